@@ -1,0 +1,54 @@
+include(GoogleTest)
+
+# Headers that almost every translation unit includes; compiled once per library.
+set(KV_PCH_CORE <QString> <QStringList> <QList> <QHash> <QByteArray> <cstdint> <memory> <vector> <string> <functional>)
+set(KV_PCH_WIDGETS ${KV_PCH_CORE} <QWidget> <QPainter> <QImage> <QColor> <QFont>)
+
+# Collects the .cpp files directly inside the given directories.
+function(kv_glob_sources out)
+  set(result)
+  foreach(dir ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+set(KV_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "LC_ALL=C.UTF-8"
+  "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime"
+  "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
+  "KV_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/runtime ${CMAKE_BINARY_DIR}/test-config)
+file(CHMOD ${CMAKE_BINARY_DIR}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# A test executable whose every test case runs in its own process under CTest.
+#   kv_add_test(<name> SOURCES <files...> LIBS <targets...>)
+function(kv_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "${KV_TEST_ENV}")
+endfunction()
+
+# A fuzz target: with libFuzzer when KV_FUZZ is on, otherwise a replay of its
+# seed corpus (tests/fuzz/corpus/<name>/) run as an ordinary test.
+function(kv_add_fuzz name source)
+  add_executable(fuzz_${name} ${source})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARGN})
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  if(KV_FUZZ)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  else()
+    target_link_libraries(fuzz_${name} PRIVATE kv_fuzz_replay)
+    add_test(NAME fuzz_replay.${name}
+             COMMAND fuzz_${name} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    set_tests_properties(fuzz_replay.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${KV_TEST_ENV}")
+  endif()
+endfunction()

@@ -1,0 +1,113 @@
+#include "platform/ui/Application.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "platform/base/FormatSettings.h"
+#include "platform/base/MessageBox.h"
+#include "platform/gfx/Color.h"
+
+namespace kv {
+
+namespace {
+Application* gApplication = nullptr;
+
+// A carriage return, a line feed or a CR/LF pair each make one line break.
+QString NormalizeLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+int ShowQtMessageBox(const MessageBoxRequest& request) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.Caption.isEmpty() ? DefaultCaption(request.Type) : request.Caption);
+    box.setText(NormalizeLineBreaks(request.Text));
+    box.setTextFormat(Qt::PlainText);
+    QFont textFont(QStringLiteral("Arial"));
+    textFont.setPixelSize(14);
+    textFont.setBold(!request.Plain);
+    box.setFont(textFont);
+    if (!request.Plain) {
+        switch (request.Type) {
+        case MsgDlgType::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgDlgType::Error: box.setIcon(QMessageBox::Critical); break;
+        case MsgDlgType::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgDlgType::Confirmation: box.setIcon(QMessageBox::Question); break;
+        case MsgDlgType::Custom: break;
+        }
+    }
+    struct ButtonResult { std::uint16_t flag; const char* caption; int result; QMessageBox::ButtonRole role; };
+    static const ButtonResult kButtons[] = {
+        {mbYes, "&Yes", mrYes, QMessageBox::YesRole},
+        {mbNo, "&No", mrNo, QMessageBox::NoRole},
+        {mbOK, "OK", mrOk, QMessageBox::AcceptRole},
+        {mbCancel, "Cancel", mrCancel, QMessageBox::RejectRole},
+        {mbAbort, "&Abort", mrAbort, QMessageBox::RejectRole},
+        {mbRetry, "&Retry", mrRetry, QMessageBox::AcceptRole},
+        {mbIgnore, "&Ignore", mrIgnore, QMessageBox::AcceptRole},
+        {mbAll, "&All", mrAll, QMessageBox::AcceptRole},
+        {mbNoToAll, "N&o to All", mrNoToAll, QMessageBox::NoRole},
+        {mbYesToAll, "Yes to &All", mrYesToAll, QMessageBox::YesRole},
+    };
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setPixelSize(14);
+    std::vector<std::pair<QAbstractButton*, int>> results;
+    const std::uint16_t buttons = request.Buttons ? request.Buttons : static_cast<std::uint16_t>(mbOK);
+    for (const ButtonResult& b : kButtons) {
+        if (!(buttons & b.flag)) continue;
+        QPushButton* button = box.addButton(QString::fromLatin1(b.caption), b.role);
+        button->setFont(buttonFont);
+        results.emplace_back(button, b.result);
+        if (results.size() == 1) box.setDefaultButton(button);
+    }
+    box.exec();
+    for (const auto& [button, result] : results) {
+        if (box.clickedButton() == button) return result;
+    }
+    if (buttons & mbCancel) return mrCancel;
+    if (buttons & mbNo) return mrNo;
+    return results.empty() ? mrOk : results.front().second;
+}
+}  // namespace
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+void InstallDefaultMessageBox() { SetMessageBoxHandler(ShowQtMessageBox); }
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    gApplication = this;
+    setQuitOnLastWindowClosed(false);
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = style()->standardPalette();
+    palette.setColor(QPalette::Window, ToQColor(kFaceColor));
+    palette.setColor(QPalette::Button, ToQColor(kFaceColor));
+    setPalette(palette);
+    InstallFontSubstitutions();
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    InitFormatSettingsFromLocale();
+    InstallDefaultMessageBox();
+}
+
+Application::~Application() {
+    SetMessageBoxHandler(nullptr);
+    gApplication = nullptr;
+}
+
+void Application::ProcessMessages() { QCoreApplication::processEvents(); }
+
+Application* App() { return gApplication; }
+
+}  // namespace kv

@@ -1,0 +1,29 @@
+// The application object of every program: Qt application, style, fonts,
+// number format and the default message box.
+#pragma once
+#include <QApplication>
+#include <QString>
+
+namespace kv {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    QString Title;
+    QString HelpFile;
+    QWidget* MainForm = nullptr;   // the first form created; closing it ends the program
+
+    static void ProcessMessages();
+};
+
+// The running application object, or nullptr in programs without one (tests).
+Application* App();
+
+// Installs the font substitutions of the program's fonts.
+void InstallFontSubstitutions();
+// Installs the default message box handler (a QMessageBox).
+void InstallDefaultMessageBox();
+
+}  // namespace kv

@@ -1,0 +1,115 @@
+#include "support/TestHooks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include "core/formula/FormulaState.h"
+#include "core/settings/ProgramFolder.h"
+#include "platform/base/FormatSettings.h"
+
+namespace kv::test {
+
+namespace {
+int FailOnBox(const MessageBoxRequest& request) {
+    ADD_FAILURE() << "unexpected message box (catalogue " << request.CatalogueIndex
+                  << "): " << request.Text.toStdString();
+    return mrCancel;
+}
+}  // namespace
+
+void InstallFailingHooks() { SetMessageBoxHandler(FailOnBox); }
+
+MessageBoxScript::MessageBoxScript() {
+    previous_ = SetMessageBoxHandler([this](const MessageBoxRequest& r) { return Handle(r); });
+}
+
+MessageBoxScript::~MessageBoxScript() {
+    SetMessageBoxHandler(std::move(previous_));
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were not used";
+}
+
+MessageBoxScript& MessageBoxScript::Answer(int modalResult) {
+    answers_.push_back(modalResult);
+    return *this;
+}
+
+int MessageBoxScript::Handle(const MessageBoxRequest& request) {
+    shown_.push_back(request);
+    const bool question = (request.Buttons & ~static_cast<std::uint16_t>(mbOK)) != 0;
+    if (!answers_.empty()) {
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    if (question) {
+        ADD_FAILURE() << "unanswered question (catalogue " << request.CatalogueIndex
+                      << "): " << request.Text.toStdString();
+        return mrCancel;
+    }
+    return mrOk;
+}
+
+ScopedDecimalSeparator::ScopedDecimalSeparator(QChar separator)
+    : oldSeparator_(FormatSettings.DecimalSeparator), oldComma_(DecimalComma) {
+    FormatSettings.DecimalSeparator = separator;
+    DecimalComma = separator == u',' ? 1 : 0;
+}
+
+ScopedDecimalSeparator::~ScopedDecimalSeparator() {
+    FormatSettings.DecimalSeparator = oldSeparator_;
+    DecimalComma = oldComma_;
+}
+
+TempProgramFolder::TempProgramFolder()
+    : oldCurrent_(QDir::currentPath()), oldProgramFolder_(ProgramFolder) {
+    QDir::setCurrent(dir_.path());
+    ProgramFolder = QDir::currentPath();
+}
+
+TempProgramFolder::~TempProgramFolder() {
+    QDir::setCurrent(oldCurrent_);
+    ProgramFolder = oldProgramFolder_;
+}
+
+bool TempProgramFolder::CopyData(const QString& relativePath) {
+    const QString target = dir_.filePath(relativePath);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    return QFile::copy(DataDir() + u'/' + relativePath, target);
+}
+
+void TempProgramFolder::WriteFile(const QString& relativePath, const QByteArray& bytes) {
+    const QString target = dir_.filePath(relativePath);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << target.toStdString();
+    f.write(bytes);
+}
+
+QByteArray TempProgramFolder::ReadFile(const QString& relativePath) const {
+    QFile f(dir_.filePath(relativePath));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QString DataDir() {
+    const QString env = qEnvironmentVariable("KV_DATA_DIR");
+    return env.isEmpty() ? QStringLiteral(KV_SOURCE_DATA_DIR) : env;
+}
+
+void Snapshot(QWidget& widget, const QString& name) {
+    const QString root = qEnvironmentVariable("KV_SHOTS");
+    if (root.isEmpty()) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString test = info ? QString::fromUtf8(info->test_suite_name()) + u'.' +
+                                    QString::fromUtf8(info->name())
+                              : QStringLiteral("unknown");
+    const QString folder = root + u'/' + test;
+    QDir().mkpath(folder);
+    widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+}  // namespace kv::test

@@ -1,0 +1,77 @@
+// Test doubles for the program's hooks: message boxes answered from a script,
+// a temporary program folder, a fixed decimal separator, screenshots.
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/base/MessageBox.h"
+
+namespace kv::test {
+
+// Installs the handlers that fail the running test on any box or modal window
+// no script expects.
+void InstallFailingHooks();
+
+// Records every message box shown while it lives and answers questions from a
+// queue. An information or error box (OK only) needs no answer; a question
+// without a queued answer fails the test and returns mrCancel.
+class MessageBoxScript {
+public:
+    MessageBoxScript();
+    ~MessageBoxScript();
+    MessageBoxScript(const MessageBoxScript&) = delete;
+    MessageBoxScript& operator=(const MessageBoxScript&) = delete;
+
+    MessageBoxScript& Answer(int modalResult);
+    const std::vector<MessageBoxRequest>& Shown() const { return shown_; }
+    int PendingAnswers() const { return static_cast<int>(answers_.size()); }
+
+private:
+    int Handle(const MessageBoxRequest& request);
+    std::vector<MessageBoxRequest> shown_;
+    std::deque<int> answers_;
+    MessageBoxHandler previous_;
+};
+
+// Sets the decimal separator of the number texts and the DecimalComma flag
+// together, and restores both.
+class ScopedDecimalSeparator {
+public:
+    explicit ScopedDecimalSeparator(QChar separator);
+    ~ScopedDecimalSeparator();
+
+private:
+    QChar oldSeparator_;
+    std::uint8_t oldComma_;
+};
+
+// A temporary folder made current and used as the program folder.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    QString Path() const { return dir_.path(); }
+    // Copies a file of the shipped data folder (relative path) into the folder.
+    bool CopyData(const QString& relativePath);
+    // Writes bytes to a file below the folder, creating folders as needed.
+    void WriteFile(const QString& relativePath, const QByteArray& bytes);
+    QByteArray ReadFile(const QString& relativePath) const;
+
+private:
+    QTemporaryDir dir_;
+    QString oldCurrent_;
+    QString oldProgramFolder_;
+};
+
+// The shipped data folder of the source tree.
+QString DataDir();
+
+// Writes a PNG of the widget under $KV_SHOTS/<test name>/<name>.png when
+// KV_SHOTS is set; does nothing otherwise. For people to look at.
+void Snapshot(QWidget& widget, const QString& name);
+
+}  // namespace kv::test
