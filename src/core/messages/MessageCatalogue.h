@@ -1,0 +1,30 @@
+// The numbered catalogue of the program's messages and the two routines that
+// show them.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "platform/base/MessageBox.h"
+
+namespace kv {
+
+// The 244 texts, index = message number; built at start, freed at the end.
+inline constinit std::unique_ptr<QStringList> MessageCatalogue{};
+
+// Builds MessageCatalogue (replacing an earlier one).
+void BuildMessageCatalogue();
+
+// Cuts Text at "%f" (each becomes a carriage return, and the text begins with
+// one) and then at "%s", appending the pieces to Parts.
+void SplitMessageText(QStringList& Parts, const QString& Text);
+
+// Shows message Index with its placeholders filled from Args, with an OK button.
+void ShowCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType, int HelpCtx = 0);
+
+// As ShowCatalogueMessage with the caller's buttons; returns the modal result.
+int AskCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType,
+                        std::uint16_t Buttons, int HelpCtx = 0);
+
+}  // namespace kv
