@@ -18,8 +18,4 @@ void PresetSectionLinePickers();
 // window then offers its "hide all pickers" command).
 bool PresetTopicPoints();
 
-// The triangle of the triangle topics from the three pickers: vertices,
-// sides, the angles at B and C, and its corners in pixels; LinePickerCount := 3.
-void PresetTriangleFromPickers();
-
 }  // namespace kv
