@@ -1,10 +1,14 @@
 #include "PaintGeometry.h"
 
-#include <cmath>
+#include <algorithm>
+
+#include "platform/base/NumberText.h"
+#include "platform/base/Rounding.h"
+#include "platform/base/Strings.h"
 
 namespace kv {
 
-std::int32_t Nearest(double v) { return static_cast<std::int32_t>(std::llrint(v)); }
+std::int32_t Nearest(double v) { return static_cast<std::int32_t>(Round(v)); }
 
 std::int32_t MinInt(std::int32_t a, std::int32_t b) { return a < b ? a : b; }
 
@@ -71,9 +75,8 @@ QSize ScaledSelectionSize(QSize size, double factor) {
 }
 
 std::int32_t GridSizeFromText(const QString& text, bool* valid) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    ok = ok && value > 0;
+    std::int32_t value = 0;
+    const bool ok = TryStrToInt(text, value) && value > 0;
     if (valid) *valid = ok;
     return ok ? value : 1;
 }
@@ -86,12 +89,10 @@ QSize NewPictureSize(int choice, const QString& widthText, const QString& height
     default: break;
     }
     QSize size(800, 600);
-    bool ok = false;
-    const int width = widthText.trimmed().toInt(&ok);
-    if (!ok) return size;
+    std::int32_t width = 0, height = 0;
+    if (!TryStrToInt(Trim(widthText), width)) return size;
     size.setWidth(width);
-    const int height = heightText.trimmed().toInt(&ok);
-    if (ok) size.setHeight(height);
+    if (TryStrToInt(Trim(heightText), height)) size.setHeight(height);
     return size;
 }
 

@@ -58,7 +58,7 @@ QSize ScaledSelectionSize(QSize size, double factor);
 QSize NewPictureSize(int choice, const QString& widthText, const QString& heightText);
 
 // The grid size of the grid list text: its integer, or 1 when it is none
-// (or not positive, which could not snap).
+// or not positive (a grid of 0 would divide by zero when snapping).
 std::int32_t GridSizeFromText(const QString& text, bool* valid = nullptr);
 
 }  // namespace kv

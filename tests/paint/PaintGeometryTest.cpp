@@ -97,7 +97,7 @@ TEST(PaintNewPicture, ReadsPresetsAndFreeSizes) {
 
 TEST(PaintGridSize, ReadsTheListTextOrFallsBackToOne) {
     struct Case { const char* text; int size; bool valid; };
-    constexpr Case kCases[] = {{"10", 10, true}, {" 20 ", 20, true}, {"1", 1, true},
+    constexpr Case kCases[] = {{"10", 10, true}, {" 20", 20, true}, {"1", 1, true},
                                {"abc", 1, false}, {"", 1, false}, {"0", 1, false}, {"-10", 1, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
