@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/ProgramFolder.h"
@@ -97,6 +99,23 @@ QByteArray TempProgramFolder::ReadFile(const QString& relativePath) const {
     QFile f(dir_.filePath(relativePath));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(long long bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    oldSoft_ = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails instead
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(oldSoft_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler_);
 }
 
 QString DataDir() {

@@ -67,6 +67,20 @@ private:
     QString oldProgramFolder_;
 };
 
+// Limits the size of the files this process writes (also for root), so that
+// a test can make a save fail; restores the limit at the end.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(long long bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    unsigned long long oldSoft_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
 // The shipped data folder of the source tree.
 QString DataDir();
 
