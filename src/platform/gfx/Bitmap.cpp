@@ -1,0 +1,94 @@
+#include "platform/gfx/Bitmap.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "platform/base/Error.h"
+
+namespace kv {
+
+namespace {
+constexpr int kDotsPerMeter96 = 3780;   // 96 dots per inch
+
+QImage NewImage(int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(kDotsPerMeter96);
+    image.setDotsPerMeterY(kDotsPerMeter96);
+    return image;
+}
+}  // namespace
+
+Bitmap::Bitmap() { canvas_.SetImage(&image_); }
+
+Bitmap::Bitmap(int width, int height) : Bitmap() { SetSize(width, height); }
+
+void Bitmap::SetImage(QImage image) {
+    canvas_.End();
+    image_ = std::move(image);
+    if (!image_.isNull()) {
+        if (image_.format() != QImage::Format_RGB32) image_ = image_.convertToFormat(QImage::Format_RGB32);
+        image_.setDotsPerMeterX(kDotsPerMeter96);
+        image_.setDotsPerMeterY(kDotsPerMeter96);
+    }
+    canvas_.SetImage(&image_);
+}
+
+void Bitmap::SetSize(int width, int height) {
+    if (width == Width() && height == Height()) return;
+    QImage resized = NewImage(width, height);
+    if (!resized.isNull() && !Empty()) {
+        canvas_.End();
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, image_);
+    }
+    SetImage(std::move(resized));
+}
+
+const QImage& Bitmap::Image() const {
+    canvas_.End();
+    return image_;
+}
+
+QImage& Bitmap::Image() {
+    canvas_.End();
+    return image_;
+}
+
+void Bitmap::Assign(const Bitmap& other) {
+    if (&other == this) return;
+    SetImage(other.Image().copy());
+    Transparent = other.Transparent;
+    TransparentColor = other.TransparentColor;
+}
+
+void Bitmap::Assign(const QImage& image) { SetImage(image.copy()); }
+
+TColor Bitmap::EffectiveTransparentColor() const {
+    if (TransparentColor != clDefault) return TransparentColor;
+    if (Empty()) return clWhite;
+    return FromQColor(QColor(Image().pixel(0, Height() - 1)));
+}
+
+void Bitmap::LoadFromFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    }
+    QImage loaded;
+    if (!loaded.load(path, "BMP") || loaded.isNull()) {
+        throw InOutError(QStringLiteral("Bitmap image is not valid"));
+    }
+    SetImage(std::move(loaded));
+}
+
+void Bitmap::SaveToFile(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !Image().save(&file, "BMP") || !file.commit()) {
+        throw InOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// An off-screen picture: a 32-bit image at 96 dpi with its canvas.
+#pragma once
+#include <QImage>
+#include <QString>
+
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
+
+namespace kv {
+
+class Bitmap {
+public:
+    Bitmap();
+    Bitmap(int width, int height);
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    bool Empty() const { return image_.isNull(); }
+    // Resizing keeps the pixels of the overlap; new pixels are white.
+    void SetSize(int width, int height);
+    void SetWidth(int width) { SetSize(width, Height()); }
+    void SetHeight(int height) { SetSize(Width(), height); }
+
+    kv::Canvas& Canvas() { return canvas_; }
+    // The pixels; the canvas's painter is ended first.
+    const QImage& Image() const;
+    QImage& Image();
+
+    // Takes a copy of the pixels (and the transparency settings of a bitmap).
+    void Assign(const Bitmap& other);
+    void Assign(const QImage& image);
+
+    // When set, Draw and StretchDraw leave out the pixels of the transparent
+    // colour; clDefault means the colour of the bottom left pixel.
+    bool Transparent = false;
+    TColor TransparentColor = clDefault;
+    TColor EffectiveTransparentColor() const;
+
+    // Windows bitmap files. Failures throw InOutError.
+    void LoadFromFile(const QString& path);
+    void SaveToFile(const QString& path) const;
+
+private:
+    void SetImage(QImage image);
+    QImage image_;
+    kv::Canvas canvas_;
+};
+
+}  // namespace kv

@@ -1,0 +1,292 @@
+// Lines, polylines, polygons and rectangles.
+//
+// A 1-pixel line is drawn pixel by pixel: pixel i of a line of n steps lies
+// i steps along the major axis and round(i * minor / n) along the minor one;
+// the end pixel (i = n) is left out. The dash pattern runs on from one LineTo
+// to the next and starts afresh at MoveTo, so a dashed curve made of many
+// short segments still shows its dashes. Lines far outside the picture are
+// clipped before they are walked, so any 32-bit coordinate is fine.
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/CanvasInternal.h"
+
+namespace kv {
+
+using namespace canvas_detail;
+
+namespace {
+
+// Clips the segment a-b to the rectangle (Liang-Barsky); false when nothing is left.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF start = a;
+    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    return true;
+}
+
+// Floor division for a positive divisor.
+__int128 FloorDiv(__int128 a, __int128 b) {
+    __int128 q = a / b;
+    if ((a % b != 0) && (a < 0)) --q;
+    return q;
+}
+
+}  // namespace
+
+void Canvas::MoveTo(int x, int y) {
+    penPos_ = QPoint(x, y);
+    dashPhase_ = 0;
+}
+
+void Canvas::LineTo(int x, int y) {
+    const QPoint from = penPos_;
+    penPos_ = QPoint(x, y);
+    if (!PenVisible(Pen)) return;
+    if (ThinPen(Pen)) ThinLine(from, penPos_);
+    else WideLine(from, penPos_);
+}
+
+void Canvas::ThinLine(QPoint from, QPoint to) {
+    const std::int64_t ax = from.x(), ay = from.y();
+    const std::int64_t dx = std::int64_t(to.x()) - ax, dy = std::int64_t(to.y()) - ay;
+    const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+    if (n == 0) return;
+    const std::span<const int> pattern = DashPattern(Pen.Style);
+    const std::int64_t phase = dashPhase_;
+    if (!pattern.empty()) dashPhase_ = static_cast<int>((phase + n) % PatternLength(pattern));
+    QPainter* painter = Painter();
+    if (!painter) return;
+
+    const bool opaque = !pattern.empty() && OpaqueBackground();
+    const QRect visible = ClipRect();
+    if (visible.isEmpty()) return;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major0 = xMajor ? ax : ay, minor0 = xMajor ? ay : ax;
+    const std::int64_t dMajor = xMajor ? dx : dy, dMinor = xMajor ? dy : dx;
+    const std::int64_t sMajor = dMajor < 0 ? -1 : 1, sMinor = dMinor < 0 ? -1 : 1;
+    const std::int64_t aMinor = std::llabs(dMinor);
+    const std::int64_t lo = xMajor ? visible.left() : visible.top();
+    const std::int64_t hi = xMajor ? visible.right() : visible.bottom();
+    const std::int64_t minLo = xMajor ? visible.top() : visible.left();
+    const std::int64_t minHi = xMajor ? visible.bottom() : visible.right();
+    // Steps whose major coordinate lies inside the visible range.
+    std::int64_t iFirst, iLast;
+    if (sMajor > 0) { iFirst = lo - major0; iLast = hi - major0; }
+    else { iFirst = major0 - hi; iLast = major0 - lo; }
+    iFirst = std::max<std::int64_t>(iFirst, 0);
+    iLast = std::min<std::int64_t>(iLast, n - 1);
+    if (iFirst > iLast) return;
+
+    const QRgb penRgb = ToRgb(Pen.Color), gapRgb = ToRgb(Brush.Color());
+    std::vector<QPoint> onPoints, gapPoints;
+    const bool direct = image_ != nullptr;
+    for (std::int64_t i = iFirst; i <= iLast; ++i) {
+        const std::int64_t off = static_cast<std::int64_t>(
+            FloorDiv(__int128(2) * i * aMinor + n, __int128(2) * n));
+        const std::int64_t minor = minor0 + sMinor * off;
+        if (minor < minLo || minor > minHi) continue;
+        const std::int64_t major = major0 + sMajor * i;
+        const int px = static_cast<int>(xMajor ? major : minor);
+        const int py = static_cast<int>(xMajor ? minor : major);
+        const bool on = DashOn(pattern, phase + i);
+        if (!on && !opaque) continue;
+        if (direct) {
+            QRgb* pixel = reinterpret_cast<QRgb*>(image_->scanLine(py + origin_.y())) + px + origin_.x();
+            *pixel = CombinePixel(on ? penRgb : gapRgb, *pixel, Pen.Mode);
+        } else {
+            (on ? onPoints : gapPoints).emplace_back(px, py);
+        }
+    }
+    if (!direct) {
+        painter->save();
+        painter->setCompositionMode(PenComposition(Pen.Mode));
+        QPen pen(ToQColor(Pen.Color), 0);
+        painter->setPen(pen);
+        if (!onPoints.empty()) painter->drawPoints(onPoints.data(), static_cast<int>(onPoints.size()));
+        pen.setColor(ToQColor(Brush.Color()));
+        painter->setPen(pen);
+        if (!gapPoints.empty()) painter->drawPoints(gapPoints.data(), static_cast<int>(gapPoints.size()));
+        painter->restore();
+    }
+    Changed();
+}
+
+void Canvas::WideLine(QPoint from, QPoint to) {
+    QPainter* painter = Painter();
+    if (!painter) return;
+    // Pixel centres lie half a pixel inside the pixel's corner.
+    QPointF a = QPointF(from) + QPointF(0.5, 0.5), b = QPointF(to) + QPointF(0.5, 0.5);
+    const double margin = Pen.Width + 2.0;
+    const QRectF area = QRectF(ClipRect()).adjusted(-margin, -margin, margin, margin);
+    if (!ClipSegment(a, b, area)) return;
+    painter->save();
+    painter->setCompositionMode(PenComposition(Pen.Mode));
+    painter->setPen(ToQPen(Pen));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawLine(a, b);
+    painter->restore();
+    Changed();
+}
+
+void Canvas::Outline(std::span<const QPoint> points, bool closed) {
+    if (points.empty() || !PenVisible(Pen)) return;
+    if (ThinPen(Pen)) {
+        dashPhase_ = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) ThinLine(points[i - 1], points[i]);
+        if (closed) ThinLine(points.back(), points.front());
+        return;
+    }
+    QPainter* painter = Painter();
+    if (!painter) return;
+    QPolygonF poly;
+    for (const QPoint& p : points) poly << QPointF(p) + QPointF(0.5, 0.5);
+    painter->save();
+    painter->setCompositionMode(PenComposition(Pen.Mode));
+    painter->setPen(ToQPen(Pen));
+    painter->setBrush(Qt::NoBrush);
+    if (closed) painter->drawPolygon(poly);
+    else painter->drawPolyline(poly);
+    painter->restore();
+    Changed();
+}
+
+void Canvas::Polyline(std::span<const QPoint> points) {
+    const int savedPhase = dashPhase_;
+    Outline(points, false);
+    dashPhase_ = savedPhase;
+}
+
+void Canvas::Polygon(std::span<const QPoint> points) {
+    if (points.empty()) return;
+    if (Brush.Style() != BrushStyle::Clear) {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        QPolygonF poly;
+        for (const QPoint& p : points) poly << QPointF(p) + QPointF(0.5, 0.5);
+        path.addPolygon(poly);
+        path.closeSubpath();
+        FillPath(path);
+    }
+    const int savedPhase = dashPhase_;
+    Outline(points, true);
+    dashPhase_ = savedPhase;
+}
+
+void Canvas::FillPath(const QPainterPath& path) {
+    QPainter* painter = Painter();
+    if (!painter || Brush.Style() == BrushStyle::Clear) return;
+    painter->save();
+    painter->setCompositionMode(PenComposition(Pen.Mode));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ToQBrush(Brush));
+    painter->drawPath(path);
+    painter->restore();
+    Changed();
+}
+
+void Canvas::StrokePath(const QPainterPath& path) {
+    QPainter* painter = Painter();
+    if (!painter || !PenVisible(Pen)) return;
+    painter->save();
+    painter->setCompositionMode(PenComposition(Pen.Mode));
+    painter->setPen(ToQPen(Pen));
+    painter->setBrush(Qt::NoBrush);
+    if (OpaqueBackground()) {
+        painter->setBackgroundMode(Qt::OpaqueMode);
+        painter->setBackground(QBrush(ToQColor(Brush.Color())));
+    }
+    painter->drawPath(path);
+    painter->restore();
+    Changed();
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) return;
+    const bool brush = Brush.Style() != BrushStyle::Clear;
+    if (!PenVisible(Pen)) {
+        // Without a pen the filled area is one pixel smaller in each direction.
+        if (brush && x2 - x1 > 1 && y2 - y1 > 1) {
+            QPainterPath path;
+            path.addRect(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+            FillPath(path);
+        }
+        return;
+    }
+    int inset = 0;
+    if (Pen.Style == PenStyle::InsideFrame && !ThinPen(Pen)) inset = Pen.Width / 2;
+    if (ThinPen(Pen)) {
+        if (brush && x2 - x1 > 2 && y2 - y1 > 2) {
+            QPainterPath path;
+            path.addRect(QRectF(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2));
+            FillPath(path);
+        }
+        const int savedPhase = dashPhase_;
+        dashPhase_ = 0;
+        if (x2 - x1 == 1 || y2 - y1 == 1) {
+            // A rectangle one pixel thin is a single line.
+            ThinLine(QPoint(x1, y1), x2 - x1 == 1 ? QPoint(x1, y2) : QPoint(x2, y1));
+        } else {
+            const QPoint corners[4] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+            Outline(corners, true);
+        }
+        dashPhase_ = savedPhase;
+        return;
+    }
+    const QRectF box(x1 + 0.5 + inset, y1 + 0.5 + inset, x2 - x1 - 1 - 2 * inset, y2 - y1 - 1 - 2 * inset);
+    if (brush) {
+        QPainterPath fill;
+        fill.addRect(QRectF(x1, y1, x2 - x1, y2 - y1));
+        FillPath(fill);
+    }
+    QPainterPath outline;
+    outline.addRect(box);
+    StrokePath(outline);
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+    QPainter* painter = Painter();
+    if (!painter || Brush.Style() == BrushStyle::Clear) return;
+    const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    if (x1 == x2 || y1 == y2) return;
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->fillRect(r, ToQBrush(Brush));
+    painter->restore();
+    Changed();
+}
+
+void Canvas::FrameRect(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    FillRect(x1, y1, x2, y1 + 1);
+    FillRect(x1, y2 - 1, x2, y2);
+    if (y2 - y1 > 2) {
+        FillRect(x1, y1 + 1, x1 + 1, y2 - 1);
+        FillRect(x2 - 1, y1 + 1, x2, y2 - 1);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,82 @@
+// Fonts and text output of the canvas. Text is drawn without anti-aliasing,
+// with its top left corner at the given point; the pen mode does not apply.
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/CanvasInternal.h"
+
+namespace kv {
+
+using namespace canvas_detail;
+
+int CanvasFont::Size() const {
+    return static_cast<int>(-RoundHalfEven(static_cast<double>(height_) * 72.0 / PixelsPerInch));
+}
+
+void CanvasFont::SetSize(int points) {
+    height_ = static_cast<int>(-RoundHalfEven(static_cast<double>(points) * PixelsPerInch / 72.0));
+}
+
+QFont CanvasFont::ToQFont() const {
+    QFont font(Name);
+    int pixels = 0;
+    if (height_ < 0) {
+        pixels = -height_;
+    } else if (height_ > 0) {
+        // A positive height is the whole character cell: scale the em size so
+        // the cell gets that height.
+        QFont probe(Name);
+        probe.setPixelSize(100);
+        const double cell = QFontMetricsF(probe).height();
+        pixels = static_cast<int>(RoundHalfEven(height_ * 100.0 / (cell > 0 ? cell : 100.0)));
+    } else {
+        pixels = 11;
+    }
+    font.setPixelSize(pixels > 0 ? pixels : 1);
+    font.setBold((Style & fsBold) != 0);
+    font.setItalic((Style & fsItalic) != 0);
+    font.setUnderline((Style & fsUnderline) != 0);
+    font.setStrikeOut((Style & fsStrikeOut) != 0);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QSize Canvas::TextExtent(const QString& text) {
+    const QFontMetrics metrics(Font.ToQFont(), Device());
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+int Canvas::TextWidth(const QString& text) { return TextExtent(text).width(); }
+
+int Canvas::TextHeight(const QString& text) { return TextExtent(text).height(); }
+
+void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
+    QPainter* painter = Painter();
+    if (!painter || text.isEmpty()) return;
+    const QFont font = Font.ToQFont();
+    const QFontMetrics metrics(font, Device());
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (angle != 0) {
+        painter->translate(x, y);
+        painter->rotate(-angle);
+        painter->translate(-x, -y);
+    }
+    if (OpaqueBackground()) {
+        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ToQColor(Brush.Color()));
+    }
+    painter->setFont(font);
+    painter->setPen(ToQColor(Font.Color));
+    painter->drawText(QPoint(x, y + metrics.ascent()), text);
+    painter->restore();
+    Changed();
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+    TextOutRotated(x, y, Font.Orientation / 10.0, text);
+    MoveTo(x + TextWidth(text), y);
+}
+
+}  // namespace kv

@@ -1,0 +1,16 @@
+// Puts the graph window's shared state back to its program-start values, so
+// that tests of the graph subsystem pass in one process as well as apart.
+#pragma once
+#include <gtest/gtest.h>
+
+namespace kv::test {
+
+void ResetGraphState();
+
+class GraphStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetGraphState(); }
+    void TearDown() override { ResetGraphState(); }
+};
+
+}  // namespace kv::test

@@ -1,0 +1,112 @@
+// Bitmaps: resizing, files, transparent drawing and pixel copies.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/base/Error.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Screen.h"
+
+namespace kv {
+namespace {
+
+TEST(Bitmap, ResizingKeepsTheOverlapAndAddsWhite) {
+    Bitmap b(4, 3);
+    EXPECT_EQ(b.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(b.Image().dotsPerMeterX(), 3780);
+    b.Canvas().SetPixel(3, 2, clRed);
+    b.SetSize(6, 5);
+    EXPECT_EQ(b.Width(), 6);
+    EXPECT_EQ(b.Canvas().Pixel(3, 2), clRed);
+    EXPECT_EQ(b.Canvas().Pixel(5, 4), clWhite);
+    b.Canvas().MoveTo(0, 4);                 // the canvas follows the new image
+    b.Canvas().LineTo(6, 4);
+    EXPECT_EQ(b.Canvas().Pixel(5, 4), clBlack);
+    b.SetHeight(2);
+    EXPECT_EQ(b.Canvas().Pixel(3, 2), -1);
+}
+
+TEST(Bitmap, SavesAndLoadsWindowsBitmapFilesAndRejectsDamagedOnes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pic.bmp"));
+    Bitmap b(5, 4);
+    b.Canvas().SetPixel(0, 0, clRed);
+    b.Canvas().SetPixel(4, 3, RGB(1, 2, 3));
+    b.SaveToFile(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("BM"));
+    file.close();
+
+    Bitmap loaded;
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(loaded.Width(), 5);
+    EXPECT_EQ(loaded.Height(), 4);
+    EXPECT_EQ(loaded.Canvas().Pixel(0, 0), clRed);
+    EXPECT_EQ(loaded.Canvas().Pixel(4, 3), RGB(1, 2, 3));
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("BM\x10\x00garbage", 11));
+    file.close();
+    EXPECT_THROW(loaded.LoadFromFile(path), InOutError);
+    EXPECT_EQ(loaded.Width(), 5) << "a failed load keeps the picture";
+    EXPECT_THROW(loaded.LoadFromFile(dir.filePath(QStringLiteral("missing.bmp"))), InOutError);
+}
+
+TEST(Bitmap, DrawLeavesOutTheTransparentColourAndCopyModesCombine) {
+    Bitmap sprite(3, 3);
+    sprite.Canvas().SetPixel(1, 1, clRed);   // white around a red centre
+    Bitmap target(6, 6);
+    target.Canvas().Brush.SetColor(clBlue);
+    target.Canvas().FillRect(0, 0, 6, 6);
+
+    sprite.Transparent = true;               // bottom left pixel: white
+    target.Canvas().Draw(1, 1, sprite);
+    EXPECT_EQ(target.Canvas().Pixel(1, 1), clBlue);
+    EXPECT_EQ(target.Canvas().Pixel(2, 2), clRed);
+
+    sprite.Transparent = false;
+    target.Canvas().Draw(3, 3, sprite);
+    EXPECT_EQ(target.Canvas().Pixel(3, 3), clWhite);
+
+    // AND: white leaves the picture, other colours mask it.
+    Bitmap layer(6, 6);
+    layer.Canvas().SetPixel(2, 2, RGB(0x80, 0xFF, 0x0F));
+    Bitmap picture(6, 6);
+    picture.Canvas().Brush.SetColor(RGB(0xF0, 0x33, 0xFF));
+    picture.Canvas().FillRect(0, 0, 6, 6);
+    BitBlt(picture.Canvas(), 0, 0, 6, 6, layer.Canvas(), 0, 0, RasterOp::SrcAnd);
+    EXPECT_EQ(picture.Canvas().Pixel(0, 0), RGB(0xF0, 0x33, 0xFF));
+    EXPECT_EQ(picture.Canvas().Pixel(2, 2), RGB(0x80, 0x33, 0x0F));
+}
+
+TEST(Bitmap, BitBltCopiesOnlyWhatLiesOnTheSource) {
+    Bitmap source(4, 4);
+    source.Canvas().Brush.SetColor(clRed);
+    source.Canvas().FillRect(0, 0, 4, 4);
+    Bitmap target(10, 10);
+    BitBlt(target.Canvas(), 2, 2, 8, 8, source.Canvas(), -2, -2, RasterOp::SrcCopy);
+    EXPECT_EQ(target.Canvas().Pixel(3, 3), clWhite);
+    EXPECT_EQ(target.Canvas().Pixel(4, 4), clRed);
+    EXPECT_EQ(target.Canvas().Pixel(7, 7), clRed);
+    EXPECT_EQ(target.Canvas().Pixel(8, 8), clWhite);
+
+    BitBlt(target.Canvas(), 0, 0, 10, 10, target.Canvas(), 3, 0, RasterOp::SrcCopy);   // onto itself
+    EXPECT_EQ(target.Canvas().Pixel(1, 4), clRed);
+    EXPECT_EQ(target.Canvas().Pixel(5, 4), clWhite);
+}
+
+TEST(Screen, TestsCanFixTheScreenValues) {
+    EXPECT_GT(ScreenWidth(), 0);
+    const auto previous = SetScreenOverride(ScreenMetrics{1024, 768, 16, 120});
+    EXPECT_EQ(ScreenWidth(), 1024);
+    EXPECT_EQ(ScreenHeight(), 768);
+    EXPECT_EQ(ScreenColourDepth(), 16);
+    EXPECT_EQ(ScreenPixelsPerInch(), 120);
+    SetScreenOverride(previous);
+    EXPECT_EQ(ScreenPixelsPerInch(), 96) << "the offscreen screen";
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,94 @@
+// Text output: background by brush, no anti-aliasing, sizes, rotation.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+
+namespace kv {
+namespace {
+
+std::set<TColor> ColoursIn(Canvas& c, const QRect& r) {
+    std::set<TColor> colours;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) colours.insert(c.Pixel(x, y));
+    return colours;
+}
+
+TEST(CanvasText, ASolidBrushFillsTheBackgroundAClearOneLeavesIt) {
+    const QString text = QStringLiteral("Wg");
+    for (bool solid : {true, false}) {
+        SCOPED_TRACE(solid);
+        Bitmap b(80, 40);
+        Canvas& c = b.Canvas();
+        c.Font.SetSize(14);
+        c.Font.Color = clBlue;
+        c.Brush.SetColor(clYellow);
+        if (!solid) c.Brush.SetStyle(BrushStyle::Clear);
+        c.TextOut(5, 6, text);
+        const QSize extent = c.TextExtent(text);
+        ASSERT_GT(extent.width(), 5);
+        const QRect cell(5, 6, extent.width(), extent.height());
+        // No anti-aliasing: only text colour and background inside the cell.
+        const std::set<TColor> expected = {clBlue, solid ? clYellow : clWhite};
+        EXPECT_EQ(ColoursIn(c, cell), expected);
+        EXPECT_EQ(ColoursIn(c, QRect(0, 0, 80, 6)), std::set<TColor>{clWhite});
+        EXPECT_EQ(c.PenPos(), QPoint(5 + extent.width(), 6));
+    }
+}
+
+TEST(CanvasText, TransparentBackgroundLastsUntilTheBrushChanges) {
+    Bitmap b(120, 30);
+    Canvas& c = b.Canvas();
+    c.Brush.SetColor(clYellow);
+    c.SetTransparentBackground();
+    c.TextOut(0, 0, QStringLiteral("i"));
+    EXPECT_EQ(c.Pixel(0, 0), clWhite);
+    c.Brush.SetColor(clYellow);
+    c.TextOut(60, 0, QStringLiteral("i"));
+    EXPECT_EQ(c.Pixel(60, 0), clYellow);
+}
+
+TEST(CanvasText, FontSizeInPointsGivesPixelsRoundedHalfToEven) {
+    struct Case { int dpi, points, height; };
+    constexpr Case kCases[] = {
+        {96, 8, -11}, {96, 10, -13}, {96, 12, -16}, {96, 14, -19},
+        {300, 3, -12},    // 12.5 rounds to the even 12
+        {300, 9, -38},    // 37.5 rounds to the even 38
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(testing::Message() << k.dpi << " dpi " << k.points << " pt");
+        CanvasFont font;
+        font.PixelsPerInch = k.dpi;
+        font.SetSize(k.points);
+        EXPECT_EQ(font.Height(), k.height);
+        EXPECT_EQ(font.ToQFont().pixelSize(), -k.height);
+    }
+}
+
+TEST(CanvasText, RotatedTextTurnsCounterClockwiseAboutItsCorner) {
+    Bitmap b(100, 100);
+    Canvas& c = b.Canvas();
+    c.Brush.SetStyle(BrushStyle::Clear);
+    c.Font.SetSize(12);
+    const QString text = QStringLiteral("HHHHHH");
+    const int w = c.TextWidth(text);
+    c.TextOutRotated(50, 90, 90, text);
+    // Turned by 90 degrees the text runs upwards from (50, 90), to the right of x = 50.
+    int above = 0, right = 0, left = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            if (c.Pixel(x, y) != clBlack) continue;
+            above += y < 90 && y >= 90 - w;
+            right += x >= 50;
+            left += x < 49;
+        }
+    EXPECT_GT(above, 20);
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(c.PenPos(), QPoint(0, 0));
+}
+
+}  // namespace
+}  // namespace kv
