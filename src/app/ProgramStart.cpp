@@ -7,6 +7,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/StartupSettings.h"
 #include "platform/base/FormatSettings.h"
+#include "platform/base/NumberText.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Application.h"
 
@@ -16,7 +17,10 @@ void SetStartValues() {
     ProgramFolder = QDir::currentPath();
     RadianMode = 0;
     ReuseBracketCount = 0;
-    DecimalComma = FormatSettings.DecimalSeparator == u',' ? 1 : 0;
+    // The decimal comma is in use exactly when the locale's conversion reads "1,5".
+    DecimalComma = 1;
+    long double probe = 0;
+    if (!TryStrToFloat(QStringLiteral("1,5"), probe)) DecimalComma = 0;
 }
 
 int RunKalvoria() {

@@ -12,6 +12,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/RegistryIniFile.h"
+#include "support/ModalScript.h"
 
 namespace kv::test {
 
@@ -23,7 +24,10 @@ int FailOnBox(const MessageBoxRequest& request) {
 }
 }  // namespace
 
-void InstallFailingHooks() { SetMessageBoxHandler(FailOnBox); }
+void InstallFailingHooks() {
+    SetMessageBoxHandler(FailOnBox);
+    InstallFailingFormHooks();
+}
 
 MessageBoxScript::MessageBoxScript() {
     previous_ = SetMessageBoxHandler([this](const MessageBoxRequest& r) { return Handle(r); });

@@ -14,10 +14,6 @@ namespace kv {
 
 namespace {
 
-std::int32_t SaturatedPixel(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -2147483647, 2147483647));
-}
-
 struct ArrowStyle {
     std::uint8_t twoHeads, endBars, headWidth, headLength;
     TColor fillColour, penColour;
@@ -27,7 +23,7 @@ struct ArrowStyle {
 
 QPoint MapEnd(double x, double y, int rowOffset) {
     return {GuardedPixel(x / ViewScaleX + ViewOriginX),
-            SaturatedPixel(static_cast<std::int64_t>(GuardedPixel(ViewOriginY - y / ViewScaleY)) + rowOffset)};
+            ClampPixel(static_cast<std::int64_t>(GuardedPixel(ViewOriginY - y / ViewScaleY)) + rowOffset)};
 }
 
 void DrawArrow(const ArrowStyle& s, Canvas& canvas, double X1, double X2, double Y1, double Y2) {
@@ -61,16 +57,16 @@ void DrawArrow(const ArrowStyle& s, Canvas& canvas, double X1, double X2, double
         if (leftwards) gamma1 = -gamma1;
         const std::int64_t ex = Round(L * std::cos(gamma1));
         const std::int64_t ey = Round(L * std::sin(gamma1));
-        ArrowHeadPoints[1] = leftwards ? QPoint(SaturatedPixel(tip.x() + ex), SaturatedPixel(tip.y() - ey))
-                                       : QPoint(SaturatedPixel(tip.x() - ex), SaturatedPixel(tip.y() + ey));
+        ArrowHeadPoints[1] = leftwards ? QPoint(ClampPixel(tip.x() + ex), ClampPixel(tip.y() - ey))
+                                       : QPoint(ClampPixel(tip.x() - ex), ClampPixel(tip.y() + ey));
         if (s.outline) ClampedLineTo(canvas, ArrowHeadPoints[1].x(), ArrowHeadPoints[1].y());
 
         long double gamma2 = alpha + beta;
         if (leftwards) gamma2 = -gamma2;
         const std::int64_t fx = Round(-L * std::cos(gamma2));
         const std::int64_t fy = Round(L * std::sin(gamma2));
-        ArrowHeadPoints[2] = leftwards ? QPoint(SaturatedPixel(tip.x() - fx), SaturatedPixel(tip.y() - fy))
-                                       : QPoint(SaturatedPixel(tip.x() + fx), SaturatedPixel(tip.y() + fy));
+        ArrowHeadPoints[2] = leftwards ? QPoint(ClampPixel(tip.x() - fx), ClampPixel(tip.y() - fy))
+                                       : QPoint(ClampPixel(tip.x() + fx), ClampPixel(tip.y() + fy));
         if (s.outline) {
             ClampedMoveTo(canvas, tip.x(), tip.y());
             ClampedLineTo(canvas, ArrowHeadPoints[2].x(), ArrowHeadPoints[2].y());
