@@ -277,10 +277,7 @@ void ClearFormulaCache() {
 }
 
 long double EvaluateFormulaCompiled(const QString& Formula, long double K, long double V, FormulaVariant Variant) {
-    if (Formula.size() > kLongestCompiled || Formula.contains(QChar(kMarker)) ||
-        Formula.contains(QChar(kMarkerEnd))) {
-        return EvaluateFormulaText(Formula, K, V, Variant);
-    }
+    if (Formula.size() > kLongestCompiled) return EvaluateFormulaText(Formula, K, V, Variant);
     CacheEntry* entry = nullptr;
     for (CacheEntry& e : cache) {
         if (e.Code && e.Variant == Variant && e.Text == Formula) {
@@ -304,7 +301,12 @@ long double EvaluateFormulaCompiled(const QString& Formula, long double K, long 
             }
         }
         Compiler compiler(Variant);
-        ReduceBrackets(Formula, passes, compiler);
+        // A text holding the marker characters itself is left to the text algorithm.
+        if (Formula.contains(QChar(kMarker)) || Formula.contains(QChar(kMarkerEnd))) {
+            compiler.Result.Compiled = false;
+        } else {
+            ReduceBrackets(Formula, passes, compiler);
+        }
         entry->Text = Formula;
         entry->Variant = Variant;
         entry->Passes = passes;
@@ -312,9 +314,10 @@ long double EvaluateFormulaCompiled(const QString& Formula, long double K, long 
         entry->Code = std::make_shared<const Program>(std::move(compiler.Result));
     }
     entry->LastUse = ++useCounter;
-    const std::shared_ptr<const Program> code = entry->Code;  // stays alive if the cache changes meanwhile
-    if (!code->Compiled) return EvaluateFormulaText(Formula, K, V, Variant);
-    return RunProgram(*code, K, V, Variant);
+    // Running a program never evaluates another formula, so the entry stays put.
+    const Program& code = *entry->Code;
+    if (!code.Compiled) return EvaluateFormulaText(Formula, K, V, Variant);
+    return RunProgram(code, K, V, Variant);
 }
 
 }  // namespace kv

@@ -42,30 +42,55 @@ long double Exact(long double value, int precision, int decimals) {
     return DecimalToValue(RoundToDecimal(value, precision, decimals));
 }
 
+// Values within this relative distance of a power of ten take the exact way:
+// there the digit count itself may change by rounding.
+constexpr long double kBoundaryGuard = 1e-12L;
+
+constexpr auto kLowerGuard = [] {
+    std::array<long double, kBounds.size()> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = kBounds[i] * (1 + kBoundaryGuard);
+    return t;
+}();
+constexpr auto kUpperGuard = [] {
+    std::array<long double, kBounds.size()> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = kBounds[i] * (1 - kBoundaryGuard);
+    return t;
+}();
+
+// Half the width around the rounding boundary .5 where the scaled value t
+// (below 10^keep) is not trusted: its own rounding error, at most t * 2^-63,
+// plus the shift by first taking the digits to 18 significant ones, at most
+// half a unit of the 18th digit, doubled for safety.
+constexpr auto kMargin = [] {
+    std::array<long double, 18> t{};
+    for (std::size_t keep = 1; keep < t.size(); ++keep) {
+        t[keep] = 2 * (kPow10[keep] * 2e-19L + 0.5L / kPow10[18 - keep]);
+    }
+    return t;
+}();
+
 long double Rounded(long double value, int precision, int decimals) {
-    const long double a = std::fabs(value);
+    const long double a = value < 0 ? -value : value;
     if (a == 0) return 0;
     if (!(a >= kBounds[0] && a < kBounds.back())) return Exact(value, precision, decimals);
     // e: the number of integer digits, a in [10^(e-1), 10^e).
-    int e = kLowestExponent;
-    while (a >= kBounds[static_cast<std::size_t>(e - kLowestExponent + 1)]) ++e;
-    // Close to a power of ten the digit count itself may change by rounding.
-    const long double lower = kBounds[static_cast<std::size_t>(e - kLowestExponent)];
-    const long double upper = kBounds[static_cast<std::size_t>(e - kLowestExponent + 1)];
-    if (a < lower * (1 + 1e-12L) || a > upper * (1 - 1e-12L)) return Exact(value, precision, decimals);
+    std::size_t i = 1;
+    while (a >= kBounds[i]) ++i;
+    if (a < kLowerGuard[i - 1] || a > kUpperGuard[i]) return Exact(value, precision, decimals);
+    const int e = static_cast<int>(i) + kLowestExponent - 1;
     const int keep = std::min(precision, e + decimals);
     // 18 kept digits leave no second rounding to decide here.
     if (keep <= 0 || keep >= 18) return Exact(value, precision, decimals);
     const int scale = keep - e;  // decimals of the result; negative: tens dropped
     const long double t = scale >= 0 ? a * kPow10[static_cast<std::size_t>(scale)]
                                      : a / kPow10[static_cast<std::size_t>(-scale)];
-    const long double whole = std::floor(t);
-    const long double frac = t - whole;
-    // t carries one rounding error, and the digits are first taken to 18
-    // significant ones: both move t by less than this margin.
-    const long double margin = t * 2e-19L + 0.5L / kPow10[static_cast<std::size_t>(18 - keep)];
-    if (std::fabs(frac - 0.5L) <= 2 * margin) return Exact(value, precision, decimals);
-    const long double n = frac > 0.5L ? whole + 1 : whole;
+    const auto whole = static_cast<std::int64_t>(t);  // t < 10^17
+    const long double frac = t - static_cast<long double>(whole);
+    const long double distance = frac - 0.5L;
+    if (distance <= kMargin[static_cast<std::size_t>(keep)] && -distance <= kMargin[static_cast<std::size_t>(keep)]) {
+        return Exact(value, precision, decimals);
+    }
+    const auto n = static_cast<long double>(distance > 0 ? whole + 1 : whole);
     const long double r = scale >= 0 ? n / kPow10[static_cast<std::size_t>(scale)]
                                      : n * kPow10[static_cast<std::size_t>(-scale)];
     return value < 0 ? -r : r;

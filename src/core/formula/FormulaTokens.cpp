@@ -211,7 +211,8 @@ long double RaiseToPower(long double Base, long double Exponent) {
     constexpr long double kFault = 1e100L;
     if (Exponent == 0) return 1;
     if (Base == 0 && Exponent > 0) return 0;
-    if (Exponent == std::trunc(Exponent) && std::fabs(Exponent) <= 2147483647.0L) {
+    if (Exponent >= -2147483647.0L && Exponent <= 2147483647.0L &&
+        Exponent == static_cast<long double>(static_cast<std::int64_t>(Exponent))) {
         const auto n = static_cast<std::int64_t>(Exponent);
         std::uint64_t m = static_cast<std::uint64_t>(n < 0 ? -n : n);
         long double result = 1, x = Base;
