@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings/GraphStyles.h"
 #include "platform/base/Rounding.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/ui/Containers.h"
 
 namespace kv {
 
@@ -43,6 +46,15 @@ void DrawPenSample(Canvas& canvas, int width, int height, TColor color, std::uin
         break;
     default: break;
     }
+}
+
+void DrawPenPreview(Image& image, std::uint8_t slot) {
+    if (slot < 1 || slot > 24 || GraphStyleIndex >= GraphStyles.size()) return;
+    const TopicGraphStyle& style = GraphStyles[GraphStyleIndex];
+    image.PictureBitmap().Transparent = true;
+    Canvas& canvas = image.Canvas();
+    DrawPenSample(canvas, image.width(), image.height(), style.Colors[slot - 1], style.Styles[slot - 1],
+                  style.Bold[slot - 1]);
 }
 
 void DrawColouredPenStyleItem(TColor colour, int style, const QRect& rect, Canvas& canvas) {

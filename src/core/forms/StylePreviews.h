@@ -21,6 +21,11 @@ class Image;
 // 2 dotted, 3 dash-dot; any other style draws no line.
 void DrawPenSample(Canvas& canvas, int width, int height, TColor color, std::uint8_t style, std::uint8_t bold);
 
+// Draws the sample line of style slot 1..24 of the current topic's graph
+// style record into the image, whose picture becomes transparent (its white
+// lets the window show through). Other slot numbers draw nothing.
+void DrawPenPreview(Image& image, std::uint8_t slot);
+
 // The owner-drawn item of a line-style list on the list's item canvas: the
 // rectangle in white (or in colour), then two lines (three for style 4,
 // thick solid) in the canvas's pen colour and the style's pen: 0 and 4

@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "core/forms/StylePreviews.h"
+#include "core/settings/GraphStyles.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/ui/Containers.h"
 
 namespace kv {
 namespace {
@@ -44,6 +46,23 @@ TEST(PenSample, SegmentsOfEachStyle) {
         EXPECT_EQ(b.Canvas().Pixel(0, 0), clWhite) << "cleared, the frame lies outside";
         EXPECT_EQ(b.Canvas().Pixel(49, 15), clWhite);
     }
+}
+
+TEST(PenSample, PreviewOfASlotOfTheCurrentTopicStyle) {
+    GraphStyleIndex = 5;
+    GraphStyles[5].Colors[2] = clRed;
+    GraphStyles[5].Styles[2] = 1;
+    GraphStyles[5].Bold[2] = 0;
+    Image image;
+    image.resize(50, 16);
+    for (std::uint8_t slot : {std::uint8_t(0), std::uint8_t(25)}) DrawPenPreview(image, slot);
+    EXPECT_TRUE(image.PictureBitmap().Empty()) << "no slot 0 or 25";
+    DrawPenPreview(image, 3);
+    ASSERT_EQ(image.Picture().size(), QSize(50, 16));
+    EXPECT_EQ(image.Picture().pixel(5, 7), qRgb(255, 0, 0));
+    EXPECT_EQ(image.Picture().pixel(17, 8), qRgb(255, 255, 255));
+    EXPECT_TRUE(image.PictureBitmap().Transparent);
+    EXPECT_EQ(image.PictureBitmap().EffectiveTransparentColor(), clWhite);
 }
 
 TEST(StyleListItems, LineStylesOnWhiteOrColourFromAFixedColumn) {
