@@ -20,6 +20,7 @@ void GraphWindowTest::SetUp() {
     GraphStateTest::SetUp();
     folder_ = std::make_unique<TempProgramFolder>();
     QDir().mkpath(folder_->Path() + QStringLiteral("/IniFiles"));
+    folder_->WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray());   // the empty formula store of a first start
     GlobalIni = std::make_unique<IniFile>(folder_->Path() + QStringLiteral("/IniFiles/Global.ini"));
     WriteGlobalIniDefaults(*GlobalIni, 1, 0, folder_->Path());
     BuildMessageCatalogue();
