@@ -6,10 +6,12 @@
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
+#include "graph2d/draw/Primitives.h"
 #include "graph2d/draw/SectionLines.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
+#include "graph2d/painters/LayerCombine.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/window/GraphAppearance.h"
@@ -31,23 +33,22 @@ namespace kv {
 
 namespace {
 
-// The plotting loop's view of the curve canvas: the graph window's guarded
-// moves and lines, and the plot box for the pole test.
+// The plotting loop's view of the curve canvas: guarded moves and lines on
+// the canvas the graph window's MovetoLn and LinetoLn draw on, taken once per
+// curve, and the plot box for the pole test.
 class WindowCurveCanvas final : public CurveCanvas {
 public:
-    explicit WindowCurveCanvas(TForm2& form) : form_(form) {}
-    void MoveTo(long double x, long double y) override { form_.MovetoLn(x, y); }
-    void LineTo(long double x, long double y) override { form_.LinetoLn(x, y); }
-    void SetPixel(int x, int y) override {
-        Canvas& canvas = form_.OverlayCanvas();
-        canvas.SetPixel(x, y, canvas.Pen.Color);
-    }
+    explicit WindowCurveCanvas(TForm2& form) : form_(form), canvas_(form.OverlayCanvas()) {}
+    void MoveTo(long double x, long double y) override { ClampedMoveTo(canvas_, x, y); }
+    void LineTo(long double x, long double y) override { ClampedLineTo(canvas_, x, y); }
+    void SetPixel(int x, int y) override { canvas_.SetPixel(x, y, canvas_.Pen.Color); }
     int BoxTop() const override { return form_.Pb_PaintBox2->Top(); }
     int BoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
     int AreaHeight() const override { return form_.Pb_PaintBox1->Height(); }
 
 private:
     TForm2& form_;
+    Canvas& canvas_;
 };
 
 // How a topic branch of the curve loop lets the paint go on.
@@ -117,10 +118,7 @@ void ClearLayer(Bitmap* layer) {
 
 // GraphPicture combined into GraphCurveLayer by AND.
 void AndPictureIntoCurveLayer() {
-    if (!GraphPicture || !GraphCurveLayer) return;
-    BitBlt(GraphCurveLayer->Canvas(), 0, 0, GraphPicture->Width(), GraphPicture->Height(), GraphPicture->Canvas(), 0,
-           0, RasterOp::SrcAnd);
-    GraphCurveLayer->Canvas().End();
+    if (GraphPicture && GraphCurveLayer) CombineLayer(GraphCurveLayer->Canvas(), 0, 0, *GraphPicture, RasterOp::SrcAnd);
 }
 
 class FunctionPainter {
@@ -234,8 +232,7 @@ void FunctionPainter::PlaceCanvases() {
     curves.Pen.Style = PenStyle::Solid;
     // Refreshing the plot box shows the graph area's picture, with the new
     // coordinate system, below it.
-    BitBlt(form_.PaintBox1Canvas(), 0, box1->Top() - PaintBoxReserve - 20, box1->Width(), box1->Height(),
-           GraphPicture->Canvas(), 0, 0, RasterOp::SrcCopy);
+    CombineLayer(form_.PaintBox1Canvas(), 0, box1->Top() - PaintBoxReserve - 20, *GraphPicture, RasterOp::SrcCopy);
 
     Canvas& text = TextCanvas();
     text.Font.Color = GraphFontColor;
@@ -246,9 +243,7 @@ void FunctionPainter::PlaceCanvases() {
     text.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
     GraphTopOffset = LinearScaling ? 5 : 4;
     if (!SineCosineMode && !LargeNumbersMode && !HypothesisTestGraph && !GraphAxesInFront) AxisArrows();
-    if (GraphAuxLayer)
-        BitBlt(GraphAuxLayer->Canvas(), 0, 4, box1->Width(), box1->Height(), GraphPicture->Canvas(), 0, 0,
-               RasterOp::SrcCopy);
+    if (GraphAuxLayer) CombineLayer(GraphAuxLayer->Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
 }
 
 StepPacing FunctionPainter::Pace() {
@@ -289,7 +284,6 @@ Branch FunctionPainter::TopicBranches(int j) {
 
 bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
-    WindowCurveCanvas target(form_);
     topics_ = CurrentCurveTopics();
     const bool listSgnTopics =
         (Form1 || Form10 || Form25 || Form55 || Form75 || (Form117 && GraphMode == 0)) && GraphFormulaListMode;
@@ -314,6 +308,7 @@ bool FunctionPainter::CurveLoop(int pass) {
         if (TopicBranches(j) == Branch::Finish) return true;
         ApplyCurvePen(curves, j, dotMode);
         if (GraphMode == 71 || GraphMode == 72) continue;
+        WindowCurveCanvas target(form_);
         if (PlotFunctionCurve(topics_, target, j, static_cast<std::uint8_t>(pass), dotMode, [this] { return Pace(); }) ==
             CurveEnd::EndPainting)
             throw EndPainting{};
