@@ -30,7 +30,6 @@ void RichEdit::LoadFromFile(const QString& path) {
     const bool opened = file.open(QIODevice::ReadOnly);
     if (opened) bytes = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
-        clear();
         throw InOutError(QStringLiteral("cannot open \"") + path + QStringLiteral("\": ") + file.errorString());
     }
     LoadDocumentBytes(bytes, *document());

@@ -19,8 +19,8 @@ public:
     explicit RichEdit(QWidget* parent = nullptr);
 
     // Replaces the text with the file: Rich Text when it starts with "{\rtf",
-    // plain text otherwise. Throws InOutError when the file cannot be read;
-    // the text is then empty.
+    // plain text otherwise. Throws InOutError when the file cannot be read,
+    // leaving the text as it was.
     void LoadFromFile(const QString& path);
     // Writes the text as Rich Text, whatever the file's extension. Throws
     // InOutError when the file cannot be written; an existing file is kept.

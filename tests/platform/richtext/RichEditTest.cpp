@@ -70,7 +70,7 @@ TEST(RichEdit, FilesThatCannotBeReadOrWrittenThrow) {
     RichEdit edit;
     edit.setPlainText(QStringLiteral("old text"));
     EXPECT_THROW(edit.LoadFromFile(dir.filePath(QStringLiteral("missing.rtf"))), InOutError);
-    EXPECT_TRUE(edit.document()->isEmpty());
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("old text"));
     edit.setPlainText(QStringLiteral("kept"));
     EXPECT_THROW(edit.SaveToFile(dir.filePath(QStringLiteral("no/such/folder/x.txt"))), InOutError);
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("kept"));
