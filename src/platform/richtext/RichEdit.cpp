@@ -19,7 +19,7 @@ Qt::ScrollBarPolicy Policy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : 
 
 }  // namespace
 
-RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
+RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     setAcceptRichText(true);
     SetScrollBars(ScrollStyle::Both);
 }

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "platform/gfx/Color.h"
+#include "platform/ui/Control.h"
 
 class QPagedPaintDevice;
 
 namespace kv {
 
-class RichEdit : public QTextEdit {
+class RichEdit : public Control<QTextEdit> {
     Q_OBJECT
 public:
     enum class ScrollStyle : std::uint8_t { None, Horizontal, Vertical, Both };
@@ -35,9 +36,8 @@ public:
     ScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(ScrollStyle style);
 
-    // The control's own font: the font of text that carries no format of its own.
-    QFont Font() const { return font(); }
-    void SetFont(const QFont& font) { setFont(font); }
+    // The control's own font (Font, SetFont) is the font of text that carries
+    // no format of its own.
 
     int SelLength() const;
     // Gives the selection, or the text typed next at the caret, the font's

@@ -1,0 +1,153 @@
+// Frame window of the text editor.
+#include "texteditor/Unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <ranges>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Make.h"
+#include "platform/ui/Menus.h"
+#include "texteditor/Unit2.h"
+
+namespace kv {
+
+namespace {
+
+// The document window that holds a widget, or nullptr.
+TForm2* DocumentOf(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto* document = dynamic_cast<TForm2*>(w)) return document;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    SetCaption(QStringLiteral("Kalvoria Text editor"));
+    SetBounds(0, 0, 568, 451);
+    SetPosition(FormPosition::ScreenCenter);
+    HelpContext = 13100;
+    KeyPreview = true;
+
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Datei1 = Make<MenuItem>(MainMenu1, "Datei1", {}, QStringLiteral("&File"));
+    Neu1 = Make<MenuItem>(Datei1, "Neu1", {}, QStringLiteral("&New"));
+    Oeffnen1 = Make<MenuItem>(Datei1, "Oeffnen1", {}, QStringLiteral("Open"));
+    N1 = Make<MenuItem>(Datei1, "N1", {}, QStringLiteral("-"));
+    Beenden1 = Make<MenuItem>(Datei1, "Beenden1", {}, QStringLiteral("Exit"));
+    Neu1->OnClick = [this](QObject* Sender) { Neu1Click(Sender); };
+    Oeffnen1->OnClick = [this](QObject* Sender) { Oeffnen1Click(Sender); };
+    Beenden1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
+
+    mdiArea_ = new QMdiArea(Client());
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    SetControlAlign(mdiArea_, Align::Client);
+    mdiArea_->show();
+    documentMenu_ = new QMenuBar(this);
+    documentMenu_->setObjectName(QStringLiteral("DocumentMenu"));
+    documentMenu_->setNativeMenuBar(false);
+    documentMenu_->hide();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (TForm2* document = window ? DocumentOf(window->widget()) : nullptr) ShowMenuOf(document);
+    });
+}
+
+void TForm1::FormCreate() {
+    BaseFolder = QDir::currentPath();
+    if (Application* app = App()) app->HelpFile = BaseFolder + QStringLiteral("/Help/KVHelp.hlp");
+}
+
+void TForm1::FormShow() { Neu1Click(this); }
+
+void TForm1::Neu1Click(QObject*) { NewDocument(); }
+
+void TForm1::Oeffnen1Click(QObject*) {}
+
+void TForm1::Beenden1Click(QObject*) { Close(); }
+
+TForm2* TForm1::NewDocument() {
+    auto* document = new TForm2();
+    document->RunCreate();
+    QPointer<QMdiSubWindow> window = mdiArea_->addSubWindow(document);
+    window->resize(446, 370);
+    // A document freed directly leaves no empty window frame behind. The menu
+    // is chosen afresh once the window has gone.
+    connect(document, &QObject::destroyed, this, [this, document, window] {
+        if (window) window->deleteLater();
+        if (menuOwner_ != document) return;
+        menuOwner_ = nullptr;
+        QTimer::singleShot(0, this, [this] {
+            if (menuOwner_ != nullptr) return;
+            TForm2* next = ActiveDocument();
+            if (next == nullptr && !Documents().empty()) next = Documents().back();
+            ShowMenuOf(next);
+        });
+    });
+    window->show();
+    mdiArea_->setActiveSubWindow(window);
+    ShowMenuOf(document);
+    return document;
+}
+
+std::vector<TForm2*> TForm1::Documents() const {
+    std::vector<TForm2*> documents;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (TForm2* document = DocumentOf(window->widget())) documents.push_back(document);
+    }
+    return documents;
+}
+
+TForm2* TForm1::ActiveDocument() const {
+    QMdiSubWindow* window = mdiArea_->currentSubWindow();
+    return window ? DocumentOf(window->widget()) : nullptr;
+}
+
+QMenuBar* TForm1::ShownMenu() const { return Menu(); }
+
+void TForm1::TileDocuments() { mdiArea_->tileSubWindows(); }
+
+void TForm1::CascadeDocuments() { mdiArea_->cascadeSubWindows(); }
+
+// The active document's menus take the place of the frame's own menu.
+void TForm1::ShowMenuOf(TForm2* document) {
+    menuOwner_ = document;
+    documentMenu_->clear();
+    if (document != nullptr) {
+        for (QAction* action : document->MainMenu1->actions()) documentMenu_->addAction(action);
+        MainMenu1->hide();
+        documentMenu_->show();
+        SetMenu(documentMenu_);
+    } else {
+        documentMenu_->hide();
+        MainMenu1->show();
+        SetMenu(MainMenu1);
+    }
+}
+
+// Closing the frame asks each document first, the front one first; one
+// Cancel keeps the frame and every document open.
+bool TForm1::FormCloseQuery() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::StackingOrder) | std::views::reverse) {
+        if (TForm2* document = DocumentOf(window->widget()); document && !document->FormCloseQuery()) return false;
+    }
+    return true;
+}
+
+// Keys typed in a document window belong to that window's key handler.
+void TForm1::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    if (TForm2* document = DocumentOf(QApplication::focusWidget())) {
+        document->FormKeyDown(key, shift);
+        return;
+    }
+    if (key == VK_ESCAPE) Close();
+}
+
+}  // namespace kv
