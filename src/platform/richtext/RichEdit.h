@@ -8,9 +8,9 @@
 #include "platform/gfx/Color.h"
 #include "platform/ui/Control.h"
 
-class QPagedPaintDevice;
-
 namespace kv {
+
+class Printer;
 
 class RichEdit : public Control<QTextEdit> {
     Q_OBJECT
@@ -53,8 +53,9 @@ public:
     void ClearSelection();
     void SelectAll() { selectAll(); }
 
-    // Prints the whole text on the device (a printer or a PDF writer).
-    void Print(QPagedPaintDevice& device) const;
+    // Prints the whole text on the printer as one job named title, laid out
+    // on the printer's pages. Throws PrinterError when the job cannot start.
+    void Print(Printer& printer, const QString& title) const;
 
 private:
     ScrollStyle scrollBars_ = ScrollStyle::Both;
