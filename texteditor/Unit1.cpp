@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <ranges>
@@ -25,6 +27,19 @@ TForm2* DocumentOf(QWidget* widget) {
         if (auto* document = dynamic_cast<TForm2*>(w)) return document;
     }
     return nullptr;
+}
+
+// The small picture in a document window's title bar: a page with lines of text.
+QIcon DocumentIcon() {
+    QPixmap page(16, 16);
+    page.fill(Qt::transparent);
+    QPainter painter(&page);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(Qt::white);
+    painter.drawRect(2, 0, 11, 15);
+    painter.setPen(QColor(0, 0, 160));
+    for (int y = 3; y <= 12; y += 3) painter.drawLine(4, y, 11, y);
+    return QIcon(page);
 }
 
 }  // namespace
@@ -78,6 +93,7 @@ TForm2* TForm1::NewDocument() {
     document->RunCreate();
     QPointer<QMdiSubWindow> window = mdiArea_->addSubWindow(document);
     window->resize(446, 370);
+    window->setWindowIcon(DocumentIcon());
     // A document freed directly leaves no empty window frame behind. The menu
     // is chosen afresh once the window has gone.
     connect(document, &QObject::destroyed, this, [this, document, window] {

@@ -94,6 +94,27 @@ TEST_F(TextEditorFrame, TileAndCascadeArrangeTheDocuments) {
     EXPECT_LT(corners[0].y(), corners[1].y());
 }
 
+// Two documents with formatted text, tiled side by side (a picture for people
+// to look at under KV_SHOTS).
+TEST_F(TextEditorFrame, TwoFormattedDocumentsTiled) {
+    WriteFile(QStringLiteral("brief.rtf"),
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}{\\colortbl;\\red200\\green0\\blue0;}"
+              "\\pard\\qc\\f0\\fs32\\b Einladung\\b0\\par\\pard\\f1\\fs24 Liebe Gr\\'fc\\'dfe an "
+              "{\\i\\cf1 alle} Sch\\'fcler,\\par\\pard\\qr\\f0\\fs20\\ul Kalvoria\\ulnone\\par}");
+    Document().LoadDocument(FilePath(QStringLiteral("brief.rtf")));
+    Trigger(*Form1, "Neu1");
+    Settle();
+    Type(Document(1), QStringLiteral("Zweites Dokument\nmit zwei Zeilen"));
+    Trigger(Document(1), "Neben1");
+    Settle();
+    const QRect first = WindowOf(Document(0))->geometry();
+    const QRect second = WindowOf(Document(1))->geometry();
+    EXPECT_FALSE(first.intersects(second));
+    EXPECT_TRUE(Form1->findChild<QMdiArea*>()->rect().contains(first.united(second)));
+    EXPECT_EQ(Document(0).RichEdit1->document()->blockCount(), 3);
+    Snapshot(*Form1, QStringLiteral("two-documents"));
+}
+
 TEST_F(TextEditorFrame, EscClosesTheDocumentItIsTypedIn) {
     Trigger(*Form1, "Neu1");
     Settle();
