@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QTimer>
 #include <ranges>
 
@@ -75,6 +74,15 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     });
 }
 
+// The documents go before the frame, which their last signals still reach.
+TForm1::~TForm1() {
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (window->widget() != nullptr) disconnect(window->widget(), nullptr, this, nullptr);
+    }
+    delete mdiArea_;
+}
+
 void TForm1::FormCreate() {
     BaseFolder = QDir::currentPath();
     if (Application* app = App()) app->HelpFile = BaseFolder + QStringLiteral("/Help/KVHelp.hlp");
@@ -91,26 +99,29 @@ void TForm1::Beenden1Click(QObject*) { Close(); }
 TForm2* TForm1::NewDocument() {
     auto* document = new TForm2();
     document->RunCreate();
-    QPointer<QMdiSubWindow> window = mdiArea_->addSubWindow(document);
+    QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->resize(446, 370);
     window->setWindowIcon(DocumentIcon());
-    // A document freed directly leaves no empty window frame behind. The menu
-    // is chosen afresh once the window has gone.
-    connect(document, &QObject::destroyed, this, [this, document, window] {
-        if (window) window->deleteLater();
-        if (menuOwner_ != document) return;
-        menuOwner_ = nullptr;
-        QTimer::singleShot(0, this, [this] {
-            if (menuOwner_ != nullptr) return;
-            TForm2* next = ActiveDocument();
-            if (next == nullptr && !Documents().empty()) next = Documents().back();
-            ShowMenuOf(next);
-        });
+    connect(document, &QObject::destroyed, this, [this, document] {
+        if (menuOwner_ == document) menuOwner_ = nullptr;
+        QTimer::singleShot(0, this, [this] { AfterDocumentGone(); });
     });
     window->show();
     mdiArea_->setActiveSubWindow(window);
     ShowMenuOf(document);
     return document;
+}
+
+// The documents' windows outlive nothing: one whose document was freed
+// directly goes too. The menu is then chosen afresh.
+void TForm1::AfterDocumentGone() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (window->widget() == nullptr) delete window;
+    }
+    if (menuOwner_ != nullptr) return;
+    TForm2* next = ActiveDocument();
+    if (next == nullptr && !Documents().empty()) next = Documents().back();
+    ShowMenuOf(next);
 }
 
 std::vector<TForm2*> TForm1::Documents() const {

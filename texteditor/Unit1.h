@@ -22,6 +22,7 @@ inline constinit QString BaseFolder{};
 class TForm1 : public Form {
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     MainMenu* MainMenu1;
     MenuItem* Datei1;
@@ -50,6 +51,7 @@ protected:
 
 private:
     TForm2* NewDocument();
+    void AfterDocumentGone();
     void ShowMenuOf(TForm2* document);
 
     QMdiArea* mdiArea_;
