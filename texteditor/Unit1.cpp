@@ -12,6 +12,7 @@
 #include <ranges>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 #include "texteditor/Unit2.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     Oeffnen1 = Make<MenuItem>(Datei1, "Oeffnen1", {}, QStringLiteral("Open"));
     N1 = Make<MenuItem>(Datei1, "N1", {}, QStringLiteral("-"));
     Beenden1 = Make<MenuItem>(Datei1, "Beenden1", {}, QStringLiteral("Exit"));
+    OpenDialog1 = Make<OpenDialog>(this, "OpenDialog1");
     Neu1->OnClick = [this](QObject* Sender) { Neu1Click(Sender); };
     Oeffnen1->OnClick = [this](QObject* Sender) { Oeffnen1Click(Sender); };
     Beenden1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
@@ -92,7 +94,12 @@ void TForm1::FormShow() { Neu1Click(this); }
 
 void TForm1::Neu1Click(QObject*) { NewDocument(); }
 
-void TForm1::Oeffnen1Click(QObject*) {}
+void TForm1::Oeffnen1Click(QObject*) {
+    OpenDialog1->Filter = QString::fromUtf16(kDocumentFilter);
+    OpenDialog1->DefaultExt = QString::fromUtf16(kDocumentExtension);
+    if (!OpenDialog1->Execute()) return;
+    NewDocument()->LoadDocument(OpenDialog1->FileName);
+}
 
 void TForm1::Beenden1Click(QObject*) { Close(); }
 

@@ -14,7 +14,12 @@ namespace kv {
 
 class MainMenu;
 class MenuItem;
+class OpenDialog;
 class TForm2;
+
+// The file types of the open and save dialogs, and the extension a typed name gets.
+inline constexpr char16_t kDocumentFilter[] = u"Text Files (*.txt)|*.txt|Alle Files(*.*)|*.*";
+inline constexpr char16_t kDocumentExtension[] = u"txt";
 
 // The current folder at program start; the help file lies below it.
 inline constinit QString BaseFolder{};
@@ -30,6 +35,7 @@ public:
     MenuItem* Oeffnen1;
     MenuItem* N1;
     MenuItem* Beenden1;
+    OpenDialog* OpenDialog1;
 
     void Neu1Click(QObject* Sender);
     void Oeffnen1Click(QObject* Sender);

@@ -7,13 +7,12 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/richtext/RichEdit.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 #include "texteditor/Unit1.h"
 
 namespace kv {
-
-namespace {
 
 void ShowError(const Error& error) {
     MessageBoxRequest request;
@@ -22,8 +21,6 @@ void ShowError(const Error& error) {
     request.Buttons = mbOK;
     ShowMessageBox(request);
 }
-
-}  // namespace
 
 TForm2::TForm2(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form2"));
@@ -38,6 +35,10 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     RichEdit1->SetScrollBars(RichEdit::ScrollStyle::None);
     BuildMenus();
     RichEdit1->SetPopupMenu(PopupMenu1);
+    SaveDialog1 = Make<SaveDialog>(this, "SaveDialog1");
+    FontDialog1 = Make<FontDialog>(this, "FontDialog1");
+    PrintDialog1 = Make<PrintDialog>(this, "PrintDialog1");
+    PrinterSetupDialog1 = Make<PrinterSetupDialog>(this, "PrinterSetupDialog1");
     // The frame shows this window's menus in its own menu bar.
     SetMenu(nullptr);
     MainMenu1->hide();
@@ -114,7 +115,11 @@ void TForm2::BuildMenus() {
     Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
 }
 
-void TForm2::FormCreate() { DocumentPath = QString::fromUtf16(kNoDocumentName); }
+void TForm2::FormCreate() {
+    DocumentPath = QString::fromUtf16(kNoDocumentName);
+    SaveDialog1->Filter = QString::fromUtf16(kDocumentFilter);
+    SaveDialog1->DefaultExt = QString::fromUtf16(kDocumentExtension);
+}
 
 void TForm2::LoadDocument(const QString& path) {
     DocumentPath = path;
@@ -143,7 +148,14 @@ void TForm2::Speichern1Click(QObject* Sender) {
     RichEdit1->SetModified(false);
 }
 
-void TForm2::Speichernals1Click(QObject*) {}
+// The save dialog replaces an existing file without asking.
+void TForm2::Speichernals1Click(QObject* Sender) {
+    SaveDialog1->FileName = DocumentPath;
+    if (!SaveDialog1->Execute()) return;
+    DocumentPath = SaveDialog1->FileName;
+    SetCaption(QFileInfo(DocumentPath).fileName());
+    Speichern1Click(Sender);
+}
 
 // Closing goes through the window frame, so that frame and document go together.
 void TForm2::Schliessen1Click(QObject*) {

@@ -7,10 +7,14 @@
 
 namespace kv {
 
+class FontDialog;
 class MainMenu;
 class MenuItem;
 class PopupMenu;
+class PrintDialog;
+class PrinterSetupDialog;
 class RichEdit;
+class SaveDialog;
 
 // The name a document without a file carries in place of its path.
 inline constexpr char16_t kNoDocumentName[] = u"ohne Namen";
@@ -29,6 +33,10 @@ public:
     MenuItem* Hilfe1;
     PopupMenu* PopupMenu1;
     MenuItem *Ausschneiden2, *Kopieren2, *Einfuegen2;
+    SaveDialog* SaveDialog1;
+    FontDialog* FontDialog1;
+    PrintDialog* PrintDialog1;
+    PrinterSetupDialog* PrinterSetupDialog1;
 
     // The full path of the document's file, or "ohne Namen" while it has none.
     QString DocumentPath;
@@ -63,5 +71,8 @@ private:
     friend class TForm1;   // the frame asks its documents before it closes and hands on their keys
     void BuildMenus();
 };
+
+// Reports an error in the error box; the operation that failed is dropped.
+void ShowError(const class Error& error);
 
 }  // namespace kv

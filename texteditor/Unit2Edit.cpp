@@ -3,7 +3,10 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include "platform/base/Error.h"
+#include "platform/print/Printer.h"
 #include "platform/richtext/RichEdit.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "texteditor/Unit1.h"
 #include "texteditor/Unit2.h"
@@ -46,11 +49,24 @@ void TForm2::Zeilenumbruch1Click(QObject*) {
     Zeilenumbruch1->SetChecked(wrap);
 }
 
-void TForm2::Font1Click(QObject*) {}
+// The dialog starts with the control's own font.
+void TForm2::Font1Click(QObject*) {
+    FontDialog1->Font = RichEdit1->Font();
+    FontDialog1->FontColor = clWindowText;
+    if (FontDialog1->Execute()) RichEdit1->SetSelAttributes(FontDialog1->Font, FontDialog1->FontColor);
+}
 
-void TForm2::Drucken1Click(QObject*) {}
+// The job carries the document's path, "ohne Namen" for a document without a file.
+void TForm2::Drucken1Click(QObject*) {
+    if (!PrintDialog1->Execute()) return;
+    try {
+        RichEdit1->Print(ThePrinter(), DocumentPath);
+    } catch (const Error& error) {
+        ShowError(error);
+    }
+}
 
-void TForm2::Druckereinrichten1Click(QObject*) {}
+void TForm2::Druckereinrichten1Click(QObject*) { PrinterSetupDialog1->Execute(); }
 
 void TForm2::Neben1Click(QObject*) { Form1->TileDocuments(); }
 

@@ -97,9 +97,9 @@ TEST(RichEdit, FontGoesToTheSelectionOrToTheTextTypedNext) {
 
     const QString sans = QStringLiteral("MS Sans Serif");
     const std::vector<test::ProbeRun> expected{
-        test::Run(QStringLiteral("hello "), sans, 8),
-        test::Run(QStringLiteral("world"), QStringLiteral("Arial"), 14, "bu", QColor(255, 0, 0)),
-        test::Run(QStringLiteral("!"), QStringLiteral("Courier New"), 10, "i", QColor(0, 0, 255)),
+        test::TextRun(QStringLiteral("hello "), sans, 8),
+        test::TextRun(QStringLiteral("world"), QStringLiteral("Arial"), 14, "bu", QColor(255, 0, 0)),
+        test::TextRun(QStringLiteral("!"), QStringLiteral("Courier New"), 10, "i", QColor(0, 0, 255)),
     };
     EXPECT_EQ(test::Probe(*edit.document()).at(0).Runs, expected);
 }
