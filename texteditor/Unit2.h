@@ -7,6 +7,7 @@
 
 namespace kv {
 
+class Error;
 class FontDialog;
 class MainMenu;
 class MenuItem;
@@ -73,6 +74,6 @@ private:
 };
 
 // Reports an error in the error box; the operation that failed is dropped.
-void ShowError(const class Error& error);
+void ShowError(const Error& error);
 
 }  // namespace kv
