@@ -264,6 +264,7 @@ TEST_F(GraphWindowTest, ConicSectionTopicKeepsItsRangeAndDrawsTheCuttingLine) {
         EXPECT_EQ(graph.Pan_Trigon->Height(), 40);
         EXPECT_TRUE(graph.M_Fang->Visible());
         EXPECT_FALSE(graph.M_AlleAnfasser->Visible());
+        test::Snapshot(graph, "conic-section");
         test::Click(graph, "Sp_Btn_Zoom_Kleiner");
         ExpectRange(-3.5, 3.5, -4.9, 2.1);
         test::Click(graph, "Sp_Btn_Zoom_Ursprung");
