@@ -13,6 +13,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/HelpSystem.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 #include "texteditor/Unit2.h"
@@ -87,7 +88,9 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     BaseFolder = QDir::currentPath();
-    if (Application* app = App()) app->HelpFile = BaseFolder + QStringLiteral("/Help/KVHelp.hlp");
+    const QString helpFile = BaseFolder + QStringLiteral("/Help/KVHelp.hlp");
+    HelpSystem::SetHelpFile(helpFile);
+    if (Application* app = App()) app->HelpFile = helpFile;
 }
 
 void TForm1::FormShow() { Neu1Click(this); }

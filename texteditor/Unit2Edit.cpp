@@ -7,6 +7,7 @@
 #include "platform/print/Printer.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/HelpSystem.h"
 #include "platform/ui/Menus.h"
 #include "texteditor/Unit1.h"
 #include "texteditor/Unit2.h"
@@ -72,6 +73,6 @@ void TForm2::Neben1Click(QObject*) { Form1->TileDocuments(); }
 
 void TForm2::HinterClick(QObject*) { Form1->CascadeDocuments(); }
 
-void TForm2::Hilfe1Click(QObject*) {}
+void TForm2::Hilfe1Click(QObject*) { HelpSystem::ShowContext(13100); }
 
 }  // namespace kv

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -5,6 +6,7 @@
 
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/Menus.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 #include "texteditor/EditorFixture.h"
@@ -42,6 +44,16 @@ TEST_F(TextEditorFrame, StartsWithOneUntitledDocumentWhoseMenuTheFrameShows) {
     EXPECT_TRUE(Form1->ShownMenu()->isVisible());
     EXPECT_FALSE(Form1->MainMenu1->isVisible());
     EXPECT_FALSE(document.MainMenu1->isVisible());
+}
+
+TEST_F(TextEditorFrame, HelpOpensTheEditorsPageOfTheHelpFileBelowTheStartFolder) {
+    HelpRecorder help;
+    Trigger(Document(), "Hilfe1");
+    ASSERT_EQ(help.Requests().size(), 1u);
+    EXPECT_EQ(help.Requests()[0].What, HelpRequest::Kind::Context);
+    EXPECT_EQ(help.Requests()[0].Context, 13100);
+    EXPECT_EQ(help.Requests()[0].HelpFile, QDir::currentPath() + QStringLiteral("/Help/KVHelp.hlp"));
+    EXPECT_EQ(BaseFolder, QDir::currentPath());
 }
 
 TEST_F(TextEditorFrame, FrameMenuReturnsWhenTheLastDocumentCloses) {
