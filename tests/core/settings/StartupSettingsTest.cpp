@@ -204,20 +204,27 @@ TEST(StartupSettings, AnUnchangedColourDepthWritesNothing) {
     EXPECT_EQ(folder.ReadFile("IniFiles/Graph.ini"), "[Krumm]\r\nHA=1\r\n");
 }
 
-TEST(StartupSettings, GarbageSettingsFilesAreLeftAndReadAsEmpty) {
-    test::TempProgramFolder folder;
-    RecordVersion(QStringLiteral("4.00"));
-    const QByteArray garbage("\x00\xFF[\x01=\x80\r\n==]]\n[", 14);
-    for (const char* name : {"IniFiles/Global.ini", "IniFiles/Graph.ini", "IniFiles/Col.ini"}) {
-        folder.WriteFile(name, garbage);
+TEST(StartupSettings, BrokenSettingsFilesAreLeftAndReadAsWhatTheyHold) {
+    const QByteArray contents[] = {
+        QByteArray(),                                   // empty
+        QByteArray("[Graph]\r\nXText=mi"),              // cut off
+        QByteArray("\x00\xFF[\x01=\x80\r\n==]]\n[", 14),   // garbage
+    };
+    for (const QByteArray& content : contents) {
+        SCOPED_TRACE(content.toHex().toStdString());
+        test::TempProgramFolder folder;
+        RecordVersion(QStringLiteral("4.00"));
+        for (const char* name : {"IniFiles/Global.ini", "IniFiles/Graph.ini", "IniFiles/Col.ini"}) {
+            folder.WriteFile(name, content);
+        }
+        test::ScopedStartup startup(32);
+        startup.Load();   // "Screen" is missing and counts as set: nothing to switch
+        for (const char* name : {"IniFiles/Global.ini", "IniFiles/Graph.ini", "IniFiles/Col.ini"}) {
+            EXPECT_EQ(folder.ReadFile(name), content) << name;
+        }
+        EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), content.contains("mi") ? "mi" : "");
+        ASSERT_TRUE(MessageCatalogue);
     }
-    test::ScopedStartup startup(32);
-    startup.Load();   // "Screen" is missing and counts as set: nothing to switch
-    for (const char* name : {"IniFiles/Global.ini", "IniFiles/Graph.ini", "IniFiles/Col.ini"}) {
-        EXPECT_EQ(folder.ReadFile(name), garbage) << name;
-    }
-    EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), QString());
-    ASSERT_TRUE(MessageCatalogue);
 }
 
 TEST(StartupSettings, ExistingDataFilesAreLeftAlone) {
