@@ -40,11 +40,9 @@ void StatusOneBlank() {
     if (Form106) Form106->SetTopicStatus(QStringLiteral(" "));
 }
 
-// The commands of the companion programs and of the help have no handler yet:
-// they wait for the platform's program start and help viewer.
 const MenuCommand kMenu[] = {
     Sub(0, "M_Datei", u"&File"),
-    Own(1, "M_Texteditor", u"&Text editor", Shift(Qt::Key_F1), nullptr),
+    Own(1, "M_Texteditor", u"&Text editor", Shift(Qt::Key_F1), &TForm106::M_TexteditorClick),
     Sep(1),
     {1, "M_Begriffe", u"&Mathematical terms English - German", Shift(Qt::Key_F2), W, 336,
      u" Mathematical terms  German - English"},
@@ -355,7 +353,7 @@ const MenuCommand kMenu[] = {
     {2, "M_Diagramme", u"Diagrams", 0, W, 134, nullptr, [] { PieDiagramMode = 0; }},
     {2, "M_Kreisdiagramm", u"Pie diagram", 0, W, 134, nullptr, [] { PieDiagramMode = 1; }},
     Sep(1),
-    Own(1, "M_Malprogramm", u"&Paint program", 0, nullptr),
+    Own(1, "M_Malprogramm", u"&Paint program", 0, &TForm106::M_MalprogrammClick),
     Sep(1),
     {1, "M_Kalender", u"Calendar", 0, W, 229},
     Sep(1),
@@ -363,14 +361,14 @@ const MenuCommand kMenu[] = {
 
     Sub(0, "M_Spiele", u"&Games"),
     {1, "M_Tangram", u"&Tangram", Ctrl(Qt::Key_F6), W, 340, u" Tangram"},
-    Own(1, "M_Blockfall", u"B&lockfall", 0, nullptr),
+    Own(1, "M_Blockfall", u"B&lockfall", 0, &TForm106::M_BlockfallClick),
     Sep(1),
     {1, "M_Puzzle15", u"&Puzzle 15", Ctrl(Qt::Key_F7), W, 343, u" Puzzle 15"},
     {1, "M_Hanoi", u"Towers of Hanoi", 0, W, 342, u" Towers of Hanoi"},
 
     Sub(0, "M_Hilfe", u"&Help"),
-    Own(1, "M_Inhalt", u"&Content", Key(Qt::Key_F1), nullptr),
-    Own(1, "M_Suchen", u"&Search", Key(Qt::Key_F2), nullptr),
+    Own(1, "M_Inhalt", u"&Content", Key(Qt::Key_F1), &TForm106::M_InhaltClick),
+    Own(1, "M_Suchen", u"&Search", Key(Qt::Key_F2), &TForm106::M_SuchenClick),
 };
 
 const ToolbarButton kToolbar[] = {

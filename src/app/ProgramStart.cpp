@@ -2,40 +2,17 @@
 #include "app/ProgramStart.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLockFile>
-#include <memory>
 
 #include "app/Unit106.h"
 #include "core/forms/Meldung.h"
 #include "core/formula/FormulaState.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Processes.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Application.h"
 
 namespace kv {
-
-namespace {
-
-// The running program's mark, "Kalvoria". A second instance finds it taken
-// and runs all the same.
-class ProgramMutex {
-public:
-    ProgramMutex() : lock_(QDir::tempPath() + QStringLiteral("/Kalvoria.lock")) {
-        lock_.setStaleLockTime(0);
-        held_ = lock_.tryLock(0);
-    }
-    ~ProgramMutex() {
-        if (held_) lock_.unlock();
-    }
-
-private:
-    QLockFile lock_;
-    bool held_ = false;
-};
-
-}  // namespace
 
 void SetStartValues() {
     RadianMode = 0;
@@ -61,7 +38,8 @@ bool StartKalvoria() {
 }
 
 int RunKalvoria() {
-    ProgramMutex mutex;
+    // Marks the running program; a second instance finds it taken and runs all the same.
+    InstanceLock mutex(QStringLiteral("Kalvoria"));
     if (!StartKalvoria()) return 0;
     Form106->Show();
     return QCoreApplication::exec();

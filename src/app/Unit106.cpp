@@ -1,7 +1,6 @@
 // Main window: its controls, painting, keys, background switch, clock and close.
 #include "app/Unit106.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QMenuBar>
 
@@ -10,6 +9,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/window/GraphLayers.h"
 #include "objects2d/editing/ObjectList.h"
+#include "platform/base/Clock.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Screen.h"
@@ -146,7 +146,7 @@ void TForm106::M_HintergrundClick() {
 
 // The clock: three blanks and the time in the locale's long time format.
 void TForm106::Timer1Timer() {
-    const QTime now = QDateTime::currentDateTime().time();
+    const QTime now = Now().time();
     StatusBar1->Panels(2).SetText(QStringLiteral("   ") + now.toString(FormatSettings.LongTimeFormat));
 }
 

@@ -47,10 +47,15 @@ public:
     MenuItem* Item(const char* name) const { return items_.value(QByteArray(name)); }
 
     // Menu commands with a handler of their own.
+    void M_TexteditorClick();
     void M_DruckereinrichtungClick();
     void M_HintergrundClick();
     void M_BeendenClick();
     void M_RotationsparaboloidClick();
+    void M_MalprogrammClick();
+    void M_BlockfallClick();
+    void M_InhaltClick();
+    void M_SuchenClick();
 
     void Timer1Timer();
     void bsSkinMainMenuBar1MouseLeave();
@@ -75,6 +80,7 @@ private:
     void ResetSharedState();
     void LayoutStartScreen();
     void ShowBackground(bool visible);
+    void SetHelpFile();
 
     QHash<QByteArray, MenuItem*> items_;
     std::vector<SpeedButton*> toolButtons_;

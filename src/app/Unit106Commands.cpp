@@ -1,6 +1,7 @@
 // Main window: the menu and tool bar, and the commands behind them.
 #include <QKeySequence>
 
+#include "app/Companions.h"
 #include "app/MenuCommands.h"
 #include "app/ToolbarGlyphs.h"
 #include "app/TopicRegistry.h"
@@ -78,6 +79,9 @@ bool TForm106::CommandAvailable(const MenuCommand& command) const {
     if (command.kind != CommandKind::Special) return true;
     if (!command.handler) return false;
     if (command.handler == &TForm106::M_RotationsparaboloidClick) return FindTopicOpener(kScene3DWindow) != nullptr;
+    if (command.handler == &TForm106::M_TexteditorClick) return CompanionBuilt(Companion::TextEditor);
+    if (command.handler == &TForm106::M_MalprogrammClick) return CompanionBuilt(Companion::PaintProgram);
+    if (command.handler == &TForm106::M_BlockfallClick) return CompanionBuilt(Companion::Blockfall);
     return true;
 }
 

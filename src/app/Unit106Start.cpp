@@ -20,6 +20,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
@@ -41,11 +42,13 @@ QString DpiWarningText() {
            QStringLiteral("You can ran this menu item by pressing F1 after starting the program. ");
 }
 
-void SetHelpFile() {
-    if (Application* app = App()) app->HelpFile = ProgramFolder + QStringLiteral("/Help/KVHelp.hlp");
-}
-
 }  // namespace
+
+void TForm106::SetHelpFile() {
+    const QString helpFile = ProgramFolder + QStringLiteral("/Help/KVHelp.hlp");
+    HelpSystem::SetHelpFile(helpFile);
+    if (Application* app = App()) app->HelpFile = helpFile;
+}
 
 // The shared state of the graph windows, the 3D window and the construction
 // starts as the program expects it; the switches not named here keep their

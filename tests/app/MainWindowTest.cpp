@@ -1,11 +1,10 @@
 // The main window: start screen, status bar, background switch and the start
 // values its creation sets.
-#include <QRegularExpression>
-#include <QTime>
 
 #include "app/MainWindowFixture.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/ui/Timer.h"
+#include "support/BaseScripts.h"
 #include "app/Mylabel.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/ProgramFolder.h"
@@ -62,12 +61,15 @@ TEST_F(MainWindow, ClockShowsTheTimeAfterThreeBlanks) {
     EXPECT_EQ(Form106->Timer1->Interval(), 999);
     EXPECT_TRUE(Form106->Timer1->Enabled());
     FormatSettings.LongTimeFormat = QStringLiteral("HH:mm:ss");
-    const QTime before = QTime::currentTime();
+    FixedClock clock(QDateTime(QDate(2024, 3, 1), QTime(14, 5, 9)));
     Form106->Timer1Timer();
-    const QString text = Panel(2);
-    ASSERT_TRUE(QRegularExpression(QStringLiteral("^   \\d\\d:\\d\\d:\\d\\d$")).match(text).hasMatch()) << text.toStdString();
-    const QTime shown = QTime::fromString(text.mid(3), QStringLiteral("HH:mm:ss"));
-    EXPECT_LE(std::abs(before.secsTo(shown)), 2);
+    EXPECT_EQ(Panel(2), QStringLiteral("   14:05:09"));
+    clock.Advance(999);
+    Form106->Timer1Timer();
+    EXPECT_EQ(Panel(2), QStringLiteral("   14:05:09"));
+    clock.Advance(1);
+    Form106->Timer1Timer();
+    EXPECT_EQ(Panel(2), QStringLiteral("   14:05:10"));
 }
 
 TEST_F(MainWindow, CreationSetsTheStartValues) {

@@ -2,8 +2,11 @@
 // whose targets are not built shown disabled, the topic window patterns and
 // the commands with handlers of their own.
 #include <QKeySequence>
+#include <QApplication>
 #include <QPrinter>
+#include <QTextBrowser>
 
+#include "app/Companions.h"
 #include "app/MainWindowFixture.h"
 #include "app/MenuCommands.h"
 #include "app/TopicRegistry.h"
@@ -14,6 +17,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Menus.h"
+#include "support/BaseScripts.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/numbers/DiagramState.h"
 #include "topics/numbers/Unit124.h"
@@ -146,8 +150,10 @@ TEST_F(MainWindowTest, CommandsWithoutTheirTargetAreDisabled) {
     }
     for (const char* own : {"M_Beenden", "M_Druckereinrichtung", "M_Hintergrund"})
         EXPECT_TRUE(Form106->Item(own)->Enabled()) << own;
-    for (const char* waiting : {"M_Texteditor", "M_Malprogramm", "M_Blockfall", "M_Inhalt", "M_Suchen"})
-        EXPECT_FALSE(Form106->Item(waiting)->Enabled()) << waiting;
+    for (const char* own : {"M_Inhalt", "M_Suchen"}) EXPECT_TRUE(Form106->Item(own)->Enabled()) << own;
+    EXPECT_EQ(Form106->Item("M_Blockfall")->Enabled(), CompanionBuilt(Companion::Blockfall));
+    EXPECT_EQ(Form106->Item("M_Malprogramm")->Enabled(), CompanionBuilt(Companion::PaintProgram));
+    EXPECT_EQ(Form106->Item("M_Texteditor")->Enabled(), CompanionBuilt(Companion::TextEditor));
     // A tool bar button is usable exactly when its command is.
     for (const ToolbarButton& b : ToolbarButtons()) {
         if (!b.hint) continue;
@@ -270,6 +276,57 @@ TEST_F(MenuCommands, ToolbarButtonsRunTheirCommands) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].form, 3);
     EXPECT_EQ(opened[0].selfbuild, 1);
+}
+
+TEST_F(MainWindowTest, CompanionProgramsStartFromTheProgramFolder) {
+    Start();
+    struct Case { const char* item; Companion companion; const char* program; };
+    constexpr Case cases[] = {{"M_Texteditor", Companion::TextEditor, "KVText"},
+                              {"M_Malprogramm", Companion::PaintProgram, "KVPaint"},
+                              {"M_Blockfall", Companion::Blockfall, "KVBlockfall"}};
+    int built = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (!CompanionBuilt(c.companion)) continue;
+        ++built;
+        StartedPrograms started;
+        Trigger(*Form106, c.item);
+        ASSERT_EQ(started.Started().size(), 1u);
+        EXPECT_EQ(started.Started()[0].first, folder.Path() + u'/' + QString::fromLatin1(c.program));
+        EXPECT_EQ(started.Started()[0].second, folder.Path());
+    }
+    EXPECT_GE(built, 1);   // the falling-blocks game is built with the program
+}
+
+TEST_F(MainWindowTest, HelpCommandsAskForTheMainWindowPageAndTheSearch) {
+    Start();
+    Form106->Show();
+    HelpRecorder help;
+    Trigger(*Form106, "M_Inhalt");
+    Trigger(*Form106, "M_Suchen");
+    Click(*Form106, "Sp_Btn_Hilfe");
+    ASSERT_EQ(help.Requests().size(), 3u);
+    const QString helpFile = folder.Path() + QStringLiteral("/Help/KVHelp.hlp");
+    EXPECT_EQ(help.Requests()[0].What, HelpRequest::Kind::Context);
+    EXPECT_EQ(help.Requests()[0].Context, 1800);
+    EXPECT_EQ(help.Requests()[0].HelpFile, helpFile);
+    EXPECT_EQ(help.Requests()[1].What, HelpRequest::Kind::Search);
+    EXPECT_EQ(help.Requests()[1].Keyword, QString());
+    EXPECT_EQ(help.Requests()[1].HelpFile, helpFile);
+    EXPECT_EQ(help.Requests()[2].What, HelpRequest::Kind::Context);
+    EXPECT_EQ(help.Requests()[2].Context, 1800);
+}
+
+TEST_F(MainWindowTest, HelpViewerShowsTheShippedMainWindowPage) {
+    ASSERT_TRUE(folder.CopyData(QStringLiteral("Help/KVHelp/1800.html")));
+    Start();
+    Trigger(*Form106, "M_Inhalt");
+    QTextBrowser* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = w->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))) browser = b;
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("The main window leads to every topic")));
+    browser->window()->close();
 }
 
 TEST_F(MainWindowTest, PrinterSetupRunsTheDialogUnderItsStatusText) {
