@@ -1,7 +1,6 @@
 // Main window: its controls, painting, keys, background switch, clock and close.
 #include "app/Unit106.h"
 
-#include <QEvent>
 #include <QMenuBar>
 
 #include "app/Mylabel.h"
@@ -25,21 +24,6 @@ constexpr TColor kAppWorkspaceColor = 0xABABAB;
 const QString kShowCaption = QStringLiteral("&Show background image");
 const QString kHideCaption = QStringLiteral("&Hide background image");
 
-// Runs the menu bar's leave handler.
-class MenuBarLeaveFilter : public QObject {
-public:
-    MenuBarLeaveFilter(QObject* parent, std::function<void()> onLeave) : QObject(parent), onLeave_(std::move(onLeave)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Leave && onLeave_) onLeave_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onLeave_;
-};
-
 TmyLabel3d* MakeCaption(QWidget* parent, const char* name, const QString& caption, int pixels, TColor colour) {
     auto* label = Make<TmyLabel3d>(parent, name);
     QFont font(QStringLiteral("Verdana"));
@@ -61,8 +45,7 @@ TForm106::TForm106(QWidget* parent) : Form(parent) {
     SetBounds(0, 0, 800, 600);
 
     bsSkinMainMenuBar1 = Make<MainMenu>(this, "bsSkinMainMenuBar1");
-    bsSkinMainMenuBar1->installEventFilter(
-        new MenuBarLeaveFilter(bsSkinMainMenuBar1, [this] { bsSkinMainMenuBar1MouseLeave(); }));
+    bsSkinMainMenuBar1->OnMenuLeave = [this](QObject*) { bsSkinMainMenuBar1MouseLeave(); };
     BuildMenu();
 
     Pan_Werkzeug = Make<Panel>(this, "Pan_Werkzeug", {0, 0, 800, 33});
