@@ -11,6 +11,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/FormatSettings.h"
+#include "support/ModalScript.h"
 
 namespace kv::test {
 
@@ -22,7 +23,10 @@ int FailOnBox(const MessageBoxRequest& request) {
 }
 }  // namespace
 
-void InstallFailingHooks() { SetMessageBoxHandler(FailOnBox); }
+void InstallFailingHooks() {
+    SetMessageBoxHandler(FailOnBox);
+    InstallFailingFormHooks();
+}
 
 MessageBoxScript::MessageBoxScript() {
     previous_ = SetMessageBoxHandler([this](const MessageBoxRequest& r) { return Handle(r); });

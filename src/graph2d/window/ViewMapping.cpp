@@ -15,6 +15,10 @@ std::int32_t GuardedPixel(long double v) {
     return static_cast<std::int32_t>(std::llrint(v));
 }
 
+std::int32_t ClampPixel(std::int64_t v) {
+    return static_cast<std::int32_t>(v > 2147483647 ? 2147483647 : v < -2147483647 ? -2147483647 : v);
+}
+
 std::int32_t WorldToPlotX(long double x) {
     return GuardedPixel(x / ViewScaleX + ViewOriginX);
 }

@@ -12,6 +12,9 @@ namespace kv {
 // value is rounded half to even.
 std::int32_t GuardedPixel(long double v);
 
+// An integer pixel sum brought into the same range.
+std::int32_t ClampPixel(std::int64_t v);
+
 // World point to plot pixel (plot box, object layers, composite picture). In
 // the whole picture and on the main paint box the point lies 45 pixels further
 // right.

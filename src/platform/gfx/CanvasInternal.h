@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 
 namespace kv::canvas_detail {
 
 // Rounds halves to the even neighbour, as the pixel arithmetic of the
 // painters does.
-inline std::int64_t RoundHalfEven(double v) { return std::llrint(v); }
+inline std::int64_t RoundHalfEven(double v) { return Round(v); }
 
 inline QRgb ToRgb(TColor color) {
     const TColor c = ColorToRGB(color);

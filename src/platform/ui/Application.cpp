@@ -10,6 +10,7 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Color.h"
+#include "platform/ui/Form.h"
 
 namespace kv {
 
@@ -102,11 +103,23 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 Application::~Application() {
+    ReleaseLiveForms();
     SetMessageBoxHandler(nullptr);
     gApplication = nullptr;
 }
 
 void Application::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void ReleaseLiveForms() {
+    // Top-level forms take their child forms with them.
+    std::vector<QPointer<Form>> forms;
+    for (Form* f : LiveForms()) {
+        if (!dynamic_cast<Form*>(f->parentWidget())) forms.emplace_back(f);
+    }
+    for (const QPointer<Form>& f : forms) {
+        if (f) f->Free();
+    }
+}
 
 Application* App() { return gApplication; }
 

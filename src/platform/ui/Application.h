@@ -21,6 +21,10 @@ public:
 // The running application object, or nullptr in programs without one (tests).
 Application* App();
 
+// Destroys the forms still alive (each runs its destroy handler first); the
+// application does this when it ends.
+void ReleaseLiveForms();
+
 // Installs the font substitutions of the program's fonts.
 void InstallFontSubstitutions();
 // Installs the default message box handler (a QMessageBox).

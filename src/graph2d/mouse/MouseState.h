@@ -1,0 +1,18 @@
+// Working values of the graph window's mouse code: the grabbed point, the
+// zoom rectangle and the figure values of the interactive topics' dragging.
+#pragma once
+#include <cstdint>
+
+namespace kv {
+
+inline constinit std::int32_t GrabbedPoint = 0;   // number of the point being dragged, 0 none
+inline constinit std::uint8_t ZoomRectState = 0;  // state of the mouse zoom rectangle
+
+inline constinit double FigureSizeA = 0, FigureSizeB = 0, FigureSizeC = 0;
+inline constinit double FigureShiftA = 0, FigureShiftB = 0;
+inline constinit double MouseFigureA = 0, MouseFigureB = 0;
+inline constinit double WorkVectorY = 0;
+inline constinit double PointGapA = 0, PointGapB = 0;      // pixel gaps
+inline constinit std::uint8_t PointOrderA = 0, PointOrderB = 0;
+
+}  // namespace kv

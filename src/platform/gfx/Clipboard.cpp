@@ -1,0 +1,32 @@
+#include "platform/gfx/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace kv {
+
+namespace {
+QClipboard* SystemClipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+}  // namespace
+
+void SetClipboardImage(const QImage& image) {
+    if (QClipboard* clipboard = SystemClipboard()) clipboard->setImage(image.copy());
+}
+
+bool ClipboardHasImage() {
+    QClipboard* clipboard = SystemClipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasImage();
+}
+
+QImage ClipboardImage() {
+    QClipboard* clipboard = SystemClipboard();
+    if (!clipboard) return {};
+    const QImage image = clipboard->image();
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace kv

@@ -1,0 +1,180 @@
+#include "platform/gfx/JpegCodec.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include "platform/base/Error.h"
+
+namespace kv {
+
+namespace {
+
+// The largest picture we decode: far beyond any screen, small enough that a
+// forged header cannot ask for gigabytes.
+constexpr std::uint64_t kMaxPixels = 1ull << 28;
+
+// libjpeg reports fatal errors through error_exit, which must not return:
+// we jump back to the decoder, which cleans up and reports the message.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+    bool truncated;
+};
+
+void ErrorExit(j_common_ptr info) {
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+// Warnings are silent, except that running out of data counts as damage.
+void EmitMessage(j_common_ptr info, int level) {
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) manager->truncated = true;
+}
+
+void InitErrors(ErrorManager& manager) {
+    jpeg_std_error(&manager.base);
+    manager.base.error_exit = ErrorExit;
+    manager.base.emit_message = EmitMessage;
+    manager.message[0] = '\0';
+    manager.truncated = false;
+}
+
+// Everything that lives across the jump is set up before setjmp.
+bool DecodeInto(const QByteArray& data, QImage& image, std::vector<JSAMPLE>& row, ErrorManager& errors) {
+    jpeg_decompress_struct info{};
+    info.err = &errors.base;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&info);
+    const std::uint64_t pixels = std::uint64_t(info.output_width) * info.output_height;
+    if (pixels == 0 || pixels > kMaxPixels || info.output_width > 65535 || info.output_height > 65535) {
+        std::snprintf(errors.message, sizeof errors.message, "picture too large");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    row.resize(std::size_t(info.output_width) * info.output_components);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[1] = {row.data()};
+        const int y = static_cast<int>(info.output_scanline);
+        if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (unsigned x = 0; x < info.output_width; ++x) {
+            const JSAMPLE* p = row.data() + std::size_t(x) * info.output_components;
+            if (cmyk) {
+                // Adobe writes inverted CMYK; K scales the other three.
+                out[x] = qRgb(p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255);
+            } else {
+                out[x] = qRgb(p[0], p[1], p[2]);
+            }
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    if (errors.truncated) {
+        std::snprintf(errors.message, sizeof errors.message, "premature end of JPEG file");
+        return false;
+    }
+    return true;
+}
+
+bool EncodeInto(const QImage& rgb, int quality, unsigned char*& buffer, unsigned long& size,
+                std::vector<JSAMPLE>& row, ErrorManager& errors) {
+    jpeg_compress_struct info{};
+    info.err = &errors.base;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(rgb.width());
+    info.image_height = static_cast<JDIMENSION>(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    info.density_unit = 1;            // dots per inch
+    info.X_density = 96;
+    info.Y_density = 96;
+    jpeg_start_compress(&info, TRUE);
+    row.resize(std::size_t(rgb.width()) * 3);
+    while (info.next_scanline < info.image_height) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        for (int x = 0; x < rgb.width(); ++x) {
+            row[std::size_t(x) * 3] = static_cast<JSAMPLE>(qRed(in[x]));
+            row[std::size_t(x) * 3 + 1] = static_cast<JSAMPLE>(qGreen(in[x]));
+            row[std::size_t(x) * 3 + 2] = static_cast<JSAMPLE>(qBlue(in[x]));
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+}  // namespace
+
+QImage JpegCodec::Decode(const QByteArray& data) {
+    QImage image;
+    std::vector<JSAMPLE> row;
+    ErrorManager errors;
+    InitErrors(errors);
+    if (!DecodeInto(data, image, row, errors)) {
+        throw InOutError(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+    }
+    return image;
+}
+
+QImage JpegCodec::Load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    }
+    return Decode(file.readAll());
+}
+
+QByteArray JpegCodec::Encode(const QImage& image, int quality) {
+    if (image.isNull()) throw InOutError(QStringLiteral("JPEG error: empty picture"));
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    std::vector<JSAMPLE> row;
+    ErrorManager errors;
+    InitErrors(errors);
+    const bool ok = EncodeInto(rgb, quality < 1 ? 1 : quality > 100 ? 100 : quality, buffer, size, row, errors);
+    QByteArray bytes;
+    if (ok) bytes = QByteArray(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    if (!ok) throw InOutError(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+    return bytes;
+}
+
+void JpegCodec::Save(const QImage& image, const QString& path, int quality) {
+    const QByteArray bytes = Encode(image, quality);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw InOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
+    }
+}
+
+}  // namespace kv

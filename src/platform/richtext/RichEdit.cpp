@@ -1,0 +1,89 @@
+#include "platform/richtext/RichEdit.h"
+
+#include <QFile>
+#include <QPagedPaintDevice>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "platform/base/Error.h"
+#include "platform/base/TextFiles.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+
+namespace kv {
+
+namespace {
+
+Qt::ScrollBarPolicy Policy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
+
+}  // namespace
+
+RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(true);
+    SetScrollBars(ScrollStyle::Both);
+}
+
+void RichEdit::LoadFromFile(const QString& path) {
+    QFile file(path);
+    QByteArray bytes;
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (opened) bytes = file.readAll();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        clear();
+        throw InOutError(QStringLiteral("cannot open \"") + path + QStringLiteral("\": ") + file.errorString());
+    }
+    LoadDocumentBytes(bytes, *document());
+    moveCursor(QTextCursor::Start);
+}
+
+void RichEdit::SaveToFile(const QString& path) const { WriteFileBytes(path, WriteRichText(*document())); }
+
+bool RichEdit::Modified() const { return document()->isModified(); }
+
+void RichEdit::SetModified(bool modified) { document()->setModified(modified); }
+
+bool RichEdit::WordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
+
+void RichEdit::SetWordWrap(bool wrap) {
+    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void RichEdit::SetScrollBars(ScrollStyle style) {
+    scrollBars_ = style;
+    setHorizontalScrollBarPolicy(Policy(style == ScrollStyle::Horizontal || style == ScrollStyle::Both));
+    setVerticalScrollBarPolicy(Policy(style == ScrollStyle::Vertical || style == ScrollStyle::Both));
+}
+
+int RichEdit::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichEdit::SetSelAttributes(const QFont& font, TColor color) {
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{font.families().value(0, font.family())});
+    format.setFontPointSize(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0);
+    format.setFontWeight(font.bold() ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(font.italic());
+    format.setFontUnderline(font.underline());
+    format.setFontStrikeOut(font.strikeOut());
+    format.setForeground(ToQColor(color));
+    QTextCursor cursor = textCursor();
+    cursor.mergeCharFormat(format);   // without a selection: the format of the text typed next
+    setTextCursor(cursor);
+}
+
+void RichEdit::SetParagraphAlignment(Qt::Alignment alignment) { setAlignment(alignment); }
+
+Qt::Alignment RichEdit::ParagraphAlignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
+
+void RichEdit::ClearSelection() {
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+void RichEdit::Print(QPagedPaintDevice& device) const { document()->print(&device); }
+
+}  // namespace kv

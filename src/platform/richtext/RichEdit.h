@@ -1,0 +1,63 @@
+// The rich-text control: an editor for formatted text that loads Rich Text
+// or plain text, saves Rich Text, and formats the selection or the caret's
+// paragraph.
+#pragma once
+#include <QTextEdit>
+#include <cstdint>
+
+#include "platform/gfx/Color.h"
+
+class QPagedPaintDevice;
+
+namespace kv {
+
+class RichEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    enum class ScrollStyle : std::uint8_t { None, Horizontal, Vertical, Both };
+
+    explicit RichEdit(QWidget* parent = nullptr);
+
+    // Replaces the text with the file: Rich Text when it starts with "{\rtf",
+    // plain text otherwise. Throws InOutError when the file cannot be read;
+    // the text is then empty.
+    void LoadFromFile(const QString& path);
+    // Writes the text as Rich Text, whatever the file's extension. Throws
+    // InOutError when the file cannot be written; an existing file is kept.
+    void SaveToFile(const QString& path) const;
+
+    // Whether the text changed since it was created, loaded or saved.
+    bool Modified() const;
+    void SetModified(bool modified);
+
+    bool WordWrap() const;
+    void SetWordWrap(bool wrap);
+    ScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(ScrollStyle style);
+
+    // The control's own font: the font of text that carries no format of its own.
+    QFont Font() const { return font(); }
+    void SetFont(const QFont& font) { setFont(font); }
+
+    int SelLength() const;
+    // Gives the selection, or the text typed next at the caret, the font's
+    // family, size and style and the colour.
+    void SetSelAttributes(const QFont& font, TColor color);
+    // Aligns the paragraphs of the selection, or the caret's paragraph.
+    void SetParagraphAlignment(Qt::Alignment alignment);
+    Qt::Alignment ParagraphAlignment() const;
+
+    void CutToClipboard() { cut(); }
+    void CopyToClipboard() { copy(); }
+    void PasteFromClipboard() { paste(); }
+    void ClearSelection();
+    void SelectAll() { selectAll(); }
+
+    // Prints the whole text on the device (a printer or a PDF writer).
+    void Print(QPagedPaintDevice& device) const;
+
+private:
+    ScrollStyle scrollBars_ = ScrollStyle::Both;
+};
+
+}  // namespace kv

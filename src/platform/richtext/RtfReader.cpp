@@ -1,0 +1,464 @@
+#include "platform/richtext/RtfReader.h"
+
+#include <QColor>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/TextFiles.h"
+#include "platform/richtext/CodePage.h"
+#include "platform/richtext/RtfTokenizer.h"
+
+namespace kv {
+
+namespace {
+
+enum class Destination : std::uint8_t { Text, FontTable, ColorTable, Skip };
+
+struct CharState {
+    int Font = -1;           // number in the font table; -1 the document's default font
+    int HalfPoints = 24;     // Rich Text's default size is 12 points
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strike = false;
+    int Color = 0;           // index in the colour table; 0 the automatic colour
+    bool operator==(const CharState&) const = default;
+};
+
+struct GroupState {
+    CharState Char;
+    Qt::Alignment Align = Qt::AlignLeft;
+    Destination Dest = Destination::Text;
+    int UnicodeSkip = 1;     // \ucN: fallback bytes that follow each \uN
+};
+
+struct FontEntry {
+    QByteArray NameBytes;
+    bool NameDone = false;
+    int Charset = -1;
+    int CodePage = 0;
+    std::optional<QString> Name;   // decoded on first use
+};
+
+// Groups nested deeper than this share their parent's state; their braces still count.
+constexpr std::size_t kMaxDepth = 1000;
+constexpr int kMaxUnicodeSkip = 16;
+constexpr int kMaxHalfPoints = 3276;
+
+// Destinations whose content is not document text.
+constexpr std::array<std::string_view, 66> kSkippedDestinations{
+    "aftncn", "aftnsep", "aftnsepc", "annotation", "atnauthor", "atnid", "atrfend", "atrfstart",
+    "author", "bkmkend", "bkmkstart", "buptim", "colorschememapping", "comment", "company",
+    "creatim", "datafield", "datastore", "doccomm", "docvar", "falt", "filetbl", "fldinst",
+    "footer", "footerf", "footerl", "footerr", "footnote", "ftncn", "ftnsep", "ftnsepc",
+    "generator", "header", "headerf", "headerl", "headerr", "info", "keywords", "latentstyles",
+    "listoverridetable", "listtable", "mmathPr", "nonshppict", "objdata", "object", "operator",
+    "panose", "pgdsctbl", "pict", "pn", "pntxta", "pntxtb", "printim", "private", "revtbl",
+    "revtim", "rsidtbl", "shpinst", "shppict", "stylesheet", "subject", "template", "themedata",
+    "title", "userprops", "xmlnstbl"};
+
+struct SpecialChar {
+    std::string_view Word;
+    char16_t Char;
+};
+
+constexpr std::array<SpecialChar, 14> kSpecialChars{{
+    {"tab", u'\t'}, {"cell", u'\t'}, {"line", 0x2028}, {"emdash", 0x2014}, {"endash", 0x2013},
+    {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C},
+    {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"zwj", 0x200D},
+    {"zwnj", 0x200C},
+}};
+
+constexpr std::array<std::string_view, 3> kColorWords{"red", "green", "blue"};
+
+bool Is(QByteArrayView word, std::string_view name) {
+    return word == QByteArrayView(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Characters that the document would take for structure (paragraph and frame
+// marks, embedded objects) or that have no glyph (control characters but tab).
+bool IsTextChar(QChar c) {
+    const char16_t code = c.unicode();
+    if (code < 0x20) return code == u'\t';
+    return code != 0x2029 && code != 0xFDD0 && code != 0xFDD1 && code != QChar::ObjectReplacementCharacter;
+}
+
+bool IsSkippedDestination(QByteArrayView word) {
+    return std::any_of(kSkippedDestinations.begin(), kSkippedDestinations.end(),
+                       [word](std::string_view name) { return Is(word, name); });
+}
+
+// Any underline kind (\ul, \uld, \ulwave, ...) counts as underline; \ulnone ends it
+// and \ulc only colours it.
+bool IsUnderlineWord(QByteArrayView word) {
+    return word.startsWith("ul") && !Is(word, "ulnone") && !Is(word, "ulc");
+}
+
+class Reader {
+public:
+    Reader(const QByteArray& bytes, QTextDocument& document)
+        : tokens_(bytes), cursor_(&document) {}
+    void Run();
+
+private:
+    void StartGroup();
+    void EndGroup();
+    void OnWord(const RtfToken& token);
+    void OnTextWord(QByteArrayView word, bool hasParameter, std::int32_t parameter);
+    void OnSymbol(char symbol);
+    void OnBytes(QByteArrayView bytes, bool literal);
+    bool SkipFallback();
+    void AppendUnicode(char16_t c);
+    void BeginRun();
+    void DecodePending();
+    void Flush();
+    void EndParagraph();
+    void OpenPendingParagraph();
+    void Finish();
+    QTextCharFormat FormatOf(const CharState& state);
+    FontEntry* FontOf(int number);
+    int CodePageOf(const FontEntry* font) const;
+
+    RtfTokenizer tokens_;
+    QTextCursor cursor_;
+    CodePageDecoder decoder_;
+    std::vector<GroupState> stack_;
+    GroupState state_;
+    std::size_t excessDepth_ = 0;
+    bool finished_ = false;
+    bool ignorableNext_ = false;
+    int fallbackLeft_ = 0;
+    int documentCodePage_ = kDefaultCodePage;
+    int defaultFont_ = 0;
+    std::map<int, FontEntry> fonts_;
+    int definingFont_ = -1;
+    std::vector<std::optional<QColor>> colors_;
+    std::array<int, 3> rgb_{};
+    bool rgbSet_ = false;
+    QByteArray pendingBytes_;       // text bytes not yet decoded
+    QString pendingText_;           // text not yet inserted, in the format pendingChar_
+    CharState pendingChar_;
+    bool paragraphPending_ = false; // a paragraph ended; the next text opens a new one
+    bool blockHasText_ = false;
+};
+
+void Reader::Run() {
+    cursor_.beginEditBlock();
+    while (!finished_) {
+        const RtfToken token = tokens_.Next();
+        switch (token.Type) {
+        case RtfToken::Kind::End: Finish(); break;
+        case RtfToken::Kind::GroupStart: StartGroup(); break;
+        case RtfToken::Kind::GroupEnd: EndGroup(); break;
+        case RtfToken::Kind::Word: OnWord(token); break;
+        case RtfToken::Kind::Symbol: OnSymbol(token.Symbol); break;
+        case RtfToken::Kind::HexByte: {
+            const char byte = static_cast<char>(token.Byte);
+            OnBytes(QByteArrayView(&byte, 1), false);
+            break;
+        }
+        case RtfToken::Kind::Text: OnBytes(token.Word, true); break;
+        }
+    }
+    cursor_.endEditBlock();
+}
+
+void Reader::StartGroup() {
+    fallbackLeft_ = 0;
+    ignorableNext_ = false;
+    if (stack_.size() >= kMaxDepth) {
+        ++excessDepth_;
+        return;
+    }
+    stack_.push_back(state_);
+}
+
+void Reader::EndGroup() {
+    fallbackLeft_ = 0;
+    if (excessDepth_ > 0) {
+        --excessDepth_;
+        return;
+    }
+    if (stack_.empty()) return;   // a stray closing brace before any group
+    if (state_.Dest == Destination::FontTable && definingFont_ >= 0) {
+        fonts_[definingFont_].NameDone = true;
+    }
+    if (stack_.size() == 1) {     // the document's outermost group ends the document
+        Finish();
+        return;
+    }
+    state_ = stack_.back();
+    stack_.pop_back();
+}
+
+bool Reader::SkipFallback() {
+    if (fallbackLeft_ <= 0) return false;
+    --fallbackLeft_;
+    return true;
+}
+
+void Reader::OnWord(const RtfToken& token) {
+    const QByteArrayView word = token.Word;
+    const bool ignorable = std::exchange(ignorableNext_, false);
+    if (Is(word, "bin")) {        // binary data is never text
+        tokens_.SkipBytes(token.HasParameter ? token.Parameter : 0);
+        return;
+    }
+    if (state_.Dest == Destination::Skip) return;
+    if (SkipFallback()) return;
+    if (Is(word, "fonttbl")) {
+        state_.Dest = Destination::FontTable;
+    } else if (Is(word, "colortbl")) {
+        state_.Dest = Destination::ColorTable;
+    } else if (ignorable || IsSkippedDestination(word)) {
+        state_.Dest = Destination::Skip;
+    } else if (state_.Dest == Destination::FontTable) {
+        if (Is(word, "f") && token.HasParameter) {
+            definingFont_ = token.Parameter;
+            fonts_[definingFont_] = FontEntry{};
+        } else if (definingFont_ >= 0 && token.HasParameter) {
+            if (Is(word, "fcharset")) fonts_[definingFont_].Charset = token.Parameter;
+            if (Is(word, "cpg")) fonts_[definingFont_].CodePage = token.Parameter;
+        }
+    } else if (state_.Dest == Destination::ColorTable) {
+        for (std::size_t i = 0; i < kColorWords.size(); ++i) {
+            if (!Is(word, kColorWords[i])) continue;
+            rgb_[i] = std::clamp(token.Parameter, 0, 255);
+            rgbSet_ = true;
+        }
+    } else {
+        OnTextWord(word, token.HasParameter, token.Parameter);
+    }
+}
+
+void Reader::OnTextWord(QByteArrayView word, bool hasParameter, std::int32_t parameter) {
+    const bool on = !hasParameter || parameter != 0;
+    CharState& c = state_.Char;
+    if (Is(word, "u") && hasParameter) {
+        const std::int32_t code = parameter < 0 ? parameter + 65536 : parameter;
+        if (code > 0 && code <= 0xFFFF) AppendUnicode(static_cast<char16_t>(code));
+        fallbackLeft_ = state_.UnicodeSkip;
+    } else if (Is(word, "uc") && hasParameter) {
+        state_.UnicodeSkip = std::clamp(parameter, 0, kMaxUnicodeSkip);
+    } else if (Is(word, "ansicpg") && parameter > 0) {
+        documentCodePage_ = parameter;
+    } else if (Is(word, "mac")) {
+        documentCodePage_ = 10000;
+    } else if (Is(word, "pc")) {
+        documentCodePage_ = 437;
+    } else if (Is(word, "pca")) {
+        documentCodePage_ = 850;
+    } else if (Is(word, "deff") && hasParameter) {
+        defaultFont_ = parameter;
+    } else if (Is(word, "plain")) {
+        c = CharState{};
+    } else if (Is(word, "b")) {
+        c.Bold = on;
+    } else if (Is(word, "i")) {
+        c.Italic = on;
+    } else if (Is(word, "strike")) {
+        c.Strike = on;
+    } else if (Is(word, "ulnone")) {
+        c.Underline = false;
+    } else if (IsUnderlineWord(word)) {
+        c.Underline = on;
+    } else if (Is(word, "f") && hasParameter) {
+        c.Font = parameter;
+    } else if (Is(word, "fs") && parameter > 0) {
+        c.HalfPoints = std::min(parameter, kMaxHalfPoints);
+    } else if (Is(word, "cf") && parameter >= 0) {
+        c.Color = parameter;
+    } else if (Is(word, "pard")) {
+        state_.Align = Qt::AlignLeft;
+    } else if (Is(word, "ql")) {
+        state_.Align = Qt::AlignLeft;
+    } else if (Is(word, "qr")) {
+        state_.Align = Qt::AlignRight;
+    } else if (Is(word, "qc")) {
+        state_.Align = Qt::AlignHCenter;
+    } else if (Is(word, "qj")) {
+        state_.Align = Qt::AlignJustify;
+    } else if (Is(word, "par") || Is(word, "sect") || Is(word, "page") || Is(word, "row")) {
+        EndParagraph();
+    } else {
+        for (const SpecialChar& special : kSpecialChars) {
+            if (Is(word, special.Word)) AppendUnicode(special.Char);
+        }
+    }
+}
+
+void Reader::OnSymbol(char symbol) {
+    if (symbol == '*') {
+        ignorableNext_ = true;
+        return;
+    }
+    ignorableNext_ = false;
+    if (state_.Dest == Destination::Skip || SkipFallback()) return;
+    switch (symbol) {
+    case '\\':
+    case '{':
+    case '}': OnBytes(QByteArrayView(&symbol, 1), false); break;
+    case '~': if (state_.Dest == Destination::Text) AppendUnicode(0x00A0); break;
+    case '-': if (state_.Dest == Destination::Text) AppendUnicode(0x00AD); break;
+    case '_': if (state_.Dest == Destination::Text) AppendUnicode(0x2011); break;
+    case '\n': if (state_.Dest == Destination::Text) EndParagraph(); break;
+    default: break;   // \: \| and unknown symbols carry no text
+    }
+}
+
+// Bytes of text in the current destination. A literal ";" ends a font name or
+// a colour; the same byte written as \'3b does not.
+void Reader::OnBytes(QByteArrayView bytes, bool literal) {
+    ignorableNext_ = false;
+    if (state_.Dest == Destination::Skip) return;
+    while (!bytes.isEmpty() && fallbackLeft_ > 0) {
+        bytes = bytes.sliced(1);
+        --fallbackLeft_;
+    }
+    if (state_.Dest == Destination::FontTable) {
+        if (definingFont_ < 0) return;
+        FontEntry& font = fonts_[definingFont_];
+        for (const char b : bytes) {
+            if (literal && b == ';') font.NameDone = true;
+            else if (!font.NameDone) font.NameBytes += b;
+        }
+    } else if (state_.Dest == Destination::ColorTable) {
+        for (const char b : bytes) {
+            if (!literal || b != ';') continue;
+            colors_.push_back(rgbSet_ ? std::optional<QColor>(QColor(rgb_[0], rgb_[1], rgb_[2]))
+                                      : std::nullopt);
+            rgb_ = {};
+            rgbSet_ = false;
+        }
+    } else {
+        BeginRun();
+        pendingBytes_.append(bytes);
+    }
+}
+
+void Reader::BeginRun() {
+    OpenPendingParagraph();
+    if (state_.Char == pendingChar_) return;
+    Flush();
+    pendingChar_ = state_.Char;
+}
+
+void Reader::AppendUnicode(char16_t c) {
+    if (state_.Dest != Destination::Text) return;
+    BeginRun();
+    DecodePending();
+    if (IsTextChar(QChar(c))) pendingText_ += QChar(c);
+}
+
+void Reader::DecodePending() {
+    if (pendingBytes_.isEmpty()) return;
+    const QString text = decoder_.Decode(pendingBytes_, CodePageOf(FontOf(pendingChar_.Font)));
+    for (const QChar c : text) {
+        if (IsTextChar(c)) pendingText_ += c;
+    }
+    pendingBytes_.clear();
+}
+
+void Reader::Flush() {
+    DecodePending();
+    if (pendingText_.isEmpty()) return;
+    cursor_.insertText(pendingText_, FormatOf(pendingChar_));
+    pendingText_.clear();
+    blockHasText_ = true;
+}
+
+void Reader::OpenPendingParagraph() {
+    if (!paragraphPending_) return;
+    paragraphPending_ = false;
+    cursor_.insertBlock(QTextBlockFormat(), FormatOf(state_.Char));
+    blockHasText_ = false;
+}
+
+// The paragraph takes the paragraph format in force where it ends; an empty
+// paragraph keeps the character format there, which sets its line height.
+void Reader::EndParagraph() {
+    if (state_.Dest != Destination::Text) return;
+    Flush();
+    OpenPendingParagraph();
+    QTextBlockFormat block = cursor_.blockFormat();
+    block.setAlignment(state_.Align);
+    cursor_.setBlockFormat(block);
+    if (!blockHasText_) cursor_.setBlockCharFormat(FormatOf(state_.Char));
+    paragraphPending_ = true;
+}
+
+// A final paragraph mark closes the last paragraph and opens no empty one.
+void Reader::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    Flush();
+    if (!paragraphPending_) {
+        QTextBlockFormat block = cursor_.blockFormat();
+        block.setAlignment(state_.Align);
+        cursor_.setBlockFormat(block);
+        if (!blockHasText_) cursor_.setBlockCharFormat(FormatOf(state_.Char));
+    }
+}
+
+FontEntry* Reader::FontOf(int number) {
+    auto found = fonts_.find(number < 0 ? defaultFont_ : number);
+    if (found == fonts_.end()) found = fonts_.find(defaultFont_);
+    return found == fonts_.end() ? nullptr : &found->second;
+}
+
+int Reader::CodePageOf(const FontEntry* font) const {
+    if (font != nullptr) {
+        if (font->CodePage > 0) return font->CodePage;
+        if (const int fromCharset = CodePageOfCharset(font->Charset)) return fromCharset;
+    }
+    return documentCodePage_;
+}
+
+QTextCharFormat Reader::FormatOf(const CharState& state) {
+    QTextCharFormat format;
+    if (FontEntry* font = FontOf(state.Font)) {
+        if (!font->Name) font->Name = decoder_.Decode(font->NameBytes, CodePageOf(font)).trimmed();
+        if (!font->Name->isEmpty()) format.setFontFamilies(QStringList{*font->Name});
+    }
+    format.setFontPointSize(state.HalfPoints / 2.0);
+    format.setFontWeight(state.Bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(state.Italic);
+    format.setFontUnderline(state.Underline);
+    format.setFontStrikeOut(state.Strike);
+    const std::size_t color = static_cast<std::size_t>(state.Color);
+    if (color < colors_.size() && colors_[color]) format.setForeground(*colors_[color]);
+    return format;
+}
+
+}  // namespace
+
+bool IsRichText(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
+
+void ReadRichText(const QByteArray& bytes, QTextDocument& document) {
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    Reader(bytes, document).Run();
+    document.setUndoRedoEnabled(undo);
+}
+
+void LoadDocumentBytes(const QByteArray& bytes, QTextDocument& document) {
+    if (IsRichText(bytes)) {
+        ReadRichText(bytes, document);
+        return;
+    }
+    QString text = DecodeText(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    document.setPlainText(text);
+}
+
+}  // namespace kv

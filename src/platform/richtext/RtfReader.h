@@ -1,0 +1,23 @@
+// Reads Rich Text into a text document: fonts, sizes, bold, italic,
+// underline, strike-out, colours, paragraph alignment and text in any code
+// page or as \u characters. Malformed input never throws and never hangs;
+// what cannot be understood is left out.
+#pragma once
+#include <QByteArray>
+
+class QTextDocument;
+
+namespace kv {
+
+// True when the bytes start a Rich Text document, that is with "{\rtf".
+bool IsRichText(const QByteArray& bytes);
+
+// Replaces the document's content with the Rich Text of bytes.
+void ReadRichText(const QByteArray& bytes, QTextDocument& document);
+
+// Replaces the document's content with the bytes: Rich Text when they start
+// with "{\rtf", otherwise plain text (UTF-8, or Windows-1252 when not valid
+// UTF-8) in the document's default font.
+void LoadDocumentBytes(const QByteArray& bytes, QTextDocument& document);
+
+}  // namespace kv

@@ -1,0 +1,173 @@
+// Check boxes, radio buttons and groups, combo boxes and list boxes.
+#pragma once
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <vector>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Strings.h"
+
+namespace kv {
+
+// OnClick fires whenever Checked changes, also when code sets it.
+class CheckBox : public Control<QCheckBox> {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+
+protected:
+    // The whole control answers a click, not only its box and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// OnClick fires when the button becomes checked, also when code checks it.
+// Code may uncheck it, leaving its siblings unchecked too.
+class RadioButton : public Control<QRadioButton> {
+    Q_OBJECT
+public:
+    explicit RadioButton(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked);
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A group of radio buttons made from Items, in Columns; ItemIndex -1 checks
+// none. OnClick fires when an item becomes checked, also from code.
+class RadioGroup : public Control<QGroupBox> {
+    Q_OBJECT
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+    Strings& Items() { return items_; }
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+    // The radio button of an item (for enabling single items).
+    QRadioButton* Buttons(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class ItemBackend : public Strings::Backend {
+    public:
+        explicit ItemBackend(RadioGroup& group) : group_(group) {}
+        int ItemCount() const override { return static_cast<int>(group_.texts_.size()); }
+        QString ItemAt(int index) const override { return group_.texts_.at(index); }
+        void SetItemAt(int index, const QString& text) override;
+        void InsertItem(int index, const QString& text) override;
+        void RemoveItem(int index) override;
+        void RemoveAllItems() override;
+
+    private:
+        RadioGroup& group_;
+    };
+    void Rebuild();
+    void Arrange();
+    QStringList texts_;
+    std::vector<QRadioButton*> buttons_;
+    int columns_ = 1;
+    ItemBackend backend_{*this};
+    Strings items_{backend_};
+};
+
+enum class ComboStyle : std::uint8_t { DropDown, DropDownList };
+
+// OnClick and OnChange fire on a user choice only (and while the user types in
+// an editable box), never when code sets ItemIndex or Text.
+class ComboBox : public Control<QComboBox> {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    Strings& Items() { return items_; }
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int index);
+    QString Text() const { return currentText(); }
+    void SetText(const QString& text);
+    ComboStyle Style() const { return isEditable() ? ComboStyle::DropDown : ComboStyle::DropDownList; }
+    void SetStyle(ComboStyle style);
+    void SetDropDownCount(int count) { setMaxVisibleItems(count); }
+    void Clear() { items_.Clear(); }
+
+    NotifyEvent OnChange, OnSelect;
+
+private:
+    class ItemBackend : public Strings::Backend {
+    public:
+        explicit ItemBackend(ComboBox& box) : box_(box) {}
+        int ItemCount() const override { return box_.count(); }
+        QString ItemAt(int index) const override { return box_.itemText(index); }
+        void SetItemAt(int index, const QString& text) override { box_.setItemText(index, text); }
+        void InsertItem(int index, const QString& text) override;
+        void RemoveItem(int index) override { box_.removeItem(index); }
+        void RemoveAllItems() override { box_.clear(); }
+
+    private:
+        ComboBox& box_;
+    };
+    void UserChoice();
+    const QObject* connectedEdit_ = nullptr;
+    ItemBackend backend_{*this};
+    Strings items_{backend_};
+};
+
+// OnClick fires when the user picks an item (mouse or keys), not when code
+// sets ItemIndex.
+class ListBox : public Control<QListWidget> {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    Strings& Items() { return items_; }
+    int ItemIndex() const { return currentRow(); }
+    void SetItemIndex(int index);
+    bool MultiSelect() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
+    void SetMultiSelect(bool multi);
+    bool Selected(int index) const;
+    void SetSelected(int index, bool selected);
+    int SelCount() const { return static_cast<int>(selectedItems().size()); }
+    int TopIndex() const;
+    void SetTopIndex(int index);
+    // The width in pixels over which the list scrolls horizontally.
+    int HorizontalExtent() const { return horizontalExtent_; }
+    void SetHorizontalExtent(int width);
+    void Clear() { items_.Clear(); }
+
+protected:
+    void updateGeometries() override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    class ItemBackend : public Strings::Backend {
+    public:
+        explicit ItemBackend(ListBox& box) : box_(box) {}
+        int ItemCount() const override { return box_.count(); }
+        QString ItemAt(int index) const override { return box_.item(index)->text(); }
+        void SetItemAt(int index, const QString& text) override { box_.item(index)->setText(text); }
+        void InsertItem(int index, const QString& text) override;
+        void RemoveItem(int index) override;
+        void RemoveAllItems() override;
+
+    private:
+        ListBox& box_;
+    };
+    int horizontalExtent_ = 0;
+    bool byCode_ = false;
+    bool byMouse_ = false;
+    ItemBackend backend_{*this};
+    Strings items_{backend_};
+};
+
+}  // namespace kv

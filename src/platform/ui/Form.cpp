@@ -1,0 +1,383 @@
+#include "platform/ui/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/InputFilter.h"
+#include "platform/ui/Surface.h"
+
+namespace kv {
+
+namespace {
+constinit std::vector<Form*> gForms;
+constinit std::vector<Form*> gModalStack;
+
+ModalHook& CurrentModalHook() {
+    static ModalHook hook;
+    return hook;
+}
+
+void Erase(std::vector<Form*>& list, Form* form) {
+    list.erase(std::remove(list.begin(), list.end(), form), list.end());
+}
+}  // namespace
+
+const std::vector<Form*>& LiveForms() { return gForms; }
+
+Form* ParentForNewForm() { return gModalStack.empty() ? nullptr : gModalStack.back(); }
+
+ModalHook SetModalHook(ModalHook hook) {
+    ModalHook previous = std::move(CurrentModalHook());
+    CurrentModalHook() = std::move(hook);
+    return previous;
+}
+
+void ShowFormModal(Form* form, std::uint8_t mode) {
+    if (!IsFormAssigned(form)) return;
+    if (mode == 1)
+        form->ShowModal();
+    else
+        form->Show();
+}
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    EnsureInputFilter();
+    client_ = new Surface(this);
+    client_->OnRefill = [this] { FormPaint(); };
+    client_->setFocusPolicy(Qt::NoFocus);
+    resize(320, 240);
+    gForms.push_back(this);
+    if (Application* app = App(); app && !app->MainForm) app->MainForm = this;
+}
+
+Form::~Form() {
+    if (loop_) loop_->exit();
+    Erase(gForms, this);
+    Erase(gModalStack, this);
+    // Child forms die with their parent: they get their destroy handler first.
+    std::vector<QPointer<Form>> childForms;
+    for (QObject* o : children()) {
+        if (auto* f = dynamic_cast<Form*>(o)) childForms.emplace_back(f);
+    }
+    for (const QPointer<Form>& f : childForms) {
+        if (f) f->Free();
+    }
+    if (Application* app = App(); app && app->MainForm == this) app->MainForm = nullptr;
+    const auto resets = std::move(resets_);
+    for (const auto& reset : resets) reset();
+}
+
+QWidget* Form::Client() const { return client_; }
+
+void Form::SetMenu(QMenuBar* menu) {
+    menu_ = menu;
+    if (menu && menu->parentWidget() != this) menu->setParent(this);
+    ArrangeClient();
+}
+
+void Form::SetBounds(int left, int top, int width, int height) {
+    move(left, top);
+    resize(width, height);
+}
+
+int Form::ClientWidth() const { return client_->width(); }
+int Form::ClientHeight() const { return client_->height(); }
+
+void Form::SetClientSize(int w, int h) {
+    const int menuHeight = menu_ && !menu_->isHidden() ? menu_->sizeHint().height() : 0;
+    resize(w, h + menuHeight);
+    ArrangeClient();
+}
+
+TColor Form::Color() const { return client_->FillColor(); }
+void Form::SetColor(TColor color) { client_->SetFillColor(color); }
+
+void Form::SetBorderStyle(BorderStyle style) {
+    const bool wasVisible = isVisible();
+    Qt::WindowFlags flags = windowFlags() & Qt::WindowStaysOnTopHint;
+    switch (style) {
+    case BorderStyle::None: flags |= Qt::Window | Qt::FramelessWindowHint; break;
+    case BorderStyle::Sizeable: flags |= Qt::Window; break;
+    case BorderStyle::Single:
+        flags |= Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case BorderStyle::Dialog:
+        flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+        break;
+    case BorderStyle::ToolWindow:
+    case BorderStyle::SizeToolWin: flags |= Qt::Tool; break;
+    }
+    setWindowFlags(flags);
+    if (style == BorderStyle::Single || style == BorderStyle::Dialog || style == BorderStyle::ToolWindow)
+        setFixedSize(size());
+    else
+        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (wasVisible) show();
+}
+
+void Form::SetWindowState(WindowState state) {
+    switch (state) {
+    case WindowState::Normal: setWindowState(Qt::WindowNoState); break;
+    case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
+    case WindowState::Maximized: setWindowState(Qt::WindowMaximized); break;
+    }
+}
+
+WindowState Form::GetWindowState() const {
+    if (windowState() & Qt::WindowMinimized) return WindowState::Minimized;
+    if (windowState() & Qt::WindowMaximized) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::SetStayOnTop(bool onTop) {
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasVisible) show();
+}
+
+void Form::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::CustomizeWindowHint, true);
+    setWindowFlag(Qt::WindowTitleHint, true);
+    setWindowFlag(Qt::WindowSystemMenuHint, systemMenu);
+    setWindowFlag(Qt::WindowCloseButtonHint, systemMenu);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, minimize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, maximize);
+    if (wasVisible) show();
+}
+
+void Form::SetModalResult(int result) {
+    modalResult_ = result;
+    if (inModal_ && result != mrNone && loop_) loop_->exit();
+}
+
+int Form::ShowModal() {
+    if (inModal_) return mrNone;
+    if (isVisible()) hide();
+    QPointer<Form> self(this);
+    modalResult_ = mrNone;
+    inModal_ = true;
+    gModalStack.push_back(this);
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    loop_ = &loop;
+    Show();
+    if (self && CurrentModalHook()) {
+        QTimer::singleShot(0, &loop, [self] {
+            if (!self || !self->inModal_) return;
+            const ModalHook hook = CurrentModalHook();
+            if (hook) hook(*self);
+        });
+    }
+    while (self) {
+        if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+        if (!self) break;
+        CloseAction action = CloseAction::Hide;
+        if (RunCloseSequence(action)) {
+            if (action == CloseAction::Free) Release();
+            break;
+        }
+        if (self) modalResult_ = mrNone;
+    }
+    if (!self) return mrCancel;   // destroyed while it was shown
+    loop_ = nullptr;
+    inModal_ = false;
+    Erase(gModalStack, this);
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Release() { deleteLater(); }
+
+void Form::Free() {
+    RunDestroy();
+    delete this;
+}
+
+void Form::Invalidate() { client_->InvalidateSurface(); }
+void Form::Repaint() { client_->RefillNow(); }
+
+bool Form::RunCloseSequence(CloseAction& action) {
+    QPointer<Form> self(this);
+    if (!FormCloseQuery() || !self) return false;
+    action = CloseAction::Hide;
+    FormClose(action);
+    return self && action != CloseAction::None;
+}
+
+void Form::RunDestroy() {
+    if (destroyRun_) return;
+    destroyRun_ = true;
+    FormDestroy();
+}
+
+bool Form::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DeferredDelete: RunDestroy(); break;
+    case QEvent::WindowActivate: FormActivate(); break;
+    case QEvent::Hide:
+        // A modal form that is hidden ends its modal loop, or nothing could end it.
+        if (inModal_ && loop_ && !event->spontaneous()) {
+            if (modalResult_ == mrNone) modalResult_ = mrCancel;
+            loop_->exit();
+        }
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (inModal_) {
+        event->ignore();
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        if (loop_) loop_->exit();
+        return;
+    }
+    QPointer<Form> self(this);
+    CloseAction action = CloseAction::Hide;
+    if (!RunCloseSequence(action)) {
+        if (self) event->ignore();
+        return;
+    }
+    if (Application* app = App(); app && app->MainForm == this) {
+        event->accept();
+        QCoreApplication::quit();
+        return;
+    }
+    switch (action) {
+    case CloseAction::Free: event->accept(); Release(); break;
+    case CloseAction::Minimize: event->ignore(); showMinimized(); break;
+    default: event->accept(); break;
+    }
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    PlaceOnShow();
+    ArrangeClient();
+    QPointer<Form> self(this);
+    FormShow();
+    if (!self) return;
+    // the resize of the first show reaches the handlers after the show handler
+    int w = width(), h = height();
+    bool allow = true;
+    FormCanResize(w, h, allow);
+    if (!self) return;
+    if (allow && (w != width() || h != height())) resize(w, h);
+    if (self) FormResize();
+}
+
+void Form::PlaceOnShow() {
+    QRect area;
+    switch (position_) {
+    case FormPosition::Designed: return;
+    case FormPosition::ScreenCenter:
+        if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+        break;
+    case FormPosition::MainFormCenter:
+        if (Application* app = App(); app && app->MainForm && app->MainForm != this) area = app->MainForm->geometry();
+        break;
+    case FormPosition::OwnerFormCenter:
+        if (parentWidget()) area = parentWidget()->window()->geometry();
+        break;
+    }
+    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ArrangeClient();
+    if (!isVisible() || resizing_) return;
+    QPointer<Form> self(this);
+    int w = width(), h = height();
+    bool allow = true;
+    FormCanResize(w, h, allow);
+    if (!self) return;
+    if (!allow || w != width() || h != height()) {
+        resizing_ = true;
+        resize(allow ? QSize(w, h) : event->oldSize());
+        resizing_ = false;
+        ArrangeClient();
+    }
+    FormResize();
+}
+
+void Form::ArrangeClient() {
+    int top = 0;
+    if (menu_ && !menu_->isHidden()) {
+        top = menu_->sizeHint().height();
+        menu_->setGeometry(0, 0, width(), top);
+    }
+    client_->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+bool Form::PreviewKeyPress(QKeyEvent* event, QWidget* receiver) {
+    QPointer<Form> self(this);
+    std::uint16_t key = VirtualKey(*event);
+    FormKeyDown(key, ToShiftState(event->modifiers()));
+    if (key == 0) { event->accept(); return true; }
+    if (!self || event->text().isEmpty()) return false;
+    const char16_t original = event->text().at(0).unicode();
+    char16_t ch = original;
+    FormKeyPress(ch);
+    if (ch == 0) { event->accept(); return true; }
+    if (self && ch != original && receiver) {
+        QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(QChar(ch)),
+                          event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        SendKeyWithoutPreview(receiver, changed);
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    QWidget* focus = focusWidget();
+    if (!KeyPreview && (!focus || focus == this || focus == client_)) {
+        if (PreviewKeyPress(event, this)) return;
+    }
+    if (DefaultOrCancelButton(event->key())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form::DefaultOrCancelButton(int qtKey) {
+    const bool enter = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
+    if (!enter && qtKey != Qt::Key_Escape) return false;
+    if (enter) {
+        if (auto* focused = dynamic_cast<Button*>(focusWidget()); focused && focused->isEnabled()) {
+            focused->Click();
+            return true;
+        }
+    }
+    for (Button* b : findChildren<Button*>()) {
+        if (b->window() != this || !b->isVisible() || !b->isEnabled()) continue;
+        if ((enter && b->Default()) || (!enter && b->Cancel())) {
+            b->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kv

@@ -1,0 +1,168 @@
+// The base class of every window: a top-level widget with an optional menu bar
+// above a client surface on which controls sit at absolute positions. It
+// carries the form events, modal showing, closing and release, and key preview.
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/base/MessageBox.h"   // the modal results mrNone .. mrYesToAll
+#include "platform/gfx/Color.h"
+#include "platform/ui/Events.h"
+
+class QEventLoop;
+class QMenuBar;
+
+namespace kv {
+
+class Surface;
+
+enum class CloseAction : std::uint8_t { None, Hide, Free, Minimize };
+enum class BorderStyle : std::uint8_t { None, Single, Sizeable, Dialog, ToolWindow, SizeToolWin };
+enum class FormPosition : std::uint8_t { Designed, ScreenCenter, MainFormCenter, OwnerFormCenter };
+enum class WindowState : std::uint8_t { Normal, Minimized, Maximized };
+
+class Form : public QWidget {
+public:
+    // parent: the innermost modal form when the form is made during a modal
+    // window (ParentForNewForm), so that it stays usable; nullptr otherwise.
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    QWidget* Client() const;
+    Surface* ClientSurface() const { return client_; }
+    QMenuBar* Menu() const { return menu_; }
+    void SetMenu(QMenuBar* menu);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    int Left() const { return pos().x(); }
+    int Top() const { return pos().y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int v) { move(v, pos().y()); }
+    void SetTop(int v) { move(pos().x(), v); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    void SetBounds(int left, int top, int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int w) { SetClientSize(w, ClientHeight()); }
+    void SetClientHeight(int h) { SetClientSize(ClientWidth(), h); }
+    void SetClientSize(int w, int h);
+    TColor Color() const;
+    void SetColor(TColor color);
+    void SetBorderStyle(BorderStyle style);
+    void SetPosition(FormPosition position) { position_ = position; }
+    void SetWindowState(WindowState state);
+    WindowState GetWindowState() const;
+    void SetStayOnTop(bool onTop);
+    void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
+
+    int ModalResult() const { return modalResult_; }
+    // A non-zero result ends ShowModal(), after the close query and close handler.
+    void SetModalResult(int result);
+    bool Modal() const { return inModal_; }
+    bool Visible() const { return isVisible(); }
+
+    bool KeyPreview = false;
+    int HelpContext = 0;
+
+    // Shows the form application-modal and runs a nested event loop until it
+    // closes or its modal result turns non-zero; closing gives mrCancel.
+    int ShowModal();
+    void Show();
+    void Hide() { hide(); }
+    void Close() { close(); }
+    // Frees the form once control returns to the event loop.
+    void Release();
+    // Runs the destroy handler and deletes the form at once.
+    void Free();
+    // Refill the client surface: FormPaint, then the paint boxes' OnPaint.
+    void Invalidate();
+    void Repaint();
+    void BringToFront() { raise(); activateWindow(); }
+
+    // Runs FormCreate; called once by the code that made the form.
+    void RunCreate() { FormCreate(); }
+    // A callback run by the destructor (resets the form variable).
+    void ResetOnDestroy(std::function<void()> reset) { resets_.push_back(std::move(reset)); }
+
+    // Key preview: the form's key handlers for a key press received by one of
+    // its controls. Returns true when the key was swallowed.
+    bool PreviewKeyPress(QKeyEvent* event, QWidget* receiver);
+
+protected:
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+    virtual void FormPaint() {}
+    virtual void FormResize() {}
+    virtual void FormCanResize(int& newWidth, int& newHeight, bool& resize) {
+        (void)newWidth, (void)newHeight, (void)resize;
+    }
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose(CloseAction& action) { (void)action; }
+    virtual void FormKeyDown(std::uint16_t& key, ShiftState shift) { (void)key, (void)shift; }
+    virtual void FormKeyPress(char16_t& key) { (void)key; }
+    virtual void FormDestroy() {}
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // CloseQuery, then the close handler; false when the form stays open.
+    bool RunCloseSequence(CloseAction& action);
+    void ApplyCloseAction(CloseAction action);
+    void RunDestroy();
+    void ArrangeClient();
+    void PlaceOnShow();
+    bool DefaultOrCancelButton(int qtKey);
+
+    Surface* client_ = nullptr;
+    QMenuBar* menu_ = nullptr;
+    int modalResult_ = mrNone;
+    bool inModal_ = false;
+    bool destroyRun_ = false;
+    bool resizing_ = false;
+    QEventLoop* loop_ = nullptr;
+    FormPosition position_ = FormPosition::Designed;
+    std::vector<std::function<void()>> resets_;
+};
+
+// Forms alive now, oldest first.
+const std::vector<Form*>& LiveForms();
+// The innermost form shown modally now, or nullptr: the parent of forms made
+// meanwhile, so that they stay usable while it runs.
+Form* ParentForNewForm();
+
+inline bool IsFormAssigned(const QObject* form) { return form != nullptr; }
+
+// Makes the form of a form variable when it does not exist. The variable is
+// set before FormCreate runs, and the form resets it when it is destroyed.
+template <class F>
+void CreateFormIfNeeded(F*& reference) {
+    if (IsFormAssigned(reference)) return;
+    F* form = new F(ParentForNewForm());
+    reference = form;
+    form->ResetOnDestroy([&reference, form] {
+        if (reference == form) reference = nullptr;
+    });
+    form->RunCreate();
+}
+
+// nullptr: nothing; mode 1: modal (the result is ignored); any other mode: modeless.
+void ShowFormModal(Form* form, std::uint8_t mode);
+
+// Called inside the nested loop of every ShowModal, right after it has started
+// (tests script modal windows with it). Returns the previous hook.
+using ModalHook = std::function<void(Form&)>;
+ModalHook SetModalHook(ModalHook hook);
+
+}  // namespace kv

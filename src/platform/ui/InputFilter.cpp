@@ -1,0 +1,63 @@
+#include "platform/ui/InputFilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+namespace {
+class InputFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool bypass = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            lastPress_ = nullptr;
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || bypass || !watched->isWidgetType()) return false;
+        auto* receiver = static_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A key a child ignored travels on to its parents: the form saw it already.
+        if (key == lastPress_ && lastReceiver_ && receiver->isAncestorOf(lastReceiver_)) {
+            lastReceiver_ = receiver;
+            return false;
+        }
+        lastPress_ = key;
+        lastReceiver_ = receiver;
+        auto* form = dynamic_cast<Form*>(receiver->window());
+        if (!form || !form->KeyPreview) return false;
+        return form->PreviewKeyPress(key, receiver);
+    }
+
+private:
+    const QKeyEvent* lastPress_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
+};
+
+InputFilter* Filter() {
+    static QPointer<InputFilter> filter;
+    if (!filter && qApp) {
+        filter = new InputFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+    return filter;
+}
+}  // namespace
+
+void EnsureInputFilter() { Filter(); }
+
+void SendKeyWithoutPreview(QWidget* receiver, QKeyEvent& event) {
+    InputFilter* filter = Filter();
+    const bool old = filter ? filter->bypass : false;
+    if (filter) filter->bypass = true;
+    QApplication::sendEvent(receiver, &event);
+    if (filter) filter->bypass = old;
+}
+
+}  // namespace kv

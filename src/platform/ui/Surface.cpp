@@ -1,0 +1,112 @@
+#include "platform/ui/Surface.h"
+
+#include <QChildEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "platform/ui/Containers.h"
+
+namespace kv {
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& Surface::Image() {
+    EnsureImageSize();
+    return image_;
+}
+
+void Surface::EnsureImageSize() {
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    if (image_.size() == size) return;
+    image_ = QImage(size, QImage::Format_RGB32);
+    image_.setDotsPerMeterX(3780);   // 96 dpi
+    image_.setDotsPerMeterY(3780);
+    image_.fill(ToQColor(fill_));
+}
+
+void Surface::SetFillColor(TColor color) {
+    fill_ = color;
+    InvalidateSurface();
+}
+
+void Surface::InvalidateSurface() {
+    dirty_ = true;
+    update();
+}
+
+void Surface::RefillNow() {
+    dirty_ = true;
+    if (!isVisible()) return;
+    Refill();
+    update();
+}
+
+void Surface::Refill() {
+    if (refilling_) return;
+    EnsureImageSize();
+    image_.fill(ToQColor(fill_));
+    dirty_ = false;
+    refilling_ = true;
+    QPointer<Surface> self(this);
+    if (OnRefill) OnRefill();
+    if (self) {
+        // z-order: children() lists the widgets from bottom to top
+        const QObjectList children = this->children();
+        for (QObject* o : children) {
+            auto* box = qobject_cast<PaintBox*>(o);
+            if (box && !box->isHidden() && box->OnPaint) box->OnPaint(box);
+            if (!self) return;
+        }
+        refilling_ = false;
+    }
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    if (dirty_) Refill();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, event->rect());
+    PaintDecoration(painter);
+}
+
+void Surface::PaintDecoration(QPainter&) {}
+
+void Surface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    InvalidateSurface();
+}
+
+void Surface::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) InvalidateSurface();
+}
+
+void Surface::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+}
+
+bool Surface::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->parent() == this &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        InvalidateSurface();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+Surface* HostSurface(QWidget* widget, QPoint* origin) {
+    QPoint offset(0, 0);
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* s = qobject_cast<Surface*>(w)) {
+            if (origin) *origin = offset;
+            return s;
+        }
+        if (w->isWindow()) break;
+        offset += w->pos();
+    }
+    if (origin) *origin = QPoint(0, 0);
+    return nullptr;
+}
+
+}  // namespace kv

@@ -1,0 +1,59 @@
+// A widget that holds its pixels: the client area of a form, panels and group
+// boxes. Drawing goes into the image; expose events only copy it to the
+// screen. A refill (after Invalidate, a show, a resize, or a child control
+// shown or hidden) clears the image to the fill colour and runs OnRefill
+// (the form's paint handler), then the OnPaint events of the paint boxes on
+// the surface in z-order.
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/gfx/Color.h"
+
+namespace kv {
+
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    explicit Surface(QWidget* parent = nullptr);
+
+    // The pixels, sized to the widget; made on first use.
+    QImage& Image();
+    TColor FillColor() const { return fill_; }
+    void SetFillColor(TColor color);
+    // Refill at the next paint.
+    void InvalidateSurface();
+    // Refill and paint now (when visible).
+    void RefillNow();
+    // After drawing into Image(): copy the pixels to the screen at the next paint.
+    void PixelsChanged() { update(); }
+    // True while a refill runs its paint handlers.
+    bool Refilling() const { return refilling_; }
+
+    std::function<void()> OnRefill;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Frame and caption drawn over the pixels (panels, group boxes).
+    virtual void PaintDecoration(QPainter& painter);
+
+private:
+    void Refill();
+    void EnsureImageSize();
+
+    QImage image_;
+    TColor fill_ = kFaceColor;
+    bool dirty_ = true;
+    bool refilling_ = false;
+};
+
+// The nearest surface that holds a widget's pixels (the widget itself when it
+// is a surface), and the widget's origin in that surface's coordinates.
+Surface* HostSurface(QWidget* widget, QPoint* origin = nullptr);
+
+}  // namespace kv

@@ -1,0 +1,137 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+#include "platform/base/Error.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/richtext/RichTextProbe.h"
+
+namespace kv {
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QTextCursor Select(RichEdit& edit, int start, int end) {
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    return cursor;
+}
+
+TEST(RichEdit, SavesRichTextWhateverTheExtensionAndLoadsItBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("letter.txt"));
+    RichEdit edit;
+    edit.SetFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    edit.setPlainText(QStringLiteral("Dear Jürgen"));
+    Select(edit, 5, 11);
+    edit.SetSelAttributes(QFont(QStringLiteral("Arial"), 12, QFont::Bold), clRed);
+    edit.SaveToFile(path);
+    EXPECT_TRUE(FileBytes(path).startsWith("{\\rtf1"));
+
+    RichEdit reopened;
+    reopened.LoadFromFile(path);
+    EXPECT_EQ(test::Probe(*reopened.document()), test::Probe(*edit.document()));
+    EXPECT_EQ(reopened.textCursor().position(), 0);
+}
+
+TEST(RichEdit, PlainTextFileShowsItsTextUnformatted) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    WriteBytes(path, "x {\\b y}\r\nzweite Zeile \xE4");
+    RichEdit edit;
+    edit.SetFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    edit.LoadFromFile(path);
+    const auto paragraphs = test::Probe(*edit.document());
+    ASSERT_EQ(paragraphs.size(), 2u);
+    ASSERT_EQ(paragraphs[0].Runs.size(), 1u);
+    EXPECT_EQ(paragraphs[0].Runs[0].Text, QStringLiteral("x {\\b y}"));
+    EXPECT_EQ(paragraphs[0].Runs[0].Family, QStringLiteral("MS Sans Serif"));
+    EXPECT_FALSE(paragraphs[0].Runs[0].Bold);
+    EXPECT_EQ(paragraphs[1].Runs.at(0).Text, QStringLiteral("zweite Zeile ä"));
+}
+
+TEST(RichEdit, FilesThatCannotBeReadOrWrittenThrow) {
+    QTemporaryDir dir;
+    RichEdit edit;
+    edit.setPlainText(QStringLiteral("old text"));
+    EXPECT_THROW(edit.LoadFromFile(dir.filePath(QStringLiteral("missing.rtf"))), InOutError);
+    EXPECT_TRUE(edit.document()->isEmpty());
+    edit.setPlainText(QStringLiteral("kept"));
+    EXPECT_THROW(edit.SaveToFile(dir.filePath(QStringLiteral("no/such/folder/x.txt"))), InOutError);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("kept"));
+}
+
+TEST(RichEdit, FontGoesToTheSelectionOrToTheTextTypedNext) {
+    RichEdit edit;
+    edit.SetFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    edit.setPlainText(QStringLiteral("hello world"));
+    Select(edit, 6, 11);
+    QFont chosen(QStringLiteral("Arial"), 14);
+    chosen.setBold(true);
+    chosen.setUnderline(true);
+    edit.SetSelAttributes(chosen, clRed);
+
+    QTextCursor caret(edit.document());
+    caret.movePosition(QTextCursor::End);
+    edit.setTextCursor(caret);
+    QFont next(QStringLiteral("Courier New"), 10);
+    next.setItalic(true);
+    edit.SetSelAttributes(next, clBlue);
+    QTest::keyClicks(&edit, QStringLiteral("!"));
+
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const std::vector<test::ProbeRun> expected{
+        test::Run(QStringLiteral("hello "), sans, 8),
+        test::Run(QStringLiteral("world"), QStringLiteral("Arial"), 14, "bu", QColor(255, 0, 0)),
+        test::Run(QStringLiteral("!"), QStringLiteral("Courier New"), 10, "i", QColor(0, 0, 255)),
+    };
+    EXPECT_EQ(test::Probe(*edit.document()).at(0).Runs, expected);
+}
+
+TEST(RichEdit, AlignmentGoesToTheParagraphsOfTheSelection) {
+    RichEdit edit;
+    edit.setPlainText(QStringLiteral("one\ntwo\nthree"));
+    Select(edit, 1, 5);   // from inside "one" into "two"
+    edit.SetParagraphAlignment(Qt::AlignHCenter);
+    EXPECT_EQ(edit.ParagraphAlignment(), Qt::AlignHCenter);
+    const auto paragraphs = test::Probe(*edit.document());
+    ASSERT_EQ(paragraphs.size(), 3u);
+    EXPECT_EQ(paragraphs[0].Align, Qt::AlignHCenter);
+    EXPECT_EQ(paragraphs[1].Align, Qt::AlignHCenter);
+    EXPECT_EQ(paragraphs[2].Align, Qt::AlignLeft);
+}
+
+TEST(RichEdit, EditCommandsWorkOnTheSelection) {
+    RichEdit edit;
+    edit.setPlainText(QStringLiteral("abcdef"));
+    Select(edit, 1, 3);
+    EXPECT_EQ(edit.SelLength(), 2);
+    edit.CutToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bc"));
+    Select(edit, 0, 1);
+    edit.ClearSelection();
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("def"));
+    edit.moveCursor(QTextCursor::End);
+    edit.PasteFromClipboard();
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("defbc"));
+    edit.SelectAll();
+    EXPECT_EQ(edit.SelLength(), 5);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,174 @@
+#include <QRandomGenerator>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "platform/richtext/RichTextProbe.h"
+#include "platform/richtext/RtfReader.h"
+
+namespace kv {
+namespace {
+
+// The document's raw text, paragraphs separated by line feeds; line breaks and
+// no-break spaces stay as they are.
+QString ReadText(const QByteArray& bytes) {
+    QTextDocument document;
+    LoadDocumentBytes(bytes, document);
+    return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+struct TextCase {
+    const char* Name;
+    const char* Rtf;
+    const char16_t* Text;
+};
+
+// What reaches the text: code pages, \u with its fallback, escapes, special
+// characters, and the destinations that hold no text.
+constexpr TextCase kTextCases[] = {
+    {"default code page is Windows-1252", R"({\rtf1 Gr\'fc\'dfe \'80\'84\'93})", u"Grüße €„“"},
+    {"header code page", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8\'e2\'e5\'f2})", u"Привет"},
+    {"font character set", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\'e8\f1\'e8\f0\'e8})", u"èčè"},
+    {"double-byte code page", R"({\rtf1\ansi\ansicpg932 \'93\'fa\'96\'7b})", u"日本"},
+    {"unicode with fallback", R"({\rtf1 a\u945?b\uc2\u946\'3f\'3fc\uc0\u947 d})", u"aαbβcγd"},
+    {"negative unicode and surrogates", R"({\rtf1 \u-3913?\u-10179?\u-8704?})", u"\xF0B7😀"},
+    {"fallback ends with its group", R"({\rtf1 {\uc3\u969 x}yz})", u"ωyz"},
+    {"escapes and specials", R"({\rtf1 \{a\}\\\tab b\~c\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
+     u"{a}\\\tb\u00A0c—–•‘’“”"},
+    {"paragraphs and lines", "{\\rtf1 one\\par two\\line three\\\r\nfour\\par}", u"one\ntwo\u2028three\nfour"},
+    {"line ends carry nothing", "{\\rtf1 ab\r\ncd\n}", u"abcd"},
+    {"skipped destinations",
+     R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;}{\stylesheet{\s0 Normal;}}{\info{\title T}}{\*\generator G;}{\*\unknown U}{\pict\pngblip 89504e47}{\header H}A})",
+     u"A"},
+    {"field shows its result", R"({\rtf1 see {\field{\*\fldinst HYPERLINK "x"}{\fldrslt here}}.})", u"see here."},
+    {"binary data is skipped", "{\\rtf1 A\\bin3 }{\\ B}", u"A B"},
+    {"control bytes are dropped", "{\\rtf1 a\\'01\\'0db\x01\tc}", u"ab\tc"},
+    {"text after the document is ignored", R"({\rtf1 in}out)", u"in"},
+};
+
+TEST(RtfReader, TextOfTheDocument) {
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ReadText(c.Rtf), QString::fromUtf16(c.Text));
+    }
+}
+
+TEST(RtfReader, FontsColoursStylesAndAlignment) {
+    const QByteArray rtf =
+        R"({\rtf1\ansi\deff1{\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss\fcharset0 Arial;}})"
+        R"({\colortbl;\red255\green0\blue0;\red0\green0\blue255;})"
+        R"(\pard\qc\fs20 Normal \b bold\b0  {\i\cf1 red italic} \ul under\ulnone  \strike gone\strike0\par)"
+        R"(\pard\qr\plain\f0\fs32\cf2 big blue\par)"
+        R"(\pard\par)"
+        R"(\pard\qj\uldb double\par})";
+    QTextDocument document;
+    ReadRichText(rtf, document);
+    const QString arial = QStringLiteral("Arial");
+    const auto paragraphs = test::Probe(document);
+    ASSERT_EQ(paragraphs.size(), 4u);
+
+    EXPECT_EQ(paragraphs[0].Align, Qt::AlignHCenter);
+    using test::Run;
+    const std::vector<test::ProbeRun> first{
+        Run(QStringLiteral("Normal "), arial, 10),
+        Run(QStringLiteral("bold"), arial, 10, "b"),
+        Run(QStringLiteral(" "), arial, 10),
+        Run(QStringLiteral("red italic"), arial, 10, "i", QColor(255, 0, 0)),
+        Run(QStringLiteral(" "), arial, 10),
+        Run(QStringLiteral("under"), arial, 10, "u"),
+        Run(QStringLiteral(" "), arial, 10),
+        Run(QStringLiteral("gone"), arial, 10, "s"),
+    };
+    EXPECT_EQ(paragraphs[0].Runs, first);
+
+    EXPECT_EQ(paragraphs[1].Align, Qt::AlignRight);
+    const std::vector<test::ProbeRun> second{
+        Run(QStringLiteral("big blue"), QStringLiteral("Times New Roman"), 16, "", QColor(0, 0, 255))};
+    EXPECT_EQ(paragraphs[1].Runs, second);
+
+    EXPECT_EQ(paragraphs[2].Align, Qt::AlignLeft);
+    EXPECT_TRUE(paragraphs[2].Runs.empty());
+    EXPECT_EQ(paragraphs[3].Align, Qt::AlignJustify);
+    ASSERT_EQ(paragraphs[3].Runs.size(), 1u);
+    EXPECT_TRUE(paragraphs[3].Runs[0].Underline);
+}
+
+TEST(RtfReader, LastParagraphWithoutMarkKeepsItsAlignment) {
+    QTextDocument document;
+    ReadRichText(R"({\rtf1 left\par\qc centred})", document);
+    const auto paragraphs = test::Probe(document);
+    ASSERT_EQ(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[0].Align, Qt::AlignLeft);
+    EXPECT_EQ(paragraphs[1].Align, Qt::AlignHCenter);
+}
+
+struct PlainCase {
+    const char* Name;
+    QByteArray Bytes;
+    const char16_t* Text;
+};
+
+TEST(RtfReader, FileThatIsNotRichTextLoadsAsPlainText) {
+    const PlainCase cases[] = {
+        {"CR/LF lines", "one\r\ntwo\r\n", u"one\ntwo\n"},
+        {"LF and lone CR", "a\nb\rc", u"a\nb\nc"},
+        {"UTF-8", "Gr\xC3\xBC\xC3\x9F" "e", u"Grüße"},
+        {"Windows-1252", "Gr\xFC\xDF" "e \x80", u"Grüße €"},
+        {"rich text markup not at the start", " {\\rtf1 \\b x}", u" {\\rtf1 \\b x}"},
+        {"upper case is no rich text", "{\\RTF1 x}", u"{\\RTF1 x}"},
+    };
+    for (const PlainCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_FALSE(IsRichText(c.Bytes));
+        EXPECT_EQ(ReadText(c.Bytes), QString::fromUtf16(c.Text));
+    }
+}
+
+TEST(RtfReader, PlainTextTakesTheDocumentsFont) {
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    LoadDocumentBytes("{\\b not bold}", document);
+    const auto paragraphs = test::Probe(document);
+    ASSERT_EQ(paragraphs.size(), 1u);
+    ASSERT_EQ(paragraphs[0].Runs.size(), 1u);
+    EXPECT_EQ(paragraphs[0].Runs[0].Family, QStringLiteral("MS Sans Serif"));
+    EXPECT_FALSE(paragraphs[0].Runs[0].Bold);
+}
+
+QByteArray Garbage(int size) {
+    QRandomGenerator random(20240501);
+    QByteArray bytes("{\\rtf1 ");
+    while (bytes.size() < size) bytes += static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+// Broken files load without a crash or a hang, and the readable text survives.
+TEST(RtfReader, MalformedInputLoads) {
+    const QByteArray longWord = QByteArray(1 << 20, 'x');
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        const char16_t* Text;   // nullptr: any text
+    } cases[] = {
+        {"missing closing braces", "{\\rtf1 {\\b bold {\\i more", u"bold more"},
+        {"stray closing braces", "{\\rtf1 a}}}}b", u"a"},
+        {"megabyte control word", "{\\rtf1 A\\" + longWord + " B}", u"AB"},
+        {"megabyte font name", "{\\rtf1{\\fonttbl{\\f0 " + longWord + ";}}C}", u"C"},
+        {"huge parameters", "{\\rtf1\\fs99999999999999999999 \\cf-99999999999 \\f2147483648 \\uc999999999 D}", u"D"},
+        {"huge unicode values", "{\\rtf1 \\u99999999\\u-99999 E}", u"E"},
+        {"binary count beyond the end", "{\\rtf1 F\\bin999999999 xyz}", u"F"},
+        {"deep nesting", "{\\rtf1 " + QByteArray(200000, '{') + "G" + QByteArray(200000, '}') + "}", u"G"},
+        {"broken hex and lone backslash", "{\\rtf1 \\'zH\\'4", u"zH4"},
+        {"empty colour and font tables", "{\\rtf1{\\fonttbl}{\\colortbl}\\f5\\cf9 I}", u"I"},
+        {"binary garbage", Garbage(200000), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString text = ReadText(c.Bytes);
+        if (c.Text != nullptr) {
+            EXPECT_EQ(text, QString::fromUtf16(c.Text));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,93 @@
+// Menu items: clicks, check marks, radio groups and the menu's change event.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Controls.h"
+#include "support/FormDriver.h"
+
+namespace kv {
+namespace {
+
+class MenuForm : public Form {
+public:
+    MenuForm() {
+        setObjectName(QStringLiteral("MenuForm"));
+        MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+        M_View = Make<MenuItem>(MainMenu1, "M_View", {}, QStringLiteral("&View"));
+        M_Grid = Make<MenuItem>(M_View, "M_Grid", {}, QStringLiteral("&Grid"));
+        M_Sep = Make<MenuItem>(M_View, "M_Sep", {}, QStringLiteral("-"));
+        M_Small = Make<MenuItem>(M_View, "M_Small", {}, QStringLiteral("Small"));
+        M_Large = Make<MenuItem>(M_View, "M_Large", {}, QStringLiteral("Large"));
+        for (MenuItem* m : {M_Small, M_Large}) {
+            m->SetRadioItem(true);
+            m->SetGroupIndex(1);
+        }
+        M_View->OnClick = [this](QObject* s) { log += static_cast<MenuItem*>(s)->Name() + u' '; };
+        M_Grid->OnClick = [this](QObject* s) { log += static_cast<MenuItem*>(s)->Name() + u' '; };
+    }
+    MainMenu* MainMenu1;
+    MenuItem *M_View, *M_Grid, *M_Sep, *M_Small, *M_Large;
+    QString log;
+};
+
+TEST(Menu, TriggerRunsTheClickAndKeepsTheCheckMarkUnlessAutoCheck) {
+    MenuForm form;
+    test::Trigger(form, "M_Grid");
+    EXPECT_EQ(form.log, QStringLiteral("M_Grid "));
+    EXPECT_FALSE(form.M_Grid->Checked());
+    EXPECT_FALSE(form.M_Grid->Action()->isCheckable());   // no empty check box is drawn
+    form.M_Grid->SetChecked(true);
+    test::Trigger(form, "M_Grid");
+    EXPECT_TRUE(form.M_Grid->Checked());                  // Qt's toggle is undone
+    form.M_Grid->SetAutoCheck(true);
+    test::Trigger(form, "M_Grid");
+    EXPECT_FALSE(form.M_Grid->Checked());
+    EXPECT_TRUE(form.M_Sep->Action()->isSeparator());
+}
+
+TEST(Menu, RadioItemsOfOneGroupAreCheckedOneAtATime) {
+    MenuForm form;
+    form.M_Small->SetChecked(true);
+    form.M_Large->SetChecked(true);
+    EXPECT_FALSE(form.M_Small->Checked());
+    EXPECT_TRUE(form.M_Large->Checked());
+    EXPECT_FALSE(form.M_Grid->Checked());
+}
+
+TEST(Menu, OpeningASubmenuClicksItsItem) {
+    MenuForm form;
+    form.Show();
+    form.M_View->SubMenu()->popup(QPoint(0, 0));
+    EXPECT_EQ(form.log, QStringLiteral("M_View "));
+    form.M_View->SubMenu()->close();
+}
+
+TEST(Menu, HiddenOrDisabledItemsCannotBeTriggered) {
+    MenuForm form;
+    form.M_View->SetEnabled(false);
+    EXPECT_NONFATAL_FAILURE(test::Trigger(form, "M_Grid"), "hidden or disabled");
+    form.M_View->SetEnabled(true);
+    form.M_Grid->SetVisible(false);
+    EXPECT_NONFATAL_FAILURE(test::Trigger(form, "M_Grid"), "hidden or disabled");
+    EXPECT_EQ(form.log, QString());
+}
+
+TEST(Menu, ChangeEventFiresOnRealChangesAndNotForItsOwnChanges) {
+    MenuForm form;
+    int changes = 0;
+    form.MainMenu1->OnChange = [&](QObject*) {
+        ++changes;
+        form.M_Sep->SetVisible(form.M_Grid->Visible());   // the handler's own change: no new event
+    };
+    form.M_Grid->SetVisible(false);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(form.M_Sep->Visible());
+    form.M_Grid->SetVisible(false);                       // no change
+    form.M_Grid->SetCaption(QStringLiteral("&Grid"));
+    EXPECT_EQ(changes, 1);
+    form.M_Grid->SetChecked(true);
+    EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,94 @@
+// The pixel model of forms: surfaces hold pixels, paint boxes draw on their
+// parent surface, and a refill runs the paint handlers in z-order.
+#include <QCoreApplication>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Controls.h"
+
+namespace kv {
+namespace {
+
+// Fills a rectangle of a paint box's host surface, in the paint box's coordinates.
+void FillInBox(PaintBox& box, QRect r, Qt::GlobalColor color) {
+    QPoint origin;
+    QImage* image = box.HostImage(&origin);
+    ASSERT_NE(image, nullptr);
+    QPainter p(image);
+    p.fillRect(r.translated(origin), color);
+}
+
+class PaintForm : public Form {
+public:
+    PaintForm() {
+        SetClientSize(200, 150);
+        Pb_1 = Make<PaintBox>(this, "Pb_1", {10, 10, 50, 50});
+        Pb_2 = Make<PaintBox>(this, "Pb_2", {30, 30, 50, 50});   // overlaps Pb_1
+        Pan_1 = Make<Panel>(this, "Pan_1", {100, 10, 80, 80});
+        Pb_3 = Make<PaintBox>(Pan_1, "Pb_3", {5, 5, 20, 20});
+        Lbl_1 = Make<Label>(this, "Lbl_1", {10, 120, 50, 15}, QStringLiteral("x"));
+        Pb_1->OnPaint = [this](QObject*) { log += QStringLiteral("pb1 "); FillInBox(*Pb_1, {0, 0, 50, 50}, Qt::red); };
+        Pb_2->OnPaint = [this](QObject*) { log += QStringLiteral("pb2 "); FillInBox(*Pb_2, {0, 0, 50, 50}, Qt::blue); };
+        Pb_3->OnPaint = [this](QObject*) { log += QStringLiteral("pb3 "); FillInBox(*Pb_3, {0, 0, 20, 20}, Qt::green); };
+    }
+    PaintBox *Pb_1, *Pb_2, *Pb_3;
+    Panel* Pan_1;
+    Label* Lbl_1;
+    QString log;
+
+protected:
+    void FormPaint() override { log += QStringLiteral("form "); }
+};
+
+QRgb ClientPixel(PaintForm& f, int x, int y) { return f.ClientSurface()->Image().pixel(x, y); }
+
+TEST(Surface, RefillRunsFormPaintThenPaintBoxesInZOrder) {
+    PaintForm form;
+    form.Show();
+    form.log.clear();
+    form.Repaint();
+    EXPECT_EQ(form.log, QStringLiteral("form pb1 pb2 "));
+    EXPECT_EQ(ClientPixel(form, 35, 35), QColor(Qt::blue).rgb());    // Pb_2 drew last
+    EXPECT_EQ(ClientPixel(form, 15, 15), QColor(Qt::red).rgb());
+    EXPECT_EQ(ClientPixel(form, 5, 140), ToQColor(kFaceColor).rgb());
+    form.Pb_1->raise();
+    form.log.clear();
+    form.Repaint();
+    EXPECT_EQ(form.log, QStringLiteral("form pb2 pb1 "));
+    EXPECT_EQ(ClientPixel(form, 35, 35), QColor(Qt::red).rgb());
+}
+
+TEST(Surface, APaintBoxInAPanelDrawsOnThePanel) {
+    PaintForm form;
+    form.Show();
+    form.Pan_1->RefillNow();
+    EXPECT_EQ(form.Pan_1->Image().pixel(10, 10), QColor(Qt::green).rgb());
+    EXPECT_NE(ClientPixel(form, 110, 20), QColor(Qt::green).rgb());
+}
+
+TEST(Surface, DrawingOutsidePaintStaysUntilTheNextRefill) {
+    PaintForm form;
+    form.Show();
+    form.Repaint();
+    form.Pb_2->OnPaint = nullptr;
+    FillInBox(*form.Pb_2, {0, 0, 5, 5}, Qt::yellow);
+    QCoreApplication::processEvents();   // an expose only copies the pixels
+    EXPECT_EQ(ClientPixel(form, 32, 32), QColor(Qt::yellow).rgb());
+    form.log.clear();
+    form.Lbl_1->SetVisible(false);       // hiding a control over the surface refills it
+    form.ClientSurface()->repaint();
+    EXPECT_EQ(form.log, QStringLiteral("form pb1 "));
+    EXPECT_EQ(ClientPixel(form, 32, 32), QColor(Qt::red).rgb());
+}
+
+TEST(Surface, ResizeGivesAnImageOfTheNewSize) {
+    PaintForm form;
+    form.Show();
+    form.SetClientSize(260, 170);
+    form.Repaint();
+    EXPECT_EQ(form.ClientSurface()->Image().size(), QSize(260, 170));
+    EXPECT_EQ(ClientPixel(form, 250, 160), ToQColor(kFaceColor).rgb());
+}
+
+}  // namespace
+}  // namespace kv
