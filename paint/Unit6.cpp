@@ -38,7 +38,10 @@ TDateiNeu::TDateiNeu(QWidget* parent) : Form(parent) {
 
 void TDateiNeu::FormCreate() { LayoutPaintForms(*this); }
 
-void TDateiNeu::FormShow() { ComboBox1->SetItemIndex(1); }
+void TDateiNeu::FormShow() {
+    ComboBox1->SetItemIndex(1);
+    ShowFreeSize();   // as activation does, so the edits never show a stale state
+}
 
 void TDateiNeu::FormActivate() { ShowFreeSize(); }
 

@@ -15,6 +15,25 @@
 
 namespace kv::test {
 
+// Answers the save dialogs shown while it lives with a file name, or cancels
+// them when the name is empty; counts them.
+class SaveDialogAnswer {
+public:
+    explicit SaveDialogAnswer(QString path) : path_(std::move(path)) {
+        gSaveHook = [this](SaveDialog& d) {
+            ++shown_;
+            d.FileName = path_;
+            return !path_.isEmpty();
+        };
+    }
+    ~SaveDialogAnswer() { gSaveHook = nullptr; }
+    int Shown() const { return shown_; }
+
+private:
+    QString path_;
+    int shown_ = 0;
+};
+
 class PaintWindowTest : public ::testing::Test {
 protected:
     // The picture is as large as the screen: a small one fits the view.
