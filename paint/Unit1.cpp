@@ -65,11 +65,9 @@ void LayoutPaintForms(Form& form) {
             group->SetColor(kFaceColor);
         } else if (auto* check = qobject_cast<CheckBox*>(child)) {
             check->SetColor(kFaceColor);
-        } else if (auto* edit = qobject_cast<Edit*>(child)) {
-            edit->setFrame(false);
-        } else if (auto* bar = qobject_cast<ScrollBar*>(child)) {
-            bar->setStyleSheet(QString());   // flat: the plain style bar without 3D frame
         }
+        // Edits and scroll bars are flat already in the program's style: a
+        // single line frame, no sunken border.
     }
 }
 
@@ -112,7 +110,7 @@ void THauptformular::BuildToolBars() {
     gitter->SetStyle(ComboStyle::DropDown);
     for (const char* size : {"1", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"})
         gitter->Items().Add(QString::fromLatin1(size));
-    zoom = Make<ComboBox>(bsSkinPanel1, "zoom", {320, 4, 57, 21});
+    zoom = Make<ComboBox>(bsSkinPanel1, "zoom", {320, 4, 70, 21});   // wide enough for "Twice" in our font
     zoom->SetHint(QStringLiteral("Zoom factor"));
     zoom->SetStyle(ComboStyle::DropDownList);
     zoom->Items().Add(QStringLiteral("Single"));
@@ -186,6 +184,7 @@ void THauptformular::BuildView() {
 }
 
 void THauptformular::FormCreate() {
+    if (!TextFont) TextFont = std::make_unique<CanvasFont>();   // the default font of the text tool
     SetWindowState(WindowState::Maximized);
     BaseFolder = QDir::currentPath();
     if (App()) App()->HelpFile = BaseFolder + QStringLiteral("/Hilfe/KVHilfe.hlp");
@@ -215,12 +214,15 @@ void THauptformular::FormResize() {
     anzeige->SetLeft(l.DisplayLeft);
     hscroll->SetBounds(30, l.HScrollTop - kMenuBarHeight, l.HScrollWidth, 17);
     Vscroll->SetBounds(l.VScrollLeft, 52 - kMenuBarHeight, 16, l.VScrollHeight);
+    const QSize oldView = blatt->size();
     blatt->SetWidth(l.ViewWidth);
     blatt->SetHeight(l.ViewHeight);
     hscroll->SetEnabled(l.HScrollEnabled);
     if (l.HScrollEnabled) hscroll->SetMax(l.HScrollMax); else hscroll->SetPosition(0);
     Vscroll->SetEnabled(l.VScrollEnabled);
     if (l.VScrollEnabled) Vscroll->SetMax(l.VScrollMax); else Vscroll->SetPosition(0);
+    // A smaller view would leave the old picture on the window around it.
+    if (blatt->size() != oldView) ClientSurface()->RefillNow();
 }
 
 Canvas& THauptformular::ViewCanvas() {
@@ -230,6 +232,18 @@ Canvas& THauptformular::ViewCanvas() {
     viewCanvas_->OnChange = [box = blatt] { box->PixelsChanged(); };
     viewCanvas_->SetImage(image, origin, QRect(origin, blatt->size()));
     return *viewCanvas_;
+}
+
+void THauptformular::EndView() {
+    if (viewCanvas_) viewCanvas_->End();
+}
+
+void THauptformular::ShowSelection() { ShowSelectionAt(SelectionLeft, SelectionTop); }
+
+void THauptformular::ShowSelectionAt(int x, int y) {
+    DrawSelection(ViewCanvas(), x, y);
+    EndView();
+    blatt->PixelsChanged();
 }
 
 void THauptformular::PaintPictureOnView(const QRect& keepOut) {
@@ -247,6 +261,7 @@ void THauptformular::PaintPictureOnView(const QRect& keepOut) {
     if (!kept.isEmpty()) saved = view.SourcePixels(kept);
     view.CopyRect(QRect(0, 0, w * z, h * z), Picture->Canvas(), QRect(HPos(), VPos(), w, h));
     if (!saved.isNull()) view.Draw(kept.left(), kept.top(), saved);
+    EndView();
     blatt->PixelsChanged();
 }
 
@@ -258,6 +273,7 @@ void THauptformular::blattPaint(QObject*) {
         Canvas& view = ViewCanvas();
         for (int y = GridSize; y < blatt->Height(); y += GridSize)
             for (int x = GridSize; x < blatt->Width(); x += GridSize) view.SetPixel(x, y, clBlack);
+        EndView();
     }
     blatt->PixelsChanged();
 }

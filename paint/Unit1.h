@@ -48,7 +48,13 @@ public:
     void FormResize() override;
     void blattPaint(QObject* Sender);
     // The canvas of the view, drawing on the window's pixels at the view's place.
+    // Its painter is ended after every use (EndView), because the window's
+    // pixels are made anew when it is resized.
     Canvas& ViewCanvas();
+    void EndView();
+    // Draws the floating selection at its place (or at a given view point).
+    void ShowSelection();
+    void ShowSelectionAt(int x, int y);
     // Shows the picture on the view from the scroll position, stretched by
     // the zoom; with a clip rectangle (view pixels) leaves its inside alone.
     void PaintPictureOnView(const QRect& keepOut = {});
@@ -124,7 +130,7 @@ bool AskYes(const QString& text, const QString& caption = QStringLiteral("Questi
 bool AskNo(const QString& text, const QString& caption = QStringLiteral("Question"));
 
 // Gives the labels, panels, group boxes and check boxes of a window the face
-// colour and makes its edits and scroll bars flat.
+// colour.
 void LayoutPaintForms(Form& form);
 
 }  // namespace kv

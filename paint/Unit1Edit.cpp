@@ -105,7 +105,7 @@ void THauptformular::Einfuegen1Click(QObject*) {
     const QImage pasted = ClipboardPicture();
     if (pasted.isNull()) return;
     FloatPicture(pasted);
-    DrawSelection(ViewCanvas(), 0, 0);
+    ShowSelectionAt(0, 0);
     PictureModified = true;
 }
 
@@ -131,7 +131,7 @@ void THauptformular::Einfuegenaus1Click(QObject*) {
     std::unique_ptr<Bitmap> loaded = ReadPictureFile(ChosenPath);
     if (!loaded) return;
     FloatPicture(loaded->Image());
-    DrawSelection(ViewCanvas(), 0, 0);
+    ShowSelectionAt(0, 0);
     PictureModified = true;
 }
 
@@ -139,38 +139,38 @@ void THauptformular::Allesmarkieren1Click(QObject*) {
     if (!Picture) return;
     if (SelectionActive) CommitSelection(HPos(), VPos());
     MarkAll(HPos(), VPos());
-    DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+    ShowSelection();
 }
 
 void THauptformular::Invertieren1Click(QObject*) {
     if (!SelectionActive) return;
     InvertSelection();
-    DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+    ShowSelection();
 }
 
 void THauptformular::HorizontalSpiegeln1Click(QObject*) {
     if (!SelectionActive) return;
     MirrorSelection(true);
-    DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+    ShowSelection();
 }
 
 void THauptformular::VertikalSpiegeln1Click(QObject*) {
     if (!SelectionActive) return;
     MirrorSelection(false);
-    DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+    ShowSelection();
 }
 
 void THauptformular::Vergroessern1Click(QObject*) {
     if (!SelectionActive) return;
     ScaleSelection(1.1);
-    DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+    ShowSelection();
 }
 
 void THauptformular::Verkleinern1Click(QObject*) {
     if (!SelectionActive) return;
     PaintPictureOnView();   // the area the selection covered shows the picture again
     ScaleSelection(0.9);
-    DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+    ShowSelection();
 }
 
 }  // namespace kv

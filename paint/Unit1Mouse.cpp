@@ -36,7 +36,7 @@ void THauptformular::blattMouseDown(QObject*, MouseButton Button, ShiftState, in
     if (!Picture) return;
     if (SelectionActive) {
         PictureModified = true;
-        DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+        ShowSelection();
         if (Button == MouseButton::Left && IsInsideSelection(X, Y, SelectionViewRect())) {
             if (!sizeAllCursor_) QGuiApplication::setOverrideCursor(Qt::SizeAllCursor);
             sizeAllCursor_ = true;
@@ -70,7 +70,7 @@ void THauptformular::blattMouseMove(QObject*, ShiftState Shift, int X, int Y) {
         SelectionTop += dy;
         DragAnchorX = X + HPos();
         DragAnchorY = Y + VPos();
-        DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+        ShowSelection();
         return;
     }
     EndX = MoveToPicture(X, HPos(), ZoomFactor, GridSize);
@@ -90,7 +90,7 @@ void THauptformular::blattMouseMove(QObject*, ShiftState Shift, int X, int Y) {
 void THauptformular::blattMouseUp(QObject*, MouseButton, ShiftState, int X, int Y) {
     if (!Picture) return;
     if (SelectionActive) {
-        DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+        ShowSelection();
         if (sizeAllCursor_) QGuiApplication::restoreOverrideCursor();
         sizeAllCursor_ = false;
         return;
@@ -102,7 +102,7 @@ void THauptformular::blattMouseUp(QObject*, MouseButton, ShiftState, int X, int 
     blattPaint(this);
     if (CurrentTool == TPaintTool::Select) {
         MakeSelection(HPos(), VPos());
-        DrawSelection(ViewCanvas(), SelectionLeft, SelectionTop);
+        ShowSelection();
     }
 }
 

@@ -107,6 +107,17 @@ TEST_F(PaintWindowTools, ZoomTwiceShowsEachPixelTwiceAndDoesNotSnap) {
     EXPECT_EQ(View()->width(), 400);
 }
 
+TEST_F(PaintWindowTools, ASmallerViewLeavesNoPictureBehindOnTheWindow) {
+    Picture->Canvas().Brush.SetColor(clRed);
+    Picture->Canvas().FillRect(0, 0, 200, 150);
+    Choose(Window(), "zoom", 1);
+    Choose(Window(), "zoom", 0);
+    QPoint origin;
+    const QImage* image = Window().blatt->HostImage(&origin);
+    EXPECT_EQ(FromQColor(image->pixelColor(origin + QPoint(250, 200))), kFaceColor);
+    EXPECT_EQ(ViewAt(199, 149), clRed);
+}
+
 TEST_F(PaintWindowTools, GridDotsShowOnTheViewOnlyFromTenAtZoomOne) {
     Click(Window(), "SpeedButton9");
     ASSERT_TRUE(Window().SpeedButton9->Down());
@@ -232,6 +243,40 @@ TEST_F(PaintWindowTools, EscClosesTheWindowAndAsksAboutChanges) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Do you want to save changes ?"));
     EXPECT_EQ(boxes.Shown()[0].Caption, QStringLiteral("Question"));
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// A drawing made with several tools, kept as a picture for people to look at
+// (written only when KV_SHOTS is set).
+TEST_F(PaintWindowTools, DrawingWithEveryFigureTool) {
+    ShowWindow(640, 400);
+    Tool("tool_linie");
+    Drag({{20, 20}, {200, 120}});
+    Tool("tool_rechteck");
+    Drag({{220, 20}, {320, 100}});
+    Tool("tool_kreis");
+    Drag({{340, 20}, {460, 110}});
+    Tool("tool_RndRect");
+    Drag({{480, 20}, {600, 100}});
+    DrawPen.Width = 3;
+    Tool("tool_spray");
+    Drag({{60, 200}, {80, 210}, {100, 220}});
+    Tool("tool_freihand");
+    Drag({{150, 200}, {200, 260}, {260, 200}, {300, 260}});
+    Click(Window(), "SpeedButton9");
+    Choose(Window(), "gitter", 2);
+    EXPECT_EQ(At(20, 20), clBlack);
+    EXPECT_EQ(At(220, 20), clBlack);
+    EXPECT_EQ(At(400, 20), clBlack);   // top of the ellipse
+    EXPECT_EQ(At(540, 20), clBlack);   // straight top edge of the rounded rectangle
+    EXPECT_EQ(ViewAt(20, 20), clBlack);   // a grid dot at (20, 20) and the line's start alike
+    EXPECT_EQ(ViewAt(40, 300), clBlack);  // a grid dot on white
+    Snapshot(Window(), QStringLiteral("drawing"));
 }
 
 }  // namespace

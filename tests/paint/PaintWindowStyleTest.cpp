@@ -1,0 +1,85 @@
+// The colour and line style windows: they stay open beside the main window
+// and every choice applies to the next figure.
+#include "PaintWindowFixture.h"
+
+#include <set>
+
+#include "paint/PaintTools.h"
+#include "paint/Unit4.h"
+#include "paint/Unit5.h"
+#include "support/TestHooks.h"
+
+namespace kv::test {
+namespace {
+
+using PaintWindowStyle = PaintWindowTest;
+
+TEST_F(PaintWindowStyle, ThePenWidthAndStyleApplyToTheNextFigure) {
+    Click(Window(), "SpeedButton5");
+    ASSERT_NE(Linientype, nullptr);
+    EXPECT_TRUE(Linientype->isVisible());
+    EXPECT_EQ(Linientype->linienart->ItemIndex(), 0);
+    EXPECT_EQ(Linientype->stiftbreite->ItemIndex(), 0);
+    Choose(*Linientype, "stiftbreite", 4);
+    EXPECT_EQ(DrawPen.Width, 5);
+    Tool("tool_linie");
+    Drag({{20, 50}, {120, 50}});
+    EXPECT_EQ(At(70, 48), clBlack);
+    EXPECT_EQ(At(70, 52), clBlack);
+    EXPECT_EQ(At(70, 54), clWhite);
+
+    Choose(*Linientype, "stiftbreite", 0);
+    Choose(*Linientype, "linienart", 2);   // dotted
+    EXPECT_EQ(DrawPen.Style, PenStyle::Dot);
+    Drag({{20, 100}, {120, 100}});
+    int black = 0;
+    for (int x = 20; x < 120; ++x) black += At(x, 100) == clBlack;
+    EXPECT_GT(black, 30);
+    EXPECT_LT(black, 70);
+    EXPECT_TRUE(Linientype->isVisible());   // still open while drawing
+}
+
+TEST_F(PaintWindowStyle, TheWidestPenMakesAWideEraserAndAWideSpray) {
+    Click(Window(), "SpeedButton5");
+    Choose(*Linientype, "stiftbreite", 24);
+    EXPECT_EQ(DrawPen.Width, 25);
+    DrawBrush.Color = clRed;
+    Picture->Canvas().Brush.SetColor(clBlack);
+    Picture->Canvas().FillRect(0, 0, 200, 150);
+    Tool("tool_radiergummi");
+    Drag({{100, 75}});
+    EXPECT_EQ(At(88, 63), clRed);   // cap of half-width 12
+    EXPECT_EQ(At(111, 86), clRed);
+    EXPECT_EQ(At(87, 75), clBlack);
+
+    std::vector<int> ranges;
+    const PaintRandomFn old = SetPaintRandom([&ranges](int range) {
+        ranges.push_back(range);
+        return 0;
+    });
+    Tool("tool_spray");
+    Press({100, 75});
+    Release({100, 75});
+    SetPaintRandom(old);
+    EXPECT_EQ(ranges.size(), 2u * 250u);   // a click: one burst of 250 dots, two numbers each
+    EXPECT_EQ(std::set<int>(ranges.begin(), ranges.end()), std::set<int>{250});
+}
+
+TEST_F(PaintWindowStyle, ItemsShowTheirLines) {
+    Bitmap item(80, 30);
+    Canvas& c = item.Canvas();
+    c.Brush.SetColor(clRed);
+    c.FillRect(0, 0, 80, 30);
+    TLinientype::stiftbreiteDrawItem(c, 2, QRect(0, 0, 80, 30));   // width 3 at y 14
+    EXPECT_EQ(c.Pixel(40, 14), clBlack);
+    EXPECT_EQ(c.Pixel(40, 15), clBlack);
+    EXPECT_EQ(c.Pixel(40, 20), clWhite);   // cleared
+    EXPECT_EQ(c.Pixel(5, 14), clWhite);    // 10 pixels of margin
+    TLinientype::linienartDrawItem(c, 0, QRect(0, 0, 80, 16));
+    EXPECT_EQ(c.Pixel(10, 8), clBlack);
+    EXPECT_EQ(c.Pixel(68, 8), clBlack);
+    EXPECT_EQ(c.Pixel(70, 8), clWhite);
+}
+
+}  // namespace
+}  // namespace kv::test
