@@ -6,6 +6,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/FormatSettings.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/Application.h"
 
 namespace kv {
@@ -14,7 +15,10 @@ void SetStartValues() {
     ProgramFolder = QDir::currentPath();
     RadianMode = 0;
     ReuseBracketCount = 0;
-    DecimalComma = FormatSettings.DecimalSeparator == u',' ? 1 : 0;
+    // The decimal comma is in use exactly when the locale's conversion reads "1,5".
+    DecimalComma = 1;
+    long double probe = 0;
+    if (!TryStrToFloat(QStringLiteral("1,5"), probe)) DecimalComma = 0;
 }
 
 int RunKalvoria() {

@@ -83,7 +83,29 @@ void GroupBox::PaintDecoration(QPainter& painter) {
 
 // ---------------------------------------------------------------- PaintBox
 
-PaintBox::PaintBox(QWidget* parent) : Control<QWidget>(parent) { mouseClicks_ = true; }
+PaintBox::PaintBox(QWidget* parent) : Control<QWidget>(parent) {
+    mouseClicks_ = true;
+    canvas_.OnChange = [this] { PixelsChanged(); };
+}
+
+kv::Canvas& PaintBox::Canvas() {
+    QPoint origin;
+    Surface* host = Host(&origin);
+    if (!host) {
+        boundHost_ = nullptr;
+        canvas_.ClearTarget();
+        return canvas_;
+    }
+    QImage* image = host->CanvasImage();
+    const QRect clip = QRect(origin, size()).intersected(image->rect());
+    if (host != boundHost_ || origin != boundOrigin_ || clip != boundClip_) {
+        canvas_.SetImage(image, origin, clip);
+        boundHost_ = host;
+        boundOrigin_ = origin;
+        boundClip_ = clip;
+    }
+    return canvas_;
+}
 
 Surface* PaintBox::Host(QPoint* origin) const {
     QPoint offset(0, 0);
@@ -107,31 +129,38 @@ void PaintBox::PixelsChanged() {
 Image::Image(QWidget* parent) : Control<QWidget>(parent) { mouseClicks_ = true; }
 
 void Image::SetPicture(const QImage& picture) {
-    picture_ = picture;
-    if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+    picture_.Assign(picture);
+    if (autoSize_ && !picture_.Empty()) resize(picture_.Width(), picture_.Height());
     update();
+}
+
+kv::Canvas& Image::Canvas() {
+    if (picture_.Empty()) picture_.SetSize(std::max(1, width()), std::max(1, height()));
+    picture_.Canvas().OnChange = [this] { update(); };
+    return picture_.Canvas();
 }
 
 void Image::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
-    if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+    if (autoSize_ && !picture_.Empty()) resize(picture_.Width(), picture_.Height());
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (picture_.Empty()) return;
+    const QImage& pixels = picture_.Image();
     QPainter painter(this);
-    QRect target(QPoint(0, 0), picture_.size());
+    QRect target(QPoint(0, 0), pixels.size());
     if (stretch_) {
         target = rect();
         if (proportional_) {
-            const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+            const QSize fitted = pixels.size().scaled(size(), Qt::KeepAspectRatio);
             target = QRect(QPoint(0, 0), fitted);
         }
-    } else if (proportional_ && (picture_.width() > width() || picture_.height() > height())) {
-        target = QRect(QPoint(0, 0), picture_.size().scaled(size(), Qt::KeepAspectRatio));
+    } else if (proportional_ && (pixels.width() > width() || pixels.height() > height())) {
+        target = QRect(QPoint(0, 0), pixels.size().scaled(size(), Qt::KeepAspectRatio));
     }
     if (center_) target.moveCenter(rect().center());
-    painter.drawImage(target, picture_);
+    painter.drawImage(target, pixels);
 }
 
 // ---------------------------------------------------------------- Bevel

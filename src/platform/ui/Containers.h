@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QImage>
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Surface.h"
 
@@ -62,19 +63,31 @@ public:
     Surface* Host(QPoint* origin = nullptr) const;
     // The host surface's pixels.
     QImage* HostImage(QPoint* origin = nullptr) const;
+    // Draws on the host surface at the paint box's place, clipped to it.
+    kv::Canvas& Canvas();
+    void EndCanvas() const { canvas_.End(); }
     // Copies what was drawn to the screen.
     void PixelsChanged();
 
     NotifyEvent OnPaint;
+
+private:
+    kv::Canvas canvas_;
+    Surface* boundHost_ = nullptr;
+    QPoint boundOrigin_;
+    QRect boundClip_;
 };
 
-// A picture shown over its parent, stretched, centred or at its corner.
+// A picture shown over its parent, stretched, centred or at its corner. Its
+// canvas draws on the picture (made in the control's size when empty).
 class Image : public Control<QWidget> {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent = nullptr);
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const { return picture_.Image(); }
+    Bitmap& PictureBitmap() { return picture_; }
     void SetPicture(const QImage& picture);
+    kv::Canvas& Canvas();
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch) { stretch_ = stretch; update(); }
     bool Center() const { return center_; }
@@ -88,7 +101,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    Bitmap picture_;
     bool stretch_ = false;
     bool center_ = false;
     bool proportional_ = false;

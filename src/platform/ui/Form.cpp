@@ -210,6 +210,8 @@ void Form::Free() {
     delete this;
 }
 
+kv::Canvas& Form::FormCanvas() { return client_->SurfaceCanvas(); }
+
 void Form::Invalidate() { client_->InvalidateSurface(); }
 void Form::Repaint() { client_->RefillNow(); }
 

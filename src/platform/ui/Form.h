@@ -18,6 +18,7 @@ class QMenuBar;
 
 namespace kv {
 
+class Canvas;
 class Surface;
 
 enum class CloseAction : std::uint8_t { None, Hide, Free, Minimize };
@@ -81,6 +82,8 @@ public:
     void Release();
     // Runs the destroy handler and deletes the form at once.
     void Free();
+    // Draws on the client surface.
+    kv::Canvas& FormCanvas();
     // Refill the client surface: FormPaint, then the paint boxes' OnPaint.
     void Invalidate();
     void Repaint();

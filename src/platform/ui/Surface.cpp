@@ -10,16 +10,32 @@ namespace kv {
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.SetImage(&image_);
+    canvas_.OnChange = [this] { update(); };
 }
 
 QImage& Surface::Image() {
+    EndPainters();
     EnsureImageSize();
     return image_;
+}
+
+kv::Canvas& Surface::SurfaceCanvas() {
+    EnsureImageSize();
+    return canvas_;
+}
+
+void Surface::EndPainters() {
+    canvas_.End();
+    for (PaintBox* box : findChildren<PaintBox*>()) {
+        if (box->Host() == this) box->EndCanvas();
+    }
 }
 
 void Surface::EnsureImageSize() {
     const QSize size(std::max(1, width()), std::max(1, height()));
     if (image_.size() == size) return;
+    EndPainters();
     image_ = QImage(size, QImage::Format_RGB32);
     image_.setDotsPerMeterX(3780);   // 96 dpi
     image_.setDotsPerMeterY(3780);
@@ -45,6 +61,7 @@ void Surface::RefillNow() {
 
 void Surface::Refill() {
     if (refilling_) return;
+    EndPainters();
     EnsureImageSize();
     image_.fill(ToQColor(fill_));
     dirty_ = false;
@@ -65,6 +82,7 @@ void Surface::Refill() {
 
 void Surface::paintEvent(QPaintEvent* event) {
     if (dirty_) Refill();
+    EndPainters();
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
     PaintDecoration(painter);

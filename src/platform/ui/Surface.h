@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
 
 namespace kv {
@@ -18,8 +19,18 @@ class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent = nullptr);
 
-    // The pixels, sized to the widget; made on first use.
+    // The pixels, sized to the widget; made on first use. Open canvas
+    // painters on them are ended first.
     QImage& Image();
+    // The pixels for a canvas to draw on (painters stay open).
+    QImage* CanvasImage() {
+        EnsureImageSize();
+        return &image_;
+    }
+    // The canvas on all of the pixels.
+    kv::Canvas& SurfaceCanvas();
+    // Ends the painters of every canvas drawing on the pixels.
+    void EndPainters();
     TColor FillColor() const { return fill_; }
     void SetFillColor(TColor color);
     // Refill at the next paint.
@@ -47,6 +58,7 @@ private:
     void EnsureImageSize();
 
     QImage image_;
+    kv::Canvas canvas_;
     TColor fill_ = kFaceColor;
     bool dirty_ = true;
     bool refilling_ = false;

@@ -9,13 +9,11 @@
 namespace kv {
 namespace {
 
-// Fills a rectangle of a paint box's host surface, in the paint box's coordinates.
+// Fills a rectangle through a paint box's canvas, in the paint box's coordinates.
 void FillInBox(PaintBox& box, QRect r, Qt::GlobalColor color) {
-    QPoint origin;
-    QImage* image = box.HostImage(&origin);
-    ASSERT_NE(image, nullptr);
-    QPainter p(image);
-    p.fillRect(r.translated(origin), color);
+    Canvas& canvas = box.Canvas();
+    canvas.Brush.SetColor(FromQColor(QColor(color)));
+    canvas.FillRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
 
 class PaintForm : public Form {
@@ -79,6 +77,21 @@ TEST(Surface, DrawingOutsidePaintStaysUntilTheNextRefill) {
     form.ClientSurface()->repaint();
     EXPECT_EQ(form.log, QStringLiteral("form pb1 "));
     EXPECT_EQ(ClientPixel(form, 32, 32), QColor(Qt::red).rgb());
+}
+
+TEST(Surface, APaintBoxCanvasIsClippedToTheBox) {
+    PaintForm form;
+    form.Show();
+    form.Repaint();
+    Canvas& canvas = form.Pb_1->Canvas();
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(-5, 10);
+    canvas.LineTo(100, 10);   // runs on past the box's right edge
+    EXPECT_EQ(ClientPixel(form, 10 + 49, 20), QColor(Qt::black).rgb());
+    EXPECT_EQ(ClientPixel(form, 10 + 50, 20), ToQColor(kFaceColor).rgb());
+    EXPECT_EQ(canvas.Pixel(0, 0), clRed);
+    form.FormCanvas().SetPixel(150, 140, clLime);
+    EXPECT_EQ(ClientPixel(form, 150, 140), QColor(Qt::green).rgb());
 }
 
 TEST(Surface, ResizeGivesAnImageOfTheNewSize) {

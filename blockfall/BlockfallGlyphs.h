@@ -1,0 +1,13 @@
+// The pictures of the piece buttons: red arrows and green turning arrows.
+#pragma once
+#include <QIcon>
+#include <cstdint>
+
+namespace kv {
+
+enum class ArrowDirection : std::uint8_t { Left, Right, Down };
+
+QIcon ArrowGlyph(ArrowDirection direction);
+QIcon TurnGlyph();
+
+}  // namespace kv

@@ -1,0 +1,272 @@
+// The three steps of one bracket level: tokens, prepared tokens, value.
+#include <QVarLengthArray>
+
+#include "core/formula/FormulaEngine.h"
+#include "core/messages/MessageCatalogue.h"
+#include "platform/base/Error.h"
+#include "platform/base/NumberText.h"
+
+namespace kv {
+
+const VariantParams& ParamsOf(FormulaVariant Variant) {
+    static constexpr VariantParams kOrdinary{101, 12, 10, false};
+    static constexpr VariantParams kLong{5001, 12, 10, false};
+    static constexpr VariantParams kPrecise{101, 18, 18, true};
+    switch (Variant) {
+    case FormulaVariant::Long: return kLong;
+    case FormulaVariant::Precise: return kPrecise;
+    default: return kOrdinary;
+    }
+}
+
+namespace {
+
+bool IsArithmetic(QChar c) {
+    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^';
+}
+
+bool IsOperatorOrBracket(QChar c) { return IsArithmetic(c) || c == u'(' || c == u')'; }
+
+// An operator followed by a sign: the second character is a sign.
+bool IsSignPair(QChar c, QChar next) {
+    if (next == u'-') return c == u'*' || c == u'/' || c == u'^' || c == u'-' || c == u'+';
+    if (next == u'+') return c == u'+' || c == u'-';
+    return false;
+}
+
+}  // namespace
+
+void TokenizeExpression(TokenList& List, QStringView Text) {
+    List.Count = 0;
+    List.Overflow = false;
+    const int maxTokens = static_cast<int>(List.Slots.size()) - 2;
+    auto put = [&](QString token) {
+        if (List.Count >= maxTokens) {
+            List.Overflow = true;
+            return false;
+        }
+        List.Slots[static_cast<std::size_t>(++List.Count)] = std::move(token);
+        return true;
+    };
+    const qsizetype n = Text.size();
+    QString pending;
+    bool signPending = false;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = Text[i];
+        if (c == u'$') {
+            // A written-back number: its own "-" and everything up to the next operator.
+            qsizetype j = i + 1;
+            if (j < n && Text[j] == u'-') ++j;
+            while (j < n && !IsArithmetic(Text[j])) ++j;
+            if (!put(Text.mid(i + 1, j - i - 1).toString())) return;
+            i = j;
+            continue;  // at the end of the text a pending name is dropped
+        }
+        if (IsOperatorOrBracket(c)) {
+            if (!pending.isEmpty()) {
+                if (!put(pending)) return;
+                pending.clear();
+            }
+            if (i + 1 < n && IsSignPair(c, Text[i + 1])) {
+                if (!put(QString(c))) return;
+                signPending = true;
+                ++i;
+                continue;
+            }
+            if (!signPending) {
+                if (!put(QString(c))) return;
+                ++i;
+                continue;
+            }
+            // A sign behind an operator joins the operand after it.
+            signPending = false;
+            qsizetype j = i + 1;
+            QString token;
+            if (j < n && Text[j] == u'$') {
+                // A sign before a reduced bracket applies to its value.
+                ++j;
+                bool negative = c == u'-';
+                bool valueNegative = false;
+                if (j < n && Text[j] == u'-') {
+                    valueNegative = true;
+                    negative = !negative;
+                    ++j;
+                }
+                const qsizetype start = j;
+                while (j < n && !IsArithmetic(Text[j])) ++j;
+                if (negative) token = QStringLiteral("-");
+                else if (c == u'+' && !valueNegative) token = QStringLiteral("+");
+                token += Text.mid(start, j - start);
+            } else {
+                while (j < n && !IsArithmetic(Text[j])) ++j;
+                token = Text.mid(i, j - i).toString();
+            }
+            if (!put(std::move(token))) return;
+            i = j;
+            continue;
+        }
+        pending += c;
+        if (i == n - 1) {
+            if (!put(pending)) return;
+            pending.clear();
+        }
+        ++i;
+    }
+}
+
+int ReadTokenNumber(QStringView Token, long double& Value) {
+    QVarLengthArray<QChar, 64> buf(Token.begin(), Token.end());
+    for (QChar& c : buf) {
+        if (c == u',') {
+            c = u'.';
+            break;
+        }
+    }
+    const int result = ReadNumber(buf.data(), buf.size(), u'.', Value);
+    if (result == 2) {
+        Value = buf.front() == u'-' ? -std::numeric_limits<long double>::infinity()
+                                    : std::numeric_limits<long double>::infinity();
+    }
+    return result;
+}
+
+void ThrowNotANumber(QStringView Token) {
+    throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(Token));
+}
+
+TokenClass ClassifyToken(QStringView Token) {
+    if (Token.size() == 1 && IsOperatorOrBracket(Token[0])) return TokenClass::Operator;
+    long double v;
+    if (!Token.isEmpty() && ReadTokenNumber(Token, v) != 1) return TokenClass::Number;
+    if (Token == u"K") return TokenClass::KParameter;
+    if (Token == u"PI") return TokenClass::Pi;
+    if (Token == u"E") return TokenClass::Euler;
+    if (!Token.isEmpty() && Token.back() == u'!') return TokenClass::Factorial;
+    return TokenClass::Variable;
+}
+
+void PrepareTokenList(TokenList& List, long double KParameterValue, long double VariableValue,
+                      FormulaVariant Variant) {
+    for (int i = 1; i <= List.Count; ++i) {
+        QString& slot = List.Slots[static_cast<std::size_t>(i)];
+        switch (ClassifyToken(slot)) {
+        case TokenClass::Number:
+        case TokenClass::Operator:
+            break;
+        case TokenClass::KParameter:
+            slot = GeneralText(KParameterValue);
+            break;
+        case TokenClass::Pi:
+            slot = GeneralText(3.1415926535897932385L);
+            break;
+        case TokenClass::Euler:
+            slot = GeneralText(2.7182818284590452354L);
+            break;
+        case TokenClass::Factorial: {
+            long double x = 0;
+            const QStringView operand = QStringView(slot).chopped(1);
+            if (ReadTokenNumber(operand, x) == 1) ThrowNotANumber(operand);
+            slot = GeneralText(Factorial(false, x));
+            break;
+        }
+        case TokenClass::Variable:
+            slot = ParamsOf(Variant).PreciseVariable ? FixedText(VariableValue, 18, 18) : GeneralText(VariableValue);
+            break;
+        }
+    }
+    List.Slots[0] = QStringLiteral("+");
+    ++List.Count;
+    List.Slots[static_cast<std::size_t>(List.Count)] = QStringLiteral("ende");
+}
+
+SlotKind KindOf(QStringView Slot) {
+    if (Slot.size() == 1) {
+        switch (Slot[0].unicode()) {
+        case u'+': return SlotKind::Plus;
+        case u'-': return SlotKind::Minus;
+        case u'*': return SlotKind::Times;
+        case u'/': return SlotKind::Divide;
+        case u'^': return SlotKind::Power;
+        default: return SlotKind::Other;
+        }
+    }
+    return Slot == u"ende" ? SlotKind::End : SlotKind::Other;
+}
+
+long double EvaluateTokenList(const TokenList& List) {
+    const int size = static_cast<int>(List.Slots.size());
+    return RunTokenRows(
+        List.Count,
+        [&](int i) { return i < size ? KindOf(List.Slots[static_cast<std::size_t>(i)]) : SlotKind::Other; },
+        [&](int i) {
+            const QStringView slot = i < size ? QStringView(List.Slots[static_cast<std::size_t>(i)]) : QStringView();
+            long double v = 0;
+            if (ReadTokenNumber(slot, v) == 1) ThrowNotANumber(slot);
+            return v;
+        });
+}
+
+long double RaiseToPower(long double Base, long double Exponent) {
+    constexpr long double kFault = 1e100L;
+    if (Exponent == 0) return 1;
+    if (Base == 0 && Exponent > 0) return 0;
+    if (Exponent >= -2147483647.0L && Exponent <= 2147483647.0L &&
+        Exponent == static_cast<long double>(static_cast<std::int64_t>(Exponent))) {
+        const auto n = static_cast<std::int64_t>(Exponent);
+        std::uint64_t m = static_cast<std::uint64_t>(n < 0 ? -n : n);
+        long double result = 1, x = Base;
+        // Square only while bits remain, so the last square cannot overflow.
+        for (;;) {
+            if (m & 1) result *= x;
+            m >>= 1;
+            if (m == 0) break;
+            x *= x;
+        }
+        if (!std::isfinite(result)) return kFault;
+        if (n < 0) {
+            if (result == 0) return kFault;
+            result = 1 / result;
+            if (!std::isfinite(result)) return kFault;
+        }
+        return result;
+    }
+    // exp(Exponent * ln(base)); false on an overflow of the product or the power.
+    auto power = [&](long double base, long double& r) {
+        const long double p = Exponent * std::log(base);
+        if (!std::isfinite(p)) return false;
+        r = std::exp(p);
+        return std::isfinite(r);
+    };
+    long double r = 0;
+    if (Base >= 0 || Exponent >= 1) {
+        if (Base <= 0) return kFault;  // the logarithm of 0 or of a negative base
+        return power(Base, r) ? r : kFault;
+    }
+    // A negative base with a fractional exponent below 1: the real odd root.
+    const long double inverse = 1 / Exponent;
+    const long double whole = std::trunc(inverse);
+    const long double f = std::fabs(inverse - whole);
+    const long double whole2 = std::trunc(inverse - 1);
+    if (std::fabs(whole) >= 9.2e18L || std::fabs(whole2) >= 9.2e18L) return kFault;  // beyond an integer
+    const bool oddRoot = (f < 0.00001L && static_cast<std::int64_t>(whole) % 2 != 0) ||
+                         (f > 0.9999L && static_cast<std::int64_t>(whole2) % 2 != 0);
+    if (oddRoot) return power(-Base, r) ? -r : kFault;
+    EvaluationError = 1;
+    return 0;
+}
+
+long double Factorial(bool ShowError, long double X) {
+    long double result = 1;
+    while (X > 1) {
+        result *= X;
+        if (!std::isfinite(result)) {
+            if (ShowError) ShowCatalogueMessage(68, {QString()}, MsgDlgType::Error);
+            return 0;
+        }
+        X -= 1;
+    }
+    return result;
+}
+
+}  // namespace kv

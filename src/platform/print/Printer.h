@@ -1,0 +1,77 @@
+// The application's printer: one print job at a time, drawn through a canvas
+// in device pixels. Print commands without a dialog use it as it is set up.
+// When the system has no printer, starting a document shows the print dialog
+// (which offers printing to a PDF file); tests send every document to a PDF
+// file through the output hook.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/base/Error.h"
+#include "platform/gfx/Canvas.h"
+
+class QPrinter;
+
+namespace kv {
+
+// A print job could not be started (no printer chosen, output not writable).
+class PrinterError : public Error { using Error::Error; };
+
+enum class PrinterOrientation : std::uint8_t { Portrait, Landscape };
+
+class Printer {
+public:
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    QString Title;                        // the job's name
+    void BeginDoc();                      // throws PrinterError
+    void NewPage();
+    void EndDoc();
+    void Abort();
+    bool Printing() const { return printing_; }
+    int PageNumber() const { return pageNumber_; }
+    // Draws on the current page; outside a document drawing does nothing.
+    kv::Canvas& Canvas() { return canvas_; }
+    // The printable page in device pixels.
+    int PageWidth() const;
+    int PageHeight() const;
+    int PixelsPerInch() const;
+    PrinterOrientation Orientation() const;
+    void SetOrientation(PrinterOrientation orientation);
+    // The printer set-up dialog; false when cancelled.
+    bool SetupDialog();
+    QPrinter& Device() { return *printer_; }
+
+private:
+    bool ChooseOutput();
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<class QPainter> painter_;
+    kv::Canvas canvas_;
+    bool printing_ = false;
+    bool outputChosen_ = false;
+    int pageNumber_ = 0;
+};
+
+// The application's printer, made on first use and released when the
+// application ends.
+Printer& ThePrinter();
+
+// When set, every document goes to the PDF file whose path it returns
+// instead of a printer. Returns the previous hook.
+using PrintOutputHook = std::function<QString()>;
+PrintOutputHook SetPrintOutputHook(PrintOutputHook hook);
+
+// The dialog in which the user picks the printer (or a PDF file): true when
+// confirmed. Returns the previous handler; nullptr restores the Qt dialog.
+using PrintDialogHandler = std::function<bool(QPrinter& printer)>;
+PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler);
+// Runs the current print dialog handler on a printer.
+bool ExecutePrintDialog(QPrinter& printer);
+
+}  // namespace kv

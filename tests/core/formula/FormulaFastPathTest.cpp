@@ -1,0 +1,204 @@
+// The compiled fast path must give exactly what the text algorithm gives:
+// the same bits, the same flags, the same errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "core/formula/FormulaEngine.h"
+#include "core/formula/FormulaState.h"
+#include "platform/base/Error.h"
+#include "support/TestHooks.h"
+
+namespace kv {
+namespace {
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+std::string Show(long double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.21Lg", v);  // diagnostics only
+    return buf;
+}
+
+// Values that stress the rounding: exact binary halves at the cut, decimal
+// halves a few units away, powers of ten, and random magnitudes.
+std::vector<long double> RoundingValues() {
+    std::vector<long double> values = {0.0L, -0.0L, 1, -1, 0.5L, 2.5L, 1e-5L, 1e15L, 99.99999999995L,
+                                       0.00000000005L, 9.9999999999995e11L, 1e12L, 0.1L, 1.0L / 3};
+    for (int j = 1; j <= 40; ++j) {
+        for (long double m : {1.0L, 3.0L, 5.0L, 1023.0L, 12345.0L}) values.push_back(m / std::ldexp(1.0L, j));
+    }
+    for (int e = -20; e <= 25; ++e) {
+        const long double p = std::pow(10.0L, static_cast<long double>(e));
+        values.push_back(p);
+        values.push_back(std::nextafter(p, 0.0L));
+        values.push_back(std::nextafter(p, 1e30L));
+        for (long double m : {1.5L, 2.5L, 1.00000000005L, 1.000000000005L, 1.0000000000000005L}) {
+            const long double x = m * p;
+            values.push_back(x);
+            values.push_back(std::nextafter(x, 0.0L));
+            values.push_back(std::nextafter(x, 1e4000L));
+        }
+    }
+    std::mt19937_64 rng(20240611);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-25, 25);
+    for (int i = 0; i < 4000; ++i) {
+        values.push_back(static_cast<long double>(mantissa(rng)) * std::pow(10.0L, exponent(rng)) *
+                         (i % 2 ? -1 : 1));
+    }
+    values.push_back(1e300L);
+    values.push_back(-1e-300L);
+    values.push_back(1.18973149535723176502e4932L);
+    return values;
+}
+
+class FastPathSeparators : public testing::TestWithParam<char16_t> {
+protected:
+    test::ScopedDecimalSeparator sep_{QChar(GetParam())};
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, FastPathSeparators, testing::Values(u'.', u','),
+                         [](const auto& info) { return info.param == u'.' ? "Point" : "Comma"; });
+
+TEST_P(FastPathSeparators, NumericRoundingEqualsReadingTheText) {
+    auto readBack = [](const QString& text) {
+        long double v = 0;
+        EXPECT_NE(ReadTokenNumber(text, v), 1) << text.toStdString();
+        return v;
+    };
+    for (long double v : RoundingValues()) {
+        SCOPED_TRACE(Show(v));
+        ASSERT_TRUE(SameBits(RoundedGeneral(v), readBack(GeneralText(v)))) << GeneralText(v).toStdString();
+        for (auto [p, d] : {std::pair{12, 10}, std::pair{18, 18}}) {
+            ASSERT_TRUE(SameBits(RoundedFixed(v, p, d), readBack(FixedText(v, p, d))))
+                << FixedText(v, p, d).toStdString() << " vs " << Show(RoundedFixed(v, p, d));
+        }
+    }
+}
+
+// Random formulas: mostly well formed, some with stray characters.
+class FormulaGenerator {
+public:
+    explicit FormulaGenerator(std::uint64_t seed) : rng_(seed) {}
+    QString Next() {
+        QString f = Expr(0);
+        if (Pick(4) == 0) {  // damage it
+            static const QString noise = QStringLiteral("()+-*/^!$.,XK0E9AIS");
+            const int edits = 1 + Pick(3);
+            for (int i = 0; i < edits && !f.isEmpty(); ++i) {
+                const int at = Pick(static_cast<int>(f.size()));
+                if (Pick(2)) f.remove(at, 1);
+                else f.insert(at, noise[Pick(static_cast<int>(noise.size()))]);
+            }
+        }
+        return f;
+    }
+
+private:
+    int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    QString Number() {
+        static const char* const numbers[] = {"0", "1", "2", "3", "0.5", "1.5", "10", "180", "0.001", "2.25",
+                                              "45", "90", "0.3333333333", "7", "100", "1E3", "3.0000000005"};
+        return QString::fromLatin1(numbers[Pick(std::size(numbers))]);
+    }
+    QString Operand(int depth) {
+        static const char* const functions[] = {"ABS", "SQR", "SQRT", "SGN", "COT", "SIN", "COS", "CSC", "SEC",
+                                                "TAN", "ARCTAN", "ARCSIN", "ARCCOS", "LN", "LD", "LOG", "LG",
+                                                "SINH", "COSH", "TANH", "COTH", "ARSINH", "ARCOSH", "ARTANH",
+                                                "ARCOTH", "ARCCOT"};
+        switch (depth > 3 ? Pick(3) : Pick(8)) {
+        case 0: return Number();
+        case 1: {
+            static const char* const names[] = {"X", "K", "PI", "E", "Y", "W"};
+            return QString::fromLatin1(names[Pick(std::size(names))]);
+        }
+        case 2: return Number() + (Pick(6) == 0 ? QStringLiteral("!") : QString());
+        case 3:
+        case 4: return QString::fromLatin1(functions[Pick(std::size(functions))]) + u'(' + Expr(depth + 1) + u')';
+        case 5: return u'(' + Expr(depth + 1) + u')' + (Pick(8) == 0 ? QStringLiteral("!") : QString());
+        case 6: return QStringLiteral("-") + Operand(depth + 1);
+        default: return u'(' + Expr(depth + 1) + u')';
+        }
+    }
+    QString Expr(int depth) {
+        static const char ops[] = {'+', '-', '*', '/', '^'};
+        QString f = Operand(depth);
+        const int terms = Pick(depth > 2 ? 2 : 4);
+        for (int i = 0; i < terms; ++i) {
+            f += QChar(ops[Pick(5)]);
+            if (Pick(10) == 0) f += QChar(Pick(2) ? '-' : '+');  // a sign behind the operator
+            f += Operand(depth);
+        }
+        return f;
+    }
+    std::mt19937_64 rng_;
+};
+
+struct Outcome {
+    long double Value = 0;
+    int Error = 0;
+    std::int32_t Brackets = 0;
+    QString Thrown;
+};
+
+template <class F>
+Outcome Observe(F&& evaluate) {
+    Outcome o;
+    EvaluationError = 3;
+    try {
+        o.Value = evaluate();
+    } catch (const ConvertError& e) {
+        o.Thrown = e.Message();
+    }
+    o.Error = EvaluationError;
+    o.Brackets = BracketCount;
+    return o;
+}
+
+TEST_P(FastPathSeparators, CompiledFormulasMatchTheTextAlgorithm) {
+    std::vector<QString> formulas = {
+        QStringLiteral("2*SIN(X-1)"), QStringLiteral("X^3-2*X+1"), QStringLiteral("SQRT(ABS(X))*LN(X^2+1)"),
+        QStringLiteral("(X+1)/(X-1)"), QStringLiteral("SIN(X)^2+COS(X)^2"), QStringLiteral("E^(0-X^2/2)"),
+        QStringLiteral("3*X^4-2*X^3+X^2-5*X+7"), QStringLiteral("ARCTAN(X)*180/PI"), QStringLiteral("COSH(X/3)-1"),
+        QStringLiteral("((X-1)*(X+2))/((X+3)*(X-4))"), QStringLiteral("2*-(X)"), QStringLiteral("(X)!"),
+        QStringLiteral("-(X)!"), QStringLiteral("(2)3"), QStringLiteral("X(2)"), QStringLiteral("1+2)*3"),
+        QStringLiteral("(1,5+X)"), QStringLiteral("K*X"), QStringLiteral("2--(X)"), QStringLiteral("(X)^-(2)"),
+    };
+    FormulaGenerator generator(GetParam());
+    for (int i = 0; i < 400; ++i) formulas.push_back(generator.Next());
+    const long double values[] = {0, 1, -1, 0.5L, 1.0L / 2048, 2.5L, 3.7L, -12.345678901234567L, 1e-7L, 1e15L};
+    std::mt19937_64 rng(7);
+    for (const QString& f : formulas) {
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Long, FormulaVariant::Precise}) {
+            for (std::uint8_t mode : {0, 1}) {
+                RadianMode = mode;
+                for (long double v : values) {
+                    const bool reuse = rng() % 5 == 0;
+                    const std::int32_t count = static_cast<std::int32_t>(rng() % 6);
+                    auto arrange = [&] {
+                        ReuseBracketCount = reuse ? 1 : 0;
+                        BracketCount = count;
+                    };
+                    arrange();
+                    const Outcome text = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                    arrange();
+                    const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                    ASSERT_TRUE(SameBits(text.Value, fast.Value))
+                        << "variant " << int(variant) << " mode " << int(mode) << " v " << Show(v) << ": "
+                        << Show(text.Value) << " vs " << Show(fast.Value);
+                    ASSERT_EQ(text.Error, fast.Error);
+                    ASSERT_EQ(text.Brackets, fast.Brackets);
+                    ASSERT_EQ(text.Thrown, fast.Thrown);
+                }
+            }
+        }
+    }
+    ReuseBracketCount = 0;
+}
+
+}  // namespace
+}  // namespace kv
