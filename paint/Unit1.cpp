@@ -82,6 +82,8 @@ THauptformular::THauptformular(QWidget* parent) : Form(parent) {
     BuildView();
 }
 
+THauptformular::~THauptformular() { blatt->EndCanvas(); }
+
 void THauptformular::BuildToolBars() {
     bsSkinPanel1 = Make<Panel>(this, "bsSkinPanel1", {0, 0, ClientWidth(), 29});
     bsSkinPanel1->SetAlign(Align::Top);
@@ -225,24 +227,12 @@ void THauptformular::FormResize() {
     if (blatt->size() != oldView) ClientSurface()->RefillNow();
 }
 
-Canvas& THauptformular::ViewCanvas() {
-    if (!viewCanvas_) viewCanvas_ = std::make_unique<Canvas>();
-    QPoint origin;
-    QImage* image = blatt->HostImage(&origin);
-    viewCanvas_->OnChange = [box = blatt] { box->PixelsChanged(); };
-    viewCanvas_->SetImage(image, origin, QRect(origin, blatt->size()));
-    return *viewCanvas_;
-}
-
-void THauptformular::EndView() {
-    if (viewCanvas_) viewCanvas_->End();
-}
+Canvas& THauptformular::ViewCanvas() { return blatt->Canvas(); }
 
 void THauptformular::ShowSelection() { ShowSelectionAt(SelectionLeft, SelectionTop); }
 
 void THauptformular::ShowSelectionAt(int x, int y) {
     DrawSelection(ViewCanvas(), x, y);
-    EndView();
     blatt->PixelsChanged();
 }
 
@@ -261,7 +251,6 @@ void THauptformular::PaintPictureOnView(const QRect& keepOut) {
     if (!kept.isEmpty()) saved = view.SourcePixels(kept);
     view.CopyRect(QRect(0, 0, w * z, h * z), Picture->Canvas(), QRect(HPos(), VPos(), w, h));
     if (!saved.isNull()) view.Draw(kept.left(), kept.top(), saved);
-    EndView();
     blatt->PixelsChanged();
 }
 
@@ -273,7 +262,6 @@ void THauptformular::blattPaint(QObject*) {
         Canvas& view = ViewCanvas();
         for (int y = GridSize; y < blatt->Height(); y += GridSize)
             for (int x = GridSize; x < blatt->Width(); x += GridSize) view.SetPixel(x, y, clBlack);
-        EndView();
     }
     blatt->PixelsChanged();
 }

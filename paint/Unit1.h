@@ -21,6 +21,8 @@ class SpeedButton;
 class THauptformular : public Form {
 public:
     explicit THauptformular(QWidget* parent = nullptr);
+    // Ends the view's painter while the window's pixels still exist.
+    ~THauptformular() override;
 
     MainMenu* MainMenu1;
     MenuItem *Datei1, *Neu1, *Laden1, *Sichern1, *Sichernals1, *Beenden1;
@@ -48,10 +50,7 @@ public:
     void FormResize() override;
     void blattPaint(QObject* Sender);
     // The canvas of the view, drawing on the window's pixels at the view's place.
-    // Its painter is ended after every use (EndView), because the window's
-    // pixels are made anew when it is resized.
     Canvas& ViewCanvas();
-    void EndView();
     // Draws the floating selection at its place (or at a given view point).
     void ShowSelection();
     void ShowSelectionAt(int x, int y);
@@ -119,7 +118,6 @@ private:
     void CommitByRepaint();
     void AskToSaveChanges(const QString& caption);
 
-    std::unique_ptr<Canvas> viewCanvas_;
     bool sizeAllCursor_ = false;
 };
 
