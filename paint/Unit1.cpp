@@ -94,14 +94,12 @@ void THauptformular::BuildToolBars() {
     SpeedButton3 = ToolBarButton(bsSkinPanel1, "SpeedButton3", 89, QStringLiteral("Copy"), PaintGlyph::Copy);
     SpeedButton6 = ToolBarButton(bsSkinPanel1, "SpeedButton6", 113, QStringLiteral("Insert"), PaintGlyph::Insert);
     Separator(bsSkinPanel1, "Bevel2", 144);
-    hintergrund = Make<Panel>(bsSkinPanel1, "hintergrund", {152, 3, 25, 23});
+    hintergrund = Make<Shape>(bsSkinPanel1, "hintergrund", {152, 3, 25, 23});
     hintergrund->SetHint(QStringLiteral("Pen color"));
-    hintergrund->SetBevelOuter(BevelCut::None);
-    hintergrund->SetBorderSingle(true);
-    vordergrund = Make<Panel>(bsSkinPanel1, "vordergrund", {157, 7, 15, 15});
+    hintergrund->SetBrushColor(clWhite);
+    vordergrund = Make<Shape>(bsSkinPanel1, "vordergrund", {157, 7, 15, 15});
     vordergrund->SetHint(QStringLiteral("Pen color"));
-    vordergrund->SetBevelOuter(BevelCut::None);
-    vordergrund->SetBorderSingle(true);
+    vordergrund->SetBrushColor(clBlack);
     SpeedButton5 = ToolBarButton(bsSkinPanel1, "SpeedButton5", 177, QStringLiteral("Pen style"), PaintGlyph::PenStyle);
     Separator(bsSkinPanel1, "Bevel3", 208);
     SpeedButton9 = ToolBarButton(bsSkinPanel1, "SpeedButton9", 217, QStringLiteral("Raster"), PaintGlyph::Raster);
@@ -183,6 +181,7 @@ void THauptformular::BuildView() {
     SaveDialog1->DefaultExt = QStringLiteral("bmp");
     SaveDialog1->Filter = QStringLiteral("Bitmap *.bmp|*.bmp");
     SaveDialog1->Title = QStringLiteral("Bild speichern");
+    SaveDialog1->Options = ofOverwritePrompt | ofPathMustExist | ofHideReadOnly;
 }
 
 void THauptformular::FormCreate() {
@@ -191,8 +190,6 @@ void THauptformular::FormCreate() {
     BaseFolder = QDir::currentPath();
     if (App()) App()->HelpFile = BaseFolder + QStringLiteral("/Hilfe/KVHilfe.hlp");
     LayoutPaintForms(*this);
-    vordergrund->SetColor(DrawPen.Color);
-    hintergrund->SetColor(DrawBrush.Color);
 }
 
 void THauptformular::FormShow() {

@@ -16,6 +16,7 @@ class PaintBox;
 class Panel;
 class SaveDialog;
 class ScrollBar;
+class Shape;
 class SpeedButton;
 
 class THauptformular : public Form {
@@ -33,8 +34,8 @@ public:
     Panel* bsSkinPanel1;
     SpeedButton *SpeedButton1, *SpeedButton7, *SpeedButton2, *SpeedButton3, *SpeedButton6, *SpeedButton5,
         *SpeedButton9;
-    Panel* hintergrund;   // background colour swatch
-    Panel* vordergrund;   // pen colour swatch on top of it
+    Shape* hintergrund;   // background colour swatch
+    Shape* vordergrund;   // pen colour swatch on top of it
     ComboBox* gitter;
     ComboBox* zoom;
     Panel* anzeige;

@@ -29,8 +29,8 @@ void TFarbeinstellung::ColorGrid1Change(QObject*) {
     const TColor foreground = ColorGrid1->ForegroundColor();
     const TColor background = ColorGrid1->BackgroundColor();
     if (Hauptformular) {
-        Hauptformular->vordergrund->SetColor(foreground);
-        Hauptformular->hintergrund->SetColor(background);
+        Hauptformular->vordergrund->SetBrushColor(foreground);
+        Hauptformular->hintergrund->SetBrushColor(background);
     }
     DrawPen.Color = foreground;
     DrawBrush.Color = background;

@@ -4,6 +4,7 @@
 
 #include "paint/PaintState.h"
 #include "paint/Unit1.h"
+#include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
@@ -14,6 +15,20 @@ void WriteTextLines(Canvas& canvas, int x, int y, const QStringList& lines) {
     canvas.SetTransparentBackground();
     const int h = canvas.TextHeight(QStringLiteral("Äquator"));
     for (int i = 0; i < lines.size(); ++i) canvas.TextOut(x, y + i * h, lines.at(i));
+}
+
+CanvasFont CanvasFontOf(const QFont& font, TColor color) {
+    CanvasFont result;
+    result.Name = font.family();
+    if (font.pixelSize() > 0)
+        result.SetHeight(-font.pixelSize());
+    else
+        result.SetSize(static_cast<int>(Round(font.pointSizeF())));
+    result.Style = static_cast<FontStyles>((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
+                                           (font.underline() ? fsUnderline : 0) |
+                                           (font.strikeOut() ? fsStrikeOut : 0));
+    result.Color = color;
+    return result;
 }
 
 TEditor::TEditor(QWidget* parent) : Form(parent) {
@@ -55,9 +70,10 @@ void TEditor::FormShow() {
 }
 
 void TEditor::SpeedButton4Click(QObject*) {
-    FontDialog1->Font = memoFont_;
+    FontDialog1->Font = memoFont_.ToQFont();
+    FontDialog1->FontColor = memoFont_.Color;
     if (!FontDialog1->Execute()) return;
-    TextFont = std::make_unique<CanvasFont>(FontDialog1->Font);
+    TextFont = std::make_unique<CanvasFont>(CanvasFontOf(FontDialog1->Font, FontDialog1->FontColor));
     SetMemoFont(*TextFont);
 }
 

@@ -44,6 +44,9 @@ private:
 
 inline constinit TEditor* Editor = nullptr;
 
+// The font a font dialog chose, with its colour, as the canvas uses it.
+CanvasFont CanvasFontOf(const QFont& font, TColor color);
+
 // Writes text lines with their top-left corners at (x, y + i × h) on a canvas,
 // h being the height of "Äquator" in the canvas's font; the background stays.
 void WriteTextLines(Canvas& canvas, int x, int y, const QStringList& lines);

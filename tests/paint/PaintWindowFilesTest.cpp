@@ -53,8 +53,13 @@ TEST_F(PaintWindowFiles, ASavedPictureOpensPixelIdentical) {
     PictureModified = true;
     const QImage drawn = Picture->Image().copy();
     {
-        SaveDialogAnswer save(PathOf("sample.bmp"));
+        DialogScript dialogs;
+        dialogs.Save(PathOf("sample.bmp"));
         Trigger(Window(), "Sichernals1");
+        ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
+        EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Bild speichern"));
+        EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, QStringLiteral("Bitmap *.bmp|*.bmp"));
+        EXPECT_EQ(dialogs.ShownDialogs()[0].DefaultExt, QStringLiteral("bmp"));
     }
     EXPECT_FALSE(PictureModified);
     EXPECT_EQ(PictureFileName, PathOf("sample.bmp"));
@@ -83,9 +88,10 @@ TEST_F(PaintWindowFiles, ASavedPictureOpensPixelIdentical) {
 TEST_F(PaintWindowFiles, SaveWritesToTheFileOfThePicture) {
     PaintSample();
     {
-        SaveDialogAnswer save(PathOf("first.bmp"));
+        DialogScript dialogs;
+        dialogs.Save(PathOf("first.bmp"));
         Trigger(Window(), "Sichern1");   // no file yet: asks for one
-        EXPECT_EQ(save.Shown(), 1);
+        EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
     }
     Picture->Canvas().SetPixel(100, 100, clRed);
     PictureModified = true;
@@ -98,9 +104,10 @@ TEST_F(PaintWindowFiles, SaveWritesToTheFileOfThePicture) {
 
 TEST_F(PaintWindowFiles, CancellingTheSaveDialogSavesNothing) {
     PictureModified = true;
-    SaveDialogAnswer cancel{QString()};
+    DialogScript dialogs;
+    dialogs.Cancel();
     Click(Window(), "SpeedButton7");
-    EXPECT_EQ(cancel.Shown(), 1);
+    EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
     EXPECT_TRUE(PictureModified);
     EXPECT_TRUE(PictureFileName.isEmpty());
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
@@ -109,7 +116,8 @@ TEST_F(PaintWindowFiles, CancellingTheSaveDialogSavesNothing) {
 TEST_F(PaintWindowFiles, AFailedSaveIsReportedAndKeepsTheChanges) {
     PictureModified = true;
     MessageBoxScript boxes;
-    SaveDialogAnswer save(PathOf("missing-folder/x.bmp"));
+    DialogScript dialogs;
+    dialogs.Save(PathOf("missing-folder/x.bmp"));
     Trigger(Window(), "Sichernals1");
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
@@ -244,9 +252,10 @@ TEST_F(PaintWindowFiles, NewLeftWithAbortKeepsThePixelsButForgetsTheFile) {
     Trigger(Window(), "Neu1");
     EXPECT_EQ(Picture->Image(), before);
     EXPECT_TRUE(PictureFileName.isEmpty());
-    SaveDialogAnswer cancel{QString()};
+    DialogScript dialogs;
+    dialogs.Cancel();
     Trigger(Window(), "Sichern1");   // asks for a file name again
-    EXPECT_EQ(cancel.Shown(), 1);
+    EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
 }
 
 TEST_F(PaintWindowFiles, ClosingWithChangesSavesWhenAnsweredYes) {

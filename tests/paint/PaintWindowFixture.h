@@ -11,28 +11,10 @@
 #include "paint/Unit1.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
+#include "support/DialogScript.h"
 #include "support/FormDriver.h"
 
 namespace kv::test {
-
-// Answers the save dialogs shown while it lives with a file name, or cancels
-// them when the name is empty; counts them.
-class SaveDialogAnswer {
-public:
-    explicit SaveDialogAnswer(QString path) : path_(std::move(path)) {
-        gSaveHook = [this](SaveDialog& d) {
-            ++shown_;
-            d.FileName = path_;
-            return !path_.isEmpty();
-        };
-    }
-    ~SaveDialogAnswer() { gSaveHook = nullptr; }
-    int Shown() const { return shown_; }
-
-private:
-    QString path_;
-    int shown_ = 0;
-};
 
 class PaintWindowTest : public ::testing::Test {
 protected:
