@@ -2,6 +2,7 @@
 // colour, a right click the background colour.
 #include "paint/Unit4.h"
 
+#include "paint/ColorGrid.h"
 #include "paint/PaintState.h"
 #include "paint/Unit1.h"
 #include "platform/ui/Controls.h"

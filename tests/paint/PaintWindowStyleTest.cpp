@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "paint/ColorGrid.h"
 #include "paint/PaintTools.h"
 #include "paint/Unit4.h"
 #include "paint/Unit5.h"
@@ -79,6 +80,44 @@ TEST_F(PaintWindowStyle, ItemsShowTheirLines) {
     EXPECT_EQ(c.Pixel(10, 8), clBlack);
     EXPECT_EQ(c.Pixel(68, 8), clBlack);
     EXPECT_EQ(c.Pixel(70, 8), clWhite);
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(PaintWindowStyle, TheColourGridSetsPenAndBackgroundColours) {
+    QTest::mouseClick(Window().vordergrund, Qt::LeftButton);
+    ASSERT_NE(Farbeinstellung, nullptr);
+    EXPECT_TRUE(Farbeinstellung->isVisible());
+    ColorGrid& grid = *Farbeinstellung->ColorGrid1;
+    EXPECT_EQ(grid.ForegroundColor(), clBlack);
+    EXPECT_EQ(grid.BackgroundColor(), clWhite);
+    EXPECT_FALSE(grid.MarkersShown());
+
+    QTest::mouseClick(&grid, Qt::RightButton, Qt::NoModifier, grid.CellRect(9).center());   // red
+    EXPECT_EQ(DrawBrush.Color, clRed);
+    EXPECT_EQ(DrawPen.Color, clBlack);
+    EXPECT_EQ(Window().hintergrund->BrushColor(), clRed);
+    EXPECT_EQ(Window().vordergrund->BrushColor(), clBlack);
+    EXPECT_TRUE(grid.MarkersShown());
+    Tool("tool_radiergummi");
+    Drag({{50, 50}});
+    EXPECT_EQ(At(50, 50), clRed);
+
+    QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, grid.CellRect(12).center());   // blue
+    EXPECT_EQ(DrawPen.Color, clBlue);
+    EXPECT_EQ(Window().vordergrund->BrushColor(), clBlue);
+    Tool("tool_linie");
+    Drag({{100, 100}, {120, 100}});
+    EXPECT_EQ(At(110, 100), clBlue);
+    EXPECT_EQ(DrawBrush.Style, BrushStyle::Clear);   // figures stay outlines
+    Click(*Farbeinstellung, "BtnOK");
+    EXPECT_FALSE(Farbeinstellung->isVisible());
+    QTest::mouseClick(Window().hintergrund, Qt::LeftButton);   // reopens with the last choice
+    EXPECT_EQ(Farbeinstellung->ColorGrid1->BackgroundColor(), clRed);
 }
 
 }  // namespace
