@@ -18,9 +18,9 @@ namespace kv {
 TLadenDialog::TLadenDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("LadenDialog"));
     SetCaption(QStringLiteral("Open file"));
-    SetBorderStyle(BorderStyle::Dialog);
-    SetPosition(FormPosition::ScreenCenter);
     SetClientSize(596, 390);
+    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
+    SetPosition(FormPosition::ScreenCenter);
 
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 217, 338}, QStringLiteral("File"));
     DriveComboBox1 = Make<ComboBox>(GroupBox1, "DriveComboBox1", {10, 20, 197, 21});

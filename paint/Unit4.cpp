@@ -12,10 +12,10 @@ namespace kv {
 TFarbeinstellung::TFarbeinstellung(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Farbeinstellung"));
     SetCaption(QStringLiteral("Color"));
-    SetBorderStyle(BorderStyle::Dialog);
+    SetClientSize(164, 237);
+    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
     SetStayOnTop(true);
     SetPosition(FormPosition::ScreenCenter);
-    SetClientSize(164, 237);
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 148, 150}, QStringLiteral("Color"));
     ColorGrid1 = Make<ColorGrid>(GroupBox1, "ColorGrid1", {10, 20, 128, 120});
     BtnOK = Make<BitBtn>(this, "BtnOK", {37, 190, 90, 28}, QStringLiteral("&Ok"));

@@ -40,10 +40,10 @@ void FillWithItemPictures(ComboBox* box, int count, int itemHeight,
 TLinientype::TLinientype(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Linientype"));
     SetCaption(QStringLiteral("Line style"));
-    SetBorderStyle(BorderStyle::Dialog);
+    SetClientSize(219, 183);
+    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
     SetStayOnTop(true);
     SetPosition(FormPosition::ScreenCenter);
-    SetClientSize(219, 183);
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 203, 130}, QStringLiteral("Line style"));
     Label1 = Make<Label>(GroupBox1, "Label1", {10, 30, 60, 16}, QStringLiteral("Pen style"));
     linienart = Make<ComboBox>(GroupBox1, "linienart", {72, 26, kListWidth, kStyleItemHeight + 8});

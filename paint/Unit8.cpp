@@ -34,11 +34,11 @@ CanvasFont CanvasFontOf(const QFont& font, TColor color) {
 TEditor::TEditor(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Editor"));
     SetCaption(QStringLiteral("Text editor"));
-    SetBorderStyle(BorderStyle::Dialog);
+    SetClientSize(429, 403);
+    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
     SetBorderIcons(false, false, false);
     SetPosition(FormPosition::ScreenCenter);
     KeyPreview = true;
-    SetClientSize(429, 403);
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 413, 268}, QStringLiteral("Text"));
     Memo1 = Make<Memo>(GroupBox1, "Memo1", {10, 20, 393, 236});
     GroupBox2 = Make<GroupBox>(this, "GroupBox2", {8, 278, 413, 62}, QStringLiteral("Options"));

@@ -7,7 +7,10 @@
 #include "paint/ColorGrid.h"
 #include "paint/PaintTools.h"
 #include "paint/Unit4.h"
+#include "paint/Unit2.h"
 #include "paint/Unit5.h"
+#include "paint/Unit6.h"
+#include "paint/Unit8.h"
 #include "support/TestHooks.h"
 
 namespace kv::test {
@@ -118,6 +121,30 @@ TEST_F(PaintWindowStyle, TheColourGridSetsPenAndBackgroundColours) {
     EXPECT_FALSE(Farbeinstellung->isVisible());
     QTest::mouseClick(Window().hintergrund, Qt::LeftButton);   // reopens with the last choice
     EXPECT_EQ(Farbeinstellung->ColorGrid1->BackgroundColor(), clRed);
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(PaintWindowStyle, TheSmallWindowsHaveTheirCaptionsAndSizes) {
+    CreateFormIfNeeded(Farbeinstellung);
+    CreateFormIfNeeded(Linientype);
+    CreateFormIfNeeded(DateiNeu);
+    CreateFormIfNeeded(LadenDialog);
+    CreateFormIfNeeded(Editor);
+    struct Case { Form* form; const char* caption; int width, height; };
+    const Case cases[] = {{Farbeinstellung, "Color", 164, 237},   {Linientype, "Line style", 219, 183},
+                          {DateiNeu, "New file", 269, 189},       {LadenDialog, "Open file", 596, 390},
+                          {Editor, "Text editor", 429, 403}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.form->Caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(c.form->ClientWidth(), c.width);
+        EXPECT_EQ(c.form->ClientHeight(), c.height);
+    }
 }
 
 }  // namespace
