@@ -9,8 +9,6 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
-#include "platform/gfx/Canvas.h"
-#include "platform/ui/Surface.h"
 
 namespace kv {
 
@@ -131,10 +129,7 @@ void TForm1::LayOut() {
 }
 
 void TForm1::FormPaint() {
-    Canvas canvas(&ClientSurface()->Image());
-    PaintBlockfall(canvas, Game, PaintedBoard, RepaintAll, PreviewLeft, PreviewTop);
-    canvas.End();
-    ClientSurface()->PixelsChanged();
+    PaintBlockfall(FormCanvas(), Game, PaintedBoard, RepaintAll, PreviewLeft, PreviewTop);
 }
 
 void TForm1::PaintChangedCells() {

@@ -15,6 +15,7 @@ function(kv_glob_sources out)
 endfunction()
 
 set(KV_TEST_ENV
+  "KV_UNDER_CTEST=1"
   "QT_QPA_PLATFORM=offscreen"
   "LC_ALL=C.UTF-8"
   "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime"
@@ -30,10 +31,13 @@ function(kv_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Discovered tests cannot take a list-valued ENVIRONMENT property (the
+  # separators are lost on the way), so every run goes through env(1).
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${KV_TEST_ENV}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "${KV_TEST_ENV}")
+    PROPERTIES TIMEOUT 120)
 endfunction()
 
 # A fuzz target: with libFuzzer when KV_FUZZ is on, otherwise a replay of its

@@ -5,8 +5,10 @@
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/ProgramFolder.h"
+#include "core/settings/StartupSettings.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/NumberText.h"
+#include "platform/gfx/Screen.h"
 #include "platform/ui/Application.h"
 
 namespace kv {
@@ -23,6 +25,8 @@ void SetStartValues() {
 
 int RunKalvoria() {
     SetStartValues();
+    ScreenColourDepthSource = &ScreenColourDepth;
+    LoadGlobalSettings();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Kalvoria"));
     window.resize(800, 600);

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/DialogScript.h"
+
 namespace kv::test {
 
 namespace {
@@ -18,7 +20,10 @@ void FailOnModal(Form& form) {
 }
 }  // namespace
 
-void InstallFailingFormHooks() { SetModalHook(FailOnModal); }
+void InstallFailingFormHooks() {
+    SetModalHook(FailOnModal);
+    SetDialogHandler(FailOnDialog);
+}
 
 ModalScript::ModalScript() {
     previous_ = SetModalHook([this](Form& form) { Handle(form); });

@@ -11,6 +11,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/FormatSettings.h"
+#include "platform/base/RegistryIniFile.h"
 #include "support/ModalScript.h"
 
 namespace kv::test {
@@ -70,14 +71,16 @@ ScopedDecimalSeparator::~ScopedDecimalSeparator() {
 }
 
 TempProgramFolder::TempProgramFolder()
-    : oldCurrent_(QDir::currentPath()), oldProgramFolder_(ProgramFolder) {
+    : oldCurrent_(QDir::currentPath()), oldProgramFolder_(ProgramFolder), oldRegistryFile_(RegistryFile()) {
     QDir::setCurrent(dir_.path());
     ProgramFolder = QDir::currentPath();
+    SetRegistryFile(RegistryPath());
 }
 
 TempProgramFolder::~TempProgramFolder() {
     QDir::setCurrent(oldCurrent_);
     ProgramFolder = oldProgramFolder_;
+    SetRegistryFile(oldRegistryFile_);
 }
 
 bool TempProgramFolder::CopyData(const QString& relativePath) {

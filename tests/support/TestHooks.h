@@ -49,12 +49,15 @@ private:
     std::uint8_t oldComma_;
 };
 
-// A temporary folder made current and used as the program folder.
+// A temporary folder made current and used as the program folder, with a
+// registry file of its own (kept outside the folder, so that the folder holds
+// only what the program creates).
 class TempProgramFolder {
 public:
     TempProgramFolder();
     ~TempProgramFolder();
     QString Path() const { return dir_.path(); }
+    QString RegistryPath() const { return registryDir_.filePath(QStringLiteral("registry.ini")); }
     // Copies a file of the shipped data folder (relative path) into the folder.
     bool CopyData(const QString& relativePath);
     // Writes bytes to a file below the folder, creating folders as needed.
@@ -63,8 +66,10 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QTemporaryDir registryDir_;
     QString oldCurrent_;
     QString oldProgramFolder_;
+    QString oldRegistryFile_;
 };
 
 // Limits the size of the files this process writes (also for root), so that

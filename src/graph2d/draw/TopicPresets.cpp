@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <utility>
 
+#include "core/formula/FormulaText.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/TopicPoints.h"
@@ -198,6 +200,29 @@ bool PresetTopicPoints() {
     const int count = std::min<int>(PointCount, kTopicPointCount);
     for (int k = 1; k <= count; ++k) PointPickers[k] = PresetPixel(PointX[k], PointY[k]);
     return PointCount > 0;
+}
+
+void PresetTriangleFromPickers() {
+    FigureAX = PickerX1;
+    FigureAY = PickerY1;
+    FigureBX = PickerX2;
+    FigureBY = PickerY2;
+    FigureCX = PickerX3;
+    FigureCY = PickerY3;
+    TriSideA = std::hypot(FigureCX - FigureBX, FigureCY - FigureBY);
+    TriSideB = std::hypot(FigureCX - FigureAX, FigureCY - FigureAY);
+    TriSideC = std::hypot(FigureBX - FigureAX, FigureBY - FigureAY);
+    const long double a = TriSideA, b = TriSideB, c = TriSideC;
+    constexpr long double kToDegrees = 180 / std::numbers::pi_v<long double>;
+    // A degenerate triangle has no angle; the angles then keep their values.
+    const long double cosBeta = (b * b - a * a - c * c) / (-2 * a * c);
+    if (std::isfinite(cosBeta)) FigureAngleBeta = static_cast<double>(ClampedArcCos(cosBeta) * kToDegrees);
+    const long double cosGamma = (c * c - a * a - b * b) / (-2 * a * b);
+    if (std::isfinite(cosGamma)) FigureAngleGamma = static_cast<double>(ClampedArcCos(cosGamma) * kToDegrees);
+    TriangleFillPoints[0] = PresetPixel(PickerX1, PickerY1);
+    TriangleFillPoints[1] = PresetPixel(PickerX2, PickerY2);
+    TriangleFillPoints[2] = PresetPixel(PickerX3, PickerY3);
+    LinePickerCount = 3;
 }
 
 }  // namespace kv

@@ -18,4 +18,9 @@ void PresetSectionLinePickers();
 // window then offers its "hide all pickers" command).
 bool PresetTopicPoints();
 
+// The triangle of the triangle topics from the three pickers: vertices A, B,
+// C, the sides, the angles at B and C in degrees (kept when they cannot be
+// computed), the corners in pixels, and LinePickerCount := 3.
+void PresetTriangleFromPickers();
+
 }  // namespace kv

@@ -68,6 +68,19 @@ inline constinit std::uint8_t DerivativeOrder = 0;
 inline constinit std::uint8_t GraphFormulaListMode = 0;
 inline constinit QString GraphFunctionTerm{};
 
+// --- appearance of the 2D graphs (Global.ini [Graph] and the topic's style record) ---
+inline constinit std::int32_t GraphMainColor = 0xFFFFFF;   // background of the picture layers
+inline constinit std::int32_t GraphAxisColor = 0x0000FF;   // colour of axes, heads and captions
+inline constinit QString GraphXAxisText{};                 // axis captions, at most 20 characters
+inline constinit QString GraphYAxisText{};
+inline constinit std::uint8_t GraphShowAxes = 1;           // style switch "KoordZeig"
+inline constinit std::uint8_t GraphShowAxisLabels = 1;     // style switch "KoordBeschr"
+inline constinit std::uint8_t GraphAxesInFront = 0;        // style switch "Koordvorn"
+
+// --- picture commands ----------------------------------------------------------------
+inline constinit std::uint8_t ImageCopied = 0;             // a picture was copied: it can be put into the graph
+inline constinit std::uint8_t ClipboardImagePasted = 0;
+
 // Formula terms and item codes handed to the window; created and freed by the openers.
 inline constinit std::unique_ptr<QStringList> GraphFormulaList{};
 inline constinit std::unique_ptr<QStringList> GraphItemList{};

@@ -1,4 +1,5 @@
 // FormatFloat and Format: number texts from format strings.
+#include <QStringList>
 #include <algorithm>
 
 #include "platform/base/Error.h"

@@ -1,6 +1,6 @@
 // Lines, polylines, polygons and rectangles.
 //
-// A 1-pixel line is drawn pixel by pixel: pixel i of a line of n steps lies
+// On an image a 1-pixel line is drawn pixel by pixel: pixel i of a line of n steps lies
 // i steps along the major axis and round(i * minor / n) along the minor one;
 // the end pixel (i = n) is left out. The dash pattern runs on from one LineTo
 // to the next and starts afresh at MoveTo, so a dashed curve made of many
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/CanvasInternal.h"
@@ -78,6 +77,24 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     if (!painter) return;
 
     const bool opaque = !pattern.empty() && OpaqueBackground();
+    if (!image_) {
+        // Printers and PDF files get a real line: the end pixel does not
+        // matter at their resolution, and a line stays one drawing command.
+        QPointF a(from), b(to);
+        const QRectF area = QRectF(ClipRect()).adjusted(-2, -2, 2, 2);
+        if (!ClipSegment(a, b, area)) return;
+        painter->save();
+        painter->setCompositionMode(PenComposition(Pen.Mode));
+        painter->setPen(ToQPen(Pen));
+        if (opaque) {
+            painter->setBackgroundMode(Qt::OpaqueMode);
+            painter->setBackground(QBrush(ToQColor(Brush.Color())));
+        }
+        painter->drawLine(a, b);
+        painter->restore();
+        Changed();
+        return;
+    }
     const QRect visible = ClipRect();
     if (visible.isEmpty()) return;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -98,8 +115,6 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     if (iFirst > iLast) return;
 
     const QRgb penRgb = ToRgb(Pen.Color), gapRgb = ToRgb(Brush.Color());
-    std::vector<QPoint> onPoints, gapPoints;
-    const bool direct = image_ != nullptr;
     for (std::int64_t i = iFirst; i <= iLast; ++i) {
         const std::int64_t off = static_cast<std::int64_t>(
             FloorDiv(__int128(2) * i * aMinor + n, __int128(2) * n));
@@ -110,23 +125,8 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
         const int py = static_cast<int>(xMajor ? minor : major);
         const bool on = DashOn(pattern, phase + i);
         if (!on && !opaque) continue;
-        if (direct) {
-            QRgb* pixel = reinterpret_cast<QRgb*>(image_->scanLine(py + origin_.y())) + px + origin_.x();
-            *pixel = CombinePixel(on ? penRgb : gapRgb, *pixel, Pen.Mode);
-        } else {
-            (on ? onPoints : gapPoints).emplace_back(px, py);
-        }
-    }
-    if (!direct) {
-        painter->save();
-        painter->setCompositionMode(PenComposition(Pen.Mode));
-        QPen pen(ToQColor(Pen.Color), 0);
-        painter->setPen(pen);
-        if (!onPoints.empty()) painter->drawPoints(onPoints.data(), static_cast<int>(onPoints.size()));
-        pen.setColor(ToQColor(Brush.Color()));
-        painter->setPen(pen);
-        if (!gapPoints.empty()) painter->drawPoints(gapPoints.data(), static_cast<int>(gapPoints.size()));
-        painter->restore();
+        QRgb* pixel = reinterpret_cast<QRgb*>(image_->scanLine(py + origin_.y())) + px + origin_.x();
+        *pixel = CombinePixel(on ? penRgb : gapRgb, *pixel, Pen.Mode);
     }
     Changed();
 }

@@ -244,6 +244,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 void ListBox::ItemBackend::InsertItem(int index, const QString& text) {
     box_.byCode_ = true;
     box_.insertItem(index, text);
+    box_.PrepareItem(box_.item(index));
     box_.byCode_ = false;
 }
 

@@ -148,6 +148,10 @@ public:
 protected:
     void updateGeometries() override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Called for every item code adds (check list boxes make it checkable).
+    virtual void PrepareItem(QListWidgetItem* item) { (void)item; }
+    // True while code (not the user) changes the items or the selection.
+    bool ByCode() const { return byCode_; }
 
 private:
     class ItemBackend : public Strings::Backend {

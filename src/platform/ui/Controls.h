@@ -10,3 +10,6 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TextControls.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/MoreControls.h"
+#include "platform/ui/Dialogs.h"

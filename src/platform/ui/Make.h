@@ -32,7 +32,9 @@ T* Make(QObject* parent, const char* name, QRect bounds = QRect(), const QString
             control->SetText(caption);
     }
     if constexpr (std::is_base_of_v<QWidget, T>) {
-        if (!control->isWindow()) control->show();
+        if constexpr (!requires { T::kShownByParent; }) {
+            if (!control->isWindow()) control->show();
+        }
     }
     return control;
 }

@@ -136,3 +136,43 @@ TEST_F(TopicPresets, PiecewiseFunctionsGetTwoPointsPerPieceUpToTwenty) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+class TrianglePresets : public TopicPresets {};
+
+TEST_F(TrianglePresets, SidesAnglesAndCornerPixels) {
+    PickerX1 = 0;
+    PickerY1 = 0;
+    PickerX2 = 4;
+    PickerY2 = 0;
+    PickerX3 = 0;
+    PickerY3 = 3;
+    PresetTriangleFromPickers();
+    EXPECT_EQ(FigureBX, 4);
+    EXPECT_EQ(FigureCY, 3);
+    EXPECT_DOUBLE_EQ(TriSideA, 5);
+    EXPECT_DOUBLE_EQ(TriSideB, 3);
+    EXPECT_DOUBLE_EQ(TriSideC, 4);
+    EXPECT_NEAR(FigureAngleBeta, 36.8699, 1e-4);
+    EXPECT_NEAR(FigureAngleGamma, 53.1301, 1e-4);
+    EXPECT_EQ(TriangleFillPoints[0], QPoint(100, 55));
+    EXPECT_EQ(TriangleFillPoints[1], QPoint(116, 55));
+    EXPECT_EQ(TriangleFillPoints[2], QPoint(100, 43));
+    EXPECT_EQ(LinePickerCount, 3);
+}
+
+TEST_F(TrianglePresets, CoincidingVerticesKeepTheAngles) {
+    FigureAngleBeta = 11;
+    FigureAngleGamma = 22;
+    PickerX1 = PickerX2 = PickerX3 = 1;
+    PickerY1 = PickerY2 = PickerY3 = 1;
+    PresetTriangleFromPickers();
+    EXPECT_EQ(TriSideA, 0);
+    EXPECT_EQ(FigureAngleBeta, 11);
+    EXPECT_EQ(FigureAngleGamma, 22);
+}
+
+}  // namespace
+}  // namespace kv

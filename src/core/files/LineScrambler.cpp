@@ -1,0 +1,151 @@
+#include "core/files/LineScrambler.h"
+
+#include <QFile>
+#include <array>
+#include <string_view>
+
+#include "core/files/ListFiles.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Strings.h"
+#include "platform/base/TextFiles.h"
+
+namespace kv {
+
+namespace {
+
+// The blank, the printable ASCII characters and 56 Latin letters, in an order
+// of our own.
+constexpr std::u16string_view kAlphabet =
+    u"wï13Éç Jrc'LØ>OtæqvÖ<|AÊ/MpBñÂPãâ?ìù=Ñ*òänRîgyYDÈÔÏË"
+    u"-4Á5Ùôu,bêZ.IõXÄzTÀd8K^2ÃÎ][èûÒÝEHÇmÛGf9xN$l~{ásie#Õ"
+    u"ÌVaWCàÆU@Qøå}ü\"éó)S7!:oë_Óú%`;ÅÜ(kFjíößh0+\\&6ÚÍ";
+
+constexpr bool DistinctPrintable(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < 32) return false;
+        for (std::size_t j = i + 1; j < text.size(); ++j) {
+            if (text[i] == text[j]) return false;
+        }
+    }
+    return true;
+}
+static_assert(kAlphabet.size() == kScrambleAlphabetSize);
+static_assert(DistinctPrintable(kAlphabet));
+
+constexpr std::array<std::u16string_view, 3> kKeys{u"418275903", u"730194628", u"52839104716284953"};
+constexpr std::u16string_view kDefaultKey = u"mkvwz4096";
+constexpr std::uint8_t kListKey = 1;
+
+QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// The scrambled file's lines unscrambled; false when it cannot be opened (a
+// read error after opening throws InOutError).
+bool ReadUnscrambled(const QString& fileName, QStringList& lines) {
+    const QString path = ExistingPath(fileName);
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly)) return false;
+    }
+    lines = ReadTextLines(path);
+    for (QString& line : lines) line = UnscrambleLine(line, kListKey);
+    return true;
+}
+
+}  // namespace
+
+int ScrambleCharIndex(QChar C) {
+    const std::size_t at = kAlphabet.find(C.unicode());
+    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
+}
+
+QChar RotateCharForward(std::uint8_t Shift, QChar C) {
+    const int index = ScrambleCharIndex(C);
+    if (index < 0) return C;
+    return QChar(kAlphabet[static_cast<std::size_t>((index + Shift) % kScrambleAlphabetSize)]);
+}
+
+QChar RotateCharBackward(std::uint8_t Shift, QChar C) {
+    const int index = ScrambleCharIndex(C);
+    if (index < 0) return C;
+    const int back = (index - Shift % kScrambleAlphabetSize + kScrambleAlphabetSize) % kScrambleAlphabetSize;
+    return QChar(kAlphabet[static_cast<std::size_t>(back)]);
+}
+
+// The whole text is processed; a line longer than 255 characters is thus kept
+// whole instead of being cut to its length modulo 256.
+QString ScrambleText(QChar Mode, const QString& Text, const QString& Key) {
+    if (Mode != u'v' && Mode != u'e') return QString();
+    const qsizetype length = Text.size();
+    if (length == 0) return QString();
+    QString key = Key.isEmpty() ? ToQString(kDefaultKey) : Key;
+    const qsizetype keyLength = Key.size();
+    while (key.size() < length) key += key;
+    QString result(length, QChar());
+    for (qsizetype i = 1; i <= length; ++i) {
+        const qsizetype place = length - i;   // 1-based place in the key; 0 reads as code 0
+        const std::int64_t code = place >= 1 ? key.at(place - 1).unicode() : 0;
+        const auto shift = static_cast<std::uint8_t>(((code / i) ^ keyLength) & 0xFF);
+        result[i - 1] = Mode == u'v' ? RotateCharForward(shift, Text.at(i - 1)) : RotateCharBackward(shift, Text.at(i - 1));
+    }
+    return result;
+}
+
+QString ScrambleWithKey(const QString& Text, const QString& Key) { return ScrambleText(u'v', Text, Key); }
+QString UnscrambleWithKey(const QString& Text, const QString& Key) { return ScrambleText(u'e', Text, Key); }
+
+// A key index outside the table uses the default key.
+QString ScrambleLine(const QString& Text, std::uint8_t KeyIndex) {
+    return ScrambleWithKey(Text, KeyIndex < kKeys.size() ? ToQString(kKeys[KeyIndex]) : QString());
+}
+
+QString UnscrambleLine(const QString& Text, std::uint8_t KeyIndex) {
+    return UnscrambleWithKey(Text, KeyIndex < kKeys.size() ? ToQString(kKeys[KeyIndex]) : QString());
+}
+
+bool LoadScrambledListFile(const QString& FileName, QStringList& List) {
+    List.clear();
+    QStringList lines;
+    if (!ReadUnscrambled(FileName, lines)) return false;
+    for (const QString& line : lines) List.append(ApplyDecimalCommaRule(line));
+    return true;
+}
+
+bool LoadScrambledListFileChecked(const QString& FileName, QStringList& List) {
+    if (LoadScrambledListFile(FileName, List)) return true;
+    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missed oder defect !"));
+    return false;
+}
+
+bool LoadScrambledSection(const QString& FileName, QStringList& List, std::int32_t Section) {
+    List.clear();
+    QStringList lines;
+    if (!ReadUnscrambled(FileName, lines)) return false;
+    const QString wanted = IntToStr(Section);
+    const QString following = IntToStr(static_cast<std::int64_t>(Section) + 1);
+    const auto isHeader = [](const QString& line, const QString& number) {
+        return line.startsWith(u'[') && (line.mid(1, 1) == number || line.mid(1, 2) == number);
+    };
+    bool collecting = false;
+    for (const QString& line : lines) {
+        if (isHeader(line, following)) break;
+        if (isHeader(line, wanted)) collecting = true;
+        if (collecting) List.append(line);
+    }
+    return true;
+}
+
+void SaveScrambledListFile(const QString& FileName, const QStringList& List) {
+    QStringList lines;
+    lines.reserve(List.size());
+    for (const QString& item : List) lines.append(ScrambleLine(item, kListKey));
+    try {
+        WriteTextLines(FileName, lines);
+    } catch (...) {
+    }
+}
+
+}  // namespace kv

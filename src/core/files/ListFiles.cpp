@@ -1,0 +1,153 @@
+#include "core/files/ListFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/formula/FormulaState.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Strings.h"
+#include "platform/base/TextFiles.h"
+
+namespace kv {
+
+namespace {
+
+// The lines of a file that can be opened; nothing when it cannot. A read
+// error after opening throws InOutError.
+bool ReadLines(const QString& fileName, QStringList& lines) {
+    const QString path = ExistingPath(fileName);
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly)) return false;
+    }
+    lines = ReadTextLines(path);
+    return true;
+}
+
+void SaveQuietly(const QString& fileName, const QStringList& lines) {
+    try {
+        WriteTextLines(fileName, lines);
+    } catch (...) {
+    }
+}
+
+// Lines of blank-framed values, when Columns holds one of the allowed counts
+// and no list is shorter than the first.
+void SaveColumns(const QString& fileName, const QList<const QStringList*>& columns,
+                 std::initializer_list<qsizetype> allowedCounts) {
+    if (std::find(allowedCounts.begin(), allowedCounts.end(), columns.size()) == allowedCounts.end()) return;
+    for (const QStringList* column : columns) {
+        if (!column || column->size() < columns.front()->size()) return;
+    }
+    QStringList lines;
+    for (qsizetype row = 0; row < columns.front()->size(); ++row) {
+        QString line = QStringLiteral(" ");
+        for (const QStringList* column : columns) line += column->at(row) + u' ';
+        lines.append(line);
+    }
+    SaveQuietly(fileName, lines);
+}
+
+}  // namespace
+
+QString ApplyDecimalCommaRule(const QString& line) {
+    if (DecimalComma != 0) return line;
+    QString converted = line;
+    converted.replace(u',', u'.');
+    return converted;
+}
+
+bool LoadListFileQuiet(const QString& FileName, QStringList& List) {
+    List.clear();
+    QStringList lines;
+    if (!ReadLines(FileName, lines)) return false;
+    for (const QString& line : lines) List.append(ApplyDecimalCommaRule(line));
+    return true;
+}
+
+bool LoadListFile(const QString& FileName, QStringList& List) {
+    if (LoadListFileQuiet(FileName, List)) return true;
+    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missed oder defect !"));
+    return false;
+}
+
+QStringList SplitColumnLine(const QString& line) {
+    QStringList values;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        if (line.at(i) != u' ') continue;
+        const qsizetype next = line.indexOf(u' ', i + 1);
+        values.append(next < 0 ? QString() : line.mid(i + 1, next - i - 1));
+    }
+    return values;
+}
+
+bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns) {
+    QStringList lines;
+    if (!ReadLines(FileName, lines)) {
+        ShowMessage(QStringLiteral("Die Datei ") + UpperCase(FileName) +
+                    QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+        return false;
+    }
+    for (const QString& line : lines) {
+        const QStringList values = SplitColumnLine(ApplyDecimalCommaRule(line));
+        for (qsizetype k = 0; k < values.size() && k < Columns.size(); ++k) {
+            if (Columns[k]) Columns[k]->append(values[k]);
+        }
+    }
+    return true;
+}
+
+void SaveListFile(const QString& FileName, const QStringList& Strings) { SaveQuietly(FileName, Strings); }
+
+void SaveColumnFile3(const QString& FileName, const QList<const QStringList*>& Columns) {
+    SaveColumns(FileName, Columns, {2, 3});
+}
+
+void SaveColumnFile4(const QString& FileName, const QList<const QStringList*>& Columns) {
+    SaveColumns(FileName, Columns, {2, 4});
+}
+
+void SaveColumnFile6(const QString& FileName, const QList<const QStringList*>& Columns) {
+    SaveColumns(FileName, Columns, {2, 6});
+}
+
+void SaveAlignedColumnFile(std::uint8_t Mode, const QString& FileName, const QList<const QStringList*>& Columns) {
+    const qsizetype used = (Mode >= 1 && Mode <= 3) ? Mode : 0;
+    if (used > Columns.size()) return;
+    for (qsizetype k = 0; k < used; ++k) {
+        if (!Columns[k] || Columns[k]->size() < Columns.front()->size()) return;
+    }
+    const QString gap(13, u' ');
+    QStringList lines;
+    if (used > 0) {
+        for (qsizetype row = 0; row < Columns.front()->size(); ++row) {
+            QString line = u' ' + Columns[0]->at(row);
+            for (qsizetype k = 1; k < used; ++k) line += gap + Columns[k]->at(row);
+            lines.append(line);
+        }
+    }
+    SaveQuietly(FileName, lines);
+}
+
+bool DeleteLineFromFile(const QString& FileName, const QString& Line) {
+    QStringList lines;
+    if (!ReadLines(FileName, lines)) return false;
+    const QString wanted = UpperCase(Line);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (UpperCase(lines[i]) == wanted) {
+            lines.removeAt(i);
+            break;
+        }
+    }
+    WriteTextLines(ExistingPath(FileName), lines);
+    return true;
+}
+
+void AppendLinesToFile(const QString& FileName, const QStringList& Lines) {
+    AppendTextLines(ExistingPath(FileName), Lines);
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// Text files of one item a line (saved formulas, value lists) and column files
+// of blank-separated values, shared by every topic that keeps data between runs.
+//
+// Reading turns every comma into a point when the locale uses the point
+// (DecimalComma 0), so that files written with either separator can be read;
+// writing stores the items as they are.
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace kv {
+
+// A line with every comma turned into a point when DecimalComma is 0.
+QString ApplyDecimalCommaRule(const QString& line);
+
+// Clears List and adds every line of the file (decimal-comma rule applied).
+// A file that cannot be opened shows "File <NAME> is missed oder defect !" and
+// gives false. A read error after opening throws InOutError.
+bool LoadListFile(const QString& FileName, QStringList& List);
+// The same without the message.
+bool LoadListFileQuiet(const QString& FileName, QStringList& List);
+// Appends the values of each line to the lists, the n-th value to Columns[n-1];
+// values beyond the last list are dropped. A file that cannot be opened shows
+// "Die Datei <NAME> ist beschädigt oder nicht vorhanden !" and gives false.
+bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns);
+// The values of one column line: each value follows a blank and runs to the
+// next blank; the last character of the line is never examined.
+QStringList SplitColumnLine(const QString& line);
+
+// Writers: every error is dropped, and a failed write keeps the previous file.
+void SaveListFile(const QString& FileName, const QStringList& Strings);
+// " a b " lines of two lists, or " a b c " of three (four or six for the
+// other two); lists shorter than the first, or another number of lists, write
+// nothing.
+void SaveColumnFile3(const QString& FileName, const QList<const QStringList*>& Columns);
+void SaveColumnFile4(const QString& FileName, const QList<const QStringList*>& Columns);
+void SaveColumnFile6(const QString& FileName, const QList<const QStringList*>& Columns);
+// Mode 1 " a", 2 " a" + 13 blanks + "b", 3 the same with c; another mode
+// creates the file empty.
+void SaveAlignedColumnFile(std::uint8_t Mode, const QString& FileName, const QList<const QStringList*>& Columns);
+
+// Removes the first line equal to Line in capitals and rewrites the file; false
+// only when the file cannot be opened. A failed write throws InOutError.
+bool DeleteLineFromFile(const QString& FileName, const QString& Line);
+// Appends the lines to an existing file; InOutError when it does not exist or
+// cannot be written.
+void AppendLinesToFile(const QString& FileName, const QStringList& Lines);
+
+}  // namespace kv

@@ -1,0 +1,45 @@
+// The three settings files of the main program and the routines through which
+// the whole program reads and writes them.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "platform/base/IniFile.h"
+
+namespace kv {
+
+// Bound by LoadGlobalSettings and kept until the program ends.
+inline constinit std::unique_ptr<IniFile> GlobalIni{};   // "/IniFiles/Global.ini": general settings
+inline constinit std::unique_ptr<IniFile> GraphIni{};    // "/IniFiles/Graph.ini": 3D colours
+inline constinit std::unique_ptr<IniFile> ColIni{};      // "/IniFiles/Col.ini": 2D graph styles
+
+// The value, or the empty text when the key is missing, empty or exactly
+// "Error" (also when no file is bound). Never throws.
+QString IniReadString(const IniFile* Ini, const QString& Section, const QString& Ident);
+// True exactly when the trimmed value is an integer greater than 0. Never throws.
+bool IniReadBool(const IniFile* Ini, const QString& Section, const QString& Ident);
+// Write the value ("1" or "0" for a flag); a failed write is dropped.
+void IniWriteString(IniFile* Ini, const QString& Section, const QString& Ident, const QString& Value);
+void IniWriteBool(IniFile* Ini, const QString& Section, const QString& Ident, bool Value);
+
+inline QString IniReadString(const std::unique_ptr<IniFile>& Ini, const QString& Section, const QString& Ident) {
+    return IniReadString(Ini.get(), Section, Ident);
+}
+inline bool IniReadBool(const std::unique_ptr<IniFile>& Ini, const QString& Section, const QString& Ident) {
+    return IniReadBool(Ini.get(), Section, Ident);
+}
+inline void IniWriteString(const std::unique_ptr<IniFile>& Ini, const QString& Section, const QString& Ident,
+                           const QString& Value) {
+    IniWriteString(Ini.get(), Section, Ident, Value);
+}
+inline void IniWriteBool(const std::unique_ptr<IniFile>& Ini, const QString& Section, const QString& Ident,
+                         bool Value) {
+    IniWriteBool(Ini.get(), Section, Ident, Value);
+}
+
+// 0 for a text of blanks, else the integer conversion of the trimmed text
+// (ConvertError for a text that is no integer).
+std::int32_t StrToIntOrZero(const QString& S);
+
+}  // namespace kv

@@ -1,0 +1,219 @@
+#include "platform/ui/MaskEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+#include "platform/base/FormatSettings.h"
+
+namespace kv {
+
+// ---------------------------------------------------------------- EditMaskFormat
+
+EditMaskFormat::EditMaskFormat(const QString& editMask) {
+    QString mask = editMask;
+    // Up to two trailing fields: the save-literals flag and the blank character.
+    const qsizetype last = mask.lastIndexOf(u';');
+    if (last >= 0 && last == mask.size() - 2) {
+        blank_ = mask.at(last + 1);
+        mask.truncate(last);
+        const qsizetype save = mask.lastIndexOf(u';');
+        if (save >= 0 && save == mask.size() - 2) {
+            saveLiterals_ = mask.at(save + 1) != u'0';
+            mask.truncate(save);
+        }
+    }
+    int caseMode = 0;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (c == u'>') { caseMode = 1; continue; }
+        if (c == u'<') {
+            if (i + 1 < mask.size() && mask.at(i + 1) == u'>') { caseMode = 0; ++i; } else { caseMode = -1; }
+            continue;
+        }
+        if (c == u'!') { padLeft_ = true; continue; }
+        Slot slot;
+        slot.caseMode = caseMode;
+        if (c == u'\\' && i + 1 < mask.size()) {
+            slot.literal = true;
+            slot.ch = mask.at(++i);
+        } else if (QStringLiteral("09#LlAaCc").contains(c)) {
+            slot.ch = c;
+        } else {
+            slot.literal = true;
+            slot.ch = c == u'_' ? QChar(u' ') : c == u':' ? FormatSettings.TimeSeparator
+                                                  : c == u'/' ? FormatSettings.DateSeparator : c;
+        }
+        slots_.push_back(slot);
+    }
+}
+
+QChar EditMaskFormat::Accept(int pos, QChar c) const {
+    const Slot& s = slots_.at(static_cast<std::size_t>(pos));
+    if (s.literal) return c == s.ch ? c : QChar();
+    if (s.caseMode > 0) c = c.toUpper();
+    if (s.caseMode < 0) c = c.toLower();
+    switch (s.ch.unicode()) {
+    case u'0': case u'9': return c.isDigit() ? c : QChar();
+    case u'#': return c.isDigit() || c == u'+' || c == u'-' ? c : QChar();
+    case u'L': case u'l': return c.isLetter() ? c : QChar();
+    case u'A': case u'a': return c.isLetterOrNumber() ? c : QChar();
+    default: return c.isPrint() ? c : QChar();
+    }
+}
+
+QString EditMaskFormat::BlankText() const {
+    QString text;
+    for (const Slot& s : slots_) text += s.literal ? s.ch : blank_;
+    return text;
+}
+
+QString EditMaskFormat::Format(const QString& value) const {
+    QString text = BlankText();
+    qsizetype offset = 0;   // next unread character of value
+    int pos = 0;
+    const int n = Length();
+    while (pos < n) {
+        // the subfield [pos, end) up to the next literal
+        int end = pos;
+        while (end < n && !slots_[static_cast<std::size_t>(end)].literal) ++end;
+        qsizetype stop = value.size();
+        if (end < n) {
+            const qsizetype found = value.indexOf(slots_[static_cast<std::size_t>(end)].ch, offset);
+            if (found >= 0) stop = found;
+        }
+        QString part = value.mid(offset, stop - offset);
+        const int width = end - pos;
+        if (part.size() > width) part = padLeft_ ? part.right(width) : part.left(width);
+        const int start = padLeft_ ? pos + width - static_cast<int>(part.size()) : pos;
+        for (qsizetype k = 0; k < part.size(); ++k) {
+            const QChar c = part.at(k) == blank_ ? QChar() : Accept(start + static_cast<int>(k), part.at(k));
+            text[start + k] = c.isNull() ? blank_ : c;
+        }
+        offset = stop < value.size() ? stop + 1 : stop;
+        pos = end + 1;   // past the literal
+    }
+    return text;
+}
+
+QString EditMaskFormat::Value(const QString& text) const {
+    if (saveLiterals_) return text;
+    QString value;
+    for (int i = 0; i < Length() && i < text.size(); ++i) {
+        if (!slots_[static_cast<std::size_t>(i)].literal) value += text.at(i) == blank_ ? QChar(u' ') : text.at(i);
+    }
+    return value;
+}
+
+int EditMaskFormat::NextInput(int pos) const {
+    while (pos < Length() && IsLiteral(pos)) ++pos;
+    return pos;
+}
+
+int EditMaskFormat::PreviousInput(int pos) const {
+    while (pos >= 0 && IsLiteral(pos)) --pos;
+    return pos;
+}
+
+// ---------------------------------------------------------------- MaskEdit
+
+MaskEdit::MaskEdit(QWidget* parent) : Edit(parent) {}
+
+void MaskEdit::SetEditMask(const QString& mask) {
+    const QString value = Text();
+    editMask_ = mask;
+    format_ = EditMaskFormat(mask);
+    setMaxLength(format_.Empty() ? 32767 : format_.Length());
+    SetText(value);
+}
+
+QString MaskEdit::Text() const {
+    return format_.Empty() ? text() : format_.Value(text());
+}
+
+void MaskEdit::SetText(const QString& value) {
+    if (format_.Empty()) {
+        setText(value);
+        return;
+    }
+    setText(format_.Format(value));
+}
+
+void MaskEdit::Apply(const QString& text, int cursor) {
+    setText(text);
+    setCursorPosition(cursor);
+}
+
+void MaskEdit::BlankRange(QString& text, int from, int to) const {
+    for (int i = std::max(0, from); i < to && i < format_.Length(); ++i) {
+        if (!format_.IsLiteral(i)) text[i] = format_.Blank();
+    }
+}
+
+void MaskEdit::TypeText(const QString& typed) {
+    QString text = this->text();
+    int pos = cursorPosition();
+    if (hasSelectedText()) {
+        pos = selectionStart();
+        BlankRange(text, pos, pos + static_cast<int>(selectedText().size()));
+    }
+    for (QChar c : typed) {
+        // typing the next literal jumps past it
+        int literal = pos;
+        while (literal < format_.Length() && !format_.IsLiteral(literal)) ++literal;
+        if (literal < format_.Length() && text.at(literal) == c && format_.Accept(format_.NextInput(pos), c).isNull()) {
+            pos = literal + 1;
+            continue;
+        }
+        pos = format_.NextInput(pos);
+        if (pos >= format_.Length()) break;
+        const QChar accepted = format_.Accept(pos, c);
+        if (accepted.isNull()) {
+            QApplication::beep();
+            break;
+        }
+        text[pos] = accepted;
+        pos = format_.NextInput(pos + 1);
+    }
+    Apply(text, std::min(pos, format_.Length()));
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent* event) {
+    if (format_.Empty() || isReadOnly()) return Edit::keyPressEvent(event);
+    // the key events of the control first; a key set to 0 is swallowed
+    bool handled = false;
+    detail::DispatchKeyPress(this, OnKeyDown, OnKeyPress, event, [this, &handled](QKeyEvent* k) {
+        handled = true;
+        QString text = this->text();
+        const int cursor = cursorPosition();
+        if (k->matches(QKeySequence::Paste)) {
+            TypeText(QApplication::clipboard()->text());
+        } else if (k->matches(QKeySequence::Cut)) {
+            QApplication::clipboard()->setText(selectedText());
+            const int from = selectionStart();
+            BlankRange(text, from, from + static_cast<int>(selectedText().size()));
+            Apply(text, from);
+        } else if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+            if (hasSelectedText()) {
+                const int from = selectionStart();
+                BlankRange(text, from, from + static_cast<int>(selectedText().size()));
+                Apply(text, from);
+            } else if (k->key() == Qt::Key_Backspace) {
+                const int p = format_.PreviousInput(cursor - 1);
+                if (p >= 0) BlankRange(text, p, p + 1), Apply(text, p);
+            } else {
+                const int p = format_.NextInput(cursor);
+                if (p < format_.Length()) BlankRange(text, p, p + 1), Apply(text, cursor);
+            }
+        } else if (!k->text().isEmpty() && k->text().at(0).isPrint() &&
+                   !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            TypeText(k->text());
+        } else {
+            handled = false;
+            QLineEdit::keyPressEvent(k);   // navigation and shortcuts
+        }
+        if (handled) k->accept();
+    });
+}
+
+}  // namespace kv

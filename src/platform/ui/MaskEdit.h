@@ -1,0 +1,78 @@
+// An edit with an input mask written as "mask;save literals;blank", for
+// example "#99999,999;1; ". Literals stay in the text, empty positions show
+// the blank character, the text always has the mask's length, and typing
+// overwrites. Mask characters: 0 digit, 9 digit or blank, # digit, sign or
+// blank, L/l letter, A/a letter or digit, C/c any character (capitals:
+// required, which is not checked), \ next character literal, > upper case,
+// < lower case, <> no case change, ! pad short subfields on the left, _ a
+// literal blank, : and / the time and date separators; anything else is a literal.
+#pragma once
+#include <vector>
+
+#include "platform/ui/TextControls.h"
+
+namespace kv {
+
+// A parsed edit mask; the text routines work without a widget.
+class EditMaskFormat {
+public:
+    EditMaskFormat() = default;
+    explicit EditMaskFormat(const QString& editMask);
+
+    bool Empty() const { return slots_.empty(); }
+    int Length() const { return static_cast<int>(slots_.size()); }
+    bool SaveLiterals() const { return saveLiterals_; }
+    QChar Blank() const { return blank_; }
+    bool IsLiteral(int pos) const { return slots_.at(static_cast<std::size_t>(pos)).literal; }
+    // The character as it may stand at pos (case applied), or a null QChar.
+    QChar Accept(int pos, QChar c) const;
+    // All literals and blanks.
+    QString BlankText() const;
+    // A value placed into the mask: the parts between the literals go to the
+    // subfields between the mask's literals, padded or cut to their length;
+    // characters that do not fit a position become blanks.
+    QString Format(const QString& value) const;
+    // The text without literals when the mask does not save them.
+    QString Value(const QString& text) const;
+    // Next and previous input positions (Length() / -1 when there is none).
+    int NextInput(int pos) const;
+    int PreviousInput(int pos) const;
+
+private:
+    struct Slot {
+        bool literal = false;
+        QChar ch;          // the literal, or the mask character
+        int caseMode = 0;  // 1 upper, -1 lower
+    };
+    std::vector<Slot> slots_;
+    bool saveLiterals_ = true;
+    bool padLeft_ = false;
+    QChar blank_ = u'_';
+};
+
+class MaskEdit : public Edit {
+    Q_OBJECT
+public:
+    explicit MaskEdit(QWidget* parent = nullptr);
+
+    QString EditMask() const { return editMask_; }
+    // A new mask reformats the current text into it; "" removes the mask.
+    void SetEditMask(const QString& mask);
+    // With literals saved, the text as shown; otherwise without the literals.
+    QString Text() const;
+    void SetText(const QString& text);
+    bool IsMasked() const { return !format_.Empty(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void TypeText(const QString& typed);
+    void BlankRange(QString& text, int from, int to) const;
+    void Apply(const QString& text, int cursor);
+
+    QString editMask_;
+    EditMaskFormat format_;
+};
+
+}  // namespace kv

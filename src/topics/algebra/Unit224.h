@@ -1,0 +1,17 @@
+// Direction fields window: the fields the 2D graph window reads.
+#pragma once
+#include "platform/ui/Form.h"
+#include "platform/ui/TextControls.h"
+
+namespace kv {
+
+class TForm224 : public Form {
+public:
+    using Form::Form;
+
+    Edit* Ed_Formel = nullptr;
+};
+
+inline constinit TForm224* Form224 = nullptr;
+
+}  // namespace kv

@@ -1,0 +1,17 @@
+// Harmonic synthesis window: the fields the 2D graph window reads.
+#pragma once
+#include "platform/ui/Form.h"
+#include "platform/ui/TextControls.h"
+
+namespace kv {
+
+class TForm241 : public Form {
+public:
+    using Form::Form;
+
+    Edit* Ed_Formel = nullptr;
+};
+
+inline constinit TForm241* Form241 = nullptr;
+
+}  // namespace kv

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/files/ListFiles.h"
+#include "platform/base/Error.h"
+#include "support/TestHooks.h"
+
+namespace kv {
+namespace {
+
+class ListFilesTest : public ::testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile f(PathOf(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const {
+        QFile f(PathOf(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir_;
+};
+
+class ListFilesBySeparator : public ListFilesTest, public ::testing::WithParamInterface<char> {
+protected:
+    bool Comma() const { return GetParam() == ','; }
+};
+
+TEST_P(ListFilesBySeparator, ReadingTurnsCommasIntoPointsForThePointLocale) {
+    test::ScopedDecimalSeparator separator(QChar::fromLatin1(GetParam()));
+    Write("l.txt", "1,5;2,25\r\n1.5\r\nX^2,K\n\r\n");
+    QStringList list{"stale"};
+    ASSERT_TRUE(LoadListFile(PathOf("l.txt"), list));
+    const QStringList expected = Comma() ? QStringList{"1,5;2,25", "1.5", "X^2,K", ""}
+                                         : QStringList{"1.5;2.25", "1.5", "X^2.K", ""};
+    EXPECT_EQ(list, expected);
+}
+
+TEST_P(ListFilesBySeparator, ColumnFilesAppendEachValueToItsList) {
+    test::ScopedDecimalSeparator separator(QChar::fromLatin1(GetParam()));
+    Write("c1.txt", " 1,5 2 \r\n 3 4 9 \r\n\r\n 5 6\r\n");
+    Write("c2.txt", " 7  8 \r\n");
+    QStringList xs{"x0"}, ys;
+    ASSERT_TRUE(LoadColumnFile(PathOf("c1.txt"), {&xs, &ys}));
+    ASSERT_TRUE(LoadColumnFile(PathOf("c2.txt"), {&xs, &ys}));
+    // A third value has no list; a last value without its closing blank reads
+    // empty; a double blank gives an empty value.
+    EXPECT_EQ(xs, (QStringList{"x0", Comma() ? "1,5" : "1.5", "3", "5", "7"}));
+    EXPECT_EQ(ys, (QStringList{"2", "4", "", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, ListFilesBySeparator, ::testing::Values('.', ','));
+
+TEST(SplitColumnLine, ValuesRunFromABlankToTheNext) {
+    struct Case {
+        const char* line;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {" a b ", {"a", "b"}}, {" a b", {"a", ""}}, {"", {}}, {" ", {}}, {"ab", {}},
+        {"x a ", {"a"}},       {"  a ", {"", "a"}}, {" a  ", {"a", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(SplitColumnLine(QString::fromLatin1(c.line)), c.values);
+    }
+}
+
+TEST_F(ListFilesTest, AFileThatCannotBeOpenedGivesFalseWithItsMessage) {
+    QDir(dir_.path()).mkdir("folder");   // a folder cannot be read as a file
+    for (const char* name : {"missing.fxx", "folder"}) {
+        SCOPED_TRACE(name);
+        test::MessageBoxScript boxes;
+        QStringList list{"stale"};
+        EXPECT_FALSE(LoadListFileQuiet(PathOf(name), list));
+        EXPECT_TRUE(list.isEmpty());
+        EXPECT_FALSE(LoadListFile(PathOf(name), list));
+        QStringList column;
+        EXPECT_FALSE(LoadColumnFile(PathOf(name), {&column}));
+        EXPECT_FALSE(DeleteLineFromFile(PathOf(name), "x"));
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        const QString upper = PathOf(name).toUpper();
+        EXPECT_EQ(boxes.Shown()[0].Text, "File " + upper + " is missed oder defect !");
+        EXPECT_EQ(boxes.Shown()[1].Text, "Die Datei " + upper + " ist beschädigt oder nicht vorhanden !");
+        EXPECT_TRUE(boxes.Shown()[0].Plain);
+    }
+}
+
+TEST_F(ListFilesTest, NamesDifferingInCaseFindTheFile) {
+    Write("Fornorm.FXX", "X\r\n");
+    QStringList list;
+    ASSERT_TRUE(LoadListFileQuiet(PathOf("fornorm.fxx"), list));
+    EXPECT_EQ(list, QStringList{"X"});
+}
+
+TEST_F(ListFilesTest, WritersFrameTheColumnsWithBlanks) {
+    const QStringList a{"1", "2"}, b{"x", "y"}, c{"p", "q"}, d{"5", "6"}, e{"e", "f"}, f{"g", "h"};
+    struct Case {
+        void (*save)(const QString&, const QList<const QStringList*>&);
+        QList<const QStringList*> columns;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {SaveColumnFile3, {&a, &b}, " 1 x \r\n 2 y \r\n"},
+        {SaveColumnFile3, {&a, &b, &c}, " 1 x p \r\n 2 y q \r\n"},
+        {SaveColumnFile4, {&a, &b}, " 1 x \r\n 2 y \r\n"},
+        {SaveColumnFile4, {&a, &b, &c, &d}, " 1 x p 5 \r\n 2 y q 6 \r\n"},
+        {SaveColumnFile6, {&a, &b, &c, &d, &e, &f}, " 1 x p 5 e g \r\n 2 y q 6 f h \r\n"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.bytes.toStdString());
+        cs.save(PathOf("c.txt"), cs.columns);
+        EXPECT_EQ(Read("c.txt"), cs.bytes);
+    }
+    // A short list, or a count the writer does not take, leaves the file as it was.
+    const QStringList shortList{"only"};
+    SaveColumnFile4(PathOf("c.txt"), {&a, &shortList});
+    SaveColumnFile4(PathOf("c.txt"), {&a, &b, &c});
+    EXPECT_EQ(Read("c.txt"), " 1 x p 5 e g \r\n 2 y q 6 f h \r\n");
+}
+
+TEST_F(ListFilesTest, AlignedColumnsAreSeparatedByThirteenBlanks) {
+    const QStringList a{"1", "2"}, b{"x", "y"}, c{"p", "q"};
+    const QByteArray gap(13, ' ');
+    SaveAlignedColumnFile(1, PathOf("m1.txt"), {&a});
+    SaveAlignedColumnFile(2, PathOf("m2.txt"), {&a, &b});
+    SaveAlignedColumnFile(3, PathOf("m3.txt"), {&a, &b, &c});
+    SaveAlignedColumnFile(7, PathOf("m7.txt"), {&a, &b, &c});
+    EXPECT_EQ(Read("m1.txt"), " 1\r\n 2\r\n");
+    EXPECT_EQ(Read("m2.txt"), " 1" + gap + "x\r\n 2" + gap + "y\r\n");
+    EXPECT_EQ(Read("m3.txt"), " 1" + gap + "x" + gap + "p\r\n 2" + gap + "y" + gap + "q\r\n");
+    EXPECT_TRUE(QFile::exists(PathOf("m7.txt")));
+    EXPECT_EQ(Read("m7.txt"), "");
+}
+
+TEST_F(ListFilesTest, SaveListFileDropsErrorsAndKeepsThePreviousFile) {
+    SaveListFile(PathOf("s.txt"), {"1,5", "", "Größe"});
+    EXPECT_EQ(Read("s.txt"), "1,5\r\n\r\nGr\xC3\xB6\xC3\x9F" "e\r\n");
+    {
+        test::ScopedFileSizeLimit limit(4);
+        EXPECT_NO_THROW(SaveListFile(PathOf("s.txt"), {"a much longer list"}));
+    }
+    EXPECT_EQ(Read("s.txt"), "1,5\r\n\r\nGr\xC3\xB6\xC3\x9F" "e\r\n");
+    EXPECT_NO_THROW(SaveListFile(PathOf("no/such/folder.txt"), {"x"}));
+}
+
+TEST_F(ListFilesTest, DeleteLineRemovesTheFirstMatchInCapitals) {
+    Write("f.fxx", "X^2\r\nsin(x)\nSIN(X)\r\n1,5\r\n");
+    EXPECT_TRUE(DeleteLineFromFile(PathOf("f.fxx"), "Sin(X)"));
+    EXPECT_EQ(Read("f.fxx"), "X^2\r\nSIN(X)\r\n1,5\r\n");   // no decimal-comma rule
+    EXPECT_TRUE(DeleteLineFromFile(PathOf("f.fxx"), "none"));
+    EXPECT_EQ(Read("f.fxx"), "X^2\r\nSIN(X)\r\n1,5\r\n");
+}
+
+TEST_F(ListFilesTest, AppendNeedsAnExistingFile) {
+    Write("a.txt", "1\r\n");
+    AppendLinesToFile(PathOf("a.txt"), {"2", "3"});
+    EXPECT_EQ(Read("a.txt"), "1\r\n2\r\n3\r\n");
+    EXPECT_THROW(AppendLinesToFile(PathOf("new.txt"), {"x"}), InOutError);
+    EXPECT_FALSE(QFile::exists(PathOf("new.txt")));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/settings/SettingsFiles.h"
+#include "platform/base/Error.h"
+#include "support/TestHooks.h"
+
+namespace kv {
+namespace {
+
+class SettingsRoutines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile f(dir_.filePath("s.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[S]\r\nError=Error\r\nFehler=Fehler\r\nOne=1\r\nTwo=2\r\nThree= 3 \r\nZero=0\r\n"
+                "Minus=-1\r\nAbc=abc\r\nEmpty=\r\nText=Größe\r\n");
+        f.close();
+        ini_ = std::make_unique<IniFile>(dir_.filePath("s.ini"));
+    }
+    QTemporaryDir dir_;
+    std::unique_ptr<IniFile> ini_;
+};
+
+TEST_F(SettingsRoutines, ReadStringTreatsErrorAsMissing) {
+    struct Case {
+        const char* ident;
+        QString value;
+    };
+    const Case cases[] = {{"Error", ""}, {"Missing", ""}, {"Empty", ""}, {"Fehler", "Fehler"},
+                          {"Three", "3"}, {"Text", "Größe"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ident);
+        EXPECT_EQ(IniReadString(ini_, "s", c.ident), c.value);
+    }
+    EXPECT_EQ(IniReadString(static_cast<const IniFile*>(nullptr), "S", "One"), QString());
+}
+
+TEST_F(SettingsRoutines, ReadBoolIsTrueForPositiveIntegersOnly) {
+    struct Case {
+        const char* ident;
+        bool value;
+    };
+    const Case cases[] = {{"One", true},      {"Two", true},    {"Three", true}, {"Zero", false},
+                          {"Minus", false},   {"Fehler", false}, {"Abc", false},  {"Empty", false},
+                          {"Missing", false}, {"Error", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ident);
+        EXPECT_EQ(IniReadBool(ini_, "S", c.ident), c.value);
+    }
+}
+
+TEST_F(SettingsRoutines, WritesGoToTheFileAndFailuresAreDropped) {
+    IniWriteBool(ini_, "S", "Zero", true);
+    IniWriteString(ini_, "New", "Key", "v");
+    EXPECT_TRUE(IniReadBool(ini_, "S", "Zero"));
+    EXPECT_EQ(ini_->ReadString("S", "Zero", QString()), "1");
+    EXPECT_EQ(IniReadString(ini_, "NEW", "key"), "v");
+
+    std::unique_ptr<IniFile> nowhere = std::make_unique<IniFile>(dir_.filePath("no/such.ini"));
+    EXPECT_NO_THROW(IniWriteString(nowhere, "A", "B", "C"));
+    EXPECT_NO_THROW(IniWriteBool(nowhere, "A", "B", true));
+    std::unique_ptr<IniFile> unbound;
+    EXPECT_NO_THROW(IniWriteBool(unbound, "A", "B", true));
+    EXPECT_FALSE(IniReadBool(unbound, "A", "B"));
+}
+
+TEST(StrToIntOrZero, BlanksGiveZeroAndOtherTextsMustBeIntegers) {
+    EXPECT_EQ(StrToIntOrZero("   "), 0);
+    EXPECT_EQ(StrToIntOrZero(""), 0);
+    EXPECT_EQ(StrToIntOrZero(" 42 "), 42);
+    EXPECT_EQ(StrToIntOrZero("-7"), -7);
+    EXPECT_THROW(StrToIntOrZero("abc"), ConvertError);
+    EXPECT_THROW(StrToIntOrZero("1.5"), ConvertError);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include "core/formula/FormulaState.h"
+#include "core/settings/StartupSettings.h"
+#include "platform/base/RegistryIniFile.h"
+#include "support/TestHooks.h"
+#include "SettingsTestSupport.h"
+
+namespace kv {
+namespace {
+
+QStringList Tree(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QString entry = QDir(root).relativeFilePath(it.filePath());
+        if (it.fileInfo().isDir()) entry += u'/';
+        entries.append(entry);
+    }
+    entries.sort();
+    return entries;
+}
+
+QString GlobalIniText(bool comma, bool high, const QString& folder) {
+    const auto r = [comma](const char* text) {
+        QString s = QString::fromLatin1(text);
+        if (comma) s.replace(u'.', u',');
+        return s;
+    };
+    QStringList lines{
+        "[Objekt]", "HelplineCol=0", "HelplineStyle=2", "HelplineBold=0", "HelpMirrCol=16711680",
+        "HelpMirrStyle=0", "HelpMirrBold=0", "Refpkt=1", "RefpktCol=32768", "",
+        "[Text]", "Bold=1", "",
+        "[Image]", "Show=1", "",
+        "[Anfasser]", "Art=RE", "Fill=0", "",
+        "[Graph]", high ? "Screen=1" : "Screen=0",
+        "XL-Koord=" + r("-30.000"), "XR-Koord=" + r("30.000"), "YO-Koord=" + r("5.000"),
+        "YU-Koord=" + r("-5.000"), "XL-Gleich=" + r("-20.000"), "XR-Gleich=" + r("20.000"),
+        "YU-Gleich=" + r("-12.000"), "YO-Gleich=" + r("20.000"), "YOPAR-Gleich=" + r("12.000"),
+        "XLPAR-Gleich=" + r("-26.666666"),
+        "SW=3", "FangSchnitt=8", "FangDreieck=7", "YText=Y", "XText=X", "Fontsize=8",
+        "Fontname=MS Sans Serif", "Fontcolor=0", "Penstyle=2", "Pencolor=8421504", "Axiscolor=255",
+        "Maincolor=16777215", "Zoomexakt=0", "",
+        "[Formeleditor]", "Darstellung=2", "",
+        "[Aufloesung]", "Typ=STANDARD", "",
+        "[MFI]", "All=0", "",
+        "[MFII]", "All=0", "",
+        "[Formelbibliothek]", "Datei 1=" + folder + "/Formulas/Formbibl.fmv"};
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+class FirstStart : public ::testing::TestWithParam<char> {};
+
+TEST_P(FirstStart, CreatesTheFoldersFilesAndDefaultSettings) {
+    test::TempProgramFolder folder;
+    test::ScopedDecimalSeparator separator(QChar::fromLatin1(GetParam()));
+    test::ScopedStartup startup(32);
+    startup.Load();
+
+    const QStringList expected{
+        "Bitmaps/", "Examples/", "Files/", "Files/fordgl.fdd", "Files/fordgl2.fdd", "Files/fordgl3.fdd",
+        "Files/forglsy.fgs", "Files/forxy.fdd", "Files/messwert.mwd", "Formulas/",
+        "Formulas/Formbibl.fmf", "Formulas/Formbibl.fmk", "Formulas/Formbibl.fmt", "Formulas/Formbibl.fmv",
+        "Formulas/Formbibl.fmw", "Formulas/Mathe.fmf", "Formulas/Mathe.fmk", "Formulas/Mathe.fmt",
+        "Formulas/Mathe.fmv", "Formulas/Mathe.fmw", "Formulas/Physik.fmf", "Formulas/Physik.fmk",
+        "Formulas/Physik.fmt", "Formulas/Physik.fmv", "Formulas/Physik.fmw", "Formulas/formel.fml",
+        "Formulas/fornorm.fxx", "Formulas/forpar.fpd", "Graph3D/", "Graphics/", "IniFiles/",
+        "IniFiles/Col.ini", "IniFiles/Global.ini", "IniFiles/Graph.ini", "Lists/", "Objects/", "WMF/"};
+    EXPECT_EQ(Tree(folder.Path()), expected);
+    for (const QString& entry : expected) {
+        if (!entry.endsWith(u'/') && !entry.startsWith(QStringLiteral("IniFiles"))) {
+            EXPECT_EQ(QFileInfo(folder.Path() + u'/' + entry).size(), 0) << entry.toStdString();
+        }
+    }
+    EXPECT_EQ(QString::fromUtf8(folder.ReadFile("IniFiles/Global.ini")),
+              GlobalIniText(GetParam() == ',', true, folder.Path()));
+    EXPECT_EQ(HighColourDisplay, 1);
+    RegistryIniFile registry;
+    ASSERT_TRUE(registry.OpenKey(QStringLiteral("\\Software\\KalvoriaEng40SW"), false));
+    EXPECT_EQ(registry.ReadString(QStringLiteral("Version"), QStringLiteral("VersionUp"), QString()), "4.00");
+    ASSERT_TRUE(GlobalIni && GraphIni && ColIni && MessageCatalogue);
+    EXPECT_EQ(MessageCatalogue->size(), 244);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, FirstStart, ::testing::Values('.', ','));
+
+TEST(StartupSettings, FirstStartOnALowColourScreenWritesTheLowColourVariants) {
+    test::TempProgramFolder folder;
+    test::ScopedStartup startup(16);
+    startup.Load();
+    EXPECT_EQ(HighColourDisplay, 0);
+    const auto global = test::SplitSections(folder.ReadFile("IniFiles/Global.ini"));
+    EXPECT_TRUE(global.body.value("Graph").startsWith(QStringLiteral("Screen=0\n")));
+    const auto graph = test::SplitSections(folder.ReadFile("IniFiles/Graph.ini"));
+    EXPECT_EQ(graph.body.value("Krumm"),
+              "HA=0\nScal=1\nRahmenart=3\nRahmenColor=0\nSkalColor=12632256\nHintergrundColor1=8388608\n"
+              "HintergrundColor2=8388608\nRahmenFillColor=8388736\nObjektColor1=16777215\nSpeed=1\n"
+              "RahmenColor2=0\nTextColor=16777215\nTextshow=0\nFillColor=16711680\nFillColorLinie=0");
+    EXPECT_TRUE(graph.body.value("Self_Objekt").contains(QStringLiteral("HintergrundColor1=8388608\n")));
+}
+
+// Files of an earlier start, changed by the user.
+void WriteUserSettings(test::TempProgramFolder& folder, bool withGlobal) {
+    if (withGlobal) folder.WriteFile("IniFiles/Global.ini", "[Graph]\r\nXText=mine\r\n");
+    folder.WriteFile("IniFiles/Col.ini", "[U1]\r\nColor1=1\r\n");
+    folder.WriteFile("IniFiles/Graph.ini", "[Krumm]\r\nHA=1\r\n");
+}
+
+void RecordVersion(const QString& version) {
+    RegistryIniFile registry;
+    registry.OpenKey(QStringLiteral("\\Software\\KalvoriaEng40SW"), true);
+    registry.WriteString(QStringLiteral("Version"), QStringLiteral("VersionUp"), version);
+}
+
+TEST(StartupSettings, AnotherRecordedVersionReplacesTheSettingsByDefaults) {
+    test::TempProgramFolder folder;
+    RecordVersion(QStringLiteral("3.10"));
+    WriteUserSettings(folder, true);
+    folder.WriteFile("IniFiles/notes.txt", "kept");
+    folder.WriteFile("Formulas/fornorm.fxx", "X^2\r\n");
+    test::ScopedStartup startup(32);
+    startup.Load();
+    EXPECT_EQ(QString::fromUtf8(folder.ReadFile("IniFiles/Global.ini")), GlobalIniText(false, true, folder.Path()));
+    EXPECT_TRUE(folder.ReadFile("IniFiles/Col.ini").startsWith("[BF1]\r\nColor1=0\r\n"));
+    EXPECT_TRUE(folder.ReadFile("IniFiles/Graph.ini").startsWith("[Krumm]\r\nHA=0\r\n"));
+    EXPECT_EQ(folder.ReadFile("IniFiles/notes.txt"), "kept");
+    EXPECT_EQ(folder.ReadFile("Formulas/fornorm.fxx"), "X^2\r\n");
+    RegistryIniFile registry;
+    registry.OpenKey(QStringLiteral("\\Software\\KalvoriaEng40SW"), false);
+    EXPECT_EQ(registry.ReadString(QStringLiteral("Version"), QStringLiteral("VersionUp"), QString()), "4.00");
+}
+
+TEST(StartupSettings, ResetLeavesTheFilesWhenGlobalIniIsMissing) {
+    test::TempProgramFolder folder;
+    RecordVersion(QStringLiteral("3.10"));
+    WriteUserSettings(folder, false);
+    test::ScopedStartup startup(32);
+    startup.Load();
+    EXPECT_EQ(folder.ReadFile("IniFiles/Col.ini"), "[U1]\r\nColor1=1\r\n");
+    EXPECT_EQ(folder.ReadFile("IniFiles/Graph.ini"), "[Krumm]\r\nHA=1\r\n");
+    EXPECT_EQ(QString::fromUtf8(folder.ReadFile("IniFiles/Global.ini")), GlobalIniText(false, true, folder.Path()));
+}
+
+TEST(StartupSettings, TheSameVersionWithBlanksKeepsTheSettings) {
+    test::TempProgramFolder folder;
+    RecordVersion(QStringLiteral("  4.00  "));
+    WriteUserSettings(folder, true);
+    test::ScopedStartup startup(32);
+    startup.Load();
+    EXPECT_EQ(folder.ReadFile("IniFiles/Global.ini"), "[Graph]\r\nXText=mine\r\n");
+    EXPECT_EQ(folder.ReadFile("IniFiles/Col.ini"), "[U1]\r\nColor1=1\r\n");
+}
+
+TEST(StartupSettings, AChangedColourDepthRewritesOnlyTheBackgrounds) {
+    struct Case {
+        int depth;
+        const char* screenLine;   // Global.ini [Graph] before the start
+        const char* screenAfter;
+        const char* back1;
+        const char* back2;
+    };
+    const Case cases[] = {
+        {32, "Screen=0\r\n", "1", "16744448", "0"},
+        {16, "", "0", "8388608", "8388608"},   // a missing key counts as set
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        test::TempProgramFolder folder;
+        RecordVersion(QStringLiteral("4.00"));
+        folder.WriteFile("IniFiles/Global.ini", QByteArray("[Graph]\r\n") + c.screenLine + "XText=mine\r\n");
+        folder.WriteFile("IniFiles/Graph.ini",
+                         "[Krumm]\r\nHA=1\r\nHintergrundColor1=5\r\n\r\n[Self_Objekt]\r\nHintergrundColor2=7\r\n");
+        folder.WriteFile("IniFiles/Col.ini", "[U1]\r\n");
+        test::ScopedStartup startup(c.depth);
+        startup.Load();
+        const auto graph = test::SplitSections(folder.ReadFile("IniFiles/Graph.ini"));
+        ASSERT_EQ(graph.order.size(), 25);
+        EXPECT_EQ(graph.order.first(), "Krumm");
+        EXPECT_EQ(graph.order.at(1), "Self_Objekt");
+        const QString pair = QStringLiteral("HintergrundColor1=%1\nHintergrundColor2=%2").arg(c.back1, c.back2);
+        EXPECT_EQ(graph.body.value("Krumm"), "HA=1\n" + pair);
+        EXPECT_EQ(graph.body.value("Self_Objekt"), QStringLiteral("HintergrundColor2=%1\nHintergrundColor1=%2")
+                                                       .arg(c.back2, c.back1));
+        EXPECT_EQ(graph.body.value("Kugel_Kugel"), pair);
+        EXPECT_EQ(GlobalIni->ReadString("Graph", "Screen", QString()), c.screenAfter);
+        EXPECT_EQ(GlobalIni->ReadString("Graph", "XText", QString()), "mine");
+    }
+}
+
+TEST(StartupSettings, AnUnchangedColourDepthWritesNothing) {
+    test::TempProgramFolder folder;
+    RecordVersion(QStringLiteral("4.00"));
+    folder.WriteFile("IniFiles/Global.ini", "[Graph]\r\nScreen=1\r\n");
+    folder.WriteFile("IniFiles/Graph.ini", "[Krumm]\r\nHA=1\r\n");
+    folder.WriteFile("IniFiles/Col.ini", "[U1]\r\n");
+    test::ScopedStartup startup(24);
+    startup.Load();
+    EXPECT_EQ(folder.ReadFile("IniFiles/Global.ini"), "[Graph]\r\nScreen=1\r\n");
+    EXPECT_EQ(folder.ReadFile("IniFiles/Graph.ini"), "[Krumm]\r\nHA=1\r\n");
+}
+
+TEST(StartupSettings, BrokenSettingsFilesAreLeftAndReadAsWhatTheyHold) {
+    const QByteArray contents[] = {
+        QByteArray(),                                   // empty
+        QByteArray("[Graph]\r\nXText=mi"),              // cut off
+        QByteArray("\x00\xFF[\x01=\x80\r\n==]]\n[", 14),   // garbage
+    };
+    for (const QByteArray& content : contents) {
+        SCOPED_TRACE(content.toHex().toStdString());
+        test::TempProgramFolder folder;
+        RecordVersion(QStringLiteral("4.00"));
+        for (const char* name : {"IniFiles/Global.ini", "IniFiles/Graph.ini", "IniFiles/Col.ini"}) {
+            folder.WriteFile(name, content);
+        }
+        test::ScopedStartup startup(32);
+        startup.Load();   // "Screen" is missing and counts as set: nothing to switch
+        for (const char* name : {"IniFiles/Global.ini", "IniFiles/Graph.ini", "IniFiles/Col.ini"}) {
+            EXPECT_EQ(folder.ReadFile(name), content) << name;
+        }
+        EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), content.contains("mi") ? "mi" : "");
+        ASSERT_TRUE(MessageCatalogue);
+    }
+}
+
+TEST(StartupSettings, ExistingDataFilesAreLeftAlone) {
+    test::TempProgramFolder folder;
+    folder.WriteFile("Formulas/Mathe.fmv", "A\r\nB\r\n");
+    folder.WriteFile("Files/messwert.mwd", "1,5\r\n");
+    test::ScopedStartup startup(32);
+    startup.Load();
+    EXPECT_EQ(folder.ReadFile("Formulas/Mathe.fmv"), "A\r\nB\r\n");
+    EXPECT_EQ(folder.ReadFile("Files/messwert.mwd"), "1,5\r\n");
+    EXPECT_TRUE(QFileInfo::exists(folder.Path() + "/Formulas/Mathe.fmw"));
+}
+
+TEST(StartupSettings, UnwritableSettingsEndTheSettingsPhaseButNotTheStart) {
+    test::TempProgramFolder folder;
+    test::ScopedStartup startup(32);
+    {
+        test::ScopedFileSizeLimit limit(0);   // no file can get any content
+        startup.Load();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/IniFiles/Global.ini"));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/IniFiles/Graph.ini"));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/IniFiles/Col.ini"));
+    EXPECT_TRUE(QFileInfo(folder.Path() + "/Graph3D").isDir());
+    EXPECT_TRUE(QFileInfo::exists(folder.Path() + "/Files/fordgl.fdd"));
+    ASSERT_TRUE(GlobalIni && GraphIni && ColIni && MessageCatalogue);
+    EXPECT_EQ(IniReadString(ColIni, "U1", "Color1"), QString());
+}
+
+TEST(StartupSettings, AnUnwritableVersionRecordSkipsOnlyTheReset) {
+    test::TempProgramFolder folder;
+    folder.WriteFile("blocker", "");
+    SetRegistryFile(folder.Path() + "/blocker/registry.ini");   // its folder is a file
+    WriteUserSettings(folder, true);
+    test::ScopedStartup startup(32);
+    startup.Load();
+    EXPECT_EQ(folder.ReadFile("IniFiles/Global.ini"), "[Graph]\r\nXText=mine\r\n");
+    EXPECT_TRUE(QFileInfo(folder.Path() + "/Formulas").isDir());
+    ASSERT_TRUE(MessageCatalogue);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,64 @@
+// The mask engine: placing values, typing over positions, changing masks.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Controls.h"
+
+namespace kv {
+namespace {
+
+TEST(EditMaskFormat, ValuesArePlacedBetweenTheLiterals) {
+    struct Case { const char* mask; const char* value; const char* text; };
+    constexpr Case kCases[] = {
+        {"#99999,999;1; ", "", "      ,   "},
+        {"#99999,999;1; ", "3,14", "3     ,14 "},
+        {"#99999,99999;1; ", "-6,28319", "-6    ,28319"},
+        {"#99999,999;1; ", "   12,5  ", "   12 ,5  "},
+        {"#99999,999;1; ", "12345678", "123456,   "},   // no separator: the first subfield, cut
+        {"#99999,999;1; ", "1x,5", "1     ,5  "},     // a letter has no place here
+        {"99;1; ", "7", "7 "},
+        {"!99,9;1;_", "5,1", "_5,1"},                 // padded on the left
+        {">LL-00;1;_", "ab-12", "AB-12"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.mask + std::string(" / ") + c.value);
+        const EditMaskFormat format{QString::fromLatin1(c.mask)};
+        EXPECT_EQ(format.Format(QString::fromLatin1(c.value)), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(MaskEdit, TextKeepsTheMasksLengthAndTypingOverwrites) {
+    Form form;
+    auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 120, 21});
+    int changes = 0;
+    edit->OnChange = [&changes](QObject*) { ++changes; };
+    edit->SetEditMask(QStringLiteral("#99999,999;1; "));
+    EXPECT_EQ(edit->Text(), QStringLiteral("      ,   "));
+    form.Show();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, QStringLiteral("12,5"));   // "," jumps to the separator
+    EXPECT_EQ(edit->Text(), QStringLiteral("12    ,5  "));
+    EXPECT_EQ(edit->Text().size(), 10);
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, QStringLiteral("9x"));     // overwrites; the letter is refused
+    EXPECT_EQ(edit->Text(), QStringLiteral("92    ,5  "));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), QStringLiteral(" 2    ,5  "));
+    EXPECT_GT(changes, 0);
+}
+
+TEST(MaskEdit, AMaskSetAtRunTimeReformatsTheText) {
+    MaskEdit edit;
+    edit.SetEditMask(QStringLiteral("#99999,999;1; "));
+    edit.SetText(QStringLiteral("3,14"));
+    // the shown text "3     ,14 " has no point: it all goes to the first subfield
+    edit.SetEditMask(QStringLiteral("#99999.999;1; "));
+    EXPECT_EQ(edit.Text(), QStringLiteral("3     .   "));
+    edit.SetEditMask(QString());
+    EXPECT_EQ(edit.Text(), QStringLiteral("3     .   "));
+    edit.SetText(QString());
+    EXPECT_EQ(edit.Text(), QString());
+}
+
+}  // namespace
+}  // namespace kv
