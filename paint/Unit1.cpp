@@ -299,11 +299,6 @@ void THauptformular::FormKeyDown(std::uint16_t& key, ShiftState shift) {
         Close();
         return;
     }
-    if (key == VK_F1) {
-        Hilfe1Click(this);
-        key = 0;
-        return;
-    }
     if (CurrentTool == TPaintTool::Text) return;
     const int step = (shift & (ssShift | ssCtrl | ssAlt)) == ssShift ? 8 : 1;
     QPoint move;

@@ -75,7 +75,6 @@ void THauptformular::BuildMenu() {
     VertikalSpiegeln1->OnClick = [this](QObject* s) { VertikalSpiegeln1Click(s); };
     Vergroessern1->OnClick = [this](QObject* s) { Vergroessern1Click(s); };
     Verkleinern1->OnClick = [this](QObject* s) { Verkleinern1Click(s); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
 void THauptformular::Bearbeiten1Click(QObject*) {

@@ -10,7 +10,6 @@
 #include "paint/Unit6.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Help.h"
 
 namespace kv {
 
@@ -107,7 +106,5 @@ void THauptformular::SpeedButton5Click(QObject*) {
     CreateFormIfNeeded(Linientype);
     Linientype->Show();
 }
-
-void THauptformular::Hilfe1Click(QObject*) { ShowHelpContext(HelpContext); }
 
 }  // namespace kv
