@@ -85,6 +85,7 @@ void Form::SetMenu(QMenuBar* menu) {
 void Form::SetBounds(int left, int top, int width, int height) {
     move(left, top);
     resize(width, height);
+    ArrangeClient();   // a hidden form gets its resize event only when shown
 }
 
 int Form::ClientWidth() const { return client_->width(); }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
@@ -18,6 +19,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease) {
             lastPress_ = nullptr;
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && event != lastRelease_) {
+                lastRelease_ = event;
+                detail::RecordEscape(false);
+            }
             return false;
         }
         if (event->type() != QEvent::KeyPress || bypass || !watched->isWidgetType()) return false;
@@ -30,6 +36,8 @@ protected:
         }
         lastPress_ = key;
         lastReceiver_ = receiver;
+        lastRelease_ = nullptr;
+        if (key->key() == Qt::Key_Escape) detail::RecordEscape(true);
         auto* form = dynamic_cast<Form*>(receiver->window());
         if (!form || !form->KeyPreview) return false;
         return form->PreviewKeyPress(key, receiver);
@@ -37,6 +45,7 @@ protected:
 
 private:
     const QKeyEvent* lastPress_ = nullptr;
+    const QEvent* lastRelease_ = nullptr;
     QPointer<QWidget> lastReceiver_;
 };
 

@@ -86,9 +86,10 @@ QString EditMaskFormat::Format(const QString& value) const {
         const int width = end - pos;
         if (part.size() > width) part = padLeft_ ? part.right(width) : part.left(width);
         const int start = padLeft_ ? pos + width - static_cast<int>(part.size()) : pos;
+        // Code may place any character; only typing is checked against the mask.
         for (qsizetype k = 0; k < part.size(); ++k) {
-            const QChar c = part.at(k) == blank_ ? QChar() : Accept(start + static_cast<int>(k), part.at(k));
-            text[start + k] = c.isNull() ? blank_ : c;
+            const QChar accepted = Accept(start + static_cast<int>(k), part.at(k));
+            text[start + k] = accepted.isNull() ? part.at(k) : accepted;
         }
         offset = stop < value.size() ? stop + 1 : stop;
         pos = end + 1;   // past the literal

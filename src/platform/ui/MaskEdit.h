@@ -29,8 +29,8 @@ public:
     // All literals and blanks.
     QString BlankText() const;
     // A value placed into the mask: the parts between the literals go to the
-    // subfields between the mask's literals, padded or cut to their length;
-    // characters that do not fit a position become blanks.
+    // subfields between the mask's literals, padded or cut to their length.
+    // Characters are not checked (typing is): code may write a sign anywhere.
     QString Format(const QString& value) const;
     // The text without literals when the mask does not save them.
     QString Value(const QString& text) const;

@@ -15,7 +15,8 @@ TEST(EditMaskFormat, ValuesArePlacedBetweenTheLiterals) {
         {"#99999,99999;1; ", "-6,28319", "-6    ,28319"},
         {"#99999,999;1; ", "   12,5  ", "   12 ,5  "},
         {"#99999,999;1; ", "12345678", "123456,   "},   // no separator: the first subfield, cut
-        {"#99999,999;1; ", "1x,5", "1     ,5  "},     // a letter has no place here
+        {"#99999,999;1; ", "1x,5", "1x    ,5  "},     // code is not checked, typing is
+        {"#99999,999;1; ", "   -5,5", "   -5 ,5  "},
         {"99;1; ", "7", "7 "},
         {"!99,9;1;_", "5,1", "_5,1"},                 // padded on the left
         {">LL-00;1;_", "ab-12", "AB-12"},

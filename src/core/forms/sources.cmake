@@ -1,0 +1,2 @@
+# The widget-free text rules of number fields.
+kv_model(NumberFieldText.cpp)

@@ -1,0 +1,320 @@
+// Graph window: creation, showing, activation, painting, keys and closing.
+#include "graph2d/window/Unit2.h"
+
+#include <QFileInfo>
+
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/GraphStyles.h"
+#include "core/settings/ProgramFolder.h"
+#include "core/settings/SettingsFiles.h"
+#include "graph2d/modes/TopicModeState.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphSettingsKeys.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/TopicForms.h"
+#include "graph2d/window/TopicPoints.h"
+#include "graph2d/window/ViewMapping.h"
+#include "graph2d/mouse/MouseState.h"
+#include "objects2d/editing/ObjectList.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Paths.h"
+#include "platform/gfx/Screen.h"
+#include "topics/calculus/CalculusGraphState.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+
+namespace {
+
+bool IsTopicLayoutMode(int mode) {
+    return (mode >= 1 && mode <= 21) || (mode >= 25 && mode <= 35) || (mode >= 45 && mode <= 48) || mode == 50 ||
+           mode == 51 || (mode >= 58 && mode <= 62) || mode == 66 || (mode >= 69 && mode <= 75);
+}
+
+bool Screen(int width, int height) {
+    return ScreenWidth() == width && ScreenHeight() == height;
+}
+
+// The layout reserves by topic and screen size; later rules overwrite earlier ones.
+void ComputeLayoutReserves() {
+    const int w = ScreenWidth();
+    PaintBoxReserve = 20;
+    PaintBoxReserve2 = 0;
+    if (LinearScaling) PaintBoxReserve2 = GraphMode == 37 ? 0 : 20;
+    if (LinearScaling && (w == 1024 || Screen(1152, 864)))
+        PaintBoxReserve2 = TangentNormalGraph || LargeNumbersMode || AuxConstructionMode ? 20 : 40;
+    if (LinearScaling && TopicLayout &&
+        (Screen(1152, 864) || Screen(1280, 720) || Screen(1280, 768) || Screen(1360, 768)))
+        PaintBoxReserve2 = PaintBoxReserve = 80;
+    if (LinearScaling && TopicLayout &&
+        (Screen(1280, 960) || Screen(1280, 1024) || Screen(1600, 900) || Screen(1600, 1024) || Screen(1600, 1200)))
+        PaintBoxReserve2 = PaintBoxReserve = 120;
+    if (SineCosineMode && (w == 1024 || Screen(1152, 864))) {
+        PaintBoxReserve2 = -10;
+        PaintBoxReserve = 20;
+    }
+    if ((ConicSectionMode || PyramidSectionMode) && w == 1024) {
+        PaintBoxReserve2 = 5;
+        PaintBoxReserve = 20;
+    }
+    if ((ConicSectionMode || PyramidSectionMode) && Screen(1152, 864)) {
+        PaintBoxReserve2 = 0;
+        PaintBoxReserve = 20;
+    }
+    if (TangentCotangentMode || LineSlopeMode || LinesAndVectorsMode || LinearCombinationMode) {
+        PaintBoxReserve2 = 0;
+        PaintBoxReserve = 10;
+    }
+    if (HypothesisTestGraph) {
+        if (w == 1024) PaintBoxReserve2 = -5;
+        if (Screen(1152, 864)) PaintBoxReserve2 = 0;
+        PaintBoxReserve = 0;
+    }
+}
+
+void ResetWorkingState() {
+    ShowAllPickers = PickersVisible = ReferencePointsOn = FirstPaint = 1;
+    MeasureClickCount = MeasureWithMouse = ShowAllCoordinates = FrontObjectKind = BackObjectKind = 0;
+    ObjectTrapMarking = ObjectTrapRangeSet = SingleObjectTrap = PointCount = 0;
+    SimulationRunning = SimulationPaused = SimulationEnded = ObjectFileLoading = 0;
+    AuxLinesHidden = AuxLinesVisible = ChooseGroupForProperties = ObjectsAtOpen = ShowObjectLabels = 0;
+    FactorScrollBusy = VectorDisplayBusy = 0;
+    GrabbedPoint = 0;
+    ObjectFileName.clear();
+    Map1Points.clear();
+    Map2Points.clear();
+    Map3Points.clear();
+    Map4Points.clear();
+    GrabbedPickerSpare = GrabbedPickerKRE = GrabbedCentreKRE = -1;
+    MouseDragLength = 20.0;
+    ResizePending = 1;
+    VectorCombDefaults = 1;
+    if (LinearCombinationMode) CombFactorS = CombFactorR = 0.0;
+}
+
+}  // namespace
+
+void TForm2::FormCreate() {
+    M_MausZoom->SetChecked(MouseZoomExact);
+    Shape1->SetBounds(0, 20, 25, 40);
+    Shape1->SetColor(clWhite);
+    Shape1->SetVisible(LinearScaling);
+    TopicLayout = IsTopicLayoutMode(GraphMode) ? 1 : 0;
+    ComputeLayoutReserves();
+    ResetWorkingState();
+
+    PickersFilled = IniReadBool(GlobalIni, QStringLiteral("Anfasser"), QStringLiteral("Fill"));
+    M_Anfass_Fuell->SetCaption(PickersFilled ? QStringLiteral("Mouse pickers blank") : QStringLiteral("Mouse pickers filled"));
+    const QString pickerShape = IniReadString(GlobalIni, QStringLiteral("Anfasser"), QStringLiteral("Art"));
+    PickerShapeRect = 1;
+    PickerShapeCircle = 0;
+    if (pickerShape == QStringLiteral("RE")) M_AnfasserRechteck->SetChecked(true);
+    if (pickerShape == QStringLiteral("KR")) {
+        M_AnfasserKreis->SetChecked(true);
+        M_AnfasserRechteck->SetChecked(false);
+        PickerShapeRect = 0;
+        PickerShapeCircle = 1;
+    }
+
+    ApplyCommandVisibility();
+    VectorCombDefaults = 1;
+    TopicLayer = std::make_unique<Bitmap>();
+    TextLayer = std::make_unique<Bitmap>();
+    UpdateGraphCaption();
+
+    if (ConicSectionMode || PyramidSectionMode) {
+        Scroll_1->Hide();
+        for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label43),
+                           static_cast<QWidget*>(Lbl_Keg_Winkel), static_cast<QWidget*>(Lbl_Schnitt_Winkel),
+                           static_cast<QWidget*>(Label44), static_cast<QWidget*>(Lbl_Art),
+                           static_cast<QWidget*>(Chb_Fuell)})
+            w->show();
+        const QString degree = QString(QChar(0x00B0));
+        Lbl_Schnitt_Winkel->SetCaption(FloatToStrF(14.04L, ffFixed, 15, 2) + degree);
+        Lbl_Keg_Winkel->SetCaption(FloatToStrF(45.0L, ffFixed, 15, 2) + degree);
+        Lbl_Art->SetCaption(ConicSectionMode ? QStringLiteral("Ellipse segment") : QStringLiteral("Trapezoid"));
+        if (PyramidSectionMode) Chb_Fuell->SetCaption(QStringLiteral("Fill pyramid"));
+    }
+    SetColor(GraphMainColor);
+    ApplyFurtherCommandRules();
+
+    if (!RegressionGraph) GraphFunctionTerm.clear();
+    if (!ParametricCurveMode) {
+        DerivativeOrder = 0;
+    } else {
+        if (Form20 && Form20->Chb_Ableit) DerivativeOrder = Form20->Chb_Ableit->Checked() ? 1 : 0;
+        if (Form25) DerivativeOrder = 0;
+    }
+    GraphStepWidth = static_cast<std::uint8_t>(
+        StrToIntDef(IniReadString(GlobalIni, QStringLiteral("Graph"), QStringLiteral("SW")), 3));
+
+    // The start view.
+    ApplyDefaultViewRange(ReadDefaultRangeKeys());
+    const ViewPresetForms forms = CurrentViewPresetForms();
+    ApplyCreationViewPresets(forms);
+    ComputeCreationPlotSize(ClientWidth(), ClientHeight(), ScreenWidth(), ScreenHeight());
+    ApplyCreationSectionPresets();
+    ComputeViewScales();
+    ViewYTop = ViewYMax;
+
+    LoadConstructionExample();
+    Btn_Anfasser->SetBounds(Btn_Beschrift->Left() - Btn_Anfasser->Width() + 2, Btn_Beschrift->Top(),
+                            Btn_Anfasser->Width(), Btn_Anfasser->Height());
+    Btn_Fang->SetBounds(Btn_Beschrift->Left() + Btn_Fang->Width() - 2, Btn_Beschrift->Top(), Btn_Fang->Width(),
+                        Btn_Fang->Height());
+    if (GraphMode != 0) {
+        Btn_Operationsformular->SetLeft(Btn_letzte_OP->Left());
+        Btn_letzte_OP->Hide();
+    }
+    if (ExampleWithObjectFile == 1) {
+        PickersVisible = 0;
+        M_Anfasser->SetCaption(QStringLiteral("Show mouse pickers"));
+        PopMenu27->SetCaption(QStringLiteral("Show mouse pickers"));
+        Btn_Anfasser->SetHint(QStringLiteral("Show mouse pickers"));
+    }
+    if (RunningPointExample) {
+        for (MenuItem* m : {Speichern1, M_Einstellungen, M_Zoom, M_Drucken}) m->SetEnabled(false);
+        for (SpeedButton* b : {Sp_Btn_Schliessen, Sp_Btn_Einstellungen, Sp_Btn_Zoom_Groesser, Sp_Btn_Zoom_Ursprung,
+                               Sp_Btn_Zoom_Kleiner, Btn_Text, Sp_Btn_Drucken})
+            b->SetEnabled(false);
+    }
+    if (TangentNormalGraph) {
+        M_Aufloes->SetVisible(false);
+        M_Text->SetVisible(false);
+        N_Text->SetVisible(false);
+    }
+    StartViewXMin = ViewXMin;
+    StartViewXMax = ViewXMax;
+    StartViewYMin = ViewYMin;
+    StartViewYMax = ViewYMax;
+    if (Form71) {
+        M_Aufloes->SetVisible(false);
+        N_Aufloes->SetVisible(false);
+    }
+    if (Form67) M_Messen->SetVisible(false);
+    M_Menue->update();
+}
+
+void TForm2::FormShow() {
+    if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
+    if (!TopicFormOpen) return;
+    CreateTopicParameterForms();
+    // The three forms of the function-parameter topics also sit at the lower right at once.
+    for (Form* f : {static_cast<Form*>(Form271), static_cast<Form*>(Form272), static_cast<Form*>(Form273)}) {
+        if (!f) continue;
+        f->SetLeft(ClientWidth() - f->Width() - 17);
+        f->SetTop(Scb_ScrollBar_Hor->Top() - f->Height() + 37);
+    }
+}
+
+void TForm2::FormActivate() {
+    ClipboardImagePasted = 0;
+    TrigAnimState.fill(0);
+}
+
+void TForm2::FormPaint() {
+    if (!GraphPicture) return;
+    Canvas& canvas = PaintBox1Canvas();
+    BitBlt(canvas, 0, Pb_PaintBox1->Top() - PaintBoxReserve - 20, Pb_PaintBox1->Width(), Pb_PaintBox1->Height(),
+           GraphPicture->Canvas(), 0, 0, RasterOp::SrcCopy);
+    EndPaintBoxCanvases();
+}
+
+void TForm2::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
+    (void)newWidth, (void)newHeight;
+    resize = true;
+    if (ResizePending) {
+        FormResize();
+        ResizePending = 0;
+    }
+}
+
+void TForm2::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    switch (key) {
+    case VK_ESCAPE: Close(); return;
+    case VK_PRIOR: case VK_UP: Scb_ScrollBar_Ver->SetPosition(-1); break;
+    case VK_NEXT: case VK_DOWN: Scb_ScrollBar_Ver->SetPosition(1); break;
+    case VK_LEFT: Scb_ScrollBar_Hor->SetPosition(-1); break;
+    case VK_RIGHT: Scb_ScrollBar_Hor->SetPosition(1); break;
+    default: break;
+    }
+    UpdateResetViewState();
+}
+
+void TForm2::Sp_Btn_SchliessenClick(QObject* Sender) {
+    (void)Sender;
+    Close();
+}
+
+void TForm2::FormClose(CloseAction& action) {
+    TangentNormalGraph = TopicFormOpen = GraphMode = TopicRedrawByMausOperation = 0;
+    if (ObjectNames && !ObjectNames->isEmpty() && ObjectsModified)
+        AskCatalogueMessage(225, {}, MsgDlgType::Confirmation, mbYes | mbNo);
+    ClearAllObjects(false);
+    const bool sumsPanelOpen = Form293 != nullptr;
+    ReleaseTopicParameterForms();
+    if (sumsPanelOpen && Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
+    if (GraphStyleIndex == 42 || GraphStyleIndex == 43) ClearAllObjects(false);
+    if (ExampleRunning) GraphShowText = 0;
+    ExampleRunning = ConstructionExample = ExampleViewFlag = 0;
+    TopicLayer.reset();
+    TextLayer.reset();
+    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
+    EndPaintBoxCanvases();
+    action = CloseAction::Free;
+    if (Form2 == this) Form2 = nullptr;
+}
+
+void TForm2::LoadConstructionExample() {
+    if (ConstructionExample == 0) return;
+    static constexpr const char16_t* kFiles[] = {u"", u"/Graphics/Example1.obo", u"/Graphics/Example2.obo",
+                                                 u"/Graphics/Example3.obo", u"/Graphics/Example1.obm",
+                                                 u"/Graphics/Example2.obm", u"/Graphics/Example3.obm",
+                                                 u"/Graphics/Example4.obo"};
+    if (ConstructionExample > 7) return;
+    QString prefix = QStringLiteral("Construction with objects [");
+    if (ConstructionExample >= 4 && ConstructionExample <= 6)
+        prefix = QStringLiteral("Construction with objects and auxiliary lines [");
+    if (ConstructionExample == 7) prefix = QStringLiteral("Construction with objects[");
+    ExampleFileLoaded = 1;
+    const QString path = ExistingPath(ProgramFolder + QString::fromUtf16(kFiles[ConstructionExample]));
+    if (QFileInfo::exists(path)) {
+        ObjectFileName = path;
+        SetCaption(prefix + QFileInfo(path).fileName() + QStringLiteral("]"));
+        if (ConstructionExample == 1) {
+            ShowObjectLabels = 1;
+            Btn_Beschrift->SetHint(QStringLiteral("Hide object label"));
+            M_Beschrift->SetCaption(QStringLiteral("Hide object label"));
+        }
+        if (ConstructionExample == 3) {
+            PickersVisible = 0;
+            M_Anfasser->SetCaption(QStringLiteral("Show mouse pickers"));
+            PopMenu27->SetCaption(QStringLiteral("Show mouse pickers"));
+            Btn_Anfasser->SetHint(QStringLiteral("Show mouse pickers"));
+        }
+    } else {
+        ExampleFileLoaded = 0;
+        ShowCatalogueMessage(199, {}, MsgDlgType::Error);
+    }
+    if (ConstructionExample == 7) {
+        M_Optionen->SetVisible(true);
+        M_Optionen->SetCaption(QStringLiteral("&Block"));
+        M_Hilfslinien_Option->SetVisible(false);
+        for (MenuItem* m : {M_Blockloesen, M_BlockOperation, M_Blockloeschen, N_Block}) m->SetVisible(true);
+        M_Operationen->SetEnabled(true);
+    }
+    if (ConstructionExample == 2) {
+        PickersFilled = 1;
+        M_Anfasser->SetCaption(QStringLiteral("Hide mouse pickers"));
+        M_Anfass_Fuell->SetCaption(QStringLiteral("Mouse pickers blank"));
+        for (MenuItem* m : {M_Anfasser, N_Anfasser, M_Anfass_Fuell, M_AnfasserRechteck, M_AnfasserKreis})
+            m->SetEnabled(false);
+    } else {
+        PickersFilled = 0;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,144 @@
+// Shared 2D graph window: every 2D topic draws into it. The window carries
+// only its controls; the graph state lives in GraphState.h and the topic
+// forms' globals.
+#pragma once
+#include <QObject>
+#include <cstdint>
+
+#include "graph2d/window/PaintBoxCanvas.h"
+#include "platform/ui/Controls.h"
+
+namespace kv {
+
+class TForm2 : public Form {
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    // --- menu -------------------------------------------------------------------
+    MainMenu* M_Menue = nullptr;
+    MenuItem *Speichern1 = nullptr, *M_Funktionholen = nullptr, *N_Funktionholen = nullptr,
+             *M_Objektdateispeichernunter = nullptr, *M_Blockspeichern = nullptr, *N_Dateien = nullptr,
+             *M_Bildeinfuegen = nullptr, *M_Schliessen = nullptr;
+    MenuItem *M_Einstellungen = nullptr, *Optionen1 = nullptr, *M_Aufloes = nullptr, *N_Aufloes = nullptr,
+             *M_MausZoom = nullptr, *M_Text = nullptr, *N_Text = nullptr, *M_Fang = nullptr, *N_Fang = nullptr;
+    MenuItem *M_Zoom = nullptr, *M_Zoom_Kleiner = nullptr, *M_Zoom_Groesser = nullptr, *M_Zoom_Ursprung = nullptr;
+    MenuItem *M_Objekte = nullptr, *M_Objekte2 = nullptr, *M_Messen = nullptr, *N_Messen = nullptr;
+    MenuItem *M_Operationen = nullptr, *M_Letzte_OP = nullptr, *M_Loeschen_Holen = nullptr;
+    MenuItem *M_Eigenschaft = nullptr, *M_Analyse = nullptr;
+    MenuItem *M_Hilfslinienzeigen = nullptr, *M_Hilfslinien = nullptr, *N_Hilfslinien = nullptr,
+             *M_Referenz = nullptr, *N_Referenz = nullptr, *M_Beschrift = nullptr;
+    MenuItem *M_Optionen = nullptr, *M_Hilfslinien_Option = nullptr, *N_Block = nullptr, *M_Blockloesen = nullptr,
+             *M_BlockOperation = nullptr, *M_Blockloeschen = nullptr;
+    MenuItem *M_OptionenAnfasser = nullptr, *N_OptionenAnfasser = nullptr, *M_Anfasser = nullptr,
+             *N_Anfasser = nullptr, *M_Anfass_Fuell = nullptr, *M_AnfasserRechteck = nullptr,
+             *M_AnfasserKreis = nullptr, *M_AlleAnfasser = nullptr;
+    MenuItem *M_Objektfang2 = nullptr, *M_Objektfangbereich = nullptr, *N_Objektfang = nullptr,
+             *M_Koord = nullptr, *N_Koord = nullptr;
+    MenuItem *M_Drucken = nullptr, *Hilfe1 = nullptr;
+    PopupMenu* PopupMenu1 = nullptr;
+    MenuItem* PopMenu27 = nullptr;
+
+    // --- tool bar ----------------------------------------------------------------
+    Panel* pan_buttons = nullptr;
+    SpeedButton *Sp_Btn_Schliessen = nullptr, *Sp_Btn_Zoom_Kleiner = nullptr, *Sp_Btn_Zoom_Groesser = nullptr,
+                *Sp_Btn_Zoom_Ursprung = nullptr, *Sp_Btn_Einstellungen = nullptr, *Sp_Btn_Hilfe = nullptr,
+                *Sp_Btn_Drucken = nullptr;
+    SpeedButton *Btn_Text = nullptr, *Btn_Operationsformular = nullptr, *Btn_Einblenden = nullptr;
+    SpeedButton *Btn_Anfasser = nullptr, *Btn_Fang = nullptr, *Btn_Beschrift = nullptr, *Btn_Referenz = nullptr,
+                *Btn_Hilfslinien = nullptr, *Btn_letzte_OP = nullptr, *Btn_Gruppe_Loeschen = nullptr;
+
+    // --- picture, scroll bars and panels ------------------------------------------------
+    Panel* Pan_Koordinaten = nullptr;
+    ScrollBar *Scb_ScrollBar_Hor = nullptr, *Scb_ScrollBar_Ver = nullptr;
+    Panel* Shape1 = nullptr;
+    PaintBox *Pb_PaintBox1 = nullptr, *Pb_PaintBox2 = nullptr;
+    Panel* Pan_Trigon = nullptr;
+    ScrollBar* Scroll_1 = nullptr;
+    Label *Label24 = nullptr, *Label43 = nullptr, *Lbl_Keg_Winkel = nullptr, *Lbl_Schnitt_Winkel = nullptr,
+          *Label44 = nullptr, *Lbl_Art = nullptr;
+    CheckBox* Chb_Fuell = nullptr;
+    Button* Btn_Einblend = nullptr;
+    Panel* Pan_Bedien = nullptr;
+    ScrollBar *ScrollBar100 = nullptr, *ScrollBar200 = nullptr;
+    Label *Lbl_Ereignis = nullptr, *Lbl_SW = nullptr;
+
+    // --- canvases of the two paint boxes -----------------------------------------------
+    Canvas& PaintBox1Canvas() { return box1Canvas_.Of(Pb_PaintBox1); }
+    Canvas& PaintBox2Canvas() { return box2Canvas_.Of(Pb_PaintBox2); }
+    // Ends the painters of both canvases, so the client surface can resize its pixels.
+    void EndPaintBoxCanvases();
+
+    // --- commands and handlers -------------------------------------------------------
+    void FormResize() override;                          // the layout pass
+    void UpdateGraphCaption();
+    void UpdateResetViewState();
+    void Sp_Btn_SchliessenClick(QObject* Sender);
+    void Sp_Btn_Zoom_GroesserClick(QObject* Sender);     // zoom in
+    void Sp_Btn_Zoom_KleinerClick(QObject* Sender);      // zoom out
+    void Sp_Btn_Zoom_UrsprungClick(QObject* Sender);     // reset view
+    void Scb_ScrollBar_HorChange(QObject* Sender);
+    void Scb_ScrollBar_VerChange(QObject* Sender);
+    void M_AufloesClick(QObject* Sender);
+    void M_MausZoomClick(QObject* Sender);
+    void M_MenueChange(QObject* Sender);
+    void bsSkinMainMenuBar1MouseEnter(QObject* Sender);
+    void bsSkinMainMenuBar1MouseLeave(QObject* Sender);
+
+    // --- drawing ---------------------------------------------------------------------
+    // Move and line to floating pixel positions on the composite picture while
+    // a parameter form is open, else on the plot box.
+    void MovetoLn(long double X, long double Y);
+    void LinetoLn(long double X, long double Y);
+    Canvas& OverlayCanvas();
+    void EllipseZeichnen(Canvas& canvas, long double X1, long double Y1, long double X2, long double Y2);
+    void Pfeil(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
+               double Y2, std::uint8_t HeadWidth, std::uint8_t HeadLength, TColor FillColour, TColor PenColour,
+               std::uint8_t PenWidth, std::uint8_t Fill, std::uint8_t Outline, std::uint8_t PenStyleNo);
+    void Pfeil2(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
+                double Y2, std::uint8_t HeadWidth, std::uint8_t HeadLength, TColor FillColour, TColor PenColour,
+                std::uint8_t PenWidth, std::uint8_t Fill, std::uint8_t Outline, std::uint8_t PenStyleNo);
+    void DrawRegularPolygon(bool Fill, double Corners, double Radius);
+    void ResetTopicPoints();
+
+    // --- the painters and topic redraws the frame calls ------------------------------
+    void PaintGraph(PaintBox* box);
+    void PaintCurveGraph(PaintBox* box);
+    void Btn_Vekt_DarstClick(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    void FormPaint() override;
+    void FormCanResize(int& newWidth, int& newHeight, bool& resize) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+    void FormClose(CloseAction& action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildToolBar();
+    void BuildPictureControls();
+    void BuildTopicPanels();
+    void ApplyCommandVisibility();     // creation step 6
+    void ApplyFurtherCommandRules();   // creation steps 10 to 17
+    void LoadConstructionExample();    // creation step 22
+    void RepaintGraph();               // the painter of the current drawing
+    void SetZoomGroup(bool zoomIn, bool zoomOut, bool reset);
+    void LayoutFrame();                // layout step 1
+    void LayoutTopicRanges(int screenWidth, int screenHeight);   // layout steps 3 to 11
+    void PlaceParameterForms();        // layout step 7
+    void ResizeLayers();               // layout step 14
+
+    PaintBoxCanvas box1Canvas_;
+    PaintBoxCanvas box2Canvas_;
+};
+
+inline constinit TForm2* Form2 = nullptr;
+
+// Copies or composes the finished picture into the back-buffer bitmaps, so
+// that later partial redraws start from it.
+void CaptureGraphToBuffer();
+
+}  // namespace kv

@@ -1,0 +1,220 @@
+// Graph window: which commands a topic offers. The rules run in a fixed
+// order; a later rule can undo what an earlier one set.
+#include "core/settings/GraphStyles.h"
+#include "core/settings/SettingsFiles.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/TopicForms.h"
+#include "graph2d/window/Unit2.h"
+#include "objects2d/editing/ObjectList.h"
+#include "platform/base/NumberText.h"
+#include "topics/calculus/CalculusGraphState.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+
+namespace {
+
+bool PanelTopic() {
+    return LinearCombinationMode || LinesAndVectorsMode || TangentCotangentMode || LineSlopeMode;
+}
+
+bool SectionTopic() {
+    return ConicSectionMode || PyramidSectionMode;
+}
+
+bool ModeIn(std::initializer_list<int> modes) {
+    for (int m : modes) {
+        if (GraphMode == m) return true;
+    }
+    return false;
+}
+
+bool Checked(const CheckBox* box) {
+    return box && box->Checked();
+}
+
+bool Checked(const RadioButton* button) {
+    return button && button->Checked();
+}
+
+// The triangle forms offer the text toggle while one of their construction
+// lines is shown.
+template <class F>
+bool TriangleLinesShown(const F* form) {
+    return Checked(form->Chb_W) || Checked(form->Chb_S) || Checked(form->Chb_Ankreise) || Checked(form->Chb_In) ||
+           Checked(form->Chb_Um) || Checked(form->Chb_M);
+}
+
+std::int32_t ReadSnapRange() {
+    return StrToIntDef(IniReadString(GlobalIni, QStringLiteral("Graph"), QStringLiteral("FangSchnitt")), 8);
+}
+
+}  // namespace
+
+void TForm2::ApplyCommandVisibility() {
+    if (SectionTopic()) M_AlleAnfasser->SetVisible(false);
+    if (LinearScaling) {
+        M_Messen->SetVisible(!SectionTopic());
+        N_Messen->SetVisible(!SectionTopic());
+    }
+    if (ObjectConstructionMode || TangentCotangentMode) {
+        Btn_Operationsformular->SetBounds(Btn_Text->Left(), Btn_Text->Top(), Btn_Operationsformular->Width(),
+                                          Btn_Operationsformular->Height());
+        Btn_Operationsformular->Show();
+    }
+    if (LineSlopeMode) Btn_Anfasser->Hide();
+    if (AuxConstructionMode) {
+        Btn_Operationsformular->Hide();
+        Btn_Fang->Hide();
+        Btn_Anfasser->Hide();
+    }
+    if (LinearCombinationMode || LinesAndVectorsMode) {
+        Btn_Fang->Hide();
+        Btn_Anfasser->Hide();
+    }
+    if (Form1 || (Form10 && OnlyFunctionF) || Form32 ||
+        (Form108 && Form108->PageControl1 && Form108->PageControl1->currentWidget() &&
+         Form108->PageControl1->currentWidget()->objectName() == QStringLiteral("TabSheet1")) ||
+        (Form55 && !RunningPointMode)) {
+        M_Funktionholen->SetVisible(true);
+        N_Funktionholen->SetVisible(true);
+    }
+    if (SectionTopic() || SineCosineMode || TangentCotangentMode) Btn_Fang->Hide();
+    if ((GraphMode >= 1 && GraphMode <= 75 && GraphMode != 48 && GraphMode != 68) || PanelTopic()) {
+        SpeedButton* neighbour = TangentCotangentMode ? Btn_Referenz : Btn_Beschrift;
+        Btn_Operationsformular->SetBounds(neighbour->Left(), Btn_Text->Top(), Btn_Operationsformular->Width(),
+                                          Btn_Operationsformular->Height());
+        Btn_Operationsformular->Show();
+        Btn_Operationsformular->SetEnabled(false);
+    }
+    M_Text->SetCaption(GraphShowText ? QStringLiteral("Hide text") : QStringLiteral("Show text"));
+    if (RunningPointMode) {
+        M_Objekte->SetEnabled(false);
+        M_Objekte2->SetEnabled(false);
+    }
+    if (!GraphLayoutApplied) GraphShowValues = 1;
+    if (SineCosineMode) GraphShowValues = 0;
+    const int top = Form220 && HypothesisTestGraph ? 59 : PaintBoxReserve + 24;
+    Pb_PaintBox1->SetBounds(PaintBoxReserve2, top, Pb_PaintBox1->Width(), Pb_PaintBox1->Height());
+    M_Bildeinfuegen->SetEnabled(ImageCopied);
+    for (SpeedButton* b : {Btn_Hilfslinien, Btn_Referenz}) b->SetVisible(AuxConstructionMode);
+    for (MenuItem* m : {M_Hilfslinien, M_Referenz, N_Hilfslinien, N_Referenz}) m->SetVisible(AuxConstructionMode);
+    if (AuxObjectsMode) {
+        M_Hilfslinienzeigen->SetCaption(QStringLiteral("Auxiliary lines"));
+        M_Blockspeichern->SetVisible(false);
+        N_Dateien->SetVisible(false);
+    } else {
+        M_Hilfslinienzeigen->SetCaption(QStringLiteral("Text"));
+        Btn_Beschrift->SetLeft(Btn_Beschrift->Left() + 25);
+        M_Optionen->SetVisible(false);
+    }
+    Btn_Gruppe_Loeschen->SetHint(QStringLiteral("Delete certain objects"));
+    if (ObjectNames && !ObjectNames->isEmpty()) {
+        ObjectsAtOpen = 1;
+    } else {
+        for (SpeedButton* b : {Btn_Hilfslinien, Btn_Referenz, Btn_Beschrift, Btn_letzte_OP, Btn_Gruppe_Loeschen})
+            b->SetEnabled(false);
+        for (MenuItem* m : {M_Optionen, M_Loeschen_Holen, M_Eigenschaft, M_Operationen, M_Hilfslinienzeigen,
+                            M_Letzte_OP, M_Analyse, M_Hilfslinien, M_Referenz, M_Beschrift})
+            m->SetEnabled(false);
+    }
+    if (GraphStyleIndex == 42 || GraphStyleIndex == 43) {
+        M_Drucken->SetEnabled(false);
+        Sp_Btn_Drucken->SetEnabled(false);
+    }
+}
+
+void TForm2::ApplyFurtherCommandRules() {
+    if (GraphStyleIndex == 42 || GraphStyleIndex == 43 || GraphStyleIndex == 44 || Form71 || TangentCotangentMode ||
+        LineSlopeMode || GraphMode == 37) {
+        Btn_Text->Hide();
+        M_Text->SetVisible(false);
+        N_Text->SetVisible(false);
+    }
+    if (PanelTopic() || ModeIn({37, 52, 53, 54, 63, 64}) || (TangentNormalGraph && ExampleRunning))
+        M_Einstellungen->SetVisible(false);
+    if (Form69) Btn_Text->SetVisible(TriangleLinesShown(Form69));
+    if (Form68) Btn_Text->SetVisible(TriangleLinesShown(Form68));
+    M_Fang->SetVisible(SectionTopic());
+    N_Fang->SetVisible(SectionTopic());
+    if (SectionTopic() || PickersEnabled) SnapRange = ReadSnapRange();
+
+    const bool pairsWithArrows = Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5));
+    const bool scalingOffered =
+        AxisResolutionMode == 3 && !PanelTopic() && !AuxConstructionMode &&
+        !ModeIn({36, 37, 52, 53, 54, 55, 56, 57, 63, 64, 65, 66}) && !pairsWithArrows &&
+        (ObjectConstructionMode ||
+         !(SectionTopic() || ModeIn({38, 39, 40}) || TopicLayout || Form26 || Form28 || Form29));
+    M_Aufloes->SetVisible(scalingOffered);
+    N_Aufloes->SetVisible(scalingOffered);
+
+    const bool zoomGroup = !(SineCosineMode || LargeNumbersMode || HypothesisTestGraph || TangentCotangentMode ||
+                             ModeIn({37, 52, 53, 54, 63, 64}));
+    for (SpeedButton* b : {Sp_Btn_Zoom_Kleiner, Sp_Btn_Zoom_Ursprung, Sp_Btn_Zoom_Groesser, Sp_Btn_Einstellungen})
+        b->SetEnabled(zoomGroup);
+    M_Einstellungen->SetEnabled(zoomGroup);
+    M_Zoom->SetEnabled(zoomGroup);
+    if (!zoomGroup) {
+        Btn_Text->SetEnabled(false);
+        M_Objekte->SetEnabled(false);
+        M_Objekte2->SetEnabled(false);
+    }
+    if (GraphLayoutApplied) {
+        Optionen1->SetEnabled(false);
+        Sp_Btn_Einstellungen->SetEnabled(false);
+        if (LayoutLinearScaling) LinearScaling = 1;
+    }
+    if (ModeIn({52, 63, 64})) Btn_Text->SetEnabled(true);
+    if (Form224 || LineSlopeMode) {
+        for (SpeedButton* b : {Btn_Text, Sp_Btn_Einstellungen}) b->SetEnabled(false);
+        M_Objekte->SetEnabled(false);
+        M_Objekte2->SetEnabled(false);
+        M_Aufloes->SetVisible(false);
+        M_Text->SetVisible(false);
+    }
+    if (LinearCombinationMode || LinesAndVectorsMode) {
+        Sp_Btn_Einstellungen->SetEnabled(false);
+        M_Objekte->SetEnabled(false);
+        M_Objekte2->SetEnabled(false);
+        M_Aufloes->SetVisible(false);
+    }
+    if (SineCosineMode || Form224 || LargeNumbersMode || HypothesisTestGraph || PanelTopic() ||
+        ModeIn({37, 52, 53, 54, 63, 64})) {
+        for (MenuItem* m : {M_Objektdateispeichernunter, M_Blockspeichern, N_Dateien}) m->SetVisible(false);
+    }
+    Sp_Btn_Zoom_Ursprung->SetEnabled(false);
+    M_Zoom_Ursprung->SetEnabled(false);
+}
+
+void TForm2::M_MenueChange(QObject* Sender) {
+    (void)Sender;
+    if (!ObjectNames || ObjectNames->isEmpty()) {
+        for (MenuItem* m : {M_Objektfang2, M_Objektfangbereich, N_Objektfang, M_OptionenAnfasser, N_OptionenAnfasser,
+                            M_Koord, N_Koord})
+            m->SetVisible(false);
+        Btn_Anfasser->SetEnabled(false);
+        Btn_Fang->SetEnabled(false);
+        return;
+    }
+    if (AuxConstructionMode || ParametricCurveMode || SectionTopic() || Form20 || ((Form104 || Form185) && GraphMode == 0))
+        return;
+    for (MenuItem* m : {M_Objektfang2, M_Objektfangbereich, N_Objektfang, M_OptionenAnfasser, N_OptionenAnfasser,
+                        M_Koord, N_Koord})
+        m->SetVisible(true);
+    Btn_Anfasser->SetEnabled(true);
+    Btn_Fang->SetEnabled(true);
+}
+
+void TForm2::bsSkinMainMenuBar1MouseEnter(QObject* Sender) {
+    (void)Sender;
+    // The item always offers the other scaling.
+    M_Aufloes->SetCaption(LinearScaling ? QStringLiteral("Non-linear scaling") : QStringLiteral("Linear scaling"));
+}
+
+void TForm2::bsSkinMainMenuBar1MouseLeave(QObject* Sender) {
+    (void)Sender;
+    M_Menue->update();
+}
+
+}  // namespace kv

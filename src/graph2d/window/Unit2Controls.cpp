@@ -1,0 +1,244 @@
+// Graph window: the controls of the form.
+#include <QEvent>
+#include <QKeySequence>
+
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+
+namespace kv {
+
+namespace {
+
+MenuItem* Item(QObject* parent, const char* name, const QString& caption) {
+    return Make<MenuItem>(parent, name, QRect(), caption);
+}
+
+MenuItem* Separator(QObject* parent, const char* name) {
+    return Make<MenuItem>(parent, name, QRect(), QStringLiteral("-"));
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form2"));
+    SetCaption(QStringLiteral("Graph"));
+    KeyPreview = true;
+    resize(800, 600);
+    BuildMenu();
+    BuildToolBar();
+    BuildPictureControls();
+    BuildTopicPanels();
+    Client()->installEventFilter(this);
+    SetWindowState(WindowState::Maximized);
+}
+
+TForm2::~TForm2() {
+    EndPaintBoxCanvases();
+    if (Form2 == this) Form2 = nullptr;
+}
+
+void TForm2::EndPaintBoxCanvases() {
+    box1Canvas_.End();
+    box2Canvas_.End();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    // The client surface resizes and refills its pixels in these events; no
+    // painter of ours may be open on them then.
+    if (watched == Client() && (event->type() == QEvent::Paint || event->type() == QEvent::Resize))
+        EndPaintBoxCanvases();
+    if (watched == M_Menue) {
+        if (event->type() == QEvent::Enter) bsSkinMainMenuBar1MouseEnter(M_Menue);
+        if (event->type() == QEvent::Leave) bsSkinMainMenuBar1MouseLeave(M_Menue);
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TForm2::BuildMenu() {
+    M_Menue = Make<MainMenu>(this, "M_Menue");
+    M_Menue->installEventFilter(this);
+
+    Speichern1 = Item(M_Menue, "Speichern1", QStringLiteral("&File"));
+    M_Funktionholen = Item(Speichern1, "M_Funktionholen", QStringLiteral("Get function"));
+    N_Funktionholen = Separator(Speichern1, "N_Funktionholen");
+    M_Objektdateispeichernunter = Item(Speichern1, "M_Objektdateispeichernunter", QStringLiteral("Save object file"));
+    M_Blockspeichern = Item(Speichern1, "M_Blockspeichern", QStringLiteral("Save block"));
+    N_Dateien = Separator(Speichern1, "N_Dateien");
+    M_Bildeinfuegen = Item(Speichern1, "M_Bildeinfuegen", QStringLiteral("Implement image"));
+    M_Schliessen = Item(Speichern1, "M_Schliessen", QStringLiteral("Close"));
+    M_Schliessen->OnClick = [this](QObject*) { Close(); };
+
+    M_Einstellungen = Item(M_Menue, "M_Einstellungen", QStringLiteral("&Settings"));
+    Optionen1 = Item(M_Einstellungen, "Optionen1", QStringLiteral("Local settings"));
+    N_Aufloes = Separator(M_Einstellungen, "N_Aufloes");
+    M_Aufloes = Item(M_Einstellungen, "M_Aufloes", QStringLiteral("Linear scaling"));
+    M_Aufloes->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    M_Aufloes->OnClick = [this](QObject* s) { M_AufloesClick(s); };
+    M_MausZoom = Item(M_Einstellungen, "M_MausZoom", QStringLiteral("Mouse zooming exactly"));
+    M_MausZoom->OnClick = [this](QObject* s) { M_MausZoomClick(s); };
+    N_Text = Separator(M_Einstellungen, "N_Text");
+    M_Text = Item(M_Einstellungen, "M_Text", QStringLiteral("Hide text"));
+    N_Fang = Separator(M_Einstellungen, "N_Fang");
+    M_Fang = Item(M_Einstellungen, "M_Fang", QStringLiteral("Mouse - Pick range"));
+
+    M_Zoom = Item(M_Menue, "M_Zoom", QStringLiteral("&Zoom"));
+    M_Zoom_Kleiner = Item(M_Zoom, "M_Zoom_Kleiner", QStringLiteral("Zoom in"));
+    M_Zoom_Kleiner->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    M_Zoom_Kleiner->OnClick = [this](QObject* s) { Sp_Btn_Zoom_GroesserClick(s); };
+    M_Zoom_Groesser = Item(M_Zoom, "M_Zoom_Groesser", QStringLiteral("Zoom out"));
+    M_Zoom_Groesser->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    M_Zoom_Groesser->OnClick = [this](QObject* s) { Sp_Btn_Zoom_KleinerClick(s); };
+    M_Zoom_Ursprung = Item(M_Zoom, "M_Zoom_Ursprung", QStringLiteral("Reset view to default"));
+    M_Zoom_Ursprung->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    M_Zoom_Ursprung->OnClick = [this](QObject* s) { Sp_Btn_Zoom_UrsprungClick(s); };
+
+    M_Objekte = Item(M_Menue, "M_Objekte", QStringLiteral("Objects &I"));
+    M_Objekte2 = Item(M_Menue, "M_Objekte2", QStringLiteral("Objects &II"));
+    N_Messen = Separator(M_Objekte2, "N_Messen");
+    M_Messen = Item(M_Objekte2, "M_Messen", QStringLiteral("Measuring"));
+    M_Operationen = Item(M_Menue, "M_Operationen", QStringLiteral("&Operation"));
+    M_Letzte_OP = Item(M_Operationen, "M_Letzte_OP", QStringLiteral("Last operation"));
+    M_Loeschen_Holen = Item(M_Menue, "M_Loeschen_Holen", QStringLiteral("S&how"));
+    M_Eigenschaft = Item(M_Menue, "M_Eigenschaft", QStringLiteral("&Properties"));
+    M_Analyse = Item(M_Eigenschaft, "M_Analyse", QStringLiteral("Analysis"));
+    M_Hilfslinienzeigen = Item(M_Menue, "M_Hilfslinienzeigen", QStringLiteral("Auxiliary lines"));
+    M_Hilfslinien = Item(M_Hilfslinienzeigen, "M_Hilfslinien", QStringLiteral("Show auxiliary lines"));
+    N_Hilfslinien = Separator(M_Hilfslinienzeigen, "N_Hilfslinien");
+    M_Referenz = Item(M_Hilfslinienzeigen, "M_Referenz", QStringLiteral("Show reference points"));
+    N_Referenz = Separator(M_Hilfslinienzeigen, "N_Referenz");
+    M_Beschrift = Item(M_Hilfslinienzeigen, "M_Beschrift", QStringLiteral("Show object label"));
+
+    M_Optionen = Item(M_Menue, "M_Optionen", QStringLiteral("Op&tion"));
+    M_Hilfslinien_Option = Item(M_Optionen, "M_Hilfslinien_Option", QStringLiteral("Auxiliary lines"));
+    N_Block = Separator(M_Optionen, "N_Block");
+    M_Blockloesen = Item(M_Optionen, "M_Blockloesen", QStringLiteral("Dissolve block"));
+    M_BlockOperation = Item(M_Optionen, "M_BlockOperation", QStringLiteral("Block operation"));
+    M_Blockloeschen = Item(M_Optionen, "M_Blockloeschen", QStringLiteral("Delete block"));
+    N_OptionenAnfasser = Separator(M_Optionen, "N_OptionenAnfasser");
+    M_OptionenAnfasser = Item(M_Optionen, "M_OptionenAnfasser", QStringLiteral("Mouse pickers"));
+    M_Anfasser = Item(M_OptionenAnfasser, "M_Anfasser", QStringLiteral("Hide mouse pickers"));
+    N_Anfasser = Separator(M_OptionenAnfasser, "N_Anfasser");
+    M_Anfass_Fuell = Item(M_OptionenAnfasser, "M_Anfass_Fuell", QStringLiteral("Mouse pickers filled"));
+    M_AnfasserRechteck = Item(M_OptionenAnfasser, "M_AnfasserRechteck", QStringLiteral("Rectangle"));
+    M_AnfasserKreis = Item(M_OptionenAnfasser, "M_AnfasserKreis", QStringLiteral("Circle"));
+    M_AlleAnfasser = Item(M_Optionen, "M_AlleAnfasser", QStringLiteral("Hide all mouse pickers"));
+    N_Objektfang = Separator(M_Optionen, "N_Objektfang");
+    M_Objektfang2 = Item(M_Optionen, "M_Objektfang2", QStringLiteral("Object snap"));
+    M_Objektfangbereich = Item(M_Optionen, "M_Objektfangbereich", QStringLiteral("Object snap range"));
+    N_Koord = Separator(M_Optionen, "N_Koord");
+    M_Koord = Item(M_Optionen, "M_Koord", QStringLiteral("Show all coordinate values"));
+
+    for (MenuItem* m : {M_Funktionholen, N_Funktionholen, M_Messen, N_Messen}) m->SetVisible(false);
+
+    M_Drucken = Item(M_Menue, "M_Drucken", QStringLiteral("P&rint"));
+    Hilfe1 = Item(M_Menue, "Hilfe1", QStringLiteral("&Help"));
+
+    PopupMenu1 = Make<PopupMenu>(this, "PopupMenu1");
+    PopMenu27 = Item(PopupMenu1, "PopMenu27", QStringLiteral("Hide mouse pickers"));
+    // Bound once the menu is complete: its changes from now on are the commands' states.
+    M_Menue->OnChange = [this](QObject* s) { M_MenueChange(s); };
+}
+
+void TForm2::BuildToolBar() {
+    pan_buttons = Make<Panel>(this, "pan_buttons", {0, 0, 800, 30});
+    pan_buttons->SetAlign(Align::Top);
+    int x = 4;
+    auto button = [&](const char* name, const QString& hint) {
+        auto* b = Make<SpeedButton>(pan_buttons, name, {x, 3, 25, 25});
+        b->SetHint(hint);
+        b->SetFlat(true);
+        x += 27;
+        return b;
+    };
+    Sp_Btn_Schliessen = button("Sp_Btn_Schliessen", QStringLiteral("Close"));
+    Sp_Btn_Schliessen->SetCaption(QStringLiteral("X"));
+    Sp_Btn_Schliessen->OnClick = [this](QObject* s) { Sp_Btn_SchliessenClick(s); };
+    Sp_Btn_Zoom_Kleiner = button("Sp_Btn_Zoom_Kleiner", QStringLiteral("Zoom in"));
+    Sp_Btn_Zoom_Kleiner->SetCaption(QStringLiteral("+"));
+    Sp_Btn_Zoom_Kleiner->OnClick = [this](QObject* s) { Sp_Btn_Zoom_GroesserClick(s); };
+    Sp_Btn_Zoom_Groesser = button("Sp_Btn_Zoom_Groesser", QStringLiteral("Zoom out"));
+    Sp_Btn_Zoom_Groesser->SetCaption(QStringLiteral("-"));
+    Sp_Btn_Zoom_Groesser->OnClick = [this](QObject* s) { Sp_Btn_Zoom_KleinerClick(s); };
+    Sp_Btn_Zoom_Ursprung = button("Sp_Btn_Zoom_Ursprung", QStringLiteral("Reset view to default"));
+    Sp_Btn_Zoom_Ursprung->SetCaption(QStringLiteral("="));
+    Sp_Btn_Zoom_Ursprung->OnClick = [this](QObject* s) { Sp_Btn_Zoom_UrsprungClick(s); };
+    Sp_Btn_Einstellungen = button("Sp_Btn_Einstellungen", QStringLiteral("Local settings"));
+    Sp_Btn_Einstellungen->SetCaption(QStringLiteral("S"));
+    Sp_Btn_Drucken = button("Sp_Btn_Drucken", QStringLiteral("Print"));
+    Sp_Btn_Drucken->SetCaption(QStringLiteral("P"));
+    Sp_Btn_Hilfe = button("Sp_Btn_Hilfe", QStringLiteral("Help"));
+    Sp_Btn_Hilfe->SetCaption(QStringLiteral("?"));
+    x += 10;
+    Btn_Text = button("Btn_Text", QStringLiteral("Text"));
+    Btn_Text->SetCaption(QStringLiteral("T"));
+    Btn_Operationsformular = button("Btn_Operationsformular", QStringLiteral("Show operation form"));
+    Btn_Operationsformular->SetCaption(QStringLiteral("O"));
+    Btn_Operationsformular->Hide();
+    Btn_Einblenden = button("Btn_Einblenden", QStringLiteral("Show operation form"));
+    Btn_Einblenden->SetCaption(QStringLiteral("E"));
+    Btn_Einblenden->Hide();
+    x += 10;
+    Btn_letzte_OP = button("Btn_letzte_OP", QStringLiteral("Last operation"));
+    Btn_Gruppe_Loeschen = button("Btn_Gruppe_Loeschen", QStringLiteral("Delete objects"));
+    Btn_Hilfslinien = button("Btn_Hilfslinien", QStringLiteral("Auxiliary lines"));
+    Btn_Referenz = button("Btn_Referenz", QStringLiteral("Reference points"));
+    x += 27;   // room for the picker button left of the label button
+    Btn_Beschrift = button("Btn_Beschrift", QStringLiteral("Show object label"));
+    Btn_Anfasser = Make<SpeedButton>(pan_buttons, "Btn_Anfasser", {0, 3, 25, 25});
+    Btn_Anfasser->SetHint(QStringLiteral("Hide mouse pickers"));
+    Btn_Anfasser->SetFlat(true);
+    Btn_Fang = Make<SpeedButton>(pan_buttons, "Btn_Fang", {0, 3, 25, 25});
+    Btn_Fang->SetHint(QStringLiteral("Object snap"));
+    Btn_Fang->SetFlat(true);
+}
+
+void TForm2::BuildPictureControls() {
+    Pan_Koordinaten = Make<Panel>(this, "Pan_Koordinaten", {0, 580, 800, 20});
+    Pan_Koordinaten->SetAlign(Align::Bottom);
+    Scb_ScrollBar_Hor = Make<ScrollBar>(this, "Scb_ScrollBar_Hor", {0, 561, 783, 19});
+    Scb_ScrollBar_Hor->SetParams(0, -1, 1);
+    Scb_ScrollBar_Hor->OnChange = [this](QObject* s) { Scb_ScrollBar_HorChange(s); };
+    Scb_ScrollBar_Ver = Make<ScrollBar>(this, "Scb_ScrollBar_Ver", {781, 30, 19, 531});
+    Scb_ScrollBar_Ver->SetVertical(true);
+    Scb_ScrollBar_Ver->SetParams(0, -1, 1);
+    Scb_ScrollBar_Ver->OnChange = [this](QObject* s) { Scb_ScrollBar_VerChange(s); };
+    Pb_PaintBox1 = Make<PaintBox>(this, "Pb_PaintBox1", {0, 44, 783, 500});
+    Pb_PaintBox2 = Make<PaintBox>(this, "Pb_PaintBox2", {45, 44, 700, 400});
+    Shape1 = Make<Panel>(this, "Shape1", {0, 20, 25, 40});
+    Shape1->SetBevelOuter(BevelCut::None);
+    Shape1->SetColor(clWhite);
+    Shape1->Hide();
+}
+
+void TForm2::BuildTopicPanels() {
+    Pan_Trigon = Make<Panel>(this, "Pan_Trigon", {45, 400, 700, 80});
+    Pan_Trigon->Hide();
+    Scroll_1 = Make<ScrollBar>(Pan_Trigon, "Scroll_1", {8, 8, 200, 17});
+    Scroll_1->SetParams(0, 0, 360);
+    Label24 = Make<Label>(Pan_Trigon, "Label24", {8, 12, 110, 16}, QStringLiteral("Angle of the cone:"));
+    Lbl_Keg_Winkel = Make<Label>(Pan_Trigon, "Lbl_Keg_Winkel", {120, 12, 60, 16});
+    Label43 = Make<Label>(Pan_Trigon, "Label43", {190, 12, 110, 16}, QStringLiteral("Angle of section:"));
+    Lbl_Schnitt_Winkel = Make<Label>(Pan_Trigon, "Lbl_Schnitt_Winkel", {300, 12, 60, 16});
+    Label44 = Make<Label>(Pan_Trigon, "Label44", {370, 12, 40, 16}, QStringLiteral("Kind:"));
+    Lbl_Art = Make<Label>(Pan_Trigon, "Lbl_Art", {410, 12, 120, 16});
+    Chb_Fuell = Make<CheckBox>(Pan_Trigon, "Chb_Fuell", {540, 10, 110, 20}, QStringLiteral("Fill"));
+    Btn_Einblend = Make<Button>(Pan_Trigon, "Btn_Einblend", {650, 8, 45, 24}, QStringLiteral("&Hide"));
+    for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Lbl_Keg_Winkel),
+                       static_cast<QWidget*>(Label43), static_cast<QWidget*>(Lbl_Schnitt_Winkel),
+                       static_cast<QWidget*>(Label44), static_cast<QWidget*>(Lbl_Art),
+                       static_cast<QWidget*>(Chb_Fuell)})
+        w->hide();
+
+    Pan_Bedien = Make<Panel>(this, "Pan_Bedien", {0, 500, 783, 60});
+    Pan_Bedien->Hide();
+    Make<Label>(Pan_Bedien, "Label_Ereignis", {8, 8, 60, 16}, QStringLiteral("Events:"));
+    ScrollBar100 = Make<ScrollBar>(Pan_Bedien, "ScrollBar100", {70, 8, 200, 17});
+    ScrollBar100->SetParams(6, 1, 1000);
+    Lbl_Ereignis = Make<Label>(Pan_Bedien, "Lbl_Ereignis", {280, 8, 60, 16});
+    Make<Label>(Pan_Bedien, "Label_SW", {8, 32, 60, 16}, QStringLiteral("Step width:"));
+    ScrollBar200 = Make<ScrollBar>(Pan_Bedien, "ScrollBar200", {70, 32, 200, 17});
+    ScrollBar200->SetParams(1, 1, 100);
+    Lbl_SW = Make<Label>(Pan_Bedien, "Lbl_SW", {280, 32, 60, 16});
+}
+
+}  // namespace kv

@@ -1,0 +1,131 @@
+// Graph window: drawing on its overlays, the composition of the layers after
+// a paint, and the regular polygon figure.
+#include <cmath>
+#include <numbers>
+
+#include "core/settings/GraphStyles.h"
+#include "graph2d/draw/Arrows.h"
+#include "graph2d/draw/DrawBuffers.h"
+#include "graph2d/draw/Primitives.h"
+#include "graph2d/draw/RegularPolygonMath.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/TopicForms.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "platform/base/Rounding.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+
+Canvas& TForm2::OverlayCanvas() {
+    if (TopicFormOpen && GraphComposite) return GraphComposite->Canvas();
+    return PaintBox2Canvas();
+}
+
+void TForm2::MovetoLn(long double X, long double Y) {
+    ClampedMoveTo(OverlayCanvas(), X, Y);
+}
+
+void TForm2::LinetoLn(long double X, long double Y) {
+    ClampedLineTo(OverlayCanvas(), X, Y);
+}
+
+void TForm2::EllipseZeichnen(Canvas& canvas, long double X1, long double Y1, long double X2, long double Y2) {
+    kv::EllipseZeichnen(canvas, X1, Y1, X2, Y2);
+}
+
+void TForm2::Pfeil(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
+                   double Y2, std::uint8_t HeadWidth, std::uint8_t HeadLength, TColor FillColour, TColor PenColour,
+                   std::uint8_t PenWidth, std::uint8_t Fill, std::uint8_t Outline, std::uint8_t PenStyleNo) {
+    kv::Pfeil(TwoHeads, EndBars, canvas, X1, X2, Y1, Y2, HeadWidth, HeadLength, FillColour, PenColour, PenWidth, Fill,
+              Outline, PenStyleNo);
+}
+
+void TForm2::Pfeil2(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
+                    double Y2, std::uint8_t HeadWidth, std::uint8_t HeadLength, TColor FillColour, TColor PenColour,
+                    std::uint8_t PenWidth, std::uint8_t Fill, std::uint8_t Outline, std::uint8_t PenStyleNo) {
+    kv::Pfeil2(TwoHeads, EndBars, canvas, X1, X2, Y1, Y2, HeadWidth, HeadLength, FillColour, PenColour, PenWidth,
+               Fill, Outline, PenStyleNo);
+}
+
+void CaptureGraphToBuffer() {
+    if (!Form2 || !GraphPicture) return;
+    TForm2& form = *Form2;
+    PaintBox* box1 = form.Pb_PaintBox1;
+    PaintBox* box2 = form.Pb_PaintBox2;
+    const int w = box1->Width(), h = box1->Height();
+    Canvas& picture = GraphPicture->Canvas();
+    if (Form220 && HypothesisTestGraph) {
+        BitBlt(picture, 0, box1->Top() - 63, w, h + 4, form.PaintBox1Canvas(), 0, 30, RasterOp::SrcCopy);
+    } else if (Form220 || !TopicFormOpen) {
+        BitBlt(picture, 0, box1->Top() - 28 - PaintBoxReserve, w, h + 4 - PaintBoxReserve, form.PaintBox1Canvas(), 0,
+               0, RasterOp::SrcCopy);
+    } else if (!Form20) {
+        if (GraphComposite)
+            BitBlt(picture, box2->Left() - PaintBoxReserve2, box2->Top() - 28 - PaintBoxReserve, box2->Width(),
+                   box2->Height(), GraphComposite->Canvas(), 0, 0, RasterOp::SrcAnd);
+        BitBlt(form.PaintBox1Canvas(), 0, 4, w, h, picture, 0, 0, RasterOp::SrcCopy);
+    } else if (GraphComposite && GraphCurveLayer && GraphObjectLayer) {
+        Canvas& curves = GraphCurveLayer->Canvas();
+        const int cw = GraphCurveLayer->Width(), ch = GraphCurveLayer->Height();
+        BitBlt(curves, 0, 0, cw, ch, GraphComposite->Canvas(), 0, 0, RasterOp::SrcCopy);
+        BitBlt(curves, -45, 0, cw, ch, picture, 0, 0, RasterOp::SrcAnd);
+        BitBlt(curves, 0, 0, cw, ch, GraphObjectLayer->Canvas(), 0, 0, RasterOp::SrcAnd);
+        BitBlt(form.PaintBox1Canvas(), 0, 4, w, h, curves, -45, 0, RasterOp::SrcCopy);
+        BitBlt(picture, 45, 0, w, h, curves, 0, 0, RasterOp::SrcCopy);
+    }
+    form.EndPaintBoxCanvases();
+    picture.End();
+}
+
+void TForm2::DrawRegularPolygon(bool Fill, double Corners, double Radius) {
+    // The corner buffer holds 9999 corners and the closing one; other counts are refused.
+    const int n = RegularPolygonCornerCount(Corners);
+    if (n == 0) return;
+    const long double R = Radius;
+    const int cx = static_cast<int>(ClampPixel(Round(ViewOriginX)));
+    const int cy = static_cast<int>(ClampPixel(Round(ViewOriginY) + GraphTopOffset));
+    const std::vector<PolygonCorner> corners = RegularPolygonCorners(n, R, cx, cy);
+    const TopicGraphStyle& style = GraphStyles[17];
+    auto slotPen = [&](int slot) {
+        if (Form70) SetCanvasPen(PaintBox2Canvas(), style.Colors[slot], style.Styles[slot], style.Bold[slot] ? 2 : 1);
+    };
+    auto line = [this](const PolygonCorner& from, const PolygonCorner& to) {
+        MovetoLn(from.x, from.y);
+        LinetoLn(to.x, to.y);
+    };
+    if (Fill) {
+        PaintBox2Canvas().Pen.Mode = PenMode::NotXor;
+        slotPen(1);
+        for (int k = 1; k < n; ++k) line(corners[static_cast<std::size_t>(k)], corners[static_cast<std::size_t>(k - 1)]);
+        line(corners.back(), corners.front());
+        Canvas& canvas = PaintBox2Canvas();
+        canvas.Pen.Mode = PenMode::Copy;
+        canvas.Brush.SetStyle(BrushStyle::Solid);
+        if (Form70) canvas.Brush.SetColor(FillColours[3]);
+        canvas.Polygon(std::span<const QPoint>(FillPolygonPoints.data(), static_cast<std::size_t>(n)));
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+    }
+    Canvas& canvas = PaintBox2Canvas();
+    canvas.Pen.Mode = PenMode::Copy;
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    if (PolygonCirclesShown) {
+        slotPen(2);
+        const long double rx = R / ViewScaleX, ry = R / ViewScaleY;
+        EllipseZeichnen(PaintBox2Canvas(), Round(cx + rx), Round(cy - ry), Round(cx - rx), Round(cy + ry));
+        const long double inner = std::cos(std::numbers::pi_v<long double> / n);
+        EllipseZeichnen(PaintBox2Canvas(), Round(cx + rx * inner), Round(cy - ry * inner), Round(cx - rx * inner),
+                        Round(cy + ry * inner));
+    }
+    slotPen(1);
+    const PolygonCorner centre{static_cast<long double>(cx), static_cast<long double>(cy)};
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        if (PolygonCirclesShown) line(centre, corners[k]);
+        if (k > 0) line(corners[k], corners[k - 1]);
+    }
+    line(corners.back(), corners.front());
+    EndPaintBoxCanvases();
+}
+
+}  // namespace kv

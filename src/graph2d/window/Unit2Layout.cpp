@@ -1,0 +1,162 @@
+// Graph window: the layout pass that runs on every size change. It fits the
+// scroll bars and the paint box to the client area, derives the plot size,
+// imposes the fixed ranges of some topics, places the topic panels and
+// parameter forms, resizes and clears the picture layers and repaints.
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/LayoutMath.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/TopicForms.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "platform/gfx/Screen.h"
+#include "topics/calculus/CalculusGraphState.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+
+namespace {
+
+void Place(Panel* panel, const PanelGeometry& g) {
+    panel->SetBounds(g.left, g.top, g.width, g.height);
+}
+
+void ClearLayer(Bitmap* layer, int width, int height) {
+    if (!layer) return;
+    layer->SetSize(std::max(0, width), std::max(0, height));
+    Canvas& canvas = layer->Canvas();
+    canvas.Brush.SetColor(GraphMainColor);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.FillRect(0, 0, layer->Width(), layer->Height());
+    canvas.End();
+}
+
+}  // namespace
+
+void TForm2::FormResize() {
+    QObject* Sender = this;
+    if (Form2) {
+        const int screenWidth = ScreenWidth(), screenHeight = ScreenHeight();
+        EndPaintBoxCanvases();
+        LayoutFrame();
+        LayoutPlotSize(screenWidth, screenHeight);
+        try {
+            LayoutTopicRanges(screenWidth, screenHeight);
+        } catch (const ConvertError& error) {
+            // A display interval that is no number ends the pass here.
+            MessageBoxRequest request;
+            request.Text = error.Message();
+            request.Type = MsgDlgType::Error;
+            ShowMessageBox(request);
+            return;
+        }
+        ComputeViewScales();
+        if (LinearScaling) {
+            LayoutLinearPlotSize(screenWidth, screenHeight);
+            ComputeViewScales();
+        }
+        ResizeLayers();
+        if ((ConicSectionMode || PyramidSectionMode || TriangleGraph || PickersEnabled) && VectorCombDefaults) {
+            ResetTopicPoints();
+            VectorCombDefaults = 0;
+        }
+        if (LinearCombinationMode || LinesAndVectorsMode || TangentCotangentMode || LineSlopeMode) {
+            if (LinearCombinationMode) Btn_Vekt_DarstClick(Sender);
+            if (LinesAndVectorsMode || TangentCotangentMode || LineSlopeMode) Btn_Vekt_DarstClick(Sender);
+        } else {
+            RepaintGraph();
+        }
+    }
+}
+
+void TForm2::LayoutFrame() {
+    const int hBarHeight = Scb_ScrollBar_Hor->Height();
+    Scb_ScrollBar_Hor->SetTop(Pan_Koordinaten->Top() - hBarHeight);
+    PaintBoxWidth = ClientWidth() - 17;
+    Scb_ScrollBar_Hor->SetBounds(Scb_ScrollBar_Hor->Left(), Scb_ScrollBar_Hor->Top(), PaintBoxWidth, 17);
+    Scb_ScrollBar_Hor->Show();
+    Scb_ScrollBar_Ver->SetLeft(ClientWidth() - Scb_ScrollBar_Ver->Width());
+    PaintBoxHeight = ClientHeight() - 59;
+    Scb_ScrollBar_Ver->SetHeight(VerticalBarHeight(ClientHeight(), pan_buttons->height(), Scb_ScrollBar_Hor->height(),
+                                                   Pan_Koordinaten->height(), ScreenWidth(), ScreenHeight()));
+    Scb_ScrollBar_Ver->SetWidth(17);
+    Scb_ScrollBar_Ver->Show();
+    Pb_PaintBox1->SetBounds(Pb_PaintBox1->Left(), Pb_PaintBox1->Top(), PaintBoxWidth, PaintBoxHeight);
+}
+
+void TForm2::LayoutTopicRanges(int screenWidth, int screenHeight) {
+    if (RunningPointMode || TangentNormalGraph) ProvisionalScaleY();
+    if (ConicSectionMode || PyramidSectionMode) {
+        SetViewRange(-7, 7, -9.8, 4.2);
+        GraphStepWidth = 3;
+        ProvisionalScaleY();
+        Place(Pan_Trigon, SectionPanelGeometry(Pb_PaintBox1->Width(), screenWidth, screenHeight));
+        Pan_Trigon->SetVisible(!Btn_Einblenden->Visible());
+    }
+    if (TangentCotangentMode) {
+        SetViewRange(-7, 7, -9.8, 4.2);
+        GraphStepWidth = 3;
+        ProvisionalScaleY();
+    }
+    // The topic panels show at full screen width unless the user hid them.
+    auto showAtFullWidth = [this, screenWidth](Panel* panel) {
+        if (screenWidth == Width()) {
+            if (!Btn_Einblenden->Visible()) panel->Show();
+        } else {
+            panel->Hide();
+        }
+    };
+    if (SineCosineMode) {
+        ViewXMin = -5;
+        ViewXMax = 5;
+        ViewYMax = 5;
+        ViewYMin = ViewYMax - (ViewXMax - ViewXMin);
+        ProvisionalScaleY();
+        Place(Pan_Trigon, SineCosinePanelGeometry(Pb_PaintBox1->Width(), screenWidth, screenHeight));
+        showAtFullWidth(Pan_Trigon);
+    }
+    if (TopicFormOpen) PlaceParameterForms();
+    RunningPointMode = RunningPointExample;
+    if (RunningPointExample && Form250) {
+        Form250->Btn_SimuStop->SetEnabled(true);
+        Form250->Btn_SimEnde->SetEnabled(true);
+    }
+    if (LargeNumbersMode) {
+        SetViewRange(0, 500, -1, 1);
+        Pan_Bedien->SetBounds(0, Scb_ScrollBar_Hor->Top() - 60, Pb_PaintBox1->Width() + 1, 60);
+        Lbl_Ereignis->SetCaption(IntToStr(ScrollBar100->Position()));
+        Lbl_SW->SetCaption(IntToStr(ScrollBar200->Position()));
+        showAtFullWidth(Pan_Bedien);
+    }
+    if (HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
+    if (IntegralGraph && Form108 && GraphMode == 0 && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
+        ViewXMin = static_cast<double>(StrToFloat(Trim(Form108->Ed_Darst_Von->Text())));
+        ViewXMax = static_cast<double>(StrToFloat(Trim(Form108->Ed_Darst_Bis->Text())));
+    }
+}
+
+void TForm2::PlaceParameterForms() {
+    for (Form* form : ParameterFormsInLayoutOrder()) {
+        form->SetLeft(ClientWidth() - form->Width() + 10);
+        form->SetTop(Scb_ScrollBar_Hor->Top() - form->Height() + 70);
+        ShowFormModal(form, 0);
+    }
+}
+
+void TForm2::ResizeLayers() {
+    PaintBoxWidth = ScreenWidth();
+    PaintBoxHeight = ScreenHeight();
+    ClearLayer(GraphPicture.get(), PaintBoxWidth - 1, PaintBoxHeight);
+    ClearLayer(GraphObjectLayer.get(), PaintBoxWidth - 1, PaintBoxHeight);
+    ClearLayer(GraphCurveLayer.get(), PaintBoxWidth - 1, PaintBoxHeight);
+    ClearLayer(GraphAuxLayer.get(), PaintBoxWidth, PaintBoxHeight);
+    ClearLayer(TopicLayer.get(), PaintBoxWidth, PaintBoxHeight);
+    ClearLayer(GraphComposite.get(), PaintBoxWidth - 1, PaintBoxHeight);
+}
+
+}  // namespace kv

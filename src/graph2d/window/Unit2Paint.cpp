@@ -1,0 +1,152 @@
+// Graph window: the painters the frame calls to repaint, in the form the frame
+// needs them (origin, plot box, axes, the topic figures of this window and
+// the capture of the finished picture), and the topic point presets.
+#include "core/settings/GraphStyles.h"
+#include "graph2d/draw/AxisArrows.h"
+#include "graph2d/draw/SectionLines.h"
+#include "graph2d/draw/TopicPresets.h"
+#include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/TopicForms.h"
+#include "graph2d/window/TopicPoints.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+
+namespace kv {
+
+namespace {
+
+FontStyles WindowFontStyle(const QWidget& window) {
+    const QFont font = window.font();
+    return static_cast<FontStyles>((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
+                                   (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
+}
+
+// The three points typed into the general triangle form, in the order of
+// its edits. A text that is no number ends the reading with a message; the
+// pickers read before it keep their new values.
+bool ReadTrianglePoints(const TForm69& form) {
+    const std::pair<const Edit*, double*> fields[] = {
+        {form.Ed_A_X, &PickerX1}, {form.Ed_A_Y, &PickerY1}, {form.Ed_B_X, &PickerX2},
+        {form.Ed_B_Y, &PickerY2}, {form.Ed_C_X, &PickerX3}, {form.Ed_C_Y, &PickerY3}};
+    try {
+        for (const auto& [edit, picker] : fields) {
+            if (edit) *picker = static_cast<double>(StrToFloat(Trim(edit->Text())));
+        }
+    } catch (const ConvertError& error) {
+        MessageBoxRequest request;
+        request.Text = error.Message();
+        request.Type = MsgDlgType::Error;
+        ShowMessageBox(request);
+        return false;
+    }
+    return true;
+}
+
+void FillCanvas(Canvas& canvas, int width, int height) {
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.Brush.SetColor(GraphMainColor);
+    canvas.FillRect(0, 0, width, height);
+}
+
+}  // namespace
+
+void TForm2::PaintGraph(PaintBox* box) {
+    (void)box;   // the frame always passes the main paint box
+    if (!GraphPicture) return;
+    ComputePlotOrigin(false);
+    long double width = ViewXRange / ViewScaleX;
+    if (TopicLayout) width *= 0.9L;
+    Pb_PaintBox2->SetBounds(PaintBoxReserve2 + 45, Pb_PaintBox1->Top(), GuardedPixel(width), PlotBottomPixel + 5);
+
+    // The picture is drawn on the paint box and captured into the whole
+    // picture afterwards; with a parameter form open it is drawn into the
+    // whole picture, 4 rows higher, and copied to the box.
+    Canvas& canvas = TopicFormOpen ? GraphPicture->Canvas() : PaintBox1Canvas();
+    if (TopicFormOpen) FillCanvas(canvas, GraphPicture->Width(), GraphPicture->Height());
+    else FillCanvas(canvas, Pb_PaintBox1->Width(), Pb_PaintBox1->Height());
+    if (!UsableScale(ViewScaleX) || !UsableScale(ViewScaleY)) {
+        EndPaintBoxCanvases();
+        return;
+    }
+    std::uint8_t axisShift = 0;
+    int tickCounter = 0;
+    long double midAxisY = 0;
+    DrawAxisArrows(canvas, WindowFontStyle(*this), PaintBox1Canvas(), PlotHeight, 1, axisShift, tickCounter,
+                   midAxisY);
+    if (TopicFormOpen) {
+        BitBlt(PaintBox1Canvas(), 0, 4, Pb_PaintBox1->Width(), Pb_PaintBox1->Height(), GraphPicture->Canvas(), 0, 0,
+               RasterOp::SrcCopy);
+        GraphPicture->Canvas().End();
+    }
+    if (RegularPolygonGraph && Form70 && Form70->Ed_Ecken_n && Form70->Ed_Ru) {
+        long double corners = 0, radius = 0;
+        if (TryStrToFloat(Trim(Form70->Ed_Ecken_n->Text()), corners) && TryStrToFloat(Trim(Form70->Ed_Ru->Text()), radius))
+            DrawRegularPolygon(Form70->Chb_Fuell && Form70->Chb_Fuell->Checked(), static_cast<double>(corners),
+                               static_cast<double>(radius));
+    }
+    if (ConicSectionMode) DrawConicSectionLine();
+    if (PyramidSectionMode) DrawPyramidSectionLine();
+    CaptureGraphToBuffer();
+}
+
+void TForm2::PaintCurveGraph(PaintBox* box) {
+    (void)box;
+    if (!GraphPicture) return;
+    ComputePlotOrigin(true);
+    Canvas& canvas = PaintBox1Canvas();
+    FillCanvas(canvas, Pb_PaintBox1->Width(), Pb_PaintBox1->Height());
+    if (UsableScale(ViewScaleX) && UsableScale(ViewScaleY)) {
+        std::uint8_t axisShift = 0;
+        int tickCounter = 0;
+        long double midAxisY = 0;
+        DrawAxisArrows(canvas, WindowFontStyle(*this), PaintBox1Canvas(), PlotHeight, 1, axisShift, tickCounter,
+                       midAxisY);
+    }
+    CaptureGraphToBuffer();
+}
+
+void TForm2::Btn_Vekt_DarstClick(QObject* Sender) {
+    (void)Sender;
+    PaintGraph(Pb_PaintBox1);
+}
+
+void TForm2::ResetTopicPoints() {
+    PaintBox2Canvas().Pen.Mode = PenMode::Copy;
+    if (ConicSectionMode || PyramidSectionMode) {
+        PresetSectionLinePickers();
+        if (ConicSectionMode) DrawConicSectionLine();
+        if (PyramidSectionMode) DrawPyramidSectionLine();
+    }
+    if (PickersEnabled) M_AlleAnfasser->SetVisible(PresetTopicPoints());
+    if (TriangleGraph && (Form69 || Form68)) {
+        if (Form69 && Form69->Rg_Linie_Winkel && Form69->Rg_Linie_Winkel->Checked()) {
+            PickerX1 = PickerY1 = 0;
+            PickerX2 = GeneralTriangleX[1];
+            PickerY2 = GeneralTriangleY[1];
+            PickerX3 = GeneralTriangleX[2];
+            PickerY3 = GeneralTriangleY[2];
+        }
+        if (Form69 && Form69->Rg_Drei_Punkte && Form69->Rg_Drei_Punkte->Checked() && !ReadTrianglePoints(*Form69)) {
+            EndPaintBoxCanvases();
+            return;
+        }
+        if (Form68) {
+            PickerX1 = PickerY1 = 0;
+            PickerX2 = RightTriangleX[1];
+            PickerY2 = RightTriangleY[1];
+            PickerX3 = RightTriangleX[2];
+            PickerY3 = RightTriangleY[2];
+        }
+        PresetTriangleFromPickers();
+    }
+    EndPaintBoxCanvases();
+}
+
+}  // namespace kv

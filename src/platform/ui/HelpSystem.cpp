@@ -1,0 +1,138 @@
+#include "platform/ui/HelpSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/base/NumberText.h"
+
+namespace kv {
+
+namespace {
+struct HelpState {
+    QString helpFile;
+    HelpHook hook;
+};
+
+HelpState& State() {
+    static HelpState state;
+    return state;
+}
+
+// The modeless help window.
+class HelpViewer : public QWidget {
+public:
+    HelpViewer() : QWidget(nullptr, Qt::Window) {
+        setObjectName(QStringLiteral("HelpViewer"));
+        setWindowTitle(QStringLiteral("Help"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        resize(560, 480);
+        auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+        auto* back = new QPushButton(QStringLiteral("&Back"), this);
+        search_ = new QLineEdit(this);
+        search_->setPlaceholderText(QStringLiteral("Search"));
+        auto* find = new QPushButton(QStringLiteral("&Find"), this);
+        browser_ = new QTextBrowser(this);
+        browser_->setObjectName(QStringLiteral("HelpBrowser"));
+        auto* bar = new QHBoxLayout;
+        bar->addWidget(contents);
+        bar->addWidget(back);
+        bar->addWidget(search_, 1);
+        bar->addWidget(find);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(bar);
+        layout->addWidget(browser_, 1);
+        connect(contents, &QPushButton::clicked, this, [this] { ShowPage(QStringLiteral("index")); });
+        connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+        connect(find, &QPushButton::clicked, this, [this] { Find(search_->text()); });
+        connect(search_, &QLineEdit::returnPressed, this, [this] { Find(search_->text()); });
+    }
+
+    void ShowPage(const QString& page, int context = -1) {
+        const QString path = HelpSystem::PageFolder() + u'/' + page + QStringLiteral(".html");
+        if (QFileInfo::exists(path)) {
+            browser_->setSource(QUrl::fromLocalFile(path));
+        } else {
+            browser_->setPlainText(context >= 0 ? NoHelpPageText(context)
+                                                : QStringLiteral("The help pages were not found."));
+        }
+        Raise();
+    }
+
+    // Lists the pages whose text contains the keyword, as links.
+    void Find(const QString& keyword) {
+        search_->setText(keyword);
+        QString html = QStringLiteral("<h3>Pages with \"%1\"</h3><ul>").arg(keyword.toHtmlEscaped());
+        const QDir folder(HelpSystem::PageFolder());
+        int hits = 0;
+        for (const QString& name : folder.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+            QFile f(folder.filePath(name));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QString text = QString::fromUtf8(f.readAll());
+            if (keyword.isEmpty() || !text.contains(keyword, Qt::CaseInsensitive)) continue;
+            html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                        .arg(QUrl::fromLocalFile(folder.filePath(name)).toString(), name.toHtmlEscaped());
+            ++hits;
+        }
+        if (hits == 0) html += QStringLiteral("<li>No page found.</li>");
+        browser_->setHtml(html + QStringLiteral("</ul>"));
+        Raise();
+    }
+
+private:
+    void Raise() {
+        show();
+        raise();
+        activateWindow();
+    }
+    QTextBrowser* browser_;
+    QLineEdit* search_;
+};
+
+HelpViewer* Viewer() {
+    static QPointer<HelpViewer> viewer;
+    if (!viewer) viewer = new HelpViewer;
+    return viewer;
+}
+
+void Request(HelpRequest request) {
+    request.HelpFile = State().helpFile;
+    if (State().hook) return State().hook(request);
+    switch (request.What) {
+    case HelpRequest::Kind::Context: Viewer()->ShowPage(IntToStr(request.Context), request.Context); break;
+    case HelpRequest::Kind::Contents: Viewer()->ShowPage(QStringLiteral("index")); break;
+    case HelpRequest::Kind::Search: Viewer()->Find(request.Keyword); break;
+    }
+}
+}  // namespace
+
+QString NoHelpPageText(int context) {
+    return QStringLiteral("There is no help page for this topic (context ") + IntToStr(context) + QStringLiteral(").");
+}
+
+void HelpSystem::SetHelpFile(const QString& path) { State().helpFile = path; }
+QString HelpSystem::HelpFile() { return State().helpFile; }
+
+QString HelpSystem::PageFolder() {
+    const QFileInfo info(State().helpFile);
+    return info.path() + u'/' + info.completeBaseName();
+}
+
+void HelpSystem::ShowContext(int context) { Request({HelpRequest::Kind::Context, context, {}, {}}); }
+void HelpSystem::ShowContents() { Request({HelpRequest::Kind::Contents, 0, {}, {}}); }
+void HelpSystem::Search(const QString& keyword) { Request({HelpRequest::Kind::Search, 0, keyword, {}}); }
+
+HelpHook SetHelpHook(HelpHook hook) {
+    HelpHook previous = std::move(State().hook);
+    State().hook = std::move(hook);
+    return previous;
+}
+
+}  // namespace kv

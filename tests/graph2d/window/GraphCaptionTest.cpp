@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <functional>
+#include <vector>
+
+#include "GraphWindowFixture.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/TopicForms.h"
+#include "support/FormDriver.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+namespace {
+
+// The graph window, made but not shown, with topic forms opened per case.
+class GraphCaption : public test::GraphWindowTest {
+protected:
+    void SetUp() override {
+        GraphWindowTest::SetUp();
+        CreateFormIfNeeded(Form2);
+    }
+    void TearDown() override {
+        CloseForms();
+        GraphWindowTest::TearDown();
+    }
+
+public:
+    template <class F>
+    F& Open(F*& form) {
+        CreateFormIfNeeded(form);
+        F* made = form;
+        cleanups_.push_back([made] { made->Free(); });
+        return *made;
+    }
+    void CloseForms() {
+        for (auto& c : cleanups_) c();
+        cleanups_.clear();
+        GraphFormulaList.reset();
+        GraphItemKinds.reset();
+    }
+    QString CaptionAfter(const std::function<void(GraphCaption&)>& setUp) {
+        Form2->SetCaption(QStringLiteral("Graph"));
+        setUp(*this);
+        Form2->UpdateGraphCaption();
+        const QString caption = Form2->Caption();
+        CloseForms();
+        test::ResetGraphState();
+        return caption;
+    }
+
+    std::vector<std::function<void()>> cleanups_;
+};
+
+template <class C>
+C* Add(Form& form, const char* name, const QString& text = QString()) {
+    return Make<C>(&form, name, QRect(), text);
+}
+
+CheckBox* Checked(Form& form, const char* name) {
+    auto* box = Add<CheckBox>(form, name);
+    box->SetChecked(true);
+    return box;
+}
+
+RadioButton* Chosen(Form& form, const char* name, const QString& caption = QString()) {
+    auto* button = Add<RadioButton>(form, name, caption);
+    button->SetChecked(true);
+    return button;
+}
+
+// A page control with pages "TabSheet1" .. "TabSheetN", the given one active.
+QTabWidget* Pages(Form& form, int count, int active) {
+    auto* pages = new QTabWidget(form.Client());
+    for (int i = 1; i <= count; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(i));
+        pages->addTab(page, page->objectName());
+    }
+    pages->setCurrentIndex(active - 1);
+    return pages;
+}
+
+void Formulas(std::initializer_list<const char*> lines) {
+    GraphFormulaList = std::make_unique<QStringList>();
+    for (const char* l : lines) GraphFormulaList->append(QString::fromLatin1(l));
+}
+
+struct CaptionCase {
+    const char* name;
+    std::function<void(GraphCaption&)> setUp;
+    const char* expected;
+};
+
+TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
+    const std::vector<CaptionCase> cases = {
+        {"nothing open", [](GraphCaption&) {}, "Graph"},
+        {"topic mode", [](GraphCaption&) { GraphMode = 29; }, "Logrithmic function"},
+        {"statistics form after the topic mode",
+         [](GraphCaption& t) {
+             GraphMode = 1;
+             t.Open(Form304);
+         },
+         "Statistical analysis of measured values"},
+        {"statistics with variable class width",
+         [](GraphCaption& t) {
+             GraphMode = 41;
+             t.Open(Form11);
+         },
+         "Statistical analysis of measured values"},
+        {"defined pairs",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form129);
+             f.Rb_1 = Add<RadioButton>(f, "Rb_1", "Points");
+             f.Rb_3 = Chosen(f, "Rb_3", "Arrows");
+         },
+         "Defined pairs - Arrows"},
+        {"construction with a file",
+         [](GraphCaption&) {
+             ObjectConstructionMode = 1;
+             ObjectFileName = QStringLiteral("/data/objects/Example1.obo");
+         },
+         "Construction with objects [Example1.obo]"},
+        {"sequence",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form124);
+             f.Ed_Formel = Add<Edit>(f, "Ed_Formel", "  2*K+1  ");
+         },
+         "Sequences of numbers     a(K) = 2*K+1"},
+        {"recursive sequence",
+         [](GraphCaption& t) {
+             RecursiveSequenceMode = 1;
+             auto& f = t.Open(Form124);
+             f.Ed_Formel = Add<Edit>(f, "Ed_Formel", "A+1");
+         },
+         "Recursive sequences of numbers   a(K) = A+1"},
+        {"geometric series",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form222);
+             f.Rb_2 = Chosen(f, "Rb_2");
+             f.Lbl_Gleichung = Add<Label>(f, "Lbl_Gleichung", " 2^K ");
+         },
+         "Geometric series    a(K) = 2^K"},
+        {"second function form, f",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form10);
+             f.Chb_2 = Checked(f, "Chb_2");
+             Formulas({"(X^2)"});
+             GraphItemKinds = std::make_unique<QStringList>(QStringList{"1"});
+         },
+         "Representation of 1st derivative of function f(x) = (X^2)"},
+        {"second function form, g",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form10);
+             f.Chb_2 = Add<CheckBox>(f, "Chb_2");
+             Formulas({"(X^2)"});
+             GraphItemKinds = std::make_unique<QStringList>(QStringList{"1"});
+         },
+         "Representation of 1st derivative of function g(x) = (X^2)"},
+        {"second function form, three formulas",
+         [](GraphCaption& t) {
+             t.Open(Form10);
+             Formulas({"(X)", "(X^2)", "(1)"});
+         },
+         "Representation of 3 mathematical functions "},
+        {"first function form, three formulas",
+         [](GraphCaption& t) {
+             t.Open(Form1);
+             Formulas({"(X)", "(X^2)", "(1)"});
+         },
+         "Representation of different functions"},
+        {"parametric with derivative",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form20);
+             f.Rb_Param = Chosen(f, "Rb_Param");
+             f.Chb_Ableit = Checked(f, "Chb_Ableit");
+             f.Ed_X = Add<Edit>(f, "Ed_X", "COS(K)");
+             f.Ed_Y = Add<Edit>(f, "Ed_Y", " SIN(K)");
+         },
+         "Representation of 1st derivative of parametric functions X(k) = COS(K) ; Y(k) = SIN(K)"},
+        {"differentiation, 1st and 3rd",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form111);
+             f.Chb_2 = Checked(f, "Chb_2");
+             f.Chb_4 = Checked(f, "Chb_4");
+             f.Ed_Formel = Add<Edit>(f, "Ed_Formel", "X^3");
+         },
+         "Representation of function and 1st and 3rd derivative : f(x) = X^3"},
+        {"integral of two functions",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form108);
+             f.PageControl1 = Pages(f, 2, 1);
+             GraphFormulaListMode = 1;
+             Formulas({"(X)", "(X^2)"});
+         },
+         "Representation of the integral of functions f1(x) = (X)  and  f2(x) = (X^2)"},
+        {"equations, two sides",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form75);
+             f.Chb_Li = Checked(f, "Chb_Li");
+             f.Chb_Re = Checked(f, "Chb_Re");
+             Formulas({"(X)", "(2)"});
+         },
+         "Representation of the functions f1(x) = (X)  and  f2(x) = (2)"},
+        {"Cramer without a non-zero function", [](GraphCaption& t) { t.Open(Form94); }, "Graph"},
+        {"differential equation of second order",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form132);
+             f.Ed_Formel1 = Add<Edit>(f, "Ed_Formel1", "-Y");
+         },
+         "Representation of the results of differential equation y\u00B4\u00B4 = -Y"},
+        {"triangle graph after the triangle form",
+         [](GraphCaption& t) {
+             TriangleGraph = 1;
+             t.Open(Form69);
+         },
+         "General triangle"},
+        {"conic sections with midpoint formula",
+         [](GraphCaption& t) {
+             ConicSectionVariant = 1;
+             auto& f = t.Open(Form104);
+             f.PageControl1 = Pages(f, 6, 4);
+         },
+         "Conic sections - Ellipse with midpoint formula (parametric form)"},
+        {"equation polynomial",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form107);
+             f.Ed_4 = Add<Edit>(f, "Ed_4", "0");
+             f.Ed_3 = Add<Edit>(f, "Ed_3", "0");
+             f.Ed_2 = Add<Edit>(f, "Ed_2", "1");
+             f.Ed_1 = Add<Edit>(f, "Ed_1", "-3");
+             f.Ed_0 = Add<Edit>(f, "Ed_0", "2");
+         },
+         "Representation of function f(x) = 1*X^2-3*X+2"},
+        {"upper and lower sums",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form32);
+             f.Rb_Beide = Chosen(f, "Rb_Beide");
+             f.Ed_Oben = Add<Edit>(f, "Ed_Oben", "X^2");
+         },
+         "Upper and lower sums f(x) = X^2"},
+        {"linear regression",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form37);
+             f.Lb_Regress_Art = Add<ListBox>(f, "Lb_Regress_Art");
+             f.Lb_Regress_Art->addItems({"linear", "logarithmic"});
+             f.Lb_Regress_Art->setCurrentRow(0);
+             RegressionCoefA = 2;
+         },
+         "Linear regression : f(x) = 2.00000*X"},
+        {"continuous distribution",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form91);
+             f.Pg_Cont_1 = Pages(f, 6, 2);
+             f.Lbl_Formel2 = Add<Label>(f, "Lbl_Formel2", " l*EXP(-l*X)");
+         },
+         "Representation of the distribution function  f(x) =  l*EXP(-l*X)"},
+        {"curve family of mode 67",
+         [](GraphCaption& t) {
+             GraphMode = 67;
+             auto& f = t.Open(Form25);
+             f.Rb_Param = Chosen(f, "Rb_Param");
+             f.Ed_X = Add<Edit>(f, "Ed_X", "P*COS(K)");
+             f.Ed_Y = Add<Edit>(f, "Ed_Y", "SIN(K)");
+         },
+         "Representation of the functions x = f(k,p) = P*COS(K)  and  y = f(k,p) = SIN(K)"},
+        {"binomial density", [](GraphCaption& t) { ShowDensity = 1; t.Open(Form26); },
+         "Binomial distribution - Density "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CaptionAfter(c.setUp), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(GraphCaption, ACoefficientThatIsNoNumberEndsTheCascadeWithAMessage) {
+    test::MessageBoxScript boxes;
+    const QString caption = CaptionAfter([](GraphCaption& t) {
+        t.Open(Form304);
+        auto& f = t.Open(Form107);
+        for (auto [field, name] : {std::pair{&f.Ed_4, "Ed_4"}, {&f.Ed_3, "Ed_3"}, {&f.Ed_2, "Ed_2"},
+                                   {&f.Ed_1, "Ed_1"}, {&f.Ed_0, "Ed_0"}})
+            *field = Add<Edit>(f, name, "1");
+        f.Ed_2->SetText(QString());
+    });
+    EXPECT_EQ(caption, QStringLiteral("Statistical analysis of measured values"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "GraphWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/TopicPoints.h"
+#include "graph2d/window/ViewMapping.h"
+#include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
+#include "topics/geometry/Unit70.h"
+
+namespace kv {
+namespace {
+
+// The regular polygon of the topic "Ellipse - Regular polygon" in the graph
+// window, with the pens of its style record and its fill colour.
+class RegularPolygonFigure : public test::GraphWindowTest {
+protected:
+    void SetUp() override {
+        GraphWindowTest::SetUp();
+        LinearScaling = 1;
+        AxisResolutionMode = 3;
+        GraphStyles[17].Colors[1] = clNavy;
+        GraphStyles[17].Colors[2] = clGreen;
+        GraphStyles[17].Bold[1] = 1;
+        FillColours[3] = clYellow;
+        CreateFormIfNeeded(Form70);
+        Form70->Rb_N_Eck = Make<RadioButton>(Form70, "Rb_N_Eck");
+        Form70->Rb_N_Eck->SetChecked(true);
+        Form70->Chb_Fuell = Make<CheckBox>(Form70, "Chb_Fuell");
+        Form70->Chb_Fuell->SetChecked(true);
+        Form70->Ed_Ecken_n = Make<Edit>(Form70, "Ed_Ecken_n", QRect(), QStringLiteral(" 6  "));
+        Form70->Ed_Ru = Make<Edit>(Form70, "Ed_Ru", QRect(), QStringLiteral("8"));
+        RegularPolygonGraph = 1;
+        GraphXAxisText = QStringLiteral("X");
+        GraphYAxisText = QStringLiteral("Y");
+    }
+    void TearDown() override {
+        if (Form70) Form70->Free();
+        RegularPolygonGraph = 0;
+        PolygonCirclesShown = 0;
+        GraphWindowTest::TearDown();
+    }
+    // The colour at a world point of the plot box.
+    static TColor At(TForm2& graph, double x, double y) {
+        return graph.PaintBox2Canvas().Pixel(WorldToPlotX(x), WorldToPlotY(y));
+    }
+    // Whether a thin outline of the colour passes within a pixel of a world point.
+    static bool Near(TForm2& graph, double x, double y, TColor colour) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (graph.PaintBox2Canvas().Pixel(WorldToPlotX(x) + dx, WorldToPlotY(y) + dy) == colour) return true;
+        return false;
+    }
+};
+
+TEST_F(RegularPolygonFigure, FilledHexagonWithAxes) {
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Representation of a polygon"));
+        // Six corners at radius 8: (8, 0) and (-8, 0) on the x axis, the top
+        // edge horizontal at 8 cos 30 = 6.93.
+        EXPECT_EQ(At(graph, 3, 2), clYellow);
+        EXPECT_EQ(At(graph, 2, 6.5), clYellow);
+        EXPECT_EQ(At(graph, 8, 0), clNavy);
+        EXPECT_EQ(At(graph, 3, 7.5), clWhite);
+        EXPECT_EQ(At(graph, 12, 0), GraphAxisColor);
+        test::Snapshot(graph, "regular-polygon");
+    });
+}
+
+TEST_F(RegularPolygonFigure, CirclesAndSpokesWithoutFill) {
+    Form70->Chb_Fuell->SetChecked(false);
+    Form70->Ed_Ecken_n->SetText(QStringLiteral("4"));
+    PolygonCirclesShown = 1;
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_EQ(At(graph, 3, 2), clWhite);
+        // Circumcircle of radius 8 and incircle of radius 8 cos 45 = 5.66, seen
+        // 30 degrees above the x axis, away from the square and its spokes.
+        EXPECT_TRUE(Near(graph, 6.928, 4, clGreen));
+        EXPECT_TRUE(Near(graph, 4.899, 2.828, clGreen));
+        EXPECT_FALSE(Near(graph, 6, 3, clGreen));
+        EXPECT_EQ(At(graph, 2, 2), clNavy);   // a spoke from the centre to the corner (5.66, 5.66)
+        test::Snapshot(graph, "regular-polygon-circles");
+    });
+}
+
+TEST_F(RegularPolygonFigure, CornerCountsOutsideTheBufferDrawNothing) {
+    for (const char* corners : {"0", "10000", "-3", "x"}) {
+        SCOPED_TRACE(corners);
+        Form70->Ed_Ecken_n->SetText(QString::fromLatin1(corners));
+        RunGraphWindow([](TForm2& graph) { EXPECT_EQ(At(graph, 3, 2), clWhite); });
+    }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+class TriangleTopic : public test::GraphWindowTest {
+protected:
+    void TearDown() override {
+        if (Form69) Form69->Free();
+        if (Form68) Form68->Free();
+        GraphWindowTest::TearDown();
+    }
+    void OpenGeneralTriangle(const char* bx, const char* cy = "3") {
+        CreateFormIfNeeded(Form69);
+        Form69->Rg_Drei_Punkte = Make<RadioButton>(Form69, "Rg_Drei_Punkte");
+        Form69->Rg_Drei_Punkte->SetChecked(true);
+        const char* texts[] = {" 0 ", "0", bx, "0", "0", cy};
+        Edit** edits[] = {&Form69->Ed_A_X, &Form69->Ed_A_Y, &Form69->Ed_B_X,
+                          &Form69->Ed_B_Y, &Form69->Ed_C_X, &Form69->Ed_C_Y};
+        for (int i = 0; i < 6; ++i) *edits[i] = Make<Edit>(Form69, "Ed", QRect(), QString::fromLatin1(texts[i]));
+        TriangleGraph = 1;
+    }
+};
+
+TEST_F(TriangleTopic, TheGeneralTriangleStartsFromItsThreePoints) {
+    test::ScopedDecimalSeparator comma(u',');
+    OpenGeneralTriangle("4", " 3,000 ");
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_EQ(graph.Caption(), QStringLiteral("General triangle"));
+        EXPECT_DOUBLE_EQ(TriSideA, 5);
+        EXPECT_DOUBLE_EQ(TriSideB, 3);
+        EXPECT_DOUBLE_EQ(TriSideC, 4);
+        EXPECT_NEAR(FigureAngleBeta, 36.87, 0.01);
+        EXPECT_NEAR(FigureAngleGamma, 53.13, 0.01);
+        EXPECT_EQ(LinePickerCount, 3);
+    });
+}
+
+TEST_F(TriangleTopic, ARightTriangleFormWinsOverTheGeneralOne) {
+    OpenGeneralTriangle("4");
+    CreateFormIfNeeded(Form68);
+    RightTriangleX = {0, 6, 0, 0};
+    RightTriangleY = {0, 0, 8, 0};
+    RunGraphWindow([](TForm2&) {
+        EXPECT_EQ(PickerX2, 6);
+        EXPECT_EQ(PickerY3, 8);
+        EXPECT_DOUBLE_EQ(TriSideA, 10);
+    });
+}
+
+TEST_F(TriangleTopic, APointThatIsNoNumberStopsThePresetWithAMessage) {
+    OpenGeneralTriangle("four");
+    PickerX1 = PickerY1 = 7;
+    test::MessageBoxScript boxes;
+    RunGraphWindow([](TForm2&) {
+        EXPECT_EQ(PickerX1, 0);   // read before the faulty field
+        EXPECT_EQ(PickerY1, 0);
+        EXPECT_NE(LinePickerCount, 3);
+    });
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+}
+
+}  // namespace
+}  // namespace kv

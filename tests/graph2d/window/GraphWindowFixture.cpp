@@ -1,0 +1,61 @@
+#include "GraphWindowFixture.h"
+
+#include <QDir>
+
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/GlobalSettingsDefaults.h"
+#include "core/settings/GraphStyles.h"
+#include "core/settings/SettingsFiles.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/TopicPoints.h"
+#include "objects2d/editing/ObjectList.h"
+#include "platform/base/IniFile.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+
+namespace kv::test {
+
+void GraphWindowTest::SetUp() {
+    GraphStateTest::SetUp();
+    folder_ = std::make_unique<TempProgramFolder>();
+    QDir().mkpath(folder_->Path() + QStringLiteral("/IniFiles"));
+    GlobalIni = std::make_unique<IniFile>(folder_->Path() + QStringLiteral("/IniFiles/Global.ini"));
+    WriteGlobalIniDefaults(*GlobalIni, 1, 0, folder_->Path());
+    BuildMessageCatalogue();
+    CreateGraphPictureLayers();
+    GraphStyleIndex = 0;
+    ObjectNames = std::make_unique<QStringList>();
+    ObjectsModified = 0;
+    LinePickerCount = 0;
+    PointCount = 0;
+}
+
+void GraphWindowTest::TearDown() {
+    if (Form2) Form2->Free();
+    ProcessDeferredDeletes();
+    FreeGraphPictureLayers();
+    ObjectNames.reset();
+    MessageCatalogue.reset();
+    GlobalIni.reset();
+    folder_.reset();
+    GraphStateTest::TearDown();
+}
+
+void GraphWindowTest::RunGraphWindow(const std::function<void(TForm2&)>& action) {
+    ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&action](Form& form) {
+        action(static_cast<TForm2&>(form));
+        form.Close();
+    });
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    ProcessDeferredDeletes();
+    EXPECT_EQ(Form2, nullptr);
+}
+
+void GraphWindowTest::SetGraphKey(const QString& key, const QString& value) {
+    IniWriteString(GlobalIni, QStringLiteral("Graph"), key, value);
+}
+
+}  // namespace kv::test

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "GraphWindowFixture.h"
+#include "core/settings/SettingsFiles.h"
+#include "graph2d/modes/Unit254.h"
+#include "graph2d/modes/Unit293.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/TopicPoints.h"
+#include "objects2d/editing/ObjectList.h"
+#include "platform/gfx/Screen.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "graph2d/modes/TopicModeState.h"
+#include "topics/calculus/CalculusGraphState.h"
+#include "topics/calculus/Unit32.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+namespace {
+
+using test::GraphWindowTest;
+
+void ExpectRange(double xMin, double xMax, double yMin, double yMax) {
+    EXPECT_NEAR(ViewXMin, xMin, 1e-9);
+    EXPECT_NEAR(ViewXMax, xMax, 1e-9);
+    EXPECT_NEAR(ViewYMin, yMin, 1e-9);
+    EXPECT_NEAR(ViewYMax, yMax, 1e-9);
+}
+
+TEST_F(GraphWindowTest, OpensOnTheDefaultRangeOfItsScaling) {
+    const struct {
+        const char* name;
+        std::uint8_t linear, mode;
+        double xMin, xMax, yMin, yMax;
+    } cases[] = {
+        {"linear, x-based", 1, 3, -20, 20, -28, 12},
+        {"linear, y-based", 1, 2, -26.666666, 26.666667, -100.0 / 3, 20},
+        {"non-linear", 0, 3, -30, 30, -5, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinearScaling = c.linear;
+        AxisResolutionMode = c.mode;
+        RunGraphWindow([&](TForm2& graph) {
+            EXPECT_NEAR(ViewXMin, c.xMin, 1e-6);
+            EXPECT_NEAR(ViewXMax, c.xMax, 1e-6);
+            EXPECT_NEAR(ViewYMin, c.yMin, 1e-6);
+            EXPECT_NEAR(ViewYMax, c.yMax, 1e-6);
+            EXPECT_EQ(StartViewXMin, ViewXMin);
+            EXPECT_EQ(StartViewYMax, ViewYMax);
+            EXPECT_EQ(graph.Caption(), QStringLiteral("Graph"));
+            EXPECT_EQ(graph.Shape1->Visible(), c.linear == 1);
+            if (c.linear) {
+                EXPECT_EQ(PlotHeight, PlotWidth);
+                EXPECT_DOUBLE_EQ(ViewScaleX, ViewScaleY);
+            } else {
+                EXPECT_NE(ViewScaleX, ViewScaleY);
+            }
+            EXPECT_GT(PlotWidth, 0);
+            // The window opens with its reset command disabled.
+            EXPECT_FALSE(graph.Sp_Btn_Zoom_Ursprung->isEnabled());
+            EXPECT_EQ(ResizePending, 0);   // the first resize request ran the layout
+        });
+        // Closing keeps the linear scaling of the y-based mode only.
+        EXPECT_EQ(LinearScaling, c.mode == 2 ? 1 : 0);
+    }
+}
+
+TEST_F(GraphWindowTest, ZoomInOutAndResetWithTheToolBar) {
+    RunGraphWindow([](TForm2& graph) {
+        test::Click(graph, "Sp_Btn_Zoom_Kleiner");   // zoom in
+        ExpectRange(-15, 15, -2.5, 2.5);
+        EXPECT_DOUBLE_EQ(ViewScaleX, 30.0 / PlotWidth);
+        EXPECT_TRUE(graph.Sp_Btn_Zoom_Ursprung->isEnabled());
+        test::Click(graph, "Sp_Btn_Zoom_Groesser");  // zoom out
+        ExpectRange(-30, 30, -5, 5);
+        EXPECT_FALSE(graph.Sp_Btn_Zoom_Ursprung->isEnabled());   // back at the settings' range
+        test::Click(graph, "Sp_Btn_Zoom_Groesser");
+        ExpectRange(-60, 60, -10, 10);
+        test::Click(graph, "Sp_Btn_Zoom_Ursprung");
+        ExpectRange(-30, 30, -5, 5);
+        EXPECT_FALSE(graph.Sp_Btn_Zoom_Ursprung->isEnabled());
+        EXPECT_EQ(ViewYTop, 5);
+        QTest::keyClick(&graph, Qt::Key_Shift);
+        EXPECT_FALSE(graph.Sp_Btn_Zoom_Ursprung->isEnabled());
+    });
+}
+
+TEST_F(GraphWindowTest, InLinearScalingTheResetCommandStaysEnabledAfterAReset) {
+    LinearScaling = 1;
+    AxisResolutionMode = 1;
+    RunGraphWindow([](TForm2& graph) {
+        test::Trigger(graph, "M_Zoom_Kleiner");
+        ExpectRange(-10, 10, -14, 6);
+        test::Trigger(graph, "M_Zoom_Ursprung");
+        ExpectRange(-20, 20, -28, 12);
+        EXPECT_EQ(PlotHeight, PlotWidth);
+        // Every key checks the reset state, against the non-linear range.
+        QTest::keyClick(&graph, Qt::Key_Shift);
+        EXPECT_TRUE(graph.M_Zoom_Ursprung->Enabled());
+    });
+}
+
+TEST_F(GraphWindowTest, ATooFineScaleMakesTheNextZoomAReset) {
+    RunGraphWindow([](TForm2& graph) {
+        for (int i = 0; i < 20 && ViewScaleX >= 0.0005 && ViewScaleY >= 0.0005; ++i) graph.Sp_Btn_Zoom_Kleiner->Click();
+        ASSERT_LT(std::min(ViewScaleX, ViewScaleY), 0.0005);
+        test::Click(graph, "Sp_Btn_Zoom_Groesser");
+        ExpectRange(-30, 30, -5, 5);
+    });
+}
+
+TEST_F(GraphWindowTest, ArrowKeysAndScrollBarsMoveTheViewByAnEighth) {
+    RunGraphWindow([](TForm2& graph) {
+        QTest::keyClick(&graph, Qt::Key_Right);
+        ExpectRange(-22.5, 37.5, -5, 5);
+        EXPECT_EQ(graph.Scb_ScrollBar_Hor->Position(), 0);
+        EXPECT_TRUE(graph.Sp_Btn_Zoom_Ursprung->isEnabled());
+        QTest::keyClick(&graph, Qt::Key_Up);
+        ExpectRange(-22.5, 37.5, -3.75, 6.25);
+        graph.Scb_ScrollBar_Ver->SetPosition(1);   // the bar as a step button
+        ExpectRange(-22.5, 37.5, -5, 5);
+        EXPECT_EQ(graph.Scb_ScrollBar_Ver->Position(), 0);
+        graph.Scb_ScrollBar_Hor->SetPosition(-1);
+        ExpectRange(-30, 30, -5, 5);
+    });
+}
+
+TEST_F(GraphWindowTest, TopicsWithFixedViewsNeitherScrollNorZoom) {
+    SineCosineMode = 1;
+    RunGraphWindow([](TForm2& graph) {
+        ExpectRange(-5, 5, -5, 5);
+        EXPECT_FALSE(graph.Sp_Btn_Zoom_Kleiner->isEnabled());
+        EXPECT_FALSE(graph.M_Zoom->Enabled());
+        graph.Scb_ScrollBar_Hor->SetPosition(1);
+        ExpectRange(-5, 5, -5, 5);
+        EXPECT_EQ(graph.Scb_ScrollBar_Hor->Position(), 0);
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Sine - Cosine"));
+    });
+}
+
+TEST_F(GraphWindowTest, ALayoutPassFitsThePictureToTheClientArea) {
+    RunGraphWindow([](TForm2& graph) {
+        graph.SetWindowState(WindowState::Normal);
+        graph.SetClientSize(1000, 700);
+        EXPECT_EQ(graph.Pb_PaintBox1->Width(), 983);
+        EXPECT_EQ(graph.Pb_PaintBox1->Height(), 641);
+        EXPECT_EQ(PlotWidth, 916);
+        EXPECT_EQ(PlotHeight, 601 - PaintBoxReserve);
+        EXPECT_EQ(graph.Scb_ScrollBar_Hor->Width(), 983);
+        EXPECT_EQ(graph.Scb_ScrollBar_Ver->Left(), 1000 - 17);
+        // The layers take the screen size; the picture is one pixel narrower.
+        EXPECT_EQ(PaintBoxWidth, ScreenWidth());
+        EXPECT_EQ(PaintBoxHeight, ScreenHeight());
+        EXPECT_EQ(GraphPicture->Width(), ScreenWidth() - 1);
+        EXPECT_EQ(GraphAuxLayer->Width(), ScreenWidth());
+        EXPECT_DOUBLE_EQ(ViewScaleX, 60.0 / 916);
+    });
+}
+
+TEST_F(GraphWindowTest, ATinyWindowAndAnEmptyRangeDoNotFault) {
+    SetGraphKey(QStringLiteral("XL-Koord"), QStringLiteral("3.000"));   // zero width in the settings file
+    SetGraphKey(QStringLiteral("XR-Koord"), QStringLiteral("3.000"));
+    SetGraphKey(QStringLiteral("YU-Koord"), QStringLiteral("abc"));
+    RunGraphWindow([](TForm2& graph) {
+        ExpectRange(-30, 30, -5, 5);   // the start defaults instead
+        const double scaleX = ViewScaleX;
+        graph.SetWindowState(WindowState::Normal);
+        graph.SetClientSize(0, 0);
+        graph.Invalidate();
+        QTest::qWait(1);
+        EXPECT_EQ(ViewScaleX, scaleX);   // no plot: the scales stay
+        test::Click(graph, "Sp_Btn_Zoom_Groesser");
+        EXPECT_TRUE(std::isfinite(ViewScaleX) && ViewScaleX > 0);
+        graph.SetClientSize(600, 400);
+        EXPECT_GT(PlotWidth, 0);
+    });
+}
+
+TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
+    GraphMode = 1;
+    TopicFormOpen = 1;
+    PickersEnabled = 1;
+    RunGraphWindow([](TForm2& graph) {
+        ASSERT_NE(Form254, nullptr);
+        EXPECT_TRUE(Form254->isVisible());
+        EXPECT_EQ(Form254->Caption(), QStringLiteral("Thales's theorem"));
+        EXPECT_EQ(Form254->Left(), graph.ClientWidth() - Form254->Width() + 10);
+        EXPECT_EQ(Form254->Top(), graph.Scb_ScrollBar_Hor->Top() - Form254->Height() + 70);
+        EXPECT_EQ(TopicLayout, 1);
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Thales`s theorem"));
+        EXPECT_EQ(PointCount, 1);
+        EXPECT_EQ(PointX[1], 2);
+        EXPECT_EQ(VectorCombDefaults, 0);
+        EXPECT_TRUE(graph.M_AlleAnfasser->Visible());
+        EXPECT_FALSE(graph.Btn_Operationsformular->isEnabled());
+    });
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Form254, nullptr);
+    EXPECT_EQ(GraphMode, 0);
+    EXPECT_EQ(TopicFormOpen, 0);
+}
+
+TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {
+    GraphMode = 44;
+    TopicFormOpen = 1;
+    CreateFormIfNeeded(Form32);
+    Form32->Ed_Anzahl = Make<Edit>(Form32, "Ed_Anzahl");
+    RunGraphWindow([](TForm2&) {
+        ASSERT_NE(Form293, nullptr);
+        SumIntervals = 12;
+    });
+    EXPECT_EQ(Form32->Ed_Anzahl->Text(), QStringLiteral("12"));
+    Form32->Free();
+}
+
+TEST_F(GraphWindowTest, ConicSectionTopicKeepsItsRangeAndDrawsTheCuttingLine) {
+    ConicSectionMode = 1;
+    TopicFormOpen = 0;
+    RunGraphWindow([](TForm2& graph) {
+        ExpectRange(-7, 7, -9.8, 4.2);
+        EXPECT_EQ(GraphStepWidth, 3);
+        EXPECT_EQ(LinePickerCount, 2);
+        EXPECT_EQ(PickerX2, -3.5);
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Representation of section Plane - Cone"));
+        EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Ellipse segment"));
+        EXPECT_EQ(graph.Lbl_Keg_Winkel->Caption(), QStringLiteral("45.00") + QChar(0x00B0));
+        EXPECT_EQ(graph.Pan_Trigon->Height(), 40);
+        EXPECT_TRUE(graph.M_Fang->Visible());
+        EXPECT_FALSE(graph.M_AlleAnfasser->Visible());
+        test::Click(graph, "Sp_Btn_Zoom_Kleiner");
+        ExpectRange(-3.5, 3.5, -4.9, 2.1);
+        test::Click(graph, "Sp_Btn_Zoom_Ursprung");
+        ExpectRange(-7, 7, -9.8, 4.2);
+    });
+}
+
+TEST_F(GraphWindowTest, AMissingConstructionExampleIsReportedAndLeavesTheCaption) {
+    ObjectConstructionMode = 1;
+    ConstructionExample = 2;
+    test::MessageBoxScript boxes;
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_EQ(ExampleFileLoaded, 0);
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects"));
+        ExpectRange(-5, 5, -7, 3);
+    });
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 199);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(ConstructionExample, 0);
+}
+
+TEST_F(GraphWindowTest, AFoundConstructionExampleNamesItsFileInTheCaption) {
+    AuxConstructionMode = 1;
+    ConstructionExample = 4;
+    folder_->WriteFile(QStringLiteral("Graphics/Example1.obm"), QByteArray("x"));
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_EQ(ExampleFileLoaded, 1);
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects and auxiliary lines [Example1.obm]"));
+    });
+}
+
+TEST_F(GraphWindowTest, ClosingWithChangedObjectsAsksOnce) {
+    test::MessageBoxScript boxes;
+    boxes.Answer(mrNo);
+    RunGraphWindow([](TForm2&) {
+        ObjectNames->append(QStringLiteral("KRE1"));
+        ObjectsModified = 1;
+    });
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 225);
+    EXPECT_TRUE(ObjectNames->isEmpty());
+}
+
+TEST_F(GraphWindowTest, LeavingLinearScalingWithObjectsShowsANotice) {
+    LinearScaling = 1;
+    AxisResolutionMode = 3;
+    test::MessageBoxScript boxes;
+    RunGraphWindow([&boxes](TForm2& graph) {
+        ObjectNames->append(QStringLiteral("PKT1"));
+        ASSERT_TRUE(graph.M_Aufloes->Visible());
+        graph.bsSkinMainMenuBar1MouseEnter(graph.M_Menue);
+        EXPECT_EQ(graph.M_Aufloes->Caption(), QStringLiteral("Non-linear scaling"));
+        test::Trigger(graph, "M_Aufloes");
+        EXPECT_EQ(LinearScaling, 0);
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+        ExpectRange(-30, 30, -5, 5);
+        EXPECT_EQ(graph.Pb_PaintBox1->Left(), 0);
+        test::Trigger(graph, "M_Aufloes");   // back to linear: no notice
+        EXPECT_EQ(LinearScaling, 1);
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+        ExpectRange(-20, 20, -28, 12);
+        EXPECT_EQ(graph.Pb_PaintBox1->Left(), 20);
+    });
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 184);
+}
+
+TEST_F(GraphWindowTest, MouseZoomExactnessIsKeptInTheSettingsFile) {
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_FALSE(graph.M_MausZoom->Checked());
+        test::Trigger(graph, "M_MausZoom");
+    });
+    EXPECT_EQ(MouseZoomExact, 1);
+    EXPECT_TRUE(IniReadBool(GlobalIni, QStringLiteral("Graph"), QStringLiteral("Zoomexakt")));
+    RunGraphWindow([](TForm2& graph) { EXPECT_TRUE(graph.M_MausZoom->Checked()); });
+}
+
+TEST_F(GraphWindowTest, TheRunningPointExampleDisablesTheCommandsButEscStillCloses) {
+    RunningPointExample = 1;
+    {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [](Form& form) {
+            auto& graph = static_cast<TForm2&>(form);
+            EXPECT_FALSE(graph.Sp_Btn_Schliessen->isEnabled());
+            EXPECT_FALSE(graph.M_Zoom->Enabled());
+            QTest::keyClick(&graph, Qt::Key_Escape);
+        });
+        CreateFormIfNeeded(Form2);
+        ShowFormModal(Form2, 1);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(modal.Shown().size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,100 @@
+// Polling Esc while user input is held back, and help requests.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/EscapeKey.h"
+#include "platform/ui/HelpSystem.h"
+#include "support/BaseScripts.h"
+#include "support/TestHooks.h"
+
+namespace kv {
+namespace {
+
+TEST(EscapeKey, APressIsReportedOnceAndOtherInputIsDroppedWhilePolling) {
+    Form form;
+    auto* button = Make<Button>(&form, "Btn_1", {10, 10, 75, 25});
+    int clicks = 0;
+    button->OnClick = [&clicks](QObject*) { ++clicks; };
+    form.Show();
+    ClearEscapeKeyState();
+    EXPECT_FALSE(EscapeKeyDown());
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(EscapeKeyDown());
+    QTest::qWait(25);
+    EXPECT_FALSE(EscapeKeyDown());   // the press was reported
+    QTest::keyClick(&form, Qt::Key_Escape);
+    ClearEscapeKeyState();
+    EXPECT_FALSE(EscapeKeyDown());
+    // Input that arrives while a loop polls is dropped, Esc is recorded.
+    QTest::qWait(25);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(EscapeKeyDown());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(EscapeKey, TestsFixTheAnswers) {
+    test::EscapeKeyScript esc;
+    esc.Answer(false).Answer(true);
+    EXPECT_FALSE(EscapeKeyDown());
+    EXPECT_TRUE(EscapeKeyDown());
+    EXPECT_FALSE(EscapeKeyDown());
+    EXPECT_EQ(esc.Queries(), 3);
+}
+
+TEST(Cursor, TheProgramCursorIsSetAndRemoved) {
+    SetScreenCursor(CursorShape::HourGlass);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    SetScreenCursor(CursorShape::Cross);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    SetScreenCursor(CursorShape::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Help, RequestsAreRecordedWithTheHelpFile) {
+    test::HelpRecorder help;
+    HelpSystem::SetHelpFile(QStringLiteral("/opt/kv/Help/KVHelp.hlp"));
+    EXPECT_EQ(HelpSystem::PageFolder(), QStringLiteral("/opt/kv/Help/KVHelp"));
+    HelpSystem::ShowContext(120);
+    HelpSystem::Search(QStringLiteral("circle"));
+    ASSERT_EQ(help.Requests().size(), 2u);
+    EXPECT_EQ(help.Requests()[0].What, HelpRequest::Kind::Context);
+    EXPECT_EQ(help.Requests()[0].Context, 120);
+    EXPECT_EQ(help.Requests()[0].HelpFile, QStringLiteral("/opt/kv/Help/KVHelp.hlp"));
+    EXPECT_EQ(help.Requests()[1].Keyword, QStringLiteral("circle"));
+}
+
+TEST(Help, TheViewerShowsAPageOrTheNoPageText) {
+    test::TempProgramFolder folder;
+    folder.WriteFile(QStringLiteral("Help/KVHelp/7.html"), "<html><body><p>Circles and lines</p></body></html>");
+    folder.WriteFile(QStringLiteral("Help/KVHelp/index.html"), "<html><body><p>Contents</p></body></html>");
+    HelpSystem::SetHelpFile(folder.Path() + QStringLiteral("/Help/KVHelp.hlp"));
+    HelpSystem::ShowContext(7);
+    auto* browser = QApplication::topLevelWidgets().isEmpty() ? nullptr : [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* b = w->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser")); b && w->isVisible()) return b;
+        }
+        return static_cast<QTextBrowser*>(nullptr);
+    }();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Circles and lines")));
+    HelpSystem::ShowContext(8);
+    EXPECT_EQ(browser->toPlainText(), NoHelpPageText(8));
+    HelpSystem::Search(QStringLiteral("circles"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("7.html")));
+    EXPECT_FALSE(browser->toPlainText().contains(QStringLiteral("index.html")));
+    browser->window()->close();
+}
+
+}  // namespace
+}  // namespace kv
