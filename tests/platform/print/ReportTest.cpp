@@ -1,7 +1,10 @@
 // The report engine: data loop, pagination, label rules, preview hook, PDF.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <stdexcept>
 
 #include "PdfPages.h"
@@ -169,6 +172,31 @@ TEST_F(ListReport, PreviewHookGetsThePagesAndAfterPreviewAlwaysRuns) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(afterPreview, 2);
     SetReportPreviewHook(previous);
+}
+
+TEST_F(ListReport, ThePreviewWindowGeneratesThePagesAndClosesWhenAGenerationFails) {
+    Fill(2);
+    int generations = 0, afterPreview = 0;
+    report.BeforePrint = [&](QObject*, bool&) {
+        row = 0;
+        ++generations;
+    };
+    report.AfterPreview = [&](QObject*) { ++afterPreview; };
+    // The user closes the preview once it shows.
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start();
+    report.Preview();
+    EXPECT_GE(generations, 1);
+    EXPECT_EQ(afterPreview, 1);
+
+    cell->OnPrint = [](QObject*, QString&) { throw std::out_of_range("past the list"); };
+    closer.stop();                                // the failure itself must close the window
+    EXPECT_THROW(report.Preview(), std::out_of_range);
+    EXPECT_EQ(afterPreview, 2);
 }
 
 TEST_F(ListReport, PagesPrintIntoAPdfFile) {
