@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "PdfPages.h"
+#include "platform/base/Clock.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/print/report/Report.h"
 
 namespace kv {
@@ -146,6 +148,18 @@ TEST(Report, TitlePrintsOnTheFirstPageOnlyAndAReportCanRefuseToPrint) {
     sheet.Orientation = PrinterOrientation::Landscape;
     EXPECT_GT(sheet.PaperSize().width(), sheet.PaperSize().height());
     EXPECT_NEAR(sheet.BandWidth(), 1047.0, 0.5);
+}
+
+TEST_F(ListReport, SystemDataPrintsTheDateAndTimeOfPrinting) {
+    Fill(1);
+    header->AddSysData(QStringLiteral("QRSysData2"), 621, 8, ReportSysDataKind::DateTime);
+    const ClockHook previousClock = SetClockHook([] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)); });
+    const TFormatSettings previousFormat = FormatSettings;
+    FormatSettings.ShortDateFormat = QStringLiteral("dd/MM/yyyy");
+    FormatSettings.LongTimeFormat = QStringLiteral("HH:mm:ss");
+    EXPECT_EQ(report.Generate().TextsOf(QStringLiteral("QRSysData2")), QStringList{QStringLiteral("07/03/2026 09:05:03")});
+    FormatSettings = previousFormat;
+    SetClockHook(previousClock);
 }
 
 TEST_F(ListReport, PreviewHookGetsThePagesAndAfterPreviewAlwaysRuns) {
