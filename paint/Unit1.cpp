@@ -12,6 +12,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 
@@ -188,7 +189,9 @@ void THauptformular::FormCreate() {
     if (!TextFont) TextFont = std::make_unique<CanvasFont>();   // the default font of the text tool
     SetWindowState(WindowState::Maximized);
     BaseFolder = QDir::currentPath();
-    if (App()) App()->HelpFile = BaseFolder + QStringLiteral("/Hilfe/KVHilfe.hlp");
+    const QString helpFile = BaseFolder + QStringLiteral("/Hilfe/KVHilfe.hlp");
+    if (App()) App()->HelpFile = helpFile;
+    HelpSystem::SetHelpFile(helpFile);
     LayoutPaintForms(*this);
 }
 
@@ -299,6 +302,11 @@ void THauptformular::FormKeyDown(std::uint16_t& key, ShiftState shift) {
         Close();
         return;
     }
+    if (key == VK_F1) {
+        Hilfe1Click(this);
+        key = 0;
+        return;
+    }
     if (CurrentTool == TPaintTool::Text) return;
     const int step = (shift & (ssShift | ssCtrl | ssAlt)) == ssShift ? 8 : 1;
     QPoint move;
@@ -314,6 +322,8 @@ void THauptformular::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 }
 
 void THauptformular::Beenden1Click(QObject*) { Close(); }
+
+void THauptformular::Hilfe1Click(QObject*) { HelpSystem::ShowContext(HelpContext); }
 
 void THauptformular::FormClose(CloseAction& action) {
     CommitByRepaint();

@@ -101,6 +101,7 @@ public:
     void gitterChange(QObject* Sender);
     void gitterKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
     void zoomChange(QObject* Sender);
+    void Hilfe1Click(QObject* Sender);
     void Beenden1Click(QObject* Sender);
 
 protected:

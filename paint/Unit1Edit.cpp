@@ -74,6 +74,7 @@ void THauptformular::BuildMenu() {
     HorizontalSpiegeln1->OnClick = [this](QObject* s) { HorizontalSpiegeln1Click(s); };
     VertikalSpiegeln1->OnClick = [this](QObject* s) { VertikalSpiegeln1Click(s); };
     Vergroessern1->OnClick = [this](QObject* s) { Vergroessern1Click(s); };
+    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
     Verkleinern1->OnClick = [this](QObject* s) { Verkleinern1Click(s); };
 }
 

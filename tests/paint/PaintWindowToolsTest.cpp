@@ -4,8 +4,10 @@
 #include "PaintWindowFixture.h"
 
 #include <QCursor>
+#include <QDir>
 
 #include "paint/Unit8.h"
+#include "platform/ui/HelpSystem.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 
@@ -231,6 +233,20 @@ TEST_F(PaintWindowTools, ScrollingShowsTheLastColumnAtTheViewsRightEdge) {
     EXPECT_EQ(ViewAt(View()->width() - 1, 0), clRed);
     Choose(Window(), "zoom", 1);
     EXPECT_EQ(Window().hscroll->Max(), 1600 - View()->width() / 2);
+}
+
+TEST_F(PaintWindowTools, HelpOpensTheWindowsContextFromTheMenuAndF1) {
+    std::vector<HelpRequest> requests;
+    const HelpHook old = SetHelpHook([&requests](const HelpRequest& r) { requests.push_back(r); });
+    Trigger(Window(), "Hilfe1");
+    QTest::keyClick(View(), Qt::Key_F1);
+    SetHelpHook(old);
+    ASSERT_EQ(requests.size(), 2u);
+    for (const HelpRequest& r : requests) {
+        EXPECT_EQ(r.What, HelpRequest::Kind::Context);
+        EXPECT_EQ(r.Context, 13000);
+        EXPECT_EQ(r.HelpFile, QDir::currentPath() + QStringLiteral("/Hilfe/KVHilfe.hlp"));
+    }
 }
 
 TEST_F(PaintWindowTools, EscClosesTheWindowAndAsksAboutChanges) {
