@@ -21,6 +21,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
 #include "platform/gfx/Screen.h"
+#include "platform/ui/EscapeKey.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
@@ -118,6 +119,7 @@ void TForm2::FormCreate() {
         PickerShapeCircle = 1;
     }
 
+    ClearEscapeKeyState();   // a press recorded before must not abort the first plot
     ApplyCommandVisibility();
     VectorCombDefaults = 1;
     TopicLayer = std::make_unique<Bitmap>();

@@ -3,6 +3,7 @@
 // independent tests in a fixed order; the last test that holds decides.
 #include <QFileInfo>
 
+#include "core/forms/NumberFieldText.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
@@ -40,6 +41,10 @@ qsizetype LineCount() {
     return GraphFormulaList ? GraphFormulaList->size() : 0;
 }
 
+QString S(const Edit* edit) {
+    return edit ? StripBlanks(edit->Text()) : QString();
+}
+
 QString ActivePage(const QTabWidget* pages) {
     return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
 }
@@ -58,12 +63,54 @@ QString EquationPolynomial(const TForm107& form) {
     for (int i = 0; i < 5; ++i) {
         const long double value = StrToFloat(T(edits[i]));
         if (value == 0) continue;
-        QString piece = T(edits[i]) + QString::fromLatin1(powers[i]);
+        QString piece = TrimTrailingZeros(T(edits[i])) + QString::fromLatin1(powers[i]);
         if (i > 0 && value > 0) piece.prepend(u'+');
         polynomial += piece;
     }
     if (polynomial.startsWith(u'+')) polynomial.remove(0, 1);
     return polynomial;
+}
+
+// The numerator or denominator of the rational-functions form: the
+// coefficients whose edits are not empty, with their powers of X.
+QString RationalPolynomial(const Edit* const (&edits)[6]) {
+    const char* powers[] = {"*X^5", "*X^4", "*X^3", "*X^2", "*X", ""};
+    QString polynomial;
+    for (int i = 0; i < 6; ++i) {
+        const QString stripped = S(edits[i]);
+        if (stripped.isEmpty()) continue;
+        QString piece = TrimTrailingZeros(T(edits[i])) + QString::fromLatin1(powers[i]);
+        if (i > 0 && StrToFloat(stripped) > 0) piece.prepend(u'+');
+        polynomial += piece;
+    }
+    if (polynomial.startsWith(u'+')) polynomial.remove(0, 1);
+    return polynomial;
+}
+
+QString RationalCaption(const TForm22& form) {
+    const Edit* const numerator[6] = {form.Ed_A_1, form.Ed_A_2, form.Ed_A_3, form.Ed_A_4, form.Ed_A_5, form.Ed_A_6};
+    const Edit* const denominator[6] = {form.Ed_B_1, form.Ed_B_2, form.Ed_B_3, form.Ed_B_4, form.Ed_B_5, form.Ed_B_6};
+    const QString term =
+        QStringLiteral("(") + RationalPolynomial(numerator) + QStringLiteral(")/(") + RationalPolynomial(denominator) +
+        QStringLiteral(")");
+    const CheckBox* boxes[7] = {form.Chb_Funktion, form.Chb_Ab_1, form.Chb_Ab_2, form.Chb_Asymp,
+                                form.Chb_Pol, form.Chb_Oben, form.Chb_Unten};
+    int checked = 0, only = -1;
+    for (int i = 0; i < 7; ++i) {
+        if (boxes[i] && boxes[i]->Checked()) {
+            ++checked;
+            only = i;
+        }
+    }
+    if (checked != 1) return QStringLiteral("Rational functions");
+    switch (only) {
+    case 0: return QStringLiteral("Representation of function f(x) = ") + term;
+    case 1: return QStringLiteral("Representation of 1st derivative of f(x) = ") + term;
+    case 2: return QStringLiteral("Representation of 2nd derivative of f(x) = ") + term;
+    case 3: return QStringLiteral("Representation of asymptotes of function f(x) = ") + term;
+    case 4: return QStringLiteral("Representation of pole lines of function f(x) = ") + term;
+    default: return QStringLiteral("Rational functions");
+    }
 }
 
 QString ObjectFileCaption(const QString& prefix) {
@@ -138,9 +185,21 @@ void TForm2::UpdateGraphCaption() {
             set(DerivativeCaption(Checked(Form111->Chb_2), Checked(Form111->Chb_3), Checked(Form111->Chb_4)) +
                 T(Form111->Ed_Formel));
         }
-        if (Form108 && ActivePage(Form108->PageControl1) == QStringLiteral("TabSheet1") && GraphFormulaListMode)
-            set(QStringLiteral("Representation of the integral of functions f1(x) = ") + Line(0) +
-                QStringLiteral("  and  f2(x) = ") + Line(1));
+        if (Form108) {
+            const QString page = ActivePage(Form108->PageControl1);
+            if (page == QStringLiteral("TabSheet1")) {
+                const QString prefix = QStringLiteral("Representation of the integral of function f(x) = ");
+                if (!GraphFormulaListMode) {
+                    if (!S(Form108->Ed_Oben).isEmpty()) set(prefix + S(Form108->Ed_Oben));
+                    if (!S(Form108->Ed_Unten).isEmpty()) set(prefix + S(Form108->Ed_Unten));
+                } else {
+                    set(QStringLiteral("Representation of the integral of functions f1(x) = ") + Line(0) +
+                        QStringLiteral("  and  f2(x) = ") + Line(1));
+                }
+            }
+            if (page == QStringLiteral("TabSheet2"))
+                set(QStringLiteral("Representation of the integral of function r = f(w) = ") + S(Form108->Ed_Polar));
+        }
         if (Form1)
             set(LineCount() == 1 ? QStringLiteral("Representation of functions f(x) = ") + Line(0)
                                  : QStringLiteral("Representation of different functions"));
@@ -209,6 +268,7 @@ void TForm2::UpdateGraphCaption() {
             const QString c = ConicSectionCaption(ActivePage(Form185->PageControl1), ConicCaptionColumn::AxisParallel);
             if (!c.isNull()) set(c);
         }
+        if (Form22) set(RationalCaption(*Form22));   // the term is read first: a bad coefficient stops here
         if (Form96) set(QStringLiteral("Representation of polygons"));
         if (Form99) set(QStringLiteral("Representation of affine maps"));
         if (ConicSectionMode) set(QStringLiteral("Representation of section Plane - Cone"));

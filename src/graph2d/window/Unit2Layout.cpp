@@ -62,6 +62,9 @@ void TForm2::FormResize() {
         }
         ResizeLayers();
         if ((ConicSectionMode || PyramidSectionMode || TriangleGraph || PickersEnabled) && VectorCombDefaults) {
+            // The presets map the points with the origin the repaint below
+            // will use, not with that of an earlier drawing.
+            ComputePlotOrigin(ParametricCurveMode);
             ResetTopicPoints();
             VectorCombDefaults = 0;
         }

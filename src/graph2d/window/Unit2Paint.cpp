@@ -1,6 +1,7 @@
 // Graph window: the painters the frame calls to repaint, in the form the frame
 // needs them (origin, plot box, axes, the topic figures of this window and
 // the capture of the finished picture), and the topic point presets.
+#include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/SectionLines.h"
@@ -38,7 +39,7 @@ bool ReadTrianglePoints(const TForm69& form) {
         {form.Ed_B_Y, &PickerY2}, {form.Ed_C_X, &PickerX3}, {form.Ed_C_Y, &PickerY3}};
     try {
         for (const auto& [edit, picker] : fields) {
-            if (edit) *picker = static_cast<double>(StrToFloat(Trim(edit->Text())));
+            if (edit) *picker = static_cast<double>(StrToFloat(StripBlanks(edit->Text())));
         }
     } catch (const ConvertError& error) {
         MessageBoxRequest request;

@@ -265,6 +265,50 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
              f.Ed_Y = Add<Edit>(f, "Ed_Y", "SIN(K)");
          },
          "Representation of the functions x = f(k,p) = P*COS(K)  and  y = f(k,p) = SIN(K)"},
+        {"integral of the upper function, blanks removed",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form108);
+             f.PageControl1 = Pages(f, 2, 1);
+             f.Ed_Oben = Add<Edit>(f, "Ed_Oben", " X ^ 2 ");
+             f.Ed_Unten = Add<Edit>(f, "Ed_Unten", "   ");
+         },
+         "Representation of the integral of function f(x) = X^2"},
+        {"integral in polar form",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form108);
+             f.PageControl1 = Pages(f, 2, 2);
+             f.Ed_Polar = Add<Edit>(f, "Ed_Polar", "1 + W");
+         },
+         "Representation of the integral of function r = f(w) = 1+W"},
+        {"rational function",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form22);
+             const char* numerator[] = {"", " ", "", "1", "", "-4"};
+             const char* denominator[] = {"", "", "", "", "1", "2.50"};
+             Edit** a[] = {&f.Ed_A_1, &f.Ed_A_2, &f.Ed_A_3, &f.Ed_A_4, &f.Ed_A_5, &f.Ed_A_6};
+             Edit** b[] = {&f.Ed_B_1, &f.Ed_B_2, &f.Ed_B_3, &f.Ed_B_4, &f.Ed_B_5, &f.Ed_B_6};
+             for (int i = 0; i < 6; ++i) {
+                 *a[i] = Add<Edit>(f, "Ed_A", numerator[i]);
+                 *b[i] = Add<Edit>(f, "Ed_B", denominator[i]);
+             }
+             f.Chb_Funktion = Checked(f, "Chb_Funktion");
+         },
+         "Representation of function f(x) = (1*X^2-4)/(1*X+2.5)"},
+        {"rational function with two boxes checked",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form22);
+             f.Chb_Funktion = Checked(f, "Chb_Funktion");
+             f.Chb_Pol = Checked(f, "Chb_Pol");
+         },
+         "Rational functions"},
+        {"equation polynomial with trailing zeros",
+         [](GraphCaption& t) {
+             auto& f = t.Open(Form107);
+             const char* texts[] = {"0.000", "2.500", "0", "-1.000", "0.250"};
+             Edit** edits[] = {&f.Ed_4, &f.Ed_3, &f.Ed_2, &f.Ed_1, &f.Ed_0};
+             for (int i = 0; i < 5; ++i) *edits[i] = Add<Edit>(f, "Ed", texts[i]);
+         },
+         "Representation of function f(x) = 2.5*X^3-1*X+0.25"},
         {"binomial density", [](GraphCaption& t) { ShowDensity = 1; t.Open(Form26); },
          "Binomial distribution - Density "},
     };

@@ -143,6 +143,38 @@ TEST_F(GraphWindowTest, TopicsWithFixedViewsNeitherScrollNorZoom) {
     });
 }
 
+TEST_F(GraphWindowTest, TheSineCosinePanelShowsOnlyAtFullScreenWidth) {
+    SineCosineMode = 1;
+    RunGraphWindow([](TForm2& graph) {
+        const auto previous = SetScreenOverride(ScreenMetrics{graph.Width(), 1024, 32, 96});
+        graph.FormResize();
+        EXPECT_TRUE(graph.Pan_Trigon->Visible());
+        EXPECT_EQ(graph.Pan_Trigon->Height(), 80);
+        EXPECT_EQ(graph.Pan_Trigon->Left(), PaintBoxReserve2 + 45);
+        graph.Pan_Trigon->Hide();   // the user hid it: its button shows
+        graph.Btn_Einblenden->Show();
+        graph.FormResize();
+        EXPECT_FALSE(graph.Pan_Trigon->Visible());
+        graph.Btn_Einblenden->Hide();
+        graph.Pan_Trigon->Show();
+        SetScreenOverride(ScreenMetrics{graph.Width() + 100, 1024, 32, 96});
+        graph.FormResize();
+        EXPECT_FALSE(graph.Pan_Trigon->Visible());
+        SetScreenOverride(previous);
+    });
+}
+
+TEST_F(GraphWindowTest, TheLawOfLargeNumbersShowsItsScrollBarPositions) {
+    LargeNumbersMode = 1;
+    RunGraphWindow([](TForm2& graph) {
+        ExpectRange(0, 500, -1, 1);
+        EXPECT_EQ(graph.Lbl_Ereignis->Caption(), QStringLiteral("6"));
+        EXPECT_EQ(graph.Lbl_SW->Caption(), QStringLiteral("1"));
+        EXPECT_EQ(graph.Pan_Bedien->Top(), graph.Scb_ScrollBar_Hor->Top() - 60);
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Law of great numbers"));
+    });
+}
+
 TEST_F(GraphWindowTest, ALayoutPassFitsThePictureToTheClientArea) {
     RunGraphWindow([](TForm2& graph) {
         graph.SetWindowState(WindowState::Normal);
@@ -232,6 +264,7 @@ TEST_F(GraphWindowTest, ConicSectionTopicKeepsItsRangeAndDrawsTheCuttingLine) {
         EXPECT_EQ(graph.Pan_Trigon->Height(), 40);
         EXPECT_TRUE(graph.M_Fang->Visible());
         EXPECT_FALSE(graph.M_AlleAnfasser->Visible());
+        test::Snapshot(graph, "conic-section");
         test::Click(graph, "Sp_Btn_Zoom_Kleiner");
         ExpectRange(-3.5, 3.5, -4.9, 2.1);
         test::Click(graph, "Sp_Btn_Zoom_Ursprung");
