@@ -2,17 +2,17 @@
 // score, the game buttons and the keys.
 #include "blockfall/Unit1.h"
 
-#include <QDateTime>
 #include <QDir>
 
 #include "blockfall/BlockfallGlyphs.h"
+#include "platform/base/Clock.h"
 #include "platform/base/NumberText.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 
-TForm1::TForm1(QWidget* parent) : Form(parent), Game(*this, [this](int range) { return Dice(range); }) {
+TForm1::TForm1(QWidget* parent) : Form(parent), Game(*this, [](int range) { return Random(range); }) {
     setObjectName(QStringLiteral("Form1"));
     SetCaption(QStringLiteral("Kalvoria - Blockfall"));
     SetPosition(FormPosition::ScreenCenter);
@@ -82,7 +82,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent), Game(*this, [this](int range) { 
 }
 
 void TForm1::FormCreate() {
-    if (Application* app = App()) app->HelpFile = QDir::currentPath() + QStringLiteral("/Hilfe/KVHilfe.hlp");
+    HelpSystem::SetHelpFile(QDir::currentPath() + QStringLiteral("/Hilfe/KVHilfe.hlp"));
     PaintedBoard.fill(kRepaintCell);
     RepaintAll = true;
     LayOut();
@@ -95,7 +95,7 @@ void TForm1::FormCreate() {
     Game.PieceInPlay = false;
     Label3->SetCaption(QStringLiteral("1"));
     Label4->SetCaption(QStringLiteral("0"));
-    dice_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    Randomize();
     Game.DrawNextPiece();
 }
 
@@ -165,8 +165,6 @@ void TForm1::ShowButtonsBeforeGame() {
 
 void TForm1::Timer1Timer(QObject*) { Game.Tick(); }
 
-int TForm1::Dice(int range) { return std::uniform_int_distribution<int>(0, range - 1)(dice_); }
-
 void TForm1::SpeedButton5Click(QObject*) {
     Timer1->SetEnabled(true);
     SetPieceButtonsEnabled(true);
@@ -207,6 +205,7 @@ void TForm1::FormKeyDown(std::uint16_t& key, ShiftState) {
         key = 0;
         Close();
         return;
+    case VK_F1: HelpSystem::ShowContext(HelpContext); break;
     case VK_SPACE:
     case VK_DOWN: Game.KeyCommand(PieceCommand::Drop); break;
     case VK_LEFT: Game.KeyCommand(PieceCommand::Left); break;

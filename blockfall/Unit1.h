@@ -2,7 +2,6 @@
 // score, the game buttons and the keys.
 #pragma once
 #include <cstdint>
-#include <random>
 
 #include "blockfall/BlockfallPainter.h"
 #include "blockfall/BlockfallRules.h"
@@ -69,10 +68,7 @@ protected:
 
 private:
     void LayOut();
-    int Dice(int range);
     void SetPieceButtonsEnabled(bool enabled);
-
-    std::minstd_rand dice_;
 };
 
 inline constinit TForm1* Form1 = nullptr;

@@ -1,41 +1,47 @@
+// Start and end of the main program.
 #include "app/ProgramStart.h"
 
-#include <QDir>
-#include <QMainWindow>
+#include <QCoreApplication>
 
+#include "app/Unit106.h"
+#include "core/forms/Meldung.h"
 #include "core/formula/FormulaState.h"
-#include "core/settings/ProgramFolder.h"
-#include "core/settings/StartupSettings.h"
-#include "platform/base/FormatSettings.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Processes.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Application.h"
 
 namespace kv {
 
 void SetStartValues() {
-    ProgramFolder = QDir::currentPath();
     RadianMode = 0;
     ReuseBracketCount = 0;
-    // The decimal comma is in use exactly when the locale's conversion reads "1,5".
     DecimalComma = 1;
     long double probe = 0;
     if (!TryStrToFloat(QStringLiteral("1,5"), probe)) DecimalComma = 0;
 }
 
-int RunKalvoria() {
-    SetStartValues();
-    ScreenColourDepthSource = &ScreenColourDepth;
-    LoadGlobalSettings();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kalvoria"));
-    window.resize(800, 600);
-    if (App()) {
-        App()->Title = QStringLiteral("Kalvoria");
-        App()->MainForm = &window;
+bool StartKalvoria() {
+    if (ScreenWidth() < 800) {
+        MessageBoxRequest request;
+        request.Text = QStringLiteral("KALVORIA needs a 800 x 600 pixel resolution or higher !");
+        request.Type = MsgDlgType::Information;
+        request.Buttons = mbOK;
+        ShowMessageBox(request);
+        return false;
     }
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
-    window.show();
+    CreateFormIfNeeded(Form106);
+    CreateFormIfNeeded(FoMeldung);
+    if (Application* app = App()) app->Title = QStringLiteral("KALVORIA");
+    return true;
+}
+
+int RunKalvoria() {
+    // Marks the running program; a second instance finds it taken and runs all the same.
+    InstanceLock mutex(QStringLiteral("Kalvoria"));
+    if (!StartKalvoria()) return 0;
+    Form106->Show();
     return QCoreApplication::exec();
 }
 

@@ -1,11 +1,17 @@
-// Start of the main program: start values, the main window and the message loop.
+// Start of the main program: the mutex, the screen test, the main window and
+// the message form, and the message loop.
 #pragma once
 
 namespace kv {
 
-// Sets the program folder, the angle unit, the bracket reuse flag and the
-// decimal separator flag as the main window's creation does.
+// The last start values of the main window's creation: the angle unit, the
+// bracket reuse of the formula engine and the decimal comma, which is in use
+// exactly when the locale's conversion reads "1,5".
 void SetStartValues();
+
+// Everything before the message loop. False when the screen is narrower than
+// 800 pixels: the message has been shown and nothing was created.
+bool StartKalvoria();
 // Runs the main program inside an existing Application; returns the exit code.
 int RunKalvoria();
 

@@ -1,10 +1,15 @@
 // The game window driven offscreen: buttons, keys, the fall timer, painting.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTest>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "blockfall/Unit1.h"
+#include "platform/base/Clock.h"
+#include "platform/ui/HelpSystem.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Surface.h"
 #include "support/TestHooks.h"
@@ -281,6 +286,33 @@ TEST_F(BlockfallWindow, EscClosesAtOnceAndExitResetsFirst) {
         EXPECT_EQ(Row(23), c.bottomRow);
         delete Form1;
     }
+}
+
+TEST_F(BlockfallWindow, F1ShowsTheGamesHelpPage) {
+    std::vector<HelpRequest> requests;
+    const HelpHook previous = SetHelpHook([&](const HelpRequest& r) { requests.push_back(r); });
+    Key(Qt::Key_F1);
+    SetHelpHook(previous);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].What, HelpRequest::Kind::Context);
+    EXPECT_EQ(requests[0].Context, 26900);
+    EXPECT_EQ(requests[0].HelpFile, QDir::currentPath() + QStringLiteral("/Hilfe/KVHilfe.hlp"));
+    EXPECT_TRUE(QFile::exists(test::DataDir() + QStringLiteral("/Hilfe/KVHilfe/26900.html")));
+}
+
+TEST_F(BlockfallWindow, TheDiceGiveEveryShapeAndEveryPieceColour) {
+    delete Form1;
+    const RandomizeHook previous = SetRandomizeHook([] { return 20261217u; });
+    CreateFormIfNeeded(Form1);
+    SetRandomizeHook(previous);
+    std::set<int> shapes, colours;
+    for (int piece = 0; piece < 300; ++piece) {
+        shapes.insert(G().NextShape);
+        colours.insert(G().NextColour);
+        G().NewPiece();
+    }
+    EXPECT_EQ(shapes, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(colours, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "platform/richtext/RichEdit.h"
 
 #include <QFile>
-#include <QPagedPaintDevice>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "platform/base/Error.h"
 #include "platform/base/TextFiles.h"
+#include "platform/print/Printer.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
@@ -19,7 +22,7 @@ Qt::ScrollBarPolicy Policy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : 
 
 }  // namespace
 
-RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
+RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     setAcceptRichText(true);
     SetScrollBars(ScrollStyle::Both);
 }
@@ -30,7 +33,6 @@ void RichEdit::LoadFromFile(const QString& path) {
     const bool opened = file.open(QIODevice::ReadOnly);
     if (opened) bytes = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
-        clear();
         throw InOutError(QStringLiteral("cannot open \"") + path + QStringLiteral("\": ") + file.errorString());
     }
     LoadDocumentBytes(bytes, *document());
@@ -84,6 +86,30 @@ void RichEdit::ClearSelection() {
     setTextCursor(cursor);
 }
 
-void RichEdit::Print(QPagedPaintDevice& device) const { document()->print(&device); }
+void RichEdit::Print(Printer& printer, const QString& title) const {
+    // A copy laid out at the printer's resolution, so fonts keep their size in points.
+    const std::unique_ptr<QTextDocument> pages(document()->clone());
+    pages->documentLayout()->setPaintDevice(&printer.Device());
+    pages->setDefaultFont(document()->defaultFont());
+    const QSizeF pageSize(printer.PageWidth(), printer.PageHeight());
+    pages->setPageSize(pageSize);
+    const int pageCount = pages->pageCount();
+
+    printer.Title = title;
+    printer.BeginDoc();
+    QPainter* painter = printer.Canvas().Painter();
+    for (int page = 0; page < pageCount && painter != nullptr; ++page) {
+        if (page > 0) printer.NewPage();
+        const QRectF area(QPointF(0, page * pageSize.height()), pageSize);
+        painter->save();
+        painter->translate(0, -area.top());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        pages->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+    printer.EndDoc();
+}
 
 }  // namespace kv

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "platform/gfx/Color.h"
-
-class QPagedPaintDevice;
+#include "platform/ui/Control.h"
 
 namespace kv {
 
-class RichEdit : public QTextEdit {
+class Printer;
+
+class RichEdit : public Control<QTextEdit> {
     Q_OBJECT
 public:
     enum class ScrollStyle : std::uint8_t { None, Horizontal, Vertical, Both };
@@ -19,8 +20,8 @@ public:
     explicit RichEdit(QWidget* parent = nullptr);
 
     // Replaces the text with the file: Rich Text when it starts with "{\rtf",
-    // plain text otherwise. Throws InOutError when the file cannot be read;
-    // the text is then empty.
+    // plain text otherwise. Throws InOutError when the file cannot be read,
+    // leaving the text as it was.
     void LoadFromFile(const QString& path);
     // Writes the text as Rich Text, whatever the file's extension. Throws
     // InOutError when the file cannot be written; an existing file is kept.
@@ -35,9 +36,8 @@ public:
     ScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(ScrollStyle style);
 
-    // The control's own font: the font of text that carries no format of its own.
-    QFont Font() const { return font(); }
-    void SetFont(const QFont& font) { setFont(font); }
+    // The control's own font (Font, SetFont) is the font of text that carries
+    // no format of its own.
 
     int SelLength() const;
     // Gives the selection, or the text typed next at the caret, the font's
@@ -53,8 +53,9 @@ public:
     void ClearSelection();
     void SelectAll() { selectAll(); }
 
-    // Prints the whole text on the device (a printer or a PDF writer).
-    void Print(QPagedPaintDevice& device) const;
+    // Prints the whole text on the printer as one job named title, laid out
+    // on the printer's pages. Throws PrinterError when the job cannot start.
+    void Print(Printer& printer, const QString& title) const;
 
 private:
     ScrollStyle scrollBars_ = ScrollStyle::Both;

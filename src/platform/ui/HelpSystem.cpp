@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/base/NumberText.h"
+#include "platform/ui/Application.h"
 
 namespace kv {
 
@@ -103,7 +104,7 @@ HelpViewer* Viewer() {
 }
 
 void Request(HelpRequest request) {
-    request.HelpFile = State().helpFile;
+    request.HelpFile = HelpSystem::HelpFile();
     if (State().hook) return State().hook(request);
     switch (request.What) {
     case HelpRequest::Kind::Context: Viewer()->ShowPage(IntToStr(request.Context), request.Context); break;
@@ -118,10 +119,14 @@ QString NoHelpPageText(int context) {
 }
 
 void HelpSystem::SetHelpFile(const QString& path) { State().helpFile = path; }
-QString HelpSystem::HelpFile() { return State().helpFile; }
+
+QString HelpSystem::HelpFile() {
+    if (State().helpFile.isEmpty() && App()) return App()->HelpFile;
+    return State().helpFile;
+}
 
 QString HelpSystem::PageFolder() {
-    const QFileInfo info(State().helpFile);
+    const QFileInfo info(HelpFile());
     return info.path() + u'/' + info.completeBaseName();
 }
 

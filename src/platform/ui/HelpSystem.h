@@ -20,6 +20,7 @@ struct HelpRequest {
 class HelpSystem {
 public:
     static void SetHelpFile(const QString& path);
+    // The file set here, else the application's HelpFile.
     static QString HelpFile();
     // The folder of the pages: the help file's path without its extension.
     static QString PageFolder();

@@ -6,7 +6,14 @@ namespace kv {
 
 MainMenu::MainMenu(QWidget* parent) : Control<QMenuBar>(parent) {
     setNativeMenuBar(false);
+    installEventFilter(this);
     if (auto* form = dynamic_cast<Form*>(parent)) form->SetMenu(this);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::Enter && OnMenuEnter) OnMenuEnter(this);
+    if (watched == this && event->type() == QEvent::Leave && OnMenuLeave) OnMenuLeave(this);
+    return Control<QMenuBar>::eventFilter(watched, event);
 }
 
 PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {}

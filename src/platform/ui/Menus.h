@@ -25,6 +25,11 @@ public:
     MenuItem* Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
     NotifyEvent OnChange;
+    // The mouse enters or leaves the menu bar.
+    NotifyEvent OnMenuEnter, OnMenuLeave;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class MenuItem;

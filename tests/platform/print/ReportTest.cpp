@@ -1,10 +1,15 @@
 // The report engine: data loop, pagination, label rules, preview hook, PDF.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <stdexcept>
 
 #include "PdfPages.h"
+#include "platform/base/Clock.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/print/report/Report.h"
 
 namespace kv {
@@ -145,6 +150,18 @@ TEST(Report, TitlePrintsOnTheFirstPageOnlyAndAReportCanRefuseToPrint) {
     EXPECT_NEAR(sheet.BandWidth(), 1047.0, 0.5);
 }
 
+TEST_F(ListReport, SystemDataPrintsTheDateAndTimeOfPrinting) {
+    Fill(1);
+    header->AddSysData(QStringLiteral("QRSysData2"), 621, 8, ReportSysDataKind::DateTime);
+    const ClockHook previousClock = SetClockHook([] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)); });
+    const TFormatSettings previousFormat = FormatSettings;
+    FormatSettings.ShortDateFormat = QStringLiteral("dd/MM/yyyy");
+    FormatSettings.LongTimeFormat = QStringLiteral("HH:mm:ss");
+    EXPECT_EQ(report.Generate().TextsOf(QStringLiteral("QRSysData2")), QStringList{QStringLiteral("07/03/2026 09:05:03")});
+    FormatSettings = previousFormat;
+    SetClockHook(previousClock);
+}
+
 TEST_F(ListReport, PreviewHookGetsThePagesAndAfterPreviewAlwaysRuns) {
     Fill(2);
     int afterPreview = 0;
@@ -169,6 +186,31 @@ TEST_F(ListReport, PreviewHookGetsThePagesAndAfterPreviewAlwaysRuns) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(afterPreview, 2);
     SetReportPreviewHook(previous);
+}
+
+TEST_F(ListReport, ThePreviewWindowGeneratesThePagesAndClosesWhenAGenerationFails) {
+    Fill(2);
+    int generations = 0, afterPreview = 0;
+    report.BeforePrint = [&](QObject*, bool&) {
+        row = 0;
+        ++generations;
+    };
+    report.AfterPreview = [&](QObject*) { ++afterPreview; };
+    // The user closes the preview once it shows.
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start();
+    report.Preview();
+    EXPECT_GE(generations, 1);
+    EXPECT_EQ(afterPreview, 1);
+
+    cell->OnPrint = [](QObject*, QString&) { throw std::out_of_range("past the list"); };
+    closer.stop();                                // the failure itself must close the window
+    EXPECT_THROW(report.Preview(), std::out_of_range);
+    EXPECT_EQ(afterPreview, 2);
 }
 
 TEST_F(ListReport, PagesPrintIntoAPdfFile) {

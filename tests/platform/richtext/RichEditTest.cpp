@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Error.h"
+#include "platform/print/Printer.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/richtext/RichTextProbe.h"
 
@@ -70,7 +71,7 @@ TEST(RichEdit, FilesThatCannotBeReadOrWrittenThrow) {
     RichEdit edit;
     edit.setPlainText(QStringLiteral("old text"));
     EXPECT_THROW(edit.LoadFromFile(dir.filePath(QStringLiteral("missing.rtf"))), InOutError);
-    EXPECT_TRUE(edit.document()->isEmpty());
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("old text"));
     edit.setPlainText(QStringLiteral("kept"));
     EXPECT_THROW(edit.SaveToFile(dir.filePath(QStringLiteral("no/such/folder/x.txt"))), InOutError);
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("kept"));
@@ -96,9 +97,9 @@ TEST(RichEdit, FontGoesToTheSelectionOrToTheTextTypedNext) {
 
     const QString sans = QStringLiteral("MS Sans Serif");
     const std::vector<test::ProbeRun> expected{
-        test::Run(QStringLiteral("hello "), sans, 8),
-        test::Run(QStringLiteral("world"), QStringLiteral("Arial"), 14, "bu", QColor(255, 0, 0)),
-        test::Run(QStringLiteral("!"), QStringLiteral("Courier New"), 10, "i", QColor(0, 0, 255)),
+        test::TextRun(QStringLiteral("hello "), sans, 8),
+        test::TextRun(QStringLiteral("world"), QStringLiteral("Arial"), 14, "bu", QColor(255, 0, 0)),
+        test::TextRun(QStringLiteral("!"), QStringLiteral("Courier New"), 10, "i", QColor(0, 0, 255)),
     };
     EXPECT_EQ(test::Probe(*edit.document()).at(0).Runs, expected);
 }
@@ -131,6 +132,35 @@ TEST(RichEdit, EditCommandsWorkOnTheSelection) {
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("defbc"));
     edit.SelectAll();
     EXPECT_EQ(edit.SelLength(), 5);
+}
+
+int PdfPageCount(const QByteArray& pdf) {
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/"));
+}
+
+// The whole text goes to the printer, page after page, as one job with its title.
+TEST(RichEdit, PrintsTheWholeTextOnPages) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    RichEdit edit;
+    edit.SetFont(QFont(QStringLiteral("Arial"), 12));
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i) lines << QStringLiteral("Zeile ") + QString::fromLatin1(std::to_string(i).c_str());
+    edit.setPlainText(lines.join(u'\n'));
+    edit.Print(ThePrinter(), QStringLiteral("Brief"));
+    SetPrintOutputHook(previous);
+
+    const QByteArray bytes = FileBytes(pdf);
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    // 150 lines of 12 points, some 14 points apart, are about 2100 points of
+    // text: more than two A4 pages of at most 842 points, less than three.
+    EXPECT_EQ(PdfPageCount(bytes), 3);
+    const QString title = QStringLiteral("Brief");
+    QByteArray utf16(reinterpret_cast<const char*>(title.utf16()), title.size() * 2);
+    QByteArray bigEndian;
+    for (qsizetype i = 0; i < utf16.size(); i += 2) bigEndian += QByteArray() + utf16[i + 1] + utf16[i];
+    EXPECT_TRUE(bytes.contains(bigEndian) || bytes.contains("(Brief)"));
 }
 
 }  // namespace

@@ -67,22 +67,22 @@ TEST(RtfReader, FontsColoursStylesAndAlignment) {
     ASSERT_EQ(paragraphs.size(), 4u);
 
     EXPECT_EQ(paragraphs[0].Align, Qt::AlignHCenter);
-    using test::Run;
+    using test::TextRun;
     const std::vector<test::ProbeRun> first{
-        Run(QStringLiteral("Normal "), arial, 10),
-        Run(QStringLiteral("bold"), arial, 10, "b"),
-        Run(QStringLiteral(" "), arial, 10),
-        Run(QStringLiteral("red italic"), arial, 10, "i", QColor(255, 0, 0)),
-        Run(QStringLiteral(" "), arial, 10),
-        Run(QStringLiteral("under"), arial, 10, "u"),
-        Run(QStringLiteral(" "), arial, 10),
-        Run(QStringLiteral("gone"), arial, 10, "s"),
+        TextRun(QStringLiteral("Normal "), arial, 10),
+        TextRun(QStringLiteral("bold"), arial, 10, "b"),
+        TextRun(QStringLiteral(" "), arial, 10),
+        TextRun(QStringLiteral("red italic"), arial, 10, "i", QColor(255, 0, 0)),
+        TextRun(QStringLiteral(" "), arial, 10),
+        TextRun(QStringLiteral("under"), arial, 10, "u"),
+        TextRun(QStringLiteral(" "), arial, 10),
+        TextRun(QStringLiteral("gone"), arial, 10, "s"),
     };
     EXPECT_EQ(paragraphs[0].Runs, first);
 
     EXPECT_EQ(paragraphs[1].Align, Qt::AlignRight);
     const std::vector<test::ProbeRun> second{
-        Run(QStringLiteral("big blue"), QStringLiteral("Times New Roman"), 16, "", QColor(0, 0, 255))};
+        TextRun(QStringLiteral("big blue"), QStringLiteral("Times New Roman"), 16, "", QColor(0, 0, 255))};
     EXPECT_EQ(paragraphs[1].Runs, second);
 
     EXPECT_EQ(paragraphs[2].Align, Qt::AlignLeft);

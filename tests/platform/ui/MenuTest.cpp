@@ -1,4 +1,6 @@
 // Menu items: clicks, check marks, radio groups and the menu's change event.
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -60,6 +62,19 @@ TEST(Menu, OpeningASubmenuClicksItsItem) {
     form.M_View->SubMenu()->popup(QPoint(0, 0));
     EXPECT_EQ(form.log, QStringLiteral("M_View "));
     form.M_View->SubMenu()->close();
+}
+
+TEST(Menu, EnteringAndLeavingTheMenuBarRunItsHandlers) {
+    MenuForm form;
+    form.Show();
+    QString log;
+    form.MainMenu1->OnMenuEnter = [&log](QObject*) { log += QStringLiteral("enter "); };
+    form.MainMenu1->OnMenuLeave = [&log](QObject*) { log += QStringLiteral("leave "); };
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(form.MainMenu1, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.MainMenu1, &leave);
+    EXPECT_EQ(log, QStringLiteral("enter leave "));
 }
 
 TEST(Menu, HiddenOrDisabledItemsCannotBeTriggered) {

@@ -1,8 +1,8 @@
 #include "platform/print/report/Report.h"
 
-#include <QDateTime>
 #include <QFontMetricsF>
 
+#include "platform/base/Clock.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/NumberText.h"
 
@@ -207,7 +207,7 @@ private:
                                                                           : FormatSettings.ShortDateFormat;
             const QString time = FormatSettings.LongTimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss")
                                                                          : FormatSettings.LongTimeFormat;
-            value = QDateTime::currentDateTime().toString(date + u' ' + time);
+            value = Now().toString(date + u' ' + time);
         }
         Place(sys, sys.Text + value, true);
     }

@@ -37,6 +37,7 @@ void RunPreview(Report& report) {
                                                                                    : QPageLayout::Portrait);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Preview"));
+    dialog.setWindowState(Qt::WindowMaximized);
     // Every showing and every print generates the report afresh; a failing
     // generation closes the preview.
     std::exception_ptr failure;

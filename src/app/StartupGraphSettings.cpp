@@ -1,0 +1,122 @@
+// Start-up reading of the 2D graph settings from Global.ini and of the style
+// records and fill colours from Col.ini.
+#include "app/StartupGraphSettings.h"
+
+#include "core/settings/GraphStyleTable.h"
+#include "core/settings/GraphStyles.h"
+#include "core/settings/SettingsFiles.h"
+#include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphState.h"
+#include "objects2d/management/ConstructionOptions.h"
+#include "platform/base/NumberText.h"
+
+namespace kv {
+
+namespace {
+
+// Records in the order of their sections at start: BF1 .. BF68 first, then the topics.
+constexpr int kFirstSectionRecord = 53;
+
+QString L(const char* text) { return QString::fromLatin1(text); }
+
+std::int32_t Integer(const IniFile* ini, const QString& section, const QString& key) {
+    return StrToInt(IniReadString(ini, section, key));
+}
+
+std::uint8_t Flag(const IniFile* ini, const QString& section, const QString& key) {
+    return IniReadBool(ini, section, key) ? 1 : 0;
+}
+
+void ReadStyleRecord(int record) {
+    const IniFile* ini = ColIni.get();
+    const QString section = StyleSectionName(record);
+    TopicGraphStyle& style = GraphStyles.at(static_cast<std::size_t>(record));
+    const int slotCount = StyleSlotCount(record);
+    for (int i = 1; i <= slotCount; ++i) {
+        const QString n = IntToStr(i);
+        style.Colors[i - 1] = Integer(ini, section, L("Color") + n);
+        ApplyStoredPenStyle(Integer(ini, section, L("Style") + n), style.Styles[i - 1]);
+        style.Bold[i - 1] = Flag(ini, section, L("Bold") + n);
+    }
+    style.KoordZeig = Flag(ini, section, L("KoordZeig"));
+    style.KoordSkal = Flag(ini, section, L("KoordSkal"));
+    style.KoordBeschr = Flag(ini, section, L("KoordBeschr"));
+    style.TextZeig = Flag(ini, section, L("TextZeig"));
+    style.RasterZeig = Flag(ini, section, L("RasterZeig"));
+    style.Koordvorn = Flag(ini, section, L("Koordvorn"));
+    style.KoordInnen = Flag(ini, section, L("Koordinnen"));
+    style.KoordCol = Integer(ini, section, L("KoordCol"));
+}
+
+}  // namespace
+
+void ApplyStoredPenStyle(std::int32_t stored, std::uint8_t& target) {
+    switch (stored & 0xFF) {
+    case 0: target = 0; break;
+    case 1: target = 1; break;
+    case 2: target = 3; break;
+    case 3: target = 2; break;
+    default: break;
+    }
+}
+
+void ReadStartupGraphSettings() {
+    const IniFile* global = GlobalIni.get();
+    GraphTextBold = Flag(global, L("Text"), L("Bold"));
+
+    const QString objekt = L("Objekt");
+    HelplineColor = Integer(global, objekt, L("HelplineCol"));
+    ApplyStoredPenStyle(Integer(global, objekt, L("HelplineStyle")), HelplinePenStyle);
+    HelplineWidth = IniReadBool(global, objekt, L("HelplineBold")) ? 2 : 1;
+    MirrorLineColor = Integer(global, objekt, L("HelpMirrCol"));
+    ApplyStoredPenStyle(Integer(global, objekt, L("HelpMirrStyle")), MirrorLinePenStyle);
+    MirrorLineWidth = IniReadBool(global, objekt, L("HelpMirrBold")) ? 2 : 1;
+    ReferencePointsOption = Flag(global, objekt, L("Refpkt"));
+    ReferencePointColor = Integer(global, objekt, L("RefpktCol"));
+
+    for (int record = kFirstSectionRecord; record < kFileGraphStyleCount; ++record) ReadStyleRecord(record);
+    for (int record = 0; record < kFirstSectionRecord; ++record) ReadStyleRecord(record);
+
+    for (int index = 0; index < kFileFillColourCount; ++index) {
+        const FillColourKey& key = kFillColourKeys.at(static_cast<std::size_t>(index));
+        FillColours.at(static_cast<std::size_t>(index)) =
+            Integer(ColIni.get(), QString::fromUtf16(key.section), QString::fromUtf16(key.key));
+    }
+    GraphFillColor = FillColours[kFileFillColourCount - 1];
+
+    const QString graph = L("Graph");
+    GraphXAxisText = IniReadString(global, graph, L("XText")).left(20);
+    GraphYAxisText = IniReadString(global, graph, L("YText")).left(20);
+
+    ShowAllFunctionsI = Flag(global, L("MFI"), L("All"));
+    ShowAllFunctionsII = Flag(global, L("MFII"), L("All"));
+
+    GraphFontSize = 8;
+    GraphFontName = L("MS Sans Serif");
+    GraphFontColor = 0;
+    GraphPenStyle = 2;
+    GraphPenColor = 0x808080;
+    GraphAxisColor = 0x0000FF;
+    GraphMainColor = 0xFFFFFF;
+    GraphFontSize = static_cast<std::uint8_t>(Integer(global, graph, L("Fontsize")));
+    GraphFontName = IniReadString(global, graph, L("Fontname"));
+    GraphFontColor = Integer(global, graph, L("Fontcolor"));
+    const std::int32_t penStyle = Integer(global, graph, L("Penstyle"));
+    if ((penStyle & 0xFF) <= 3) GraphPenStyle = static_cast<std::uint8_t>(penStyle & 0xFF);
+    GraphPenColor = Integer(global, graph, L("Pencolor"));
+    GraphAxisColor = Integer(global, graph, L("Axiscolor"));
+    GraphMainColor = Integer(global, graph, L("Maincolor"));
+
+    const QString type = IniReadString(global, L("Aufloesung"), L("Typ")).left(10);
+    if (type == L("LIN"))
+        AxisResolutionMode = 0;
+    else if (type == L("NOTLIN-X"))
+        AxisResolutionMode = 1;
+    else if (type == L("NOTLIN-Y"))
+        AxisResolutionMode = 2;
+    else if (type == L("STANDARD"))
+        AxisResolutionMode = 3;
+}
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+// A started main window on a temporary program folder, with a fixed screen
+// and every message box recorded.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/ProgramStart.h"
+#include "app/Unit106.h"
+#include "core/forms/Meldung.h"
+#include "core/settings/SettingsFiles.h"
+#include "platform/gfx/Screen.h"
+#include "platform/ui/StatusBar.h"
+#include "support/FormDriver.h"
+#include "support/TestHooks.h"
+
+namespace kv::test {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { previousScreen_ = SetScreenOverride(ScreenMetrics{1024, 768, 32, 96}); }
+    void TearDown() override {
+        Stop();
+        SetScreenOverride(previousScreen_);
+    }
+
+    void SetScreen(int width, int height, int ppi = 96) { SetScreenOverride(ScreenMetrics{width, height, 32, ppi}); }
+
+    // Starts the main window as the program does, without the message loop.
+    void Start(bool withPicture = true) {
+        if (withPicture) folder.CopyData(QStringLiteral("Lists/WMScreen.jpg"));
+        ASSERT_TRUE(StartKalvoria());
+        ASSERT_NE(Form106, nullptr);
+    }
+
+    // Closes the main window the way a user does and lets it go.
+    void Stop() {
+        if (Form106) Form106->Close();
+        ProcessDeferredDeletes();
+        delete FoMeldung;
+        FoMeldung = nullptr;
+    }
+
+    // Writes a Global.ini value and starts anew, so the start reads it.
+    void RestartWith(const QString& section, const QString& key, const QString& value) {
+        ASSERT_NE(GlobalIni, nullptr);
+        GlobalIni->WriteString(section, key, value);
+        Stop();
+        Start(false);
+    }
+
+    QString Panel(int index) const { return Form106->StatusBar1->Panels(index).Text(); }
+
+    TempProgramFolder folder;
+    MessageBoxScript boxes;
+
+private:
+    std::optional<ScreenMetrics> previousScreen_;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,168 @@
+// The main window: start screen, status bar, background switch and the start
+// values its creation sets.
+
+#include "app/MainWindowFixture.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/ui/Timer.h"
+#include "support/BaseScripts.h"
+#include "app/Mylabel.h"
+#include "core/formula/FormulaState.h"
+#include "core/settings/ProgramFolder.h"
+#include "graph2d/window/GraphState.h"
+#include "objects2d/editing/ConstructionState.h"
+#include "objects2d/editing/ObjectList.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Surface.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+
+namespace kv::test {
+namespace {
+
+using MainWindow = MainWindowTest;
+
+TEST_F(MainWindow, LaysOutTheStartScreenForTheScreenSize) {
+    SetScreen(1024, 768);
+    Start();
+    // T = R(384 - 164.5) - 95 = 125
+    EXPECT_EQ(Form106->myLabel3d1->Top(), 260);
+    EXPECT_EQ(Form106->myLabel3d2->Top(), 350);
+    EXPECT_EQ(Form106->myLabel3d3->Top(), 410);
+    for (TmyLabel3d* label : {Form106->myLabel3d1, Form106->myLabel3d2, Form106->myLabel3d3}) {
+        SCOPED_TRACE(label->Caption().toStdString());
+        // centred on the screen; an exact half goes to the even neighbour
+        const int twice = 1024 - label->Width();
+        if (twice % 2 == 0) {
+            EXPECT_EQ(label->Left(), twice / 2);
+        } else {
+            EXPECT_EQ(std::abs(2 * label->Left() - twice), 1);
+            EXPECT_EQ(label->Left() % 2, 0);
+        }
+    }
+    EXPECT_EQ(Form106->myLabel3d1->Caption(), QStringLiteral("Kalvoria"));
+    EXPECT_EQ(Form106->myLabel3d2->Caption(), QStringLiteral("4.0"));
+    EXPECT_EQ(Form106->myLabel3d3->Caption(), QStringLiteral("Mathematics interactive and dynamic"));
+    EXPECT_EQ(Form106->myLabel3d1->AStyle3D(), T3DEffect::Raised3d);
+}
+
+TEST_F(MainWindow, StatusBarShowsVersionTopicAndClockPanels) {
+    SetScreen(1280, 1024);
+    Start();
+    EXPECT_EQ(Panel(0), QStringLiteral(" Kalvoria V 4.0"));
+    EXPECT_EQ(Form106->StatusBar1->Panels(0).Width(), 110);
+    EXPECT_EQ(Form106->StatusBar1->Panels(1).Width(), 1280 - 110 - 50 - 30);
+    EXPECT_EQ(Form106->StatusBar1->Panels(2).Width(), 50);
+    EXPECT_EQ(Panel(1), QString());
+}
+
+TEST_F(MainWindow, ClockShowsTheTimeAfterThreeBlanks) {
+    Start();
+    EXPECT_EQ(Form106->Timer1->Interval(), 999);
+    EXPECT_TRUE(Form106->Timer1->Enabled());
+    FormatSettings.LongTimeFormat = QStringLiteral("HH:mm:ss");
+    FixedClock clock(QDateTime(QDate(2024, 3, 1), QTime(14, 5, 9)));
+    Form106->Timer1Timer();
+    EXPECT_EQ(Panel(2), QStringLiteral("   14:05:09"));
+    clock.Advance(999);
+    Form106->Timer1Timer();
+    EXPECT_EQ(Panel(2), QStringLiteral("   14:05:09"));
+    clock.Advance(1);
+    Form106->Timer1Timer();
+    EXPECT_EQ(Panel(2), QStringLiteral("   14:05:10"));
+}
+
+TEST_F(MainWindow, CreationSetsTheStartValues) {
+    LastIndexKRE = 5;
+    LastIndexPFEUndo = 3;
+    Graph3DBackColor1 = 0;
+    RotationStep3D = 0;
+    GraphShowAxes = 0;
+    TransformMultiSelect = 0;
+    RadianMode = 1;
+    Start();
+    for (const ObjectKindIndex& kind : kObjectKindIndices) {
+        EXPECT_EQ(*kind.last, -1);
+        EXPECT_EQ(*kind.undo, -1);
+    }
+    EXPECT_EQ(Graph3DBackColor1, 0x800000);
+    EXPECT_EQ(Graph3DBackColor2, 0x800000);
+    EXPECT_EQ(RotationStep3D, 1);
+    EXPECT_EQ(GraphShowAxes, 1);
+    EXPECT_EQ(TransformMultiSelect, 1);
+    EXPECT_EQ(RadianMode, 0);
+    EXPECT_EQ(ProgramFolder, folder.Path());
+    ASSERT_NE(ObjectNames, nullptr);
+    EXPECT_TRUE(ObjectNames->isEmpty());
+}
+
+TEST_F(MainWindow, WarnsAboutScreenResolutionAbove96Dpi) {
+    SetScreen(1024, 768, 120);
+    Start();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const QString b = QStringLiteral("\n\r");
+    EXPECT_EQ(boxes.Shown()[0].Text,
+              QStringLiteral("An error free running of this program is only possible with   ") + b + "  " + b +
+                  "font size configuration of 96 dpi! Please read in the help file  " + b + "  " + b +
+                  "under the item <Using notes> how this problem can be handled.  " + b + "  " + b +
+                  "You can ran this menu item by pressing F1 after starting the program. ");
+    EXPECT_NE(Form106, nullptr);
+}
+
+TEST_F(MainWindow, BackgroundSwitchShowsHidesAndRemembers) {
+    Start();
+    RestartWith(QStringLiteral("Image"), QStringLiteral("Show"), QStringLiteral("0"));
+    EXPECT_FALSE(Form106->Pb_Hintergrund->Visible());
+    EXPECT_FALSE(Form106->myLabel3d1->Visible());
+    EXPECT_EQ(Caption(*Form106, "M_Hintergrund"), QStringLiteral("&Show background image"));
+
+    Trigger(*Form106, "M_Hintergrund");
+    EXPECT_TRUE(Form106->Pb_Hintergrund->Visible());
+    EXPECT_TRUE(Form106->myLabel3d2->Visible());
+    EXPECT_TRUE(Form106->myLabel3d3->Visible());
+    EXPECT_EQ(Caption(*Form106, "M_Hintergrund"), QStringLiteral("&Hide background image"));
+    EXPECT_TRUE(IniReadBool(GlobalIni, QStringLiteral("Image"), QStringLiteral("Show")));
+
+    Trigger(*Form106, "M_Hintergrund");
+    EXPECT_FALSE(Form106->Pb_Hintergrund->Visible());
+    EXPECT_EQ(Caption(*Form106, "M_Hintergrund"), QStringLiteral("&Show background image"));
+    EXPECT_FALSE(IniReadBool(GlobalIni, QStringLiteral("Image"), QStringLiteral("Show")));
+}
+
+TEST_F(MainWindow, PaintsThePictureOnlyWhileItIsShown) {
+    Start();
+    Form106->resize(640, 480);
+    Form106->Show();
+    ASSERT_FALSE(Form106->BackgroundBitmap->Empty());
+    Snapshot(*Form106, QStringLiteral("main-window"));
+    const QPoint probe(600, 300);   // right of the captions, inside the client area
+    Form106->ClientSurface()->RefillNow();
+    const QRgb shown = Form106->ClientSurface()->Image().pixel(probe);
+    // The picture is a dark blue field.
+    EXPECT_LT(qRed(shown), 80);
+    EXPECT_GT(qBlue(shown), qRed(shown));
+
+    Trigger(*Form106, "M_Hintergrund");
+    Form106->ClientSurface()->RefillNow();
+    EXPECT_EQ(Form106->ClientSurface()->Image().pixel(probe), qRgb(0xAB, 0xAB, 0xAB));
+}
+
+TEST_F(MainWindow, MissingPictureLeavesTheStartScreenEmpty) {
+    Start(false);
+    Form106->Show();
+    ASSERT_NE(Form106->BackgroundBitmap, nullptr);
+    EXPECT_TRUE(Form106->BackgroundBitmap->Empty());
+    Form106->ClientSurface()->RefillNow();
+    EXPECT_EQ(Form106->ClientSurface()->Image().pixel(600, 300), qRgb(0xAB, 0xAB, 0xAB));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(MainWindow, DamagedPictureLeavesTheStartScreenEmpty) {
+    folder.WriteFile(QStringLiteral("Lists/WMScreen.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    Start(false);
+    EXPECT_TRUE(Form106->BackgroundBitmap->Empty());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+}  // namespace
+}  // namespace kv::test

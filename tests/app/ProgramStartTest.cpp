@@ -1,0 +1,82 @@
+// Program start: the screen width test, the main window and message form, the
+// title; and every way of closing the main window ends the run cleanly.
+#include <QTest>
+
+#include "app/MainWindowFixture.h"
+#include "core/messages/MessageCatalogue.h"
+#include "graph2d/window/GraphLayers.h"
+#include "objects2d/editing/ObjectList.h"
+
+namespace kv::test {
+namespace {
+
+using ProgramStart = MainWindowTest;
+
+TEST_F(ProgramStart, RefusesScreensNarrowerThan800Pixels) {
+    struct Case { int width; bool starts; };
+    constexpr Case cases[] = {{799, false}, {800, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        SetScreen(c.width, 600);
+        MessageBoxScript script;
+        EXPECT_EQ(StartKalvoria(), c.starts);
+        EXPECT_EQ(Form106 != nullptr, c.starts);
+        EXPECT_EQ(FoMeldung != nullptr, c.starts);
+        if (c.starts) {
+            EXPECT_TRUE(script.Shown().empty());
+        } else {
+            ASSERT_EQ(script.Shown().size(), 1u);
+            const MessageBoxRequest& box = script.Shown()[0];
+            EXPECT_EQ(box.Text, QStringLiteral("KALVORIA needs a 800 x 600 pixel resolution or higher !"));
+            EXPECT_EQ(box.Type, MsgDlgType::Information);
+            EXPECT_EQ(box.Buttons, mbOK);
+            EXPECT_EQ(box.HelpContext, 0);
+        }
+        Stop();
+    }
+}
+
+TEST_F(ProgramStart, CreatesTheMainWindowBeforeTheMessageForm) {
+    Start();
+    EXPECT_EQ(Form106->Caption(), QStringLiteral("Kalvoria"));
+    EXPECT_TRUE(Form106->KeyPreview);
+    ASSERT_NE(FoMeldung, nullptr);
+    EXPECT_EQ(FoMeldung->Look.TextFontName, QStringLiteral("Arial"));
+    EXPECT_EQ(FoMeldung->Look.TextFontPixels, 14);
+    EXPECT_TRUE(FoMeldung->Look.TextFontBold);
+    EXPECT_FALSE(FoMeldung->Look.ButtonFontBold);
+    EXPECT_FALSE(FoMeldung->isVisible());
+    // The settings load ran inside the creation: the catalogue exists.
+    ASSERT_NE(MessageCatalogue, nullptr);
+    EXPECT_EQ(MessageCatalogue->size(), 244);
+}
+
+TEST_F(ProgramStart, EveryWayOfClosingReleasesTheSharedObjects) {
+    enum class Way { ExitItem, EscapeKey, WindowClose };
+    for (Way way : {Way::ExitItem, Way::EscapeKey, Way::WindowClose}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Start();
+        Form106->Show();
+        ASSERT_NE(ObjectNames, nullptr);
+        ASSERT_NE(GraphPicture, nullptr);
+        switch (way) {
+        case Way::ExitItem: Trigger(*Form106, "M_Beenden"); break;
+        case Way::EscapeKey: QTest::keyClick(Form106, Qt::Key_Escape); break;
+        case Way::WindowClose: Form106->close(); break;
+        }
+        EXPECT_EQ(Form106, nullptr);
+        ProcessDeferredDeletes();
+        EXPECT_EQ(ObjectNames, nullptr);
+        EXPECT_EQ(MessageCatalogue, nullptr);
+        EXPECT_EQ(GraphPicture, nullptr);
+        EXPECT_EQ(GraphComposite, nullptr);
+        EXPECT_EQ(GraphObjectLayer, nullptr);
+        EXPECT_EQ(GraphCurveLayer, nullptr);
+        EXPECT_EQ(GraphAuxLayer, nullptr);
+        EXPECT_EQ(PrintBitmap, nullptr);
+        Stop();
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

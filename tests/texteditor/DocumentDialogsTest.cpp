@@ -1,0 +1,170 @@
+#include <QFile>
+#include <QTextBlock>
+
+#include "platform/print/Printer.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/richtext/RichTextProbe.h"
+#include "support/DialogScript.h"
+#include "support/FormDriver.h"
+#include "support/TestHooks.h"
+#include "texteditor/EditorFixture.h"
+
+namespace kv::test {
+namespace {
+
+using TextEditorDialogs = TextEditorTest;
+
+const QString kFilter = QStringLiteral("Text Files (*.txt)|*.txt|Alle Files(*.*)|*.*");
+
+TEST_F(TextEditorDialogs, OpenShowsTheFileInANewWindowPlainTextUnformatted) {
+    WriteFile(QStringLiteral("liste.txt"), "Milch\r\nBrot\r\n");
+    DialogScript dialogs;
+    dialogs.Open(FilePath(QStringLiteral("liste.txt"))).Cancel();
+    Trigger(Document(), "Oeffnen1");
+    Settle();
+    ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
+    EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, kFilter);
+    EXPECT_EQ(dialogs.ShownDialogs()[0].DefaultExt, QStringLiteral("txt"));
+    ASSERT_EQ(DocumentCount(), 2u);
+    TForm2& opened = Document(1);
+    EXPECT_EQ(opened.Caption(), QStringLiteral("liste.txt"));
+    EXPECT_EQ(Form1->ActiveDocument(), &opened);
+    const auto paragraphs = Probe(*opened.RichEdit1->document());
+    ASSERT_EQ(paragraphs.size(), 3u);
+    EXPECT_EQ(paragraphs[0].Runs.at(0), TextRun(QStringLiteral("Milch"), QStringLiteral("MS Sans Serif"), 8));
+
+    Trigger(opened, "Oeffnen1");   // cancelled: no window
+    Settle();
+    EXPECT_EQ(DocumentCount(), 2u);
+}
+
+// Save as starts with the document's path; a typed name without extension
+// gets ".txt"; an existing file is replaced without a question.
+TEST_F(TextEditorDialogs, SaveAsNamesTheDocumentAndWritesRichText) {
+    WriteFile(QStringLiteral("brief.txt"), "older letter");
+    TForm2& document = Document();
+    Type(document, QStringLiteral("Lieber Max"));
+    DialogScript dialogs;
+    dialogs.Cancel().Save(FilePath(QStringLiteral("brief")));
+    Trigger(document, "Speichernals1");
+    EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
+    EXPECT_EQ(document.DocumentPath, QStringLiteral("ohne Namen"));
+    EXPECT_TRUE(document.RichEdit1->Modified());
+
+    MessageBoxScript boxes;   // no question may come
+    Trigger(document, "Speichern1");   // no file yet: as Save as
+    ASSERT_EQ(dialogs.ShownDialogs().size(), 2u);
+    for (const DialogScript::Shown& shown : dialogs.ShownDialogs()) {
+        EXPECT_EQ(shown.Kind, DialogKind::Save);
+        EXPECT_EQ(shown.FileName, QStringLiteral("ohne Namen"));
+        EXPECT_EQ(shown.Filter, kFilter);
+        EXPECT_EQ(shown.DefaultExt, QStringLiteral("txt"));
+    }
+    EXPECT_FALSE(document.SaveDialog1->Options & ofOverwritePrompt);
+    EXPECT_EQ(document.DocumentPath, FilePath(QStringLiteral("brief.txt")));
+    EXPECT_EQ(document.Caption(), QStringLiteral("brief.txt"));
+    EXPECT_FALSE(document.RichEdit1->Modified());
+    EXPECT_TRUE(ReadFile(QStringLiteral("brief.txt")).startsWith("{\\rtf1"));
+    EXPECT_TRUE(ReadFile(QStringLiteral("brief.txt")).contains("Lieber Max"));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Yes in the close question of a document without a file asks for a name;
+// cancelling that keeps the window with its text.
+TEST_F(TextEditorDialogs, YesWithoutAFileAsksForANameAndItsCancelKeepsTheWindow) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("wichtig"));
+    {
+        MessageBoxScript boxes;
+        boxes.Answer(mrYes);
+        DialogScript dialogs;
+        dialogs.Cancel();
+        Trigger(document, "Schliessen1");
+        Settle();
+        ASSERT_EQ(DocumentCount(), 1u);
+        EXPECT_EQ(document.RichEdit1->toPlainText(), QStringLiteral("wichtig"));
+        EXPECT_TRUE(document.RichEdit1->Modified());
+    }
+    MessageBoxScript boxes;
+    boxes.Answer(mrYes);
+    DialogScript dialogs;
+    dialogs.Save(FilePath(QStringLiteral("wichtig.txt")));
+    Trigger(document, "Schliessen1");
+    Settle();
+    EXPECT_EQ(DocumentCount(), 0u);
+    EXPECT_TRUE(ReadFile(QStringLiteral("wichtig.txt")).contains("wichtig"));
+}
+
+// The font dialog starts with the control's font; its choice goes to the
+// selection, or without one to the text typed next.
+TEST_F(TextEditorDialogs, FontGoesToTheSelectionOrTheTextTypedNext) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("alt neu"));
+    std::vector<QFont> offered;
+    QFont chosen(QStringLiteral("Arial"), 14);
+    chosen.setBold(true);
+    TColor color = clRed;
+    const DialogHandler previous = SetDialogHandler([&](CommonDialog& dialog) {
+        auto* font = dynamic_cast<FontDialog*>(&dialog);
+        if (font == nullptr) return false;
+        offered.push_back(font->Font);
+        font->Font = chosen;
+        font->FontColor = color;
+        return true;
+    });
+    Select(document, 4, 7);
+    Trigger(document, "Font1");
+    document.RichEdit1->moveCursor(QTextCursor::End);
+    chosen = QFont(QStringLiteral("Courier New"), 10);
+    chosen.setItalic(true);
+    color = clBlue;
+    Trigger(document, "Font1");
+    Type(document, QStringLiteral("!"));
+    SetDialogHandler(previous);
+
+    ASSERT_EQ(offered.size(), 2u);
+    for (const QFont& font : offered) {
+        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(font.pointSize(), 8);
+    }
+    const std::vector<ProbeRun> expected{
+        TextRun(QStringLiteral("alt "), QStringLiteral("MS Sans Serif"), 8),
+        TextRun(QStringLiteral("neu"), QStringLiteral("Arial"), 14, "b", QColor(255, 0, 0)),
+        TextRun(QStringLiteral("!"), QStringLiteral("Courier New"), 10, "i", QColor(0, 0, 255)),
+    };
+    EXPECT_EQ(Probe(*document.RichEdit1->document()).at(0).Runs, expected);
+}
+
+bool PdfHasTitle(const QByteArray& pdf, const QString& title) {
+    QByteArray utf16BigEndian;
+    for (const QChar c : title) utf16BigEndian += QByteArray() + char(c.unicode() >> 8) + char(c.unicode() & 0xFF);
+    return pdf.contains("/Title") && pdf.contains(utf16BigEndian);
+}
+
+// A new document prints with the job title "ohne Namen" while its caption
+// reads "Untitled"; a cancelled print dialog prints nothing.
+TEST_F(TextEditorDialogs, PrintSendsTheWholeTextAsAJobNamedAfterTheDocument) {
+    const QString pdf = FilePath(QStringLiteral("druck.pdf"));
+    const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    TForm2& document = Document();
+    Type(document, QStringLiteral("Seite eins"));
+    DialogScript dialogs;
+    dialogs.Cancel().Accept().Accept();
+    Trigger(document, "Drucken1");
+    EXPECT_FALSE(QFile::exists(pdf));
+    Trigger(document, "Drucken1");
+    Trigger(document, "Druckereinrichten1");
+    SetPrintOutputHook(previous);
+
+    ASSERT_EQ(dialogs.ShownDialogs().size(), 3u);
+    EXPECT_EQ(dialogs.ShownDialogs()[1].Kind, DialogKind::Print);
+    EXPECT_EQ(dialogs.ShownDialogs()[2].Kind, DialogKind::PrinterSetup);
+    const QByteArray bytes = ReadFile(QStringLiteral("druck.pdf"));
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(PdfHasTitle(bytes, QStringLiteral("ohne Namen")));
+    EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,96 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTextBlock>
+
+#include "platform/richtext/RichEdit.h"
+#include "platform/ui/Menus.h"
+#include "support/FormDriver.h"
+#include "texteditor/EditorFixture.h"
+
+namespace kv::test {
+namespace {
+
+using TextEditorEditing = TextEditorTest;
+
+void OpenEditMenu(TForm2& document) { emit document.Bearbeiten1->SubMenu()->aboutToShow(); }
+
+// Opening "&Edit" enables cut, copy and delete for a selection and paste for
+// text on the clipboard; the pop-up menu keeps that state.
+TEST_F(TextEditorEditing, EditMenuFollowsSelectionAndClipboard) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("Hallo Welt"));
+    QApplication::clipboard()->clear();
+    OpenEditMenu(document);
+    for (MenuItem* item : {document.Ausschneiden1, document.Kopieren1, document.Loeschen1, document.Einfuegen1,
+                           document.Ausschneiden2, document.Kopieren2, document.Einfuegen2}) {
+        SCOPED_TRACE(item->Name().toStdString());
+        EXPECT_FALSE(item->Enabled());
+    }
+    EXPECT_TRUE(document.Allesauswaehlen1->Enabled());
+
+    Select(document, 0, 5);
+    OpenEditMenu(document);
+    Trigger(document, "Kopieren1");
+    OpenEditMenu(document);
+    for (MenuItem* item : {document.Ausschneiden1, document.Kopieren1, document.Loeschen1, document.Einfuegen1,
+                           document.Ausschneiden2, document.Kopieren2, document.Einfuegen2}) {
+        SCOPED_TRACE(item->Name().toStdString());
+        EXPECT_TRUE(item->Enabled());
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Hallo"));
+}
+
+TEST_F(TextEditorEditing, EditCommandsGoThroughTheClipboard) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("eins zwei"));
+    Select(document, 0, 5);
+    OpenEditMenu(document);
+    Trigger(document, "Ausschneiden2");
+    EXPECT_EQ(document.RichEdit1->toPlainText(), QStringLiteral("zwei"));
+    document.RichEdit1->moveCursor(QTextCursor::End);
+    OpenEditMenu(document);
+    Trigger(document, "Einfuegen1");
+    EXPECT_EQ(document.RichEdit1->toPlainText(), QStringLiteral("zweieins "));
+    Select(document, 0, 4);
+    OpenEditMenu(document);
+    Trigger(document, "Loeschen1");
+    EXPECT_EQ(document.RichEdit1->toPlainText(), QStringLiteral("eins "));
+    Trigger(document, "Allesauswaehlen1");
+    EXPECT_EQ(document.RichEdit1->SelLength(), 5);
+    EXPECT_TRUE(document.RichEdit1->Modified());
+}
+
+TEST_F(TextEditorEditing, AlignmentItemsAlignTheSelectedParagraphsAndMoveTheCheckMark) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("one\ntwo\nthree"));
+    Select(document, 2, 5);
+    Trigger(document, "Zentriert1");
+    EXPECT_TRUE(document.Zentriert1->Checked());
+    EXPECT_FALSE(document.Links1->Checked());
+    EXPECT_FALSE(document.Rechts1->Checked());
+    QTextBlock block = document.RichEdit1->document()->firstBlock();
+    EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(block.next().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(block.next().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+
+    Select(document, 9, 9);
+    Trigger(document, "Rechts1");
+    EXPECT_TRUE(document.Rechts1->Checked());
+    EXPECT_FALSE(document.Zentriert1->Checked());
+    EXPECT_EQ(block.next().next().blockFormat().alignment(), Qt::AlignRight);
+}
+
+TEST_F(TextEditorEditing, WordWrapSwitchesTheScrollBars) {
+    TForm2& document = Document();
+    Trigger(document, "Zeilenumbruch1");
+    EXPECT_TRUE(document.RichEdit1->WordWrap());
+    EXPECT_EQ(document.RichEdit1->ScrollBars(), RichEdit::ScrollStyle::Vertical);
+    EXPECT_TRUE(document.Zeilenumbruch1->Checked());
+    Trigger(document, "Zeilenumbruch1");
+    EXPECT_FALSE(document.RichEdit1->WordWrap());
+    EXPECT_EQ(document.RichEdit1->ScrollBars(), RichEdit::ScrollStyle::Both);
+    EXPECT_FALSE(document.Zeilenumbruch1->Checked());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,110 @@
+#include <QTextBlock>
+
+#include "platform/richtext/RichEdit.h"
+#include "support/FormDriver.h"
+#include "support/TestHooks.h"
+#include "texteditor/EditorFixture.h"
+
+namespace kv::test {
+namespace {
+
+using TextEditorFiles = TextEditorTest;
+
+constexpr char kLetter[] = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\f0\\fs28\\b Brief\\b0\\par "
+                           "\\pard Sehr geehrte Damen und Herren,\\par}";
+
+TEST_F(TextEditorFiles, LoadedDocumentIsCaptionedUnchangedWithTheCaretAtTheStart) {
+    WriteFile(QStringLiteral("brief.rtf"), kLetter);
+    TForm2& document = Document();
+    Type(document, QStringLiteral("gone"));
+    document.LoadDocument(FilePath(QStringLiteral("brief.rtf")));
+    EXPECT_EQ(document.Caption(), QStringLiteral("brief.rtf"));
+    EXPECT_EQ(document.DocumentPath, FilePath(QStringLiteral("brief.rtf")));
+    EXPECT_EQ(document.RichEdit1->toPlainText(), QStringLiteral("Brief\nSehr geehrte Damen und Herren,"));
+    EXPECT_EQ(document.RichEdit1->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(document.RichEdit1->textCursor().position(), 0);
+    EXPECT_FALSE(document.RichEdit1->Modified());
+}
+
+TEST_F(TextEditorFiles, SaveWritesRichTextUnderTheDocumentsNameAndClearsTheChange) {
+    WriteFile(QStringLiteral("notiz.txt"), "plain words");
+    TForm2& document = Document();
+    document.LoadDocument(FilePath(QStringLiteral("notiz.txt")));
+    document.RichEdit1->moveCursor(QTextCursor::End);
+    Type(document, QStringLiteral(" und mehr"));
+    ASSERT_TRUE(document.RichEdit1->Modified());
+    Trigger(document, "Speichern1");
+    EXPECT_FALSE(document.RichEdit1->Modified());
+    EXPECT_TRUE(ReadFile(QStringLiteral("notiz.txt")).startsWith("{\\rtf1"));
+
+    Trigger(document, "Neu1");
+    Settle();
+    Document(1).LoadDocument(FilePath(QStringLiteral("notiz.txt")));
+    EXPECT_EQ(Document(1).RichEdit1->toPlainText(), QStringLiteral("plain words und mehr"));
+}
+
+// A file that cannot be read leaves an empty window named after it; a file
+// that cannot be written leaves the text changed. Both report the error.
+TEST_F(TextEditorFiles, UnreadableAndUnwritableFilesAreReported) {
+    MessageBoxScript boxes;
+    TForm2& document = Document();
+    const QString missing = FilePath(QStringLiteral("fehlt.rtf"));
+    document.LoadDocument(missing);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_TRUE(boxes.Shown()[0].Text.contains(missing));
+    EXPECT_EQ(document.Caption(), QStringLiteral("fehlt.rtf"));
+    EXPECT_EQ(document.DocumentPath, missing);
+    EXPECT_TRUE(document.RichEdit1->document()->isEmpty());
+
+    document.DocumentPath = FilePath(QStringLiteral("kein/ordner/x.txt"));
+    Type(document, QStringLiteral("text"));
+    Trigger(document, "Speichern1");
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].Type, MsgDlgType::Error);
+    EXPECT_TRUE(document.RichEdit1->Modified());
+}
+
+struct CloseCase {
+    const char* Name;
+    int Answer;
+    bool Closed;
+    bool Saved;
+};
+
+// The close question of a changed document with a file: Yes saves and closes,
+// No closes without saving, Cancel keeps the window.
+TEST_F(TextEditorFiles, ClosingAChangedDocumentAsksWhetherToSave) {
+    const CloseCase cases[] = {
+        {"yes", mrYes, true, true},
+        {"no", mrNo, true, false},
+        {"cancel", mrCancel, false, false},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFile(QStringLiteral("a.txt"), "old");
+        if (DocumentCount() == 0) Trigger(*Form1, "Neu1");
+        Settle();
+        TForm2& document = Document();
+        document.LoadDocument(FilePath(QStringLiteral("a.txt")));
+        Type(document, QStringLiteral("new "));
+        MessageBoxScript boxes;
+        boxes.Answer(c.Answer);
+        Trigger(document, "Schliessen1");
+        Settle();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Änderungen speichern in ") + FilePath(QStringLiteral("a.txt")) + u'?');
+        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Confirmation);
+        EXPECT_EQ(DocumentCount(), c.Closed ? 0u : 1u);
+        EXPECT_EQ(ReadFile(QStringLiteral("a.txt")).startsWith("{\\rtf1"), c.Saved);
+    }
+}
+
+TEST_F(TextEditorFiles, UnchangedDocumentClosesWithoutAsking) {
+    Trigger(Document(), "Schliessen1");
+    Settle();
+    EXPECT_EQ(DocumentCount(), 0u);
+}
+
+}  // namespace
+}  // namespace kv::test
