@@ -8,9 +8,10 @@
 namespace kv {
 
 // The largest picture the program opens or creates, in pixels per side and in
-// pixels altogether (a 32-bit picture of kMaxPicturePixels takes 400 MB).
+// pixels altogether: a 32-bit picture of kMaxPicturePixels takes 256 MiB, the
+// most the image reader decodes, so every picture made can be opened again.
 inline constexpr std::int64_t kMaxPictureSide = 30000;
-inline constexpr std::int64_t kMaxPicturePixels = 100'000'000;
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{64} * 1024 * 1024;
 
 // What the headers of a bitmap file say about its picture.
 struct BmpInfo {

@@ -1,11 +1,8 @@
 #include "paint/PaintSelection.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
 #include "paint/PaintGeometry.h"
 #include "paint/PaintTools.h"
+#include "platform/gfx/Clipboard.h"
 
 namespace kv {
 
@@ -107,7 +104,7 @@ void MarkAll(int hpos, int vpos) {
 
 void CopySelection() {
     if (!SelectionActive || !SelectionPicture) return;
-    QGuiApplication::clipboard()->setImage(SelectionPicture->Image());
+    SetClipboardImage(SelectionPicture->Image());
 }
 
 void CutSelection(int hpos, int vpos) {
@@ -118,11 +115,7 @@ void CutSelection(int hpos, int vpos) {
     SelectionMoved = false;
 }
 
-QImage ClipboardPicture() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) return {};
-    return QGuiApplication::clipboard()->image();
-}
+QImage ClipboardPicture() { return ClipboardHasImage() ? ClipboardImage() : QImage(); }
 
 void InvertSelection() {
     if (SelectionEmpty()) return;

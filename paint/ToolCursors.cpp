@@ -18,7 +18,9 @@ void Cross(QPainterPath& path, QPoint at, int arm) {
     path.lineTo(at.x(), at.y() + arm);
 }
 
-QPainterPath Figure(TPaintTool tool) {
+}  // namespace
+
+QPainterPath ToolFigure(TPaintTool tool) {
     QPainterPath p;
     const QPoint hot = ToolCursorHotSpot(tool);
     switch (tool) {
@@ -71,12 +73,14 @@ QPainterPath Figure(TPaintTool tool) {
     return p;
 }
 
+namespace {
+
 QCursor MakeCursor(TPaintTool tool) {
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QPainterPath figure = Figure(tool);
+    const QPainterPath figure = ToolFigure(tool);
     // A white rim under the black figure keeps it visible on dark pictures.
     painter.strokePath(figure, QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.strokePath(figure, QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

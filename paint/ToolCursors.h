@@ -2,6 +2,7 @@
 // program itself: 32 × 32 pictures with the hot spot where the tool acts.
 #pragma once
 #include <QCursor>
+#include <QPainterPath>
 #include <QPoint>
 
 #include "paint/PaintState.h"
@@ -10,6 +11,8 @@ namespace kv {
 
 // The cursor of a tool.
 QCursor ToolCursor(TPaintTool tool);
+// The figure of a tool's cursor in its 32 × 32 square, also its button glyph.
+QPainterPath ToolFigure(TPaintTool tool);
 // The hot spot of a tool's cursor picture.
 QPoint ToolCursorHotSpot(TPaintTool tool);
 

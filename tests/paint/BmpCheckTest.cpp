@@ -116,9 +116,9 @@ TEST(BmpCheck, ChecksThePaletteOfIndexedFiles) {
 
 TEST(BmpCheck, AllowsPictureSizesUpToTheLimit) {
     struct Case { std::int64_t w, h; bool allowed; };
-    constexpr Case kCases[] = {{1, 1, true},       {9999, 9999, true},  {0, 10, false},
-                               {10, -1, false},    {30000, 3000, true}, {30001, 1, false},
-                               {20000, 20000, false}};
+    constexpr Case kCases[] = {{1, 1, true},      {8192, 8192, true},   {8192, 8193, false},
+                               {9999, 9999, false}, {0, 10, false},       {10, -1, false},
+                               {30000, 2000, true}, {30001, 1, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         EXPECT_EQ(PictureSizeAllowed(c.w, c.h), c.allowed);

@@ -1,0 +1,17 @@
+// Reading and writing the paint program's picture files (Windows bitmaps).
+// The headers are checked before anything is decoded, so a damaged file never
+// replaces a picture.
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "platform/gfx/Bitmap.h"
+
+namespace kv {
+
+// The picture of a bitmap file, or nullptr with the reason in `problem`.
+std::unique_ptr<Bitmap> LoadBmpPicture(const QString& path, QString& problem);
+// Writes a picture as a bitmap file; false with the reason in `problem`.
+bool SaveBmpPicture(const Bitmap& picture, const QString& path, QString& problem);
+
+}  // namespace kv

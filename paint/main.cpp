@@ -1,0 +1,13 @@
+// KVPaint: a bitmap painter for one picture at a time.
+#include "paint/Unit1.h"
+#include "paint/Unit6.h"
+#include "platform/ui/Application.h"
+
+int main(int argc, char** argv) {
+    kv::Application app(argc, argv);
+    app.Title = QStringLiteral("KALVORIA-Paint");
+    kv::CreateFormIfNeeded(kv::Hauptformular);
+    kv::CreateFormIfNeeded(kv::DateiNeu);
+    kv::Hauptformular->Show();
+    return kv::Application::exec();
+}
