@@ -9,14 +9,19 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "platform/base/TextFiles.h"
 #include "platform/richtext/CodePage.h"
+#include "platform/richtext/RtfKeywords.h"
 #include "platform/richtext/RtfTokenizer.h"
 
 namespace kv {
+
+using rtf::Is;
+using rtf::IsSkippedDestination;
+using rtf::IsTextChar;
+using rtf::IsUnderlineWord;
 
 namespace {
 
@@ -52,55 +57,6 @@ struct FontEntry {
 constexpr std::size_t kMaxDepth = 1000;
 constexpr int kMaxUnicodeSkip = 16;
 constexpr int kMaxHalfPoints = 3276;
-
-// Destinations whose content is not document text.
-constexpr std::array<std::string_view, 66> kSkippedDestinations{
-    "aftncn", "aftnsep", "aftnsepc", "annotation", "atnauthor", "atnid", "atrfend", "atrfstart",
-    "author", "bkmkend", "bkmkstart", "buptim", "colorschememapping", "comment", "company",
-    "creatim", "datafield", "datastore", "doccomm", "docvar", "falt", "filetbl", "fldinst",
-    "footer", "footerf", "footerl", "footerr", "footnote", "ftncn", "ftnsep", "ftnsepc",
-    "generator", "header", "headerf", "headerl", "headerr", "info", "keywords", "latentstyles",
-    "listoverridetable", "listtable", "mmathPr", "nonshppict", "objdata", "object", "operator",
-    "panose", "pgdsctbl", "pict", "pn", "pntxta", "pntxtb", "printim", "private", "revtbl",
-    "revtim", "rsidtbl", "shpinst", "shppict", "stylesheet", "subject", "template", "themedata",
-    "title", "userprops", "xmlnstbl"};
-
-struct SpecialChar {
-    std::string_view Word;
-    char16_t Char;
-};
-
-constexpr std::array<SpecialChar, 14> kSpecialChars{{
-    {"tab", u'\t'}, {"cell", u'\t'}, {"line", 0x2028}, {"emdash", 0x2014}, {"endash", 0x2013},
-    {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C},
-    {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"zwj", 0x200D},
-    {"zwnj", 0x200C},
-}};
-
-constexpr std::array<std::string_view, 3> kColorWords{"red", "green", "blue"};
-
-bool Is(QByteArrayView word, std::string_view name) {
-    return word == QByteArrayView(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// Characters that the document would take for structure (paragraph and frame
-// marks, embedded objects) or that have no glyph (control characters but tab).
-bool IsTextChar(QChar c) {
-    const char16_t code = c.unicode();
-    if (code < 0x20) return code == u'\t';
-    return code != 0x2029 && code != 0xFDD0 && code != 0xFDD1 && code != QChar::ObjectReplacementCharacter;
-}
-
-bool IsSkippedDestination(QByteArrayView word) {
-    return std::any_of(kSkippedDestinations.begin(), kSkippedDestinations.end(),
-                       [word](std::string_view name) { return Is(word, name); });
-}
-
-// Any underline kind (\ul, \uld, \ulwave, ...) counts as underline; \ulnone ends it
-// and \ulc only colours it.
-bool IsUnderlineWord(QByteArrayView word) {
-    return word.startsWith("ul") && !Is(word, "ulnone") && !Is(word, "ulc");
-}
 
 class Reader {
 public:
@@ -229,9 +185,8 @@ void Reader::OnWord(const RtfToken& token) {
             if (Is(word, "cpg")) fonts_[definingFont_].CodePage = token.Parameter;
         }
     } else if (state_.Dest == Destination::ColorTable) {
-        for (std::size_t i = 0; i < kColorWords.size(); ++i) {
-            if (!Is(word, kColorWords[i])) continue;
-            rgb_[i] = std::clamp(token.Parameter, 0, 255);
+        if (const int component = rtf::ColorComponent(word); component >= 0) {
+            rgb_[static_cast<std::size_t>(component)] = std::clamp(token.Parameter, 0, 255);
             rgbSet_ = true;
         }
     } else {
@@ -288,10 +243,8 @@ void Reader::OnTextWord(QByteArrayView word, bool hasParameter, std::int32_t par
         state_.Align = Qt::AlignJustify;
     } else if (Is(word, "par") || Is(word, "sect") || Is(word, "page") || Is(word, "row")) {
         EndParagraph();
-    } else {
-        for (const SpecialChar& special : kSpecialChars) {
-            if (Is(word, special.Word)) AppendUnicode(special.Char);
-        }
+    } else if (const char16_t special = rtf::SpecialChar(word)) {
+        AppendUnicode(special);
     }
 }
 
