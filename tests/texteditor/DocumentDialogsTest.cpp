@@ -5,6 +5,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/richtext/RichTextProbe.h"
+#include "platform/print/PdfPages.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
@@ -162,6 +163,7 @@ TEST_F(TextEditorDialogs, PrintSendsTheWholeTextAsAJobNamedAfterTheDocument) {
     EXPECT_EQ(dialogs.ShownDialogs()[2].Kind, DialogKind::PrinterSetup);
     const QByteArray bytes = ReadFile(QStringLiteral("druck.pdf"));
     ASSERT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_TRUE(PdfHasTitle(bytes, QStringLiteral("ohne Namen")));
     EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
 }
