@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFontDialog>
+#include <QTimer>
 #include <QTextBlock>
 
 #include "platform/print/Printer.h"
@@ -135,6 +139,42 @@ TEST_F(TextEditorDialogs, FontGoesToTheSelectionOrTheTextTypedNext) {
         TextRun(QStringLiteral("!"), QStringLiteral("Courier New"), 10, "i", QColor(0, 0, 255)),
     };
     EXPECT_EQ(Probe(*document.RichEdit1->document()).at(0).Runs, expected);
+}
+
+// The font dialog the user sees lists colours among its effects; the one
+// picked there colours the selection.
+TEST_F(TextEditorDialogs, FontDialogOffersTheTextColour) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("rot"));
+    Select(document, 0, 3);
+    const DialogHandler previous = SetDialogHandler(nullptr);   // the real dialog
+    QString startColour;
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        picker.stop();
+        auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("FontColor"));
+        if (colours != nullptr) {
+            startColour = colours->currentText();
+            colours->setCurrentIndex(colours->findText(QStringLiteral("Red")));
+        }
+        Snapshot(*dialog, QStringLiteral("font-dialog"));
+        dialog->accept();
+    });
+    picker.start(10);
+    Trigger(document, "Font1");
+    SetDialogHandler(previous);
+
+    EXPECT_EQ(startColour, QStringLiteral("Black"));
+    const auto runs = Probe(*document.RichEdit1->document()).at(0).Runs;
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Text, QStringLiteral("rot"));
+    EXPECT_EQ(runs[0].Color, QColor(255, 0, 0));
+    // The dialog lists installed faces: it offers the one shown for the control's font.
+    EXPECT_EQ(runs[0].Family, QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
+    EXPECT_EQ(runs[0].Points, 8);
+    EXPECT_FALSE(runs[0].Bold);
 }
 
 bool PdfHasTitle(const QByteArray& pdf, const QString& title) {
