@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
@@ -27,15 +26,15 @@ void Fill(Bitmap& bitmap) {
 }
 
 // The first steps of both redraws: a working picture of the plot box's size
-// and the topic and object layers, all in the background colour. The text
-// layer is cleared when the legend is written on it.
+// and the topic, text and object layers, all in the background colour.
 std::unique_ptr<Bitmap> ClearTopicLayers(const TForm2& form) {
     auto working = std::make_unique<Bitmap>(std::max(1, form.Pb_PaintBox2->Width()),
                                             std::max(1, form.Pb_PaintBox2->Height()));
     Fill(*working);
-    if (TopicLayer) {
-        TopicLayer->SetSize(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
-        Fill(*TopicLayer);
+    for (Bitmap* layer : {TopicLayer.get(), TextLayer.get()}) {
+        if (!layer) continue;
+        layer->SetSize(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
+        Fill(*layer);
     }
     if (GraphObjectLayer) {
         Canvas& objects = GraphObjectLayer->Canvas();
@@ -69,47 +68,43 @@ void DrawPickerOutline(QPoint point) {
     }
 }
 
-// The legend on the cleared text layer, combined from x = 45 into the
-// working picture.
+// The legend on the text layer, combined from x = 45 into the working picture.
 void ComposeLegend(Canvas& working) {
     if (!TextLayer) return;
-    TextLayer->SetSize(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
-    Fill(*TextLayer);
     PaintLegend(TextLayer->Canvas());
-    CombineLayer(working, -45, 0, *TextLayer, RasterOp::SrcAnd);
+    BitBlt(working, 0, 0, TextLayer->Width(), TextLayer->Height(), TextLayer->Canvas(), 45, 0, RasterOp::SrcAnd);
+    TextLayer->Canvas().End();
 }
 
 // The working picture into the whole picture at the plot box's place, and
 // the whole picture onto the graph area.
-void ShowWorkingPicture(TForm2& form, const Bitmap& working) {
+void ShowWorkingPicture(TForm2& form, const Canvas& source) {
     if (!GraphPicture) return;
     const PaintBox* box2 = form.Pb_PaintBox2;
-    CombineLayer(GraphPicture->Canvas(), box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28, working,
-                 RasterOp::SrcCopy);
-    CombineLayer(form.PaintBox1Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
+    BitBlt(GraphPicture->Canvas(), box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28,
+           box2->Width(), box2->Height(), source, 0, 0, RasterOp::SrcCopy);
+    BitBlt(form.PaintBox1Canvas(), 0, 4, form.Pb_PaintBox1->Width(), form.Pb_PaintBox1->Height(),
+           GraphPicture->Canvas(), 0, 0, RasterOp::SrcCopy);
+    GraphPicture->Canvas().End();
     form.EndPaintBoxCanvases();
 }
 
 void AndCurveLayer(Canvas& working, bool withMargin) {
-    if (GraphCurveLayer) CombineLayer(working, withMargin ? -45 : 0, withMargin ? 4 : 0, *GraphCurveLayer, RasterOp::SrcAnd);
+    if (!GraphCurveLayer) return;
+    if (withMargin)
+        BitBlt(working, 0, 4, GraphCurveLayer->Width(), GraphCurveLayer->Height(), GraphCurveLayer->Canvas(), 45, 0,
+               RasterOp::SrcAnd);
+    else
+        BitBlt(working, 0, 0, GraphCurveLayer->Width(), GraphCurveLayer->Height(), GraphCurveLayer->Canvas(), 0, 0,
+               RasterOp::SrcAnd);
+    GraphCurveLayer->Canvas().End();
 }
 
-// The object and topic layers hold only what the redraw drew on them since
-// it cleared them; a layer left blank changes nothing under AND.
-void AndObjectLayer(Canvas& working, bool drawn) {
-    if (GraphObjectLayer && drawn) CombineLayer(working, 0, 0, *GraphObjectLayer, RasterOp::SrcAnd);
-}
-
-// What MausOperation draws before it composes: the topic-point pickers on
-// the cleared object layer. True when a picker was drawn.
-bool DrawTopicPickers() {
-    bool drawn = false;
-    for (int k = 1; k <= PointCount && k < static_cast<int>(PointPickers.size()); ++k) {
-        DrawPickerOutline(PointPickers[k]);
-        drawn = drawn || ShowAllPickers;
-    }
-    ResetObjectLayerPens();
-    return drawn;
+void AndObjectLayer(Canvas& working) {
+    if (!GraphObjectLayer) return;
+    BitBlt(working, 0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height(), GraphObjectLayer->Canvas(), 0, 0,
+           RasterOp::SrcAnd);
+    GraphObjectLayer->Canvas().End();
 }
 
 }  // namespace
@@ -117,16 +112,20 @@ bool DrawTopicPickers() {
 void TForm2::MausOperation(QObject* Sender) {
     (void)Sender;
     const std::unique_ptr<Bitmap> working = ClearTopicLayers(*this);
-    const bool objectsDrawn = DrawTopicPickers();
+    for (int k = 1; k <= PointCount && k < static_cast<int>(PointPickers.size()); ++k) DrawPickerOutline(PointPickers[k]);
+    ResetObjectLayerPens();
     Canvas& canvas = working->Canvas();
     AndCurveLayer(canvas, GraphMarginLayout != 0);
-    AndObjectLayer(canvas, objectsDrawn);
+    AndObjectLayer(canvas);
     if (GraphShowText && (GraphMode == 0 || GraphMode == 68)) ComposeLegend(canvas);
     static constexpr std::uint8_t kCompositeModes[] = {0, 22, 23, 24, 28, 29, 38, 39, 40, 41, 44, 45, 46, 49, 67, 68, 71, 72};
     for (std::uint8_t mode : kCompositeModes) {
-        if (GraphMode == mode && GraphComposite) CombineLayer(GraphComposite->Canvas(), 0, 0, *working, RasterOp::SrcCopy);
+        if (GraphMode == mode && GraphComposite) {
+            BitBlt(GraphComposite->Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
+            GraphComposite->Canvas().End();
+        }
     }
-    ShowWorkingPicture(*this, *working);
+    ShowWorkingPicture(*this, canvas);
 }
 
 void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
@@ -134,28 +133,29 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
     static constexpr std::uint8_t kMausOperationModes[] = {
         0, 22, 23, 24, 25, 27, 30, 31, 32, 33, 34, 35, 41, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53,
         54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68, 69, 70, 71, 72, 73};
-    // The picture MausOperation composes is composed again below from the
-    // same layers, so only its drawing is repeated here.
-    (void)Sender;
-    bool objectsDrawn = false;
-    const bool topicDrawn = false;   // no figure of these modes draws on the topic layer
     for (std::uint8_t mode : kMausOperationModes) {
-        if (GraphMode == mode) objectsDrawn = DrawTopicPickers();
+        if (GraphMode == mode) MausOperation(Sender);
     }
     ResetObjectLayerPens();
     Canvas& canvas = working->Canvas();
     AndCurveLayer(canvas, GraphMarginLayout || Form26 || Form28 || Form29);
-    AndObjectLayer(canvas, objectsDrawn);
-    if (GraphShowText && TopicLayer && topicDrawn) CombineLayer(canvas, 0, 0, *TopicLayer, RasterOp::SrcAnd);
+    AndObjectLayer(canvas);
+    if (GraphShowText && TopicLayer) {
+        BitBlt(canvas, 0, 0, TopicLayer->Width(), TopicLayer->Height(), TopicLayer->Canvas(), 0, 0, RasterOp::SrcAnd);
+        TopicLayer->Canvas().End();
+    }
     if (GraphShowText && GraphMode != 45 && GraphMode != 46) ComposeLegend(canvas);
     if (!GraphMarginLayout) {
-        CombineLayer(PaintBox2Canvas(), 0, 0, *working, RasterOp::SrcCopy);
+        BitBlt(PaintBox2Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
         EndPaintBoxCanvases();
     }
-    // The working picture goes into the composite and, as the composite
-    // holds it at the same place, from there into the whole picture.
-    if (GraphComposite) CombineLayer(GraphComposite->Canvas(), 0, 0, *working, RasterOp::SrcCopy);
-    ShowWorkingPicture(*this, *working);
+    if (GraphComposite) {
+        BitBlt(GraphComposite->Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
+        GraphComposite->Canvas().End();
+        ShowWorkingPicture(*this, GraphComposite->Canvas());
+    } else {
+        ShowWorkingPicture(*this, canvas);
+    }
 }
 
 }  // namespace kv

@@ -3,6 +3,8 @@
 // the layers at the end of a pass.
 #include "graph2d/painters/GraphPainter.h"
 
+#include <QPointer>
+
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
@@ -26,6 +28,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/Surface.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
@@ -375,9 +378,46 @@ void FunctionPainter::Run() {
 
 }  // namespace
 
+namespace {
+
+// The Esc polling of a paint lets pending window events run, among them a
+// resize that asks for a repaint while the picture is half drawn. Such a
+// request is kept and served once the running paint is done, so two paints
+// never draw into the same layers at once.
+inline constinit bool gPainting = false;
+inline constinit bool gRepaintRequested = false;
+inline constinit PaintBox* gRequestedSender = nullptr;
+
+}  // namespace
+
 void PaintFunctionGraph(TForm2& form, PaintBox* sender) {
     if (!GraphPicture) return;
-    FunctionPainter(form, sender).Run();
+    if (gPainting) {
+        gRepaintRequested = true;
+        gRequestedSender = sender;
+        return;
+    }
+    const QPointer<TForm2> alive(&form);
+    // A refill of the graph area that is still due (after a resize or a
+    // control shown) is done before drawing: run from the Esc polling, it
+    // would wipe the axes and curves drawn so far.
+    auto refillDue = [&form] {
+        if (Surface* area = HostSurface(form.Pb_PaintBox1)) area->RefillNow();
+    };
+    gPainting = true;
+    try {
+        refillDue();
+        FunctionPainter(form, sender).Run();
+        while (gRepaintRequested && alive && GraphPicture) {
+            gRepaintRequested = false;
+            refillDue();
+            FunctionPainter(form, gRequestedSender ? gRequestedSender : sender).Run();
+        }
+    } catch (...) {
+        gPainting = gRepaintRequested = false;
+        throw;
+    }
+    gPainting = gRepaintRequested = false;
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "GraphWindowFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/messages/MessageCatalogue.h"
@@ -46,6 +47,9 @@ void GraphWindowTest::TearDown() {
 void GraphWindowTest::RunGraphWindow(const std::function<void(TForm2&)>& action) {
     ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&action](Form& form) {
+        // The window settles at its shown size first, as before any user
+        // action; the painter's Esc polling would deliver it half-way later.
+        QCoreApplication::processEvents();
         action(static_cast<TForm2&>(form));
         form.Close();
     });
