@@ -9,6 +9,8 @@
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/ParameterForms.h"
+#include "objects2d/dialogs/Unit249.h"
 #include "graph2d/window/TopicPoints.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Screen.h"
@@ -235,6 +237,21 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
     EXPECT_EQ(Form254, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);
+}
+
+TEST_F(GraphWindowTest, TheConstructionTopicGetsOnlyTheObjectPalette) {
+    GraphMode = 48;
+    ObjectConstructionMode = 1;
+    TopicFormOpen = 1;
+    RunGraphWindow([](TForm2& graph) {
+        ASSERT_NE(Form249, nullptr);
+        EXPECT_TRUE(Form249->isVisible());
+        EXPECT_EQ(ParameterFormsInLayoutOrder().size(), 1u);
+        EXPECT_TRUE(graph.Btn_Operationsformular->isVisibleTo(&graph));
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects"));
+    });
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Form249, nullptr);
 }
 
 TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {
