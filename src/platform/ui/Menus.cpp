@@ -55,8 +55,11 @@ QMenu* MenuItem::SubMenu() {
 void MenuItem::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    action_->setSeparator(caption == QStringLiteral("-"));
-    action_->setText(caption);
+    // A separator keeps "-" as its caption but shows no text: the style would
+    // draw the text beside the line.
+    const bool separator = caption == QStringLiteral("-");
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : caption);
     if (submenu_) submenu_->setTitle(caption);
     Changed();
 }
