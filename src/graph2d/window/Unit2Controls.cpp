@@ -177,6 +177,7 @@ void TForm2::BuildToolBar() {
     Btn_Einblenden = button("Btn_Einblenden", QStringLiteral("Show operation form"));
     Btn_Einblenden->SetCaption(QStringLiteral("E"));
     Btn_Einblenden->Hide();
+    Btn_Einblenden->OnClick = [this](QObject* s) { Btn_EinblendenClick(s); };
     x += 10;
     Btn_letzte_OP = button("Btn_letzte_OP", QStringLiteral("Last operation"));
     Btn_Gruppe_Loeschen = button("Btn_Gruppe_Loeschen", QStringLiteral("Delete objects"));
@@ -221,8 +222,9 @@ void TForm2::BuildTopicPanels() {
     Lbl_Schnitt_Winkel = Make<Label>(Pan_Trigon, "Lbl_Schnitt_Winkel", {300, 12, 60, 16});
     Label44 = Make<Label>(Pan_Trigon, "Label44", {370, 12, 40, 16}, QStringLiteral("Kind:"));
     Lbl_Art = Make<Label>(Pan_Trigon, "Lbl_Art", {410, 12, 120, 16});
-    Chb_Fuell = Make<CheckBox>(Pan_Trigon, "Chb_Fuell", {540, 10, 110, 20}, QStringLiteral("Fill"));
+    Chb_Fuell = Make<CheckBox>(Pan_Trigon, "Chb_Fuell", {540, 10, 110, 20}, QStringLiteral("Fill cone"));
     Btn_Einblend = Make<Button>(Pan_Trigon, "Btn_Einblend", {650, 8, 45, 24}, QStringLiteral("&Hide"));
+    Btn_Einblend->OnClick = [this](QObject* s) { Btn_EinblendClick(s); };
     for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Lbl_Keg_Winkel),
                        static_cast<QWidget*>(Label43), static_cast<QWidget*>(Lbl_Schnitt_Winkel),
                        static_cast<QWidget*>(Label44), static_cast<QWidget*>(Lbl_Art),

@@ -289,6 +289,43 @@ TEST_F(GraphWindowTest, ConicSectionTopicKeepsItsRangeAndDrawsTheCuttingLine) {
     });
 }
 
+TEST_F(GraphWindowTest, TheTopicPanelHidesAndShowsAgainFromTheToolBar) {
+    struct Case {
+        const char* name;
+        std::uint8_t* flag;
+        bool lawOfLargeNumbers;
+    };
+    const Case cases[] = {{"conic section", &ConicSectionMode, false},
+                          {"pyramid section", &PyramidSectionMode, false},
+                          {"law of large numbers", &LargeNumbersMode, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *c.flag = 1;
+        RunGraphWindow([&](TForm2& graph) {
+            if (!c.lawOfLargeNumbers) {
+                ASSERT_TRUE(graph.Pan_Trigon->Visible());
+                TrigAnimState[0] = 7;
+                test::Click(graph, "Btn_Einblend");
+                EXPECT_FALSE(graph.Pan_Trigon->Visible());
+                EXPECT_EQ(TrigAnimState[0], 0);
+                EXPECT_TRUE(graph.Btn_Einblenden->Visible());
+                graph.FormResize();   // a later layout pass leaves the hidden panel alone
+                EXPECT_FALSE(graph.Pan_Trigon->Visible());
+            } else {
+                graph.Pan_Bedien->Hide();
+                graph.Btn_Einblenden->Show();
+            }
+            test::Click(graph, "Btn_Einblenden");
+            EXPECT_FALSE(graph.Btn_Einblenden->Visible());
+            EXPECT_EQ(graph.Pan_Trigon->Visible(), !c.lawOfLargeNumbers);
+            if (c.lawOfLargeNumbers) {
+                EXPECT_TRUE(graph.Pan_Bedien->Visible());
+            }
+        });
+        *c.flag = 0;
+    }
+}
+
 TEST_F(GraphWindowTest, AMissingConstructionExampleIsReportedAndLeavesTheCaption) {
     ObjectConstructionMode = 1;
     ConstructionExample = 2;
