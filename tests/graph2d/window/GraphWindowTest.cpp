@@ -414,5 +414,23 @@ TEST_F(GraphWindowTest, TheRunningPointExampleDisablesTheCommandsButEscStillClos
     }
 }
 
+TEST_F(GraphWindowTest, AFixedTopicLayoutLocksTheSettingsCommands) {
+    for (std::uint8_t fixed : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SCOPED_TRACE(static_cast<int>(fixed));
+        GraphLayoutApplied = fixed;
+        LayoutLinearScaling = fixed;
+        LinearScaling = 0;
+        AxisResolutionMode = 0;
+        RunGraphWindow([fixed](TForm2& graph) {
+            EXPECT_EQ(graph.Optionen1->ImageIndex(), fixed ? 1 : 0);
+            EXPECT_EQ(graph.Optionen1->Enabled(), !fixed);
+            EXPECT_EQ(graph.Sp_Btn_Einstellungen->isEnabled(), !fixed);
+            EXPECT_EQ(graph.M_Objektdateispeichernunter->ImageIndex(), 3);
+            EXPECT_EQ(graph.M_Blockspeichern->ImageIndex(), 5);
+            EXPECT_EQ(LinearScaling, fixed);   // the layout brings its own scaling
+        });
+    }
+}
+
 }  // namespace
 }  // namespace kv
