@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QTextBlock>
 
@@ -206,6 +207,26 @@ TEST_F(TextEditorDialogs, PrintSendsTheWholeTextAsAJobNamedAfterTheDocument) {
     EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_TRUE(PdfHasTitle(bytes, QStringLiteral("ohne Namen")));
     EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
+}
+
+// The print dialog the user confirms is the only one: the job goes where it chose.
+TEST_F(TextEditorDialogs, PrintAsksForThePrinterOnce) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("Seite eins"));
+    const QString pdf = FilePath(QStringLiteral("gewaehlt.pdf"));
+    int asked = 0;
+    const DialogHandler previousDialogs = SetDialogHandler(nullptr);   // the real print command
+    const PrintDialogHandler previousPrint = SetPrintDialogHandler([&](QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    Trigger(document, "Drucken1");
+    SetPrintDialogHandler(previousPrint);
+    SetDialogHandler(previousDialogs);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 }  // namespace

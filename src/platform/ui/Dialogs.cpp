@@ -147,7 +147,8 @@ bool ShowQtDialog(CommonDialog& dialog) {
         auto& d = static_cast<PrintDialog&>(dialog);
         QPrinter& printer = ThePrinter().Device();
         printer.setCopyCount(d.Copies);
-        if (!ExecutePrintDialog(printer)) return false;
+        // The printer keeps the choice, so the job that follows does not ask again.
+        if (!ThePrinter().SetupDialog()) return false;
         d.Copies = printer.copyCount();
         return true;
     }
