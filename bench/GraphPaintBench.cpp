@@ -54,7 +54,11 @@ void SetUpGraph() {
     CreateFormIfNeeded(Form1);
     for (int n = 0; n < 8; ++n) Form1->FormulaEdit(n)->SetText(kFormulas[n]);
     CreateFormIfNeeded(Form2);
+    // Shown, as a repaint on the screen also refreshes the visible graph area.
+    Form2->Show();
+    QCoreApplication::processEvents();
     Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
+    QCoreApplication::processEvents();
     Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
     PaintBoxWidth = kPlotWidth + 80;
     PaintBoxHeight = kPlotHeight + 40;
