@@ -55,9 +55,12 @@ QMenu* MenuItem::SubMenu() {
 void MenuItem::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    action_->setSeparator(caption == QStringLiteral("-"));
-    action_->setText(caption);
-    if (submenu_) submenu_->setTitle(caption);
+    // A separator keeps "-" as its caption but shows only its line: the style
+    // draws the text of a separator that has one as a section heading.
+    const bool separator = caption == QStringLiteral("-");
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : caption);
+    if (submenu_) submenu_->setTitle(action_->text());
     Changed();
 }
 
