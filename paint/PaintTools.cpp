@@ -2,23 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <random>
+
+#include "platform/base/Clock.h"
 
 namespace kv {
 
 namespace {
-
-// A generator that is never seeded: every run of the program sprays alike.
-PaintRandomFn& RandomHook() {
-    static PaintRandomFn hook;
-    return hook;
-}
-
-int PaintRandom(int range) {
-    if (RandomHook()) return RandomHook()(range);
-    static std::minstd_rand generator;
-    return static_cast<int>(generator() % static_cast<unsigned>(range));
-}
 
 // The end pixel of a 1-pixel line, combined with the picture by the pen mode,
 // so that a rubber band drawn twice in not-xor mode leaves no dot behind.
@@ -69,8 +58,6 @@ void CompleteLineEnd(Canvas& canvas, bool squareCap) {
 }
 
 }  // namespace
-
-PaintRandomFn SetPaintRandom(PaintRandomFn random) { return std::exchange(RandomHook(), std::move(random)); }
 
 void SaveUndo() {
     if (!Picture) return;
@@ -147,8 +134,10 @@ std::vector<QPoint> SprayDots(int x, int y, int w, const std::function<int(int)>
     return dots;
 }
 
+// The program's dice, which the paint program never seeds: every run sprays alike.
 void SprayAt(int x, int y, Canvas& canvas) {
-    for (const QPoint dot : SprayDots(x, y, canvas.Pen.Width, PaintRandom))
+    const auto dice = [](int range) { return static_cast<int>(Random(range)); };
+    for (const QPoint dot : SprayDots(x, y, canvas.Pen.Width, dice))
         canvas.SetPixel(dot.x(), dot.y(), canvas.Pen.Color);
 }
 

@@ -30,12 +30,8 @@ bool ToolDrawsStrokes(TPaintTool tool);
 // at (x + r2 − 5w, y + r1 − 5w), with r1 and r2 drawn in that order from
 // random(10w), which returns an integer from 0 to its argument − 1.
 std::vector<QPoint> SprayDots(int x, int y, int w, const std::function<int(int)>& random);
-// Sprays one burst in the pen colour of the canvas.
+// Sprays one burst in the pen colour of the canvas, with the program's dice
+// (Random), which are never seeded here: every run sprays alike.
 void SprayAt(int x, int y, Canvas& canvas);
-
-// The generator of the spray: not seeded at start, so every run sprays alike.
-// Tests may replace it; returns the previous one.
-using PaintRandomFn = std::function<int(int)>;
-PaintRandomFn SetPaintRandom(PaintRandomFn random);
 
 }  // namespace kv

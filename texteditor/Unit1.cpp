@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QTimer>
 #include <ranges>
 
@@ -109,8 +110,14 @@ void TForm1::Beenden1Click(QObject*) { Close(); }
 TForm2* TForm1::NewDocument() {
     auto* document = new TForm2();
     document->RunCreate();
+    const std::size_t earlier = Documents().size();
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->resize(446, 370);
+    // Each new window sits one title bar lower and further right than the one
+    // before, so that every title stays in sight; after ten it starts again.
+    const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int place = static_cast<int>(earlier % 10);
+    window->move(place * step, place * step);
     window->setWindowIcon(DocumentIcon());
     connect(document, &QObject::destroyed, this, [this, document] {
         if (menuOwner_ == document) menuOwner_ = nullptr;

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "graph2d/window/SectionTopicCommands.h"
+
 namespace kv {
 
 namespace {
@@ -25,6 +27,8 @@ struct BuiltGraphCommand {
 // Graph topic commands, by menu item name.
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (no graph topic command is built yet)
+    {"M_KegelschnittGraph", &RunConicSectionGraph},
+    {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

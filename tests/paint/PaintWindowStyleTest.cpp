@@ -11,6 +11,7 @@
 #include "paint/Unit5.h"
 #include "paint/Unit6.h"
 #include "paint/Unit8.h"
+#include "platform/base/Clock.h"
 #include "support/TestHooks.h"
 
 namespace kv::test {
@@ -56,17 +57,28 @@ TEST_F(PaintWindowStyle, TheWidestPenMakesAWideEraserAndAWideSpray) {
     EXPECT_EQ(At(111, 86), clRed);
     EXPECT_EQ(At(87, 75), clBlack);
 
-    std::vector<int> ranges;
-    const PaintRandomFn old = SetPaintRandom([&ranges](int range) {
-        ranges.push_back(range);
-        return 0;
-    });
+    // A click sprays one burst of 250 dots, thrown by the program's dice.
+    const QRect picture(0, 0, Picture->Width(), Picture->Height());
+    Picture->Canvas().Brush.SetColor(clWhite);
+    Picture->Canvas().FillRect(picture.left(), picture.top(), picture.right() + 1, picture.bottom() + 1);
+    DrawPen.Color = clBlue;
+    RandSeed = 4711;
+    std::set<std::pair<int, int>> expected;
+    for (const QPoint dot : SprayDots(100, 75, 25, [](int range) { return Random(range); })) {
+        if (picture.contains(dot)) expected.emplace(dot.x(), dot.y());
+    }
+    RandSeed = 4711;
     Tool("tool_spray");
     Press({100, 75});
     Release({100, 75});
-    SetPaintRandom(old);
-    EXPECT_EQ(ranges.size(), 2u * 250u);   // a click: one burst of 250 dots, two numbers each
-    EXPECT_EQ(std::set<int>(ranges.begin(), ranges.end()), std::set<int>{250});
+    std::set<std::pair<int, int>> sprayed;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (At(x, y) == clBlue) sprayed.emplace(x, y);
+        }
+    }
+    EXPECT_GT(expected.size(), 100u);
+    EXPECT_EQ(sprayed, expected);
 }
 
 TEST_F(PaintWindowStyle, ItemsShowTheirLines) {

@@ -1,10 +1,16 @@
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFontDialog>
+#include <QPrinter>
+#include <QTimer>
 #include <QTextBlock>
 
 #include "platform/print/Printer.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/richtext/RichTextProbe.h"
+#include "platform/print/PdfPages.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
@@ -136,6 +142,42 @@ TEST_F(TextEditorDialogs, FontGoesToTheSelectionOrTheTextTypedNext) {
     EXPECT_EQ(Probe(*document.RichEdit1->document()).at(0).Runs, expected);
 }
 
+// The font dialog the user sees lists colours among its effects; the one
+// picked there colours the selection.
+TEST_F(TextEditorDialogs, FontDialogOffersTheTextColour) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("rot"));
+    Select(document, 0, 3);
+    const DialogHandler previous = SetDialogHandler(nullptr);   // the real dialog
+    QString startColour;
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        picker.stop();
+        auto* colours = dialog->findChild<QComboBox*>(QStringLiteral("FontColor"));
+        if (colours != nullptr) {
+            startColour = colours->currentText();
+            colours->setCurrentIndex(colours->findText(QStringLiteral("Red")));
+        }
+        Snapshot(*dialog, QStringLiteral("font-dialog"));
+        dialog->accept();
+    });
+    picker.start(10);
+    Trigger(document, "Font1");
+    SetDialogHandler(previous);
+
+    EXPECT_EQ(startColour, QStringLiteral("Black"));
+    const auto runs = Probe(*document.RichEdit1->document()).at(0).Runs;
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Text, QStringLiteral("rot"));
+    EXPECT_EQ(runs[0].Color, QColor(255, 0, 0));
+    // The dialog lists installed faces: it offers the one shown for the control's font.
+    EXPECT_EQ(runs[0].Family, QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
+    EXPECT_EQ(runs[0].Points, 8);
+    EXPECT_FALSE(runs[0].Bold);
+}
+
 bool PdfHasTitle(const QByteArray& pdf, const QString& title) {
     QByteArray utf16BigEndian;
     for (const QChar c : title) utf16BigEndian += QByteArray() + char(c.unicode() >> 8) + char(c.unicode() & 0xFF);
@@ -162,8 +204,29 @@ TEST_F(TextEditorDialogs, PrintSendsTheWholeTextAsAJobNamedAfterTheDocument) {
     EXPECT_EQ(dialogs.ShownDialogs()[2].Kind, DialogKind::PrinterSetup);
     const QByteArray bytes = ReadFile(QStringLiteral("druck.pdf"));
     ASSERT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_TRUE(PdfHasTitle(bytes, QStringLiteral("ohne Namen")));
     EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
+}
+
+// The print dialog the user confirms is the only one: the job goes where it chose.
+TEST_F(TextEditorDialogs, PrintAsksForThePrinterOnce) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("Seite eins"));
+    const QString pdf = FilePath(QStringLiteral("gewaehlt.pdf"));
+    int asked = 0;
+    const DialogHandler previousDialogs = SetDialogHandler(nullptr);   // the real print command
+    const PrintDialogHandler previousPrint = SetPrintDialogHandler([&](QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    Trigger(document, "Drucken1");
+    SetPrintDialogHandler(previousPrint);
+    SetDialogHandler(previousDialogs);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 #include <QTextBlock>
 
 #include "platform/richtext/RichEdit.h"
@@ -58,6 +59,24 @@ TEST_F(TextEditorEditing, EditCommandsGoThroughTheClipboard) {
     Trigger(document, "Allesauswaehlen1");
     EXPECT_EQ(document.RichEdit1->SelLength(), 5);
     EXPECT_TRUE(document.RichEdit1->Modified());
+}
+
+// Ins pastes through the menu's shortcut; Del removes the selection, or the
+// character after the caret when nothing is selected.
+TEST_F(TextEditorEditing, InsPastesAndDelDeletes) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("abc"));
+    QApplication::clipboard()->setText(QStringLiteral("XY"));
+    OpenEditMenu(document);
+    Select(document, 1, 1);
+    QTest::keyClick(document.RichEdit1, Qt::Key_Insert);
+    EXPECT_EQ(document.RichEdit1->toPlainText(), QStringLiteral("aXYbc"));
+    Select(document, 0, 3);
+    QTest::keyClick(document.RichEdit1, Qt::Key_Delete);
+    EXPECT_EQ(document.RichEdit1->toPlainText(), QStringLiteral("bc"));
+    Select(document, 0, 0);
+    QTest::keyClick(document.RichEdit1, Qt::Key_Delete);
+    EXPECT_EQ(document.RichEdit1->toPlainText(), QStringLiteral("c"));
 }
 
 TEST_F(TextEditorEditing, AlignmentItemsAlignTheSelectedParagraphsAndMoveTheCheckMark) {

@@ -86,6 +86,23 @@ TEST_F(TextEditorFrame, ActiveDocumentsMenuIsShown) {
     EXPECT_EQ(Form1->ShownMenu()->actions().at(1), Document(0).Bearbeiten1->Action());
 }
 
+// A new window does not hide the titles of those before it.
+TEST_F(TextEditorFrame, NewDocumentsOpenBelowAndRightOfTheOnesBefore) {
+    Trigger(*Form1, "Neu1");
+    Trigger(Document(1), "Neu1");
+    Settle();
+    ASSERT_EQ(DocumentCount(), 3u);
+    EXPECT_EQ(WindowOf(Document(0))->pos(), QPoint(0, 0));
+    for (std::size_t i = 1; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QPoint before = WindowOf(Document(i - 1))->pos();
+        const QPoint now = WindowOf(Document(i))->pos();
+        EXPECT_GT(now.x(), before.x());
+        EXPECT_GE(now.y(), before.y() + 16);   // at least a title bar lower
+        EXPECT_EQ(now.x() - before.x(), now.y() - before.y());
+    }
+}
+
 TEST_F(TextEditorFrame, TileAndCascadeArrangeTheDocuments) {
     Trigger(*Form1, "Neu1");
     Trigger(*Form1, "Neu1");

@@ -8,6 +8,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/modes/TopicModeState.h"
+#include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphSettingsKeys.h"
 #include "graph2d/window/GraphState.h"
@@ -105,6 +106,10 @@ void TForm2::FormCreate() {
     TopicLayout = IsTopicLayoutMode(GraphMode) ? 1 : 0;
     ComputeLayoutReserves();
     ResetWorkingState();
+    Optionen1->SetImage(0, GraphGlyphIcon(GraphGlyph::Settings));
+    Sp_Btn_Einstellungen->SetGlyph(GraphGlyphIcon(GraphGlyph::Settings));
+    M_Objektdateispeichernunter->SetImage(3, GraphGlyphIcon(GraphGlyph::SaveObjects));
+    M_Blockspeichern->SetImage(5, GraphGlyphIcon(GraphGlyph::SaveBlock));
 
     PickersFilled = IniReadBool(GlobalIni, QStringLiteral("Anfasser"), QStringLiteral("Fill"));
     M_Anfass_Fuell->SetCaption(PickersFilled ? QStringLiteral("Mouse pickers blank") : QStringLiteral("Mouse pickers filled"));

@@ -84,6 +84,8 @@ public:
     void M_MenueChange(QObject* Sender);
     void bsSkinMainMenuBar1MouseEnter(QObject* Sender);
     void bsSkinMainMenuBar1MouseLeave(QObject* Sender);
+    void Btn_EinblendClick(QObject* Sender);     // "&Hide" on the topic panel
+    void Btn_EinblendenClick(QObject* Sender);   // "Show operation form"
 
     // --- drawing ---------------------------------------------------------------------
     // Move and line to floating pixel positions on the composite picture while

@@ -2,6 +2,7 @@
 // order; a later rule can undo what an earlier one set.
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
+#include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicForms.h"
@@ -163,6 +164,8 @@ void TForm2::ApplyFurtherCommandRules() {
     if (GraphLayoutApplied) {
         Optionen1->SetEnabled(false);
         Sp_Btn_Einstellungen->SetEnabled(false);
+        Optionen1->SetImage(1, GraphGlyphIcon(GraphGlyph::SettingsLocked));
+        Sp_Btn_Einstellungen->SetGlyph(GraphGlyphIcon(GraphGlyph::SettingsLocked));
         if (LayoutLinearScaling) LinearScaling = 1;
     }
     if (ModeIn({52, 63, 64})) Btn_Text->SetEnabled(true);

@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QKeySequence>
 
+#include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 
@@ -151,45 +152,53 @@ void TForm2::BuildToolBar() {
         return b;
     };
     Sp_Btn_Schliessen = button("Sp_Btn_Schliessen", QStringLiteral("Close"));
-    Sp_Btn_Schliessen->SetCaption(QStringLiteral("X"));
+    Sp_Btn_Schliessen->SetGlyph(GraphGlyphIcon(GraphGlyph::Close));
     Sp_Btn_Schliessen->OnClick = [this](QObject* s) { Sp_Btn_SchliessenClick(s); };
     Sp_Btn_Zoom_Kleiner = button("Sp_Btn_Zoom_Kleiner", QStringLiteral("Zoom in"));
-    Sp_Btn_Zoom_Kleiner->SetCaption(QStringLiteral("+"));
+    Sp_Btn_Zoom_Kleiner->SetGlyph(GraphGlyphIcon(GraphGlyph::ZoomIn));
     Sp_Btn_Zoom_Kleiner->OnClick = [this](QObject* s) { Sp_Btn_Zoom_GroesserClick(s); };
     Sp_Btn_Zoom_Groesser = button("Sp_Btn_Zoom_Groesser", QStringLiteral("Zoom out"));
-    Sp_Btn_Zoom_Groesser->SetCaption(QStringLiteral("-"));
+    Sp_Btn_Zoom_Groesser->SetGlyph(GraphGlyphIcon(GraphGlyph::ZoomOut));
     Sp_Btn_Zoom_Groesser->OnClick = [this](QObject* s) { Sp_Btn_Zoom_KleinerClick(s); };
     Sp_Btn_Zoom_Ursprung = button("Sp_Btn_Zoom_Ursprung", QStringLiteral("Reset view to default"));
-    Sp_Btn_Zoom_Ursprung->SetCaption(QStringLiteral("="));
+    Sp_Btn_Zoom_Ursprung->SetGlyph(GraphGlyphIcon(GraphGlyph::ResetView));
     Sp_Btn_Zoom_Ursprung->OnClick = [this](QObject* s) { Sp_Btn_Zoom_UrsprungClick(s); };
     Sp_Btn_Einstellungen = button("Sp_Btn_Einstellungen", QStringLiteral("Local settings"));
-    Sp_Btn_Einstellungen->SetCaption(QStringLiteral("S"));
+    Sp_Btn_Einstellungen->SetGlyph(GraphGlyphIcon(GraphGlyph::Settings));
     Sp_Btn_Drucken = button("Sp_Btn_Drucken", QStringLiteral("Print"));
-    Sp_Btn_Drucken->SetCaption(QStringLiteral("P"));
+    Sp_Btn_Drucken->SetGlyph(GraphGlyphIcon(GraphGlyph::Print));
     Sp_Btn_Hilfe = button("Sp_Btn_Hilfe", QStringLiteral("Help"));
-    Sp_Btn_Hilfe->SetCaption(QStringLiteral("?"));
+    Sp_Btn_Hilfe->SetGlyph(GraphGlyphIcon(GraphGlyph::Help));
     x += 10;
     Btn_Text = button("Btn_Text", QStringLiteral("Text"));
-    Btn_Text->SetCaption(QStringLiteral("T"));
+    Btn_Text->SetGlyph(GraphGlyphIcon(GraphGlyph::Text));
     Btn_Operationsformular = button("Btn_Operationsformular", QStringLiteral("Show operation form"));
-    Btn_Operationsformular->SetCaption(QStringLiteral("O"));
+    Btn_Operationsformular->SetGlyph(GraphGlyphIcon(GraphGlyph::OperationForm));
     Btn_Operationsformular->Hide();
     Btn_Einblenden = button("Btn_Einblenden", QStringLiteral("Show operation form"));
-    Btn_Einblenden->SetCaption(QStringLiteral("E"));
+    Btn_Einblenden->SetGlyph(GraphGlyphIcon(GraphGlyph::OperationForm));
     Btn_Einblenden->Hide();
+    Btn_Einblenden->OnClick = [this](QObject* s) { Btn_EinblendenClick(s); };
     x += 10;
     Btn_letzte_OP = button("Btn_letzte_OP", QStringLiteral("Last operation"));
+    Btn_letzte_OP->SetGlyph(GraphGlyphIcon(GraphGlyph::LastOperation));
     Btn_Gruppe_Loeschen = button("Btn_Gruppe_Loeschen", QStringLiteral("Delete objects"));
+    Btn_Gruppe_Loeschen->SetGlyph(GraphGlyphIcon(GraphGlyph::DeleteObjects));
     Btn_Hilfslinien = button("Btn_Hilfslinien", QStringLiteral("Auxiliary lines"));
+    Btn_Hilfslinien->SetGlyph(GraphGlyphIcon(GraphGlyph::AuxLines));
     Btn_Referenz = button("Btn_Referenz", QStringLiteral("Reference points"));
+    Btn_Referenz->SetGlyph(GraphGlyphIcon(GraphGlyph::ReferencePoints));
     x += 27;   // room for the picker button left of the label button
     Btn_Beschrift = button("Btn_Beschrift", QStringLiteral("Show object label"));
+    Btn_Beschrift->SetGlyph(GraphGlyphIcon(GraphGlyph::ObjectLabels));
     Btn_Anfasser = Make<SpeedButton>(pan_buttons, "Btn_Anfasser", {0, 3, 25, 25});
     Btn_Anfasser->SetHint(QStringLiteral("Hide mouse pickers"));
     Btn_Anfasser->SetFlat(true);
+    Btn_Anfasser->SetGlyph(GraphGlyphIcon(GraphGlyph::Pickers));
     Btn_Fang = Make<SpeedButton>(pan_buttons, "Btn_Fang", {0, 3, 25, 25});
     Btn_Fang->SetHint(QStringLiteral("Object snap"));
     Btn_Fang->SetFlat(true);
+    Btn_Fang->SetGlyph(GraphGlyphIcon(GraphGlyph::ObjectSnap));
 }
 
 void TForm2::BuildPictureControls() {
@@ -221,8 +230,9 @@ void TForm2::BuildTopicPanels() {
     Lbl_Schnitt_Winkel = Make<Label>(Pan_Trigon, "Lbl_Schnitt_Winkel", {300, 12, 60, 16});
     Label44 = Make<Label>(Pan_Trigon, "Label44", {370, 12, 40, 16}, QStringLiteral("Kind:"));
     Lbl_Art = Make<Label>(Pan_Trigon, "Lbl_Art", {410, 12, 120, 16});
-    Chb_Fuell = Make<CheckBox>(Pan_Trigon, "Chb_Fuell", {540, 10, 110, 20}, QStringLiteral("Fill"));
+    Chb_Fuell = Make<CheckBox>(Pan_Trigon, "Chb_Fuell", {540, 10, 110, 20}, QStringLiteral("Fill cone"));
     Btn_Einblend = Make<Button>(Pan_Trigon, "Btn_Einblend", {650, 8, 45, 24}, QStringLiteral("&Hide"));
+    Btn_Einblend->OnClick = [this](QObject* s) { Btn_EinblendClick(s); };
     for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Lbl_Keg_Winkel),
                        static_cast<QWidget*>(Label43), static_cast<QWidget*>(Lbl_Schnitt_Winkel),
                        static_cast<QWidget*>(Label44), static_cast<QWidget*>(Lbl_Art),

@@ -68,8 +68,10 @@ void SetViewRange(double xMin, double xMax, double yMin, double yMax) {
 
 DefaultRangeKeys SaneRangeKeys(DefaultRangeKeys keys) {
     const DefaultRangeKeys start;
-    auto pair = [](double& low, double& high, double startLow, double startHigh) {
-        if (!(low < high)) {
+    // A pair the view cannot show: empty, reversed, or (after the growth the
+    // y-based scaling gives it) wider than a double holds.
+    auto pair = [](double& low, double& high, double startLow, double startHigh, double growth = 1) {
+        if (!(low < high) || !std::isfinite((high - low) * growth)) {
             low = startLow;
             high = startHigh;
         }
@@ -77,7 +79,15 @@ DefaultRangeKeys SaneRangeKeys(DefaultRangeKeys keys) {
     pair(keys.XLKoord, keys.XRKoord, start.XLKoord, start.XRKoord);
     pair(keys.YUKoord, keys.YOKoord, start.YUKoord, start.YOKoord);
     pair(keys.XLGleich, keys.XRGleich, start.XLGleich, start.XRGleich);
-    pair(keys.YUGleich, keys.YOGleich, start.YUGleich, start.YOGleich);
+    pair(keys.YUGleich, keys.YOGleich, start.YUGleich, start.YOGleich, 10.0 / 6);
+    // The linear ranges hang their second axis from one more key, which must
+    // leave that axis its width.
+    const double width = keys.XRGleich - keys.XLGleich;
+    if (!std::isfinite(keys.YOPARGleich) || !(keys.YOPARGleich - width < keys.YOPARGleich))
+        keys.YOPARGleich = start.YOPARGleich;
+    const double height = (keys.YOGleich - keys.YUGleich) / 6 * 10;
+    if (!std::isfinite(keys.XLPARGleich + height) || !(keys.XLPARGleich + height > keys.XLPARGleich))
+        keys.XLPARGleich = start.XLPARGleich;
     return keys;
 }
 

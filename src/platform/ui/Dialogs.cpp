@@ -1,10 +1,16 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -51,6 +57,54 @@ bool ShowFileDialog(FileDialog& d, bool save) {
     d.FileName = d.Files.first();
     return true;
 }
+// The sixteen colours a font can take, as the font dialog lists them.
+constexpr struct {
+    const char* Name;
+    TColor Color;
+} kFontColors[] = {
+    {"Black", 0x000000},  {"Maroon", 0x000080}, {"Green", 0x008000},   {"Olive", 0x008080},
+    {"Navy", 0x800000},   {"Purple", 0x800080}, {"Teal", 0x808000},    {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},    {"Lime", 0x00FF00},    {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},   {"White", 0xFFFFFF},
+};
+
+// The font dialog with a colour list among its effects, which starts at the
+// dialog's colour; a colour outside the list is offered as "Custom".
+// A family that stands in for another starts the dialog at the installed
+// face shown in its place, which the dialog's list holds.
+bool ShowFontDialog(FontDialog& d, QWidget* parent) {
+    QFont start = d.Font;
+    start.setFamilies(QStringList{QFontInfo(d.Font).family()});
+    QFontDialog box(start, parent);
+    box.setOption(QFontDialog::DontUseNativeDialog);
+    if (!d.Title.isEmpty()) box.setWindowTitle(d.Title);
+    auto* colors = new QComboBox();
+    colors->setObjectName(QStringLiteral("FontColor"));
+    for (const auto& entry : kFontColors) {
+        QPixmap swatch(12, 12);
+        swatch.fill(ToQColor(entry.Color));
+        colors->addItem(QIcon(swatch), QString::fromLatin1(entry.Name), entry.Color);
+    }
+    const TColor startColor = FromQColor(ToQColor(d.FontColor));
+    int index = colors->findData(startColor);
+    if (index < 0) {
+        colors->addItem(QStringLiteral("Custom"), startColor);
+        index = colors->count() - 1;
+    }
+    colors->setCurrentIndex(index);
+    for (QGroupBox* group : box.findChildren<QGroupBox*>()) {
+        if (group->findChild<QCheckBox*>() == nullptr || group->layout() == nullptr) continue;
+        group->layout()->addWidget(new QLabel(QStringLiteral("Colour:")));
+        group->layout()->addWidget(colors);
+        break;
+    }
+    if (colors->parent() == nullptr) delete colors;   // no effects group: the font alone
+    if (box.exec() != QDialog::Accepted) return false;
+    d.Font = box.selectedFont();
+    if (auto* chosen = box.findChild<QComboBox*>(QStringLiteral("FontColor"))) d.FontColor = chosen->currentData().toInt();
+    return true;
+}
+
 }  // namespace
 
 QList<QPair<QString, QString>> FileDialog::FilterPairs() const {
@@ -88,18 +142,13 @@ bool ShowQtDialog(CommonDialog& dialog) {
         d.Color = FromQColor(c);
         return true;
     }
-    case DialogKind::Font: {
-        auto& d = static_cast<FontDialog&>(dialog);
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, d.Font, parent, d.Title);
-        if (ok) d.Font = f;
-        return ok;
-    }
+    case DialogKind::Font: return ShowFontDialog(static_cast<FontDialog&>(dialog), parent);
     case DialogKind::Print: {
         auto& d = static_cast<PrintDialog&>(dialog);
         QPrinter& printer = ThePrinter().Device();
         printer.setCopyCount(d.Copies);
-        if (!ExecutePrintDialog(printer)) return false;
+        // The printer keeps the choice, so the job that follows does not ask again.
+        if (!ThePrinter().SetupDialog()) return false;
         d.Copies = printer.copyCount();
         return true;
     }

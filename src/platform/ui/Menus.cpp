@@ -55,12 +55,12 @@ QMenu* MenuItem::SubMenu() {
 void MenuItem::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    // A separator keeps "-" as its caption but shows only its line: the style
-    // draws the text of a separator that has one as a section heading.
+    // A separator keeps "-" as its caption but shows no text: the style would
+    // draw the text beside the line.
     const bool separator = caption == QStringLiteral("-");
     action_->setSeparator(separator);
     action_->setText(separator ? QString() : caption);
-    if (submenu_) submenu_->setTitle(action_->text());
+    if (submenu_) submenu_->setTitle(caption);
     Changed();
 }
 

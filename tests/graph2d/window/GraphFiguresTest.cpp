@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <algorithm>
 #include <QTest>
 
 #include "GraphWindowFixture.h"
@@ -67,6 +69,24 @@ TEST_F(RegularPolygonFigure, FilledHexagonWithAxes) {
         EXPECT_EQ(At(graph, 3, 7.5), clWhite);
         EXPECT_EQ(At(graph, 12, 0), GraphAxisColor);
         test::Snapshot(graph, "regular-polygon");
+    });
+}
+
+TEST_F(RegularPolygonFigure, DrawsWithoutBlendedEdgePixels) {
+    // Pixel-exact figures: the filled hexagon with its wide outline, the
+    // circles, the spokes and the axis captions leave no mixed colours.
+    PolygonCirclesShown = 1;
+    RunGraphWindow([](TForm2& graph) {
+        const QSet<TColor> own{clWhite, clNavy, clGreen, clYellow, GraphAxisColor, clBlack};
+        Canvas& box = graph.PaintBox2Canvas();
+        QSet<TColor> seen;
+        // The part of the plot box inside the window (the square plot reaches below it).
+        const int height = std::min(graph.Pb_PaintBox2->Height(), graph.ClientHeight() - graph.Pb_PaintBox2->Top());
+        const int width = std::min(graph.Pb_PaintBox2->Width(), graph.ClientWidth() - graph.Pb_PaintBox2->Left());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) seen.insert(box.Pixel(x, y));
+        EXPECT_TRUE(seen.contains(clNavy) && seen.contains(clGreen) && seen.contains(clYellow));
+        for (TColor c : seen) EXPECT_TRUE(own.contains(c)) << std::hex << c;
     });
 }
 

@@ -9,6 +9,8 @@
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/ParameterForms.h"
+#include "objects2d/dialogs/Unit249.h"
 #include "graph2d/window/TopicPoints.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Screen.h"
@@ -237,6 +239,21 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
     EXPECT_EQ(TopicFormOpen, 0);
 }
 
+TEST_F(GraphWindowTest, TheConstructionTopicGetsOnlyTheObjectPalette) {
+    GraphMode = 48;
+    ObjectConstructionMode = 1;
+    TopicFormOpen = 1;
+    RunGraphWindow([](TForm2& graph) {
+        ASSERT_NE(Form249, nullptr);
+        EXPECT_TRUE(Form249->isVisible());
+        EXPECT_EQ(ParameterFormsInLayoutOrder().size(), 1u);
+        EXPECT_TRUE(graph.Btn_Operationsformular->isVisibleTo(&graph));
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects"));
+    });
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Form249, nullptr);
+}
+
 TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {
     GraphMode = 44;
     TopicFormOpen = 1;
@@ -270,6 +287,43 @@ TEST_F(GraphWindowTest, ConicSectionTopicKeepsItsRangeAndDrawsTheCuttingLine) {
         test::Click(graph, "Sp_Btn_Zoom_Ursprung");
         ExpectRange(-7, 7, -9.8, 4.2);
     });
+}
+
+TEST_F(GraphWindowTest, TheTopicPanelHidesAndShowsAgainFromTheToolBar) {
+    struct Case {
+        const char* name;
+        std::uint8_t* flag;
+        bool lawOfLargeNumbers;
+    };
+    const Case cases[] = {{"conic section", &ConicSectionMode, false},
+                          {"pyramid section", &PyramidSectionMode, false},
+                          {"law of large numbers", &LargeNumbersMode, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *c.flag = 1;
+        RunGraphWindow([&](TForm2& graph) {
+            if (!c.lawOfLargeNumbers) {
+                ASSERT_TRUE(graph.Pan_Trigon->Visible());
+                TrigAnimState[0] = 7;
+                test::Click(graph, "Btn_Einblend");
+                EXPECT_FALSE(graph.Pan_Trigon->Visible());
+                EXPECT_EQ(TrigAnimState[0], 0);
+                EXPECT_TRUE(graph.Btn_Einblenden->Visible());
+                graph.FormResize();   // a later layout pass leaves the hidden panel alone
+                EXPECT_FALSE(graph.Pan_Trigon->Visible());
+            } else {
+                graph.Pan_Bedien->Hide();
+                graph.Btn_Einblenden->Show();
+            }
+            test::Click(graph, "Btn_Einblenden");
+            EXPECT_FALSE(graph.Btn_Einblenden->Visible());
+            EXPECT_EQ(graph.Pan_Trigon->Visible(), !c.lawOfLargeNumbers);
+            if (c.lawOfLargeNumbers) {
+                EXPECT_TRUE(graph.Pan_Bedien->Visible());
+            }
+        });
+        *c.flag = 0;
+    }
 }
 
 TEST_F(GraphWindowTest, AMissingConstructionExampleIsReportedAndLeavesTheCaption) {
@@ -357,6 +411,24 @@ TEST_F(GraphWindowTest, TheRunningPointExampleDisablesTheCommandsButEscStillClos
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form2, nullptr);
         EXPECT_EQ(modal.Shown().size(), 1u);
+    }
+}
+
+TEST_F(GraphWindowTest, AFixedTopicLayoutLocksTheSettingsCommands) {
+    for (std::uint8_t fixed : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SCOPED_TRACE(static_cast<int>(fixed));
+        GraphLayoutApplied = fixed;
+        LayoutLinearScaling = fixed;
+        LinearScaling = 0;
+        AxisResolutionMode = 0;
+        RunGraphWindow([fixed](TForm2& graph) {
+            EXPECT_EQ(graph.Optionen1->ImageIndex(), fixed ? 1 : 0);
+            EXPECT_EQ(graph.Optionen1->Enabled(), !fixed);
+            EXPECT_EQ(graph.Sp_Btn_Einstellungen->isEnabled(), !fixed);
+            EXPECT_EQ(graph.M_Objektdateispeichernunter->ImageIndex(), 3);
+            EXPECT_EQ(graph.M_Blockspeichern->ImageIndex(), 5);
+            EXPECT_EQ(LinearScaling, fixed);   // the layout brings its own scaling
+        });
     }
 }
 

@@ -208,6 +208,23 @@ TEST_F(ViewMapping, EmptyOrReversedKeyRangesFallBackToTheStartDefaults) {
     EXPECT_EQ(sane.YOKoord, 5);
     EXPECT_EQ(sane.XLGleich, -50);
     EXPECT_EQ(sane.XRGleich, 50);
+
+    // Ranges too wide for a double, and second-axis keys that would leave
+    // their axis no width, also take the start defaults.
+    keys = DefaultRangeKeys();
+    keys.XLKoord = -1e308;
+    keys.XRKoord = 1e308;
+    keys.YUGleich = -1e308;                     // grows by ten sixths beyond the doubles
+    keys.YOGleich = 1e308 / 2;
+    keys.YOPARGleich = 1e300;                   // minus the x width 40 is still 1e300
+    keys.XLPARGleich = std::numeric_limits<double>::infinity();
+    const DefaultRangeKeys wide = SaneRangeKeys(keys);
+    EXPECT_EQ(wide.XLKoord, -30);
+    EXPECT_EQ(wide.XRKoord, 30);
+    EXPECT_EQ(wide.YUGleich, -12);
+    EXPECT_EQ(wide.YOGleich, 20);
+    EXPECT_EQ(wide.YOPARGleich, 12);
+    EXPECT_EQ(wide.XLPARGleich, -26.666666);
 }
 
 struct PresetCase {

@@ -45,6 +45,8 @@ TEST(Menu, TriggerRunsTheClickAndKeepsTheCheckMarkUnlessAutoCheck) {
     test::Trigger(form, "M_Grid");
     EXPECT_FALSE(form.M_Grid->Checked());
     EXPECT_TRUE(form.M_Sep->Action()->isSeparator());
+    EXPECT_EQ(form.M_Sep->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(form.M_Sep->Action()->text(), QString());   // the style would draw "-" beside the line
 }
 
 TEST(Menu, RadioItemsOfOneGroupAreCheckedOneAtATime) {

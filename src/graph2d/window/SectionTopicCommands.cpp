@@ -1,0 +1,54 @@
+#include "graph2d/window/SectionTopicCommands.h"
+
+#include <QStringList>
+#include <cstdint>
+
+#include "app/Unit106.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "objects2d/editing/ObjectList.h"
+#include "platform/base/NumberText.h"
+
+namespace kv {
+
+namespace {
+
+// The switches of a section topic are in force exactly while the graph
+// window is open; the topic flag selects the cutting line's drawing, mouse
+// handling and menus there.
+void RunSectionGraph(TForm106& mainWindow, std::uint8_t& topicFlag, const QString& status, std::uint8_t style,
+                     int items) {
+    ExampleRunning = 0;
+    PickersEnabled = 0;
+    GraphMarginLayout = 1;
+    mainWindow.SetTopicStatus(status);
+    topicFlag = 1;
+    if (AxisResolutionMode == 1 || AxisResolutionMode == 3) LinearScaling = 1;
+    GraphFormulaListMode = 0;
+    GraphStyleIndex = style;
+    GraphItemList = std::make_unique<QStringList>();
+    for (int i = 0; i < items; ++i) GraphItemList->append(IntToStr(i));
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    GraphItemList.reset();
+    topicFlag = 0;
+    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
+    if (Form106 == &mainWindow) mainWindow.SetTopicStatus(QString());
+    ClearAllObjects(false);
+    PickersEnabled = 0;
+    GraphMarginLayout = 0;
+}
+
+}  // namespace
+
+void RunConicSectionGraph(TForm106& mainWindow) {
+    RunSectionGraph(mainWindow, ConicSectionMode, QStringLiteral(" Conic section graphically"), 25, 6);
+}
+
+void RunPyramidSectionGraph(TForm106& mainWindow) {
+    RunSectionGraph(mainWindow, PyramidSectionMode, QStringLiteral(" Pyramid section graphically"), 26, 5);
+}
+
+}  // namespace kv
