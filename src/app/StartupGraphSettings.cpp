@@ -28,38 +28,7 @@ std::uint8_t Flag(const IniFile* ini, const QString& section, const QString& key
     return IniReadBool(ini, section, key) ? 1 : 0;
 }
 
-void ReadStyleRecord(int record) {
-    const IniFile* ini = ColIni.get();
-    const QString section = StyleSectionName(record);
-    TopicGraphStyle& style = GraphStyles.at(static_cast<std::size_t>(record));
-    const int slotCount = StyleSlotCount(record);
-    for (int i = 1; i <= slotCount; ++i) {
-        const QString n = IntToStr(i);
-        style.Colors[i - 1] = Integer(ini, section, L("Color") + n);
-        ApplyStoredPenStyle(Integer(ini, section, L("Style") + n), style.Styles[i - 1]);
-        style.Bold[i - 1] = Flag(ini, section, L("Bold") + n);
-    }
-    style.KoordZeig = Flag(ini, section, L("KoordZeig"));
-    style.KoordSkal = Flag(ini, section, L("KoordSkal"));
-    style.KoordBeschr = Flag(ini, section, L("KoordBeschr"));
-    style.TextZeig = Flag(ini, section, L("TextZeig"));
-    style.RasterZeig = Flag(ini, section, L("RasterZeig"));
-    style.Koordvorn = Flag(ini, section, L("Koordvorn"));
-    style.KoordInnen = Flag(ini, section, L("Koordinnen"));
-    style.KoordCol = Integer(ini, section, L("KoordCol"));
-}
-
 }  // namespace
-
-void ApplyStoredPenStyle(std::int32_t stored, std::uint8_t& target) {
-    switch (stored & 0xFF) {
-    case 0: target = 0; break;
-    case 1: target = 1; break;
-    case 2: target = 3; break;
-    case 3: target = 2; break;
-    default: break;
-    }
-}
 
 void ReadStartupGraphSettings() {
     const IniFile* global = GlobalIni.get();
@@ -75,14 +44,13 @@ void ReadStartupGraphSettings() {
     ReferencePointsOption = Flag(global, objekt, L("Refpkt"));
     ReferencePointColor = Integer(global, objekt, L("RefpktCol"));
 
-    for (int record = kFirstSectionRecord; record < kFileGraphStyleCount; ++record) ReadStyleRecord(record);
-    for (int record = 0; record < kFirstSectionRecord; ++record) ReadStyleRecord(record);
-
-    for (int index = 0; index < kFileFillColourCount; ++index) {
-        const FillColourKey& key = kFillColourKeys.at(static_cast<std::size_t>(index));
-        FillColours.at(static_cast<std::size_t>(index)) =
-            Integer(ColIni.get(), QString::fromUtf16(key.section), QString::fromUtf16(key.key));
+    // Without a colour file the first record cannot be read, which ends the reading.
+    if (!ColIni) return;
+    for (int record = kFirstSectionRecord; record < kFileGraphStyleCount; ++record) {
+        LoadGraphStyleRecord(*ColIni, record);
     }
+    for (int record = 0; record < kFirstSectionRecord; ++record) LoadGraphStyleRecord(*ColIni, record);
+    for (int index = 0; index < kFileFillColourCount; ++index) LoadFillColour(*ColIni, index);
     GraphFillColor = FillColours[kFileFillColourCount - 1];
 
     const QString graph = L("Graph");

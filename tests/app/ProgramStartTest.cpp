@@ -3,7 +3,11 @@
 #include <QTest>
 
 #include "app/MainWindowFixture.h"
+#include <QFileInfo>
+
 #include "core/messages/MessageCatalogue.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphLayers.h"
 #include "objects2d/editing/ObjectList.h"
 
@@ -49,6 +53,19 @@ TEST_F(ProgramStart, CreatesTheMainWindowBeforeTheMessageForm) {
     // The settings load ran inside the creation: the catalogue exists.
     ASSERT_NE(MessageCatalogue, nullptr);
     EXPECT_EQ(MessageCatalogue->size(), 244);
+    // ... and left the working folders and the settings files in the program folder,
+    for (const char* dir : {"IniFiles", "Formulas", "Lists", "Files", "Bitmaps", "WMF", "Examples", "Objects",
+                            "Graphics", "Graph3D"}) {
+        EXPECT_TRUE(QFileInfo(folder.Path() + u'/' + QString::fromLatin1(dir)).isDir()) << dir;
+    }
+    for (const char* file : {"IniFiles/Global.ini", "IniFiles/Col.ini", "IniFiles/Graph.ini", "Files/fordgl.fdd"}) {
+        EXPECT_TRUE(QFileInfo::exists(folder.Path() + u'/' + QString::fromLatin1(file))) << file;
+    }
+    // which the creation then read: the graph colours and the style records.
+    EXPECT_EQ(GraphMainColor, 0xFFFFFF);
+    EXPECT_EQ(GraphAxisColor, 0x0000FF);
+    EXPECT_EQ(GraphStyles[0].Colors[0], 16711680);
+    EXPECT_EQ(GraphStyles[120].RasterZeig, 1);
 }
 
 TEST_F(ProgramStart, EveryWayOfClosingReleasesTheSharedObjects) {

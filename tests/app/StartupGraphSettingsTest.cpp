@@ -1,6 +1,6 @@
 // The graph settings and style records read at start: the complete read of
-// the default files, the stored pen style codes, and where a damaged value
-// stops the reading.
+// the default files, the stored pen style codes of a record slot, and where a
+// damaged value stops the reading.
 #include <gtest/gtest.h>
 
 #include "app/MainWindowFixture.h"
@@ -14,22 +14,6 @@
 
 namespace kv::test {
 namespace {
-
-TEST(StoredPenStyle, CodesTwoAndThreeAreExchanged) {
-    struct Case { std::int32_t stored; std::uint8_t before; std::uint8_t after; };
-    constexpr Case cases[] = {
-        {0, 9, 0}, {1, 9, 1}, {2, 9, 3}, {3, 9, 2},
-        {7, 9, 9},       // no pen style: the byte stays
-        {258, 9, 3},     // only the low byte counts
-        {-1, 9, 9},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        std::uint8_t target = c.before;
-        ApplyStoredPenStyle(c.stored, target);
-        EXPECT_EQ(target, c.after);
-    }
-}
 
 // The settings files of a first start, with the records and values cleared.
 class StartupGraphSettings : public ::testing::Test {

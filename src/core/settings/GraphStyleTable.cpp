@@ -215,6 +215,16 @@ void WriteColIniDefaults(IniFile& ini) {
     update.Commit();
 }
 
+void ApplyStoredPenStyle(std::int32_t stored, std::uint8_t& target) {
+    switch (stored & 0xFF) {
+    case 0: target = 0; break;
+    case 1: target = 1; break;
+    case 2: target = 3; break;
+    case 3: target = 2; break;
+    default: break;
+    }
+}
+
 void LoadGraphStyleRecord(const IniFile& ini, int record) {
     if (record < 0 || record >= kFileGraphStyleCount) return;
     const QString section = StyleSectionName(record);
@@ -222,7 +232,7 @@ void LoadGraphStyleRecord(const IniFile& ini, int record) {
     const int slotCount = StyleSlotCount(record);
     for (int n = 1; n <= slotCount; ++n) {
         style.Colors[n - 1] = ReadColour(ini, section, Numbered("Color", n));
-        style.Styles[n - 1] = static_cast<std::uint8_t>(StrToInt(IniReadString(&ini, section, Numbered("Style", n))));
+        ApplyStoredPenStyle(StrToInt(IniReadString(&ini, section, Numbered("Style", n))), style.Styles[n - 1]);
         style.Bold[n - 1] = IniReadBool(&ini, section, Numbered("Bold", n)) ? 1 : 0;
     }
     style.KoordZeig = IniReadBool(&ini, section, QStringLiteral("KoordZeig")) ? 1 : 0;

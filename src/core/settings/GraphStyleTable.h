@@ -49,9 +49,17 @@ int StyleSlotCount(int record);
 // written.
 void WriteColIniDefaults(IniFile& ini);
 
-// Loads style record 0..121 from its section: colours, styles and KoordCol by
-// integer conversion (ConvertError for a missing or malformed value), the
-// bold flags and switches by IniReadBool (missing is false).
+// Stored pen style codes (0 solid, 1 dashed, 2 dash-dotted, 3 dotted: the rows
+// of the line type lists) to the pen style bytes (0 solid, 1 dash, 2 dot,
+// 3 dash-dot), by the low byte of the stored integer; any other low byte
+// leaves the target unchanged. Col.ini's "Style" keys and Global.ini's
+// auxiliary line styles hold these codes.
+void ApplyStoredPenStyle(std::int32_t stored, std::uint8_t& target);
+
+// Loads style record 0..121 from its section: colours and KoordCol by integer
+// conversion (ConvertError for a missing or malformed value), the pen styles
+// by integer conversion and ApplyStoredPenStyle, the bold flags and switches
+// by IniReadBool (missing is false).
 void LoadGraphStyleRecord(const IniFile& ini, int record);
 // Loads FillColours[index] (0..46) by integer conversion (ConvertError).
 void LoadFillColour(const IniFile& ini, int index);

@@ -69,8 +69,9 @@ inline constinit std::uint8_t GraphFormulaListMode = 0;
 inline constinit QString GraphFunctionTerm{};
 
 // --- appearance of the 2D graphs (Global.ini [Graph] and the topic's style record) ---
-inline constinit std::int32_t GraphMainColor = 0xFFFFFF;   // background of the picture layers
-inline constinit std::int32_t GraphAxisColor = 0x0000FF;   // colour of axes, heads and captions
+// Both are 0 until the main window reads Global.ini at start (white and red by default).
+inline constinit std::int32_t GraphMainColor = 0;          // background of the picture layers
+inline constinit std::int32_t GraphAxisColor = 0;          // colour of axes, heads and captions
 inline constinit QString GraphXAxisText{};                 // axis captions, at most 20 characters
 inline constinit QString GraphYAxisText{};
 inline constinit std::uint8_t GraphShowAxes = 1;           // style switch "KoordZeig"

@@ -104,6 +104,11 @@ TEST_P(NumberFields, SelectAllGivesAnEmptyFieldItsMask) {
     SelectAllMaskEditWithMask(edit_);            // not empty: the mask stays
     EXPECT_EQ(edit_->EditMask(), S("99,9;1; "));
     SelectAllMaskEditWithMask(&form_);           // not a masked edit: nothing
+    edit_->deselect();
+    SelectAllMaskEdit(edit_);                    // the plain handler only selects
+    EXPECT_EQ(edit_->EditMask(), S("99,9;1; "));
+    EXPECT_EQ(edit_->selectedText(), edit_->Text());
+    SelectAllMaskEdit(&form_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, NumberFields, ::testing::Values(',', '.'),

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
@@ -69,6 +70,34 @@ TEST_F(FormulaLimits, DeepNestingAndHugeTextsFinishQuickly) {
     EXPECT_EQ(EvaluateFormula(Repeat(QStringLiteral("9"), 1 << 20), 0, 0), 0);
     EXPECT_EQ(EvaluationError, 1);
     EXPECT_EQ(EvaluateFormula(Repeat(QStringLiteral(")"), 100000), 0, 0), 0);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 10.0);
+}
+
+TEST_F(FormulaLimits, TheCheckJudgesHugeAndStrangeTextsQuickly) {
+    DecimalComma = 0;
+    const QStringList x{QStringLiteral("X")};
+    struct Case { QString formula; bool valid; };
+    const Case cases[] = {
+        {Repeat(QStringLiteral("("), 100000) + QStringLiteral("X+1") + Repeat(QStringLiteral(")"), 100000), true},
+        {Repeat(QStringLiteral("("), 100000), false},
+        {Sum(500000), true},
+        {Repeat(QStringLiteral("9"), 1 << 20), true},
+        {Repeat(QStringLiteral("SIN("), 100000) + QStringLiteral("X") + Repeat(QStringLiteral(")"), 100000), true},
+        {Repeat(QStringLiteral("X"), 1 << 20), false},          // a variable followed by a letter
+        {Repeat(QStringLiteral("PI*"), 300000) + QStringLiteral("E"), true},
+        {QString::fromUtf8("X+\xC3\xA4"), false},                // non-ASCII letter
+        {QString::fromUtf8("\xE2\x82\xAC"), false},
+        {QStringLiteral("*"), false},                          // a lone operator
+        {QStringLiteral("+"), false},
+        {QStringLiteral("-"), false},
+        {QString(), true},                                     // the empty text
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula.left(20).toStdString());
+        EXPECT_EQ(CheckFormula(x, c.formula), c.valid);
+    }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 10.0);
 }

@@ -56,6 +56,22 @@ TEST(TopicStyleBackup, RestoreGivesBackTheSavedRecordAndAllFillColours) {
     GraphStyleIndex = 0;
 }
 
+TEST(StoredPenStyle, CodesTwoAndThreeAreExchanged) {
+    struct Case { std::int32_t stored; std::uint8_t before; std::uint8_t after; };
+    constexpr Case cases[] = {
+        {0, 9, 0}, {1, 9, 1}, {2, 9, 3}, {3, 9, 2},
+        {7, 9, 9},       // no pen style: the byte stays
+        {258, 9, 3},     // only the low byte counts
+        {-1, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::uint8_t target = c.before;
+        ApplyStoredPenStyle(c.stored, target);
+        EXPECT_EQ(target, c.after);
+    }
+}
+
 class ColIniDefaults : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -141,6 +157,20 @@ TEST_F(ColIniDefaults, LoadIntoTheRecordsAndFillColours) {
                                     32768, 16711680, 32768, 16711680, 16711680, 16711680, 16711680, 8421504,
                                     16711680, 8421504, 255, 12632256, 12632256, 12632256};
     for (int i = 0; i < 47; ++i) EXPECT_EQ(FillColours[i], fills[i]) << i;
+}
+
+TEST_F(ColIniDefaults, StoredStyleCodesLoadAsPenStyles) {
+    ini_->WriteString("U1", "Style1", "2");   // dash-dotted in the file
+    ini_->WriteString("U1", "Style2", "3");   // dotted in the file
+    ini_->WriteString("U1", "Style3", "7");   // no line type: the slot keeps its style
+    ini_->WriteString("U1", "Style4", "1");
+    GraphStyles[0].Styles[2] = 1;
+    LoadGraphStyleRecord(*ini_, 0);
+    EXPECT_EQ(GraphStyles[0].Styles[0], 3);
+    EXPECT_EQ(GraphStyles[0].Styles[1], 2);
+    EXPECT_EQ(GraphStyles[0].Styles[2], 1);
+    EXPECT_EQ(GraphStyles[0].Styles[3], 1);
+    EXPECT_EQ(GraphStyles[0].Styles[4], 0);
 }
 
 TEST_F(ColIniDefaults, RemovedKeysLoadAsFalseOrFailTheConversion) {

@@ -2,6 +2,9 @@
 // fixed screen depth, and the sections of a settings file as text.
 #pragma once
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -38,6 +41,14 @@ inline IniSections SplitSections(const QByteArray& bytes) {
     }
     flush();
     return result;
+}
+
+// A settings file as a new start must write it, from the folder "expected"
+// beside this header: Col.ini, Graph-high-colour.ini, Graph-low-colour.ini.
+inline QByteArray ExpectedSettingsFile(const char* name) {
+    const QDir here = QFileInfo(QString::fromUtf8(__FILE__)).dir();
+    QFile file(here.filePath(QStringLiteral("expected/") + QString::fromUtf8(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing expected file");
 }
 
 // Runs the start-up load with the given screen depth; the settings objects,

@@ -79,6 +79,8 @@ TEST_P(FirstStart, CreatesTheFoldersFilesAndDefaultSettings) {
     }
     EXPECT_EQ(QString::fromUtf8(folder.ReadFile("IniFiles/Global.ini")),
               GlobalIniText(GetParam() == ',', true, folder.Path()));
+    EXPECT_EQ(folder.ReadFile("IniFiles/Col.ini"), test::ExpectedSettingsFile("Col.ini"));
+    EXPECT_EQ(folder.ReadFile("IniFiles/Graph.ini"), test::ExpectedSettingsFile("Graph-high-colour.ini"));
     EXPECT_EQ(HighColourDisplay, 1);
     RegistryIniFile registry;
     ASSERT_TRUE(registry.OpenKey(QStringLiteral("\\Software\\KalvoriaEng40SW"), false));
@@ -102,6 +104,7 @@ TEST(StartupSettings, FirstStartOnALowColourScreenWritesTheLowColourVariants) {
               "HintergrundColor2=8388608\nRahmenFillColor=8388736\nObjektColor1=16777215\nSpeed=1\n"
               "RahmenColor2=0\nTextColor=16777215\nTextshow=0\nFillColor=16711680\nFillColorLinie=0");
     EXPECT_TRUE(graph.body.value("Self_Objekt").contains(QStringLiteral("HintergrundColor1=8388608\n")));
+    EXPECT_EQ(folder.ReadFile("IniFiles/Graph.ini"), test::ExpectedSettingsFile("Graph-low-colour.ini"));
 }
 
 // Files of an earlier start, changed by the user.
@@ -126,8 +129,8 @@ TEST(StartupSettings, AnotherRecordedVersionReplacesTheSettingsByDefaults) {
     test::ScopedStartup startup(32);
     startup.Load();
     EXPECT_EQ(QString::fromUtf8(folder.ReadFile("IniFiles/Global.ini")), GlobalIniText(false, true, folder.Path()));
-    EXPECT_TRUE(folder.ReadFile("IniFiles/Col.ini").startsWith("[BF1]\r\nColor1=0\r\n"));
-    EXPECT_TRUE(folder.ReadFile("IniFiles/Graph.ini").startsWith("[Krumm]\r\nHA=0\r\n"));
+    EXPECT_EQ(folder.ReadFile("IniFiles/Col.ini"), test::ExpectedSettingsFile("Col.ini"));
+    EXPECT_EQ(folder.ReadFile("IniFiles/Graph.ini"), test::ExpectedSettingsFile("Graph-high-colour.ini"));
     EXPECT_EQ(folder.ReadFile("IniFiles/notes.txt"), "kept");
     EXPECT_EQ(folder.ReadFile("Formulas/fornorm.fxx"), "X^2\r\n");
     RegistryIniFile registry;

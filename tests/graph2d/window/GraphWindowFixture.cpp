@@ -7,6 +7,7 @@
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "objects2d/editing/ObjectList.h"
@@ -22,6 +23,9 @@ void GraphWindowTest::SetUp() {
     QDir().mkpath(folder_->Path() + QStringLiteral("/IniFiles"));
     GlobalIni = std::make_unique<IniFile>(folder_->Path() + QStringLiteral("/IniFiles/Global.ini"));
     WriteGlobalIniDefaults(*GlobalIni, 1, 0, folder_->Path());
+    // The colours the main window reads from those defaults at start.
+    GraphMainColor = 0xFFFFFF;
+    GraphAxisColor = 0x0000FF;
     BuildMessageCatalogue();
     CreateGraphPictureLayers();
     GraphStyleIndex = 0;
