@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 
 namespace kv {
@@ -17,6 +18,7 @@ struct BuiltTopic {
 // Topic windows the menu can open, by number.
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (no topic window is built yet)
+    {1, &OpenTopic<TForm1, Form1>},
 };
 
 struct BuiltGraphCommand {

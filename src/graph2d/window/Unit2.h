@@ -106,6 +106,9 @@ public:
     // --- the painters and topic redraws the frame calls ------------------------------
     void PaintGraph(PaintBox* box);
     void PaintCurveGraph(PaintBox* box);
+    // Redraws of the topic picture over the finished function picture.
+    void MausOperation(QObject* Sender);
+    void Scr_ZyklBewegungChangeChange(QObject* Sender);
     void Btn_Vekt_DarstClick(QObject* Sender);
 
 protected:

@@ -6,6 +6,7 @@
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/SectionLines.h"
 #include "graph2d/draw/TopicPresets.h"
+#include "graph2d/painters/GraphPainter.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "graph2d/window/GraphLayers.h"
@@ -59,42 +60,7 @@ void FillCanvas(Canvas& canvas, int width, int height) {
 }  // namespace
 
 void TForm2::PaintGraph(PaintBox* box) {
-    (void)box;   // the frame always passes the main paint box
-    if (!GraphPicture) return;
-    ComputePlotOrigin(false);
-    long double width = ViewXRange / ViewScaleX;
-    if (TopicLayout) width *= 0.9L;
-    Pb_PaintBox2->SetBounds(PaintBoxReserve2 + 45, Pb_PaintBox1->Top(), GuardedPixel(width), PlotBottomPixel + 5);
-
-    // The picture is drawn on the paint box and captured into the whole
-    // picture afterwards; with a parameter form open it is drawn into the
-    // whole picture, 4 rows higher, and copied to the box.
-    Canvas& canvas = TopicFormOpen ? GraphPicture->Canvas() : PaintBox1Canvas();
-    if (TopicFormOpen) FillCanvas(canvas, GraphPicture->Width(), GraphPicture->Height());
-    else FillCanvas(canvas, Pb_PaintBox1->Width(), Pb_PaintBox1->Height());
-    if (!UsableScale(ViewScaleX) || !UsableScale(ViewScaleY)) {
-        EndPaintBoxCanvases();
-        return;
-    }
-    std::uint8_t axisShift = 0;
-    int tickCounter = 0;
-    long double midAxisY = 0;
-    DrawAxisArrows(canvas, WindowFontStyle(*this), PaintBox1Canvas(), PlotHeight, 1, axisShift, tickCounter,
-                   midAxisY);
-    if (TopicFormOpen) {
-        BitBlt(PaintBox1Canvas(), 0, 4, Pb_PaintBox1->Width(), Pb_PaintBox1->Height(), GraphPicture->Canvas(), 0, 0,
-               RasterOp::SrcCopy);
-        GraphPicture->Canvas().End();
-    }
-    if (RegularPolygonGraph && Form70 && Form70->Ed_Ecken_n && Form70->Ed_Ru) {
-        long double corners = 0, radius = 0;
-        if (TryStrToFloat(Trim(Form70->Ed_Ecken_n->Text()), corners) && TryStrToFloat(Trim(Form70->Ed_Ru->Text()), radius))
-            DrawRegularPolygon(Form70->Chb_Fuell && Form70->Chb_Fuell->Checked(), static_cast<double>(corners),
-                               static_cast<double>(radius));
-    }
-    if (ConicSectionMode) DrawConicSectionLine();
-    if (PyramidSectionMode) DrawPyramidSectionLine();
-    CaptureGraphToBuffer();
+    PaintFunctionGraph(*this, box);
 }
 
 void TForm2::PaintCurveGraph(PaintBox* box) {

@@ -6,6 +6,7 @@
 
 #include "GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
@@ -36,6 +37,9 @@ protected:
         Form70->Ed_Ecken_n = Make<Edit>(Form70, "Ed_Ecken_n", QRect(), QStringLiteral(" 6  "));
         Form70->Ed_Ru = Make<Edit>(Form70, "Ed_Ru", QRect(), QStringLiteral("8"));
         RegularPolygonGraph = 1;
+        PickersEnabled = 1;   // as the topic's menu command opens it
+        GraphMarginLayout = 1;
+        GraphStyles[GraphStyleIndex].KoordZeig = 1;   // the topic shows its axes
         GraphXAxisText = QStringLiteral("X");
         GraphYAxisText = QStringLiteral("Y");
     }
@@ -43,6 +47,8 @@ protected:
         if (Form70) Form70->Free();
         RegularPolygonGraph = 0;
         PolygonCirclesShown = 0;
+        PickersEnabled = GraphMarginLayout = 0;
+        GraphStyles[GraphStyleIndex].KoordZeig = 0;
         GraphWindowTest::TearDown();
     }
     // The colour at a world point of the plot box.

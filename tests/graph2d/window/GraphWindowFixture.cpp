@@ -1,5 +1,6 @@
 #include "GraphWindowFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/messages/MessageCatalogue.h"
@@ -21,6 +22,7 @@ void GraphWindowTest::SetUp() {
     GraphStateTest::SetUp();
     folder_ = std::make_unique<TempProgramFolder>();
     QDir().mkpath(folder_->Path() + QStringLiteral("/IniFiles"));
+    folder_->WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray());   // the empty formula store of a first start
     GlobalIni = std::make_unique<IniFile>(folder_->Path() + QStringLiteral("/IniFiles/Global.ini"));
     WriteGlobalIniDefaults(*GlobalIni, 1, 0, folder_->Path());
     // The colours the main window reads from those defaults at start.
@@ -49,6 +51,9 @@ void GraphWindowTest::TearDown() {
 void GraphWindowTest::RunGraphWindow(const std::function<void(TForm2&)>& action) {
     ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&action](Form& form) {
+        // The window settles at its shown size first, as before any user
+        // action; the painter's Esc polling would deliver it half-way later.
+        QCoreApplication::processEvents();
         action(static_cast<TForm2&>(form));
         form.Close();
     });

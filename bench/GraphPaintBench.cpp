@@ -1,0 +1,103 @@
+// A full repaint of the graph window with eight formulas on a plot of
+// 1600 x 1000 pixels, against evaluating the same points alone: what the
+// painting adds to the evaluation.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStringList>
+#include <memory>
+
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/modes/Unit1.h"
+#include "graph2d/painters/PainterState.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "objects2d/editing/ObjectList.h"
+#include "platform/base/MessageBox.h"
+
+namespace {
+
+constexpr int kPlotWidth = 1600;
+constexpr int kPlotHeight = 1000;
+const QStringList kFormulas = {"X/10",    "2*SIN(X)",    "3-X^2/50",    "-2+COS(X/3)",
+                               "1/X",     "SQRT(X)/2",   "-SQRT(-X)/2", "ABS(X)/6-4"};
+
+// The state the function plotting form leaves before it opens the graph
+// window, on a view of -30..30 by -5..5.
+void SetUpGraph() {
+    using namespace kv;
+    SetMessageBoxHandler([](const MessageBoxRequest&) { return mrOk; });
+    BuildMessageCatalogue();
+    CreateGraphPictureLayers();
+    ObjectNames = std::make_unique<QStringList>();
+    TopicGraphStyle& record = GraphStyles[0];
+    record.KoordZeig = record.KoordSkal = record.RasterZeig = record.KoordBeschr = 1;
+    const TColor colours[8] = {clRed, clBlue, clFuchsia, clNavy, clMaroon, clTeal, clOlive, clPurple};
+    for (int k = 0; k < 8; ++k) record.Colors[k] = colours[k];
+    GraphPenColor = clSilver;
+    GraphFontSize = 8;
+    GraphStepWidth = 1;
+    GraphShowValues = 1;
+    PickersEnabled = GraphMarginLayout = 1;
+    GraphShowText = 1;
+    GraphFormulaListMode = 1;
+    RadianMode = 1;
+    GraphFormulaList = std::make_unique<QStringList>(kFormulas);
+    GraphItemList = std::make_unique<QStringList>(QStringList{"0", "1", "2", "3", "4", "5", "6", "7"});
+
+    CreateFormIfNeeded(Form1);
+    for (int n = 0; n < 8; ++n) Form1->FormulaEdit(n)->SetText(kFormulas[n]);
+    CreateFormIfNeeded(Form2);
+    Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
+    Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
+    PaintBoxWidth = kPlotWidth + 80;
+    PaintBoxHeight = kPlotHeight + 40;
+    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
+                          GraphComposite.get(), TopicLayer.get(), TextLayer.get()})
+        layer->SetSize(PaintBoxWidth, PaintBoxHeight);
+    PlotWidth = kPlotWidth;
+    PlotHeight = kPlotHeight;
+    SetViewRange(-30, 30, -5, 5);
+    ViewYTop = ViewYMax;
+    ViewScaleX = (ViewXMax - ViewXMin) / PlotWidth;
+    ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
+}
+
+// The evaluations of one repaint: every formula at every pixel column.
+void BM_EvaluateOnly(benchmark::State& state) {
+    using namespace kv;
+    for (auto _ : state) {
+        for (const QString& formula : kFormulas) {
+            ReuseBracketCount = 0;
+            for (int px = 0; px <= PlotWidth + 2; ++px) {
+                benchmark::DoNotOptimize(EvaluateFormula(formula, 0, px * ViewScaleX + ViewXMin));
+                ++ReuseBracketCount;
+            }
+        }
+    }
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+    for (auto _ : state) kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
+}
+
+BENCHMARK(BM_EvaluateOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpGraph();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

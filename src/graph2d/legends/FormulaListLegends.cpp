@@ -1,0 +1,65 @@
+// The formula list legends: one keyed line per curve handed to the graph.
+#include "graph2d/legends/FormulaListLegends.h"
+
+#include "graph2d/modes/Unit1.h"
+#include "graph2d/window/GraphState.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "topics/algebra/Unit94.h"
+
+namespace kv {
+
+namespace {
+
+QString ListLine(const std::unique_ptr<QStringList>& list, int t) {
+    if (!list || t < 0 || t >= list->size()) return QString();
+    return list->at(t);
+}
+
+// Item lines of a member: for every entry t of GraphItemList the key of its
+// item number in `record` on line t + offset, and the text the member gives
+// for (t, n). An entry that is no number gets neither key nor text.
+template <class TextOf>
+void AddItemLines(std::vector<LegendItem>& items, int record, int offset, TextOf textOf) {
+    if (!GraphItemList) return;
+    for (int t = 0; t < GraphItemList->size(); ++t) {
+        std::int32_t n = 0;
+        if (!TryStrToInt(Trim(GraphItemList->at(t)), n)) continue;
+        items.push_back(LegendItem{t + offset, textOf(t, n), record, n, 105});
+    }
+}
+
+}  // namespace
+
+void AddFunctionsILegend(std::vector<LegendItem>& items) {
+    AddItemLines(items, 0, 0, [](int, int n) {
+        const Edit* edit = Form1 && n >= 0 && n < 8 ? Form1->FormulaEdit(n) : nullptr;
+        if (!edit) return QString();
+        return u'f' + IntToStr(n + 1) + QStringLiteral("(x) = ") + Trim(edit->Text());
+    });
+}
+
+void AddPiecewiseLegend(std::vector<LegendItem>& items) {
+    AddItemLines(items, 3, 0, [](int t, int) {
+        return u'f' + IntToStr(t + 1) + QStringLiteral("(x) = ") + ListLine(GraphFormulaList, t);
+    });
+}
+
+bool CramerLegendWithoutLines() {
+    return !CramerFirstNonzero && !CramerSecondNonzero;
+}
+
+void AddCramerLegend(std::vector<LegendItem>& items) {
+    AddItemLines(items, 31, 0, [](int, int n) {
+        if (CramerFirstNonzero && CramerSecondNonzero) {
+            if (n == 0) return QStringLiteral("g1 = f(x) = ") + ListLine(GraphFormulaList, 0);
+            if (n == 1) return QStringLiteral("g2 = f(x) = ") + ListLine(GraphFormulaList, 1);
+            return QString();
+        }
+        if (CramerFirstNonzero) return QStringLiteral("g1 = f(x) = ") + ListLine(GraphFormulaList, 0);
+        if (CramerSecondNonzero) return QStringLiteral("g1 = f(x) = ") + ListLine(GraphFormulaList, 1);
+        return QString();
+    });
+}
+
+}  // namespace kv

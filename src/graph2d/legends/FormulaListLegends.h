@@ -1,0 +1,23 @@
+// Legend blocks of the calculation topics that hand the graph window a list
+// of curves: one line per entry of GraphItemList, each with the colour key
+// of its item and a text naming the curve.
+#pragma once
+#include <vector>
+
+#include "graph2d/legends/LegendPainter.h"
+
+namespace kv {
+
+// "Mathematical functions I": item n shows "f<n+1>(x) = " and formula edit
+// n + 1, keyed in slot n of style record 0.
+void AddFunctionsILegend(std::vector<LegendItem>& items);
+// "Piecewise defined functions": line t shows "f<t+1>(x) = " and line t of
+// the formula list, keyed in the item's slot of record 3.
+void AddPiecewiseLegend(std::vector<LegendItem>& items);
+// "Cramers Rule": keys of record 31 with the straight lines that exist.
+void AddCramerLegend(std::vector<LegendItem>& items);
+// True when "Cramers Rule" found neither line: the graph window's caption
+// then reads "KALVORIA - Graph".
+bool CramerLegendWithoutLines();
+
+}  // namespace kv

@@ -1,0 +1,161 @@
+// The redraw of the graph window's topic picture: the layers are cleared,
+// the topic-point pickers drawn, and the function picture, the object layer
+// and the legend combined by AND into the picture on the screen.
+#include <memory>
+
+#include "graph2d/legends/LegendPainter.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/TopicPoints.h"
+#include "graph2d/window/Unit2.h"
+#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/Unit28.h"
+#include "topics/stochastics/Unit29.h"
+
+namespace kv {
+
+namespace {
+
+void Fill(Bitmap& bitmap) {
+    Canvas& canvas = bitmap.Canvas();
+    canvas.Brush.SetColor(GraphMainColor);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.FillRect(0, 0, bitmap.Width(), bitmap.Height());
+}
+
+// The first steps of both redraws: a working picture of the plot box's size
+// and the topic, text and object layers, all in the background colour.
+std::unique_ptr<Bitmap> ClearTopicLayers(const TForm2& form) {
+    auto working = std::make_unique<Bitmap>(std::max(1, form.Pb_PaintBox2->Width()),
+                                            std::max(1, form.Pb_PaintBox2->Height()));
+    Fill(*working);
+    for (Bitmap* layer : {TopicLayer.get(), TextLayer.get()}) {
+        if (!layer) continue;
+        layer->SetSize(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
+        Fill(*layer);
+    }
+    if (GraphObjectLayer) {
+        Canvas& objects = GraphObjectLayer->Canvas();
+        objects.FillRect(0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height());
+        objects.Pen.Color = clBlack;
+        objects.Pen.Style = PenStyle::Solid;
+        objects.Brush.SetColor(GraphMainColor);
+    }
+    return working;
+}
+
+void ResetObjectLayerPens() {
+    if (!GraphObjectLayer) return;
+    Canvas& objects = GraphObjectLayer->Canvas();
+    objects.Brush.SetColor(GraphMainColor);
+    objects.Pen.Width = 1;
+    objects.Pen.Color = clBlack;
+}
+
+// The outline square of a topic point on the object layer.
+void DrawPickerOutline(QPoint point) {
+    if (!GraphObjectLayer) return;
+    Canvas& objects = GraphObjectLayer->Canvas();
+    objects.Pen.Width = 1;
+    objects.Pen.Color = clBlack;
+    objects.Pen.Style = PenStyle::Solid;
+    objects.Brush.SetStyle(BrushStyle::Clear);
+    if (ShowAllPickers) {
+        const int r = SnapRange;
+        objects.Rectangle(point.x() - r, point.y() - r, point.x() + r, point.y() + r);
+    }
+}
+
+// The legend on the text layer, combined from x = 45 into the working picture.
+void ComposeLegend(Canvas& working) {
+    if (!TextLayer) return;
+    PaintLegend(TextLayer->Canvas());
+    BitBlt(working, 0, 0, TextLayer->Width(), TextLayer->Height(), TextLayer->Canvas(), 45, 0, RasterOp::SrcAnd);
+    TextLayer->Canvas().End();
+}
+
+// The working picture into the whole picture at the plot box's place, and
+// the whole picture onto the graph area.
+void ShowWorkingPicture(TForm2& form, const Canvas& source) {
+    if (!GraphPicture) return;
+    const PaintBox* box2 = form.Pb_PaintBox2;
+    BitBlt(GraphPicture->Canvas(), box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28,
+           box2->Width(), box2->Height(), source, 0, 0, RasterOp::SrcCopy);
+    BitBlt(form.PaintBox1Canvas(), 0, 4, form.Pb_PaintBox1->Width(), form.Pb_PaintBox1->Height(),
+           GraphPicture->Canvas(), 0, 0, RasterOp::SrcCopy);
+    GraphPicture->Canvas().End();
+    form.EndPaintBoxCanvases();
+}
+
+void AndCurveLayer(Canvas& working, bool withMargin) {
+    if (!GraphCurveLayer) return;
+    if (withMargin)
+        BitBlt(working, 0, 4, GraphCurveLayer->Width(), GraphCurveLayer->Height(), GraphCurveLayer->Canvas(), 45, 0,
+               RasterOp::SrcAnd);
+    else
+        BitBlt(working, 0, 0, GraphCurveLayer->Width(), GraphCurveLayer->Height(), GraphCurveLayer->Canvas(), 0, 0,
+               RasterOp::SrcAnd);
+    GraphCurveLayer->Canvas().End();
+}
+
+void AndObjectLayer(Canvas& working) {
+    if (!GraphObjectLayer) return;
+    BitBlt(working, 0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height(), GraphObjectLayer->Canvas(), 0, 0,
+           RasterOp::SrcAnd);
+    GraphObjectLayer->Canvas().End();
+}
+
+}  // namespace
+
+void TForm2::MausOperation(QObject* Sender) {
+    (void)Sender;
+    const std::unique_ptr<Bitmap> working = ClearTopicLayers(*this);
+    for (int k = 1; k <= PointCount && k < static_cast<int>(PointPickers.size()); ++k) DrawPickerOutline(PointPickers[k]);
+    ResetObjectLayerPens();
+    Canvas& canvas = working->Canvas();
+    AndCurveLayer(canvas, GraphMarginLayout != 0);
+    AndObjectLayer(canvas);
+    if (GraphShowText && (GraphMode == 0 || GraphMode == 68)) ComposeLegend(canvas);
+    static constexpr std::uint8_t kCompositeModes[] = {0, 22, 23, 24, 28, 29, 38, 39, 40, 41, 44, 45, 46, 49, 67, 68, 71, 72};
+    for (std::uint8_t mode : kCompositeModes) {
+        if (GraphMode == mode && GraphComposite) {
+            BitBlt(GraphComposite->Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
+            GraphComposite->Canvas().End();
+        }
+    }
+    ShowWorkingPicture(*this, canvas);
+}
+
+void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
+    const std::unique_ptr<Bitmap> working = ClearTopicLayers(*this);
+    static constexpr std::uint8_t kMausOperationModes[] = {
+        0, 22, 23, 24, 25, 27, 30, 31, 32, 33, 34, 35, 41, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53,
+        54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68, 69, 70, 71, 72, 73};
+    for (std::uint8_t mode : kMausOperationModes) {
+        if (GraphMode == mode) MausOperation(Sender);
+    }
+    ResetObjectLayerPens();
+    Canvas& canvas = working->Canvas();
+    AndCurveLayer(canvas, GraphMarginLayout || Form26 || Form28 || Form29);
+    AndObjectLayer(canvas);
+    if (GraphShowText && TopicLayer) {
+        BitBlt(canvas, 0, 0, TopicLayer->Width(), TopicLayer->Height(), TopicLayer->Canvas(), 0, 0, RasterOp::SrcAnd);
+        TopicLayer->Canvas().End();
+    }
+    if (GraphShowText && GraphMode != 45 && GraphMode != 46) ComposeLegend(canvas);
+    if (!GraphMarginLayout) {
+        BitBlt(PaintBox2Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
+        EndPaintBoxCanvases();
+    }
+    if (GraphComposite) {
+        BitBlt(GraphComposite->Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
+        GraphComposite->Canvas().End();
+        ShowWorkingPicture(*this, GraphComposite->Canvas());
+    } else {
+        ShowWorkingPicture(*this, canvas);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,2 @@
+# Widget-free rules of the function plotting form.
+kv_model(FunctionsIRules.cpp)

@@ -1,0 +1,328 @@
+// Frame, grid, scale marks and tick labels of the function graph.
+#include "graph2d/painters/CoordinateSystem.h"
+
+#include <functional>
+
+#include "core/formula/FormulaState.h"
+#include "graph2d/draw/Primitives.h"
+#include "graph2d/painters/PainterState.h"
+#include "graph2d/painters/TickLabels.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphState.h"
+#include "platform/base/CheckedMath.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Rounding.h"
+#include "platform/base/Strings.h"
+#include "platform/gfx/Screen.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+
+namespace {
+
+bool IsZeroLabel(const QString& text) {
+    return text == QStringLiteral("0.000") || text == QStringLiteral("0") || text == QStringLiteral("-0.000") ||
+           text == QStringLiteral("-0");
+}
+
+// Runs one block of the coordinate system; a failure ends that block only.
+void Guarded(const std::function<void()>& block) {
+    try {
+        block();
+    } catch (...) {
+    }
+}
+
+class AxisPicture {
+public:
+    AxisPicture(Canvas& canvas, CoordinateSystemContext& context) : canvas_(canvas), context_(context) {}
+
+    void GridPen() {
+        canvas_.Pen.Color = GraphPenColor;
+        canvas_.Pen.Mode = PenMode::Copy;
+        canvas_.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
+    }
+    void Line(long double x1, long double y1, long double x2, long double y2) {
+        ClampedMoveTo(canvas_, x1, y1);
+        ClampedLineTo(canvas_, x2, y2);
+    }
+    // A frame line (solid, grid colour) or a scale mark (solid, axis colour),
+    // then the grid pen again.
+    void SolidLine(TColor colour, long double x1, long double y1, long double x2, long double y2) {
+        canvas_.Pen.Color = colour;
+        canvas_.Pen.Mode = PenMode::Copy;
+        canvas_.Pen.Style = PenStyle::Solid;
+        Line(x1, y1, x2, y2);
+        GridPen();
+    }
+    void Text(long double x, long double y, const QString& text) {
+        canvas_.TextOut(static_cast<int>(Round(x)), static_cast<int>(Round(y)), text);
+    }
+    void BoldText(long double x, long double y, const QString& text) {
+        canvas_.Font.Style = static_cast<FontStyles>(canvas_.Font.Style | fsBold);
+        Text(x, y, text);
+        canvas_.Font.Style = static_cast<FontStyles>(canvas_.Font.Style & ~fsBold);
+    }
+    int HalfWidth(const QString& text) { return canvas_.TextWidth(text) / 2; }
+    long double HalfHeight(const QString& text) { return canvas_.TextHeight(text) / 2.0L; }
+
+    // The y label text of a tick value.
+    QString YText(long double v) const {
+        return context_.MeasuredValuesOpen ? TickValueText(v / 10, v) : TickValueText(v);
+    }
+
+    void FrameLayout();
+    int EqualUnitLayout(int bottom);
+
+private:
+    void SpecialAxes(long double previousRow);
+    void EqualUnitXLabel(int i, int m, long double x, int bottom, const QString& text);
+
+    Canvas& canvas_;
+    CoordinateSystemContext& context_;
+};
+
+void AxisPicture::FrameLayout() {
+    Guarded([&] {
+        const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 10);
+        for (int i = 0; i <= 10; ++i) {
+            const long double x = 45 + i * xStep;
+            const QString text = TickValueText(ViewXMin + i * ViewXRange / 10.0L);
+            if (GraphShowGrid) Line(x, 5, x, 1 + PlotHeight);
+            else if (i == 0 || i == 10) SolidLine(GraphPenColor, x, 1, x, 1 + PlotHeight);
+            if (GraphShowScale) SolidLine(GraphAxisColor, x, ViewOriginY + 10, x, ViewOriginY - 10);
+            if (!GraphAxesInside && GraphShowValues)
+                Text(x - HalfWidth(text) - (i == 10 ? 5 : 0), PlotHeight + 8, text);
+        }
+        const long double yStep = CheckedDiv(CheckedDiv(ViewYRange, ViewScaleY), 10);
+        for (int i = 0; i <= 10; ++i) {
+            const long double y = 1 + i * yStep;
+            const QString text = YText(ViewYMax - i * ViewYRange / 10.0L);
+            if (GraphShowGrid) Line(45, y, PlotWidth + 45, y);
+            else if (i == 0 || i == 10) SolidLine(GraphPenColor, 45, y, PlotWidth + 45, y);
+            if (GraphShowScale) SolidLine(GraphAxisColor, 45 + ViewOriginX + 10, y, 45 + ViewOriginX - 10, y);
+            if (!GraphAxesInside && GraphShowValues)
+                Text(-4, y - HalfHeight(text) + (i == 0 ? 5 : i == 10 ? -5 : 0), text);
+        }
+    });
+    if (!GraphAxesInside) return;
+    Guarded([&] {
+        const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 10);
+        for (int i = 0; i <= 10; ++i) {
+            const long double x = 45 + i * xStep;
+            int shift = 0;
+            const QString text = ShortenTickLabel(Trim(TickValueText(ViewXMin + i * ViewXRange / 10.0L)),
+                                                  ViewXMin + i * ViewXRange / 10.0L, shift);
+            if (GraphShowValues && !IsZeroLabel(text))
+                BoldText(x - HalfWidth(text) - (i == 10 ? 5 : 0), Round(ViewOriginY + 10) + 8, text);
+        }
+    });
+    Guarded([&] {
+        if (!GraphShowValues) return;
+        const long double yStep = CheckedDiv(CheckedDiv(ViewYRange, ViewScaleY), 10);
+        for (int i = 0; i <= 10; ++i) {
+            const long double y = 1 + i * yStep;
+            const long double v = ViewYMax - i * ViewYRange / 10.0L;
+            int shift = 0;
+            QString text = Trim(YText(v));
+            if (text == QStringLiteral("0.000") || text == QStringLiteral("-0.000")) continue;
+            text = ShortenTickLabel(text, v, shift);
+            BoldText(Round(ViewOriginX - 8) - 4 + shift, y - HalfHeight(text) + (i == 0 ? 5 : i == 10 ? -5 : 0),
+                     text);
+        }
+    });
+}
+
+void AxisPicture::SpecialAxes(long double previousRow) {
+    canvas_.Pen.Color = clRed;
+    canvas_.Pen.Mode = PenMode::Copy;
+    canvas_.Pen.Style = PenStyle::Solid;
+    canvas_.MoveTo(12, 10);
+    const int row = static_cast<int>(Round(previousRow));
+    const int y = row + 35;
+    const int w = context_.PaintBoxWidth;
+    if (LargeNumbersMode) {
+        canvas_.LineTo(12, y);
+        canvas_.Brush.SetColor(clRed);
+        const QPoint up[] = {{8, 10}, {16, 10}, {12, 2}};
+        canvas_.Polygon(up);
+        canvas_.LineTo(w - 10, y);
+        const QPoint right[] = {{w - 10, y + 4}, {w - 10, y - 4}, {w - 2, y}};
+        canvas_.Polygon(right);
+    }
+    canvas_.Brush.SetColor(GraphMainColor);
+    canvas_.Font.Color = clRed;
+    canvas_.Font.Name = QStringLiteral("Arial");
+    canvas_.Font.Style = static_cast<FontStyles>(canvas_.Font.Style | fsBold);
+    if (LargeNumbersMode) {
+        canvas_.Font.SetSize(14);
+        canvas_.TextOut(8, 50, QStringLiteral("h"));
+        canvas_.TextOut(w - 50, row + 23, QStringLiteral("n"));
+    } else {
+        canvas_.Font.SetSize(12);
+        canvas_.TextOut(w - 180, row + 23, QStringLiteral("Probability p"));
+    }
+    canvas_.Font.Style = static_cast<FontStyles>(canvas_.Font.Style & ~fsBold);
+    canvas_.Font.Color = GraphFontColor;
+    canvas_.Font.SetSize(GraphFontSize);
+    canvas_.Font.Name = GraphFontName;
+    GridPen();
+}
+
+// A value read back from a label of the large-numbers and hypothesis-test
+// topics; throws ConvertError when the text is no number.
+long double ReadBackLabel(QString text) {
+    if (DecimalComma) text.replace(u'.', u',');
+    return StrToFloat(Trim(text));
+}
+
+void AxisPicture::EqualUnitXLabel(int i, int m, long double x, int bottom, const QString& text) {
+    if (!LargeNumbersMode && !HypothesisTestGraph) {
+        Text(x - HalfWidth(text) - (i == m ? (TopicLayout ? 10 : 5) : 0), bottom + 8, text);
+        return;
+    }
+    QString shown;
+    if (LargeNumbersMode) {
+        shown = FixedPointText(ReadBackLabel(text) * context_.LargeNumbersStep, 0);
+    } else {
+        QString trimmed = Trim(text);
+        if (DecimalComma) trimmed.replace(u'.', u',');
+        shown = FixedPointText(ReadBackLabel(text), trimmed == QStringLiteral("0,000") ? 0 : 1);
+    }
+    Text(x - 10 - HalfWidth(shown) - (i == 20 ? 5 : 0), bottom + 8, shown);
+}
+
+int AxisPicture::EqualUnitLayout(int bottom) {
+    int n = EqualUnitYSteps(ScreenWidth(), ScreenHeight());
+    if (TopicLayout) --n;
+    const int m = TopicLayout ? 18 : 20;
+    Guarded([&] {
+        const long double yStep = CheckedDiv(CheckedDiv(ViewYRange, ViewScaleY), 20);
+        long double previousRow = 1;
+        for (int i = 0; i <= n; ++i) {
+            const long double y = 1 + i * yStep;
+            const long double v = ViewYMax - i * ViewYRange / 20.0L;
+            QString text = YText(v);
+            if (GraphMode == 52 || GraphMode == 64) {
+                const qsizetype point = text.indexOf(u'.');
+                if (point >= 0) text.truncate(point + 3);
+            }
+            if ((GraphMode == 63 || GraphMode == 64) && i % 3 != 0 && i <= 11) text.clear();
+            if ((LargeNumbersMode || HypothesisTestGraph) && v < 0) {
+                if (!context_.SpecialAxesDrawn) {
+                    context_.SpecialAxesDrawn = true;
+                    SpecialAxes(previousRow);
+                }
+                previousRow = y;
+                continue;
+            }
+            if (GraphShowGrid) {
+                const long double end = TopicLayout ? PlotWidth + 45 - (2 * ViewYRange / ViewScaleY / 20 + 1)
+                                                    : static_cast<long double>(PlotWidth + 45);
+                Line(45, y, end, y);
+            } else if (i == 0 || i == n) {
+                SolidLine(GraphPenColor, 45, y, PlotWidth + 45, y);
+            }
+            if (GraphShowScale) SolidLine(GraphAxisColor, ViewOriginX + 45 + 10, y, ViewOriginX + 45 - 10, y);
+            if (!GraphAxesInside && GraphShowValues) {
+                const int lower = i == 0 ? 5 : 0;
+                if (LargeNumbersMode) {
+                    const qsizetype point = text.indexOf(u'.');
+                    if (point >= 0) text.truncate(point + 2);
+                    if (Trim(text) == QStringLiteral("0.0")) text = QStringLiteral("      0");
+                    Text(8, y - HalfHeight(text) + lower, text);
+                } else if (HypothesisTestGraph) {
+                    const QString trimmed = Trim(text);
+                    const qsizetype point = trimmed.indexOf(u'.');
+                    text = (point >= 0 ? trimmed.left(point) : trimmed) + u'%';
+                    Text(8, y - HalfHeight(text) + lower, text);
+                } else {
+                    Text(-4, y - HalfHeight(text) + lower, text);
+                }
+            }
+            bottom = static_cast<int>(Round(y));
+            previousRow = y;
+        }
+
+        const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 20);
+        for (int i = 0; i <= m; ++i) {
+            const long double x = 45 + i * xStep;
+            QString text = TickValueText(ViewXMin + i * ViewXRange / 20.0L);
+            if (GraphMode == 52 || GraphMode == 64) {
+                const qsizetype point = text.indexOf(u'.');
+                if (point >= 0) text.truncate(point);
+            }
+            if (GraphShowGrid) Line(x, 1, x, bottom);
+            else if (i == 0 || i == m) SolidLine(GraphPenColor, x, 1, x, bottom);
+            if (GraphShowScale) SolidLine(GraphAxisColor, x, ViewOriginY + 10, x, ViewOriginY - 10);
+            if (!GraphAxesInside && GraphShowValues && i % 2 == 0) EqualUnitXLabel(i, m, x, bottom, text);
+        }
+    });
+    if (!GraphAxesInside) return bottom;
+    if (GraphMode == 37) {
+        Guarded([&] {
+            const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 20);
+            for (int i = 0; i <= 20; ++i) {
+                const long double x = 45 + i * xStep;
+                const long double v = ViewXMin + i * ViewXRange / 20.0L;
+                int shift = 0;
+                const QString text = ShortenTickLabel(Trim(FixedPointText(v, TickDecimals(v), 20)), v, shift);
+                if (text == QStringLiteral("0.000") || text == QStringLiteral("-0.000") || text == QStringLiteral("-0"))
+                    continue;
+                BoldText(x - HalfWidth(text) - (text == QStringLiteral("0") ? 5 : 0),
+                         Round(ViewOriginY - CheckedDiv(3, ViewScaleY)) + 35, text);
+            }
+        });
+    } else if (GraphShowValues && !LargeNumbersMode && !HypothesisTestGraph) {
+        Guarded([&] {
+            const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 10);
+            for (int i = 0; i <= 10; ++i) {
+                const long double x = 45 + i * xStep;
+                const long double v = ViewXMin + i * ViewXRange / 10.0L;
+                int shift = 0;
+                const QString text = ShortenTickLabel(Trim(TickValueText(v)), v, shift);
+                if (!IsZeroLabel(text)) BoldText(x - HalfWidth(text), Round(ViewOriginY + 10) + 8, text);
+            }
+        });
+    }
+    if (GraphMode != 37 && GraphShowValues) {
+        Guarded([&] {
+            const long double yStep = CheckedDiv(CheckedDiv(ViewYRange, ViewScaleY), 20);
+            for (int i = 0; i <= n; ++i) {
+                const long double y = 1 + i * yStep;
+                const long double v = ViewYMax - i * ViewYRange / 20.0L;
+                int shift = 0;
+                const QString text = ShortenTickLabel(Trim(YText(v)), v, shift);
+                if (!IsZeroLabel(text))
+                    BoldText(Round(ViewOriginX - 8) - 4 + shift, y - HalfHeight(text) + (i == 0 ? 5 : 0), text);
+                bottom = static_cast<int>(Round(y));
+            }
+        });
+    }
+    return bottom;
+}
+
+}  // namespace
+
+int EqualUnitYSteps(int screenWidth, int screenHeight) {
+    struct Size { int w, h, steps; };
+    static constexpr Size kSizes[] = {{1152, 864, 13}, {1280, 720, 9},  {1280, 768, 10}, {1280, 960, 13},
+                                      {1280, 1024, 14}, {1360, 768, 9}, {1600, 900, 9},  {1600, 1024, 11},
+                                      {1600, 1200, 13}};
+    for (const Size& s : kSizes) {
+        if (s.w == screenWidth && s.h == screenHeight) return s.steps;
+    }
+    return screenWidth == 1024 ? 13 : 12;
+}
+
+int DrawCoordinateSystem(Canvas& canvas, CoordinateSystemContext& context, int bottom) {
+    AxisPicture picture(canvas, context);
+    picture.GridPen();
+    if (!LinearScaling) {
+        picture.FrameLayout();
+        return bottom;
+    }
+    return picture.EqualUnitLayout(bottom);
+}
+
+}  // namespace kv

@@ -1,0 +1,28 @@
+// The coordinate system of a function graph on the axis picture: plot frame,
+// grid, scale marks and tick labels, in the frame layout (ten steps of the
+// visible range on each axis) or the equal-unit layout (LinearScaling).
+#pragma once
+
+#include "platform/gfx/Canvas.h"
+
+namespace kv {
+
+// What the coordinate system reads besides the graph state.
+struct CoordinateSystemContext {
+    int PaintBoxWidth = 0;             // width of the graph area (the special axes run across it)
+    int LargeNumbersStep = 1;          // trials per step of the law of large numbers
+    bool MeasuredValuesOpen = false;   // the measured-values topic: y labels show a tenth of the value
+    bool SpecialAxesDrawn = false;     // the red axes of two topics are drawn once per paint
+};
+
+// The number of y steps of the equal-unit layout for the screen size
+// (TopicLayout takes one away).
+int EqualUnitYSteps(int screenWidth, int screenHeight);
+
+// Draws the coordinate system on the canvas of the axis picture, whose pen
+// and font are the grid pen and the tick font. Returns the bottom pixel B of
+// the equal-unit layout: the row of the last y tick drawn (`bottom` as given
+// when none is drawn). Each block swallows its own failures.
+int DrawCoordinateSystem(Canvas& canvas, CoordinateSystemContext& context, int bottom);
+
+}  // namespace kv

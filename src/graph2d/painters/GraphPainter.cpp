@@ -1,0 +1,423 @@
+// The main painter: passes, pass set-up, world-to-pixel origin, placement of
+// the plot box, the curve loop with its topic tests, and the composition of
+// the layers at the end of a pass.
+#include "graph2d/painters/GraphPainter.h"
+
+#include <QPointer>
+
+#include "core/formula/FormulaState.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/draw/AxisArrows.h"
+#include "graph2d/draw/Primitives.h"
+#include "graph2d/draw/SectionLines.h"
+#include "graph2d/painters/CoordinateSystem.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/GraphSwitchPresets.h"
+#include "graph2d/painters/LayerCombine.h"
+#include "graph2d/painters/PainterState.h"
+#include "graph2d/painters/PlottingLoop.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/TopicForms.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/base/CheckedMath.h"
+#include "platform/base/Clock.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Rounding.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/EscapeKey.h"
+#include "platform/ui/Surface.h"
+#include "topics/calculus/CalculusGraphState.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+
+namespace {
+
+// The plotting loop's view of the curve canvas: guarded moves and lines on
+// the canvas the graph window's MovetoLn and LinetoLn draw on, taken once per
+// curve, and the plot box for the pole test.
+class WindowCurveCanvas final : public CurveCanvas {
+public:
+    explicit WindowCurveCanvas(TForm2& form) : form_(form), canvas_(form.OverlayCanvas()) {}
+    void MoveTo(long double x, long double y) override { ClampedMoveTo(canvas_, x, y); }
+    void LineTo(long double x, long double y) override { ClampedLineTo(canvas_, x, y); }
+    void SetPixel(int x, int y) override { canvas_.SetPixel(x, y, canvas_.Pen.Color); }
+    int BoxTop() const override { return form_.Pb_PaintBox2->Top(); }
+    int BoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
+    int AreaHeight() const override { return form_.Pb_PaintBox1->Height(); }
+
+private:
+    TForm2& form_;
+    Canvas& canvas_;
+};
+
+// How a topic branch of the curve loop lets the paint go on.
+enum class Branch : std::uint8_t { Continue, Finish };
+
+// Raised to leave the painter at once (the running-point pass was ended).
+struct EndPainting {};
+// Raised to end the body of a pass; the end of the pass still runs.
+struct EndOfPassBody {};
+
+FontStyles WindowFontStyle(const QWidget& window) {
+    const QFont font = window.font();
+    return static_cast<FontStyles>((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0));
+}
+
+QString TabName(const QTabWidget* pages) {
+    const QWidget* page = pages ? pages->currentWidget() : nullptr;
+    return page ? page->objectName() : QString();
+}
+
+CurveTopics CurrentCurveTopics() {
+    CurveTopics t;
+    t.Form10 = Form10 != nullptr;
+    t.Form11 = Form11 != nullptr;
+    t.Form22 = Form22 != nullptr;
+    t.Form30 = Form30 != nullptr;
+    t.Form37 = Form37 != nullptr;
+    t.Form55 = Form55 != nullptr;
+    t.Form80 = Form80 != nullptr;
+    t.Form86 = Form86 != nullptr;
+    t.Form87 = Form87 != nullptr;
+    t.Form91 = Form91 != nullptr;
+    t.Form94 = Form94 != nullptr;
+    t.Form107 = Form107 != nullptr;
+    t.Form111 = Form111 != nullptr;
+    t.Form115 = Form115 != nullptr;
+    t.Form117 = Form117 != nullptr;
+    t.Form297 = Form297 != nullptr;
+    if (Form91) {
+        const QString tab = TabName(Form91->Pg_Cont_1);
+        for (int page = 1; page <= 7; ++page) {
+            if (tab == QStringLiteral("TabSheet") + IntToStr(page)) t.DistributionPage = page;
+        }
+    }
+    if (Form37 && Form37->Lb_Regress_Art) t.RegressionKind = Form37->Lb_Regress_Art->ItemIndex();
+    return t;
+}
+
+void PrepareLayer(Bitmap* layer) {
+    if (!layer) return;
+    Canvas& canvas = layer->Canvas();
+    canvas.Font.Color = GraphFontColor;
+    if (GraphFontSize > 0) canvas.Font.SetSize(GraphFontSize);
+    if (!GraphFontName.isEmpty()) canvas.Font.Name = GraphFontName;
+    canvas.Pen.Color = GraphPenColor;
+    canvas.Pen.Mode = PenMode::Copy;
+    canvas.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
+}
+
+void ClearLayer(Bitmap* layer) {
+    if (!layer) return;
+    Canvas& canvas = layer->Canvas();
+    canvas.Brush.SetColor(GraphMainColor);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.FillRect(0, 0, layer->Width(), layer->Height());
+}
+
+// GraphPicture combined into GraphCurveLayer by AND.
+void AndPictureIntoCurveLayer() {
+    if (GraphPicture && GraphCurveLayer) CombineLayer(GraphCurveLayer->Canvas(), 0, 0, *GraphPicture, RasterOp::SrcAnd);
+}
+
+class FunctionPainter {
+public:
+    FunctionPainter(TForm2& form, PaintBox* sender) : form_(form), sender_(sender) {}
+    void Run();
+
+private:
+    void SetUp(int pass);
+    void ComputeOrigin();
+    void PlaceCanvases();
+    // Returns true when a topic branch finished the paint.
+    bool CurveLoop(int pass);
+    Branch TopicBranches(int j);
+    void Finish();
+    void EndOfPass(int pass);
+    void AxisArrows();
+    Canvas& TextCanvas();
+    StepPacing Pace();
+
+    TForm2& form_;
+    PaintBox* sender_;
+    CoordinateSystemContext coordinates_;
+    int bottom_ = 0;          // the bottom pixel B of the equal-unit layout
+    double setUpStep_ = 1;
+    int curves_ = 0;
+    CurveTopics topics_;
+};
+
+Canvas& FunctionPainter::TextCanvas() {
+    if (TopicFormOpen) return GraphPicture->Canvas();
+    return sender_ == form_.Pb_PaintBox2 ? form_.PaintBox2Canvas() : form_.PaintBox1Canvas();
+}
+
+void FunctionPainter::AxisArrows() {
+    std::uint8_t axisShift = 0;
+    int tickCounter = 0;
+    long double midAxisY = 0;
+    DrawAxisArrows(TextCanvas(), WindowFontStyle(form_), form_.PaintBox1Canvas(), bottom_, 1, axisShift, tickCounter,
+                   midAxisY);
+}
+
+void FunctionPainter::ComputeOrigin() {
+    try {
+        ViewOriginX = static_cast<double>(CheckedDiv(PlotWidth * -static_cast<long double>(ViewXMin),
+                                                     static_cast<long double>(ViewXMax) - ViewXMin));
+        if (TangentCotangentMode || LineSlopeMode || LinesAndVectorsMode || LinearCombinationMode) ViewOriginX += 1;
+        ViewOriginY = static_cast<double>(CheckedDiv(ViewYTop, ViewScaleY));
+        if (!LinearScaling) ViewOriginY += 1;
+        if (SineCosineMode)
+            ViewOriginY = static_cast<double>(CheckedDiv(PlotHeight * static_cast<long double>(ViewYMax),
+                                                         static_cast<long double>(ViewYMax) - ViewYMin));
+    } catch (...) {
+        // a zero range or scale keeps the origin of the previous paint
+    }
+}
+
+void FunctionPainter::SetUp(int pass) {
+    if (pass == 0) {
+        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
+                              GraphComposite.get()})
+            ClearLayer(layer);
+    }
+    EvaluationError = 0;
+    if (ApplyGraphSwitchPresets()) {
+        form_.Optionen1->SetEnabled(false);
+        form_.Sp_Btn_Einstellungen->SetEnabled(false);
+    }
+    SetScreenCursor(CursorShape::HourGlass);
+    // A step of 0 pixels would never reach the end of the plot: the step is at least 1.
+    PlotStep = GraphStepWidth > 0 ? GraphStepWidth : 1;
+    if (IntegralGraph) PlotStep = DerivativeOrder == 2 ? 0.1 : 0.2;
+    if (Form117) PlotStep = 1.0;
+    setUpStep_ = PlotStep;
+    curves_ = GraphFormulaListMode ? (GraphFormulaList ? static_cast<int>(GraphFormulaList->size()) : 0) : 1;
+    ComputeOrigin();
+    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
+                          GraphComposite.get()})
+        PrepareLayer(layer);
+    ViewXRange = ViewXMax - ViewXMin;
+    ViewYRange = ViewYMax - ViewYMin;
+    GraphAxisColor = GraphStyleAxisColor;
+    coordinates_.PaintBoxWidth = form_.Pb_PaintBox1->Width();
+    coordinates_.LargeNumbersStep = form_.ScrollBar200 ? form_.ScrollBar200->Position() : 1;
+    coordinates_.MeasuredValuesOpen = Form11 != nullptr;
+    bottom_ = DrawCoordinateSystem(GraphPicture->Canvas(), coordinates_, bottom_);
+    GraphPicture->Canvas().End();
+    PlaceCanvases();
+}
+
+void FunctionPainter::PlaceCanvases() {
+    PaintBox* box1 = form_.Pb_PaintBox1;
+    PaintBox* box2 = form_.Pb_PaintBox2;
+    ViewXRange = ViewXMax - ViewXMin;
+    ViewYRange = ViewYMax - ViewYMin;
+    int width = box2->Width();
+    try {
+        const long double columns = CheckedDiv(ViewXRange, ViewScaleX);
+        width = static_cast<int>(Round(TopicLayout ? 9 * columns / 10 : columns));
+        PlotBottomPixel = static_cast<std::int32_t>(Round(CheckFinite(CheckedDiv(ViewYRange, ViewScaleY))));
+        if (LinearScaling) PlotBottomPixel = bottom_;
+    } catch (...) {
+        // a zero scale keeps the previous plot size
+    }
+    const int top = box1->Top() + (Form220 && HypothesisTestGraph ? 35 : 0);
+    form_.EndPaintBoxCanvases();
+    box2->SetBounds(PaintBoxReserve2 + 45, top, width, PlotBottomPixel + 5);
+
+    Canvas& curves = form_.OverlayCanvas();
+    curves.Pen.Color = clBlack;
+    curves.Pen.Style = PenStyle::Solid;
+    // Refreshing the plot box shows the graph area's picture, with the new
+    // coordinate system, below it.
+    CombineLayer(form_.PaintBox1Canvas(), 0, box1->Top() - PaintBoxReserve - 20, *GraphPicture, RasterOp::SrcCopy);
+
+    Canvas& text = TextCanvas();
+    text.Font.Color = GraphFontColor;
+    if (GraphFontSize > 0) text.Font.SetSize(GraphFontSize);
+    if (!GraphFontName.isEmpty()) text.Font.Name = GraphFontName;
+    text.Pen.Color = GraphPenColor;
+    text.Pen.Mode = PenMode::Copy;
+    text.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
+    GraphTopOffset = LinearScaling ? 5 : 4;
+    if (!SineCosineMode && !LargeNumbersMode && !HypothesisTestGraph && !GraphAxesInFront) AxisArrows();
+    if (GraphAuxLayer) CombineLayer(GraphAuxLayer->Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
+}
+
+StepPacing FunctionPainter::Pace() {
+    // The pace comes from the simulation control form; without it the
+    // animated pass has nothing to run by and ends.
+    if (!Form250) throw EndOfPassBody{};
+    SimulationRunning = 1;
+    SetScreenCursor(CursorShape::Default);
+    Sleep(50);   // the speed control of the simulation form starts at 50 ms a step
+    ProcessMessages();
+    if (EscapeKeyDown()) return StepPacing::LeaveCurve;
+    if (SimulationEnded) return StepPacing::EndPainting;
+    if (SimulationPaused) return StepPacing::Wait;
+    return StepPacing::Step;
+}
+
+Branch FunctionPainter::TopicBranches(int j) {
+    (void)j;
+    // The figures of these topics are drawn by the graph window's own routines.
+    if (RegularPolygonGraph && Form70 && Form70->Ed_Ecken_n && Form70->Ed_Ru) {
+        long double corners = 0, radius = 0;
+        if (TryStrToFloat(Trim(Form70->Ed_Ecken_n->Text()), corners) &&
+            TryStrToFloat(Trim(Form70->Ed_Ru->Text()), radius))
+            form_.DrawRegularPolygon(Form70->Chb_Fuell && Form70->Chb_Fuell->Checked(), static_cast<double>(corners),
+                                     static_cast<double>(radius));
+        return Branch::Finish;
+    }
+    if (PyramidSectionMode) {
+        DrawPyramidSectionLine();
+        return Branch::Finish;
+    }
+    if (ConicSectionMode) {
+        DrawConicSectionLine();
+        return Branch::Finish;
+    }
+    return Branch::Continue;
+}
+
+bool FunctionPainter::CurveLoop(int pass) {
+    static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
+    topics_ = CurrentCurveTopics();
+    const bool listSgnTopics =
+        (Form1 || Form10 || Form25 || Form55 || Form75 || (Form117 && GraphMode == 0)) && GraphFormulaListMode;
+    const bool termSgnTopics = (Form111 || Form32 || Form39) && !GraphFormulaListMode;
+    for (int j = 0; j < curves_; ++j) {
+        if (EscapeKeyDown()) break;
+        ReuseBracketCount = 0;
+        Canvas& curves = form_.OverlayCanvas();
+        curves.Pen.Color = j < 6 ? kCurveColours[j] : Form240 ? clMaroon : clBlue;
+        curves.Pen.Style = PenStyle::Solid;
+        std::uint8_t dotMode = 0;
+        if (listSgnTopics) {
+            const bool sgn = GraphFormulaList && GraphFormulaList->at(j).contains(QStringLiteral("SGN("));
+            PlotStep = sgn ? 0.2 : setUpStep_;
+            dotMode = sgn ? 1 : 0;
+        }
+        if (termSgnTopics) {
+            const bool sgn = GraphFunctionTerm.contains(QStringLiteral("SGN("));
+            PlotStep = sgn ? 1.0 : setUpStep_;
+            dotMode = sgn ? 1 : 0;
+        }
+        if (TopicBranches(j) == Branch::Finish) return true;
+        ApplyCurvePen(curves, j, dotMode);
+        if (GraphMode == 71 || GraphMode == 72) continue;
+        WindowCurveCanvas target(form_);
+        if (PlotFunctionCurve(topics_, target, j, static_cast<std::uint8_t>(pass), dotMode, [this] { return Pace(); }) ==
+            CurveEnd::EndPainting)
+            throw EndPainting{};
+    }
+    return false;
+}
+
+void FunctionPainter::Finish() {
+    if (GraphAxesInFront) AxisArrows();
+    SetScreenCursor(CursorShape::Default);
+    CaptureGraphToBuffer();
+    AndPictureIntoCurveLayer();
+    form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
+}
+
+void FunctionPainter::EndOfPass(int pass) {
+    if (IntegralGraph) AxisArrows();
+    if (GraphAxesInFront) AxisArrows();
+    CaptureGraphToBuffer();
+    if (pass == 0) AndPictureIntoCurveLayer();
+    if (PickersEnabled) {
+        if (GraphMarginLayout) {
+            form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
+        } else {
+            if (GraphCurveLayer) {
+                BitBlt(GraphCurveLayer->Canvas(), 0, 0, GraphCurveLayer->Width(), GraphCurveLayer->Height(),
+                       form_.PaintBox2Canvas(), 0, 0, RasterOp::SrcCopy);
+                GraphCurveLayer->Canvas().End();
+            }
+            form_.MausOperation(form_.Pb_PaintBox2);
+            CaptureGraphToBuffer();
+        }
+    }
+}
+
+void FunctionPainter::Run() {
+    const int passes = RunningPointMode ? 2 : 1;
+    ClearEscapeKeyState();
+    for (int pass = 0; pass < passes; ++pass) {
+        try {
+            SetUp(pass);
+            if (CurveLoop(pass)) {
+                Finish();
+                form_.EndPaintBoxCanvases();
+                return;
+            }
+            SetScreenCursor(CursorShape::Default);
+        } catch (const EndPainting&) {
+            SetScreenCursor(CursorShape::Default);
+            form_.EndPaintBoxCanvases();
+            return;
+        } catch (...) {
+            // a failure ends the pass body; the layers are still composed
+            SetScreenCursor(CursorShape::Default);
+        }
+        EndOfPass(pass);
+    }
+    if (RunningPointMode && Form250) {
+        if (Form250->Btn_SimEnde) Form250->Btn_SimEnde->SetEnabled(true);
+        if (Form250->Btn_SimuStop) Form250->Btn_SimuStop->SetEnabled(false);
+    }
+    form_.EndPaintBoxCanvases();
+}
+
+}  // namespace
+
+namespace {
+
+// The Esc polling of a paint lets pending window events run, among them a
+// resize that asks for a repaint while the picture is half drawn. Such a
+// request is kept and served once the running paint is done, so two paints
+// never draw into the same layers at once.
+inline constinit bool gPainting = false;
+inline constinit bool gRepaintRequested = false;
+inline constinit PaintBox* gRequestedSender = nullptr;
+
+}  // namespace
+
+void PaintFunctionGraph(TForm2& form, PaintBox* sender) {
+    if (!GraphPicture) return;
+    if (gPainting) {
+        gRepaintRequested = true;
+        gRequestedSender = sender;
+        return;
+    }
+    const QPointer<TForm2> alive(&form);
+    // A refill of the graph area that is still due (after a resize or a
+    // control shown) is done before drawing: run from the Esc polling, it
+    // would wipe the axes and curves drawn so far.
+    auto refillDue = [&form] {
+        if (Surface* area = HostSurface(form.Pb_PaintBox1)) area->RefillNow();
+    };
+    gPainting = true;
+    try {
+        refillDue();
+        FunctionPainter(form, sender).Run();
+        while (gRepaintRequested && alive && GraphPicture) {
+            gRepaintRequested = false;
+            refillDue();
+            FunctionPainter(form, gRequestedSender ? gRequestedSender : sender).Run();
+        }
+    } catch (...) {
+        gPainting = gRepaintRequested = false;
+        throw;
+    }
+    gPainting = gRepaintRequested = false;
+}
+
+}  // namespace kv

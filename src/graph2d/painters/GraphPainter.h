@@ -1,0 +1,16 @@
+// The main painter of the 2D graph window: coordinate system, then curve by
+// curve a topic figure or the graph of a formula, then the composition of
+// the picture layers.
+#pragma once
+
+namespace kv {
+
+class PaintBox;
+class TForm2;
+
+// Repaints the function picture of the graph window. sender is the paint
+// box the picture is for (normally the graph area); its canvas takes the
+// axes while no parameter form is open.
+void PaintFunctionGraph(TForm2& form, PaintBox* sender);
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+// The graph switches of a paint: style record first, then the topic presets.
+#include "graph2d/painters/GraphSwitchPresets.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "core/settings/GraphStyles.h"
+#include "graph2d/painters/PainterState.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphState.h"
+#include "topics/calculus/CalculusGraphState.h"
+#include "topics/calculus/TangentTopicState.h"
+
+namespace kv {
+
+namespace {
+
+// One row of presets; an empty value leaves the switch as it is.
+struct Preset {
+    std::optional<std::uint8_t> axes, labels, grid, scale, front, inside, values;
+    std::optional<TColor> colour;
+
+    void Apply() const {
+        if (axes) GraphShowAxes = *axes;
+        if (labels) GraphShowAxisLabels = *labels;
+        if (grid) GraphShowGrid = *grid;
+        if (scale) GraphShowScale = *scale;
+        if (front) GraphAxesInFront = *front;
+        if (inside) GraphAxesInside = *inside;
+        if (colour) GraphStyleAxisColor = *colour;
+        if (values) GraphShowValues = *values;
+    }
+};
+
+// Axes, labels, grid, scale marks and front all off.
+Preset AllOff() { return Preset{0, 0, 0, 0, 0, {}, {}, {}}; }
+
+}  // namespace
+
+bool ApplyGraphSwitchPresets() {
+    const TopicGraphStyle& record = GraphStyles.at(GraphStyleIndex);
+    GraphShowAxes = record.KoordZeig;
+    GraphShowAxisLabels = record.KoordBeschr;
+    GraphShowGrid = record.RasterZeig;
+    GraphShowScale = record.KoordSkal;
+    GraphAxesInFront = record.Koordvorn;
+    GraphStyleAxisColor = record.KoordCol;
+    GraphAxesInside = record.KoordInnen;
+
+    const bool constructionExample = (GraphStyleIndex == 42 || GraphStyleIndex == 43) && ConstructionExample != 0;
+    if (constructionExample) {
+        GraphAxesInside = 0;
+        if (ConstructionExample == 2) Preset{1, 1, 0, 1, 0, 1, {}, 0}.Apply();
+        const bool plainView = ConstructionExample == 3 || ConstructionExample == 6;
+        if (plainView && ExampleViewFlag) AllOff().Apply();
+        if (!plainView && ConstructionExample != 2 && ExampleViewFlag) Preset{1, 0, 1, 0, 0, {}, {}, {}}.Apply();
+    }
+    if (TangentCotangentMode || SineCosineMode) {
+        Preset p = AllOff();
+        p.values = 0;
+        p.Apply();
+    }
+    if (LineSlopeMode || LinesAndVectorsMode) {
+        Preset p = AllOff();
+        p.values = 1;
+        p.Apply();
+    }
+    if (TangentNormalGraph && ExampleRunning)
+        Preset{1, 1, 0, 1, 0, static_cast<std::uint8_t>(TangentExampleRunning ? 0 : 1), 1, 0}.Apply();
+    if (GraphMode == 52) Preset{0, 0, 1, 0, 0, 0, {}, 0}.Apply();
+    if (GraphMode == 63 || GraphMode == 64) Preset{0, 0, 0, 0, 0, 0, {}, 0}.Apply();
+    if (GraphMode == 53 || GraphMode == 54) Preset{0, 0, 0, 0, 0, 0, 0, 0}.Apply();
+    if (GraphMode == 37) Preset{0, 0, 0, 0, 0, 1, 1, 0}.Apply();
+    if (LinearCombinationMode || LinesAndVectorsMode) Preset{1, 1, 0, 1, 0, 0, {}, 0}.Apply();
+    return constructionExample;
+}
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+// Numbers the algebra topics store before they open the 2D graph window; the
+// function graph painter computes their curves from them.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace kv {
+
+// "Equations of 2nd - 4th degree": c0..c4, c0 the coefficient of x^4.
+inline constinit std::array<double, 5> EquationCoefficients{};
+// "Newton interpolation": k0..k5, k0 the coefficient of x^5.
+inline constinit std::array<double, 6> NewtonValues{};
+// "Polynomials I": p0..p5, p0 the leading coefficient (the degree is the form's).
+inline constinit std::array<long double, 6> PolyCoefficients{};
+
+// "Polynomial functions": polynomials a[0..8] (index = power), d[0..17], and
+// two sums of powers with real exponents.
+inline constinit std::array<double, 9> PolyFuncCoeffsA{}, PolyFuncCoeffsB{}, PolyFuncCoeffsC{};
+inline constinit std::array<double, 18> PolyFuncCoeffsD{};
+inline constinit std::array<double, 9> PolyFuncTableA{};   // exponents, entries 0..7 used
+inline constinit std::array<double, 9> PolyFuncTableB{};   // factors 0..7 and the constant 8
+inline constinit std::array<double, 9> PolyFuncSumExponents{}, PolyFuncSumFactors{};
+
+// "Rational functions": numerator r0..r5 and denominator r6..r11, highest
+// power first; a sum of powers with exponents RationalWork and factors
+// RationalFractions; the number of curves handed over.
+inline constinit std::array<long double, 12> RationalCoefficients{};
+inline constinit std::array<double, 7> RationalWork{}, RationalFractions{};
+inline constinit std::uint8_t RationalTermCount = 0;
+
+// "Parabola - Straight line": q0 x^2 + q1 x + q2 and q3 x^2 + q4 x + q5.
+inline constinit std::array<double, 6> ParabolaLineCoefficients{};
+
+// "Cramers Rule": lines y = c2 x + c3 and y = c4 x + c5 (c0, c1 the solution).
+inline constinit std::array<double, 6> CramerValues{};
+
+}  // namespace kv

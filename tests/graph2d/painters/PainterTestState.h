@@ -1,0 +1,36 @@
+// The graph state and the painter's own switches back at their start values,
+// so that painter tests pass alone and in one process.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "../GraphTestState.h"
+#include "core/formula/FormulaState.h"
+#include "graph2d/painters/PainterState.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphState.h"
+
+namespace kv::test {
+
+inline void ResetPainterState() {
+    ResetGraphState();
+    GraphShowGrid = GraphShowScale = 0;
+    GraphStyleAxisColor = 0;
+    PlotStep = 1;
+    CurveGapPending = 0;
+    GraphAxesInside = 0;
+    GraphPenColor = clSilver;
+    GraphPenStyle = 0;
+    GraphAxisColor = clRed;
+    GraphMainColor = clWhite;
+    EvaluationError = 0;
+    ReuseBracketCount = 0;
+    RadianMode = 0;
+}
+
+class PainterStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetPainterState(); }
+    void TearDown() override { ResetPainterState(); }
+};
+
+}  // namespace kv::test
