@@ -107,6 +107,41 @@ TEST_F(GraphWindowTest, InLinearScalingTheResetCommandStaysEnabledAfterAReset) {
     });
 }
 
+TEST_F(GraphWindowTest, AnInteractiveTopicOnA1024ScreenKeepsItsSquarePlotThroughZoomResizeAndReset) {
+    const auto previous = SetScreenOverride(ScreenMetrics{1024, 768, 32, 96});
+    GraphMode = 2;   // Pythagoras, as its menu command opens it
+    TopicFormOpen = 1;
+    PickersEnabled = 1;
+    LinearScaling = 1;
+    AxisResolutionMode = 3;
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Theorem of Pythagoras"));
+        EXPECT_EQ(TopicLayout, 1);
+        EXPECT_EQ(PaintBoxReserve, 20);
+        EXPECT_EQ(PaintBoxReserve2, 40);
+        // The layout: 1000 - 20 wide on this screen, square, the reserve taken
+        // from both sides once more.
+        EXPECT_EQ(PlotWidth, 960);
+        EXPECT_EQ(PlotHeight, 960);
+        ExpectRange(-20, 20, -28, 12);
+        EXPECT_DOUBLE_EQ(ViewScaleX, 40.0 / 960);
+        test::Click(graph, "Sp_Btn_Zoom_Kleiner");
+        ExpectRange(-10, 10, -14, 6);
+        EXPECT_DOUBLE_EQ(ViewScaleY, 20.0 / 960);
+        graph.SetWindowState(WindowState::Normal);
+        graph.SetClientSize(700, 500);   // the plot size follows the screen, not the window
+        EXPECT_EQ(PlotWidth, 960);
+        ExpectRange(-10, 10, -14, 6);
+        // The reset takes the reserve from the height, then the square from the width.
+        test::Click(graph, "Sp_Btn_Zoom_Ursprung");
+        ExpectRange(-20, 20, -28, 12);
+        EXPECT_EQ(PlotWidth, 960);
+        EXPECT_EQ(PlotHeight, 960);
+        EXPECT_EQ(PointX[1], 2);   // the topic point preset once, at the first layout
+    });
+    SetScreenOverride(previous);
+}
+
 TEST_F(GraphWindowTest, ATooFineScaleMakesTheNextZoomAReset) {
     RunGraphWindow([](TForm2& graph) {
         for (int i = 0; i < 20 && ViewScaleX >= 0.0005 && ViewScaleY >= 0.0005; ++i) graph.Sp_Btn_Zoom_Kleiner->Click();
