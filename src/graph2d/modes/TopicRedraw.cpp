@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
@@ -27,10 +28,11 @@ void Fill(Bitmap& bitmap) {
 
 // The first steps of both redraws: a working picture of the plot box's size
 // and the topic, text and object layers, all in the background colour.
-std::unique_ptr<Bitmap> ClearTopicLayers(const TForm2& form) {
-    auto working = std::make_unique<Bitmap>(std::max(1, form.Pb_PaintBox2->Width()),
-                                            std::max(1, form.Pb_PaintBox2->Height()));
-    Fill(*working);
+Bitmap& ClearTopicLayers(TForm2& form) {
+    if (!form.RedrawPicture) form.RedrawPicture = std::make_unique<Bitmap>();
+    Bitmap& working = *form.RedrawPicture;
+    working.SetSize(std::max(1, form.Pb_PaintBox2->Width()), std::max(1, form.Pb_PaintBox2->Height()));
+    Fill(working);
     for (Bitmap* layer : {TopicLayer.get(), TextLayer.get()}) {
         if (!layer) continue;
         layer->SetSize(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
@@ -72,90 +74,76 @@ void DrawPickerOutline(QPoint point) {
 void ComposeLegend(Canvas& working) {
     if (!TextLayer) return;
     PaintLegend(TextLayer->Canvas());
-    BitBlt(working, 0, 0, TextLayer->Width(), TextLayer->Height(), TextLayer->Canvas(), 45, 0, RasterOp::SrcAnd);
-    TextLayer->Canvas().End();
+    CombineLayer(working, -45, 0, *TextLayer, RasterOp::SrcAnd);
 }
 
 // The working picture into the whole picture at the plot box's place, and
 // the whole picture onto the graph area.
-void ShowWorkingPicture(TForm2& form, const Canvas& source) {
+void ShowWorkingPicture(TForm2& form, const Bitmap& working) {
     if (!GraphPicture) return;
     const PaintBox* box2 = form.Pb_PaintBox2;
-    BitBlt(GraphPicture->Canvas(), box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28,
-           box2->Width(), box2->Height(), source, 0, 0, RasterOp::SrcCopy);
-    BitBlt(form.PaintBox1Canvas(), 0, 4, form.Pb_PaintBox1->Width(), form.Pb_PaintBox1->Height(),
-           GraphPicture->Canvas(), 0, 0, RasterOp::SrcCopy);
-    GraphPicture->Canvas().End();
+    CombineLayer(GraphPicture->Canvas(), box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28, working,
+                 RasterOp::SrcCopy);
+    CombineLayer(form.PaintBox1Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
     form.EndPaintBoxCanvases();
 }
 
 void AndCurveLayer(Canvas& working, bool withMargin) {
-    if (!GraphCurveLayer) return;
-    if (withMargin)
-        BitBlt(working, 0, 4, GraphCurveLayer->Width(), GraphCurveLayer->Height(), GraphCurveLayer->Canvas(), 45, 0,
-               RasterOp::SrcAnd);
-    else
-        BitBlt(working, 0, 0, GraphCurveLayer->Width(), GraphCurveLayer->Height(), GraphCurveLayer->Canvas(), 0, 0,
-               RasterOp::SrcAnd);
-    GraphCurveLayer->Canvas().End();
+    if (GraphCurveLayer)
+        CombineLayer(working, withMargin ? -45 : 0, withMargin ? 4 : 0, *GraphCurveLayer, RasterOp::SrcAnd);
 }
 
 void AndObjectLayer(Canvas& working) {
-    if (!GraphObjectLayer) return;
-    BitBlt(working, 0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height(), GraphObjectLayer->Canvas(), 0, 0,
-           RasterOp::SrcAnd);
-    GraphObjectLayer->Canvas().End();
+    if (GraphObjectLayer) CombineLayer(working, 0, 0, *GraphObjectLayer, RasterOp::SrcAnd);
+}
+
+// The pickers of the topic points on the cleared object layer.
+void DrawTopicPickers() {
+    for (int k = 1; k <= PointCount && k < static_cast<int>(PointPickers.size()); ++k) DrawPickerOutline(PointPickers[k]);
+    ResetObjectLayerPens();
 }
 
 }  // namespace
 
 void TForm2::MausOperation(QObject* Sender) {
     (void)Sender;
-    const std::unique_ptr<Bitmap> working = ClearTopicLayers(*this);
-    for (int k = 1; k <= PointCount && k < static_cast<int>(PointPickers.size()); ++k) DrawPickerOutline(PointPickers[k]);
-    ResetObjectLayerPens();
-    Canvas& canvas = working->Canvas();
+    Bitmap& working = ClearTopicLayers(*this);
+    DrawTopicPickers();
+    Canvas& canvas = working.Canvas();
     AndCurveLayer(canvas, GraphMarginLayout != 0);
     AndObjectLayer(canvas);
     if (GraphShowText && (GraphMode == 0 || GraphMode == 68)) ComposeLegend(canvas);
     static constexpr std::uint8_t kCompositeModes[] = {0, 22, 23, 24, 28, 29, 38, 39, 40, 41, 44, 45, 46, 49, 67, 68, 71, 72};
     for (std::uint8_t mode : kCompositeModes) {
-        if (GraphMode == mode && GraphComposite) {
-            BitBlt(GraphComposite->Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
-            GraphComposite->Canvas().End();
-        }
+        if (GraphMode == mode && GraphComposite) CombineLayer(GraphComposite->Canvas(), 0, 0, working, RasterOp::SrcCopy);
     }
-    ShowWorkingPicture(*this, canvas);
+    ShowWorkingPicture(*this, working);
 }
 
 void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
-    const std::unique_ptr<Bitmap> working = ClearTopicLayers(*this);
+    (void)Sender;
+    Bitmap& working = ClearTopicLayers(*this);
+    // In these modes the topic picture is redrawn first. Its layers are then
+    // composed below once more, into the same places, so only its drawing
+    // (the pickers) is done here and its composition left to this redraw.
     static constexpr std::uint8_t kMausOperationModes[] = {
         0, 22, 23, 24, 25, 27, 30, 31, 32, 33, 34, 35, 41, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53,
         54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68, 69, 70, 71, 72, 73};
     for (std::uint8_t mode : kMausOperationModes) {
-        if (GraphMode == mode) MausOperation(Sender);
+        if (GraphMode == mode) DrawTopicPickers();
     }
     ResetObjectLayerPens();
-    Canvas& canvas = working->Canvas();
+    Canvas& canvas = working.Canvas();
     AndCurveLayer(canvas, GraphMarginLayout || Form26 || Form28 || Form29);
     AndObjectLayer(canvas);
-    if (GraphShowText && TopicLayer) {
-        BitBlt(canvas, 0, 0, TopicLayer->Width(), TopicLayer->Height(), TopicLayer->Canvas(), 0, 0, RasterOp::SrcAnd);
-        TopicLayer->Canvas().End();
-    }
+    if (GraphShowText && TopicLayer) CombineLayer(canvas, 0, 0, *TopicLayer, RasterOp::SrcAnd);
     if (GraphShowText && GraphMode != 45 && GraphMode != 46) ComposeLegend(canvas);
     if (!GraphMarginLayout) {
-        BitBlt(PaintBox2Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
+        CombineLayer(PaintBox2Canvas(), 0, 0, working, RasterOp::SrcCopy);
         EndPaintBoxCanvases();
     }
-    if (GraphComposite) {
-        BitBlt(GraphComposite->Canvas(), 0, 0, working->Width(), working->Height(), canvas, 0, 0, RasterOp::SrcCopy);
-        GraphComposite->Canvas().End();
-        ShowWorkingPicture(*this, GraphComposite->Canvas());
-    } else {
-        ShowWorkingPicture(*this, canvas);
-    }
+    if (GraphComposite) CombineLayer(GraphComposite->Canvas(), 0, 0, working, RasterOp::SrcCopy);
+    ShowWorkingPicture(*this, working);
 }
 
 }  // namespace kv

@@ -4,8 +4,10 @@
 #pragma once
 #include <QObject>
 #include <cstdint>
+#include <memory>
 
 #include "graph2d/window/PaintBoxCanvas.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
@@ -110,6 +112,8 @@ public:
     void MausOperation(QObject* Sender);
     void Scr_ZyklBewegungChangeChange(QObject* Sender);
     void Btn_Vekt_DarstClick(QObject* Sender);
+    // The working picture of those redraws, kept from one to the next.
+    std::unique_ptr<Bitmap> RedrawPicture;
 
 protected:
     void FormCreate() override;
