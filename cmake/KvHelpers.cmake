@@ -4,11 +4,15 @@ include(GoogleTest)
 set(KV_PCH_CORE <QString> <QStringList> <QList> <QHash> <QByteArray> <cstdint> <memory> <vector> <string> <functional>)
 set(KV_PCH_WIDGETS ${KV_PCH_CORE} <QWidget> <QPainter> <QImage> <QColor> <QFont>)
 
-# Collects the .cpp files directly inside the given directories.
+# Collects the .cpp and .h files directly inside the given directories. The
+# headers are listed too: AUTOMOC only looks at the headers a target lists or
+# finds beside a listed source when CMake runs, so a header added later (or a
+# Q_OBJECT class in a header of its own) would otherwise never be moc'ed, and
+# the glob makes a new header re-run CMake.
 function(kv_glob_sources out)
   set(result)
   foreach(dir ${ARGN})
-    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     list(APPEND result ${found})
   endforeach()
   set(${out} ${result} PARENT_SCOPE)

@@ -17,7 +17,7 @@ struct BuiltTopic {
 
 // Topic windows the menu can open, by number.
 constexpr BuiltTopic kBuiltTopics[] = {
-    {0, nullptr},   // (no topic window is built yet)
+    {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
 };
 
@@ -28,7 +28,7 @@ struct BuiltGraphCommand {
 
 // Graph topic commands, by menu item name.
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
-    {"", nullptr},   // (no graph topic command is built yet)
+    {"", nullptr},   // (keeps the table non-empty)
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
 };

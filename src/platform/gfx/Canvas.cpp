@@ -176,6 +176,15 @@ void Canvas::End() const {
     nextActive_ = nullptr;
 }
 
+void Canvas::EndAllOn(const QPaintDevice* device) {
+    if (!device) return;
+    for (const Canvas* c = gOpenCanvases; c;) {
+        const Canvas* next = c->nextActive_;
+        if (c->Device() == device) c->End();
+        c = next;
+    }
+}
+
 void Canvas::EndOthersOnDevice() {
     QPaintDevice* device = Device();
     for (const Canvas* c = gOpenCanvases; c;) {

@@ -133,6 +133,9 @@ public:
     void ClearTarget();
     // Ends the painter, so the pixels can be read or the image changed.
     void End() const;
+    // Ends the painter of every canvas drawing on the device, whoever owns
+    // it, so that the device can be resized, reassigned or freed.
+    static void EndAllOn(const QPaintDevice* device);
     // The image drawn on, or nullptr. Ends the painter first.
     QImage* Image() const;
     QPoint Origin() const { return origin_; }

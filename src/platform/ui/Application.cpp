@@ -11,6 +11,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Skin.h"
 
 namespace kv {
 
@@ -98,6 +99,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
+    ApplySkin(*this);
     InitFormatSettingsFromLocale();
     InstallDefaultMessageBox();
 }

@@ -1,4 +1,4 @@
-// The application object of every program: Qt application, style, fonts,
+// The application object of every program: Qt application, style, skin, fonts,
 // number format and the default message box.
 #pragma once
 #include <QApplication>

@@ -160,7 +160,11 @@ void Image::paintEvent(QPaintEvent*) {
         target = QRect(QPoint(0, 0), pixels.size().scaled(size(), Qt::KeepAspectRatio));
     }
     if (center_) target.moveCenter(rect().center());
-    painter.drawImage(target, pixels);
+    // Drawn through a canvas, so a transparent picture leaves out its
+    // transparent colour as it does everywhere else.
+    kv::Canvas canvas;
+    canvas.SetPainter(&painter);
+    canvas.StretchDraw(target, picture_);
 }
 
 // ---------------------------------------------------------------- Bevel

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/HelpSystem.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Surface.h"
 
@@ -84,7 +85,7 @@ void Form::SetMenu(QMenuBar* menu) {
 
 void Form::SetBounds(int left, int top, int width, int height) {
     move(left, top);
-    resize(width, height);
+    ResizeWindow(width, height);
     ArrangeClient();   // a hidden form gets its resize event only when shown
 }
 
@@ -93,7 +94,7 @@ int Form::ClientHeight() const { return client_->height(); }
 
 void Form::SetClientSize(int w, int h) {
     const int menuHeight = menu_ && !menu_->isHidden() ? menu_->sizeHint().height() : 0;
-    resize(w, h + menuHeight);
+    ResizeWindow(w, h + menuHeight);
     ArrangeClient();
 }
 
@@ -101,28 +102,67 @@ TColor Form::Color() const { return client_->FillColor(); }
 void Form::SetColor(TColor color) { client_->SetFillColor(color); }
 
 void Form::SetBorderStyle(BorderStyle style) {
-    const bool wasVisible = isVisible();
-    Qt::WindowFlags flags = windowFlags() & Qt::WindowStaysOnTopHint;
-    switch (style) {
-    case BorderStyle::None: flags |= Qt::Window | Qt::FramelessWindowHint; break;
-    case BorderStyle::Sizeable: flags |= Qt::Window; break;
-    case BorderStyle::Single:
-        flags |= Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-        break;
-    case BorderStyle::Dialog:
-        flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint;
-        break;
-    case BorderStyle::ToolWindow:
-    case BorderStyle::SizeToolWin: flags |= Qt::Tool; break;
-    }
-    setWindowFlags(flags);
-    if (style == BorderStyle::Single || style == BorderStyle::Dialog || style == BorderStyle::ToolWindow)
+    borderStyle_ = style;
+    ApplyBorder();
+}
+
+bool Form::FixedBorder() const {
+    return borderStyle_ == BorderStyle::Single || borderStyle_ == BorderStyle::Dialog ||
+           borderStyle_ == BorderStyle::ToolWindow;
+}
+
+void Form::LockSize() {
+    if (FixedBorder())
         setFixedSize(size());
     else
         setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (wasVisible) show();
+}
+
+void Form::ResizeWindow(int w, int h) {
+    // The lock of a fixed border would clamp the new size to the old one.
+    if (FixedBorder()) setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(w, h);
+    if (FixedBorder() && isVisible()) LockSize();
+}
+
+void Form::setVisible(bool visible) {
+    // The size is locked when the form appears, so that sizes set while it
+    // was hidden, in any order with the border style, are the ones kept.
+    if (visible) LockSize();
+    QWidget::setVisible(visible);
+}
+
+void Form::ApplyBorder() {
+    const bool wasVisible = isVisible();
+    Qt::WindowFlags flags = windowFlags() & Qt::WindowStaysOnTopHint;
+    constexpr Qt::WindowFlags kCaption = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (borderStyle_) {
+    case BorderStyle::None: flags |= Qt::Window | Qt::FramelessWindowHint; break;
+    case BorderStyle::Sizeable: flags |= Qt::Window; break;
+    case BorderStyle::Single:
+        flags |= Qt::Window | kCaption | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint;
+        break;
+    case BorderStyle::Dialog: flags |= Qt::Dialog | kCaption | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint; break;
+    case BorderStyle::ToolWindow:
+    case BorderStyle::SizeToolWin: flags |= Qt::Tool; break;
+    }
+    if (icons_.set && borderStyle_ != BorderStyle::None) {
+        flags |= kCaption;
+        flags.setFlag(Qt::WindowSystemMenuHint, icons_.systemMenu);
+        flags.setFlag(Qt::WindowCloseButtonHint, icons_.systemMenu);
+        // A dialog border has no minimise or maximise button whatever the icons say.
+        const bool dialog = borderStyle_ == BorderStyle::Dialog;
+        flags.setFlag(Qt::WindowMinimizeButtonHint, icons_.minimize && !dialog);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, icons_.maximize && !dialog);
+    }
+    setWindowFlags(flags);
+    if (wasVisible) {
+        LockSize();
+        show();
+    } else if (!FixedBorder()) {
+        LockSize();   // lifts an earlier fixed border's lock
+    }
 }
 
 void Form::SetWindowState(WindowState state) {
@@ -146,14 +186,8 @@ void Form::SetStayOnTop(bool onTop) {
 }
 
 void Form::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::CustomizeWindowHint, true);
-    setWindowFlag(Qt::WindowTitleHint, true);
-    setWindowFlag(Qt::WindowSystemMenuHint, systemMenu);
-    setWindowFlag(Qt::WindowCloseButtonHint, systemMenu);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, minimize);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, maximize);
-    if (wasVisible) show();
+    icons_ = {true, systemMenu, minimize, maximize};
+    ApplyBorder();
 }
 
 void Form::SetModalResult(int result) {
@@ -284,7 +318,7 @@ void Form::showEvent(QShowEvent* event) {
     bool allow = true;
     FormCanResize(w, h, allow);
     if (!self) return;
-    if (allow && (w != width() || h != height())) resize(w, h);
+    if (allow && (w != width() || h != height())) ResizeWindow(w, h);
     if (self) FormResize();
 }
 
@@ -357,11 +391,24 @@ void Form::keyPressEvent(QKeyEvent* event) {
     if (!KeyPreview && (!focus || focus == this || focus == client_)) {
         if (PreviewKeyPress(event, this)) return;
     }
+    if (HelpKey(event)) return;
     if (DefaultOrCancelButton(event->key())) {
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool Form::HelpKey(QKeyEvent* event) {
+    // F1 that no control and no key handler took opens the form's help; a
+    // form without a help context passes it on to the form it sits in.
+    if (event->key() != Qt::Key_F1 || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    if (HelpContext == 0) return false;
+    event->accept();
+    // A key handler that opened some help has answered the key already.
+    if (HelpRequestCount() == HelpCountAtKeyPress()) HelpSystem::ShowContext(HelpContext);
+    return true;
 }
 
 bool Form::DefaultOrCancelButton(int qtKey) {

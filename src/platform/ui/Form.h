@@ -56,12 +56,17 @@ public:
     void SetClientSize(int w, int h);
     TColor Color() const;
     void SetColor(TColor color);
+    // Single, Dialog and ToolWindow borders keep the user from resizing the
+    // form; sizes set by code, before or after, still apply.
     void SetBorderStyle(BorderStyle style);
+    BorderStyle GetBorderStyle() const { return borderStyle_; }
     void SetPosition(FormPosition position) { position_ = position; }
     void SetWindowState(WindowState state);
     WindowState GetWindowState() const;
     void SetStayOnTop(bool onTop);
+    // The caption buttons; they stay as set when the border style changes later.
     void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
+    void setVisible(bool visible) override;
 
     int ModalResult() const { return modalResult_; }
     // A non-zero result ends ShowModal(), after the close query and close handler.
@@ -126,7 +131,14 @@ private:
     void RunDestroy();
     void ArrangeClient();
     void PlaceOnShow();
+    void ApplyBorder();
+    bool FixedBorder() const;
+    // Holds a fixed border's size as the only size the user can give the form.
+    void LockSize();
+    // Resizes the window from code, also when its border fixes the size.
+    void ResizeWindow(int w, int h);
     bool DefaultOrCancelButton(int qtKey);
+    bool HelpKey(QKeyEvent* event);
 
     Surface* client_ = nullptr;
     QMenuBar* menu_ = nullptr;
@@ -136,6 +148,11 @@ private:
     bool resizing_ = false;
     QEventLoop* loop_ = nullptr;
     FormPosition position_ = FormPosition::Designed;
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    struct BorderIcons {
+        bool set = false;   // false: the border style's own caption buttons
+        bool systemMenu = true, minimize = true, maximize = true;
+    } icons_;
     std::vector<std::function<void()>> resets_;
 };
 

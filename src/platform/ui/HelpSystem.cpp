@@ -20,6 +20,7 @@ namespace {
 struct HelpState {
     QString helpFile;
     HelpHook hook;
+    std::uint32_t requests = 0;
 };
 
 HelpState& State() {
@@ -104,6 +105,7 @@ HelpViewer* Viewer() {
 }
 
 void Request(HelpRequest request) {
+    ++State().requests;
     request.HelpFile = HelpSystem::HelpFile();
     if (State().hook) return State().hook(request);
     switch (request.What) {
@@ -133,6 +135,8 @@ QString HelpSystem::PageFolder() {
 void HelpSystem::ShowContext(int context) { Request({HelpRequest::Kind::Context, context, {}, {}}); }
 void HelpSystem::ShowContents() { Request({HelpRequest::Kind::Contents, 0, {}, {}}); }
 void HelpSystem::Search(const QString& keyword) { Request({HelpRequest::Kind::Search, 0, keyword, {}}); }
+
+std::uint32_t HelpRequestCount() { return State().requests; }
 
 HelpHook SetHelpHook(HelpHook hook) {
     HelpHook previous = std::move(State().hook);

@@ -33,6 +33,10 @@ public:
 using HelpHook = std::function<void(const HelpRequest& request)>;
 HelpHook SetHelpHook(HelpHook hook);
 
+// How many help requests were made so far, hooked ones included (F1 on a
+// form opens its help only when no key handler opened some help already).
+std::uint32_t HelpRequestCount();
+
 // The text the viewer shows for a context without a page.
 QString NoHelpPageText(int context);
 

@@ -6,10 +6,13 @@
 
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 
 namespace {
+inline constinit std::uint32_t gHelpCountAtKeyPress = 0;
+
 class InputFilter : public QObject {
 public:
     using QObject::QObject;
@@ -36,6 +39,7 @@ protected:
         }
         lastPress_ = key;
         lastReceiver_ = receiver;
+        gHelpCountAtKeyPress = HelpRequestCount();
         lastRelease_ = nullptr;
         if (key->key() == Qt::Key_Escape) detail::RecordEscape(true);
         auto* form = dynamic_cast<Form*>(receiver->window());
@@ -60,6 +64,8 @@ InputFilter* Filter() {
 }  // namespace
 
 void EnsureInputFilter() { Filter(); }
+
+std::uint32_t HelpCountAtKeyPress() { return gHelpCountAtKeyPress; }
 
 void SendKeyWithoutPreview(QWidget* receiver, QKeyEvent& event) {
     InputFilter* filter = Filter();

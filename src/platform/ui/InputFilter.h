@@ -1,6 +1,7 @@
 // The application-wide input filter: gives key presses to the forms with key
 // preview before their controls see them.
 #pragma once
+#include <cstdint>
 
 class QKeyEvent;
 class QWidget;
@@ -11,5 +12,8 @@ namespace kv {
 void EnsureInputFilter();
 // Delivers a key event to a widget without passing it to the form's preview again.
 void SendKeyWithoutPreview(QWidget* receiver, QKeyEvent& event);
+// HelpRequestCount() when the key press being delivered now arrived, before
+// any handler saw it.
+std::uint32_t HelpCountAtKeyPress();
 
 }  // namespace kv

@@ -14,6 +14,8 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
     canvas_.OnChange = [this] { update(); };
 }
 
+Surface::~Surface() { EndPainters(); }
+
 QImage& Surface::Image() {
     EndPainters();
     EnsureImageSize();
@@ -26,10 +28,10 @@ kv::Canvas& Surface::SurfaceCanvas() {
 }
 
 void Surface::EndPainters() {
-    canvas_.End();
-    for (PaintBox* box : findChildren<PaintBox*>()) {
-        if (box->Host() == this) box->EndCanvas();
-    }
+    // A canvas may outlive its place: a paint box moved to another parent,
+    // or a canvas set on Image() by drawing code. All of them are found by
+    // the pixels they draw on.
+    Canvas::EndAllOn(&image_);
 }
 
 void Surface::EnsureImageSize() {

@@ -18,9 +18,12 @@ class Surface : public QWidget {
     Q_OBJECT
 public:
     explicit Surface(QWidget* parent = nullptr);
+    // Ends every canvas still drawing on the pixels before they are freed
+    // (the paint boxes on the surface are deleted only after them).
+    ~Surface() override;
 
-    // The pixels, sized to the widget; made on first use. Open canvas
-    // painters on them are ended first.
+    // The pixels, sized to the widget; made on first use. Every canvas open
+    // on them is ended first, so the reference may be read or changed.
     QImage& Image();
     // The pixels for a canvas to draw on (painters stay open).
     QImage* CanvasImage() {
@@ -29,7 +32,8 @@ public:
     }
     // The canvas on all of the pixels.
     kv::Canvas& SurfaceCanvas();
-    // Ends the painters of every canvas drawing on the pixels.
+    // Ends the painters of every canvas drawing on the pixels: the surface's
+    // own, its paint boxes', and any other canvas set on Image().
     void EndPainters();
     TColor FillColor() const { return fill_; }
     void SetFillColor(TColor color);

@@ -1,6 +1,8 @@
 // Pixel probes of rectangles, ellipses, polygons, arcs, brushes and flood fill.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 
@@ -147,6 +149,28 @@ TEST(CanvasShape, FloodFillBySurfaceColourOrUpToABorder) {
         EXPECT_EQ(c.Pixel(25, 25), clWhite);
         EXPECT_EQ(c.Pixel(10, 12), style == FillStyle::Surface ? clGreen : clRed);
     }
+}
+
+
+TEST(CanvasShape, SlantedAndCurvedEdgesAreNotAntiAliased) {
+    // Anti-aliasing would blend pen, brush and background along the edges;
+    // xor-erasing relies on every pixel being one of the three.
+    Bitmap b(60, 60);
+    Canvas& c = b.Canvas();
+    c.Pen.Color = clBlack;
+    c.Brush.SetColor(clRed);
+    c.Ellipse(3, 3, 28, 20);
+    const QPoint triangle[] = {{32, 2}, {57, 9}, {38, 27}};
+    c.Polygon(triangle);
+    c.Pie(2, 30, 27, 57, 27, 30, 2, 50);
+    c.RoundRect(32, 32, 57, 50, 9, 7);
+    c.Pen.Width = 3;
+    c.MoveTo(5, 58);
+    c.LineTo(55, 29);
+    std::set<TColor> colours;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) colours.insert(c.Pixel(x, y));
+    EXPECT_EQ(colours, (std::set<TColor>{clBlack, clRed, clWhite}));
 }
 
 }  // namespace

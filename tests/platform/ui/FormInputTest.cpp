@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 
 namespace kv {
@@ -88,6 +90,79 @@ TEST(VirtualKeys, QtKeysTranslateToTheProgramsCodes) {
         SCOPED_TRACE(c.qt);
         EXPECT_EQ(VirtualKey(c.qt, c.mods), c.vk);
     }
+}
+
+
+// F1 opens the form's help context once: not when a key handler swallowed it
+// or opened some help itself, and not when a menu item has it as shortcut.
+class HelpForm : public Form {
+public:
+    enum class OnF1 : std::uint8_t { Nothing, Swallow, OwnHelp, OwnHelpAndSwallow, MenuShortCut };
+    explicit HelpForm(OnF1 onF1) : onF1_(onF1) {
+        HelpContext = 321;
+        KeyPreview = onF1 != OnF1::Nothing;
+        Ed_1 = Make<Edit>(this, "Ed_1", {10, 10, 100, 21});
+        if (onF1 == OnF1::MenuShortCut) {
+            auto* menu = Make<MainMenu>(this, "MainMenu1");
+            auto* help = Make<MenuItem>(menu, "M_Hilfe", {}, QStringLiteral("&Help"));
+            auto* contents = Make<MenuItem>(help, "M_Inhalt", {}, QStringLiteral("&Contents"));
+            contents->SetShortCut(QKeySequence(Qt::Key_F1));
+            contents->OnClick = [](QObject*) { HelpSystem::ShowContext(777); };
+        }
+    }
+    Edit* Ed_1;
+
+protected:
+    void FormKeyDown(std::uint16_t& key, ShiftState) override {
+        if (key != VK_F1) return;
+        if (onF1_ == OnF1::OwnHelp || onF1_ == OnF1::OwnHelpAndSwallow) HelpSystem::ShowContext(555);
+        if (onF1_ == OnF1::Swallow || onF1_ == OnF1::OwnHelpAndSwallow) key = 0;
+    }
+
+private:
+    OnF1 onF1_;
+};
+
+TEST(HelpKey, F1OpensTheFormsHelpContextOnce) {
+    using OnF1 = HelpForm::OnF1;
+    struct Case { OnF1 onF1; std::vector<int> contexts; };
+    const Case kCases[] = {
+        {OnF1::Nothing, {321}},
+        {OnF1::Swallow, {}},
+        {OnF1::OwnHelp, {555}},
+        {OnF1::OwnHelpAndSwallow, {555}},
+        {OnF1::MenuShortCut, {777}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(int(c.onF1));
+        for (bool onControl : {true, false}) {
+            SCOPED_TRACE(onControl ? "F1 in the edit" : "F1 on the form");
+            HelpForm form(c.onF1);
+            form.Show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));   // menu shortcuts work in the active window
+            if (onControl) form.Ed_1->setFocus();
+            else form.Ed_1->clearFocus();
+            test::HelpRecorder help;
+            QTest::keyClick(onControl ? static_cast<QWidget*>(form.Ed_1) : &form, Qt::Key_F1);
+            std::vector<int> contexts;
+            for (const HelpRequest& r : help.Requests()) {
+                EXPECT_EQ(r.What, HelpRequest::Kind::Context);
+                contexts.push_back(r.Context);
+            }
+            EXPECT_EQ(contexts, c.contexts);
+        }
+    }
+}
+
+TEST(HelpKey, NoHelpWithoutAContextOrWithShiftControlOrAlt) {
+    HelpForm form(HelpForm::OnF1::Nothing);
+    form.Show();
+    test::HelpRecorder help;
+    for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        QTest::keyClick(form.Ed_1, Qt::Key_F1, m);
+    form.HelpContext = 0;
+    QTest::keyClick(form.Ed_1, Qt::Key_F1);
+    EXPECT_TRUE(help.Requests().empty());
 }
 
 }  // namespace

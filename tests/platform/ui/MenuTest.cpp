@@ -106,5 +106,25 @@ TEST(Menu, ChangeEventFiresOnRealChangesAndNotForItsOwnChanges) {
     EXPECT_EQ(changes, 2);
 }
 
+
+TEST(Menu, ADashCaptionMakesASeparatorLineNotATextItem) {
+    MenuForm form;
+    QMenu* view = form.M_View->SubMenu();
+    QAction* sep = form.M_Sep->Action();
+    EXPECT_EQ(form.M_Sep->Caption(), QStringLiteral("-"));
+    EXPECT_TRUE(sep->isSeparator());
+    EXPECT_TRUE(sep->text().isEmpty()) << "a separator with a text shows it";
+    const int textRow = view->actionGeometry(form.M_Grid->Action()).height();
+    EXPECT_LT(view->actionGeometry(sep).height(), textRow) << "a thin line, not a row";
+    // The caption turns an item into a separator and back.
+    form.M_Sep->SetCaption(QStringLiteral("&Zoom"));
+    EXPECT_FALSE(sep->isSeparator());
+    EXPECT_EQ(sep->text(), QStringLiteral("&Zoom"));
+    form.M_Large->SetCaption(QStringLiteral("-"));
+    EXPECT_TRUE(form.M_Large->Action()->isSeparator());
+    EXPECT_TRUE(form.M_Large->Action()->text().isEmpty());
+    EXPECT_EQ(form.M_Large->Caption(), QStringLiteral("-"));
+}
+
 }  // namespace
 }  // namespace kv

@@ -103,5 +103,76 @@ TEST(Surface, ResizeGivesAnImageOfTheNewSize) {
     EXPECT_EQ(ClientPixel(form, 250, 160), ToQColor(kFaceColor).rgb());
 }
 
+
+TEST(Surface, ClosingAFormWhileAPaintBoxCanvasIsOpenEndsItFirst) {
+    // The paint box is deleted after the surface's pixels: its painter,
+    // still open from drawing, must not outlive them.
+    auto* form = new PaintForm;
+    form->Show();
+    form->Repaint();
+    FillInBox(*form->Pb_1, {0, 0, 5, 5}, Qt::yellow);   // leaves the paint box's painter open
+    FillInBox(*form->Pb_3, {0, 0, 5, 5}, Qt::yellow);   // and one on the panel's pixels
+    EXPECT_TRUE(form->ClientSurface()->CanvasImage()->paintingActive());
+    form->Free();   // used to end those painters on freed pixels and crash
+}
+
+TEST(Surface, NewPixelsEndEveryCanvasStillOpenOnTheOldOnes) {
+    PaintForm form;
+    form.Show();
+    form.Repaint();
+    // A canvas of drawing code set on the pixels, and a paint box moved from
+    // the panel onto the form while its painter was open on the panel.
+    Canvas drawing(&form.ClientSurface()->Image());
+    drawing.SetPixel(1, 1, clRed);
+    FillInBox(*form.Pb_3, {0, 0, 5, 5}, Qt::yellow);
+    form.Pb_3->setParent(form.Client());
+    form.Pb_3->show();
+    EXPECT_TRUE(form.Pan_1->CanvasImage()->paintingActive());
+
+    form.Pan_1->resize(90, 90);
+    const QImage& panelPixels = form.Pan_1->Image();   // made anew in the new size
+    EXPECT_EQ(panelPixels.size(), QSize(90, 90));
+    EXPECT_FALSE(panelPixels.paintingActive());
+    form.SetClientSize(260, 170);
+    const QImage& pixels = form.ClientSurface()->Image();
+    EXPECT_EQ(pixels.size(), QSize(260, 170));
+    EXPECT_FALSE(pixels.paintingActive());
+
+    // Both canvases draw on again, on the new pixels.
+    drawing.SetPixel(250, 160, clBlue);
+    EXPECT_EQ(drawing.Pixel(250, 160), clBlue);
+    FillInBox(*form.Pb_3, {0, 0, 5, 5}, Qt::green);
+    EXPECT_EQ(ClientPixel(form, 5, 5), QColor(Qt::green).rgb());
+}
+
+
+TEST(Surface, ATransparentImageLeavesOutItsTransparentColour) {
+    struct Case { TColor transparentColor; TColor seenAtCorner, seenAtCentre; };
+    constexpr TColor kForm = clBlue;
+    constexpr Case kCases[] = {
+        {clDefault, kForm, clRed},   // the bottom left pixel's colour: white
+        {clRed, clWhite, kForm},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.transparentColor);
+        Form form;
+        form.SetClientSize(40, 40);
+        form.SetColor(kForm);
+        auto* image = Make<Image>(&form, "Image1", {10, 10, 8, 8});
+        Bitmap sprite(8, 8);                  // white around a red centre
+        sprite.Canvas().Brush.SetColor(clRed);
+        sprite.Canvas().FillRect(2, 2, 6, 6);
+        image->SetPicture(sprite.Image());
+        image->PictureBitmap().Transparent = true;
+        image->PictureBitmap().TransparentColor = c.transparentColor;
+        form.Show();
+        const QImage seen = form.Client()->grab().toImage();
+        EXPECT_EQ(FromQColor(seen.pixelColor(10, 10)), c.seenAtCorner);
+        EXPECT_EQ(FromQColor(seen.pixelColor(14, 14)), c.seenAtCentre);
+        image->PictureBitmap().Transparent = false;
+        EXPECT_EQ(FromQColor(form.Client()->grab().toImage().pixelColor(10, 10)), clWhite);
+    }
+}
+
 }  // namespace
 }  // namespace kv
