@@ -97,8 +97,10 @@ void AndObjectLayer(Canvas& working) {
     if (GraphObjectLayer) CombineLayer(working, 0, 0, *GraphObjectLayer, RasterOp::SrcAnd);
 }
 
-// The pickers of the topic points on the cleared object layer.
-void DrawTopicPickers() {
+// What the topic redraw draws on the cleared layers before it composes them:
+// the pickers of the topic points on the object layer. Both redraws call
+// this, so a topic figure belongs here, not in MausOperation's composition.
+void DrawTopicFigures() {
     for (int k = 1; k <= PointCount && k < static_cast<int>(PointPickers.size()); ++k) DrawPickerOutline(PointPickers[k]);
     ResetObjectLayerPens();
 }
@@ -108,7 +110,7 @@ void DrawTopicPickers() {
 void TForm2::MausOperation(QObject* Sender) {
     (void)Sender;
     Bitmap& working = ClearTopicLayers(*this);
-    DrawTopicPickers();
+    DrawTopicFigures();
     Canvas& canvas = working.Canvas();
     AndCurveLayer(canvas, GraphMarginLayout != 0);
     AndObjectLayer(canvas);
@@ -124,13 +126,13 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
     (void)Sender;
     Bitmap& working = ClearTopicLayers(*this);
     // In these modes the topic picture is redrawn first. Its layers are then
-    // composed below once more, into the same places, so only its drawing
-    // (the pickers) is done here and its composition left to this redraw.
+    // composed below once more, into the same places, so only its drawing is
+    // done here and its composition left to this redraw.
     static constexpr std::uint8_t kMausOperationModes[] = {
         0, 22, 23, 24, 25, 27, 30, 31, 32, 33, 34, 35, 41, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53,
         54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68, 69, 70, 71, 72, 73};
     for (std::uint8_t mode : kMausOperationModes) {
-        if (GraphMode == mode) DrawTopicPickers();
+        if (GraphMode == mode) DrawTopicFigures();
     }
     ResetObjectLayerPens();
     Canvas& canvas = working.Canvas();
