@@ -40,6 +40,7 @@ void SetUpGraph() {
     record.KoordZeig = record.KoordSkal = record.RasterZeig = record.KoordBeschr = 1;
     const TColor colours[8] = {clRed, clBlue, clFuchsia, clNavy, clMaroon, clTeal, clOlive, clPurple};
     for (int k = 0; k < 8; ++k) record.Colors[k] = colours[k];
+    GraphMainColor = clWhite;   // the program's default background
     GraphPenColor = clSilver;
     GraphFontSize = 8;
     GraphStepWidth = 1;

@@ -4,6 +4,7 @@
 // which splits such work across threads and waits for them.
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -41,6 +42,36 @@ void FillRow(QRgb* to, QRgb pixel, int count) {
     for (; i < count; ++i) to[i] = pixel;
 }
 
+// Images known to hold one colour throughout: filled whole here and not
+// changed since. An image's cache key changes whenever its pixels may change
+// (a painter begun on it, a pixel or scanline written, a new image), so a
+// matching key proves the pixels are still those of the fill.
+struct UniformImage {
+    qint64 key = 0;
+    QRgb pixel = 0;
+};
+inline constinit std::array<UniformImage, 16> gUniformImages{};
+inline constinit std::size_t gNextUniform = 0;
+
+void RecordUniform(const QImage& image, QRgb pixel) {
+    const qint64 key = image.cacheKey();
+    for (UniformImage& known : gUniformImages) {
+        if (known.key == key) {
+            known.pixel = pixel;
+            return;
+        }
+    }
+    gUniformImages[gNextUniform] = {key, pixel};
+    gNextUniform = (gNextUniform + 1) % gUniformImages.size();
+}
+
+bool KnownUniform(const QImage& image, QRgb pixel) {
+    if (image.isNull()) return false;
+    const qint64 key = image.cacheKey();
+    return std::any_of(gUniformImages.begin(), gUniformImages.end(),
+                       [&](const UniformImage& known) { return known.key == key && known.pixel == pixel; });
+}
+
 }  // namespace
 
 void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
@@ -54,6 +85,11 @@ void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
     if (image.isNull()) return;
     const QRect target = QRect(QPoint(x, y), image.size()) & ClipRect();
     if (target.isEmpty()) return;
+    // AND with an all-white picture leaves every pixel as it is.
+    if (op == RasterOp::SrcAnd && KnownUniform(image, 0xFFFFFFFFu)) {
+        Changed();
+        return;
+    }
     // Painters open on the image are ended, so that the pixels written here
     // are the ones every later painter sees.
     EndAllOn(image_);
@@ -90,11 +126,16 @@ void Canvas::FillSolid(int x1, int y1, int x2, int y2, TColor color) {
         Changed();
         return;
     }
-    EndAllOn(image_);
     const QRgb pixel = ToRgb(color) | 0xFF000000u;
-    for (int row = target.top(); row <= target.bottom(); ++row) {
-        QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(row + origin_.y())) + target.left() + origin_.x();
-        FillRow(to, pixel, target.width());
+    const bool whole = target.translated(origin_) == image_->rect();
+    // A picture still in the colour of its last whole fill needs no new one.
+    if (!whole || !KnownUniform(*image_, pixel)) {
+        EndAllOn(image_);
+        for (int row = target.top(); row <= target.bottom(); ++row) {
+            QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(row + origin_.y())) + target.left() + origin_.x();
+            FillRow(to, pixel, target.width());
+        }
+        if (whole) RecordUniform(*image_, pixel);
     }
     Changed();
 }

@@ -61,7 +61,7 @@ void RecordEscape(bool down) {
 bool EscapeKeyDown() {
     EscapeState& s = State();
     if (s.hook) return s.hook();
-    if (qApp && (!s.sincePump.isValid() || s.sincePump.elapsed() >= 20)) {
+    if (qApp && (!s.sincePump.isValid() || s.sincePump.elapsed() >= 50)) {
         EnsureInputFilter();
         InputGuard guard;
         qApp->installEventFilter(&guard);

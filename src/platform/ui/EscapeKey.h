@@ -7,7 +7,7 @@
 namespace kv {
 
 // True when Esc is down or was pressed since the last query. Pumps pending
-// events at most every 20 ms, dropping all other user input meanwhile, so a
+// events at most every 50 ms, dropping all other user input meanwhile, so a
 // polled loop never runs click handlers half-way.
 bool EscapeKeyDown();
 // Forgets an earlier press of Esc.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 
 #include "platform/gfx/Bitmap.h"
@@ -114,6 +115,69 @@ TEST(DirectCombine, AndsColoursOfBothPicturesAndKeepsAPainterOpenBeforeIt) {
     canvas.LineTo(2, 0);
     EXPECT_EQ(canvas.Pixel(1, 0), clBlack);
     EXPECT_EQ(canvas.Pixel(6, 0), RGB(0x80, 0x33, 0x0F));
+}
+
+// A layer filled white is known to be white until anything touches it: an
+// AND of it may then be left out, and so may a second white fill. Every way
+// of touching its pixels must end that knowledge.
+struct Touch {
+    const char* name;
+    void (*apply)(Bitmap& layer);
+};
+
+const Touch kTouches[] = {
+    {"line on its canvas", [](Bitmap& layer) { layer.Canvas().MoveTo(0, 1); layer.Canvas().LineTo(9, 1); }},
+    {"pixel on its canvas", [](Bitmap& layer) { layer.Canvas().SetPixel(6, 1, clBlack); }},
+    {"part of it filled", [](Bitmap& layer) { layer.Canvas().FillSolid(6, 1, 7, 2, clBlack); }},
+    {"another picture copied on", [](Bitmap& layer) {
+         QImage black(2, 2, QImage::Format_RGB32);
+         black.fill(Qt::black);
+         layer.Canvas().CombineImage(5, 0, black, RasterOp::SrcCopy);
+     }},
+    {"scanline written", [](Bitmap& layer) { reinterpret_cast<QRgb*>(layer.Image().scanLine(1))[6] = 0xFF000000u; }},
+    {"own painter on its image", [](Bitmap& layer) {
+         QPainter painter(&layer.Image());
+         painter.fillRect(6, 1, 1, 1, Qt::black);
+     }},
+    {"resized", [](Bitmap& layer) {
+         layer.SetSize(12, 3);
+         layer.Canvas().SetPixel(6, 1, clBlack);
+     }},
+};
+
+class WhiteLayer : public ::testing::TestWithParam<Touch> {};
+
+TEST_P(WhiteLayer, TouchedAfterItsFillIsCombinedAgain) {
+    Bitmap layer(10, 3);
+    layer.Canvas().FillSolid(0, 0, 10, 3, clWhite);
+    Bitmap target(10, 3);
+    target.Canvas().FillSolid(0, 0, 10, 3, RGB(0x40, 0x80, 0xC0));
+    target.Canvas().CombineImage(0, 0, layer.Image(), RasterOp::SrcAnd);
+    ASSERT_EQ(target.Canvas().Pixel(6, 1), RGB(0x40, 0x80, 0xC0));
+
+    GetParam().apply(layer);
+    target.Canvas().CombineImage(0, 0, layer.Image(), RasterOp::SrcAnd);
+    EXPECT_EQ(target.Canvas().Pixel(6, 1), clBlack);
+
+    layer.Canvas().FillSolid(0, 0, layer.Width(), layer.Height(), clWhite);
+    EXPECT_EQ(layer.Canvas().Pixel(6, 1), clWhite) << "a second white fill is not left out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, WhiteLayer, ::testing::ValuesIn(kTouches), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name) if (c == ' ') c = '_';
+    return name;
+});
+
+TEST(WhiteLayer, AFillInAnotherColourIsNoWhiteFill) {
+    Bitmap layer(5, 2);
+    layer.Canvas().FillSolid(0, 0, 5, 2, RGB(0xFF, 0xFF, 0xFE));
+    Bitmap target(5, 2);
+    target.Canvas().FillSolid(0, 0, 5, 2, RGB(0x0F, 0x0F, 0x0F));
+    target.Canvas().CombineImage(0, 0, layer.Image(), RasterOp::SrcAnd);
+    EXPECT_EQ(target.Canvas().Pixel(4, 1), RGB(0x0F, 0x0F, 0x0E));
+    layer.Canvas().FillSolid(0, 0, 5, 2, clWhite);
+    EXPECT_EQ(layer.Canvas().Pixel(4, 1), clWhite);
 }
 
 TEST(DirectCombine, ReportsEachChange) {

@@ -25,13 +25,13 @@ TEST(EscapeKey, APressIsReportedOnceAndOtherInputIsDroppedWhilePolling) {
     EXPECT_FALSE(EscapeKeyDown());
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(EscapeKeyDown());
-    QTest::qWait(25);
+    QTest::qWait(55);
     EXPECT_FALSE(EscapeKeyDown());   // the press was reported
     QTest::keyClick(&form, Qt::Key_Escape);
     ClearEscapeKeyState();
     EXPECT_FALSE(EscapeKeyDown());
     // Input that arrives while a loop polls is dropped, Esc is recorded.
-    QTest::qWait(25);
+    QTest::qWait(55);
     QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
