@@ -20,10 +20,7 @@ namespace kv {
 namespace {
 
 void Fill(Bitmap& bitmap) {
-    Canvas& canvas = bitmap.Canvas();
-    canvas.Brush.SetColor(GraphMainColor);
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    canvas.FillRect(0, 0, bitmap.Width(), bitmap.Height());
+    FillWithBrush(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), GraphMainColor);
 }
 
 // The first steps of both redraws: a working picture of the plot box's size
@@ -40,7 +37,10 @@ Bitmap& ClearTopicLayers(TForm2& form) {
     }
     if (GraphObjectLayer) {
         Canvas& objects = GraphObjectLayer->Canvas();
-        objects.FillRect(0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height());
+        if (objects.Brush.Style() == BrushStyle::Solid)
+            objects.FillSolid(0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height(), objects.Brush.Color());
+        else
+            objects.FillRect(0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height());
         objects.Pen.Color = clBlack;
         objects.Pen.Style = PenStyle::Solid;
         objects.Brush.SetColor(GraphMainColor);

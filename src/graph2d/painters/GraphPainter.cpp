@@ -113,10 +113,7 @@ void PrepareLayer(Bitmap* layer) {
 
 void ClearLayer(Bitmap* layer) {
     if (!layer) return;
-    Canvas& canvas = layer->Canvas();
-    canvas.Brush.SetColor(GraphMainColor);
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    canvas.FillRect(0, 0, layer->Width(), layer->Height());
+    FillWithBrush(layer->Canvas(), layer->Width(), layer->Height(), GraphMainColor);
 }
 
 // GraphPicture combined into GraphCurveLayer by AND.

@@ -7,6 +7,7 @@
 #include "graph2d/draw/SectionLines.h"
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/painters/GraphPainter.h"
+#include "graph2d/painters/LayerCombine.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "graph2d/window/GraphLayers.h"
@@ -49,9 +50,7 @@ bool ReadTrianglePoints(const TForm69& form) {
 }
 
 void FillCanvas(Canvas& canvas, int width, int height) {
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    canvas.Brush.SetColor(GraphMainColor);
-    canvas.FillRect(0, 0, width, height);
+    FillWithBrush(canvas, width, height, GraphMainColor);
 }
 
 }  // namespace

@@ -345,12 +345,14 @@ void BitBlt(Canvas& dst, int x, int y, int w, int h, const Canvas& src, int sx, 
     const QRect wanted(sx + src.Origin().x(), sy + src.Origin().y(), w, h);
     const QRect part = wanted & image->rect();
     if (part.isEmpty()) return;
-    const QImage pixels = image->copy(part);
     const QPoint shift = part.topLeft() - wanted.topLeft();
-    const RasterOp saved = dst.CopyMode;
-    dst.CopyMode = op;
-    dst.Draw(x + shift.x(), y + shift.y(), pixels);
-    dst.CopyMode = saved;
+    // A 32-bit source is read where it lies. A copy within one image takes
+    // the source pixels first, as the two rectangles may overlap.
+    const bool inPlace = image->format() == QImage::Format_RGB32 && image != dst.Image();
+    const QImage pixels = inPlace ? QImage(image->constScanLine(part.top()) + part.left() * 4, part.width(),
+                                           part.height(), image->bytesPerLine(), QImage::Format_RGB32)
+                                  : image->copy(part);
+    dst.CombineImage(x + shift.x(), y + shift.y(), pixels, op);
 }
 
 }  // namespace kv

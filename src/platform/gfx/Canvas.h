@@ -192,6 +192,15 @@ public:
     void Draw(int x, int y, const QImage& image);
     void StretchDraw(const QRect& target, const Bitmap& bitmap);
     void StretchDraw(const QRect& target, const QImage& image);
+    // Puts all of an opaque 32-bit image at (x, y), combined by op (copy, or
+    // AND so that white is transparent), clipped by the canvas. The pixels are
+    // those Draw gives with CopyMode op; the work is done in one pass over the
+    // scanlines instead of through the painter.
+    void CombineImage(int x, int y, const QImage& image, RasterOp op);
+    // Fills the rectangle left, top, right, bottom (right and bottom excluded)
+    // with one colour, as FillRect does with a solid brush, directly on the
+    // pixels; the brush is not changed.
+    void FillSolid(int x1, int y1, int x2, int y2, TColor color);
     // Copies source rectangle to destination rectangle, stretching if the
     // sizes differ, combined by CopyMode.
     void CopyRect(const QRect& dest, const Canvas& source, const QRect& sourceRect);

@@ -1,0 +1,102 @@
+// Whole-picture work done straight on the pixels of an image canvas: layer
+// combination and solid fills. Large pictures are combined and cleared many
+// times a paint; one pass over the scanlines is cheaper than the painter,
+// which splits such work across threads and waits for them.
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/CanvasInternal.h"
+
+namespace kv {
+
+using canvas_detail::ToRgb;
+
+namespace {
+
+// Four pixels at a time, so that the loops below run at the width of the
+// vector registers whatever the optimisation level of the build.
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+constexpr int kQuad = 4;
+
+// to = from AND to, opaque.
+void AndRow(QRgb* to, const QRgb* from, int count) {
+    int i = 0;
+    for (; i + kQuad <= count; i += kQuad) {
+        Quad a, b;
+        std::memcpy(&a, from + i, sizeof a);
+        std::memcpy(&b, to + i, sizeof b);
+        a = (a & b) | 0xFF000000u;
+        std::memcpy(to + i, &a, sizeof a);
+    }
+    for (; i < count; ++i) to[i] = (from[i] & to[i]) | 0xFF000000u;
+}
+
+void FillRow(QRgb* to, QRgb pixel, int count) {
+    const Quad four = {pixel, pixel, pixel, pixel};
+    int i = 0;
+    for (; i + kQuad <= count; i += kQuad) std::memcpy(to + i, &four, sizeof four);
+    for (; i < count; ++i) to[i] = pixel;
+}
+
+}  // namespace
+
+void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
+    const bool direct = image_ && !image_->isNull() && image_->format() == QImage::Format_RGB32 &&
+                        image.format() == QImage::Format_RGB32 && &image != image_ &&
+                        (op == RasterOp::SrcCopy || op == RasterOp::SrcAnd);
+    if (!direct) {
+        DrawImageCombined(QRect(QPoint(x, y), image.size()), image, op);
+        return;
+    }
+    if (image.isNull()) return;
+    const QRect target = QRect(QPoint(x, y), image.size()) & ClipRect();
+    if (target.isEmpty()) return;
+    // Painters open on the image are ended, so that the pixels written here
+    // are the ones every later painter sees.
+    EndAllOn(image_);
+    const int width = target.width();
+    const int sourceLeft = target.left() - x;
+    const int targetLeft = target.left() + origin_.x();
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(row - y)) + sourceLeft;
+        QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(row + origin_.y())) + targetLeft;
+        if (op == RasterOp::SrcCopy) {
+            std::copy_n(from, width, to);
+        } else {
+            AndRow(to, from, width);
+        }
+    }
+    Changed();
+}
+
+void Canvas::FillSolid(int x1, int y1, int x2, int y2, TColor color) {
+    if (x1 == x2 || y1 == y2) return;
+    const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    if (!image_ || image_->isNull() || image_->format() != QImage::Format_RGB32) {
+        QPainter* painter = Painter();
+        if (!painter) return;
+        painter->save();
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->fillRect(r, ToQColor(color));
+        painter->restore();
+        Changed();
+        return;
+    }
+    const QRect target = r & ClipRect();
+    if (target.isEmpty()) {
+        Changed();
+        return;
+    }
+    EndAllOn(image_);
+    const QRgb pixel = ToRgb(color) | 0xFF000000u;
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(row + origin_.y())) + target.left() + origin_.x();
+        FillRow(to, pixel, target.width());
+    }
+    Changed();
+}
+
+}  // namespace kv
