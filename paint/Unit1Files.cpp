@@ -15,14 +15,6 @@ namespace kv {
 
 namespace {
 
-void ShowError(const QString& text) {
-    MessageBoxRequest request;
-    request.Text = text;
-    request.Type = MsgDlgType::Error;
-    request.Buttons = mbOK;
-    ShowMessageBox(request);
-}
-
 // The hourglass while a file is read; the normal cursor returns on every way out.
 class WaitCursor {
 public:
@@ -37,14 +29,14 @@ public:
 std::unique_ptr<Bitmap> THauptformular::ReadPictureFile(const QString& path) {
     QString problem;
     std::unique_ptr<Bitmap> picture = LoadBmpPicture(path, problem);
-    if (!picture) ShowError(QStringLiteral("The picture \"%1\" cannot be opened.\n%2").arg(path, problem));
+    if (!picture) ShowErrorMessage(QStringLiteral("The picture \"%1\" cannot be opened.\n%2").arg(path, problem));
     return picture;
 }
 
 bool THauptformular::WritePictureFile(const Bitmap& picture, const QString& path) {
     QString problem;
     if (SaveBmpPicture(picture, path, problem)) return true;
-    ShowError(problem);
+    ShowErrorMessage(problem);
     return false;
 }
 

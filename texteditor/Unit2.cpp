@@ -15,11 +15,7 @@
 namespace kv {
 
 void ShowError(const Error& error) {
-    MessageBoxRequest request;
-    request.Text = error.Message();
-    request.Type = MsgDlgType::Error;
-    request.Buttons = mbOK;
-    ShowMessageBox(request);
+    ShowErrorMessage(error.Message());
 }
 
 TForm2::TForm2(QWidget* parent) : Form(parent) {

@@ -15,11 +15,15 @@ TEST(MessageBox, HandlerSeesTheRequestAndItsAnswerIsReturned) {
     request.Buttons = mbYes | mbNo;
     EXPECT_EQ(ShowMessageBox(request), mrNo);
     ShowMessage(QStringLiteral("Done"));
-    ASSERT_EQ(boxes.Shown().size(), 2u);
+    ShowErrorMessage(QStringLiteral("Disk full"));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
     EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Overwrite?"));
     EXPECT_EQ(boxes.Shown()[0].Buttons, mbYes | mbNo);
     EXPECT_TRUE(boxes.Shown()[1].Plain);
     EXPECT_EQ(boxes.Shown()[1].Buttons, mbOK);
+    EXPECT_EQ(boxes.Shown()[2].Type, MsgDlgType::Error);
+    EXPECT_FALSE(boxes.Shown()[2].Plain);
+    EXPECT_EQ(boxes.Shown()[2].Buttons, mbOK);
 }
 
 TEST(MessageBox, WithoutAHandlerTheFirstButtonAnswers) {

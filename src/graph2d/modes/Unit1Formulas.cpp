@@ -74,10 +74,7 @@ void TForm1::Btn_Form_SpeichernClick(QObject* Sender) {
     try {
         AppendLinesToFile(FormulaStorePath(), {saved});
     } catch (const InOutError& error) {
-        MessageBoxRequest request;
-        request.Text = error.Message();
-        request.Type = MsgDlgType::Error;
-        ShowMessageBox(request);
+        ShowErrorMessage(error.Message());
         return;
     }
     if (!saved.contains(u'K') && !saved.contains(u'W')) Lb_Formeln->Items().Add(saved);

@@ -89,10 +89,7 @@ void TForm1::Btn_DarstellenClick(QObject* Sender) {
     try {
         ReadMarkersAndPoints();
     } catch (const ConvertError& error) {
-        MessageBoxRequest request;
-        request.Text = error.Message();
-        request.Type = MsgDlgType::Error;
-        ShowMessageBox(request);
+        ShowErrorMessage(error.Message());
         return;
     }
 

@@ -336,10 +336,7 @@ void TForm2::UpdateGraphCaption() {
         // A coefficient that is no number ends the cascade; the caption keeps
         // what the rules before it set, and the user learns why.
         SetCaption(caption);
-        MessageBoxRequest request;
-        request.Text = error.Message();
-        request.Type = MsgDlgType::Error;
-        ShowMessageBox(request);
+        ShowErrorMessage(error.Message());
         return;
     }
     SetCaption(caption);

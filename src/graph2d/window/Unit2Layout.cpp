@@ -49,10 +49,7 @@ void TForm2::FormResize() {
             LayoutTopicRanges(screenWidth, screenHeight);
         } catch (const ConvertError& error) {
             // A display interval that is no number ends the pass here.
-            MessageBoxRequest request;
-            request.Text = error.Message();
-            request.Type = MsgDlgType::Error;
-            ShowMessageBox(request);
+            ShowErrorMessage(error.Message());
             return;
         }
         ComputeViewScales();

@@ -43,10 +43,7 @@ bool ReadTrianglePoints(const TForm69& form) {
             if (edit) *picker = static_cast<double>(StrToFloat(StripBlanks(edit->Text())));
         }
     } catch (const ConvertError& error) {
-        MessageBoxRequest request;
-        request.Text = error.Message();
-        request.Type = MsgDlgType::Error;
-        ShowMessageBox(request);
+        ShowErrorMessage(error.Message());
         return false;
     }
     return true;

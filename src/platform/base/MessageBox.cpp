@@ -43,6 +43,14 @@ void ShowMessage(const QString& text) {
     ShowMessageBox(request);
 }
 
+void ShowErrorMessage(const QString& text) {
+    MessageBoxRequest request;
+    request.Text = text;
+    request.Type = MsgDlgType::Error;
+    request.Buttons = mbOK;
+    ShowMessageBox(request);
+}
+
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     MessageBoxHandler previous = std::move(CurrentHandler());
     CurrentHandler() = std::move(handler);

@@ -34,6 +34,8 @@ QString DefaultCaption(MsgDlgType type);
 int ShowMessageBox(const MessageBoxRequest& request);
 // The plain box: the text, an OK button, no icon.
 void ShowMessage(const QString& text);
+// The error box: the text, an OK button, the error icon and caption.
+void ShowErrorMessage(const QString& text);
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 // Installs a handler and returns the previous one. Without a handler a box
