@@ -22,10 +22,15 @@ namespace {
 using Quad = std::uint32_t __attribute__((vector_size(16)));
 constexpr int kQuad = 4;
 
-// to = from AND to, opaque.
+// to = from AND to, opaque. Where four source pixels are white the target
+// is left as it is and not even read: layers are mostly white.
 void AndRow(QRgb* to, const QRgb* from, int count) {
     int i = 0;
     for (; i + kQuad <= count; i += kQuad) {
+        std::uint64_t low, high;
+        std::memcpy(&low, from + i, sizeof low);
+        std::memcpy(&high, from + i + 2, sizeof high);
+        if ((low & high) == ~std::uint64_t{0}) continue;
         Quad a, b;
         std::memcpy(&a, from + i, sizeof a);
         std::memcpy(&b, to + i, sizeof b);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <utility>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -13,14 +14,17 @@
 namespace kv {
 namespace {
 
-QImage Noise(int width, int height, quint32 seed) {
+// Pixels of any colour, one in `colouredEvery` (the rest white, which AND
+// leaves out, alone or in runs).
+QImage Noise(int width, int height, quint32 seed, quint32 colouredEvery = 1) {
     QImage image(width, height, QImage::Format_RGB32);
     QRandomGenerator random(seed);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            // A third white, so AND keeps the target there; the rest any colour.
+            // A third of the coloured ones white as well.
             const quint32 v = random.generate();
-            image.setPixel(x, y, v % 3 == 0 ? 0xFFFFFFFFu : (v | 0xFF000000u));
+            const bool white = v % 3 == 0 || random.bounded(colouredEvery) != 0;
+            image.setPixel(x, y, white ? 0xFFFFFFFFu : (v | 0xFF000000u));
         }
     }
     return image;
@@ -49,9 +53,10 @@ class DirectCombine : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(DirectCombine, GivesThePaintersPixels) {
     const Placement& p = GetParam();
-    const QImage source = Noise(p.sourceWidth, p.sourceHeight, 7);
-    for (RasterOp op : {RasterOp::SrcCopy, RasterOp::SrcAnd}) {
-        SCOPED_TRACE(op == RasterOp::SrcCopy ? "copy" : "and");
+    for (const auto& [op, colouredEvery] : {std::pair{RasterOp::SrcCopy, 1u}, std::pair{RasterOp::SrcAnd, 1u},
+                                            std::pair{RasterOp::SrcAnd, 6u}}) {
+        SCOPED_TRACE(op == RasterOp::SrcCopy ? "copy" : colouredEvery == 1 ? "and" : "and, mostly white");
+        const QImage source = Noise(p.sourceWidth, p.sourceHeight, 7, colouredEvery);
         QImage direct = Noise(kTargetWidth, kTargetHeight, 11);
         QImage painted = direct.copy();
         {
