@@ -122,8 +122,7 @@ void TForm1::LayOut() {
     PreviewLeft = buttonColumn + 15;
     Bevel4->SetLeft(PreviewLeft - 4);
     Bevel4->SetTop(PreviewTop - 4);
-    // A single border fixes the size it finds, so it follows the client size;
-    // the caption buttons go after it.
+    // A fixed single border without caption buttons.
     SetBorderStyle(BorderStyle::Single);
     SetBorderIcons(false, false, false);
 }

@@ -83,8 +83,6 @@ THauptformular::THauptformular(QWidget* parent) : Form(parent) {
     BuildView();
 }
 
-THauptformular::~THauptformular() { blatt->EndCanvas(); }
-
 void THauptformular::BuildToolBars() {
     bsSkinPanel1 = Make<Panel>(this, "bsSkinPanel1", {0, 0, ClientWidth(), 29});
     bsSkinPanel1->SetAlign(Align::Top);

@@ -22,8 +22,6 @@ class SpeedButton;
 class THauptformular : public Form {
 public:
     explicit THauptformular(QWidget* parent = nullptr);
-    // Ends the view's painter while the window's pixels still exist.
-    ~THauptformular() override;
 
     MainMenu* MainMenu1;
     MenuItem *Datei1, *Neu1, *Laden1, *Sichern1, *Sichernals1, *Beenden1;

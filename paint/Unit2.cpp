@@ -19,7 +19,7 @@ TLadenDialog::TLadenDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("LadenDialog"));
     SetCaption(QStringLiteral("Open file"));
     SetClientSize(596, 390);
-    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
+    SetBorderStyle(BorderStyle::Dialog);
     SetPosition(FormPosition::ScreenCenter);
 
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 217, 338}, QStringLiteral("File"));

@@ -13,7 +13,7 @@ TFarbeinstellung::TFarbeinstellung(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Farbeinstellung"));
     SetCaption(QStringLiteral("Color"));
     SetClientSize(164, 237);
-    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
+    SetBorderStyle(BorderStyle::Dialog);
     SetStayOnTop(true);
     SetPosition(FormPosition::ScreenCenter);
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 148, 150}, QStringLiteral("Color"));

@@ -41,7 +41,7 @@ TLinientype::TLinientype(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Linientype"));
     SetCaption(QStringLiteral("Line style"));
     SetClientSize(219, 183);
-    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
+    SetBorderStyle(BorderStyle::Dialog);
     SetStayOnTop(true);
     SetPosition(FormPosition::ScreenCenter);
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 203, 130}, QStringLiteral("Line style"));

@@ -14,7 +14,7 @@ TDateiNeu::TDateiNeu(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("DateiNeu"));
     SetCaption(QStringLiteral("New file"));
     SetClientSize(269, 189);
-    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
+    SetBorderStyle(BorderStyle::Dialog);
     SetPosition(FormPosition::ScreenCenter);
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 253, 137}, QStringLiteral("Image size"));
     ComboBox1 = Make<ComboBox>(GroupBox1, "ComboBox1", {16, 24, 221, 21});

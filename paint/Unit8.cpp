@@ -35,7 +35,7 @@ TEditor::TEditor(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Editor"));
     SetCaption(QStringLiteral("Text editor"));
     SetClientSize(429, 403);
-    SetBorderStyle(BorderStyle::Dialog);   // fixes the size just set
+    SetBorderStyle(BorderStyle::Dialog);
     SetBorderIcons(false, false, false);
     SetPosition(FormPosition::ScreenCenter);
     KeyPreview = true;

@@ -40,8 +40,6 @@ void TForm106::BuildMenu() {
         auto* item = Make<MenuItem>(parent, name.constData(), QRect(), QString::fromUtf16(command.caption));
         items_.insert(name, item);
         if (command.shortcut) item->SetShortCut(QKeySequence(command.shortcut));
-        // A separator shows its line only; the item keeps its caption "-".
-        if (command.kind == CommandKind::Separator) item->Action()->setText(QString());
         if (command.kind == CommandKind::Menu) {
             parents.resize(command.depth);
             parents.push_back(item);
