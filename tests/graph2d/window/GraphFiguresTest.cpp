@@ -34,8 +34,8 @@ protected:
         Form70->Rb_N_Eck->SetChecked(true);
         Form70->Chb_Fuell = Make<CheckBox>(Form70, "Chb_Fuell");
         Form70->Chb_Fuell->SetChecked(true);
-        Form70->Ed_Ecken_n = Make<Edit>(Form70, "Ed_Ecken_n", QRect(), QStringLiteral(" 6  "));
-        Form70->Ed_Ru = Make<Edit>(Form70, "Ed_Ru", QRect(), QStringLiteral("8"));
+        Form70->Ed_Ecken_n = Make<MaskEdit>(Form70, "Ed_Ecken_n", QRect(), QStringLiteral(" 6  "));
+        Form70->Ed_Ru = Make<MaskEdit>(Form70, "Ed_Ru", QRect(), QStringLiteral("8"));
         RegularPolygonGraph = 1;
         PickersEnabled = 1;   // as the topic's menu command opens it
         GraphMarginLayout = 1;
