@@ -51,9 +51,10 @@ public:
     Label *Lbl_ri = nullptr, *Lbl_Seite = nullptr, *Lbl_Zentri = nullptr, *Lbl_Flaeche = nullptr,
           *LbL_Innenwinkelsumme = nullptr, *Lbl_Diag_Zahl = nullptr, *Lbl_Umfang = nullptr;
 
-    // display: pen previews of slots 1 to 3 and the two fill swatches
-    Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
-    Image *Img_FillEllipse = nullptr, *Img_FillPolygon = nullptr;
+    // display: Image1, Image3 and Image4 are the pen previews of slots 1 to 3
+    // (ellipse, polygon, circles); Image2 and Image5 the fill swatches of the
+    // ellipse and the polygon
+    Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
     CheckBox *Chb_Color = nullptr, *Chb_Werte = nullptr;                              // "Fill ellipse", "Show values"
     CheckBox *Chb_Werte_Vieleck = nullptr, *Chb_Alles = nullptr, *Chb_Fuell = nullptr;   // polygon side
 
