@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 
 #include "core/formula/FormulaState.h"
+#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
@@ -14,6 +15,7 @@
 #include "graph2d/styles/GraphOptionsState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
+#include "reports/Unit21.h"
 #include "topics/calculus/CalculusGraphState.h"
 
 namespace kv {
@@ -109,7 +111,7 @@ void TForm1::BuildMenus() {
     for (MenuItem* item : {M_Speichern_Polar, Pop_Speichern_Polar}) item->SetTag(static_cast<int>(SaveForm::Polar));
 
     // Commands whose windows this program does not have yet.
-    for (MenuItem* item : {M_AlleFormeln, M_Vorschau, M_Zwischenablage, M_Fensterdruck}) item->SetEnabled(false);
+    for (MenuItem* item : {M_AlleFormeln, M_Zwischenablage, M_Fensterdruck}) item->SetEnabled(false);
 }
 
 void TForm1::BuildFormulaControls() {
@@ -235,6 +237,10 @@ void TForm1::BindHandlers() {
     for (MenuItem* item : {BspBib_Laden, BspBib_LadenSpeichern})
         item->OnClick = [this](QObject* Sender) { BspBib_LadenClick(Sender); };
     M_Darst->OnClick = [this](QObject* Sender) { M_DarstClick(Sender); };
+    M_Vorschau->OnClick = [](QObject*) {
+        CreateReportForm(Form21, 1);   // the report lists the saved formulas
+        PreviewReport(Form21, Form21->Rep_1);
+    };
     M_Hilfe->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
     Image9->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_DarstellenClick(Sender); };
