@@ -4,11 +4,16 @@
 #include <memory>
 
 #include "app/Unit106.h"
+#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayouts.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
+#include "reports/Unit21.h"
 
 namespace kv {
 
@@ -80,11 +85,23 @@ PlaneGeometryMenu PlaneGeometryForm::BuildStandardMenu(const QString& examplesCa
     m.InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
     m.Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
 
-    // Commands whose routines this program does not have yet.
-    for (MenuItem* item : {m.Ausdrucken1, m.InZwischenablagekopieren1, m.Fensterausdrucken1})
-        item->SetEnabled(false);
-    for (MenuItem* item : m.GraphLayouts) item->SetEnabled(false);
+    // Copying and printing the window image are not part of this program yet.
+    for (MenuItem* item : {m.InZwischenablagekopieren1, m.Fensterausdrucken1}) item->SetEnabled(false);
+    m.Ausdrucken1->SetEnabled(values_.ReportKind != 0);
+    layoutItems_ = m.GraphLayouts;
     return m;
+}
+
+void PlaneGeometryForm::EnableGraphLayouts() {
+    // The layouts exist for the windows the layout table lists; it finds a
+    // window's items through its form variable, so this runs once that is set.
+    bool listed = false;
+    for (const GraphLayoutTopic& topic : GraphLayoutTopics()) {
+        if (topic.items && topic.items()[0] == layoutItems_[0]) listed = true;
+    }
+    for (MenuItem* item : layoutItems_) {
+        if (item) item->SetEnabled(listed);
+    }
 }
 
 void PlaneGeometryForm::Beenden1Click(QObject* Sender) {
@@ -97,9 +114,17 @@ void PlaneGeometryForm::Hilfe1Click(QObject* Sender) {
     HelpSystem::ShowContext(values_.HelpContext);
 }
 
-void PlaneGeometryForm::Drucken1Click(QObject* Sender) { (void)Sender; }
+void PlaneGeometryForm::Drucken1Click(QObject* Sender) {
+    (void)Sender;
+    if (values_.ReportKind == 0) return;
+    CreateReportForm(Form21, values_.ReportKind);
+    if (Form21) PreviewReport(Form21, values_.Report == 2 ? Form21->Rep_2 : Form21->Rep_1);
+}
 
-void PlaneGeometryForm::GraphLayout11Click(QObject* Sender) { (void)Sender; }
+void PlaneGeometryForm::GraphLayout11Click(QObject* Sender) {
+    ApplyGraphLayout(Sender);
+    if (values_.RestoreStyleAfterLayout) RestoreTopicStyle();
+}
 
 void PlaneGeometryForm::InZwischenablagekopieren1Click(QObject* Sender) { (void)Sender; }
 

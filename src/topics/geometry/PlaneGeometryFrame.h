@@ -74,6 +74,9 @@ protected:
     // first examples menu differs between windows.
     PlaneGeometryMenu BuildStandardMenu(const QString& examplesCaption = QStringLiteral("&Examples I"),
                                         const QString& examplesIICaption = QStringLiteral("E&xamples II"));
+    // Enables the graph layout items when the layout table knows the window;
+    // called from FormCreate, when the form variable is set.
+    void EnableGraphLayouts();
     // The panel that takes the focus when the window is activated.
     virtual QWidget* TopPanel() const = 0;
     // Gives the top panel the focus when it can take it.
@@ -86,6 +89,7 @@ protected:
 
 private:
     PlaneGeometryWindowValues values_;
+    std::array<MenuItem*, 4> layoutItems_{};
 };
 
 // --- number edits ----------------------------------------------------------------------

@@ -254,6 +254,7 @@ void TForm70::FormCreate() {
                      QStringLiteral("Ed_Lin_Exz"), QStringLiteral("Ed_Num_Exz"), QStringLiteral("Ed_Flaeche_Ellipse"),
                      QStringLiteral("Ed_HalbParam"), QStringLiteral("Ed_Ecken_n"), QStringLiteral("Ed_Ru"),
                      QStringLiteral("Rb_Ellipse"), QStringLiteral("Rb_N_Eck")});
+    EnableGraphLayouts();
     GraphStyleIndex = static_cast<std::uint8_t>(Values().GraphStyleIndex);
     SaveTopicStyle();
     DrawPenPreview(*Image1, 1);

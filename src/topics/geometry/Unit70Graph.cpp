@@ -4,6 +4,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphState.h"
 #include "topics/geometry/Unit70.h"
 
@@ -55,6 +56,7 @@ void TForm70::Beispiel1Click(QObject* Sender) {
 
 void TForm70::Beispiel3Click(QObject* Sender) {
     ExampleRunning = 1;
+    ApplyExampleColours(Sender);
     GraphShowText = 1;
     Chb_Werte->SetChecked(true);
     Chb_Color->SetChecked(true);
@@ -69,6 +71,7 @@ void TForm70::Beispiel3Click(QObject* Sender) {
 
 void TForm70::Beispiel2Ellipsegraphisch1Click(QObject* Sender) {
     ExampleRunning = 1;
+    ApplyExampleColours(Sender);
     GraphShowText = 0;
     Chb_Werte->SetChecked(false);
     Chb_Color->SetChecked(false);
@@ -92,6 +95,7 @@ void TForm70::Beispiel2Click(QObject* Sender) {
 
 void TForm70::Beispiel4Click(QObject* Sender) {
     ExampleRunning = 1;
+    ApplyExampleColours(Sender);
     GraphShowText = 1;
     Chb_Werte_Vieleck->SetChecked(true);
     Rb_N_Eck->SetChecked(true);
@@ -107,6 +111,7 @@ void TForm70::Beispiel4Click(QObject* Sender) {
 
 void TForm70::Beispiel2Vieleckgraphisch1Click(QObject* Sender) {
     ExampleRunning = 1;
+    ApplyExampleColours(Sender);
     GraphShowText = 1;
     Chb_Werte_Vieleck->SetChecked(false);
     Rb_N_Eck->SetChecked(true);

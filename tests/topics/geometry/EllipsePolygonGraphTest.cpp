@@ -36,6 +36,7 @@ protected:
             h.n = Trim(Form70->Ed_Ecken_n->Text());
             h.R = Trim(Form70->Ed_Ru->Text());
             seen.push_back(h);
+            test::Snapshot(graph, QStringLiteral("graph"));
             graph.Close();
         };
         if (graphExpected) modal.Expect(QStringLiteral("Form2"), record);

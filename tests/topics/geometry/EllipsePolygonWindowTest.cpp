@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "EllipsePolygonFixture.h"
+#include "platform/print/report/Report.h"
+#include "reports/ReportKind.h"
+#include "reports/Unit21.h"
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 
@@ -206,6 +209,23 @@ TEST_F(EllipsePolygonTest, EscClosesAndReopeningGivesAFreshWindow) {
     TForm70& again = Open();
     EXPECT_TRUE(again.Ed_Halb_A->Text().isEmpty());
     EXPECT_TRUE(again.Rb_Ellipse->Checked());
+}
+
+TEST_F(EllipsePolygonTest, PrintPreviewShowsTheListReportOfTheResults) {
+    TForm70& form = Open();
+    test::Trigger(form, "Beispiel2");   // n = 5, R = 5
+    std::vector<QString> reports;
+    QStringList lines;
+    const ReportPreviewHook previous = SetReportPreviewHook([&](Report& report, const ReportDocument& document) {
+        reports.push_back(report.objectName());
+        lines = document.TextsOf(QStringLiteral("QRLabel2"));
+        EXPECT_EQ(ReportTopic, 15);
+    });
+    test::Trigger(form, "Ausdrucken1");
+    SetReportPreviewHook(previous);
+    EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("Rep_1")});
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Count of edges n: 5"))) << lines.join(u'|').toStdString();
+    if (Form21) Form21->Free();
 }
 
 TEST_F(EllipsePolygonTest, HelpOpensTheWindowsContext) {
