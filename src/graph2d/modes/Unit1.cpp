@@ -8,6 +8,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/styles/GraphOptionsState.h"
@@ -108,8 +109,7 @@ void TForm1::BuildMenus() {
     for (MenuItem* item : {M_Speichern_Polar, Pop_Speichern_Polar}) item->SetTag(static_cast<int>(SaveForm::Polar));
 
     // Commands whose windows this program does not have yet.
-    for (MenuItem* item : {M_AlleFormeln, M_Vorschau, M_Zwischenablage, M_Fensterdruck, M_Layout1, M_Layout2,
-                           M_Layout3, M_Layout4})
+    for (MenuItem* item : {M_AlleFormeln, M_Vorschau, M_Layout1, M_Layout2, M_Layout3, M_Layout4})
         item->SetEnabled(false);
 }
 
@@ -229,6 +229,8 @@ void TForm1::BindHandlers() {
     for (MenuItem* item : {BspBib_Laden, BspBib_LadenSpeichern})
         item->OnClick = [this](QObject* Sender) { BspBib_LadenClick(Sender); };
     M_Darst->OnClick = [this](QObject* Sender) { M_DarstClick(Sender); };
+    M_Zwischenablage->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    M_Fensterdruck->OnClick = [this](QObject*) { PrintWindow(*this); };
     M_Hilfe->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
     Image9->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_DarstellenClick(Sender); };
