@@ -11,6 +11,7 @@
 #include "core/forms/WindowCapture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/styles/GraphLayouts.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
@@ -109,8 +110,7 @@ void TForm1::BuildMenus() {
     for (MenuItem* item : {M_Speichern_Polar, Pop_Speichern_Polar}) item->SetTag(static_cast<int>(SaveForm::Polar));
 
     // Commands whose windows this program does not have yet.
-    for (MenuItem* item : {M_AlleFormeln, M_Vorschau, M_Layout1, M_Layout2, M_Layout3, M_Layout4})
-        item->SetEnabled(false);
+    for (MenuItem* item : {M_AlleFormeln, M_Vorschau}) item->SetEnabled(false);
 }
 
 void TForm1::BuildFormulaControls() {
@@ -226,6 +226,13 @@ void TForm1::BindHandlers() {
     for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31, Beispiel41, Beispiel61})
         item->OnClick = [this](QObject* Sender) { BeispielClick(Sender); };
     Beispiel51->OnClick = [this](QObject* Sender) { Beispiel51Click(Sender); };
+    // The four layouts show example 5 in their look; the topic's styles come back afterwards.
+    for (MenuItem* item : {M_Layout1, M_Layout2, M_Layout3, M_Layout4}) {
+        item->OnClick = [](QObject* Sender) {
+            ApplyGraphLayout(Sender);
+            RestoreTopicStyle();
+        };
+    }
     for (MenuItem* item : {BspBib_Laden, BspBib_LadenSpeichern})
         item->OnClick = [this](QObject* Sender) { BspBib_LadenClick(Sender); };
     M_Darst->OnClick = [this](QObject* Sender) { M_DarstClick(Sender); };

@@ -12,6 +12,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/modes/Unit1.h"
+#include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphState.h"
@@ -156,6 +157,7 @@ void TForm1::BeispielClick(QObject* Sender) {
     ClearAllObjects(false);
     ExampleLoadsObjects = withObjects ? 1 : 0;
     if (withObjects) ExampleWithObjectFile = 1;
+    ApplyExampleColours(Sender);
     ExampleRunning = 1;
     for (CheckBox* box : {Chb_Werte, Chb_P1, Chb_P2, Chb_Ger1, Chb_Ger2, Chb_Ger3, Chb_Ger4, Chb_Ger5, Chb_Ger6})
         box->SetChecked(false);

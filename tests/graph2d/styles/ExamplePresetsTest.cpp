@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "../modes/FunctionsIFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/styles/ExamplePresets.h"
+#include "graph2d/window/GraphState.h"
+#include "platform/ui/Menus.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "topics/geometry/Unit70.h"
+
+namespace kv {
+namespace {
+
+constexpr TColor kUser = 0x123456;
+
+// A record unlike every preset: its fields show which ones a preset writes.
+TopicGraphStyle UserStyle() {
+    TopicGraphStyle style{};
+    for (int n = 0; n < 24; ++n) {
+        style.Colors[n] = kUser;
+        style.Styles[n] = 3;
+        style.Bold[n] = 1;
+    }
+    style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = 0;
+    style.TextZeig = style.Koordvorn = style.KoordInnen = 1;
+    style.KoordCol = clRed;
+    return style;
+}
+
+// The fill colours every example starts with: entries 0..35 but 24 and 25.
+constexpr std::array<TColor, 36> kExampleFills = {
+    clLime,   clLime,    clBlue,   clBlue,   clBlue,  clBlue,   clBlue,  clSilver, clBlue,
+    clMaroon, clPurple,  clFuchsia, clNavy,  clTeal,  clGreen,  clGray,  clYellow, clOlive,
+    clLime,   clBlue,    clFuchsia, clGreen, clGray,  clPurple, kUser,   kUser,    clYellow,
+    clGreen,  clYellow,  clYellow, clRed,    clRed,   clBlue,   clGreen, clBlue,   clGreen};
+
+class ExamplePresets : public test::FunctionsITest {
+protected:
+    void SetUp() override {
+        FunctionsITest::SetUp();
+        WriteStore({});
+    }
+    void TearDown() override {
+        if (Form70) Form70->Free();
+        test::ProcessDeferredDeletes();
+        GraphStyles[17] = {};
+        FillColours.fill(0);
+        FillColoursSaved.fill(0);
+        GraphStylesSaved[0] = {};
+        FunctionsITest::TearDown();
+    }
+    // Applies the presets with the record and the fill colours set to the
+    // user's values first.
+    static void Apply(QObject* sender, int record) {
+        GraphStyles[static_cast<std::size_t>(record)] = UserStyle();
+        FillColours.fill(kUser);
+        ApplyExampleColours(sender);
+    }
+    static void ExpectExampleFills() {
+        for (std::size_t i = 0; i < FillColours.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(FillColours[i], i < kExampleFills.size() ? kExampleFills[i] : kUser);
+        }
+    }
+    // Slots 1..count hold the colours, solid and thin; the rest are the user's;
+    // the common switches and a black axis.
+    static void ExpectPreset(int record, std::initializer_list<TColor> colours) {
+        const TopicGraphStyle& s = GraphStyles[static_cast<std::size_t>(record)];
+        int n = 0;
+        for (TColor colour : colours) {
+            SCOPED_TRACE(n + 1);
+            EXPECT_EQ(s.Colors[n], colour);
+            EXPECT_EQ(s.Styles[n], 0);
+            EXPECT_EQ(s.Bold[n], 0);
+            ++n;
+        }
+        EXPECT_EQ(s.Colors[n], kUser);
+        EXPECT_EQ(s.Styles[n], 3);
+        EXPECT_EQ(s.Bold[n], 1);
+        const std::array<int, 7> switches{s.KoordZeig, s.KoordSkal, s.KoordBeschr, s.TextZeig,
+                                          s.RasterZeig, s.Koordvorn, s.KoordInnen};
+        EXPECT_EQ(switches, (std::array<int, 7>{1, 1, 1, 0, 1, 0, 0}));
+        EXPECT_EQ(s.KoordCol, clBlack);
+    }
+};
+
+TEST_F(ExamplePresets, EveryExampleItemOfFunctionsIWritesItsColours) {
+    TForm1& form = Open();
+    for (MenuItem* item : {form.Beispiell11, form.Beispiel21, form.Beispiel31, form.Beispiel41, form.Beispiel51,
+                           form.Beispiel61}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        Apply(item, 0);
+        ExpectPreset(0, {clBlue, clRed, clGreen, clPurple, clFuchsia, clLime, clGray, clAqua});
+        ExpectExampleFills();
+    }
+}
+
+TEST_F(ExamplePresets, TheEllipseAndPolygonExamplesWriteRecordSeventeen) {
+    CreateFormIfNeeded(Form70);
+    // A bare window gets the four example items the presets compare with.
+    if (!Form70->MainMenu1) Form70->MainMenu1 = Make<MainMenu>(Form70, "MainMenu1");
+    for (auto [field, name] : {std::pair{&TForm70::Beispiel3, "Beispiel3"}, {&TForm70::Beispiel4, "Beispiel4"},
+                               {&TForm70::Beispiel2Ellipsegraphisch1, "Beispiel2Ellipsegraphisch1"},
+                               {&TForm70::Beispiel2Vieleckgraphisch1, "Beispiel2Vieleckgraphisch1"}}) {
+        if (!(Form70->*field)) Form70->*field = Make<MenuItem>(Form70->MainMenu1, name);
+    }
+    for (MenuItem* item : {Form70->Beispiel3, Form70->Beispiel4, Form70->Beispiel2Ellipsegraphisch1,
+                           Form70->Beispiel2Vieleckgraphisch1}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        GraphStyles[0] = UserStyle();
+        Apply(item, 17);
+        ExpectPreset(17, {clBlue, clRed, clGreen});
+        const TopicGraphStyle user = UserStyle();
+        EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);   // another topic's record
+    }
+}
+
+TEST_F(ExamplePresets, AnItemOfNoListOrOfAClosedWindowOnlyResetsTheFills) {
+    const TopicGraphStyle user = UserStyle();
+    QObject stranger;
+    for (QObject* sender : {&stranger, static_cast<QObject*>(nullptr)}) {
+        Apply(sender, 0);
+        EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);
+        ExpectExampleFills();
+    }
+    TForm1& form = Open();
+    MenuItem* layout = form.M_Layout1;   // the layouts keep their own values in the record
+    Apply(layout, 0);
+    EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);
+    ExpectExampleFills();
+    Form1 = nullptr;   // the window counts as closed while its variable is nil
+    Apply(form.Beispiel21, 0);
+    Form1 = &form;
+    EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);
+}
+
+TEST_F(ExamplePresets, AnExampleShowsItsGraphInThePresetAndTheUsersStyleReturns) {
+    GraphStyles[0] = UserStyle();
+    FillColours.fill(kUser);
+    TForm1& form = Open();   // saves the user's style
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
+        const TopicGraphStyle& s = GraphStyles[0];
+        EXPECT_EQ(s.Colors[0], clBlue);
+        EXPECT_EQ(s.Colors[7], clAqua);
+        EXPECT_EQ(s.Styles[0], 0);
+        EXPECT_EQ(s.KoordCol, clBlack);
+        EXPECT_EQ(FillColours[7], clSilver);
+        EXPECT_EQ(ExampleRunning, 1);
+        graph.Close();
+    });
+    test::Trigger(form, "Beispiel21");
+    ASSERT_EQ(modal.Shown().size(), 1u);
+    const TopicGraphStyle user = UserStyle();
+    EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);
+    EXPECT_EQ(FillColours[7], kUser);
+}
+
+}  // namespace
+}  // namespace kv
