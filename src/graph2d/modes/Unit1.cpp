@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 
 #include "core/formula/FormulaState.h"
+#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
@@ -15,6 +16,7 @@
 #include "graph2d/styles/GraphOptionsState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
+#include "reports/Unit21.h"
 #include "topics/calculus/CalculusGraphState.h"
 
 namespace kv {
@@ -110,7 +112,7 @@ void TForm1::BuildMenus() {
     for (MenuItem* item : {M_Speichern_Polar, Pop_Speichern_Polar}) item->SetTag(static_cast<int>(SaveForm::Polar));
 
     // Commands whose windows this program does not have yet.
-    for (MenuItem* item : {M_AlleFormeln, M_Vorschau}) item->SetEnabled(false);
+    M_AlleFormeln->SetEnabled(false);
 }
 
 void TForm1::BuildFormulaControls() {
@@ -236,6 +238,10 @@ void TForm1::BindHandlers() {
     for (MenuItem* item : {BspBib_Laden, BspBib_LadenSpeichern})
         item->OnClick = [this](QObject* Sender) { BspBib_LadenClick(Sender); };
     M_Darst->OnClick = [this](QObject* Sender) { M_DarstClick(Sender); };
+    M_Vorschau->OnClick = [](QObject*) {
+        CreateReportForm(Form21, 1);   // the report lists the saved formulas
+        PreviewReport(Form21, Form21->Rep_1);
+    };
     M_Zwischenablage->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
     M_Fensterdruck->OnClick = [this](QObject*) { PrintWindow(*this); };
     M_Hilfe->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };

@@ -1,0 +1,69 @@
+// Lines of the plane figure windows: every value is the text a control of the
+// window shows when the report form is made; the report computes nothing.
+#include "reports/PlaneFigureLists.h"
+
+#include "platform/base/Strings.h"
+#include "reports/ResultsReportState.h"
+#include "reports/Unit21.h"
+#include "topics/geometry/Unit70.h"
+
+namespace kv {
+
+namespace {
+
+// The band that holds only the title.
+constexpr int kTitleBandHeight = 60;
+
+// What a number edit holds, without the blanks of its mask.
+QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
+
+// A result label as the window shows it; empty before the first calculation.
+QString LabelText(const Label* label) { return label->Caption(); }
+
+}  // namespace
+
+void SingleColumnHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[6]->Caption = QString();
+    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+    form.SetLabelsEnabled({2, 6}, true);
+}
+
+bool EllipsePolygonLines(TForm21& form) {
+    form.QRBand1->Height = kTitleBandHeight;
+    QStringList& lines = *ReportList1;
+    const TForm70& w = *Form70;
+    if (w.Rb_Ellipse->Checked()) {
+        lines << QStringLiteral("Major axis a: ") + EditValue(w.Ed_Halb_A)
+              << QStringLiteral("Minor axis b: ") + EditValue(w.Ed_Halb_B)
+              << QStringLiteral("Eccentricity linear e: ") + EditValue(w.Ed_Lin_Exz)
+              << QStringLiteral("Eccentricity num. eta: ") + EditValue(w.Ed_Num_Exz)
+              << QStringLiteral("Area A: ") + EditValue(w.Ed_Flaeche_Ellipse) + QStringLiteral(" SU")
+              << QStringLiteral("Parameter p: ") + EditValue(w.Ed_HalbParam)
+              << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang_Ellipse);
+    }
+    if (w.Rb_N_Eck->Checked()) {
+        lines << QStringLiteral("Count of edges n: ") + EditValue(w.Ed_Ecken_n)
+              << QStringLiteral("Circumradius R: ") + EditValue(w.Ed_Ru)
+              << QStringLiteral("Inradius r: ") + LabelText(w.Lbl_ri)
+              << QStringLiteral("Side s: ") + LabelText(w.Lbl_Seite)
+              << QStringLiteral("Interior angle phi: ") + LabelText(w.Lbl_Zentri)
+              << QStringLiteral("Area A: ") + LabelText(w.Lbl_Flaeche) + QStringLiteral(" SU")
+              << QStringLiteral("Sum of angles : ") + LabelText(w.LbL_Innenwinkelsumme)
+              << QStringLiteral("Sum of diagonlas nd: ") + LabelText(w.Lbl_Diag_Zahl)
+              << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang);
+    }
+    return true;
+}
+
+void EllipsePolygonHeader(TForm21& form) {
+    // Printed from the window itself, which is open while its preview runs.
+    if (Form70) {
+        if (Form70->Rb_Ellipse->Checked()) form.QRLabel[1]->Caption = QStringLiteral("Ellipse");
+        if (Form70->Rb_N_Eck->Checked()) form.QRLabel[1]->Caption = QStringLiteral("Polygon");
+    }
+    SingleColumnHeader(form);
+}
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+// The plane figure windows print their inputs and results as one column of
+// lines, each a quantity name and its value, under a title.
+#pragma once
+
+namespace kv {
+
+class TForm21;
+
+// The one-column page header: the title centred, every other header label,
+// heading and cell hidden but the first cell.
+void SingleColumnHeader(TForm21& form);
+
+// "Ellipse - Regular polygon": the lines of the figure worked on, and the
+// header titled after it.
+bool EllipsePolygonLines(TForm21& form);
+void EllipsePolygonHeader(TForm21& form);
+
+}  // namespace kv

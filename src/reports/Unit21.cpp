@@ -1,0 +1,149 @@
+// The results report form: creation, the data loop and the life cycle shared
+// by its three reports. What a kind prints comes from the tables of
+// ResultsReportKinds.
+#include "reports/Unit21.h"
+
+#include "platform/base/NumberText.h"
+#include "platform/ui/ChoiceControls.h"
+#include "reports/ResultsReportKinds.h"
+#include "reports/ResultsReportState.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 792;
+constexpr int kClientHeight = 391;
+constexpr std::uint16_t kEscape = 27;
+
+// The text of a detail cell: a blank and the entry, used as a format pattern
+// whose one argument is the row number, so that "%d" prints the row.
+QString CellText(const QString& entry) { return Format(u' ' + entry, {ReportRow}); }
+
+// Of the rows whose condition holds, the last decides; only its source is
+// read, so a list of another open window that is shorter than the rows of
+// this report cannot end the generation.
+void PrintCell(DetailColumn column, QString& value) {
+    const CellRow* chosen = nullptr;
+    for (const CellRow& row : CellRows(column))
+        if (row.Holds()) chosen = &row;
+    if (chosen) value = CellText(chosen->Entry(ReportRow - 1));
+}
+
+}  // namespace
+
+TForm21::TForm21(QWidget* parent)
+    : Form(parent), Rep_1(QStringLiteral("Rep_1"), this), Rep_2(QStringLiteral("Rep_2"), this),
+      Rep_3(QStringLiteral("Rep_3"), this) {
+    setObjectName(QStringLiteral("Form21"));
+    SetCaption(QStringLiteral("Form21"));
+    SetBorderStyle(BorderStyle::Dialog);
+    SetBorderIcons(true, false, false);
+    SetClientSize(kClientWidth, kClientHeight);
+    SetPosition(FormPosition::ScreenCenter);
+    KeyPreview = true;
+    BuildListReport();
+    BuildWideListReport();
+    BuildSheetReport();
+    BindHandlers();
+}
+
+TForm21::~TForm21() = default;
+
+void TForm21::BindHandlers() {
+    for (Report* report : {&Rep_1, &Rep_2, &Rep_3}) {
+        report->BeforePrint = [this](QObject* Sender, bool& PrintReport) { Rep_1BeforePrint(Sender, PrintReport); };
+        report->OnNeedData = [this](QObject* Sender, bool& MoreData) { Rep_1NeedData(Sender, MoreData); };
+        report->AfterPreview = [this](QObject* Sender) { Rep_1AfterPreview(Sender); };
+    }
+    for (Band* band : {QRBand1, QRBand4})
+        band->BeforePrint = [this](QObject* Sender, bool& PrintBand) { QRBand1BeforePrint(Sender, PrintBand); };
+    QRBand7->BeforePrint = [this](QObject* Sender, bool& PrintBand) { QRBand7BeforePrint(Sender, PrintBand); };
+
+    auto bind = [this](std::initializer_list<int> cells, void (TForm21::*handler)(QObject*, QString&)) {
+        for (int n : cells)
+            QRLabel.at(static_cast<std::size_t>(n))->OnPrint = [this, handler](QObject* Sender, QString& Value) {
+                (this->*handler)(Sender, Value);
+            };
+    };
+    bind({2, 134}, &TForm21::QRLabel2Print);
+    bind({4, 135, 151}, &TForm21::QRLabel4Print);
+    bind({5, 136, 152}, &TForm21::QRLabel5Print);
+    bind({10, 137, 153}, &TForm21::QRLabel10Print);
+    bind({154}, &TForm21::QRLabel154Print);
+    bind({155}, &TForm21::QRLabel155Print);
+}
+
+void TForm21::SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) {
+    for (int n : numbers)
+        if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(n))) label->Enabled = enabled;
+}
+
+void TForm21::FormCreate() {
+    for (auto* list : {&ReportList1, &ReportList2, &ReportList3, &ReportList4, &ReportList5, &ReportList6,
+                       &ReportList7})
+        *list = std::make_unique<QStringList>();
+    // Each open topic window adds its texts; a block that misses an input it
+    // needs ends the collection.
+    for (const ContentBlock& block : ContentBlocks())
+        if (block.Runs() && !block.Fill(*this)) break;
+}
+
+void TForm21::FormKeyDown(std::uint16_t& Key, ShiftState) {
+    if (Key == kEscape) Close();
+}
+
+void TForm21::Rep_1BeforePrint(QObject*, bool&) { ReportRow = 0; }
+
+void TForm21::Rep_1NeedData(QObject*, bool& MoreData) {
+    if (const ResultsReportKind* kind = FindResultsReportKind(ReportTopic)) {
+        switch (kind->Rows) {
+        case RowSource::OnePass: break;
+        case RowSource::WorkList1: MoreData = WorkListCount(ReportList1) > ReportRow; break;
+        case RowSource::WorkList2: MoreData = WorkListCount(ReportList2) > ReportRow; break;
+        case RowSource::FormulaList: {
+            ListBox* formulas = kind->Formulas ? kind->Formulas() : nullptr;
+            MoreData = formulas && formulas->Items().Count() > ReportRow;
+            break;
+        }
+        }
+    }
+    ++ReportRow;
+}
+
+void TForm21::Rep_1AfterPreview(QObject*) {
+    for (auto* list : {&ReportList1, &ReportList2, &ReportList3, &ReportList4, &ReportList5, &ReportList6,
+                       &ReportList7})
+        list->reset();
+    Release();
+    Form21 = nullptr;
+}
+
+void TForm21::QRBand1BeforePrint(QObject*, bool&) {
+    const ResultsReportKind* kind = FindResultsReportKind(ReportTopic);
+    if (kind && kind->PageHeader) kind->PageHeader(*this);
+}
+
+void TForm21::QRBand7BeforePrint(QObject*, bool&) {
+    // Every value label starts hidden; the kind shows the ones its sheet uses.
+    // The title and the labels hidden in the form are left as they are.
+    for (ReportElement* element : QRBand7->Elements()) {
+        const QString name = element->Name();
+        if (name == QLatin1String("QRLabel21") || name == QLatin1String("QRLabel23") ||
+            name == QLatin1String("QRLabel25") || name == QLatin1String("QRLabel50") ||
+            name == QLatin1String("QRLabel156"))
+            continue;
+        element->Enabled = false;
+    }
+    const ResultsReportKind* kind = FindResultsReportKind(ReportTopic);
+    if (kind && kind->Sheet) kind->Sheet(*this);
+}
+
+void TForm21::QRLabel2Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column1, Value); }
+void TForm21::QRLabel4Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column2, Value); }
+void TForm21::QRLabel5Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column3, Value); }
+void TForm21::QRLabel10Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column4, Value); }
+void TForm21::QRLabel154Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column5, Value); }
+void TForm21::QRLabel155Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column6, Value); }
+
+}  // namespace kv

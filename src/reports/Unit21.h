@@ -1,0 +1,69 @@
+// The results report form: never shown itself, it holds the three reports that
+// print what a topic window has computed (the list report Rep_1, the sheet
+// report Rep_2 and the wide list report Rep_3) and the handlers they share.
+// A print command stores the report kind, creates the form (which collects the
+// open topic windows' texts into the work lists) and previews one report;
+// closing the preview releases the form.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/print/report/Report.h"
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+class TForm21 : public Form {
+public:
+    explicit TForm21(QWidget* parent = nullptr);
+    ~TForm21() override;
+
+    Report Rep_1;   // the list report: a title block and rows of up to four columns
+    Report Rep_2;   // the sheet report: one page of labelled values
+    Report Rep_3;   // the wide list report: a taller title block, four or six columns
+
+    // Rep_1: page header, detail, page footer
+    Band *QRBand1 = nullptr, *QRBand2 = nullptr, *QRBand3 = nullptr;
+    // Rep_3: page header, detail, page footer
+    Band *QRBand4 = nullptr, *QRBand5 = nullptr, *QRBand6 = nullptr;
+    // Rep_2: title (the whole sheet), page footer
+    Band *QRBand7 = nullptr, *QRBand9 = nullptr;
+    ReportSysData *QRSysData3 = nullptr, *QRSysData4 = nullptr, *QRSysData6 = nullptr;
+
+    // The labels by the number in their name: QRLabel[1] is "QRLabel1".
+    // Numbers that name no label stay nullptr.
+    static constexpr int kLabelCount = 169;
+    std::array<ReportLabel*, kLabelCount> QRLabel{};
+
+    // Handlers shared by the three reports.
+    void Rep_1BeforePrint(QObject* Sender, bool& PrintReport);
+    void Rep_1NeedData(QObject* Sender, bool& MoreData);
+    void Rep_1AfterPreview(QObject* Sender);
+    void QRBand1BeforePrint(QObject* Sender, bool& PrintBand);
+    void QRBand7BeforePrint(QObject* Sender, bool& PrintBand);
+    // The detail cells: column 1 to 4, and columns 5 and 6 of the wide list report.
+    void QRLabel2Print(QObject* Sender, QString& Value);
+    void QRLabel4Print(QObject* Sender, QString& Value);
+    void QRLabel5Print(QObject* Sender, QString& Value);
+    void QRLabel10Print(QObject* Sender, QString& Value);
+    void QRLabel154Print(QObject* Sender, QString& Value);
+    void QRLabel155Print(QObject* Sender, QString& Value);
+
+    // Enables or disables the labels of the given numbers.
+    void SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled);
+
+protected:
+    void FormCreate() override;
+    void FormKeyDown(std::uint16_t& Key, ShiftState Shift) override;
+
+private:
+    void BuildListReport();
+    void BuildWideListReport();
+    void BuildSheetReport();
+    void BindHandlers();
+    ReportLabel* AddLabel(Band* band, int number, int left, int top, const ReportFont& font);
+};
+
+inline constinit TForm21* Form21 = nullptr;
+
+}  // namespace kv
