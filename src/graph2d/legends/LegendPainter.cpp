@@ -4,26 +4,62 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/FormulaListLegends.h"
+#include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/base/SymbolText.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/geometry/Unit70.h"
 
 namespace kv {
 
 std::vector<LegendItem> CollectLegendItems() {
     std::vector<LegendItem> items;
+    // The value lists of the figure topics come first; the topic blocks then
+    // write their keys on the lines above them.
+    if (Form70) AddEllipsePolygonValueLists(items);
+
     if (GraphMode == 0 && Form117) AddPiecewiseLegend(items);
     if (Form1) AddFunctionsILegend(items);
     if (Form94) AddCramerLegend(items);
+    if (Form70) AddEllipsePolygonLegend(items);
     return items;
 }
 
+namespace {
+
+void DrawKey(Canvas& canvas, const LegendItem& item) {
+    const auto& [x1, y1, x2, y2] = item.Box;
+    switch (item.Key) {
+    case LegendKey::Line:
+        canvas.MoveTo(55, 15 * item.Line + 18);
+        canvas.LineTo(95, 15 * item.Line + 18);
+        break;
+    case LegendKey::Ellipse:
+        // A filled ellipse is outlined by the same call.
+        if (item.Fill) canvas.Brush.SetColor(*item.Fill);
+        else canvas.Brush.SetStyle(BrushStyle::Clear);
+        canvas.Ellipse(x1, y1, x2, y2);
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        break;
+    case LegendKey::Rectangle:
+        if (item.Fill) {
+            canvas.Brush.SetColor(*item.Fill);
+            canvas.FillRect(x1, y1, x2, y2);
+        }
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        canvas.Rectangle(x1, y1, x2, y2);
+        break;
+    }
+}
+
+}  // namespace
+
 void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
     for (const LegendItem& item : items) {
-        const int top = 15 * item.Line;
         if (item.Record >= 0 && item.Record < static_cast<int>(GraphStyles.size()) && item.Slot >= 0 &&
             item.Slot < 24) {
             const TopicGraphStyle& record = GraphStyles[static_cast<std::size_t>(item.Record)];
@@ -32,12 +68,19 @@ void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
             canvas.Pen.Width = record.Bold[item.Slot] ? 2 : 1;
             canvas.Pen.Mode = PenMode::Copy;
             canvas.Font.Color = canvas.Pen.Color;
-            canvas.MoveTo(55, top + 18);
-            canvas.LineTo(95, top + 18);
+            DrawKey(canvas, item);
         } else if (item.Record < 0) {
             canvas.Font.Color = clBlack;
         }
-        if (!item.Text.isEmpty()) canvas.TextOut(item.TextX, top + 12, item.Text);
+        if (item.TextColour) canvas.Font.Color = *item.TextColour;
+        if (item.Text.isEmpty()) continue;
+        if (item.Greek) {
+            // Written in the normal face; the text after it is in the default face.
+            canvas.TextOut(item.TextX, 15 * item.Line + 12, SymbolToUnicode(item.Text));
+            canvas.Font.Name = QStringLiteral("MS Sans Serif");
+        } else {
+            canvas.TextOut(item.TextX, 15 * item.Line + 12, item.Text);
+        }
     }
 }
 

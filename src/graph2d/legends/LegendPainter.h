@@ -2,22 +2,37 @@
 // for, the parameters and results of the topic that opened the window.
 #pragma once
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/gfx/Canvas.h"
 
 namespace kv {
 
+// The colour key drawn in front of a keyed line.
+enum class LegendKey : std::uint8_t {
+    Line,        // 40 pixels from (55, 15 * Line + 18) to (95, 15 * Line + 18)
+    Ellipse,     // an ellipse in Box
+    Rectangle,   // a rectangle in Box
+};
+
 // One line of the legend grid (15 pixels a line): its text at x = TextX,
-// y = 15 * Line + 12; with a style record, a 40-pixel key line from
-// (55, 15 * Line + 18) in the pen of slot Slot of that record and the text
-// in the key's colour; without one (Record -1), black text.
+// y = 15 * Line + 12; with a style record, a key in the pen of slot Slot of
+// that record and the text in the key's colour; without one (Record -1),
+// black text.
 struct LegendItem {
     int Line = 0;
-    QString Text;
+    QString Text{};
     int Record = -1;
     int Slot = 0;
     int TextX = 105;
+    LegendKey Key = LegendKey::Line;
+    std::array<int, 4> Box{};            // x1, y1, x2, y2 of an ellipse or rectangle key
+    std::optional<TColor> Fill{};        // a filled key: its fill colour (else an outline)
+    std::optional<TColor> TextColour{};  // the text in this colour instead of the key's
+    bool Greek = false;                  // Latin letters that stand for Greek ones
     bool operator==(const LegendItem&) const = default;
 };
 

@@ -30,6 +30,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Surface.h"
 #include "topics/calculus/CalculusGraphState.h"
+#include "topics/geometry/Unit70.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -133,6 +134,7 @@ private:
     // Returns true when a topic branch finished the paint.
     bool CurveLoop(int pass);
     Branch TopicBranches(int j);
+    void DrawEllipseFigure(const TForm70& topic);
     void Finish();
     void EndOfPass(int pass);
     void AxisArrows();
@@ -262,6 +264,10 @@ StepPacing FunctionPainter::Pace() {
 
 Branch FunctionPainter::TopicBranches(int j) {
     (void)j;
+    if (EllipseGraph) {
+        if (Form70) DrawEllipseFigure(*Form70);
+        return Branch::Finish;
+    }
     // The figures of these topics are drawn by the graph window's own routines.
     if (RegularPolygonGraph && Form70 && Form70->Ed_Ecken_n && Form70->Ed_Ru) {
         long double corners = 0, radius = 0;
@@ -280,6 +286,26 @@ Branch FunctionPainter::TopicBranches(int j) {
         return Branch::Finish;
     }
     return Branch::Continue;
+}
+
+// The ellipse of "Ellipse - Regular polygon" about the world origin, in pen 0
+// of the topic's style record, filled when the topic asks for it. Half axes
+// that are no numbers end the pass body.
+void FunctionPainter::DrawEllipseFigure(const TForm70& topic) {
+    const long double a = StrToFloat(Trim(topic.Ed_Halb_A ? topic.Ed_Halb_A->Text() : QString()));
+    const long double b = StrToFloat(Trim(topic.Ed_Halb_B ? topic.Ed_Halb_B->Text() : QString()));
+    const long double cx = Round(ViewOriginX);
+    const long double cy = Round(ViewOriginY) + GraphTopOffset;
+    const long double rx = CheckFinite(CheckedDiv(a, ViewScaleX));
+    const long double ry = CheckFinite(CheckedDiv(b, ViewScaleY));
+    const TopicGraphStyle& style = GraphStyles[17];
+    Canvas& canvas = form_.OverlayCanvas();
+    SetCanvasPen(canvas, style.Colors[0], style.Styles[0], style.Bold[0] ? 2 : 1);
+    if (topic.Chb_Color && topic.Chb_Color->Checked()) canvas.Brush.SetColor(FillColours[2]);
+    else canvas.Brush.SetStyle(BrushStyle::Clear);
+    // The box is guarded, so half axes far beyond the view still give pixel positions.
+    form_.EllipseZeichnen(canvas, cx + rx, cy - ry, cx - rx, cy + ry);
+    form_.EndPaintBoxCanvases();
 }
 
 bool FunctionPainter::CurveLoop(int pass) {
