@@ -64,6 +64,7 @@ protected:
     }
     static void Edit(MaskEdit*& edit, const char* name, const char* text) {
         if (!edit) edit = Make<MaskEdit>(Form70, name);
+        edit->SetEditMask(QString());   // the text as typed, blanks and all
         edit->SetText(QString::fromUtf8(text));
     }
     static void Text(Label*& label, const char* name, const char* caption) {

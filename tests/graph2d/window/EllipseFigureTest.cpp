@@ -35,7 +35,10 @@ protected:
         TForm70& f = *Form70;
         for (auto [edit, name] : {std::pair{&f.Ed_Halb_A, "Ed_Halb_A"}, {&f.Ed_Halb_B, "Ed_Halb_B"},
                                   {&f.Ed_Ecken_n, "Ed_Ecken_n"}, {&f.Ed_Ru, "Ed_Ru"}})
+        {
             if (!*edit) *edit = Make<MaskEdit>(Form70, name);
+            (*edit)->SetEditMask(QString());   // the text as typed, also texts a mask would refuse
+        }
         for (auto [box, name] : {std::pair{&f.Chb_Color, "Chb_Color"}, {&f.Chb_Fuell, "Chb_Fuell"},
                                  {&f.Chb_Werte, "Chb_Werte"}, {&f.Chb_Alles, "Chb_Alles"},
                                  {&f.Chb_Werte_Vieleck, "Chb_Werte_Vieleck"}})
