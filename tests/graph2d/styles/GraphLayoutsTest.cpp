@@ -262,6 +262,7 @@ TEST_F(FunctionsILayouts, EachLayoutShowsExampleFiveInItsLookAndLeavesTheUsersSt
             EXPECT_EQ(GraphFormulaList->at(0), QStringLiteral("2*COS(2+COS(X)*SIN(X))-3"));
             EXPECT_EQ(GraphMode, 0);
             EXPECT_EQ(FillColours[0], clLime);
+            test::Snapshot(graph, QString::fromLatin1(c.item));
             graph.Close();
         });
         test::Trigger(form, c.item);
