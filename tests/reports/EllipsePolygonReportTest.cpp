@@ -24,29 +24,25 @@ protected:
     void SetUp() override {
         CreateFormIfNeeded(Form70);
         TForm70& w = *Form70;
-        w.Rb_Ellipse = Make<RadioButton>(&w, "Rb_Ellipse", {8, 8, 100, 20}, QStringLiteral("Ellipse"));
-        w.Rb_N_Eck = Make<RadioButton>(&w, "Rb_N_Eck", {8, 30, 100, 20}, QStringLiteral("Regular polygon"));
-        auto edit = [&w](const char* name, const QString& text) { return Make<MaskEdit>(&w, name, {}, text); };
-        auto label = [&w](const char* name, const QString& text) { return Make<Label>(&w, name, {}, text); };
-        w.Ed_Halb_A = edit("Ed_Halb_A", QStringLiteral("   5"));
-        w.Ed_Halb_B = edit("Ed_Halb_B", QStringLiteral("3  "));
-        w.Ed_Lin_Exz = edit("Ed_Lin_Exz", QStringLiteral("4"));
-        w.Ed_Num_Exz = edit("Ed_Num_Exz", QStringLiteral(" 0.8 "));
-        w.Ed_Flaeche_Ellipse = edit("Ed_Flaeche_Ellipse", QStringLiteral("47.12389"));
-        w.Ed_HalbParam = edit("Ed_HalbParam", QStringLiteral("1.8"));
-        w.Lbl_Umfang_Ellipse = label("Lbl_Umfang_Ellipse", QStringLiteral("25.52699"));
-        w.Ed_Ecken_n = edit("Ed_Ecken_n", QString());
-        w.Ed_Ecken_n->SetEditMask(QStringLiteral("9999;1; "));
-        w.Ed_Ecken_n->SetText(QStringLiteral("6"));
-        w.Ed_Ru = edit("Ed_Ru", QStringLiteral(" 8 "));
+        auto edit = [](MaskEdit* e, const QString& text) { e->SetText(text); };
+        auto label = [](Label* l, const QString& text) { l->SetCaption(text); };
+        edit(w.Ed_Halb_A, QStringLiteral("   5"));
+        edit(w.Ed_Halb_B, QStringLiteral("3  "));
+        edit(w.Ed_Lin_Exz, QStringLiteral("4"));
+        edit(w.Ed_Num_Exz, QStringLiteral(" 0.8 "));
+        edit(w.Ed_Flaeche_Ellipse, QStringLiteral("47.12389"));
+        edit(w.Ed_HalbParam, QStringLiteral("1.8"));
+        label(w.Lbl_Umfang_Ellipse, QStringLiteral("25.52699"));
+        edit(w.Ed_Ecken_n, QStringLiteral("6"));   // under its mask "9999;1; "
+        edit(w.Ed_Ru, QStringLiteral(" 8 "));
         // Result labels print as they are, blanks included.
-        w.Lbl_ri = label("Lbl_ri", QStringLiteral(" 6.9282"));
-        w.Lbl_Seite = label("Lbl_Seite", QStringLiteral("8"));
-        w.Lbl_Zentri = label("Lbl_Zentri", QStringLiteral("60"));
-        w.Lbl_Flaeche = label("Lbl_Flaeche", QStringLiteral("166.27688"));
-        w.LbL_Innenwinkelsumme = label("LbL_Innenwinkelsumme", QStringLiteral("720"));
-        w.Lbl_Diag_Zahl = label("Lbl_Diag_Zahl", QStringLiteral("9"));
-        w.Lbl_Umfang = label("Lbl_Umfang", QStringLiteral("48"));
+        label(w.Lbl_ri, QStringLiteral(" 6.9282"));
+        label(w.Lbl_Seite, QStringLiteral("8"));
+        label(w.Lbl_Zentri, QStringLiteral("60"));
+        label(w.Lbl_Flaeche, QStringLiteral("166.27688"));
+        label(w.LbL_Innenwinkelsumme, QStringLiteral("720"));
+        label(w.Lbl_Diag_Zahl, QStringLiteral("9"));
+        label(w.Lbl_Umfang, QStringLiteral("48"));
     }
     void TearDown() override {
         test::DropReportForm();

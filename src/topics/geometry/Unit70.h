@@ -4,8 +4,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/ui/Controls.h"
+#include "topics/geometry/PlaneGeometryFrame.h"
 
 namespace kv {
 
@@ -19,10 +21,16 @@ inline constinit std::uint8_t PolygonCirclesShown = 0;   // "Incircle / Excircle
 inline constinit std::array<double, 3> EllipseEccentricities{};
 inline constinit double EllipseArea = 0;
 inline constinit double EllipseCircumference = 0;
+// The half axes a and b of the last ellipse calculation.
+inline constinit double EllipseHalfAxisA = 0;
+inline constinit double EllipseHalfAxisB = 0;
+// 1 while the last ellipse or polygon calculation the window started has not
+// failed: only then does Graph open the graph window.
+inline constinit std::uint8_t EllipsePolygonValid = 0;
 
-class TForm70 : public Form {
+class TForm70 : public PlaneGeometryForm {
 public:
-    using Form::Form;
+    explicit TForm70(QWidget* parent = nullptr);
 
     // --- menus ------------------------------------------------------------------------
     MainMenu* MainMenu1 = nullptr;
@@ -62,6 +70,58 @@ public:
     BitBtn *Btn_Loeschen = nullptr, *Btn_Graph = nullptr, *Btn_Ellipse = nullptr, *Btn_Vieleck = nullptr,
            *Btn_Fertig = nullptr;
     Image* Img_Hilfe = nullptr;
+
+    // the fixed pictures of the two figures, their groups and captions
+    GroupBox *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr, *GroupBox9 = nullptr;   // ellipse
+    GroupBox *GroupBox6 = nullptr, *GroupBox7 = nullptr, *GroupBox8 = nullptr, *GroupBox10 = nullptr;  // polygon
+    Image *Img_Ellipse = nullptr, *Img_Vieleck = nullptr;
+
+    // --- handlers ---------------------------------------------------------------------
+    void Ed_Halb_AEnter(QObject* Sender);
+    void Ed_Halb_AClick(QObject* Sender);
+    void Ed_Halb_AExit(QObject* Sender);
+    void Ed_Halb_AKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void Ed_Ecken_nEnter(QObject* Sender);
+    void Ed_Ecken_nClick(QObject* Sender);
+    void Ed_RuClick(QObject* Sender);
+    void Ed_Ecken_nKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void Rb_EllipseClick(QObject* Sender);
+    void Rb_N_EckClick(QObject* Sender);
+    void Btn_LoeschenClick(QObject* Sender);
+    void Btn_EllipseClick(QObject* Sender);
+    void Btn_VieleckClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender);
+    void Beispiel1Click(QObject* Sender);                    // "Example &Ellipse numerically"
+    void Beispiel3Click(QObject* Sender);                    // "Example 1 &Ellipse graphically"
+    void Beispiel2Ellipsegraphisch1Click(QObject* Sender);   // "Example 2 &Ellipse graphically"
+    void Beispiel2Click(QObject* Sender);                    // "Example &Polygon numerically"
+    void Beispiel4Click(QObject* Sender);                    // "Example 1 &Polygon graphically"; also the layouts
+    void Beispiel2Vieleckgraphisch1Click(QObject* Sender);   // "Example 2 &Polygon graphically"
+
+    // The mask edits of the form, counted whose text is not empty and whose tag is below 7.
+    std::uint16_t CountEllipseInputs() const;
+    // Computes the perimeter again and shows every ellipse value.
+    void ShowEllipseResults();
+    // Empties the eight result labels.
+    void ClearEllipsePolygonResults();
+    // The six ellipse edits in the order a, b, e, eps, p, A.
+    std::vector<MaskEdit*> EllipseEdits() const;
+
+protected:
+    QWidget* TopPanel() const override;
+    void FormCreate() override;
+    void FormActivate() override;
+
+private:
+    void BuildEllipseSide();
+    void BuildPolygonSide();
+    void BuildBottomPanel();
+    void BuildMenus();
+    void BindHandlers();
+    // The six ellipse edits and the circumradius edit, which every calculation realigns.
+    std::vector<MaskEdit*> RealignedEdits() const;
+    void RefuseEllipse(int message);
+    void RefusePolygon(int message);
 };
 
 inline constinit TForm70* Form70 = nullptr;

@@ -30,12 +30,12 @@ protected:
         GraphStyles[17].Bold[1] = 1;
         FillColours[3] = clYellow;
         CreateFormIfNeeded(Form70);
-        Form70->Rb_N_Eck = Make<RadioButton>(Form70, "Rb_N_Eck");
         Form70->Rb_N_Eck->SetChecked(true);
-        Form70->Chb_Fuell = Make<CheckBox>(Form70, "Chb_Fuell");
         Form70->Chb_Fuell->SetChecked(true);
-        Form70->Ed_Ecken_n = Make<MaskEdit>(Form70, "Ed_Ecken_n", QRect(), QStringLiteral(" 6  "));
-        Form70->Ed_Ru = Make<MaskEdit>(Form70, "Ed_Ru", QRect(), QStringLiteral("8"));
+        // without its mask the corner edit takes any text, also counts the mask would refuse
+        Form70->Ed_Ecken_n->SetEditMask(QString());
+        Form70->Ed_Ecken_n->SetText(QStringLiteral(" 6  "));
+        Form70->Ed_Ru->SetText(QStringLiteral("8"));
         RegularPolygonGraph = 1;
         PickersEnabled = 1;   // as the topic's menu command opens it
         GraphMarginLayout = 1;

@@ -1,0 +1,200 @@
+#include "topics/geometry/PlaneGeometryFrame.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "app/Unit106.h"
+#include "core/forms/NumberFields.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kEscape = 27;
+
+// Only the windows built so far are listed.
+constexpr PlaneGeometryWindowValues kWindows[] = {
+    {70, u" Ellipse - Regular polygon", StatusTextMoment::FormPaint, 3000, 15, 1, 17, true},
+};
+
+void FocusNext(QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() &&
+            next->window() == from->window()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+const PlaneGeometryWindowValues* FindPlaneGeometryWindow(int unit) {
+    for (const PlaneGeometryWindowValues& v : kWindows) {
+        if (v.Unit == unit) return &v;
+    }
+    return nullptr;
+}
+
+PlaneGeometryForm::PlaneGeometryForm(QWidget* parent, int unit)
+    : Form(parent),
+      values_(FindPlaneGeometryWindow(unit) ? *FindPlaneGeometryWindow(unit)
+                                            : PlaneGeometryWindowValues{unit, u"", StatusTextMoment::FormPaint, 0,
+                                                                        0, 1, -1, false}) {
+    HelpContext = values_.HelpContext;
+    KeyPreview = true;
+    SetPosition(FormPosition::ScreenCenter);
+    SetBorderStyle(BorderStyle::Single);
+    SetBorderIcons(false, false, false);
+}
+
+PlaneGeometryMenu PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption,
+                                                       const QString& examplesIICaption) {
+    PlaneGeometryMenu m;
+    m.MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    m.Beenden1 = Make<MenuItem>(m.MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
+    m.Beispiele1 = Make<MenuItem>(m.MainMenu1, "Beispiele1", {}, examplesCaption);
+    m.BeispieleII1 = Make<MenuItem>(m.MainMenu1, "BeispieleII1", {}, examplesIICaption);
+    static constexpr const char* kLayoutNames[] = {"GraphLayout11", "GraphLayout21", "GraphLayout31",
+                                                   "GraphLayout41"};
+    for (int k = 0; k < 4; ++k) {
+        m.GraphLayouts[static_cast<std::size_t>(k)] = Make<MenuItem>(
+            m.BeispieleII1, kLayoutNames[k], {}, QStringLiteral("Graph - Layout &") + QChar(u'1' + k));
+    }
+    m.Drucken1 = Make<MenuItem>(m.MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
+    m.Ausdrucken1 = Make<MenuItem>(m.Drucken1, "Ausdrucken1", {}, QStringLiteral("Print preview"));
+    m.N2 = Make<MenuItem>(m.Drucken1, "N2", {}, QStringLiteral("-"));
+    m.InZwischenablagekopieren1 =
+        Make<MenuItem>(m.Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    m.Fensterausdrucken1 = Make<MenuItem>(m.Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    m.Hilfe1 = Make<MenuItem>(m.MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+
+    m.Beenden1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
+    m.Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
+    m.Ausdrucken1->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
+    for (MenuItem* item : m.GraphLayouts) item->OnClick = [this](QObject* Sender) { GraphLayout11Click(Sender); };
+    m.InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
+    m.Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
+
+    // Commands whose routines this program does not have yet.
+    for (MenuItem* item : {m.Ausdrucken1, m.InZwischenablagekopieren1, m.Fensterausdrucken1})
+        item->SetEnabled(false);
+    for (MenuItem* item : m.GraphLayouts) item->SetEnabled(false);
+    return m;
+}
+
+void PlaneGeometryForm::Beenden1Click(QObject* Sender) {
+    (void)Sender;
+    Close();
+}
+
+void PlaneGeometryForm::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    HelpSystem::ShowContext(values_.HelpContext);
+}
+
+void PlaneGeometryForm::Drucken1Click(QObject* Sender) { (void)Sender; }
+
+void PlaneGeometryForm::GraphLayout11Click(QObject* Sender) { (void)Sender; }
+
+void PlaneGeometryForm::InZwischenablagekopieren1Click(QObject* Sender) { (void)Sender; }
+
+void PlaneGeometryForm::Fensterausdrucken1Click(QObject* Sender) { (void)Sender; }
+
+void PlaneGeometryForm::WriteStatusText() const {
+    if (Form106) Form106->SetTopicStatus(QString::fromUtf16(values_.StatusText));
+}
+
+void PlaneGeometryForm::FocusTopPanel() const {
+    QWidget* panel = TopPanel();
+    if (panel && panel->isVisible() && panel->isEnabled()) panel->setFocus(Qt::OtherFocusReason);
+}
+
+void PlaneGeometryForm::FormActivate() {
+    if (values_.StatusWritten == StatusTextMoment::FormActivate) WriteStatusText();
+    FocusTopPanel();
+}
+
+void PlaneGeometryForm::FormPaint() {
+    if (values_.StatusWritten == StatusTextMoment::FormPaint) WriteStatusText();
+}
+
+void PlaneGeometryForm::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void PlaneGeometryForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kEscape) return;
+    key = 0;
+    Close();
+}
+
+void MeasureEditEnter(QObject* Sender) {
+    if (auto* edit = qobject_cast<MaskEdit*>(Sender)) {
+        SetEditMasks({edit}, QString::fromUtf16(kMeasureEditMask));
+        edit->selectAll();
+    }
+}
+
+void MeasureEditClick(QObject* Sender, QWidget* graphButton) {
+    SelectAllMaskEditWithMask(Sender);
+    if (graphButton) graphButton->setEnabled(false);
+}
+
+void MeasureEditExit(QObject* Sender) {
+    if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbersOrClear({edit});
+}
+
+void CoordinateEditClick(QObject* Sender) { SelectAllMaskEdit(Sender); }
+
+void CoordinateEditExit(QObject* Sender) {
+    if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
+}
+
+void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*>& group, bool consume) {
+    auto* from = qobject_cast<QWidget*>(Sender);
+    if (key != 13 || !from || group.empty()) return;
+    if (from == group.back()) group.front()->setFocus(Qt::TabFocusReason);
+    else FocusNext(from);
+    if (consume) key = 0;
+}
+
+void SetLinearScalingForGraph() {
+    if (AxisResolutionMode == 1 || AxisResolutionMode == 3) LinearScaling = 1;
+}
+
+void ResetLinearScalingAfterGraph() {
+    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
+}
+
+void ShowFigureInGraphWindow(std::uint8_t& graphFlag, const QStringList& items) {
+    GraphFormulaListMode = 0;
+    GraphItemList = std::make_unique<QStringList>(items);
+    graphFlag = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    graphFlag = 0;
+    GraphItemList.reset();
+}
+
+void DrawHelpGlyph(Image& image) {
+    Canvas& glyph = image.Canvas();
+    const int w = image.Width(), h = image.Height();
+    glyph.Brush.SetColor(0xDEDFDE);
+    glyph.FillRect(0, 0, w, h);
+    glyph.Brush.SetColor(clNavy);
+    glyph.Pen.Color = clNavy;
+    glyph.Ellipse(1, 1, w - 1, h - 1);
+    glyph.Brush.SetStyle(BrushStyle::Clear);
+    glyph.Font.Color = clWhite;
+    glyph.Font.Style = fsBold;
+    glyph.Font.SetSize(10);
+    glyph.TextOut((w - glyph.TextWidth(QStringLiteral("?"))) / 2, (h - glyph.TextHeight(QStringLiteral("?"))) / 2,
+                  QStringLiteral("?"));
+    glyph.End();
+}
+
+}  // namespace kv

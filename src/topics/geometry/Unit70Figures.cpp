@@ -1,0 +1,138 @@
+#include "topics/geometry/Unit70Figures.h"
+
+#include <QPoint>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/forms/TopicFormLayout.h"
+#include "platform/base/Rounding.h"
+#include "platform/ui/Containers.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TColor kFigureColour = clNavy;
+constexpr TColor kMeasureColour = clRed;
+constexpr TColor kLabelColour = clBlack;
+
+Canvas& Prepare(Image& image) {
+    Canvas& canvas = image.Canvas();
+    canvas.Brush.SetColor(kTopicFaceColor);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.FillRect(0, 0, image.Width(), image.Height());
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.SetSize(8);
+    canvas.Font.Style = 0;
+    return canvas;
+}
+
+void Line(Canvas& canvas, TColor colour, int x1, int y1, int x2, int y2) {
+    canvas.Pen.Color = colour;
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
+
+// A text centred on (x, y) on a clear background.
+void Text(Canvas& canvas, TColor colour, int x, int y, const QString& text, bool bold = false) {
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Font.Color = colour;
+    canvas.Font.Style = bold ? fsBold : 0;
+    canvas.TextOut(x - canvas.TextWidth(text) / 2, y - canvas.TextHeight(text) / 2, text);
+}
+
+void Dot(Canvas& canvas, int x, int y) {
+    canvas.Pen.Color = kLabelColour;
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.Brush.SetColor(kLabelColour);
+    canvas.Ellipse(x - 2, y - 2, x + 3, y + 3);
+}
+
+}  // namespace
+
+void DrawEllipseFigure(Image& image) {
+    Canvas& canvas = Prepare(image);
+    const int cx = image.Width() / 2, cy = image.Height() / 2;
+    const int a = std::min(cy - 24, 76), b = std::min(cx - 14, a / 2);
+    // the focal distance and the half chord through the focus, to scale
+    const int e = static_cast<int>(Round(std::sqrt(static_cast<long double>(a * a - b * b))));
+    const int p = static_cast<int>(Round(static_cast<long double>(b) * b / a));
+
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = kFigureColour;
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Ellipse(cx - b, cy - a, cx + b + 1, cy + a + 1);
+    Line(canvas, kFigureColour, cx, cy - a, cx, cy + a + 1);   // major axis
+    Line(canvas, kFigureColour, cx - b, cy, cx + b + 1, cy);   // minor axis
+    Line(canvas, kMeasureColour, cx - p, cy - e, cx + p + 1, cy - e);   // the chord 2p through F
+    Line(canvas, kMeasureColour, cx, cy, cx + b, cy);                  // b
+    Line(canvas, kMeasureColour, cx + 1, cy, cx + 1, cy - e);          // e
+
+    for (auto [x, y] : {std::pair{cx, cy}, std::pair{cx, cy - e}, std::pair{cx, cy - a}, std::pair{cx, cy + a},
+                        std::pair{cx + b, cy}, std::pair{cx - b, cy}})
+        Dot(canvas, x, y);
+    Text(canvas, kLabelColour, cx - 9, cy + 8, QStringLiteral("M"), true);
+    Text(canvas, kLabelColour, cx - p - 8, cy - e, QStringLiteral("F"), true);
+    Text(canvas, kLabelColour, cx, cy - a - 9, QStringLiteral("A"), true);
+    Text(canvas, kLabelColour, cx, cy + a + 9, QStringLiteral("B"), true);
+    Text(canvas, kLabelColour, cx + b + 7, cy - 8, QStringLiteral("C"), true);
+    Text(canvas, kLabelColour, cx - b - 7, cy - 8, QStringLiteral("D"), true);
+    Text(canvas, kMeasureColour, cx + b / 2, cy + 8, QStringLiteral("b"));
+    Text(canvas, kMeasureColour, cx + 8, cy - e / 2, QStringLiteral("e"));
+    Text(canvas, kMeasureColour, cx - 8, cy + a / 2, QStringLiteral("a"));
+    Text(canvas, kMeasureColour, cx + p + 10, cy - e, QStringLiteral("2p"));
+    canvas.End();
+}
+
+void DrawRegularPolygonFigure(Image& image) {
+    Canvas& canvas = Prepare(image);
+    const int cx = image.Width() / 2, cy = image.Height() / 2;
+    const long double radius = std::min(cx - 12, cy - 12);
+    const long double inradius = radius * std::cos(std::numbers::pi_v<long double> / 6);
+    const auto R = static_cast<int>(Round(radius));
+    const auto r = static_cast<int>(Round(inradius));
+
+    canvas.Pen.Width = 1;
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Pen.Color = clGray;
+    canvas.Ellipse(cx - R, cy - R, cx + R + 1, cy + R + 1);
+    canvas.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+
+    // corners A .. F counter-clockwise from the right
+    std::vector<QPoint> corners;
+    for (int k = 0; k < 6; ++k) {
+        const long double t = std::numbers::pi_v<long double> * k / 3;
+        corners.emplace_back(cx + static_cast<int>(Round(radius * std::cos(t))),
+                             cy - static_cast<int>(Round(radius * std::sin(t))));
+    }
+    corners.push_back(corners.front());
+    canvas.Pen.Color = kFigureColour;
+    canvas.Polyline(corners);
+    corners.pop_back();
+
+    Line(canvas, kMeasureColour, cx, cy, corners[0].x(), corners[0].y());                 // R
+    Line(canvas, kMeasureColour, cx, cy, corners[1].x(), corners[1].y());
+    const QPoint foot((corners[4].x() + corners[5].x()) / 2, (corners[4].y() + corners[5].y()) / 2);
+    Line(canvas, kMeasureColour, cx, cy, foot.x(), foot.y());                             // r
+    // the central angle between the spokes to A and B
+    canvas.Pen.Color = kMeasureColour;
+    canvas.Arc(cx - 12, cy - 12, cx + 13, cy + 13, cx + 12, cy, cx + 6, cy - 10);
+
+    Dot(canvas, cx, cy);
+    static const char16_t* const kNames[] = {u"A", u"B", u"C", u"D", u"E", u"F"};
+    for (int k = 0; k < 6; ++k) {
+        const long double t = std::numbers::pi_v<long double> * k / 3;
+        Text(canvas, kLabelColour, cx + static_cast<int>(Round((radius + 8) * std::cos(t))),
+             cy - static_cast<int>(Round((radius + 8) * std::sin(t))), QString::fromUtf16(kNames[k]), true);
+    }
+    Text(canvas, kLabelColour, cx - 10, cy + 2, QStringLiteral("M"), true);
+    Text(canvas, kMeasureColour, cx + R / 2 + 2, cy + 7, QStringLiteral("R"));
+    Text(canvas, kMeasureColour, (cx + foot.x()) / 2 + 8, (cy + foot.y()) / 2, QStringLiteral("r"));
+    Text(canvas, kMeasureColour, (corners[0].x() + corners[1].x()) / 2 + 8, (corners[0].y() + corners[1].y()) / 2,
+         QStringLiteral("s"));
+    Text(canvas, kMeasureColour, cx + 18, cy - 8, QString(QChar(u'\u03C6')));
+    canvas.End();
+}
+
+}  // namespace kv

@@ -1,0 +1,71 @@
+// The "Ellipse - Regular polygon" window on a temporary program folder with
+// the settings, the message catalogue and the picture layers of the graph
+// window; message boxes are recorded, modal windows fail unless scripted.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <memory>
+
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/GlobalSettingsDefaults.h"
+#include "core/settings/GraphStyles.h"
+#include "core/settings/SettingsFiles.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "objects2d/editing/ObjectList.h"
+#include "core/forms/NumberFieldText.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "support/FormDriver.h"
+#include "support/TestHooks.h"
+#include "topics/geometry/Unit70.h"
+
+namespace kv::test {
+
+class EllipsePolygonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::make_unique<TempProgramFolder>();
+        QDir().mkpath(folder_->Path() + QStringLiteral("/IniFiles"));
+        GlobalIni = std::make_unique<IniFile>(folder_->Path() + QStringLiteral("/IniFiles/Global.ini"));
+        WriteGlobalIniDefaults(*GlobalIni, 1, 0, folder_->Path());
+        GraphMainColor = 0xFFFFFF;
+        GraphAxisColor = 0x0000FF;
+        BuildMessageCatalogue();
+        CreateGraphPictureLayers();
+        ObjectNames = std::make_unique<QStringList>();
+        boxes_ = std::make_unique<MessageBoxScript>();
+        EllipsePolygonValid = 0;
+        EllipseHalfAxisA = EllipseHalfAxisB = EllipseArea = EllipseCircumference = 0;
+        EllipseEccentricities = {};
+    }
+    void TearDown() override {
+        if (Form70) Form70->Free();
+        if (Form2) Form2->Free();
+        ProcessDeferredDeletes();
+        boxes_.reset();
+        FreeGraphPictureLayers();
+        ObjectNames.reset();
+        MessageCatalogue.reset();
+        GlobalIni.reset();
+        folder_.reset();
+    }
+    // Creates and shows the window as the main menu would, but not modally, so
+    // that the test can drive it.
+    TForm70& Open() {
+        CreateFormIfNeeded(Form70);
+        Form70->Show();
+        return *Form70;
+    }
+    const std::vector<MessageBoxRequest>& Boxes() const { return boxes_->Shown(); }
+    // The number an edit or label shows.
+    static double Shown(const QString& text) { return static_cast<double>(StrToFloat(StripBlanks(text))); }
+
+    std::unique_ptr<TempProgramFolder> folder_;
+    std::unique_ptr<MessageBoxScript> boxes_;
+};
+
+}  // namespace kv::test
