@@ -9,6 +9,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/styles/GraphLayouts.h"
@@ -111,7 +112,7 @@ void TForm1::BuildMenus() {
     for (MenuItem* item : {M_Speichern_Polar, Pop_Speichern_Polar}) item->SetTag(static_cast<int>(SaveForm::Polar));
 
     // Commands whose windows this program does not have yet.
-    for (MenuItem* item : {M_AlleFormeln, M_Zwischenablage, M_Fensterdruck}) item->SetEnabled(false);
+    M_AlleFormeln->SetEnabled(false);
 }
 
 void TForm1::BuildFormulaControls() {
@@ -241,6 +242,8 @@ void TForm1::BindHandlers() {
         CreateReportForm(Form21, 1);   // the report lists the saved formulas
         PreviewReport(Form21, Form21->Rep_1);
     };
+    M_Zwischenablage->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    M_Fensterdruck->OnClick = [this](QObject*) { PrintWindow(*this); };
     M_Hilfe->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
     Image9->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_DarstellenClick(Sender); };
