@@ -6,6 +6,7 @@
 #include "app/Unit106.h"
 #include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/WindowCapture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
@@ -85,8 +86,6 @@ PlaneGeometryMenu PlaneGeometryForm::BuildStandardMenu(const QString& examplesCa
     m.InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
     m.Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
 
-    // Copying and printing the window image are not part of this program yet.
-    for (MenuItem* item : {m.InZwischenablagekopieren1, m.Fensterausdrucken1}) item->SetEnabled(false);
     m.Ausdrucken1->SetEnabled(values_.ReportKind != 0);
     layoutItems_ = m.GraphLayouts;
     return m;
@@ -126,9 +125,15 @@ void PlaneGeometryForm::GraphLayout11Click(QObject* Sender) {
     if (values_.RestoreStyleAfterLayout) RestoreTopicStyle();
 }
 
-void PlaneGeometryForm::InZwischenablagekopieren1Click(QObject* Sender) { (void)Sender; }
+void PlaneGeometryForm::InZwischenablagekopieren1Click(QObject* Sender) {
+    (void)Sender;
+    CopyWindowToClipboard(*this);
+}
 
-void PlaneGeometryForm::Fensterausdrucken1Click(QObject* Sender) { (void)Sender; }
+void PlaneGeometryForm::Fensterausdrucken1Click(QObject* Sender) {
+    (void)Sender;
+    PrintWindow(*this);
+}
 
 void PlaneGeometryForm::WriteStatusText() const {
     if (Form106) Form106->SetTopicStatus(QString::fromUtf16(values_.StatusText));

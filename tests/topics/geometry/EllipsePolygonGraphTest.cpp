@@ -131,6 +131,22 @@ TEST_F(EllipsePolygonGraph, GraphRecomputesFromTheFirstFilledPair) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(EllipsePolygonGraph, LayoutsShowTheFirstPolygonExampleAndRestoreTheColours) {
+    GraphStyles[17].Colors[1] = clMaroon;
+    GraphStyles[17].Bold[1] = 1;
+    Open();
+    for (const char* layout : {"GraphLayout11", "GraphLayout31"}) {
+        SCOPED_TRACE(layout);
+        const std::vector<HandOff> seen = Run(layout, true);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].items, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        EXPECT_EQ(seen[0].n, QStringLiteral("8"));
+        EXPECT_EQ(GraphStyles[17].Colors[1], clMaroon);
+        EXPECT_EQ(GraphStyles[17].Bold[1], 1);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(EllipsePolygonGraph, RefusedPolygonOpensNoGraph) {
     TForm70& form = Open();
     test::Trigger(form, "Beispiel2");

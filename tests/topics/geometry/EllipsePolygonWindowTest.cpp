@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "EllipsePolygonFixture.h"
+#include "platform/print/Printer.h"
 #include "platform/print/report/Report.h"
 #include "reports/ReportKind.h"
 #include "reports/Unit21.h"
@@ -226,6 +229,19 @@ TEST_F(EllipsePolygonTest, PrintPreviewShowsTheListReportOfTheResults) {
     EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("Rep_1")});
     EXPECT_TRUE(lines.contains(QStringLiteral(" Count of edges n: 5"))) << lines.join(u'|').toStdString();
     if (Form21) Form21->Free();
+}
+
+TEST_F(EllipsePolygonTest, CopiesAndPrintsItsImage) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+    const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    TForm70& form = Open();
+    test::Trigger(form, "InZwischenablagekopieren1");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(form.ClientWidth(), form.ClientHeight()));
+    test::Trigger(form, "Fensterausdrucken1");
+    SetPrintOutputHook(previous);
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(EllipsePolygonTest, HelpOpensTheWindowsContext) {
