@@ -3,6 +3,8 @@
 // ResultsReportKinds.
 #include "reports/Unit21.h"
 
+#include <algorithm>
+
 #include "platform/base/NumberText.h"
 #include "platform/ui/ChoiceControls.h"
 #include "reports/ResultsReportKinds.h"
@@ -127,14 +129,10 @@ void TForm21::QRBand1BeforePrint(QObject*, bool&) {
 void TForm21::QRBand7BeforePrint(QObject*, bool&) {
     // Every value label starts hidden; the kind shows the ones its sheet uses.
     // The title and the labels hidden in the form are left as they are.
-    for (ReportElement* element : QRBand7->Elements()) {
-        const QString name = element->Name();
-        if (name == QLatin1String("QRLabel21") || name == QLatin1String("QRLabel23") ||
-            name == QLatin1String("QRLabel25") || name == QLatin1String("QRLabel50") ||
-            name == QLatin1String("QRLabel156"))
-            continue;
-        element->Enabled = false;
-    }
+    const std::array<const ReportElement*, 5> leftAlone{QRLabel[21], QRLabel[23], QRLabel[25], QRLabel[50],
+                                                        QRLabel[156]};
+    for (ReportElement* element : QRBand7->Elements())
+        if (std::find(leftAlone.begin(), leftAlone.end(), element) == leftAlone.end()) element->Enabled = false;
     const ResultsReportKind* kind = FindResultsReportKind(ReportTopic);
     if (kind && kind->Sheet) kind->Sheet(*this);
 }

@@ -6,7 +6,6 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphState.h"
-#include "platform/ui/Menus.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/Unit70.h"
@@ -100,13 +99,6 @@ TEST_F(ExamplePresets, EveryExampleItemOfFunctionsIWritesItsColours) {
 
 TEST_F(ExamplePresets, TheEllipseAndPolygonExamplesWriteRecordSeventeen) {
     CreateFormIfNeeded(Form70);
-    // A bare window gets the four example items the presets compare with.
-    if (!Form70->MainMenu1) Form70->MainMenu1 = Make<MainMenu>(Form70, "MainMenu1");
-    for (auto [field, name] : {std::pair{&TForm70::Beispiel3, "Beispiel3"}, {&TForm70::Beispiel4, "Beispiel4"},
-                               {&TForm70::Beispiel2Ellipsegraphisch1, "Beispiel2Ellipsegraphisch1"},
-                               {&TForm70::Beispiel2Vieleckgraphisch1, "Beispiel2Vieleckgraphisch1"}}) {
-        if (!(Form70->*field)) Form70->*field = Make<MenuItem>(Form70->MainMenu1, name);
-    }
     for (MenuItem* item : {Form70->Beispiel3, Form70->Beispiel4, Form70->Beispiel2Ellipsegraphisch1,
                            Form70->Beispiel2Vieleckgraphisch1}) {
         SCOPED_TRACE(item->objectName().toStdString());

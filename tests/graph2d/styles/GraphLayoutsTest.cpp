@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "../GraphTestState.h"
+#include "../../topics/geometry/EllipsePolygonFixture.h"
 #include "../modes/FunctionsIFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
@@ -296,6 +297,80 @@ TEST_F(FunctionsILayouts, AfterTheExampleTheRecordComesFromTheSectionAndBadKeysA
     ExpectPen(9, {clMaroon, 2, 1});    // past the section's eight slots
     EXPECT_EQ(Switches(), (std::array<int, 7>{1, 0, 1, 0, 1, 0, 0}));
     EXPECT_EQ(GraphStyles[0].KoordCol, clNavy);
+}
+
+// --- "Ellipse - Regular polygon" --------------------------------------------------------
+
+class EllipsePolygonLayouts : public test::EllipsePolygonTest {
+protected:
+    void SetUp() override {
+        EllipsePolygonTest::SetUp();
+        TopicGraphStyle& user = GraphStyles[17];
+        for (int n = 0; n < 24; ++n) {
+            user.Colors[n] = clTeal;
+            user.Styles[n] = 2;
+            user.Bold[n] = 1;
+        }
+        user.KoordCol = clNavy;
+        FillColours[2] = FillColours[3] = clTeal;
+        ColIni = std::make_unique<IniFile>(folder_->Path() + QStringLiteral("/IniFiles/Col.ini"));
+        const char* keys[][2] = {{"Color1", "255"},     {"Color2", "32768"},   {"Color3", "128"},
+                                 {"Style3", "1"},       {"Bold3", "1"},        {"KoordZeig", "1"},
+                                 {"RasterZeig", "1"},   {"KoordCol", "65280"}, {"Fill1", "65535"},
+                                 {"Fill2", "8388736"}};
+        for (const auto& [key, value] : keys)
+            ColIni->WriteString(QStringLiteral("U70"), QString::fromLatin1(key), QString::fromLatin1(value));
+        AxisResolutionMode = 3;
+        LinearScaling = 0;
+    }
+    void TearDown() override {
+        EllipsePolygonTest::TearDown();
+        ColIni.reset();
+        GraphStyles[17] = GraphStylesSaved[17] = {};
+        FillColours.fill(0);
+        FillColoursSaved.fill(0);
+        AxisResolutionMode = LinearScaling = 0;
+        GraphShowValues = 0;
+    }
+};
+
+TEST_F(EllipsePolygonLayouts, LayoutTwoShowsThePolygonExampleAndTheSectionComesBack) {
+    CreateFormIfNeeded(Form70);   // saves the user's style of record 17
+    Form70->Show();
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
+        const TopicGraphStyle& s = GraphStyles[17];
+        EXPECT_EQ(RegularPolygonGraph, 1);   // the polygon example
+        EXPECT_EQ(GraphLayoutApplied, 1);
+        EXPECT_EQ(GraphShowValues, 0);
+        EXPECT_EQ(s.Colors[0], clTeal);
+        EXPECT_EQ(s.Colors[1], clBlack);
+        EXPECT_EQ(s.Colors[2], clBlue);
+        EXPECT_EQ(s.Styles[1], 0);
+        EXPECT_EQ(s.Bold[2], 0);
+        EXPECT_EQ(s.KoordCol, clBlue);
+        const std::array<int, 7> switches{s.KoordZeig, s.KoordSkal, s.KoordBeschr, s.TextZeig,
+                                          s.RasterZeig, s.Koordvorn, s.KoordInnen};
+        EXPECT_EQ(switches, (std::array<int, 7>{1, 1, 1, 1, 0, 1, 0}));
+        graph.Close();
+    });
+    ApplyGraphLayout(Form70->GraphLayout21);
+    ASSERT_EQ(modal.Shown().size(), 1u);
+    test::ProcessDeferredDeletes();
+    const TopicGraphStyle& s = GraphStyles[17];
+    EXPECT_EQ(s.Colors[0], clRed);
+    EXPECT_EQ(s.Colors[1], clGreen);
+    EXPECT_EQ(s.Colors[2], clMaroon);
+    EXPECT_EQ(s.Styles[2], 1);
+    EXPECT_EQ(s.Bold[2], 1);
+    EXPECT_EQ(s.Colors[3], clTeal);   // past the section's three slots
+    EXPECT_EQ(s.KoordCol, clLime);
+    EXPECT_EQ(FillColours[2], clYellow);
+    EXPECT_EQ(FillColours[3], clPurple);
+    EXPECT_EQ(GraphLayoutApplied, 0);
+    EXPECT_EQ(GraphShowValues, 0);
+    EXPECT_EQ(AxisResolutionMode, 3);
+    EXPECT_EQ(LinearScaling, 0);
 }
 
 }  // namespace
