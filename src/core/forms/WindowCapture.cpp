@@ -38,12 +38,22 @@ int GradientComponent(int from, int to, int percent) {
 
 QSize PrintImageSize(int formWidth, int formHeight, int pageWidth, int pageHeight) {
     if (formWidth <= 0 || formHeight <= 0) return {0, 0};
-    if (pageWidth < pageHeight) {
+    const auto byWidth = [&] {
         const long double height = static_cast<long double>(pageWidth) / formWidth * formHeight;
-        return {pageWidth, static_cast<int>(Round(height))};
+        return QSize(pageWidth, static_cast<int>(Round(height)));
+    };
+    const auto byHeight = [&] {
+        const long double width = static_cast<long double>(pageHeight) / formHeight * formWidth;
+        return QSize(static_cast<int>(Round(width)), pageHeight);
+    };
+    // A window wider or taller than the page in the other direction would be
+    // cut off at the page edge: then it takes the other side of the page.
+    if (pageWidth < pageHeight) {
+        const QSize size = byWidth();
+        return size.height() <= pageHeight ? size : byHeight();
     }
-    const long double width = static_cast<long double>(pageHeight) / formHeight * formWidth;
-    return {static_cast<int>(Round(width)), pageHeight};
+    const QSize size = byHeight();
+    return size.width() <= pageWidth ? size : byWidth();
 }
 
 void PrintWindow(Form& form) {

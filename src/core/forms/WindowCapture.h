@@ -20,9 +20,10 @@ void PrintWindow(Form& form);
 // on the clipboard.
 void CopyWindowToClipboard(Form& form);
 
-// The printed size of a window image: it fills the page's shorter side and
-// keeps its aspect ratio. A portrait page takes the page width, any other the
-// page height; each side is rounded to a whole pixel. An empty window gives an
+// The printed size of a window image: it keeps its aspect ratio and fills the
+// page's shorter side, a portrait page its width, any other its height; when
+// that would run past the page in the other direction, it fills that side
+// instead. Each side is rounded to a whole pixel. An empty window gives an
 // empty size.
 QSize PrintImageSize(int formWidth, int formHeight, int pageWidth, int pageHeight);
 

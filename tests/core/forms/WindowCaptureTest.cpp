@@ -25,13 +25,15 @@
 namespace kv {
 namespace {
 
-TEST(PrintImageSize, FillsThePageShorterSideKeepingTheAspect) {
+TEST(PrintImageSize, FillsThePageKeepingTheAspectWithoutRunningPastIt) {
     struct Case { int formW, formH, pageW, pageH, wantW, wantH; };
     constexpr Case cases[] = {
         {400, 300, 4800, 6600, 4800, 3600},     // portrait: the page width
         {400, 300, 6600, 4800, 6400, 4800},     // landscape: the page height
-        {400, 300, 4800, 4800, 6400, 4800},     // a square page counts as landscape
-        {300, 400, 4800, 6600, 4800, 6400},     // a tall window runs past the page bottom
+        {400, 300, 4800, 4800, 4800, 3600},     // square page: the height would run past the width
+        {300, 400, 4800, 6600, 4800, 6400},     // a tall window that still fits the portrait page
+        {300, 600, 4800, 6600, 3300, 6600},     // taller still: the page height, not the width
+        {1600, 800, 6600, 4800, 6600, 3300},    // wide window on a landscape page: the page width
         {3, 2, 1001, 2000, 1001, 667},          // 667.33 rounds down
         {2, 3, 2000, 1001, 667, 1001},
         {2, 1, 5, 100, 5, 2},                   // 2.5 rounds half to even
