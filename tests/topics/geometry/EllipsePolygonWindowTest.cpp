@@ -181,6 +181,10 @@ TEST_F(EllipsePolygonTest, ButtonsFollowTheSideAndTheInputs) {
     EXPECT_TRUE(form.Ed_Ru->Text().isEmpty());
     EXPECT_TRUE(form.Ed_Ru->EditMask().isEmpty());
     EXPECT_FALSE(form.Ed_Ecken_n->EditMask().isEmpty());
+    // entering the circumradius from the keyboard gives it no mask
+    form.Ed_Ru->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Ed_Ru->EditMask().isEmpty());
 }
 
 TEST_F(EllipsePolygonTest, EnterWalksTheEditsOfASide) {
@@ -207,6 +211,7 @@ TEST_F(EllipsePolygonTest, EscClosesAndReopeningGivesAFreshWindow) {
     test::SetText(form, "Ed_Halb_A", QStringLiteral("8"));
     form.Ed_Halb_A->setFocus();
     QTest::keyClick(form.Ed_Halb_A, Qt::Key_Escape);
+    EXPECT_EQ(Form70, nullptr);   // released, and the variable cleared at once
     test::ProcessDeferredDeletes();
     ASSERT_EQ(Form70, nullptr);
     TForm70& again = Open();
