@@ -36,6 +36,9 @@ TEST_F(EllipsePolygonTest, StartsOnTheEllipseSide) {
 
 TEST_F(EllipsePolygonTest, EllipseFromBothHalfAxes) {
     TForm70& form = Open();
+    // values on the polygon side do not count for the ellipse
+    test::SetText(form, "Ed_Ecken_n", QStringLiteral("6"));
+    test::SetText(form, "Ed_Ru", QStringLiteral("4"));
     test::SetText(form, "Ed_Halb_A", QStringLiteral("8"));
     test::SetText(form, "Ed_Halb_B", QStringLiteral("3"));
     test::Click(form, "Btn_Ellipse");
