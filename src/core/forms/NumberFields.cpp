@@ -1,5 +1,7 @@
 #include "core/forms/NumberFields.h"
 
+#include <algorithm>
+
 #include "core/formula/FormulaState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/ChoiceControls.h"
@@ -35,7 +37,13 @@ void ResetCells(const std::vector<std::uint8_t>& firstRows, const std::vector<st
 void SetEditMasks(const std::vector<MaskEdit*>& Edits, const QString& Mask) {
     const QString mask = MaskForSeparator(Mask);
     for (MaskEdit* edit : Edits) {
-        if (edit) edit->SetEditMask(mask);
+        if (!edit) continue;
+        edit->SetEditMask(mask);
+        // Without a mask the blanks and separator the mask kept are no value:
+        // an edit that holds no digit is then empty.
+        if (!mask.isEmpty()) continue;
+        const QString text = edit->Text();
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) edit->SetText(QString());
     }
 }
 

@@ -12,11 +12,9 @@ namespace kv {
 
 void TForm70::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
-    // The masks go first: an edit cleared under its mask would keep the mask's
-    // blanks and separator as text once the mask is gone, and count as filled.
-    SetEditMasks(RealignedEdits(), QString());
     ClearFields(this, {Ed_Halb_A, Ed_Halb_B, Ed_Lin_Exz, Ed_Num_Exz, Ed_Flaeche_Ellipse, Ed_HalbParam, Ed_Ru,
                        Ed_Ecken_n});
+    SetEditMasks(RealignedEdits(), QString());   // the cleared fields end empty, not as the masks' blanks
     ClearEllipsePolygonResults();
     Btn_Graph->SetEnabled(false);
     EllipsePolygonValid = 0;

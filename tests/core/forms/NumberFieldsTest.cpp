@@ -39,6 +39,18 @@ TEST_P(NumberFields, MasksFollowTheSeparatorAndZeroFieldsOfThreeDecimalsClear) {
     EXPECT_EQ(plain->Text(), QString());   // an empty field is left alone
 }
 
+TEST_P(NumberFields, RemovingTheMaskEmptiesFieldsWithoutDigitsAndKeepsNumbers) {
+    auto* number = Make<MaskEdit>(&form_, "Ed_2", {10, 40, 120, 21});
+    SetEditMasks({edit_, number}, QStringLiteral("999999,999;1; "));
+    number->SetText(S("12,5"));
+    const QString numberText = number->Text();
+    ASSERT_FALSE(edit_->Text().isEmpty());   // the mask's blanks and separator
+    SetEditMasks({edit_, number}, QString());
+    EXPECT_EQ(edit_->EditMask(), QString());
+    EXPECT_EQ(edit_->Text(), QString());
+    EXPECT_EQ(number->Text(), numberText);
+}
+
 TEST_P(NumberFields, AlignFilledSkipsEmptyTextsOnly) {
     SetEditMasks({edit_}, QStringLiteral("#99999,999;1; "));
     edit_->SetText(S("12,5"));
