@@ -6,6 +6,7 @@
 #include "app/Unit106.h"
 #include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
@@ -213,7 +214,7 @@ void ShowFigureInGraphWindow(std::uint8_t& graphFlag, const QStringList& items) 
 void DrawHelpGlyph(Image& image) {
     Canvas& glyph = image.Canvas();
     const int w = image.Width(), h = image.Height();
-    glyph.Brush.SetColor(0xDEDFDE);
+    glyph.Brush.SetColor(kTopicFaceColor);
     glyph.FillRect(0, 0, w, h);
     glyph.Brush.SetColor(clNavy);
     glyph.Pen.Color = clNavy;

@@ -276,6 +276,12 @@ void TForm70::FormActivate() {
     PlaneGeometryForm::FormActivate();
 }
 
+void TForm70::FormClose(CloseAction& action) {
+    PlaneGeometryForm::FormClose(action);
+    // The next opening makes a new window, even before this one is deleted.
+    if (Form70 == this) Form70 = nullptr;
+}
+
 // --- edits and radio buttons ------------------------------------------------------------
 
 void TForm70::Ed_Halb_AEnter(QObject* Sender) {

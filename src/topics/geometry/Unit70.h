@@ -111,6 +111,7 @@ protected:
     QWidget* TopPanel() const override;
     void FormCreate() override;
     void FormActivate() override;
+    void FormClose(CloseAction& action) override;
 
 private:
     void BuildEllipseSide();

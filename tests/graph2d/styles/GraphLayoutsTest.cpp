@@ -352,6 +352,7 @@ TEST_F(EllipsePolygonLayouts, LayoutTwoShowsThePolygonExampleAndTheSectionComesB
         const std::array<int, 7> switches{s.KoordZeig, s.KoordSkal, s.KoordBeschr, s.TextZeig,
                                           s.RasterZeig, s.Koordvorn, s.KoordInnen};
         EXPECT_EQ(switches, (std::array<int, 7>{1, 1, 1, 1, 0, 1, 0}));
+        test::Snapshot(graph, QStringLiteral("layout2"));
         graph.Close();
     });
     ApplyGraphLayout(Form70->GraphLayout21);

@@ -6,6 +6,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
+#include "support/TestHooks.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -33,12 +34,14 @@ TEST_F(EllipsePolygonRoad, FromTheMenuToThePolygonGraphAndBack) {
         test::SetText(topic, "Ed_Ecken_n", QStringLiteral("6"));
         test::SetText(topic, "Ed_Ru", QStringLiteral("4"));
         test::Click(topic, "Btn_Vieleck");
+        test::Snapshot(topic, QStringLiteral("topic"));
         test::Click(topic, "Btn_Graph");
         test::Click(topic, "Btn_Fertig");
     });
     modal.Expect(QStringLiteral("Form2"), [&items](Form& graph) {
         if (GraphItemList) items = *GraphItemList;
         EXPECT_EQ(graph.Caption(), QStringLiteral("Representation of a polygon"));
+        test::Snapshot(graph, QStringLiteral("graph"));
         graph.Close();
     });
     test::Trigger(*Form106, "M_EllipseVieleck1");

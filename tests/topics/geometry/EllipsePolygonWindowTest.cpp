@@ -36,6 +36,9 @@ TEST_F(EllipsePolygonTest, StartsOnTheEllipseSide) {
 
 TEST_F(EllipsePolygonTest, EllipseFromBothHalfAxes) {
     TForm70& form = Open();
+    // values on the polygon side do not count for the ellipse
+    test::SetText(form, "Ed_Ecken_n", QStringLiteral("6"));
+    test::SetText(form, "Ed_Ru", QStringLiteral("4"));
     test::SetText(form, "Ed_Halb_A", QStringLiteral("8"));
     test::SetText(form, "Ed_Halb_B", QStringLiteral("3"));
     test::Click(form, "Btn_Ellipse");
@@ -181,6 +184,10 @@ TEST_F(EllipsePolygonTest, ButtonsFollowTheSideAndTheInputs) {
     EXPECT_TRUE(form.Ed_Ru->Text().isEmpty());
     EXPECT_TRUE(form.Ed_Ru->EditMask().isEmpty());
     EXPECT_FALSE(form.Ed_Ecken_n->EditMask().isEmpty());
+    // entering the circumradius from the keyboard gives it no mask
+    form.Ed_Ru->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Ed_Ru->EditMask().isEmpty());
 }
 
 TEST_F(EllipsePolygonTest, EnterWalksTheEditsOfASide) {
@@ -207,6 +214,7 @@ TEST_F(EllipsePolygonTest, EscClosesAndReopeningGivesAFreshWindow) {
     test::SetText(form, "Ed_Halb_A", QStringLiteral("8"));
     form.Ed_Halb_A->setFocus();
     QTest::keyClick(form.Ed_Halb_A, Qt::Key_Escape);
+    EXPECT_EQ(Form70, nullptr);   // released, and the variable cleared at once
     test::ProcessDeferredDeletes();
     ASSERT_EQ(Form70, nullptr);
     TForm70& again = Open();
