@@ -48,11 +48,8 @@ protected:
         test::DropReportForm();
         if (Form70) Form70->Free();
     }
-    // The print command of the window.
-    static void PrintPreview() {
-        CreateReportForm(Form21, 15);
-        PreviewReport(Form21, Form21->Rep_1);
-    }
+    // The window's menu command "Print preview".
+    static void PrintPreview() { test::Trigger(*Form70, "Ausdrucken1"); }
 };
 
 struct FigureCase {
