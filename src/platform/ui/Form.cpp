@@ -169,7 +169,12 @@ void Form::SetWindowState(WindowState state) {
     switch (state) {
     case WindowState::Normal: setWindowState(Qt::WindowNoState); break;
     case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
-    case WindowState::Maximized: setWindowState(Qt::WindowMaximized); break;
+    case WindowState::Maximized:
+        // The window also takes the screen's work area itself, so that it
+        // fills the screen where no window manager acts on the request.
+        if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+        break;
     }
 }
 
