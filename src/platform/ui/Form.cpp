@@ -273,6 +273,18 @@ bool Form::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::DeferredDelete: RunDestroy(); break;
     case QEvent::WindowActivate: FormActivate(); break;
+    case QEvent::UpdateRequest:
+        // A client area wholly covered by its controls gets no paint of its
+        // own, yet the form's paint handler still runs whenever the window
+        // repaints.
+        if (client_->isVisible() && client_->visibleRegion().isEmpty() && !coveredPaint_) {
+            coveredPaint_ = true;
+            QPointer<Form> self(this);
+            FormPaint();
+            if (!self) return true;
+            coveredPaint_ = false;
+        }
+        break;
     case QEvent::Hide:
         // A modal form that is hidden ends its modal loop, or nothing could end it.
         if (inModal_ && loop_ && !event->spontaneous()) {

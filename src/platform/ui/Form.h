@@ -145,6 +145,7 @@ private:
     int modalResult_ = mrNone;
     bool inModal_ = false;
     bool destroyRun_ = false;
+    bool coveredPaint_ = false;   // the paint handler runs for a covered client area
     bool resizing_ = false;
     QEventLoop* loop_ = nullptr;
     FormPosition position_ = FormPosition::Designed;

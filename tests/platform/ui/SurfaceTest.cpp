@@ -174,5 +174,33 @@ TEST(Surface, ATransparentImageLeavesOutItsTransparentColour) {
     }
 }
 
+// A form whose client area a panel covers whole, as topic windows are built.
+class CoveredForm : public Form {
+public:
+    CoveredForm() {
+        SetClientSize(200, 150);
+        Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, 200, 150});
+        Lbl_1 = Make<Label>(Pan_Oben, "Lbl_1", {10, 10, 80, 15}, QStringLiteral("x"));
+    }
+    Panel* Pan_Oben;
+    Label* Lbl_1;
+    int paints = 0;
+
+protected:
+    void FormPaint() override { ++paints; }
+};
+
+TEST(Surface, AClientCoveredByControlsStillRunsFormPaintWhenTheWindowRepaints) {
+    CoveredForm form;
+    form.Show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(form.paints, 0);   // shown: painted once at least
+    const int shown = form.paints;
+    form.Lbl_1->SetCaption(QStringLiteral("changed"));
+    form.Pan_Oben->update();
+    QCoreApplication::processEvents();
+    EXPECT_GT(form.paints, shown);
+}
+
 }  // namespace
 }  // namespace kv
