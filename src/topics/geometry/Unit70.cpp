@@ -3,6 +3,7 @@
 #include "topics/geometry/Unit70.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
@@ -159,7 +160,11 @@ void TForm70::BuildPolygonSide() {
             // the subscript d of n
             Label* sub = CaptionLabel(GroupBox8, "Label17", {8 + caption->width(), top + 4, 12, 14}, QStringLiteral("d"));
             QFont small = sub->font();
-            small.setPointSizeF(small.pointSizeF() * 0.8);
+            // four fifths of the caption's size, which may be set in pixels or in points
+            if (small.pixelSize() > 0)
+                small.setPixelSize(std::max(1, small.pixelSize() * 4 / 5));
+            else
+                small.setPointSizeF(small.pointSizeF() * 0.8);
             sub->setFont(small);
             CaptionLabel(GroupBox8, "Label18", {8 + caption->width() + sub->width(), top, 6, 16}, QStringLiteral(":"));
         }
