@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrinter>
 #include <exception>
 
@@ -37,6 +38,9 @@ void RunPreview(Report& report) {
                                                                                    : QPageLayout::Portrait);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Preview"));
+    // The preview takes the screen's work area itself too, so that it fills
+    // the screen where no window manager maximises it.
+    if (const QScreen* screen = dialog.screen()) dialog.setGeometry(screen->availableGeometry());
     dialog.setWindowState(Qt::WindowMaximized);
     // Every showing and every print generates the report afresh; a failing
     // generation closes the preview.
