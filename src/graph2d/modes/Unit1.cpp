@@ -343,17 +343,7 @@ void TForm1::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     if (!inEdit) return;
     key = 0;
     if (focus == Ed_Hor4) Ed_1->SetFocus();
-    else FocusNextControl(focus);
-}
-
-void TForm1::FocusNextControl(QWidget* from) {
-    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this) && next->isEnabled() &&
-            isAncestorOf(next)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    else SelectNext(focus);
 }
 
 // Entering the selection group from the keyboard passes on to the first

@@ -100,7 +100,6 @@ private:
     void SelectFirstEntry();
     void UpdateEditPopups();
     void FormulaEditEntered(QObject* Sender);
-    void FocusNextControl(QWidget* from);
     void M_FormelClick(QObject* Sender);
     void bsSkinPopupMenu1Popup(QObject* Sender);
     void ReadMarkersAndPoints();

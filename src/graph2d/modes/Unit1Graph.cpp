@@ -97,7 +97,7 @@ void TForm1::Btn_DarstellenClick(QObject* Sender) {
     GraphItemList = std::make_unique<QStringList>();
     GraphFormulaList = std::make_unique<QStringList>();
     BuildFunctionLists(texts, *GraphFormulaList, *GraphItemList);
-    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
+    ResetLinearScalingAfterGraph();
     GraphFormulaListMode = 1;
     RadianMode = 1;
 

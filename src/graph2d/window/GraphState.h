@@ -37,6 +37,16 @@ inline constinit double StartViewXMin = 0, StartViewXMax = 0, StartViewYMin = 0,
 // --- scaling state -------------------------------------------------------------
 inline constinit std::uint8_t LinearScaling = 0;        // 1: the same unit on both axes, square plot
 inline constinit std::uint8_t AxisResolutionMode = 0;   // 0 "LIN", 1 "NOTLIN-X", 2 "NOTLIN-Y", 3 "STANDARD"
+
+// The same unit on both axes for the next graph when the axis resolution
+// setting asks for it ("NOTLIN-X" or "STANDARD").
+inline void SetLinearScalingForGraph() {
+    if (AxisResolutionMode == 1 || AxisResolutionMode == 3) LinearScaling = 1;
+}
+// Equal units off again when the setting is "LIN" or "STANDARD".
+inline void ResetLinearScalingAfterGraph() {
+    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
+}
 inline constinit std::uint8_t TopicLayout = 0;          // layout of the interactive topics
 inline constinit std::uint8_t MouseZoomExact = 0;       // the mouse zoom rectangle is applied exactly
 inline constinit std::uint8_t GraphStepWidth = 0;       // pixel step between computed curve points

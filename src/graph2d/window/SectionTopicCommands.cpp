@@ -25,7 +25,7 @@ void RunSectionGraph(TForm106& mainWindow, std::uint8_t& topicFlag, const QStrin
     GraphMarginLayout = 1;
     mainWindow.SetTopicStatus(status);
     topicFlag = 1;
-    if (AxisResolutionMode == 1 || AxisResolutionMode == 3) LinearScaling = 1;
+    SetLinearScalingForGraph();
     GraphFormulaListMode = 0;
     GraphStyleIndex = style;
     GraphItemList = std::make_unique<QStringList>();
@@ -34,7 +34,7 @@ void RunSectionGraph(TForm106& mainWindow, std::uint8_t& topicFlag, const QStrin
     ShowFormModal(Form2, 1);
     GraphItemList.reset();
     topicFlag = 0;
-    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
+    ResetLinearScalingAfterGraph();
     if (Form106 == &mainWindow) mainWindow.SetTopicStatus(QString());
     ClearAllObjects(false);
     PickersEnabled = 0;

@@ -269,7 +269,7 @@ void TForm2::FormClose(CloseAction& action) {
     ExampleRunning = ConstructionExample = ExampleViewFlag = 0;
     TopicLayer.reset();
     TextLayer.reset();
-    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
+    ResetLinearScalingAfterGraph();
     EndPaintBoxCanvases();
     action = CloseAction::Free;
     if (Form2 == this) Form2 = nullptr;

@@ -269,6 +269,17 @@ void Form::RunDestroy() {
     FormDestroy();
 }
 
+void Form::SelectNext(QWidget* from) {
+    if (!from) return;
+    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this) && next->isEnabled() &&
+            isAncestorOf(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 bool Form::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::DeferredDelete: RunDestroy(); break;

@@ -103,6 +103,10 @@ public:
     // its controls. Returns true when the key was swallowed.
     bool PreviewKeyPress(QKeyEvent* event, QWidget* receiver);
 
+    // Gives the focus to the next control after `from` in tab order that is
+    // on this form, shown, enabled and takes the focus by Tab.
+    void SelectNext(QWidget* from);
+
 protected:
     virtual void FormCreate() {}
     virtual void FormShow() {}

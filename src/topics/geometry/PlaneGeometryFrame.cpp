@@ -28,16 +28,6 @@ constexpr PlaneGeometryWindowValues kWindows[] = {
     {70, u" Ellipse - Regular polygon", StatusTextMoment::FormPaint, 3000, 15, 1, 17, true},
 };
 
-void FocusNext(QWidget* from) {
-    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() &&
-            next->window() == from->window()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 const PlaneGeometryWindowValues* FindPlaneGeometryWindow(int unit) {
@@ -189,16 +179,8 @@ void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*
     auto* from = qobject_cast<QWidget*>(Sender);
     if (key != 13 || !from || group.empty()) return;
     if (from == group.back()) group.front()->setFocus(Qt::TabFocusReason);
-    else FocusNext(from);
+    else if (auto* form = dynamic_cast<Form*>(from->window())) form->SelectNext(from);
     if (consume) key = 0;
-}
-
-void SetLinearScalingForGraph() {
-    if (AxisResolutionMode == 1 || AxisResolutionMode == 3) LinearScaling = 1;
-}
-
-void ResetLinearScalingAfterGraph() {
-    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
 }
 
 void ShowFigureInGraphWindow(std::uint8_t& graphFlag, const QStringList& items) {

@@ -114,11 +114,6 @@ void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*
 
 // --- the graph hand-off ----------------------------------------------------------------
 
-// The same unit on both axes when the axis resolution setting asks for it.
-void SetLinearScalingForGraph();
-// Equal units off again when the setting is "LIN" or "STANDARD" (windows
-// that reset it after their graph).
-void ResetLinearScalingAfterGraph();
 // Hands the items to the graph window and shows it modally; `graphFlag` is 1
 // exactly while the window is open. The item list is freed afterwards.
 void ShowFigureInGraphWindow(std::uint8_t& graphFlag, const QStringList& items);
