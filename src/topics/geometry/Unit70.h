@@ -123,6 +123,19 @@ private:
     std::vector<MaskEdit*> RealignedEdits() const;
     void RefuseEllipse(int message);
     void RefusePolygon(int message);
+
+    // One graphical example: the display boxes and inputs it sets before it
+    // presses Graph in the example colours.
+    struct GraphExample {
+        bool ellipse;        // the ellipse side, else the polygon side
+        bool showText;       // GraphShowText
+        bool values;         // "Show values" of that side
+        bool fill;           // "Fill ellipse" or "Fill polygon"
+        bool circles;        // "Incircle / Excircle" (polygon side)
+        const char* first;   // a or n
+        const char* second;  // b or R, with a decimal point
+    };
+    void RunGraphExample(QObject* Sender, const GraphExample& example);
 };
 
 inline constinit TForm70* Form70 = nullptr;

@@ -52,34 +52,30 @@ void TForm70::Beispiel1Click(QObject* Sender) {
     FocusTopPanel();
 }
 
-void TForm70::Beispiel3Click(QObject* Sender) {
+void TForm70::RunGraphExample(QObject* Sender, const GraphExample& example) {
     ExampleRunning = 1;
     ApplyExampleColours(Sender);
-    GraphShowText = 1;
-    Chb_Werte->SetChecked(true);
-    Chb_Color->SetChecked(true);
-    Rb_Ellipse->SetChecked(true);
+    GraphShowText = example.showText ? 1 : 0;
+    (example.ellipse ? Chb_Werte : Chb_Werte_Vieleck)->SetChecked(example.values);
+    (example.ellipse ? Rb_Ellipse : Rb_N_Eck)->SetChecked(true);
+    (example.ellipse ? Chb_Color : Chb_Fuell)->SetChecked(example.fill);
     Btn_LoeschenClick(Sender);
-    Ed_Halb_A->SetText(QStringLiteral("10"));
-    Ed_Halb_B->SetText(QStringLiteral("5"));
+    if (!example.ellipse) Chb_Alles->SetChecked(example.circles);
+    QString second = QString::fromLatin1(example.second);
+    if (DecimalComma) second.replace(u'.', u',');
+    (example.ellipse ? Ed_Halb_A : Ed_Ecken_n)->SetText(QString::fromLatin1(example.first));
+    (example.ellipse ? Ed_Halb_B : Ed_Ru)->SetText(second);
     Btn_GraphClick(Sender);
     FocusTopPanel();
     RestoreTopicStyle();
 }
 
+void TForm70::Beispiel3Click(QObject* Sender) {
+    RunGraphExample(Sender, {true, true, true, true, false, "10", "5"});
+}
+
 void TForm70::Beispiel2Ellipsegraphisch1Click(QObject* Sender) {
-    ExampleRunning = 1;
-    ApplyExampleColours(Sender);
-    GraphShowText = 0;
-    Chb_Werte->SetChecked(false);
-    Chb_Color->SetChecked(false);
-    Rb_Ellipse->SetChecked(true);
-    Btn_LoeschenClick(Sender);
-    Ed_Halb_A->SetText(QStringLiteral("12"));
-    Ed_Halb_B->SetText(DecimalComma ? QStringLiteral("4,5") : QStringLiteral("4.5"));
-    Btn_GraphClick(Sender);
-    FocusTopPanel();
-    RestoreTopicStyle();
+    RunGraphExample(Sender, {true, false, false, false, false, "12", "4.5"});
 }
 
 void TForm70::Beispiel2Click(QObject* Sender) {
@@ -92,35 +88,11 @@ void TForm70::Beispiel2Click(QObject* Sender) {
 }
 
 void TForm70::Beispiel4Click(QObject* Sender) {
-    ExampleRunning = 1;
-    ApplyExampleColours(Sender);
-    GraphShowText = 1;
-    Chb_Werte_Vieleck->SetChecked(true);
-    Rb_N_Eck->SetChecked(true);
-    Chb_Fuell->SetChecked(true);
-    Btn_LoeschenClick(Sender);
-    Chb_Alles->SetChecked(true);
-    Ed_Ecken_n->SetText(QStringLiteral("8"));
-    Ed_Ru->SetText(QStringLiteral("5"));
-    Btn_GraphClick(Sender);
-    FocusTopPanel();
-    RestoreTopicStyle();
+    RunGraphExample(Sender, {false, true, true, true, true, "8", "5"});
 }
 
 void TForm70::Beispiel2Vieleckgraphisch1Click(QObject* Sender) {
-    ExampleRunning = 1;
-    ApplyExampleColours(Sender);
-    GraphShowText = 1;
-    Chb_Werte_Vieleck->SetChecked(false);
-    Rb_N_Eck->SetChecked(true);
-    Chb_Fuell->SetChecked(false);
-    Btn_LoeschenClick(Sender);
-    Chb_Alles->SetChecked(false);
-    Ed_Ecken_n->SetText(QStringLiteral("10"));
-    Ed_Ru->SetText(QStringLiteral("7"));
-    Btn_GraphClick(Sender);
-    FocusTopPanel();
-    RestoreTopicStyle();
+    RunGraphExample(Sender, {false, true, false, false, false, "10", "7"});
 }
 
 }  // namespace kv
