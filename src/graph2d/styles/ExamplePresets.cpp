@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/Unit1.h"
+#include "graph2d/styles/GraphLayoutValues.h"
 #include "graph2d/styles/TopicMenuItems.h"
 #include "platform/gfx/Color.h"
 #include "topics/geometry/Unit70.h"
@@ -16,11 +16,10 @@ namespace kv {
 
 namespace {
 
-// The switches of every preset, in the layout notation (KoordZeig, KoordSkal,
-// KoordBeschr, TextZeig, RasterZeig, Koordvorn, KoordInnen): axes, scale,
-// labels and grid shown, no text block, axes behind the curves, axis texts
-// outside.
-constexpr std::string_view kCommonSwitches = "ASLtGfi";
+// The switches and axis colour of every preset, in the layout notation: axes,
+// scale, labels and grid shown, no text block, axes behind the curves, axis
+// texts outside, black axes.
+constexpr LayoutValues kCommonLook = LayoutCell("ASLtGfi, axis black");
 
 struct ExamplePreset {
     TopicItems<8> (*items)();          // the window's example items; all null while it is closed
@@ -28,7 +27,7 @@ struct ExamplePreset {
     std::array<TColor, 24> colours;    // into slots 1..colourCount
     std::uint8_t colourCount;
     std::uint8_t solidFirst, solidLast;   // slots set solid and not bold
-    std::string_view switches = kCommonSwitches;
+    LayoutValues look = kCommonLook;
 };
 
 constexpr ExamplePreset kPresets[] = {
@@ -53,10 +52,7 @@ void WritePreset(const ExamplePreset& preset, TopicGraphStyle& style) {
         style.Styles[n - 1] = 0;
         style.Bold[n - 1] = 0;
     }
-    std::uint8_t* switches[7] = {&style.KoordZeig,  &style.KoordSkal, &style.KoordBeschr, &style.TextZeig,
-                                 &style.RasterZeig, &style.Koordvorn, &style.KoordInnen};
-    for (std::size_t i = 0; i < 7; ++i) *switches[i] = preset.switches[i] >= 'A' && preset.switches[i] <= 'Z' ? 1 : 0;
-    style.KoordCol = clBlack;
+    WriteGraphLayout(preset.look, style);
 }
 
 }  // namespace
