@@ -7,6 +7,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/window/GraphState.h"
+#include "support/TestHooks.h"
 #include "view3d/builders/ExplicitSurface.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/SceneArrays.h"
@@ -164,6 +165,20 @@ TEST_F(ExplicitSurfaceTest, ParameterIsPutInAsANumber) {
     input.ParameterMode = false;
     Coarse("  X*Y ");
     EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X*Y"));
+}
+
+TEST_F(ExplicitSurfaceTest, ADecimalCommaGivesTheSameSurface) {
+    const int withPoint = Coarse("X+1").Segments;
+    input.ParameterMode = true;
+    SurfaceParamStart = -2.5;
+    Coarse("P*X");
+    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("((-2.5)*X)"));
+    test::ScopedDecimalSeparator comma(u',');
+    Coarse("P*X");
+    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("((-2,5)*X)"));
+    input.ParameterMode = false;
+    EXPECT_EQ(Coarse("X+1").Segments, withPoint);
+    EXPECT_LT(withPoint, 924);   // the surface leaves the cube on one side
 }
 
 TEST_F(ExplicitSurfaceTest, ParameterModeWithoutPKeepsTheBracketedFormula) {
