@@ -32,6 +32,8 @@ struct ExplicitSurfaceOutcome {
     bool Empty() const { return Segments == 0; }
 };
 
+// Each builds one surface into its array. In whole-range mode a coordinate
+// range that is not a number throws ConvertError before the array is touched.
 ExplicitSurfaceOutcome BuildExplicitSurfaceCoarse(const ScenePicture& PaintBox, const ExplicitSurfaceInput& Input);
 ExplicitSurfaceOutcome BuildSecondExplicitSurfaceCoarse(const ScenePicture& PaintBox,
                                                         const ExplicitSurfaceInput& Input);

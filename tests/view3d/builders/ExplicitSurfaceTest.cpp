@@ -98,6 +98,9 @@ TEST_F(ExplicitSurfaceTest, NothingIsDrawnOfASurfaceOutsideOrUndefinedEverywhere
         {"Y*1000", false},     // every y edge crosses top and bottom, every x edge lies outside
         {"LN(X-100)", true},   // undefined at every grid point
         {"1/0", true},
+        {"10^1000", true},                 // an overflow of the power operator
+        {"1E4900*1E4900", true},           // beyond the extended range
+        {"1E4000", true},                  // no double holds it: left out like an undefined value
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.formula);
