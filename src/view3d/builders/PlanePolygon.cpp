@@ -99,6 +99,9 @@ void BuildSecondPlanePolygon(const ScenePicture& PaintBox) {
     BeginSceneBuild();
     ArrowSecondPlane = 0;
     ArrowPlaneSelect = 2;
+    // A triangle writes three of the four places; the fourth must not keep
+    // an edge of an earlier plane, which the renderer would draw.
+    PlaneVectorSegments.fill(TSegment3D{});
     SegmentSpan a(PlaneVectorSegments);
     ArrowSecondPlane = AppendPolygon(a, {ClippedSecondPlaneX, ClippedSecondPlaneY, ClippedSecondPlaneZ});
     FinishSceneBuild(PaintBox, {a});

@@ -115,6 +115,8 @@ TEST_F(PlanePolygonTest, PerpendicularFromTheFootToTheGivenPoint) {
 
 TEST_F(PlanePolygonTest, SecondPlaneGoesIntoTheFixedArray) {
     BuildPlanePolygon({800, 600}, {});
+    BuildSecondPlanePolygon({800, 600});   // an earlier quadrilateral
+    ExpectEdge(PlaneVectorSegments[3], 3, 0);
     ClippedSecondPlaneX[2] = ClippedSecondPlaneY[2] = ClippedSecondPlaneZ[2] = 0;
     BuildSecondPlanePolygon({800, 600});
     EXPECT_EQ(PlanePolygonSegments.size(), 5u);
@@ -124,6 +126,8 @@ TEST_F(PlanePolygonTest, SecondPlaneGoesIntoTheFixedArray) {
     ExpectEdge(PlaneVectorSegments[0], 0, 1);
     ExpectEdge(PlaneVectorSegments[1], 1, 3);
     ExpectEdge(PlaneVectorSegments[2], 3, 0);
+    EXPECT_EQ(PlaneVectorSegments[3].X1, 0);   // nothing left of the earlier plane
+    EXPECT_EQ(PlaneVectorSegments[3].Z2, 0);
     EXPECT_EQ(PlaneVectorSegments[4].X1, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "view3d/engine/EngineSetup.h"
+#include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Scene3DState.h"
 
@@ -163,6 +164,19 @@ TEST(SegmentStore, PenMovesAreClampedAndRoundedHalvesToEven) {
         LineToClamped(canvas, c.x, c.y);
         EXPECT_EQ(canvas.PenPos(), QPoint(c.px, c.py));
     }
+}
+
+TEST(SegmentStore, ClosingTheWindowEmptiesAndZeroesTheSceneArrays) {
+    RotationStep3D = 1;
+    BuildFrameBox({800, 600});
+    BuildCoordinateAxes({800, 600});
+    PlaneVectorSegments[2].Y1 = 3;
+    EmptySceneArrays();
+    EXPECT_TRUE(FrameBoxSegments.empty());
+    EXPECT_EQ(AxesSegments.size(), 155u);
+    EXPECT_EQ(AxesSegments[0].X1, 0);
+    EXPECT_EQ(AxesSegments[152].X2, 0);
+    EXPECT_EQ(PlaneVectorSegments[2].Y1, 0);
 }
 
 }  // namespace
