@@ -1,0 +1,154 @@
+// One frame of the 3D window's rotation loop on a 50 x 50 surface with the
+// scale frame and the axes at 1600 x 1000 pixels, split into its parts:
+// evaluating the surface, turning the arrays, projecting and drawing them.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cmath>
+
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
+#include "core/formula/FormulaText.h"
+#include "platform/base/NumberText.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "view3d/engine/EngineSetup.h"
+#include "view3d/engine/Projection.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+
+namespace {
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1000;
+constexpr int kGrid = 50;
+const QString kFormula = QStringLiteral("SIN(X)*COS(Y)");
+
+kv::SegmentArray Surface;
+kv::Bitmap Picture;
+
+// The grid values of the surface as the builders compute them: the formula
+// text with X put in once per column, Y handed to the evaluator.
+double EvaluateGrid(std::vector<double>& values) {
+    using namespace kv;
+    RadianMode = 1;
+    ReuseBracketCount = 0;
+    const double step = 6.0 / kGrid;
+    double sum = 0;
+    for (int i = 0; i <= kGrid; ++i) {
+        QString text = kFormula;
+        const QString value = FloatToStr(-3 + i * step);
+        while (text.contains(u'X')) {
+            const QString next = SubstituteVariable(QStringLiteral("X"), text, value);
+            if (next == text) break;
+            text = next;
+        }
+        for (int j = 0; j <= kGrid; ++j) {
+            const auto z = static_cast<double>(EvaluateFormula(text, 0, -3 + j * step));
+            values[static_cast<std::size_t>(i * (kGrid + 1) + j)] = z;
+            sum += z;
+        }
+    }
+    return sum;
+}
+
+void BuildScene() {
+    using namespace kv;
+    RotationStep3D = 1;
+    const ScenePicture picture{kWidth, kHeight, &Picture.Canvas()};
+    BuildScaleFrame(picture);
+    BuildFrameBox(picture);
+    BuildCoordinateAxes(picture);
+    std::vector<double> z(static_cast<std::size_t>((kGrid + 1) * (kGrid + 1)));
+    EvaluateGrid(z);
+    BeginSceneBuild();
+    Surface.assign(static_cast<std::size_t>(2 * kGrid * (kGrid + 1) + 1), TSegment3D{});
+    const double step = 4.0 / kGrid;
+    auto at = [&](int i, int j) { return z[static_cast<std::size_t>(i * (kGrid + 1) + j)]; };
+    for (int i = 0; i <= kGrid; ++i) {
+        for (int j = 0; j <= kGrid; ++j) {
+            const double x = -2 + i * step, y = -2 + j * step;
+            if (j < kGrid) AppendSegment(Surface, x, at(i, j), y, x, at(i, j + 1), y + step);
+            if (i < kGrid) AppendSegment(Surface, x, at(i, j), y, x + step, at(i + 1, j), y);
+        }
+    }
+    FinishSceneBuild(picture, {SegmentSpan(Surface)});
+    Graph3DFrameStyle = 3;
+    Graph3DShowScaling = 1;
+    Graph3DShowCoordAxes = 1;
+    AxisLabelRange = 3;
+    Graph3DFrameFillColor = 0x808000;
+    Graph3DFrameColor2 = 0;
+    Graph3DTextColor = 0xFFFFFF;
+}
+
+void TurnScene() {
+    using namespace kv;
+    for (SegmentSpan a : {SegmentSpan(ScaleFrameSegments), SegmentSpan(AxesSegments), SegmentSpan(Surface)}) {
+        RotateSegments(a, 1, 1, 0);
+    }
+}
+
+void DrawScene() {
+    using namespace kv;
+    Canvas& canvas = Picture.Canvas();
+    canvas.Brush.SetColor(0x804000);
+    canvas.FillRect(0, 0, kWidth, kHeight);
+    Graph3DFramePass = 1;
+    DrawSegmentLines(Picture, Graph3DFrameColor, ScaleFrameSegments);
+    Graph3DFramePass = 0;
+    DrawSegmentLines(Picture, 0xFFFFFF, Surface);
+    DrawSegmentLines(Picture, 0xC0C0C0, AxesSegments);
+}
+
+void BM_EvaluateSurface(benchmark::State& state) {
+    std::vector<double> z(static_cast<std::size_t>((kGrid + 1) * (kGrid + 1)));
+    for (auto _ : state) benchmark::DoNotOptimize(EvaluateGrid(z));
+}
+
+void BM_TurnScene(benchmark::State& state) {
+    for (auto _ : state) TurnScene();
+}
+
+void BM_ProjectScene(benchmark::State& state) {
+    using namespace kv;
+    for (auto _ : state) {
+        for (SegmentSpan a : {SegmentSpan(ScaleFrameSegments), SegmentSpan(AxesSegments), SegmentSpan(Surface)}) {
+            for (std::size_t i = 0; i + 1 < a.size(); ++i) ProjectSegment(a[i]);
+        }
+        benchmark::DoNotOptimize(Surface[0].ScreenX1);
+    }
+}
+
+void BM_DrawScene(benchmark::State& state) {
+    for (auto _ : state) DrawScene();
+}
+
+void BM_RotationFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        TurnScene();
+        DrawScene();
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_EvaluateSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotationFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Picture.SetSize(kWidth, kHeight);
+    BuildScene();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

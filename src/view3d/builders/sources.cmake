@@ -1,0 +1,2 @@
+# The widget-free scene builders of the 3D window.
+kv_model(ExplicitSurface.cpp PlanePolygon.cpp)

@@ -1,0 +1,222 @@
+#include "view3d/window/Graph3DSettings.h"
+
+#include <array>
+
+#include "core/settings/SettingsFiles.h"
+#include "platform/base/Error.h"
+#include "platform/base/NumberText.h"
+
+namespace kv {
+
+namespace {
+
+// The sections of the scene kinds and what they hold beyond the common keys.
+struct SectionRow {
+    const char16_t* name;
+    int objects;                    // ObjektColor1 .. ObjektColorN
+    std::array<const char16_t*, 5> fill;
+    bool raster;
+};
+
+constexpr std::array<SectionRow, 25> kSections{{
+    {u"VektAdd", 2, {}, false},
+    {u"Pyra", 2, {u"FillColor", u"FillColorLinie"}, false},
+    {u"Vek_Einf", 2, {}, false},
+    {u"Gerade_Pkt", 2, {}, false},
+    {u"Vek_Zweif", 4, {}, false},
+    {u"Ebene_Einf", 1, {}, true},
+    {u"Ebene_Pkt", 2, {}, true},
+    {u"Ebene_Mehrf", 3, {}, true},
+    {u"Ebene_Gerade", 3, {}, true},
+    {u"Integ", 2, {u"Fill", u"FillColor", u"FillColorLinie"}, false},
+    {u"Flaech", 2, {}, false},
+    {u"Param", 1, {}, false},
+    {u"FlaechParam", 1, {}, false},
+    {u"Kugel_Ebene", 5, {u"FillColor", u"FillColorLinie"}, true},
+    {u"Kugel_Gerade", 3, {u"FillColor", u"FillColorLinie"}, false},
+    {u"Kugel_Kugel", 2, {u"FillColor", u"FillColorLinie", u"FillColor2", u"FillColorLinie2"}, false},
+    {u"Poly", 5, {}, false},
+    {u"Self", 1, {}, false},
+    {u"Krumm", 1, {u"FillColor", u"FillColorLinie"}, false},
+    {u"FlaechOrd", 1, {}, false},
+    {u"Implizit", 1, {}, false},
+    {u"PolySpez", 6, {}, false},
+    {u"Gitter", 1, {}, false},
+    {u"IntPrinzip", 2, {}, false},
+    {u"Self_Objekt", 0, {}, false},
+}};
+
+// Scene kinds with a section, as ranges of kinds.
+struct KindRange {
+    std::int32_t from, to;
+    const char16_t* section;
+};
+
+constexpr KindRange kKinds[] = {
+    {1, 2, u"VektAdd"},        {3, 4, u"Pyra"},           {300, 302, u"Pyra"},       {5, 5, u"Vek_Einf"},
+    {9, 9, u"Vek_Einf"},       {6, 6, u"Gerade_Pkt"},     {10, 10, u"Gerade_Pkt"},   {7, 8, u"Vek_Zweif"},
+    {11, 12, u"Vek_Zweif"},    {13, 13, u"Ebene_Einf"},   {17, 17, u"Ebene_Einf"},   {21, 21, u"Ebene_Einf"},
+    {25, 25, u"Ebene_Einf"},   {14, 14, u"Ebene_Pkt"},    {18, 18, u"Ebene_Pkt"},    {22, 22, u"Ebene_Pkt"},
+    {26, 26, u"Ebene_Pkt"},    {29, 34, u"Ebene_Mehrf"},  {151, 152, u"Ebene_Gerade"}, {161, 162, u"Ebene_Gerade"},
+    {191, 192, u"Ebene_Gerade"}, {201, 202, u"Ebene_Gerade"}, {231, 232, u"Ebene_Gerade"},
+    {241, 242, u"Ebene_Gerade"}, {271, 272, u"Ebene_Gerade"}, {281, 282, u"Ebene_Gerade"},
+    {100, 100, u"Integ"},      {101, 101, u"Flaech"},     {102, 102, u"Param"},      {306, 306, u"FlaechParam"},
+    {103, 103, u"Kugel_Ebene"}, {104, 104, u"Kugel_Gerade"}, {105, 105, u"Kugel_Kugel"}, {106, 106, u"Poly"},
+    {107, 108, u"Self"},       {109, 109, u"Krumm"},      {110, 110, u"FlaechOrd"},  {111, 111, u"Implizit"},
+    {112, 112, u"PolySpez"},   {113, 113, u"Gitter"},     {114, 114, u"IntPrinzip"}, {305, 305, u"Self_Objekt"},
+};
+
+const SectionRow* FindSection(const QString& section) {
+    for (const SectionRow& row : kSections) {
+        if (section.compare(QString::fromUtf16(row.name), Qt::CaseInsensitive) == 0) return &row;
+    }
+    return nullptr;
+}
+
+// The variable behind a key.
+enum class KeyKind { Colour, Switch, FrameStyle, Unknown };
+struct KeyTarget {
+    KeyKind kind = KeyKind::Unknown;
+    TColor* colour = nullptr;
+    std::uint8_t* flag = nullptr;
+};
+
+KeyTarget TargetOf(const QString& key) {
+    struct Row {
+        const char16_t* key;
+        TColor* colour;
+        std::uint8_t* flag;
+    };
+    static const Row rows[] = {
+        {u"HA", nullptr, &Graph3DShowMainAxes},
+        {u"Scal", nullptr, &Graph3DShowCoordAxes},
+        {u"Textshow", nullptr, &Graph3DShowScaling},
+        {u"Fill", nullptr, &Graph3DFill},
+        {u"Raster", nullptr, &Graph3DPlaneHatched},
+        {u"RahmenColor", &Graph3DFrameColor, nullptr},
+        {u"RahmenColor2", &Graph3DFrameColor2, nullptr},
+        {u"RahmenFillColor", &Graph3DFrameFillColor, nullptr},
+        {u"TextColor", &Graph3DTextColor, nullptr},
+        {u"SkalColor", &Graph3DScaleColor, nullptr},
+        {u"HintergrundColor1", &Graph3DBackColor1, nullptr},
+        {u"HintergrundColor2", &Graph3DBackColor2, nullptr},
+        {u"ObjektColor1", &Graph3DObjectColor1, nullptr},
+        {u"ObjektColor2", &Graph3DObjectColor2, nullptr},
+        {u"ObjektColor3", &Graph3DObjectColor3, nullptr},
+        {u"ObjektColor4", &Graph3DObjectColor4, nullptr},
+        {u"ObjektColor5", &Graph3DObjectColor5, nullptr},
+        {u"ObjektColor6", &Graph3DObjectColor6, nullptr},
+        {u"FillColor", &Graph3DFillColor, nullptr},
+        {u"FillColorLinie", &Graph3DFillLineColor, nullptr},
+        {u"FillColor2", &Graph3DFillColor2, nullptr},
+        {u"FillColorLinie2", &Graph3DFillLineColor2, nullptr},
+    };
+    if (key.compare(QStringLiteral("Rahmenart"), Qt::CaseInsensitive) == 0) return {KeyKind::FrameStyle};
+    for (const Row& row : rows) {
+        if (key.compare(QString::fromUtf16(row.key), Qt::CaseInsensitive) != 0) continue;
+        return row.colour ? KeyTarget{KeyKind::Colour, row.colour, nullptr} : KeyTarget{KeyKind::Switch, nullptr, row.flag};
+    }
+    return {};
+}
+
+QStringList Keys(std::initializer_list<const char16_t*> keys) {
+    QStringList list;
+    for (const char16_t* k : keys) list << QString::fromUtf16(k);
+    return list;
+}
+
+}  // namespace
+
+QString Graph3DSection(std::int32_t sceneKind) {
+    for (const KindRange& r : kKinds) {
+        if (sceneKind >= r.from && sceneKind <= r.to) return QString::fromUtf16(r.section);
+    }
+    return QString();
+}
+
+Graph3DSectionKeys Graph3DKeysOf(const QString& section) {
+    Graph3DSectionKeys keys;
+    const SectionRow* row = FindSection(section);
+    if (!row) return keys;
+    for (int i = 1; i <= row->objects; ++i) keys.ObjectKeys << QStringLiteral("ObjektColor") + IntToStr(i);
+    for (const char16_t* f : row->fill) {
+        if (f) keys.FillKeys << QString::fromUtf16(f);
+    }
+    keys.Raster = row->raster;
+    return keys;
+}
+
+QStringList Graph3DTopicKeys(const QStringList& furtherKeys, bool raster, bool fixedColors, bool keepLayout) {
+    QStringList keys = Keys({u"RahmenColor", u"RahmenColor2", u"RahmenFillColor", u"TextColor", u"Textshow"});
+    if (!fixedColors) {
+        keys << Keys({u"SkalColor", u"HintergrundColor1", u"HintergrundColor2", u"ObjektColor1"}) << furtherKeys;
+    }
+    if (!fixedColors && !keepLayout) {
+        keys << Keys({u"HA", u"Scal", u"Rahmenart"});
+        if (raster) keys << QStringLiteral("Raster");
+    }
+    return keys;
+}
+
+QStringList Graph3DReloadKeys(const QString& section) {
+    const Graph3DSectionKeys own = Graph3DKeysOf(section);
+    QStringList keys = Keys({u"RahmenColor", u"SkalColor", u"HintergrundColor1", u"HintergrundColor2"});
+    keys << own.ObjectKeys << Keys({u"RahmenColor2", u"RahmenFillColor", u"TextColor", u"Textshow"}) << own.FillKeys
+         << Keys({u"HA", u"Scal", u"Rahmenart"});
+    if (own.Raster) keys << QStringLiteral("Raster");
+    return keys;
+}
+
+void LoadGraph3DSettings(const QString& section, const QStringList& keys) {
+    for (const QString& key : keys) {
+        const KeyTarget target = TargetOf(key);
+        switch (target.kind) {
+            case KeyKind::Colour:
+                *target.colour = StrToInt(IniReadString(GraphIni, section, key));
+                break;
+            case KeyKind::FrameStyle:
+                Graph3DFrameStyle = static_cast<std::uint8_t>(StrToInt(IniReadString(GraphIni, section, key)));
+                Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
+                break;
+            case KeyKind::Switch:
+                *target.flag = IniReadBool(GraphIni, section, key) ? 1 : 0;
+                break;
+            case KeyKind::Unknown:
+                break;
+        }
+    }
+}
+
+void SaveGraph3DSettings(const QString& section, const QStringList& keys) {
+    if (!GraphIni) return;
+    try {
+        GraphIni->BeginUpdate();
+        try {
+            for (const QString& key : keys) {
+                const KeyTarget target = TargetOf(key);
+                switch (target.kind) {
+                    case KeyKind::Colour:
+                        GraphIni->WriteString(section, key, IntToStr(*target.colour));
+                        break;
+                    case KeyKind::FrameStyle:
+                        GraphIni->WriteString(section, key, IntToStr(Graph3DFrameStyle));
+                        break;
+                    case KeyKind::Switch:
+                        GraphIni->WriteBool(section, key, *target.flag != 0);
+                        break;
+                    case KeyKind::Unknown:
+                        break;
+                }
+            }
+        } catch (...) {
+            GraphIni->EndUpdate();
+            throw;
+        }
+        GraphIni->EndUpdate();
+    } catch (...) {
+        // The store replaces the file in one piece; a failed write leaves the
+        // old file and is dropped, as every write of the 3D settings is.
+    }
+}
+
+}  // namespace kv
