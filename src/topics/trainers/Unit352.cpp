@@ -43,6 +43,7 @@ TForm352::TForm352(QWidget* parent) : Form(parent) {
 
     SetClientSize(624, 312);
     BuildControls();
+    FinishTrainerGroups(this);
 }
 
 void TForm352::BuildControls() {
@@ -54,13 +55,11 @@ void TForm352::BuildControls() {
         s->SetBrushColor(clYellow);
         s->SetPen(clBlack);
     }
-    const TColor colours[] = {clSkyBlue, clRed, clFuchsia};
     static constexpr const char* kNames[] = {"Panel1", "Panel2", "Panel3"};
     Panel** cards[] = {&Panel1, &Panel2, &Panel3};
     QFont font = TrainerDigitFont();
     for (int i = 0; i < 3; ++i) {
         Panel* card = Make<Panel>(GroupBox1, kNames[i], {80 + 96 * i, 24, 73, 41});
-        card->SetColor(colours[i]);
         card->SetFont(font);
         card->OnMouseDown = [this](QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
             Panel1MouseDown(Sender, Button, Shift, X, Y);
@@ -76,9 +75,11 @@ void TForm352::BuildControls() {
     Image1 = Make<Image>(this, "Image1", {16, 186, 369, 56});
     DrawNumberLine();
 
-    Memo1 = Make<Memo>(this, "Memo1", {400, 28, 208, 90});
+    Memo1 = Make<Memo>(this, "Memo1", {400, 28, 208, 76});
     Memo1->SetReadOnly(true);
     Memo1->SetWordWrap(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->SetText(QStringLiteral("The numbers have to be positioned in the boxes in ascending order by \n"
                                   "left clicking on the number and drag and drop"));
     GroupBox2 = MakeTrainerGroup(this, "GroupBox2", {400, 110, 208, 56}, QStringLiteral("Result"));
@@ -129,6 +130,9 @@ void TForm352::DrawNumberLine() {
 
 void TForm352::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Image1")});
+    // The layout pass gives every panel the face colour; the cards keep their own.
+    const TColor colours[] = {clSkyBlue, clRed, clFuchsia};
+    for (std::size_t i = 0; i < 3; ++i) Cards()[i]->SetColor(colours[i]);
     Dragging = false;
     Label1->SetCaption(QString());
     for (std::size_t i = 0; i < 3; ++i) {

@@ -36,6 +36,7 @@ TForm353::TForm353(QWidget* parent) : Form(parent) {
     BuildMenu();
     SetClientSize(472, 300);
     BuildControls();
+    FinishTrainerGroups(this);
 }
 
 void TForm353::BuildMenu() {

@@ -40,6 +40,7 @@ TForm354::TForm354(QWidget* parent)
     BuildFrame(564, 424, QStringLiteral("&Examples"));
     BuildTask();
     BuildChoices();
+    FinishTrainerGroups(this);
 }
 
 void TForm354::BuildTask() {

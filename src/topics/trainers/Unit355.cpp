@@ -22,6 +22,7 @@ TForm355::TForm355(QWidget* parent) : WrittenTrainerForm(parent, QStringLiteral(
     SetCaption(QStringLiteral("Written division"));
     BuildFrame(716, 440, QStringLiteral("&Example"));
     BuildControls();
+    FinishTrainerGroups(this);
 }
 
 void TForm355::BuildControls() {
@@ -176,8 +177,8 @@ void TForm355::Button1Click(QObject* Sender) {
         canvas.Brush.SetStyle(BrushStyle::Clear);
         canvas.TextOut(5, 0, DivisionHeader(Task(), QString(), false));
         canvas.End();
-        PaintBox1->Invalidate();
-        Invalidate();
+        PaintBox1Paint(PaintBox1);
+        PaintBox1->PixelsChanged();
     }
     NoBitmapYet = 0;
 }
@@ -252,8 +253,8 @@ void TForm355::DrawDivisionSteps() {
         lastText = t;
     }
     canvas.End();
-    PaintBox1->Invalidate();
-    Invalidate();
+    PaintBox1Paint(PaintBox1);
+    PaintBox1->PixelsChanged();
 }
 
 void TForm355::Button5Click(QObject* Sender) {

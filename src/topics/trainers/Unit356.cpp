@@ -32,6 +32,7 @@ TForm356::TForm356(QWidget* parent) : WrittenTrainerForm(parent, QStringLiteral(
     SetCaption(QStringLiteral("Written multiplication"));
     BuildFrame(496, 471, QStringLiteral("&Example"));
     BuildControls();
+    FinishTrainerGroups(this);
 }
 
 void TForm356::BuildControls() {

@@ -66,6 +66,7 @@ TForm357::TForm357(QWidget* parent) : WrittenTrainerForm(parent, QStringLiteral(
     for (MaskEdit* e : {Ed_Wert1, Ed_Wert2}) e->OnClick = [this](QObject* Sender) { Ed_Wert1Click(Sender); };
     Ed_Wert1->OnExit = [this](QObject* Sender) { Ed_Wert1Exit(Sender); };
     Ed_Wert2->OnExit = [this](QObject* Sender) { Ed_Wert2Exit(Sender); };
+    FinishTrainerGroups(this);
 }
 
 void TForm357::FormCreate() {
@@ -92,13 +93,17 @@ void TForm357::Button1Click(QObject* Sender) {
     Base = Random(kLargest);
     Exponent = Random(kLargest);
     if (RadioButton4->Checked()) {
-        Base = ReadNumberEdit(Ed_Wert1);
-        Exponent = ReadNumberEdit(Ed_Wert2);
+        // a text that is no number leaves the value drawn before
+        std::int32_t value = 0;
+        if (TryStrToInt(StripBlanks(Ed_Wert1->Text()), value)) Base = value;
+        if (TryStrToInt(StripBlanks(Ed_Wert2->Text()), value)) Exponent = value;
         if (Base > kLargest || Exponent > kLargest) {
             ShowCatalogueMessage(kAboveThirteen, {}, MsgDlgType::Information);
             return;
         }
     }
+    shownBase_ = Base;
+    shownExponent_ = Exponent;
     Label18->SetCaption(IntToStr(Base));
     Label19->SetCaption(IntToStr(Exponent));
     Label3->SetCaption(QString());
@@ -122,8 +127,10 @@ void TForm357::EnterDigit(int Digit) {
 
 void TForm357::Button5Click(QObject* Sender) {
     (void)Sender;
-    if (Exponent >= 1) {
-        const QString chain = PowerChain(Base, Exponent);
+    // The task on screen, also after a refused self-defined one.
+    const std::int32_t base = shownBase_, exponent = shownExponent_;
+    if (exponent >= 1) {
+        const QString chain = PowerChain(base, exponent);
         const QString full = chain + QStringLiteral(" = ") + PowerText;
         if (QFontMetrics(font()).horizontalAdvance(full) < GroupBox4->Width() - 30) {
             Label7->SetCaption(full);
@@ -133,7 +140,7 @@ void TForm357::Button5Click(QObject* Sender) {
             Label3->SetCaption(QStringLiteral(" = ") + PowerText);
         }
     } else {
-        Label7->SetCaption(PowerLine(Base, 0));
+        Label7->SetCaption(PowerLine(base, 0));
         Label3->SetCaption(QString());
     }
     Label21->SetCaption(QStringLiteral("Successfully solved !"));

@@ -42,6 +42,7 @@ protected:
 
 private:
     static void NormalizePowerEdit(MaskEdit* edit);
+    std::int32_t shownBase_ = 0, shownExponent_ = 0;   // the task the labels show
 };
 
 inline constinit TForm357* Form357 = nullptr;

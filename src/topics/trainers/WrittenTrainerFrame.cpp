@@ -41,6 +41,16 @@ GroupBox* MakeTrainerGroup(QObject* parent, const char* name, QRect bounds, cons
     return group;
 }
 
+void FinishTrainerGroups(QWidget* window) {
+    for (GroupBox* group : window->findChildren<GroupBox*>()) {
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<GroupBox*>(child)) continue;   // a nested group keeps its caption
+            if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(window->font());
+            detail::SetForeground(child, clBlack);
+        }
+    }
+}
+
 Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top) {
     auto* cell = Make<Edit>(parent, name, {left, top, 25, 30});
     cell->SetReadOnly(true);

@@ -18,6 +18,10 @@ QFont TrainerDigitFont();
 QFont TrainerLineFont();
 // A group box with the navy, bold caption of the trainer windows.
 GroupBox* MakeTrainerGroup(QObject* parent, const char* name, QRect bounds, const QString& caption);
+// Gives the controls inside the window's group boxes black text in the
+// window's font, unless they have a font of their own: only the group
+// captions are navy and bold.
+void FinishTrainerGroups(QWidget* window);
 // A read-only, flat answer cell in the digit font, 25 by 30 pixels.
 Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top);
 

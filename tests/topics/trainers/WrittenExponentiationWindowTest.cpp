@@ -109,12 +109,26 @@ TEST_F(WrittenExponentiationWindow, RandomTasksExamplesAndEdits) {
 
 TEST_F(WrittenExponentiationWindow, PowerZeroWritesItsOwnLine) {
     TForm357& form = Open(Form357);
-    form.Base = 7;
-    form.Exponent = 0;
-    form.PowerText = QStringLiteral("1");
+    // the first fixed dice that draw a non-zero base with the exponent 0
+    for (std::uint32_t seed = 1; seed < 500 && !(form.Exponent == 0 && form.Base != 0); ++seed) {
+        test::FixedDice dice(seed);
+        test::Click(form, "BitBtn1");
+    }
+    ASSERT_EQ(form.Exponent, 0);
+    ASSERT_NE(form.Base, 0);
+    EXPECT_EQ(form.PowerText, QStringLiteral("1"));
     Pad(form, 1);
-    EXPECT_EQ(form.Label7->Caption(), QStringLiteral("7^0 = 1"));
+    EXPECT_EQ(form.Label7->Caption(), QString::number(form.Base) + QStringLiteral("^0 = 1"));
     EXPECT_EQ(form.Label21->Caption(), QStringLiteral("Successfully solved !"));
+}
+
+TEST_F(WrittenExponentiationWindow, ResultAfterARefusedTaskWritesTheShownTask) {
+    TForm357& form = Open(Form357);
+    UseNumbers(form, "5", "2");
+    UseNumbers(form, "14", "3");
+    ASSERT_EQ(Boxes().size(), 1u);
+    test::Click(form, "bsSkinButton1");
+    EXPECT_EQ(form.Label7->Caption(), QStringLiteral("5*5 = 25"));
 }
 
 }  // namespace
