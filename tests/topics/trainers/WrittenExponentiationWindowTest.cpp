@@ -60,6 +60,7 @@ TEST_F(WrittenExponentiationWindow, TakesTheValueDigitByDigitFromTheLeft) {
         EXPECT_EQ(form.Label21->Caption(), QStringLiteral("Successfully solved !"));
         EXPECT_EQ(form.Label7->Caption(), QString::fromLatin1(e.line7));
         EXPECT_EQ(form.Label3->Caption(), QString::fromLatin1(e.line3));
+        if (std::string(e.base) == "12") test::Snapshot(form, QStringLiteral("12-to-the-12"));
         // once complete, no digit is taken
         for (int d = 0; d <= 9; ++d) Pad(form, d);
         EXPECT_EQ(form.Edit1->Text(), value);
