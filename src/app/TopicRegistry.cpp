@@ -6,6 +6,12 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/trainers/Unit352.h"
+#include "topics/trainers/Unit353.h"
+#include "topics/trainers/Unit354.h"
+#include "topics/trainers/Unit355.h"
+#include "topics/trainers/Unit356.h"
+#include "topics/trainers/Unit357.h"
 
 namespace kv {
 
@@ -21,6 +27,12 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
     {70, &OpenTopic<TForm70, Form70>},
+    {352, &OpenTopic<TForm352, Form352>},
+    {353, &OpenTopic<TForm353, Form353>},
+    {354, &OpenTopic<TForm354, Form354>},
+    {355, &OpenTopic<TForm355, Form355>},
+    {356, &OpenTopic<TForm356, Form356>},
+    {357, &OpenTopic<TForm357, Form357>},
 };
 
 struct BuiltGraphCommand {

@@ -1,0 +1,223 @@
+#include "topics/trainers/WrittenTrainerFrame.h"
+
+#include "app/Unit106.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/HelpSystem.h"
+#include "topics/trainers/WrittenTrainerMath.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kBottomHeight = 55;
+
+}  // namespace
+
+QFont TrainerDigitFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(19);
+    font.setBold(true);
+    return font;
+}
+
+QFont TrainerLineFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+GroupBox* MakeTrainerGroup(QObject* parent, const char* name, QRect bounds, const QString& caption) {
+    auto* group = Make<GroupBox>(parent, name, bounds, caption);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    group->SetFont(font);
+    group->SetFontColor(clNavy);
+    return group;
+}
+
+void FinishTrainerGroups(QWidget* window) {
+    for (GroupBox* group : window->findChildren<GroupBox*>()) {
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<GroupBox*>(child)) continue;   // a nested group keeps its caption
+            if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(window->font());
+            detail::SetForeground(child, clBlack);
+        }
+    }
+}
+
+Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top) {
+    auto* cell = Make<Edit>(parent, name, {left, top, 25, 30});
+    cell->SetReadOnly(true);
+    cell->SetFont(TrainerDigitFont());
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setFocusPolicy(Qt::NoFocus);
+    return cell;
+}
+
+WrittenTrainerForm::WrittenTrainerForm(QWidget* parent, const QString& statusText, int helpContext)
+    : Form(parent), statusText_(statusText) {
+    HelpContext = helpContext;
+    KeyPreview = true;
+    SetPosition(FormPosition::ScreenCenter);
+    SetBorderStyle(BorderStyle::Single);
+    SetBorderIcons(false, false, false);
+    SetColor(kTopicFaceColor);
+}
+
+void WrittenTrainerForm::BuildFrame(int clientWidth, int clientHeight, const QString& examplesCaption) {
+    bsSkinMainMenu1 = Make<MainMenu>(this, "bsSkinMainMenu1");
+    Schlieen1 = Make<MenuItem>(bsSkinMainMenu1, "Schlieen1", {}, QStringLiteral("&Close"));
+    Beispiele1 = Make<MenuItem>(bsSkinMainMenu1, "Beispiele1", {}, examplesCaption);
+    Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("&Random example"));
+    Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Self-defined example"));
+    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+    BeispielZuflligmitLsung1 =
+        Make<MenuItem>(Beispiele1, "BeispielZuflligmitLsung1", {}, QStringLiteral("Random example with solution"));
+    BeispielSelbstdefiniertmitLsung1 = Make<MenuItem>(Beispiele1, "BeispielSelbstdefiniertmitLsung1", {},
+                                                      QStringLiteral("Self-defined example with solution"));
+    Drucken1 = Make<MenuItem>(bsSkinMainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
+    InZwischenablagekopieren1 =
+        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    Hilfe1 = Make<MenuItem>(bsSkinMainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+
+    SetClientSize(clientWidth, clientHeight);
+    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, clientHeight - kBottomHeight, clientWidth, kBottomHeight});
+    Pan_Unten->SetBevelOuter(BevelCut::None);
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Panel1 = Make<Panel>(this, "Panel1", {0, 0, clientWidth, clientHeight - kBottomHeight});
+    Panel1->SetBevelOuter(BevelCut::None);
+    Panel1->SetColor(kTopicFaceColor);
+    Panel1->SetAlign(Align::Client);
+    Panel1->setFocusPolicy(Qt::ClickFocus);
+
+    BitBtn1 = Make<BitBtn>(Pan_Unten, "BitBtn1", {16, 14, 110, 28}, QStringLiteral("&New task"));
+    bsSkinButton1 = Make<BitBtn>(Pan_Unten, "bsSkinButton1", {134, 14, 110, 28}, QStringLiteral("&Result"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {clientWidth - 126, 14, 110, 28}, QStringLiteral("&Close"));
+    Btn_Fertig->SetModalResult(mrAbort);
+
+    Schlieen1->OnClick = [this](QObject* Sender) { Schlieen1Click(Sender); };
+    Beispiel11->OnClick = [this](QObject* Sender) { Beispiel11Click(Sender); };
+    Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
+    BeispielZuflligmitLsung1->OnClick = [this](QObject* Sender) { BeispielZuflligmitLsung1Click(Sender); };
+    BeispielSelbstdefiniertmitLsung1->OnClick = [this](QObject* Sender) {
+        BeispielSelbstdefiniertmitLsung1Click(Sender);
+    };
+    InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
+    Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
+    Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
+    BitBtn1->OnClick = [this](QObject* Sender) { Button1Click(Sender); };
+    bsSkinButton1->OnClick = [this](QObject* Sender) { Button5Click(Sender); };
+}
+
+void WrittenTrainerForm::BuildNumberPad(QWidget* group, int left, int top) {
+    static constexpr const char* kNames[] = {"Btn_Zahl_0", "Btn_Zahl_1", "Btn_Zahl_2", "Btn_Zahl_3", "Btn_Zahl_4",
+                                             "Btn_Zahl_5", "Btn_Zahl_6", "Btn_Zahl_7", "Btn_Zahl_8", "Btn_Zahl_9"};
+    QFont font = TrainerLineFont();
+    font.setPixelSize(13);
+    for (int d = 0; d <= 9; ++d) {
+        QRect bounds;
+        if (d == 0) {
+            bounds = {left, top + 3 * 32, 60, 28};
+        } else {
+            const int row = 2 - (d - 1) / 3;   // 7 8 9 on top, 1 2 3 at the bottom
+            const int col = (d - 1) % 3;
+            bounds = {left + 32 * col, top + 32 * row, 28, 28};
+        }
+        SpeedButton* button = Make<SpeedButton>(group, kNames[d], bounds, QString(QChar(u'0' + d)));
+        button->SetFont(font);
+        button->OnClick = [this](QObject* Sender) { Btn_Zahl_7Click(Sender); };
+        Btn_Zahl[static_cast<std::size_t>(d)] = button;
+    }
+}
+
+void WrittenTrainerForm::BindAnswerCell(Edit* cell) {
+    cell->OnMouseDown = [this](QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
+        Edit3MouseDown(Sender, Button, Shift, X, Y);
+    };
+}
+
+void WrittenTrainerForm::Btn_Zahl_7Click(QObject* Sender) {
+    auto* button = qobject_cast<SpeedButton*>(Sender);
+    if (!button || button->Caption().size() != 1 || !button->Caption().at(0).isDigit()) return;
+    EnterDigit(button->Caption().at(0).digitValue());
+}
+
+void WrittenTrainerForm::Schlieen1Click(QObject* Sender) {
+    (void)Sender;
+    Close();
+}
+
+void WrittenTrainerForm::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    HelpSystem::ShowContext(HelpContext);
+}
+
+void WrittenTrainerForm::InZwischenablagekopieren1Click(QObject* Sender) {
+    (void)Sender;
+    CopyWindowToClipboard(*this);
+}
+
+void WrittenTrainerForm::Fensterausdrucken1Click(QObject* Sender) {
+    (void)Sender;
+    PrintWindow(*this);
+}
+
+void WrittenTrainerForm::Edit3MouseDown(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
+    (void)Sender, (void)Button, (void)Shift, (void)X, (void)Y;
+    if (Panel1 && Panel1->isVisible() && Panel1->isEnabled()) Panel1->setFocus(Qt::MouseFocusReason);
+}
+
+void WrittenTrainerForm::BeispielZuflligmitLsung1Click(QObject* Sender) {
+    Beispiel11Click(Sender);
+    Button5Click(Sender);
+}
+
+void WrittenTrainerForm::BeispielSelbstdefiniertmitLsung1Click(QObject* Sender) {
+    Beispiel21Click(Sender);
+    Button5Click(Sender);
+}
+
+void WrittenTrainerForm::NormalizeNumberEdit(MaskEdit* edit, const QString& defaultText) {
+    const QString digits = NormalizeTrainerNumber(edit->Text(), defaultText);
+    edit->SetEditMask(DigitCountMask(static_cast<int>(digits.size())));
+    edit->SetText(digits);
+    AlignMaskEditNumbers({edit});
+}
+
+std::int32_t WrittenTrainerForm::ReadNumberEdit(const MaskEdit* edit) {
+    return StrToIntDef(StripBlanks(edit->Text()), 0);
+}
+
+void WrittenTrainerForm::WriteNumberEdit(MaskEdit* edit, const QString& text) {
+    edit->SetEditMask(DigitCountMask(static_cast<int>(text.size())));
+    edit->SetText(text);
+    AlignMaskEditNumbers({edit});
+}
+
+void WrittenTrainerForm::FormPaint() {
+    if (Form106) Form106->SetTopicStatus(statusText_);
+}
+
+void WrittenTrainerForm::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void WrittenTrainerForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key == kEscape) {
+        key = 0;
+        Close();
+        return;
+    }
+    // The main keyboard's digits act as the number buttons; the key goes on
+    // to the control that has the focus.
+    if (key >= 48 && key <= 57) Btn_Zahl_7Click(Btn_Zahl[static_cast<std::size_t>(key - 48)]);
+}
+
+}  // namespace kv

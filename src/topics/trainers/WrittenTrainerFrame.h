@@ -1,0 +1,92 @@
+// The frame the written-arithmetic trainer windows share: fixed border,
+// centred, Esc closes, digit keys act as the number pad, the menu (close,
+// examples, print, help), the bottom panel with New task, Result and Close,
+// the ten-key number pad, answer cells that never keep the focus, the
+// clean-up of self-defined numbers, the status text and release on close.
+#pragma once
+#include <QFont>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/ui/Controls.h"
+
+namespace kv {
+
+// The digit font of the schemes and the 8 point bold font of the text lines.
+QFont TrainerDigitFont();
+QFont TrainerLineFont();
+// A group box with the navy, bold caption of the trainer windows.
+GroupBox* MakeTrainerGroup(QObject* parent, const char* name, QRect bounds, const QString& caption);
+// Gives the controls inside the window's group boxes black text in the
+// window's font, unless they have a font of their own: only the group
+// captions are navy and bold.
+void FinishTrainerGroups(QWidget* window);
+// A read-only, flat answer cell in the digit font, 25 by 30 pixels.
+Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top);
+
+class WrittenTrainerForm : public Form {
+public:
+    WrittenTrainerForm(QWidget* parent, const QString& statusText, int helpContext);
+
+    // --- menu ---------------------------------------------------------------------
+    MainMenu* bsSkinMainMenu1 = nullptr;
+    MenuItem* Schlieen1 = nullptr;
+    MenuItem* Beispiele1 = nullptr;
+    MenuItem *Beispiel11 = nullptr, *Beispiel21 = nullptr, *N1 = nullptr, *BeispielZuflligmitLsung1 = nullptr,
+             *BeispielSelbstdefiniertmitLsung1 = nullptr;
+    MenuItem *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
+    MenuItem* Hilfe1 = nullptr;
+
+    // --- frame controls -----------------------------------------------------------
+    Panel* Panel1 = nullptr;      // the client panel above the buttons
+    Panel* Pan_Unten = nullptr;
+    BitBtn* BitBtn1 = nullptr;          // "&New task"
+    BitBtn* bsSkinButton1 = nullptr;    // "&Result"
+    BitBtn* Btn_Fertig = nullptr;       // "&Close"
+    std::array<SpeedButton*, 10> Btn_Zahl{};   // Btn_Zahl_0 .. Btn_Zahl_9
+
+    // --- frame handlers -------------------------------------------------------------
+    // Every number button: the digit comes from the clicked button's caption.
+    void Btn_Zahl_7Click(QObject* Sender);
+    void Schlieen1Click(QObject* Sender);
+    void Hilfe1Click(QObject* Sender);
+    void InZwischenablagekopieren1Click(QObject* Sender);
+    void Fensterausdrucken1Click(QObject* Sender);
+    // Mouse down on an answer cell: the focus goes to the client panel.
+    void Edit3MouseDown(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y);
+
+    virtual void Button1Click(QObject* Sender) = 0;   // new task
+    virtual void Button5Click(QObject* Sender) = 0;   // result
+    virtual void Beispiel11Click(QObject* Sender) = 0;
+    virtual void Beispiel21Click(QObject* Sender) = 0;
+    void BeispielZuflligmitLsung1Click(QObject* Sender);
+    void BeispielSelbstdefiniertmitLsung1Click(QObject* Sender);
+
+protected:
+    // One accepted or refused digit of the number pad or the keyboard.
+    virtual void EnterDigit(int Digit) = 0;
+    // Builds menu, client panel, bottom panel and their handlers; the window
+    // adds its own groups to Panel1 afterwards.
+    void BuildFrame(int clientWidth, int clientHeight, const QString& examplesCaption);
+    // The ten number buttons in the group, the first at (left, top).
+    void BuildNumberPad(QWidget* group, int left, int top);
+    // Binds the cell's mouse-down handler.
+    void BindAnswerCell(Edit* cell);
+    // Normalises a self-defined number edit when it is left (default for an
+    // empty entry, no leading zeros, zeros only become "1", mask by length).
+    static void NormalizeNumberEdit(MaskEdit* edit, const QString& defaultText);
+    // Reads a number edit: blanks removed; 0 when it holds no number.
+    static std::int32_t ReadNumberEdit(const MaskEdit* edit);
+    // Gives the edit a mask wide enough for the text, then the text, aligned.
+    static void WriteNumberEdit(MaskEdit* edit, const QString& text);
+
+    void FormPaint() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+
+private:
+    QString statusText_;
+};
+
+}  // namespace kv

@@ -1,0 +1,69 @@
+// From the main menu's Extras > Aritmetics commands to each trainer window,
+// its caption and status text, and back.
+#include <gtest/gtest.h>
+
+#include "../../app/MainWindowFixture.h"
+#include "support/ModalScript.h"
+#include "topics/trainers/Unit352.h"
+#include "topics/trainers/Unit353.h"
+#include "topics/trainers/Unit354.h"
+#include "topics/trainers/Unit355.h"
+#include "topics/trainers/Unit356.h"
+#include "topics/trainers/Unit357.h"
+
+namespace kv {
+namespace {
+
+class TrainerMenuRoad : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+};
+
+TEST_F(TrainerMenuRoad, EveryArithmeticsCommandOpensItsWindow) {
+    struct Road {
+        const char* item;
+        const char* form;
+        const char* caption;
+        const char* status;
+    };
+    const Road roads[] = {
+        {"M_Zahlenstrahl", "Form352", "Number line", " Zahlenstrahl"},
+        {"M_Roemisch", "Form353", "Roman numbers", " Römische Zahlen"},
+        {"M_SchriftlAdd", "Form354", "Written addition", " Addition"},
+        {"M_SchriftlSub", "Form354", "Written subtraction", " Subtraction"},
+        {"M_SchriftlDiv", "Form355", "Written division", " Division"},
+        {"M_SchriftlMult", "Form356", "Written multiplication", " Multiplication"},
+        {"M_SchriftlPot", "Form357", "Written exponentiation", " Exponentiation"},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.item);
+        QString caption, status;
+        test::ModalScript modal;
+        modal.Expect(QString::fromLatin1(r.form), [&](Form& form) {
+            form.Repaint();
+            caption = form.Caption();
+            status = Panel(1);
+            test::Snapshot(form, QString::fromLatin1(r.item));
+            test::Click(form, "Btn_Fertig");
+        });
+        test::Trigger(*Form106, r.item);
+        EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(r.form)});
+        EXPECT_EQ(caption, QString::fromLatin1(r.caption));
+        EXPECT_EQ(status, QString::fromUtf8(r.status));
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Panel(1), QString());
+    }
+    EXPECT_EQ(Form352, nullptr);
+    EXPECT_EQ(Form353, nullptr);
+    EXPECT_EQ(Form354, nullptr);
+    EXPECT_EQ(Form355, nullptr);
+    EXPECT_EQ(Form356, nullptr);
+    EXPECT_EQ(Form357, nullptr);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+}  // namespace
+}  // namespace kv
