@@ -6,6 +6,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/numbers/Unit12.h"
 
 namespace kv {
 
@@ -20,6 +21,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {12, &OpenTopic<TForm12, Form12>},
     {70, &OpenTopic<TForm70, Form70>},
 };
 
