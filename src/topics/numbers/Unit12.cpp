@@ -60,6 +60,14 @@ std::array<Image*, 4> FramePictures(QWidget* parent, QRect box, const char* cons
     return images;
 }
 
+// An indicator letter centred in its frame.
+void FitIndicator(Label& label, QRect box, const QFont& font) {
+    label.setFont(font);
+    label.SetAutoSize(false);
+    label.setGeometry(box);
+    label.setAlignment(Qt::AlignCenter);
+}
+
 }  // namespace
 
 TForm12::TForm12(QWidget* parent) : TopicWindow(parent, 5000, u" Calculator") {
@@ -89,28 +97,27 @@ void TForm12::BuildDisplay() {
     static constexpr const char* kDisplayFrame[] = {"Image1", "Image2", "Image3", "Image4"};
     DisplayFrame = FramePictures(Panel1, display, kDisplayFrame);
     Lbl_Anzeig = Make<Label>(Panel1, "Lbl_Anzeig", display.adjusted(4, 2, -8, -2), QStringLiteral("0"));
-    Lbl_Anzeig->SetAutoSize(false);
-    Lbl_Anzeig->SetTransparent(false);
-    Lbl_Anzeig->SetColor(clWhite);
-    Lbl_Anzeig->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont big = Lbl_Anzeig->font();
     big.setBold(true);
     big.setPointSize(16);
     Lbl_Anzeig->setFont(big);
+    Lbl_Anzeig->SetAutoSize(false);
+    Lbl_Anzeig->setGeometry(display.adjusted(4, 2, -8, -2));
+    Lbl_Anzeig->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const QRect bracket{586, 8, 32, 32};
     Bev_Klamm = Make<Bevel>(Panel1, "Bev_Klamm", bracket);
     static constexpr const char* kBracketFrame[] = {"Im_1", "Im_2", "Im_3", "Im_4"};
     BracketFrame = FramePictures(Panel1, bracket, kBracketFrame);
-    Lbl_Klamm = Make<Label>(Panel1, "Lbl_Klamm", bracket.adjusted(10, 2, -4, -2), QStringLiteral("("));
-    Lbl_Klamm->setFont(big);
+    Lbl_Klamm = Make<Label>(Panel1, "Lbl_Klamm", bracket, QStringLiteral("("));
+    FitIndicator(*Lbl_Klamm, bracket, big);
 
     const QRect memory{644, 8, 32, 32};
     Bev_M = Make<Bevel>(Panel1, "Bev_M", memory);
     static constexpr const char* kMemoryFrame[] = {"Im_5", "Im_6", "Im_7", "Im_8"};
     MemoryFrame = FramePictures(Panel1, memory, kMemoryFrame);
-    Lbl_M = Make<Label>(Panel1, "Lbl_M", memory.adjusted(7, 2, -2, -2), QStringLiteral("M"));
-    Lbl_M->setFont(big);
+    Lbl_M = Make<Label>(Panel1, "Lbl_M", memory, QStringLiteral("M"));
+    FitIndicator(*Lbl_M, memory, big);
 
     Lbl_Exakt = Make<Label>(Pan_Oben, "Lbl_Exakt", {8, 0, 200, 14}, QStringLiteral("0"));
     Lbl_Exakt->SetVisible(false);

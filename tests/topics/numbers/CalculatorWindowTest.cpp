@@ -53,6 +53,8 @@ TEST_F(CalculatorWindow, KeysByMouse) {
         // 2 + ( 3 + 4 ) x 5 =
         Keys(form, {"Btn_Zahl_2", "Btn_Addi", "Btn_Klamm_Auf", "Btn_Zahl_3", "Btn_Addi", "Btn_Zahl_4"});
         bracketWhileOpen = form.Lbl_Klamm->isVisible() && form.BracketFrame[0]->isVisible();
+        test::Click(form, "Btn_Mem_In");
+        test::Snapshot(form, QStringLiteral("bracket-and-memory"));
         Keys(form, {"Btn_Klamm_Zu", "Btn_Multi", "Btn_Zahl_5", "Btn_Gleich"});
         bracketAfter = form.Lbl_Klamm->isVisible();
         result = test::Caption(form, "Lbl_Anzeig");
