@@ -7,6 +7,7 @@
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/numbers/Unit12.h"
+#include "topics/numbers/Unit79.h"
 
 namespace kv {
 
@@ -23,6 +24,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {1, &OpenTopic<TForm1, Form1>},
     {12, &OpenTopic<TForm12, Form12>},
     {70, &OpenTopic<TForm70, Form70>},
+    {79, &OpenTopic<TForm79, Form79>},
 };
 
 struct BuiltGraphCommand {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/base/NumberText.h"
+
 namespace kv {
 
 namespace {
@@ -478,6 +480,10 @@ long double RelationValue(std::uint8_t kind, int leftRow, int rightRow, long dou
     if (leftRow < 0 || rightRow < 0 || leftRow >= size || rightRow >= size) return 0;
     const long double product = value * table[static_cast<std::size_t>(leftRow)].Factor;
     return product / table[static_cast<std::size_t>(rightRow)].Factor;
+}
+
+QString RelationText(long double relation) {
+    return FloatToStrF(relation, ffGeneral, relation < 0.00001L ? 15 : 5, 0);
 }
 
 }  // namespace kv

@@ -28,5 +28,8 @@ QStringList UnitTexts(std::uint8_t kind);
 // row: value * left factor / right factor. Rows are 0-based; -1 (no
 // selection) on either side, or a row outside the table, gives 0.
 long double RelationValue(std::uint8_t kind, int leftRow, int rightRow, long double value);
+// The number text the window shows for a relation: general format with 15
+// significant digits below 0.00001 (0 included), with 5 otherwise.
+QString RelationText(long double relation);
 
 }  // namespace kv

@@ -18,9 +18,10 @@ TopicWindow::TopicWindow(QWidget* parent, int helpContext, const char16_t* statu
     SetColor(kTopicFaceColor);
 }
 
-void TopicWindow::BuildStandardMenu() {
+void TopicWindow::BuildStandardMenu(const std::function<void()>& afterClose) {
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
+    if (afterClose) afterClose();
     Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
     InZwischenablagekopieren1 =
         Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));

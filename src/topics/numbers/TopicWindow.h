@@ -4,6 +4,7 @@
 // and the topic text in panel 1 of the main window's status bar.
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "platform/ui/Form.h"
 
@@ -30,8 +31,9 @@ public:
     void WriteStatusText() const;
 
 protected:
-    // Builds the standard menu with its handlers bound.
-    void BuildStandardMenu();
+    // Builds the standard menu with its handlers bound; `afterClose` adds the
+    // window's own menus between "&Close" and "&Print".
+    void BuildStandardMenu(const std::function<void()>& afterClose = {});
     // Esc closes the window.
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
     void FormClose(CloseAction& action) override;
