@@ -8,6 +8,8 @@
 #include "topics/geometry/Unit70.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/trainers/Unit342.h"
+#include "topics/trainers/Unit343.h"
 
 namespace kv {
 
@@ -25,6 +27,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {12, &OpenTopic<TForm12, Form12>},
     {70, &OpenTopic<TForm70, Form70>},
     {79, &OpenTopic<TForm79, Form79>},
+    {342, &OpenTopic<TForm342, Form342>},
+    {343, &OpenTopic<TForm343, Form343>},
 };
 
 struct BuiltGraphCommand {

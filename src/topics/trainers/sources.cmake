@@ -1,0 +1,2 @@
+# The widget-free game models.
+kv_model(Unit342Hanoi.cpp Unit343Board.cpp)
