@@ -95,8 +95,10 @@ void TForm342::FormActivate() {
 }
 
 bool TForm342::FormCloseQuery() {
-    // a running solution ends before the window and its picture go away
+    // a running solution ends before the window and its picture go away: the
+    // window closes once the run has unwound
     Hanoi.HanoiStopped = true;
+    if (running_) closeAfterRun_ = true;
     return !running_;
 }
 
@@ -150,6 +152,7 @@ void TForm342::Button1Click(QObject*) {
     }
     HanoiFirstStart = false;
     running_ = false;
+    if (closeAfterRun_) Close();
 }
 
 void TForm342::Button2Click(QObject*) {
@@ -159,8 +162,6 @@ void TForm342::Button2Click(QObject*) {
 
 void TForm342::Btn_FertigClick(QObject* Sender) {
     Button2Click(Sender);
-    // the run unwinds before the window closes
-    while (running_) Application::ProcessMessages();
     Close();
 }
 

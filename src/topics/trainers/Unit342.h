@@ -58,6 +58,7 @@ protected:
 private:
     void PaintTowers();
     bool running_ = false;
+    bool closeAfterRun_ = false;   // a close came while the solution ran
 };
 
 inline constinit TForm342* Form342 = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "../../app/MainWindowFixture.h"
 #include "platform/base/Clock.h"
@@ -136,6 +137,29 @@ TEST_F(GamesWindow, HanoiShowsTheStartThenSolves) {
         test::Snapshot(form, QStringLiteral("rounded"));
     });
     EXPECT_EQ(status, QStringLiteral(" Towers of Hanoi"));
+    EXPECT_EQ(Form342, nullptr);
+    EXPECT_EQ(HanoiBitmap, nullptr);
+}
+
+TEST_F(GamesWindow, HanoiClosedWhileARunGoesOn) {
+    int movesLogged = -1;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form342"), [&](Form& form) {
+        auto& hanoi = static_cast<TForm342&>(form);
+        QApplication::setActiveWindow(&hanoi);
+        QCoreApplication::processEvents();
+        hanoi.ScrollBar2->SetPosition(10);
+        // "Close" is pressed while the solution runs
+        QTimer::singleShot(0, &hanoi, [&hanoi] { test::Click(hanoi, "Btn_Fertig"); });
+        test::Click(hanoi, "Button1");
+        movesLogged = hanoi.ListBox1->Items().Count();
+    });
+    test::Trigger(*Form106, "M_Hanoi");
+    EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form342")});
+    test::ProcessDeferredDeletes();
+    EXPECT_GE(movesLogged, 0);
+    EXPECT_LT(movesLogged, 1023);
+    EXPECT_TRUE(Hanoi.HanoiStopped);
     EXPECT_EQ(Form342, nullptr);
     EXPECT_EQ(HanoiBitmap, nullptr);
 }
