@@ -6,6 +6,10 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/numbers/Unit12.h"
+#include "topics/numbers/Unit79.h"
+#include "topics/trainers/Unit342.h"
+#include "topics/trainers/Unit343.h"
 #include "topics/trainers/Unit352.h"
 #include "topics/trainers/Unit353.h"
 #include "topics/trainers/Unit354.h"
@@ -26,7 +30,11 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {12, &OpenTopic<TForm12, Form12>},
     {70, &OpenTopic<TForm70, Form70>},
+    {79, &OpenTopic<TForm79, Form79>},
+    {342, &OpenTopic<TForm342, Form342>},
+    {343, &OpenTopic<TForm343, Form343>},
     {352, &OpenTopic<TForm352, Form352>},
     {353, &OpenTopic<TForm353, Form353>},
     {354, &OpenTopic<TForm354, Form354>},

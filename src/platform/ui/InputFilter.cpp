@@ -33,11 +33,14 @@ protected:
         auto* receiver = static_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         // A key a child ignored travels on to its parents: the form saw it already.
-        if (key == lastPress_ && lastReceiver_ && receiver->isAncestorOf(lastReceiver_)) {
+        // The same address alone does not tell: a key pressed while a modifier
+        // is held may come in an event at the modifier's address.
+        if (key == lastPress_ && key->key() == lastKey_ && lastReceiver_ && receiver->isAncestorOf(lastReceiver_)) {
             lastReceiver_ = receiver;
             return false;
         }
         lastPress_ = key;
+        lastKey_ = key->key();
         lastReceiver_ = receiver;
         gHelpCountAtKeyPress = HelpRequestCount();
         lastRelease_ = nullptr;
@@ -49,6 +52,7 @@ protected:
 
 private:
     const QKeyEvent* lastPress_ = nullptr;
+    int lastKey_ = 0;
     const QEvent* lastRelease_ = nullptr;
     QPointer<QWidget> lastReceiver_;
 };

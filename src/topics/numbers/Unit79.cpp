@@ -1,0 +1,227 @@
+// "Conversion of important physical quantities" window: the kind buttons,
+// the two unit lists, the number edit and the two relation displays.
+#include "topics/numbers/Unit79.h"
+
+#include <QFont>
+#include <QFrame>
+
+#include "core/forms/NumberFieldText.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/numbers/PhysicalUnits.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 738;
+constexpr int kClientHeight = 456;
+constexpr int kBottomHeight = 48;
+constexpr char16_t kNumberMask[] = u"99999999,999;1; ";
+
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+TForm79::TForm79(QWidget* parent) : TopicWindow(parent, 7900, u" Conversion of important physical quantities") {
+    setObjectName(QStringLiteral("Form79"));
+    SetCaption(QStringLiteral("Conversion of important physical quantities"));
+    BuildStandardMenu([this] {
+        Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
+        BeispielMasse1 = Make<MenuItem>(Beispiele1, "BeispielMasse1", {}, QStringLiteral("Example &Mass"));
+        BeispielLnge1 = Make<MenuItem>(Beispiele1, "BeispielLnge1", {}, QStringLiteral("Example &Lenghts"));
+        BeispielWinkel1 = Make<MenuItem>(Beispiele1, "BeispielWinkel1", {}, QStringLiteral("Example Velocity"));
+    });
+    BeispielMasse1->OnClick = [this](QObject* s) { BeispielMasse1Click(s); };
+    BeispielLnge1->OnClick = [this](QObject* s) { BeispielLnge1Click(s); };
+    BeispielWinkel1->OnClick = [this](QObject* s) { BeispielWinkel1Click(s); };
+
+    SetClientSize(kClientWidth, kClientHeight);
+    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Pan_Oben->SetAlign(Align::Client);
+
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 722, 100}, QStringLiteral("Kind of quantity"));
+    struct KindButton {
+        SpeedButton** button;
+        const char* name;
+        const char* caption;
+        std::uint8_t kind;
+        QRect bounds;
+    };
+    const auto upper = [](int k) { return QRect(10 + k * 102, 24, 98, 30); };
+    const auto lower = [](int k) { return QRect(10 + k * 102, 60, 98, 30); };
+    const KindButton buttons[] = {
+        {&SpeedButton15, "SpeedButton15", "Mass", kMass, upper(0)},
+        {&SpeedButton18, "SpeedButton18", "Surface", kSurface, upper(1)},
+        {&SpeedButton28, "SpeedButton28", "Amperage", kAmperage, upper(2)},
+        {&SpeedButton23, "SpeedButton23", "Pressure", kPressure, upper(3)},
+        {&SpeedButton25, "SpeedButton25", "Power", kPower, upper(4)},
+        {&SpeedButton26, "SpeedButton26", "Prefixes", kPrefixes, upper(5)},
+        {&SpeedButton16, "SpeedButton16", "Lenghts", kLengths, lower(0)},
+        {&SpeedButton17, "SpeedButton17", "Time", kTime, lower(1)},
+        {&SpeedButton19, "SpeedButton19", "Energy", kEnergy, lower(2)},
+        {&SpeedButton20, "SpeedButton20", "Force", kForce, lower(3)},
+        {&SpeedButton22, "SpeedButton22", "Volume", kVolume, lower(4)},
+        {&SpeedButton24, "SpeedButton24", "Velocity", kVelocity, lower(5)},
+        {&SpeedButton27, "SpeedButton27", "Acceleration", kAcceleration, QRect(10 + 6 * 102, 42, 96, 30)},
+    };
+    for (const KindButton& b : buttons) {
+        *b.button = Make<SpeedButton>(GroupBox1, b.name, b.bounds, QString::fromLatin1(b.caption));
+        (*b.button)->SetFlat(true);
+        (*b.button)->SetTag(b.kind);
+        (*b.button)->setFont(Bold((*b.button)->font()));
+        (*b.button)->OnClick = [this](QObject* s) { KindButtonClick(s); };
+    }
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 116, 722, 184}, QStringLiteral("Physical quantity"));
+    Lb_Links = Make<ListBox>(Pan_Oben, "Lb_Links", {8 + 24, 116 + 26, 300, 145});
+    Lb_Rechts = Make<ListBox>(Pan_Oben, "Lb_Rechts", {8 + 398, 116 + 26, 300, 145});
+    for (ListBox* list : {Lb_Links, Lb_Rechts}) {
+        list->setFocusPolicy(Qt::ClickFocus);
+        list->OnClick = [this](QObject* s) { Lb_LinksClick(s); };
+    }
+    Label4 = Make<Label>(GroupBox2, "Label4", {330, 64, 60, 40});
+    QFont arrow = Bold(Label4->font());
+    arrow.setPointSize(24);
+    Label4->setFont(arrow);
+    Label4->SetCaption(QString(QChar(0x279C)));   // a heavy right arrow
+
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 308, 722, 64}, QStringLiteral("Conversion"));
+    Label2 = Make<Label>(GroupBox3, "Label2", {12, 30, 80, 16}, QStringLiteral("Num. value:"));
+    Ed_Faktor = Make<MaskEdit>(Pan_Oben, "Ed_Faktor", {8 + 96, 308 + 26, 110, 22}, QStringLiteral("1"));
+    Label3 = Make<Label>(GroupBox3, "Label3", {228, 30, 60, 16}, QStringLiteral("Relation:"));
+    StaticText2 = Make<Label>(GroupBox3, "StaticText2", {292, 26, 170, 22});
+    Label1 = Make<Label>(GroupBox3, "Label1", {476, 30, 110, 16}, QStringLiteral("Conversion factor:"));
+    StaticText1 = Make<Label>(GroupBox3, "StaticText1", {592, 26, 120, 22});
+    for (Label* display : {StaticText1, StaticText2}) {
+        display->SetAutoSize(false);
+        display->setGeometry(display == StaticText1 ? QRect(592, 26, 120, 22) : QRect(292, 26, 170, 22));
+        display->setFrameStyle(QFrame::Box | QFrame::Plain);
+        display->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        display->setIndent(4);
+        display->setFont(Bold(display->font()));
+        display->SetVisible(false);
+    }
+    Ed_Faktor->OnClick = [this](QObject* s) { Ed_FaktorClick(s); };
+    Ed_Faktor->OnChange = [this](QObject* s) { Ed_FaktorChange(s); };
+    Ed_Faktor->OnExit = [this](QObject* s) { Ed_FaktorExit(s); };
+
+    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("Cl&ose"));
+    Btn_Fertig->SetModalResult(mrCancel);
+    Btn_Fertig->OnClick = [this](QObject*) {
+        // shown modally, the button's cancel result closes the window
+        if (!Modal()) Close();
+    };
+    Image1 = Make<Image>(Pan_Unten, "Image1", {kClientWidth - 36, 13, 22, 22});
+    Image1->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*Image1);
+    Image1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+}
+
+void TForm79::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0,
+                    {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
+                     QStringLiteral("Lb_Links"), QStringLiteral("Lb_Rechts"), QStringLiteral("Ed_Faktor")});
+}
+
+void TForm79::FormActivate() {
+    PrepareNumberEdit();
+    if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+    ShowDisplays(false);
+}
+
+void TForm79::FormPaint() { WriteStatusText(); }
+
+void TForm79::FormClose(CloseAction& action) {
+    TopicWindow::FormClose(action);
+    if (Form79 == this) Form79 = nullptr;
+}
+
+void TForm79::PrepareNumberEdit() {
+    SetEditMasks({Ed_Faktor}, QString::fromUtf16(kNumberMask));
+    AlignMaskEditNumbers({Ed_Faktor});
+}
+
+void TForm79::ShowDisplays(bool visible) {
+    StaticText1->SetVisible(visible);
+    StaticText2->SetVisible(visible);
+}
+
+void TForm79::PickKind(std::uint8_t kind) {
+    QuantityKind = kind;
+    ShowDisplays(false);
+    Lb_Links->Clear();
+    Lb_Rechts->Clear();
+    const QStringList texts = UnitTexts(kind);
+    for (const QString& text : texts) Lb_Links->Items().Add(text);
+    for (const QString& text : texts) Lb_Rechts->Items().Add(text);
+    Lb_Links->SetItemIndex(-1);
+    Lb_Rechts->SetItemIndex(-1);
+}
+
+void TForm79::Recompute() {
+    for (int pass = 1; pass <= 2; ++pass) {
+        NumValue = pass == 1 ? 1.0L : StrToFloat(StripBlanks(Ed_Faktor->Text()));
+        const int left = Lb_Links->ItemIndex(), right = Lb_Rechts->ItemIndex();
+        if (left >= 0 && right >= 0) ShowDisplays(true);
+        if (QuantityKind == kNoQuantity) continue;
+        const QString f = RelationText(RelationValue(QuantityKind, left, right, NumValue));
+        if (pass == 1) StaticText1->SetCaption(QStringLiteral("1 : ") + f);
+        else StaticText2->SetCaption(f + QStringLiteral(" : 1"));
+    }
+}
+
+void TForm79::KindButtonClick(QObject* Sender) {
+    if (auto* button = qobject_cast<SpeedButton*>(Sender)) PickKind(static_cast<std::uint8_t>(button->Tag()));
+}
+
+void TForm79::Lb_LinksClick(QObject*) {
+    try {
+        Recompute();
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+    }
+}
+
+void TForm79::Ed_FaktorClick(QObject* Sender) { SelectAllMaskEdit(Sender); }
+
+void TForm79::Ed_FaktorChange(QObject*) {
+    try {
+        NumValue = StrToFloat(StripBlanks(Ed_Faktor->Text()));
+        Recompute();
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+    }
+}
+
+void TForm79::Ed_FaktorExit(QObject*) { AlignMaskEditNumbers({Ed_Faktor}); }
+
+void TForm79::LoadExample(std::uint8_t kind, int left, int right) {
+    PrepareNumberEdit();
+    Ed_Faktor->SetText(QStringLiteral("1"));
+    AlignMaskEditNumbers({Ed_Faktor});
+    PickKind(kind);
+    Lb_Links->SetItemIndex(left);
+    Lb_Rechts->SetItemIndex(right);
+    Lb_LinksClick(Lb_Links);
+    if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm79::BeispielMasse1Click(QObject*) { LoadExample(kMass, 8, 11); }
+void TForm79::BeispielLnge1Click(QObject*) { LoadExample(kLengths, 7, 13); }
+void TForm79::BeispielWinkel1Click(QObject*) { LoadExample(kVelocity, 2, 4); }
+
+}  // namespace kv

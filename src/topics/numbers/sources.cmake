@@ -1,0 +1,2 @@
+# The widget-free computations of the number topics.
+kv_model(CalculatorEngine.cpp PhysicalUnits.cpp)

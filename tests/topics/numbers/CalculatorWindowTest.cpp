@@ -1,0 +1,161 @@
+// The "Calculator" window driven from the main menu as a user would: keys by
+// mouse and keyboard, the indicators, the angle unit, and closing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "../../app/MainWindowFixture.h"
+#include "platform/ui/Controls.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/numbers/Unit12.h"
+
+namespace kv {
+namespace {
+
+class CalculatorWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    // Opens the calculator from its menu item, runs `script` in it and closes it by Esc.
+    void Run(const std::function<void(TForm12&)>& script) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form12"), [&](Form& form) {
+            auto& calculator = static_cast<TForm12&>(form);
+            // the window becomes the active one, as it does on the screen
+            QApplication::setActiveWindow(&calculator);
+            QCoreApplication::processEvents();
+            script(calculator);
+            QTest::keyClick(&calculator, Qt::Key_Escape);
+        });
+        test::Trigger(*Form106, "M_Rechner");
+        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form12")});
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form12, nullptr);
+        EXPECT_EQ(Panel(1), QString());
+    }
+    static void Keys(TForm12& form, std::initializer_list<const char*> names) {
+        for (const char* name : names) test::Click(form, name);
+    }
+};
+
+TEST_F(CalculatorWindow, KeysByMouse) {
+    QString status, result, exact;
+    bool bracketWhileOpen = false, bracketAfter = true;
+    Run([&](TForm12& form) {
+        status = Panel(1);
+        EXPECT_EQ(form.Caption(), QStringLiteral("Calculator"));
+        EXPECT_EQ(test::Caption(form, "Btn_Komma"), QStringLiteral("."));
+        EXPECT_EQ(test::Caption(form, "Lbl_Anzeig"), QStringLiteral("0"));
+        // 2 + ( 3 + 4 ) x 5 =
+        Keys(form, {"Btn_Zahl_2", "Btn_Addi", "Btn_Klamm_Auf", "Btn_Zahl_3", "Btn_Addi", "Btn_Zahl_4"});
+        bracketWhileOpen = form.Lbl_Klamm->isVisible() && form.BracketFrame[0]->isVisible();
+        test::Click(form, "Btn_Mem_In");
+        test::Snapshot(form, QStringLiteral("bracket-and-memory"));
+        Keys(form, {"Btn_Klamm_Zu", "Btn_Multi", "Btn_Zahl_5", "Btn_Gleich"});
+        bracketAfter = form.Lbl_Klamm->isVisible();
+        result = test::Caption(form, "Lbl_Anzeig");
+        exact = test::Caption(form, "Lbl_Exakt");
+        test::Snapshot(form, QStringLiteral("sum"));
+    });
+    EXPECT_EQ(status, QStringLiteral(" Calculator"));
+    EXPECT_TRUE(bracketWhileOpen);
+    EXPECT_FALSE(bracketAfter);
+    EXPECT_EQ(result, QStringLiteral("45"));
+    EXPECT_EQ(exact, QStringLiteral("45.000000000000000000"));
+}
+
+TEST_F(CalculatorWindow, FunctionKeysAngleUnitAndMemory) {
+    struct Seen {
+        QString degrees, radians, cleared, recalled, error, afterClear;
+        bool memoryShown = false, memoryAfterMc = true;
+    } seen;
+    Run([&](TForm12& form) {
+        Keys(form, {"Btn_Zahl_3", "Btn_Zahl_0", "Btn_SIN"});
+        seen.degrees = test::Caption(form, "Lbl_Anzeig");
+        Keys(form, {"Chb_Rad", "Btn_Pi", "Btn_SIN"});
+        seen.radians = test::Caption(form, "Lbl_Anzeig");
+        // the angle unit survives "(" and "C"
+        Keys(form, {"Btn_Loesch_Alles", "Btn_Klamm_Auf"});
+        EXPECT_TRUE(form.Chb_Rad->Checked());
+        EXPECT_TRUE(form.Engine.AngleRadians);
+        Keys(form, {"Btn_Loesch_Eingabe", "Btn_Zahl_7", "Btn_Mem_In", "Btn_Loesch_Alles"});
+        seen.cleared = test::Caption(form, "Lbl_Anzeig");
+        seen.memoryShown = form.Lbl_M->isVisible();
+        Keys(form, {"Btn_Mem_R"});
+        seen.recalled = test::Caption(form, "Lbl_Anzeig");
+        Keys(form, {"Btn_Mem_Clear"});
+        seen.memoryAfterMc = form.Lbl_M->isVisible();
+        Keys(form, {"Btn_Zahl_5", "Btn_Divi", "Btn_Zahl_0", "Btn_Gleich"});
+        seen.error = test::Caption(form, "Lbl_Anzeig");
+        test::Snapshot(form, QStringLiteral("error"));
+        Keys(form, {"Btn_Loesch_Alles"});
+        seen.afterClear = test::Caption(form, "Lbl_Anzeig");
+    });
+    EXPECT_EQ(seen.degrees, QStringLiteral("0.5"));
+    EXPECT_EQ(seen.radians, QStringLiteral("0"));
+    EXPECT_EQ(seen.cleared, QStringLiteral("0"));
+    EXPECT_TRUE(seen.memoryShown);
+    EXPECT_EQ(seen.recalled, QStringLiteral("7"));
+    EXPECT_FALSE(seen.memoryAfterMc);
+    EXPECT_EQ(seen.error, QStringLiteral("ERROR"));
+    EXPECT_EQ(seen.afterClear, QStringLiteral("0"));
+}
+
+TEST_F(CalculatorWindow, Keyboard) {
+    QString product, quotient, bracketOpen, difference, fraction;
+    Run([&](TForm12& form) {
+        // Shift with the plus key multiplies, Enter gives "="
+        QTest::keyClicks(&form, QStringLiteral("12"));
+        QTest::keyClick(&form, Qt::Key_Plus, Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_3);
+        QTest::keyClick(&form, Qt::Key_Return);
+        product = test::Caption(form, "Lbl_Anzeig");
+        // Shift with 7 divides; the keypad digits and Enter work too
+        QTest::keyClick(&form, Qt::Key_7, Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_4, Qt::KeypadModifier);
+        QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
+        quotient = test::Caption(form, "Lbl_Anzeig");
+        // 9 - ( 2 ^ 3 ) =: the minus key, Shift with 8 and 9, the power key
+        QTest::keyClick(&form, Qt::Key_Minus);
+        QTest::keyClick(&form, Qt::Key_8, Qt::ShiftModifier);
+        bracketOpen = form.Lbl_Klamm->isVisible() ? QStringLiteral("open") : QStringLiteral("closed");
+        QTest::keyClick(&form, Qt::Key_2);
+        QTest::keyClick(&form, Qt::Key_Backslash);
+        QTest::keyClick(&form, Qt::Key_3);
+        QTest::keyClick(&form, Qt::Key_9, Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_Return);
+        difference = test::Caption(form, "Lbl_Anzeig");
+        // the period key is the separator; a plain 8 types a digit
+        QTest::keyClick(&form, Qt::Key_Period);
+        QTest::keyClick(&form, Qt::Key_8);
+        fraction = test::Caption(form, "Lbl_Anzeig");
+        test::Snapshot(form, QStringLiteral("keyboard"));
+    });
+    EXPECT_EQ(product, QStringLiteral("36"));
+    EXPECT_EQ(quotient, QStringLiteral("9"));
+    EXPECT_EQ(bracketOpen, QStringLiteral("open"));
+    EXPECT_EQ(difference, QStringLiteral("1"));
+    EXPECT_EQ(fraction, QStringLiteral("0.8"));
+}
+
+TEST_F(CalculatorWindow, CloseButtonAndMenuItem) {
+    for (const char* how : {"Btn_Fertig", "Beenden1"}) {
+        SCOPED_TRACE(how);
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form12"), [how](Form& form) {
+            if (std::string(how) == "Btn_Fertig") test::Click(form, how);
+            else test::Trigger(form, how);
+        });
+        test::Trigger(*Form106, "M_Rechner");
+        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form12")});
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form12, nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace kv
