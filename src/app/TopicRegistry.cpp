@@ -5,6 +5,7 @@
 
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
+#include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -21,6 +22,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
     {70, &OpenTopic<TForm70, Form70>},
+    {110, &OpenTopic<TForm110, Form110>},
 };
 
 struct BuiltGraphCommand {
