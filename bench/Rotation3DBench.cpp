@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryFile>
 
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
@@ -94,7 +95,6 @@ void SetUpScene() {
     SceneKind = 101;
     CreateFormIfNeeded(Form42);
     Form42->Show();
-    Form41->SetBounds(0, 0, kWidth, kHeight);
     SceneBackBitmap = std::make_unique<Bitmap>(kWidth, kHeight);
     QCoreApplication::processEvents();
     LoopRunning3D = 0;   // the benchmark runs the passes itself
@@ -125,6 +125,9 @@ void BM_PaintFrame(benchmark::State& state) {
 
 void BM_RotationFrame(benchmark::State& state) {
     for (auto _ : state) kv::Form42->RotationPass();
+    state.counters["width"] = kv::SceneBackBitmap->Width();
+    state.counters["height"] = kv::SceneBackBitmap->Height();
+    state.counters["picture"] = kv::Form41->Width() * 10000.0 + kv::Form41->Height();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -136,7 +139,14 @@ BENCHMARK(BM_RotationFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An offscreen screen of the benchmark's size, so that the maximized picture window fills it.
+    QTemporaryFile screen;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screen.open()) {
+        screen.write("{ \"screens\": [ { \"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": 1600, "
+                     "\"height\": 1000, \"logicalDpiX\": 96, \"logicalDpiY\": 96 } ] }");
+        screen.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     SetUpScene();
     benchmark::Initialize(&argc, argv);

@@ -30,7 +30,6 @@ TForm41::~TForm41() = default;
 
 void TForm41::FormCreate() {
     SetColor(Graph3DBackColor1);
-    PaintBox1->SetColor(Graph3DBackColor1);
     FirstPaintPending = 1;
     PictureBackBitmap = std::make_unique<Bitmap>(ScreenWidth(), ScreenHeight());
     FillVerticalGradient(*PictureBackBitmap, Graph3DBackColor1, Graph3DBackColor2);
