@@ -46,7 +46,7 @@ TForm110::TForm110(QWidget* parent) : Form(parent) {
     SetBorderIcons(false, false, false);
     SetColor(kTopicFaceColor);
     BuildMenus();
-    SetClientSize(560, 410);
+    SetClientSize(600, 410);
     BuildInputs();
     BindHandlers();
 }
@@ -110,26 +110,26 @@ void TForm110::BuildMenus() {
 
 void TForm110::BuildInputs() {
     QWidget* c = Client();
-    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 4, 544, 78}, QStringLiteral("Function z = f(x,y)"));
+    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 4, 584, 78}, QStringLiteral("Function z = f(x,y)"));
     Lbl_Oben = CaptionLabel(GroupBox1, "Lbl_Oben", {10, 24, 100, 16}, QStringLiteral("z = f(x,y) ="));
-    Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {112, 20, 422, 22});
+    Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {112, 20, 462, 22});
     Lbl_Unten = CaptionLabel(GroupBox1, "Lbl_Unten", {10, 52, 100, 16}, QStringLiteral("z2 = f(x,y) ="));
-    Ed_Formel2 = Make<Edit>(GroupBox1, "Ed_Formel2", {112, 48, 422, 22});
+    Ed_Formel2 = Make<Edit>(GroupBox1, "Ed_Formel2", {112, 48, 462, 22});
     Rb_1 = Make<RadioButton>(GroupBox1, "Rb_1", {0, 0, 10, 10});
     Rb_2 = Make<RadioButton>(GroupBox1, "Rb_2", {0, 0, 10, 10});
     Rb_1->SetChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Unten, Ed_Formel2, Rb_1, Rb_2}) w->hide();
 
     GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 88, 170, 160}, QStringLiteral("Display"));
-    CaptionLabel(GroupBox2, "Label1", {10, 24, 96, 16}, QStringLiteral("Coordinate range:"));
-    Ed_1 = Make<MaskEdit>(GroupBox2, "Ed_1", {106, 20, 56, 22});
+    CaptionLabel(GroupBox2, "Label1", {8, 24, 104, 16}, QStringLiteral("Coordinate range:"));
+    Ed_1 = Make<MaskEdit>(GroupBox2, "Ed_1", {114, 20, 50, 22});
     Rb_Grob = Make<RadioButton>(GroupBox2, "Rb_Grob", {10, 50, 150, 20}, QStringLiteral("Coarse"));
     Rb_Mittel = Make<RadioButton>(GroupBox2, "Rb_Mittel", {10, 72, 150, 20}, QStringLiteral("Medium"));
     Rb_Fein = Make<RadioButton>(GroupBox2, "Rb_Fein", {10, 94, 150, 20}, QStringLiteral("Fine"));
     Rb_Mittel->SetChecked(true);
     Chb_ZweiEb = Make<CheckBox>(GroupBox2, "Chb_ZweiEb", {10, 126, 150, 20}, QStringLiteral("Show 2 surfaces"));
 
-    GroupBox3 = Make<GroupBox>(c, "GroupBox3", {186, 88, 220, 160}, QStringLiteral("Segment"));
+    GroupBox3 = Make<GroupBox>(c, "GroupBox3", {186, 88, 254, 160}, QStringLiteral("Segment"));
     static constexpr const char* kFromNames[] = {"Label2", "Label3", "Label4"};
     static constexpr const char* kToNames[] = {"Label5", "Label6", "Label7"};
     static constexpr const char* kAxes[] = {"x", "y", "z"};
@@ -140,23 +140,23 @@ void TForm110::BuildInputs() {
     for (int k = 0; k < 3; ++k) {
         const int top = 20 + 26 * k;
         const QString axis = QString::fromLatin1(kAxes[k]);
-        CaptionLabel(GroupBox3, kFromNames[k], {8, top + 4, 50, 16}, QStringLiteral("from ") + axis + QStringLiteral(" ="));
-        *from[k] = Make<MaskEdit>(GroupBox3, kFromEdits[k], {56, top, 54, 22});
-        CaptionLabel(GroupBox3, kToNames[k], {116, top + 4, 40, 16}, QStringLiteral("to ") + axis + QStringLiteral(" ="));
-        *to[k] = Make<MaskEdit>(GroupBox3, kToEdits[k], {158, top, 54, 22});
+        CaptionLabel(GroupBox3, kFromNames[k], {8, top + 4, 56, 16}, QStringLiteral("from ") + axis + QStringLiteral(" ="));
+        *from[k] = Make<MaskEdit>(GroupBox3, kFromEdits[k], {64, top, 54, 22});
+        CaptionLabel(GroupBox3, kToNames[k], {126, top + 4, 42, 16}, QStringLiteral("to ") + axis + QStringLiteral(" ="));
+        *to[k] = Make<MaskEdit>(GroupBox3, kToEdits[k], {170, top, 54, 22});
     }
-    Chb_1 = Make<CheckBox>(GroupBox3, "Chb_1", {8, 102, 110, 20}, QStringLiteral("Mark segment"));
+    Chb_1 = Make<CheckBox>(GroupBox3, "Chb_1", {8, 102, 106, 20}, QStringLiteral("Mark segment"));
     Chb_2 = Make<CheckBox>(GroupBox3, "Chb_2", {8, 128, 110, 20}, QStringLiteral("Show segment"));
-    Chb_Seg = Make<CheckBox>(GroupBox3, "Chb_Seg", {118, 102, 98, 20}, QStringLiteral("Segment with frame"));
+    Chb_Seg = Make<CheckBox>(GroupBox3, "Chb_Seg", {114, 102, 138, 20}, QStringLiteral("Segment with frame"));
     Chb_Seg->SetChecked(true);
     Chb_Seg->SetEnabled(false);
 
-    GroupBox5 = Make<GroupBox>(c, "GroupBox5", {414, 88, 138, 62}, QStringLiteral("Options"));
-    RadioButton1 = Make<RadioButton>(GroupBox5, "RadioButton1", {8, 18, 126, 20}, QStringLiteral("Without parameter"));
-    RadioButton2 = Make<RadioButton>(GroupBox5, "RadioButton2", {8, 38, 126, 20}, QStringLiteral("With parameter"));
+    GroupBox5 = Make<GroupBox>(c, "GroupBox5", {444, 88, 148, 62}, QStringLiteral("Options"));
+    RadioButton1 = Make<RadioButton>(GroupBox5, "RadioButton1", {8, 18, 136, 20}, QStringLiteral("Without parameter"));
+    RadioButton2 = Make<RadioButton>(GroupBox5, "RadioButton2", {8, 38, 136, 20}, QStringLiteral("With parameter"));
     RadioButton1->SetChecked(true);
 
-    GroupBox4 = Make<GroupBox>(c, "GroupBox4", {414, 154, 138, 94}, QStringLiteral("Function parameter p"));
+    GroupBox4 = Make<GroupBox>(c, "GroupBox4", {444, 154, 148, 94}, QStringLiteral("Function parameter p"));
     CaptionLabel(GroupBox4, "Label8", {8, 22, 66, 16}, QStringLiteral("from p ="));
     Ed_Von_Par = Make<MaskEdit>(GroupBox4, "Ed_Von_Par", {76, 18, 56, 22});
     CaptionLabel(GroupBox4, "Label9", {8, 46, 66, 16}, QStringLiteral("to p ="));
@@ -164,19 +164,19 @@ void TForm110::BuildInputs() {
     CaptionLabel(GroupBox4, "Label10", {8, 70, 66, 16}, QStringLiteral("Step width:"));
     Ed_Sw = Make<MaskEdit>(GroupBox4, "Ed_Sw", {76, 66, 56, 22});
 
-    Gb_AlleFormeln = Make<GroupBox>(c, "Gb_AlleFormeln", {8, 254, 544, 100}, QStringLiteral("Available functions"));
-    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 18, 528, 74});
+    Gb_AlleFormeln = Make<GroupBox>(c, "Gb_AlleFormeln", {8, 254, 584, 100}, QStringLiteral("Available functions"));
+    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 18, 568, 74});
     Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
     Lb_Formeln->SetPopupMenu(Pop_Loeschen);
 
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 362, 560, 48});
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 362, 600, 48});
     Pan_Unten->SetBevelOuter(BevelCut::None);
     Pan_Unten->SetColor(kTopicFaceColor);
     Pan_Unten->SetAlign(Align::Bottom);
     Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
     Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
     Btn_Fertig->SetModalResult(mrAbort);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {520, 10, 28, 28});
+    Image3 = Make<Image>(Pan_Unten, "Image3", {560, 10, 28, 28});
 }
 
 void TForm110::BindHandlers() {
@@ -234,7 +234,10 @@ std::vector<MaskEdit*> TForm110::NumberEdits() const {
 }
 
 void TForm110::FormCreate() {
-    LayoutTopicForm(this, 0, 20, 0,
+    // The edits sit inside their groups here and the menu bar lies above the
+    // client area, so the groups keep their places: the layout only gives the
+    // controls the topic look.
+    LayoutTopicForm(this, 0, 0, 0,
                     {"Groupbox1", "Groupbox2", "Groupbox3", "Gb_AlleFormeln", "Lb_Formeln", "Groupbox5", "Groupbox4",
                      "Ed_Formel", "Ed_1", "Ed_X_Von", "Ed_Y_Von", "Ed_Z_Von", "Ed_X_Bis", "Ed_Y_Bis", "Ed_Z_Bis",
                      "Chb_1", "Chb_2", "Chb_seg"});

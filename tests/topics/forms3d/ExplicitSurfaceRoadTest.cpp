@@ -89,8 +89,12 @@ protected:
 TEST_F(ExplicitSurfaceRoad, SurfaceIsShownTurnedAndClosedWithEsc) {
     QImage before, turned;
     Road(
-        [](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X^2/8-Y^2/8")); },
+        [](TForm110& topic) {
+            test::SetText(topic, "Ed_Formel", QStringLiteral("X^2/8-Y^2/8"));
+            test::Snapshot(topic, QStringLiteral("topic"));
+        },
         [&](TForm42& panel) {
+            test::Snapshot(panel, QStringLiteral("panel"));
             EXPECT_EQ(panel.Caption(), QStringLiteral("3D-Surfaces in explicit form"));
             ASSERT_NE(Form41, nullptr);
             EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D-Surfaces in explicit form")));
