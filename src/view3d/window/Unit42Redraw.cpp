@@ -41,6 +41,15 @@ ExplicitSurfaceInput SurfaceInputOf(const TForm42& panel) {
     return input;
 }
 
+// Copies the picture into the kept one, which follows the picture window's
+// size (the window manager may size it after the panel made the bitmap).
+void KeepPicture(const Bitmap& picture) {
+    if (!SceneBackBitmap) return;
+    if (SceneBackBitmap->Width() != picture.Width() || SceneBackBitmap->Height() != picture.Height())
+        SceneBackBitmap->SetSize(picture.Width(), picture.Height());
+    SceneBackBitmap->Canvas().Draw(0, 0, picture);
+}
+
 }  // namespace
 
 bool SurfaceFrameShown() {
@@ -193,7 +202,7 @@ void TForm42::Button1Click(QObject* Sender) {
     FillVerticalGradient(picture, Graph3DBackColor1, Graph3DBackColor2);
     PaintScene(picture);
     Form41->ShowPicture(picture);
-    if (SceneBackBitmap) SceneBackBitmap->Canvas().Draw(0, 0, picture);
+    KeepPicture(picture);
 }
 
 void TForm42::PaintLoopFrame() {
@@ -206,7 +215,7 @@ void TForm42::PaintLoopFrame() {
     DrawKindScene(frame);
     DrawMainAxesCross(frame);
     Form41->ShowPicture(frame);
-    if (SceneBackBitmap) SceneBackBitmap->Canvas().Draw(0, 0, frame);
+    KeepPicture(frame);
 }
 
 }  // namespace kv

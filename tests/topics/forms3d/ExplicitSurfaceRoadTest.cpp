@@ -102,6 +102,8 @@ TEST_F(ExplicitSurfaceRoad, SurfaceIsShownTurnedAndClosedWithEsc) {
             EXPECT_EQ(SurfaceGrid, 2);
             EXPECT_GT(SurfaceMediumSegments.size(), 1000u);
             EXPECT_GT(PixelsOf(Graph3DObjectColor1), 500);
+            // the kept picture is the whole picture window, whatever size the window took
+            EXPECT_EQ(SceneBackBitmap->Image().size(), QSize(Form41->Width(), Form41->Height()));
             before = SceneBackBitmap->Image().copy();
             // Holding "+" of the Z row turns the scene about the vertical axis.
             QTest::mousePress(panel.BitBtn3, Qt::LeftButton);
