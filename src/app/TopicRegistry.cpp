@@ -5,6 +5,7 @@
 
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
+#include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit79.h"
@@ -33,6 +34,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {12, &OpenTopic<TForm12, Form12>},
     {70, &OpenTopic<TForm70, Form70>},
     {79, &OpenTopic<TForm79, Form79>},
+    {110, &OpenTopic<TForm110, Form110>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},
     {352, &OpenTopic<TForm352, Form352>},

@@ -1,0 +1,505 @@
+// "3D - Surfaces in explicit form" topic window: controls, menus, the rules
+// of its modes and the stored formula list.
+#include "topics/forms3d/Unit110.h"
+
+#include "app/Unit106.h"
+#include "core/files/ListFiles.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "core/formula/FormulaCheck.h"
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/ProgramFolder.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+#include "topics/forms3d/SurfaceLegend.h"
+#include "view3d/builders/ExplicitSurfaceState.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHelpContext = 5100;
+constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
+constexpr char16_t kSignedMask[] = u"#9999,999;1; ";
+constexpr char16_t kRangeMask[] = u"9999,999;1; ";
+constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgDeleteAll = 71,
+              kMsgLoadLibrary = 160, kMsgSaveLibrary = 161;
+
+QString ListFilePath() { return ProgramFolder + QStringLiteral("/Files/forxy.fdd"); }
+QString LibraryPath() { return ProgramFolder + QStringLiteral("/Examples/forxy.bsb"); }
+
+Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QString& text) {
+    return Make<Label>(parent, name, bounds, text);
+}
+
+}  // namespace
+
+TForm110::TForm110(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form110"));
+    SetCaption(QStringLiteral("3D - Surfaces in explicit form"));
+    HelpContext = kHelpContext;
+    KeyPreview = true;
+    SetPosition(FormPosition::ScreenCenter);
+    SetBorderStyle(BorderStyle::Single);
+    SetBorderIcons(false, false, false);
+    SetColor(kTopicFaceColor);
+    BuildMenus();
+    SetClientSize(600, 410);
+    BuildInputs();
+    BindHandlers();
+}
+
+TForm110::~TForm110() { SetSurfaceLegend(false); }
+
+void TForm110::BuildMenus() {
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Schliessen1 = Make<MenuItem>(MainMenu1, "Schliessen1", {}, QStringLiteral("&Close"));
+    Formeln1 = Make<MenuItem>(MainMenu1, "Formeln1", {}, QStringLiteral("&Formulae"));
+    FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
+    FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
+    AlleFormelnLoeschen1 = Make<MenuItem>(Formeln1, "AlleFormelnLoeschen1", {}, QStringLiteral("Delete all formulae"));
+    M_Werte = Make<MenuItem>(MainMenu1, "M_Werte", {}, QStringLiteral("&Function values"));
+    // The value table is not built yet.
+    M_Werte->SetEnabled(false);
+    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
+    Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 One surface"));
+    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 One surface"));
+    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &3 One surface"));
+    BeispielZwei1 = Make<MenuItem>(Beispiele1, "BeispielZwei1", {}, QStringLiteral("Example &1 Two surfaces"));
+    BeispielZwei2 = Make<MenuItem>(Beispiele1, "BeispielZwei2", {}, QStringLiteral("Example &2 Two surfaces"));
+    BeispielSegment1 = Make<MenuItem>(Beispiele1, "BeispielSegment1", {}, QStringLiteral("Example 1 &Segment"));
+    BeispielSegment2 = Make<MenuItem>(Beispiele1, "BeispielSegment2", {}, QStringLiteral("Example 2 Seg&ment"));
+    BeispielParameter1 =
+        Make<MenuItem>(Beispiele1, "BeispielParameter1", {}, QStringLiteral("Example 1 Function parameters"));
+    BeispielParameter2 =
+        Make<MenuItem>(Beispiele1, "BeispielParameter2", {}, QStringLiteral("Example2 Function parameters"));
+    BeispielWerte = Make<MenuItem>(Beispiele1, "BeispielWerte", {}, QStringLiteral("Example &Function values"));
+    BeispielWerte->SetEnabled(false);   // opens the value table, not built yet
+    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+    BibliothekLaden1 =
+        Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
+    BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {},
+                                          QStringLiteral("Example - Load and save formula library"));
+    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
+    Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
+    RelRotation1 = Make<MenuItem>(BeispieleII1, "RelRotation1", {}, QStringLiteral("Graph - &Rel. Rotation"));
+    for (int k = 1; k <= 8; ++k) {
+        const QByteArray name = "GraphLayout" + QByteArray::number(k) + "1";
+        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, name.constData(), {},
+                                              QStringLiteral("Graph - Layout &") + QString::number(k)));
+    }
+    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
+    Druckvorschau1 = Make<MenuItem>(Drucken1, "Druckvorschau1", {}, QStringLiteral("Print preview"));
+    // The report of the stored formulas is not built yet.
+    Druckvorschau1->SetEnabled(false);
+    Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
+    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+
+    Pop_Loeschen = new PopupMenu(this);
+    Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
+    FormelVerwenden1 = Make<MenuItem>(Pop_Loeschen, "FormelVerwenden1", {}, QStringLiteral("Use formula"));
+    N2 = Make<MenuItem>(Pop_Loeschen, "N2", {}, QStringLiteral("-"));
+    FormelLoeschen2 = Make<MenuItem>(Pop_Loeschen, "FormelLoeschen2", {}, QStringLiteral("Delete formula"));
+    PopupMenu1 = new PopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    FormelSpeichern2 = Make<MenuItem>(PopupMenu1, "FormelSpeichern2", {}, QStringLiteral("Save formula"));
+}
+
+void TForm110::BuildInputs() {
+    QWidget* c = Client();
+    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 4, 584, 78}, QStringLiteral("Function z = f(x,y)"));
+    Lbl_Oben = CaptionLabel(GroupBox1, "Lbl_Oben", {10, 24, 100, 16}, QStringLiteral("z = f(x,y) ="));
+    Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {112, 20, 462, 22});
+    Lbl_Unten = CaptionLabel(GroupBox1, "Lbl_Unten", {10, 52, 100, 16}, QStringLiteral("z2 = f(x,y) ="));
+    Ed_Formel2 = Make<Edit>(GroupBox1, "Ed_Formel2", {112, 48, 462, 22});
+    Rb_1 = Make<RadioButton>(GroupBox1, "Rb_1", {0, 0, 10, 10});
+    Rb_2 = Make<RadioButton>(GroupBox1, "Rb_2", {0, 0, 10, 10});
+    Rb_1->SetChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Unten, Ed_Formel2, Rb_1, Rb_2}) w->hide();
+
+    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 88, 170, 160}, QStringLiteral("Display"));
+    CaptionLabel(GroupBox2, "Label1", {8, 24, 104, 16}, QStringLiteral("Coordinate range:"));
+    Ed_1 = Make<MaskEdit>(GroupBox2, "Ed_1", {114, 20, 50, 22});
+    Rb_Grob = Make<RadioButton>(GroupBox2, "Rb_Grob", {10, 50, 150, 20}, QStringLiteral("Coarse"));
+    Rb_Mittel = Make<RadioButton>(GroupBox2, "Rb_Mittel", {10, 72, 150, 20}, QStringLiteral("Medium"));
+    Rb_Fein = Make<RadioButton>(GroupBox2, "Rb_Fein", {10, 94, 150, 20}, QStringLiteral("Fine"));
+    Rb_Mittel->SetChecked(true);
+    Chb_ZweiEb = Make<CheckBox>(GroupBox2, "Chb_ZweiEb", {10, 126, 150, 20}, QStringLiteral("Show 2 surfaces"));
+
+    GroupBox3 = Make<GroupBox>(c, "GroupBox3", {186, 88, 254, 160}, QStringLiteral("Segment"));
+    static constexpr const char* kFromNames[] = {"Label2", "Label3", "Label4"};
+    static constexpr const char* kToNames[] = {"Label5", "Label6", "Label7"};
+    static constexpr const char* kAxes[] = {"x", "y", "z"};
+    MaskEdit** from[] = {&Ed_X_Von, &Ed_Y_Von, &Ed_Z_Von};
+    MaskEdit** to[] = {&Ed_X_Bis, &Ed_Y_Bis, &Ed_Z_Bis};
+    static constexpr const char* kFromEdits[] = {"Ed_X_Von", "Ed_Y_Von", "Ed_Z_Von"};
+    static constexpr const char* kToEdits[] = {"Ed_X_Bis", "Ed_Y_Bis", "Ed_Z_Bis"};
+    for (int k = 0; k < 3; ++k) {
+        const int top = 20 + 26 * k;
+        const QString axis = QString::fromLatin1(kAxes[k]);
+        CaptionLabel(GroupBox3, kFromNames[k], {8, top + 4, 56, 16}, QStringLiteral("from ") + axis + QStringLiteral(" ="));
+        *from[k] = Make<MaskEdit>(GroupBox3, kFromEdits[k], {64, top, 54, 22});
+        CaptionLabel(GroupBox3, kToNames[k], {126, top + 4, 42, 16}, QStringLiteral("to ") + axis + QStringLiteral(" ="));
+        *to[k] = Make<MaskEdit>(GroupBox3, kToEdits[k], {170, top, 54, 22});
+    }
+    Chb_1 = Make<CheckBox>(GroupBox3, "Chb_1", {8, 102, 106, 20}, QStringLiteral("Mark segment"));
+    Chb_2 = Make<CheckBox>(GroupBox3, "Chb_2", {8, 128, 110, 20}, QStringLiteral("Show segment"));
+    Chb_Seg = Make<CheckBox>(GroupBox3, "Chb_Seg", {114, 102, 138, 20}, QStringLiteral("Segment with frame"));
+    Chb_Seg->SetChecked(true);
+    Chb_Seg->SetEnabled(false);
+
+    GroupBox5 = Make<GroupBox>(c, "GroupBox5", {444, 88, 148, 62}, QStringLiteral("Options"));
+    RadioButton1 = Make<RadioButton>(GroupBox5, "RadioButton1", {8, 18, 136, 20}, QStringLiteral("Without parameter"));
+    RadioButton2 = Make<RadioButton>(GroupBox5, "RadioButton2", {8, 38, 136, 20}, QStringLiteral("With parameter"));
+    RadioButton1->SetChecked(true);
+
+    GroupBox4 = Make<GroupBox>(c, "GroupBox4", {444, 154, 148, 94}, QStringLiteral("Function parameter p"));
+    CaptionLabel(GroupBox4, "Label8", {8, 22, 66, 16}, QStringLiteral("from p ="));
+    Ed_Von_Par = Make<MaskEdit>(GroupBox4, "Ed_Von_Par", {76, 18, 56, 22});
+    CaptionLabel(GroupBox4, "Label9", {8, 46, 66, 16}, QStringLiteral("to p ="));
+    Ed_Bis_Par = Make<MaskEdit>(GroupBox4, "Ed_Bis_Par", {76, 42, 56, 22});
+    CaptionLabel(GroupBox4, "Label10", {8, 70, 66, 16}, QStringLiteral("Step width:"));
+    Ed_Sw = Make<MaskEdit>(GroupBox4, "Ed_Sw", {76, 66, 56, 22});
+
+    Gb_AlleFormeln = Make<GroupBox>(c, "Gb_AlleFormeln", {8, 254, 584, 100}, QStringLiteral("Available functions"));
+    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 18, 568, 74});
+    Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
+    Lb_Formeln->SetPopupMenu(Pop_Loeschen);
+
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 362, 600, 48});
+    Pan_Unten->SetBevelOuter(BevelCut::None);
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
+    Btn_Fertig->SetModalResult(mrAbort);
+    Image3 = Make<Image>(Pan_Unten, "Image3", {560, 10, 28, 28});
+}
+
+void TForm110::BindHandlers() {
+    Schliessen1->OnClick = [this](QObject*) { Close(); };
+    FormelSpeichern1->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
+    FormelSpeichern2->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
+    FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
+    FormelLoeschen2->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
+    AlleFormelnLoeschen1->OnClick = [this](QObject* s) { AlleFormelnLoeschen1Click(s); };
+    FormelVerwenden1->OnClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
+    Lb_Formeln->OnDblClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
+    Formeln1->OnClick = [this](QObject* s) { Formeln1Popup(s); };
+    Pop_Loeschen->OnPopup = [this](QObject* s) { Pop_LoeschenPopup(s); };
+    BibliothekLaden1->OnClick = [this](QObject* s) { BibliothekLaden1Click(s); };
+    BibliothekSpeichern1->OnClick = [this](QObject* s) { BibliothekSpeichern1Click(s); };
+    for (MenuItem* item : {Beispiel1, Beispiel2, Beispiel3, BeispielZwei1, BeispielZwei2, BeispielSegment1,
+                           BeispielSegment2, BeispielParameter1, BeispielParameter2})
+        item->OnClick = [this](QObject* s) { ExampleClick(s); };
+    for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
+    Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
+    RelRotation1->OnClick = [this](QObject* s) { RelRotation1Click(s); };
+    Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
+    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+
+    RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
+    RadioButton2->OnClick = [this](QObject* s) { RadioButton2Click(s); };
+    Chb_ZweiEb->OnClick = [this](QObject* s) { Chb_ZweiEbClick(s); };
+    Rb_Grob->OnClick = [this](QObject* s) { Rb_GrobClick(s); };
+    Rb_Mittel->OnClick = [this](QObject* s) { Rb_GrobClick(s); };
+    Rb_Fein->OnClick = [this](QObject* s) { Rb_FeinClick(s); };
+    Chb_1->OnClick = [this](QObject* s) { Chb_1Click(s); };
+    Chb_2->OnClick = [this](QObject* s) { Chb_2Click(s); };
+    Ed_Formel->OnEnter = [this](QObject*) { Rb_1->SetChecked(true); };
+    Ed_Formel2->OnEnter = [this](QObject*) { Rb_2->SetChecked(true); };
+    for (Edit* e : {Ed_Formel, Ed_Formel2}) {
+        e->OnKeyPress = [this](QObject* s, char16_t& k) { FormulaKeyPress(s, k); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
+        e->OnClick = [this, e](QObject*) {
+            if (LibraryShown == 0) e->SetPopupMenu(PopupMenu1);
+        };
+    }
+    for (MaskEdit* e : NumberEdits()) {
+        e->OnExit = [this](QObject* s) { NumberEditExit(s); };
+        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
+    }
+    Ed_1->OnExit = [this](QObject* s) { Ed_1Exit(s); };
+}
+
+std::vector<MaskEdit*> TForm110::NumberEdits() const {
+    return {Ed_1, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw};
+}
+
+void TForm110::FormCreate() {
+    // The edits sit inside their groups here and the menu bar lies above the
+    // client area, so the groups keep their places: the layout only gives the
+    // controls the topic look.
+    LayoutTopicForm(this, 0, 0, 0,
+                    {"Groupbox1", "Groupbox2", "Groupbox3", "Gb_AlleFormeln", "Lb_Formeln", "Groupbox5", "Groupbox4",
+                     "Ed_Formel", "Ed_1", "Ed_X_Von", "Ed_Y_Von", "Ed_Z_Von", "Ed_X_Bis", "Ed_Y_Bis", "Ed_Z_Bis",
+                     "Chb_1", "Chb_2", "Chb_seg"});
+    LayoutVariant = ExampleScaling = LibraryShown = 0;
+    SurfaceValueExample = 0;
+    SurfaceTwoSurfaces = 0;
+    LoadFormulaList();
+    SetEditMasks({Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw},
+                 QString::fromUtf16(kSignedMask));
+    SetEditMasks({Ed_1}, QString::fromUtf16(kRangeMask));
+    Ed_1->SetText(QStringLiteral("5"));
+    Ed_X_Von->SetText(QStringLiteral("-2"));
+    Ed_X_Bis->SetText(QStringLiteral("2"));
+    Ed_Y_Von->SetText(QStringLiteral("-2"));
+    Ed_Y_Bis->SetText(QStringLiteral("2"));
+    Ed_Z_Von->SetText(QStringLiteral("-1"));
+    Ed_Z_Bis->SetText(QStringLiteral("1"));
+    Ed_Von_Par->SetText(QStringLiteral("-5"));
+    Ed_Bis_Par->SetText(QStringLiteral("5"));
+    Ed_Sw->SetText(DecimalComma ? QStringLiteral("0,5") : QStringLiteral("0.5"));
+    AlignMaskEditNumbers(NumberEdits());
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    SetSurfaceLegend(true);
+}
+
+void TForm110::FormActivate() {
+    if (Form106) Form106->SetTopicStatus(QStringLiteral(" 3D - Surfaces in explicit form (lattice model)"));
+}
+
+void TForm110::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void TForm110::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void TForm110::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+    (void)Shift;
+    if (Key != kKeyEnter) return;
+    Key = 0;
+    if (Sender == Ed_Z_Bis) Ed_Formel->SetFocus();
+    else if (Sender == Ed_Sw) Ed_Von_Par->SetFocus();
+    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
+}
+
+void TForm110::FormulaKeyPress(QObject* Sender, char16_t& Key) {
+    (void)Sender;
+    if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - u'a' + u'A');
+    if (Key == u',' && DecimalComma == 0) Key = u'.';
+}
+
+void TForm110::NumberEditExit(QObject* Sender) {
+    if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
+}
+
+void TForm110::Ed_1Exit(QObject* Sender) {
+    if (StrToFloatLenient(Ed_1->Text()) == 0) Ed_1->SetText(QStringLiteral("1"));
+    NumberEditExit(Sender);
+}
+
+void TForm110::ShowTwoSurfaces(bool two) {
+    Ed_Formel2->SetVisible(two);
+    Lbl_Unten->SetVisible(two);
+    Lbl_Oben->SetCaption(two ? QStringLiteral("z1 = f(x,y) =") : QStringLiteral("z = f(x,y) ="));
+    GroupBox1->SetCaption(two ? QStringLiteral("Functions z1,z2 = f(x,y)") : QStringLiteral("Function z = f(x,y)"));
+}
+
+void TForm110::RadioButton2Click(QObject* Sender) {
+    (void)Sender;
+    if (!RadioButton2->Checked()) return;
+    Chb_ZweiEb->SetChecked(false);
+    M_Werte->SetEnabled(false);
+    Lbl_Oben->SetCaption(QStringLiteral("z = f(p,x,y) ="));
+}
+
+void TForm110::RadioButton1Click(QObject* Sender) {
+    (void)Sender;
+    if (!RadioButton1->Checked()) return;
+    Lbl_Oben->SetCaption(Chb_ZweiEb->Checked() ? QStringLiteral("z1 = f(x,y) =") : QStringLiteral("z = f(x,y) ="));
+}
+
+void TForm110::Chb_ZweiEbClick(QObject* Sender) {
+    (void)Sender;
+    const bool two = Chb_ZweiEb->Checked();
+    ShowTwoSurfaces(two);
+    if (two) {
+        RadioButton1->SetChecked(true);
+    } else {
+        Chb_1->SetEnabled(true);
+        Chb_2->SetEnabled(true);
+        for (MaskEdit* e : {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis}) e->SetEnabled(true);
+    }
+}
+
+void TForm110::Rb_GrobClick(QObject* Sender) {
+    (void)Sender;
+    ShowTwoSurfaces(Chb_ZweiEb->Checked());
+    Chb_ZweiEb->Show();
+    Chb_1->SetEnabled(true);
+    Chb_2->SetEnabled(true);
+    for (MaskEdit* e : {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis}) e->SetEnabled(true);
+}
+
+void TForm110::Rb_FeinClick(QObject* Sender) {
+    (void)Sender;
+    if (!Rb_Fein->Checked()) return;
+    Chb_ZweiEb->SetChecked(false);
+    Chb_ZweiEb->Hide();
+    ShowTwoSurfaces(false);
+    Chb_1->SetEnabled(false);
+    Chb_2->SetEnabled(false);
+    Chb_Seg->SetEnabled(false);
+    Chb_2->SetChecked(false);
+    for (MaskEdit* e : {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis}) e->SetEnabled(false);
+}
+
+void TForm110::Chb_1Click(QObject* Sender) {
+    (void)Sender;
+    Chb_Seg->SetChecked(true);
+    Chb_Seg->SetEnabled(true);
+    if (Chb_1->Checked()) {
+        Chb_2->SetChecked(false);
+        Chb_Seg->SetEnabled(false);
+    }
+}
+
+void TForm110::Chb_2Click(QObject* Sender) {
+    (void)Sender;
+    if (!Chb_2->Checked()) return;
+    Chb_1->SetChecked(false);
+    Chb_Seg->SetEnabled(true);
+}
+
+void TForm110::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    HelpSystem::ShowContext(kHelpContext);
+}
+
+// --- the formula list ----------------------------------------------------------------
+
+void TForm110::SetListScrollWidth() { SetListBoxScrollWidth(true, {Lb_Formeln}); }
+
+void TForm110::LoadFormulaList() {
+    QStringList lines;
+    if (!LoadListFile(ListFilePath(), lines)) SaveListFile(ListFilePath(), Lb_Formeln->Items().ToStringList());
+    for (const QString& line : lines) {
+        if (ExplicitSurfaceListLine(line)) Lb_Formeln->Items().Add(line);
+    }
+    SetListScrollWidth();
+}
+
+void TForm110::LoadExampleLibraryList() {
+    Lb_Formeln->Clear();
+    QStringList lines;
+    if (!LoadListFile(LibraryPath(), lines)) SaveListFile(LibraryPath(), {});
+    for (const QString& line : lines) {
+        if (ExplicitSurfaceListLine(line)) Lb_Formeln->Items().Add(line);
+    }
+    SetListScrollWidth();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+}
+
+void TForm110::Lb_FormelnDblClick(QObject* Sender) {
+    (void)Sender;
+    const int index = Lb_Formeln->ItemIndex();
+    if (index < 0) return;
+    const QString line = Lb_Formeln->Items()[index];
+    if (Chb_ZweiEb->Checked() && Rb_2->Checked()) Ed_Formel2->SetText(line);
+    else Ed_Formel->SetText(line);
+}
+
+void TForm110::Formeln1Popup(QObject* Sender) {
+    (void)Sender;
+    FormelLoeschen1->SetEnabled(Lb_Formeln->Items().Count() > 0);
+}
+
+void TForm110::Pop_LoeschenPopup(QObject* Sender) {
+    (void)Sender;
+    const bool lines = Lb_Formeln->Items().Count() > 0;
+    FormelVerwenden1->SetVisible(LibraryShown == 0 ? lines : FormelVerwenden1->Visible());
+    N2->SetVisible(LibraryShown == 0 && lines);
+    FormelLoeschen2->SetVisible(LibraryShown == 0 && lines);
+}
+
+void TForm110::FormelSpeichern1Click(QObject* Sender) {
+    (void)Sender;
+    const QString formula = (Chb_ZweiEb->Checked() && Rb_2->Checked() ? Ed_Formel2 : Ed_Formel)->Text().trimmed();
+    if (formula.isEmpty() || !CheckFormula({QStringLiteral("X"), QStringLiteral("Y")}, formula)) {
+        ShowCatalogueMessage(kMsgIncorrect,
+                             {QStringLiteral("Function z = f(x,y)"), QStringLiteral(". This formula cannot be saved")},
+                             MsgDlgType::Error);
+        return;
+    }
+    QStringList lines;
+    LoadListFile(ListFilePath(), lines);
+    if (lines.contains(formula)) {
+        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
+        return;
+    }
+    AppendLinesToFile(ListFilePath(), {formula});
+    Lb_Formeln->Items().Add(formula);
+    SetListScrollWidth();
+    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+}
+
+void TForm110::FormelLoeschen1Click(QObject* Sender) {
+    (void)Sender;
+    const int index = Lb_Formeln->ItemIndex();
+    if (index < 0) return;
+    const QString line = Lb_Formeln->Items()[index];
+    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
+                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
+        DeleteLineFromFile(ListFilePath(), line);
+        Lb_Formeln->Items().Delete(index);
+    }
+    SetListScrollWidth();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+}
+
+void TForm110::AlleFormelnLoeschen1Click(QObject* Sender) {
+    (void)Sender;
+    if (AskCatalogueMessage(kMsgDeleteAll, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
+        for (const QString& line : Lb_Formeln->Items().ToStringList()) DeleteLineFromFile(ListFilePath(), line);
+        Lb_Formeln->Clear();
+    }
+    SetListScrollWidth();
+}
+
+void TForm110::BibliothekLaden1Click(QObject* Sender) {
+    (void)Sender;
+    Ed_1->SetText(QStringLiteral("5"));
+    AlignMaskEditNumbers({Ed_1});
+    Chb_1->SetChecked(false);
+    Chb_2->SetChecked(false);
+    Chb_Seg->SetChecked(false);
+    if (Lb_Formeln->Items().Count() > 0 &&
+        AskCatalogueMessage(kMsgLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    LoadExampleLibraryList();
+    LibraryShown = 1;
+    Formeln1->SetEnabled(false);
+    BibliothekLaden1->SetEnabled(false);
+}
+
+void TForm110::BibliothekSpeichern1Click(QObject* Sender) {
+    (void)Sender;
+    Ed_1->SetText(QStringLiteral("5"));
+    AlignMaskEditNumbers({Ed_1});
+    Chb_1->SetChecked(false);
+    Chb_2->SetChecked(false);
+    Chb_Seg->SetChecked(false);
+    if (Lb_Formeln->Items().Count() > 0 &&
+        AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    LoadExampleLibraryList();
+    QStringList library;
+    LoadListFileQuiet(LibraryPath(), library);
+    SaveListFile(ListFilePath(), library);
+    LibraryShown = 0;
+    Formeln1->SetEnabled(true);
+}
+
+}  // namespace kv

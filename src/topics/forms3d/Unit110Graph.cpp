@@ -1,0 +1,318 @@
+// "3D - Surfaces in explicit form": the Graph command, its examples, layouts
+// and simulation items.
+#include "core/forms/NumberFields.h"
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/StartupSettings.h"
+#include "graph2d/window/GraphState.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/forms3d/Unit110.h"
+#include "view3d/builders/ExplicitSurfaceState.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::int32_t kSceneKind = 101;
+const QString kSection = QStringLiteral("Flaech");
+
+// The formula of "Example &2 One surface" by layout variant.
+QString SecondExampleFormula(std::uint8_t variant) {
+    switch (variant) {
+    case 1:
+        return DecimalComma ? QStringLiteral("(6*COS((X^2+Y^2)/2)/(X^2+Y^2))-0,5+Y/2")
+                            : QStringLiteral("(6*COS((X^2+Y^2)/2)/(X^2+Y^2))-0.5+Y/2");
+    case 2: return QStringLiteral("SIN(ABS(X)+ABS(Y))+Y/2");
+    case 3: return QStringLiteral("SIN(ABS(COS(X))+2*ABS(Y/3))+Y/2");
+    case 4: return QStringLiteral("(-SIN(X/2)*SIN(Y/2))+Y/2");
+    case 5: return QStringLiteral("COS(2+ABS(X^2/5)+2*ABS(Y^2/5)/2)+Y/2");
+    case 6: return QStringLiteral("(5*SIN((X^2+Y^2)/5)/(X^2+Y^2))+Y/2");
+    default: return QStringLiteral("(5*SIN((X^2+Y^2)/2)/(X^2+Y^2))+SIN(X)+Y/2");
+    }
+}
+
+struct Example {
+    const char* item;
+    const char16_t* formula;    // nullptr: by the layout variant
+    const char16_t* formula2;   // two surfaces when set
+    const char* box[6];         // x from, x to, y from, y to, z from, z to
+    bool scaling;               // sets ExampleScaling for the run
+    bool segment;               // "Show segment" and "Segment with frame"
+    bool parameter;             // "With parameter"
+};
+
+constexpr Example kExamples[] = {
+    {"Beispiel1", u"X^2/2+Y^2/2-1", nullptr, {"-2", "2", "-2", "2", "-1", "1"}, true, false, false},
+    {"Beispiel2", nullptr, nullptr, {"-2", "2", "-2", "2", "-0,5", "1"}, true, false, false},
+    {"Beispiel3", u"(12*COS((X^2+Y^2)/4)/(3+X^2+Y^2))+Y/3", nullptr, {"-2", "2", "-2", "2", "-1", "1"}, true, false,
+     false},
+    {"BeispielZwei1", u"(-SIN(X/2)*SIN(Y/2))+Y/2+1", u"-3", {"-2", "2", "-2", "2", "-1", "1"}, false, false, false},
+    {"BeispielZwei2", u"(5*SIN((X^2+Y^2)/2)/(X^2+Y^2))+(X/2)^2+(Y/2)^2", u"COS((X^2-Y^2)/5)+(X*Y/5)",
+     {"-2", "2", "-2", "2", "-1", "1"}, false, false, false},
+    {"BeispielSegment1", u"(12*COS((X^2+Y^2)/4)/(3+X^2+Y^2))", nullptr, {"-2", "3", "-3", "5", "-2", "2"}, false,
+     true, false},
+    {"BeispielSegment2", u"(2*SIN((X^2+Y^2)/2)/(X^2+Y^2))+Y/2", nullptr, {"-3", "3", "-3", "3", "-2", "2"}, false,
+     true, false},
+    {"BeispielParameter1", u"P*COS(X)-Y^2", nullptr, {"-2", "2", "-2", "2", "-1", "1"}, true, false, true},
+    {"BeispielParameter2", u"P*COS(Y/4+P/10*SIN(X))", nullptr, {"-2", "2", "-2", "2", "-1", "1"}, true, false, true},
+};
+constexpr int kSecondExample = 1;
+
+// A complete look of a layout item; -1 leaves a switch or colour unchanged.
+struct Layout {
+    std::uint8_t variant;
+    int scaling, term;
+    TColor backHigh, backLow;   // HintergrundColor1 on a high-colour display / both otherwise
+    TColor object2;
+    TColor fillHigh, fillLow;
+    TColor frameColor;
+    std::uint8_t frameOn, mainAxes, coordAxes, frameStyle;
+    bool clearScaling, clearTerm;
+};
+
+constexpr TColor kUnchanged = -1;
+constexpr Layout kLayouts[8] = {
+    {6, 0, 1, 0xFF8000, 0x800000, 0xFFFFFF, 0x4F4280, 0x800000, 0, 1, 0, 0, 3, true, true},
+    {5, 1, 0, 0xFF8000, 0x800000, 0xFFFFFF, 0x0000FF, 0x808080, 0, 1, 0, 0, 3, true, false},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false, false},   // layout 3: the fixed colour set
+    {2, 1, -1, 0x808000, 0x800000, 0xFFFFFF, 0x8000FF, 0x800000, 0, 1, 0, 0, 3, true, false},
+    {3, 0, -1, 0x0000FF, 0x800000, 0xFFFFFF, 0x008000, 0x008000, 0, 1, 0, 1, 3, false, false},
+    {3, 0, 1, 0xFF8000, 0x800000, 0xFFFFFF, 0x800000, 0x800000, 0xFFFFFF, 1, 0, 0, 2, false, true},
+    {4, -1, 1, 0xFF8080, 0x800000, 0xFFFFFF, 0xC08000, 0xFF0000, 0, 1, 0, 1, 3, false, true},
+    {1, 0, -1, 0xFF8000, 0x800000, kUnchanged, 0xFF0000, 0xFF0000, 0, 0, 0, 0, 0, false, false},
+};
+
+void SetBackground(TColor high) {
+    if (HighColourDisplay) {
+        Graph3DBackColor1 = high;
+        Graph3DBackColor2 = 0;
+    } else {
+        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
+    }
+}
+
+}  // namespace
+
+SurfaceFormInput TForm110::Input() const {
+    SurfaceFormInput in;
+    in.TwoSurfaces = Chb_ZweiEb->Checked();
+    in.ParameterMode = RadioButton2->Checked();
+    in.MarkSegment = Chb_1->Checked();
+    in.ShowSegment = Chb_2->Checked();
+    in.Formula1 = Ed_Formel->Text();
+    in.Formula2 = Ed_Formel2->Text();
+    in.Range = Ed_1->Text();
+    in.Box = {Ed_X_Von->Text(), Ed_X_Bis->Text(), Ed_Y_Von->Text(), Ed_Y_Bis->Text(), Ed_Z_Von->Text(),
+              Ed_Z_Bis->Text()};
+    in.ParamStep = Ed_Sw->Text();
+    in.ParamFrom = Ed_Von_Par->Text();
+    in.ParamTo = Ed_Bis_Par->Text();
+    return in;
+}
+
+void TForm110::LoadSurfaceSettings() {
+    const bool fixed = Graph3DFixedColors != 0;
+    const bool keep = Graph3DKeepLayout != 0;
+    LoadGraph3DSettings(kSection, Graph3DTopicKeys({QStringLiteral("ObjektColor2")}, false, fixed, keep));
+    if (fixed) {
+        Graph3DFillLineColor = 0;
+        Graph3DScaleColor = 0xC0C0C0;
+        if (HighColourDisplay) {
+            Graph3DBackColor1 = 0xFF8000;
+            Graph3DBackColor2 = 0;
+        } else {
+            Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
+        }
+        Graph3DObjectColor1 = 0xFFFFFF;
+        Graph3DObjectColor2 = 0xFFFF00;
+        Graph3DFrameFillColor = HighColourDisplay ? 0x808000 : 0x800000;
+        Graph3DFrameColor = 0;
+        Graph3DFrameColor2 = 0;
+        Graph3DTextColor = 0xFFFFFF;
+        if (!keep) {
+            Graph3DFrameOn = 1;
+            Graph3DShowMainAxes = 0;
+            Graph3DShowCoordAxes = 0;
+            Graph3DFrameStyle = 3;
+        }
+    }
+    if (ExampleScaling) Graph3DShowScaling = 1;
+    if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
+}
+
+void TForm110::Btn_GraphClick(QObject* Sender) {
+    (void)Sender;
+    ReuseBracketCount = 0;
+    SurfaceTwoSurfaces = Chb_ZweiEb->Checked() ? 1 : 0;
+    const SurfaceFormInput in = Input();
+    double range = 0;
+    std::array<double, 6> box{};
+    try {
+        const SurfaceRefusal refusal = CheckSurfaceFormInput(in);
+        if (refusal.Message != 0) {
+            ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
+            return;
+        }
+        range = static_cast<double>(StrToFloat(StripBlanks(in.Range)));
+        for (std::size_t k = 0; k < box.size(); ++k)
+            box[k] = StoredBoxBound(static_cast<double>(StrToFloat(StripBlanks(in.Box[k]))));
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
+    SurfaceGrid = Rb_Grob->Checked() ? 1 : Rb_Mittel->Checked() ? 2 : 3;
+    SurfaceRange = range;
+    SurfaceBoxXFrom = box[0];
+    SurfaceBoxXTo = box[1];
+    SurfaceBoxYFrom = box[2];
+    SurfaceBoxYTo = box[3];
+    SurfaceBoxZFrom = box[4];
+    SurfaceBoxZTo = box[5];
+    GraphFunctionTerm = Ed_Formel->Text().trimmed();
+    if (LayoutVariant == 0) {
+        try {
+            LoadSurfaceSettings();
+        } catch (const ConvertError& error) {
+            ShowErrorMessage(error.Message());
+            return;
+        }
+    }
+    AxisLabelRange = range;
+    SceneKind = kSceneKind;
+    CreateFormIfNeeded(Form42);
+    ShowFormModal(Form42, 1);
+}
+
+void TForm110::RunExample(int index) {
+    const Example& e = kExamples[index];
+    RadioButton1->SetChecked(true);
+    Rb_Mittel->SetChecked(true);
+    Rb_GrobClick(Rb_Mittel);
+    const bool two = e.formula2 != nullptr;
+    Chb_ZweiEb->SetChecked(two);
+    ShowTwoSurfaces(two);
+    Chb_1->SetChecked(false);
+    Chb_2->SetChecked(e.segment);
+    Chb_Seg->SetChecked(e.segment);
+    if (e.parameter) RadioButton2->SetChecked(true);
+    SetEditMasks({Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis}, QStringLiteral("#9999,999;1; "));
+    SetEditMasks({Ed_1}, QStringLiteral("9999,999;1; "));
+    Ed_Formel->SetText(e.formula ? QString::fromUtf16(e.formula) : SecondExampleFormula(LayoutVariant));
+    Ed_Formel2->SetText(two ? QString::fromUtf16(e.formula2) : QString());
+    Ed_1->SetText(QStringLiteral("5"));
+    MaskEdit* box[] = {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis};
+    for (int k = 0; k < 6; ++k) box[k]->SetText(DecimalToLocale(QString::fromLatin1(e.box[k]).replace(u',', u'.')));
+    AlignMaskEditNumbers(NumberEdits());
+    Graph3DFixedColors = 1;
+    if (e.scaling) ExampleScaling = 1;
+    Btn_GraphClick(Btn_Graph);
+    ExampleScaling = 0;
+}
+
+void TForm110::ExampleClick(QObject* Sender) {
+    const QString name = Sender ? Sender->objectName() : QString();
+    for (int k = 0; k < static_cast<int>(std::size(kExamples)); ++k) {
+        if (name != QLatin1String(kExamples[k].item)) continue;
+        const bool look = kExamples[k].formula2 != nullptr;
+        if (look) {
+            // the look of the two-surface examples
+            Graph3DShowScaling = 0;
+            Graph3DShowFunctionTerm = 1;
+            Graph3DScaleColor = 0xFFFFFF;
+            SetBackground(0xFF8000);
+            Graph3DFrameFillColor = HighColourDisplay ? 0x808000 : 0x800000;
+            Graph3DObjectColor1 = Graph3DObjectColor2 = 0xFFFFFF;
+            Graph3DFrameColor = Graph3DFrameColor2 = 0;
+            Graph3DTextColor = 0xFFFFFF;
+            Graph3DFrameOn = 1;
+            Graph3DShowMainAxes = 0;
+            Graph3DShowCoordAxes = 0;
+            Graph3DFrameStyle = 3;
+            LayoutVariant = 6;
+        }
+        RunExample(k);
+        if (look) {
+            LayoutVariant = 0;
+            Graph3DShowScaling = 0;
+            Graph3DShowFunctionTerm = 0;
+        }
+        return;
+    }
+}
+
+void TForm110::LayoutClick(QObject* Sender) {
+    int index = -1;
+    for (std::size_t k = 0; k < GraphLayouts.size(); ++k) {
+        if (Sender == GraphLayouts[k]) index = static_cast<int>(k);
+    }
+    if (index < 0) return;
+    if (index == 2) {
+        Graph3DFixedColors = 1;
+        Graph3DShowFunctionTerm = 1;
+        Graph3DKeepLayout = 1;
+        Graph3DShowMainAxes = 0;
+        Graph3DShowCoordAxes = 0;
+        Graph3DFrameStyle = 3;
+        Graph3DFrameOn = 1;
+        LayoutVariant = 0;
+        RunExample(kSecondExample);
+        Graph3DKeepLayout = 0;
+        Graph3DShowFunctionTerm = 0;
+        return;
+    }
+    const Layout& l = kLayouts[index];
+    if (l.scaling >= 0) Graph3DShowScaling = static_cast<std::uint8_t>(l.scaling);
+    if (l.term >= 0) Graph3DShowFunctionTerm = static_cast<std::uint8_t>(l.term);
+    Graph3DScaleColor = 0xFFFFFF;
+    Graph3DObjectColor1 = 0xFFFFFF;
+    Graph3DFrameColor2 = 0;
+    Graph3DTextColor = 0xFFFFFF;
+    SetBackground(l.backHigh);
+    if (l.object2 != kUnchanged) Graph3DObjectColor2 = l.object2;
+    Graph3DFrameFillColor = HighColourDisplay ? l.fillHigh : l.fillLow;
+    Graph3DFrameColor = l.frameColor;
+    Graph3DFrameOn = l.frameOn;
+    Graph3DShowMainAxes = l.mainAxes;
+    Graph3DShowCoordAxes = l.coordAxes;
+    Graph3DFrameStyle = l.frameStyle;
+    LayoutVariant = l.variant;
+    RunExample(kSecondExample);
+    LayoutVariant = 0;
+    if (l.clearScaling) Graph3DShowScaling = 0;
+    if (l.clearTerm) Graph3DShowFunctionTerm = 0;
+}
+
+void TForm110::Simulation1Click(QObject* Sender) {
+    (void)Sender;
+    Graph3DFixedColors = 1;
+    Graph3DKeepLayout = 1;
+    Graph3DShowMainAxes = 0;
+    Graph3DShowCoordAxes = 1;
+    Graph3DFrameStyle = 3;
+    Graph3DFrameOn = 1;
+    Graph3DStartSimulation = 1;
+    Graph3DShowFunctionTerm = 0;
+    LayoutVariant = 0;
+    RunExample(kSecondExample);
+    Graph3DStartSimulation = 0;
+    Graph3DKeepLayout = 0;
+}
+
+void TForm110::RelRotation1Click(QObject* Sender) {
+    (void)Sender;
+    Graph3DRelRotation = 1;
+    Graph3DStartSimulation = 1;
+    LayoutClick(GraphLayouts[0]);
+    Graph3DStartSimulation = 0;
+    Graph3DKeepLayout = 0;
+    Graph3DRelRotation = 0;
+}
+
+}  // namespace kv

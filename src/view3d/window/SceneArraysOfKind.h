@@ -1,0 +1,26 @@
+// The scene arrays of the current scene kind, as the rotation loop moves them
+// and the redraw and the loop's frames draw them.
+#pragma once
+#include <vector>
+
+#include "view3d/engine/Segment3D.h"
+
+namespace kv {
+
+class Bitmap;
+
+// The explicit surface array of the current grid (coarse, medium or fine).
+SegmentSpan SurfaceArrayOfGrid();
+// The arrays the loop's commands move after the frame and the axes, in order.
+std::vector<SegmentSpan> SceneArraysOfKind();
+// The segment box of the explicit surface is built and drawn.
+bool SurfaceFrameShown();
+
+// The frame as lines by the frame style (style 3 fills the back faces).
+void DrawLineFrame(Bitmap& picture);
+// The scene of the kind with its renderers and colours.
+void DrawKindScene(Bitmap& picture);
+// The red cross of the main axes over the whole picture, when it is switched on.
+void DrawMainAxesCross(Bitmap& picture);
+
+}  // namespace kv

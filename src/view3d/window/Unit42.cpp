@@ -1,0 +1,319 @@
+// 3D window: the control panel, its set-up per scene kind and its closing.
+#include "view3d/window/Unit42.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "core/forms/NumberFieldText.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Screen.h"
+#include "platform/ui/Controls.h"
+#include "topics/forms3d/Unit110.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/ViewControls.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 203;
+constexpr int kDesignHeight = 311;
+constexpr int kIdleInterval = 20;   // ms between passes while no command is held
+
+BitBtn* ViewButton(QWidget* parent, const char* name, QRect bounds, const QString& caption, const QString& hint) {
+    BitBtn* button = Make<BitBtn>(parent, name, bounds, caption);
+    button->SetHint(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(false);
+    return button;
+}
+
+}  // namespace
+
+TForm42::TForm42(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form42"));
+    SetCaption(QStringLiteral(" Vector-Graph"));
+    SetBorderStyle(BorderStyle::Single);
+    SetBorderIcons(false, false, false);
+    KeyPreview = true;
+    SetClientSize(kClientWidth, kDesignHeight);
+    QFont font = this->font();
+    font.setFamily(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    BuildControls();
+    BuildLowerControls();
+    BindHandlers();
+    LoopTimer = Make<Timer>(this, "LoopTimer");
+    LoopTimer->SetEnabled(false);
+    LoopTimer->SetInterval(kIdleInterval);
+    LoopTimer->OnTimer = [this](QObject*) { RotationPass(); };
+    qApp->installEventFilter(this);
+}
+
+TForm42::~TForm42() { qApp->removeEventFilter(this); }
+
+void TForm42::BuildControls() {
+    QWidget* c = Client();
+    Bevel1 = Make<Bevel>(c, "Bevel1", {2, 2, 98, 110});
+    Bevel2 = Make<Bevel>(c, "Bevel2", {102, 2, 99, 110});
+    BitBtn1 = ViewButton(c, "BitBtn1", {6, 5, 42, 22}, QStringLiteral("+"), QStringLiteral("Enlarge"));
+    BitBtn2 = ViewButton(c, "BitBtn2", {52, 5, 42, 22}, QStringLiteral("-"), QStringLiteral("Shrink"));
+    Lbl_1 = Make<Label>(c, "Lbl_1", {10, 36, 14, 16}, QStringLiteral("X"));
+    Lbl_2 = Make<Label>(c, "Lbl_2", {10, 62, 14, 16}, QStringLiteral("Y"));
+    Lbl_3 = Make<Label>(c, "Lbl_3", {10, 88, 14, 16}, QStringLiteral("Z"));
+    BitBtn7 = ViewButton(c, "BitBtn7", {28, 32, 32, 22}, QStringLiteral("+"), QString());
+    BitBtn8 = ViewButton(c, "BitBtn8", {62, 32, 32, 22}, QStringLiteral("-"), QString());
+    BitBtn5 = ViewButton(c, "BitBtn5", {28, 58, 32, 22}, QStringLiteral("+"), QString());
+    BitBtn6 = ViewButton(c, "BitBtn6", {62, 58, 32, 22}, QStringLiteral("-"), QString());
+    BitBtn3 = ViewButton(c, "BitBtn3", {28, 84, 32, 22}, QStringLiteral("+"), QString());
+    BitBtn4 = ViewButton(c, "BitBtn4", {62, 84, 32, 22}, QStringLiteral("-"), QString());
+
+    Chb_Auswahl = Make<CheckBox>(c, "Chb_Auswahl", {106, 5, 94, 20}, QStringLiteral("Rel. rotation"));
+    Chb_Auswahl->setFocusPolicy(Qt::NoFocus);
+    BitBtn9 = ViewButton(c, "BitBtn9", {138, 30, 28, 24}, QStringLiteral("\u2191"), QString());
+    BitBtn16 = ViewButton(c, "BitBtn16", {170, 30, 28, 24}, QStringLiteral("\u2197"), QString());
+    BitBtn10 = ViewButton(c, "BitBtn10", {106, 56, 28, 24}, QStringLiteral("\u2190"), QString());
+    BitBtn11 = ViewButton(c, "BitBtn11", {170, 56, 28, 24}, QStringLiteral("\u2192"), QString());
+    BitBtn15 = ViewButton(c, "BitBtn15", {106, 82, 28, 24}, QStringLiteral("\u2199"), QString());
+    BitBtn12 = ViewButton(c, "BitBtn12", {138, 82, 28, 24}, QStringLiteral("\u2193"), QString());
+
+    Lbl_5 = Make<Label>(c, "Lbl_5", {110, 36, 14, 16}, QStringLiteral("X"));
+    Lbl_6 = Make<Label>(c, "Lbl_6", {110, 62, 14, 16}, QStringLiteral("Y"));
+    Lbl_7 = Make<Label>(c, "Lbl_7", {110, 88, 14, 16}, QStringLiteral("Z"));
+    BitBtn17 = ViewButton(c, "BitBtn17", {128, 32, 32, 22}, QStringLiteral("+"), QString());
+    BitBtn18 = ViewButton(c, "BitBtn18", {164, 32, 32, 22}, QStringLiteral("-"), QString());
+    BitBtn19 = ViewButton(c, "BitBtn19", {128, 58, 32, 22}, QStringLiteral("+"), QString());
+    BitBtn20 = ViewButton(c, "BitBtn20", {164, 58, 32, 22}, QStringLiteral("-"), QString());
+    BitBtn21 = ViewButton(c, "BitBtn21", {128, 84, 32, 22}, QStringLiteral("+"), QString());
+    BitBtn22 = ViewButton(c, "BitBtn22", {164, 84, 32, 22}, QStringLiteral("-"), QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{Lbl_5, Lbl_6, Lbl_7, BitBtn17, BitBtn18, BitBtn19, BitBtn20,
+                                                      BitBtn21, BitBtn22})
+        w->hide();
+
+    BitBtn14 = Make<BitBtn>(c, "BitBtn14", {4, 116, 96, 24}, QStringLiteral("Close"));
+    Button1 = Make<Button>(c, "Button1", {104, 116, 96, 24}, QStringLiteral("Original state"));
+    Btn_Sim = Make<Button>(c, "Btn_Sim", {4, 144, 96, 24}, QStringLiteral("Simul. start"));
+    Btn_Option = Make<Button>(c, "Btn_Option", {104, 144, 96, 24}, QStringLiteral("Options"));
+    // The 3D options are not built yet.
+    Btn_Option->SetEnabled(false);
+    Btn_Tool = Make<Button>(c, "Btn_Tool", {104, 172, 96, 24}, QStringLiteral("Show tools"));
+    Btn_Tool->hide();
+    Btn_Funktion = Make<Button>(c, "Btn_Funktion", {168, 174, 32, 22}, QStringLiteral("f"));
+    Btn_Funktion->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn14, Button1, Btn_Sim, Btn_Option})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    Bevel3 = Make<Bevel>(c, "Bevel3", {2, 170, 199, 46});
+    Bevel4 = Make<Bevel>(c, "Bevel4", {2, 114, 199, 56});
+    Bevel5 = Make<Bevel>(c, "Bevel5", {2, 172, 199, 22});
+    Chb_Text = Make<CheckBox>(c, "Chb_Text", {6, 174, 70, 18}, QStringLiteral("Scaling"));
+    Chb_Text->setFocusPolicy(Qt::NoFocus);
+    Label1 = Make<Label>(c, "Label1", {80, 176, 14, 16}, QStringLiteral("v:"));
+    Scr_Winkel = Make<ScrollBar>(c, "Scr_Winkel", {96, 175, 100, 16});
+    Scr_Winkel->SetParams(1, 1, 10);
+    Scr_Winkel->SetSmallChange(1);
+    Scr_Winkel->SetLargeChange(1);
+    Scr_Winkel->setFocusPolicy(Qt::NoFocus);
+    Chb_AutoSim = Make<CheckBox>(c, "Chb_AutoSim", {150, 198, 50, 18}, QStringLiteral("Auto."));
+    Chb_AutoSim->hide();
+    Label2 = Make<Label>(c, "Label2", {6, 198, 100, 16}, QStringLiteral("Simulation state: "));
+    Lbl_Stat = Make<Label>(c, "Lbl_Stat", {106, 198, 90, 16}, QStringLiteral("inactive"));
+    Lbl_Stat->SetFontColor(clRed);
+    QFont bold = Lbl_Stat->font();
+    bold.setBold(true);
+    Lbl_Stat->setFont(bold);
+}
+
+void TForm42::BuildLowerControls() {
+    QWidget* c = Client();
+    Bevel6 = Make<Bevel>(c, "Bevel6", {2, 218, 199, 44});
+    Label3 = Make<Label>(c, "Label3", {6, 222, 80, 16}, QStringLiteral("Stretching y :"));
+    ScrollBar1 = Make<ScrollBar>(c, "ScrollBar1", {88, 221, 110, 16});
+    ScrollBar1->SetParams(100, 0, 200);
+    Label4 = Make<Label>(c, "Label4", {6, 242, 80, 16}, QStringLiteral("Stretching x :"));
+    ScrollBar2 = Make<ScrollBar>(c, "ScrollBar2", {88, 241, 110, 16});
+    ScrollBar2->SetParams(100, 0, 200);
+    Label5 = Make<Label>(c, "Label5", {6, 264, 80, 16}, QStringLiteral("Cylinders:"));
+    Label5->hide();
+    ScrollBar3 = Make<ScrollBar>(c, "ScrollBar3", {88, 263, 110, 16});
+    ScrollBar3->SetParams(20, 2, 101);
+    ScrollBar3->hide();
+    ScrollBar4 = Make<ScrollBar>(c, "ScrollBar4", {88, 221, 110, 16});
+    ScrollBar4->SetParams(0, 0, 180);
+    ScrollBar4->hide();
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4}) {
+        bar->SetSmallChange(1);
+        bar->SetLargeChange(1);
+        bar->SetVertical(false);
+        bar->setFocusPolicy(Qt::NoFocus);
+    }
+    Chb_Scal = Make<CheckBox>(c, "Chb_Scal", {0, 0, 10, 10});
+    Edit1 = Make<Edit>(c, "Edit1", {0, 0, 10, 10});
+    Edit2 = Make<Edit>(c, "Edit2", {0, 0, 10, 10});
+    Edit3 = Make<Edit>(c, "Edit3", {0, 0, 10, 10});
+    Ed_X_Zoom = Make<Edit>(c, "Ed_X_Zoom", {0, 0, 10, 10});
+    Ed_Y_Zoom = Make<Edit>(c, "Ed_Y_Zoom", {0, 0, 10, 10});
+    for (QWidget* w : std::initializer_list<QWidget*>{Chb_Scal, Edit1, Edit2, Edit3, Ed_X_Zoom, Ed_Y_Zoom}) w->hide();
+
+    SaveDialog1 = new SaveDialog(this);
+    SaveDialog1->Title = QStringLiteral("Save 3D files");
+    SaveDialog1->Filter =
+        QStringLiteral("Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg|Metafile-Format (*.wmf)|*.wmf");
+    SaveDialog1->FileName = QStringLiteral("*.bmp");
+    PopupMenu1 = new PopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Kopieren1 = Make<MenuItem>(PopupMenu1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Speichern1 = Make<MenuItem>(PopupMenu1, "Speichern1", {}, QStringLiteral("Save graphic"));
+    Ausblenden1 = Make<MenuItem>(PopupMenu1, "Ausblenden1", {},
+                                 QStringLiteral("Fade out control panel (<Del>) / (Fade in with (<Ins>)"));
+    detail::AttachPopupMenu(Client(), PopupMenu1);
+}
+
+void TForm42::BindHandlers() {
+    for (BitBtn* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10,
+                      BitBtn11, BitBtn12, BitBtn15, BitBtn16, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21,
+                      BitBtn22}) {
+        b->OnMouseDown = [this](QObject* Sender, MouseButton, ShiftState, int, int) { ViewButtonMouseDown(Sender); };
+        b->OnMouseUp = [this](QObject* Sender, MouseButton, ShiftState, int, int) { ViewButtonMouseUp(Sender); };
+    }
+    for (BitBtn* b : {BitBtn1, BitBtn2, BitBtn9, BitBtn10, BitBtn11, BitBtn12, BitBtn15, BitBtn16})
+        b->OnClick = [this](QObject* Sender) { MoveButtonClick(Sender); };
+    for (BitBtn* b : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn17, BitBtn18, BitBtn19, BitBtn20,
+                      BitBtn21, BitBtn22})
+        b->OnClick = [this](QObject* Sender) { RotateButtonClick(Sender); };
+    BitBtn14->OnClick = [this](QObject* Sender) { BitBtn14Click(Sender); };
+    Button1->OnClick = [this](QObject* Sender) { Button1Click(Sender); };
+    Btn_Sim->OnClick = [this](QObject* Sender) { Btn_SimClick(Sender); };
+    Chb_Auswahl->OnClick = [this](QObject* Sender) { Chb_AuswahlClick(Sender); };
+    Chb_Text->OnClick = [this](QObject* Sender) { Chb_TextClick(Sender); };
+    ScrollBar1->OnChange = [this](QObject* Sender) { ScrollBar1Change(Sender); };
+    ScrollBar3->OnChange = [this](QObject* Sender) { ScrollBar1Change(Sender); };
+    ScrollBar2->OnChange = [this](QObject* Sender) { ScrollBar2Change(Sender); };
+    ScrollBar4->OnChange = [this](QObject* Sender) { ScrollBar4Change(Sender); };
+    Kopieren1->OnClick = [this](QObject* Sender) { Kopieren1Click(Sender); };
+    Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
+    Ausblenden1->OnClick = [this](QObject* Sender) { Ausblenden1Click(Sender); };
+}
+
+void TForm42::FormCreate() {
+    InitialSceneExtent = SceneExtent;
+    // Help by the topic window that is open (the topics built so far).
+    if (Form110) HelpContext = 1026;
+    if (SceneKind == 114) HelpContext = 30061;
+    if (SceneKind == 305) HelpContext = 11000;
+    ZoomSteps = 0;
+    ApplyLayout();
+    RotationStep3D = Graph3DStartSimulation ? 5 : 1;
+    Scr_Winkel->SetPosition(RotationStep3D);
+    RedrawDone3D = 0;
+    TranslateTotalX = TranslateTotalY = TranslateTotalZ = 0;
+    RebuildScene3D = 1;
+    RotationLoopStarted = 0;
+    SimulationActive3D = 0;
+    CreateFormIfNeeded(Form41);
+    ShowFormModal(Form41, 0);
+    SetLeft(ScreenWidth() - Width());
+    SetTop(ScreenHeight() - Height());
+    SceneBackBitmap = std::make_unique<Bitmap>(Form41->Width(), Form41->Height());
+    Lbl_1->SetCaption(QStringLiteral("X"));
+    Lbl_2->SetCaption(QStringLiteral("Y"));
+    Lbl_3->SetCaption(QStringLiteral("Z"));
+    Lbl_5->SetCaption(QStringLiteral("X"));
+    Lbl_6->SetCaption(QStringLiteral("Y"));
+    Lbl_7->SetCaption(QStringLiteral("Z"));
+    Chb_Auswahl->SetVisible(Form110 != nullptr || SceneKind == 305);
+    UpdateGraph3DCaptions();
+}
+
+void TForm42::CoordinatesLayout() {
+    ScrollBar1->SetTop(ScrollBar1->Top() + 12);
+    Label3->SetTop(Label3->Top() + 12);
+    ScrollBar1->Show();
+    Label3->Show();
+    ScrollBar2->Hide();
+    Label4->Hide();
+    Label3->SetCaption(QStringLiteral("Coordinates:"));
+    ScrollBar1->SetParams(100, 10, 200);
+    SetClientHeight(350);
+}
+
+void TForm42::ApplyLayout() {
+    // The rules run in order; a later rule may change what an earlier one set.
+    if (SceneKind == 100) SetClientHeight(350);
+    if (SceneKind == 305) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->hide();
+        SetClientHeight(350);
+    } else if (SceneKind != 100) {
+        SetClientHeight(297);
+    }
+    Graph3DOpening = 1;
+    if (SceneKind == 101 && Form110 && !Form110->Chb_2->Checked() && !Form110->RadioButton2->Checked())
+        CoordinatesLayout();
+    if (SceneKind == 101 && Form110 && Form110->RadioButton2->Checked()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->show();
+        Label3->SetCaption(QStringLiteral("Coordinates:"));
+        Label4->SetCaption(QStringLiteral("p = ") + StripBlanks(Form110->Ed_Von_Par->Text()));
+        ScrollBar1->SetParams(100, 10, 200);
+        SetClientHeight(350);
+        SetUpSurfaceParameterBar();
+    }
+}
+
+void TForm42::FormShow() {}
+
+void TForm42::FormActivate() {
+    PanelSavedLeft = Left();
+    PanelSavedTop = Top();
+    Chb_Text->SetVisible(Graph3DFrameStyle == 3);
+    Chb_Text->SetChecked(Graph3DShowScaling != 0);
+}
+
+void TForm42::UpdateGraph3DCaptions() {
+    SetCaption(PanelCaption(SceneKind));
+    if (!Form41) return;
+    const double range = SceneKind == 5 || SceneKind == 9 || SceneKind == 113 || SceneKind == 114 ? AxisExtent
+                                                                                                   : AxisLabelRange;
+    const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);
+    if (!caption.isEmpty()) Form41->SetCaption(caption);
+}
+
+void TForm42::BitBtn14Click(QObject* Sender) {
+    (void)Sender;
+    LoopRunning3D = 0;
+    if (Modal()) SetModalResult(mrCancel);
+    else Close();
+}
+
+void TForm42::FormClose(CloseAction& action) {
+    Graph3DFixedColors = 0;
+    Graph3DRelRotation = 0;
+    Graph3DSimulationRunning = 0;
+    Chb_Auswahl->SetEnabled(false);
+    Chb_Auswahl->SetChecked(false);
+    SimulationActive3D = 0;
+    RotationCommand3D = 0;
+    RelRotationCommand3D = 0;
+    SceneBackBitmap.reset();
+    LoopRunning3D = 0;
+    LoopTimer->SetEnabled(false);
+    loopActive_ = false;
+    Graph3DStartSimulation = 0;
+    EmptySceneArrays();
+    action = CloseAction::Free;
+}
+
+void TForm42::FormDestroy() {
+    qApp->removeEventFilter(this);
+    if (Form41) {
+        Form41->Free();
+        Form41 = nullptr;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,247 @@
+// 3D window: the view buttons and keys, relative rotation, the simulation
+// switch, the stretch bars, and saving or copying the picture.
+#include <QApplication>
+#include <cmath>
+#include <QFile>
+#include <QKeyEvent>
+
+#include "core/forms/NumberFieldText.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/ProgramFolder.h"
+#include "platform/base/NumberText.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Clipboard.h"
+#include "platform/gfx/GifWriter.h"
+#include "platform/gfx/JpegCodec.h"
+#include "platform/gfx/WmfWriter.h"
+#include "platform/ui/Controls.h"
+#include "topics/forms3d/Unit110.h"
+#include "view3d/builders/ExplicitSurfaceState.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/ViewControls.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint16_t kKeyEscape = 27, kKeyInsert = 45, kKeyDelete = 46;
+constexpr std::uint16_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+constexpr std::uint16_t kKeyPlus = 187, kKeyMinus = 189;
+constexpr int kFadedLeft = 5000;
+constexpr int kMsgFileExists = 26;
+
+}  // namespace
+
+void TForm42::ViewButtonMouseDown(QObject* Sender) {
+    struct Code { BitBtn* TForm42::* button; std::int32_t code; };
+    static constexpr Code kAbsolute[] = {
+        {&TForm42::BitBtn1, 1},   {&TForm42::BitBtn2, 2},   {&TForm42::BitBtn3, 3},   {&TForm42::BitBtn4, 4},
+        {&TForm42::BitBtn5, 5},   {&TForm42::BitBtn6, 6},   {&TForm42::BitBtn7, 7},   {&TForm42::BitBtn8, 8},
+        {&TForm42::BitBtn9, 9},   {&TForm42::BitBtn10, 10}, {&TForm42::BitBtn11, 11}, {&TForm42::BitBtn12, 12},
+        {&TForm42::BitBtn15, 13}, {&TForm42::BitBtn16, 14}};
+    static constexpr Code kRelative[] = {{&TForm42::BitBtn17, 1}, {&TForm42::BitBtn18, 2}, {&TForm42::BitBtn19, 3},
+                                         {&TForm42::BitBtn20, 4}, {&TForm42::BitBtn21, 5}, {&TForm42::BitBtn22, 6}};
+    for (const Code& c : kAbsolute) {
+        if (Sender == this->*c.button) RotationCommand3D = c.code;
+    }
+    for (const Code& c : kRelative) {
+        if (Sender == this->*c.button) RelRotationCommand3D = c.code;
+    }
+    WakeLoop();
+}
+
+void TForm42::ViewButtonMouseUp(QObject* Sender) {
+    if (Sender == BitBtn17 || Sender == BitBtn18 || Sender == BitBtn19 || Sender == BitBtn20 ||
+        Sender == BitBtn21 || Sender == BitBtn22)
+        RelRotationCommand3D = 0;
+    else
+        RotationCommand3D = 0;
+}
+
+void TForm42::MoveButtonClick(QObject* Sender) {
+    (void)Sender;
+    Lbl_Stat->SetCaption(RebuildScene3D ? QStringLiteral("inactive") : QStringLiteral("ready"));
+}
+
+void TForm42::RotateButtonClick(QObject* Sender) {
+    Lbl_Stat->SetCaption(SimulationActive3D ? QStringLiteral("active") : QStringLiteral("inactive"));
+    if (SimulationActive3D) {
+        RebuildScene3D = 0;
+        BitBtn13Click(Sender);
+    }
+}
+
+void TForm42::Chb_AuswahlClick(QObject* Sender) {
+    (void)Sender;
+    const bool checked = Chb_Auswahl->Checked();
+    Graph3DSimulationRunning = checked ? 1 : 0;
+    SetControlsVisible(checked, {BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21, BitBtn22, Lbl_5, Lbl_6, Lbl_7});
+    SetControlsVisible(!checked, {BitBtn9, BitBtn10, BitBtn11, BitBtn12, BitBtn15, BitBtn16});
+    SetControlsEnabled({BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8}, {}, !checked);
+    Button1Click(Button1);
+}
+
+void TForm42::ShowSimulationState(bool active) {
+    Btn_Sim->SetCaption(active ? QStringLiteral("Simul. stop") : QStringLiteral("Simul. start"));
+}
+
+void TForm42::StopSimulation() {
+    SimulationActive3D = 0;
+    RebuildScene3D = 1;
+    ShowSimulationState(false);
+    Lbl_Stat->SetCaption(QStringLiteral("inactive"));
+    RotationCommand3D = 0;
+    RelRotationCommand3D = 0;
+}
+
+void TForm42::Btn_SimClick(QObject* Sender) {
+    (void)Sender;
+    if (SimulationActive3D) {
+        StopSimulation();
+        Chb_Auswahl->SetEnabled(true);
+    } else {
+        ShowSimulationState(true);
+        Lbl_Stat->SetCaption(QStringLiteral("ready"));
+        SimulationActive3D = 1;
+        Chb_Auswahl->SetEnabled(false);
+    }
+}
+
+void TForm42::Chb_TextClick(QObject* Sender) {
+    if (Graph3DOpening) return;
+    Graph3DShowScaling = Chb_Text->Checked() ? 1 : 0;
+    RebuildScene3D = 0;
+    Button1Click(Sender);
+    RebuildScene3D = 1;
+}
+
+void TForm42::StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale) {
+    const double factor = StretchFactor(bar->Position());
+    zoomEdit->SetText(FloatToStr(factor));
+    scale = factor;
+    if (StrToFloatDef(zoomEdit->Text(), 0) == 0) zoomEdit->SetText(QStringLiteral("0,01"));
+    if (std::abs(scale) <= 0.01) scale = 0.01;
+    Button1Click(Button1);
+}
+
+void TForm42::ScrollBar1Change(QObject* Sender) {
+    (void)Sender;
+    if (Graph3DOpening && (SceneKind == 114 || SceneKind == 107 || SceneKind == 100 || SceneKind == 101)) return;
+    StretchChange(ScrollBar1, Ed_X_Zoom, IntegralScaleX);
+}
+
+void TForm42::ScrollBar2Change(QObject* Sender) {
+    (void)Sender;
+    if (Graph3DOpening && (SceneKind == 114 || SceneKind == 102 || SceneKind == 101)) return;
+    if (SceneKind == 101 && Form110 && Form110->RadioButton2->Checked())
+        Label4->SetCaption(QStringLiteral("p = ") +
+                           FloatToStrF(ParameterValue(ScrollBar2->Position(), SurfaceParamStep, SurfaceParamStart),
+                                       ffFixed, 15, 3));
+    StretchChange(ScrollBar2, Ed_Y_Zoom, IntegralScaleY);
+}
+
+void TForm42::ScrollBar4Change(QObject* Sender) {
+    (void)Sender;
+    // The range bar belongs to the space-geometry topics, none of which is built yet.
+}
+
+void TForm42::SetUpSurfaceParameterBar() {
+    SurfaceParamStep = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Sw->Text())));
+    SurfaceParamStart = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Von_Par->Text())));
+    const double end = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Bis_Par->Text())));
+    const int count = ParameterStepCount(SurfaceParamStart, end, SurfaceParamStep);
+    ScrollBar2->SetMin(0);
+    ScrollBar2->SetPosition(0);
+    ScrollBar2->SetMax(count);
+}
+
+void TForm42::Kopieren1Click(QObject* Sender) {
+    (void)Sender;
+    if (SceneBackBitmap) SetClipboardImage(SceneBackBitmap->Image());
+}
+
+void TForm42::Speichern1Click(QObject* Sender) {
+    (void)Sender;
+    if (!SceneBackBitmap) return;
+    SaveDialog1->Title = QStringLiteral("Save 3D bitmap files");
+    SaveDialog1->InitialDir = ProgramFolder + QStringLiteral("/Bitmaps");
+    if (!SaveDialog1->Execute()) return;
+    const QString path = SaveDialog1->FileName;
+    if (QFile::exists(path) &&
+        AskCatalogueMessage(kMsgFileExists, {path}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    const QImage& picture = SceneBackBitmap->Image();
+    switch (SaveDialog1->FilterIndex) {
+    case 1: SceneBackBitmap->SaveToFile(path); break;
+    case 2: GifWriter::Save(picture, path); break;
+    case 3: JpegCodec::Save(picture, path, 100); break;
+    case 4: WmfWriter::Save(picture, path); break;
+    default: break;
+    }
+}
+
+void TForm42::Ausblenden1Click(QObject* Sender) {
+    (void)Sender;
+    if (Left() != kFadedLeft) {
+        PanelSavedLeft = Left();
+        PanelSavedTop = Top();
+    }
+    SetLeft(kFadedLeft);
+}
+
+void TForm42::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    switch (key) {
+    case kKeyEscape:
+        key = 0;
+        BitBtn14Click(this);
+        return;
+    case kKeyLeft: RotationCommand3D = 10; break;
+    case kKeyUp: RotationCommand3D = 9; break;
+    case kKeyRight: RotationCommand3D = 11; break;
+    case kKeyDown: RotationCommand3D = 12; break;
+    case kKeyPlus: RotationCommand3D = 1; break;
+    case kKeyMinus: RotationCommand3D = 2; break;
+    case kKeyDelete: Ausblenden1Click(this); return;
+    case kKeyInsert:
+        SetLeft(PanelSavedLeft);
+        SetTop(PanelSavedTop);
+        return;
+    default: {
+        const bool relative = BitBtn17->Visible();
+        const std::int32_t code = KeyRotationCommand(key, shift, relative, SceneKind == 100);
+        if (code == 0) return;
+        if (relative) RelRotationCommand3D = code;
+        else RotationCommand3D = code;
+        break;
+    }
+    }
+    WakeLoop();
+}
+
+void TForm42::FormKeyUp(std::uint16_t& key, ShiftState shift) {
+    (void)key, (void)shift;
+    const std::int32_t c = RotationCommand3D;
+    if (SimulationActive3D && c != 1 && c != 2 && c != 9 && c != 10 && c != 11 && c != 12) return;
+    RotationCommand3D = 0;
+    RelRotationCommand3D = 0;
+}
+
+bool TForm42::eventFilter(QObject* watched, QEvent* event) {
+    // Key releases of the panel's controls reach the panel's key-up handler;
+    // key presses come through the key preview.
+    if (event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == this && !keyEvent->isAutoRepeat()) {
+            std::uint16_t key = VirtualKey(*keyEvent);
+            FormKeyUp(key, ToShiftState(keyEvent->modifiers()));
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+}  // namespace kv

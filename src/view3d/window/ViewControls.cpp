@@ -1,0 +1,146 @@
+#include "view3d/window/ViewControls.h"
+
+#include "platform/base/NumberText.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint8_t kShift = 1, kAlt = 2, kCtrl = 4;   // ShiftState bits of the key events
+
+struct CaptionRow {
+    std::int32_t from, to;   // kinds
+    const char16_t* stem;    // with the axes
+    const char16_t* frameStem;   // with the frame only; nullptr: the stem
+    const char16_t* plain;
+};
+
+// The picture captions that depend on the kind alone.
+constexpr CaptionRow kCaptions[] = {
+    {5, 5, u"3D-Vector graphics -  Straight line in space   -", nullptr, u"3D-Vector graphics -  Straight line in space "},
+    {9, 9, u"3D-Vector graphics -  Straight line in space   -", nullptr, u"3D-Vector graphics -  Straight line in space "},
+    {113, 113, u"3D - Space grid structures -", nullptr, u"3D - Space grid structures"},
+    {114, 114, u"3D - Rotation paraboloid -", nullptr, u"3D -  Rotation paraboloid"},
+    {110, 110, u"3D-Second-order surfaces   -", nullptr, u"3D-Second-order surfaces  "},
+    {101, 101, u"3D-Surfaces in explicit form   -", u"3D-Surfaces in explicit form -", u"3D-Surfaces in explicit form  "},
+    {306, 306, u"3D-Surfaces in parametric form   -", nullptr, u"3D-Surfaces in parametric form  "},
+    {111, 111, u"3D-Implicit function   -", nullptr, u"3D-Implicit function  "},
+};
+
+}  // namespace
+
+double StretchFactor(int position) {
+    if (position <= 100) return position / 100.0;
+    if (position <= 139) return (position - 100) / 5.0 + 1;
+    return (position - 100) / 4.0 + 1;
+}
+
+int ParameterStepCount(double from, double to, double step) {
+    int count = 0;
+    double value = from;
+    while (value < to) {
+        if (!(step > 0) || count >= kMaxParameterSteps) return 0;
+        value += step;
+        ++count;
+    }
+    return count;
+}
+
+double ParameterValue(int position, double step, double start) { return position * step + start; }
+
+ViewCommand AbsoluteViewCommand(std::int32_t code) {
+    using enum ViewOperation;
+    switch (code) {
+    case 1: return {Scale, 1.01};
+    case 2: return {Scale, 0.99};
+    case 3: return {Rotate, 1, 0, 1, 0};
+    case 4: return {Rotate, 1, 0, -1, 0};
+    case 5: return {Rotate, 1, 1, 0, 0};
+    case 6: return {Rotate, 1, -1, 0, 0};
+    case 7: return {Rotate, 1, 0, 0, 1};
+    case 8: return {Rotate, 1, 0, 0, -1};
+    case 9: return {Translate, 1, 0, 1, 0};
+    case 10: return {Translate, 1, -1, 0, 0};
+    case 11: return {Translate, 1, 1, 0, 0};
+    case 12: return {Translate, 1, 0, -1, 0};
+    case 13: return {Translate, 1, 0, 0, -5};
+    case 14: return {Translate, 1, 0, 0, 5};
+    default: return {};
+    }
+}
+
+ViewCommand RelativeViewCommand(std::int32_t code) {
+    using enum ViewOperation;
+    switch (code) {
+    case 1: return {Rotate, 1, 0, 0, 1};
+    case 2: return {Rotate, 1, 0, 0, -1};
+    case 3: return {Rotate, 1, 1, 0, 0};
+    case 4: return {Rotate, 1, -1, 0, 0};
+    case 5: return {Rotate, 1, 0, 1, 0};
+    case 6: return {Rotate, 1, 0, -1, 0};
+    default: return {};
+    }
+}
+
+std::int32_t KeyRotationCommand(std::uint16_t key, std::uint8_t shift, bool relative, bool integrals) {
+    const std::uint8_t mods = shift & (kShift | kAlt | kCtrl);
+    if (mods != kCtrl && mods != kAlt) return 0;
+    const bool ctrl = mods == kCtrl;
+    int row;   // 0 X, 1 Y, 2 Z
+    switch (key) {
+    case 88: row = 0; break;
+    case 89: row = 1; break;
+    case 90: row = 2; break;
+    default: return 0;
+    }
+    if (relative) {
+        // Ctrl+X 1, Alt+X 2, Ctrl+Y 3, Alt+Y 4, Ctrl+Z 5, Alt+Z 6; the integrals scene X 3/4, Y 5/6, Z 1/2
+        static constexpr std::int32_t kPlain[3] = {1, 3, 5};
+        static constexpr std::int32_t kIntegrals[3] = {3, 5, 1};
+        return (integrals ? kIntegrals : kPlain)[row] + (ctrl ? 0 : 1);
+    }
+    // Ctrl+Z 3, Alt+Z 4, Ctrl+Y 5, Alt+Y 6, Ctrl+X 7, Alt+X 8; the integrals scene Y 3/4, X 5/6, Z 7/8
+    static constexpr std::int32_t kPlain[3] = {7, 5, 3};
+    static constexpr std::int32_t kIntegrals[3] = {5, 3, 7};
+    return (integrals ? kIntegrals : kPlain)[row] + (ctrl ? 0 : 1);
+}
+
+QString PanelCaption(std::int32_t kind) {
+    switch (kind) {
+    case 100: return QStringLiteral("3D-Integrals");
+    case 101: return QStringLiteral("3D-Surfaces in explicit form");
+    case 102: return QStringLiteral("3D-Parametric curves");
+    case 106: return QStringLiteral("3D-Polyhedrons");
+    case 107:
+    case 108: return QStringLiteral("3D-Selfbuild");
+    case 111: return QStringLiteral("3D-Implicit function");
+    case 113: return QStringLiteral("3D-Space grid structures");
+    case 114: return QStringLiteral("3D-Rotation paraboloid");
+    case 305: return QStringLiteral("3D-Objects in space");
+    case 306: return QStringLiteral("3D-Surfaces in parametric form");
+    case 3:
+    case 4:
+    case 300:
+    case 301:
+    case 302: return QStringLiteral("Objects in space");
+    default: return QStringLiteral("3D-Vector graphics");
+    }
+}
+
+QString CaptionNumber(double value) { return FloatToStrF(value, ffFixed, 10, 3); }
+
+QString PictureCaption(std::int32_t kind, double range, bool axesShown, bool frameShown) {
+    for (const CaptionRow& row : kCaptions) {
+        if (kind < row.from || kind > row.to) continue;
+        const QString r = CaptionNumber(range);
+        if (axesShown)
+            return QString::fromUtf16(row.stem) + r + QStringLiteral(" <= X, Y, Z <= ") + r +
+                   QStringLiteral("    1 unit = ") + CaptionNumber(range * 2 / 40);
+        if (frameShown)
+            return QString::fromUtf16(row.frameStem ? row.frameStem : row.stem) + r + QStringLiteral(" <= X, Y, Z <= ") + r;
+        return QString::fromUtf16(row.plain);
+    }
+    return {};
+}
+
+}  // namespace kv

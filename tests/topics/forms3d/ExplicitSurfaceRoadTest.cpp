@@ -1,0 +1,311 @@
+// From the main menu's 3D-Mathematics command to the explicit surfaces
+// window, its surface in the 3D window, turned, moved and zoomed there, and back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTest>
+#include <functional>
+
+#include "../../app/MainWindowFixture.h"
+#include "graph2d/window/GraphState.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Clipboard.h"
+#include "platform/ui/Controls.h"
+#include "support/DialogScript.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/forms3d/Unit110.h"
+#include "view3d/builders/ExplicitSurfaceState.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+namespace {
+
+// Runs the event loop until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
+    return done();
+}
+
+// Pixels of the kept picture in the colour.
+int PixelsOf(TColor colour) {
+    if (!SceneBackBitmap) return -1;
+    const QImage& image = SceneBackBitmap->Image();
+    const QRgb wanted = ToQColor(colour).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) count += (line[x] & 0xFFFFFF) == (wanted & 0xFFFFFF);
+    }
+    return count;
+}
+
+// A key pressed or released on the panel as the window system delivers it to
+// the active window (the main window's menu shortcuts do not see it).
+void SendKey(QWidget& panel, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent event(type, key, mods);
+    QCoreApplication::sendEvent(&panel, &event);
+}
+
+class ExplicitSurfaceRoad : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+
+    // Opens the window from the menu, lets `topic` fill it and press Graph,
+    // and runs `view` in the 3D window once its loop has drawn the scene.
+    void Road(const std::function<void(TForm110&)>& topic, const std::function<void(TForm42&)>& view) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form110"), [&](Form& form) {
+            auto& surfaces = static_cast<TForm110&>(form);
+            topic(surfaces);
+            test::Click(surfaces, "Btn_Graph");
+            test::Click(surfaces, "Btn_Fertig");
+        });
+        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+            // The panel is the active window, as it is for the user (keys go to it).
+            QApplication::setActiveWindow(&form);
+            view(static_cast<TForm42&>(form));
+        });
+        test::Trigger(*Form106, "M_3DGitter");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form110, nullptr);
+        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(Form41, nullptr);
+    }
+};
+
+TEST_F(ExplicitSurfaceRoad, SurfaceIsShownTurnedAndClosedWithEsc) {
+    QImage before, turned;
+    Road(
+        [](TForm110& topic) {
+            test::SetText(topic, "Ed_Formel", QStringLiteral("X^2/8-Y^2/8"));
+            test::Snapshot(topic, QStringLiteral("topic"));
+        },
+        [&](TForm42& panel) {
+            test::Snapshot(panel, QStringLiteral("panel"));
+            EXPECT_EQ(panel.Caption(), QStringLiteral("3D-Surfaces in explicit form"));
+            ASSERT_NE(Form41, nullptr);
+            EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D-Surfaces in explicit form")));
+            EXPECT_EQ(SceneKind, 101);
+            EXPECT_EQ(SurfaceGrid, 2);
+            EXPECT_GT(SurfaceMediumSegments.size(), 1000u);
+            EXPECT_GT(PixelsOf(Graph3DObjectColor1), 500);
+            // the kept picture is the whole picture window, whatever size the window took
+            EXPECT_EQ(SceneBackBitmap->Image().size(), QSize(Form41->Width(), Form41->Height()));
+            before = SceneBackBitmap->Image().copy();
+            // Holding "+" of the Z row turns the scene about the vertical axis.
+            QTest::mousePress(panel.BitBtn3, Qt::LeftButton);
+            EXPECT_EQ(RotationCommand3D, 3);
+            QTest::qWait(150);
+            QTest::mouseRelease(panel.BitBtn3, Qt::LeftButton);
+            EXPECT_EQ(RotationCommand3D, 0);
+            turned = SceneBackBitmap->Image().copy();
+            const TSegment3D released = SurfaceMediumSegments.front();
+            QTest::qWait(100);
+            // released: the scene stays where it is
+            EXPECT_EQ(SurfaceMediumSegments.front().X1, released.X1);
+            EXPECT_EQ(SurfaceMediumSegments.front().Z1, released.Z1);
+            QTest::keyClick(&panel, Qt::Key_Escape);
+            EXPECT_EQ(LoopRunning3D, 0);
+        });
+    EXPECT_NE(before, turned);
+    EXPECT_FALSE(SceneBackBitmap);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(ExplicitSurfaceRoad, EachGridFillsItsArray) {
+    const struct {
+        const char* button;
+        std::uint8_t grid;
+        const SegmentArray* array;
+        std::size_t most;   // 2 n (n + 1) segments and the spare
+    } grids[] = {{"Rb_Grob", 1, &SurfaceCoarseSegments, 925},
+                 {"Rb_Mittel", 2, &SurfaceMediumSegments, 1985},
+                 {"Rb_Fein", 3, &SurfaceFineSegments, 3445}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.button);
+        std::size_t size = 0;
+        Road(
+            [&g](TForm110& topic) {
+                test::SetText(topic, "Ed_Formel", QStringLiteral("(5*SIN((X^2+Y^2)/2)/(X^2+Y^2))+SIN(X)+Y/2"));
+                test::Click(topic, g.button);
+            },
+            [&](TForm42& panel) {
+                EXPECT_EQ(SurfaceGrid, g.grid);
+                size = g.array->size();
+                test::Snapshot(*Form41, QStringLiteral("grid-") + QString::number(g.grid));
+                if (g.grid == 2) {
+                    QTest::mousePress(panel.BitBtn5, Qt::LeftButton);
+                    QTest::qWait(120);
+                    QTest::mouseRelease(panel.BitBtn5, Qt::LeftButton);
+                    test::Snapshot(*Form41, QStringLiteral("mid-rotation"));
+                }
+                panel.Close();
+            });
+        // the surface stays inside the range almost everywhere: most edges are drawn
+        EXPECT_GT(size, g.most * 3 / 4);
+        EXPECT_LE(size, g.most);
+    }
+}
+
+TEST_F(ExplicitSurfaceRoad, KeysMoveZoomAndStopOnRelease) {
+    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X*Y/10")); },
+         [&](TForm42& panel) {
+             const struct {
+                 Qt::Key key;
+                 Qt::KeyboardModifiers mods;
+                 std::int32_t code;
+             } keys[] = {{Qt::Key_Left, Qt::NoModifier, 10}, {Qt::Key_Up, Qt::NoModifier, 9},
+                         {Qt::Key_Z, Qt::ControlModifier, 3}, {Qt::Key_X, Qt::AltModifier, 8}};
+             for (const auto& k : keys) {
+                 SCOPED_TRACE(k.code);
+                 const QImage start = SceneBackBitmap->Image().copy();
+                 SendKey(panel, QEvent::KeyPress, k.key, k.mods);
+                 EXPECT_EQ(RotationCommand3D, k.code);
+                 QTest::qWait(80);
+                 SendKey(panel, QEvent::KeyRelease, k.key, k.mods);
+                 EXPECT_EQ(RotationCommand3D, 0);
+                 EXPECT_NE(SceneBackBitmap->Image(), start);
+             }
+             panel.Close();
+         });
+}
+
+TEST_F(ExplicitSurfaceRoad, CoordinatesBarStretchesTheRange) {
+    double range = 0;
+    QString caption, zoom;
+    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X*Y/10")); },
+         [&](TForm42& panel) {
+             EXPECT_EQ(test::Caption(panel, "Label3"), QStringLiteral("Coordinates:"));
+             EXPECT_EQ(panel.ScrollBar1->minimum(), 10);
+             panel.ScrollBar1->SetPosition(200);   // k = 2
+             range = AxisLabelRange;
+             caption = Form41->Caption();
+             zoom = panel.Ed_X_Zoom->Text();
+             panel.Close();
+         });
+    EXPECT_DOUBLE_EQ(range, 10);
+    EXPECT_TRUE(caption.contains(QStringLiteral("-10.000 <= X, Y, Z <= 10.000"))) << caption.toStdString();
+    EXPECT_EQ(zoom, QStringLiteral("26"));
+}
+
+TEST_F(ExplicitSurfaceRoad, SimulationTurnsUntilStopped) {
+    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("SIN(X)*COS(Y)")); },
+         [&](TForm42& panel) {
+             test::Click(panel, "Btn_Sim");
+             EXPECT_EQ(panel.Btn_Sim->text(), QStringLiteral("Simul. stop"));
+             EXPECT_EQ(test::Caption(panel, "Lbl_Stat"), QStringLiteral("ready"));
+             // A rotation key keeps turning after it is released while the simulation is on.
+             SendKey(panel, QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
+             SendKey(panel, QEvent::KeyRelease, Qt::Key_Y, Qt::ControlModifier);
+             EXPECT_EQ(RotationCommand3D, 5);
+             const QImage a = SceneBackBitmap->Image().copy();
+             QTest::qWait(100);
+             EXPECT_NE(SceneBackBitmap->Image(), a);
+             test::Click(panel, "Button1");   // "Original state" stops it
+             EXPECT_EQ(SimulationActive3D, 0);
+             EXPECT_EQ(RotationCommand3D, 0);
+             EXPECT_EQ(panel.Btn_Sim->text(), QStringLiteral("Simul. start"));
+             EXPECT_EQ(test::Caption(panel, "Lbl_Stat"), QStringLiteral("inactive"));
+             panel.Close();   // closing the window also ends the loop
+         });
+    EXPECT_EQ(LoopRunning3D, 0);
+}
+
+TEST_F(ExplicitSurfaceRoad, ParameterBarChangesP) {
+    QString termAtStart, termInMiddle, label;
+    int max = -1;
+    Road(
+        [](TForm110& topic) {
+            topic.RadioButton2->SetChecked(true);
+            test::SetText(topic, "Ed_Formel", QStringLiteral("P*COS(X)-Y^2"));
+        },
+        [&](TForm42& panel) {
+            max = panel.ScrollBar2->maximum();
+            termAtStart = GraphFunctionTerm;
+            const QImage start = SceneBackBitmap->Image().copy();
+            panel.ScrollBar2->SetPosition(10);
+            label = test::Caption(panel, "Label4");
+            termInMiddle = GraphFunctionTerm;
+            EXPECT_NE(SceneBackBitmap->Image(), start);
+            panel.Close();
+        });
+    EXPECT_EQ(max, 20);
+    EXPECT_EQ(termAtStart, QStringLiteral("((-5)*COS(X)-Y^2)"));
+    EXPECT_EQ(termInMiddle, QStringLiteral("((0)*COS(X)-Y^2)"));
+    EXPECT_EQ(label, QStringLiteral("p = 0.000"));
+}
+
+TEST_F(ExplicitSurfaceRoad, SurfaceUndefinedEverywhereDrawsNothingAndSaysSo) {
+    const char* formulas[] = {"SQRT(-1-X^2)", "LN(-1-Y^2)"};
+    for (const char* f : formulas) {
+        SCOPED_TRACE(f);
+        int surfacePixels = -1;
+        const std::size_t first = boxes.Shown().size();
+        Road([f](TForm110& topic) { test::SetText(topic, "Ed_Formel", QString::fromLatin1(f)); },
+             [&](TForm42& panel) {
+                 WaitFor([&] { return boxes.Shown().size() > first; }, 1000);
+                 surfacePixels = PixelsOf(Graph3DObjectColor1);
+                 EXPECT_LE(SurfaceMediumSegments.size(), 1u);
+                 panel.Close();
+             });
+        EXPECT_EQ(surfacePixels, 0);
+        ASSERT_EQ(boxes.Shown().size(), first + 1);
+        EXPECT_EQ(boxes.Shown()[first].CatalogueIndex, 140);
+    }
+}
+
+TEST_F(ExplicitSurfaceRoad, SavesAndCopiesThePicture) {
+    const struct {
+        int filter;
+        const char* name;
+        QByteArray magic;
+    } formats[] = {{1, "s.bmp", "BM"},
+                   {2, "s.gif", "GIF8"},
+                   {3, "s.jpg", QByteArray("\xFF\xD8", 2)},
+                   {4, "s.wmf", QByteArray("\xD7\xCD\xC6\x9A", 4)}};
+    QSize pictureSize;
+    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
+         [&](TForm42& panel) {
+             pictureSize = SceneBackBitmap->Image().size();
+             for (const auto& f : formats) {
+                 SCOPED_TRACE(f.name);
+                 test::DialogScript dialogs;
+                 dialogs.Save(folder.Path() + u'/' + QString::fromLatin1(f.name), f.filter);
+                 test::Trigger(panel, "Speichern1");
+             }
+             test::Trigger(panel, "Kopieren1");
+             EXPECT_EQ(ClipboardImage().size(), pictureSize);
+             // An existing file is kept when the overwrite question is answered No.
+             boxes.Answer(mrNo);
+             test::DialogScript dialogs;
+             dialogs.Save(folder.Path() + QStringLiteral("/s.gif"), 1);
+             test::Trigger(panel, "Speichern1");
+             panel.Close();
+         });
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.name);
+        QFile file(folder.Path() + u'/' + QString::fromLatin1(f.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(f.magic));
+    }
+    QImage bmp(folder.Path() + QStringLiteral("/s.bmp"));
+    EXPECT_EQ(bmp.size(), pictureSize);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 26);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,197 @@
+// The explicit surfaces window: the rules of its modes, the refusals of its
+// Graph command, its formula list, and what its examples and layouts hand
+// to the 3D window.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTest>
+#include <functional>
+
+#include "../../app/MainWindowFixture.h"
+#include "core/files/ListFiles.h"
+#include "core/settings/ProgramFolder.h"
+#include "core/settings/SettingsFiles.h"
+#include "platform/base/IniFile.h"
+#include "platform/ui/Controls.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/forms3d/Unit110.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
+    return done();
+}
+
+class ExplicitSurfaceWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+        CreateFormIfNeeded(Form110);
+        Form110->Show();
+    }
+    void TearDown() override {
+        if (Form110) Form110->Free();
+        MainWindowTest::TearDown();
+    }
+    TForm110& topic() { return *Form110; }
+
+    // Runs `command` and, in the 3D window it opens, `view` once the scene is drawn.
+    void InWindow(const std::function<void()>& command, const std::function<void(TForm42&)>& view) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+            view(static_cast<TForm42&>(form));
+            form.Close();
+        });
+        command();
+        test::ProcessDeferredDeletes();
+    }
+};
+
+TEST_F(ExplicitSurfaceWindow, ModesSetTheirControls) {
+    TForm110& t = topic();
+    test::Click(t, "Chb_ZweiEb");
+    EXPECT_TRUE(t.Ed_Formel2->Visible());
+    EXPECT_EQ(test::Caption(t, "Lbl_Oben"), QStringLiteral("z1 = f(x,y) ="));
+    EXPECT_EQ(t.GroupBox1->Caption(), QStringLiteral("Functions z1,z2 = f(x,y)"));
+    test::Click(t, "RadioButton2");   // the parameter mode has one surface
+    EXPECT_FALSE(t.Chb_ZweiEb->Checked());
+    EXPECT_FALSE(t.Ed_Formel2->Visible());
+    EXPECT_EQ(test::Caption(t, "Lbl_Oben"), QStringLiteral("z = f(p,x,y) ="));
+    test::Click(t, "RadioButton1");
+    EXPECT_EQ(test::Caption(t, "Lbl_Oben"), QStringLiteral("z = f(x,y) ="));
+
+    test::Click(t, "Chb_2");   // "Show segment"
+    EXPECT_TRUE(t.Chb_Seg->Enabled());
+    test::Click(t, "Chb_1");   // "Mark segment" takes its place
+    EXPECT_FALSE(t.Chb_2->Checked());
+    EXPECT_TRUE(t.Chb_Seg->Checked());
+    EXPECT_FALSE(t.Chb_Seg->Enabled());
+
+    test::Click(t, "Chb_ZweiEb");
+    test::Click(t, "Rb_Fein");   // the fine grid: one surface, no segment
+    EXPECT_FALSE(t.Chb_ZweiEb->Checked());
+    EXPECT_FALSE(t.Chb_ZweiEb->Visible());
+    EXPECT_FALSE(t.Chb_2->Enabled());
+    EXPECT_FALSE(t.Ed_X_Von->Enabled());
+    EXPECT_TRUE(t.Chb_1->Checked());   // "Mark segment" keeps its state
+    test::Click(t, "Rb_Grob");
+    EXPECT_TRUE(t.Chb_ZweiEb->Visible());
+    EXPECT_TRUE(t.Ed_X_Von->Enabled());
+}
+
+TEST_F(ExplicitSurfaceWindow, RefusedInputOpensNoWindow) {
+    TForm110& t = topic();
+    const struct {
+        const char* formula;
+        const char* xTo;
+        int message;
+    } cases[] = {{"", "2", 74}, {"X+K", "2", 74}, {"X+Y", "-2", 85}};
+    std::size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        test::SetText(t, "Ed_Formel", QString::fromLatin1(c.formula));
+        test::SetText(t, "Ed_X_Bis", QString::fromLatin1(c.xTo));
+        test::Click(t, "Btn_Graph");   // an opened 3D window would fail as an unexpected modal window
+        ASSERT_EQ(boxes.Shown().size(), seen + 1);
+        EXPECT_EQ(boxes.Shown()[seen].CatalogueIndex, c.message);
+        ++seen;
+    }
+    EXPECT_EQ(Form42, nullptr);
+}
+
+TEST_F(ExplicitSurfaceWindow, FormulaListSavesOnceAndDeletes) {
+    TForm110& t = topic();
+    const QString file = ProgramFolder + QStringLiteral("/Files/forxy.fdd");
+    test::SetText(t, "Ed_Formel", QStringLiteral(" X*Y "));
+    test::Trigger(t, "FormelSpeichern1");
+    test::Trigger(t, "FormelSpeichern1");   // the same formula again
+    QStringList lines;
+    ASSERT_TRUE(LoadListFile(file, lines));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("X*Y")});
+    EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X*Y")});
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 75);
+
+    test::SetText(t, "Ed_Formel", QString());
+    t.Lb_FormelnDblClick(t.Lb_Formeln);
+    EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("X*Y"));
+
+    boxes.Answer(mrYes);
+    test::Trigger(t, "FormelLoeschen1");
+    ASSERT_TRUE(LoadListFile(file, lines));
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(t.Lb_Formeln->Items().Count(), 0);
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 10);
+}
+
+TEST_F(ExplicitSurfaceWindow, ExampleUsesTheFixedColoursAndLayoutsIgnoreTheSection) {
+    TForm110& t = topic();
+    std::uint8_t frameStyle = 0, axes = 9;
+    TColor object1 = 0, back1 = 0;
+    InWindow([&] { test::Trigger(t, "Beispiel1"); },
+             [&](TForm42&) {
+                 frameStyle = Graph3DFrameStyle;
+                 axes = Graph3DShowCoordAxes;
+                 object1 = Graph3DObjectColor1;
+                 back1 = Graph3DBackColor1;
+             });
+    EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("X^2/2+Y^2/2-1"));
+    EXPECT_EQ(frameStyle, 3);
+    EXPECT_EQ(axes, 0);
+    EXPECT_EQ(object1, 0xFFFFFF);
+    EXPECT_EQ(back1, 0xFF8000);
+    EXPECT_EQ(Graph3DFixedColors, 0);   // cleared by the window's close
+
+    // Layout 6 draws its own look whatever the section holds.
+    GraphIni->WriteString(QStringLiteral("Flaech"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
+    GraphIni->WriteString(QStringLiteral("Flaech"), QStringLiteral("HintergrundColor1"), QStringLiteral("255"));
+    InWindow([&] { test::Trigger(t, "GraphLayout61"); },
+             [&](TForm42&) {
+                 frameStyle = Graph3DFrameStyle;
+                 back1 = Graph3DBackColor1;
+             });
+    EXPECT_EQ(frameStyle, 2);
+    EXPECT_EQ(back1, 0xFF8000);
+    EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("SIN(ABS(COS(X))+2*ABS(Y/3))+Y/2"));
+    EXPECT_EQ(t.LayoutVariant, 0);
+}
+
+TEST_F(ExplicitSurfaceWindow, SimulationAndRelativeRotationStartTurning) {
+    TForm110& t = topic();
+    InWindow([&] { test::Trigger(t, "Simulation1"); },
+             [&](TForm42& panel) {
+                 EXPECT_EQ(panel.Scr_Winkel->Position(), 5);
+                 EXPECT_EQ(SimulationActive3D, 1);
+                 EXPECT_EQ(RotationCommand3D, 3);
+                 EXPECT_EQ(panel.Btn_Sim->text(), QStringLiteral("Simul. stop"));
+                 EXPECT_EQ(test::Caption(panel, "Lbl_Stat"), QStringLiteral("active"));
+                 EXPECT_FALSE(panel.Chb_Auswahl->Enabled());
+             });
+    EXPECT_EQ(Graph3DStartSimulation, 0);
+    InWindow([&] { test::Trigger(t, "RelRotation1"); },
+             [&](TForm42& panel) {
+                 EXPECT_TRUE(panel.Chb_Auswahl->Checked());
+                 EXPECT_EQ(RelRotationCommand3D, 5);
+                 EXPECT_EQ(RotationCommand3D, 0);
+                 EXPECT_TRUE(panel.BitBtn17->Visible());
+                 EXPECT_FALSE(panel.BitBtn9->Visible());
+                 EXPECT_FALSE(panel.BitBtn3->Enabled());
+             });
+    EXPECT_EQ(Graph3DRelRotation, 0);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+}  // namespace
+}  // namespace kv
