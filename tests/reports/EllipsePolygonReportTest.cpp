@@ -172,6 +172,29 @@ TEST_F(EllipsePolygonReport, ThePreviewWindowPrintsToPdfAndReleasesTheForm) {
     EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Polygon")});
 }
 
+// Printed into a PDF file from the preview window: one page with the title,
+// the lines of the figure in order and the page number.
+TEST_F(EllipsePolygonReport, PrintsEachFigureToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    for (const FigureCase& c : kFigures) {
+        SCOPED_TRACE(c.Name);
+        (c.Ellipse ? Form70->Rb_Ellipse : Form70->Rb_N_Eck)->SetChecked(true);
+        const QString path = dir.filePath(QString::fromUtf8(c.Name) + QStringLiteral(".pdf"));
+        const test::PreviewShown shown =
+            test::PrintPreviewToPdf(&PrintPreview, path, QStringLiteral("preview-") + QString::fromUtf8(c.Name));
+        EXPECT_EQ(shown.Windows, 1);
+        EXPECT_EQ(shown.Pages, 1);
+        ASSERT_EQ(test::PdfPageCount(path), 1);
+        QStringList expected{QString::fromUtf8(c.Title)};
+        for (const char* line : c.Lines) expected << QString::fromUtf8(line).simplified();
+        expected << QStringLiteral("Seite : 1");
+        EXPECT_EQ(test::PdfPageLines(path, 1), expected);
+        EXPECT_EQ(Form21, nullptr);
+        test::ProcessDeferredDeletes();
+    }
+}
+
 // A cell prints its entry as a pattern whose argument is the row number; an
 // entry that is no valid pattern ends the generation without a message, and
 // the form is released all the same.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
+#include "../platform/print/PdfPages.h"
 #include "ReportFormFixture.h"
 #include "graph2d/modes/Unit1.h"
 #include "platform/base/NumberText.h"
@@ -68,6 +70,46 @@ TEST_F(FormulaListingReport, NoSavedFormulaGivesNoPage) {
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.documents[0].PageCount(), 0);
     EXPECT_EQ(Form21, nullptr);
+}
+
+// Printed from the preview window into a PDF file, a long list runs over
+// three pages, each with the title first, its formulas in order and the page
+// number last.
+TEST_F(FormulaListingReport, PrintsALongListToPdfPageByPage) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QStringList store;
+    for (int n = 1; n <= 80; ++n) store << QStringLiteral("SIN(X)+") + IntToStr(n);
+    TForm1& window = Open(store);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("formulas.pdf"));
+    const test::PreviewShown shown =
+        test::PrintPreviewToPdf([&] { test::Trigger(window, "M_Vorschau"); }, path, QStringLiteral("preview-formulas"));
+    EXPECT_EQ(shown.Windows, 1);
+    // 37 rows a page: 37 + 37 + 6, in the preview as on paper.
+    EXPECT_EQ(shown.Pages, 3);
+    ASSERT_EQ(test::PdfPageCount(path), 3);
+    const int firstRow[] = {1, 38, 75}, lastRow[] = {37, 74, 80};
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        QStringList expected{QStringLiteral("Saved formulae in explicit form")};
+        for (int n = firstRow[page - 1]; n <= lastRow[page - 1]; ++n) expected << QStringLiteral("SIN(X)+") + IntToStr(n);
+        expected << QStringLiteral("Seite : ") + IntToStr(page);
+        EXPECT_EQ(test::PdfPageLines(path, page), expected);
+    }
+    EXPECT_EQ(Form21, nullptr);
+}
+
+// No saved formula: the report has no page, so no preview window opens and
+// nothing can be printed; the form is released all the same.
+TEST_F(FormulaListingReport, AnEmptyListOpensNoPreviewWindow) {
+    TForm1& window = Open({});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("empty.pdf"));
+    EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(window, "M_Vorschau"); }, path).Windows, 0);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(ReportList1, nullptr);
+    EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
 #include "support/FormDriver.h"
+#include "support/TestHooks.h"
 
 namespace kv::test {
 
@@ -67,6 +72,60 @@ private:
     QTimer timer_;
     int turns_ = 0;
 };
+
+// What a print command showed in the real preview window.
+struct PreviewShown {
+    int Windows = 0;   // preview windows opened
+    int Pages = 0;     // pages the last of them lets the user page through
+};
+
+// Runs a print command whose report opens the real preview window, and prints
+// the pages from that window into a PDF file as the user would. With
+// KV_SHOTS set the window is kept as the screenshot `shot` first.
+inline PreviewShown PrintPreviewToPdf(const std::function<void()>& printCommand, const QString& path,
+                                      const QString& shot = {}) {
+    PreviewShown shown;
+    PreviewWindowScript script([&](QPrintPreviewDialog& preview) {
+        if (!shot.isEmpty() && qEnvironmentVariableIsSet("KV_SHOTS")) {
+            // A window manager would show the preview maximised.
+            preview.resize(900, 1000);
+            QApplication::processEvents();
+            Snapshot(preview, shot);
+        }
+        if (const auto* pages = preview.findChild<QPrintPreviewWidget*>()) shown.Pages = pages->pageCount();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        emit preview.paintRequested(&printer);
+    });
+    printCommand();
+    shown.Windows = script.shown;
+    return shown;
+}
+
+// Whether poppler's pdftotext is there to read printed pages back.
+inline bool HavePdfToText() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+
+// The lines of text on one page (counted from 1) of a PDF file, top to
+// bottom, as pdftotext reads them in layout mode, each with its runs of
+// blanks made one; blank lines are left out.
+inline QStringList PdfPageLines(const QString& path, int page) {
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, path,
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on page " << page << " of " << path.toStdString();
+        return {};
+    }
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+        const QString text = line.simplified();
+        if (!text.isEmpty()) lines << text;
+    }
+    return lines;
+}
 
 // Removes the report form and the work lists a failed test may leave behind.
 inline void DropReportForm() {

@@ -213,6 +213,27 @@ TEST_F(ListReport, ThePreviewWindowGeneratesThePagesAndClosesWhenAGenerationFail
     EXPECT_EQ(afterPreview, 2);
 }
 
+// Without rows there is no page: no empty window opens, and the report is
+// finished as if the user had closed it.
+TEST_F(ListReport, AReportWithoutRowsOpensNoPreviewWindow) {
+    Fill(0);
+    int windows = 0, afterPreview = 0;
+    report.AfterPreview = [&](QObject*) { ++afterPreview; };
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++windows;
+            modal->close();
+        }
+    });
+    closer.start();
+    report.Preview();
+    EXPECT_EQ(windows, 0);
+    EXPECT_EQ(afterPreview, 1);
+    EXPECT_EQ(asked, std::vector<bool>{true});
+}
+
 TEST_F(ListReport, PagesPrintIntoAPdfFile) {
     Fill(40);
     ReportImage* image = header->AddImage(QStringLiteral("QRImage1"), 600, 10, 60, 40);

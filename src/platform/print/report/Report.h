@@ -133,7 +133,8 @@ public:
 
     ReportDocument Generate();
     // Shows the pages in the modal preview, which generates them afresh for
-    // each showing and for printing; AfterPreview runs when it closes, also
+    // each showing and for printing; a report without pages opens no window.
+    // AfterPreview runs when it closes (or at once without pages), also
     // after a generation failed, whose error is then passed on.
     void Preview();
 

@@ -31,6 +31,9 @@ void RunPreview(Report& report) {
         PreviewHook()(report, document);
         return;
     }
+    // A report without rows has no page: there is nothing to page through
+    // or print, so no empty window opens. A failing generation ends here too.
+    if (report.Generate().PageCount() == 0) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(report.PaperSizeMm, QPageSize::Millimeter));
