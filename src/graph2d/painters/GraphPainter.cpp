@@ -9,13 +9,13 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/draw/SectionLines.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
+#include "graph2d/painters/SectionFigures.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
@@ -122,6 +122,32 @@ void AndPictureIntoCurveLayer() {
     if (GraphPicture && GraphCurveLayer) CombineLayer(GraphCurveLayer->Canvas(), 0, 0, *GraphPicture, RasterOp::SrcAnd);
 }
 
+// Clears the layer to the background colour except the rectangle that a copy
+// will cover next, with the brush left as a whole clear leaves it.
+void ClearLayerOutside(Bitmap& layer, const QRect& covered) {
+    Canvas& canvas = layer.Canvas();
+    const QRect all(0, 0, layer.Width(), layer.Height());
+    const QRect inside = covered & all;
+    if (inside.isEmpty()) {
+        ClearLayer(&layer);
+        return;
+    }
+    canvas.Brush.SetColor(GraphMainColor);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    const int right = inside.left() + inside.width(), bottom = inside.top() + inside.height();
+    canvas.FillSolid(0, 0, all.width(), inside.top(), GraphMainColor);
+    canvas.FillSolid(0, bottom, all.width(), all.height(), GraphMainColor);
+    canvas.FillSolid(0, inside.top(), inside.left(), bottom, GraphMainColor);
+    canvas.FillSolid(right, inside.top(), all.width(), bottom, GraphMainColor);
+}
+
+// A layer cleared and then given a whole copy of the picture at (x, y): the
+// copy is written at once and only the rest of the layer is cleared.
+void ClearAndCopyPicture(Bitmap& layer, int x, int y) {
+    ClearLayerOutside(layer, QRect(QPoint(x, y), GraphPicture->Image().size()));
+    CombineLayer(layer.Canvas(), x, y, *GraphPicture, RasterOp::SrcCopy);
+}
+
 class FunctionPainter {
 public:
     FunctionPainter(TForm2& form, PaintBox* sender) : form_(form), sender_(sender) {}
@@ -148,7 +174,31 @@ private:
     double setUpStep_ = 1;
     int curves_ = 0;
     CurveTopics topics_;
+    // The curve layer is cleared when it is next used, not at the start of
+    // the paint: its next use is mostly the picture combined into it by AND,
+    // which on a clear layer is a copy.
+    bool curveLayerClearDue_ = false;
+    bool auxLayerClearDue_ = false;
+    void ClearCurveLayerIfDue();
+    void CombinePictureIntoCurveLayer();
 };
+
+void FunctionPainter::ClearCurveLayerIfDue() {
+    if (!curveLayerClearDue_) return;
+    curveLayerClearDue_ = false;
+    ClearLayer(GraphCurveLayer.get());
+}
+
+void FunctionPainter::CombinePictureIntoCurveLayer() {
+    if (curveLayerClearDue_ && GraphPicture && GraphCurveLayer && !GraphPicture->Transparent &&
+        !GraphPicture->Empty()) {
+        curveLayerClearDue_ = false;
+        ClearAndCopyPicture(*GraphCurveLayer, 0, 0);
+        return;
+    }
+    ClearCurveLayerIfDue();
+    AndPictureIntoCurveLayer();
+}
 
 Canvas& FunctionPainter::TextCanvas() {
     if (TopicFormOpen) return GraphPicture->Canvas();
@@ -180,9 +230,11 @@ void FunctionPainter::ComputeOrigin() {
 
 void FunctionPainter::SetUp(int pass) {
     if (pass == 0) {
-        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
-                              GraphComposite.get()})
-            ClearLayer(layer);
+        // The auxiliary layer is cleared where the picture is copied into it
+        // below, the curve layer when it is next used.
+        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphComposite.get()}) ClearLayer(layer);
+        curveLayerClearDue_ = true;
+        auxLayerClearDue_ = true;
     }
     EvaluationError = 0;
     if (ApplyGraphSwitchPresets()) {
@@ -245,7 +297,15 @@ void FunctionPainter::PlaceCanvases() {
     text.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
     GraphTopOffset = LinearScaling ? 5 : 4;
     if (!SineCosineMode && !LargeNumbersMode && !HypothesisTestGraph && !GraphAxesInFront) AxisArrows();
-    if (GraphAuxLayer) CombineLayer(GraphAuxLayer->Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
+    if (GraphAuxLayer) {
+        if (auxLayerClearDue_ && !GraphPicture->Transparent && !GraphPicture->Empty()) {
+            ClearAndCopyPicture(*GraphAuxLayer, 0, 4);
+        } else {
+            if (auxLayerClearDue_) ClearLayer(GraphAuxLayer.get());
+            CombineLayer(GraphAuxLayer->Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
+        }
+    }
+    auxLayerClearDue_ = false;
 }
 
 StepPacing FunctionPainter::Pace() {
@@ -278,11 +338,11 @@ Branch FunctionPainter::TopicBranches(int j) {
         return Branch::Finish;
     }
     if (PyramidSectionMode) {
-        DrawPyramidSectionLine();
+        DrawPyramidSection(form_);
         return Branch::Finish;
     }
     if (ConicSectionMode) {
-        DrawConicSectionLine();
+        DrawConicSection(form_);
         return Branch::Finish;
     }
     return Branch::Continue;
@@ -345,16 +405,19 @@ bool FunctionPainter::CurveLoop(int pass) {
 void FunctionPainter::Finish() {
     if (GraphAxesInFront) AxisArrows();
     SetScreenCursor(CursorShape::Default);
+    if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();
-    AndPictureIntoCurveLayer();
+    CombinePictureIntoCurveLayer();
     form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
 }
 
 void FunctionPainter::EndOfPass(int pass) {
     if (IntegralGraph) AxisArrows();
     if (GraphAxesInFront) AxisArrows();
+    if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();
-    if (pass == 0) AndPictureIntoCurveLayer();
+    if (pass == 0) CombinePictureIntoCurveLayer();
+    ClearCurveLayerIfDue();
     if (PickersEnabled) {
         if (GraphMarginLayout) {
             form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
@@ -384,11 +447,14 @@ void FunctionPainter::Run() {
             SetScreenCursor(CursorShape::Default);
         } catch (const EndPainting&) {
             SetScreenCursor(CursorShape::Default);
+            ClearCurveLayerIfDue();
             form_.EndPaintBoxCanvases();
             return;
         } catch (...) {
             // a failure ends the pass body; the layers are still composed
             SetScreenCursor(CursorShape::Default);
+            if (auxLayerClearDue_) ClearLayer(GraphAuxLayer.get());
+            auxLayerClearDue_ = false;
         }
         EndOfPass(pass);
     }
@@ -410,6 +476,8 @@ namespace {
 inline constinit bool gPainting = false;
 inline constinit bool gRepaintRequested = false;
 inline constinit PaintBox* gRequestedSender = nullptr;
+// Where the graph area lay at the last paint, in its window.
+inline constinit QRect gLastPaintedPlace{};
 
 }  // namespace
 
@@ -423,9 +491,14 @@ void PaintFunctionGraph(TForm2& form, PaintBox* sender) {
     const QPointer<TForm2> alive(&form);
     // A refill of the graph area that is still due (after a resize or a
     // control shown) is done before drawing: run from the Esc polling, it
-    // would wipe the axes and curves drawn so far.
+    // would wipe the axes and curves drawn so far. Otherwise the paint covers
+    // the graph area itself, unless the area moved or changed its size since
+    // the last paint, which leaves old pixels beside it.
     auto refillDue = [&form] {
-        if (Surface* area = HostSurface(form.Pb_PaintBox1)) area->RefillNow();
+        Surface* area = HostSurface(form.Pb_PaintBox1);
+        const QRect place = form.Pb_PaintBox1->geometry();
+        if (area && (area->RefillDue() || place != gLastPaintedPlace)) area->RefillNow();
+        gLastPaintedPlace = place;
     };
     gPainting = true;
     try {
