@@ -4,6 +4,7 @@
 #include "graph2d/painters/GraphPainter.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
@@ -179,9 +180,25 @@ private:
     // which on a clear layer is a copy.
     bool curveLayerClearDue_ = false;
     bool auxLayerClearDue_ = false;
+    bool compositeClearDue_ = false;
+    // Clears the composite picture if that is still due; when the redraw
+    // that follows copies the plot box's picture into its corner, only the
+    // rest is cleared.
+    void ClearCompositeIfDue(bool redrawFollows);
     void ClearCurveLayerIfDue();
     void CombinePictureIntoCurveLayer();
 };
+
+void FunctionPainter::ClearCompositeIfDue(bool redrawFollows) {
+    if (!compositeClearDue_) return;
+    compositeClearDue_ = false;
+    if (!GraphComposite) return;
+    if (redrawFollows)
+        ClearLayerOutside(*GraphComposite, QRect(0, 0, std::max(1, form_.Pb_PaintBox2->Width()),
+                                                 std::max(1, form_.Pb_PaintBox2->Height())));
+    else
+        ClearLayer(GraphComposite.get());
+}
 
 void FunctionPainter::ClearCurveLayerIfDue() {
     if (!curveLayerClearDue_) return;
@@ -232,7 +249,11 @@ void FunctionPainter::SetUp(int pass) {
     if (pass == 0) {
         // The auxiliary layer is cleared where the picture is copied into it
         // below, the curve layer when it is next used.
-        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphComposite.get()}) ClearLayer(layer);
+        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get()}) ClearLayer(layer);
+        // The composite picture takes the curves while a parameter form is
+        // open; otherwise it is first written by the redraw at the end.
+        if (TopicFormOpen) ClearLayer(GraphComposite.get());
+        else compositeClearDue_ = true;
         curveLayerClearDue_ = true;
         auxLayerClearDue_ = true;
     }
@@ -408,6 +429,7 @@ void FunctionPainter::Finish() {
     if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();
     CombinePictureIntoCurveLayer();
+    ClearCompositeIfDue(true);
     form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
 }
 
@@ -418,6 +440,7 @@ void FunctionPainter::EndOfPass(int pass) {
     CaptureGraphToBuffer();
     if (pass == 0) CombinePictureIntoCurveLayer();
     ClearCurveLayerIfDue();
+    ClearCompositeIfDue(PickersEnabled && GraphMarginLayout);
     if (PickersEnabled) {
         if (GraphMarginLayout) {
             form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
@@ -448,6 +471,7 @@ void FunctionPainter::Run() {
         } catch (const EndPainting&) {
             SetScreenCursor(CursorShape::Default);
             ClearCurveLayerIfDue();
+            ClearCompositeIfDue(false);
             form_.EndPaintBoxCanvases();
             return;
         } catch (...) {
