@@ -4,8 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
@@ -20,6 +25,7 @@
 #include "graph2d/window/ViewMapping.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
 
 namespace {
 
@@ -75,21 +81,79 @@ void SetUpGraph() {
 }
 
 // The evaluations of one repaint: every formula at every pixel column.
-void BM_EvaluateOnly(benchmark::State& state) {
+void EvaluateOnce() {
     using namespace kv;
-    for (auto _ : state) {
-        for (const QString& formula : kFormulas) {
-            ReuseBracketCount = 0;
-            for (int px = 0; px <= PlotWidth + 2; ++px) {
-                benchmark::DoNotOptimize(EvaluateFormula(formula, 0, px * ViewScaleX + ViewXMin));
-                ++ReuseBracketCount;
-            }
+    for (const QString& formula : kFormulas) {
+        ReuseBracketCount = 0;
+        for (int px = 0; px <= PlotWidth + 2; ++px) {
+            benchmark::DoNotOptimize(EvaluateFormula(formula, 0, px * ViewScaleX + ViewXMin));
+            ++ReuseBracketCount;
         }
     }
 }
 
+void RepaintOnce() {
+    kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
+}
+
+void BM_EvaluateOnly(benchmark::State& state) {
+    for (auto _ : state) EvaluateOnce();
+}
+
 void BM_FullRepaint(benchmark::State& state) {
-    for (auto _ : state) kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
+    for (auto _ : state) RepaintOnce();
+}
+
+double MillisecondsOf(void (*run)()) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Both measured in turn, many times, so that the load of a shared machine
+// falls on both alike; the medians and their ratio are printed.
+void SideBySide(int rounds) {
+    std::vector<double> evaluate, repaint;
+    for (int k = 0; k < 3; ++k) {   // warm the caches and the compiled formulas
+        EvaluateOnce();
+        RepaintOnce();
+    }
+    for (int k = 0; k < rounds; ++k) {
+        evaluate.push_back(MillisecondsOf(EvaluateOnce));
+        repaint.push_back(MillisecondsOf(RepaintOnce));
+    }
+    const double e = Median(evaluate), r = Median(repaint);
+    const QString line = kv::Format(
+        QStringLiteral("side by side, %d rounds: evaluation %.2f ms, full repaint %.2f ms (medians), ratio %.2f"),
+        {rounds, e, r, r / e});
+    std::puts(line.toUtf8().constData());
+}
+
+// A checksum of the screen's graph area and of every layer, to compare two
+// builds for identical pixels.
+void PrintPictureChecksum() {
+    using namespace kv;
+    RepaintOnce();
+    Form2->EndPaintBoxCanvases();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    auto add = [&hash](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+    };
+    if (const QImage* screen = Form2->Pb_PaintBox1->HostImage()) add(*screen);
+    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
+                          GraphComposite.get(), TopicLayer.get(), TextLayer.get()}) {
+        layer->Canvas().End();
+        add(layer->Image());
+    }
+    std::puts((QByteArrayLiteral("picture checksum ") + hash.result().toHex()).constData());
 }
 
 BENCHMARK(BM_EvaluateOnly)->Unit(benchmark::kMillisecond);
@@ -101,6 +165,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpGraph();
+    PrintPictureChecksum();
+    SideBySide(25);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -54,6 +54,9 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     BuildFormulaControls();
     BuildDisplayControls();
     BindHandlers();
+    // The first formula field is the active control when the window opens:
+    // what the user types first is the first function.
+    Ed_1->setFocus();
 }
 
 void TForm1::BuildMenus() {

@@ -4,18 +4,19 @@
 #include "graph2d/painters/GraphPainter.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/draw/SectionLines.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
+#include "graph2d/painters/SectionFigures.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
@@ -122,6 +123,32 @@ void AndPictureIntoCurveLayer() {
     if (GraphPicture && GraphCurveLayer) CombineLayer(GraphCurveLayer->Canvas(), 0, 0, *GraphPicture, RasterOp::SrcAnd);
 }
 
+// Clears the layer to the background colour except the rectangle that a copy
+// will cover next, with the brush left as a whole clear leaves it.
+void ClearLayerOutside(Bitmap& layer, const QRect& covered) {
+    Canvas& canvas = layer.Canvas();
+    const QRect all(0, 0, layer.Width(), layer.Height());
+    const QRect inside = covered & all;
+    if (inside.isEmpty()) {
+        ClearLayer(&layer);
+        return;
+    }
+    canvas.Brush.SetColor(GraphMainColor);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    const int right = inside.left() + inside.width(), bottom = inside.top() + inside.height();
+    canvas.FillSolid(0, 0, all.width(), inside.top(), GraphMainColor);
+    canvas.FillSolid(0, bottom, all.width(), all.height(), GraphMainColor);
+    canvas.FillSolid(0, inside.top(), inside.left(), bottom, GraphMainColor);
+    canvas.FillSolid(right, inside.top(), all.width(), bottom, GraphMainColor);
+}
+
+// A layer cleared and then given a whole copy of the picture at (x, y): the
+// copy is written at once and only the rest of the layer is cleared.
+void ClearAndCopyPicture(Bitmap& layer, int x, int y) {
+    ClearLayerOutside(layer, QRect(QPoint(x, y), GraphPicture->Image().size()));
+    CombineLayer(layer.Canvas(), x, y, *GraphPicture, RasterOp::SrcCopy);
+}
+
 class FunctionPainter {
 public:
     FunctionPainter(TForm2& form, PaintBox* sender) : form_(form), sender_(sender) {}
@@ -148,7 +175,47 @@ private:
     double setUpStep_ = 1;
     int curves_ = 0;
     CurveTopics topics_;
+    // The curve layer is cleared when it is next used, not at the start of
+    // the paint: its next use is mostly the picture combined into it by AND,
+    // which on a clear layer is a copy.
+    bool curveLayerClearDue_ = false;
+    bool auxLayerClearDue_ = false;
+    bool compositeClearDue_ = false;
+    // Clears the composite picture if that is still due; when the redraw
+    // that follows copies the plot box's picture into its corner, only the
+    // rest is cleared.
+    void ClearCompositeIfDue(bool redrawFollows);
+    void ClearCurveLayerIfDue();
+    void CombinePictureIntoCurveLayer();
 };
+
+void FunctionPainter::ClearCompositeIfDue(bool redrawFollows) {
+    if (!compositeClearDue_) return;
+    compositeClearDue_ = false;
+    if (!GraphComposite) return;
+    if (redrawFollows)
+        ClearLayerOutside(*GraphComposite, QRect(0, 0, std::max(1, form_.Pb_PaintBox2->Width()),
+                                                 std::max(1, form_.Pb_PaintBox2->Height())));
+    else
+        ClearLayer(GraphComposite.get());
+}
+
+void FunctionPainter::ClearCurveLayerIfDue() {
+    if (!curveLayerClearDue_) return;
+    curveLayerClearDue_ = false;
+    ClearLayer(GraphCurveLayer.get());
+}
+
+void FunctionPainter::CombinePictureIntoCurveLayer() {
+    if (curveLayerClearDue_ && GraphPicture && GraphCurveLayer && !GraphPicture->Transparent &&
+        !GraphPicture->Empty()) {
+        curveLayerClearDue_ = false;
+        ClearAndCopyPicture(*GraphCurveLayer, 0, 0);
+        return;
+    }
+    ClearCurveLayerIfDue();
+    AndPictureIntoCurveLayer();
+}
 
 Canvas& FunctionPainter::TextCanvas() {
     if (TopicFormOpen) return GraphPicture->Canvas();
@@ -180,9 +247,15 @@ void FunctionPainter::ComputeOrigin() {
 
 void FunctionPainter::SetUp(int pass) {
     if (pass == 0) {
-        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
-                              GraphComposite.get()})
-            ClearLayer(layer);
+        // The auxiliary layer is cleared where the picture is copied into it
+        // below, the curve layer when it is next used.
+        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get()}) ClearLayer(layer);
+        // The composite picture takes the curves while a parameter form is
+        // open; otherwise it is first written by the redraw at the end.
+        if (TopicFormOpen) ClearLayer(GraphComposite.get());
+        else compositeClearDue_ = true;
+        curveLayerClearDue_ = true;
+        auxLayerClearDue_ = true;
     }
     EvaluationError = 0;
     if (ApplyGraphSwitchPresets()) {
@@ -245,7 +318,15 @@ void FunctionPainter::PlaceCanvases() {
     text.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
     GraphTopOffset = LinearScaling ? 5 : 4;
     if (!SineCosineMode && !LargeNumbersMode && !HypothesisTestGraph && !GraphAxesInFront) AxisArrows();
-    if (GraphAuxLayer) CombineLayer(GraphAuxLayer->Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
+    if (GraphAuxLayer) {
+        if (auxLayerClearDue_ && !GraphPicture->Transparent && !GraphPicture->Empty()) {
+            ClearAndCopyPicture(*GraphAuxLayer, 0, 4);
+        } else {
+            if (auxLayerClearDue_) ClearLayer(GraphAuxLayer.get());
+            CombineLayer(GraphAuxLayer->Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
+        }
+    }
+    auxLayerClearDue_ = false;
 }
 
 StepPacing FunctionPainter::Pace() {
@@ -278,11 +359,11 @@ Branch FunctionPainter::TopicBranches(int j) {
         return Branch::Finish;
     }
     if (PyramidSectionMode) {
-        DrawPyramidSectionLine();
+        DrawPyramidSection(form_);
         return Branch::Finish;
     }
     if (ConicSectionMode) {
-        DrawConicSectionLine();
+        DrawConicSection(form_);
         return Branch::Finish;
     }
     return Branch::Continue;
@@ -345,16 +426,21 @@ bool FunctionPainter::CurveLoop(int pass) {
 void FunctionPainter::Finish() {
     if (GraphAxesInFront) AxisArrows();
     SetScreenCursor(CursorShape::Default);
+    if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();
-    AndPictureIntoCurveLayer();
+    CombinePictureIntoCurveLayer();
+    ClearCompositeIfDue(true);
     form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
 }
 
 void FunctionPainter::EndOfPass(int pass) {
     if (IntegralGraph) AxisArrows();
     if (GraphAxesInFront) AxisArrows();
+    if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();
-    if (pass == 0) AndPictureIntoCurveLayer();
+    if (pass == 0) CombinePictureIntoCurveLayer();
+    ClearCurveLayerIfDue();
+    ClearCompositeIfDue(PickersEnabled && GraphMarginLayout);
     if (PickersEnabled) {
         if (GraphMarginLayout) {
             form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
@@ -384,11 +470,15 @@ void FunctionPainter::Run() {
             SetScreenCursor(CursorShape::Default);
         } catch (const EndPainting&) {
             SetScreenCursor(CursorShape::Default);
+            ClearCurveLayerIfDue();
+            ClearCompositeIfDue(false);
             form_.EndPaintBoxCanvases();
             return;
         } catch (...) {
             // a failure ends the pass body; the layers are still composed
             SetScreenCursor(CursorShape::Default);
+            if (auxLayerClearDue_) ClearLayer(GraphAuxLayer.get());
+            auxLayerClearDue_ = false;
         }
         EndOfPass(pass);
     }
@@ -410,6 +500,8 @@ namespace {
 inline constinit bool gPainting = false;
 inline constinit bool gRepaintRequested = false;
 inline constinit PaintBox* gRequestedSender = nullptr;
+// Where the graph area lay at the last paint, in its window.
+inline constinit QRect gLastPaintedPlace{};
 
 }  // namespace
 
@@ -423,9 +515,14 @@ void PaintFunctionGraph(TForm2& form, PaintBox* sender) {
     const QPointer<TForm2> alive(&form);
     // A refill of the graph area that is still due (after a resize or a
     // control shown) is done before drawing: run from the Esc polling, it
-    // would wipe the axes and curves drawn so far.
+    // would wipe the axes and curves drawn so far. Otherwise the paint covers
+    // the graph area itself, unless the area moved or changed its size since
+    // the last paint, which leaves old pixels beside it.
     auto refillDue = [&form] {
-        if (Surface* area = HostSurface(form.Pb_PaintBox1)) area->RefillNow();
+        Surface* area = HostSurface(form.Pb_PaintBox1);
+        const QRect place = form.Pb_PaintBox1->geometry();
+        if (area && (area->RefillDue() || place != gLastPaintedPlace)) area->RefillNow();
+        gLastPaintedPlace = place;
     };
     gPainting = true;
     try {

@@ -3,12 +3,15 @@
 // forms' globals.
 #pragma once
 #include <QObject>
+#include <QPoint>
 #include <cstdint>
 #include <memory>
 
 #include "graph2d/window/PaintBoxCanvas.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Controls.h"
+
+class QWheelEvent;
 
 namespace kv {
 
@@ -88,6 +91,7 @@ public:
     void bsSkinMainMenuBar1MouseLeave(QObject* Sender);
     void Btn_EinblendClick(QObject* Sender);     // "&Hide" on the topic panel
     void Btn_EinblendenClick(QObject* Sender);   // "Show operation form"
+    void Chb_FuellClick(QObject* Sender);        // "Fill cone" / "Fill pyramid": redraw
 
     // --- drawing ---------------------------------------------------------------------
     // Move and line to floating pixel positions on the composite picture while
@@ -124,6 +128,9 @@ protected:
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
     void FormClose(CloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The wheel over the graph scrolls the view a step per notch through the
+    // scroll bars; with Shift, or tilted, it scrolls sideways.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void BuildMenu();
@@ -142,6 +149,7 @@ private:
 
     PaintBoxCanvas box1Canvas_;
     PaintBoxCanvas box2Canvas_;
+    QPoint wheelRest_;   // wheel turn not yet a whole notch
 };
 
 inline constinit TForm2* Form2 = nullptr;

@@ -1,6 +1,7 @@
 // Graph window: the controls of the form.
 #include <QEvent>
 #include <QKeySequence>
+#include <QWheelEvent>
 
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphState.h"
@@ -48,6 +49,10 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     // painter of ours may be open on them then.
     if (watched == Client() && (event->type() == QEvent::Paint || event->type() == QEvent::Resize))
         EndPaintBoxCanvases();
+    if ((watched == Pb_PaintBox1 || watched == Client()) && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     if (watched == M_Menue) {
         if (event->type() == QEvent::Enter) bsSkinMainMenuBar1MouseEnter(M_Menue);
         if (event->type() == QEvent::Leave) bsSkinMainMenuBar1MouseLeave(M_Menue);
@@ -213,6 +218,12 @@ void TForm2::BuildPictureControls() {
     Scb_ScrollBar_Ver->OnChange = [this](QObject* s) { Scb_ScrollBar_VerChange(s); };
     Pb_PaintBox1 = Make<PaintBox>(this, "Pb_PaintBox1", {0, 44, 783, 500});
     Pb_PaintBox2 = Make<PaintBox>(this, "Pb_PaintBox2", {45, 44, 700, 400});
+    // The paint boxes draw on the window's own surface and lie below every
+    // control of it: the graph area reaches under the horizontal scroll bar,
+    // which must still get its clicks.
+    Pb_PaintBox2->lower();
+    Pb_PaintBox1->lower();
+    Pb_PaintBox1->installEventFilter(this);   // the wheel over the graph scrolls it
     Shape1 = Make<Panel>(this, "Shape1", {0, 20, 25, 40});
     Shape1->SetBevelOuter(BevelCut::None);
     Shape1->SetColor(clWhite);
@@ -231,6 +242,8 @@ void TForm2::BuildTopicPanels() {
     Label44 = Make<Label>(Pan_Trigon, "Label44", {370, 12, 40, 16}, QStringLiteral("Kind:"));
     Lbl_Art = Make<Label>(Pan_Trigon, "Lbl_Art", {410, 12, 120, 16});
     Chb_Fuell = Make<CheckBox>(Pan_Trigon, "Chb_Fuell", {540, 10, 110, 20}, QStringLiteral("Fill cone"));
+    Chb_Fuell->SetChecked(true);
+    Chb_Fuell->OnClick = [this](QObject* s) { Chb_FuellClick(s); };
     Btn_Einblend = Make<Button>(Pan_Trigon, "Btn_Einblend", {650, 8, 45, 24}, QStringLiteral("&Hide"));
     Btn_Einblend->OnClick = [this](QObject* s) { Btn_EinblendClick(s); };
     for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Lbl_Keg_Winkel),

@@ -6,6 +6,11 @@
 
 namespace kv {
 
+void TForm2::Chb_FuellClick(QObject* Sender) {
+    (void)Sender;
+    PaintGraph(Pb_PaintBox1);
+}
+
 void TForm2::Btn_EinblendClick(QObject* Sender) {
     if (Sender == Btn_Einblend) {
         Pan_Trigon->Hide();

@@ -1,4 +1,6 @@
 // Graph window: zoom, scrolling, reset view and the scaling commands.
+#include <QWheelEvent>
+
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/mouse/MouseState.h"
@@ -127,6 +129,26 @@ void TForm2::Scb_ScrollBar_VerChange(QObject* Sender) {
     RepaintGraph();
     Scb_ScrollBar_Ver->SetPosition(0);
     UpdateResetViewState();
+}
+
+void TForm2::wheelEvent(QWheelEvent* event) {
+    QPoint turn = wheelRest_ + event->angleDelta();
+    if (event->modifiers() & Qt::ShiftModifier) turn = QPoint(turn.x() + turn.y(), 0);
+    constexpr int kNotch = 120;
+    // Turning the wheel away from the user moves the view up, tilting it
+    // left moves the view left, as the arrow keys do.
+    while (turn.y() >= kNotch || turn.y() <= -kNotch) {
+        const int sign = turn.y() > 0 ? 1 : -1;
+        Scb_ScrollBar_Ver->SetPosition(-sign);
+        turn.ry() -= sign * kNotch;
+    }
+    while (turn.x() >= kNotch || turn.x() <= -kNotch) {
+        const int sign = turn.x() > 0 ? 1 : -1;
+        Scb_ScrollBar_Hor->SetPosition(-sign);
+        turn.rx() -= sign * kNotch;
+    }
+    wheelRest_ = turn;
+    event->accept();
 }
 
 void TForm2::M_AufloesClick(QObject* Sender) {

@@ -1,5 +1,7 @@
 #include "platform/ui/EscapeKey.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -22,18 +24,27 @@ EscapeState& State() {
     return state;
 }
 
-// Drops user input while a polled loop pumps events, recording Esc.
+// Drops user input while a polled loop pumps events, recording Esc. A
+// button released meanwhile is only lifted, without its click; a slider gets
+// its release, so that an arrow pressed before the loop stops repeating.
 class InputGuard : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
                 detail::RecordEscape(event->type() == QEvent::KeyPress);
+            if (event->type() == QEvent::KeyRelease) ForgetKeyPress();
+            return true;
+        case QEvent::MouseButtonRelease:
+            // The window passes the release on to the widget under the
+            // mouse grab, where it is judged.
+            if (watched->isWindowType()) return false;
+            if (qobject_cast<QAbstractSlider*>(watched)) return false;
+            if (auto* button = qobject_cast<QAbstractButton*>(watched)) button->setDown(false);
             return true;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::Wheel:

@@ -21,7 +21,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease) {
-            lastPress_ = nullptr;
+            Forget();
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && event != lastRelease_) {
                 lastRelease_ = event;
@@ -32,14 +32,17 @@ protected:
         if (event->type() != QEvent::KeyPress || bypass || !watched->isWidgetType()) return false;
         auto* receiver = static_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        // A key a child ignored travels on to its parents: the form saw it already.
-        // The same address alone does not tell: a key pressed while a modifier
-        // is held may come in an event at the modifier's address.
-        if (key == lastPress_ && key->key() == lastKey_ && lastReceiver_ && receiver->isAncestorOf(lastReceiver_)) {
+        // A key a child ignored travels on to its parents: the form saw it
+        // already. A later press may be built at the same address (a key
+        // pressed while a modifier is held comes at the modifier's), so the
+        // time stamp and key code must match too.
+        if (key == lastPress_ && key->timestamp() == lastTime_ && key->key() == lastKey_ && lastReceiver_ &&
+            receiver != lastReceiver_ && receiver->isAncestorOf(lastReceiver_)) {
             lastReceiver_ = receiver;
             return false;
         }
         lastPress_ = key;
+        lastTime_ = key->timestamp();
         lastKey_ = key->key();
         lastReceiver_ = receiver;
         gHelpCountAtKeyPress = HelpRequestCount();
@@ -50,8 +53,12 @@ protected:
         return form->PreviewKeyPress(key, receiver);
     }
 
+public:
+    void Forget() { lastPress_ = nullptr; }
+
 private:
     const QKeyEvent* lastPress_ = nullptr;
+    std::uint64_t lastTime_ = 0;
     int lastKey_ = 0;
     const QEvent* lastRelease_ = nullptr;
     QPointer<QWidget> lastReceiver_;
@@ -70,6 +77,10 @@ InputFilter* Filter() {
 void EnsureInputFilter() { Filter(); }
 
 std::uint32_t HelpCountAtKeyPress() { return gHelpCountAtKeyPress; }
+
+void ForgetKeyPress() {
+    if (InputFilter* filter = Filter()) filter->Forget();
+}
 
 void SendKeyWithoutPreview(QWidget* receiver, QKeyEvent& event) {
     InputFilter* filter = Filter();

@@ -15,5 +15,8 @@ void SendKeyWithoutPreview(QWidget* receiver, QKeyEvent& event);
 // HelpRequestCount() when the key press being delivered now arrived, before
 // any handler saw it.
 std::uint32_t HelpCountAtKeyPress();
+// Forgets the key press being delivered: its release was held back while a
+// loop polled, and the next press must reach the preview as a new key.
+void ForgetKeyPress();
 
 }  // namespace kv

@@ -41,6 +41,8 @@ public:
     void InvalidateSurface();
     // Refill and paint now (when visible).
     void RefillNow();
+    // Whether a refill is due at the next paint.
+    bool RefillDue() const { return dirty_; }
     // After drawing into Image(): copy the pixels to the screen at the next paint.
     void PixelsChanged() { update(); }
     // True while a refill runs its paint handlers.

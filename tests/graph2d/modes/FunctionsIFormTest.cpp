@@ -168,6 +168,16 @@ TEST_F(FunctionsITest, EscClosesTheWindowAndClearsTheXMarkers) {
     EXPECT_EQ(MarkerY1On, 1);   // the y markers stay
 }
 
+TEST_F(FunctionsITest, TheFirstFormulaFieldHasTheFocusWhenTheWindowOpens) {
+    WriteStore({"X^2"});
+    TForm1& form = Open();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), form.Ed_1);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x+1"));
+    EXPECT_EQ(form.Ed_1->Text(), QStringLiteral("X+1"));
+}
+
 TEST_F(FunctionsITest, EnterMovesThroughTheEdits) {
     WriteStore({});
     TForm1& form = Open();

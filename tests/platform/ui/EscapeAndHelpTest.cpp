@@ -42,6 +42,41 @@ TEST(EscapeKey, APressIsReportedOnceAndOtherInputIsDroppedWhilePolling) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A form with key preview whose Ctrl+K runs a polled loop, as a zoom that
+// repaints does; it counts the Esc presses it sees.
+class PolledShortcutForm : public Form {
+public:
+    PolledShortcutForm() { KeyPreview = true; }
+    int escapes = 0;
+
+protected:
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override {
+        if (key == 27) ++escapes;
+        if (key == 'K' && (shift & ssCtrl)) {
+            // The user lets go of the keys while the loop polls.
+            QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyRelease, Qt::Key_K, Qt::ControlModifier));
+            EscapeKeyDown();
+        }
+    }
+};
+
+// Delivers one key press as the window system does, each from the same place.
+[[gnu::noinline]] void PressKey(QWidget* receiver, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(receiver, &press);
+}
+
+TEST(EscapeKey, TheFirstEscAfterAKeyWhoseReleaseWasHeldBackReachesTheForm) {
+    PolledShortcutForm form;
+    auto* edit = Make<Edit>(&form, "Ed_1", {10, 10, 75, 25});
+    form.Show();
+    QTest::qWait(55);
+    ClearEscapeKeyState();
+    PressKey(edit, Qt::Key_K, Qt::ControlModifier);
+    PressKey(edit, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(form.escapes, 1);
+}
+
 TEST(EscapeKey, TestsFixTheAnswers) {
     test::EscapeKeyScript esc;
     esc.Answer(false).Answer(true);
