@@ -1,9 +1,17 @@
 // The evaluator as a graph painter uses it: one formula at many x values.
-// BM_EvaluateFormula is the program's entry; BM_TextAlgorithm times the
-// plain text algorithm it must agree with, for comparison.
+// BM_EvaluateFormula is the program's entry; BM_Native is the same formula
+// written in C++ with long double, the bound the evaluator is measured
+// against; BM_TextAlgorithm times the plain text algorithm the entry must
+// agree with. After the runs a table gives, per formula, the evaluator's and
+// the native time and their ratio, and the geometric mean of the ratios.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <string>
 
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaEvaluator.h"
@@ -15,6 +23,26 @@ constexpr std::array<const char16_t*, 10> kFormulas{
     u"2*SIN(X-1)", u"X^3-2*X+1", u"SQRT(ABS(X))*LN(X^2+1)", u"(X+1)/(X-1)", u"SIN(X)^2+COS(X)^2",
     u"E^(0-X^2/2)", u"3*X^4-2*X^3+X^2-5*X+7", u"ARCTAN(X)*180/PI", u"COSH(X/3)-1",
     u"((X-1)*(X+2))/((X+3)*(X-4))"};
+
+// The formulas above as a C++ programmer writes them (radians, as the runs
+// use): integral powers as products, E^y as exp(y).
+using Native = long double (*)(long double);
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr std::array<Native, 10> kNative{
+    [](long double x) { return 2 * std::sin(x - 1); },
+    [](long double x) { return x * x * x - 2 * x + 1; },
+    [](long double x) { return std::sqrt(std::fabs(x)) * std::log(x * x + 1); },
+    [](long double x) { return (x + 1) / (x - 1); },
+    [](long double x) {
+        const long double s = std::sin(x), c = std::cos(x);
+        return s * s + c * c;
+    },
+    [](long double x) { return std::exp(0 - x * x / 2); },
+    [](long double x) { return 3 * (x * x * x * x) - 2 * (x * x * x) + x * x - 5 * x + 7; },
+    [](long double x) { return std::atan(x) * 180 / kPi; },
+    [](long double x) { return std::cosh(x / 3) - 1; },
+    [](long double x) { return ((x - 1) * (x + 2)) / ((x + 3) * (x - 4)); },
+};
 
 constexpr int kColumns = 800;  // pixel columns of one plot
 
@@ -36,6 +64,12 @@ void BM_EvaluateFormula(benchmark::State& state) {
     Plot(state, [](const QString& f, long double x) { return kv::EvaluateFormula(f, 0, x); });
 }
 
+void BM_Native(benchmark::State& state) {
+    // Read through a volatile pointer, so the call is not folded into the loop.
+    const Native volatile native = kNative[static_cast<std::size_t>(state.range(0))];
+    Plot(state, [&](const QString&, long double x) { return native(x); });
+}
+
 void BM_TextAlgorithm(benchmark::State& state) {
     Plot(state, [](const QString& f, long double x) {
         return kv::EvaluateFormulaText(f, 0, x, kv::FormulaVariant::Ordinary);
@@ -43,8 +77,59 @@ void BM_TextAlgorithm(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EvaluateFormula)->DenseRange(0, 9);
+BENCHMARK(BM_Native)->DenseRange(0, 9);
 BENCHMARK(BM_TextAlgorithm)->DenseRange(0, 9);
+
+// Collects the time per call of the evaluator and the native runs (the median
+// where runs are repeated) and prints the ratio table at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool repeated = run.repetitions > 1;
+            if (repeated ? !(run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                         : run.run_type != Run::RT_Iteration) {
+                continue;
+            }
+            const std::string name = run.run_name.function_name;
+            const std::string& args = run.run_name.args;
+            const int index = args.empty() ? 0 : std::stoi(args);
+            const double ns = run.GetAdjustedRealTime();  // the default unit is ns
+            if (name == "BM_EvaluateFormula") evaluator_[index] = ns;
+            if (name == "BM_Native") native_[index] = ns;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (evaluator_.empty() || evaluator_.size() != native_.size()) return;
+        std::printf("\n%-32s %12s %12s %8s\n", "formula", "evaluator ns", "native ns", "ratio");
+        double logSum = 0;
+        int n = 0;
+        for (const auto& [index, ns] : evaluator_) {
+            const auto native = native_.find(index);
+            if (native == native_.end() || native->second <= 0) return;
+            const double ratio = ns / native->second;
+            logSum += std::log(ratio);
+            ++n;
+            const std::string label = QString::fromUtf16(kFormulas[static_cast<std::size_t>(index)]).toStdString();
+            std::printf("%-32s %12.1f %12.1f %8.2f\n", label.c_str(), ns, native->second, ratio);
+        }
+        std::printf("%-32s %12s %12s %8.2f\n", "geometric mean", "", "", std::exp(logSum / n));
+    }
+
+private:
+    std::map<int, double> evaluator_, native_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -39,7 +39,9 @@ TEST(Format, Specifiers) {
     EXPECT_EQ(Format(QStringLiteral("%x %x"), {255, -1}), QStringLiteral("FF FFFFFFFF"));
     EXPECT_EQ(Format(QStringLiteral("%s and %s"), {"a", QStringLiteral("b")}), QStringLiteral("a and b"));
     EXPECT_EQ(Format(QStringLiteral("%1:s %0:s %s"), {"x", "y"}), QStringLiteral("y x y"));
-    EXPECT_EQ(Format(QStringLiteral("%f|%.3f|%.0f"), {1.005L, 2.0 / 3, 2.5}), QStringLiteral("1.01|0.667|3"));
+    // 1.005 is held as 1.00499999...: rounded once it gives 1.00; the exact half 2.5 goes up.
+    EXPECT_EQ(Format(QStringLiteral("%f|%.3f|%.0f|%f"), {1.005L, 2.0 / 3, 2.5, 0.125}),
+              QStringLiteral("1.00|0.667|3|0.13"));
     EXPECT_EQ(Format(QStringLiteral("%e"), {1.5}), QStringLiteral("1.50000000000000E+000"));
     EXPECT_EQ(Format(QStringLiteral("%g|%g"), {1e20, 0.25}), QStringLiteral("1E20|0.25"));
     EXPECT_EQ(Format(QStringLiteral("%n|%m"), {1234.5, 1234.5}), QStringLiteral("1,234.50|1,234.50"));

@@ -36,6 +36,9 @@ TEST_P(NumberTextBothSeparators, GeneralTextHasFifteenDigitsAndSwitchesToExponen
         {2.5e20L, "2.5E20"}, {123456789012345.0L, "123456789012345"},
         {1234567890123456.0L, "1.23456789012346E15"}, {1e15L, "1E15"},
         {std::numbers::pi_v<long double>, "3.14159265358979"}, {std::numbers::e_v<long double>, "2.71828182845905"},
+        // One rounding from the binary value, which lies just below the half.
+        {2.718281828459045L, "2.71828182845904"}, {8.495394640257775L, "8.49539464025777"},
+        {123456789012344.5L, "123456789012345"}, {-123456789012344.5L, "-123456789012345"},
         {0.99999999999999999L, "1"},
         {std::numeric_limits<long double>::infinity(), "INF"}, {-std::numeric_limits<long double>::infinity(), "-INF"},
     };
@@ -52,9 +55,13 @@ TEST_P(NumberTextBothSeparators, FixedFormatRoundsToDigitsOrPrecisionWhicheverKe
         {12345.678901234L, 12, 10, "12345.6789012000"}, {1.5e15L, 12, 10, "1.5E15"},
         {-1e-12L, 12, 10, "0.0000000000"}, {99.99999999999L, 12, 10, "100.0000000000"},
         {1.0L / 3, 18, 18, "0.333333333333333333"},
-        // Halves round away from zero, after the value is taken to 18 digits.
-        {0.125L, 15, 2, "0.13"}, {2.675L, 15, 2, "2.68"}, {2.5L, 15, 0, "3"}, {-2.5L, 15, 0, "-3"},
-        {1.005L, 18, 2, "1.01"}, {0.0049L, 18, 2, "0.00"},
+        // Exact halves round away from zero; 2.675 and 1.005, held a little
+        // below the half (2.67499999999999999996...), round down.
+        {0.125L, 15, 2, "0.13"}, {-0.125L, 15, 2, "-0.13"}, {0.375L, 15, 2, "0.38"}, {1.0625L, 15, 3, "1.063"},
+        {2.5L, 15, 0, "3"}, {-2.5L, 15, 0, "-3"}, {0.5L, 12, 0, "1"},
+        {2.675L, 15, 2, "2.67"}, {1.005L, 18, 2, "1.00"}, {0.0049L, 18, 2, "0.00"},
+        {197.535832465L * 90, 12, 10, "17778.2249218000"}, {0.00000000015L, 12, 10, "0.0000000001"},
+        {0.00000000006L, 12, 10, "0.0000000001"}, {0.00000000004L, 12, 10, "0.0000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

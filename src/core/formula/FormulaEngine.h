@@ -9,6 +9,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaEvaluator.h"
+#include "platform/base/DecimalRounding.h"
 
 namespace kv {
 
@@ -20,7 +21,14 @@ struct VariantParams {
     int WriteBackDecimals;
     bool PreciseVariable;    // the variable written with 18 decimals (else general, 15 digits)
 };
-const VariantParams& ParamsOf(FormulaVariant Variant);
+inline constexpr VariantParams kVariantParams[] = {
+    {101, 12, 10, false},   // Ordinary
+    {5001, 12, 10, false},  // Long
+    {101, 18, 18, true},    // Precise
+};
+inline const VariantParams& ParamsOf(FormulaVariant Variant) {
+    return kVariantParams[static_cast<std::size_t>(Variant) < 3 ? static_cast<std::size_t>(Variant) : 0];
+}
 
 // The token list of one evaluation: slot 0 "+", slots 1..Count-1 tokens and
 // slot Count "ende" once prepared. Slots keep their text until the call ends.
@@ -51,8 +59,10 @@ int ReadTokenNumber(QStringView Token, long double& Value);
 
 // The number written back for a value: general notation with 15 digits, or
 // fixed notation with the given decimals and significant digits, as read back.
-long double RoundedGeneral(long double Value);
-long double RoundedFixed(long double Value, int Precision, int Decimals);
+[[gnu::always_inline]] inline long double RoundedGeneral(long double Value) { return RoundDecimal(Value, 15, 9999); }
+[[gnu::always_inline]] inline long double RoundedFixed(long double Value, int Precision, int Decimals) {
+    return RoundDecimal(Value, Precision, Decimals);
+}
 QString GeneralText(long double Value);
 QString FixedText(long double Value, int Precision, int Decimals);
 
@@ -68,79 +78,156 @@ bool FunctionHasShortValue(int Index);
 constexpr long double kPiText = 3.14159265358979L;
 constexpr long double kEulerText = 2.71828182845905L;
 
-// The row table of EvaluateTokenList over slot kinds; ReadNum(i) gives slot i
-// as a number (it may throw ConvertError).
+// The row table of EvaluateTokenList over slot kinds.
 enum class SlotKind : std::uint8_t { Other, Plus, Minus, Times, Divide, Power, End };
 SlotKind KindOf(QStringView Slot);
 
+// What a row does with its number, by its operator and the slot after the number.
+enum class RowAction : std::uint8_t {
+    Add, Subtract,                        // "+" / "-" before "+", "-", "ende"
+    Start, StartNegative,                 // "+" / "-" before "*", "/"
+    Multiply, Divide,                     // "*" / "/" before "*", "/"
+    MultiplyToSum, DivideToSum,           // "*" / "/" before "+", "-", "ende"
+    BaseAfterPlus, BaseAfterMinus,        // "+" / "-" before "^"
+    BaseAfterTimes, BaseAfterDivide,      // "*" / "/" before "^"
+    PowerToBase, PowerToProduct, PowerToSum  // "^" before "^"; "*", "/"; "+", "-", "ende"
+};
+
+// The action of operator Op with Next two slots further; false: the row does nothing.
+inline bool RowActionOf(SlotKind Op, SlotKind Next, RowAction& Action) {
+    const bool nextAdd = Next == SlotKind::Plus || Next == SlotKind::Minus || Next == SlotKind::End;
+    const bool nextMul = Next == SlotKind::Times || Next == SlotKind::Divide;
+    const bool nextPow = Next == SlotKind::Power;
+    if (!nextAdd && !nextMul && !nextPow) return false;
+    switch (Op) {
+    case SlotKind::Plus:
+        Action = nextAdd ? RowAction::Add : nextMul ? RowAction::Start : RowAction::BaseAfterPlus;
+        return true;
+    case SlotKind::Minus:
+        Action = nextAdd ? RowAction::Subtract : nextMul ? RowAction::StartNegative : RowAction::BaseAfterMinus;
+        return true;
+    case SlotKind::Times:
+        Action = nextAdd ? RowAction::MultiplyToSum : nextMul ? RowAction::Multiply : RowAction::BaseAfterTimes;
+        return true;
+    case SlotKind::Divide:
+        Action = nextAdd ? RowAction::DivideToSum : nextMul ? RowAction::Divide : RowAction::BaseAfterDivide;
+        return true;
+    case SlotKind::Power:
+        Action = nextAdd ? RowAction::PowerToSum : nextMul ? RowAction::PowerToProduct : RowAction::PowerToBase;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The accumulators of one token list.
+struct RowState {
+    long double Sum = 0, Product = 0, PowerBase = 0;
+    bool Divide = false;
+};
+
+// "^" with an integral exponent N, |N| <= 2147483647, as RaiseToPower takes
+// it: 1 for N = 0, 0 for a zero base and N > 0, else repeated squaring, with
+// 1E100 for an arithmetic fault (overflow, 0 to a negative power).
+[[gnu::always_inline]] inline long double RaiseToIntegerPower(long double Base, std::int64_t N) {
+    constexpr long double kFault = 1e100L;
+    if (N == 0) return 1;
+    if (Base == 0 && N > 0) return 0;
+    std::uint64_t m = static_cast<std::uint64_t>(N < 0 ? -N : N);
+    long double result = 1, x = Base;
+    // Square only while bits remain, so the last square cannot overflow.
+    for (;;) {
+        if (m & 1) result *= x;
+        m >>= 1;
+        if (m == 0) break;
+        x *= x;
+    }
+    if (!std::isfinite(result)) return kFault;
+    if (N < 0) {
+        if (result == 0) return kFault;
+        result = 1 / result;
+        if (!std::isfinite(result)) return kFault;
+    }
+    return result;
+}
+
+// Whether RaiseToPower takes Exponent as an integer (RaiseToIntegerPower).
+inline bool IsIntegerExponent(long double Exponent) {
+    return Exponent >= -2147483647.0L && Exponent <= 2147483647.0L &&
+           Exponent == static_cast<long double>(static_cast<std::int64_t>(Exponent));
+}
+
+inline bool IsPowerAction(RowAction Action) {
+    return Action == RowAction::PowerToBase || Action == RowAction::PowerToProduct ||
+           Action == RowAction::PowerToSum;
+}
+
+// Applies one row to a finite Num; false for an arithmetic fault (a sum or
+// product that left the finite range). Power(Base, Exponent) is the "^".
+template <class Power>
+[[gnu::always_inline]] inline bool ApplyRow(RowAction Action, long double Num, RowState& S, Power&& Raise) {
+    switch (Action) {
+    case RowAction::Add: S.Sum = S.Sum + Num; return std::isfinite(S.Sum);
+    case RowAction::Subtract: S.Sum = S.Sum - Num; return std::isfinite(S.Sum);
+    case RowAction::Start: S.Product = Num; return true;
+    case RowAction::StartNegative: S.Product = -Num; return true;
+    case RowAction::Multiply: S.Product = S.Product * Num; return std::isfinite(S.Product);
+    case RowAction::Divide: S.Product = S.Product / Num; return std::isfinite(S.Product);
+    case RowAction::MultiplyToSum:
+        S.Sum += S.Product * Num;
+        S.Product = 0;
+        return std::isfinite(S.Sum);
+    case RowAction::DivideToSum:
+        S.Sum += S.Product / Num;
+        S.Product = 0;
+        return std::isfinite(S.Sum);
+    case RowAction::BaseAfterPlus:
+    case RowAction::BaseAfterMinus:
+        S.PowerBase = Num;
+        S.Product = Action == RowAction::BaseAfterMinus ? -1 : 1;
+        S.Divide = false;
+        return true;
+    case RowAction::BaseAfterTimes:
+    case RowAction::BaseAfterDivide:
+        S.PowerBase = Num;
+        S.Divide = Action == RowAction::BaseAfterDivide;
+        return true;
+    case RowAction::PowerToBase: S.PowerBase = Raise(S.PowerBase, Num); return true;
+    case RowAction::PowerToProduct: {
+        const long double p = Raise(S.PowerBase, Num);
+        S.Product = S.Divide ? S.Product / p : S.Product * p;
+        S.PowerBase = 0;
+        return std::isfinite(S.Product);
+    }
+    case RowAction::PowerToSum:
+    default: {
+        const long double p = Raise(S.PowerBase, Num);
+        S.Sum += S.Divide ? S.Product / p : S.Product * p;
+        S.Product = 0;
+        S.PowerBase = 0;
+        S.Divide = false;
+        return std::isfinite(S.Sum);
+    }
+    }
+}
+
+// The value of a token list of Count positions: KindAt(i) gives the kind of
+// slot i, ReadNum(i) slot i as a number (it may throw ConvertError). An
+// arithmetic fault sets EvaluationError and gives 0 at once.
 template <class Kinds, class Reader>
-long double RunTokenRows(int count, Kinds&& kindAt, Reader&& readNum) {
+long double RunTokenRows(int Count, Kinds&& KindAt, Reader&& ReadNum) {
     EvaluationError = 0;
-    long double sum = 0, product = 0, powerBase = 0;
-    bool divide = false;
-    auto fault = [] { EvaluationError = 1; return 0.0L; };
-    for (int i = 0; i < count; ++i) {
-        const SlotKind op = kindAt(i);
-        if (op == SlotKind::Other || op == SlotKind::End) continue;
-        const SlotKind next = kindAt(i + 2);
-        const bool nextAdd = next == SlotKind::Plus || next == SlotKind::Minus || next == SlotKind::End;
-        const bool nextMul = next == SlotKind::Times || next == SlotKind::Divide;
-        const bool nextPow = next == SlotKind::Power;
-        if (!nextAdd && !nextMul && !nextPow) continue;
-        const long double num = readNum(i + 1);
-        if (!std::isfinite(num)) return fault();
-        switch (op) {
-        case SlotKind::Plus:
-        case SlotKind::Minus: {
-            const bool minus = op == SlotKind::Minus;
-            if (nextAdd) {
-                sum = minus ? sum - num : sum + num;
-                if (!std::isfinite(sum)) return fault();
-            } else if (nextMul) {
-                product = minus ? -num : num;
-            } else {
-                powerBase = num;
-                product = minus ? -1 : 1;
-                divide = false;
-            }
-            break;
-        }
-        case SlotKind::Times:
-        case SlotKind::Divide: {
-            const bool div = op == SlotKind::Divide;
-            if (nextMul) {
-                product = div ? product / num : product * num;
-                if (!std::isfinite(product)) return fault();
-            } else if (nextAdd) {
-                sum += div ? product / num : product * num;
-                if (!std::isfinite(sum)) return fault();
-                product = 0;
-            } else {
-                powerBase = num;
-                divide = div;
-            }
-            break;
-        }
-        default: {  // "^"
-            const long double p = RaiseToPower(powerBase, num);
-            if (nextPow) {
-                powerBase = p;
-            } else if (nextMul) {
-                product = divide ? product / p : product * p;
-                if (!std::isfinite(product)) return fault();
-                powerBase = 0;
-            } else {
-                sum += divide ? product / p : product * p;
-                if (!std::isfinite(sum)) return fault();
-                product = 0;
-                powerBase = 0;
-                divide = false;
-            }
-            break;
-        }
+    RowState s;
+    for (int i = 0; i < Count; ++i) {
+        RowAction action;
+        if (!RowActionOf(KindAt(i), KindAt(i + 2), action)) continue;
+        const long double num = ReadNum(i + 1);
+        if (!std::isfinite(num) || !ApplyRow(action, num, s, RaiseToPower)) {
+            EvaluationError = 1;
+            return 0;
         }
     }
-    return sum;
+    return s.Sum;
 }
 
 // The text algorithm, step by step as written, and the compiled path that

@@ -29,7 +29,9 @@ constexpr std::array<FunctionName, 25> kFunctions{{
 constexpr long double kPi = 3.1415926535897932385L;
 
 long double Angle(long double v) { return RadianMode == 1 ? v : v * kPi / 180; }
-long double InAngleUnit(long double r) { return RadianMode == 1 ? r : r * 180 / kPi; }
+// A result in radians times 180 / pi, the factor taken first.
+constexpr long double kDegreesPerRadian = 180 / kPi;
+long double InAngleUnit(long double r) { return RadianMode == 1 ? r : r * kDegreesPerRadian; }
 
 }  // namespace
 

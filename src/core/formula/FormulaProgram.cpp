@@ -8,9 +8,11 @@
 // and very long texts go through the text algorithm.
 #include <QVarLengthArray>
 #include <array>
+#include <limits>
 #include <memory>
 
 #include "core/formula/FormulaEngine.h"
+#include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaReduction.h"
 #include "platform/base/NumberText.h"
 
@@ -24,7 +26,8 @@ constexpr char16_t kMarker = 0xE000;
 constexpr char16_t kMarkerEnd = 0xE001;
 constexpr qsizetype kLongestCompiled = 65536;
 
-enum class OperandKind : std::uint8_t { Value, Variable, KParameter, Ref, RefFactorial, NotANumber };
+// Fault: a constant beyond the extended range, an arithmetic fault when read.
+enum class OperandKind : std::uint8_t { Value, Variable, KParameter, Ref, RefFactorial, NotANumber, Fault };
 
 struct Operand {
     OperandKind Kind = OperandKind::NotANumber;
@@ -179,118 +182,357 @@ private:
     TokenList list_;
 };
 
-struct Runner {
-    const VariantParams& Params;
-    long double K, V;
-    const long double* Values = nullptr;
-    bool HaveV = false, HaveK = false;
-    long double RoundedV = 0, RoundedK = 0;
-
-    long double Read(const Level& level, int i) {
-        const Operand& op = level.Operands[static_cast<std::size_t>(i)];
-        switch (op.Kind) {
-        case OperandKind::Value: return op.Value;
-        case OperandKind::Variable:
-            if (!HaveV) {
-                RoundedV = Params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneral(V);
-                HaveV = true;
-            }
-            return RoundedV;
-        case OperandKind::KParameter:
-            if (!HaveK) {
-                RoundedK = RoundedGeneral(K);
-                HaveK = true;
-            }
-            return RoundedK;
-        case OperandKind::Ref: {
-            const long double v = Values[op.Index];
-            return op.Negate ? -v : v;
-        }
-        case OperandKind::RefFactorial: {
-            const long double v = Values[op.Index];
-            return RoundedGeneral(Factorial(false, op.Negate ? -v : v));
-        }
-        case OperandKind::NotANumber:
-        default:
-            ThrowNotANumber(level.Texts[static_cast<std::size_t>(op.Index)]);
-        }
-    }
-
-    long double Run(const Level& level) {
-        if (level.End == LevelEnd::Overflow) {
-            EvaluationError = 1;
-            return 0;
-        }
-        if (level.End == LevelEnd::Throws) ThrowNotANumber(level.Texts.front());
-        const int kinds = static_cast<int>(level.Kinds.size());
-        return RunTokenRows(
-            level.Count,
-            [&](int i) { return i < kinds ? level.Kinds[static_cast<std::size_t>(i)] : SlotKind::Other; },
-            [&](int i) { return Read(level, i); });
-    }
+// What one step of a compiled formula does: read a number (the first
+// kinds, followed by its row action), or begin or end a level.
+enum class StepKind : std::uint8_t {
+    Value, Variable, KParameter, Ref,     // a number the executor reads itself
+    RefFactorial, NotANumber, Fault,      // a number read by the driver
+    Begin,                                // a level begins: accumulators and flag cleared
+    EndPass, EndFunction,                 // a pass ends: its value written back, or its function applied
+    EndFinal,                             // the value of the formula
+    Overflow, Throw, Abandon              // a level that fails at once; the end of an unfinished formula
 };
 
-long double RunProgram(const Program& program, long double K, long double V, FormulaVariant variant) {
-    Runner runner{ParamsOf(variant), K, V};
-    QVarLengthArray<long double, 64> values(static_cast<qsizetype>(program.Passes.size()));
-    runner.Values = values.data();
+struct Step {
+    long double Value = 0;          // a constant number
+    std::int32_t Index = 0;         // pass of a reference, text, integral exponent, pass ended
+    StepKind Kind = StepKind::Value;
+    RowAction Action = RowAction::Add;
+    bool Negate = false;
+    bool IntegerPower = false;      // "^" with a constant integral exponent (Index)
+    std::int16_t Function = -1;     // EndFunction: the function of the pass
+};
+
+// A compiled formula: the steps of its passes and final level in one list.
+struct Code {
+    bool Compiled = true;
+    bool UsesVariable = false, UsesK = false;
+    std::int32_t PassCount = 0;
+    std::vector<Step> Steps;
+    std::vector<QString> Texts;
+};
+
+StepKind StepKindOf(OperandKind kind) {
+    switch (kind) {
+    case OperandKind::Value: return StepKind::Value;
+    case OperandKind::Variable: return StepKind::Variable;
+    case OperandKind::KParameter: return StepKind::KParameter;
+    case OperandKind::Ref: return StepKind::Ref;
+    case OperandKind::RefFactorial: return StepKind::RefFactorial;
+    case OperandKind::Fault: return StepKind::Fault;
+    case OperandKind::NotANumber:
+    default: return StepKind::NotANumber;
+    }
+}
+
+// The steps of a level: Begin and the positions whose operator and following
+// slot make EvaluateTokenList act, in order, with their operands.
+void Lower(const Level& level, Code& code) {
+    Step begin;
+    if (level.End == LevelEnd::Throws) {
+        begin.Kind = StepKind::Throw;
+        begin.Index = static_cast<std::int32_t>(code.Texts.size());
+        code.Texts.push_back(level.Texts.front());
+        code.Steps.push_back(begin);
+        return;
+    }
+    begin.Kind = level.End == LevelEnd::Overflow ? StepKind::Overflow : StepKind::Begin;
+    code.Steps.push_back(begin);
+    if (level.End == LevelEnd::Overflow) return;
+    const int kinds = static_cast<int>(level.Kinds.size());
+    auto kindAt = [&](int i) { return i < kinds ? level.Kinds[static_cast<std::size_t>(i)] : SlotKind::Other; };
+    for (int i = 0; i < level.Count; ++i) {
+        Step row;
+        if (!RowActionOf(kindAt(i), kindAt(i + 2), row.Action)) continue;
+        const Operand& op = level.Operands[static_cast<std::size_t>(i) + 1];
+        row.Kind = StepKindOf(op.Kind);
+        row.Negate = op.Negate;
+        row.Index = op.Index;
+        row.Value = op.Value;
+        if (op.Kind == OperandKind::NotANumber) {
+            row.Index = static_cast<std::int32_t>(code.Texts.size());
+            code.Texts.push_back(level.Texts[static_cast<std::size_t>(op.Index)]);
+        }
+        if (op.Kind == OperandKind::Value && !std::isfinite(op.Value)) row.Kind = StepKind::Fault;
+        if (row.Kind == StepKind::Value && IsPowerAction(row.Action) && IsIntegerExponent(op.Value)) {
+            row.IntegerPower = true;
+            row.Index = static_cast<std::int32_t>(op.Value);
+        }
+        code.UsesVariable = code.UsesVariable || op.Kind == OperandKind::Variable;
+        code.UsesK = code.UsesK || op.Kind == OperandKind::KParameter;
+        code.Steps.push_back(row);
+    }
+}
+
+Code Lower(const Program& program) {
+    Code code;
+    code.Compiled = program.Compiled;
+    if (!program.Compiled) return code;
+    code.PassCount = static_cast<std::int32_t>(program.Passes.size());
     for (std::size_t k = 0; k < program.Passes.size(); ++k) {
         const Pass& pass = program.Passes[k];
-        const long double v = runner.Run(pass.Tokens);
-        if (EvaluationError == 1) return 0;
-        if (pass.Function < 0) {
-            values[static_cast<qsizetype>(k)] =
-                RoundedFixed(v, runner.Params.WriteBackPrecision, runner.Params.WriteBackDecimals);
+        Lower(pass.Tokens, code);
+        Step end;
+        end.Kind = pass.Function < 0 ? StepKind::EndPass : StepKind::EndFunction;
+        end.Index = static_cast<std::int32_t>(k);
+        end.Function = static_cast<std::int16_t>(pass.Function);
+        code.Steps.push_back(end);
+    }
+    // A formula whose passes end the evaluation has no final level.
+    if (program.Finished) Lower(program.Final, code);
+    Step end;
+    end.Kind = program.Finished ? StepKind::EndFinal : StepKind::Abandon;
+    code.Steps.push_back(end);
+    return code;
+}
+
+// What one run of a program reads: the written-back variable and parameter.
+struct Inputs {
+    long double V, K;       // set when the formula reads them
+    bool VFinite = true, KFinite = true;
+    int Precision = 12, Decimals = 10;  // written-back bracket values
+};
+
+// Where the executor stopped, and the state to go on with.
+enum class StopKind : std::uint8_t { Done, Fault, Call, Function, Round, Overflow, Throw, Abandon };
+struct Machine {
+    long double Sum, Product, PowerBase;  // accumulators, kept while the driver works a row
+    bool Divide;
+    long double Pending;    // a pass's value for the driver
+    std::int32_t At = 0;    // the step to go on with
+    bool Resume = false;    // the accumulators hold the level at At
+};
+
+// Works the steps from M.At on, as far as they need no function call, so that
+// the accumulators stay in the floating-point registers (a call would send
+// them to memory). Stops at a step for the driver: a power with a computed
+// exponent, a number it reads, a function, a rounding the digits decide.
+// Returns the formula's value when Done.
+[[gnu::noinline]] long double Execute(const Step* steps, const Inputs& in, long double* values, Machine& m,
+                                      StopKind& stop) {
+    RowState s;
+    if (m.Resume) s = RowState{m.Sum, m.Product, m.PowerBase, m.Divide};
+    for (std::int32_t i = m.At;; ++i) {
+        const Step& step = steps[i];
+        long double num;
+        bool finite = true;
+        switch (step.Kind) {
+        case StepKind::Value: num = step.Value; break;
+        case StepKind::Variable:
+            num = in.V;
+            finite = in.VFinite;
+            break;
+        case StepKind::KParameter:
+            num = in.K;
+            finite = in.KFinite;
+            break;
+        case StepKind::Ref: {
+            const long double v = values[step.Index];
+            num = step.Negate ? -v : v;
+            finite = std::isfinite(num);
+            break;
+        }
+        case StepKind::Begin:
+            EvaluationError = 0;
+            s = RowState{};
+            continue;
+        case StepKind::EndPass: {
+            if (EvaluationError == 1) {
+                stop = StopKind::Fault;
+                return 0;
+            }
+            const long double v = s.Sum;
+            const long double a = v < 0 ? -v : v;
+            long double r = 0;
+            if (a != 0) {
+                long double n = 0;
+                int scale = 0;
+                switch (decimal_rounding::ScaleRound(a, in.Precision, in.Decimals, n, scale)) {
+                case decimal_rounding::Scaled::Decided:
+                    r = scale >= 0 ? n / decimal_rounding::Pow10(scale) : n * decimal_rounding::Pow10(-scale);
+                    if (v < 0) r = -r;
+                    break;
+                case decimal_rounding::Scaled::Zero: break;
+                case decimal_rounding::Scaled::Undecided:
+                default:
+                    m.Pending = v;
+                    m.At = i;
+                    m.Resume = false;
+                    stop = StopKind::Round;
+                    return 0;
+                }
+            }
+            values[step.Index] = r;
             continue;
         }
-        long double r = 0;
-        bool fixed = false;
-        if (!ApplyFunction(pass.Function, v, r, fixed)) {
-            EvaluationError = 1;
+        case StepKind::EndFunction:
+            m.Pending = s.Sum;
+            m.At = i;
+            m.Resume = false;
+            stop = StopKind::Function;
+            return 0;
+        case StepKind::EndFinal: stop = StopKind::Done; return s.Sum;
+        case StepKind::Overflow: stop = StopKind::Overflow; return 0;
+        case StepKind::Throw:
+            m.At = i;
+            stop = StopKind::Throw;
+            return 0;
+        case StepKind::Abandon: stop = StopKind::Abandon; return 0;
+        default: num = 0; break;  // read by the driver
+        }
+        if (step.Kind > StepKind::Ref || (IsPowerAction(step.Action) && !step.IntegerPower)) {
+            m.Sum = s.Sum;
+            m.Product = s.Product;
+            m.PowerBase = s.PowerBase;
+            m.Divide = s.Divide;
+            m.At = i;
+            m.Resume = true;
+            stop = StopKind::Call;
             return 0;
         }
-        if (fixed) values[static_cast<qsizetype>(k)] = r;
-        else if (FunctionHasShortValue(pass.Function)) values[static_cast<qsizetype>(k)] = RoundedFixed(r, 12, 10);
-        else values[static_cast<qsizetype>(k)] =
-                 RoundedFixed(r, runner.Params.WriteBackPrecision, runner.Params.WriteBackDecimals);
+        const std::int32_t exponent = step.Index;
+        const auto power = [exponent](long double base, long double) __attribute__((always_inline)) {
+            return RaiseToIntegerPower(base, exponent);
+        };
+        if (!finite || !ApplyRow(step.Action, num, s, power)) {
+            stop = StopKind::Fault;
+            return 0;
+        }
     }
-    if (!program.Finished) return 0;  // not reached: a pass that ends the evaluation returned above
-    return runner.Run(program.Final);
+}
+
+// The number of a row that Execute leaves to the driver.
+long double ReadOperand(const Code& code, const Step& step, const Inputs& in, const long double* values) {
+    switch (step.Kind) {
+    case StepKind::Value: return step.Value;
+    case StepKind::Variable: return in.V;
+    case StepKind::KParameter: return in.K;
+    case StepKind::Ref: {
+        const long double v = values[step.Index];
+        return step.Negate ? -v : v;
+    }
+    case StepKind::RefFactorial: {
+        const long double v = values[step.Index];
+        return RoundedGeneral(Factorial(false, step.Negate ? -v : v));
+    }
+    case StepKind::Fault: return std::numeric_limits<long double>::infinity();
+    case StepKind::NotANumber:
+    default: ThrowNotANumber(code.Texts[static_cast<std::size_t>(step.Index)]);
+    }
+}
+
+long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
+    const VariantParams& params = ParamsOf(variant);
+    Inputs in;
+    in.Precision = params.WriteBackPrecision;
+    in.Decimals = params.WriteBackDecimals;
+    if (code.UsesVariable) {
+        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneral(V);
+        in.VFinite = std::isfinite(in.V);
+    }
+    if (code.UsesK) {
+        in.K = RoundedGeneral(K);
+        in.KFinite = std::isfinite(in.K);
+    }
+    QVarLengthArray<long double, 64> values(code.PassCount);
+    const Step* steps = code.Steps.data();
+    Machine m;
+    for (;;) {
+        StopKind stop = StopKind::Done;
+        const long double result = Execute(steps, in, values.data(), m, stop);
+        const Step& step = steps[m.At];
+        switch (stop) {
+        case StopKind::Done: return result;
+        case StopKind::Call: {
+            // A power with a computed exponent, or a number the executor does not read.
+            const Step& row = steps[m.At];
+            const long double num = ReadOperand(code, row, in, values.data());
+            RowState s{m.Sum, m.Product, m.PowerBase, m.Divide};
+            if (!std::isfinite(num) || !ApplyRow(row.Action, num, s, RaiseToPower)) {
+                EvaluationError = 1;
+                return 0;
+            }
+            m.Sum = s.Sum;
+            m.Product = s.Product;
+            m.PowerBase = s.PowerBase;
+            m.Divide = s.Divide;
+            ++m.At;
+            continue;
+        }
+        case StopKind::Round:
+            values[step.Index] = decimal_rounding::RoundDecimalByDigits(m.Pending, in.Precision, in.Decimals);
+            ++m.At;
+            continue;
+        case StopKind::Function: {
+            if (EvaluationError == 1) return 0;
+            long double r = 0;
+            bool fixed = false;
+            if (!ApplyFunction(step.Function, m.Pending, r, fixed)) {
+                EvaluationError = 1;
+                return 0;
+            }
+            long double& out = values[step.Index];
+            if (fixed) out = r;
+            else if (FunctionHasShortValue(step.Function)) out = RoundedFixed(r, 12, 10);
+            else out = RoundedFixed(r, in.Precision, in.Decimals);
+            ++m.At;
+            continue;
+        }
+        case StopKind::Throw: ThrowNotANumber(code.Texts[static_cast<std::size_t>(step.Index)]);
+        case StopKind::Overflow:
+        case StopKind::Fault:
+            EvaluationError = 1;
+            return 0;
+        case StopKind::Abandon:
+        default: return 0;  // not reached: a pass that ends the evaluation stops before
+        }
+    }
 }
 
 // Recently used programs, keyed by text and variant.
 struct CacheEntry {
-    QString Text;
+    QString Text;  // shares the caller's text, or copies one that does not own its characters
     FormulaVariant Variant = FormulaVariant::Ordinary;
     std::int64_t Passes = -1;
     std::int32_t OpenBrackets = 0;
     std::uint64_t LastUse = 0;
-    std::shared_ptr<const Program> Code;
+    std::shared_ptr<const Code> Program;
 };
 constinit std::array<CacheEntry, 16> cache{};
 constinit std::uint64_t useCounter = 0;
+constinit CacheEntry* lastUsed = nullptr;
+
+// True when Formula uses the very characters of the entry's text. Shared text
+// data is never written to (a write first copies it), so they are equal.
+bool SameData(const CacheEntry& e, const QString& Formula) {
+    return e.Text.constData() == Formula.constData() && e.Text.size() == Formula.size();
+}
 
 }  // namespace
 
 void ClearFormulaCache() {
     for (CacheEntry& e : cache) e = CacheEntry{};
+    lastUsed = nullptr;
 }
 
-long double EvaluateFormulaCompiled(const QString& Formula, long double K, long double V, FormulaVariant Variant) {
+namespace {
+
+[[gnu::always_inline]] inline long double Evaluate(const QString& Formula, const long double& K,
+                                                   const long double& V, FormulaVariant Variant) {
     if (Formula.size() > kLongestCompiled) return EvaluateFormulaText(Formula, K, V, Variant);
-    CacheEntry* entry = nullptr;
-    for (CacheEntry& e : cache) {
-        if (e.Code && e.Variant == Variant && e.Text == Formula) {
-            entry = &e;
-            break;
+    // A painter evaluates one text at many points: the entry used last is
+    // tried first, by the address of the text's characters.
+    CacheEntry* entry = lastUsed;
+    if (!entry || entry->Variant != Variant || !SameData(*entry, Formula)) {
+        entry = nullptr;
+        for (CacheEntry& e : cache) {
+            if (e.Program && e.Variant == Variant && (SameData(e, Formula) || e.Text == Formula)) {
+                entry = &e;
+                break;
+            }
         }
     }
-    std::int32_t open = 0;
-    if (entry) {
-        open = entry->OpenBrackets;
-    } else {
-        open = static_cast<std::int32_t>(Formula.count(u'('));
-    }
+    const std::int32_t open = entry ? entry->OpenBrackets : static_cast<std::int32_t>(Formula.count(u'('));
     if (ReuseBracketCount == 0) BracketCount = open + 1;
     const std::int64_t passes = static_cast<std::int64_t>(BracketCount) - 1;
     if (!entry || entry->Passes != passes) {
@@ -307,17 +549,40 @@ long double EvaluateFormulaCompiled(const QString& Formula, long double K, long 
         } else {
             ReduceBrackets(Formula, passes, compiler);
         }
-        entry->Text = Formula;
+        // Characters the text does not own may change under it: the entry keeps a copy.
+        entry->Text = Formula.data_ptr().isMutable() ? Formula : QString(Formula.constData(), Formula.size());
         entry->Variant = Variant;
         entry->Passes = passes;
         entry->OpenBrackets = open;
-        entry->Code = std::make_shared<const Program>(std::move(compiler.Result));
+        entry->Program = std::make_shared<const Code>(Lower(compiler.Result));
     }
     entry->LastUse = ++useCounter;
+    lastUsed = entry;
     // Running a program never evaluates another formula, so the entry stays put.
-    const Program& code = *entry->Code;
+    const Code& code = *entry->Program;
     if (!code.Compiled) return EvaluateFormulaText(Formula, K, V, Variant);
-    return RunProgram(code, K, V, Variant);
+    return RunCode(code, K, V, Variant);
+}
+
+}  // namespace
+
+long double EvaluateFormulaCompiled(const QString& Formula, long double K, long double V, FormulaVariant Variant) {
+    return Evaluate(Formula, K, V, Variant);
+}
+
+// The public entry points evaluate here, without one more call in between:
+// each call passes the extended arguments through memory.
+long double EvaluateFormula(const QString& Formula, long double KParameterValue, long double VariableValue) {
+    return Evaluate(Formula, KParameterValue, VariableValue, FormulaVariant::Ordinary);
+}
+
+long double EvaluateLongFormula(const QString& Formula, long double KParameterValue, long double VariableValue) {
+    return Evaluate(Formula, KParameterValue, VariableValue, FormulaVariant::Long);
+}
+
+long double EvaluateFormulaPrecise(const QString& Formula, long double KParameterValue,
+                                   long double VariableValue) {
+    return Evaluate(Formula, KParameterValue, VariableValue, FormulaVariant::Precise);
 }
 
 }  // namespace kv

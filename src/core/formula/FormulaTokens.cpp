@@ -8,17 +8,6 @@
 
 namespace kv {
 
-const VariantParams& ParamsOf(FormulaVariant Variant) {
-    static constexpr VariantParams kOrdinary{101, 12, 10, false};
-    static constexpr VariantParams kLong{5001, 12, 10, false};
-    static constexpr VariantParams kPrecise{101, 18, 18, true};
-    switch (Variant) {
-    case FormulaVariant::Long: return kLong;
-    case FormulaVariant::Precise: return kPrecise;
-    default: return kOrdinary;
-    }
-}
-
 namespace {
 
 bool IsArithmetic(QChar c) {
@@ -211,26 +200,7 @@ long double RaiseToPower(long double Base, long double Exponent) {
     constexpr long double kFault = 1e100L;
     if (Exponent == 0) return 1;
     if (Base == 0 && Exponent > 0) return 0;
-    if (Exponent >= -2147483647.0L && Exponent <= 2147483647.0L &&
-        Exponent == static_cast<long double>(static_cast<std::int64_t>(Exponent))) {
-        const auto n = static_cast<std::int64_t>(Exponent);
-        std::uint64_t m = static_cast<std::uint64_t>(n < 0 ? -n : n);
-        long double result = 1, x = Base;
-        // Square only while bits remain, so the last square cannot overflow.
-        for (;;) {
-            if (m & 1) result *= x;
-            m >>= 1;
-            if (m == 0) break;
-            x *= x;
-        }
-        if (!std::isfinite(result)) return kFault;
-        if (n < 0) {
-            if (result == 0) return kFault;
-            result = 1 / result;
-            if (!std::isfinite(result)) return kFault;
-        }
-        return result;
-    }
+    if (IsIntegerExponent(Exponent)) return RaiseToIntegerPower(Base, static_cast<std::int64_t>(Exponent));
     // exp(Exponent * ln(base)); false on an overflow of the product or the power.
     auto power = [&](long double base, long double& r) {
         const long double p = Exponent * std::log(base);

@@ -1,7 +1,6 @@
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,106 +13,6 @@ namespace kv {
 namespace {
 
 constexpr int kMaxDigits = 18;
-
-// Powers of ten that an extended holds exactly (5^27 < 2^64).
-constexpr std::array<long double, 28> kExactPow10 = [] {
-    std::array<long double, 28> table{};
-    long double p = 1;
-    for (auto& entry : table) {
-        entry = p;
-        p *= 10;
-    }
-    return table;
-}();
-
-}  // namespace
-
-DecimalValue RoundToDecimal(long double Value, int Precision, int Decimals) {
-    DecimalValue r;
-    if (std::isnan(Value)) {
-        r.NaN = true;
-        return r;
-    }
-    r.Negative = std::signbit(Value);
-    if (std::isinf(Value)) {
-        r.Infinite = true;
-        return r;
-    }
-    if (Value == 0) {
-        r.Negative = false;
-        return r;
-    }
-    Precision = std::clamp(Precision, 1, kMaxDigits);
-    Decimals = std::clamp(Decimals, -9999, 9999);
-    // Correctly rounded 18 significant digits: "d.ddddddddddddddddde+x".
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific,
-                                   kMaxDigits - 1);
-    r.Digits[0] = buf[0];
-    std::memcpy(r.Digits + 1, buf + 2, kMaxDigits - 1);
-    int exp10 = 0;
-    std::from_chars(buf + kMaxDigits + 2 + (buf[kMaxDigits + 2] == '+' ? 1 : 0), res.ptr, exp10);
-    r.Exponent = exp10 + 1;
-
-    const int keep = std::min(Precision, r.Exponent + Decimals);
-    if (keep < 0) return DecimalValue{};
-    int count = kMaxDigits;
-    if (keep < kMaxDigits) {
-        count = keep;
-        if (r.Digits[keep] >= '5') {
-            int i = keep - 1;
-            while (i >= 0 && r.Digits[i] == '9') {
-                r.Digits[i] = '0';
-                --i;
-            }
-            if (i >= 0) {
-                ++r.Digits[i];
-            } else {  // carried past the first digit: 99.96 -> 100
-                r.Digits[0] = '1';
-                count = 1;
-                ++r.Exponent;
-            }
-        }
-    }
-    while (count > 0 && r.Digits[count - 1] == '0') --count;
-    if (count == 0) return DecimalValue{};
-    r.Count = count;
-    std::fill(r.Digits + count, r.Digits + sizeof r.Digits, '\0');
-    return r;
-}
-
-long double DecimalToValue(const DecimalValue& Decimal) {
-    if (Decimal.NaN) return std::numeric_limits<long double>::quiet_NaN();
-    if (Decimal.Infinite) {
-        return Decimal.Negative ? -std::numeric_limits<long double>::infinity()
-                                : std::numeric_limits<long double>::infinity();
-    }
-    if (Decimal.Count == 0) return 0;
-    std::uint64_t n = 0;
-    for (int i = 0; i < Decimal.Count; ++i) n = n * 10 + static_cast<std::uint64_t>(Decimal.Digits[i] - '0');
-    const int k = Decimal.Exponent - Decimal.Count;
-    long double v;
-    // One rounding of an exact quotient or product equals the correctly
-    // rounded reading of the decimal text.
-    if (k >= 0 && k < static_cast<int>(kExactPow10.size())) {
-        v = static_cast<long double>(n) * kExactPow10[k];
-    } else if (k < 0 && -k < static_cast<int>(kExactPow10.size())) {
-        v = static_cast<long double>(n) / kExactPow10[-k];
-    } else {
-        char buf[48];
-        std::memcpy(buf, Decimal.Digits, Decimal.Count);
-        char* p = buf + Decimal.Count;
-        *p++ = 'e';
-        p = std::to_chars(p, buf + sizeof buf, k).ptr;
-        const auto res = std::from_chars(buf, p, v);
-        if (res.ec == std::errc::result_out_of_range) {
-            v = k > 0 ? std::numeric_limits<long double>::infinity() : 0.0L;
-        }
-    }
-    return Decimal.Negative ? -v : v;
-}
-
-namespace {
 
 // Appends the digits of D as plain text (no exponent) with Decimals places.
 void AppendPlain(QString& out, const DecimalValue& d, int decimals, QChar sep, bool thousands) {

@@ -20,9 +20,10 @@ enum TFloatFormat : std::uint8_t {
 };
 
 // A value rounded to a number of decimal digits: Value = 0.Digits * 10^Exponent.
-// The digits are first the value correctly rounded to 18 significant digits
-// (all an extended holds), and then rounded half away from zero to what was
-// asked; trailing zeros are dropped. A zero has no digits and is not negative.
+// The digits are the exact binary value rounded once to what was asked, an
+// exact decimal half away from zero (so 2.675, which an extended holds as
+// 2.67499999..., gives 2.67 and 0.125 gives 0.13); trailing zeros are dropped.
+// A zero has no digits and is not negative.
 struct DecimalValue {
     bool Negative = false;
     bool Infinite = false;
@@ -38,6 +39,8 @@ struct DecimalValue {
 DecimalValue RoundToDecimal(long double Value, int Precision, int Decimals);
 // The extended nearest to the decimal (an infinity when it exceeds the range).
 long double DecimalToValue(const DecimalValue& Decimal);
+// RoundDecimal (DecimalRounding.h) gives the value of the rounded decimal
+// without its digits.
 
 QString FloatToStr(long double Value);  // ffGeneral with 15 significant digits
 QString FloatToStrF(long double Value, TFloatFormat Format, int Precision, int Digits);

@@ -104,6 +104,17 @@ TEST_P(FormulaValues, WrittenBackValuesAreRounded) {
         {"X", 0.123456789012346L, 0, Mode::Degrees, 0, 0.1234567890123456789L},
         {"(1/2048)", 0.0004882813L, 0},
         {"(0-1/2048)", -0.0004882813L, 0},
+        // Rounded once from the binary value: each of these lies just below a
+        // decimal half (2.718281828459045 is held as 2.71828182845904499994...).
+        {"X", 2.71828182845904L, 0, Mode::Degrees, 0, 2.718281828459045L},
+        {"K", 8.49539464025777L, 0, Mode::Degrees, 8.495394640257775L, 0},
+        {"(0.00000000015)", 0.0000000001L, 0},
+        {"(197.535832465*90)", 17778.2249218L, 0},
+        {"(0-197.535832465*90)", -17778.2249218L, 0},
+        {"(0.00000000025)", 0.0000000002L, 0},
+        // Exact halves go away from zero (1/2048 above is one too).
+        {"X", 123456789012345, 0, Mode::Degrees, 0, 123456789012344.5L},
+        {"X", -123456789012345, 0, Mode::Degrees, 0, -123456789012344.5L},
     };
     for (const Case& c : ordinary) {
         Check(c, FormulaVariant::Ordinary);
@@ -139,6 +150,30 @@ TEST(FormulaEvaluator, ReusedBracketCountKeepsBracketsOfALongerFormula) {
     EXPECT_EQ(EvaluateFormulaText(QStringLiteral("((1+2)*3)"), 0, 0, FormulaVariant::Ordinary), 0);
     EXPECT_EQ(BracketCount, 2);
     ReuseBracketCount = 0;
+}
+
+TEST(FormulaEvaluator, CompiledFormulasFollowTheTextNotItsAddress) {
+    ClearFormulaCache();
+    ReuseBracketCount = 0;
+    RadianMode = 0;
+    // Characters the text does not own change under the same address.
+    char16_t chars[] = u"(2+3)*X";
+    const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(chars), 7);
+    EXPECT_EQ(EvaluateFormula(raw, 0, 2), 10);
+    chars[1] = u'4';
+    EXPECT_EQ(EvaluateFormula(raw, 0, 2), 14);
+    // A text written to after its evaluation.
+    QString f = QString::fromLatin1("(1+1)*X");
+    EXPECT_EQ(EvaluateFormula(f, 0, 3), 6);
+    f[1] = u'5';
+    EXPECT_EQ(EvaluateFormula(f, 0, 3), 18);
+    // More formulas than the cache holds, twice round.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            const QString g = QStringLiteral("(%1)*10+X").arg(i);
+            EXPECT_EQ(EvaluateFormula(g, 0, 7), i * 10 + 7) << g.toStdString();
+        }
+    }
 }
 
 TEST(FormulaEvaluator, FormulaTextIsNotChanged) {

@@ -49,6 +49,12 @@ std::vector<long double> RoundingValues() {
         values.push_back(static_cast<long double>(mantissa(rng)) * std::pow(10.0L, exponent(rng)) *
                          (i % 2 ? -1 : 1));
     }
+    // Values just below a decimal half, and exact halves, at the cuts used.
+    for (long double v : {2.718281828459045L, 8.495394640257775L, 0.00000000015L, 197.535832465L * 90,
+                          123456789012344.5L, 0.00048828125L, 0.125L, 2.675L, 1.005L}) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
     values.push_back(1e300L);
     values.push_back(-1e-300L);
     values.push_back(1.18973149535723176502e4932L);
@@ -166,6 +172,8 @@ TEST_P(FastPathSeparators, CompiledFormulasMatchTheTextAlgorithm) {
         QStringLiteral("((X-1)*(X+2))/((X+3)*(X-4))"), QStringLiteral("2*-(X)"), QStringLiteral("(X)!"),
         QStringLiteral("-(X)!"), QStringLiteral("(2)3"), QStringLiteral("X(2)"), QStringLiteral("1+2)*3"),
         QStringLiteral("(1,5+X)"), QStringLiteral("K*X"), QStringLiteral("2--(X)"), QStringLiteral("(X)^-(2)"),
+        QStringLiteral("1E5000*X"), QStringLiteral("X+1E5000"), QStringLiteral("(X)^1E5000"),
+        QStringLiteral("2^-1E5000"), QStringLiteral("A(5)+1"), QStringLiteral("ARCSIN(X/20)+ARCTAN(X)"),
     };
     FormulaGenerator generator(GetParam());
     for (int i = 0; i < 400; ++i) formulas.push_back(generator.Next());
