@@ -1,5 +1,6 @@
 #include "platform/ui/HelpSystem.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +102,17 @@ private:
 HelpViewer* Viewer() {
     static QPointer<HelpViewer> viewer;
     if (!viewer) viewer = new HelpViewer;
+    // A modal window blocks every other window but its own: the viewer
+    // becomes a window of the modal one, so that it can be used on top of it,
+    // and a window of its own again once no window is modal.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != viewer && viewer->parentWidget() != modal) {
+        const QRect geometry = viewer->geometry();
+        const bool shown = viewer->isVisible();
+        viewer->setParent(modal, Qt::Window);
+        viewer->setGeometry(geometry);
+        if (shown) viewer->show();
+    }
     return viewer;
 }
 
