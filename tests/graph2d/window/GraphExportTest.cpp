@@ -423,6 +423,28 @@ TEST_F(GraphExportTest, HelpFromMenuButtonAndF1WhileTheWindowIsModal) {
     test::ProcessDeferredDeletes();
 }
 
+TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
+    // The graph window's pages of the function form, the ellipse window and
+    // the two section topics, and the ellipse window's own page.
+    const struct {
+        int context;
+        const char* title;
+    } cases[] = {
+        {1001, "Mathematical functions I"},
+        {1010, "Ellipse - Regular polygon"},
+        {1056, "Conic section graphically"},
+        {1057, "Pyramid section graphically"},
+        {3000, "Ellipse - Regular polygon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        const QByteArray page = ReadBytes(test::DataDir() + QStringLiteral("/Help/KVHelp/%1.html").arg(c.context));
+        ASSERT_FALSE(page.isEmpty());
+        EXPECT_TRUE(page.contains(QByteArray("<h2>") + c.title)) << page.left(200).toStdString();
+    }
+    EXPECT_FALSE(ReadBytes(test::DataDir() + QStringLiteral("/Help/KVHelp/graphwindow.html")).isEmpty());
+}
+
 TEST_F(GraphExportTest, TheTextButtonTogglesTheSwitchAndTheStoredByteAndTheCaption) {
     GraphShowText = 1;
     GraphStyles.at(GraphStyleIndex).TextZeig = 1;
