@@ -4,6 +4,7 @@
 // R the top reserve of the layout.
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <vector>

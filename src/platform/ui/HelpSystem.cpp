@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -91,12 +92,21 @@ public:
 
 private:
     void Raise() {
+        // A viewer shown for the first time opens in the middle of the
+        // window it belongs to, or of the screen.
+        if (!isVisible() && !placed_) {
+            const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
+                                              : (screen() ? screen()->availableGeometry() : QRect());
+            if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+            placed_ = true;
+        }
         show();
         raise();
         activateWindow();
     }
     QTextBrowser* browser_;
     QLineEdit* search_;
+    bool placed_ = false;
 };
 
 HelpViewer* Viewer() {
@@ -107,11 +117,13 @@ HelpViewer* Viewer() {
     // and a window of its own again once no window is modal.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != viewer && viewer->parentWidget() != modal) {
-        const QRect geometry = viewer->geometry();
         const bool shown = viewer->isVisible();
+        const QRect geometry = viewer->geometry();
         viewer->setParent(modal, Qt::Window);
-        viewer->setGeometry(geometry);
-        if (shown) viewer->show();
+        if (shown) {
+            viewer->setGeometry(geometry);
+            viewer->show();
+        }
     }
     return viewer;
 }
