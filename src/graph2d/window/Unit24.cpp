@@ -6,6 +6,10 @@ TForm24::TForm24(QWidget* parent) : Form(parent), Rep(QStringLiteral("Rep"), thi
     setObjectName(QStringLiteral("Form24"));
     SetCaption(QStringLiteral("Form24"));
     Rep.Orientation = PrinterOrientation::Landscape;
+    // The picture box ends 1100 units from the left margin: narrow side
+    // margins keep it on the landscape page.
+    Rep.MarginLeftMm = 2.5;
+    Rep.MarginRightMm = 2.5;
     // The band holds the caption above the picture; the picture's box is
     // placed by the print command.
     QRBand1 = Rep.AddBand(QStringLiteral("QRBand1"), BandType::Title, 720);

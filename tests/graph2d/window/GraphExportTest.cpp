@@ -343,6 +343,7 @@ TEST_F(GraphExportTest, ThePreviewPageHoldsTheGraphAndTheBoxComesBackUnchanged) 
         ASSERT_EQ(page.Images.size(), 1u);
         const PlacedImage& placed = page.Images[0];
         EXPECT_EQ(placed.Box.size(), QSizeF(1080, 640));
+        EXPECT_LE(placed.Box.right(), document.PaperSize.width());   // the picture stays on the paper
         const QImage picture = placed.Image.convertToFormat(QImage::Format_RGB32);
         // The box from its sixth row, W - R2 - 2 wide and H - R - 10 high, at
         // (1080 - W) / 2 across the image; scaled down only when it is larger.
