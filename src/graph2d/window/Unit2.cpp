@@ -242,6 +242,7 @@ void TForm2::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     switch (key) {
     case VK_ESCAPE: Close(); return;
+    case VK_F1: Hilfe1Click(this); return;
     case VK_PRIOR: case VK_UP: Scb_ScrollBar_Ver->SetPosition(-1); break;
     case VK_NEXT: case VK_DOWN: Scb_ScrollBar_Ver->SetPosition(1); break;
     case VK_LEFT: Scb_ScrollBar_Hor->SetPosition(-1); break;

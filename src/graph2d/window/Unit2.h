@@ -15,6 +15,9 @@ class QWheelEvent;
 
 namespace kv {
 
+class OpenDialog;
+class SaveDialog;
+
 class TForm2 : public Form {
 public:
     explicit TForm2(QWidget* parent = nullptr);
@@ -93,6 +96,23 @@ public:
     void Btn_EinblendenClick(QObject* Sender);   // "Show operation form"
     void Chb_FuellClick(QObject* Sender);        // "Fill cone" / "Fill pyramid": redraw
 
+    // --- picture files, clipboard, printing, help and text (Unit2Export.cpp, Unit2Help.cpp)
+    MenuItem *M_Bildspeichern = nullptr, *M_Ges_Bmp = nullptr, *M_Darst_BMP = nullptr, *M_Bildkopieren = nullptr,
+             *M_kopieren_Ges = nullptr, *M_kopieren_Darst = nullptr, *M_Bmp_Voll = nullptr, *M_Bmp_Trans = nullptr,
+             *M_Bildladen = nullptr, *Bmp1 = nullptr, *WMF = nullptr, *DruckenmitVorschau1 = nullptr,
+             *Drucken1 = nullptr;
+    SaveDialog* SaveDialog1 = nullptr;
+    OpenDialog *OpenDialog1 = nullptr, *OpenDialog5 = nullptr;
+    void M_Ges_BmpClick(QObject* Sender);          // "Save image": "Complete" and "Graphic"
+    void M_BildkopierenClick(QObject* Sender);     // "Copy image"
+    void M_Bmp_VollClick(QObject* Sender);         // "Implement image": "solid" and "transparent"
+    void Bmp1Click(QObject* Sender);               // "Load image" as bitmap
+    void WMFClick(QObject* Sender);                // "Load image" as metafile
+    void DruckenmitVorschau1Click(QObject* Sender);
+    void Drucken1Click(QObject* Sender);
+    void Hilfe1Click(QObject* Sender);
+    void Btn_TextClick(QObject* Sender);
+
     // --- drawing ---------------------------------------------------------------------
     // Move and line to floating pixel positions on the composite picture while
     // a parameter form is open, else on the plot box.
@@ -137,6 +157,10 @@ private:
     void BuildToolBar();
     void BuildPictureControls();
     void BuildTopicPanels();
+    void BuildPictureMenu();           // File: save, copy, implement and load image
+    void BuildPrintMenu();
+    void BindPictureAndHelpCommands();
+    void DisableCommandsNotBuilt();    // after the command rules, which may enable them
     void ApplyCommandVisibility();     // creation step 6
     void ApplyFurtherCommandRules();   // creation steps 10 to 17
     void LoadConstructionExample();    // creation step 22

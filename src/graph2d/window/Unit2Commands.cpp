@@ -188,6 +188,7 @@ void TForm2::ApplyFurtherCommandRules() {
     }
     Sp_Btn_Zoom_Ursprung->SetEnabled(false);
     M_Zoom_Ursprung->SetEnabled(false);
+    DisableCommandsNotBuilt();
 }
 
 void TForm2::M_MenueChange(QObject* Sender) {

@@ -30,6 +30,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     BuildToolBar();
     BuildPictureControls();
     BuildTopicPanels();
+    BindPictureAndHelpCommands();
     Client()->installEventFilter(this);
     SetWindowState(WindowState::Maximized);
 }
@@ -70,7 +71,7 @@ void TForm2::BuildMenu() {
     M_Objektdateispeichernunter = Item(Speichern1, "M_Objektdateispeichernunter", QStringLiteral("Save object file"));
     M_Blockspeichern = Item(Speichern1, "M_Blockspeichern", QStringLiteral("Save block"));
     N_Dateien = Separator(Speichern1, "N_Dateien");
-    M_Bildeinfuegen = Item(Speichern1, "M_Bildeinfuegen", QStringLiteral("Implement image"));
+    BuildPictureMenu();
     M_Schliessen = Item(Speichern1, "M_Schliessen", QStringLiteral("Close"));
     M_Schliessen->OnClick = [this](QObject*) { Close(); };
 
@@ -137,6 +138,7 @@ void TForm2::BuildMenu() {
     for (MenuItem* m : {M_Funktionholen, N_Funktionholen, M_Messen, N_Messen}) m->SetVisible(false);
 
     M_Drucken = Item(M_Menue, "M_Drucken", QStringLiteral("P&rint"));
+    BuildPrintMenu();
     Hilfe1 = Item(M_Menue, "Hilfe1", QStringLiteral("&Help"));
 
     PopupMenu1 = Make<PopupMenu>(this, "PopupMenu1");

@@ -1,5 +1,6 @@
 #include "platform/ui/HelpSystem.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -90,17 +92,39 @@ public:
 
 private:
     void Raise() {
+        // A viewer shown for the first time opens in the middle of the
+        // window it belongs to, or of the screen.
+        if (!isVisible() && !placed_) {
+            const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
+                                              : (screen() ? screen()->availableGeometry() : QRect());
+            if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+            placed_ = true;
+        }
         show();
         raise();
         activateWindow();
     }
     QTextBrowser* browser_;
     QLineEdit* search_;
+    bool placed_ = false;
 };
 
 HelpViewer* Viewer() {
     static QPointer<HelpViewer> viewer;
     if (!viewer) viewer = new HelpViewer;
+    // A modal window blocks every other window but its own: the viewer
+    // becomes a window of the modal one, so that it can be used on top of it,
+    // and a window of its own again once no window is modal.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != viewer && viewer->parentWidget() != modal) {
+        const bool shown = viewer->isVisible();
+        const QRect geometry = viewer->geometry();
+        viewer->setParent(modal, Qt::Window);
+        if (shown) {
+            viewer->setGeometry(geometry);
+            viewer->show();
+        }
+    }
     return viewer;
 }
 

@@ -1,5 +1,7 @@
 // Polling Esc while user input is held back, and help requests.
 #include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QFile>
 #include <QTest>
 #include <QTextBrowser>
@@ -10,6 +12,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
 #include "support/BaseScripts.h"
+#include "support/ModalScript.h"
 #include "support/TestHooks.h"
 
 namespace kv {
@@ -128,6 +131,55 @@ TEST(Help, TheViewerShowsAPageOrTheNoPageText) {
     HelpSystem::Search(QStringLiteral("circles"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("7.html")));
     EXPECT_FALSE(browser->toPlainText().contains(QStringLiteral("index.html")));
+    browser->window()->close();
+}
+
+QTextBrowser* ShownHelpBrowser() {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* b = qobject_cast<QTextBrowser*>(w);
+        if (b && b->objectName() == QStringLiteral("HelpBrowser") && b->window()->isVisible()) return b;
+    }
+    return nullptr;
+}
+
+TEST(Help, TheViewerCanBeUsedOnTopOfAModalWindow) {
+    test::TempProgramFolder folder;
+    QByteArray longPage = "<html><body><h2>Ellipse</h2>";
+    for (int i = 0; i < 200; ++i) longPage += "<p>Line of the long page</p>";
+    longPage += "<p>The last line names the regular polygon.</p></body></html>";
+    folder.WriteFile(QStringLiteral("Help/KVHelp/7.html"), longPage);
+    HelpSystem::SetHelpFile(folder.Path() + QStringLiteral("/Help/KVHelp.hlp"));
+    Form modal;
+    modal.setObjectName(QStringLiteral("TopicWindow"));
+    test::ModalScript script;
+    script.Expect(QStringLiteral("TopicWindow"), [](Form& form) {
+        HelpSystem::ShowContext(7);
+        QTextBrowser* browser = ShownHelpBrowser();
+        ASSERT_NE(browser, nullptr);
+        QWidget* viewer = browser->window();
+        // A modal window blocks all windows but its own: the viewer is one of them.
+        EXPECT_EQ(viewer->parentWidget(), &form);
+        EXPECT_TRUE(viewer->isWindow());
+        EXPECT_EQ(QApplication::activeModalWidget(), &form);
+        QScrollBar* bar = browser->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum());
+        EXPECT_EQ(bar->value(), bar->maximum());
+        auto* search = viewer->findChild<QLineEdit*>();
+        ASSERT_NE(search, nullptr);
+        search->setText(QStringLiteral("polygon"));
+        QTest::keyClick(search, Qt::Key_Return);
+        EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("7.html")));
+        viewer->close();
+        EXPECT_EQ(ShownHelpBrowser(), nullptr);
+        EXPECT_TRUE(form.isVisible());   // closing the help leaves the modal window open
+    });
+    modal.ShowModal();
+    // Without a modal window the viewer is a window of its own again.
+    HelpSystem::ShowContext(7);
+    QTextBrowser* browser = ShownHelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->window()->parentWidget(), nullptr);
     browser->window()->close();
 }
 

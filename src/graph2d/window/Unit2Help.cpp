@@ -1,0 +1,188 @@
+// Graph window: the help command and the text toggle.
+#include <initializer_list>
+#include <utility>
+
+#include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphHelp.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/HelpSystem.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/modes/Unit1.h"
+#include "topics/algebra/Unit107.h"
+#include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit132.h"
+#include "topics/algebra/Unit133.h"
+#include "topics/algebra/Unit22.h"
+#include "topics/algebra/Unit224.h"
+#include "topics/algebra/Unit297.h"
+#include "topics/algebra/Unit80.h"
+#include "topics/algebra/Unit86.h"
+#include "topics/algebra/Unit87.h"
+#include "topics/algebra/Unit94.h"
+#include "topics/calculus/Unit10.h"
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit111.h"
+#include "topics/calculus/Unit115.h"
+#include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit20.h"
+#include "topics/calculus/Unit223.h"
+#include "topics/calculus/Unit240.h"
+#include "topics/calculus/Unit25.h"
+#include "topics/calculus/Unit32.h"
+#include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
+#include "topics/calculus/Unit75.h"
+#include "topics/conics/Unit104.h"
+#include "topics/conics/Unit185.h"
+#include "topics/conics/Unit97.h"
+#include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
+#include "topics/geometry/Unit70.h"
+#include "topics/geometry/Unit71.h"
+#include "topics/geometry/Unit74.h"
+#include "topics/geometry/Unit76.h"
+#include "topics/geometry/Unit96.h"
+#include "topics/geometry/Unit99.h"
+#include "topics/numbers/Unit124.h"
+#include "topics/numbers/Unit129.h"
+#include "topics/numbers/Unit222.h"
+#include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit179.h"
+#include "topics/stochastics/Unit220.h"
+#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/Unit28.h"
+#include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit91.h"
+
+namespace kv {
+
+namespace {
+
+// Graph modes and their pages, tested in this order.
+constexpr std::pair<int, int> kModePages[] = {
+    {22, 30001}, {23, 30002}, {24, 30003}, {65, 30004}, {28, 30006}, {29, 30007},
+    {13, 30008}, {11, 30009}, {17, 30010}, {15, 30011}, {14, 30012}, {16, 30013}, {19, 30014}, {18, 30015},
+    {1, 30016}, {2, 30017}, {4, 30018}, {5, 30019}, {9, 30020}, {12, 30021}, {34, 30022}, {3, 30023},
+    {6, 30024}, {7, 30025}, {8, 30026}, {21, 30027}, {33, 30028}, {70, 30029}, {69, 30030},
+    {30, 30031}, {31, 30032}, {32, 30033}, {20, 30034}, {50, 30035}, {51, 30036},
+};
+constexpr std::pair<int, int> kLaterModePages[] = {
+    {47, 30039}, {66, 30040}, {62, 30041}, {25, 30042}, {60, 30043}, {61, 30044}, {59, 30045}, {35, 30046},
+    {55, 30047}, {56, 30048}, {37, 25300}, {36, 30050}, {53, 25500}, {54, 25600},
+};
+constexpr std::pair<int, int> kLastModePages[] = {
+    {57, 30054}, {26, 30055}, {52, 26100}, {63, 26200}, {64, 26300},
+};
+
+}  // namespace
+
+std::vector<int> GraphHelpContexts() {
+    std::vector<int> pages;
+    auto add = [&pages](bool match, int page) {
+        if (match) pages.push_back(page);
+    };
+    auto modes = [&pages](const auto& table) {
+        for (const auto& [mode, page] : table)
+            if (GraphMode == mode) pages.push_back(page);
+    };
+    add(Form1, 1001);
+    add(Form10, 1002);
+    add(Form20, 1003);
+    add(Form108, 1004);
+    add(Form111, 1005);
+    add(Form80, GraphMode != 0 ? 30000 : 1006);
+    add(Form87, 1007);
+    add(Form124, RecursiveSequenceMode ? 30005 : 1008);
+    add(Form69, 1009);
+    add(Form70, 1010);
+    add(Form71, 1011);
+    add(Form99, 1012);
+    add(TriangleGraph && !Form68 && !Form69, 1013);
+    add(SineCosineMode, 1015);
+    add(PickersEnabled && GraphMode == 46, 1014);
+    add(Form97, 1016);
+    add(Form75, 1017);
+    add(Form94, 1018);
+    add(Form179, 1019);
+    add(Form26, 1020);
+    add(Form28, 1021);
+    add(Form29, 1022);
+    add(Form37, 1023);
+    add(GraphStyleIndex == 42, 1037);
+    add(GraphStyleIndex == 43, 1073);
+    add(Form117, 1044);
+    add(Form25, 1045);
+    add(Form22, 1046);
+    add(Form86, 1047);
+    add(Form55, 1048);
+    add(Form115, 1049);
+    add(Form32, 1050);
+    add(Form39, 1051);
+    add(Form68, 1052);
+    add(Form76, 1053);
+    add(Form74, 1054);
+    add(Form96, 1055);
+    add(GraphStyleIndex == 25, 1056);
+    add(GraphStyleIndex == 26, 1057);
+    add(Form104 && ConicSectionVariant == 0, 1059);
+    add(Form104 && ConicSectionVariant == 1, 1058);
+    add(Form185, 1060);
+    add(Form107, 1061);
+    add(Form116, 1062);
+    add(Form132, 1063);
+    add(Form133, 1064);
+    add(Form11, 1065);
+    add(Form30, 1066);
+    add(Form129, 1067);
+    add(LinearCombinationMode, 1068);
+    add(Form91, 5720);
+    add(Form222, 1082);
+    add(Form224, 1083);
+    add(Form223, 1084);
+    add(Form220, 1085);
+    add(LargeNumbersMode, 5930);
+    add(LinesAndVectorsMode, 6020);
+    modes(kModePages);
+    add(LineSlopeMode, 30037);
+    add(TangentCotangentMode, 24200);
+    modes(kLaterModePages);
+    add(Form304, 30053);
+    modes(kLastModePages);
+    add(Form297, 30063);
+    add(GraphMode == 58, 30064);
+    add(GraphMode == 73, 30065);
+    add(GraphMode == 38, 1020);
+    add(GraphMode == 39, 1021);
+    add(GraphMode == 40, 1022);
+    add(GraphMode == 42, 1066);
+    add(GraphMode == 45, 3700);
+    add(GraphMode == 46, 3800);
+    add(Form240, 1087);
+    return pages;
+}
+
+void TForm2::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    for (int page : GraphHelpContexts()) HelpSystem::ShowContext(page);
+}
+
+void TForm2::Btn_TextClick(QObject* Sender) {
+    // The window's switch and the topic's stored switch are toggled each on
+    // its own: they need not agree.
+    GraphShowText = !GraphShowText;
+    std::uint8_t& stored = GraphStyles.at(GraphStyleIndex).TextZeig;
+    stored = !stored;
+    M_Text->SetCaption(GraphShowText ? QStringLiteral("Hide text") : QStringLiteral("Show text"));
+    if (LinearCombinationMode || LinesAndVectorsMode)
+        PaintGraph(Pb_PaintBox1);
+    else if (GraphMode != 0 && !TopicRedrawByMausOperation)
+        Scr_ZyklBewegungChangeChange(Sender);
+    else
+        MausOperation(Sender);
+}
+
+}  // namespace kv

@@ -1,0 +1,479 @@
+// The graph window's picture in files, on the clipboard and on paper, its
+// help command and its text toggle.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../../platform/print/PdfPages.h"
+#include "GraphWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "core/settings/ProgramFolder.h"
+#include "graph2d/window/GraphHelp.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit24.h"
+#include "platform/gfx/Clipboard.h"
+#include "platform/gfx/WmfReader.h"
+#include "platform/gfx/WmfWriter.h"
+#include "platform/print/Printer.h"
+#include "platform/print/report/Report.h"
+#include "platform/ui/Dialogs.h"
+#include "support/BaseScripts.h"
+#include "support/DialogScript.h"
+#include "support/FormDriver.h"
+#include "topics/stochastics/Unit26.h"
+
+namespace kv {
+namespace {
+
+using test::GraphWindowTest;
+
+// What the paint box shows: the surface pixels under it.
+QImage BoxPixels(TForm2& graph, PaintBox* box) {
+    Canvas& canvas = box == graph.Pb_PaintBox2 ? graph.PaintBox2Canvas() : graph.PaintBox1Canvas();
+    const QImage* surface = canvas.Image();
+    if (!surface) return {};
+    return surface->copy(QRect(canvas.Origin(), QSize(box->Width(), box->Height())))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int NonWhite(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++count;
+    return count;
+}
+
+// The largest channel difference of picture(x, y) and source(x + dx, y + dy)
+// over the area of the picture, and how many pixels differ at all.
+struct Difference {
+    int largest = 0;
+    long differing = 0;
+    double mean = 0;
+};
+Difference Compare(const QImage& picture, const QImage& source, const QRect& area, int dx, int dy) {
+    Difference d;
+    double sum = 0;
+    long n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = picture.pixel(x, y), b = source.pixel(x + dx, y + dy);
+            const int diff = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+            d.largest = std::max(d.largest, diff);
+            if (diff) ++d.differing;
+            sum += diff;
+            ++n;
+        }
+    }
+    d.mean = n ? sum / double(n) : 0;
+    return d;
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Identify(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("identify"));
+    if (tool.isEmpty()) return {};
+    QProcess p;
+    p.start(tool, {QStringLiteral("-format"), QStringLiteral("%m %w %h"), path});
+    p.waitForFinished(10000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
+class GraphExportTest : public GraphWindowTest {
+protected:
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+};
+
+TEST_F(GraphExportTest, SavedPicturesHoldTheScreenPixelsInEachFormat) {
+    const struct {
+        int filterIndex;
+        const char* file;
+        const char* format;   // as identify names it; empty: not checked there
+        int tolerance;        // largest mean channel difference
+    } cases[] = {
+        {1, "graph.bmp", "BMP", 0},
+        {2, "graph.gif", "GIF", 0},
+        {3, "graph.jpg", "JPEG", 2},
+        {4, "graph.wmf", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = Path(QString::fromLatin1(c.file));
+        RunGraphWindow([&](TForm2& graph) {
+            const QImage box = BoxPixels(graph, graph.Pb_PaintBox1);
+            ASSERT_FALSE(box.isNull());
+            const int W = graph.Pb_PaintBox1->Width(), H = graph.Pb_PaintBox1->Height();
+            test::DialogScript dialogs;
+            dialogs.Save(path, c.filterIndex);
+            graph.M_Ges_Bmp->Click();
+            ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
+            EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Save image"));
+            EXPECT_EQ(dialogs.ShownDialogs()[0].InitialDir, ProgramFolder + QStringLiteral("/Bitmaps"));
+            EXPECT_EQ(dialogs.ShownDialogs()[0].Filter,
+                      QStringLiteral("Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg|Metafile(*.wmf)|*.wmf"));
+            const QImage saved =
+                (c.filterIndex == 4 ? WmfReader::Load(path) : QImage(path)).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(saved.isNull());
+            // One pixel narrower than the box; the picture is lifted by 4
+            // pixels (the box top lies 24 below the reserve, the copy 28).
+            EXPECT_EQ(saved.width(), W - 1);
+            EXPECT_EQ(saved.height(), H);
+            const QRect area(0, 0, W - 1, H - PaintBoxReserve - 4);
+            ASSERT_GT(NonWhite(box, area.translated(0, 4)), 100);   // the axes are in it
+            const Difference d = Compare(saved, box, area, 0, 4);
+            if (c.tolerance == 0) {
+                EXPECT_EQ(d.differing, 0);
+            } else {
+                EXPECT_LE(d.mean, c.tolerance);
+            }
+            if (*c.format) {
+                const QString identified = Identify(path);
+                if (!identified.isEmpty()) {
+                    EXPECT_TRUE(identified.startsWith(QLatin1String(c.format))) << identified.toStdString();
+                    EXPECT_EQ(identified.section(u' ', 1), QStringLiteral("%1 %2").arg(W - 1).arg(H));
+                }
+            }
+        });
+    }
+}
+
+TEST_F(GraphExportTest, TheGraphicPartIsThePlotBoxAtItsPlace) {
+    const QString path = Path(QStringLiteral("plot.bmp"));
+    RunGraphWindow([&](TForm2& graph) {
+        const QImage plot = BoxPixels(graph, graph.Pb_PaintBox2);
+        PaintBox* box2 = graph.Pb_PaintBox2;
+        test::DialogScript dialogs;
+        dialogs.Save(path, 1);
+        graph.M_Darst_BMP->Click();
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(saved.isNull());
+        EXPECT_EQ(saved.width(), graph.Pb_PaintBox1->Width() - 1);
+        EXPECT_EQ(saved.height(), box2->Height() + 2);
+        // The plot box sits at its own left edge, lifted as the whole picture.
+        const int lift = box2->Top() - PaintBoxReserve - 28;
+        const int right = std::min(saved.width(), box2->Left() + box2->Width()) - 1;
+        const QRect area(QPoint(box2->Left(), 0), QPoint(right, box2->Height() + lift - 1));
+        EXPECT_EQ(Compare(saved, plot, area, -box2->Left(), -lift).differing, 0);
+        EXPECT_EQ(NonWhite(saved, QRect(0, 0, box2->Left(), saved.height())), 0);   // left of the plot
+    });
+}
+
+TEST_F(GraphExportTest, SavingAsksBeforeOverwritingAndKeepsTheTypedName) {
+    const QString existing = Path(QStringLiteral("old.jpg"));
+    const QString bare = Path(QStringLiteral("noextension"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    RunGraphWindow([&](TForm2& graph) {
+        {
+            test::DialogScript dialogs;
+            test::MessageBoxScript boxes;
+            dialogs.Save(existing, 3);
+            boxes.Answer(mrNo);
+            graph.M_Ges_Bmp->Click();
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_TRUE(boxes.Shown()[0].Text.contains(existing));
+            EXPECT_EQ(ReadBytes(existing), QByteArray("old"));
+        }
+        {
+            test::DialogScript dialogs;
+            test::MessageBoxScript boxes;
+            dialogs.Save(existing, 3);
+            boxes.Answer(mrYes);
+            graph.M_Ges_Bmp->Click();
+            EXPECT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_TRUE(ReadBytes(existing).startsWith("\xFF\xD8"));   // a JPEG now
+        }
+        {
+            test::DialogScript dialogs;
+            dialogs.Cancel();
+            graph.M_Ges_Bmp->Click();
+        }
+        {
+            test::DialogScript dialogs;
+            dialogs.Save(bare, 1);
+            graph.M_Ges_Bmp->Click();
+            EXPECT_TRUE(ReadBytes(bare).startsWith("BM"));
+        }
+    });
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);   // the cancelled save wrote nothing
+}
+
+TEST_F(GraphExportTest, CopyGivesTheSavedPictureAndEnablesImplement) {
+    const QString path = Path(QStringLiteral("graph.bmp"));
+    ImageCopied = 0;
+    RunGraphWindow([&](TForm2& graph) {
+        EXPECT_FALSE(graph.M_Bildeinfuegen->Enabled());
+        test::DialogScript dialogs;
+        dialogs.Save(path, 1);
+        graph.M_Ges_Bmp->Click();
+        graph.M_kopieren_Ges->Click();
+        EXPECT_EQ(ImageCopied, 1);
+        EXPECT_TRUE(graph.M_Bildeinfuegen->Enabled());
+        const QImage copied = ClipboardImage().convertToFormat(QImage::Format_RGB32);
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(copied.size(), saved.size());
+        EXPECT_EQ(Compare(copied, saved, copied.rect(), 0, 0).differing, 0);
+    });
+    ImageCopied = 0;
+}
+
+TEST_F(GraphExportTest, ImplementedPicturesReplaceOrLetTheGraphShowThroughWhite) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "solid");
+        RunGraphWindow([&](TForm2& graph) {
+            const QImage before = BoxPixels(graph, graph.Pb_PaintBox1);
+            // White with a black square at (100, 100).
+            QImage pasted(before.size(), QImage::Format_RGB32);
+            pasted.fill(Qt::white);
+            for (int y = 100; y < 120; ++y)
+                for (int x = 100; x < 120; ++x) pasted.setPixel(x, y, qRgb(0, 0, 0));
+            SetClipboardImage(pasted);
+            ClipboardImagePasted = 0;
+            (transparent ? graph.M_Bmp_Trans : graph.M_Bmp_Voll)->Click();
+            EXPECT_EQ(ClipboardImagePasted, 1);
+            const QImage after = BoxPixels(graph, graph.Pb_PaintBox1);
+            // Put in 4 pixels lower: the box top lies 24 below the reserve, the copy 20.
+            EXPECT_EQ(after.pixel(105, 108) & 0xFFFFFF, 0u);
+            const QRect area(0, 4, before.width(), before.height() - PaintBoxReserve - 4);
+            const int graphPixels = NonWhite(before, area);
+            ASSERT_GT(graphPixels, 100);
+            if (transparent) {
+                // Outside the square the graph is unchanged.
+                long changed = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        if (!(x >= 100 && x < 120 && y >= 104 && y < 124) && after.pixel(x, y) != before.pixel(x, y))
+                            ++changed;
+                EXPECT_EQ(changed, 0);
+            } else {
+                EXPECT_LT(NonWhite(after, area), 20 * 20 + 1);   // only the square is left
+            }
+        });
+    }
+}
+
+TEST_F(GraphExportTest, LoadedPicturesGoIntoTheBoxAndThePictureLayer) {
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 128, 0));
+    const QString bmp = Path(QStringLiteral("green.bmp"));
+    const QString wmf = Path(QStringLiteral("green.wmf"));
+    ASSERT_TRUE(picture.save(bmp, "BMP"));
+    WmfWriter::Save(picture, wmf);
+    // The box top lies 24 pixels below the reserve. A bitmap goes into a
+    // filled picture 2 rows down and that picture 2 rows further into the box
+    // and 2 rows up into the layer; a metafile goes 4 rows down into the box
+    // and 2 rows up into the layer.
+    const struct {
+        const char* name;
+        QString path;
+        int boxFirst, boxLast, layerFirst, layerLast;   // the green rows
+    } cases[] = {
+        {"bitmap", bmp, 4, 43, 0, 39},
+        {"metafile", wmf, 4, 43, 0, 37},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunGraphWindow([&](TForm2& graph) {
+            test::DialogScript dialogs;
+            dialogs.Open(c.path, 1);
+            ClipboardImagePasted = 0;
+            (QString::fromLatin1(c.name) == QStringLiteral("bitmap") ? graph.Bmp1 : graph.WMF)->Click();
+            EXPECT_EQ(ClipboardImagePasted, 1);
+            EXPECT_EQ(dialogs.ShownDialogs().at(0).InitialDir,
+                      ProgramFolder + (c.path == bmp ? QStringLiteral("/Bitmaps") : QStringLiteral("/WMF")));
+            const QImage after = BoxPixels(graph, graph.Pb_PaintBox1);
+            const QImage& layer = GraphPicture->Image();
+            auto green = [](const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0x008000u; };
+            EXPECT_FALSE(green(after, 10, c.boxFirst - 1));
+            EXPECT_TRUE(green(after, 10, c.boxFirst));
+            EXPECT_TRUE(green(after, 59, c.boxLast));
+            EXPECT_FALSE(green(after, 60, c.boxLast));
+            EXPECT_FALSE(green(after, 10, c.boxLast + 1));
+            EXPECT_TRUE(green(layer, 10, c.layerFirst));
+            EXPECT_TRUE(green(layer, 10, c.layerLast));
+            EXPECT_FALSE(green(layer, 10, c.layerLast + 1));
+        });
+    }
+}
+
+TEST_F(GraphExportTest, AMissingFileIsReportedAndChangesNothing) {
+    for (const char* item : {"Bmp1", "WMF"}) {
+        SCOPED_TRACE(item);
+        RunGraphWindow([&](TForm2& graph) {
+            const QImage before = BoxPixels(graph, graph.Pb_PaintBox1);
+            test::DialogScript dialogs;
+            test::MessageBoxScript boxes;
+            dialogs.Open(Path(QStringLiteral("missing.bmp")), 1);
+            graph.findChild<MenuItem*>(QString::fromLatin1(item))->Click();
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("A file with this name does not exist !")));
+            EXPECT_EQ(BoxPixels(graph, graph.Pb_PaintBox1), before);
+        });
+    }
+}
+
+TEST_F(GraphExportTest, ThePreviewPageHoldsTheGraphAndTheBoxComesBackUnchanged) {
+    int previews = 0;
+    const QString pdf = Path(QStringLiteral("page.pdf"));
+    QImage box;
+    const ReportPreviewHook previous = SetReportPreviewHook([&](Report& report, const ReportDocument& document) {
+        ++previews;
+        ASSERT_NE(Form24, nullptr);
+        EXPECT_EQ(&report, &Form24->Rep);
+        ASSERT_EQ(document.PageCount(), 1);
+        document.SaveAsPdf(pdf);
+        // The caption is cleared before the page is printed.
+        EXPECT_TRUE(document.TextsOf(QStringLiteral("QRLbl_Graph")).isEmpty());
+        const ReportPage& page = document.Pages[0];
+        ASSERT_EQ(page.Images.size(), 1u);
+        const PlacedImage& placed = page.Images[0];
+        EXPECT_EQ(placed.Box.size(), QSizeF(1080, 640));
+        EXPECT_LE(placed.Box.right(), document.PaperSize.width());   // the picture stays on the paper
+        const QImage picture = placed.Image.convertToFormat(QImage::Format_RGB32);
+        // The box from its sixth row, W - R2 - 2 wide and H - R - 10 high, at
+        // (1080 - W) / 2 across the image; scaled down only when it is larger.
+        const int width = box.width() - PaintBoxReserve2 - 2, height = box.height() - PaintBoxReserve - 10;
+        if (width <= 1080 && height <= 640) {
+            const int shift = static_cast<int>(std::lround((1080 - box.width()) / 2.0));
+            const QRect area(shift, 0, width, height);
+            EXPECT_EQ(Compare(picture, box, area, -shift, 5).differing, 0);
+            EXPECT_EQ(NonWhite(picture, QRect(0, 0, shift, 640)), 0);
+        } else {
+            EXPECT_GT(NonWhite(picture, picture.rect()), 100);
+        }
+    });
+    RunGraphWindow([&](TForm2& graph) {
+        box = BoxPixels(graph, graph.Pb_PaintBox1);
+        test::Click(graph, "Sp_Btn_Drucken");
+        EXPECT_EQ(previews, 1);
+        EXPECT_EQ(Form24, nullptr);   // the page is released when the preview closes
+        EXPECT_EQ(BoxPixels(graph, graph.Pb_PaintBox1), box);
+        ASSERT_NE(PrintBitmap, nullptr);
+        EXPECT_EQ(PrintBitmap->Width(), box.width());
+        EXPECT_EQ(PrintBitmap->Height(), box.height());
+        graph.DruckenmitVorschau1->Click();   // a fresh page again
+        EXPECT_EQ(previews, 2);
+        EXPECT_EQ(Form24, nullptr);
+    });
+    SetReportPreviewHook(previous);
+    EXPECT_EQ(test::PdfPageCount(pdf), 1);
+}
+
+TEST_F(GraphExportTest, PrintSendsTheWindowToOnePage) {
+    const QString pdf = Path(QStringLiteral("window.pdf"));
+    const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    RunGraphWindow([&](TForm2& graph) { graph.Drucken1->Click(); });
+    SetPrintOutputHook(previous);
+    EXPECT_EQ(test::PdfPageCount(pdf), 1);
+}
+
+TEST_F(GraphExportTest, HelpAsksForThePageOfTheTopicOnShow) {
+    const struct {
+        const char* name;
+        std::uint8_t mode, styleIndex, pickers, sineCosine;
+        std::vector<int> pages;
+    } cases[] = {
+        {"cycloid", 22, 0, 0, 0, {30001}},
+        {"conic section", 0, 25, 0, 0, {1056}},
+        {"pyramid section", 0, 26, 0, 0, {1057}},
+        {"pickers in mode 46", 46, 0, 1, 0, {1014, 3800}},
+        {"sine and cosine", 0, 0, 0, 1, {1015}},
+        {"no topic", 0, 0, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphMode = c.mode;
+        GraphStyleIndex = c.styleIndex;
+        PickersEnabled = c.pickers;
+        SineCosineMode = c.sineCosine;
+        EXPECT_EQ(GraphHelpContexts(), c.pages);
+    }
+    GraphMode = GraphStyleIndex = PickersEnabled = SineCosineMode = 0;
+}
+
+TEST_F(GraphExportTest, HelpFromMenuButtonAndF1WhileTheWindowIsModal) {
+    // The binomial distribution form with its graph mode: both rows match.
+    CreateFormIfNeeded(Form26);
+    GraphMode = 38;
+    test::HelpRecorder help;
+    RunGraphWindow([&](TForm2& graph) {
+        graph.Hilfe1->Click();
+        test::Click(graph, "Sp_Btn_Hilfe");
+        QTest::keyClick(&graph, Qt::Key_F1);
+    });
+    std::vector<int> contexts;
+    for (const HelpRequest& r : help.Requests()) contexts.push_back(r.Context);
+    EXPECT_EQ(contexts, std::vector<int>({1020, 1020, 1020, 1020, 1020, 1020}));
+    GraphMode = 0;
+    Form26->Free();
+    test::ProcessDeferredDeletes();
+}
+
+TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
+    // The graph window's pages of the function form, the ellipse window and
+    // the two section topics, and the ellipse window's own page.
+    const struct {
+        int context;
+        const char* title;
+    } cases[] = {
+        {1001, "Mathematical functions I"},
+        {1010, "Ellipse - Regular polygon"},
+        {1056, "Conic section graphically"},
+        {1057, "Pyramid section graphically"},
+        {3000, "Ellipse - Regular polygon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        const QByteArray page = ReadBytes(test::DataDir() + QStringLiteral("/Help/KVHelp/%1.html").arg(c.context));
+        ASSERT_FALSE(page.isEmpty());
+        EXPECT_TRUE(page.contains(QByteArray("<h2>") + c.title)) << page.left(200).toStdString();
+    }
+    EXPECT_FALSE(ReadBytes(test::DataDir() + QStringLiteral("/Help/KVHelp/graphwindow.html")).isEmpty());
+}
+
+TEST_F(GraphExportTest, TheTextButtonTogglesTheSwitchAndTheStoredByteAndTheCaption) {
+    GraphShowText = 1;
+    GraphStyles.at(GraphStyleIndex).TextZeig = 1;
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_EQ(graph.M_Text->Caption(), QStringLiteral("Hide text"));
+        test::Click(graph, "Btn_Text");
+        EXPECT_EQ(GraphShowText, 0);
+        EXPECT_EQ(GraphStyles.at(GraphStyleIndex).TextZeig, 0);
+        EXPECT_EQ(graph.M_Text->Caption(), QStringLiteral("Show text"));
+        graph.M_Text->Click();
+        EXPECT_EQ(GraphShowText, 1);
+        EXPECT_EQ(GraphStyles.at(GraphStyleIndex).TextZeig, 1);
+        EXPECT_EQ(graph.M_Text->Caption(), QStringLiteral("Hide text"));
+    });
+}
+
+TEST_F(GraphExportTest, CommandsOfFormsNotYetBuiltAreDisabledTheOthersReachable) {
+    RunGraphWindow([](TForm2& graph) {
+        for (MenuItem* m : {graph.Optionen1, graph.M_Fang, graph.M_Blockspeichern, graph.M_Objektdateispeichernunter})
+            EXPECT_FALSE(m->Enabled()) << m->Name().toStdString();
+        EXPECT_FALSE(graph.Sp_Btn_Einstellungen->isEnabled());
+        for (MenuItem* m : {graph.M_Ges_Bmp, graph.M_Darst_BMP, graph.M_kopieren_Ges, graph.M_kopieren_Darst,
+                            graph.Bmp1, graph.WMF, graph.DruckenmitVorschau1, graph.Drucken1, graph.M_Text})
+            EXPECT_TRUE(m->Reachable()) << m->Name().toStdString();
+        EXPECT_TRUE(graph.Sp_Btn_Drucken->isEnabled());
+        EXPECT_TRUE(graph.Sp_Btn_Hilfe->isEnabled());
+    });
+}
+
+}  // namespace
+}  // namespace kv
