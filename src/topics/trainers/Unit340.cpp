@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPolygon>
 
 #include "core/files/LineScrambler.h"
@@ -140,6 +141,8 @@ TForm340::TForm340(QWidget* parent) : TopicWindow(parent, 27200, u" Tangram") {
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
+        label->SetAutoSize(false);
+        label->resize(130, 17);
     }
     Panel1 = Make<Panel>(this, "Panel1", {536, 20, 137, kClientHeight - kBottomHeight - 23});
     Lbl_Fig = Make<Label>(Panel1, "Lbl_Fig", {10, 8, 117, 18}, QStringLiteral("Figure "));
@@ -160,7 +163,14 @@ TForm340::TForm340(QWidget* parent) : TopicWindow(parent, 27200, u" Tangram") {
     for (const char* level : {"Easy", "Medium", "Hard", "Vary hard"}) RadioGroup1->Items().Add(QString::fromLatin1(level));
     RadioGroup1->SetItemIndex(1);
     RadioGroup1->OnClick = [this](QObject* s) { RadioGroup1Click(s); };
-    Memo1 = Make<Memo>(Panel1, "Memo1", {6, 270, 125, 88});
+    Memo1 = Make<Memo>(Panel1, "Memo1", {6, 270, 125, 104});
+    {
+        QFont small = Memo1->font();
+        small.setPointSize(7);
+        Memo1->setFont(small);
+        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
     for (const char* line : {"Left click to pick up or ", "drop a piece.", "Move mouse to drag", "selected piece",
                              "Right click to rotate"}) {
         Memo1->Lines().Add(QString::fromLatin1(line));
@@ -178,12 +188,14 @@ TForm340::TForm340(QWidget* parent) : TopicWindow(parent, 27200, u" Tangram") {
     Image9->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
-void TForm340::FormCreate() { LayoutTopicForm(this, 0, 20, 0, {}); }
+void TForm340::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0, {});
+}
 
 void TForm340::FormActivate() {
     if (Board) return;   // later activations change nothing
     const int bottom = ClientHeight() - Panel2->height() - 3;
-    Board = new tTangram(this, QRect(QPoint(2, 20), QPoint(Panel1->x() - 2 - 1, bottom - 1)));
+    Board = new tTangram(Client(), QRect(QPoint(2, 20), QPoint(Panel1->x() - 2 - 1, bottom - 1)));
     Panel1->setGeometry(Panel1->x(), 20, Panel1->width(), ClientHeight() - Panel2->height() - 23);
     MakePlainCopies();
     Board->LoadFigureList(TempPath(QStringLiteral("Mittel.tgr")));

@@ -401,7 +401,7 @@ TEST(TangramShippedLists, EveryFigureCanBeSolved) {
         EXPECT_EQ(shipped.join(u'|').toStdString(), plain.join(u'|').toStdString());
     }
     for (const char* name : {"Leicht.tgr", "Mittel.tgr", "Schwer.tgr", "SSchwer.tgr"}) {
-        TangramBoardModel b(532, 402);
+        TangramBoardModel b(532, 382);
         ASSERT_EQ(b.LoadFigureList(sources + QString::fromLatin1(name)), QString()) << name;
         ASSERT_GT(b.FigureCount, 1) << name;
         for (int figure = 1; figure <= b.FigureCount; ++figure) {
@@ -414,7 +414,7 @@ TEST(TangramShippedLists, EveryFigureCanBeSolved) {
                     EXPECT_GT(p.ScreenPoints[k].x, b.DividerX);
                     EXPECT_LT(p.ScreenPoints[k].x, 532);
                     EXPECT_GE(p.ScreenPoints[k].y, 0);
-                    EXPECT_LT(p.ScreenPoints[k].y, 402);
+                    EXPECT_LT(p.ScreenPoints[k].y, 382);
                 }
             }
             int used = 0;
@@ -441,7 +441,7 @@ TEST(TangramShippedLists, EveryFigureCanBeSolved) {
                     EXPECT_GT(s.ScreenPoints[k].x, 0);
                     EXPECT_LT(s.ScreenPoints[k].x, b.DividerX);
                     EXPECT_GT(s.ScreenPoints[k].y, 0);
-                    EXPECT_LT(s.ScreenPoints[k].y, 402);
+                    EXPECT_LT(s.ScreenPoints[k].y, 382);
                 }
             }
         }

@@ -112,23 +112,23 @@ TEST_F(TangramWindow, LayingTheHouseWithTheMouse) {
         QTest::keyClick(&form, Qt::Key_F);
         EXPECT_EQ(m.HeldPiece, -1);
         // the roof: the large triangle turned half round (four right clicks)
-        Take(form, 0, 18, 18);
+        Take(form, 0, 19, 20);
         for (int k = 0; k < 4; ++k) Turn(form);
         Drop(form);
         EXPECT_EQ(m.HeldPiece, -1);
         EXPECT_EQ(m.PlacedCount, 1);
         // the square below it
-        Take(form, 1, 18, 20);
+        Take(form, 1, 19, 24);
         Drop(form);
         EXPECT_EQ(m.PlacedCount, 2);
         // the left triangle, half round
-        Take(form, 2, 16, 22);
+        Take(form, 2, 15, 28);
         for (int k = 0; k < 4; ++k) Turn(form);
         Drop(form);
         EXPECT_EQ(m.PlacedCount, 3);
         boxesBefore = boxes.Shown().size();
         // the right triangle needs a flip: without it the drop beeps and the piece stays held
-        Take(form, 3, 20, 22);
+        Take(form, 3, 23, 28);
         for (int k = 0; k < 4; ++k) Turn(form);
         Drop(form);
         EXPECT_EQ(m.HeldPiece, 3);
@@ -142,7 +142,7 @@ TEST_F(TangramWindow, LayingTheHouseWithTheMouse) {
         ASSERT_EQ(boxes.Shown().size(), boxesBefore + 1);
         EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("You did it !"));
         EXPECT_EQ(form.Board->CurrentFigure(), 2);
-        EXPECT_EQ(m.Pieces[3].ScreenCentre, (TangramPoint{20 * 9, 22 * 9}));
+        EXPECT_EQ(m.Pieces[3].ScreenCentre, (TangramPoint{23 * 9, 28 * 9}));
         test::Snapshot(form, QStringLiteral("tangram-solved"));
     });
 }
