@@ -9,6 +9,7 @@
 #include "topics/geometry/Unit70.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
 #include "topics/trainers/Unit352.h"
@@ -35,6 +36,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {70, &OpenTopic<TForm70, Form70>},
     {79, &OpenTopic<TForm79, Form79>},
     {110, &OpenTopic<TForm110, Form110>},
+    {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},
     {352, &OpenTopic<TForm352, Form352>},
