@@ -46,7 +46,9 @@ inline IniSections SplitSections(const QByteArray& bytes) {
 // A settings file as a new start must write it, from the folder "expected"
 // beside this header: Col.ini, Graph-high-colour.ini, Graph-low-colour.ini.
 inline QByteArray ExpectedSettingsFile(const char* name) {
-    const QDir here = QFileInfo(QString::fromUtf8(__FILE__)).dir();
+    // The source folder, not __FILE__: a compiler cache may give relative
+    // paths, and the tests change the current folder.
+    const QDir here(QStringLiteral(QT_TESTCASE_SOURCEDIR "/core/settings"));
     QFile file(here.filePath(QStringLiteral("expected/") + QString::fromUtf8(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing expected file");
 }
