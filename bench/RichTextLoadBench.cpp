@@ -2,7 +2,7 @@
 // paragraphs in a big font, alternating bold and italic runs in one
 // paragraph, one long line, empty paragraphs and many formatting groups, at
 // 1, 5 and 10 MB, generated in memory. Each shape is read into a bare
-// document and loaded into the text editor's control, shown and laid out.
+// document, shown in the text editor's control, and laid out there to its end.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -71,6 +71,25 @@ void BM_LoadIntoEditor(benchmark::State& state) {
 
 // Arguments: shape, kilobytes (1, 5 and 10 MB; KV_BENCH_EXTRA_KB adds a size),
 // and for the editor whether it wraps words.
+// What the user waits for before the text shows and the editor answers: the
+// file loaded and one round of events; the editor lays out the rest of the
+// text in steps between events.
+void BM_ShowInEditor(benchmark::State& state) {
+    const QByteArray bytes = Generate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    kv::RichEdit edit;
+    edit.SetWordWrap(state.range(2) != 0);
+    edit.resize(800, 600);
+    edit.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        edit.LoadFromBytes(bytes);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(edit.verticalScrollBar()->maximum());
+    }
+    state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void Sizes(benchmark::internal::Benchmark* bench, bool editor) {
     for (int wrap : {0, 1}) {
         if (wrap == 1 && !editor) break;
@@ -83,6 +102,10 @@ void Sizes(benchmark::internal::Benchmark* bench, bool editor) {
 
 BENCHMARK(BM_ReadRichText)
     ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ShowInEditor)
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_LoadIntoEditor)
