@@ -8,6 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const auto ini = kv::IniFile::InMemory(bytes);
+    const QStringList sections = ini->ReadSections();
     for (const QString& section : ini->ReadSections()) {
         for (const QString& key : ini->ReadSection(section)) {
             ini->ReadString(section, key, QString());
@@ -15,9 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ini->ReadBool(section, key, false);
         }
     }
-    for (int record = 0; record < 122; ++record) kv::LoadGraphStyleRecord(*ini, record);
-    for (int index = 0; index < 47; ++index) kv::LoadFillColour(*ini, index);
-    const QStringList sections = ini->ReadSections();
+    // The style records whose sections the input holds (reading all 122 of
+    // every input would spend each run on the defaults).
+    for (int record = 0; record < 122; ++record) {
+        if (ini->SectionExists(kv::StyleSectionName(record))) kv::LoadGraphStyleRecord(*ini, record);
+    }
+    if (!sections.isEmpty()) {
+        for (int index = 0; index < 47; ++index) kv::LoadFillColour(*ini, index);
+    }
     const QString section = sections.isEmpty() ? QStringLiteral("Graph") : sections.front();
     ini->WriteString(section, QStringLiteral("XText"), QStringLiteral("X"));
     ini->WriteBool(QStringLiteral("New"), QStringLiteral("Flag"), true);
