@@ -2,6 +2,7 @@
 // records and fill colours from Col.ini.
 #include "app/StartupGraphSettings.h"
 
+#include "core/settings/GlobalSettingsDefaults.h"
 #include "core/settings/GraphStyleTable.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
@@ -20,8 +21,10 @@ constexpr int kFirstSectionRecord = 53;
 
 QString L(const char* text) { return QString::fromLatin1(text); }
 
+// A value that is missing or not an integer takes the start default of the
+// key, so one damaged entry does not spoil the settings read after it.
 std::int32_t Integer(const IniFile* ini, const QString& section, const QString& key) {
-    return StrToInt(IniReadString(ini, section, key));
+    return IniReadInteger(ini, section, key, StrToIntDef(GlobalIniDefault(section, key), 0));
 }
 
 std::uint8_t Flag(const IniFile* ini, const QString& section, const QString& key) {
@@ -44,14 +47,16 @@ void ReadStartupGraphSettings() {
     ReferencePointsOption = Flag(global, objekt, L("Refpkt"));
     ReferencePointColor = Integer(global, objekt, L("RefpktCol"));
 
-    // Without a colour file the first record cannot be read, which ends the reading.
-    if (!ColIni) return;
-    for (int record = kFirstSectionRecord; record < kFileGraphStyleCount; ++record) {
-        LoadGraphStyleRecord(*ColIni, record);
+    // Without a colour file object (its binding failed) the records keep their
+    // start values and the rest of the reading goes on.
+    if (ColIni) {
+        for (int record = kFirstSectionRecord; record < kFileGraphStyleCount; ++record) {
+            LoadGraphStyleRecord(*ColIni, record);
+        }
+        for (int record = 0; record < kFirstSectionRecord; ++record) LoadGraphStyleRecord(*ColIni, record);
+        for (int index = 0; index < kFileFillColourCount; ++index) LoadFillColour(*ColIni, index);
+        GraphFillColor = FillColours[kFileFillColourCount - 1];
     }
-    for (int record = 0; record < kFirstSectionRecord; ++record) LoadGraphStyleRecord(*ColIni, record);
-    for (int index = 0; index < kFileFillColourCount; ++index) LoadFillColour(*ColIni, index);
-    GraphFillColor = FillColours[kFileFillColourCount - 1];
 
     const QString graph = L("Graph");
     GraphXAxisText = IniReadString(global, graph, L("XText")).left(20);

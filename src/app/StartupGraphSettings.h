@@ -7,8 +7,8 @@ namespace kv {
 // Reads, in this order: the text switch, the construction line options, the
 // 122 style records, the 47 fill colours, the axis captions, the "show all"
 // switches, the graph appearance (after setting its defaults) and the axis
-// resolution mode. The first value that is not an integer throws; what was
-// read before it stays.
+// resolution mode. A number that is missing or not an integer takes the
+// key's start default and the reading goes on.
 void ReadStartupGraphSettings();
 
 }  // namespace kv

@@ -136,9 +136,9 @@ void TForm106::FormCreate() {
     M_Hintergrund->SetCaption(show ? QStringLiteral("&Hide background image") : QStringLiteral("&Show background image"));
 
     try {
-        ReadStartupGraphSettings();
+        ReadStartupGraphSettings();   // damaged values take their defaults
     } catch (...) {
-        // a damaged settings file: what was read stays, the rest keeps its start value
+        // out of memory and the like: what was read stays, the rest keeps its start value
     }
     LinearScaling = (AxisResolutionMode == 1 || AxisResolutionMode == 2) ? 1 : 0;
     // Maximized; the bounds of the whole screen serve where no window manager maximizes.

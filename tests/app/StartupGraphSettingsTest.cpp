@@ -1,11 +1,12 @@
 // The graph settings and style records read at start: the complete read of
-// the default files, the stored pen style codes of a record slot, and where a
-// damaged value stops the reading.
+// the default files, the stored pen style codes of a record slot, and what a
+// damaged value reads as.
 #include <gtest/gtest.h>
 
 #include "app/MainWindowFixture.h"
 #include "app/StartupGraphSettings.h"
 #include "core/settings/GraphStyles.h"
+#include "core/settings/SettingsFiles.h"
 #include "core/settings/StartupSettings.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphAppearance.h"
@@ -29,12 +30,6 @@ protected:
         GraphPenColor = 0;
         GraphXAxisText.clear();
         AxisResolutionMode = 0;
-    }
-    void Read() {
-        try {
-            ReadStartupGraphSettings();
-        } catch (...) {
-        }
     }
     TempProgramFolder folder;
 };
@@ -63,26 +58,65 @@ TEST_F(StartupGraphSettings, DefaultFilesFillEveryRecordAndColour) {
     EXPECT_EQ(AxisResolutionMode, 3);
 }
 
-TEST_F(StartupGraphSettings, FirstDamagedValueEndsTheReading) {
-    ColIni->WriteString(QStringLiteral("U10"), QStringLiteral("Color5"), QStringLiteral("abc"));
-    GraphStyles[1].Colors[4] = 77;
-    GraphStyles[1].Colors[5] = 78;
-    GraphStyles[2].Colors[0] = 79;
-    Read();
-    EXPECT_EQ(GraphStyles[1].Colors[3], 32896);   // slots before the damaged one are read
-    EXPECT_EQ(GraphStyles[1].Colors[4], 77);
-    EXPECT_EQ(GraphStyles[1].Colors[5], 78);
-    EXPECT_EQ(GraphStyles[2].Colors[0], 79);
-    EXPECT_EQ(GraphStyles[0].Colors[0], 16711680);   // U1 comes before U10
-    EXPECT_EQ(GraphStyles[53].Colors[1], 16711680);   // BF1 .. BF68 come first
-    EXPECT_EQ(FillColours[0], 0);
-    EXPECT_EQ(GraphFillColor, 0);
-    EXPECT_EQ(GraphXAxisText, QString());
-    EXPECT_EQ(GraphFontSize, 0);
-    EXPECT_EQ(GraphFontName, QString());
-    EXPECT_EQ(GraphFontColor, 0);
-    EXPECT_EQ(GraphPenColor, 0);
-    EXPECT_EQ(AxisResolutionMode, 0);
+// One damaged number, in either file, takes its start default; every value
+// after it is still read (the customised ones below prove it).
+TEST_F(StartupGraphSettings, DamagedValueTakesItsDefaultAndTheReadingGoesOn) {
+    struct Case {
+        bool colourFile;
+        const char* section;
+        const char* key;
+        const char* value;   // null: the key is removed
+    };
+    constexpr Case cases[] = {
+        {false, "Objekt", "HelplineCol", "abc"},
+        {false, "Objekt", "HelplineStyle", ""},
+        {false, "Graph", "Fontcolor", "black"},
+        {true, "BF1", "Color1", nullptr},
+        {true, "BF1", "Style2", "x"},
+        {true, "U10", "Color5", "abc"},
+        {true, "U69", "Fill", "green"},
+    };
+    GlobalIni->WriteString(QStringLiteral("Objekt"), QStringLiteral("RefpktCol"), QStringLiteral("4242"));
+    GlobalIni->WriteString(QStringLiteral("Graph"), QStringLiteral("XText"), QStringLiteral("MyAxis"));
+    GlobalIni->WriteString(QStringLiteral("Graph"), QStringLiteral("Maincolor"), QStringLiteral("12345"));
+    ColIni->WriteString(QStringLiteral("U1"), QStringLiteral("Color1"), QStringLiteral("4343"));
+    ColIni->WriteString(QStringLiteral("U108"), QStringLiteral("Fill"), QStringLiteral("4444"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.key);
+        IniFile* ini = c.colourFile ? ColIni.get() : GlobalIni.get();
+        const QString section = QString::fromLatin1(c.section);
+        const QString key = QString::fromLatin1(c.key);
+        const QString before = ini->ReadString(section, key, QString());
+        if (c.value) ini->WriteString(section, key, QString::fromLatin1(c.value));
+        else ini->DeleteKey(section, key);
+        GraphStyles = {};
+        FillColours = {};
+        HelplineColor = 99;
+        HelplinePenStyle = 0;
+        GraphFontColor = 99;
+        EXPECT_NO_THROW(ReadStartupGraphSettings());
+
+        EXPECT_EQ(HelplineColor, 0);
+        EXPECT_EQ(HelplinePenStyle, 3);                  // stored "2": dash-dot
+        EXPECT_EQ(GraphFontColor, 0);
+        std::int32_t colour = GraphStyles[53].Colors[0];  // BF1
+        EXPECT_EQ(colour, 0);
+        EXPECT_EQ(GraphStyles[53].Styles[1], 0);
+        colour = GraphStyles[1].Colors[4];                // U10 slot 5
+        EXPECT_EQ(colour, 128);
+        EXPECT_EQ(FillColours[0], 65280);                 // U69 "Fill"
+        // read after the damaged value
+        EXPECT_EQ(ReferencePointColor, 4242);
+        colour = GraphStyles[0].Colors[0];
+        EXPECT_EQ(colour, 4343);
+        EXPECT_EQ(FillColours[46], 4444);
+        EXPECT_EQ(GraphFillColor, 4444);
+        EXPECT_EQ(GraphXAxisText, QStringLiteral("MyAxis"));
+        EXPECT_EQ(GraphMainColor, 12345);
+        EXPECT_EQ(AxisResolutionMode, 3);
+
+        ini->WriteString(section, key, before);
+    }
 }
 
 TEST_F(StartupGraphSettings, TextsAreCutAndTheResolutionTypeComparedExactly) {

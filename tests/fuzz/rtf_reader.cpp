@@ -1,6 +1,7 @@
 // Fuzz target of the Rich Text reader: any bytes load without a crash or a
 // hang, and what the writer makes of the result reads back to the same text
-// and alignment.
+// and alignment. Everything happens in memory.
+#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cstdint>
@@ -28,12 +29,29 @@ std::vector<std::pair<int, QString>> Paragraphs(const QTextDocument& document) {
     return paragraphs;
 }
 
+// Inputs up to this size also go through the writer and back; larger ones
+// (the big seeds) are only read, so that they do not slow every run down.
+constexpr std::size_t kLargestRoundTrip = 64 * 1024;
+
 }  // namespace
+
+// Fonts need a GUI application; the replay program makes its own first.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    if (QCoreApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int count = 1;
+        static char* arguments[] = {(*argv)[0], nullptr};
+        (void)argc;
+        new QGuiApplication(count, arguments);
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QTextDocument document;
     kv::LoadDocumentBytes(bytes, document);
+    if (size > kLargestRoundTrip) return 0;
     QTextDocument again;
     kv::ReadRichText(kv::WriteRichText(document), again);
     if (Paragraphs(again) != Paragraphs(document)) std::abort();

@@ -64,7 +64,9 @@ bool LoadListFileQuiet(const QString& FileName, QStringList& List) {
     List.clear();
     QStringList lines;
     if (!ReadLines(FileName, lines)) return false;
-    for (const QString& line : lines) List.append(ApplyDecimalCommaRule(line));
+    for (const QString& line : lines) {
+        if (line.size() <= kMaxListItemLength) List.append(ApplyDecimalCommaRule(line));
+    }
     return true;
 }
 

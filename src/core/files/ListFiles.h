@@ -15,7 +15,13 @@ namespace kv {
 // A line with every comma turned into a point when DecimalComma is 0.
 QString ApplyDecimalCommaRule(const QString& line);
 
-// Clears List and adds every line of the file (decimal-comma rule applied).
+// The longest item a list file gives: what a formula edit holds. A longer
+// line is no formula or value that the program wrote; the readers leave it
+// out, so that a damaged file cannot flood a list box.
+inline constexpr qsizetype kMaxListItemLength = 32767;
+
+// Clears List and adds every line of the file (decimal-comma rule applied),
+// except lines longer than kMaxListItemLength.
 // A file that cannot be opened shows "File <NAME> is missed oder defect !" and
 // gives false. A read error after opening throws InOutError.
 bool LoadListFile(const QString& FileName, QStringList& List);

@@ -2,6 +2,8 @@
 
 #include "core/settings/SettingsFiles.h"
 
+#include <span>
+
 namespace kv {
 
 namespace {
@@ -25,6 +27,16 @@ struct TextDefault {
     const char16_t* section;
     const char16_t* key;
     const char16_t* value;
+};
+
+// The text entries of [Objekt], in the order they are written (each flag
+// entry follows the text entry before it).
+constexpr TextDefault kObjekt[] = {
+    {u"Objekt", u"HelplineCol", u"0"},
+    {u"Objekt", u"HelplineStyle", u"2"},
+    {u"Objekt", u"HelpMirrCol", u"16711680"},
+    {u"Objekt", u"HelpMirrStyle", u"0"},
+    {u"Objekt", u"RefpktCol", u"32768"},
 };
 
 // The [Graph] and other entries written after the ranges.
@@ -53,14 +65,17 @@ void WriteGlobalIniDefaults(IniFile& ini, std::uint8_t highColourDisplay, std::u
                             const QString& programFolder) {
     const QString objekt = QStringLiteral("Objekt");
     const QString graph = QStringLiteral("Graph");
-    IniWriteString(&ini, objekt, QStringLiteral("HelplineCol"), QStringLiteral("0"));
-    IniWriteString(&ini, objekt, QStringLiteral("HelplineStyle"), QStringLiteral("2"));
+    const auto writeObjekt = [&ini](const TextDefault& entry) {
+        IniWriteString(&ini, S(entry.section), S(entry.key), S(entry.value));
+    };
+    writeObjekt(kObjekt[0]);
+    writeObjekt(kObjekt[1]);
     ini.WriteBool(objekt, QStringLiteral("HelplineBold"), false);
-    IniWriteString(&ini, objekt, QStringLiteral("HelpMirrCol"), QStringLiteral("16711680"));
-    IniWriteString(&ini, objekt, QStringLiteral("HelpMirrStyle"), QStringLiteral("0"));
+    writeObjekt(kObjekt[2]);
+    writeObjekt(kObjekt[3]);
     ini.WriteBool(objekt, QStringLiteral("HelpMirrBold"), false);
     ini.WriteBool(objekt, QStringLiteral("Refpkt"), true);
-    IniWriteString(&ini, objekt, QStringLiteral("RefpktCol"), QStringLiteral("32768"));
+    writeObjekt(kObjekt[4]);
     ini.WriteBool(QStringLiteral("Text"), QStringLiteral("Bold"), true);
     ini.WriteBool(QStringLiteral("Image"), QStringLiteral("Show"), true);
     IniWriteString(&ini, QStringLiteral("Anfasser"), QStringLiteral("Art"), QStringLiteral("RE"));
@@ -75,6 +90,19 @@ void WriteGlobalIniDefaults(IniFile& ini, std::uint8_t highColourDisplay, std::u
     ini.WriteBool(graph, QStringLiteral("Zoomexakt"), false);
     IniWriteString(&ini, QStringLiteral("Formelbibliothek"), QStringLiteral("Datei 1"),
                    programFolder + QStringLiteral("/Formulas/Formbibl.fmv"));
+}
+
+QString GlobalIniDefault(const QString& section, const QString& key) {
+    for (const std::span<const TextDefault> table : {std::span<const TextDefault>(kObjekt),
+                                                     std::span<const TextDefault>(kAfterRanges)}) {
+        for (const TextDefault& entry : table) {
+            if (section.compare(S(entry.section), Qt::CaseInsensitive) == 0 &&
+                key.compare(S(entry.key), Qt::CaseInsensitive) == 0) {
+                return S(entry.value);
+            }
+        }
+    }
+    return QString();
 }
 
 }  // namespace kv

@@ -15,4 +15,9 @@ class IniFile;
 void WriteGlobalIniDefaults(IniFile& ini, std::uint8_t highColourDisplay, std::uint8_t decimalComma,
                             const QString& programFolder);
 
+// The start default of a text entry of Global.ini that does not depend on the
+// start (colours, styles, sizes, texts, as written by WriteGlobalIniDefaults),
+// found without regard to case; the empty text for any other key.
+QString GlobalIniDefault(const QString& section, const QString& key);
+
 }  // namespace kv

@@ -174,8 +174,61 @@ void WriteSection(IniFile& ini, const QString& section, const StyleSectionDefaul
     }
 }
 
-std::int32_t ReadColour(const IniFile& ini, const QString& section, const QString& key) {
-    return StrToInt(IniReadString(&ini, section, key));
+// The colour of slot 1..N of a BF section in a new file.
+std::int32_t BfColour(int bfNumber, int slot) {
+    if (bfNumber == 22 && slot == 2) return 0;
+    if ((bfNumber == 23 || bfNumber == 24) && slot >= 2) return 0;
+    return kBfColours[static_cast<std::size_t>(slot - 1)];
+}
+
+// The fill keys of the BF sections in a new file.
+constexpr struct {
+    int bfNumber;
+    const char16_t* key;
+    std::int32_t colour;
+} kBfFills[] = {
+    {22, u"Fill", 16711680}, {23, u"Fill1", 16711680}, {23, u"Fill2", 8421504}, {24, u"Fill1", 16711680},
+    {24, u"Fill2", 8421504}, {47, u"Fill1", 255},      {47, u"Fill2", 12632256},
+};
+
+}  // namespace
+
+std::int32_t DefaultStyleColour(int record, int slot) {
+    if (slot < 1 || slot > StyleSlotCount(record)) return 0;
+    if (record >= kFirstBfRecord && record < kFirstBfRecord + kBfSections) {
+        return BfColour(record - kFirstBfRecord + 1, slot);
+    }
+    const StyleSectionDefault* d = FindRecord(record);
+    return d ? d->colours[static_cast<std::size_t>(slot - 1)] : 0;
+}
+
+std::int32_t DefaultStyleCode(int record, int slot) {
+    if (slot < 1 || slot > 24) return 0;
+    const StyleSectionDefault* d = FindRecord(record);
+    return d && (d->dashed & Slot(slot)) ? 1 : 0;
+}
+
+std::int32_t DefaultFillColour(int index) {
+    if (index < 0 || index >= kFileFillColourCount) return 0;
+    const FillColourKey& key = kFillColourKeys[static_cast<std::size_t>(index)];
+    const QString section = S(key.section);
+    const QString name = S(key.key);
+    for (const auto& fill : kBfFills) {
+        if (section == QStringLiteral("BF") + IntToStr(fill.bfNumber) && name == S(fill.key)) return fill.colour;
+    }
+    for (const StyleSectionDefault& d : kStyleSections) {
+        if (section != S(d.name)) continue;
+        for (const FillDefault& fill : d.fills) {
+            if (fill.key && name == S(fill.key)) return fill.colour;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+std::int32_t ReadInteger(const IniFile& ini, const QString& section, const QString& key, std::int32_t def) {
+    return IniReadInteger(&ini, section, key, def);
 }
 
 }  // namespace
@@ -231,8 +284,9 @@ void LoadGraphStyleRecord(const IniFile& ini, int record) {
     TopicGraphStyle& style = GraphStyles[static_cast<std::size_t>(record)];
     const int slotCount = StyleSlotCount(record);
     for (int n = 1; n <= slotCount; ++n) {
-        style.Colors[n - 1] = ReadColour(ini, section, Numbered("Color", n));
-        ApplyStoredPenStyle(StrToInt(IniReadString(&ini, section, Numbered("Style", n))), style.Styles[n - 1]);
+        style.Colors[n - 1] = ReadInteger(ini, section, Numbered("Color", n), DefaultStyleColour(record, n));
+        ApplyStoredPenStyle(ReadInteger(ini, section, Numbered("Style", n), DefaultStyleCode(record, n)),
+                            style.Styles[n - 1]);
         style.Bold[n - 1] = IniReadBool(&ini, section, Numbered("Bold", n)) ? 1 : 0;
     }
     style.KoordZeig = IniReadBool(&ini, section, QStringLiteral("KoordZeig")) ? 1 : 0;
@@ -242,13 +296,13 @@ void LoadGraphStyleRecord(const IniFile& ini, int record) {
     style.RasterZeig = IniReadBool(&ini, section, QStringLiteral("RasterZeig")) ? 1 : 0;
     style.Koordvorn = IniReadBool(&ini, section, QStringLiteral("Koordvorn")) ? 1 : 0;
     style.KoordInnen = IniReadBool(&ini, section, QStringLiteral("KoordInnen")) ? 1 : 0;
-    style.KoordCol = ReadColour(ini, section, QStringLiteral("KoordCol"));
+    style.KoordCol = ReadInteger(ini, section, QStringLiteral("KoordCol"), 0);
 }
 
 void LoadFillColour(const IniFile& ini, int index) {
     if (index < 0 || index >= kFileFillColourCount) return;
     const FillColourKey& key = kFillColourKeys[static_cast<std::size_t>(index)];
-    FillColours[static_cast<std::size_t>(index)] = ReadColour(ini, S(key.section), S(key.key));
+    FillColours[static_cast<std::size_t>(index)] = ReadInteger(ini, S(key.section), S(key.key), DefaultFillColour(index));
 }
 
 }  // namespace kv

@@ -56,12 +56,22 @@ void WriteColIniDefaults(IniFile& ini);
 // auxiliary line styles hold these codes.
 void ApplyStoredPenStyle(std::int32_t stored, std::uint8_t& target);
 
+// What a new file holds for style record 0..121: the colour and the stored
+// pen style code of line slot 1..N, and fill colour 0..46 (0 for anything
+// else).
+std::int32_t DefaultStyleColour(int record, int slot);
+std::int32_t DefaultStyleCode(int record, int slot);
+std::int32_t DefaultFillColour(int index);
+
 // Loads style record 0..121 from its section: colours and KoordCol by integer
-// conversion (ConvertError for a missing or malformed value), the pen styles
-// by integer conversion and ApplyStoredPenStyle, the bold flags and switches
-// by IniReadBool (missing is false).
+// conversion, the pen styles by integer conversion and ApplyStoredPenStyle,
+// the bold flags and switches by IniReadBool (missing is false). A colour,
+// style or KoordCol that is missing or no integer takes its value of a new
+// file, so one damaged value spoils neither the record nor what is read
+// after it. Never throws.
 void LoadGraphStyleRecord(const IniFile& ini, int record);
-// Loads FillColours[index] (0..46) by integer conversion (ConvertError).
+// Loads FillColours[index] (0..46) by integer conversion; a missing or
+// malformed value takes the colour of a new file.
 void LoadFillColour(const IniFile& ini, int index);
 
 }  // namespace kv

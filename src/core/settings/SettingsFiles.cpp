@@ -35,6 +35,11 @@ void IniWriteBool(IniFile* Ini, const QString& Section, const QString& Ident, bo
     }
 }
 
+std::int32_t IniReadInteger(const IniFile* Ini, const QString& Section, const QString& Ident, std::int32_t def) {
+    std::int32_t value = 0;
+    return TryStrToInt(IniReadString(Ini, Section, Ident), value) ? value : def;
+}
+
 std::int32_t StrToIntOrZero(const QString& S) {
     const QString trimmed = S.trimmed();
     return trimmed.isEmpty() ? 0 : StrToInt(trimmed);

@@ -38,6 +38,10 @@ inline void IniWriteBool(const std::unique_ptr<IniFile>& Ini, const QString& Sec
     IniWriteBool(Ini.get(), Section, Ident, Value);
 }
 
+// The integer conversion of the value read with IniReadString, or def when
+// the key is missing or its value is not an integer. Never throws.
+std::int32_t IniReadInteger(const IniFile* Ini, const QString& Section, const QString& Ident, std::int32_t def);
+
 // 0 for a text of blanks, else the integer conversion of the trimmed text
 // (ConvertError for a text that is no integer).
 std::int32_t StrToIntOrZero(const QString& S);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
@@ -21,18 +22,28 @@ QString S(const char16_t* text) { return QString::fromUtf16(text); }
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
-// Records the program version for this user; true when the recorded one
-// differed (a first start included), which asks for the settings reset.
+// A recorded version reads as digits separated by points ("3.10").
+bool IsVersionText(const QString& text) {
+    static const QRegularExpression version(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    return version.match(text).hasMatch();
+}
+
+// Records the program version in the program folder; true when another
+// program version was recorded, which asks for the settings reset. A record
+// that is missing, empty or damaged (no version text) is written anew without
+// a reset: it tells of no version change, and the settings beside it may be
+// the users' own.
 bool RecordProgramVersion() {
     RegistryIniFile registry;
     registry.OpenKey(S(kVersionKey), true);
     registry.CloseKey();
     registry.OpenKey(S(kVersionKey), false);
-    const QString recorded = registry.ReadString(QStringLiteral("Version"), QStringLiteral("VersionUp"), QString());
+    const QString recorded =
+        registry.ReadString(QStringLiteral("Version"), QStringLiteral("VersionUp"), QString()).trimmed();
     const QString version = S(kProgramVersion);
-    if (recorded.trimmed() == version.trimmed()) return false;
+    if (recorded == version) return false;
     registry.WriteString(QStringLiteral("Version"), QStringLiteral("VersionUp"), version);
-    return true;
+    return IsVersionText(recorded);
 }
 
 // Removes the three settings files and their folder, only when Global.ini is

@@ -26,6 +26,7 @@ struct IniSection {
 };
 
 struct IniDocument {
+    bool unreadable = false;    // the file exists but could not be read: it reads as empty, and no write replaces it
     QList<IniEntry> preamble;   // lines before the first section
     QList<IniSection> sections;
     QHash<QString, qsizetype> index;   // folded name -> first section of that name
@@ -206,20 +207,28 @@ QHash<QString, CachedDocument>& Cache() {
     return cache;
 }
 
+std::shared_ptr<const IniDocument> UnreadableDocument() {
+    auto doc = std::make_shared<IniDocument>();
+    doc->unreadable = true;
+    return doc;
+}
+
 std::shared_ptr<const IniDocument> LoadDocument(const QString& path) {
+    FileStamp stamp;
     try {
-        const FileStamp stamp = StampOf(path);
+        stamp = StampOf(path);
         auto& cache = Cache();
         const auto it = cache.constFind(path);
         if (it != cache.cend() && it->trusted && it->stamp == stamp) return it->doc;
         QStringList lines;
-        if (stamp.exists) TryReadTextLines(path, lines);
+        if (stamp.exists && !TryReadTextLines(path, lines)) return UnreadableDocument();
         std::shared_ptr<const IniDocument> doc = Parse(lines);
         const bool trusted = !stamp.exists || std::max(stamp.mtimeNs, stamp.ctimeNs) < NowNs() - kRacyWindowNs;
         cache.insert(path, CachedDocument{stamp, doc, trusted});
         return doc;
     } catch (...) {
-        return std::make_shared<const IniDocument>();
+        // Out of memory while reading: the file is there, but what it holds is unknown.
+        return stamp.exists ? UnreadableDocument() : std::make_shared<const IniDocument>();
     }
 }
 
@@ -233,17 +242,34 @@ void StoreDocument(const QString& path, const IniDocument& doc) {
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 IniFile::~IniFile() = default;
 
+std::unique_ptr<IniFile> IniFile::InMemory(const QByteArray& bytes) {
+    auto ini = std::make_unique<IniFile>(QString());
+    ini->memory_ = Parse(SplitTextLines(DecodeText(bytes)));
+    return ini;
+}
+
+QByteArray IniFile::Text() const { return EncodeTextLines(Serialize(*Current())); }
+
 std::shared_ptr<const IniDocument> IniFile::Current() const {
+    if (memory_) return memory_;
     if (pending_) return pending_;
     return LoadDocument(path_);
 }
 
 IniDocument& IniFile::Editable() {
-    if (!pending_) pending_ = std::make_shared<IniDocument>(*LoadDocument(path_));
+    if (memory_) return *memory_;
+    if (!pending_) {
+        const auto current = LoadDocument(path_);
+        // Writing the whole file back would replace what could not be read by
+        // the little this write adds.
+        if (current->unreadable) throw InOutError(QStringLiteral("cannot read the file ") + path_);
+        pending_ = std::make_shared<IniDocument>(*current);
+    }
     return *pending_;
 }
 
 void IniFile::Save(bool force) {
+    if (memory_) return;
     if (updateDepth_ > 0 && savedInUpdate_ && !force) return;
     std::shared_ptr<IniDocument> doc = pending_;
     if (updateDepth_ == 0) pending_.reset();

@@ -2,7 +2,9 @@
 //
 // Section and key names compare without regard to ASCII case; reads trim the
 // blanks around names and values and drop one pair of quotes around a value;
-// a file that is missing or cannot be read reads as empty. A write replaces a
+// a file that is missing or cannot be read reads as empty. A file that exists
+// but cannot be read is never written: each write to it throws InOutError and
+// leaves it as it is. A write replaces a
 // value in place, adds a new key at the end of its section and a new section
 // at the end of the file, keeps comments and order, and saves the whole file
 // with CRLF line ends through a temporary file, so a failed save leaves the
@@ -22,6 +24,11 @@ class IniFile {
 public:
     explicit IniFile(QString path);   // binding touches no disk
     ~IniFile();
+    // A settings text held in memory only: reads and writes work on the
+    // parsed bytes, and nothing touches the disk.
+    static std::unique_ptr<IniFile> InMemory(const QByteArray& bytes);
+    // The lines as a save would write them (CRLF ends, UTF-8).
+    QByteArray Text() const;
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
 
@@ -38,7 +45,8 @@ public:
     QStringList ReadSection(const QString& section) const;   // the key names, in file order
     QStringList ReadSections() const;                         // the section names, in file order
 
-    // Writes throw InOutError when the file cannot be written.
+    // Writes throw InOutError when the file cannot be written, or exists but
+    // cannot be read.
     void WriteString(const QString& section, const QString& ident, const QString& value);
     void WriteInteger(const QString& section, const QString& ident, std::int32_t value);
     void WriteBool(const QString& section, const QString& ident, bool value);   // "1" or "0"
@@ -58,6 +66,7 @@ private:
     void Save(bool force);
 
     QString path_;
+    std::shared_ptr<IniDocument> memory_;    // the document of an in-memory file
     std::shared_ptr<IniDocument> pending_;   // the document being changed in an update
     int updateDepth_ = 0;
     bool savedInUpdate_ = false;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "platform/base/Error.h"
 #include "platform/base/IniFile.h"
@@ -31,8 +30,7 @@ void SetRegistryFile(const QString& path) { registryFile = path; }
 
 QString RegistryFile() {
     if (!registryFile.isEmpty()) return registryFile;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Kalvoria/registry.ini");
+    return QDir::currentPath() + QStringLiteral("/IniFiles/registry.ini");
 }
 
 bool RegistryIniFile::OpenKey(const QString& key, bool canCreate) {

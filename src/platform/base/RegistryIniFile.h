@@ -1,13 +1,14 @@
-// The per-user stand-in for the machine-wide registry key of the program: one
-// settings file whose sections are key paths ("Software\KalvoriaEng40SW\Version").
+// The stand-in for the machine-wide registry key of the program: one settings
+// file whose sections are key paths ("Software\KalvoriaEng40SW\Version"). It
+// lives in the program folder beside the settings files, so every user of a
+// program folder shares it, as they share the settings.
 #pragma once
 #include <QString>
 
 namespace kv {
 
-// The file that holds the keys: by default <config folder>/Kalvoria/registry.ini
-// (the config folder is $XDG_CONFIG_HOME, else ~/.config). An empty path
-// restores the default.
+// The file that holds the keys: by default "IniFiles/registry.ini" below the
+// current directory (the program folder). An empty path restores the default.
 void SetRegistryFile(const QString& path);
 QString RegistryFile();
 

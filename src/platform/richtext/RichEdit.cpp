@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -20,11 +21,56 @@ namespace {
 
 Qt::ScrollBarPolicy Policy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
 
+// The text is laid out in pages of this height. Qt's layout treats a document
+// without a page height as one page of about 8.4 million pixels and never
+// finishes one that is taller (30,000 lines in a 200-point font); pages of a
+// finite height lay out a document of any length. A line that would cross a
+// page's end moves below it, a gap too small to notice once in a million
+// pixels.
+constexpr qreal kLayoutPageHeight = 1'000'000;
+
+// Qt wraps a word that is wider than the line, when it finds no break in it,
+// by searching the whole rest of the word again for every line: a paragraph
+// of one long word takes time growing with the square of its length. Past
+// this length a word is no word of a language, and lines then break
+// anywhere, which takes linear time.
+constexpr qsizetype kLongestWordBrokenAtBoundaries = 1000;
+
+bool HasOverlongWord(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        qsizetype run = 0;
+        for (const QChar c : block.text()) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > kLongestWordBrokenAtBoundaries) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     setAcceptRichText(true);
     SetScrollBars(ScrollStyle::Both);
+    KeepFinitePageHeight();
+}
+
+// The text edit sets the page width (and no page height) whenever it lays the
+// text out anew for its width or wrap mode.
+void RichEdit::resizeEvent(QResizeEvent* event) {
+    Control<QTextEdit>::resizeEvent(event);
+    KeepFinitePageHeight();
+}
+
+void RichEdit::KeepFinitePageHeight() {
+    QTextDocument* text = document();
+    const QSizeF page = text->pageSize();
+    if (page.height() <= 0) text->setPageSize(QSizeF(page.width(), kLayoutPageHeight));
+}
+
+void RichEdit::ChooseWrapBreaks() {
+    setWordWrapMode(HasOverlongWord(*document()) ? QTextOption::WrapAnywhere
+                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void RichEdit::LoadFromFile(const QString& path) {
@@ -35,7 +81,16 @@ void RichEdit::LoadFromFile(const QString& path) {
     if (!opened || file.error() != QFileDevice::NoError) {
         throw InOutError(QStringLiteral("cannot open \"") + path + QStringLiteral("\": ") + file.errorString());
     }
+    LoadFromBytes(bytes);
+}
+
+void RichEdit::LoadFromBytes(const QByteArray& bytes) {
+    // Lines break anywhere while the text comes in, so that no long word
+    // holds up the layout that follows; then the words decide.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     LoadDocumentBytes(bytes, *document());
+    ChooseWrapBreaks();
+    KeepFinitePageHeight();
     moveCursor(QTextCursor::Start);
 }
 
@@ -49,6 +104,7 @@ bool RichEdit::WordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
 
 void RichEdit::SetWordWrap(bool wrap) {
     setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    KeepFinitePageHeight();
 }
 
 void RichEdit::SetScrollBars(ScrollStyle style) {

@@ -23,6 +23,8 @@ public:
     // plain text otherwise. Throws InOutError when the file cannot be read,
     // leaving the text as it was.
     void LoadFromFile(const QString& path);
+    // The same with the bytes of a file.
+    void LoadFromBytes(const QByteArray& bytes);
     // Writes the text as Rich Text, whatever the file's extension. Throws
     // InOutError when the file cannot be written; an existing file is kept.
     void SaveToFile(const QString& path) const;
@@ -57,7 +59,13 @@ public:
     // on the printer's pages. Throws PrinterError when the job cannot start.
     void Print(Printer& printer, const QString& title) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void KeepFinitePageHeight();
+    void ChooseWrapBreaks();
+
     ScrollStyle scrollBars_ = ScrollStyle::Both;
 };
 

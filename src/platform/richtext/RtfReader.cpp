@@ -79,7 +79,12 @@ private:
     void EndParagraph();
     void OpenPendingParagraph();
     void Finish();
-    QTextCharFormat FormatOf(const CharState& state);
+    const QTextCharFormat& FormatOf(const CharState& state);
+    void ForgetFormats() {
+        formats_.clear();
+        nextFormat_ = 0;
+    }
+    void SetParagraphFormats();
     FontEntry* FontOf(int number);
     int CodePageOf(const FontEntry* font) const;
 
@@ -104,7 +109,17 @@ private:
     CharState pendingChar_;
     bool paragraphPending_ = false; // a paragraph ended; the next text opens a new one
     bool blockHasText_ = false;
+    // The alignment and character state the current block was given; none
+    // for the document's first block, which holds the default formats.
+    std::optional<Qt::Alignment> blockAlign_;
+    std::optional<CharState> blockChar_;
+    // Formats made for recent character states: a document alternates
+    // between a few, and making one anew for each run costs more than the run.
+    std::vector<std::pair<CharState, QTextCharFormat>> formats_;
+    std::size_t nextFormat_ = 0;
 };
+
+constexpr std::size_t kCachedFormats = 8;
 
 void Reader::Run() {
     cursor_.beginEditBlock();
@@ -172,8 +187,10 @@ void Reader::OnWord(const RtfToken& token) {
     if (SkipFallback()) return;
     if (Is(word, "fonttbl")) {
         state_.Dest = Destination::FontTable;
+        ForgetFormats();
     } else if (Is(word, "colortbl")) {
         state_.Dest = Destination::ColorTable;
+        ForgetFormats();
     } else if (ignorable || IsSkippedDestination(word)) {
         state_.Dest = Destination::Skip;
     } else if (state_.Dest == Destination::FontTable) {
@@ -328,23 +345,40 @@ void Reader::Flush() {
     blockHasText_ = true;
 }
 
+// A new block takes the alignment and character format in force where it
+// opens, which are mostly those where it ends.
 void Reader::OpenPendingParagraph() {
     if (!paragraphPending_) return;
     paragraphPending_ = false;
-    cursor_.insertBlock(QTextBlockFormat(), FormatOf(state_.Char));
+    QTextBlockFormat block;
+    block.setAlignment(state_.Align);
+    cursor_.insertBlock(block, FormatOf(state_.Char));
+    blockAlign_ = state_.Align;
+    blockChar_ = state_.Char;
     blockHasText_ = false;
 }
 
 // The paragraph takes the paragraph format in force where it ends; an empty
 // paragraph keeps the character format there, which sets its line height.
+// Formats are set only where they differ from what the block holds.
+void Reader::SetParagraphFormats() {
+    if (blockAlign_ != state_.Align) {
+        QTextBlockFormat block = cursor_.blockFormat();
+        block.setAlignment(state_.Align);
+        cursor_.setBlockFormat(block);
+        blockAlign_ = state_.Align;
+    }
+    if (!blockHasText_ && blockChar_ != state_.Char) {
+        cursor_.setBlockCharFormat(FormatOf(state_.Char));
+        blockChar_ = state_.Char;
+    }
+}
+
 void Reader::EndParagraph() {
     if (state_.Dest != Destination::Text) return;
     Flush();
     OpenPendingParagraph();
-    QTextBlockFormat block = cursor_.blockFormat();
-    block.setAlignment(state_.Align);
-    cursor_.setBlockFormat(block);
-    if (!blockHasText_) cursor_.setBlockCharFormat(FormatOf(state_.Char));
+    SetParagraphFormats();
     paragraphPending_ = true;
 }
 
@@ -353,12 +387,7 @@ void Reader::Finish() {
     if (finished_) return;
     finished_ = true;
     Flush();
-    if (!paragraphPending_) {
-        QTextBlockFormat block = cursor_.blockFormat();
-        block.setAlignment(state_.Align);
-        cursor_.setBlockFormat(block);
-        if (!blockHasText_) cursor_.setBlockCharFormat(FormatOf(state_.Char));
-    }
+    if (!paragraphPending_) SetParagraphFormats();
 }
 
 FontEntry* Reader::FontOf(int number) {
@@ -375,7 +404,10 @@ int Reader::CodePageOf(const FontEntry* font) const {
     return documentCodePage_;
 }
 
-QTextCharFormat Reader::FormatOf(const CharState& state) {
+const QTextCharFormat& Reader::FormatOf(const CharState& state) {
+    for (const auto& [cached, format] : formats_) {
+        if (cached == state) return format;
+    }
     QTextCharFormat format;
     if (FontEntry* font = FontOf(state.Font)) {
         if (!font->Name) font->Name = decoder_.Decode(font->NameBytes, CodePageOf(font)).trimmed();
@@ -388,7 +420,16 @@ QTextCharFormat Reader::FormatOf(const CharState& state) {
     format.setFontStrikeOut(state.Strike);
     const std::size_t color = static_cast<std::size_t>(state.Color);
     if (color < colors_.size() && colors_[color]) format.setForeground(*colors_[color]);
-    return format;
+    // A font or colour table forgets the formats; a state's format does not
+    // change otherwise.
+    if (formats_.size() < kCachedFormats) {
+        formats_.emplace_back(state, format);
+        return formats_.back().second;
+    }
+    auto& slot = formats_[nextFormat_];
+    nextFormat_ = (nextFormat_ + 1) % kCachedFormats;
+    slot = {state, format};
+    return slot.second;
 }
 
 }  // namespace

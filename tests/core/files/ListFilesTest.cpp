@@ -157,6 +157,21 @@ TEST_F(ListFilesTest, DeleteLineRemovesTheFirstMatchInCapitals) {
     EXPECT_EQ(Read("f.fxx"), "X^2\r\nSIN(X)\r\n1,5\r\n");
 }
 
+// A line longer than any formula edit holds is left out; the lines around it
+// and a line of exactly that length are read. A store with one 10 MB line
+// loads at once and gives no item for it.
+TEST_F(ListFilesTest, LinesLongerThanAFormulaCanHoldAreLeftOut) {
+    const QByteArray longest(32767, 'X');
+    const QByteArray tooLong(32768, 'X');
+    const QByteArray huge(10 * 1024 * 1024, '1');
+    Write("f.fxx", "X^2\r\n" + tooLong + "\r\n" + longest + "\r\nSIN(X)\r\n" + huge + "\r\nX\r\n");
+    QStringList list;
+    ASSERT_TRUE(LoadListFileQuiet(PathOf("f.fxx"), list));
+    EXPECT_EQ(list, (QStringList{"X^2", QString::fromLatin1(longest), "SIN(X)", "X"}));
+    ASSERT_TRUE(DeleteLineFromFile(PathOf("f.fxx"), "SIN(X)"));   // the rewrite keeps every other line
+    EXPECT_EQ(Read("f.fxx"), "X^2\r\n" + tooLong + "\r\n" + longest + "\r\n" + huge + "\r\nX\r\n");
+}
+
 TEST_F(ListFilesTest, AppendNeedsAnExistingFile) {
     Write("a.txt", "1\r\n");
     AppendLinesToFile(PathOf("a.txt"), {"2", "3"});

@@ -173,7 +173,7 @@ TEST_F(ColIniDefaults, StoredStyleCodesLoadAsPenStyles) {
     EXPECT_EQ(GraphStyles[0].Styles[4], 0);
 }
 
-TEST_F(ColIniDefaults, RemovedKeysLoadAsFalseOrFailTheConversion) {
+TEST_F(ColIniDefaults, RemovedFlagsLoadAsFalse) {
     ini_->DeleteKey("U1", "KoordZeig");
     ini_->DeleteKey("U1", "Bold2");
     ini_->WriteString("U1", "KOORDINNEN", "1");   // the same key as "Koordinnen"
@@ -184,10 +184,59 @@ TEST_F(ColIniDefaults, RemovedKeysLoadAsFalseOrFailTheConversion) {
     EXPECT_EQ(GraphStyles[0].KoordInnen, 1);
     EXPECT_TRUE(sections_.body.value("U1").contains("Koordinnen=0"));
 
-    ini_->DeleteKey("U1", "Color3");
-    EXPECT_THROW(LoadGraphStyleRecord(*ini_, 0), ConvertError);
-    ini_->WriteString("U69", "Fill", "green");
-    EXPECT_THROW(LoadFillColour(*ini_, 0), ConvertError);
+}
+
+// A colour, style, KoordCol or fill value that is missing or no integer takes
+// what a new file holds for it; the other keys of the record are still read.
+TEST_F(ColIniDefaults, DamagedNumbersTakeTheirNewFileValue) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;   // null: the key is removed
+        int record;          // -1: a fill colour
+        int slot;            // 1..N; 0: KoordCol; fill index for a fill colour
+        std::int32_t expected;
+    };
+    constexpr Case cases[] = {
+        {"U1", "Color3", nullptr, 0, 3, 32768},
+        {"U10", "Color5", "abc", 1, 5, 128},
+        {"BF1", "Color1", nullptr, 53, 1, 0},
+        {"BF23", "Color2", "", 75, 2, 0},
+        {"BF2", "Color2", "1e3", 54, 2, 16711680},
+        {"U1", "KoordCol", "red", 0, 0, 0},
+        {"U69", "Fill", "green", -1, 0, 65280},
+        {"U99", "Fill13", nullptr, -1, 18, 65280},
+        {"BF47", "Fill2", "x", -1, 44, 12632256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.key);
+        if (c.value) ini_->WriteString(c.section, c.key, c.value);
+        else ini_->DeleteKey(c.section, c.key);
+        if (c.record < 0) {
+            FillColours[c.slot] = 77;
+            EXPECT_NO_THROW(LoadFillColour(*ini_, c.slot));
+            EXPECT_EQ(FillColours[c.slot], c.expected);
+            continue;
+        }
+        ini_->WriteString(c.section, "KoordZeig", "0");   // a key after the damaged one
+        TopicGraphStyle& style = GraphStyles[c.record];
+        style.KoordZeig = 1;
+        if (c.slot > 0) style.Colors[c.slot - 1] = 77;
+        else style.KoordCol = 77;
+        EXPECT_NO_THROW(LoadGraphStyleRecord(*ini_, c.record));
+        const std::int32_t got = c.slot > 0 ? style.Colors[c.slot - 1] : style.KoordCol;
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(style.KoordZeig, 0);
+    }
+
+    // A removed or damaged style code gives the slot its new-file style (U99 slot 2 dashed).
+    ini_->DeleteKey("U99", "Style2");
+    ini_->WriteString("U99", "Style3", "dotted");
+    GraphStyles[21].Styles[1] = 3;
+    GraphStyles[21].Styles[2] = 3;
+    LoadGraphStyleRecord(*ini_, 21);
+    EXPECT_EQ(GraphStyles[21].Styles[1], 1);
+    EXPECT_EQ(GraphStyles[21].Styles[2], 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/StartupSettings.h"
@@ -136,6 +137,65 @@ TEST(StartupSettings, AnotherRecordedVersionReplacesTheSettingsByDefaults) {
     RegistryIniFile registry;
     registry.OpenKey(QStringLiteral("\\Software\\KalvoriaEng40SW"), false);
     EXPECT_EQ(registry.ReadString(QStringLiteral("Version"), QStringLiteral("VersionUp"), QString()), "4.00");
+}
+
+// Only another recorded program version resets the settings; a record that
+// is missing, empty or damaged tells of no version change and is written anew.
+TEST(StartupSettings, AMissingOrDamagedVersionRecordKeepsTheSettings) {
+    const struct {
+        const char* name;
+        bool hasRecord;
+        QByteArray record;    // the record file's contents
+        bool reset;
+    } cases[] = {
+        {"no record", false, {}, false},
+        {"empty record file", true, {}, false},
+        {"no version value", true, "[Software\\KalvoriaEng40SW\\Version]\r\n", false},
+        {"empty version", true, "[Software\\KalvoriaEng40SW\\Version]\r\nVersionUp=\r\n", false},
+        {"damaged version", true, "[Software\\KalvoriaEng40SW\\Version]\r\nVersionUp=4\x01\xFF\r\n", false},
+        {"garbage", true, QByteArray("\x00\xFF[=]\n\x80", 7), false},
+        {"older version", true, "[Software\\KalvoriaEng40SW\\Version]\r\nVersionUp=3.10\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempProgramFolder folder;
+        if (c.hasRecord) {
+            QFile record(folder.RegistryPath());
+            ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+            record.write(c.record);
+        }
+        WriteUserSettings(folder, true);
+        test::ScopedStartup startup(32);
+        startup.Load();
+        if (c.reset) {
+            EXPECT_EQ(QString::fromUtf8(folder.ReadFile("IniFiles/Global.ini")),
+                      GlobalIniText(false, true, folder.Path()));
+        } else {
+            EXPECT_EQ(folder.ReadFile("IniFiles/Global.ini"), "[Graph]\r\nXText=mine\r\n");
+            EXPECT_EQ(folder.ReadFile("IniFiles/Col.ini"), "[U1]\r\nColor1=1\r\n");
+        }
+        RegistryIniFile registry;
+        ASSERT_TRUE(registry.OpenKey(QStringLiteral("\\Software\\KalvoriaEng40SW"), false));
+        EXPECT_EQ(registry.ReadString(QStringLiteral("Version"), QStringLiteral("VersionUp"), QString()), "4.00");
+    }
+}
+
+// The record lives in the program folder: whoever starts the program there
+// next, with whatever configuration folder, finds it and keeps the settings.
+TEST(StartupSettings, TheVersionRecordIsSharedByEveryUserOfTheProgramFolder) {
+    test::TempProgramFolder folder;
+    SetRegistryFile(QString());
+    test::ScopedStartup startup(32);
+    startup.Load();
+    EXPECT_TRUE(QFileInfo::exists(folder.Path() + "/IniFiles/registry.ini"));
+    GlobalIni->WriteString("Graph", "XText", "MyAxis");
+    QTemporaryDir otherHome;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(otherHome.path()));
+    startup.Load();
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "MyAxis");
+    EXPECT_TRUE(QDir(otherHome.path()).isEmpty());
 }
 
 TEST(StartupSettings, ResetLeavesTheFilesWhenGlobalIniIsMissing) {

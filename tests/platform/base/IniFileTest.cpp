@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/fsuid.h>
 
 #include "platform/base/Error.h"
 #include "platform/base/IniFile.h"
@@ -182,6 +183,66 @@ TEST_F(IniFileTest, AnUpdateSavesOnceAtItsEnd) {
     IniFile nowhere(PathOf("no/folder.ini"));
     IniUpdate failing(nowhere);
     EXPECT_THROW(nowhere.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1")), InOutError);
+}
+
+// File checks as an ordinary user for the scope (root may read any file).
+class ScopedOrdinaryUser {
+public:
+    ScopedOrdinaryUser() : oldGroup_(setfsgid(kNobody)), old_(setfsuid(kNobody)) {}
+    ~ScopedOrdinaryUser() {
+        setfsuid(old_);
+        setfsgid(oldGroup_);
+    }
+    ScopedOrdinaryUser(const ScopedOrdinaryUser&) = delete;
+    ScopedOrdinaryUser& operator=(const ScopedOrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    int oldGroup_;
+    int old_;
+};
+
+// A settings file that exists but cannot be read is not empty: no write may
+// replace it by the few lines the write knows of.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWritten) {
+    QByteArray contents;
+    for (int i = 0; i < 60; ++i) contents += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    contents = "[Graph]\r\n" + contents;
+    Write("Global.ini", contents);
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::WriteOther | QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(PathOf("Global.ini"), QFileDevice::Permissions()));
+    IniFile ini(PathOf("Global.ini"));
+    {
+        ScopedOrdinaryUser user;
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Graph"), QStringLiteral("Key1"), QStringLiteral("d")), "d");
+        EXPECT_THROW(ini.WriteString(QStringLiteral("Graph"), QStringLiteral("XText"), QStringLiteral("X")),
+                     InOutError);
+        EXPECT_THROW(ini.WriteBool(QStringLiteral("Objekt"), QStringLiteral("Refpkt"), true), InOutError);
+        EXPECT_THROW(ini.AddSection(QStringLiteral("New")), InOutError);
+        IniUpdate update(ini);
+        EXPECT_THROW(ini.WriteInteger(QStringLiteral("Graph"), QStringLiteral("SW"), 3), InOutError);
+        update.Commit();   // nothing was written: nothing to save
+    }
+    ASSERT_TRUE(QFile::setPermissions(PathOf("Global.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(Read("Global.ini"), contents);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Global.ini"});   // no half-written copy
+    // Readable again, it reads and writes as usual.
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Graph"), QStringLiteral("Key59"), QString()), "59");
+    ini.WriteString(QStringLiteral("Graph"), QStringLiteral("XText"), QStringLiteral("X"));
+    EXPECT_EQ(Read("Global.ini"), contents + "XText=X\r\n");
+}
+
+TEST_F(IniFileTest, AnInMemoryFileReadsAndWritesWithoutTheDisk) {
+    const auto ini = IniFile::InMemory("[Graph]\nXText = \"mine\"\r\n[graph]\nYText=2\n");
+    EXPECT_EQ(ini->ReadString(QStringLiteral("GRAPH"), QStringLiteral("xtext"), QString()), "mine");
+    EXPECT_EQ(ini->ReadSections(), (QStringList{"Graph", "graph"}));
+    ini->WriteInteger(QStringLiteral("Graph"), QStringLiteral("SW"), 3);
+    ini->WriteBool(QStringLiteral("New"), QStringLiteral("Flag"), true);
+    EXPECT_EQ(ini->ReadInteger(QStringLiteral("graph"), QStringLiteral("SW"), 0), 3);
+    EXPECT_EQ(ini->Text(), "[Graph]\r\nXText = \"mine\"\r\nSW=3\r\n[graph]\r\nYText=2\r\n\r\n[New]\r\nFlag=1\r\n");
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 TEST_F(IniFileTest, GarbageReadsAsWhatever) {

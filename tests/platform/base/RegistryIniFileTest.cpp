@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -51,13 +52,19 @@ TEST_F(RegistryIniFileTest, AKeyThatCannotBeWrittenRaisesARegistryError) {
     EXPECT_EQ(reg.ReadString(QStringLiteral("Version"), QStringLiteral("VersionUp"), QStringLiteral("d")), "d");
 }
 
-TEST(RegistryFile, DefaultsToTheUsersConfigFolder) {
+// The record lives in the program folder (the current directory) beside the
+// settings files, whoever starts the program.
+TEST(RegistryFile, DefaultsToTheSettingsFolderOfTheProgramFolder) {
+    QTemporaryDir folder;
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     SetRegistryFile(QString());
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!config.isEmpty()) {
-        EXPECT_EQ(RegistryFile(), config + QStringLiteral("/Kalvoria/registry.ini"));
-    }
-    EXPECT_TRUE(RegistryFile().endsWith(QStringLiteral("/Kalvoria/registry.ini")));
+    EXPECT_EQ(RegistryFile(), QDir::currentPath() + QStringLiteral("/IniFiles/registry.ini"));
+    RegistryIniFile reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\KalvoriaEng40SW"), true));
+    reg.WriteString(QStringLiteral("Version"), QStringLiteral("VersionUp"), QStringLiteral("4.00"));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("IniFiles/registry.ini"))));
+    QDir::setCurrent(old);
 }
 
 }  // namespace

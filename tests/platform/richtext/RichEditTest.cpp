@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -161,6 +162,63 @@ TEST(RichEdit, PrintsTheWholeTextOnPages) {
     QByteArray bigEndian;
     for (qsizetype i = 0; i < utf16.size(); i += 2) bigEndian += QByteArray() + utf16[i + 1] + utf16[i];
     EXPECT_TRUE(bytes.contains(bigEndian) || bytes.contains("(Brief)"));
+}
+
+// Large files of the shapes that once made the editor hang or slow down with
+// the square of their size load whole and lay out to their end: 40,000
+// paragraphs in a 200-point font (a text taller than 8.4 million pixels),
+// 50,000 pairs of bold and italic runs in one paragraph without a blank (a
+// word as long as the paragraph), and 2,000 empty paragraphs after them.
+TEST(RichEdit, LargeFilesLoadAndLayOutWhole) {
+    struct Case {
+        const char* Name;
+        QByteArray Unit;
+        int Count;
+        bool Wrap;
+    };
+    const Case cases[] = {
+        {"tall paragraphs", "\\fs400 Line\\par ", 40000, false},
+        {"tall paragraphs, wrapped", "\\fs400 Line\\par ", 40000, true},
+        {"alternating runs", "\\b ab\\b0\\i cd\\i0 ", 50000, true},
+        {"alternating runs, not wrapped", "\\b ab\\b0\\i cd\\i0 ", 50000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QByteArray bytes = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ";
+        for (int i = 0; i < c.Count; ++i) bytes += c.Unit;
+        bytes += QByteArray("\\par ").repeated(2000) + "end}";
+        RichEdit edit;
+        edit.SetWordWrap(c.Wrap);
+        edit.resize(600, 400);
+        edit.show();
+        edit.LoadFromBytes(bytes);
+        QApplication::processEvents();
+        const QTextDocument& document = *edit.document();
+        const bool tall = c.Unit.contains("Line");
+        ASSERT_EQ(document.blockCount(), (tall ? c.Count : 0) + 2001);
+        EXPECT_EQ(document.lastBlock().text(), "end");
+        const QTextBlock first = document.firstBlock();
+        if (tall) {
+            EXPECT_EQ(first.text(), "Line");
+            EXPECT_EQ(first.begin().fragment().charFormat().fontPointSize(), 200);
+            EXPECT_EQ(document.findBlockByNumber(c.Count - 1).text(), "Line");
+        } else {
+            ASSERT_EQ(first.length(), 4 * c.Count + 1);
+            const QTextBlock::iterator runs = first.begin();
+            EXPECT_EQ(runs.fragment().text(), "ab");
+            EXPECT_EQ(runs.fragment().charFormat().fontWeight(), QFont::Bold);
+            QTextCursor last(edit.document());
+            last.setPosition(4 * c.Count);   // after the last "d"
+            EXPECT_TRUE(last.charFormat().fontItalic());
+            EXPECT_NE(last.charFormat().fontWeight(), QFont::Bold);
+        }
+        // Laid out to the end: every paragraph has its place below the one before.
+        const QAbstractTextDocumentLayout* layout = edit.document()->documentLayout();
+        const qreal height = layout->documentSize().height();
+        EXPECT_GT(height, tall ? 8'400'000.0 : 2000 * 10.0);
+        EXPECT_GT(layout->blockBoundingRect(document.lastBlock()).top(),
+                  layout->blockBoundingRect(document.findBlockByNumber(document.blockCount() - 2)).top());
+    }
 }
 
 }  // namespace

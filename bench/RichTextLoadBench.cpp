@@ -1,0 +1,125 @@
+// Loading large Rich Text files of the shapes that strain a reader: tall
+// paragraphs in a big font, alternating bold and italic runs in one
+// paragraph, one long line, empty paragraphs and many formatting groups, at
+// 1, 5 and 10 MB, generated in memory. Each shape is read into a bare
+// document, shown in the text editor's control, and laid out there to its end.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include "platform/richtext/RichEdit.h"
+#include "platform/richtext/RtfReader.h"
+
+namespace {
+
+enum Shape : int { kTall, kRuns, kLongLine, kEmptyParagraphs, kGroups, kShapeCount };
+
+const char* ShapeName(int shape) {
+    static const char* const kNames[kShapeCount] = {"tall paragraphs \\fs400", "bold/italic runs",
+                                                    "one long line", "empty paragraphs", "formatting groups"};
+    return kNames[shape];
+}
+
+// A Rich Text document of about kilobytes KB of the shape.
+QByteArray Generate(int shape, int kilobytes) {
+    const qsizetype size = qsizetype{kilobytes} * 1024;
+    QByteArray bytes = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0";
+    bytes.reserve(size + 64);
+    static const char* const kUnits[kShapeCount] = {"Line of text\\par\n", "\\b bold\\b0 \\i italic\\i0 ",
+                                                    "words in one line ", "\\par\n", "{\\b x}"};
+    if (shape == kTall) bytes += "\\fs400 ";
+    bytes += ' ';
+    const QByteArray unit = kUnits[shape];
+    while (bytes.size() < size) bytes += unit;
+    bytes += '}';
+    return bytes;
+}
+
+void BM_ReadRichText(benchmark::State& state) {
+    const QByteArray bytes = Generate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        QTextDocument document;
+        kv::ReadRichText(bytes, document);
+        benchmark::DoNotOptimize(document.blockCount());
+    }
+    state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// What the user waits for: the file in the editor, laid out to its end. The
+// editor's documents start without word wrap (range 2 = 0), which the user
+// can switch on (1).
+void BM_LoadIntoEditor(benchmark::State& state) {
+    const QByteArray bytes = Generate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    kv::RichEdit edit;
+    edit.SetWordWrap(state.range(2) != 0);
+    edit.resize(800, 600);
+    edit.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        edit.LoadFromBytes(bytes);
+        benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize().height());
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(edit.verticalScrollBar()->maximum());
+    }
+    state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// Arguments: shape, kilobytes (1, 5 and 10 MB; KV_BENCH_EXTRA_KB adds a size),
+// and for the editor whether it wraps words.
+// What the user waits for before the text shows and the editor answers: the
+// file loaded and one round of events; the editor lays out the rest of the
+// text in steps between events.
+void BM_ShowInEditor(benchmark::State& state) {
+    const QByteArray bytes = Generate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    kv::RichEdit edit;
+    edit.SetWordWrap(state.range(2) != 0);
+    edit.resize(800, 600);
+    edit.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        edit.LoadFromBytes(bytes);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(edit.verticalScrollBar()->maximum());
+    }
+    state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void Sizes(benchmark::internal::Benchmark* bench, bool editor) {
+    for (int wrap : {0, 1}) {
+        if (wrap == 1 && !editor) break;
+        for (int shape = 0; shape < kShapeCount; ++shape) {
+            for (int megabytes : {1, 5, 10}) bench->Args({shape, megabytes * 1024, wrap});
+            if (const int extra = qEnvironmentVariableIntValue("KV_BENCH_EXTRA_KB")) bench->Args({shape, extra, wrap});
+        }
+    }
+}
+
+BENCHMARK(BM_ReadRichText)
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ShowInEditor)
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_LoadIntoEditor)
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
