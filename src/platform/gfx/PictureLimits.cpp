@@ -1,0 +1,35 @@
+#include "platform/gfx/PictureLimits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "platform/base/Error.h"
+
+namespace kv {
+
+bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
+
+QImage DecodePictureWithinLimit(const QByteArray& data, const char* format) {
+    // The toolkit's readers refuse pictures beyond their own allocation limit
+    // (128 MB unless set), which is below ours: a picture the paint program
+    // made and saved would not open again. The limit is in megabytes.
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxPictureBytes >> 20));
+    QBuffer buffer;
+    buffer.setData(data);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid()) return {};
+    if (!PictureSizeAllowed(size.width(), size.height())) {
+        throw InOutError(QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(size.width()).arg(size.height()));
+    }
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+}  // namespace kv
