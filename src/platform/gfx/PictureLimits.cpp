@@ -12,11 +12,12 @@ bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
            width * height <= kMaxPicturePixels;
 }
 
+void LimitToolkitReaders() {
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxPictureBytes >> 20));   // in megabytes
+}
+
 QImage DecodePictureWithinLimit(const QByteArray& data, const char* format) {
-    // The toolkit's readers refuse pictures beyond their own allocation limit
-    // (128 MB unless set), which is below ours: a picture the paint program
-    // made and saved would not open again. The limit is in megabytes.
-    QImageReader::setAllocationLimit(static_cast<int>(kMaxPictureBytes >> 20));
+    LimitToolkitReaders();
     QBuffer buffer;
     buffer.setData(data);
     if (!buffer.open(QIODevice::ReadOnly)) return {};

@@ -19,6 +19,11 @@ inline constexpr std::int64_t kMaxPictureBytes = kMaxPicturePixels * 4;
 // positive and within kMaxPictureSide, and at most kMaxPicturePixels pixels.
 bool PictureSizeAllowed(std::int64_t width, std::int64_t height);
 
+// Sets the toolkit's image readers (files, clipboard) to decode pictures up
+// to the limit: their own default (128 MB) lies below it, so a picture the
+// paint program made would not open again.
+void LimitToolkitReaders();
+
 // Decodes a picture file held in memory with the toolkit's reader for the
 // given format ("BMP", "PNG", ...). The size the header declares is checked
 // before any pixel is decoded: a picture beyond the limit throws InOutError

@@ -9,6 +9,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Clipboard.h"
 #include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/PictureLimits.h"
 #include "platform/gfx/WmfReader.h"
@@ -152,6 +153,17 @@ TEST(BitmapLimits, TheReaderRefusesAPictureBeyondTheLimitBeforeDecoding) {
     Bitmap picture(3, 2);
     EXPECT_THROW(picture.LoadFromFile(path), InOutError);
     EXPECT_EQ(picture.Width(), 3) << "a refused file leaves the picture as it was";
+}
+
+TEST(ClipboardLimits, APictureBeyondTheLimitIsNoPictureToPaste) {
+    QImage widest(30000, 1, QImage::Format_RGB32);
+    widest.fill(qRgb(1, 2, 3));
+    SetClipboardImage(widest);
+    EXPECT_EQ(ClipboardImage().size(), QSize(30000, 1));
+    QImage wider(30001, 1, QImage::Format_RGB32);
+    wider.fill(qRgb(1, 2, 3));
+    SetClipboardImage(wider);
+    EXPECT_TRUE(ClipboardImage().isNull());
 }
 
 // A placeable metafile 40 x 20 pixels (96 units per inch) with one StretchDib
