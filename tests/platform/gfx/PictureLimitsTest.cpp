@@ -192,6 +192,8 @@ QByteArray StretchedBitmapMetafile(std::int16_t srcX, std::int16_t srcW) {
 
 TEST(WmfLimits, TheSourceRectangleOfABitmapIsClippedToTheBitmap) {
     // The whole bitmap stretched over the picture: red left half, blue right.
+    EXPECT_EQ(WmfReader::PictureSize(StretchedBitmapMetafile(0, 2)), QSize(40, 20));
+    EXPECT_THROW(WmfReader::PictureSize(StretchedBitmapMetafile(0, 2).left(30)), InOutError);
     QImage image = WmfReader::Decode(StretchedBitmapMetafile(0, 2));
     ASSERT_EQ(image.size(), QSize(40, 20));
     EXPECT_EQ(image.pixel(5, 10), qRgb(255, 0, 0));
