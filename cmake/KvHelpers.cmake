@@ -25,6 +25,14 @@ set(KV_TEST_ENV
   "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime"
   "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
   "KV_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+if(KV_SANITIZE)
+  # Any report ends the test's process with an error, so a passing run is a
+  # clean run; leaks inside the system libraries are suppressed.
+  list(APPEND KV_TEST_ENV
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+endif()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/runtime ${CMAKE_BINARY_DIR}/test-config)
 file(CHMOD ${CMAKE_BINARY_DIR}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
@@ -45,14 +53,16 @@ function(kv_add_test name)
 endfunction()
 
 # A fuzz target: with libFuzzer when KV_FUZZ is on, otherwise a replay of its
-# seed corpus (tests/fuzz/corpus/<name>/) run as an ordinary test.
+# seed corpus (tests/fuzz/corpus/<name>/) run as an ordinary test. Every
+# target gets the application object Qt needs (FuzzApplication.cpp).
 function(kv_add_fuzz name source)
-  add_executable(fuzz_${name} ${source})
-  target_link_libraries(fuzz_${name} PRIVATE ${ARGN})
+  add_executable(fuzz_${name} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzApplication.cpp)
+  target_link_libraries(fuzz_${name} PRIVATE ${ARGN} Qt6::Gui)
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   if(KV_FUZZ)
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   else()
     target_link_libraries(fuzz_${name} PRIVATE kv_fuzz_replay)
     add_test(NAME fuzz_replay.${name}

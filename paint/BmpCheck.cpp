@@ -32,11 +32,6 @@ QString Truncated() { return QStringLiteral("The file is truncated: part of the 
 
 }  // namespace
 
-bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
-           width * height <= kMaxPicturePixels;
-}
-
 QString CheckBmpData(const QByteArray& data, BmpInfo* info) {
     const std::int64_t size = data.size();
     if (size < kFileHeaderSize + 4) return QStringLiteral("The file is too short to be a bitmap.");

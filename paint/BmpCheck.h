@@ -1,17 +1,14 @@
 // Checks the headers of a bitmap file before it is decoded, so that a damaged,
 // truncated or oversized file is refused with a reason and never half-read.
+// The size limit is the one of every picture reader (PictureLimits.h).
 #pragma once
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 
-namespace kv {
+#include "platform/gfx/PictureLimits.h"
 
-// The largest picture the program opens or creates, in pixels per side and in
-// pixels altogether: a 32-bit picture of kMaxPicturePixels takes 256 MiB, the
-// most the image reader decodes, so every picture made can be opened again.
-inline constexpr std::int64_t kMaxPictureSide = 30000;
-inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{64} * 1024 * 1024;
+namespace kv {
 
 // What the headers of a bitmap file say about its picture.
 struct BmpInfo {
@@ -26,9 +23,5 @@ struct BmpInfo {
 // a bitmap file held in memory. Returns an empty text when the file can be
 // decoded, otherwise why not, as a sentence for the user.
 QString CheckBmpData(const QByteArray& data, BmpInfo* info = nullptr);
-
-// Whether a picture of the given size may be made: both sides positive and
-// within kMaxPictureSide, and at most kMaxPicturePixels pixels.
-bool PictureSizeAllowed(std::int64_t width, std::int64_t height);
 
 }  // namespace kv

@@ -17,25 +17,36 @@ std::unique_ptr<Bitmap> LoadBmpPicture(const QString& path, QString& problem) {
         problem = QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, file.errorString());
         return nullptr;
     }
-    problem = CheckBmpData(file.readAll());
+    const QByteArray data = file.readAll();
     file.close();
+    return LoadBmpData(data, problem);
+}
+
+std::unique_ptr<Bitmap> LoadBmpData(const QByteArray& data, QString& problem) {
+    problem = CheckBmpData(data);
     if (!problem.isEmpty()) return nullptr;
-    auto picture = std::make_unique<Bitmap>();
+    QImage image;
     try {
-        picture->LoadFromFile(path);
+        image = DecodePictureWithinLimit(data, "BMP");
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
         return nullptr;
     }
-    if (picture->Empty()) {
-        problem = QStringLiteral("The bitmap cannot be decoded.");
+    if (image.isNull()) {
+        problem = QStringLiteral("Bitmap image is not valid");
         return nullptr;
     }
+    auto picture = std::make_unique<Bitmap>();
+    picture->Assign(image);
     return picture;
 }
 
 bool SaveBmpPicture(const Bitmap& picture, const QString& path, QString& problem) {
     problem.clear();
+    if (!PictureSizeAllowed(picture.Width(), picture.Height())) {
+        problem = QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(picture.Width()).arg(picture.Height());
+        return false;
+    }
     try {
         picture.SaveToFile(path);
     } catch (const std::exception& e) {

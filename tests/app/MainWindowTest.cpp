@@ -1,6 +1,8 @@
 // The main window: start screen, status bar, background switch and the start
 // values its creation sets.
 
+#include <QFile>
+
 #include "app/MainWindowFixture.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/ui/Timer.h"
@@ -158,7 +160,17 @@ TEST_F(MainWindow, MissingPictureLeavesTheStartScreenEmpty) {
 }
 
 TEST_F(MainWindow, DamagedPictureLeavesTheStartScreenEmpty) {
-    folder.WriteFile(QStringLiteral("Lists/WMScreen.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    folder.WriteFile(QStringLiteral("Lists/WMScreen.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
+    Start(false);
+    EXPECT_TRUE(Form106->BackgroundBitmap->Empty());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A 302-byte file declaring 65030 x 32770 pixels once took gigabytes at start.
+TEST_F(MainWindow, OversizedPictureLeavesTheStartScreenEmpty) {
+    QFile crafted(QStringLiteral(KV_FUZZ_CORPUS_DIR "/jpeg_decoder/jpeg-oom-1.jpg"));
+    ASSERT_TRUE(crafted.open(QIODevice::ReadOnly));
+    folder.WriteFile(QStringLiteral("Lists/WMScreen.jpg"), crafted.readAll());
     Start(false);
     EXPECT_TRUE(Form106->BackgroundBitmap->Empty());
     EXPECT_TRUE(boxes.Shown().empty());

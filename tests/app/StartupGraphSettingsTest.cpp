@@ -38,14 +38,14 @@ TEST_F(StartupGraphSettings, DefaultFilesFillEveryRecordAndColour) {
     ReadStartupGraphSettings();   // nothing fails
     // U10, record 1: all 24 slots
     const TopicGraphStyle& u10 = GraphStyles[1];
-    EXPECT_EQ(u10.Colors[0], 16711680);
-    EXPECT_EQ(u10.Colors[9], 255);
-    EXPECT_EQ(u10.Colors[23], 32768);
+    EXPECT_EQ(std::int32_t(u10.Colors[0]), 16711680);
+    EXPECT_EQ(std::int32_t(u10.Colors[9]), 255);
+    EXPECT_EQ(std::int32_t(u10.Colors[23]), 32768);
     EXPECT_EQ(u10.RasterZeig, 1);
     EXPECT_EQ(u10.KoordZeig, 1);
     // BF1, record 53, read first
-    EXPECT_EQ(GraphStyles[53].Colors[1], 16711680);
-    EXPECT_EQ(GraphStyles[53].Colors[2], 32768);
+    EXPECT_EQ(std::int32_t(GraphStyles[53].Colors[1]), 16711680);
+    EXPECT_EQ(std::int32_t(GraphStyles[53].Colors[2]), 32768);
     // U99 "Fill13" is entry 18; U108 "Fill" is entry 46 and the area fill colour.
     EXPECT_EQ(FillColours[18], 65280);
     EXPECT_NE(FillColours[46], 0);

@@ -3,11 +3,12 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
+#include "MemoryFolder.h"
 #include "core/files/ListFiles.h"
 #include "core/formula/FormulaState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(kv::fuzz::MemoryFolder());
     const QString path = dir.filePath(QStringLiteral("fuzz.lst"));
     {
         QFile f(path);

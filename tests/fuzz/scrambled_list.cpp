@@ -4,11 +4,12 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
+#include "MemoryFolder.h"
 #include "core/files/LineScrambler.h"
 #include "platform/base/TextFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(kv::fuzz::MemoryFolder());
     const QString path = dir.filePath(QStringLiteral("fuzz.lst"));
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     {

@@ -1,10 +1,12 @@
 #include "platform/gfx/Bitmap.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
 
 #include "platform/base/Error.h"
+#include "platform/gfx/PictureLimits.h"
 
 namespace kv {
 
@@ -74,13 +76,13 @@ TColor Bitmap::EffectiveTransparentColor() const {
 }
 
 void Bitmap::LoadFromFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
     }
-    QImage loaded;
-    if (!loaded.load(path, "BMP") || loaded.isNull()) {
-        throw InOutError(QStringLiteral("Bitmap image is not valid"));
-    }
+    // A picture beyond the size limit is refused before it is decoded.
+    QImage loaded = DecodePictureWithinLimit(file.readAll(), "BMP");
+    if (loaded.isNull()) throw InOutError(QStringLiteral("Bitmap image is not valid"));
     SetImage(std::move(loaded));
 }
 

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "platform/gfx/PictureLimits.h"
+
 namespace kv {
 
 namespace {
@@ -25,8 +27,11 @@ bool ClipboardHasImage() {
 QImage ClipboardImage() {
     QClipboard* clipboard = SystemClipboard();
     if (!clipboard) return {};
+    LimitToolkitReaders();
     const QImage image = clipboard->image();
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+    // A picture beyond the size limit counts as none, as for a file.
+    if (image.isNull() || !PictureSizeAllowed(image.width(), image.height())) return {};
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace kv

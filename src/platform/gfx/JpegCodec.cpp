@@ -11,14 +11,17 @@
 #include <jerror.h>
 
 #include "platform/base/Error.h"
+#include "platform/gfx/PictureLimits.h"
 
 namespace kv {
 
 namespace {
 
-// The largest picture we decode: far beyond any screen, small enough that a
-// forged header cannot ask for gigabytes.
-constexpr std::uint64_t kMaxPixels = 1ull << 28;
+// A progressive file is written in about ten scans; a damaged one can repeat
+// scans without end, and every scan runs over the whole picture again.
+constexpr int kMaxScans = 100;
+// The colour spaces we decode have at most four components.
+constexpr int kMaxComponents = 4;
 
 // libjpeg reports fatal errors through error_exit, which must not return:
 // we jump back to the decoder, which cleans up and reports the message.
@@ -28,6 +31,23 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
     bool truncated;
 };
+
+// Called by the library as it works through the file: stops a file that holds
+// more scans than any real picture does.
+struct ProgressMonitor {
+    jpeg_progress_mgr base;
+    ErrorManager* errors;
+};
+
+void MonitorProgress(j_common_ptr info) {
+    if (!info->is_decompressor) return;
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaxScans) {
+        auto* monitor = reinterpret_cast<ProgressMonitor*>(info->progress);
+        std::snprintf(monitor->errors->message, sizeof monitor->errors->message, "more than %d scans", kMaxScans);
+        std::longjmp(monitor->errors->jump, 1);
+    }
+}
 
 void ErrorExit(j_common_ptr info) {
     auto* manager = reinterpret_cast<ErrorManager*>(info->err);
@@ -53,19 +73,38 @@ void InitErrors(ErrorManager& manager) {
 bool DecodeInto(const QByteArray& data, QImage& image, std::vector<JSAMPLE>& row, ErrorManager& errors) {
     jpeg_decompress_struct info{};
     info.err = &errors.base;
+    ProgressMonitor monitor{};
+    monitor.base.progress_monitor = MonitorProgress;
+    monitor.errors = &errors;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &monitor.base;
+    // The buffers of a progressive file (two bytes per sample) may take at
+    // most as much memory as the largest picture does; beyond that the
+    // library stops with an error instead of allocating.
+    info.mem->max_memory_to_use = static_cast<long>(kMaxPictureBytes);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    // The declared size is checked before anything is allocated for the pixels.
+    if (!PictureSizeAllowed(info.image_width, info.image_height)) {
+        std::snprintf(errors.message, sizeof errors.message, "picture too large (%u x %u pixels)",
+                      info.image_width, info.image_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (info.num_components > kMaxComponents) {
+        std::snprintf(errors.message, sizeof errors.message, "%d colour components", info.num_components);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
-    const std::uint64_t pixels = std::uint64_t(info.output_width) * info.output_height;
-    if (pixels == 0 || pixels > kMaxPixels || info.output_width > 65535 || info.output_height > 65535) {
+    if (!PictureSizeAllowed(info.output_width, info.output_height)) {
         std::snprintf(errors.message, sizeof errors.message, "picture too large");
         jpeg_destroy_decompress(&info);
         return false;

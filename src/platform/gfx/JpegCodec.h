@@ -10,7 +10,9 @@ namespace kv {
 class JpegCodec {
 public:
     // Decodes a JPEG file image into a 32-bit image. A damaged or truncated
-    // file throws InOutError.
+    // file, a picture beyond the picture size limit (checked before any
+    // pixel is decoded) and a file of more scans than a picture needs throw
+    // InOutError.
     static QImage Decode(const QByteArray& data);
     static QImage Load(const QString& path);
     // Encodes an image as a baseline JPEG of the given quality (1..100).

@@ -2,11 +2,9 @@
 
 #include <vector>
 
-namespace kv::wmf {
+#include "platform/gfx/PictureLimits.h"
 
-namespace {
-constexpr std::int64_t kMaxDibPixels = 1 << 26;
-}
+namespace kv::wmf {
 
 QImage ReadDib(ByteReader& in) {
     const qsizetype start = in.Position();
@@ -22,7 +20,7 @@ QImage ReadDib(ByteReader& in) {
     in.Seek(start + headerSize);
     const bool topDown = rawHeight < 0;
     const std::int64_t height = topDown ? -std::int64_t(rawHeight) : rawHeight;
-    if (width <= 0 || height <= 0 || std::int64_t(width) * height > kMaxDibPixels) throw FormatError();
+    if (!PictureSizeAllowed(width, height)) throw FormatError();
     const bool bitfields = compression == 3 && (bits == 16 || bits == 32);
     if (compression != 0 && !bitfields) throw FormatError();
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) throw FormatError();

@@ -346,11 +346,25 @@ void Player::Bitmap(std::uint16_t function, ByteReader& in) {
         return;
     }
     const QImage dib = ReadDib(in);
-    QRect source(srcX, dib.height() - srcY - std::abs(srcH), std::abs(srcW), std::abs(srcH));
-    if (srcW == 0 || srcH == 0) source = dib.rect();
-    const QImage part = source == dib.rect() ? dib : dib.copy(source);
+    if (srcW == 0 || srcH == 0) {
+        srcX = 0;
+        srcY = 0;
+        srcW = dib.width();
+        srcH = dib.height();
+    }
+    // The source rectangle comes from the file: only the part of it that lies
+    // on the bitmap is copied, into the matching part of the target.
+    const QRect source(srcX, dib.height() - srcY - std::abs(srcH), std::abs(srcW), std::abs(srcH));
+    const QRect part = source & dib.rect();
+    if (part.isEmpty() || target.isEmpty()) return;
+    const double sx = double(target.width()) / source.width(), sy = double(target.height()) / source.height();
+    const QRect partTarget(QPoint(target.left() + int(Round((part.left() - source.left()) * sx)),
+                                  target.top() + int(Round((part.top() - source.top()) * sy))),
+                           QPoint(target.left() + int(Round((part.right() + 1 - source.left()) * sx)) - 1,
+                                  target.top() + int(Round((part.bottom() + 1 - source.top()) * sy)) - 1));
+    if (partTarget.isEmpty()) return;
     canvas_.CopyMode = CopyModeOf(rop);
-    canvas_.StretchDraw(target, part);
+    canvas_.StretchDraw(partTarget, part == dib.rect() ? dib : dib.copy(part));
     canvas_.CopyMode = RasterOp::SrcCopy;
 }
 

@@ -92,6 +92,14 @@ QImage WmfReader::Decode(const QByteArray& data) {
     }
 }
 
+QSize WmfReader::PictureSize(const QByteArray& data) {
+    try {
+        return ReadLayout(data).size;
+    } catch (const wmf::FormatError&) {
+        throw InOutError(QStringLiteral("Metafile is not valid"));
+    }
+}
+
 QImage WmfReader::Load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -16,6 +16,9 @@ public:
     // file throws InOutError.
     static QImage Decode(const QByteArray& data);
     static QImage Load(const QString& path);
+    // The size of the picture Decode makes, read from the headers and the
+    // window records without playing them. A damaged file throws InOutError.
+    static QSize PictureSize(const QByteArray& data);
 };
 
 }  // namespace kv

@@ -137,15 +137,15 @@ TEST_F(ColIniDefaults, LoadIntoTheRecordsAndFillColours) {
     const TopicGraphStyle& u99 = GraphStyles[21];
     const std::int32_t u99Colours[15] = {16711680, 8421504, 255, 16711680, 8421504, 128, 8388736, 16711935,
                                          8388608, 8421376, 32768, 8421504, 65535, 32896, 65280};
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(u99.Colors[i], u99Colours[i]) << i;
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(std::int32_t(u99.Colors[i]), u99Colours[i]) << i;
     EXPECT_EQ(u99.Styles[1], 1);
     EXPECT_EQ(u99.Styles[4], 1);
     EXPECT_EQ(u99.Styles[2], 0);
     EXPECT_EQ(u99.RasterZeig, 0);
-    EXPECT_EQ(GraphStyles[1].Colors[23], 32768);        // U10, slot 24
+    EXPECT_EQ(std::int32_t(GraphStyles[1].Colors[23]), 32768);        // U10, slot 24
     EXPECT_EQ(GraphStyles[20].Bold[0], 1);              // U71
-    EXPECT_EQ(GraphStyles[52 + 22].Colors[1], 0);       // BF22
-    EXPECT_EQ(GraphStyles[52 + 21].Colors[1], 16711680);
+    EXPECT_EQ(std::int32_t(GraphStyles[52 + 22].Colors[1]), 0);       // BF22
+    EXPECT_EQ(std::int32_t(GraphStyles[52 + 21].Colors[1]), 16711680);
     EXPECT_EQ(GraphStyles[120].KoordZeig, 0);           // BGZ
     EXPECT_EQ(GraphStyles[120].RasterZeig, 1);
 

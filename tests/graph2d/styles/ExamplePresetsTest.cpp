@@ -71,18 +71,18 @@ protected:
         int n = 0;
         for (TColor colour : colours) {
             SCOPED_TRACE(n + 1);
-            EXPECT_EQ(s.Colors[n], colour);
+            EXPECT_EQ(std::int32_t(s.Colors[n]), colour);
             EXPECT_EQ(s.Styles[n], 0);
             EXPECT_EQ(s.Bold[n], 0);
             ++n;
         }
-        EXPECT_EQ(s.Colors[n], kUser);
+        EXPECT_EQ(std::int32_t(s.Colors[n]), kUser);
         EXPECT_EQ(s.Styles[n], 3);
         EXPECT_EQ(s.Bold[n], 1);
         const std::array<int, 7> switches{s.KoordZeig, s.KoordSkal, s.KoordBeschr, s.TextZeig,
                                           s.RasterZeig, s.Koordvorn, s.KoordInnen};
         EXPECT_EQ(switches, (std::array<int, 7>{1, 1, 1, 0, 1, 0, 0}));
-        EXPECT_EQ(s.KoordCol, clBlack);
+        EXPECT_EQ(std::int32_t(s.KoordCol), clBlack);
     }
 };
 
@@ -136,10 +136,10 @@ TEST_F(ExamplePresets, AnExampleShowsItsGraphInThePresetAndTheUsersStyleReturns)
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
         const TopicGraphStyle& s = GraphStyles[0];
-        EXPECT_EQ(s.Colors[0], clBlue);
-        EXPECT_EQ(s.Colors[7], clAqua);
+        EXPECT_EQ(std::int32_t(s.Colors[0]), clBlue);
+        EXPECT_EQ(std::int32_t(s.Colors[7]), clAqua);
         EXPECT_EQ(s.Styles[0], 0);
-        EXPECT_EQ(s.KoordCol, clBlack);
+        EXPECT_EQ(std::int32_t(s.KoordCol), clBlack);
         EXPECT_EQ(FillColours[7], clSilver);
         EXPECT_EQ(ExampleRunning, 1);
         graph.Close();

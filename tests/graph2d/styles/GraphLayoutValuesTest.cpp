@@ -35,7 +35,7 @@ struct Pen {
 
 void ExpectSlot(const TopicGraphStyle& s, int slot, Pen pen) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(s.Colors[slot - 1], pen.colour);
+    EXPECT_EQ(std::int32_t(s.Colors[slot - 1]), pen.colour);
     EXPECT_EQ(s.Styles[slot - 1], pen.style);
     EXPECT_EQ(s.Bold[slot - 1], pen.bold);
 }
@@ -69,7 +69,7 @@ TEST_F(LayoutWrite, SlotsSwitchesAndAxisOfALayout) {
     constexpr LayoutValues values = LayoutCell("asLTgFi, axis blue; 1 red bold, 2 blue, 3-4 green");
     const TopicGraphStyle s = Write(values);
     ExpectSwitches(s, {0, 0, 1, 1, 0, 1, 0});
-    EXPECT_EQ(s.KoordCol, clBlue);
+    EXPECT_EQ(std::int32_t(s.KoordCol), clBlue);
     ExpectSlot(s, 1, {clRed, 0, 1});
     ExpectSlot(s, 2, {clBlue, 0, 0});
     ExpectSlot(s, 3, {clGreen, 0, 0});
@@ -85,7 +85,7 @@ TEST_F(LayoutWrite, DashesLeaveTheirSwitchAndDashedPensAreThin) {
     constexpr LayoutValues noAxes = LayoutCell("-SLTGFI, axis black; 1 blue, 2 black dashed");
     TopicGraphStyle s = Write(noAxes);
     ExpectSwitches(s, {7, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(s.KoordCol, clBlack);
+    EXPECT_EQ(std::int32_t(s.KoordCol), clBlack);
     ExpectSlot(s, 1, {clBlue, 0, 0});
     ExpectSlot(s, 2, {clBlack, 1, 0});
     ExpectSlot(s, 3, kUntouched);
@@ -164,7 +164,7 @@ TEST_F(LayoutReload, ReadsTheFirstSlotsTheSwitchesTheAxisAndTheFills) {
     ExpectSlot(s, 3, {clRed, 1, 0});   // "$FF" is 255; Bold3 is missing
     ExpectSlot(s, 4, kUntouched);      // past the topic's three slots
     ExpectSwitches(s, {1, 0, 1, 1, 0, 1, 1});
-    EXPECT_EQ(s.KoordCol, -5);
+    EXPECT_EQ(std::int32_t(s.KoordCol), -5);
     EXPECT_EQ(FillColours[2], clGray);
     EXPECT_EQ(FillColours[3], clBlue);
     EXPECT_EQ(FillColours[4], clAqua);
@@ -180,7 +180,7 @@ TEST_F(LayoutReload, KeysThatAreNoNumberKeepTheirFieldsAndTheRestIsRead) {
     ExpectSlot(s, 2, {clRed, 2, 0});     // empty style kept
     ExpectSlot(s, 3, {clGreen, 2, 0});
     ExpectSwitches(s, {1, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(s.KoordCol, clOlive);
+    EXPECT_EQ(std::int32_t(s.KoordCol), clOlive);
     EXPECT_EQ(FillColours[2], clAqua);   // Fill1 missing
     EXPECT_EQ(FillColours[3], clRed);
 }
@@ -192,7 +192,7 @@ TEST_F(LayoutReload, NoSlotsReadsOnlyTheSwitchesAndTheAxis) {
     const TopicGraphStyle s = Reload(0);
     ExpectSlot(s, 1, kUntouched);
     ExpectSwitches(s, {0, 0, 0, 0, 1, 0, 0});
-    EXPECT_EQ(s.KoordCol, clMaroon);
+    EXPECT_EQ(std::int32_t(s.KoordCol), clMaroon);
 }
 
 }  // namespace

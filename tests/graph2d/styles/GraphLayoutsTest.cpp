@@ -97,9 +97,9 @@ protected:
     }
     void ExpectReloaded(std::uint8_t record, TColor colour2) {
         SCOPED_TRACE(record);
-        EXPECT_EQ(GraphStyles[record].Colors[0], clMaroon);
-        EXPECT_EQ(GraphStyles[record].Colors[1], colour2);
-        EXPECT_EQ(GraphStyles[record].KoordCol, clOlive);
+        EXPECT_EQ(std::int32_t(GraphStyles[record].Colors[0]), clMaroon);
+        EXPECT_EQ(std::int32_t(GraphStyles[record].Colors[1]), colour2);
+        EXPECT_EQ(std::int32_t(GraphStyles[record].KoordCol), clOlive);
         EXPECT_EQ(GraphStyles[record].KoordZeig, 0);   // missing flags read false
     }
     void ExpectFlagsCleared() {
@@ -120,10 +120,10 @@ TEST_F(LayoutWalk, OnlyTheSendersTopicRunsItsLayoutAndEveryOpenTopicIsReloaded) 
     // While the example ran, the record held layout 2 and the flags were up.
     EXPECT_EQ(LastRun.layout, 2);
     EXPECT_EQ(LastRun.sender, &itemsB_[1]);
-    EXPECT_EQ(LastRun.record.Colors[0], clGreen);
-    EXPECT_EQ(LastRun.record.Colors[1], clBlack);
+    EXPECT_EQ(std::int32_t(LastRun.record.Colors[0]), clGreen);
+    EXPECT_EQ(std::int32_t(LastRun.record.Colors[1]), clBlack);
     EXPECT_EQ(LastRun.record.Styles[1], 1);
-    EXPECT_EQ(LastRun.record.KoordCol, clRed);
+    EXPECT_EQ(std::int32_t(LastRun.record.KoordCol), clRed);
     EXPECT_EQ(LastRun.record.KoordZeig, 1);
     EXPECT_EQ(LastRun.applied, 1);
     EXPECT_EQ(LastRun.linear, 0);
@@ -133,8 +133,8 @@ TEST_F(LayoutWalk, OnlyTheSendersTopicRunsItsLayoutAndEveryOpenTopicIsReloaded) 
     ExpectReloaded(kRecordA, clTeal);   // one slot only
     ExpectReloaded(kRecordB, clGray);
     EXPECT_EQ(FillColours[70], clLime);
-    EXPECT_EQ(GraphStyles[kRecordC].Colors[0], clTeal);
-    EXPECT_EQ(GraphStyles[kRecordC].KoordCol, clNavy);
+    EXPECT_EQ(std::int32_t(GraphStyles[kRecordC].Colors[0]), clTeal);
+    EXPECT_EQ(std::int32_t(GraphStyles[kRecordC].KoordCol), clNavy);
     EXPECT_EQ(GraphShowValues, 0);
     ExpectFlagsCleared();
 }
@@ -144,7 +144,7 @@ TEST_F(LayoutWalk, ALinearLayoutRaisesItsFlagOnlyWhileItRuns) {
     ASSERT_EQ(RunsB, 1);
     EXPECT_EQ(LastRun.linear, 1);
     EXPECT_EQ(LastRun.showValues, 1);
-    EXPECT_EQ(LastRun.record.Colors[1], clBlue);
+    EXPECT_EQ(std::int32_t(LastRun.record.Colors[1]), clBlue);
     ExpectFlagsCleared();
 }
 
@@ -215,7 +215,7 @@ protected:
     }
     static void ExpectPen(int slot, Pen pen) {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(GraphStyles[0].Colors[slot - 1], pen.colour);
+        EXPECT_EQ(std::int32_t(GraphStyles[0].Colors[slot - 1]), pen.colour);
         EXPECT_EQ(GraphStyles[0].Styles[slot - 1], pen.style);
         EXPECT_EQ(GraphStyles[0].Bold[slot - 1], pen.bold);
     }
@@ -254,7 +254,7 @@ TEST_F(FunctionsILayouts, EachLayoutShowsExampleFiveInItsLookAndLeavesTheUsersSt
             EXPECT_EQ(GraphShowValues, c.showValues);
             EXPECT_FALSE(static_cast<TForm2&>(graph).Optionen1->Enabled());
             EXPECT_EQ(Switches(), c.switches);
-            EXPECT_EQ(GraphStyles[0].KoordCol, c.axis);
+            EXPECT_EQ(std::int32_t(GraphStyles[0].KoordCol), c.axis);
             ExpectPen(1, c.slot1);
             ExpectPen(2, c.slot2);
             ExpectPen(4, c.slot4);
@@ -296,7 +296,7 @@ TEST_F(FunctionsILayouts, AfterTheExampleTheRecordComesFromTheSectionAndBadKeysA
     ExpectPen(8, {clYellow, 2, 0});
     ExpectPen(9, {clMaroon, 2, 1});    // past the section's eight slots
     EXPECT_EQ(Switches(), (std::array<int, 7>{1, 0, 1, 0, 1, 0, 0}));
-    EXPECT_EQ(GraphStyles[0].KoordCol, clNavy);
+    EXPECT_EQ(std::int32_t(GraphStyles[0].KoordCol), clNavy);
 }
 
 // --- "Ellipse - Regular polygon" --------------------------------------------------------
@@ -343,12 +343,12 @@ TEST_F(EllipsePolygonLayouts, LayoutTwoShowsThePolygonExampleAndTheSectionComesB
         EXPECT_EQ(RegularPolygonGraph, 1);   // the polygon example
         EXPECT_EQ(GraphLayoutApplied, 1);
         EXPECT_EQ(GraphShowValues, 0);
-        EXPECT_EQ(s.Colors[0], clTeal);
-        EXPECT_EQ(s.Colors[1], clBlack);
-        EXPECT_EQ(s.Colors[2], clBlue);
+        EXPECT_EQ(std::int32_t(s.Colors[0]), clTeal);
+        EXPECT_EQ(std::int32_t(s.Colors[1]), clBlack);
+        EXPECT_EQ(std::int32_t(s.Colors[2]), clBlue);
         EXPECT_EQ(s.Styles[1], 0);
         EXPECT_EQ(s.Bold[2], 0);
-        EXPECT_EQ(s.KoordCol, clBlue);
+        EXPECT_EQ(std::int32_t(s.KoordCol), clBlue);
         const std::array<int, 7> switches{s.KoordZeig, s.KoordSkal, s.KoordBeschr, s.TextZeig,
                                           s.RasterZeig, s.Koordvorn, s.KoordInnen};
         EXPECT_EQ(switches, (std::array<int, 7>{1, 1, 1, 1, 0, 1, 0}));
@@ -359,13 +359,13 @@ TEST_F(EllipsePolygonLayouts, LayoutTwoShowsThePolygonExampleAndTheSectionComesB
     ASSERT_EQ(modal.Shown().size(), 1u);
     test::ProcessDeferredDeletes();
     const TopicGraphStyle& s = GraphStyles[17];
-    EXPECT_EQ(s.Colors[0], clRed);
-    EXPECT_EQ(s.Colors[1], clGreen);
-    EXPECT_EQ(s.Colors[2], clMaroon);
+    EXPECT_EQ(std::int32_t(s.Colors[0]), clRed);
+    EXPECT_EQ(std::int32_t(s.Colors[1]), clGreen);
+    EXPECT_EQ(std::int32_t(s.Colors[2]), clMaroon);
     EXPECT_EQ(s.Styles[2], 1);
     EXPECT_EQ(s.Bold[2], 1);
-    EXPECT_EQ(s.Colors[3], clTeal);   // past the section's three slots
-    EXPECT_EQ(s.KoordCol, clLime);
+    EXPECT_EQ(std::int32_t(s.Colors[3]), clTeal);   // past the section's three slots
+    EXPECT_EQ(std::int32_t(s.KoordCol), clLime);
     EXPECT_EQ(FillColours[2], clYellow);
     EXPECT_EQ(FillColours[3], clPurple);
     EXPECT_EQ(GraphLayoutApplied, 0);

@@ -1,0 +1,36 @@
+#include "platform/gfx/PictureLimits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "platform/base/Error.h"
+
+namespace kv {
+
+bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
+
+void LimitToolkitReaders() {
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxPictureBytes >> 20));   // in megabytes
+}
+
+QImage DecodePictureWithinLimit(const QByteArray& data, const char* format) {
+    LimitToolkitReaders();
+    QBuffer buffer;
+    buffer.setData(data);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid()) return {};
+    if (!PictureSizeAllowed(size.width(), size.height())) {
+        throw InOutError(QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(size.width()).arg(size.height()));
+    }
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+}  // namespace kv

@@ -1,0 +1,60 @@
+// The paint program's picture files: whatever it saves, it opens again, up to
+// the largest picture it can make.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "paint/PaintFiles.h"
+
+namespace kv::test {
+namespace {
+
+TEST(PaintFiles, APictureOfSixThousandPixelsSquareOpensAgain) {
+    // 6000 x 6000 pixels take 137 MiB at 32 bits, more than the image reader
+    // decodes unless told otherwise.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("large.bmp"));
+    {
+        Bitmap picture(6000, 6000);
+        Canvas& c = picture.Canvas();
+        c.SetPixel(0, 0, clRed);
+        c.SetPixel(5999, 0, clLime);
+        c.SetPixel(0, 5999, clBlue);
+        c.SetPixel(5999, 5999, RGB(12, 34, 56));
+        QString problem;
+        ASSERT_TRUE(SaveBmpPicture(picture, path, problem)) << problem.toStdString();
+    }
+    QString problem;
+    const std::unique_ptr<Bitmap> back = LoadBmpPicture(path, problem);
+    ASSERT_NE(back, nullptr) << problem.toStdString();
+    EXPECT_TRUE(problem.isEmpty());
+    ASSERT_EQ(back->Width(), 6000);
+    ASSERT_EQ(back->Height(), 6000);
+    const QImage& image = back->Image();
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(5999, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(0, 5999), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(5999, 5999), qRgb(12, 34, 56));
+    EXPECT_EQ(image.pixel(3000, 3000), qRgb(255, 255, 255));
+}
+
+TEST(PaintFiles, APictureBeyondTheLimitIsNotSaved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.bmp"));
+    Bitmap picture(30001, 1);
+    QString problem;
+    EXPECT_FALSE(SaveBmpPicture(picture, path, problem));
+    EXPECT_EQ(problem, QStringLiteral("The picture is too large (30001 x 1 pixels)."));
+    EXPECT_FALSE(QFile::exists(path));
+
+    Bitmap widest(30000, 1);
+    EXPECT_TRUE(SaveBmpPicture(widest, path, problem)) << problem.toStdString();
+    const std::unique_ptr<Bitmap> back = LoadBmpPicture(path, problem);
+    ASSERT_NE(back, nullptr) << problem.toStdString();
+    EXPECT_EQ(back->Width(), 30000);
+}
+
+}  // namespace
+}  // namespace kv::test
