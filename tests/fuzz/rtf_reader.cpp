@@ -1,7 +1,6 @@
 // Fuzz target of the Rich Text reader: any bytes load without a crash or a
 // hang, and what the writer makes of the result reads back to the same text
 // and alignment. Everything happens in memory.
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cstdint>
@@ -34,18 +33,6 @@ std::vector<std::pair<int, QString>> Paragraphs(const QTextDocument& document) {
 constexpr std::size_t kLargestRoundTrip = 64 * 1024;
 
 }  // namespace
-
-// Fonts need a GUI application; the replay program makes its own first.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int count = 1;
-        static char* arguments[] = {(*argv)[0], nullptr};
-        (void)argc;
-        new QGuiApplication(count, arguments);
-    }
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
