@@ -8,6 +8,15 @@
 
 namespace kv {
 
+void SetUpTopicWindow(Form& form, int helpContext) {
+    form.HelpContext = helpContext;
+    form.KeyPreview = true;
+    form.SetPosition(FormPosition::ScreenCenter);
+    form.SetBorderStyle(BorderStyle::Single);
+    form.SetBorderIcons(false, false, false);
+    form.SetColor(kTopicFaceColor);
+}
+
 namespace {
 // Edits drawn flat: a thin line in place of the sunken frame.
 void MakeFlat(QWidget* control) {

@@ -18,6 +18,11 @@ class StringGrid;
 // The face colour of topic forms (red 222, green 223, blue 222).
 inline constexpr std::int32_t kTopicFaceColor = 14606302;
 
+// The frame every small topic window starts with: its help context, key
+// preview (for Esc and the window's keys), centred on the screen, a fixed
+// border without caption buttons, and the face colour.
+void SetUpTopicWindow(Form& form, int helpContext);
+
 // Grows the form by Shift + Extra, gives labels, panels, group boxes, radio
 // buttons, check boxes and radio groups the face colour and edits and scroll
 // bars the flat look, and moves controls down by Shift: with Mode 1 those not

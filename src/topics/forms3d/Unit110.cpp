@@ -39,12 +39,7 @@ Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QStri
 TForm110::TForm110(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form110"));
     SetCaption(QStringLiteral("3D - Surfaces in explicit form"));
-    HelpContext = kHelpContext;
-    KeyPreview = true;
-    SetPosition(FormPosition::ScreenCenter);
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-    SetColor(kTopicFaceColor);
+    SetUpTopicWindow(*this, kHelpContext);
     BuildMenus();
     SetClientSize(600, 410);
     BuildInputs();

@@ -10,12 +10,7 @@ namespace kv {
 
 TopicWindow::TopicWindow(QWidget* parent, int helpContext, const char16_t* statusText)
     : Form(parent), statusText_(QString::fromUtf16(statusText)) {
-    HelpContext = helpContext;
-    KeyPreview = true;
-    SetPosition(FormPosition::ScreenCenter);
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-    SetColor(kTopicFaceColor);
+    SetUpTopicWindow(*this, helpContext);
 }
 
 void TopicWindow::BuildStandardMenu(const std::function<void()>& afterClose) {

@@ -22,12 +22,7 @@ constexpr int kHelpContext = 30081;
 TForm352::TForm352(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form352"));
     SetCaption(QStringLiteral("Number line"));
-    HelpContext = kHelpContext;
-    KeyPreview = true;
-    SetPosition(FormPosition::ScreenCenter);
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-    SetColor(kTopicFaceColor);
+    SetUpTopicWindow(*this, kHelpContext);
 
     bsSkinMainMenu1 = Make<MainMenu>(this, "bsSkinMainMenu1");
     Schlieen1 = Make<MenuItem>(bsSkinMainMenu1, "Schlieen1", {}, QStringLiteral("&Close"));

@@ -27,12 +27,7 @@ constexpr int kHelpContext = 30080;
 TForm353::TForm353(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form353"));
     SetCaption(QStringLiteral("Roman numbers"));
-    HelpContext = kHelpContext;
-    KeyPreview = true;
-    SetPosition(FormPosition::ScreenCenter);
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-    SetColor(kTopicFaceColor);
+    SetUpTopicWindow(*this, kHelpContext);
     BuildMenu();
     SetClientSize(472, 300);
     BuildControls();

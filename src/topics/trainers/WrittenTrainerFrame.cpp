@@ -62,12 +62,7 @@ Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top) {
 
 WrittenTrainerForm::WrittenTrainerForm(QWidget* parent, const QString& statusText, int helpContext)
     : Form(parent), statusText_(statusText) {
-    HelpContext = helpContext;
-    KeyPreview = true;
-    SetPosition(FormPosition::ScreenCenter);
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-    SetColor(kTopicFaceColor);
+    SetUpTopicWindow(*this, helpContext);
 }
 
 void WrittenTrainerForm::BuildFrame(int clientWidth, int clientHeight, const QString& examplesCaption) {
