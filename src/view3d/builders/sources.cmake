@@ -1,2 +1,2 @@
 # The widget-free scene builders of the 3D window.
-kv_model(ExplicitSurface.cpp PlanePolygon.cpp)
+kv_model(ExplicitSurface.cpp LineScene.cpp PlanePolygon.cpp)

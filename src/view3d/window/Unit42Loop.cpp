@@ -8,6 +8,7 @@
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Scene3DState.h"
+#include "view3d/window/PlaneScenes.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
@@ -44,6 +45,7 @@ SegmentSpan SurfaceArrayOfGrid() {
 
 std::vector<SegmentSpan> SceneArraysOfKind() {
     std::vector<SegmentSpan> arrays;
+    AddPlaneSceneArrays(arrays);
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
     if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);
