@@ -14,7 +14,32 @@ using L = PlaneLabel;
 
 Label* Static(QWidget* parent, QRect bounds, const QString& text) {
     Label* label = Make<Label>(parent, "", bounds, text);
+    if (text.contains(u'\n')) {   // the bracket columns keep their height
+        label->SetAutoSize(false);
+        label->setGeometry(bounds);
+    }
     return label;
+}
+
+// The bracket of a column vector of three rows, 24 pixels apart.
+void BracketColumn(QWidget* parent, int x, int top, bool left) {
+    static constexpr char16_t kLeft[] = u"\u23A1\u23A2\u23A3", kRight[] = u"\u23A4\u23A5\u23A6";
+    for (int r = 0; r < 3; ++r) {
+        Label* piece = Make<Label>(parent, "", {x, top + 24 * r - 4, 8, 24}, QString(QChar((left ? kLeft : kRight)[r])));
+        QFont f = piece->font();
+        f.setPixelSize(24);
+        f.setBold(false);
+        piece->setFont(f);
+        piece->SetAutoSize(false);
+        piece->setGeometry(x, top + 24 * r - 4, 8, 24);
+    }
+}
+
+// A value label of a column: a fixed width, the numbers aligned right.
+void RightAligned(Label* label, QRect bounds) {
+    label->SetAutoSize(false);
+    label->setGeometry(bounds);
+    label->SetAlignment(Qt::AlignRight);
 }
 
 }  // namespace
@@ -56,6 +81,8 @@ void TForm65::BuildControls() {
     Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 757, 425});
     Pan_Oben->SetBevelOuter(BevelCut::None);
     QFont bold = Pan_Oben->font();
+    bold.setFamily(QStringLiteral("MS Sans Serif"));
+    bold.setPixelSize(11);
     bold.setBold(true);
     Pan_Oben->setFont(bold);
     Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 425, 757, 55});
@@ -110,13 +137,11 @@ void TForm65::BuildPointDirectionGroup() {
     const L cols[3][3] = {{L::X1, L::Y1, L::Z1}, {L::X2, L::Y2, L::Z2}, {L::X3, L::Y3, L::Z3}};
     for (int c = 0; c < 3; ++c) {
         const int x = 44 + 158 * c;
-        Static(GroupBox2, {x - 8, 22, 6, 72}, QStringLiteral("\u23A1\n\u23A2\n\u23A3"));
+        BracketColumn(GroupBox2, x - 10, 24, true);
         for (int r = 0; r < 3; ++r) {
-            Label* l = ValueLabel(GroupBox2, cols[c][r], {x, 24 + 24 * r, 88, 16});
-            l->SetAlignment(Qt::AlignRight);
-            l->SetAutoSize(false);
+            RightAligned(ValueLabel(GroupBox2, cols[c][r], {x, 24 + 24 * r, 88, 16}), {x, 24 + 24 * r, 88, 16});
         }
-        Static(GroupBox2, {x + 90, 22, 6, 72}, QStringLiteral("\u23A4\n\u23A5\n\u23A6"));
+        BracketColumn(GroupBox2, x + 92, 24, false);
         if (c < 2)
             Static(GroupBox2, {x + 104, 48, 40, 16},
                    c == 0 ? QStringLiteral("+ \u03BB *") : QStringLiteral("+ \u03BC *"));
@@ -128,13 +153,13 @@ void TForm65::BuildNormalGroups() {
     Static(GroupBox3, {10, 56, 24, 16}, QStringLiteral("P :"));
     const L n[] = {L::NX, L::NY, L::NZ}, r[] = {L::RX, L::RY, L::RZ};
     for (int k = 0; k < 3; ++k) {
-        Label* l = ValueLabel(GroupBox3, n[k], {44, 28 + 28 * k, 96, 16});
-        l->SetAlignment(Qt::AlignRight);
-        l->SetAutoSize(false);
+        RightAligned(ValueLabel(GroupBox3, n[k], {44, 28 + 28 * k, 96, 16}), {44, 28 + 28 * k, 96, 16});
         ValueLabel(GroupBox3, r[k], {176, 28 + 28 * k, 140, 16});
     }
     Static(GroupBox3, {152, 56, 12, 16}, QStringLiteral("*"));
-    Label* eq = Static(GroupBox3, {320, 52, 60, 22}, QStringLiteral("= 0"));
+    Label* eq = Static(GroupBox3, {322, 52, 56, 24}, QStringLiteral("= 0"));
+    eq->SetAutoSize(false);
+    eq->setGeometry(322, 52, 56, 24);
     QFont f = eq->font();
     f.setPixelSize(16);
     eq->setFont(f);
@@ -143,9 +168,7 @@ void TForm65::BuildNormalGroups() {
     Static(GroupBox7, {12, 52, 30, 16}, QStringLiteral("n ="));
     const L norm[] = {L::NormX, L::NormY, L::NormZ};
     for (int k = 0; k < 3; ++k) {
-        Label* l = ValueLabel(GroupBox7, norm[k], {48, 24 + 28 * k, 96, 16});
-        l->SetAlignment(Qt::AlignRight);
-        l->SetAutoSize(false);
+        RightAligned(ValueLabel(GroupBox7, norm[k], {48, 24 + 28 * k, 96, 16}), {48, 24 + 28 * k, 96, 16});
     }
     Static(GroupBox7, {160, 40, 170, 16}, QStringLiteral("Abs. value normal vector:"));
     ValueLabel(GroupBox7, L::Betrag_Norm, {160, 64, 160, 16});

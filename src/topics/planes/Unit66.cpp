@@ -11,9 +11,24 @@ namespace {
 
 constexpr std::uint16_t kKeyEscape = 27;
 
+// The bracket of a column vector of three rows, 24 pixels apart.
+void Bracket(QWidget* parent, QRect bounds, bool left) {
+    static constexpr char16_t kLeft[] = u"\u23A1\u23A2\u23A3", kRight[] = u"\u23A4\u23A5\u23A6";
+    for (int r = 0; r < 3; ++r) {
+        const QRect piece(bounds.x(), bounds.y() + 24 * r, 10, 24);
+        Label* l = Make<Label>(parent, "", piece, QString(QChar((left ? kLeft : kRight)[r])));
+        QFont f = l->font();
+        f.setPixelSize(24);
+        l->setFont(f);
+        l->SetAutoSize(false);
+        l->setGeometry(piece);
+    }
+}
+
 Label* ValueLabel(QWidget* parent, const char* name, QRect bounds) {
     Label* l = Make<Label>(parent, name, bounds, QString::fromLatin1(name));
     l->SetAutoSize(false);
+    l->setGeometry(bounds);
     l->SetAlignment(Qt::AlignRight);
     return l;
 }
@@ -44,17 +59,17 @@ TForm66::TForm66(QWidget* parent) : Form(parent) {
                 QStringLiteral("s:   r\u20D7(\u03BB) = r\u20D71 + \u03BB * a\u20D7        (P-D-Form)"));
     GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 76, 404, 118}, QStringLiteral("Intersection line"));
     Make<Label>(GroupBox2, "", {16, 52, 60, 16}, QStringLiteral("s:  r\u20D7(\u03BB) ="));
-    Make<Label>(GroupBox2, "", {84, 24, 8, 72}, QStringLiteral("\u23A1\n\u23A2\n\u23A3"));
+    Bracket(GroupBox2, {84, 24, 10, 72}, true);
     Lbl_X1 = ValueLabel(GroupBox2, "Lbl_X1", {94, 28, 100, 16});
     Lbl_Y1 = ValueLabel(GroupBox2, "Lbl_Y1", {94, 52, 100, 16});
     Lbl_Z1 = ValueLabel(GroupBox2, "Lbl_Z1", {94, 76, 100, 16});
-    Make<Label>(GroupBox2, "", {196, 24, 8, 72}, QStringLiteral("\u23A4\n\u23A5\n\u23A6"));
+    Bracket(GroupBox2, {196, 24, 10, 72}, false);
     Make<Label>(GroupBox2, "", {210, 52, 40, 16}, QStringLiteral("+ \u03BB *"));
-    Make<Label>(GroupBox2, "", {250, 24, 8, 72}, QStringLiteral("\u23A1\n\u23A2\n\u23A3"));
+    Bracket(GroupBox2, {250, 24, 10, 72}, true);
     Lbl_X2 = ValueLabel(GroupBox2, "Lbl_X2", {260, 28, 100, 16});
     Lbl_Y2 = ValueLabel(GroupBox2, "Lbl_Y2", {260, 52, 100, 16});
     Lbl_Z2 = ValueLabel(GroupBox2, "Lbl_Z2", {260, 76, 100, 16});
-    Make<Label>(GroupBox2, "", {362, 24, 8, 72}, QStringLiteral("\u23A4\n\u23A5\n\u23A6"));
+    Bracket(GroupBox2, {362, 24, 10, 72}, false);
     GroupBox3 = Make<GroupBox>(c, "GroupBox3", {8, 200, 404, 78}, QStringLiteral("Intersection angle"));
     Make<Label>(GroupBox3, "", {16, 32, 230, 16}, QStringLiteral("Angle of intersection of the planes:"));
     Lbl_Winkel = Make<Label>(GroupBox3, "Lbl_Winkel", {250, 32, 140, 16}, QStringLiteral("Lbl_Winkel"));

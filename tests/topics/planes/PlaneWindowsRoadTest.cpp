@@ -36,6 +36,9 @@
 namespace kv {
 namespace {
 
+// Object colours that nothing else of the picture uses.
+constexpr TColor kMagenta = 0xFF00FF, kYellow = 0x00FFFF, kAqua = 0xFFFF00;
+
 bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
     QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired()) QTest::qWait(5);
@@ -51,12 +54,12 @@ QPoint PixelOf(double x, double y, double z) {
     return {ScreenCentreX + static_cast<int>(std::lround(ex * f)), ScreenCentreY + static_cast<int>(std::lround(-ey * f))};
 }
 
-// Whether a pixel of the colour lies within two pixels of p in the kept picture.
-bool ColourNear(QPoint p, TColor colour) {
+// Whether a pixel of the colour lies within `radius` pixels of p in the kept picture.
+bool ColourNear(QPoint p, TColor colour, int radius = 2) {
     const QImage& image = SceneBackBitmap->Image();
     const QRgb wanted = ToQColor(colour).rgb() & 0xFFFFFF;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
             const QPoint q(p.x() + dx, p.y() + dy);
             if (image.rect().contains(q) && (image.pixel(q) & 0xFFFFFF) == wanted) return true;
         }
@@ -94,6 +97,7 @@ TEST_F(PlaneWindowsRoad, NormalFormDetailsSheetShowsEveryRepresentation) {
     modal.Expect(QStringLiteral("Form56"), [&](Form& form) {
         EXPECT_EQ(form.Caption(), QStringLiteral("Operations with planes in N-Form"));
         SetEdits(form, {{"Ed_1", "1"}, {"Ed_2", "2"}, {"Ed_3", "3"}, {"Ed_4", "2"}, {"Ed_5", "-1"}, {"Ed_6", "4"}});
+        test::Snapshot(form, QStringLiteral("normal-form-window"));
         test::Click(form, "Btn_Sonstiges");
         test::Click(form, "Btn_Fertig");
     });
@@ -152,7 +156,7 @@ TEST_F(PlaneWindowsRoad, UndefinedPlanesAreRefusedWithMessage61) {
 }
 
 TEST_F(PlaneWindowsRoad, CoordinateFormPlaneIsProbedInThePicture) {
-    WriteColours(QStringLiteral("Ebene_Einf"), 0x0000FF, 0x00FF00, 0x00FFFF);
+    WriteColours(QStringLiteral("Ebene_Einf"), kMagenta, kYellow, kAqua);
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form64"), [&](Form& form) {
         SetEdits(form, {{"Ed_1", "0"}, {"Ed_2", "1"}, {"Ed_3", "0"}, {"Ed_4", "3"}});
@@ -170,13 +174,14 @@ TEST_F(PlaneWindowsRoad, CoordinateFormPlaneIsProbedInThePicture) {
         EXPECT_EQ(test::Caption(panel, "Label3"), QStringLiteral("Range:"));
         // the edges of the plane y = 3 in the cube of half edge 6
         for (const auto& p : {PixelOf(0, 3, 6), PixelOf(6, 3, 0), PixelOf(0, 3, -6), PixelOf(-6, 3, 0)})
-            EXPECT_TRUE(ColourNear(p, 0x0000FF)) << p.x() << "," << p.y();
+            EXPECT_TRUE(ColourNear(p, kMagenta)) << p.x() << "," << p.y();
+        EXPECT_FALSE(ColourNear(PixelOf(0, 0, 3), kMagenta));   // the plane y = 3 does not pass the z axis
         test::Snapshot(*Form41, QStringLiteral("plane-y-3"));
         // The range bar doubles the cube: the plane's edges move to half the distance.
         panel.findChild<ScrollBar*>(QStringLiteral("ScrollBar4"))->SetPosition(20);
         EXPECT_EQ(SceneExtent, 12);
         EXPECT_EQ(ClippedPlaneX[0], 12);
-        EXPECT_TRUE(ColourNear(PixelOf(0, 3, 12), 0x0000FF));
+        EXPECT_TRUE(ColourNear(PixelOf(0, 3, 12), kMagenta));
         panel.Close();
     });
     test::Trigger(*Form106, "M_EbeneKoord");
@@ -194,6 +199,7 @@ TEST_F(PlaneWindowsRoad, ChooserOpensTwoPlanesWithTheirResultBox) {
         EXPECT_EQ(c.Rg_Ebene2->ItemIndex(), 2);
         EXPECT_FALSE(c.Btn_Weiter->Enabled());
         QTest::mouseClick(c.Rg_Ebene2->Buttons(0), Qt::LeftButton);
+        test::Snapshot(chooser, QStringLiteral("chooser"));
         EXPECT_TRUE(c.Btn_Weiter->Enabled());
         test::Click(chooser, "Btn_Weiter");
         EXPECT_EQ(Panel(1), QStringLiteral(" Operations with two planes"));
@@ -201,6 +207,7 @@ TEST_F(PlaneWindowsRoad, ChooserOpensTwoPlanesWithTheirResultBox) {
     });
     modal.Expect(QStringLiteral("Form58"), [&](Form& form) {
         test::Trigger(form, "Beispiel1");   // "Example &1 numerically"
+        test::Snapshot(form, QStringLiteral("two-planes-window"));
         form.Close();
     });
     modal.Expect(QStringLiteral("Form66"), [&](Form& box) {
@@ -244,7 +251,7 @@ TEST_F(PlaneWindowsRoad, ParallelAndIdenticalPlanesAreReported) {
 }
 
 TEST_F(PlaneWindowsRoad, TwoPlanesAndTheirLineAreProbedInThePicture) {
-    WriteColours(QStringLiteral("Ebene_Mehrf"), 0x0000FF, 0x00FF00, 0x00FFFF);
+    WriteColours(QStringLiteral("Ebene_Mehrf"), kMagenta, kYellow, kAqua);
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form58"), [&](Form& form) {
         SetEdits(form, {{"Ed_4", "-4"}, {"Ed_5", "0"}, {"Ed_6", "1"}, {"Ed_1", "-2"}, {"Ed_2", "0"}, {"Ed_3", "-2"},
@@ -266,10 +273,11 @@ TEST_F(PlaneWindowsRoad, TwoPlanesAndTheirLineAreProbedInThePicture) {
         EXPECT_EQ(Form65->LabelText(QStringLiteral("Lbl_FormelGraph")), QStringLiteral("-4 * X + 0 * Y + 1 * Z  = 6"));
         // the line: points of (0, 2.25, 6) + t (4, 6, 16) inside the cube
         for (double t : {-0.5, 0.0, 0.5})
-            EXPECT_TRUE(ColourNear(PixelOf(4 * t, 2.25 + 6 * t, 6 + 16 * t), 0x00FFFF)) << t;
+            EXPECT_TRUE(ColourNear(PixelOf(4 * t, 2.25 + 6 * t, 6 + 16 * t), kAqua)) << t;
+        EXPECT_FALSE(ColourNear(PixelOf(0, -20, 6), kAqua));
         // a corner of each plane's cut with the cube
-        EXPECT_TRUE(ColourNear(PixelOf(ClippedPlaneX[0], ClippedPlaneY[0], ClippedPlaneZ[0]), 0x0000FF));
-        EXPECT_TRUE(ColourNear(PixelOf(ClippedSecondPlaneX[1], ClippedSecondPlaneY[1], ClippedSecondPlaneZ[1]), 0x00FF00));
+        EXPECT_TRUE(ColourNear(PixelOf(ClippedPlaneX[0], ClippedPlaneY[0], ClippedPlaneZ[0]), kMagenta));
+        EXPECT_TRUE(ColourNear(PixelOf(ClippedSecondPlaneX[1], ClippedSecondPlaneY[1], ClippedSecondPlaneZ[1]), kYellow));
         test::Snapshot(*Form41, QStringLiteral("two-planes"));
         panel.Close();
     });
@@ -279,6 +287,76 @@ TEST_F(PlaneWindowsRoad, TwoPlanesAndTheirLineAreProbedInThePicture) {
     EXPECT_EQ(Form65, nullptr);
     EXPECT_EQ(Form66, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(PlaneWindowsRoad, GraphExampleOfEachOnePlaneWindow) {
+    const struct {
+        const char* item;
+        const char* form;
+        int kind;
+        double extent;
+    } cases[] = {{"M_EbenePD", "Form47", 13, 7}, {"M_Ebene3P", "Form48", 17, 13}, {"M_EbeneN", "Form56", 21, 18},
+                 {"M_EbeneKoord", "Form64", 25, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        test::ModalScript modal;
+        modal.Expect(QString::fromLatin1(c.form), [&](Form& form) {
+            test::Trigger(form, "Beispiel7");   // "Example &Graph"
+            EXPECT_TRUE(test::FindControl(form, "Chb_Werte")->property("checked").toBool());
+            form.Close();
+        });
+        modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
+            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+            EXPECT_EQ(SceneKind, c.kind);
+            EXPECT_EQ(SceneExtent, c.extent);
+            EXPECT_EQ(AxisLabelRange, c.extent);
+            for (int k = 0; k < 4; ++k)   // four corners
+                EXPECT_FALSE(ClippedPlaneX[k] == 0 && ClippedPlaneY[k] == 0 && ClippedPlaneZ[k] == 0) << k;
+            if (c.kind == 17) {
+                EXPECT_EQ(PlaneThreePoints, (std::array<double, 9>{1, 2, -2, -2, -5, 2, 4, -4, 0}));
+                // the three points are marked
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_TRUE(ColourNear(PixelOf(PlaneThreePoints[3 * k], PlaneThreePoints[3 * k + 1],
+                                                   PlaneThreePoints[3 * k + 2]),
+                                           Graph3DObjectColor1, 3))
+                        << k;
+            }
+            test::Snapshot(*Form41, QString::fromLatin1(c.form));
+            panel.Close();
+        });
+        test::Trigger(*Form106, c.item);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form65, nullptr);
+    }
+}
+
+TEST_F(PlaneWindowsRoad, GraphicalExampleShowsTheValuesInTheFixedColours) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form58"), [&](Form& form) {
+        test::Trigger(form, "Beispiel2");   // "Example &1 graphically"
+        EXPECT_TRUE(static_cast<TForm58&>(form).Chb_Werte->Checked());
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
+        ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+        EXPECT_EQ(Graph3DFixedColors, 1);
+        EXPECT_EQ(Graph3DShowFunctionTerm, 1);
+        EXPECT_EQ(Graph3DPlaneHatched, 1);
+        EXPECT_EQ(Graph3DObjectColor2, 0xC0C0C0);
+        EXPECT_EQ(Graph3DFrameFillColor, 0xFF);
+        // the second plane is hatched in silver around the middle of its cut
+        const QPoint centre = PixelOf((ClippedSecondPlaneX[0] + ClippedSecondPlaneX[2]) / 2,
+                                      (ClippedSecondPlaneY[0] + ClippedSecondPlaneY[2]) / 2,
+                                      (ClippedSecondPlaneZ[0] + ClippedSecondPlaneZ[2]) / 2);
+        EXPECT_TRUE(ColourNear(centre, 0xC0C0C0, 6));
+        test::Snapshot(*Form41, QStringLiteral("example-1-graphically"));
+        panel.Close();
+    });
+    CreateFormIfNeeded(Form58);
+    ShowFormModal(Form58, 1);
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Graph3DFixedColors, 0);   // the 3D window clears it when it closes
+    EXPECT_EQ(Graph3DShowFunctionTerm, 0);   // and the two-plane window when it closes
 }
 
 }  // namespace
