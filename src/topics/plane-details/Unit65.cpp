@@ -189,7 +189,10 @@ QString TForm65::LabelText(const QString& name) const {
     return QString();
 }
 
-void TForm65::FormClose(CloseAction& action) { action = CloseAction::Free; }
+void TForm65::FormClose(CloseAction& action) {
+    action = CloseAction::Free;
+    if (Form65 == this) Form65 = nullptr;
+}
 
 void TForm65::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;

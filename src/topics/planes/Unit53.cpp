@@ -96,7 +96,10 @@ void TForm53::FormPaint() {
     if (Form106) Form106->SetTopicStatus(QStringLiteral(" Operations with two planes"));
 }
 
-void TForm53::FormClose(CloseAction& action) { action = CloseAction::Free; }
+void TForm53::FormClose(CloseAction& action) {
+    action = CloseAction::Free;
+    if (Form53 == this) Form53 = nullptr;
+}
 
 void TForm53::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;

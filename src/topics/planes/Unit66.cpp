@@ -83,7 +83,10 @@ void TForm66::FormCreate() {
     LayoutTopicForm(this, 0, 0, 0, {"Groupbox1", "Groupbox2", "Groupbox3"});
 }
 
-void TForm66::FormClose(CloseAction& action) { action = CloseAction::Free; }
+void TForm66::FormClose(CloseAction& action) {
+    action = CloseAction::Free;
+    if (Form66 == this) Form66 = nullptr;
+}
 
 void TForm66::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;

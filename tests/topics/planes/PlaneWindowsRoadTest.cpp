@@ -330,6 +330,40 @@ TEST_F(PlaneWindowsRoad, GraphExampleOfEachOnePlaneWindow) {
     }
 }
 
+TEST_F(PlaneWindowsRoad, DetailsOfEitherPlaneOfAPair) {
+    test::ModalScript modal;
+    QString first, second, hiddenSecond;
+    std::array<double, 4> coordForm{};
+    modal.Expect(QStringLiteral("Form58"), [&](Form& form) {
+        QApplication::setActiveWindow(&form);
+        auto* ed9 = test::FindControl(form, "Ed_9");
+        ed9->setFocus();
+        QTest::keyClick(ed9, Qt::Key_Return);   // the last edit of the tab order wraps to n1's x
+        EXPECT_EQ(QApplication::focusWidget(), test::FindControl(form, "Ed_4"));
+        test::Trigger(form, "BesipielDetails1");   // example 1, details of plane P1
+        test::Trigger(form, "DetailsEbene12");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form65"), [&](Form& sheet) {
+        first = test::Caption(sheet, "Lbl_Formel");
+        sheet.Close();
+    });
+    modal.Expect(QStringLiteral("Form65"), [&](Form& sheet) {
+        second = test::Caption(sheet, "Lbl_Formel");
+        hiddenSecond = static_cast<TForm65&>(sheet).LabelText(QStringLiteral("Lbl_FormelGraph"));
+        coordForm = PlaneCoordForm;
+        sheet.Close();
+    });
+    CreateFormIfNeeded(Form58);
+    ShowFormModal(Form58, 1);
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(first, QStringLiteral("-4.000 * X + 0.000 * Y + 1.000 * Z  = 6.000"));
+    EXPECT_EQ(second, QStringLiteral("2.000 * X -4.000 * Y + 1.000 * Z  = -3.000"));
+    EXPECT_EQ(hiddenSecond, QStringLiteral("2 * X -4 * Y + 1 * Z  = -3"));
+    EXPECT_EQ(coordForm, (std::array<double, 4>{-3, 2, -4, 1}));
+    EXPECT_EQ(DetailsFirstPlane, 0);
+}
+
 TEST_F(PlaneWindowsRoad, GraphicalExampleShowsTheValuesInTheFixedColours) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form58"), [&](Form& form) {
