@@ -71,6 +71,7 @@ TEST_F(LineWindows, EnterWrapsFromTheLastEditToTheFirst) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form46"), [&](Form& form) {
         QApplication::setActiveWindow(&form);
+        test::Snapshot(form, QStringLiteral("two-point-line-window"));
         auto* last = test::FindControl(form, "Ed_9");
         last->setFocus();
         QTest::keyClick(last, Qt::Key_Return);
