@@ -53,7 +53,7 @@ TTransformDialog3D::TTransformDialog3D(QWidget* parent, const char* formName, co
         const int y = 24 + static_cast<int>(r) * 30;
         for (const TransformEditLayout& e : rows[r]) {
             const QString text = QString::fromUtf8(e.Caption);
-            const int w = std::max(14, static_cast<int>(text.size()) * 7);
+            const int w = std::max(14, static_cast<int>(text.size()) * 6);
             const QByteArray labelName = QByteArray("Lbl_") + e.Name;
             Make<Label>(GroupBox1, labelName.constData(), {x, y + 3, w, 16}, text);
             x += w + 2;

@@ -11,6 +11,7 @@
 #include "../app/MainWindowFixture.h"
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
+#include "construction3d/ObjectWindows3D.h"
 #include "construction3d/TransformDialogs3D.h"
 #include "construction3d/Unit186.h"
 #include "construction3d/Unit191.h"
@@ -298,6 +299,17 @@ TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
             EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 187);
         }
         EXPECT_EQ(ObjectNames3D, QStringList{QStringLiteral("KEG-0")});
+
+        // "&Tools" hides the window; "Show tools" brings it back with the
+        // commands the objects present allow.
+        Tool("BitBtn13");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form186, nullptr);
+        EXPECT_FALSE(Form42->Btn_Tool->isHidden());
+        test::Click(*Form42, "Btn_Tool");
+        ASSERT_NE(Form186, nullptr);
+        EXPECT_TRUE(Form186->Btn_Loeschen->isEnabled());
+        EXPECT_TRUE(Form42->Btn_Tool->isHidden());
     });
 }
 
@@ -355,6 +367,24 @@ TEST_F(ConstructionWindows, EachTransformationIsShown) {
         EXPECT_EQ(Objects3DKUG[1].X, -2);
         EXPECT_EQ(Objects3DKUG[1].Z, 1);
     });
+}
+
+// The line-style list: item, pen style and width in both directions.
+TEST(PenStyleList, ItemsAndPensCorrespond) {
+    struct Case {
+        int item;
+        std::uint8_t style, width;
+    };
+    constexpr Case kCases[] = {{0, 0, 1}, {1, 1, 1}, {2, 3, 1}, {3, 2, 1}, {4, 0, 2}};
+    for (const Case& c : kCases) {
+        std::uint8_t style = 9, width = 9;
+        PenOfItem(c.item, style, width);
+        EXPECT_EQ(style, c.style) << c.item;
+        EXPECT_EQ(width, c.width) << c.item;
+        EXPECT_EQ(PenStyleItem(c.style, c.width), c.item);
+    }
+    EXPECT_EQ(PenStyleItem(0, 3), 4);   // any other width of a solid pen is the thick line
+    EXPECT_EQ(PenStyleItem(7, 1), 0);   // an unknown style shows the first item
 }
 
 }  // namespace
