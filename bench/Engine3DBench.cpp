@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <cmath>
 
+#include "construction3d/ObjectStore.h"
+#include "construction3d/ObjectsScene.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaText.h"
@@ -13,6 +15,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "view3d/engine/EngineSetup.h"
+#include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
@@ -134,11 +137,71 @@ void BM_RotationFrame(benchmark::State& state) {
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The construction workbench: a scene of 200 objects, every kind in turn,
+// built as a change builds it (twice) and turned frame by frame.
+constexpr int kObjects = 200;
+
+void MakeObjects() {
+    using namespace kv;
+    ResetObjectStore3D();
+    const char* kinds[] = {"PKT", "TXT", "STR", "DRE", "PYR", "QUA", "VIE", "ELL", "KRE", "KUG", "ZYL", "HOH", "KEG"};
+    for (int i = 0; i < kObjects; ++i) {
+        const QString code = QString::fromLatin1(kinds[i % 13]);
+        const std::int32_t n = CreateObject3D(code);
+        WithObjectArray3D(code, [&](auto& array, std::int32_t&) {
+            auto& r = array[static_cast<std::size_t>(n)];
+            r.Color = 0x00FFFFFF - i * 1000;
+            if constexpr (requires { r.Radius; }) r.Radius = 0.5 + i % 3;
+            if constexpr (requires { r.Height; }) r.Height = 1 + i % 2;
+            if constexpr (requires { r.A; }) r.A = 1, r.B = 2;
+            if constexpr (requires { r.DeltaX; }) r.DeltaX = 1, r.DeltaY = 2, r.DeltaZ = 3;
+            if constexpr (requires { r.Alpha; }) r.Alpha = i, r.Beta = 2 * i;
+            if constexpr (requires { r.X; }) r.X = i % 10 - 5, r.Y = (i / 10) % 10 - 5, r.Z = i % 7 - 3;
+            if constexpr (requires { r.BX; }) r.BX = 3, r.BY = -2;
+            if constexpr (requires { r.CX; }) r.CZ = 4;
+            if constexpr (requires { r.FontSize; }) {
+                SetRecordText(r.Text, QStringLiteral("P%1").arg(i));
+                SetRecordText(r.FontName, QStringLiteral("Arial"));
+                r.FontSize = 10;
+            }
+        });
+    }
+}
+
+void BuildObjects() {
+    using namespace kv;
+    SceneKind = 305;
+    SceneScale = 1;
+    const ScenePicture picture{kWidth, kHeight, &Picture.Canvas()};
+    BuildObjectsSceneFor(picture);
+    BuildObjectsSceneFor(picture);
+}
+
+void BM_ObjectsSceneBuild(benchmark::State& state) {
+    for (auto _ : state) BuildObjects();
+    state.counters["segments"] = static_cast<double>(kv::SolidsSceneSegments.size() - 1);
+}
+
+void BM_ObjectsRotationFrame(benchmark::State& state) {
+    using namespace kv;
+    BuildObjects();
+    for (auto _ : state) {
+        RotateSegments(SolidsSceneSegments, 1, 1, 0);
+        Canvas& canvas = Picture.Canvas();
+        canvas.Brush.SetColor(0x804000);
+        canvas.FillRect(0, 0, kWidth, kHeight);
+        DrawObjectSegments(Picture, 0, SolidsSceneSegments);
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_EvaluateSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotationFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectsSceneBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectsRotationFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -147,6 +210,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     Picture.SetSize(kWidth, kHeight);
     BuildScene();
+    MakeObjects();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

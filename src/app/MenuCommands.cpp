@@ -250,6 +250,7 @@ const MenuCommand kMenu[] = {
     Sep(1),
     {1, "M_3DSelbstLinien", u"3D - &Selfbuild - Lines", 0, W, 3, nullptr, [] { SelfbuildPoints3D = 0; }},
     {1, "M_3DSelbstPunkte", u"3D - &Selfbuild - Points", 0, W, 3, nullptr, [] { SelfbuildPoints3D = 1; }},
+    {1, "M_3DKonstruktion", u"3D - Construction with &objects", 0, W, 186},
 
     Sub(0, "M_Stochastik", u"&Stochastics"),
     {1, "M_Statistik", u"&Statistical analysis of measured values", Ctrl(Qt::Key_M), P, 11},

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "construction3d/Construction3DEntry.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/forms3d/Unit110.h"
@@ -50,6 +51,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {70, &OpenTopic<TForm70, Form70>},
     {79, &OpenTopic<TForm79, Form79>},
     {110, &OpenTopic<TForm110, Form110>},
+    {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},

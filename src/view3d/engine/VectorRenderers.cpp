@@ -86,44 +86,4 @@ void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSp
     canvas.Brush.SetStyle(BrushStyle::Clear);
 }
 
-void DrawPointMarkers(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Points) {
-    Canvas& canvas = Bitmap.Canvas();
-    canvas.Pen.Color = Color;
-    canvas.Font.Color = Color;
-    canvas.Font.Style |= fsBold;
-    try {
-        const std::size_t n = ProcessedCount(Points);
-        for (std::size_t i = 0; i < n; ++i) {
-            TSegment3D& s = Points[i];
-            const long double d = ViewDistance;
-            if (d + s.Z1 > 0) {
-                const ProjectedPoint p = ProjectPoint(s.X1, s.Y1, s.Z1);
-                s.ScreenX1 = p.X, s.ScreenY1 = p.Y;
-            }
-            if (d + s.Z2 > 0) {
-                const ProjectedPoint p = ProjectPoint(s.X2, s.Y2, s.Z2);
-                s.ScreenX2 = p.X, s.ScreenY2 = p.Y;
-            }
-            canvas.Brush.SetColor(Color);
-            canvas.Brush.SetStyle(BrushStyle::Solid);
-            canvas.Ellipse(s.ScreenX1 + 3, s.ScreenY1 - 3, s.ScreenX1 - 3, s.ScreenY1 + 3);
-            canvas.Ellipse(s.ScreenX2 + 3, s.ScreenY2 - 3, s.ScreenX2 - 3, s.ScreenY2 + 3);
-            canvas.Brush.SetStyle(BrushStyle::Clear);
-            QString label;
-            switch (Mode) {
-            case 1: label = QStringLiteral("P"); break;
-            case 2:
-                if (!LinePlaneIntersects) label = QStringLiteral("P ") + QString::number(i + 1);
-                break;
-            case 3: label = QStringLiteral("IP"); break;
-            case 5: label = QStringLiteral("LP"); break;
-            default: break;
-            }
-            if (!label.isEmpty()) canvas.TextOut(s.ScreenX1 + 5, s.ScreenY1 - 6, label);
-        }
-    } catch (const std::exception&) {
-    }
-    canvas.Font.Style &= static_cast<FontStyles>(~fsBold);
-}
-
 }  // namespace kv

@@ -1,6 +1,6 @@
 // The renderers of the vector-geometry scenes: lines and plane polygons
 // (hatched when Graph3DPlaneHatched is set, named P1 / P2 in the two-plane
-// scenes), and point markers.
+// scenes). Point markers are drawn by DrawPointMarkers (ObjectRenderer.h).
 #pragma once
 #include <cstdint>
 
@@ -16,8 +16,5 @@ class Bitmap;
 // or four corners when Graph3DPlaneHatched is set, else drawn as lines.
 void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Segments);
 
-// Points as discs of radius 3 with the label of the mode: 0 and 4 none,
-// 1 "P", 2 "P " + number (while LinePlaneIntersects is clear), 3 "IP", 5 "LP".
-void DrawPointMarkers(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Points);
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/EngineSetup.h"
+#include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/VectorRenderers.h"
 #include "view3d/window/Graph3DSettings.h"
@@ -69,7 +70,11 @@ void DrawPlaneScene(Bitmap& picture) {
     }
     ArrowPlaneSelect = 1;
     DrawVectorArrows(picture, 5, Graph3DObjectColor1, PlanePolygonSegments);
-    if (SceneKind == 17) DrawPointMarkers(picture, 2, Graph3DObjectColor1, PlanePointSegments);
+    if (SceneKind == 17) {
+        PointMarkerTopic topic;
+        topic.LinePlaneIntersects = LinePlaneIntersects != 0;
+        DrawPointMarkers(picture, 2, Graph3DObjectColor1, PlanePointSegments, topic);
+    }
 }
 
 void AddPlaneSceneArrays(std::vector<SegmentSpan>& arrays) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "construction3d/ObjectStore.h"
+#include "construction3d/ObjectWindows3D.h"
 #include "core/forms/NumberFieldText.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Screen.h"
@@ -200,10 +202,15 @@ void TForm42::BindHandlers() {
     Kopieren1->OnClick = [this](QObject* Sender) { Kopieren1Click(Sender); };
     Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
     Ausblenden1->OnClick = [this](QObject* Sender) { Ausblenden1Click(Sender); };
+    Btn_Tool->OnClick = [](QObject*) {
+        ToolsFromGraph3D = 1;
+        ShowConstructionTools3D();
+    };
 }
 
 void TForm42::FormCreate() {
     InitialSceneExtent = SceneExtent;
+    if (SceneKind == kObjectsSceneKind3D) ConstructionWindowCreated3D();
     // Help by the topic window that is open (the topics built so far).
     if (Form110) HelpContext = 1026;
     if (const int plane = PlaneTopicHelpContext()) HelpContext = plane;
@@ -283,7 +290,9 @@ void TForm42::RangeLayout() {
     SetClientHeight(330);
 }
 
-void TForm42::FormShow() {}
+void TForm42::FormShow() {
+    if (SceneKind == kObjectsSceneKind3D) ShowConstructionTools3D();
+}
 
 void TForm42::FormActivate() {
     PanelSavedLeft = Left();
@@ -310,6 +319,7 @@ void TForm42::BitBtn14Click(QObject* Sender) {
 }
 
 void TForm42::FormClose(CloseAction& action) {
+    if (SceneKind == kObjectsSceneKind3D) CloseConstructionWindows3D();
     Graph3DFixedColors = 0;
     Graph3DRelRotation = 0;
     Graph3DSimulationRunning = 0;

@@ -1,6 +1,7 @@
 // 3D window: the rotation loop. Each pass applies the held view command to
 // the frame, the axes and the scene arrays and paints a new frame; a timer
 // runs the passes, so the window's own event loop handles input in between.
+#include "construction3d/ObjectWindows3D.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit110.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
@@ -45,6 +46,7 @@ SegmentSpan SurfaceArrayOfGrid() {
 
 std::vector<SegmentSpan> SceneArraysOfKind() {
     std::vector<SegmentSpan> arrays;
+    if (SceneKind == kObjectsSceneKind3D) arrays.push_back(SolidsSceneSegments);
     AddPlaneSceneArrays(arrays);
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);

@@ -2,6 +2,7 @@
 // each kind, and the main axes cross.
 #include <QTimer>
 
+#include "construction3d/ObjectWindows3D.h"
 #include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Rounding.h"
@@ -107,6 +108,7 @@ void DrawLineFrame(Bitmap& picture) {
 
 // The scene of the kinds built so far, in the order of their renderers.
 void DrawKindScene(Bitmap& picture) {
+    if (SceneKind == kObjectsSceneKind3D) DrawObjectsScene3D(picture);
     DrawPlaneScene(picture);
     if (SceneKind != 101) return;
     switch (SurfaceGrid) {
@@ -131,6 +133,13 @@ void TForm42::BuildScene() {
     BuildFrameBox(picture);
     if (SceneKind == 100) BuildIntegralAxes(picture);
     else BuildCoordinateAxes(picture);
+    if (SceneKind == kObjectsSceneKind3D) {
+        try {
+            BuildObjectsScene();
+        } catch (const std::exception&) {
+            // A damaged object name ends the build; what was built is shown.
+        }
+    }
     if (BuildPlaneScene(picture)) return;
     if (SceneKind != 101 || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);

@@ -61,7 +61,9 @@ TEST_F(LineWindows, LineTestOfBothForms) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(defined, c.defined);
         ASSERT_EQ(shown.Shown().size(), c.defined ? 0u : 1u);
-        if (!c.defined) EXPECT_EQ(shown.Shown()[0].CatalogueIndex, 60);
+        if (!c.defined) {
+            EXPECT_EQ(shown.Shown()[0].CatalogueIndex, 60);
+        }
         EXPECT_EQ(Form44, nullptr);
         EXPECT_EQ(Form46, nullptr);
     }

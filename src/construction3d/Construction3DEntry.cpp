@@ -1,0 +1,35 @@
+#include "construction3d/Construction3DEntry.h"
+
+#include "construction3d/ObjectWindows3D.h"
+#include "platform/base/Error.h"
+#include "platform/ui/Form.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit42.h"
+
+namespace kv {
+
+void OpenConstruction3D() {
+    try {
+        LoadGraph3DSettings(Graph3DSection(kObjectsSceneKind3D), Graph3DTopicKeys({}, false, false, false));
+    } catch (const ConvertError&) {
+        // A damaged settings section: the 3D window's usual colours.
+        Graph3DScaleColor = 0xC0C0C0;
+        Graph3DBackColor1 = 0xFF8000;
+        Graph3DBackColor2 = 0;
+        Graph3DFrameColor = 0x808000;
+        Graph3DTextColor = 0xFFFFFF;
+        Graph3DShowCoordAxes = 1;
+        Graph3DFrameStyle = 0;
+    }
+    Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
+    AxisLabelRange = 2.0;
+    SceneScaleBase = 1.0;
+    SceneScale = 1.0;
+    AxisExtent = 2.0;
+    SceneKind = kObjectsSceneKind3D;
+    CreateFormIfNeeded(Form42);
+    ShowFormModal(Form42, 1);
+}
+
+}  // namespace kv

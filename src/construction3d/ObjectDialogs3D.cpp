@@ -1,0 +1,482 @@
+// The object dialogs of the spatial construction: what each kind shows,
+// checks and writes.
+#include <algorithm>
+#include <cmath>
+#include <QFont>
+
+#include "construction3d/ObjectDialogs3D.h"
+#include "construction3d/ObjectStore.h"
+#include "construction3d/ObjectWindows3D.h"
+#include "core/forms/NumberFieldText.h"
+#include "core/messages/MessageCatalogue.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+
+namespace kv {
+
+namespace {
+
+using M = EditMask3D;
+
+const DialogRowLayout kCentre{"Centre:", {{"Ed_x", "X:", M::Coordinate}, {"Ed_y", "Y:", M::Coordinate},
+                                        {"Ed_z", "Z:", M::Coordinate}}};
+const DialogRowLayout kAngles(const char* heading) {
+    return {heading, {{"Ed_Alpha", "\u03b1:", M::Angle}, {"Ed_Beta", "\u03b2:", M::Angle},
+                      {"Ed_Gamma", "\u03b3:", M::Angle}}};
+}
+
+const DialogLayout kEllipse{"Form190", "Ellipse", "ELL", "Count of ellipses:", "Ellipse - Coordinates", "Lines", true,
+                          {kCentre,
+                           {"Axes:", {{"Ed_A", "a =", M::Axis}, {"Ed_B", "b =", M::Axis}}},
+                           kAngles("Angle of incl.:")}};
+const DialogLayout kSphere{"Form192", "Sphere", "KUG", "Count of spheres:", "Sphere - Coordinates", "Line", true,
+                         {kCentre, {"Radius:", {{"Ed_Radius", "r =", M::Length}}}}};
+const DialogLayout kPoint{"Form193", "Point", "PKT", "Count of points:", "Point - Coordinates", "Color", false,
+                        {{"Point P:", {{"Ed_x", "X:", M::Coordinate}, {"Ed_y", "Y:", M::Coordinate},
+                                       {"Ed_z", "Z:", M::Coordinate}}}}};
+const DialogLayout kCylinder{"Form195", "Cylinder", "ZYL", "Count of cylinders:", "Cylinder - Coordinates", "Line", true,
+                           {kCentre,
+                            {"Radius / Height:", {{"Ed_Radius", "r =", M::Length}, {"Ed_Hoehe", "h =", M::Length}}},
+                            kAngles("Angle of inters.")}};
+const DialogLayout kCircle{"Form196", "Circle", "KRE", "Count of circles:", "Circle - Coordinates", "Line", true,
+                         {kCentre, {"Radius:", {{"Ed_Radius", "r =", M::Length}}}, kAngles("Angle of incl.:")}};
+const DialogLayout kCone{"Form197", "Cone", "KEG", "Count of cones:", "Cone- Coordinates", "Line", true,
+                       {kCentre,
+                        {"Radius / Height:", {{"Ed_Radius", "r =", M::Length}, {"Ed_Hoehe", "h =", M::Length}}},
+                        kAngles("Angle of inters.")}};
+const DialogLayout kParallelepiped{
+    "Form198", "Parallelepiped", "QUA", "Count of parallelepipeds", "Parallelepiped -  Coordinates", "Line", true,
+    {kCentre,
+     {"Lenght/Width/Height",
+      {{"Ed_Deltax", "l =", M::Length}, {"Ed_Deltay", "b =", M::Length}, {"Ed_Deltaz", "h =", M::Length}}},
+     kAngles("Angle of inters.")}};
+const DialogLayout kTriangle{"Form194", "Triangle", "DRE", "Count of triangles:", "Triangle - Coordinates", "Line", true,
+                           {{"Point A:", {{"Ed_AX", "X:", M::Coordinate}, {"Ed_AY", "Y:", M::Coordinate},
+                                          {"Ed_AZ", "Z:", M::Coordinate}}},
+                            {"Point B:", {{"Ed_BX", "X:", M::Coordinate}, {"Ed_BY", "Y:", M::Coordinate},
+                                          {"Ed_BZ", "Z:", M::Coordinate}}},
+                            {"Point C:", {{"Ed_CX", "X:", M::Coordinate}, {"Ed_CY", "Y:", M::Coordinate},
+                                          {"Ed_CZ", "Z:", M::Coordinate}}}}};
+const DialogLayout kPyramid{"Form199", "Pyramid", "PYR", "Count of pyramids:", "Pyramid - Coordinates", "Line", true,
+                          {kCentre,
+                           {"Length/Width/Height",
+                            {{"Ed_a", "l =", M::Length}, {"Ed_b", "b =", M::Length}, {"Ed_Hoehe", "h =", M::Length}}},
+                           kAngles("Angle of inters.")}};
+const DialogLayout kRectangle{"Form187", "Rectangle", "VIE", "Count of rectangles", "Rectangle - Coordinates", "Lines",
+                            true,
+                            {kCentre,
+                             {"Side lengths:", {{"Ed_A", "a:", M::Axis}, {"Ed_B", "b:", M::Axis}}},
+                             kAngles("Angle:")}};
+const DialogLayout kText{"Form200", "Text", "TXT", "Count of texts:", "Text", "Text options", false,
+                       {{"Position:", {{"Ed_x", "X:", M::Coordinate}, {"Ed_y", "Y:", M::Coordinate},
+                                       {"Ed_z", "Z:", M::Coordinate}}}}};
+
+// The record a dialog edits or writes.
+template <class R>
+R& RecordAt(std::vector<R>& array, std::int32_t index) {
+    return array.at(static_cast<std::size_t>(index));
+}
+
+template <class R>
+void ClearBlock(R& r) {
+    r.IsBlockMember = 0;
+    SetRecordText(r.BlockName, QString());
+}
+
+}  // namespace
+
+// --- ellipse ---------------------------------------------------------------------------------
+
+TForm190::TForm190(QWidget* parent) : TObjectDialog3D(parent, kEllipse) {}
+
+void TForm190::LoadRecord() {
+    const TObject3DELL& r = RecordAt(Objects3DELL, LastIndex3DELL);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    SetValue("Ed_A", r.A), SetValue("Ed_B", r.B);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm190::CheckInput() {
+    if (!AnglesAccepted()) return false;
+    if (Value("Ed_A") == 0 || Value("Ed_B") == 0) return Refuse("no ellipse");
+    return true;
+}
+
+void TForm190::StoreRecord(std::int32_t index) {
+    TObject3DELL& r = RecordAt(Objects3DELL, index);
+    r.A = Value("Ed_A"), r.B = Value("Ed_B");
+    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- sphere ----------------------------------------------------------------------------------
+
+TForm192::TForm192(QWidget* parent) : TObjectDialog3D(parent, kSphere) {}
+
+void TForm192::LoadRecord() {
+    const TObject3DKUG& r = RecordAt(Objects3DKUG, LastIndex3DKUG);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z), SetValue("Ed_Radius", r.Radius);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm192::CheckInput() { return Value("Ed_Radius") == 0 ? Refuse("no sphere") : true; }
+
+void TForm192::StoreRecord(std::int32_t index) {
+    TObject3DKUG& r = RecordAt(Objects3DKUG, index);
+    r.Radius = Value("Ed_Radius"), r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- point -----------------------------------------------------------------------------------
+
+TForm193::TForm193(QWidget* parent) : TObjectDialog3D(parent, kPoint) {}
+
+void TForm193::LoadRecord() {
+    const TObject3DPKT& r = RecordAt(Objects3DPKT, LastIndex3DPKT);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    ChosenColor = r.Color;
+}
+
+bool TForm193::CheckInput() { return true; }
+
+void TForm193::StoreRecord(std::int32_t index) {
+    TObject3DPKT& r = RecordAt(Objects3DPKT, index);
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    SetRecordText(r.Text, QString());
+    SetRecordText(r.FontName, QString());
+    r.FontSize = 0;
+    r.FontStyle = 1;
+}
+
+// --- triangle --------------------------------------------------------------------------------
+
+TForm194::TForm194(QWidget* parent) : TObjectDialog3D(parent, kTriangle) {}
+
+void TForm194::LoadRecord() {
+    const TObject3DDRE& r = RecordAt(Objects3DDRE, LastIndex3DDRE);
+    SetValue("Ed_AX", r.AX), SetValue("Ed_AY", r.AY), SetValue("Ed_AZ", r.AZ);
+    SetValue("Ed_BX", r.BX), SetValue("Ed_BY", r.BY), SetValue("Ed_BZ", r.BZ);
+    SetValue("Ed_CX", r.CX), SetValue("Ed_CY", r.CY), SetValue("Ed_CZ", r.CZ);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm194::CheckInput() {
+    auto same = [this](const char* p, const char* q) {
+        const QByteArray a(p), b(q);
+        return Value((a + "X").constData()) == Value((b + "X").constData()) &&
+               Value((a + "Y").constData()) == Value((b + "Y").constData()) &&
+               Value((a + "Z").constData()) == Value((b + "Z").constData());
+    };
+    if (same("Ed_A", "Ed_B") || same("Ed_A", "Ed_C") || same("Ed_B", "Ed_C")) return Refuse("no triangle");
+    return true;
+}
+
+void TForm194::StoreRecord(std::int32_t index) {
+    TObject3DDRE& r = RecordAt(Objects3DDRE, index);
+    r.AX = Value("Ed_AX"), r.AY = Value("Ed_AY"), r.AZ = Value("Ed_AZ");
+    r.BX = Value("Ed_BX"), r.BY = Value("Ed_BY"), r.BZ = Value("Ed_BZ");
+    r.CX = Value("Ed_CX"), r.CY = Value("Ed_CY"), r.CZ = Value("Ed_CZ");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- circle ----------------------------------------------------------------------------------
+
+TForm196::TForm196(QWidget* parent) : TObjectDialog3D(parent, kCircle) {}
+
+void TForm196::LoadRecord() {
+    const TObject3DKRE& r = RecordAt(Objects3DKRE, LastIndex3DKRE);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z), SetValue("Ed_Radius", r.Radius);
+    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm196::CheckInput() {
+    if (!AnglesAccepted()) return false;
+    return Value("Ed_Radius") == 0 ? Refuse("no circle") : true;
+}
+
+void TForm196::StoreRecord(std::int32_t index) {
+    TObject3DKRE& r = RecordAt(Objects3DKRE, index);
+    r.Radius = Value("Ed_Radius");
+    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- cone ------------------------------------------------------------------------------------
+
+TForm197::TForm197(QWidget* parent) : TObjectDialog3D(parent, kCone) {}
+
+void TForm197::LoadRecord() {
+    const TObject3DKEG& r = RecordAt(Objects3DKEG, LastIndex3DKEG);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    SetValue("Ed_Radius", r.Radius), SetValue("Ed_Hoehe", r.Height);
+    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm197::CheckInput() {
+    if (!AnglesAccepted()) return false;
+    return Value("Ed_Radius") == 0 || Value("Ed_Hoehe") == 0 ? Refuse("no cone") : true;
+}
+
+void TForm197::StoreRecord(std::int32_t index) {
+    TObject3DKEG& r = RecordAt(Objects3DKEG, index);
+    r.Radius = Value("Ed_Radius"), r.Height = Value("Ed_Hoehe");
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- parallelepiped --------------------------------------------------------------------------
+
+TForm198::TForm198(QWidget* parent) : TObjectDialog3D(parent, kParallelepiped) {}
+
+void TForm198::LoadRecord() {
+    const TObject3DQUA& r = RecordAt(Objects3DQUA, LastIndex3DQUA);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    SetValue("Ed_Deltax", r.DeltaX), SetValue("Ed_Deltay", r.DeltaY), SetValue("Ed_Deltaz", r.DeltaZ);
+    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm198::CheckInput() {
+    if (!AnglesAccepted()) return false;
+    if (Value("Ed_Deltax") == 0 || Value("Ed_Deltay") == 0 || Value("Ed_Deltaz") == 0)
+        return Refuse("no parallelepiped");
+    return true;
+}
+
+void TForm198::StoreRecord(std::int32_t index) {
+    TObject3DQUA& r = RecordAt(Objects3DQUA, index);
+    r.DeltaX = Value("Ed_Deltax"), r.DeltaY = Value("Ed_Deltay"), r.DeltaZ = Value("Ed_Deltaz");
+    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- pyramid ---------------------------------------------------------------------------------
+
+TForm199::TForm199(QWidget* parent) : TObjectDialog3D(parent, kPyramid) {}
+
+void TForm199::LoadRecord() {
+    const TObject3DPYR& r = RecordAt(Objects3DPYR, LastIndex3DPYR);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    SetValue("Ed_a", r.A), SetValue("Ed_b", r.B), SetValue("Ed_Hoehe", r.Height);
+    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm199::CheckInput() {
+    if (!AnglesAccepted()) return false;
+    if (Value("Ed_a") == 0 || Value("Ed_b") == 0 || Value("Ed_Hoehe") == 0) return Refuse("no pyramid");
+    return true;
+}
+
+void TForm199::StoreRecord(std::int32_t index) {
+    TObject3DPYR& r = RecordAt(Objects3DPYR, index);
+    r.A = Value("Ed_a"), r.B = Value("Ed_b"), r.Height = Value("Ed_Hoehe");
+    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- rectangle -------------------------------------------------------------------------------
+
+TForm187::TForm187(QWidget* parent) : TObjectDialog3D(parent, kRectangle) {}
+
+void TForm187::LoadRecord() {
+    const TObject3DVIE& r = RecordAt(Objects3DVIE, LastIndex3DVIE);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    SetValue("Ed_A", r.A), SetValue("Ed_B", r.B);
+    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm187::CheckInput() {
+    if (!AnglesAccepted()) return false;
+    return Value("Ed_A") == 0 || Value("Ed_B") == 0 ? Refuse("no rectangle") : true;
+}
+
+void TForm187::StoreRecord(std::int32_t index) {
+    TObject3DVIE& r = RecordAt(Objects3DVIE, index);
+    r.A = Value("Ed_A"), r.B = Value("Ed_B");
+    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- cylinder and hollow cylinder --------------------------------------------------------------
+
+TForm195::TForm195(QWidget* parent) : TObjectDialog3D(parent, kCylinder) {
+    Chb_Hohl = Make<CheckBox>(GroupBox2, "Chb_Hohl", {10, 98, 130, 18}, QStringLiteral("Hollow cylinder"));
+    Chb_Hohl->SetChecked(true);
+    Chb_Hohl->OnClick = [this](QObject* s) { Chb_HohlClick(s); };
+}
+
+QString TForm195::KindCode() const {
+    return CylinderDialogHollow3D ? QStringLiteral("HOH") : QStringLiteral("ZYL");
+}
+
+void TForm195::FormCreate() {
+    if (EditMode3D != 1) CylinderDialogHollow3D = Chb_Hohl->Checked() ? 1 : 0;
+    TObjectDialog3D::FormCreate();
+    Label14->SetCaption(CylinderDialogHollow3D ? QStringLiteral("Count of hollow cylinders:")
+                                               : QStringLiteral("Count of cylinders:"));
+    if (EditMode3D == 1) {
+        Chb_Hohl->hide();
+        const QString caption = CylinderDialogHollow3D ? QStringLiteral("Hollow  cylinder") : QStringLiteral("Cylinder");
+        SetCaption(caption);
+        GroupBox1->SetCaption(caption);
+    }
+}
+
+void TForm195::Chb_HohlClick(QObject* Sender) {
+    (void)Sender;
+    CylinderDialogHollow3D = Chb_Hohl->Checked() ? 1 : 0;
+    ShowCounts();
+    Label14->SetCaption(CylinderDialogHollow3D ? QStringLiteral("Count of hollow cylinders:")
+                                               : QStringLiteral("Count of cylinders:"));
+    const QString caption = CylinderDialogHollow3D ? QStringLiteral("Hollow cylinder") : QStringLiteral("Cylinder");
+    SetCaption(caption);
+    GroupBox1->SetCaption(caption);
+}
+
+void TForm195::Combo1Exit(QObject* Sender) {
+    (void)Sender;
+    std::uint8_t style = 0, width = 1;
+    if (Combo1->ItemIndex() >= 0) PenOfItem(Combo1->ItemIndex(), style, width);
+    else style = CylinderDialogHollow3D ? ChosenHollowPenStyle : ChosenPenStyle;
+    if (CylinderDialogHollow3D) ChosenHollowPenStyle = style, ChosenHollowPenWidth = width;
+    else ChosenPenStyle = style, ChosenPenWidth = width;
+}
+
+void TForm195::LoadRecord() {
+    const TObject3DZYL& r = CylinderDialogHollow3D ? RecordAt(Objects3DHOH, LastIndex3DHOH)
+                                                   : RecordAt(Objects3DZYL, LastIndex3DZYL);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    SetValue("Ed_Radius", r.Radius), SetValue("Ed_Hoehe", r.Height);
+    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    ChosenColor = r.Color;
+    if (Combo1) Combo1->SetItemIndex(PenStyleItem(r.PenStyle, r.PenWidth));
+    if (CylinderDialogHollow3D) ChosenHollowPenStyle = r.PenStyle, ChosenHollowPenWidth = r.PenWidth;
+    else ChosenPenStyle = r.PenStyle, ChosenPenWidth = r.PenWidth;
+}
+
+bool TForm195::CheckInput() {
+    if (!AnglesAccepted()) return false;
+    const char* what = CylinderDialogHollow3D ? "no hollow cylinder" : "no cylinder";
+    if (Value("Ed_Radius") == 0) return Refuse(what);
+    if (Value("Ed_Hoehe") == 0) return Refuse(what);
+    return true;
+}
+
+void TForm195::StoreRecord(std::int32_t index) {
+    TObject3DZYL& r = CylinderDialogHollow3D ? RecordAt(Objects3DHOH, index) : RecordAt(Objects3DZYL, index);
+    r.Radius = Value("Ed_Radius"), r.Height = Value("Ed_Hoehe");
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    if (CylinderDialogHollow3D) r.PenStyle = ChosenHollowPenStyle, r.PenWidth = ChosenHollowPenWidth;
+    else r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- text ------------------------------------------------------------------------------------
+
+TForm200::TForm200(QWidget* parent) : TObjectDialog3D(parent, kText) {
+    Make<Label>(GroupBox1, "Label_Text", {8, 57, 100, 16}, QStringLiteral("Text:"));
+    Ed_Text = Make<Edit>(GroupBox1, "Ed_Text", {108, 54, 254, 22});
+    SpeedButton2->SetCaption(QStringLiteral("Optio&ns"));
+    FontDialog1 = new FontDialog(this);
+    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    FontDialog1->Title = QStringLiteral("Font");
+    Ed_Text->OnKeyDown = [this](QObject*, std::uint16_t& key, ShiftState) {
+        if (key != 13) return;
+        key = 0;
+        Edits.front()->setFocus();
+    };
+}
+
+void TForm200::BitBtn1Click(QObject* Sender) {
+    (void)Sender;
+    QFont font(ChosenFontName);
+    font.setPointSize(std::max<int>(1, ChosenFontSize));
+    font.setBold(ChosenFontStyle & 1);
+    font.setItalic(ChosenFontStyle & 2);
+    font.setUnderline(ChosenFontStyle & 4);
+    font.setStrikeOut(ChosenFontStyle & 8);
+    FontDialog1->Font = font;
+    FontDialog1->FontColor = ChosenColor;
+    if (!FontDialog1->Execute()) return;
+    const QFont& chosen = FontDialog1->Font;
+    ChosenColor = FontDialog1->FontColor;
+    ChosenFontName = chosen.family();
+    ChosenFontSize = static_cast<std::uint8_t>(std::clamp(chosen.pointSize(), 1, 255));
+    ChosenFontStyle = static_cast<std::uint8_t>((chosen.bold() ? 1 : 0) | (chosen.italic() ? 2 : 0) |
+                                                (chosen.underline() ? 4 : 0) | (chosen.strikeOut() ? 8 : 0));
+    QFont shown = Ed_Text->font();
+    shown.setFamily(ChosenFontName);
+    shown.setBold(chosen.bold());
+    shown.setItalic(chosen.italic());
+    Ed_Text->setFont(shown);
+    ShowColour();
+}
+
+void TForm200::LoadRecord() {
+    const TObject3DPKT& r = RecordAt(Objects3DPKT, LastIndex3DPKT);
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    ChosenColor = r.Color;
+    ChosenFontName = RecordTextValue(r.FontName);
+    ChosenFontSize = r.FontSize;
+    ChosenFontStyle = r.FontStyle;
+    Ed_Text->SetText(RecordTextValue(r.Text));
+}
+
+bool TForm200::CheckInput() {
+    if (!Ed_Text->Text().trimmed().isEmpty()) return true;
+    ShowCatalogueMessage(204, {QString()}, MsgDlgType::Error);
+    if (Ed_Text->isEnabled() && Ed_Text->isVisible()) Ed_Text->setFocus();
+    return false;
+}
+
+void TForm200::StoreRecord(std::int32_t index) {
+    TObject3DPKT& r = RecordAt(Objects3DPKT, index);
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Color = ChosenColor;
+    SetRecordText(r.Text, Ed_Text->Text().trimmed().left(100));
+    SetRecordText(r.FontName, ChosenFontName.left(40));
+    r.FontSize = ChosenFontSize;
+    r.FontStyle = ChosenFontStyle;
+    ClearBlock(r);
+}
+
+}  // namespace kv

@@ -1,0 +1,79 @@
+// The five transformation dialogs of the spatial construction. They share
+// one frame: the inputs of the transformation, the option "Keep origin
+// object", OK and Cancel; OK checks the inputs and runs the selection loop on
+// the live object arrays. They never redraw: the calling window does.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+class BitBtn;
+class CheckBox;
+class GroupBox;
+class MainMenu;
+class MaskEdit;
+class MenuItem;
+class Panel;
+
+struct TransformEditLayout {
+    const char* Name;
+    const char* Caption;   // the label before the edit
+};
+
+class TTransformDialog3D : public Form {
+public:
+    TTransformDialog3D(QWidget* parent, const char* formName, const char* caption, const char* groupCaption,
+                       int helpContext, const char* mask, const std::vector<std::vector<TransformEditLayout>>& rows);
+
+    Panel* Pan_Oben = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+    CheckBox* Chb_Objekt_Neu = nullptr;
+    Panel *Pan_Col = nullptr, *Panel2 = nullptr;
+    BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr;
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
+             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
+    std::vector<MaskEdit*> Edits;
+    std::int32_t NewObjectColor = 0;
+
+    void Btn_OkClick(QObject* Sender);
+    void Btn_AbbruchClick(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+
+    double Value(int edit) const;
+    // Checks the inputs (showing message 176 when refused); true when accepted.
+    virtual bool Accepted() = 0;
+    // Changes record `index` of `code`.
+    virtual void Transform(const QString& code, std::int32_t index) = 0;
+
+    int helpContext_;
+};
+
+#define KV_TRANSFORM_DIALOG_3D(N)                                               \
+    class TForm##N : public TTransformDialog3D {                                \
+    public:                                                                     \
+        explicit TForm##N(QWidget* parent = nullptr);                           \
+                                                                                \
+    protected:                                                                  \
+        void FormCreate() override;                                             \
+        bool Accepted() override;                                               \
+        void Transform(const QString& code, std::int32_t index) override;       \
+        double a_ = 0, b_ = 0, c_ = 0, d_ = 0;                                  \
+    };                                                                          \
+    inline constinit TForm##N* Form##N = nullptr;
+
+KV_TRANSFORM_DIALOG_3D(212)   // translation
+KV_TRANSFORM_DIALOG_3D(213)   // rotation about the origin
+KV_TRANSFORM_DIALOG_3D(214)   // point reflection
+KV_TRANSFORM_DIALOG_3D(215)   // stretching
+KV_TRANSFORM_DIALOG_3D(216)   // similarity transformation
+#undef KV_TRANSFORM_DIALOG_3D
+
+}  // namespace kv

@@ -1,0 +1,335 @@
+// "Tools" window of the spatial construction.
+#include "construction3d/Unit186.h"
+
+#include <QFileInfo>
+
+#include "construction3d/ObjectDialogs3D.h"
+#include "construction3d/ObjectStore.h"
+#include "construction3d/ObjectWindows3D.h"
+#include "construction3d/ObjectsScene.h"
+#include "construction3d/SceneFiles.h"
+#include "construction3d/Unit191.h"
+#include "construction3d/Unit211.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/ProgramFolder.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/HelpSystem.h"
+#include "view3d/engine/ObjectRenderer.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/Unit42.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHelpContext = 11000;
+constexpr std::uint16_t kKeyEscape = 27;
+constexpr int kMsgOverwrite = 26, kMsgNoFile = 156, kMsgFileError = 187, kMsgLoadReplaces = 188,
+              kMsgBlockPresent = 202;
+constexpr int kClientWidth = 787;
+constexpr int kPanel3DHeightWithTools = 285, kPanel3DHeight = 338;
+
+SpeedButton* ToolButton(QWidget* parent, const char* name, int x, int width, const QString& caption,
+                        const QString& hint) {
+    auto* b = Make<SpeedButton>(parent, name, {x, 3, width, 25}, caption);
+    b->SetHint(hint);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+QString Graph3DFolder() { return ProgramFolder + QStringLiteral("/Graph3D"); }
+
+// Opens an object dialog modeless (the cylinder dialog after EditMode3D := 0).
+template <class F>
+void OpenDialog3D(F*& form) {
+    CreateFormIfNeeded(form);
+    ShowFormModal(form, 0);
+}
+
+}  // namespace
+
+TForm186::TForm186(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form186"));
+    SetCaption(QStringLiteral("Tools"));
+    SetBorderStyle(BorderStyle::ToolWindow);
+    SetBorderIcons(false, false, false);
+    KeyPreview = true;
+    SetClientSize(kClientWidth, 62);
+    QWidget* c = Client();
+    Panel1 = Make<Panel>(c, "Panel1", {0, 0, kClientWidth, 31});
+    Panel2 = Make<Panel>(c, "Panel2", {0, 31, kClientWidth, 31});
+    struct Row {
+        SpeedButton** button;
+        const char* name;
+        int width;
+        const char16_t* caption;
+        const char16_t* hint;
+    };
+    const Row upper[] = {
+        {&BitBtn5, "BitBtn5", 60, u"&Point", u"Point"},
+        {&BitBtn1, "BitBtn1", 60, u"Li&ne", u"Line"},
+        {&BitBtn7, "BitBtn7", 66, u"Cyl&inder", u"Cylinder"},
+        {&BitBtn6, "BitBtn6", 60, u"Circl&e", u"Circle"},
+        {&BitBtn2, "BitBtn2", 60, u"Ellip&se", u"Ellipse"},
+        {&BitBtn4, "BitBtn4", 60, u"Sp&here", u"Sphere"},
+        {&BitBtn9, "BitBtn9", 56, u"C&one", u"Cone"},
+        {&BitBtn12, "BitBtn12", 66, u"Par&allel.", u"Parallelepiped"},
+        {&BitBtn11, "BitBtn11", 66, u"Pyrami&d", u"Pyramid"},
+        {&bsSkinSpeedButton1, "bsSkinSpeedButton1", 62, u"Cu&boid", u"Cuboid"},
+        {&BitBtn10, "BitBtn10", 66, u"&Triangle", u"Triangle"},
+        {&BitBtn3, "BitBtn3", 56, u"Te&xt", u"Text"},
+    };
+    int x = 4;
+    for (const Row& r : upper) {
+        *r.button = ToolButton(Panel1, r.name, x, r.width, QString::fromUtf16(r.caption), QString::fromUtf16(r.hint));
+        (*r.button)->OnClick = [this](QObject* s) { ObjectButtonClick(s); };
+        x += r.width + 4;
+    }
+    const Row lower[] = {
+        {&SpeedButton1, "SpeedButton1", 36, u"Open", u"Load object file"},
+        {&SpeedButton2, "SpeedButton2", 36, u"Save", u"Save object file"},
+        {&Btn_Analyse, "Btn_Analyse", 62, u"A&nalysis", u"Object analysis"},
+        {&Btn_Loeschen, "Btn_Loeschen", 56, u"Dele&te", u"Delete object"},
+        {&Btn_Aendern, "Btn_Aendern", 66, u"&Character", u"Character of objects"},
+        {&Btn_Op, "Btn_Op", 66, u"&Operation", u"Operations"},
+        {&SpeedButton3, "SpeedButton3", 40, u"Block", u"Load block"},
+        {&SpeedButton4, "SpeedButton4", 52, u"To block", u"Save objects as block"},
+        {&Btn_Blockloesen, "Btn_Blockloesen", 76, u"Extrac&t block", u"Extract block"},
+        {&Btn_BlockLoeschen, "Btn_BlockLoeschen", 72, u"Delete bloc&k", u"Delete block"},
+        {&Btn_BlockOP, "Btn_BlockOP", 88, u"&Block operation", u"Operations with blocks"},
+        {&BitBtn13, "BitBtn13", 50, u"&Tools", u"Hide tools"},
+        {&Sp_Btn_Hilfe, "Sp_Btn_Hilfe", 30, u"?", u"Help"},
+    };
+    x = 4;
+    for (const Row& r : lower) {
+        *r.button = ToolButton(Panel2, r.name, x, r.width, QString::fromUtf16(r.caption), QString::fromUtf16(r.hint));
+        x += r.width + 4;
+    }
+    for (SpeedButton* b : {SpeedButton2, Btn_Analyse, Btn_Loeschen, Btn_Aendern, Btn_Op, SpeedButton4,
+                           Btn_Blockloesen, Btn_BlockLoeschen, Btn_BlockOP})
+        b->SetEnabled(false);
+    // The line dialog is not built yet.
+    BitBtn1->SetEnabled(false);
+
+    OpenDialog1 = new OpenDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->Title = QStringLiteral("Open 3D selfbuild file");
+    OpenDialog1->Filter = QStringLiteral("3D selfbuild file *.ddo|*.ddo");
+    SaveDialog1 = new SaveDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->Title = QStringLiteral("Save 3D selfbuild file");
+    SaveDialog1->Filter = QStringLiteral("3D selfbuild file *.ddo|*.ddo");
+    SaveDialog1->FileName = QStringLiteral("*.ddo");
+    OpenDialog2 = new OpenDialog(this);
+    OpenDialog2->setObjectName(QStringLiteral("OpenDialog2"));
+    OpenDialog2->Title = QStringLiteral("Open block file");
+    OpenDialog2->Filter = QStringLiteral("3D block files *.blo|*.blo");
+    SaveDialog2 = new SaveDialog(this);
+    SaveDialog2->setObjectName(QStringLiteral("SaveDialog2"));
+    SaveDialog2->Title = QStringLiteral("Save block file");
+    SaveDialog2->Filter = QStringLiteral("3D block files *.blo|*.blo");
+    SaveDialog2->FileName = QStringLiteral("*.blo");
+
+    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
+    Btn_Aendern->OnClick = [this](QObject* s) { Btn_AendernClick(s); };
+    Btn_Op->OnClick = [this](QObject* s) { Btn_OpClick(s); };
+    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+    SpeedButton3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
+    SpeedButton4->OnClick = [this](QObject* s) { SpeedButton4Click(s); };
+    BitBtn13->OnClick = [this](QObject* s) { BitBtn13Click(s); };
+    Sp_Btn_Hilfe->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
+}
+
+void TForm186::FormCreate() {
+    LayoutTopicForm(this, 0, 0, 0, {});
+    if (ToolsFromGraph3D) Aktivieren();
+    HelpContext = kHelpContext;
+    ObjectFileName3D.clear();
+    ObjectListChangeMode3D = 0;
+    if (Form42) {
+        Form42->Btn_Tool->hide();
+        Form42->SetHeight(kPanel3DHeightWithTools);
+    }
+    if (Form41) SetBounds(Form41->Left(), Form41->Top(), Form41->Width(), Height());
+    ToolsFromGraph3D = 0;
+}
+
+void TForm186::Aktivieren() {
+    const ObjectCounts3D counts = CountObjects3D();
+    for (SpeedButton* b : {Btn_Aendern, Btn_Loeschen, Btn_Analyse, Btn_Op, Btn_Blockloesen, Btn_BlockLoeschen,
+                           Btn_BlockOP})
+        b->SetEnabled(false);
+    // The analysis window and the block commands are not built: they stay disabled.
+    if (counts.Free > 0) {
+        Btn_Aendern->SetEnabled(true);
+        Btn_Loeschen->SetEnabled(true);
+        Btn_Op->SetEnabled(true);
+    }
+}
+
+void TForm186::ObjectButtonClick(QObject* Sender) {
+    if (DialogOffen()) return;
+    if (Sender == BitBtn5) OpenDialog3D(Form193);
+    else if (Sender == BitBtn7) {
+        EditMode3D = 0;
+        OpenDialog3D(Form195);
+    } else if (Sender == BitBtn6) OpenDialog3D(Form196);
+    else if (Sender == BitBtn2) OpenDialog3D(Form190);
+    else if (Sender == BitBtn4) OpenDialog3D(Form192);
+    else if (Sender == BitBtn9) OpenDialog3D(Form197);
+    else if (Sender == BitBtn12) OpenDialog3D(Form187);
+    else if (Sender == BitBtn11) OpenDialog3D(Form199);
+    else if (Sender == bsSkinSpeedButton1) OpenDialog3D(Form198);
+    else if (Sender == BitBtn10) OpenDialog3D(Form194);
+    else if (Sender == BitBtn3) OpenDialog3D(Form200);
+}
+
+void TForm186::Btn_LoeschenClick(QObject* Sender) {
+    (void)Sender;
+    if (DialogOffen()) return;
+    ObjectListChangeMode3D = 0;
+    CreateFormIfNeeded(Form191);
+    ShowFormModal(Form191, 0);
+}
+
+void TForm186::Btn_AendernClick(QObject* Sender) {
+    (void)Sender;
+    if (DialogOffen()) return;
+    ObjectListChangeMode3D = 1;
+    CreateFormIfNeeded(Form191);
+    ShowFormModal(Form191, 0);
+}
+
+void TForm186::Btn_OpClick(QObject* Sender) {
+    (void)Sender;
+    if (DialogOffen()) return;
+    CreateFormIfNeeded(Form211);
+    ShowFormModal(Form211, 0);
+}
+
+void TForm186::SpeedButton1Click(QObject* Sender) {
+    (void)Sender;
+    OpenDialog1->InitialDir = Graph3DFolder();
+    if (!OpenDialog1->Execute()) return;
+    if (!ObjectNames3D.isEmpty() &&
+        AskCatalogueMessage(kMsgLoadReplaces, {}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
+        return;
+    const QString path = OpenDialog1->FileName;
+    if (!QFileInfo::exists(path)) {
+        ShowCatalogueMessage(kMsgNoFile, {}, MsgDlgType::Error);
+        return;
+    }
+    if (ObjekteLaden(path)) {
+        ObjectFileName3D = QLatin1Char('[') + QFileInfo(path).fileName() + QLatin1Char(']');
+        Aktivieren();
+        RebuildAndRedrawObjects3D();
+    } else {
+        // A damaged file is refused; the construction stays as it was.
+        ShowCatalogueMessage(kMsgFileError,
+                             {QStringLiteral(" Load "), QLatin1Char(' ') + path + QLatin1Char(' '),
+                              QStringLiteral(" loaded ")},
+                             MsgDlgType::Error);
+    }
+}
+
+void TForm186::SpeedButton2Click(QObject* Sender) {
+    (void)Sender;
+    SaveDialog1->Title = QStringLiteral("Save 3D-Object file");
+    SaveDialog1->InitialDir = Graph3DFolder();
+    if (!SaveDialog1->Execute()) return;
+    const QString path = SaveDialog1->FileName;
+    if (QFileInfo::exists(path) &&
+        AskCatalogueMessage(kMsgOverwrite, {path}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
+        return;
+    if (ObjekteSpeichern(path)) {
+        ObjectFileName3D = QLatin1Char('[') + QFileInfo(path).fileName() + QLatin1Char(']');
+        SetObjectsSceneCaption();
+    } else {
+        ShowCatalogueMessage(kMsgFileError,
+                             {QStringLiteral(" Save "), QLatin1Char(' ') + path + QLatin1Char(' '),
+                              QStringLiteral(" saved ")},
+                             MsgDlgType::Error);
+    }
+}
+
+void TForm186::SpeedButton4Click(QObject* Sender) {
+    (void)Sender;
+    SaveDialog2->Title = QStringLiteral("Save 3D-Object block file");
+    SaveDialog2->InitialDir = Graph3DFolder();
+    if (SaveDialog2->Execute()) {
+        const QString path = SaveDialog2->FileName;
+        if (!QFileInfo::exists(path) ||
+            AskCatalogueMessage(kMsgOverwrite, {path}, MsgDlgType::Warning, mbYes | mbNo) == mrYes) {
+            const bool saved = BlockSpeichern(path);
+            SpeedButton2->SetEnabled(false);
+            if (!saved)
+                ShowCatalogueMessage(kMsgFileError,
+                                     {QStringLiteral(" Save "), QLatin1Char(' ') + path + QLatin1Char(' '),
+                                      QStringLiteral(" saved ")},
+                                     MsgDlgType::Error);
+        }
+    }
+    Aktivieren();
+}
+
+void TForm186::SpeedButton3Click(QObject* Sender) {
+    (void)Sender;
+    OpenDialog2->InitialDir = Graph3DFolder();
+    if (OpenDialog2->Execute()) {
+        const QString path = OpenDialog2->FileName;
+        const QString blockName = BlockNameOfFile(path);
+        if (BlockPresent3D(blockName)) {
+            ShowCatalogueMessage(kMsgBlockPresent, {QLatin1Char('[') + blockName + QLatin1Char(']')},
+                                 MsgDlgType::Information);
+            return;
+        }
+        if (!QFileInfo::exists(path)) {
+            ShowCatalogueMessage(kMsgNoFile, {}, MsgDlgType::Error);
+            return;
+        }
+        if (BlockLaden(path)) {
+            RebuildAndRedrawObjects3D();
+        } else {
+            ShowCatalogueMessage(kMsgFileError,
+                                 {QStringLiteral(" Load "), QLatin1Char(' ') + path + QLatin1Char(' '),
+                                  QStringLiteral(" loaded ")},
+                                 MsgDlgType::Error);
+        }
+        // The block commands (extract, delete, block operations) are not built yet.
+    }
+    SpeedButton4->SetEnabled(true);
+}
+
+void TForm186::BitBtn13Click(QObject* Sender) {
+    (void)Sender;
+    if (DialogOffen()) return;
+    Close();
+}
+
+void TForm186::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void TForm186::FormClose(CloseAction& action) {
+    if (!ReleasedBy3DWindow) {
+        SelfbuildExample3D = 0;
+        if (Form42) {
+            Form42->Btn_Tool->show();
+            Form42->SetHeight(kPanel3DHeight);
+        }
+    }
+    action = CloseAction::Free;
+}
+
+void SetObjectsSceneCaption() {
+    if (Form41) Form41->SetCaption(ObjectsSceneCaption());
+}
+
+}  // namespace kv

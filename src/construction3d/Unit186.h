@@ -1,0 +1,56 @@
+// "Tools": the command bar of the spatial construction beside the 3D window.
+// Its upper row opens the object dialogs, its lower row holds the commands on
+// existing objects, on blocks and on files, and hides the window.
+#pragma once
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+class OpenDialog;
+class Panel;
+class SaveDialog;
+class SpeedButton;
+
+class TForm186 : public Form {
+public:
+    explicit TForm186(QWidget* parent = nullptr);
+
+    Panel *Panel1 = nullptr, *Panel2 = nullptr;
+    SpeedButton *BitBtn5 = nullptr, *BitBtn1 = nullptr, *BitBtn7 = nullptr, *BitBtn6 = nullptr, *BitBtn2 = nullptr,
+                *BitBtn4 = nullptr, *BitBtn9 = nullptr, *BitBtn12 = nullptr, *BitBtn11 = nullptr,
+                *bsSkinSpeedButton1 = nullptr, *BitBtn10 = nullptr, *BitBtn3 = nullptr;
+    SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *Btn_Analyse = nullptr, *Btn_Loeschen = nullptr,
+                *Btn_Aendern = nullptr, *Btn_Op = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+                *Btn_Blockloesen = nullptr, *Btn_BlockLoeschen = nullptr, *Btn_BlockOP = nullptr,
+                *BitBtn13 = nullptr, *Sp_Btn_Hilfe = nullptr;
+    OpenDialog *OpenDialog1 = nullptr, *OpenDialog2 = nullptr;
+    SaveDialog *SaveDialog1 = nullptr, *SaveDialog2 = nullptr;
+
+    // Enables the object and block commands from the objects present.
+    void Aktivieren();
+
+    void ObjectButtonClick(QObject* Sender);
+    void Btn_LoeschenClick(QObject* Sender);
+    void Btn_AendernClick(QObject* Sender);
+    void Btn_OpClick(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);   // load object file
+    void SpeedButton2Click(QObject* Sender);   // save object file
+    void SpeedButton3Click(QObject* Sender);   // load block
+    void SpeedButton4Click(QObject* Sender);   // save objects as block
+    void BitBtn13Click(QObject* Sender);       // hide the tools
+
+    // Closed by the 3D window: released without the closing steps.
+    bool ReleasedBy3DWindow = false;
+
+protected:
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+};
+
+inline constinit TForm186* Form186 = nullptr;
+
+// The caption of the 3D picture window for the objects scene.
+void SetObjectsSceneCaption();
+
+}  // namespace kv

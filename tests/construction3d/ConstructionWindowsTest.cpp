@@ -1,0 +1,391 @@
+// The spatial construction as a user meets it: the 3D window opened from the
+// main menu with its tools window, objects of every kind entered in their
+// dialogs, listed, deleted, changed, transformed, saved and loaded.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+#include <functional>
+
+#include "../app/MainWindowFixture.h"
+#include "construction3d/ObjectDialogs3D.h"
+#include "construction3d/ObjectStore.h"
+#include "construction3d/ObjectWindows3D.h"
+#include "construction3d/TransformDialogs3D.h"
+#include "construction3d/Unit186.h"
+#include "construction3d/Unit191.h"
+#include "construction3d/Unit211.h"
+#include "platform/ui/Controls.h"
+#include "support/DialogScript.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
+    return done();
+}
+
+// Fills the named edits of an open dialog and presses OK.
+void Enter(Form& dialog, std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, text] : values) test::SetText(dialog, name, QString::fromLatin1(text));
+    test::Click(dialog, "Btn_Ok");
+    test::ProcessDeferredDeletes();
+}
+
+class ConstructionWindows : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    // Opens the construction from the menu and runs `work` in it.
+    void Run(const std::function<void(TForm42&)>& work) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+            work(static_cast<TForm42&>(form));
+            static_cast<TForm42&>(form).BitBtn14Click(nullptr);
+        });
+        test::Trigger(*Form106, "M_3DKonstruktion");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(Form186, nullptr);
+        EXPECT_TRUE(ObjectNames3D.isEmpty());
+    }
+    // Presses a button of the tools window.
+    static void Tool(const char* button) { test::Click(*Form186, button); }
+};
+
+TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
+    Run([](TForm42& panel) {
+        EXPECT_EQ(SceneKind, 305);
+        ASSERT_NE(Form186, nullptr);
+        EXPECT_FALSE(Form186->Btn_Op->isEnabled());
+        EXPECT_FALSE(Form186->BitBtn1->isEnabled());   // the line dialog is not built
+        EXPECT_TRUE(panel.Btn_Tool->isHidden());
+
+        // One dialog at a time, one instance each, modeless.
+        Tool("BitBtn4");
+        ASSERT_NE(Form192, nullptr);
+        TForm192* sphere = Form192;
+        EXPECT_FALSE(sphere->Modal());
+        Tool("BitBtn4");
+        Tool("BitBtn2");
+        EXPECT_EQ(Form192, sphere);
+        EXPECT_EQ(Form190, nullptr);
+        {
+            test::MessageBoxScript boxes;
+            Enter(*Form192, {{"Ed_Radius", "0"}});
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 189);
+            EXPECT_NE(Form192, nullptr);
+        }
+        Enter(*Form192, {{"Ed_x", "1"}, {"Ed_Radius", "1.5"}});
+        EXPECT_EQ(Form192, nullptr);
+        EXPECT_EQ(ObjectNames3D, QStringList{QStringLiteral("KUG-0")});
+        EXPECT_EQ(Objects3DKUG[0].Radius, 1.5);
+        EXPECT_EQ(SolidsSceneSegments.size(), 313u);
+        EXPECT_TRUE(Form186->Btn_Op->isEnabled());
+
+        Tool("BitBtn5");
+        Enter(*Form193, {{"Ed_x", "-2"}, {"Ed_y", "2"}, {"Ed_z", "2"}});
+        Tool("BitBtn3");
+        test::SetText(*Form200, "Ed_Text", QStringLiteral("Apex"));
+        Enter(*Form200, {{"Ed_z", "3"}});
+        Tool("BitBtn10");
+        Enter(*Form194, {{"Ed_AX", "2"}, {"Ed_BY", "2"}, {"Ed_CZ", "2"}});
+        Tool("BitBtn11");
+        Enter(*Form199, {{"Ed_x", "-2"}, {"Ed_a", "1"}, {"Ed_b", "1"}, {"Ed_Hoehe", "2"}});
+        Tool("bsSkinSpeedButton1");
+        Enter(*Form198, {{"Ed_y", "-2"}, {"Ed_Deltax", "1"}, {"Ed_Deltay", "1"}, {"Ed_Deltaz", "1"}});
+        Tool("BitBtn12");
+        Enter(*Form187, {{"Ed_z", "-2"}, {"Ed_A", "2"}, {"Ed_B", "1"}, {"Ed_Alpha", "30"}});
+        Tool("BitBtn2");
+        {
+            test::MessageBoxScript boxes;
+            Enter(*Form190, {{"Ed_A", "1"}, {"Ed_B", "2"}, {"Ed_Gamma", "361"}});
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 190);
+        }
+        test::Snapshot(*Form190, QStringLiteral("ellipse-dialog"));
+        Enter(*Form190, {{"Ed_Gamma", "90"}, {"Ed_y", "2"}});
+        Tool("BitBtn6");
+        Enter(*Form196, {{"Ed_Radius", "1"}, {"Ed_Beta", "90"}, {"Ed_z", "1"}});
+        Tool("BitBtn7");
+        ASSERT_NE(Form195, nullptr);
+        EXPECT_EQ(CylinderDialogHollow3D, 1);
+        test::Click(*Form195, "Chb_Hohl");   // a plain cylinder
+        test::Snapshot(*Form195, QStringLiteral("cylinder-dialog"));
+        Enter(*Form195, {{"Ed_x", "2"}, {"Ed_y", "2"}, {"Ed_Radius", "0.5"}, {"Ed_Hoehe", "1"}});
+        Tool("BitBtn7");
+        Enter(*Form195, {{"Ed_x", "2"}, {"Ed_y", "-2"}, {"Ed_Radius", "0.5"}, {"Ed_Hoehe", "1"}});
+        Tool("BitBtn9");
+        Enter(*Form197, {{"Ed_y", "2"}, {"Ed_z", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
+        EXPECT_EQ(ObjectNames3D,
+                  (QStringList{"KUG-0", "PKT-0", "TXT-1", "DRE-0", "PYR-0", "QUA-0", "VIE-0", "ELL-0", "KRE-0",
+                               "ZYL-0", "HOH-0", "KEG-0"}));
+        EXPECT_EQ(RecordTextValue(Objects3DPKT[1].Text), QStringLiteral("Apex"));
+        EXPECT_EQ(Objects3DVIE[0].Alpha, 30);
+        EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D - Objects in space")));
+        // Seven further kinds: a line from a scene the store already has.
+        const std::int32_t line = CreateObject3D(QStringLiteral("STR"));
+        Objects3DSTR[static_cast<std::size_t>(line)].AX = -3;
+        Objects3DSTR[static_cast<std::size_t>(line)].BX = 3;
+        Objects3DSTR[static_cast<std::size_t>(line)].Color = 0x0000FF;
+        panel.Button1Click(panel.Button1);
+        test::Snapshot(*Form41, QStringLiteral("every-kind"));
+        test::Snapshot(*Form186, QStringLiteral("tools"));
+    });
+}
+
+TEST_F(ConstructionWindows, ObjectsAreDeletedAndChangedThroughTheList) {
+    Run([](TForm42&) {
+        for (int i = 0; i < 3; ++i) {
+            Tool("BitBtn4");
+            Enter(*Form192, {{"Ed_Radius", QByteArray::number(i + 1).constData()}});
+        }
+        Tool("Btn_Loeschen");
+        ASSERT_NE(Form191, nullptr);
+        EXPECT_EQ(Form191->ChLb_Objekte->Items().Count(), 3);
+        Tool("BitBtn4");
+        EXPECT_EQ(Form192, nullptr);   // no object dialog while the list is open
+        test::Snapshot(*Form191, QStringLiteral("delete-list"));
+        {
+            test::MessageBoxScript boxes;
+            test::Click(*Form191, "Btn_Loeschen");
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 180);
+        }
+        Form191->ChLb_Objekte->SetChecked(1, true);
+        test::Click(*Form191, "Btn_Loeschen");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form191, nullptr);
+        EXPECT_EQ(ObjectNames3D, (QStringList{"KUG-0", "KUG-1"}));
+        EXPECT_EQ(Objects3DKUG[1].Radius, 3);
+
+        // Change KUG-1 in its dialog, modally, in place.
+        Tool("Btn_Aendern");
+        ASSERT_NE(Form191, nullptr);
+        EXPECT_EQ(Form191->Caption(), QStringLiteral("Changing properties of objects"));
+        Form191->Lb_Objekte->SetItemIndex(1);
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form192"), [](Form& form) {
+            EXPECT_EQ(test::Caption(form, "Lbl_Nr"), QStringLiteral("SPH-1"));
+            EXPECT_EQ(test::Caption(form, "Lbl_Anz"), QStringLiteral("2"));
+            Enter(form, {{"Ed_Radius", "5"}});
+        });
+        test::Click(*Form191, "Btn_Eigenschaft");
+        EXPECT_EQ(Objects3DKUG[1].Radius, 5);
+        EXPECT_EQ(LastIndex3DKUG, 1);
+        EXPECT_EQ(EditMode3D, 0);
+        EXPECT_EQ(ObjectNames3D.size(), 2);
+        test::Click(*Form191, "Btn_Abbruch");
+        test::ProcessDeferredDeletes();
+
+        Tool("Btn_Loeschen");
+        test::MessageBoxScript boxes;
+        boxes.Answer(mrYes);
+        test::Click(*Form191, "Btn_AlleLoeschen");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(boxes.Shown().at(0).CatalogueIndex, 200);
+        EXPECT_TRUE(ObjectNames3D.isEmpty());
+        EXPECT_TRUE(SolidsSceneSegments.empty());
+        EXPECT_FALSE(Form186->Btn_Loeschen->isEnabled());
+    });
+}
+
+TEST_F(ConstructionWindows, OperationsTransformAndCancelRestores) {
+    Run([](TForm42& panel) {
+        Tool("BitBtn4");
+        Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "3"}, {"Ed_Radius", "1"}});
+        Tool("BitBtn6");
+        Enter(*Form196, {{"Ed_Radius", "1"}});
+        Tool("Btn_Op");
+        ASSERT_NE(Form211, nullptr);
+        EXPECT_FALSE(Form211->Modal());
+        test::Snapshot(*Form211, QStringLiteral("operations"));
+        {
+            test::MessageBoxScript boxes;
+            test::Click(*Form211, "Btn_Verschieb");
+            EXPECT_EQ(boxes.Shown().at(0).CatalogueIndex, 179);
+        }
+        test::Click(*Form211, "BitBtn1");   // all objects: a circle allows translation and stretching only
+        EXPECT_TRUE(Form211->Btn_Streck->isEnabled());
+        EXPECT_FALSE(Form211->Btn_Drehung->isEnabled());
+
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form212"), [](Form& form) {
+            test::MessageBoxScript boxes;
+            test::Click(form, "Btn_Ok");   // the zero vector
+            EXPECT_EQ(boxes.Shown().at(0).CatalogueIndex, 176);
+            Enter(form, {{"Ed_A", "-4"}});
+        });
+        test::Click(*Form211, "Btn_Verschieb");
+        EXPECT_EQ(ObjectNames3D, (QStringList{"KUG-0", "KRE-0", "KUG-1", "KRE-1"}));
+        EXPECT_EQ(Objects3DKUG[1].X, -3);
+        EXPECT_EQ(Form211->ChLb_Objekte->Items().Count(), 4);
+        test::Click(*Form211, "Btn_Abbruch");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(ObjectNames3D, (QStringList{"KUG-0", "KRE-0"}));
+        EXPECT_EQ(LastIndex3DKUG, 0);
+
+        // A sphere alone may be rotated; OK keeps it and redraws.
+        Tool("Btn_Op");
+        Form211->ChLb_Objekte->SetChecked(0, true);
+        Form211->ChLb_ObjekteClickCheck(nullptr);
+        EXPECT_TRUE(Form211->Btn_Drehung->isEnabled());
+        modal.Expect(QStringLiteral("Form213"), [](Form& form) {
+            test::Click(form, "Chb_Objekt_Neu");   // change the sphere itself
+            Enter(form, {{"Ed_Alpha", "90"}});
+        });
+        test::Click(*Form211, "Btn_Drehung");
+        test::Click(*Form211, "Btn_Ok");
+        test::ProcessDeferredDeletes();
+        EXPECT_NEAR(Objects3DKUG[0].X, -2, 1e-9);
+        EXPECT_NEAR(Objects3DKUG[0].Y, 1, 1e-9);
+        EXPECT_EQ(ObjectNames3D.size(), 2);
+        panel.Button1Click(panel.Button1);
+        test::Snapshot(*Form41, QStringLiteral("after-rotation"));
+    });
+}
+
+TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
+    Run([](TForm42&) {
+        Tool("BitBtn9");
+        Enter(*Form197, {{"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
+        const QString path = QDir::currentPath() + QStringLiteral("/cone.ddo");
+        {
+            test::DialogScript dialogs;
+            dialogs.Save(path);
+            Tool("SpeedButton2");
+            EXPECT_EQ(dialogs.ShownDialogs().at(0).Title, QStringLiteral("Save 3D-Object file"));
+        }
+        EXPECT_EQ(ObjectFileName3D, QStringLiteral("[cone.ddo]"));
+        EXPECT_TRUE(Form41->Caption().contains(QStringLiteral("[cone.ddo]")));
+        Tool("BitBtn5");
+        Enter(*Form193, {});
+        {
+            test::DialogScript dialogs;
+            dialogs.Open(path);
+            test::MessageBoxScript boxes;
+            boxes.Answer(mrYes);
+            Tool("SpeedButton1");
+            EXPECT_EQ(boxes.Shown().at(0).CatalogueIndex, 188);
+        }
+        EXPECT_EQ(ObjectNames3D, QStringList{QStringLiteral("KEG-0")});
+        EXPECT_EQ(LastIndex3DPKT, -1);
+        // A damaged file is refused with its message; the construction stays.
+        QFile bad(QDir::currentPath() + QStringLiteral("/bad.ddo"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("\x01\x00\x00\x00", 4);
+        bad.close();
+        {
+            test::DialogScript dialogs;
+            dialogs.Open(bad.fileName());
+            test::MessageBoxScript boxes;
+            boxes.Answer(mrYes);
+            Tool("SpeedButton1");
+            ASSERT_EQ(boxes.Shown().size(), 2u);
+            EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 187);
+        }
+        EXPECT_EQ(ObjectNames3D, QStringList{QStringLiteral("KEG-0")});
+
+        // "&Tools" hides the window; "Show tools" brings it back with the
+        // commands the objects present allow.
+        Tool("BitBtn13");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form186, nullptr);
+        EXPECT_FALSE(Form42->Btn_Tool->isHidden());
+        test::Click(*Form42, "Btn_Tool");
+        ASSERT_NE(Form186, nullptr);
+        EXPECT_TRUE(Form186->Btn_Loeschen->isEnabled());
+        EXPECT_TRUE(Form42->Btn_Tool->isHidden());
+    });
+}
+
+// One transformation after the other on a small scene, each through the
+// operations window and its dialog, each followed by the redraw (the
+// screenshots are for people to look at).
+TEST_F(ConstructionWindows, EachTransformationIsShown) {
+    Run([](TForm42& panel) {
+        Tool("BitBtn4");
+        Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "1"}, {"Ed_Radius", "1"}});
+        Tool("BitBtn10");
+        Enter(*Form194, {{"Ed_AX", "2"}, {"Ed_BY", "2"}, {"Ed_CZ", "2"}});
+        Tool("BitBtn5");
+        Enter(*Form193, {{"Ed_z", "2"}});
+        Tool("BitBtn9");
+        Enter(*Form197, {{"Ed_y", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
+        panel.Button1Click(panel.Button1);
+        test::Snapshot(*Form41, QStringLiteral("0-before"));
+
+        struct Step {
+            const char* button;
+            const char* form;
+            std::vector<std::pair<const char*, const char*>> inputs;
+            int objects;      // how many of the listed objects are checked (from the top)
+            const char* shot;
+        };
+        const Step steps[] = {
+            {"Btn_Verschieb", "Form212", {{"Ed_A", "-3"}, {"Ed_C", "1"}}, 4, "1-translation"},
+            {"Btn_Drehung", "Form213", {{"Ed_Alpha", "90"}, {"Ed_Beta", "30"}}, 3, "2-rotation"},
+            {"Btn_PunktSpiegel", "Form214", {{"Ed_A", "0.5"}, {"Ed_B", "0.5"}}, 3, "3-point-reflection"},
+            {"Btn_Streck", "Form215", {{"Ed_D", "1.5"}}, 4, "4-stretching"},
+            {"Btn_DrehStreck", "Form216", {{"Ed_Alpha", "45"}, {"Ed_D", "-1"}}, 3, "5-similarity"},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.form);
+            const qsizetype before = ObjectNames3D.size();
+            Tool("Btn_Op");
+            ASSERT_NE(Form211, nullptr);
+            for (int i = 0; i < step.objects; ++i) Form211->ChLb_Objekte->SetChecked(i, true);
+            Form211->ChLb_ObjekteClickCheck(nullptr);
+            test::ModalScript modal;
+            modal.Expect(QString::fromLatin1(step.form), [&](Form& form) {
+                for (const auto& [name, text] : step.inputs) test::SetText(form, name, QString::fromLatin1(text));
+                test::Snapshot(form, QString::fromLatin1(step.form));
+                test::Click(form, "Btn_Ok");
+            });
+            test::Click(*Form211, step.button);
+            test::Click(*Form211, "Btn_Ok");
+            test::ProcessDeferredDeletes();
+            EXPECT_EQ(Form211, nullptr);
+            EXPECT_EQ(ObjectNames3D.size(), before + step.objects);   // copies beside the origins
+            test::Snapshot(*Form41, QString::fromLatin1(step.shot));
+        }
+        // The copy of the sphere moved by (-3, 0, 1).
+        EXPECT_EQ(Objects3DKUG[1].X, -2);
+        EXPECT_EQ(Objects3DKUG[1].Z, 1);
+    });
+}
+
+// The line-style list: item, pen style and width in both directions.
+TEST(PenStyleList, ItemsAndPensCorrespond) {
+    struct Case {
+        int item;
+        std::uint8_t style, width;
+    };
+    constexpr Case kCases[] = {{0, 0, 1}, {1, 1, 1}, {2, 3, 1}, {3, 2, 1}, {4, 0, 2}};
+    for (const Case& c : kCases) {
+        std::uint8_t style = 9, width = 9;
+        PenOfItem(c.item, style, width);
+        EXPECT_EQ(style, c.style) << c.item;
+        EXPECT_EQ(width, c.width) << c.item;
+        EXPECT_EQ(PenStyleItem(c.style, c.width), c.item);
+    }
+    EXPECT_EQ(PenStyleItem(0, 3), 4);   // any other width of a solid pen is the thick line
+    EXPECT_EQ(PenStyleItem(7, 1), 0);   // an unknown style shows the first item
+}
+
+}  // namespace
+}  // namespace kv
