@@ -9,6 +9,8 @@
 #include "topics/geometry/Unit70.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/solids/Unit120.h"
+#include "topics/solids/Unit77.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
@@ -34,8 +36,10 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {1, &OpenTopic<TForm1, Form1>},
     {12, &OpenTopic<TForm12, Form12>},
     {70, &OpenTopic<TForm70, Form70>},
+    {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
     {110, &OpenTopic<TForm110, Form110>},
+    {120, &OpenTopic<TForm120, Form120>},
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},

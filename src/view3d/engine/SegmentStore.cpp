@@ -5,6 +5,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 #include "view3d/engine/SceneArrays.h"
+#include "view3d/engine/SolidSceneArrays.h"
 
 namespace kv {
 
@@ -114,6 +115,7 @@ void EmptySceneArrays() {
     }
     AxesSegments.fill(TSegment3D{});
     PlaneVectorSegments.fill(TSegment3D{});
+    EmptySolidSceneArrays();
 }
 
 }  // namespace kv

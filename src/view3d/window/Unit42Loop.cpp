@@ -9,6 +9,7 @@
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
+#include "view3d/window/SolidTopicScenes.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
 #include "view3d/window/Window3DState.h"
@@ -44,6 +45,7 @@ SegmentSpan SurfaceArrayOfGrid() {
 
 std::vector<SegmentSpan> SceneArraysOfKind() {
     std::vector<SegmentSpan> arrays;
+    if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
     if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);

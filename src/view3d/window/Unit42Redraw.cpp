@@ -17,6 +17,7 @@
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
+#include "view3d/window/SolidTopicScenes.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
@@ -106,6 +107,7 @@ void DrawLineFrame(Bitmap& picture) {
 
 // The scene of the kinds built so far, in the order of their renderers.
 void DrawKindScene(Bitmap& picture) {
+    if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
     if (SceneKind != 101) return;
     switch (SurfaceGrid) {
     case 1:
@@ -129,6 +131,7 @@ void TForm42::BuildScene() {
     BuildFrameBox(picture);
     if (SceneKind == 100) BuildIntegralAxes(picture);
     else BuildCoordinateAxes(picture);
+    if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
     if (SceneKind != 101 || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);
     ExplicitSurfaceOutcome first;
