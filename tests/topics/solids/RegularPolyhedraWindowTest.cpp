@@ -185,6 +185,25 @@ TEST_F(RegularPolyhedraWindow, SeveralSolidsAsEdges) {
         });
 }
 
+TEST_F(RegularPolyhedraWindow, SimulationStartsRotatingAndResetsItsSwitches) {
+    Open(
+        [](TForm77& w) {
+            test::Trigger(w, "GraphAutosimulation1");
+            EXPECT_EQ(Graph3DStartSimulation, 0);
+            EXPECT_EQ(Graph3DKeepLayout, 0);
+        },
+        [](TForm42&) {
+            EXPECT_EQ(Graph3DStartSimulation, 1);
+            EXPECT_EQ(Graph3DShowCoordAxes, 1);
+            EXPECT_EQ(Graph3DFrameStyle, 3);
+            // the multiple representation: octahedron, icosahedron, dodecahedron as edges
+            EXPECT_FALSE(Form77->Chb_Fuellen->Checked());
+            EXPECT_TRUE(Form77->Chb_2->Checked() && Form77->Chb_4->Checked() && Form77->Chb_5->Checked());
+            const double before = RegularSolidSegments[3][0].X1;
+            EXPECT_TRUE(WaitFor([before] { return RegularSolidSegments[3][0].X1 != before; }));
+        });
+}
+
 TEST_F(RegularPolyhedraWindow, LayoutItemShowsTheDodecahedronAndResetsItself) {
     Open(
         [](TForm77& w) {
