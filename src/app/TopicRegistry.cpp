@@ -7,8 +7,15 @@
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/Unit46.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/planes/Unit47.h"
+#include "topics/planes/Unit48.h"
+#include "topics/planes/Unit53.h"
+#include "topics/planes/Unit56.h"
+#include "topics/planes/Unit64.h"
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
 #include "topics/trainers/Unit340.h"
@@ -35,6 +42,13 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
     {12, &OpenTopic<TForm12, Form12>},
+    {44, &OpenTopic<TForm44, Form44>},
+    {46, &OpenTopic<TForm46, Form46>},
+    {47, &OpenTopic<TForm47, Form47>},
+    {48, &OpenTopic<TForm48, Form48>},
+    {53, &OpenTopic<TForm53, Form53>},
+    {56, &OpenTopic<TForm56, Form56>},
+    {64, &OpenTopic<TForm64, Form64>},
     {70, &OpenTopic<TForm70, Form70>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},

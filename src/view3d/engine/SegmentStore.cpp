@@ -4,6 +4,7 @@
 
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
+#include "view3d/builders/LineScene.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SolidSceneArrays.h"
 
@@ -110,11 +111,12 @@ void LineToClamped(Canvas& Canvas, long double X, long double Y) { Canvas.LineTo
 void EmptySceneArrays() {
     for (SegmentArray* a : {&FrameBoxSegments, &ScaleFrameSegments, &SurfaceCoarseSegments, &SurfaceMediumSegments,
                             &SurfaceFineSegments, &SecondSurfaceCoarseSegments, &SecondSurfaceMediumSegments,
-                            &SurfaceFrameSegments, &PlanePolygonSegments}) {
+                            &SurfaceFrameSegments, &PlanePolygonSegments, &StraightLineSegments}) {
         a->clear();
     }
     AxesSegments.fill(TSegment3D{});
     PlaneVectorSegments.fill(TSegment3D{});
+    PlanePointSegments.fill(TSegment3D{});
     EmptySolidSceneArrays();
 }
 

@@ -12,6 +12,7 @@
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/PlaneScenes.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/ViewControls.h"
@@ -205,6 +206,7 @@ void TForm42::FormCreate() {
     InitialSceneExtent = SceneExtent;
     // Help by the topic window that is open (the topics built so far).
     if (Form110) HelpContext = 1026;
+    if (const int plane = PlaneTopicHelpContext()) HelpContext = plane;
     if (SceneKind == 114) HelpContext = 30061;
     if (SceneKind == 305) HelpContext = 11000;
     ZoomSteps = 0;
@@ -263,6 +265,22 @@ void TForm42::ApplyLayout() {
         SetClientHeight(350);
         SetUpSurfaceParameterBar();
     }
+    if (OnePlaneTopicOpen()) RangeLayout();
+}
+
+// The range bar of the space-geometry topics in place of the stretch bars.
+void TForm42::RangeLayout() {
+    ScrollBar4->SetTop(ScrollBar1->Top() + 2);
+    ScrollBar4->Show();
+    Label3->SetTop(Label3->Top() + 2);
+    ScrollBar1->Hide();
+    ScrollBar2->Hide();
+    Label4->Hide();
+    Label3->Show();
+    Label3->SetCaption(QStringLiteral("Range:"));
+    ScrollBar4->SetPosition(0);
+    Bevel6->SetHeight(44);
+    SetClientHeight(330);
 }
 
 void TForm42::FormShow() {}
@@ -277,8 +295,9 @@ void TForm42::FormActivate() {
 void TForm42::UpdateGraph3DCaptions() {
     SetCaption(PanelCaption(SceneKind));
     if (!Form41) return;
-    const double range = SceneKind == 5 || SceneKind == 9 || SceneKind == 113 || SceneKind == 114 ? AxisExtent
-                                                                                                   : AxisLabelRange;
+    const bool axisRange = SceneKind == 5 || SceneKind == 9 || SceneKind == 113 || SceneKind == 114 ||
+                           IsPlaneSceneKind(SceneKind);
+    const double range = axisRange ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);
     if (!caption.isEmpty()) Form41->SetCaption(caption);
 }

@@ -104,6 +104,7 @@ private:
     void BindHandlers();
     void ApplyLayout();
     void CoordinatesLayout();
+    void RangeLayout();
     void SetUpSurfaceParameterBar();
     void StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale);
     void ShowSimulationState(bool active);

@@ -1,9 +1,9 @@
 // 3D window: the view buttons and keys, relative rotation, the simulation
 // switch, the stretch bars, and saving or copying the picture.
 #include <QApplication>
-#include <cmath>
 #include <QFile>
 #include <QKeyEvent>
+#include <cmath>
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/TopicFormLayout.h"
@@ -19,6 +19,7 @@
 #include "topics/forms3d/Unit110.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/PlaneScenes.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
@@ -146,7 +147,18 @@ void TForm42::ScrollBar2Change(QObject* Sender) {
 
 void TForm42::ScrollBar4Change(QObject* Sender) {
     (void)Sender;
-    // The range bar belongs to the space-geometry topics, none of which is built yet.
+    // The range grows from the topic's own up to ten times it; the planes of
+    // the open topic are cut anew against the larger cube.
+    const double factor = static_cast<double>(1 + 0.05L * ScrollBar4->Position());
+    SceneExtent = InitialSceneExtent * factor;
+    SceneScaleBase = SceneExtent == 0 ? 2.0 : 2 / SceneExtent;
+    SceneScale = SceneScaleBase;
+    AxisExtent = std::fabs(SceneExtent);
+    AxisLabelRange = std::fabs(SceneExtent);
+    AxisLabelRangeCopy = AxisLabelRange;
+    ReclipOnePlaneTopic();
+    UpdateGraph3DCaptions();
+    Button1Click(Button1);
 }
 
 void TForm42::SetUpSurfaceParameterBar() {

@@ -8,6 +8,7 @@
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Scene3DState.h"
+#include "view3d/window/PlaneScenes.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SolidTopicScenes.h"
 #include "view3d/window/Unit42.h"
@@ -45,6 +46,7 @@ SegmentSpan SurfaceArrayOfGrid() {
 
 std::vector<SegmentSpan> SceneArraysOfKind() {
     std::vector<SegmentSpan> arrays;
+    AddPlaneSceneArrays(arrays);
     if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);

@@ -15,6 +15,7 @@
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/PlaneScenes.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SolidTopicScenes.h"
@@ -107,6 +108,7 @@ void DrawLineFrame(Bitmap& picture) {
 
 // The scene of the kinds built so far, in the order of their renderers.
 void DrawKindScene(Bitmap& picture) {
+    DrawPlaneScene(picture);
     if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
     if (SceneKind != 101) return;
     switch (SurfaceGrid) {
@@ -131,6 +133,7 @@ void TForm42::BuildScene() {
     BuildFrameBox(picture);
     if (SceneKind == 100) BuildIntegralAxes(picture);
     else BuildCoordinateAxes(picture);
+    if (BuildPlaneScene(picture)) return;
     if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
     if (SceneKind != 101 || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);

@@ -19,6 +19,11 @@ struct CaptionRow {
 constexpr CaptionRow kCaptions[] = {
     {5, 5, u"3D-Vector graphics -  Straight line in space   -", nullptr, u"3D-Vector graphics -  Straight line in space "},
     {9, 9, u"3D-Vector graphics -  Straight line in space   -", nullptr, u"3D-Vector graphics -  Straight line in space "},
+    {13, 13, u"3D-Vector graphics -  Plane in space   -", nullptr, u"3D-Vector graphics -  Plane in space  "},
+    {17, 17, u"3D-Vector graphics -  Plane in space   -", nullptr, u"3D-Vector graphics -  Plane in space  "},
+    {21, 21, u"3D-Vector graphics -  Plane in space   -", nullptr, u"3D-Vector graphics -  Plane in space  "},
+    {25, 25, u"3D-Vector graphics -  Plane in space   -", nullptr, u"3D-Vector graphics -  Plane in space  "},
+    {29, 34, u"3D-Vector graphics -  Planes in space   -", nullptr, u"3D-Vector graphics -  Planes in space  "},
     {113, 113, u"3D - Space grid structures -", nullptr, u"3D - Space grid structures"},
     {114, 114, u"3D - Rotation paraboloid -", nullptr, u"3D -  Rotation paraboloid"},
     {110, 110, u"3D-Second-order surfaces   -", nullptr, u"3D-Second-order surfaces  "},

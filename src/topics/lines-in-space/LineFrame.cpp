@@ -1,0 +1,225 @@
+// The line operation windows: their controls, menus, keys and the line test.
+// The relation dialogs, the details sheet and the 3D scene of a line are not
+// part of the program yet; the commands that open them are disabled.
+#include "topics/lines-in-space/LineFrame.h"
+
+#include "app/Unit106.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "core/formula/FormulaState.h"
+#include "graph2d/window/GraphState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/numeric/GeometryRoutines.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+#include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/Unit46.h"
+#include "view3d/window/Graph3DSettings.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
+constexpr int kMsgNoLine = 60;
+constexpr char16_t kMask[] = u"#999999,999;1; ";
+
+constexpr LineMember kPointDirection{"Form44", false, u"Operations with straight lines in P-D-Form",
+                                     u" Operations with straight lines in P-D-Form", 6700};
+constexpr LineMember kTwoPoints{"Form46", true, u"Operations with straight lines in 2-P-Form",
+                                u" Operations with straight lines in 2-P-Form", 6800};
+
+}  // namespace
+
+LineFrame::LineFrame(const LineMember& member, QWidget* parent) : Form(parent), member_(member) {
+    setObjectName(QString::fromLatin1(member.FormName));
+    SetCaption(QString::fromUtf16(member.Caption));
+    SetUpTopicWindow(*this, member.HelpContext);
+    BuildMenus();
+    BuildControls();
+    Beenden1->OnClick = [this](QObject*) { Close(); };
+    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
+    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    for (MaskEdit* e : LineEdits()) {
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { Ed_1KeyDown(s, k, sh); };
+        e->OnExit = [](QObject* s) {
+            if (auto* edit = qobject_cast<MaskEdit*>(s)) AlignMaskEditNumbers({edit});
+        };
+        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+    }
+}
+
+void LineFrame::BuildMenus() {
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
+    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
+    Beispiell11 = Make<MenuItem>(Beispiele1, "Beispiell11", {}, QStringLiteral("Example &Point"));
+    Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+    Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example - Second line in P-D-Form"));
+    Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example - Second line in 2-P-Form"));
+    Make<MenuItem>(Beispiele1, "N2", {}, QStringLiteral("-"));
+    BeispielDetails1 = Make<MenuItem>(Beispiele1, "BeispielDetails1", {}, QStringLiteral("Example &Details"));
+    Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
+    BeispielGraph1 = Make<MenuItem>(Beispiele1, "BeispielGraph1", {}, QStringLiteral("Example &Graph"));
+    BeispieleII1 = Make<MenuItem>(MainMenu1, member_.TwoPoints ? "BeispieleI1" : "BeispieleII1", {},
+                                  member_.TwoPoints ? QStringLiteral("E&xample II") : QStringLiteral("E&xamples II"));
+    SecondExamples.push_back(
+        Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation")));
+    Make<MenuItem>(BeispieleII1, "N4", {}, QStringLiteral("-"));
+    for (int k = 1; k <= 8; ++k) {
+        const QByteArray name = "GraphLayout" + QByteArray::number(k) + "1";
+        SecondExamples.push_back(Make<MenuItem>(BeispieleII1, name.constData(), {},
+                                                QStringLiteral("Graph - Layout &") + QString::number(k)));
+    }
+    // The point and line dialogs, the details sheet of a line and its 3D
+    // scene are not built yet: the examples that run them are disabled.
+    for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31, BeispielDetails1, BeispielGraph1}) item->SetEnabled(false);
+    for (MenuItem* item : SecondExamples) item->SetEnabled(false);
+    Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
+    InZwischenablagekopieren1 =
+        Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Fensterausdrucken1 = Make<MenuItem>(Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+}
+
+void LineFrame::BuildControls() {
+    const bool two = member_.TwoPoints;
+    SetClientSize(414, two ? 470 : 500);
+    QWidget* c = Client();
+    Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 414, two ? 415 : 445});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    Pan_Oben->SetColor(kTopicFaceColor);
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 393, 57}, QStringLiteral("Definition"));
+    Make<Label>(GroupBox1, "Lbl_Definition", {16, 26, 370, 18},
+                two ? QStringLiteral("s:   r\u20D7(\u03BB) = r\u20D71 + \u03BB * P1P2\u20D7        (2-P-Form)")
+                    : QStringLiteral("s:   r\u20D7(\u03BB) = r\u20D71 + \u03BB * a\u20D7        (P-D-Form)"));
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 72, 393, two ? 137 : 169},
+                               two ? QStringLiteral("Points on straight line")
+                                   : QStringLiteral("Vector ordinates of the straight line"));
+    MaskEdit** left[3] = {two ? &Ed_4 : &Ed_1, two ? &Ed_5 : &Ed_2, two ? &Ed_6 : &Ed_3};
+    MaskEdit** right[3] = {two ? &Ed_7 : &Ed_4, two ? &Ed_8 : &Ed_5, two ? &Ed_9 : &Ed_6};
+    static constexpr const char* kNames[] = {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6", "Ed_7", "Ed_8", "Ed_9"};
+    const int firstLeft = two ? 3 : 0, firstRight = two ? 6 : 3;
+    const int leftX = two ? 128 : 96, rightX = two ? 216 : 248, top = two ? 112 : 128;
+    Make<Label>(Pan_Oben, "", {leftX + 20, top - 22, 40, 16}, two ? QStringLiteral("P1") : QStringLiteral("r\u20D71"));
+    Make<Label>(Pan_Oben, "", {rightX + 20, top - 22, 40, 16}, two ? QStringLiteral("P2") : QStringLiteral("a\u20D7"));
+    static constexpr const char* kAxis[] = {"x", "y", "z"};
+    for (int r = 0; r < 3; ++r) {
+        Make<Label>(Pan_Oben, "", {leftX - 40, top + 32 * r + 2, 24, 16}, QString::fromLatin1(kAxis[r]) + " :");
+        *left[r] = Make<MaskEdit>(Pan_Oben, kNames[firstLeft + r], {leftX, top + 32 * r, 65, 19});
+    }
+    for (int r = 0; r < 3; ++r) *right[r] = Make<MaskEdit>(Pan_Oben, kNames[firstRight + r], {rightX, top + 32 * r, 65, 19});
+    const std::vector<MaskEdit*> order = LineEdits();
+    for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", two ? QRect{8, 216, 393, 57} : QRect{8, 248, 393, 49},
+                               QStringLiteral("Distance Point - Straight line"));
+    Btn_Abst_P_G = Make<BitBtn>(GroupBox3, "Btn_Abst_P_G", {281, two ? 18 : 14, 85, 25}, QStringLiteral("&Point"));
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, two ? 276 : 304, 393, 73},
+                               QStringLiteral("Distance, intersection point, intersection angle of two straight lines"));
+    Btn_Abst_G_G = Make<BitBtn>(GroupBox4, "Btn_Abst_G_G", {281, two ? 35 : 30, 85, 25}, QStringLiteral("&2. Line"));
+    Rg_Form = Make<RadioGroup>(GroupBox4, "Rg_Form", {8, 24, 249, 41}, QStringLiteral("Type of second straight line"));
+    Rg_Form->SetColumns(2);
+    Rg_Form->Items().Add(QStringLiteral("P-D-Form"));
+    Rg_Form->Items().Add(QStringLiteral("2 P- Form"));
+    Rg_Form->SetItemIndex(0);
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, two ? 353 : 381, 393, 41}, QStringLiteral("Display"));
+    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {16, 16, 110, 20}, QStringLiteral("Show values"));
+    Chb_Vektoren = Make<CheckBox>(GroupBox5, "Chb_Vektoren", {144, 16, 110, 20}, QStringLiteral("Vectors"));
+    Image3 = Make<Image>(GroupBox5, "Image3", {352, 4, 36, 34});
+    Image3->SetHint(QStringLiteral("Help"));
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, two ? 415 : 445, 414, 55});
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Btn_Sonstiges = Make<BitBtn>(Pan_Unten, "Btn_Sonstiges", {19, 14, 110, 25}, QStringLiteral("&Details"));
+    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {150, 14, 110, 25}, QStringLiteral("&Graph"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {282, 14, 110, 25}, QStringLiteral("Cl&ose"));
+    Btn_Fertig->SetModalResult(mrAbort);
+    // The dialogs, the details sheet and the 3D scene of a line are not built yet.
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_P_G, Btn_Abst_G_G, Rg_Form, Btn_Sonstiges, Btn_Graph,
+                                                      Chb_Werte, Chb_Vektoren})
+        w->setEnabled(false);
+}
+
+std::vector<MaskEdit*> LineFrame::LineEdits() const {
+    if (member_.TwoPoints) return {Ed_4, Ed_5, Ed_6, Ed_7, Ed_8, Ed_9};
+    return {Ed_1, Ed_2, Ed_3, Ed_4, Ed_5, Ed_6};
+}
+
+bool LineFrame::LineDefined() {
+    AlignMaskEditNumbers(LineEdits());
+    bool defined = false;
+    if (member_.TwoPoints) {
+        defined = StripBlanks(Ed_7->Text()) != StripBlanks(Ed_4->Text()) ||
+                  StripBlanks(Ed_8->Text()) != StripBlanks(Ed_5->Text()) ||
+                  StripBlanks(Ed_9->Text()) != StripBlanks(Ed_6->Text());
+    } else {
+        const double a[] = {static_cast<double>(StrToFloat(Ed_4->Text().trimmed())),
+                            static_cast<double>(StrToFloat(Ed_5->Text().trimmed())),
+                            static_cast<double>(StrToFloat(Ed_6->Text().trimmed()))};
+        defined = AnyNonZero(a);
+    }
+    if (!defined) ShowCatalogueMessage(kMsgNoLine, {QString()}, MsgDlgType::Error);
+    return defined;
+}
+
+void LineFrame::FormCreate() {
+    // The menu bar lies above the client area here, so nothing moves down.
+    QStringList names{"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Groupbox5", "Rg_Form"};
+    for (MaskEdit* e : LineEdits()) names << e->objectName();
+    LayoutTopicForm(this, 0, 0, 0, names);
+    SubDialogExample = LayoutColoursSet = BlackBackground = 0;
+    SetEditMasks(LineEdits(), QString::fromUtf16(kMask));
+}
+
+void LineFrame::FormActivate() {
+    ExampleRunning = 0;
+    AlignMaskEditNumbers(LineEdits());
+    if (!member_.TwoPoints && Form106) Form106->SetTopicStatus(QString::fromUtf16(member_.StatusText));
+}
+
+void LineFrame::FormPaint() {
+    if (member_.TwoPoints && Form106) Form106->SetTopicStatus(QString::fromUtf16(member_.StatusText));
+}
+
+void LineFrame::FormClose(CloseAction& action) {
+    Graph3DShowFunctionTerm = 0;
+    action = CloseAction::Free;
+    ResetFormVariable();
+}
+
+void LineFrame::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void LineFrame::Ed_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+    (void)Shift;
+    if (Key != kKeyEnter) return;
+    Key = 0;
+    const std::vector<MaskEdit*> edits = LineEdits();
+    if (Sender == edits.back()) edits.front()->SetFocus();
+    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
+}
+
+void LineFrame::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    HelpSystem::ShowContext(member_.HelpContext);
+}
+
+TForm44::TForm44(QWidget* parent) : LineFrame(kPointDirection, parent) {}
+void TForm44::ResetFormVariable() {
+    if (Form44 == this) Form44 = nullptr;
+}
+
+TForm46::TForm46(QWidget* parent) : LineFrame(kTwoPoints, parent) {}
+void TForm46::ResetFormVariable() {
+    if (Form46 == this) Form46 = nullptr;
+}
+
+}  // namespace kv

@@ -1,0 +1,81 @@
+// The two line operation windows, twins that take one straight line in space
+// in point-direction form or through two points.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+class BitBtn;
+class CheckBox;
+class GroupBox;
+class Image;
+class MainMenu;
+class MaskEdit;
+class MenuItem;
+class Panel;
+class RadioGroup;
+
+// Which relation a dialog computes for the window that opens it.
+inline constinit std::int32_t RelationCase = 0;
+
+struct LineMember {
+    const char* FormName;
+    bool TwoPoints;              // the line through P1 and P2, else point and direction
+    const char16_t* Caption;
+    const char16_t* StatusText;
+    int HelpContext;
+};
+
+class LineFrame : public Form {
+public:
+    LineFrame(const LineMember& member, QWidget* parent);
+
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem* Beenden1 = nullptr;
+    MenuItem *Beispiele1 = nullptr, *Beispiell11 = nullptr, *Beispiel21 = nullptr, *Beispiel31 = nullptr,
+             *BeispielDetails1 = nullptr, *BeispielGraph1 = nullptr;
+    MenuItem* BeispieleII1 = nullptr;
+    std::vector<MenuItem*> SecondExamples;   // the simulation and the eight layouts
+    MenuItem *Drucken12 = nullptr, *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
+    MenuItem* Hilfe1 = nullptr;
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
+             *GroupBox5 = nullptr;
+    MaskEdit *Ed_1 = nullptr, *Ed_2 = nullptr, *Ed_3 = nullptr, *Ed_4 = nullptr, *Ed_5 = nullptr, *Ed_6 = nullptr,
+             *Ed_7 = nullptr, *Ed_8 = nullptr, *Ed_9 = nullptr;
+    BitBtn *Btn_Abst_P_G = nullptr, *Btn_Abst_G_G = nullptr;
+    RadioGroup* Rg_Form = nullptr;
+    CheckBox *Chb_Werte = nullptr, *Chb_Vektoren = nullptr;
+    Image* Image3 = nullptr;
+    BitBtn *Btn_Sonstiges = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
+
+    std::uint8_t SubDialogExample = 0;
+    std::uint8_t LayoutColoursSet = 0;
+    std::uint8_t BlackBackground = 0;
+
+    // The six edits of the line in tab order: down the left column, then the right.
+    std::vector<MaskEdit*> LineEdits() const;
+    // Aligns the edits and tests the line; message 60 when it is not defined.
+    bool LineDefined();
+
+    void Ed_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void Hilfe1Click(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormPaint() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+    virtual void ResetFormVariable() = 0;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    const LineMember& member_;
+};
+
+}  // namespace kv

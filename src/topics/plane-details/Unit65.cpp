@@ -1,0 +1,223 @@
+// Plane details sheet: its window, the visible labels and the closing commands.
+#include "topics/plane-details/Unit65.h"
+
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "platform/ui/Controls.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint16_t kKeyEscape = 27;
+using L = PlaneLabel;
+
+Label* Static(QWidget* parent, QRect bounds, const QString& text) {
+    Label* label = Make<Label>(parent, "", bounds, text);
+    if (text.contains(u'\n')) {   // the bracket columns keep their height
+        label->SetAutoSize(false);
+        label->setGeometry(bounds);
+    }
+    return label;
+}
+
+// The bracket of a column vector of three rows, 24 pixels apart.
+void BracketColumn(QWidget* parent, int x, int top, bool left) {
+    static constexpr char16_t kLeft[] = u"\u23A1\u23A2\u23A3", kRight[] = u"\u23A4\u23A5\u23A6";
+    for (int r = 0; r < 3; ++r) {
+        Label* piece = Make<Label>(parent, "", {x, top + 24 * r - 4, 8, 24}, QString(QChar((left ? kLeft : kRight)[r])));
+        QFont f = piece->font();
+        f.setPixelSize(24);
+        f.setBold(false);
+        piece->setFont(f);
+        piece->SetAutoSize(false);
+        piece->setGeometry(x, top + 24 * r - 4, 8, 24);
+    }
+}
+
+// A value label of a column: a fixed width, the numbers aligned right.
+void RightAligned(Label* label, QRect bounds) {
+    label->SetAutoSize(false);
+    label->setGeometry(bounds);
+    label->SetAlignment(Qt::AlignRight);
+}
+
+}  // namespace
+
+TForm65::TForm65(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form65"));
+    SetCaption(QStringLiteral("Details of plane"));
+    SetBorderStyle(BorderStyle::Single);
+    SetBorderIcons(false, false, false);
+    SetPosition(FormPosition::ScreenCenter);
+    KeyPreview = true;
+    SetClientSize(757, 480);
+    BuildControls();
+}
+
+Label* TForm65::ValueLabel(QWidget* parent, PlaneLabel label, QRect bounds) {
+    const QString name = QStringLiteral("Lbl_") + PlaneLabelBase(label);
+    Label* l = Make<Label>(parent, name.toLatin1().constData(), bounds, name);
+    labels_[static_cast<std::size_t>(label)] = l;
+    return l;
+}
+
+void TForm65::BuildControls() {
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
+    Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
+    Ausdrucken1 = Make<MenuItem>(Drucken12, "Ausdrucken1", {}, QStringLiteral("Print preview"));
+    // The results report of the sheet is not built yet.
+    Ausdrucken1->SetEnabled(false);
+    N1 = Make<MenuItem>(Drucken12, "N1", {}, QStringLiteral("-"));
+    InZwischenablagekopieren1 =
+        Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Fensterausdrucken1 = Make<MenuItem>(Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
+    InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
+    Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
+
+    QWidget* c = Client();
+    Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 757, 425});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    QFont bold = Pan_Oben->font();
+    bold.setFamily(QStringLiteral("MS Sans Serif"));
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    Pan_Oben->setFont(bold);
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 425, 757, 55});
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {323, 14, 110, 25}, QStringLiteral("&OK"));
+    Btn_Fertig->SetModalResult(mrOk);
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8, 505, 113},
+                               QStringLiteral("Point-Direction-Form of this plane"));
+    GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {528, 8, 217, 113},
+                               QStringLiteral("Distance of the plane from origin"));
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 128, 385, 97}, QStringLiteral("3-Point-Form of this plane"));
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {408, 128, 337, 97},
+                               QStringLiteral("Points of intersection with the axes"));
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 232, 385, 121}, QStringLiteral("Normal-Form of this plane"));
+    GroupBox7 = Make<GroupBox>(Pan_Oben, "GroupBox7", {408, 232, 337, 121},
+                               QStringLiteral("Normal vector of this plane"));
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 360, 737, 41},
+                               QStringLiteral("Coordinate-Form of this plane"));
+    BuildPointDirectionGroup();
+    BuildNormalGroups();
+
+    // Three points: P1 ( A_X / A_Y / A_Z ), one point a row.
+    const L rows[3][3] = {{L::A_X, L::A_Y, L::A_Z}, {L::B_X, L::B_Y, L::B_Z}, {L::C_X, L::C_Y, L::C_Z}};
+    for (int r = 0; r < 3; ++r) {
+        const int y = 22 + 24 * r;
+        Static(GroupBox1, {12, y, 24, 16}, QStringLiteral("P") + QString::number(r + 1));
+        Static(GroupBox1, {40, y, 8, 16}, QStringLiteral("("));
+        for (int k = 0; k < 3; ++k) {
+            ValueLabel(GroupBox1, rows[r][k], {50 + 106 * k, y, 96, 16});
+            Static(GroupBox1, {146 + 106 * k, y, 8, 16}, k < 2 ? QStringLiteral("/") : QStringLiteral(")"));
+        }
+    }
+    // Points on the axes.
+    const L axes[] = {L::SX, L::SY, L::SZ};
+    static constexpr const char* kSub[] = {"x", "y", "z"};
+    for (int k = 0; k < 3; ++k) {
+        const int y = 22 + 24 * k;
+        Static(GroupBox4, {12, y, 30, 16}, QStringLiteral("S") + QString::fromLatin1(kSub[k]) + QStringLiteral(" :"));
+        ValueLabel(GroupBox4, axes[k], {46, y, 284, 16});
+    }
+    // Distance from the origin.
+    Static(GroupBox6, {12, 30, 200, 16}, QStringLiteral("Distance of the plane from origin:"));
+    ValueLabel(GroupBox6, L::Ursprung, {12, 62, 200, 16});
+    // Coordinate form.
+    Static(GroupBox5, {12, 18, 20, 16}, QStringLiteral("P:"));
+    ValueLabel(GroupBox5, L::Formel, {36, 18, 690, 16});
+}
+
+void TForm65::BuildPointDirectionGroup() {
+    // P : (X1, Y1, Z1) + l * (X2, Y2, Z2) + m * (X3, Y3, Z3), each a column.
+    Static(GroupBox2, {10, 48, 24, 16}, QStringLiteral("P :"));
+    const L cols[3][3] = {{L::X1, L::Y1, L::Z1}, {L::X2, L::Y2, L::Z2}, {L::X3, L::Y3, L::Z3}};
+    for (int c = 0; c < 3; ++c) {
+        const int x = 44 + 158 * c;
+        BracketColumn(GroupBox2, x - 10, 24, true);
+        for (int r = 0; r < 3; ++r) {
+            RightAligned(ValueLabel(GroupBox2, cols[c][r], {x, 24 + 24 * r, 88, 16}), {x, 24 + 24 * r, 88, 16});
+        }
+        BracketColumn(GroupBox2, x + 92, 24, false);
+        if (c < 2)
+            Static(GroupBox2, {x + 104, 48, 40, 16},
+                   c == 0 ? QStringLiteral("+ \u03BB *") : QStringLiteral("+ \u03BC *"));
+    }
+}
+
+void TForm65::BuildNormalGroups() {
+    // P : (NX, NY, NZ) * (RX, RY, RZ) = 0
+    Static(GroupBox3, {10, 56, 24, 16}, QStringLiteral("P :"));
+    const L n[] = {L::NX, L::NY, L::NZ}, r[] = {L::RX, L::RY, L::RZ};
+    for (int k = 0; k < 3; ++k) {
+        RightAligned(ValueLabel(GroupBox3, n[k], {44, 28 + 28 * k, 96, 16}), {44, 28 + 28 * k, 96, 16});
+        ValueLabel(GroupBox3, r[k], {176, 28 + 28 * k, 140, 16});
+    }
+    Static(GroupBox3, {152, 56, 12, 16}, QStringLiteral("*"));
+    Label* eq = Static(GroupBox3, {322, 52, 56, 24}, QStringLiteral("= 0"));
+    eq->SetAutoSize(false);
+    eq->setGeometry(322, 52, 56, 24);
+    QFont f = eq->font();
+    f.setPixelSize(16);
+    eq->setFont(f);
+    // n = (NormX, NormY, NormZ) and its length.
+    Static(GroupBox7, {12, 40, 14, 12}, QStringLiteral("\u2192"));
+    Static(GroupBox7, {12, 52, 30, 16}, QStringLiteral("n ="));
+    const L norm[] = {L::NormX, L::NormY, L::NormZ};
+    for (int k = 0; k < 3; ++k) {
+        RightAligned(ValueLabel(GroupBox7, norm[k], {48, 24 + 28 * k, 96, 16}), {48, 24 + 28 * k, 96, 16});
+    }
+    Static(GroupBox7, {160, 40, 170, 16}, QStringLiteral("Abs. value normal vector:"));
+    ValueLabel(GroupBox7, L::Betrag_Norm, {160, 64, 160, 16});
+}
+
+void TForm65::ShowVisible(const PlanePanel& panel) {
+    for (std::size_t k = 0; k < kPlaneLabelCount; ++k)
+        if (labels_[k]) labels_[k]->SetCaption(panel.Texts[k]);
+}
+
+QString TForm65::LabelText(const QString& name) const {
+    for (std::size_t k = 0; k < kPlaneLabelCount; ++k) {
+        const auto label = static_cast<PlaneLabel>(k);
+        if (panel1_.LabelName(label) == name) return panel1_[label];
+        if (panel2_.LabelName(label) == name) return panel2_[label];
+        if (labels_[k] && labels_[k]->objectName() == name) return labels_[k]->Caption();
+    }
+    return QString();
+}
+
+void TForm65::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void TForm65::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void TForm65::Beenden1Click(QObject* Sender) {
+    (void)Sender;
+    Close();
+}
+
+void TForm65::InZwischenablagekopieren1Click(QObject* Sender) {
+    (void)Sender;
+    CopyWindowToClipboard(*this);
+}
+
+void TForm65::Fensterausdrucken1Click(QObject* Sender) {
+    (void)Sender;
+    PrintWindow(*this);
+}
+
+void ReleasePlaneDetails() {
+    if (!Form65) return;
+    TForm65* sheet = Form65;
+    Form65 = nullptr;
+    sheet->Release();
+}
+
+}  // namespace kv

@@ -1,0 +1,112 @@
+// Plane details sheet: the creation, which tests the plane windows in their
+// fixed order and fills the visible panel (pass 1) and the hidden value
+// panels (pass 2) from the edits of the open one.
+#include <exception>
+
+#include "core/forms/TopicFormLayout.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/MaskEdit.h"
+#include "topics/plane-details/PlaneDetailsFill.h"
+#include "topics/plane-details/Unit65.h"
+#include "topics/planes/Unit47.h"
+#include "topics/planes/Unit48.h"
+#include "topics/planes/Unit56.h"
+#include "topics/planes/Unit58.h"
+#include "topics/planes/Unit64.h"
+#include "view3d/builders/PlanePolygon.h"
+
+namespace kv {
+
+namespace {
+
+EditTriple Texts(const MaskEdit* x, const MaskEdit* y, const MaskEdit* z) { return {x->Text(), y->Text(), z->Text()}; }
+
+std::array<QString, 9> Nine(const OnePlaneFrame& f) {
+    return {f.Ed_1->Text(), f.Ed_2->Text(), f.Ed_3->Text(), f.Ed_4->Text(), f.Ed_5->Text(),
+            f.Ed_6->Text(), f.Ed_7->Text(), f.Ed_8->Text(), f.Ed_9->Text()};
+}
+
+double Number(const MaskEdit* e) { return static_cast<double>(EditNumber(e->Text())); }
+
+// The single-plane callers, rows 1-5 (visible) and 20-24 (Panel1). Form47's
+// hidden numbers are read with every blank removed.
+void FillSinglePlanes(PlanePanel& panel) {
+    const bool hidden = panel.Kind == PlanePanelKind::Hidden;
+    if (Form47)
+        FillFromPointDirection(panel, Texts(Form47->Ed_1, Form47->Ed_2, Form47->Ed_3),
+                               Texts(Form47->Ed_4, Form47->Ed_5, Form47->Ed_6),
+                               Texts(Form47->Ed_7, Form47->Ed_8, Form47->Ed_9), hidden);
+    if (Form48)
+        FillFromThreePoints(panel, Texts(Form48->Ed_1, Form48->Ed_2, Form48->Ed_3),
+                            Texts(Form48->Ed_4, Form48->Ed_5, Form48->Ed_6),
+                            Texts(Form48->Ed_7, Form48->Ed_8, Form48->Ed_9));
+    if (Form56)
+        FillFromNormalForm(panel, Texts(Form56->Ed_1, Form56->Ed_2, Form56->Ed_3),
+                           Texts(Form56->Ed_4, Form56->Ed_5, Form56->Ed_6));
+    if (Form64)
+        FillFromCoordinateForm(panel, Number(Form64->Ed_1), Number(Form64->Ed_2), Number(Form64->Ed_3),
+                               Number(Form64->Ed_4));
+}
+
+void FillPairPlane1(PlanePanel& panel) {
+    FillFromNormalForm(panel, Texts(Form58->Ed_1, Form58->Ed_2, Form58->Ed_3),
+                       Texts(Form58->Ed_4, Form58->Ed_5, Form58->Ed_6));
+}
+
+void FillPairPlane2(PlanePanel& panel) {
+    FillFromNormalForm(panel, Texts(Form58->Ed_7, Form58->Ed_8, Form58->Ed_9),
+                       Texts(Form58->Ed_10, Form58->Ed_11, Form58->Ed_12));
+}
+
+// A failure outside the guards leaves the creation; the sheet shows what was
+// written so far, and the failure is reported as an error.
+void ReportCreationFailure(const std::exception& e) {
+    MessageBoxRequest request;
+    request.Text = QString::fromUtf8(e.what());
+    request.Type = MsgDlgType::Error;
+    request.Buttons = mbOK;
+    ShowMessageBox(request);
+}
+
+}  // namespace
+
+void TForm65::FormCreate() {
+    // The menu bar lies above the client area here, so the group boxes keep
+    // their places: the layout only gives the controls the topic look.
+    LayoutTopicForm(this, 0, 0, 0,
+                    {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Groupbox6", "Groupbox7", "Groupbox5"});
+    PlanePanel visible(PlanePanelKind::Visible, QString());
+    try {
+        // Pass 1: the visible panel.
+        try {
+            FillSinglePlanes(visible);   // guard A: any failure ends these rows silently
+        } catch (const std::exception&) {
+        }
+        if (Form58 && DetailsFirstPlane != 0) FillPairPlane1(visible);
+        if (Form58 && DetailsFirstPlane == 0) FillPairPlane2(visible);
+        const std::array<QString, 9> typed = Form48 ? Nine(*Form48) : std::array<QString, 9>{};
+        CloseFirstPanel(visible, Form48 ? &typed : nullptr);
+        ShowVisible(visible);
+
+        // Pass 2: the hidden panels.
+        try {
+            FillSinglePlanes(panel1_);   // guard B
+        } catch (const std::exception&) {
+        }
+        if (Form58 && DetailsFirstPlane != 0) FillPairPlane1(panel1_);
+        if (Form58 && DetailsFirstPlane == 0) FillPairPlane2(panel1_);
+        {
+            // Panel2 always shows the second plane; PlaneCoordForm keeps the plane of Panel1.
+            const auto kept = PlaneCoordForm;
+            if (Form58) FillPairPlane2(panel2_);
+            PlaneCoordForm = kept;
+        }
+        CloseFirstPanel(panel1_, Form48 ? &typed : nullptr);
+        if (Form58) CloseSecondPanel(panel2_);
+    } catch (const std::exception& e) {
+        ShowVisible(visible);
+        ReportCreationFailure(e);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,109 @@
+// The frame shared by the four one-plane windows (point-direction,
+// three-point, normal and coordinate form): the same controls, menus, keys,
+// plane test, details sheet and 3D picture; a member only says how its plane
+// is entered.
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/Form.h"
+#include "topics/planes/PlaneGeometry.h"
+
+namespace kv {
+
+class BitBtn;
+class CheckBox;
+class GroupBox;
+class Image;
+class Label;
+class MainMenu;
+class MaskEdit;
+class MenuItem;
+class Panel;
+class RadioGroup;
+
+// How a member enters its plane.
+enum class PlaneInputForm : std::uint8_t { PointDirection, ThreePoints, Normal, Coordinate };
+
+// What distinguishes the members.
+struct OnePlaneMember {
+    const char* FormName;            // "Form47"
+    PlaneInputForm Input;
+    const char16_t* Caption;
+    const char16_t* StatusText;
+    const char16_t* InputGroupCaption;
+    int HelpContext;
+    int SceneKind;
+    std::array<double, 9> ExamplePlane;   // in edit order
+};
+
+class OnePlaneFrame : public Form {
+public:
+    OnePlaneFrame(const OnePlaneMember& member, QWidget* parent);
+
+    // --- controls -------------------------------------------------------------------------
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem* Beenden1 = nullptr;
+    MenuItem *Beispiele1 = nullptr, *Beispiel1 = nullptr, *Beispiel2 = nullptr, *Beispiel3 = nullptr,
+             *Beispiel4 = nullptr, *Beispiel5 = nullptr, *Beispiel6 = nullptr, *Beispiel7 = nullptr;
+    MenuItem *BeispieleII1 = nullptr, *GraphAutosimulation1 = nullptr;
+    std::vector<MenuItem*> GraphLayouts;   // GraphLayout11, 21, 51, 61, 71, 81, 91, 101
+    MenuItem *Drucken12 = nullptr, *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
+    MenuItem* Hilfe1 = nullptr;
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
+             *GroupBox5 = nullptr, *GroupBox6 = nullptr;
+    MaskEdit *Ed_1 = nullptr, *Ed_2 = nullptr, *Ed_3 = nullptr, *Ed_4 = nullptr, *Ed_5 = nullptr,
+             *Ed_6 = nullptr, *Ed_7 = nullptr, *Ed_8 = nullptr, *Ed_9 = nullptr;
+    BitBtn *Btn_Abst_P_E = nullptr, *Btn_SP = nullptr, *Btn_Abst_G_E = nullptr;
+    RadioGroup *Rg_Form1 = nullptr, *Rg_Form2 = nullptr;
+    CheckBox *Chb_Werte = nullptr, *Chb_Normvektor = nullptr, *Chb_Vektoren = nullptr;
+    Image* Image3 = nullptr;
+    BitBtn *Btn_Sonstiges = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
+
+    std::uint8_t ExampleDialogGraph = 0;
+    std::uint8_t LayoutActive = 0;
+    std::uint8_t LayoutBlackBackground = 0;
+
+    const OnePlaneMember& Member() const { return member_; }
+    // The input edits in edit order (9, 6 or 4 of them).
+    std::vector<MaskEdit*> InputEdits() const;
+    // The plane test of the member; normalises the edits where the member does.
+    bool PlaneDefined();
+    // The plane as the Graph button computes it: normal, point and raw extent.
+    OnePlaneScene SceneOfPlane() const;
+
+    // --- handlers ---------------------------------------------------------------------------
+    void Btn_SonstigesClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender);
+    void Chb_VektorenClick(QObject* Sender);
+    void Beispiel6Click(QObject* Sender);
+    void Beispiel7Click(QObject* Sender);
+    void GraphAutosimulation1Click(QObject* Sender);
+    void GraphLayoutClick(QObject* Sender);
+    void Hilfe1Click(QObject* Sender);
+    void Ed_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormPaint() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+    // Resets the member's form variable when the window closes.
+    virtual void ResetFormVariable() = 0;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void BuildInputEdits();
+    void BindHandlers();
+    void WriteExamplePlane();
+    void LoadPlaneColours();
+    double ReadEdit(MaskEdit* edit) const;
+    const OnePlaneMember& member_;
+};
+
+}  // namespace kv

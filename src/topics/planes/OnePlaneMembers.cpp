@@ -1,0 +1,47 @@
+// The four one-plane windows: what each member brings to the shared frame.
+#include "topics/planes/Unit47.h"
+#include "topics/planes/Unit48.h"
+#include "topics/planes/Unit56.h"
+#include "topics/planes/Unit64.h"
+
+namespace kv {
+
+namespace {
+
+constexpr OnePlaneMember kPointDirection{
+    "Form47", PlaneInputForm::PointDirection, u"Operations with planes in P-D-Form",
+    u" Operations with planes in P-D-Form", u"Vector ordinates of the plane", 6900, 13,
+    {1, 2, 2, 1, 1, 3, 2, 1, 2}};
+constexpr OnePlaneMember kThreePoints{
+    "Form48", PlaneInputForm::ThreePoints, u"Operations with planes in 3-P-Form",
+    u" Operations with planes in 3-P-Form", u"Points on plane", 7000, 17, {1, 2, -2, -2, -5, 2, 4, -4, 0}};
+constexpr OnePlaneMember kNormal{
+    "Form56", PlaneInputForm::Normal, u"Operations with planes in N-Form", u" Operations with planes in N-Form",
+    u"Vector ordinates of the plane", 7100, 21, {12, -1, 4, 2, -1, 12, 0, 0, 0}};
+constexpr OnePlaneMember kCoordinate{
+    "Form64", PlaneInputForm::Coordinate, u"Operations with planes in Coordinate-Form",
+    u" Operations with planes in coordinate form", u"Equation of the plane", 7200, 25, {0, 1, 0, 3, 0, 0, 0, 0, 0}};
+
+}  // namespace
+
+TForm47::TForm47(QWidget* parent) : OnePlaneFrame(kPointDirection, parent) {}
+void TForm47::ResetFormVariable() {
+    if (Form47 == this) Form47 = nullptr;
+}
+
+TForm48::TForm48(QWidget* parent) : OnePlaneFrame(kThreePoints, parent) {}
+void TForm48::ResetFormVariable() {
+    if (Form48 == this) Form48 = nullptr;
+}
+
+TForm56::TForm56(QWidget* parent) : OnePlaneFrame(kNormal, parent) {}
+void TForm56::ResetFormVariable() {
+    if (Form56 == this) Form56 = nullptr;
+}
+
+TForm64::TForm64(QWidget* parent) : OnePlaneFrame(kCoordinate, parent) {}
+void TForm64::ResetFormVariable() {
+    if (Form64 == this) Form64 = nullptr;
+}
+
+}  // namespace kv

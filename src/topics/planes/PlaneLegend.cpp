@@ -1,0 +1,175 @@
+#include "topics/planes/PlaneLegend.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/base/Rounding.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "topics/plane-details/Unit65.h"
+#include "topics/planes/PlanePair.h"
+#include "topics/planes/Unit47.h"
+#include "topics/planes/Unit48.h"
+#include "topics/planes/Unit56.h"
+#include "topics/planes/Unit58.h"
+#include "topics/planes/Unit64.h"
+#include "topics/planes/Unit66.h"
+#include "view3d/engine/SceneLegend.h"
+#include "view3d/window/Graph3DSettings.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TColor kWhite = 0xFFFFFF;
+const QString kLambda = QStringLiteral("+\u03BB*");
+const QString kMu = QStringLiteral("+\u03BC*");
+
+// Width of a parameter sign in its size-11 face.
+int SignWidth(Canvas& c, const QString& sign) {
+    c.Font.SetSize(11);
+    const int w = c.TextWidth(sign);
+    c.Font.SetSize(8);
+    return w;
+}
+
+void WriteSign(Canvas& c, int x, int y, const QString& sign) {
+    c.Font.SetSize(11);
+    c.TextOut(x, y, sign);
+    c.Font.SetSize(8);
+}
+
+// One column of three entries at x, rows y0, y0 + 15, y0 + 30; its widest entry.
+int WriteColumn(Canvas& c, int x, int y0, std::initializer_list<QString> entries) {
+    int widest = 0, row = 0;
+    for (const QString& e : entries) {
+        c.TextOut(x, y0 + 15 * row++, e);
+        widest = std::max(widest, c.TextWidth(e));
+    }
+    return widest;
+}
+
+QString Text(const PlanePanel& p, PlaneLabel l) { return p[l]; }
+
+// The vector form of a plane: three columns joined by +l* and +m*.
+void WriteVectorForm(Canvas& c, const PlanePanel& p, int x0, int y0) {
+    using L = PlaneLabel;
+    const int wm = SignWidth(c, kMu), wl = SignWidth(c, kLambda);
+    const int w1 = WriteColumn(c, x0, y0, {Text(p, L::X1), Text(p, L::Y1), Text(p, L::Z1)});
+    WriteSign(c, x0 + w1 + 8, y0 + 10, kLambda);
+    const int x2 = x0 + w1 + wm + 15;
+    const int w2 = WriteColumn(c, x2, y0, {Text(p, L::X2), Text(p, L::Y2), Text(p, L::Z2)});
+    WriteSign(c, x2 + w2 + 7, y0 + 10, kMu);
+    WriteColumn(c, x2 + w2 + wl + 15, y0, {Text(p, L::X3), Text(p, L::Y3), Text(p, L::Z3)});
+}
+
+QString ThreePoints(const QString& prefix, const PlanePanel& p) {
+    using L = PlaneLabel;
+    return prefix + QStringLiteral("P1 (") + p[L::A_X] + "/" + p[L::A_Y] + "/" + p[L::A_Z] + ")" +
+           QStringLiteral("   P2 (") + p[L::B_X] + "/" + p[L::B_Y] + "/" + p[L::B_Z] + ")" +
+           QStringLiteral("   P3 (") + p[L::C_X] + "/" + p[L::C_Y] + "/" + p[L::C_Z] + ")";
+}
+
+void WriteNormalForm(Canvas& c, const PlanePanel& p, int x0, int yMid) {
+    using L = PlaneLabel;
+    const int wn = WriteColumn(c, x0, yMid - 15, {p[L::NX], p[L::NY], p[L::NZ]});
+    c.TextOut(x0 + wn + 8, yMid, QStringLiteral("* "));
+    const int wr = WriteColumn(c, x0 + wn + 20, yMid - 15, {p[L::RX], p[L::RY], p[L::RZ]});
+    c.TextOut(x0 + wn + 20 + wr + 2, yMid, QStringLiteral(" =  0"));
+}
+
+void WriteNormalVector(Canvas& c, const PlanePanel& p, int yArrow, int yN, int yColumn) {
+    using L = PlaneLabel;
+    c.TextOut(10, yArrow, QStringLiteral("\u2192"));
+    c.TextOut(10, yN, QStringLiteral("n = "));
+    c.TextOut(40, yColumn, p[L::NormX]);
+    c.TextOut(40, yColumn + 15, p[L::NormY] + QString(13, QLatin1Char(' ')) + p[L::Ursprung]);
+    c.TextOut(40, yColumn + 30, p[L::NormZ]);
+}
+
+void WriteAxisPoints(Canvas& c, const PlanePanel& p, int y) {
+    using L = PlaneLabel;
+    c.TextOut(10, y, QStringLiteral("Sx ") + p[L::SX]);
+    c.TextOut(10, y + 15, QStringLiteral("Sy ") + p[L::SY]);
+    c.TextOut(10, y + 30, QStringLiteral("Sz ") + p[L::SZ]);
+}
+
+// The plane block of the details column.
+void WritePlaneBlock(SceneLegendPage& page, bool twoPlanes) {
+    Canvas& c = page.Canvas();
+    const PlanePanel& p = Form65->Panel1();
+    c.Font.Color = kWhite;
+    const int Y = 20;
+    const int x0 = twoPlanes ? 35 : 30;
+    page.WriteUnderlinedHeader(10, 20, twoPlanes ? QStringLiteral("Plane 1:") : QStringLiteral("Plane:"),
+                               twoPlanes ? 43 : 35);
+    const QString name = twoPlanes ? QStringLiteral("P1: ") : QStringLiteral("P: ");
+    c.TextOut(10, 45, name);
+    WriteVectorForm(c, p, x0, 30);
+    c.TextOut(10, Y + 65, ThreePoints(twoPlanes ? QStringLiteral("P1:  ") : QStringLiteral("P:  "), p));
+    c.TextOut(10, Y + 110, name);
+    WriteNormalForm(c, p, x0, Y + 110);
+    if (!twoPlanes) c.TextOut(10, Y + 155, QStringLiteral("P:  ") + p[PlaneLabel::Formel]);
+    const int y = twoPlanes ? Y - 40 : Y;
+    WriteNormalVector(c, p, y + 190, y + 200, y + 185);
+    WriteAxisPoints(c, p, y + 245);
+}
+
+// The second plane of two, at its fixed rows.
+void WriteSecondPlaneBlock(SceneLegendPage& page) {
+    Canvas& c = page.Canvas();
+    const PlanePanel& p = Form65->Panel2();
+    c.Font.Color = kWhite;
+    page.WriteUnderlinedHeader(10, 295, QStringLiteral("Plane 2:"), 43);
+    c.TextOut(10, 325, QStringLiteral("P2: "));
+    WriteVectorForm(c, p, 35, 310);
+    c.TextOut(10, 375, ThreePoints(QStringLiteral("P2:  "), p));
+    c.TextOut(10, 420, QStringLiteral("P2: "));
+    WriteNormalForm(c, p, 35, 420);
+    WriteNormalVector(c, p, 470, 480, 465);
+    WriteAxisPoints(c, p, 515);
+}
+
+bool WritePlanes(SceneLegendPage& page) {
+    if (!(Form47 || Form48 || Form56 || Form64) || !Form65) return true;
+    // Without a point or line dialog the column shows the plane alone.
+    WritePlaneBlock(page, false);
+    return true;
+}
+
+bool WriteTwoPlanes(SceneLegendPage& page) {
+    if (!Form58 || !Form65) return true;
+    Canvas& c = page.Canvas();
+    const int half = static_cast<int>(Round(page.Height() / 2.0L));
+    const QString first = QStringLiteral("P1: ") + Form65->Panel1()[PlaneLabel::Formel];
+    c.Font.Color = Graph3DObjectColor1;
+    const int d = static_cast<int>(Round(page.CentreX() - c.TextWidth(first) / 2.0));
+    c.TextOut(d, half + 185, first);
+    c.Font.Color = Graph3DObjectColor2;
+    c.TextOut(d, half + 205, QStringLiteral("P2: ") + Form65->Panel2()[PlaneLabel::Formel]);
+    WritePlaneBlock(page, true);
+    WriteSecondPlaneBlock(page);
+    if (PlanesAngleText.isEmpty()) return false;
+    if (!Form66) return true;
+    c.Font.Color = Graph3DObjectColor3;
+    c.TextOut(d, half + 240, QStringLiteral("s: "));
+    const int wm = SignWidth(c, kMu), wl = SignWidth(c, kLambda);
+    const int x0 = d + 20;
+    const int w1 = WriteColumn(c, x0, half + 225,
+                               {Form66->Lbl_X1->Caption(), Form66->Lbl_Y1->Caption(), Form66->Lbl_Z1->Caption()});
+    WriteSign(c, x0 + w1 + 8, half + 235, kLambda);
+    const int x2 = x0 + w1 + wm + 15;
+    const int w2 = WriteColumn(c, x2, half + 225,
+                               {Form66->Lbl_X2->Caption(), Form66->Lbl_Y2->Caption(), Form66->Lbl_Z2->Caption()});
+    c.TextOut(x2 + w2 + wl + 5, half + 240, QStringLiteral("IA: ") + Form66->Lbl_Winkel->Caption());
+    return true;
+}
+
+}  // namespace
+
+void RegisterPlaneLegends() {
+    SetSceneLegendWriter(SceneLegendSlot::Planes, WritePlanes);
+    SetSceneLegendWriter(SceneLegendSlot::TwoPlanes, WriteTwoPlanes);
+}
+
+}  // namespace kv
