@@ -7,6 +7,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/plane-details/Unit65.h"
 #include "topics/solids/SphereSphereMath.h"
 #include "view3d/window/Graph3DSettings.h"
 
@@ -25,11 +26,6 @@ const QString kCentreCaption = QStringLiteral("Centre of intersection circle:");
 long double ReadEdit(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 
 }  // namespace
-
-bool TForm120::PlaneDetailsAvailable() {
-    // The plane details sheet is not built yet.
-    return false;
-}
 
 TForm120::TForm120(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form120"));
@@ -265,7 +261,7 @@ void TForm120::Btn_Ebene_BerechnenClick(QObject* Sender) {
     SphereSphereCutPlane = {};
     Lbl_SE->SetVisible(true);
     Lbl_SR_Li->SetVisible(true);
-    Btn_Zeigen->SetEnabled(PlaneDetailsAvailable());
+    Btn_Zeigen->SetEnabled(true);
     Lbl_Schnitt->SetCaption(kCentreCaption);
     try {
         if (ReadEdit(Ed_Norm_Rad_2) == 0) {
@@ -305,7 +301,8 @@ void TForm120::Btn_Ebene_BerechnenClick(QObject* Sender) {
 
 void TForm120::Btn_ZeigenClick(QObject* Sender) {
     (void)Sender;
-    // Enabled only once the plane details sheet exists.
+    CreateFormIfNeeded(Form65);
+    ShowFormModal(Form65, 1);
 }
 
 }  // namespace kv

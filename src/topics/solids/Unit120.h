@@ -75,8 +75,6 @@ public:
     std::vector<MaskEdit*> InputEdits() const;
     // The 18 coordinate edits (all but the two r squared edits).
     std::vector<MaskEdit*> CoordinateEdits() const;
-    // Whether the plane details sheet can be shown from here.
-    static bool PlaneDetailsAvailable();
 
 protected:
     void FormCreate() override;

@@ -7,6 +7,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/plane-details/Unit65.h"
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/SphereScenes.h"
@@ -123,6 +124,10 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
     Btn_Ebene_BerechnenClick(Sender);
     if (ResultValid == 0) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
+    // The details sheet of the intersection plane, unseen, for the picture's
+    // description; two centres in one place give no plane to describe.
+    const bool plane = SphereSphereCutPlane.A != 0 || SphereSphereCutPlane.B != 0 || SphereSphereCutPlane.C != 0;
+    if (plane) CreateFormIfNeeded(Form65);
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
     SceneKind = kSceneKind;
     const bool four = Rb_Punkteform->Checked();
@@ -138,6 +143,7 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
         second[3] = std::sqrt(ReadStripped(Ed_Norm_Rad_2->Text()));
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
+        ReleasePlaneDetails();
         return;
     }
     SphereSphereFirst = {static_cast<double>(-first[0]), static_cast<double>(first[1]), static_cast<double>(first[2]),
@@ -164,12 +170,14 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
             LoadSphereSettings();
         } catch (const ConvertError& error) {
             ShowErrorMessage(error.Message());
+            ReleasePlaneDetails();
             return;
         }
     }
     AxisLabelRange = AxisExtent;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
+    ReleasePlaneDetails();
 }
 
 void TForm120::RunNumericExample(bool first) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "topics/plane-details/Unit65.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/SegmentStore.h"
@@ -181,6 +182,7 @@ TEST_F(SphereSphereWindow, UndefinedSpheresAreReported) {
 TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
     Open([](TForm120& w) { test::Trigger(w, "Beispiel1graphisch1"); },
          [](TForm42&) {
+             EXPECT_NE(Form65, nullptr);   // the details sheet, unseen, while the 3D window is open
              EXPECT_EQ(SceneKind, 105);
              EXPECT_EQ(SceneExtent, 6);   // 2.5 + sqrt 8.75 = 5.46, whole part plus one
              EXPECT_DOUBLE_EQ(SceneScale, 2.0 / 6);
@@ -206,6 +208,7 @@ TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
              EXPECT_FALSE(ColourNear(ScreenCentreX + 250, ScreenCentreY, Graph3DObjectColor1));
          });
     EXPECT_EQ(Graph3DShowFunctionTerm, 0);
+    EXPECT_EQ(Form65, nullptr);
 }
 
 TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBack) {
@@ -233,6 +236,32 @@ TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBac
              EXPECT_EQ(Graph3DShowScaling, 1);
              EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF);
          });
+}
+
+TEST_F(SphereSphereWindow, ShowDetailsTheIntersectionPlane) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form120"), [](Form& form) {
+        auto& w = static_cast<TForm120&>(form);
+        const char* first[4] = {"0", "0", "0", "25"};
+        const char* second[4] = {"6", "0", "0", "25"};
+        SetSpheres(w, first, second);
+        test::Click(w, "Btn_Ebene_Berechnen");
+        EXPECT_TRUE(w.Btn_Zeigen->Enabled());
+        EXPECT_EQ(test::Caption(w, "Lbl_Gleich"), QStringLiteral("12 *X  = 36"));
+        test::Click(w, "Btn_Zeigen");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form65"), [](Form& sheet) {
+        EXPECT_EQ(test::Caption(sheet, "Lbl_Formel"), QStringLiteral("12.000 * X + 0.000 * Y + 0.000 * Z  = 36.000"));
+        EXPECT_EQ(test::Caption(sheet, "Lbl_SX"), QStringLiteral("(3.000/0.000/0.000)"));
+        EXPECT_EQ(test::Caption(sheet, "Lbl_SY"), QStringLiteral("No intersection point with y-axis"));
+        test::Snapshot(sheet, QStringLiteral("details"));
+        sheet.Close();
+    });
+    test::Trigger(*Form106, "M_KugelKugel");
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(modal.Shown().size(), 2u);
+    EXPECT_EQ(Form65, nullptr);
 }
 
 TEST_F(SphereSphereWindow, EnterCyclesAndEscCloses) {
