@@ -17,6 +17,8 @@
 #include "topics/planes/Unit53.h"
 #include "topics/planes/Unit56.h"
 #include "topics/planes/Unit64.h"
+#include "topics/solids/Unit120.h"
+#include "topics/solids/Unit77.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
@@ -49,8 +51,10 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {56, &OpenTopic<TForm56, Form56>},
     {64, &OpenTopic<TForm64, Form64>},
     {70, &OpenTopic<TForm70, Form70>},
+    {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
     {110, &OpenTopic<TForm110, Form110>},
+    {120, &OpenTopic<TForm120, Form120>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},

@@ -13,6 +13,7 @@
 #include "topics/planes/Unit56.h"
 #include "topics/planes/Unit58.h"
 #include "topics/planes/Unit64.h"
+#include "topics/solids/Unit120.h"
 #include "view3d/builders/PlanePolygon.h"
 
 namespace kv {
@@ -58,6 +59,12 @@ void FillPairPlane2(PlanePanel& panel) {
                        Texts(Form58->Ed_10, Form58->Ed_11, Form58->Ed_12));
 }
 
+// The plane of the intersection circle of the two spheres, last caller of each pass.
+void FillSphereCutPlane(PlanePanel& panel) {
+    FillFromCoordinateForm(panel, SphereSphereCutPlane.A, SphereSphereCutPlane.B, SphereSphereCutPlane.C,
+                           SphereSphereCutPlane.D);
+}
+
 // A failure outside the guards leaves the creation; the sheet shows what was
 // written so far, and the failure is reported as an error.
 void ReportCreationFailure(const std::exception& e) {
@@ -84,6 +91,7 @@ void TForm65::FormCreate() {
         }
         if (Form58 && DetailsFirstPlane != 0) FillPairPlane1(visible);
         if (Form58 && DetailsFirstPlane == 0) FillPairPlane2(visible);
+        if (Form120) FillSphereCutPlane(visible);
         const std::array<QString, 9> typed = Form48 ? Nine(*Form48) : std::array<QString, 9>{};
         CloseFirstPanel(visible, Form48 ? &typed : nullptr);
         ShowVisible(visible);
@@ -95,6 +103,7 @@ void TForm65::FormCreate() {
         }
         if (Form58 && DetailsFirstPlane != 0) FillPairPlane1(panel1_);
         if (Form58 && DetailsFirstPlane == 0) FillPairPlane2(panel1_);
+        if (Form120) FillSphereCutPlane(panel1_);
         {
             // Panel2 always shows the second plane; PlaneCoordForm keeps the plane of Panel1.
             const auto kept = PlaneCoordForm;

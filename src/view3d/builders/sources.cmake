@@ -1,2 +1,4 @@
 # The widget-free scene builders of the 3D window.
 kv_model(ExplicitSurface.cpp LineScene.cpp PlanePolygon.cpp)
+# The sphere meshes and points.
+kv_model(SphereScenes.cpp)

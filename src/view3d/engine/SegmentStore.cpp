@@ -6,6 +6,7 @@
 #include "platform/gfx/Canvas.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/engine/SceneArrays.h"
+#include "view3d/engine/SolidSceneArrays.h"
 
 namespace kv {
 
@@ -116,6 +117,7 @@ void EmptySceneArrays() {
     AxesSegments.fill(TSegment3D{});
     PlaneVectorSegments.fill(TSegment3D{});
     PlanePointSegments.fill(TSegment3D{});
+    EmptySolidSceneArrays();
 }
 
 }  // namespace kv

@@ -2,3 +2,5 @@
 # renderers and the description block.
 kv_model(SegmentStore.cpp EngineSetup.cpp Projection.cpp SceneLegend.cpp VectorRenderers.cpp)
 kv_model(ObjectRenderer.cpp)
+# The sphere and regular polyhedra arrays and the polyhedron face fill.
+kv_model(RegularPolyhedronFill.cpp SolidSceneArrays.cpp)

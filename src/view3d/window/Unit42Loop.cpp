@@ -11,6 +11,7 @@
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/SceneArraysOfKind.h"
+#include "view3d/window/SolidTopicScenes.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
 #include "view3d/window/Window3DState.h"
@@ -48,6 +49,7 @@ std::vector<SegmentSpan> SceneArraysOfKind() {
     std::vector<SegmentSpan> arrays;
     if (SceneKind == kObjectsSceneKind3D) arrays.push_back(SolidsSceneSegments);
     AddPlaneSceneArrays(arrays);
+    if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
     if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);

@@ -19,6 +19,7 @@
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
+#include "view3d/window/SolidTopicScenes.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
@@ -110,6 +111,7 @@ void DrawLineFrame(Bitmap& picture) {
 void DrawKindScene(Bitmap& picture) {
     if (SceneKind == kObjectsSceneKind3D) DrawObjectsScene3D(picture);
     DrawPlaneScene(picture);
+    if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
     if (SceneKind != 101) return;
     switch (SurfaceGrid) {
     case 1:
@@ -141,6 +143,7 @@ void TForm42::BuildScene() {
         }
     }
     if (BuildPlaneScene(picture)) return;
+    if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
     if (SceneKind != 101 || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);
     ExplicitSurfaceOutcome first;

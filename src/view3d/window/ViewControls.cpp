@@ -30,6 +30,8 @@ constexpr CaptionRow kCaptions[] = {
     {101, 101, u"3D-Surfaces in explicit form   -", u"3D-Surfaces in explicit form -", u"3D-Surfaces in explicit form  "},
     {306, 306, u"3D-Surfaces in parametric form   -", nullptr, u"3D-Surfaces in parametric form  "},
     {111, 111, u"3D-Implicit function   -", nullptr, u"3D-Implicit function  "},
+    {105, 105, u"3D-Vector graphics -  Spheres in space   -", nullptr, u"3D-Vector graphics -  Spheres in space  "},
+    {106, 106, u"3D - Regular polyhedrons    -", nullptr, u"3D - Regular polyhedrons   "},
 };
 
 }  // namespace

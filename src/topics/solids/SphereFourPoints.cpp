@@ -1,0 +1,103 @@
+#include "topics/solids/SphereFourPoints.h"
+
+#include <cmath>
+
+#include "core/numeric/LinearSolvers.h"
+#include "platform/base/NumberText.h"
+
+namespace kv {
+
+namespace {
+
+SphereTriple Sub(const SphereTriple& u, const SphereTriple& v) { return {u.X - v.X, u.Y - v.Y, u.Z - v.Z}; }
+SphereTriple AddHalf(const SphereTriple& p, const SphereTriple& d) { return {p.X + d.X / 2, p.Y + d.Y / 2, p.Z + d.Z / 2}; }
+SphereTriple Cross(const SphereTriple& u, const SphereTriple& v) {
+    return {u.Y * v.Z - u.Z * v.Y, u.Z * v.X - u.X * v.Z, u.X * v.Y - u.Y * v.X};
+}
+long double Dot(const SphereTriple& u, const SphereTriple& v) { return u.X * v.X + u.Y * v.Y + u.Z * v.Z; }
+
+void SetRow(int i, const SphereTriple& row, long double rhs) {
+    LinSysMatrix[i][1] = static_cast<double>(row.X);
+    LinSysMatrix[i][2] = static_cast<double>(row.Y);
+    LinSysMatrix[i][3] = static_cast<double>(row.Z);
+    LinSysRhs[i] = static_cast<double>(rhs);
+}
+
+// Solves the system in LinSysMatrix/LinSysRhs of order 3; false when singular.
+bool Solve3() {
+    LinSysSize = 3;
+    SolveLinearSystem(LinSysSize, LinSysMatrix, LinSysRhs, LinSysSolution);
+    return LinSysSingular == 0;
+}
+
+SphereTriple Solution() { return {LinSysSolution[1], LinSysSolution[2], LinSysSolution[3]}; }
+
+}  // namespace
+
+FourPointSphere SolveFourPointSphere(const std::array<SphereTriple, 4>& Points, SphereFourPointWorkRecord& w) {
+    const SphereTriple& A = Points[0];
+    const SphereTriple& B = Points[1];
+    const SphereTriple& C = Points[2];
+    const SphereTriple& D = Points[3];
+    w.BA = Sub(B, A);
+    w.BC = Sub(B, C);
+    w.BD = Sub(B, D);
+    w.MidAB = AddHalf(A, w.BA);
+    w.MidBC = AddHalf(C, w.BC);
+    w.MidBD = AddHalf(D, w.BD);
+    w.AB = Sub(B, A);
+    w.AC = Sub(C, A);
+    w.NormalABC = Cross(w.AB, w.AC);
+    w.PointABC = A;
+    w.AD = Sub(D, A);
+    w.NormalABD = Cross(w.AB, w.AD);
+    w.PointABD = A;
+
+    FourPointSphere sphere;
+    // the circle through A, B, C: mid-perpendicular planes of AB and BC, plane ABC
+    SetRow(1, w.BA, Dot(w.BA, w.MidAB));
+    SetRow(2, w.BC, Dot(w.BC, w.MidBC));
+    SetRow(3, w.NormalABC, Dot(w.NormalABC, w.PointABC));
+    if (!Solve3()) return sphere;
+    w.CircumcentreABC = Solution();
+    // the circle through A, B, D
+    SetRow(1, w.BA, Dot(w.BA, w.MidAB));
+    SetRow(2, w.BD, Dot(w.BD, w.MidBD));
+    SetRow(3, w.NormalABD, Dot(w.NormalABD, w.PointABD));
+    if (!Solve3()) return sphere;
+    w.CircumcentreABD = Solution();
+    // the axes of both circles meet at the centre:
+    // CircumcentreABC + s NormalABC = CircumcentreABD + t NormalABD + u (1, 1, 1)
+    const long double nc[3] = {w.NormalABC.X, w.NormalABC.Y, w.NormalABC.Z};
+    const long double nd[3] = {w.NormalABD.X, w.NormalABD.Y, w.NormalABD.Z};
+    const long double cc[3] = {w.CircumcentreABC.X, w.CircumcentreABC.Y, w.CircumcentreABC.Z};
+    const long double cd[3] = {w.CircumcentreABD.X, w.CircumcentreABD.Y, w.CircumcentreABD.Z};
+    for (int i = 0; i < 3; ++i) {
+        LinSysMatrix[i + 1][1] = static_cast<double>(-nc[i]);
+        LinSysMatrix[i + 1][2] = static_cast<double>(nd[i]);
+        LinSysMatrix[i + 1][3] = 1;
+        LinSysRhs[i + 1] = static_cast<double>(cc[i] - cd[i]);
+    }
+    if (!Solve3()) return sphere;
+    const long double s = LinSysSolution[1];
+    sphere.Centre = {cc[0] + s * nc[0], cc[1] + s * nc[1], cc[2] + s * nc[2]};
+    const SphereTriple d = Sub(sphere.Centre, A);
+    sphere.Radius = std::sqrt(d.X * d.X + d.Y * d.Y + d.Z * d.Z);
+    sphere.Defined = true;
+    return sphere;
+}
+
+SphereEditTexts HiddenSphereTexts(const FourPointSphere& s) {
+    return {FloatToStr(s.Centre.X), FloatToStr(s.Centre.Y), FloatToStr(s.Centre.Z), FloatToStr(s.Radius * s.Radius)};
+}
+
+SphereEditTexts VisibleSphereTexts(const FourPointSphere& s) {
+    constexpr long double kLimit = 100000;
+    if (s.Centre.X >= kLimit || s.Centre.Y >= kLimit || s.Centre.Z >= kLimit || s.Radius * s.Radius >= kLimit) {
+        const QString zero = FloatToStr(0);
+        return {zero, zero, zero, zero};
+    }
+    return HiddenSphereTexts(s);
+}
+
+}  // namespace kv

@@ -1,0 +1,47 @@
+// A sphere through four points: the centres of the circles through A, B, C
+// and through A, B, D, each from three planes (two mid-perpendicular planes
+// and the plane of the points), and the point where the axes of the two
+// circles meet, each by a linear system of order 3 through the shared solver.
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace kv {
+
+struct SphereTriple {
+    long double X = 0, Y = 0, Z = 0;
+};
+
+// The intermediate vectors of one four-point calculation, kept by the window module.
+struct SphereFourPointWorkRecord {
+    SphereTriple BA, BC, BD;                // B - A, B - C, B - D
+    SphereTriple MidAB, MidBC, MidBD;       // A + BA/2, C + BC/2, D + BD/2
+    SphereTriple NormalABC, PointABC;       // (B - A) x (C - A), A
+    SphereTriple NormalABD, PointABD;       // (B - A) x (D - A), A
+    SphereTriple CircumcentreABC, CircumcentreABD;
+    SphereTriple AB, AC, AD;                // scratch: B - A, C - A, D - A
+};
+
+struct FourPointSphere {
+    bool Defined = false;     // false: one of the three systems was singular
+    SphereTriple Centre;
+    long double Radius = 0;   // r, not r squared
+};
+
+// Fills Work and runs the three systems (LinSysSize 3 each). The sphere is
+// undefined as soon as a system is singular (equal points, three points on a
+// line, four in a plane, or the coordinate sums of A and B equal).
+FourPointSphere SolveFourPointSphere(const std::array<SphereTriple, 4>& Points, SphereFourPointWorkRecord& Work);
+
+// What the visible normal-form edits show of a four-point sphere: the centre
+// and r squared as general number text, or "0" for all four when a centre
+// coordinate or r squared is 100000 or more.
+struct SphereEditTexts {
+    QString X, Y, Z, RadiusSquared;
+};
+SphereEditTexts VisibleSphereTexts(const FourPointSphere& Sphere);
+// The hidden edits: always the true values.
+SphereEditTexts HiddenSphereTexts(const FourPointSphere& Sphere);
+
+}  // namespace kv

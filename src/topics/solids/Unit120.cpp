@@ -1,0 +1,308 @@
+// "Sphere - Sphere" topic window: controls, creation, Delete and Calculate.
+#include "topics/solids/Unit120.h"
+
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "platform/base/Error.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/plane-details/Unit65.h"
+#include "topics/solids/SphereSphereMath.h"
+#include "view3d/window/Graph3DSettings.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHelpContext = 7330;
+constexpr std::uint16_t kKeyEscape = 27;
+constexpr int kMsgNoSphere = 137;   // "With these input values no sphere is defined !"
+const QString kCoordinateMask = QStringLiteral("#99999,999;1; ");
+const QString kRadiusMask = QStringLiteral("99999,999;1; ");
+const QString kNoCut = QStringLiteral("Spheres do not cut themselves");
+const QString kCentreCaption = QStringLiteral("Centre of intersection circle:");
+
+long double ReadEdit(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
+
+}  // namespace
+
+TForm120::TForm120(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form120"));
+    SetCaption(QStringLiteral("Sphere - Sphere"));
+    SetUpTopicWindow(*this, kHelpContext);
+    Menu = BuildSpaceTopicMenu(*this, false);
+    Beispiell11 = Make<MenuItem>(Menu.Beispiele1, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
+    Beispiel21 = Make<MenuItem>(Menu.Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
+    Beispiel1graphisch1 =
+        Make<MenuItem>(Menu.Beispiele1, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
+    Beispiel2graphisch1 =
+        Make<MenuItem>(Menu.Beispiele1, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
+    SetClientSize(640, 426);
+    BuildControls();
+    Buttons = BuildSpaceTopicButtons(*this, false, kHelpContext);
+    Btn_Ebene_Berechnen =
+        Make<BitBtn>(Buttons.Pan_Unten, "Btn_Ebene_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
+    Buttons.Btn_Graph->setGeometry(126, 10, 110, 28);
+    Btn_Loeschen = Make<BitBtn>(Buttons.Pan_Unten, "Btn_Loeschen", {244, 10, 110, 28}, QStringLiteral("&Delete"));
+    Buttons.Btn_Fertig->setGeometry(362, 10, 110, 28);
+    BindSpaceTopicMenu(*this, Menu, kHelpContext);
+    BindHandlers();
+}
+
+void TForm120::BuildControls() {
+    Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, 640, 378});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    Pan_Oben->SetColor(kTopicFaceColor);
+
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 624, 176}, QStringLiteral("Sphere 1"));
+    static constexpr int kColumns[4] = {150, 240, 330, 420};
+    static constexpr const char* kHeads[4] = {"X", "Y", "Z", "(r^2)"};
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray name = "Label" + QByteArray::number(k + 1);
+        Make<Label>(GroupBox1, name.constData(), {kColumns[k] + 4, 18, 70, 16}, QString::fromLatin1(kHeads[k]));
+    }
+    Rb_Normal = Make<RadioButton>(GroupBox1, "Rb_Normal", {10, 38, 130, 20}, QStringLiteral("Normal-Form"));
+    Rb_Normal->SetChecked(true);
+    Ed_Norm_X_1 = Make<MaskEdit>(GroupBox1, "Ed_Norm_X_1", {kColumns[0], 36, 80, 22});
+    Ed_Norm_Y_1 = Make<MaskEdit>(GroupBox1, "Ed_Norm_Y_1", {kColumns[1], 36, 80, 22});
+    Ed_Norm_Z_1 = Make<MaskEdit>(GroupBox1, "Ed_Norm_Z_1", {kColumns[2], 36, 80, 22});
+    Ed_Norm_Rad_1 = Make<MaskEdit>(GroupBox1, "Ed_Norm_Rad_1", {kColumns[3], 36, 80, 22});
+    Rb_Punkteform = Make<RadioButton>(GroupBox1, "Rb_Punkteform", {10, 72, 130, 20}, QStringLiteral("4-Point-Form"));
+    static constexpr const char* kPoints = "ABCD";
+    static constexpr const char* kAxes = "xyz";
+    for (int p = 0; p < 4; ++p) {
+        const int top = 70 + 25 * p;
+        const QByteArray labelName = "Lbl_Punkt" + QByteArray(1, kPoints[p]);
+        Make<Label>(GroupBox1, labelName.constData(), {kColumns[0] - 24, top + 4, 20, 16}, QString(QChar(kPoints[p])) + ":");
+        for (int a = 0; a < 3; ++a) {
+            const QByteArray name = "Ed_" + QByteArray(1, kPoints[p]) + QByteArray(1, kAxes[a]) + "_1";
+            PointEdits[static_cast<std::size_t>(3 * p + a)] =
+                Make<MaskEdit>(GroupBox1, name.constData(), {kColumns[a], top, 80, 22});
+        }
+    }
+    EX = Make<Edit>(GroupBox1, "EX", {520, 70, 90, 22});
+    EY = Make<Edit>(GroupBox1, "EY", {520, 95, 90, 22});
+    EZ = Make<Edit>(GroupBox1, "EZ", {520, 120, 90, 22});
+    ERAD = Make<Edit>(GroupBox1, "ERAD", {520, 145, 90, 22});
+    for (Edit* e : {EX, EY, EZ, ERAD}) e->SetVisible(false);
+
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 184, 624, 56}, QStringLiteral("Sphere 2"));
+    Make<Label>(GroupBox3, "Label6", {10, 26, 130, 16}, QStringLiteral("Normal-Form"));
+    Ed_Norm_X_2 = Make<MaskEdit>(GroupBox3, "Ed_Norm_X_2", {kColumns[0], 22, 80, 22});
+    Ed_Norm_Y_2 = Make<MaskEdit>(GroupBox3, "Ed_Norm_Y_2", {kColumns[1], 22, 80, 22});
+    Ed_Norm_Z_2 = Make<MaskEdit>(GroupBox3, "Ed_Norm_Z_2", {kColumns[2], 22, 80, 22});
+    Ed_Norm_Rad_2 = Make<MaskEdit>(GroupBox3, "Ed_Norm_Rad_2", {kColumns[3], 22, 80, 22});
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 244, 440, 128}, QStringLiteral("Results"));
+    Lbl_Schnitt = Make<Label>(GroupBox2, "Lbl_Schnitt", {10, 22, 190, 16}, kCentreCaption);
+    Lbl_MP = Make<Label>(GroupBox2, "Lbl_MP", {204, 22, 230, 16});
+    Lbl_SR_Li = Make<Label>(GroupBox2, "Lbl_SR_Li", {10, 46, 190, 16}, QStringLiteral("Radius of intersection circle:"));
+    Lbl_Rad = Make<Label>(GroupBox2, "Lbl_Rad", {204, 46, 230, 16});
+    Lbl_SE = Make<Label>(GroupBox2, "Lbl_SE", {10, 70, 190, 16}, QStringLiteral("Intersection plane:"));
+    Lbl_Gleich = Make<Label>(GroupBox2, "Lbl_Gleich", {204, 70, 230, 16});
+    Label5 = Make<Label>(GroupBox2, "Label5", {10, 98, 190, 16}, QStringLiteral("Details intersection plane:"));
+    Btn_Zeigen = Make<BitBtn>(GroupBox2, "Btn_Zeigen", {204, 94, 90, 26}, QStringLiteral("&Show"));
+    Btn_Zeigen->SetEnabled(false);
+    for (Label* l : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) l->SetVisible(false);
+
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {456, 244, 176, 128}, QStringLiteral("Display"));
+    Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 30, 160, 20}, QStringLiteral("Fill spheres"));
+    Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
+    // The filled spheres and the values written into the picture are not
+    // built yet: the 3D window shows the two spheres as wire meshes.
+    Chb_Fuellen->SetEnabled(false);
+    Chb_Werte->SetEnabled(false);
+}
+
+std::vector<MaskEdit*> TForm120::CoordinateEdits() const {
+    std::vector<MaskEdit*> edits = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2};
+    edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
+    return edits;
+}
+
+std::vector<MaskEdit*> TForm120::InputEdits() const {
+    std::vector<MaskEdit*> edits = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1,
+                                    Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2};
+    edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
+    return edits;
+}
+
+void TForm120::BindHandlers() {
+    for (MaskEdit* e : InputEdits()) {
+        e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState) {
+            SpaceEditKeyDown(*this, s, k, Ed_Norm_Rad_2, Ed_Norm_X_1);
+        };
+    }
+    for (MaskEdit* e : {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}) {
+        e->OnClick = [this](QObject* s) {
+            SelectAllMaskEdit(s);
+            Rb_Normal->SetChecked(true);
+        };
+    }
+    for (MaskEdit* e : PointEdits) {
+        e->OnClick = [this](QObject* s) {
+            SelectAllMaskEdit(s);
+            Rb_Punkteform->SetChecked(true);
+        };
+    }
+    for (MaskEdit* e : {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2})
+        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+    Ed_Norm_X_1->OnEnter = [this](QObject*) { Rb_Normal->SetChecked(true); };
+    PointEdits[0]->OnEnter = [this](QObject*) { Rb_Punkteform->SetChecked(true); };
+
+    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
+    Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
+    Btn_Zeigen->OnClick = [this](QObject* s) { Btn_ZeigenClick(s); };
+    Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
+    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
+    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
+    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
+    Menu.GraphAutosimulation1->OnClick = [this](QObject* s) { GraphAutosimulation1Click(s); };
+    for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
+}
+
+void TForm120::SetInputMasks() {
+    SetEditMasks(CoordinateEdits(), kCoordinateMask);
+    SetEditMasks({Ed_Norm_Rad_1, Ed_Norm_Rad_2}, kRadiusMask);
+}
+
+void TForm120::FormCreate() {
+    // The menu bar lies above the client area here, so nothing moves down.
+    LayoutTopicForm(this, 0, 0, 0, {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4"});
+    LayoutChoice = BlackBackground = ForceShowScaling = 0;
+    SetInputMasks();
+    for (MaskEdit* e : CoordinateEdits()) e->SetText(QString());
+    AlignMaskEditNumbers(InputEdits());
+}
+
+void TForm120::FormPaint() { ShowSpaceTopicStatus(QStringLiteral(" Sphere - Sphere")); }
+
+void TForm120::FormClose(CloseAction& action) {
+    Graph3DShowFunctionTerm = 0;
+    action = CloseAction::Free;
+}
+
+void TForm120::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void TForm120::Btn_LoeschenClick(QObject* Sender) {
+    (void)Sender;
+    SetInputMasks();
+    for (MaskEdit* e : InputEdits()) e->SetText(QString());
+    AlignMaskEditNumbers(InputEdits());
+}
+
+void TForm120::SphereUndefined() {
+    for (Label* l : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) l->SetVisible(false);
+    Btn_Zeigen->SetEnabled(false);
+    ShowCatalogueMessage(kMsgNoSphere, {}, MsgDlgType::Error);
+    ResultValid = 0;
+}
+
+void TForm120::NoIntersection() {
+    Lbl_Schnitt->SetCaption(kNoCut);
+    Btn_Zeigen->SetEnabled(false);
+    for (Label* l : {Lbl_MP, Lbl_SE, Lbl_SR_Li, Lbl_Rad, Lbl_Gleich}) l->SetVisible(false);
+}
+
+bool TForm120::ReadFirstSphere() {
+    if (Rb_Normal->Checked()) {
+        const long double v1 = ReadEdit(Ed_Norm_Rad_1);
+        if (v1 == 0) {
+            SphereUndefined();
+            return false;
+        }
+        FirstSphereCentre = {ReadEdit(Ed_Norm_X_1), ReadEdit(Ed_Norm_Y_1), ReadEdit(Ed_Norm_Z_1)};
+        FirstSphereRadiusValue = v1;
+        return true;
+    }
+    std::array<SphereTriple, 4> points;
+    for (std::size_t p = 0; p < 4; ++p) {
+        points[p] = {ReadEdit(PointEdits[3 * p]), ReadEdit(PointEdits[3 * p + 1]), ReadEdit(PointEdits[3 * p + 2])};
+    }
+    const FourPointSphere sphere = SolveFourPointSphere(points, SphereFourPointWork);
+    if (!sphere.Defined) {
+        const QString zero = FloatToStr(0);
+        for (MaskEdit* e : {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}) e->SetText(zero);
+        for (Edit* e : {EX, EY, EZ, ERAD}) e->SetText(zero);
+        AlignMaskEditNumbers({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
+        SphereUndefined();
+        return false;
+    }
+    FirstSphereCentre = sphere.Centre;
+    FirstSphereRadiusValue = sphere.Radius;
+    const SphereEditTexts shown = VisibleSphereTexts(sphere);
+    Ed_Norm_X_1->SetText(shown.X);
+    Ed_Norm_Y_1->SetText(shown.Y);
+    Ed_Norm_Z_1->SetText(shown.Z);
+    Ed_Norm_Rad_1->SetText(shown.RadiusSquared);
+    const SphereEditTexts hidden = HiddenSphereTexts(sphere);
+    EX->SetText(hidden.X);
+    EY->SetText(hidden.Y);
+    EZ->SetText(hidden.Z);
+    ERAD->SetText(hidden.RadiusSquared);
+    AlignMaskEditNumbers({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
+    return true;
+}
+
+void TForm120::Btn_Ebene_BerechnenClick(QObject* Sender) {
+    (void)Sender;
+    SphereFourPointWork = {};
+    FirstSphereCentre = {};
+    FirstSphereRadiusValue = 0;
+    CircleCentreFoot = {};
+    SphereSphereCutPlane = {};
+    Lbl_SE->SetVisible(true);
+    Lbl_SR_Li->SetVisible(true);
+    Btn_Zeigen->SetEnabled(true);
+    Lbl_Schnitt->SetCaption(kCentreCaption);
+    try {
+        if (ReadEdit(Ed_Norm_Rad_2) == 0) {
+            SphereUndefined();
+            return;
+        }
+        if (!ReadFirstSphere()) return;
+    } catch (const ConvertError&) {
+        NoIntersection();
+        return;
+    }
+    ResultValid = 1;
+    for (Label* l : {Lbl_Schnitt, Lbl_MP, Lbl_Rad, Lbl_Gleich}) l->SetVisible(true);
+    const bool four = Rb_Punkteform->Checked();
+    SphereSphereTexts texts;
+    texts.X1 = four ? EX->Text() : Ed_Norm_X_1->Text();
+    texts.Y1 = four ? EY->Text() : Ed_Norm_Y_1->Text();
+    texts.Z1 = four ? EZ->Text() : Ed_Norm_Z_1->Text();
+    texts.V1 = four ? ERAD->Text() : Ed_Norm_Rad_1->Text();
+    texts.X2 = Ed_Norm_X_2->Text();
+    texts.Y2 = Ed_Norm_Y_2->Text();
+    texts.Z2 = Ed_Norm_Z_2->Text();
+    texts.V2 = Ed_Norm_Rad_2->Text();
+    const SphereSphereOutcome out = IntersectSpheres(texts, FirstSphereCentre, FirstSphereRadiusValue, four);
+    SphereSphereCutPlane = {out.A, out.B, out.C, out.D};
+    if (!out.Cut) {
+        NoIntersection();
+        return;
+    }
+    Lbl_Gleich->SetCaption(out.PlaneText);
+    CircleCentreFoot = {static_cast<double>(out.Foot.X), static_cast<double>(out.Foot.Y),
+                        static_cast<double>(out.Foot.Z)};
+    Lbl_MP->SetCaption(out.CentreText);
+    Lbl_Rad->SetCaption(out.RadiusText);
+    Lbl_Rad->SetVisible(out.RadiusText != QStringLiteral("0"));
+}
+
+void TForm120::Btn_ZeigenClick(QObject* Sender) {
+    (void)Sender;
+    CreateFormIfNeeded(Form65);
+    ShowFormModal(Form65, 1);
+}
+
+}  // namespace kv

@@ -1,0 +1,286 @@
+// "Sphere - Sphere": the Graph command, the examples and the layout items.
+#include <cmath>
+
+#include "core/forms/NumberFields.h"
+#include "core/settings/StartupSettings.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/plane-details/Unit65.h"
+#include "topics/solids/SpaceLayoutPresets.h"
+#include "topics/solids/Unit120.h"
+#include "view3d/builders/SphereScenes.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::int32_t kSceneKind = 105;
+const QString kSection = QStringLiteral("Kugel_Kugel");
+
+long double ReadStripped(const QString& text) { return StrToFloat(StripBlanks(text)); }
+
+// One layout item of the window.
+struct SphereLayout {
+    bool fills;             // sets the four fill colours (put back afterwards)
+    TColor fill2;           // FillColor2 of the run
+    int scaling;            // Graph3DShowScaling for the run, -1 unchanged
+    std::uint8_t choice;    // LayoutChoice
+    bool term;              // Graph3DShowFunctionTerm on for the run
+    bool secondExample;     // runs "Example &2 graphically"
+    void (*preset)();
+};
+
+const SphereLayout kLayouts[8] = {
+    {true, 0xFF0000, 1, 2, false, false, [] { ApplyDarkLayout(0x808080, 0, 0, 3); }},
+    {true, 0xFF0000, 1, 2, false, false, [] { ApplyDarkLayout(0x0000FF, 0, 1, 3); }},
+    {false, 0, -1, 0, false, false, nullptr},   // the black background item
+    {true, 0xFF0000, 1, 2, false, false, [] { ApplyDarkLayout(0x800000, 0, 0, 3); }},
+    {true, 0xFF0000, -1, 3, false, false,
+     [] {
+         ApplyDarkBackground();
+         Graph3DObjectColor1 = 0xFFFFFF;
+         Graph3DObjectColor2 = 0x00FF00;
+         Graph3DFrameFillColor = 0x008000;
+         Graph3DFrameColor = 0;
+         Graph3DFrameColor2 = 0;
+         Graph3DTextColor = 0xFFFFFF;
+         Graph3DFrameOn = 1;
+         Graph3DShowMainAxes = 0;
+         Graph3DShowCoordAxes = 1;
+         Graph3DFrameStyle = 3;
+     }},
+    {true, 0xFF0000, -1, 4, true, false, [] { ApplyDarkLayout(0x800000, 0xFFFFFF, 0, 2); }},
+    {true, 0xFF0000, -1, 1, false, true,
+     [] {
+         ApplyDarkBackground();
+         Graph3DFrameFillColor = 0x00FFFF;
+         Graph3DFrameColor = 0;
+         Graph3DFrameColor2 = 0;
+         Graph3DTextColor = 0xFFFFFF;
+         Graph3DPlaneHatched = 1;
+         Graph3DFrameOn = 1;
+         Graph3DShowMainAxes = 0;
+         Graph3DShowCoordAxes = 1;
+         Graph3DFrameStyle = 3;
+     }},
+    {true, 0x0000FF, -1, 1, false, true,
+     [] {
+         Graph3DScaleColor = 0xFFFFFF;
+         Graph3DBackColor1 = 0x800000;
+         Graph3DBackColor2 = 0x800000;
+         Graph3DFrameFillColor = 0x0000FF;
+         Graph3DFrameColor = 0;
+         Graph3DFrameColor2 = 0;
+         Graph3DTextColor = 0xFFFFFF;
+         Graph3DPlaneHatched = 1;
+         Graph3DFrameOn = 0;
+         Graph3DShowMainAxes = 0;
+         Graph3DShowCoordAxes = 1;
+         Graph3DFrameStyle = 0;
+     }},
+};
+
+}  // namespace
+
+void TForm120::LoadSphereSettings() {
+    LoadSpaceTopicSettings(
+        kSection,
+        {QStringLiteral("ObjektColor2"), QStringLiteral("FillColor"), QStringLiteral("FillColorLinie"),
+         QStringLiteral("FillColor2"), QStringLiteral("FillColorLinie2")},
+        [this] {
+            Graph3DFillColor = 0x008000;
+            Graph3DFillLineColor = 0;
+            Graph3DFillColor2 = 0x0000FF;
+            Graph3DFillLineColor2 = 0;
+            Graph3DObjectColor1 = 0xC0C0C0;
+            Graph3DObjectColor2 = 0xFFFFFF;
+            Graph3DScaleColor = 0xC0C0C0;
+            if (BlackBackground) {
+                Graph3DBackColor1 = Graph3DBackColor2 = 0;
+            } else if (HighColourDisplay) {
+                Graph3DBackColor1 = 0xFF8000;
+                Graph3DBackColor2 = 0x000000;
+            } else {
+                Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
+            }
+            Graph3DFrameFillColor = 0x808080;
+            Graph3DFrameColor = 0x808000;
+            Graph3DFrameColor2 = 0;
+            Graph3DTextColor = 0xFFFFFF;
+            Graph3DPlaneHatched = 1;
+        },
+        [this] {
+            if (ForceShowScaling) Graph3DShowScaling = 1;
+        });
+}
+
+void TForm120::Btn_GraphClick(QObject* Sender) {
+    Btn_Ebene_BerechnenClick(Sender);
+    if (ResultValid == 0) return;
+    Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
+    // The details sheet of the intersection plane, unseen, for the picture's
+    // description; two centres in one place give no plane to describe.
+    const bool plane = SphereSphereCutPlane.A != 0 || SphereSphereCutPlane.B != 0 || SphereSphereCutPlane.C != 0;
+    if (plane) CreateFormIfNeeded(Form65);
+    Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
+    SceneKind = kSceneKind;
+    const bool four = Rb_Punkteform->Checked();
+    long double first[4], second[4];
+    try {
+        first[0] = ReadStripped(four ? EX->Text() : Ed_Norm_X_1->Text());
+        first[1] = ReadStripped(four ? EY->Text() : Ed_Norm_Y_1->Text());
+        first[2] = ReadStripped(four ? EZ->Text() : Ed_Norm_Z_1->Text());
+        first[3] = std::sqrt(ReadStripped(four ? ERAD->Text() : Ed_Norm_Rad_1->Text()));
+        second[0] = ReadStripped(Ed_Norm_X_2->Text());
+        second[1] = ReadStripped(Ed_Norm_Y_2->Text());
+        second[2] = ReadStripped(Ed_Norm_Z_2->Text());
+        second[3] = std::sqrt(ReadStripped(Ed_Norm_Rad_2->Text()));
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        ReleasePlaneDetails();
+        return;
+    }
+    SphereSphereFirst = {static_cast<double>(-first[0]), static_cast<double>(first[1]), static_cast<double>(first[2]),
+                         static_cast<double>(first[3])};
+    SphereSphereSecond = {static_cast<double>(-second[0]), static_cast<double>(second[1]),
+                          static_cast<double>(second[2]), static_cast<double>(second[3])};
+    // The points are handed over as typed; nothing draws them for this
+    // window, so a point edit that holds no number counts as 0 here.
+    for (std::size_t p = 0; p < 4; ++p) {
+        SphereFourPoints[p].X = static_cast<double>(StrToFloatDef(PointEdits[3 * p]->Text().trimmed(), 0));
+        SphereFourPoints[p].Y = static_cast<double>(StrToFloatDef(PointEdits[3 * p + 1]->Text().trimmed(), 0));
+        SphereFourPoints[p].Z = static_cast<double>(StrToFloatDef(PointEdits[3 * p + 2]->Text().trimmed(), 0));
+    }
+    long double extent = 0;
+    for (const long double* s : {first, second}) {
+        for (int k = 0; k < 3; ++k) extent = std::max(extent, std::fabs(std::fabs(s[k]) + s[3]));
+    }
+    SceneExtent = static_cast<double>(std::trunc(std::fabs(extent)) + 1);
+    SceneScaleBase = SceneExtent == 0 ? 2 : 2 / SceneExtent;
+    SceneScale = SceneScaleBase;
+    AxisExtent = std::fabs(SceneExtent);
+    if (LayoutChoice == 0) {
+        try {
+            LoadSphereSettings();
+        } catch (const ConvertError& error) {
+            ShowErrorMessage(error.Message());
+            ReleasePlaneDetails();
+            return;
+        }
+    }
+    AxisLabelRange = AxisExtent;
+    CreateFormIfNeeded(Form42);
+    ShowFormModal(Form42, 1);
+    ReleasePlaneDetails();
+}
+
+void TForm120::RunNumericExample(bool first) {
+    SetInputMasks();
+    for (MaskEdit* e : CoordinateEdits()) e->SetText(QString());
+    auto set = [](MaskEdit* e, const char* text) { e->SetText(QString::fromLatin1(text)); };
+    if (first) {
+        Rb_Punkteform->SetChecked(true);
+        static constexpr const char* kPoints[12] = {"1", "1", "4", "0", "1", "1", "1", "0", "0", "2", "1", "2"};
+        for (std::size_t k = 0; k < 12; ++k) set(PointEdits[k], kPoints[k]);
+        set(Ed_Norm_X_2, "1");
+        set(Ed_Norm_Y_2, "2");
+        set(Ed_Norm_Z_2, "3");
+        set(Ed_Norm_Rad_2, "3");
+        Chb_Fuellen->SetChecked(false);
+    } else {
+        Rb_Normal->SetChecked(true);
+        set(Ed_Norm_X_1, "1");
+        set(Ed_Norm_Y_1, "-3");
+        set(Ed_Norm_Z_1, "-2");
+        set(Ed_Norm_Rad_1, "3");
+        for (MaskEdit* e : PointEdits) set(e, "0");
+        set(Ed_Norm_X_2, "0");
+        set(Ed_Norm_Y_2, "-1");
+        set(Ed_Norm_Z_2, "-1");
+        set(Ed_Norm_Rad_2, "20");
+    }
+    AlignMaskEditNumbers(InputEdits());
+    Btn_Ebene_BerechnenClick(Btn_Ebene_Berechnen);
+    if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+}
+
+void TForm120::Beispiell11Click(QObject* Sender) {
+    (void)Sender;
+    RunNumericExample(true);
+}
+
+void TForm120::Beispiel21Click(QObject* Sender) {
+    (void)Sender;
+    RunNumericExample(false);
+}
+
+void TForm120::Beispiel1graphisch1Click(QObject* Sender) {
+    ForceShowScaling = 1;
+    Graph3DFixedColors = 1;
+    Chb_Werte->SetChecked(Sender == Menu.GraphLayouts[1]);
+    RunNumericExample(true);
+    Chb_Fuellen->SetChecked(false);
+    Btn_GraphClick(Sender);
+    ForceShowScaling = 0;
+}
+
+void TForm120::Beispiel2graphisch1Click(QObject* Sender) {
+    ForceShowScaling = 1;
+    Graph3DFixedColors = 1;
+    RunNumericExample(false);
+    Chb_Werte->SetChecked(Sender == Menu.GraphLayouts[6]);
+    Chb_Fuellen->SetChecked(true);
+    Btn_GraphClick(Sender);
+    ForceShowScaling = 0;
+}
+
+void TForm120::GraphAutosimulation1Click(QObject* Sender) {
+    (void)Sender;
+    RunSpaceSimulation([this] { Beispiel1graphisch1Click(Beispiel1graphisch1); });
+}
+
+void TForm120::GraphLayoutClick(QObject* Sender) {
+    std::size_t index = Menu.GraphLayouts.size();
+    for (std::size_t k = 0; k < Menu.GraphLayouts.size(); ++k) {
+        if (Sender == Menu.GraphLayouts[k]) index = k;
+    }
+    if (index == Menu.GraphLayouts.size()) return;
+    if (index == 2) {
+        RunBlackBackgroundLayout(BlackBackground, 1, [this, Sender] {
+            ForceShowScaling = 1;
+            Beispiel1graphisch1Click(Sender);
+            ForceShowScaling = 0;
+        });
+        return;
+    }
+    const SphereLayout& l = kLayouts[index];
+    Chb_Fuellen->SetChecked(true);
+    const TColor saved[4] = {Graph3DFillColor, Graph3DFillLineColor, Graph3DFillColor2, Graph3DFillLineColor2};
+    if (l.fills) {
+        Graph3DFillColor = 0x008000;
+        Graph3DFillLineColor = 0;
+        Graph3DFillColor2 = l.fill2;
+        Graph3DFillLineColor2 = 0;
+    }
+    if (l.scaling >= 0) Graph3DShowScaling = static_cast<std::uint8_t>(l.scaling);
+    LayoutChoice = l.choice;
+    if (l.term) Graph3DShowFunctionTerm = 1;
+    if (l.preset) l.preset();
+    if (l.secondExample) Beispiel2graphisch1Click(Sender);
+    else Beispiel1graphisch1Click(Sender);
+    LayoutChoice = 0;
+    if (l.scaling == 1) Graph3DShowScaling = 0;
+    if (l.term) Graph3DShowFunctionTerm = 0;
+    Graph3DFillColor = saved[0];
+    Graph3DFillLineColor = saved[1];
+    Graph3DFillColor2 = saved[2];
+    Graph3DFillLineColor2 = saved[3];
+}
+
+}  // namespace kv

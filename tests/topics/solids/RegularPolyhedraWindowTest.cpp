@@ -1,0 +1,225 @@
+// "Regular polyhedrons" from the main menu: measures, the display boxes,
+// the examples, and the solids in the 3D window probed at computed pixels.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "../../app/MainWindowFixture.h"
+#include "platform/ui/Controls.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/solids/Unit77.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/engine/SolidSceneArrays.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
+    return done();
+}
+
+TColor PictureAt(int x, int y) {
+    const QRgb c = SceneBackBitmap->Image().pixel(x, y);
+    return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+class RegularPolyhedraWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+
+    // Opens the window from the menu and runs `topic` in it; `view` runs in
+    // each 3D window the topic opens, once its scene is drawn.
+    void Open(const std::function<void(TForm77&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form77"), [&](Form& form) {
+            topic(static_cast<TForm77&>(form));
+            if (Form77) form.Close();
+        });
+        if (view) {
+            modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+                ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+                view(static_cast<TForm42&>(form));
+                form.Close();
+            });
+        }
+        test::Trigger(*Form106, "M_Polyeder");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form77, nullptr);
+    }
+};
+
+TEST_F(RegularPolyhedraWindow, MenuCommandIsEnabledAndOpensTheWindow) {
+    Open([](TForm77& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Regular polyhedrons"));
+        EXPECT_EQ(w.Rg_Auswahl->ItemIndex(), 0);
+        EXPECT_TRUE(w.Chb_Fuellen->Checked());
+        for (CheckBox* box : w.SolidBoxes()) EXPECT_FALSE(box->Enabled());
+        EXPECT_EQ(test::Caption(w, "Lbl_Vol"), QString());
+        test::Snapshot(w, QStringLiteral("polyhedra"));
+    });
+}
+
+TEST_F(RegularPolyhedraWindow, CalculateWritesTheMeasures) {
+    Open([](TForm77& w) {
+        w.Rg_Auswahl->SetItemIndex(4);
+        test::SetText(w, "Ed_Kante", QStringLiteral("1"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(test::Caption(w, "Lbl_Vol"), QStringLiteral("7.66312"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Flaeche"), QStringLiteral("20.64573"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Inkugel"), QStringLiteral("1.11352"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Umkugel"), QStringLiteral("1.40126"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Ecken"), QStringLiteral("20"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Winkel"), QStringLiteral("116\u00B0 34\u00B4"));
+        // the hexahedron example really shows the icosahedron with edge 8
+        test::Trigger(w, "Beispiel21");
+        EXPECT_EQ(w.Rg_Auswahl->ItemIndex(), 3);
+        EXPECT_EQ(test::Caption(w, "Lbl_Vol"), QStringLiteral("1117.02784"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Kanten"), QStringLiteral("30"));
+        test::Trigger(w, "Beispiell11");
+        EXPECT_EQ(test::Caption(w, "Lbl_Umkugel"), QStringLiteral("3.06186"));
+        // another solid empties the results
+        w.Rg_Auswahl->SetItemIndex(1);
+        EXPECT_EQ(test::Caption(w, "Lbl_Vol"), QString());
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(RegularPolyhedraWindow, MissingOrBrokenEdgeIsReported) {
+    Open([&](TForm77& w) {
+        test::Trigger(w, "Beispiell11");
+        test::SetText(w, "Ed_Kante", QString());
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 79);
+        EXPECT_EQ(test::Caption(w, "Lbl_Vol"), QString());
+        test::Trigger(w, "Beispiell11");
+        test::SetText(w, "Ed_Kante", QStringLiteral("1 2"));
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, -1);   // the conversion error
+        EXPECT_EQ(test::Caption(w, "Lbl_Vol"), QStringLiteral("14.73139"));   // kept
+    });
+}
+
+TEST_F(RegularPolyhedraWindow, FillingAndShowingTogetherExcludeEachOther) {
+    Open([](TForm77& w) {
+        w.Chb_Fuellen->SetChecked(false);
+        for (CheckBox* box : w.SolidBoxes()) EXPECT_TRUE(box->Enabled());
+        w.Chb_1->SetChecked(true);
+        EXPECT_FALSE(w.Chb_Fuellen->Checked());
+        w.Chb_Fuellen->SetChecked(true);
+        EXPECT_FALSE(w.Chb_1->Checked());
+        EXPECT_FALSE(w.Chb_1->Enabled());
+    });
+}
+
+TEST_F(RegularPolyhedraWindow, FilledCubeInTheThreeDWindow) {
+    Open(
+        [](TForm77& w) {
+            w.Rg_Auswahl->SetItemIndex(2);
+            Graph3DFixedColors = 1;   // the fixed colour set: no axes over the face
+            test::Click(w, "Btn_Graph");
+        },
+        [](TForm42&) {
+            EXPECT_EQ(SceneKind, 106);
+            EXPECT_EQ(SceneScale, 1.0);
+            ASSERT_EQ(RegularSolidSegments[2].size(), 13u);
+            test::Snapshot(*Form41, QStringLiteral("cube"));
+            // the front face z = -80 reaches 87 pixels from the centre; it is yellow
+            EXPECT_EQ(PictureAt(ScreenCentreX + 40, ScreenCentreY - 40), 0x00FFFF);
+            EXPECT_EQ(PictureAt(ScreenCentreX - 60, ScreenCentreY + 70), 0x00FFFF);
+            EXPECT_EQ(PictureAt(ScreenCentreX - 87, ScreenCentreY + 20), 0x000000);   // its black edge
+        });
+}
+
+TEST_F(RegularPolyhedraWindow, EachSolidFilled) {
+    for (int item = 0; item < 5; ++item) {
+        SCOPED_TRACE(item);
+        Open(
+            [item](TForm77& w) {
+                w.Rg_Auswahl->SetItemIndex(item);
+                Graph3DFixedColors = 1;
+                test::Click(w, "Btn_Graph");
+            },
+            [item](TForm42&) {
+                ASSERT_NE(Form41, nullptr);
+                test::Snapshot(*Form41, QStringLiteral("solid") + QString::number(item));
+                const std::size_t edges[5] = {6, 12, 12, 30, 30};
+                EXPECT_EQ(RegularSolidSegments[static_cast<std::size_t>(item)].size(), edges[item] + 1);
+                // the middle of the picture is covered by a face, not the background of its row
+                EXPECT_NE(PictureAt(ScreenCentreX + 15, ScreenCentreY + 15), PictureAt(3, ScreenCentreY + 15));
+            });
+    }
+}
+
+TEST_F(RegularPolyhedraWindow, SeveralSolidsAsEdges) {
+    Open(
+        [](TForm77& w) { test::Trigger(w, "BeispielGraph"); },
+        [](TForm42&) {
+            EXPECT_EQ(RegularSolidSegments[1].size(), 13u);
+            EXPECT_EQ(RegularSolidSegments[3].size(), 31u);
+            EXPECT_EQ(RegularSolidSegments[4].size(), 31u);
+            EXPECT_TRUE(RegularSolidSegments[0].empty());
+            // the octahedron's upper apex (0, sqrt(phi), 0) / phi * 80 in the second object colour
+            const double phi = (1 + std::sqrt(5.0)) / 2;
+            const int y = ScreenCentreY - static_cast<int>(std::lround(std::sqrt(phi) / phi * 80));
+            bool found = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) found = found || PictureAt(ScreenCentreX + dx, y + dy) == Graph3DObjectColor2;
+            EXPECT_TRUE(found);
+            EXPECT_EQ(Graph3DObjectColor2, 0x00FFFF);
+        });
+}
+
+TEST_F(RegularPolyhedraWindow, SimulationStartsRotatingAndResetsItsSwitches) {
+    Open(
+        [](TForm77& w) {
+            test::Trigger(w, "GraphAutosimulation1");
+            EXPECT_EQ(Graph3DStartSimulation, 0);
+            EXPECT_EQ(Graph3DKeepLayout, 0);
+        },
+        [](TForm42&) {
+            EXPECT_EQ(Graph3DStartSimulation, 1);
+            EXPECT_EQ(Graph3DShowCoordAxes, 1);
+            EXPECT_EQ(Graph3DFrameStyle, 3);
+            // the multiple representation: octahedron, icosahedron, dodecahedron as edges
+            EXPECT_FALSE(Form77->Chb_Fuellen->Checked());
+            EXPECT_TRUE(Form77->Chb_2->Checked() && Form77->Chb_4->Checked() && Form77->Chb_5->Checked());
+            const double before = RegularSolidSegments[3][0].X1;
+            EXPECT_TRUE(WaitFor([before] { return RegularSolidSegments[3][0].X1 != before; }));
+        });
+}
+
+TEST_F(RegularPolyhedraWindow, LayoutItemShowsTheDodecahedronAndResetsItself) {
+    Open(
+        [](TForm77& w) {
+            test::Trigger(w, "GraphLayout21");
+            EXPECT_EQ(w.LayoutChoice, 0);
+            EXPECT_EQ(Graph3DShowScaling, 0);
+        },
+        [](TForm42&) {
+            EXPECT_EQ(Form77->Rg_Auswahl->ItemIndex(), 4);
+            EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF);
+            EXPECT_EQ(Graph3DFrameStyle, 3);
+            test::Snapshot(*Form41, QStringLiteral("dodecahedron"));
+            // the dodecahedron's middle is filled: it differs from the background of its row
+            EXPECT_NE(PictureAt(ScreenCentreX + 10, ScreenCentreY + 10), PictureAt(3, ScreenCentreY + 10));
+        });
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,283 @@
+// "Sphere - Sphere" from the main menu: the examples, the relations of two
+// spheres, the message of an undefined sphere, and both spheres in the 3D
+// window probed at computed pixels.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "../../app/MainWindowFixture.h"
+#include "core/forms/NumberFieldText.h"
+#include "core/settings/SettingsFiles.h"
+#include "platform/ui/Controls.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/plane-details/Unit65.h"
+#include "topics/solids/Unit120.h"
+#include "view3d/builders/SphereScenes.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/engine/SolidSceneArrays.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
+    return done();
+}
+
+TColor PictureAt(int x, int y) {
+    const QRgb c = SceneBackBitmap->Image().pixel(x, y);
+    return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+// Whether a pixel within one of (x, y) has the colour.
+bool ColourNear(int x, int y, TColor colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (PictureAt(x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+class SphereSphereWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+
+    void Open(const std::function<void(TForm120&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form120"), [&](Form& form) {
+            topic(static_cast<TForm120&>(form));
+            if (Form120) form.Close();
+        });
+        if (view) {
+            modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+                ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+                view(static_cast<TForm42&>(form));
+                form.Close();
+            });
+        }
+        test::Trigger(*Form106, "M_KugelKugel");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form120, nullptr);
+    }
+
+    static void SetSpheres(TForm120& w, const char* const first[4], const char* const second[4]) {
+        const char* names1[4] = {"Ed_Norm_X_1", "Ed_Norm_Y_1", "Ed_Norm_Z_1", "Ed_Norm_Rad_1"};
+        const char* names2[4] = {"Ed_Norm_X_2", "Ed_Norm_Y_2", "Ed_Norm_Z_2", "Ed_Norm_Rad_2"};
+        w.Rb_Normal->SetChecked(true);
+        for (int k = 0; k < 4; ++k) {
+            test::SetText(w, names1[k], QString::fromLatin1(first[k]));
+            test::SetText(w, names2[k], QString::fromLatin1(second[k]));
+        }
+    }
+};
+
+TEST_F(SphereSphereWindow, FirstExampleGivesTheIntersectionCircle) {
+    Open([](TForm120& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Sphere - Sphere"));
+        test::Trigger(w, "Beispiell11");
+        EXPECT_TRUE(w.Rb_Punkteform->Checked());
+        EXPECT_EQ(w.EX->Text(), QStringLiteral("0.5"));
+        EXPECT_EQ(w.EY->Text(), QStringLiteral("-1.5"));
+        EXPECT_EQ(w.EZ->Text(), QStringLiteral("2.5"));
+        EXPECT_EQ(w.ERAD->Text(), QStringLiteral("8.75"));
+        EXPECT_EQ(StripBlanks(w.Ed_Norm_Rad_1->Text()), QStringLiteral("8.750"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Gleich"), QStringLiteral("1 *X  + 7 *Y  + 1 *Z  = 11"));
+        EXPECT_EQ(test::Caption(w, "Lbl_MP"), QStringLiteral("(0.86275/1.03922/2.86275)"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Rad"), QStringLiteral("1.42801"));
+        EXPECT_TRUE(w.Lbl_Rad->Visible());
+        EXPECT_EQ(w.ResultValid, 1);
+        EXPECT_DOUBLE_EQ(SphereSphereCutPlane.B, 7);
+        EXPECT_NEAR(CircleCentreFoot[1], 1.0392157, 1e-6);
+        test::Snapshot(w, QStringLiteral("example1"));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(SphereSphereWindow, RelationsWithoutACircle) {
+    Open([](TForm120& w) {
+        // sphere 1 inside sphere 2
+        test::Trigger(w, "Beispiel21");
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Spheres do not cut themselves"));
+        EXPECT_FALSE(w.Lbl_MP->Visible());
+        EXPECT_FALSE(w.Lbl_SE->Visible());
+        EXPECT_EQ(w.ResultValid, 1);
+        const struct {
+            const char* name;
+            const char* first[4];
+            const char* second[4];
+            bool cut;
+            const char* centre;
+            bool radiusShown;
+        } cases[] = {
+            {"touching outside", {"0", "0", "0", "1"}, {"2", "0", "0", "1"}, true, "(1/0/0)", false},
+            {"touching inside", {"0", "0", "0", "4"}, {"1", "0", "0", "1"}, true, "(2/0/0)", false},
+            {"apart", {"0", "0", "0", "1"}, {"5", "0", "0", "1"}, false, nullptr, false},
+            {"concentric", {"1", "1", "1", "4"}, {"1", "1", "1", "9"}, false, nullptr, false},
+            {"equal", {"1", "2", "3", "4"}, {"1", "2", "3", "4"}, false, nullptr, false},
+            {"cutting", {"0", "0", "0", "4"}, {"3", "0", "0", "4"}, true, "(1.5/0/0)", true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SetSpheres(w, c.first, c.second);
+            test::Click(w, "Btn_Ebene_Berechnen");
+            if (!c.cut) {
+                EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Spheres do not cut themselves"));
+                EXPECT_FALSE(w.Lbl_Gleich->Visible());
+                continue;
+            }
+            EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Centre of intersection circle:"));
+            EXPECT_EQ(test::Caption(w, "Lbl_MP"), QString::fromLatin1(c.centre));
+            EXPECT_EQ(w.Lbl_Rad->Visible(), c.radiusShown);
+            EXPECT_TRUE(w.Lbl_SR_Li->Visible());   // the caption stays when the spheres touch
+        }
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(SphereSphereWindow, UndefinedSpheresAreReported) {
+    Open([&](TForm120& w) {
+        // four points in one plane
+        test::Trigger(w, "Beispiell11");
+        test::SetText(w, "Ed_Dz_1", QStringLiteral("0"));
+        test::SetText(w, "Ed_Dx_1", QStringLiteral("1"));
+        test::SetText(w, "Ed_Dy_1", QStringLiteral("1"));
+        test::SetText(w, "Ed_Az_1", QStringLiteral("0"));
+        test::SetText(w, "Ed_Bz_1", QStringLiteral("0"));
+        test::Click(w, "Btn_Ebene_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 137);
+        EXPECT_EQ(w.ResultValid, 0);
+        EXPECT_EQ(w.EX->Text(), QStringLiteral("0"));
+        EXPECT_EQ(w.ERAD->Text(), QStringLiteral("0"));
+        EXPECT_FALSE(w.Lbl_MP->Visible());
+        // r squared 0 in normal form
+        const char* first[4] = {"1", "1", "1", "0"};
+        const char* second[4] = {"0", "0", "0", "4"};
+        SetSpheres(w, first, second);
+        test::Click(w, "Btn_Ebene_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 137);
+        // the Graph button then opens nothing (no 3D window is expected)
+        test::Click(w, "Btn_Graph");
+        EXPECT_EQ(boxes.Shown().size(), 3u);
+        // Delete empties the inputs but keeps the results
+        test::Click(w, "Btn_Loeschen");
+        EXPECT_TRUE(StripBlanks(w.Ed_Norm_X_2->Text()).remove(u'.').remove(u'0').isEmpty());
+        EXPECT_EQ(boxes.Shown().size(), 3u);
+    });
+}
+
+TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
+    Open([](TForm120& w) { test::Trigger(w, "Beispiel1graphisch1"); },
+         [](TForm42&) {
+             EXPECT_NE(Form65, nullptr);   // the details sheet, unseen, while the 3D window is open
+             EXPECT_EQ(SceneKind, 105);
+             EXPECT_EQ(SceneExtent, 6);   // 2.5 + sqrt 8.75 = 5.46, whole part plus one
+             EXPECT_DOUBLE_EQ(SceneScale, 2.0 / 6);
+             EXPECT_NEAR(SphereSphereFirst.Radius, std::sqrt(8.75), 1e-12);
+             EXPECT_EQ(SphereSphereFirst.NegX, -0.5);
+             EXPECT_EQ(Graph3DObjectColor1, 0xC0C0C0);
+             EXPECT_EQ(Graph3DObjectColor2, 0xFFFFFF);
+             ASSERT_NE(Form41, nullptr);
+             test::Snapshot(*Form41, QStringLiteral("spheres"));
+             // the top of each sphere: engine (Y, Z + r, -X) / 3 * 80, in perspective
+             const auto pixel = [](double x, double y, double z, double r, int& px, int& py) {
+                 const double s = 80.0 / 3;
+                 const double ex = y * s, ey = (z + r) * s, ez = -x * s;
+                 px = ScreenCentreX + static_cast<int>(std::lround(ex * 1000 / (1000 + ez)));
+                 py = ScreenCentreY + static_cast<int>(std::lround(-ey * 1000 / (1000 + ez)));
+             };
+             int x = 0, y = 0;
+             pixel(0.5, -1.5, 2.5, std::sqrt(8.75), x, y);
+             EXPECT_TRUE(ColourNear(x, y, Graph3DObjectColor1)) << x << "," << y;
+             pixel(1, 2, 3, std::sqrt(3.0), x, y);
+             EXPECT_TRUE(ColourNear(x, y, Graph3DObjectColor2)) << x << "," << y;
+             // far from both spheres only the background
+             EXPECT_FALSE(ColourNear(ScreenCentreX + 250, ScreenCentreY, Graph3DObjectColor1));
+         });
+    EXPECT_EQ(Graph3DShowFunctionTerm, 0);
+    EXPECT_EQ(Form65, nullptr);
+}
+
+TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBack) {
+    ASSERT_NE(GraphIni, nullptr);
+    GraphIni->WriteString(QStringLiteral("Kugel_Kugel"), QStringLiteral("ObjektColor1"), QStringLiteral("255"));
+    GraphIni->WriteString(QStringLiteral("Kugel_Kugel"), QStringLiteral("FillColor2"), QStringLiteral("65280"));
+    Graph3DFixedColors = 0;
+    Open([](TForm120& w) {
+             test::Trigger(w, "Beispiell11");
+             test::Click(w, "Btn_Graph");
+         },
+         [](TForm42&) {
+             EXPECT_EQ(Graph3DObjectColor1, 255);
+             EXPECT_EQ(Graph3DFillColor2, 65280);
+         });
+    Open([](TForm120& w) {
+             test::Trigger(w, "GraphLayout11");
+             EXPECT_EQ(w.LayoutChoice, 0);
+             EXPECT_EQ(Graph3DShowScaling, 0);
+             EXPECT_EQ(Graph3DFillColor2, 65280);   // put back
+         },
+         [](TForm42&) {
+             EXPECT_EQ(Graph3DFillColor2, 0xFF0000);
+             EXPECT_EQ(Graph3DFrameFillColor, 0x808080);
+             EXPECT_EQ(Graph3DShowScaling, 1);
+             EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF);
+         });
+}
+
+TEST_F(SphereSphereWindow, ShowDetailsTheIntersectionPlane) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form120"), [](Form& form) {
+        auto& w = static_cast<TForm120&>(form);
+        const char* first[4] = {"0", "0", "0", "25"};
+        const char* second[4] = {"6", "0", "0", "25"};
+        SetSpheres(w, first, second);
+        test::Click(w, "Btn_Ebene_Berechnen");
+        EXPECT_TRUE(w.Btn_Zeigen->Enabled());
+        EXPECT_EQ(test::Caption(w, "Lbl_Gleich"), QStringLiteral("12 *X  = 36"));
+        test::Click(w, "Btn_Zeigen");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form65"), [](Form& sheet) {
+        EXPECT_EQ(test::Caption(sheet, "Lbl_Formel"), QStringLiteral("12.000 * X + 0.000 * Y + 0.000 * Z  = 36.000"));
+        EXPECT_EQ(test::Caption(sheet, "Lbl_SX"), QStringLiteral("(3.000/0.000/0.000)"));
+        EXPECT_EQ(test::Caption(sheet, "Lbl_SY"), QStringLiteral("No intersection point with y-axis"));
+        test::Snapshot(sheet, QStringLiteral("details"));
+        sheet.Close();
+    });
+    test::Trigger(*Form106, "M_KugelKugel");
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(modal.Shown().size(), 2u);
+    EXPECT_EQ(Form65, nullptr);
+}
+
+TEST_F(SphereSphereWindow, EnterCyclesAndEscCloses) {
+    Open([](TForm120& w) {
+        w.Ed_Norm_Rad_2->setFocus();
+        std::uint16_t key = 13;
+        w.Ed_Norm_Rad_2->OnKeyDown(w.Ed_Norm_Rad_2, key, 0);
+        EXPECT_EQ(key, 0);
+        EXPECT_EQ(w.focusWidget(), w.Ed_Norm_X_1);
+        test::Click(w, "Ed_Bx_1");
+        EXPECT_TRUE(w.Rb_Punkteform->Checked());
+        test::Click(w, "Ed_Norm_Y_1");
+        EXPECT_TRUE(w.Rb_Normal->Checked());
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+}
+
+}  // namespace
+}  // namespace kv
