@@ -8,7 +8,7 @@
 
 #include "platform/gfx/Canvas.h"
 
-namespace kv {
+namespace kv::blockfall {
 
 namespace {
 constexpr int kSize = 16;
@@ -73,4 +73,4 @@ QIcon TurnGlyph() {
     return ToIcon(image);
 }
 
-}  // namespace kv
+}  // namespace kv::blockfall

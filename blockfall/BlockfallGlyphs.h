@@ -3,11 +3,11 @@
 #include <QIcon>
 #include <cstdint>
 
-namespace kv {
+namespace kv::blockfall {
 
 enum class ArrowDirection : std::uint8_t { Left, Right, Down };
 
 QIcon ArrowGlyph(ArrowDirection direction);
 QIcon TurnGlyph();
 
-}  // namespace kv
+}  // namespace kv::blockfall

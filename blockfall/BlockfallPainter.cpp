@@ -2,7 +2,7 @@
 
 #include "platform/gfx/Canvas.h"
 
-namespace kv {
+namespace kv::blockfall {
 
 namespace {
 // A block: the inner square in its colour, a gray left and bottom edge and a
@@ -60,4 +60,4 @@ void PaintBlockfall(Canvas& canvas, const BlockfallGame& game, PaintedCells& pai
     painted = game.Board;
 }
 
-}  // namespace kv
+}  // namespace kv::blockfall

@@ -11,6 +11,8 @@ namespace kv {
 
 class Canvas;
 
+namespace blockfall {
+
 // A code no cell can have: the cell is drawn at the next painting.
 inline constexpr CellCode kRepaintCell = 255;
 
@@ -30,4 +32,5 @@ inline constexpr int CellTop(int row) { return 14 * row - 8; }
 void PaintBlockfall(Canvas& canvas, const BlockfallGame& game, PaintedCells& painted,
                     bool repaintAll, int previewLeft, int previewTop);
 
+}  // namespace blockfall
 }  // namespace kv

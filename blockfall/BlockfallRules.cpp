@@ -5,7 +5,7 @@
 
 #include "platform/base/MessageBox.h"
 
-namespace kv {
+namespace kv::blockfall {
 
 namespace {
 bool InBoard(int row, int column) {
@@ -253,4 +253,4 @@ void BlockfallGame::Reset() {
 
 void BlockfallGame::ClearBoard() { Board.fill(0); }
 
-}  // namespace kv
+}  // namespace kv::blockfall

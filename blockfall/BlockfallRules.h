@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace kv {
+namespace kv::blockfall {
 
 inline constexpr int kBoardRows = 23;
 inline constexpr int kBoardColumns = 10;
@@ -119,4 +119,4 @@ private:
     RandomSource random_;
 };
 
-}  // namespace kv
+}  // namespace kv::blockfall

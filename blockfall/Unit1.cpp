@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
-namespace kv {
+namespace kv::blockfall {
 
 TForm1::TForm1(QWidget* parent) : Form(parent), Game(*this, [](int range) { return Random(range); }) {
     setObjectName(QStringLiteral("Form1"));
@@ -215,4 +215,4 @@ void TForm1::FormKeyDown(std::uint16_t& key, ShiftState) {
     key = 0;
 }
 
-}  // namespace kv
+}  // namespace kv::blockfall

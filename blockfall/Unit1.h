@@ -14,6 +14,8 @@ class Label;
 class SpeedButton;
 class Timer;
 
+namespace blockfall {
+
 class TForm1 : public Form, public BlockfallView {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -73,4 +75,5 @@ private:
 
 inline constinit TForm1* Form1 = nullptr;
 
+}  // namespace blockfall
 }  // namespace kv

@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     kv::Application app(argc, argv);
     app.Title = QStringLiteral("Kalvoria - Blockfall");
-    kv::CreateFormIfNeeded(kv::Form1);
-    kv::Form1->Show();
+    kv::CreateFormIfNeeded(kv::blockfall::Form1);
+    kv::blockfall::Form1->Show();
     return kv::Application::exec();
 }

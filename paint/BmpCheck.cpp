@@ -1,6 +1,6 @@
 #include "BmpCheck.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -102,4 +102,4 @@ QString CheckBmpData(const QByteArray& data, BmpInfo* info) {
     return {};
 }
 
-}  // namespace kv
+}  // namespace kv::paint

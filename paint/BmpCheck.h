@@ -8,7 +8,7 @@
 
 #include "platform/gfx/PictureLimits.h"
 
-namespace kv {
+namespace kv::paint {
 
 // What the headers of a bitmap file say about its picture.
 struct BmpInfo {
@@ -24,4 +24,4 @@ struct BmpInfo {
 // decoded, otherwise why not, as a sentence for the user.
 QString CheckBmpData(const QByteArray& data, BmpInfo* info = nullptr);
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 constexpr int kColumns = 4, kRows = 4;
@@ -59,4 +59,4 @@ void ColorGrid::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace kv
+}  // namespace kv::paint

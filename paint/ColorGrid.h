@@ -5,7 +5,7 @@
 
 #include "platform/ui/Control.h"
 
-namespace kv {
+namespace kv::paint {
 
 // The 16 colours in palette order: black, maroon, green, olive, navy, purple,
 // teal, silver, gray, red, lime, yellow, blue, fuchsia, aqua, white.
@@ -41,4 +41,4 @@ private:
     bool markers_ = false;
 };
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-namespace kv {
+namespace kv::paint {
 
 QStringList DriveRoots() {
     QStringList roots;
@@ -52,4 +52,4 @@ QStringList BitmapFilesIn(const QString& folder) {
     return dir.entryList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
 }
 
-}  // namespace kv
+}  // namespace kv::paint

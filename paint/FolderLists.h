@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace kv {
+namespace kv::paint {
 
 // The mounted volumes, by their root path, "/" first.
 QStringList DriveRoots();
@@ -28,4 +28,4 @@ std::vector<FolderRow> FolderRows(const QString& folder);
 // The bitmap files ("*.bmp", any case) of a folder, by name.
 QStringList BitmapFilesIn(const QString& folder);
 
-}  // namespace kv
+}  // namespace kv::paint

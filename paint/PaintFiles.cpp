@@ -4,7 +4,7 @@
 
 #include "paint/BmpCheck.h"
 
-namespace kv {
+namespace kv::paint {
 
 std::unique_ptr<Bitmap> LoadBmpPicture(const QString& path, QString& problem) {
     problem.clear();
@@ -56,4 +56,4 @@ bool SaveBmpPicture(const Bitmap& picture, const QString& path, QString& problem
     return true;
 }
 
-}  // namespace kv
+}  // namespace kv::paint

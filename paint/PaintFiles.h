@@ -8,7 +8,7 @@
 
 #include "platform/gfx/Bitmap.h"
 
-namespace kv {
+namespace kv::paint {
 
 // The picture of a bitmap file, or nullptr with the reason in `problem`.
 std::unique_ptr<Bitmap> LoadBmpPicture(const QString& path, QString& problem);
@@ -18,4 +18,4 @@ std::unique_ptr<Bitmap> LoadBmpData(const QByteArray& data, QString& problem);
 // A picture beyond the size limit is not written, as it could not be opened.
 bool SaveBmpPicture(const Bitmap& picture, const QString& path, QString& problem);
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -6,7 +6,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
 
-namespace kv {
+namespace kv::paint {
 
 std::int32_t Nearest(double v) { return static_cast<std::int32_t>(Round(v)); }
 
@@ -96,4 +96,4 @@ QSize NewPictureSize(int choice, const QString& widthText, const QString& height
     return size;
 }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace kv {
+namespace kv::paint {
 
 // v rounded to the nearest integer, halves to the even neighbour.
 std::int32_t Nearest(double v);
@@ -61,4 +61,4 @@ QSize NewPictureSize(int choice, const QString& widthText, const QString& height
 // or not positive (a grid of 0 would divide by zero when snapping).
 std::int32_t GridSizeFromText(const QString& text, bool* valid = nullptr);
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -5,7 +5,7 @@
 
 #include "paint/ToolCursors.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -80,4 +80,4 @@ QIcon ToolGlyphIcon(TPaintTool tool) {
     return QIcon(pixmap);
 }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -4,7 +4,7 @@
 
 #include "paint/PaintState.h"
 
-namespace kv {
+namespace kv::paint {
 
 enum class PaintGlyph : std::uint8_t { NewFile, SaveFile, Erase, Copy, Insert, PenStyle, Raster };
 
@@ -12,4 +12,4 @@ QIcon PaintGlyphIcon(PaintGlyph glyph);
 // The glyph of a drawing tool's button: its cursor figure, made smaller.
 QIcon ToolGlyphIcon(TPaintTool tool);
 
-}  // namespace kv
+}  // namespace kv::paint

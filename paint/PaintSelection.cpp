@@ -4,7 +4,7 @@
 #include "paint/PaintTools.h"
 #include "platform/gfx/Clipboard.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -146,4 +146,4 @@ void ClearPicture() {
     FillPictureRect(QRect(0, 0, Picture->Width(), Picture->Height()), Picture->Canvas().Brush.Color());
 }
 
-}  // namespace kv
+}  // namespace kv::paint

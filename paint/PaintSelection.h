@@ -8,7 +8,7 @@
 
 #include "paint/PaintState.h"
 
-namespace kv {
+namespace kv::paint {
 
 // The selection's rectangle on the view: W × Z by H × Z view pixels at
 // (SelectionLeft, SelectionTop).
@@ -53,4 +53,4 @@ void ScaleSelection(double factor);
 // Fills the whole picture with the colour of its canvas brush.
 void ClearPicture();
 
-}  // namespace kv
+}  // namespace kv::paint

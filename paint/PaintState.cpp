@@ -1,6 +1,6 @@
 #include "paint/PaintState.h"
 
-namespace kv {
+namespace kv::paint {
 
 void ResetPaintState() {
     Picture.reset();
@@ -23,4 +23,4 @@ void ResetPaintState() {
     TextFont.reset();
 }
 
-}  // namespace kv
+}  // namespace kv::paint

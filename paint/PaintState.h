@@ -9,7 +9,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 
-namespace kv {
+namespace kv::paint {
 
 // The drawing tools, in the order of their buttons on the left tool bar.
 enum class TPaintTool : std::uint8_t { Select, Freehand, Line, Circle, Rectangle, RoundRect, Spray, Eraser, Text };
@@ -59,4 +59,4 @@ inline constinit std::unique_ptr<CanvasFont> TextFont{};
 // Sets every value above to its start value and frees the pictures.
 void ResetPaintState();
 
-}  // namespace kv
+}  // namespace kv::paint

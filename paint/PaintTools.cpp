@@ -5,7 +5,7 @@
 
 #include "platform/base/Clock.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -141,4 +141,4 @@ void SprayAt(int x, int y, Canvas& canvas) {
         canvas.SetPixel(dot.x(), dot.y(), canvas.Pen.Color);
 }
 
-}  // namespace kv
+}  // namespace kv::paint

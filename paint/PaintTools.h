@@ -7,7 +7,7 @@
 
 #include "paint/PaintState.h"
 
-namespace kv {
+namespace kv::paint {
 
 // Copies Picture into UndoPicture (same size).
 void SaveUndo();
@@ -34,4 +34,4 @@ std::vector<QPoint> SprayDots(int x, int y, int w, const std::function<int(int)>
 // (Random), which are never seeded here: every run sprays alike.
 void SprayAt(int x, int y, Canvas& canvas);
 
-}  // namespace kv
+}  // namespace kv::paint

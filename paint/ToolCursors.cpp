@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -103,4 +103,4 @@ QPoint ToolCursorHotSpot(TPaintTool tool) {
 
 QCursor ToolCursor(TPaintTool tool) { return MakeCursor(tool); }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -7,7 +7,7 @@
 
 #include "paint/PaintState.h"
 
-namespace kv {
+namespace kv::paint {
 
 // The cursor of a tool.
 QCursor ToolCursor(TPaintTool tool);
@@ -16,4 +16,4 @@ QPainterPath ToolFigure(TPaintTool tool);
 // The hot spot of a tool's cursor picture.
 QPoint ToolCursorHotSpot(TPaintTool tool);
 
-}  // namespace kv
+}  // namespace kv::paint

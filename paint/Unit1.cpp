@@ -14,7 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -329,4 +329,4 @@ void THauptformular::FormClose(CloseAction& action) {
     action = CloseAction::Free;
 }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -19,6 +19,8 @@ class ScrollBar;
 class Shape;
 class SpeedButton;
 
+namespace paint {
+
 class THauptformular : public Form {
 public:
     explicit THauptformular(QWidget* parent = nullptr);
@@ -130,4 +132,5 @@ bool AskNo(const QString& text, const QString& caption = QStringLiteral("Questio
 // colour.
 void LayoutPaintForms(Form& form);
 
+}  // namespace paint
 }  // namespace kv

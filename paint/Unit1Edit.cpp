@@ -6,7 +6,7 @@
 #include "paint/Unit2.h"
 #include "platform/ui/Controls.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -173,4 +173,4 @@ void THauptformular::Verkleinern1Click(QObject*) {
     ShowSelection();
 }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -11,7 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -99,4 +99,4 @@ void THauptformular::SpeedButton5Click(QObject*) {
     Linientype->Show();
 }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -11,7 +11,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -106,4 +106,4 @@ void THauptformular::blattMouseUp(QObject*, MouseButton, ShiftState, int X, int 
     }
 }
 
-}  // namespace kv
+}  // namespace kv::paint

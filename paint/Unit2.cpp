@@ -13,7 +13,7 @@
 #include "paint/Unit1.h"
 #include "platform/ui/Controls.h"
 
-namespace kv {
+namespace kv::paint {
 
 TLadenDialog::TLadenDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("LadenDialog"));
@@ -127,4 +127,4 @@ void TLadenDialog::BitBtn2Click(QObject*) {
     SetModalResult(mrAbort);
 }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -13,6 +13,8 @@ class GroupBox;
 class Image;
 class ListBox;
 
+namespace paint {
+
 class TLadenDialog : public Form {
 public:
     explicit TLadenDialog(QWidget* parent = nullptr);
@@ -48,4 +50,5 @@ private:
 
 inline constinit TLadenDialog* LadenDialog = nullptr;
 
+}  // namespace paint
 }  // namespace kv

@@ -7,7 +7,7 @@
 #include "paint/Unit1.h"
 #include "platform/ui/Controls.h"
 
-namespace kv {
+namespace kv::paint {
 
 TFarbeinstellung::TFarbeinstellung(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Farbeinstellung"));
@@ -39,4 +39,4 @@ void TFarbeinstellung::ColorGrid1Change(QObject*) {
 
 void TFarbeinstellung::BtnOKClick(QObject*) { Close(); }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -6,8 +6,11 @@
 namespace kv {
 
 class BitBtn;
-class ColorGrid;
 class GroupBox;
+
+namespace paint {
+
+class ColorGrid;
 
 class TFarbeinstellung : public Form {
 public:
@@ -26,4 +29,5 @@ protected:
 
 inline constinit TFarbeinstellung* Farbeinstellung = nullptr;
 
+}  // namespace paint
 }  // namespace kv

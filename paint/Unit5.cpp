@@ -9,7 +9,7 @@
 #include "paint/Unit1.h"
 #include "platform/ui/Controls.h"
 
-namespace kv {
+namespace kv::paint {
 
 namespace {
 
@@ -90,4 +90,4 @@ void TLinientype::stiftbreiteClick(QObject*) {
 
 void TLinientype::BtnOKClick(QObject*) { Close(); }
 
-}  // namespace kv
+}  // namespace kv::paint

@@ -13,6 +13,8 @@ class ComboBox;
 class GroupBox;
 class Label;
 
+namespace paint {
+
 class TLinientype : public Form {
 public:
     explicit TLinientype(QWidget* parent = nullptr);
@@ -38,4 +40,5 @@ protected:
 
 inline constinit TLinientype* Linientype = nullptr;
 
+}  // namespace paint
 }  // namespace kv

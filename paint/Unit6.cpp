@@ -8,7 +8,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 
-namespace kv {
+namespace kv::paint {
 
 TDateiNeu::TDateiNeu(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("DateiNeu"));
@@ -75,4 +75,4 @@ void TDateiNeu::Button1Click(QObject*) {
 
 void TDateiNeu::Button2Click(QObject*) { SetModalResult(mrCancel); }
 
-}  // namespace kv
+}  // namespace kv::paint

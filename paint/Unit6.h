@@ -10,6 +10,8 @@ class GroupBox;
 class Label;
 class MaskEdit;
 
+namespace paint {
+
 class TDateiNeu : public Form {
 public:
     explicit TDateiNeu(QWidget* parent = nullptr);
@@ -39,4 +41,5 @@ private:
 
 inline constinit TDateiNeu* DateiNeu = nullptr;
 
+}  // namespace paint
 }  // namespace kv

@@ -8,7 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
-namespace kv {
+namespace kv::paint {
 
 void WriteTextLines(Canvas& canvas, int x, int y, const QStringList& lines) {
     canvas.Brush.SetStyle(BrushStyle::Clear);
@@ -97,4 +97,4 @@ void TEditor::FormKeyDown(std::uint16_t& key, ShiftState) {
     SetModalResult(mrCancel);
 }
 
-}  // namespace kv
+}  // namespace kv::paint

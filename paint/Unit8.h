@@ -13,6 +13,8 @@ class GroupBox;
 class Memo;
 class Panel;
 
+namespace paint {
+
 class TEditor : public Form {
 public:
     explicit TEditor(QWidget* parent = nullptr);
@@ -51,4 +53,5 @@ CanvasFont CanvasFontOf(const QFont& font, TColor color);
 // h being the height of "Äquator" in the canvas's font; the background stays.
 void WriteTextLines(Canvas& canvas, int x, int y, const QStringList& lines);
 
+}  // namespace paint
 }  // namespace kv

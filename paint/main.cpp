@@ -6,8 +6,8 @@
 int main(int argc, char** argv) {
     kv::Application app(argc, argv);
     app.Title = QStringLiteral("KALVORIA-Paint");
-    kv::CreateFormIfNeeded(kv::Hauptformular);
-    kv::CreateFormIfNeeded(kv::DateiNeu);
-    kv::Hauptformular->Show();
+    kv::CreateFormIfNeeded(kv::paint::Hauptformular);
+    kv::CreateFormIfNeeded(kv::paint::DateiNeu);
+    kv::paint::Hauptformular->Show();
     return kv::Application::exec();
 }

@@ -19,7 +19,7 @@
 #include "platform/ui/Menus.h"
 #include "texteditor/Unit2.h"
 
-namespace kv {
+namespace kv::texteditor {
 
 namespace {
 
@@ -194,4 +194,4 @@ void TForm1::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     if (key == VK_ESCAPE) Close();
 }
 
-}  // namespace kv
+}  // namespace kv::texteditor

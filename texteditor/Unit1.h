@@ -15,6 +15,9 @@ namespace kv {
 class MainMenu;
 class MenuItem;
 class OpenDialog;
+
+namespace texteditor {
+
 class TForm2;
 
 // The file types of the open and save dialogs, and the extension a typed name gets.
@@ -67,4 +70,5 @@ private:
 
 inline constinit TForm1* Form1 = nullptr;
 
+}  // namespace texteditor
 }  // namespace kv

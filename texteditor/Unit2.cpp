@@ -12,7 +12,7 @@
 #include "platform/ui/Menus.h"
 #include "texteditor/Unit1.h"
 
-namespace kv {
+namespace kv::texteditor {
 
 void ShowError(const Error& error) {
     ShowErrorMessage(error.Message());
@@ -183,4 +183,4 @@ void TForm2::FormKeyDown(std::uint16_t& key, ShiftState) {
     if (key == VK_ESCAPE) Schliessen1Click(this);
 }
 
-}  // namespace kv
+}  // namespace kv::texteditor

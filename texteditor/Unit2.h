@@ -17,6 +17,8 @@ class PrinterSetupDialog;
 class RichEdit;
 class SaveDialog;
 
+namespace texteditor {
+
 // The name a document without a file carries in place of its path.
 inline constexpr char16_t kNoDocumentName[] = u"ohne Namen";
 
@@ -76,4 +78,5 @@ private:
 // Reports an error in the error box; the operation that failed is dropped.
 void ShowError(const Error& error);
 
+}  // namespace texteditor
 }  // namespace kv

@@ -12,7 +12,7 @@
 #include "texteditor/Unit1.h"
 #include "texteditor/Unit2.h"
 
-namespace kv {
+namespace kv::texteditor {
 
 // Opening "&Edit" decides which edit commands apply, for the pop-up menu too.
 void TForm2::Bearbeiten1Click(QObject*) {
@@ -75,4 +75,4 @@ void TForm2::HinterClick(QObject*) { Form1->CascadeDocuments(); }
 
 void TForm2::Hilfe1Click(QObject*) { HelpSystem::ShowContext(13100); }
 
-}  // namespace kv
+}  // namespace kv::texteditor

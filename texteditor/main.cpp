@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     kv::Application app(argc, argv);
     app.Title = QStringLiteral("KVText");
-    kv::CreateFormIfNeeded(kv::Form1);
-    kv::Form1->Show();
+    kv::CreateFormIfNeeded(kv::texteditor::Form1);
+    kv::texteditor::Form1->Show();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 
 #include "app/Mylabel.h"
 #include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/window/GraphLayers.h"
 #include "objects2d/editing/ObjectList.h"
@@ -58,6 +59,11 @@ TForm106::TForm106(QWidget* parent) : Form(parent) {
     StatusBar1->AddPanel(110).SetText(QStringLiteral(" Kalvoria V 4.0"));
     StatusBar1->AddPanel(500);
     StatusBar1->AddPanel(50);
+    // Topic windows write their text into panel 1 through this handler,
+    // which reaches the main window while there is one.
+    SetTopicStatusHandler([](const QString& text) {
+        if (Form106) Form106->SetTopicStatus(text);
+    });
 
     Pb_Hintergrund = Make<PaintBox>(this, "Pb_Hintergrund", {0, 33, 800, 542});
     Pb_Hintergrund->SetAlign(Align::Client);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "reports/ReportKind.h"
+#include "core/forms/ReportKind.h"
 
 namespace kv {
 

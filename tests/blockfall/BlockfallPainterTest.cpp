@@ -4,7 +4,7 @@
 #include "blockfall/BlockfallPainter.h"
 #include "platform/gfx/Bitmap.h"
 
-namespace kv {
+namespace kv::blockfall {
 namespace {
 
 class BlockfallPainter : public ::testing::Test {
@@ -82,4 +82,4 @@ TEST_F(BlockfallPainter, PreviewShowsTheFirstTwoRowsOfTheNextShape) {
 }
 
 }  // namespace
-}  // namespace kv
+}  // namespace kv::blockfall

@@ -8,7 +8,7 @@
 #include "blockfall/BlockfallRules.h"
 #include "support/TestHooks.h"
 
-namespace kv {
+namespace kv::blockfall {
 namespace {
 
 struct RecordingView : BlockfallView {
@@ -401,4 +401,4 @@ TEST_F(BlockfallRules, ButtonsRestartTheCountdownAndLeaveALandedPieceInTheStack)
 }
 
 }  // namespace
-}  // namespace kv
+}  // namespace kv::blockfall

@@ -14,7 +14,7 @@
 #include "platform/ui/Surface.h"
 #include "support/TestHooks.h"
 
-namespace kv {
+namespace kv::blockfall {
 namespace {
 
 enum Shape { T = 0, L = 1, J = 2, Z = 3, S = 4, I = 5, O = 6 };
@@ -316,4 +316,4 @@ TEST_F(BlockfallWindow, TheDiceGiveEveryShapeAndEveryPieceColour) {
 }
 
 }  // namespace
-}  // namespace kv
+}  // namespace kv::blockfall

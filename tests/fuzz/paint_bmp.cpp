@@ -10,13 +10,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QString problem;
-    const std::unique_ptr<kv::Bitmap> picture = kv::LoadBmpData(bytes, problem);
+    const std::unique_ptr<kv::Bitmap> picture = kv::paint::LoadBmpData(bytes, problem);
     if (!picture) {
         if (problem.isEmpty()) __builtin_trap();   // a refusal always says why
         return 0;
     }
-    kv::BmpInfo info;
-    if (!kv::CheckBmpData(bytes, &info).isEmpty()) __builtin_trap();
+    kv::paint::BmpInfo info;
+    if (!kv::paint::CheckBmpData(bytes, &info).isEmpty()) __builtin_trap();
     if (picture->Width() != info.Width || picture->Height() != info.Height) __builtin_trap();
     return 0;
 }

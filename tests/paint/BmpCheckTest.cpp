@@ -7,6 +7,8 @@
 #include "paint/BmpCheck.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 void Put16(QByteArray& d, int at, std::uint16_t v) { qToLittleEndian(v, d.data() + at); }

@@ -9,6 +9,8 @@
 #include "paint/FolderLists.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 TEST(PaintFolderLists, ShowsThePathDownToTheFolderThenItsSubfolders) {

@@ -8,6 +8,8 @@
 #include "paint/PaintFiles.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 TEST(PaintFiles, APictureOfSixThousandPixelsSquareOpensAgain) {

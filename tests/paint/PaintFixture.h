@@ -7,6 +7,8 @@
 
 namespace kv::test {
 
+using namespace kv::paint;
+
 class PaintPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {

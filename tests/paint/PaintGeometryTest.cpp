@@ -5,6 +5,8 @@
 #include "paint/PaintGeometry.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 TEST(PaintLayout, PlacesScrollBarsAndDisplayByTheClientSize) {

@@ -10,6 +10,8 @@
 #include "PaintFixture.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 class PaintSelectionTest : public PaintPictureTest {

@@ -9,6 +9,8 @@
 #include "PaintFixture.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 using PaintTools = PaintPictureTest;

@@ -13,6 +13,8 @@
 #include "support/TestHooks.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 class PaintWindowFiles : public PaintWindowTest {

@@ -16,6 +16,8 @@
 
 namespace kv::test {
 
+using namespace kv::paint;
+
 class PaintWindowTest : public ::testing::Test {
 protected:
     // The picture is as large as the screen: a small one fits the view.

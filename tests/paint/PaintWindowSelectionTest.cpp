@@ -9,6 +9,8 @@
 #include "support/TestHooks.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 class PaintWindowSelection : public PaintWindowTest {

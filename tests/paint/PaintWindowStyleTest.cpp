@@ -15,6 +15,8 @@
 #include "support/TestHooks.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 using PaintWindowStyle = PaintWindowTest;
@@ -101,6 +103,8 @@ TEST_F(PaintWindowStyle, ItemsShowTheirLines) {
 }  // namespace kv::test
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 TEST_F(PaintWindowStyle, TheColourGridSetsPenAndBackgroundColours) {
@@ -139,6 +143,8 @@ TEST_F(PaintWindowStyle, TheColourGridSetsPenAndBackgroundColours) {
 }  // namespace kv::test
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 TEST_F(PaintWindowStyle, TheSmallWindowsHaveTheirCaptionsAndSizes) {

@@ -12,6 +12,8 @@
 #include "support/TestHooks.h"
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 using PaintWindowTools = PaintWindowTest;
@@ -265,6 +267,8 @@ TEST_F(PaintWindowTools, EscClosesTheWindowAndAsksAboutChanges) {
 }  // namespace kv::test
 
 namespace kv::test {
+
+using namespace kv::paint;
 namespace {
 
 // A drawing made with several tools, kept as a picture for people to look at

@@ -17,6 +17,8 @@
 #include "texteditor/EditorFixture.h"
 
 namespace kv::test {
+
+using namespace kv::texteditor;
 namespace {
 
 using TextEditorDialogs = TextEditorTest;

@@ -9,6 +9,8 @@
 #include "texteditor/EditorFixture.h"
 
 namespace kv::test {
+
+using namespace kv::texteditor;
 namespace {
 
 using TextEditorEditing = TextEditorTest;

@@ -6,6 +6,8 @@
 #include "texteditor/EditorFixture.h"
 
 namespace kv::test {
+
+using namespace kv::texteditor;
 namespace {
 
 using TextEditorFiles = TextEditorTest;

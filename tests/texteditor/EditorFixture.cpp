@@ -9,6 +9,8 @@
 
 namespace kv::test {
 
+using namespace kv::texteditor;
+
 void TextEditorTest::SetUp() {
     CreateFormIfNeeded(Form1);
     Form1->Show();

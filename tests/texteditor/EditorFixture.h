@@ -9,6 +9,8 @@
 
 namespace kv::test {
 
+using namespace kv::texteditor;
+
 class TextEditorTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -12,6 +12,8 @@
 #include "texteditor/EditorFixture.h"
 
 namespace kv::test {
+
+using namespace kv::texteditor;
 namespace {
 
 QStringList MenuTitles(const QMenuBar* bar) {

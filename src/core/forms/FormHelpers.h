@@ -2,8 +2,8 @@
 // form routines (CreateFormIfNeeded, ShowFormModal, IsFormAssigned) live with
 // the form class.
 #pragma once
+#include "core/forms/ReportKind.h"
 #include "platform/ui/Form.h"
-#include "reports/ReportKind.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "app/Unit106.h"
+#include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphState.h"
@@ -18,12 +18,11 @@ namespace {
 // The switches of a section topic are in force exactly while the graph
 // window is open; the topic flag selects the cutting line's drawing, mouse
 // handling and menus there.
-void RunSectionGraph(TForm106& mainWindow, std::uint8_t& topicFlag, const QString& status, std::uint8_t style,
-                     int items) {
+void RunSectionGraph(std::uint8_t& topicFlag, const QString& status, std::uint8_t style, int items) {
     ExampleRunning = 0;
     PickersEnabled = 0;
     GraphMarginLayout = 1;
-    mainWindow.SetTopicStatus(status);
+    ShowTopicStatus(status);
     topicFlag = 1;
     SetLinearScalingForGraph();
     GraphFormulaListMode = 0;
@@ -35,7 +34,7 @@ void RunSectionGraph(TForm106& mainWindow, std::uint8_t& topicFlag, const QStrin
     GraphItemList.reset();
     topicFlag = 0;
     ResetLinearScalingAfterGraph();
-    if (Form106 == &mainWindow) mainWindow.SetTopicStatus(QString());
+    ShowTopicStatus(QString());
     ClearAllObjects(false);
     PickersEnabled = 0;
     GraphMarginLayout = 0;
@@ -43,12 +42,12 @@ void RunSectionGraph(TForm106& mainWindow, std::uint8_t& topicFlag, const QStrin
 
 }  // namespace
 
-void RunConicSectionGraph(TForm106& mainWindow) {
-    RunSectionGraph(mainWindow, ConicSectionMode, QStringLiteral(" Conic section graphically"), 25, 6);
+void RunConicSectionGraph(TForm106&) {
+    RunSectionGraph(ConicSectionMode, QStringLiteral(" Conic section graphically"), 25, 6);
 }
 
-void RunPyramidSectionGraph(TForm106& mainWindow) {
-    RunSectionGraph(mainWindow, PyramidSectionMode, QStringLiteral(" Pyramid section graphically"), 26, 5);
+void RunPyramidSectionGraph(TForm106&) {
+    RunSectionGraph(PyramidSectionMode, QStringLiteral(" Pyramid section graphically"), 26, 5);
 }
 
 }  // namespace kv

@@ -2,7 +2,6 @@
 // of its modes and the stored formula list.
 #include "topics/forms3d/Unit110.h"
 
-#include "app/Unit106.h"
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -10,6 +9,7 @@
 #include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
@@ -259,7 +259,7 @@ void TForm110::FormCreate() {
 }
 
 void TForm110::FormActivate() {
-    if (Form106) Form106->SetTopicStatus(QStringLiteral(" 3D - Surfaces in explicit form (lattice model)"));
+    ShowTopicStatus(QStringLiteral(" 3D - Surfaces in explicit form (lattice model)"));
 }
 
 void TForm110::FormClose(CloseAction& action) { action = CloseAction::Free; }

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/Unit106.h"
 #include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
+#include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
@@ -127,7 +127,7 @@ void PlaneGeometryForm::Fensterausdrucken1Click(QObject* Sender) {
 }
 
 void PlaneGeometryForm::WriteStatusText() const {
-    if (Form106) Form106->SetTopicStatus(QString::fromUtf16(values_.StatusText));
+    ShowTopicStatus(QString::fromUtf16(values_.StatusText));
 }
 
 void PlaneGeometryForm::FocusTopPanel() const {

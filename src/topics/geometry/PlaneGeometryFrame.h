@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/forms/ReportKind.h"
 #include "platform/ui/Form.h"
-#include "reports/ReportKind.h"
 
 namespace kv {
 

@@ -1,8 +1,8 @@
 #include "topics/numbers/TopicWindow.h"
 
-#include "app/Unit106.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
+#include "core/messages/TopicStatus.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -49,7 +49,7 @@ void TopicWindow::Fensterausdrucken1Click(QObject* Sender) {
 }
 
 void TopicWindow::WriteStatusText() const {
-    if (Form106) Form106->SetTopicStatus(statusText_);
+    ShowTopicStatus(statusText_);
 }
 
 void TopicWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {

@@ -1,9 +1,9 @@
 // "Number line" window.
 #include "topics/trainers/Unit352.h"
 
-#include "app/Unit106.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
+#include "core/messages/TopicStatus.h"
 #include "platform/base/Clock.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/HelpSystem.h"
@@ -138,7 +138,7 @@ void TForm352::FormCreate() {
 }
 
 void TForm352::FormPaint() {
-    if (Form106) Form106->SetTopicStatus(QStringLiteral(" Zahlenstrahl"));
+    ShowTopicStatus(QStringLiteral(" Zahlenstrahl"));
 }
 
 void TForm352::FormClose(CloseAction& action) {

@@ -1,11 +1,11 @@
 // "Roman numbers" window.
 #include "topics/trainers/Unit353.h"
 
-#include "app/Unit106.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -102,7 +102,7 @@ void TForm353::FormCreate() {
 }
 
 void TForm353::FormPaint() {
-    if (Form106) Form106->SetTopicStatus(QStringLiteral(" Römische Zahlen"));
+    ShowTopicStatus(QStringLiteral(" Römische Zahlen"));
 }
 
 void TForm353::FormClose(CloseAction& action) {

@@ -1,9 +1,9 @@
 #include "topics/trainers/WrittenTrainerFrame.h"
 
-#include "app/Unit106.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
+#include "core/messages/TopicStatus.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/trainers/WrittenTrainerMath.h"
@@ -198,7 +198,7 @@ void WrittenTrainerForm::WriteNumberEdit(MaskEdit* edit, const QString& text) {
 }
 
 void WrittenTrainerForm::FormPaint() {
-    if (Form106) Form106->SetTopicStatus(statusText_);
+    ShowTopicStatus(statusText_);
 }
 
 void WrittenTrainerForm::FormClose(CloseAction& action) { action = CloseAction::Free; }

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "core/forms/PrintWindowFixture.h"
 #include "core/forms/WindowCapture.h"
-#include "graph2d/modes/Unit1.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Clipboard.h"
@@ -86,33 +86,6 @@ TEST(CopyWindowToClipboard, HoldsTheClientAreaOfTheWindow) {
     }
 }
 
-// The first picture of a PDF file: its width and height in pixels, or an
-// empty size when the file holds none.
-QSize PdfImageSize(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromLatin1(file.readAll());
-    static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image\\b([^>]*)"));
-    const QRegularExpressionMatch match = image.match(text);
-    if (!match.hasMatch()) return {};
-    static const QRegularExpression width(QStringLiteral("/Width\\s+(\\d+)"));
-    static const QRegularExpression height(QStringLiteral("/Height\\s+(\\d+)"));
-    const QString dict = match.captured(1);
-    return {width.match(dict).captured(1).toInt(), height.match(dict).captured(1).toInt()};
-}
-
-class PrintWindowTest : public testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = SetPrintOutputHook([this] { return Pdf(); });
-    }
-    void TearDown() override { SetPrintOutputHook(previous_); }
-    QString Pdf() const { return dir_.filePath(QStringLiteral("window.pdf")); }
-    QTemporaryDir dir_;
-    PrintOutputHook previous_;
-    test::MessageBoxScript boxes_;
-};
-
 TEST_F(PrintWindowTest, PrintsTheWholeWindowOnOnePage) {
     CaptureForm form;
     form.Show();
@@ -141,17 +114,6 @@ TEST_F(PrintWindowTest, APrinterThatCannotStartIsReported) {
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Type, MsgDlgType::Error);
     EXPECT_EQ(boxes_.Shown()[0].Text, QStringLiteral("There is no default printer currently selected"));
-}
-
-TEST_F(PrintWindowTest, TheFunctionsWindowOffersBothCommands) {
-    TForm1 form;   // the controls and menus only; no settings are read
-    form.Show();
-    test::Trigger(form, "M_Zwischenablage");
-    EXPECT_EQ(ClipboardImage().size(), QSize(form.ClientWidth(), form.ClientHeight()));
-    test::Trigger(form, "M_Fensterdruck");
-    EXPECT_EQ(test::PdfPageCount(Pdf()), 1);
-    EXPECT_EQ(PdfImageSize(Pdf()), QSize(form.Width(), form.Height()));
-    EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 // Gradient from (255, 0, 10) to (0, 255, 110). Band e has the percentage

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "EllipsePolygonFixture.h"
+#include "core/forms/ReportKind.h"
 #include "platform/print/Printer.h"
 #include "platform/print/report/Report.h"
-#include "reports/ReportKind.h"
 #include "reports/Unit21.h"
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"

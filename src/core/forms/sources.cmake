@@ -1,2 +1,0 @@
-# The widget-free text rules of number fields.
-kv_model(NumberFieldText.cpp)
