@@ -3,7 +3,7 @@
 // part of the program yet; the commands that open them are disabled.
 #include "topics/lines-in-space/LineFrame.h"
 
-#include "app/Unit106.h"
+#include "core/messages/TopicStatus.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -178,11 +178,11 @@ void LineFrame::FormCreate() {
 void LineFrame::FormActivate() {
     ExampleRunning = 0;
     AlignMaskEditNumbers(LineEdits());
-    if (!member_.TwoPoints && Form106) Form106->SetTopicStatus(QString::fromUtf16(member_.StatusText));
+    if (!member_.TwoPoints) ShowTopicStatus(QString::fromUtf16(member_.StatusText));
 }
 
 void LineFrame::FormPaint() {
-    if (member_.TwoPoints && Form106) Form106->SetTopicStatus(QString::fromUtf16(member_.StatusText));
+    if (member_.TwoPoints) ShowTopicStatus(QString::fromUtf16(member_.StatusText));
 }
 
 void LineFrame::FormClose(CloseAction& action) {

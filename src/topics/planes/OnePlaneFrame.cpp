@@ -1,7 +1,7 @@
 // The one-plane windows: controls, menus, keys, the plane test and Details.
 #include "topics/planes/OnePlaneFrame.h"
 
-#include "app/Unit106.h"
+#include "core/messages/TopicStatus.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -228,7 +228,7 @@ void OnePlaneFrame::FormActivate() {
 }
 
 void OnePlaneFrame::FormPaint() {
-    if (Form106) Form106->SetTopicStatus(QString::fromUtf16(member_.StatusText));
+    ShowTopicStatus(QString::fromUtf16(member_.StatusText));
 }
 
 void OnePlaneFrame::FormClose(CloseAction& action) {

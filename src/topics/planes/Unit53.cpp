@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/Unit106.h"
+#include "core/messages/TopicStatus.h"
 #include "core/forms/TopicFormLayout.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
@@ -89,11 +89,11 @@ void TForm53::Btn_WeiterClick(QObject* Sender) {
     const PairWindow* w = WindowOf(PlanePairForm(Rg_Ebene1->ItemIndex(), Rg_Ebene2->ItemIndex()));
     if (!w || !w->open) return;
     w->open();
-    if (Form106) Form106->SetTopicStatus(QStringLiteral(" Operations with two planes"));
+    ShowTopicStatus(QStringLiteral(" Operations with two planes"));
 }
 
 void TForm53::FormPaint() {
-    if (Form106) Form106->SetTopicStatus(QStringLiteral(" Operations with two planes"));
+    ShowTopicStatus(QStringLiteral(" Operations with two planes"));
 }
 
 void TForm53::FormClose(CloseAction& action) {

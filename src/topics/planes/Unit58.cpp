@@ -2,7 +2,7 @@
 // details of either plane.
 #include "topics/planes/Unit58.h"
 
-#include "app/Unit106.h"
+#include "core/messages/TopicStatus.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -182,7 +182,7 @@ void TForm58::FormCreate() {
 void TForm58::FormActivate() { AlignMaskEditNumbers(InputEdits()); }
 
 void TForm58::FormPaint() {
-    if (Form106) Form106->SetTopicStatus(QStringLiteral(" ") + QString::fromUtf16(kCaption));
+    ShowTopicStatus(QStringLiteral(" ") + QString::fromUtf16(kCaption));
 }
 
 void TForm58::FormClose(CloseAction& action) {

@@ -2,7 +2,7 @@
 // the simulation and layout runs.
 #include "topics/solids/SpaceTopicFrame.h"
 
-#include "app/Unit106.h"
+#include "core/messages/TopicStatus.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "platform/ui/Controls.h"
@@ -81,7 +81,7 @@ SpaceTopicButtons BuildSpaceTopicButtons(Form& form, bool calculate, int helpCon
 }
 
 void ShowSpaceTopicStatus(const QString& text) {
-    if (Form106) Form106->SetTopicStatus(text);
+    ShowTopicStatus(text);
 }
 
 void SpaceEditKeyDown(Form& form, QObject* Sender, std::uint16_t& Key, QWidget* Last, QWidget* First) {
