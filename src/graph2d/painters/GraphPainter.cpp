@@ -19,6 +19,7 @@
 #include "graph2d/painters/SectionFigures.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicForms.h"
@@ -393,7 +394,7 @@ bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
     topics_ = CurrentCurveTopics();
     const bool listSgnTopics =
-        (Form1 || Form10 || Form25 || Form55 || Form75 || (Form117 && GraphMode == 0)) && GraphFormulaListMode;
+        (Form1 || Form10 || Form25 || Form55 || Form75 || (Form117 && GraphMode == kModeNone)) && GraphFormulaListMode;
     const bool termSgnTopics = (Form111 || Form32 || Form39) && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
         if (EscapeKeyDown()) break;
@@ -414,7 +415,7 @@ bool FunctionPainter::CurveLoop(int pass) {
         }
         if (TopicBranches(j) == Branch::Finish) return true;
         ApplyCurvePen(curves, j, dotMode);
-        if (GraphMode == 71 || GraphMode == 72) continue;
+        if (GraphMode == kModePiecewiseFunctions || GraphMode == kModeIntegration) continue;
         WindowCurveCanvas target(form_);
         if (PlotFunctionCurve(topics_, target, j, static_cast<std::uint8_t>(pass), dotMode, [this] { return Pace(); }) ==
             CurveEnd::EndPainting)

@@ -5,6 +5,7 @@
 
 #include "core/forms/NumberFieldText.h"
 #include "graph2d/window/CaptionTexts.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicForms.h"
@@ -256,15 +257,15 @@ void TForm2::UpdateGraphCaption() {
             if (Form68) set(QStringLiteral("Right-angled triangle"));
             if (Form69) set(QStringLiteral("General triangle"));
         }
-        if (PickersEnabled && GraphMode == 45) set(QStringLiteral("Triangle"));
-        if (PickersEnabled && GraphMode == 46) set(QStringLiteral("General quadrilateral"));
+        if (PickersEnabled && GraphMode == kModeTriangleGraphically) set(QStringLiteral("Triangle"));
+        if (PickersEnabled && GraphMode == kModeQuadrilateralGraphically) set(QStringLiteral("General quadrilateral"));
         if (Form97) set(QStringLiteral("Circle - Straight line - Point in plane"));
-        if (GraphMode == 66) set(QStringLiteral("Circles - Tangents"));
-        if (GraphMode == 0 && Form104 && ConicSectionVariant <= 1) {
+        if (GraphMode == kModeCircleTangents) set(QStringLiteral("Circles - Tangents"));
+        if (GraphMode == kModeNone && Form104 && ConicSectionVariant <= 1) {
             const auto column = ConicSectionVariant == 0 ? ConicCaptionColumn::MidpointLine : ConicCaptionColumn::Midpoint;
             if (const QString c = ConicSectionCaption(ActivePage(Form104->PageControl1), column); !c.isNull()) set(c);
         }
-        if (GraphMode == 0 && Form185) {
+        if (GraphMode == kModeNone && Form185) {
             const QString c = ConicSectionCaption(ActivePage(Form185->PageControl1), ConicCaptionColumn::AxisParallel);
             if (!c.isNull()) set(c);
         }
@@ -320,8 +321,9 @@ void TForm2::UpdateGraphCaption() {
                     set(QStringLiteral("Representation of the distribution function  f(x) = ") + formulas[i]->Caption());
             }
         }
-        if (Form25 && (GraphMode == 0 || GraphMode == 67)) {
-            const QString what = GraphMode == 0 ? QStringLiteral("the curve family") : QStringLiteral("the functions");
+        if (Form25 && (GraphMode == kModeNone || GraphMode == kModeFunctionParameters)) {
+            const QString what =
+                GraphMode == kModeNone ? QStringLiteral("the curve family") : QStringLiteral("the functions");
             if (Checked(Form25->Rb_Normal))
                 set(QStringLiteral("Representation of ") + what + QStringLiteral(" f(x,p) = ") + T(Form25->Ed_Formel));
             if (Checked(Form25->Rb_Param))
@@ -331,7 +333,7 @@ void TForm2::UpdateGraphCaption() {
                 set(QStringLiteral("Representation of ") + what + QStringLiteral(" r = f(w,p) = ") + T(Form25->Ed_Polar));
         }
         if (Form117) set(QStringLiteral("Piecewise defined functions"));
-        if (GraphMode == 66) set(QStringLiteral("Circles - Tangents"));
+        if (GraphMode == kModeCircleTangents) set(QStringLiteral("Circles - Tangents"));
     } catch (const ConvertError& error) {
         // A coefficient that is no number ends the cascade; the caption keeps
         // what the rules before it set, and the user learns why.

@@ -3,6 +3,7 @@
 // imposes the fixed ranges of some topics, places the topic panels and
 // parameter forms, resizes and clears the picture layers and repaints.
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
@@ -134,7 +135,7 @@ void TForm2::LayoutTopicRanges(int screenWidth, int screenHeight) {
         showAtFullWidth(Pan_Bedien);
     }
     if (HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
-    if (IntegralGraph && Form108 && GraphMode == 0 && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
+    if (IntegralGraph && Form108 && GraphMode == kModeNone && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
         ViewXMin = static_cast<double>(StrToFloat(Trim(Form108->Ed_Darst_Von->Text())));
         ViewXMax = static_cast<double>(StrToFloat(Trim(Form108->Ed_Darst_Bis->Text())));
     }
