@@ -213,7 +213,8 @@ void TForm2::FormShow() {
     if (!TopicFormOpen) return;
     CreateTopicParameterForms();
     // The three forms of the function-parameter topics also sit at the lower right at once.
-    for (Form* f : {static_cast<Form*>(Form271), static_cast<Form*>(Form272), static_cast<Form*>(Form273)}) {
+    for (std::uint8_t mode : {kModeSineCosineParameters, kModeLogarithmicFunction, kModeLineSlopeIntercept}) {
+        Form* f = ParameterFormOfMode(mode);
         if (!f) continue;
         f->SetLeft(ClientWidth() - f->Width() - 17);
         f->SetTop(Scb_ScrollBar_Hor->Top() - f->Height() + 37);
@@ -266,7 +267,7 @@ void TForm2::FormClose(CloseAction& action) {
     if (ObjectNames && !ObjectNames->isEmpty() && ObjectsModified)
         AskCatalogueMessage(225, {}, MsgDlgType::Confirmation, mbYes | mbNo);
     ClearAllObjects(false);
-    const bool sumsPanelOpen = Form293 != nullptr;
+    const bool sumsPanelOpen = ParameterFormOfMode(kModeUpperLowerSums) != nullptr;
     ReleaseTopicParameterForms();
     if (sumsPanelOpen && Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
     if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction) ClearAllObjects(false);
