@@ -47,7 +47,7 @@ void TForm2::FormResize() {
         LayoutFrame();
         LayoutPlotSize(screenWidth, screenHeight);
         try {
-            LayoutTopicRanges(screenWidth, screenHeight);
+            LayoutTopicRanges(CurrentViewPresetForms(), screenWidth, screenHeight);
         } catch (const ConvertError& error) {
             // A display interval that is no number ends the pass here.
             ShowErrorMessage(error.Message());
@@ -90,7 +90,7 @@ void TForm2::LayoutFrame() {
     Pb_PaintBox1->SetBounds(Pb_PaintBox1->Left(), Pb_PaintBox1->Top(), PaintBoxWidth, PaintBoxHeight);
 }
 
-void TForm2::LayoutTopicRanges(int screenWidth, int screenHeight) {
+void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight) {
     if (RunningPointMode || TangentNormalGraph) ProvisionalScaleY();
     if (ConicSectionMode || PyramidSectionMode) {
         SetViewRange(-7, 7, -9.8, 4.2);
@@ -135,9 +135,12 @@ void TForm2::LayoutTopicRanges(int screenWidth, int screenHeight) {
         showAtFullWidth(Pan_Bedien);
     }
     if (HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
-    if (IntegralGraph && Form108 && GraphMode == kModeNone && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
-        ViewXMin = static_cast<double>(StrToFloat(Trim(Form108->Ed_Darst_Von->Text())));
-        ViewXMax = static_cast<double>(StrToFloat(Trim(Form108->Ed_Darst_Bis->Text())));
+    if (IntegralGraph && forms.Form108 && GraphMode == kModeNone && forms.Form108RangeEdits) {
+        // A bound that is no number ends the pass with its conversion message.
+        if (!forms.Form108FromError.isEmpty()) throw ConvertError(forms.Form108FromError);
+        ViewXMin = forms.Form108From;
+        if (!forms.Form108ToError.isEmpty()) throw ConvertError(forms.Form108ToError);
+        ViewXMax = forms.Form108To;
     }
 }
 
