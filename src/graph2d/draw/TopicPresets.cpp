@@ -9,6 +9,7 @@
 
 #include "core/formula/FormulaText.h"
 #include "graph2d/mouse/MouseState.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
@@ -65,22 +66,23 @@ void TrapezoidSteps() {
 
 void ApplyModePreset() {
     switch (GraphMode) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+        case kModeThales: case kModePythagoras: case kModeArbelos: case kModeHeightFormula: case kModeEuclid:
+        case kModeArchimedeanCircles: case kModeLuneOfHippocrates:
             SetPoints({{2, 0}});
             break;
-        case 9: case 12:
+        case kModeTriangleAngles: case kModeAnglesAndParallels:
             SetPoints({{0, 8}});
             break;
-        case 11: case 62: case 65:
+        case kModePolygons: case kModeCircleCoordinates: case kModeStarCurves:
             SetPoints({{0, 0}});
             break;
-        case 13: case 17:
+        case kModeEllipse: case kModeRectangle:
             SetPoints({{-8, 0}, {0, 6}, {8, 0}, {0, -6}});
             FigureSizeA = 16;
             FigureSizeB = 12;
             ResetFigureDrag();
             break;
-        case 14:
+        case kModeTrapezoid:
             SetPoint(1, -10, -6);
             SetPoint(3, -6, 6);
             SetPoint(4, 0, 6);
@@ -89,7 +91,7 @@ void ApplyModePreset() {
             SetPoint(8, 0, -6);
             TrapezoidSteps();
             break;
-        case 15:
+        case kModeParallelogram:
             SetPoint(1, -10, -6);
             SetPoint(3, -7, 6);
             SetPoint(4, 0, 6);
@@ -98,19 +100,19 @@ void ApplyModePreset() {
             SetPoint(8, 0, -6);
             TrapezoidSteps();
             break;
-        case 16:
+        case kModeDeltoid:
             SetPoints({{-6, 0}, {0, 6}, {12, 0}, {0, -6}});
             FigureSizeA = 16;
             FigureSizeB = 12;
             ResetFigureDrag();
             break;
-        case 18: case 19: {
+        case kModeCircleSegment: case kModeCircleSector: {
             SetPoints({{0, 8}, {0, 5}});
             FigureSizeA = 16;
             FigureSizeB = 8;
             ResetFigureDrag();
             WorkVectorY = 5;
-            if (GraphMode == 19) {
+            if (GraphMode == kModeCircleSector) {
                 // Two points at height 5 on the circle of radius r about the origin.
                 const double r = FigureSizeA / 2 + FigureShiftB;
                 const double w = r * std::sin(std::acos(WorkVectorY / r));
@@ -119,68 +121,76 @@ void ApplyModePreset() {
             }
             break;
         }
-        case 20: SetPoints({{5, 5}}); break;
-        case 21: SetPoints({{-8, 0}, {-6, 6}, {4, 4}, {-4, -3}}); break;
-        case 25: SetPoints({{2, 2}}); break;
-        case 26: SetPoints({{-5, 0}, {0, 0}, {5, 0}, {6, 10}}); break;
-        case 27: SetPoints({{0, 2}, {2, 5}, {-4, 4}, {-3, -3}}); break;
-        case 30: SetPoints({{-2, 0}, {0, 5}}); break;
-        case 31: SetPoints({{4, 4}}); break;
-        case 32: SetPoints({{-4, 4}, {5, 6}}); break;
-        case 33: SetPoints({{4, 8}}); break;
-        case 35: SetPoints({{0, 5}, {-4, 0}}); break;
-        case 45: SetPoints({{-9, -8}, {4, 4}, {-8, 8}}); break;
-        case 46: SetPoints({{-14, -6}, {-8, 10}, {4, 6}, {-2, -4}}); break;
-        case 47: SetPoints({{0, 0}, {5, 2}, {-4, 4}, {-3, -3}, {1, 5}}); break;
-        case 50: SetPoints({{0, 0}, {2, 2}, {-4, 4}, {-3, -3}}); break;
-        case 51: SetPoints({{0, 0}, {2, 2}, {-4, 4}}); break;
-        case 58: SetPoints({{-9, 4}, {-1, 2}, {2, 0}, {4, -1}, {5, 0}, {8, 0}}); break;
-        case 59: SetPoints({{0, 5}, {-4, 0}, {-4, -3}, {4, 4}}); break;
-        case 60: SetPoints({{0, 5}, {-4, 0}, {-2, -3}}); break;
-        case 61: SetPoints({{0, 5}, {-4, 0}, {0, 0}, {2, 2}}); break;
-        case 63: SetPoints({{0.5, 3.2}}); break;
-        case 66: SetPoints({{0, 0}, {8, 0}}); break;
-        case 68:
+        case kModeLinePerpendicularForm: SetPoints({{5, 5}}); break;
+        case kModeVarignonParallelogram: SetPoints({{-8, 0}, {-6, 6}, {4, 4}, {-4, -3}}); break;
+        case kModeCircleVectorForm: SetPoints({{2, 2}}); break;
+        case kModeVectorialRelation: SetPoints({{-5, 0}, {0, 0}, {5, 0}, {6, 10}}); break;
+        case kModeParabolaLine: SetPoints({{0, 2}, {2, 5}, {-4, 4}, {-3, -3}}); break;
+        case kModeLineSlopeIntercept: SetPoints({{-2, 0}, {0, 5}}); break;
+        case kModeLinePointSlope: SetPoints({{4, 4}}); break;
+        case kModeLineTwoPoint: SetPoints({{-4, 4}, {5, 6}}); break;
+        case kModeRectangleShearing: SetPoints({{4, 8}}); break;
+        case kModeConicSections: SetPoints({{0, 5}, {-4, 0}}); break;
+        case kModeTriangleGraphically: SetPoints({{-9, -8}, {4, 4}, {-8, 8}}); break;
+        case kModeQuadrilateralGraphically: SetPoints({{-14, -6}, {-8, 10}, {4, 6}, {-2, -4}}); break;
+        case kModeCircleLinePoint: SetPoints({{0, 0}, {5, 2}, {-4, 4}, {-3, -3}, {1, 5}}); break;
+        case kModeLineIntersection: SetPoints({{0, 0}, {2, 2}, {-4, 4}, {-3, -3}}); break;
+        case kModeLinePoint: SetPoints({{0, 0}, {2, 2}, {-4, 4}}); break;
+        case kModePolynomialsII: SetPoints({{-9, 4}, {-1, 2}, {2, 0}, {4, -1}, {5, 0}, {8, 0}}); break;
+        case kModeConicMidpointLine: SetPoints({{0, 5}, {-4, 0}, {-4, -3}, {4, 4}}); break;
+        case kModeConicMidpoint: SetPoints({{0, 5}, {-4, 0}, {-2, -3}}); break;
+        case kModeConicAxisParallel: SetPoints({{0, 5}, {-4, 0}, {0, 0}, {2, 2}}); break;
+        case kModeLogisticEquationI: SetPoints({{0.5, 3.2}}); break;
+        case kModeCircleTangents: SetPoints({{0, 0}, {8, 0}}); break;
+        case kModeFunctionValues:
             if (ExampleRunning) SetPoints({{6.37, 0}});
             else SetPoints({{0, 0}});
             break;
-        case 69: SetPoints({{0, 0}, {2, 2}, {8, 2}, {2, 6}}); break;
-        case 70: SetPoints({{2, 6}, {2, 2}, {10, 2}, {10, 6}}); break;
-        case 71:
+        case kModePlaneMotions: SetPoints({{0, 0}, {2, 2}, {8, 2}, {2, 6}}); break;
+        case kModeAffineMaps: SetPoints({{2, 6}, {2, 2}, {10, 2}, {10, 6}}); break;
+        case kModePiecewiseFunctions:
             if (ExampleRunning)
                 SetPoints({{-10, 0}, {6, 0}, {-4, 0}, {2, 0}, {8, 0}, {10, 0}, {-2, 0}, {-4, 0}, {-6, 0}, {-8, 0}});
             else SetPoints({{0, 0}, {2, 0}, {4, 0}, {6, 0}});
             break;
-        case 72:
+        case kModeIntegration:
             if (ExampleRunning) SetPoints({{-5, 0}, {5, 0}});
             else SetPoints({{-2, 0}, {3, 0}});
             break;
-        case 73: SetPoints({{-10, -4}, {2, -1.5}, {7, 6}}); break;
-        case 74: SetPoints({{6, 6}, {-6, 2}, {9, 2}, {1, 5}, {2, 2}}); break;
-        case 75: SetPoints({{3, 9}, {-9, -7}}); break;
+        case kModeVectorAddition: SetPoints({{-10, -4}, {2, -1.5}, {7, 6}}); break;
+        case kModeParabolaThreePoints: SetPoints({{6, 6}, {-6, 2}, {9, 2}, {1, 5}, {2, 2}}); break;
+        case kModeResultant: SetPoints({{3, 9}, {-9, -7}}); break;
         default: break;
     }
 }
 
 void ApplyModePointCount() {
     switch (GraphMode) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 11: case 12: case 20: case 25:
-        case 31: case 33: case 62: case 63: case 65: case 68:
+        case kModeThales: case kModePythagoras: case kModeArbelos: case kModeHeightFormula: case kModeEuclid:
+        case kModeArchimedeanCircles: case kModeLuneOfHippocrates: case kModeTriangleAngles: case kModePolygons:
+        case kModeAnglesAndParallels: case kModeLinePerpendicularForm: case kModeCircleVectorForm:
+        case kModeLinePointSlope: case kModeRectangleShearing: case kModeCircleCoordinates:
+        case kModeLogisticEquationI: case kModeStarCurves: case kModeFunctionValues:
             PointCount = 1;
             break;
-        case 18: case 30: case 32: case 35: case 47: case 66: case 72: case 75:
+        case kModeCircleSegment: case kModeLineSlopeIntercept: case kModeLineTwoPoint: case kModeConicSections:
+        case kModeCircleLinePoint: case kModeCircleTangents: case kModeIntegration: case kModeResultant:
             PointCount = 2;
             break;
-        case 8: case 19: case 45: case 51: case 60: case 73:
+        case kModeSoddyCircles: case kModeCircleSector: case kModeTriangleGraphically: case kModeLinePoint:
+        case kModeConicMidpoint: case kModeVectorAddition:
             PointCount = 3;
             break;
-        case 13: case 16: case 17: case 21: case 26: case 27: case 46: case 50: case 58: case 59: case 61:
-        case 69: case 70:
+        case kModeEllipse: case kModeDeltoid: case kModeRectangle: case kModeVarignonParallelogram:
+        case kModeVectorialRelation: case kModeParabolaLine: case kModeQuadrilateralGraphically:
+        case kModeLineIntersection: case kModePolynomialsII: case kModeConicMidpointLine:
+        case kModeConicAxisParallel:
+        case kModePlaneMotions: case kModeAffineMaps:
             PointCount = 4;
             break;
-        case 74: PointCount = 5; break;
-        case 14: case 15: PointCount = 8; break;
-        case 71: {
+        case kModeParabolaThreePoints: PointCount = 5; break;
+        case kModeTrapezoid: case kModeParallelogram: PointCount = 8; break;
+        case kModePiecewiseFunctions: {
             // Two points per piece of the piecewise function; the point arrays
             // hold 20, so at most ten pieces get points.
             const qsizetype lines = GraphFormulaList ? GraphFormulaList->size() : 0;

@@ -7,6 +7,7 @@
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/SymbolText.h"
@@ -22,7 +23,7 @@ std::vector<LegendItem> CollectLegendItems() {
     // write their keys on the lines above them.
     if (Form70) AddEllipsePolygonValueLists(items);
 
-    if (GraphMode == 0 && Form117) AddPiecewiseLegend(items);
+    if (GraphMode == kModeNone && Form117) AddPiecewiseLegend(items);
     if (Form1) AddFunctionsILegend(items);
     if (Form94) AddCramerLegend(items);
     if (Form70) AddEllipsePolygonLegend(items);

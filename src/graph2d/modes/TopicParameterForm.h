@@ -1,6 +1,7 @@
-// What every parameter form of the graph topics shares: the graph window
-// creates it when it opens for its topic and places and shows it modelessly;
-// closing the form ends the topic.
+// The parameter form of a graph topic: the graph window creates it when it
+// opens for its topic and places and shows it modelessly; closing the form
+// ends the topic. A form without controls of its own is this class with the
+// name and caption of its row in the window's table (ParameterForms.cpp).
 #pragma once
 #include <QString>
 

@@ -7,6 +7,7 @@
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicPoints.h"
@@ -114,8 +115,13 @@ void TForm2::MausOperation(QObject* Sender) {
     Canvas& canvas = working.Canvas();
     AndCurveLayer(canvas, GraphMarginLayout != 0);
     AndObjectLayer(canvas);
-    if (GraphShowText && (GraphMode == 0 || GraphMode == 68)) ComposeLegend(canvas);
-    static constexpr std::uint8_t kCompositeModes[] = {0, 22, 23, 24, 28, 29, 38, 39, 40, 41, 44, 45, 46, 49, 67, 68, 71, 72};
+    if (GraphShowText && (GraphMode == kModeNone || GraphMode == kModeFunctionValues)) ComposeLegend(canvas);
+    static constexpr std::uint8_t kCompositeModes[] = {
+        kModeNone, kModeCycloids, kModeHypocycloid, kModeEpicycloid, kModeSineCosineParameters,
+        kModeLogarithmicFunction, kModeBinomialDistribution, kModePoissonDistribution,
+        kModeHypergeometricDistribution, kModeMeasuredValues, kModeUpperLowerSums, kModeTriangleGraphically,
+        kModeQuadrilateralGraphically, kModeTangentSecant, kModeFunctionParameters, kModeFunctionValues,
+        kModePiecewiseFunctions, kModeIntegration};
     for (std::uint8_t mode : kCompositeModes) {
         if (GraphMode == mode && GraphComposite) CombineLayer(GraphComposite->Canvas(), 0, 0, working, RasterOp::SrcCopy);
     }
@@ -129,8 +135,15 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
     // composed below once more, into the same places, so only its drawing is
     // done here and its composition left to this redraw.
     static constexpr std::uint8_t kMausOperationModes[] = {
-        0, 22, 23, 24, 25, 27, 30, 31, 32, 33, 34, 35, 41, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53,
-        54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68, 69, 70, 71, 72, 73};
+        kModeNone, kModeCycloids, kModeHypocycloid, kModeEpicycloid, kModeCircleVectorForm, kModeParabolaLine,
+        kModeLineSlopeIntercept, kModeLinePointSlope, kModeLineTwoPoint, kModeRectangleShearing, kModeCircleAngles,
+        kModeConicSections, kModeMeasuredValues, kModeIntegrationMethods, kModeUpperLowerSums,
+        kModeTriangleGraphically, kModeQuadrilateralGraphically, kModeCircleLinePoint, kModeTangentSecant,
+        kModeLineIntersection, kModeLinePoint, kModeInterest, kModeSquareRoots, kModeDecimalFraction,
+        kModeComplexRoots, kModeComplexFormats, kModeBellCurve, kModePolynomialsII, kModeConicMidpointLine,
+        kModeConicMidpoint, kModeConicAxisParallel, kModeCircleCoordinates, kModeLogisticEquationI,
+        kModeLogisticEquationII, kModeCircleTangents, kModeFunctionParameters, kModeFunctionValues,
+        kModePlaneMotions, kModeAffineMaps, kModePiecewiseFunctions, kModeIntegration, kModeVectorAddition};
     for (std::uint8_t mode : kMausOperationModes) {
         if (GraphMode == mode) DrawTopicFigures();
     }
@@ -139,7 +152,8 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
     AndCurveLayer(canvas, GraphMarginLayout || Form26 || Form28 || Form29);
     AndObjectLayer(canvas);
     if (GraphShowText && TopicLayer) CombineLayer(canvas, 0, 0, *TopicLayer, RasterOp::SrcAnd);
-    if (GraphShowText && GraphMode != 45 && GraphMode != 46) ComposeLegend(canvas);
+    if (GraphShowText && GraphMode != kModeTriangleGraphically && GraphMode != kModeQuadrilateralGraphically)
+        ComposeLegend(canvas);
     if (!GraphMarginLayout) {
         CombineLayer(PaintBox2Canvas(), 0, 0, working, RasterOp::SrcCopy);
         EndPaintBoxCanvases();

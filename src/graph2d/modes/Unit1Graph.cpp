@@ -15,6 +15,7 @@
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
@@ -83,7 +84,7 @@ void TForm1::Btn_DarstellenClick(QObject* Sender) {
     TopicRedrawByMausOperation = 0;
     GraphShowText = 0;
     if (Chb_Werte->Checked()) {
-        GraphMode = 68;
+        GraphMode = kModeFunctionValues;
         TopicRedrawByMausOperation = 1;
         GraphShowText = 1;
     }

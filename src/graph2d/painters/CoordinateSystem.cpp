@@ -8,6 +8,7 @@
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/TickLabels.h"
 #include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/NumberText.h"
@@ -203,11 +204,12 @@ int AxisPicture::EqualUnitLayout(int bottom) {
             const long double y = 1 + i * yStep;
             const long double v = ViewYMax - i * ViewYRange / 20.0L;
             QString text = YText(v);
-            if (GraphMode == 52 || GraphMode == 64) {
+            if (GraphMode == kModeInterest || GraphMode == kModeLogisticEquationII) {
                 const qsizetype point = text.indexOf(u'.');
                 if (point >= 0) text.truncate(point + 3);
             }
-            if ((GraphMode == 63 || GraphMode == 64) && i % 3 != 0 && i <= 11) text.clear();
+            if ((GraphMode == kModeLogisticEquationI || GraphMode == kModeLogisticEquationII) && i % 3 != 0 && i <= 11)
+                text.clear();
             if ((LargeNumbersMode || HypothesisTestGraph) && v < 0) {
                 if (!context_.SpecialAxesDrawn) {
                     context_.SpecialAxesDrawn = true;
@@ -248,7 +250,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
         for (int i = 0; i <= m; ++i) {
             const long double x = 45 + i * xStep;
             QString text = TickValueText(ViewXMin + i * ViewXRange / 20.0L);
-            if (GraphMode == 52 || GraphMode == 64) {
+            if (GraphMode == kModeInterest || GraphMode == kModeLogisticEquationII) {
                 const qsizetype point = text.indexOf(u'.');
                 if (point >= 0) text.truncate(point);
             }
@@ -259,7 +261,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
         }
     });
     if (!GraphAxesInside) return bottom;
-    if (GraphMode == 37) {
+    if (GraphMode == kModeAdditionSubtraction) {
         Guarded([&] {
             const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 20);
             for (int i = 0; i <= 20; ++i) {
@@ -285,7 +287,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
             }
         });
     }
-    if (GraphMode != 37 && GraphShowValues) {
+    if (GraphMode != kModeAdditionSubtraction && GraphShowValues) {
         Guarded([&] {
             const long double yStep = CheckedDiv(CheckedDiv(ViewYRange, ViewScaleY), 20);
             for (int i = 0; i <= n; ++i) {

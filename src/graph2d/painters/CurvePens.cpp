@@ -3,6 +3,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/PainterState.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicForms.h"
@@ -57,7 +58,7 @@ void ApplyCurvePen(Canvas& canvas, int j, std::uint8_t& dotMode) {
     if (Form55) PenFrom(canvas, 10, ItemOf(j));
     if (Form25) PenFrom(canvas, 4, ItemOf(0));
     if (Form107) PenFrom(canvas, 29, 0);
-    if (Form117 && GraphMode == 0) PenFrom(canvas, 3, ItemOf(j));
+    if (Form117 && GraphMode == kModeNone) PenFrom(canvas, 3, ItemOf(j));
     if (Form87) PenFrom(canvas, 8, ItemOf(j));
     if (Form111) PenFrom(canvas, 5, ItemOf(j));
     if (Form297) PenFrom(canvas, 117, ItemOf(j));

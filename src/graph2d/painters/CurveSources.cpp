@@ -7,6 +7,7 @@
 
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
@@ -223,7 +224,8 @@ void FormulaListValue(const CurveTopics& t, int j, long double x, long double& y
     const QString kind = ListLine(GraphItemKinds, j);
     const bool blocked = t.Form10 || t.Form111 || t.Form22 || t.Form80 || t.Form87 || t.Form94 || t.Form30 ||
                          t.Form115 || t.Form297;
-    if (j > 0 ? !blocked && !t.Form55 : !blocked && GraphMode != 67) y = EvaluateFormula(line, 0, x);
+    if (j > 0 ? !blocked && !t.Form55 : !blocked && GraphMode != kModeFunctionParameters)
+        y = EvaluateFormula(line, 0, x);
 
     if (t.Form297) {
         DerivativeOrder = 0;

@@ -19,6 +19,7 @@
 #include "graph2d/painters/SectionFigures.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicForms.h"
@@ -31,7 +32,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Surface.h"
 #include "topics/calculus/CalculusGraphState.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonFigure.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -161,7 +162,7 @@ private:
     // Returns true when a topic branch finished the paint.
     bool CurveLoop(int pass);
     Branch TopicBranches(int j);
-    void DrawEllipseFigure(const TForm70& topic);
+    void DrawEllipseFigure(const EllipsePolygonFigure& figure);
     void Finish();
     void EndOfPass(int pass);
     void AxisArrows();
@@ -175,6 +176,7 @@ private:
     double setUpStep_ = 1;
     int curves_ = 0;
     CurveTopics topics_;
+    EllipsePolygonFigure figure_;   // the ellipse or polygon topic's figure, read with topics_
     // The curve layer is cleared when it is next used, not at the start of
     // the paint: its next use is mostly the picture combined into it by AND,
     // which on a clear layer is a copy.
@@ -346,16 +348,12 @@ StepPacing FunctionPainter::Pace() {
 Branch FunctionPainter::TopicBranches(int j) {
     (void)j;
     if (EllipseGraph) {
-        if (Form70) DrawEllipseFigure(*Form70);
+        if (figure_.Open) DrawEllipseFigure(figure_);
         return Branch::Finish;
     }
     // The figures of these topics are drawn by the graph window's own routines.
-    if (RegularPolygonGraph && Form70 && Form70->Ed_Ecken_n && Form70->Ed_Ru) {
-        long double corners = 0, radius = 0;
-        if (TryStrToFloat(Trim(Form70->Ed_Ecken_n->Text()), corners) &&
-            TryStrToFloat(Trim(Form70->Ed_Ru->Text()), radius))
-            form_.DrawRegularPolygon(Form70->Chb_Fuell && Form70->Chb_Fuell->Checked(), static_cast<double>(corners),
-                                     static_cast<double>(radius));
+    if (RegularPolygonGraph && figure_.Open && figure_.PolygonEdits) {
+        if (figure_.PolygonValid) form_.DrawRegularPolygon(figure_.PolygonFilled, figure_.Corners, figure_.Radius);
         return Branch::Finish;
     }
     if (PyramidSectionMode) {
@@ -372,17 +370,17 @@ Branch FunctionPainter::TopicBranches(int j) {
 // The ellipse of "Ellipse - Regular polygon" about the world origin, in pen 0
 // of the topic's style record, filled when the topic asks for it. Half axes
 // that are no numbers end the pass body.
-void FunctionPainter::DrawEllipseFigure(const TForm70& topic) {
-    const long double a = StrToFloat(Trim(topic.Ed_Halb_A ? topic.Ed_Halb_A->Text() : QString()));
-    const long double b = StrToFloat(Trim(topic.Ed_Halb_B ? topic.Ed_Halb_B->Text() : QString()));
+void FunctionPainter::DrawEllipseFigure(const EllipsePolygonFigure& figure) {
+    const long double a = figure.HalfAxisA.Get();
+    const long double b = figure.HalfAxisB.Get();
     const long double cx = Round(ViewOriginX);
     const long double cy = Round(ViewOriginY) + GraphTopOffset;
     const long double rx = CheckFinite(CheckedDiv(a, ViewScaleX));
     const long double ry = CheckFinite(CheckedDiv(b, ViewScaleY));
-    const TopicGraphStyle& style = GraphStyles[17];
+    const TopicGraphStyle& style = GraphStyles[kStyleEllipsePolygon];
     Canvas& canvas = form_.OverlayCanvas();
     SetCanvasPen(canvas, style.Colors[0], style.Styles[0], style.Bold[0] ? 2 : 1);
-    if (topic.Chb_Color && topic.Chb_Color->Checked()) canvas.Brush.SetColor(FillColours[2]);
+    if (figure.EllipseFilled) canvas.Brush.SetColor(FillColours[2]);
     else canvas.Brush.SetStyle(BrushStyle::Clear);
     // The box is guarded, so half axes far beyond the view still give pixel positions.
     form_.EllipseZeichnen(canvas, cx + rx, cy - ry, cx - rx, cy + ry);
@@ -392,8 +390,9 @@ void FunctionPainter::DrawEllipseFigure(const TForm70& topic) {
 bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
     topics_ = CurrentCurveTopics();
+    figure_ = CurrentEllipsePolygonFigure();
     const bool listSgnTopics =
-        (Form1 || Form10 || Form25 || Form55 || Form75 || (Form117 && GraphMode == 0)) && GraphFormulaListMode;
+        (Form1 || Form10 || Form25 || Form55 || Form75 || (Form117 && GraphMode == kModeNone)) && GraphFormulaListMode;
     const bool termSgnTopics = (Form111 || Form32 || Form39) && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
         if (EscapeKeyDown()) break;
@@ -414,7 +413,7 @@ bool FunctionPainter::CurveLoop(int pass) {
         }
         if (TopicBranches(j) == Branch::Finish) return true;
         ApplyCurvePen(curves, j, dotMode);
-        if (GraphMode == 71 || GraphMode == 72) continue;
+        if (GraphMode == kModePiecewiseFunctions || GraphMode == kModeIntegration) continue;
         WindowCurveCanvas target(form_);
         if (PlotFunctionCurve(topics_, target, j, static_cast<std::uint8_t>(pass), dotMode, [this] { return Pace(); }) ==
             CurveEnd::EndPainting)

@@ -7,6 +7,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/TangentTopicState.h"
@@ -47,7 +48,9 @@ bool ApplyGraphSwitchPresets() {
     GraphStyleAxisColor = record.KoordCol;
     GraphAxesInside = record.KoordInnen;
 
-    const bool constructionExample = (GraphStyleIndex == 42 || GraphStyleIndex == 43) && ConstructionExample != 0;
+    const bool constructionExample =
+        (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction) &&
+        ConstructionExample != 0;
     if (constructionExample) {
         GraphAxesInside = 0;
         if (ConstructionExample == 2) Preset{1, 1, 0, 1, 0, 1, {}, 0}.Apply();
@@ -67,10 +70,11 @@ bool ApplyGraphSwitchPresets() {
     }
     if (TangentNormalGraph && ExampleRunning)
         Preset{1, 1, 0, 1, 0, static_cast<std::uint8_t>(TangentExampleRunning ? 0 : 1), 1, 0}.Apply();
-    if (GraphMode == 52) Preset{0, 0, 1, 0, 0, 0, {}, 0}.Apply();
-    if (GraphMode == 63 || GraphMode == 64) Preset{0, 0, 0, 0, 0, 0, {}, 0}.Apply();
-    if (GraphMode == 53 || GraphMode == 54) Preset{0, 0, 0, 0, 0, 0, 0, 0}.Apply();
-    if (GraphMode == 37) Preset{0, 0, 0, 0, 0, 1, 1, 0}.Apply();
+    if (GraphMode == kModeInterest) Preset{0, 0, 1, 0, 0, 0, {}, 0}.Apply();
+    if (GraphMode == kModeLogisticEquationI || GraphMode == kModeLogisticEquationII)
+        Preset{0, 0, 0, 0, 0, 0, {}, 0}.Apply();
+    if (GraphMode == kModeSquareRoots || GraphMode == kModeDecimalFraction) Preset{0, 0, 0, 0, 0, 0, 0, 0}.Apply();
+    if (GraphMode == kModeAdditionSubtraction) Preset{0, 0, 0, 0, 0, 1, 1, 0}.Apply();
     if (LinearCombinationMode || LinesAndVectorsMode) Preset{1, 1, 0, 1, 0, 0, {}, 0}.Apply();
     return constructionExample;
 }

@@ -6,6 +6,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/painters/PainterState.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "platform/base/Error.h"
@@ -54,10 +55,10 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
     long double y = 999999;
     SimulationRunning = SimulationPaused = SimulationEnded = 0;
     if (RunningPointMode) PlotStep = 1.0;
-    if (GraphMode == 71 || GraphMode == 72) return CurveEnd::Done;
+    if (GraphMode == kModePiecewiseFunctions || GraphMode == kModeIntegration) return CurveEnd::Done;
     if (!(PlotStep > 0)) return CurveEnd::Done;   // a zero step would never reach the end of the plot
 
-    const bool pieces = GraphMode == 0 && topics.Form117;
+    const bool pieces = GraphMode == kModeNone && topics.Form117;
     const int top = canvas.BoxTop(), height = canvas.BoxHeight();
     long double px = 0, py = 0, previousPy = 0;
     while (px <= PlotWidth + 2) {

@@ -1,85 +1,15 @@
 // Creation, placing order and release of the graph topics' parameter forms.
 #include "graph2d/window/ParameterForms.h"
 
-#include "graph2d/modes/Unit244.h"
-#include "graph2d/modes/Unit247.h"
-#include "graph2d/modes/Unit248.h"
+#include <QString>
+#include <array>
+#include <iterator>
+
+#include "graph2d/modes/TopicParameterForm.h"
 #include "graph2d/modes/Unit250.h"
-#include "graph2d/modes/Unit251.h"
-#include "graph2d/modes/Unit252.h"
-#include "graph2d/modes/Unit253.h"
-#include "graph2d/modes/Unit254.h"
-#include "graph2d/modes/Unit255.h"
-#include "graph2d/modes/Unit256.h"
-#include "graph2d/modes/Unit257.h"
-#include "graph2d/modes/Unit258.h"
-#include "graph2d/modes/Unit259.h"
-#include "graph2d/modes/Unit260.h"
-#include "graph2d/modes/Unit261.h"
-#include "graph2d/modes/Unit262.h"
-#include "graph2d/modes/Unit263.h"
-#include "graph2d/modes/Unit264.h"
-#include "graph2d/modes/Unit265.h"
-#include "graph2d/modes/Unit266.h"
-#include "graph2d/modes/Unit267.h"
-#include "graph2d/modes/Unit268.h"
-#include "graph2d/modes/Unit269.h"
-#include "graph2d/modes/Unit270.h"
-#include "graph2d/modes/Unit272.h"
-#include "graph2d/modes/Unit273.h"
-#include "graph2d/modes/Unit274.h"
-#include "graph2d/modes/Unit275.h"
-#include "graph2d/modes/Unit276.h"
-#include "graph2d/modes/Unit277.h"
-#include "graph2d/modes/Unit278.h"
-#include "graph2d/modes/Unit279.h"
-#include "graph2d/modes/Unit280.h"
-#include "graph2d/modes/Unit281.h"
-#include "graph2d/modes/Unit282.h"
-#include "graph2d/modes/Unit283.h"
-#include "graph2d/modes/Unit284.h"
-#include "graph2d/modes/Unit285.h"
-#include "graph2d/modes/Unit286.h"
-#include "graph2d/modes/Unit287.h"
-#include "graph2d/modes/Unit288.h"
-#include "graph2d/modes/Unit289.h"
-#include "graph2d/modes/Unit290.h"
-#include "graph2d/modes/Unit291.h"
-#include "graph2d/modes/Unit292.h"
-#include "graph2d/modes/Unit293.h"
-#include "graph2d/modes/Unit294.h"
-#include "graph2d/modes/Unit295.h"
-#include "graph2d/modes/Unit298.h"
-#include "graph2d/modes/Unit299.h"
-#include "graph2d/modes/Unit300.h"
-#include "graph2d/modes/Unit301.h"
-#include "graph2d/modes/Unit302.h"
-#include "graph2d/modes/Unit303.h"
-#include "graph2d/modes/Unit306.h"
-#include "graph2d/modes/Unit311.h"
-#include "graph2d/modes/Unit312.h"
-#include "graph2d/modes/Unit313.h"
-#include "graph2d/modes/Unit316.h"
-#include "graph2d/modes/Unit317.h"
-#include "graph2d/modes/Unit319.h"
-#include "graph2d/modes/Unit320.h"
-#include "graph2d/modes/Unit321.h"
-#include "graph2d/modes/Unit323.h"
-#include "graph2d/modes/Unit330.h"
-#include "graph2d/modes/Unit347.h"
-#include "graph2d/modes/Unit351.h"
-#include "graph2d/styles/Unit245.h"
-#include "graph2d/styles/Unit246.h"
-#include "graph2d/styles/Unit271.h"
-#include "graph2d/styles/Unit296.h"
-#include "graph2d/styles/Unit307.h"
-#include "graph2d/styles/Unit322.h"
-#include "objects2d/dialogs/Unit249.h"
-#include "topics/conics/Unit305.h"
-#include "topics/conics/Unit308.h"
-#include "topics/conics/Unit309.h"
-#include "topics/conics/Unit310.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "objects2d/dialogs/Unit249.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit55.h"
@@ -88,131 +18,207 @@ namespace kv {
 
 namespace {
 
+struct ParameterFormRow {
+    std::uint8_t mode;         // the GraphMode the form accompanies; kModeNone for the others
+    const char* name;          // object name of a form without controls of its own
+    const char16_t* caption;   // its caption
+    bool (*opens)();           // when a form opens apart from its mode; nullptr: only for its mode
+    // A form with controls of its own lives in its own module; the table
+    // creates, orders and releases it through these.
+    Form* (*current)();
+    void (*create)();
+    void (*release)();
+};
+
 template <class F>
-void Release(F*& form) {
+void ReleaseForm(F*& form) {
     if (!form) return;
     F* released = form;
     form = nullptr;
     released->Release();
 }
 
-template <class... F>
-void ReleaseAll(F*&... forms) {
-    (Release(forms), ...);
+constexpr ParameterFormRow Mode(std::uint8_t mode, const char* name, const char16_t* caption) {
+    return {mode, name, caption, nullptr, nullptr, nullptr, nullptr};
+}
+
+constexpr ParameterFormRow Flag(const char* name, const char16_t* caption, bool (*opens)()) {
+    return {kModeNone, name, caption, opens, nullptr, nullptr, nullptr};
+}
+
+template <class F, F*& Variable>
+constexpr ParameterFormRow Own(bool (*opens)()) {
+    return {kModeNone,
+            nullptr,
+            nullptr,
+            opens,
+            []() -> Form* { return Variable; },
+            [] { CreateFormIfNeeded(Variable); },
+            [] { ReleaseForm(Variable); }};
+}
+
+bool TangentCotangentFormOpens() { return TangentCotangentMode != 0; }
+bool LineSlopeFormOpens() { return LineSlopeMode != 0; }
+bool LinesAndVectorsFormOpens() { return LinesAndVectorsMode != 0; }
+bool LinearCombinationFormOpens() { return LinearCombinationMode != 0; }
+bool RunningPointFormOpens() { return (Form55 || Form20) && RunningPointMode; }
+bool TangentSecantFormOpens() { return Form55 && Form55->Rb_Analyse && Form55->Rb_Analyse->Checked(); }
+
+// Every parameter form the graph window can open, in the order the layout
+// places them and the window releases them. A topic whose form has no
+// controls yet is one Mode row (its GraphMode, object name and caption) and
+// gets the generic TopicParameterForm; Flag rows open with a topic switch
+// instead of a mode. The day a form gets controls of its own it moves into
+// its own module and its row becomes an Own row naming its class and variable.
+constexpr ParameterFormRow kParameterForms[] = {
+    Own<TForm249, Form249>(nullptr),
+    Flag("Form244", u"Tangent - Cotangent", TangentCotangentFormOpens),
+    Mode(kModeTriangleGraphically, "Form245", u"Triangle graphically"),
+    Mode(kModeQuadrilateralGraphically, "Form246", u"Quadrilateral graphically"),
+    Flag("Form247", u"Slope of a straight line", LineSlopeFormOpens),
+    Flag("Form248", u"Straight line and vectors", LinesAndVectorsFormOpens),
+    Own<TForm250, Form250>(RunningPointFormOpens),
+    Flag("Form251", u"Vectorial linear combination", LinearCombinationFormOpens),
+    Flag("Form252", u"Tangent - Secant", TangentSecantFormOpens),
+    Mode(kModeThales, "Form254", u"Thales's theorem"),
+    Mode(kModePythagoras, "Form255", u"Theorem of Pythagoras"),
+    Mode(kModeArbelos, "Form256", u"Arbelos' theorem"),
+    Mode(kModeHeightFormula, "Form257", u"Height formula"),
+    Mode(kModeEuclid, "Form258", u"Euclid's theorem"),
+    Mode(kModeArchimedeanCircles, "Form259", u"Archimedes' circles"),
+    Mode(kModeLuneOfHippocrates, "Form260", u"Lune of Hippocrates"),
+    Mode(kModeSoddyCircles, "Form261", u"Soddy circles"),
+    Mode(kModeTriangleAngles, "Form262", u"Interior angles of a triangle"),
+    Mode(kModeAnglesAndParallels, "Form263", u"Angles and parallels"),
+    Mode(kModeLinePerpendicularForm, "Form264", u"Perpendicular form"),
+    Mode(kModeVarignonParallelogram, "Form265", u"Varignon Parallelogram"),
+    Mode(kModeCycloids, "Form266", u"Cycloid"),
+    Mode(kModeHypocycloid, "Form267", u"Hypocycloid"),
+    Mode(kModeEpicycloid, "Form268", u"Epicycloid"),
+    Mode(kModeCircleVectorForm, "Form269", u"Circle in vector form"),
+    Mode(kModeCircleCoordinates, "Form311", u"Circle coordinates"),
+    Mode(kModeLogisticEquationI, "Form312", u"Logistic equation I"),
+    Mode(kModeLogisticEquationII, "Form313", u"Logistic equation II"),
+    Mode(kModeStarCurves, "Form316", u"Star curves"),
+    Mode(kModeVectorialRelation, "Form270", u"Vectorial relation"),
+    Mode(kModeResultant, "Form351", u"Resultand"),
+    Mode(kModeSineCosineParameters, "Form271", u"Parameters Sine - Cosine"),
+    Mode(kModeLogarithmicFunction, "Form272", u"Logarithmic functions"),
+    Mode(kModeLineSlopeIntercept, "Form273", u"Slope intersection form "),
+    Mode(kModeLinePointSlope, "Form274", u"Point slope form"),
+    Mode(kModeLineTwoPoint, "Form275", u"Two point form"),
+    Mode(kModeAdditionSubtraction, "Form276", u"Addition - Subtraction"),
+    Mode(kModeIrrationalNumbers, "Form277", u"Irrational numbers"),
+    Mode(kModeRectangleShearing, "Form278", u"Sharing of a rectangle"),
+    Mode(kModePolygons, "Form279", u"Polygon"),
+    Mode(kModeEllipse, "Form280", u"Ellipse"),
+    Mode(kModeTrapezoid, "Form281", u"Trapezoid"),
+    Mode(kModeParallelogram, "Form282", u"Parallelogram"),
+    Mode(kModeDeltoid, "Form283", u"Deltoid"),
+    Mode(kModeRectangle, "Form284", u"Rectangle"),
+    Mode(kModeCircleSegment, "Form285", u"Circle segment"),
+    Mode(kModeCircleSector, "Form286", u"Circle sector"),
+    Mode(kModeCircleAngles, "Form287", u"Angles in a circle"),
+    Mode(kModeNormalDistribution, "Form288", u"Normal distribution"),
+    Mode(kModeBinomialDistribution, "Form289", u"Binomial distribution"),
+    Mode(kModePoissonDistribution, "Form290", u"Poisson distribution"),
+    Mode(kModeHypergeometricDistribution, "Form291", u"Hypergeometric distribution"),
+    Mode(kModeMeasuredValues, "Form292", u"Statistical analysis of measured values"),
+    Mode(kModeUpperLowerSums, "Form293", u"Upper and lower sums"),
+    Mode(kModeIntegrationMethods, "Form294", u"Integration methods"),
+    Mode(kModeParabolaLine, "Form295", u"Parabola - Straight line"),
+    Mode(kModeLineIntersection, "Form253", u"Intersection of two straight lines"),
+    Mode(kModeLinePoint, "Form298", u"Straight line - Point"),
+    Mode(kModeInterest, "Form299", u"Interest - Compounded interest"),
+    Mode(kModeSquareRoots, "Form300", u"Square roots"),
+    Mode(kModeDecimalFraction, "Form301", u"Decimal fraction"),
+    Mode(kModeComplexRoots, "Form302", u"Complex primitive root"),
+    Mode(kModeComplexFormats, "Form303", u"Display formats of complex numbers"),
+    Mode(kModeConicSections, "Form305", u"Conic sections"),
+    Mode(kModeBellCurve, "Form306", u"Bell-shaped curve "),
+    Mode(kModePolynomialsII, "Form307", u"Polynomials II"),
+    Mode(kModeConicMidpointLine, "Form308", u"Conic sections with midpoint formula - Straight line"),
+    Mode(kModeConicMidpoint, "Form309", u"Conic section with midpoint formula"),
+    Mode(kModeConicAxisParallel, "Form310", u"Conic sections in axis-parallel position"),
+    Mode(kModeFunctionParameters, "Form319", u"Function parameters"),
+    Mode(kModePiecewiseFunctions, "Form322", u"Piecewise defined functions"),
+    Mode(kModeIntegration, "Form323", u"Integration"),
+    Mode(kModeCircleLinePoint, "Form296", u"Circle-Straight line-Point"),
+    Mode(kModePlaneMotions, "Form320", u"Motions in the plane"),
+    Mode(kModeAffineMaps, "Form321", u"Affine maps"),
+    Mode(kModeCircleTangents, "Form317", u"Circles - Tangents"),
+    Mode(kModeVectorAddition, "Form330", u"2D-Vector addition"),
+    Mode(kModeParabolaThreePoints, "Form347", u"Parabola through three points"),
+};
+
+constexpr std::size_t kRowCount = std::size(kParameterForms);
+
+// The forms of the rows without a module of their own, by row.
+std::array<TopicParameterForm*, kRowCount> GenericForms{};
+
+bool Opens(const ParameterFormRow& row) {
+    if (row.opens) return row.opens();
+    return row.mode != kModeNone && GraphMode == row.mode;
+}
+
+void CreateGenericForm(std::size_t index) {
+    TopicParameterForm*& slot = GenericForms[index];
+    if (slot) return;
+    const ParameterFormRow& row = kParameterForms[index];
+    auto* form = new TopicParameterForm(ParentForNewForm(), row.name, QString::fromUtf16(row.caption));
+    slot = form;
+    form->ResetOnDestroy([&slot, form] {
+        if (slot == form) slot = nullptr;
+    });
+    form->RunCreate();
+}
+
+Form* CurrentForm(std::size_t index) {
+    const ParameterFormRow& row = kParameterForms[index];
+    return row.current ? row.current() : GenericForms[index];
 }
 
 }  // namespace
 
 void CreateTopicParameterForms() {
-    if (TangentCotangentMode) CreateFormIfNeeded(Form244);
-    if (GraphMode == 45) CreateFormIfNeeded(Form245);
-    if (GraphMode == 46) CreateFormIfNeeded(Form246);
-    if (LineSlopeMode) CreateFormIfNeeded(Form247);
-    if (LinesAndVectorsMode) CreateFormIfNeeded(Form248);
-    if (LinearCombinationMode) CreateFormIfNeeded(Form251);
-    if ((Form55 || Form20) && RunningPointMode) CreateFormIfNeeded(Form250);
-    if (Form55 && Form55->Rb_Analyse && Form55->Rb_Analyse->Checked()) CreateFormIfNeeded(Form252);
-    switch (GraphMode) {
-    case 1: CreateFormIfNeeded(Form254); break;
-    case 2: CreateFormIfNeeded(Form255); break;
-    case 3: CreateFormIfNeeded(Form256); break;
-    case 4: CreateFormIfNeeded(Form257); break;
-    case 5: CreateFormIfNeeded(Form258); break;
-    case 6: CreateFormIfNeeded(Form259); break;
-    case 7: CreateFormIfNeeded(Form260); break;
-    case 8: CreateFormIfNeeded(Form261); break;
-    case 9: CreateFormIfNeeded(Form262); break;
-    case 11: CreateFormIfNeeded(Form279); break;
-    case 12: CreateFormIfNeeded(Form263); break;
-    case 13: CreateFormIfNeeded(Form280); break;
-    case 14: CreateFormIfNeeded(Form281); break;
-    case 15: CreateFormIfNeeded(Form282); break;
-    case 16: CreateFormIfNeeded(Form283); break;
-    case 17: CreateFormIfNeeded(Form284); break;
-    case 18: CreateFormIfNeeded(Form285); break;
-    case 19: CreateFormIfNeeded(Form286); break;
-    case 20: CreateFormIfNeeded(Form264); break;
-    case 21: CreateFormIfNeeded(Form265); break;
-    case 22: CreateFormIfNeeded(Form266); break;
-    case 23: CreateFormIfNeeded(Form267); break;
-    case 24: CreateFormIfNeeded(Form268); break;
-    case 25: CreateFormIfNeeded(Form269); break;
-    case 26: CreateFormIfNeeded(Form270); break;
-    case 27: CreateFormIfNeeded(Form295); break;
-    case 28: CreateFormIfNeeded(Form271); break;
-    case 29: CreateFormIfNeeded(Form272); break;
-    case 30: CreateFormIfNeeded(Form273); break;
-    case 31: CreateFormIfNeeded(Form274); break;
-    case 32: CreateFormIfNeeded(Form275); break;
-    case 33: CreateFormIfNeeded(Form278); break;
-    case 34: CreateFormIfNeeded(Form287); break;
-    case 35: CreateFormIfNeeded(Form305); break;
-    case 36: CreateFormIfNeeded(Form277); break;
-    case 37: CreateFormIfNeeded(Form276); break;
-    case 38: CreateFormIfNeeded(Form289); break;
-    case 39: CreateFormIfNeeded(Form290); break;
-    case 40: CreateFormIfNeeded(Form291); break;
-    case 41: CreateFormIfNeeded(Form292); break;
-    case 42: CreateFormIfNeeded(Form288); break;
-    case 43: CreateFormIfNeeded(Form294); break;
-    case 44: CreateFormIfNeeded(Form293); break;
-    case 47: CreateFormIfNeeded(Form296); break;
-    case 50: CreateFormIfNeeded(Form253); break;
-    case 51: CreateFormIfNeeded(Form298); break;
-    case 52: CreateFormIfNeeded(Form299); break;
-    case 53: CreateFormIfNeeded(Form300); break;
-    case 54: CreateFormIfNeeded(Form301); break;
-    case 55: CreateFormIfNeeded(Form302); break;
-    case 56: CreateFormIfNeeded(Form303); break;
-    case 57: CreateFormIfNeeded(Form306); break;
-    case 58: CreateFormIfNeeded(Form307); break;
-    case 59: CreateFormIfNeeded(Form308); break;
-    case 60: CreateFormIfNeeded(Form309); break;
-    case 61: CreateFormIfNeeded(Form310); break;
-    case 62: CreateFormIfNeeded(Form311); break;
-    case 63: CreateFormIfNeeded(Form312); break;
-    case 64: CreateFormIfNeeded(Form313); break;
-    case 65: CreateFormIfNeeded(Form316); break;
-    case 66: CreateFormIfNeeded(Form317); break;
-    case 67: CreateFormIfNeeded(Form319); break;
-    case 69: CreateFormIfNeeded(Form320); break;
-    case 70: CreateFormIfNeeded(Form321); break;
-    case 71: CreateFormIfNeeded(Form322); break;
-    case 72: CreateFormIfNeeded(Form323); break;
-    case 73: CreateFormIfNeeded(Form330); break;
-    case 74: CreateFormIfNeeded(Form347); break;
-    case 75: CreateFormIfNeeded(Form351); break;
-    default: break;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const ParameterFormRow& row = kParameterForms[i];
+        if (!Opens(row)) continue;
+        if (row.create) row.create();
+        else CreateGenericForm(i);
     }
 }
 
 void ReleaseTopicParameterForms() {
-    ReleaseAll(Form249, Form244, Form245, Form246, Form247, Form248, Form250, Form251, Form252, Form254,
-               Form255, Form256, Form257, Form258, Form259, Form260, Form261, Form262, Form263, Form264,
-               Form265, Form266, Form267, Form268, Form269, Form311, Form312, Form313, Form316, Form270,
-               Form351, Form271, Form272, Form273, Form274, Form275, Form276, Form277, Form278, Form279,
-               Form280, Form281, Form282, Form283, Form284, Form285, Form286, Form287, Form288, Form289,
-               Form290, Form291, Form292, Form293, Form294, Form295, Form253, Form298, Form299, Form300,
-               Form301, Form302, Form303, Form305, Form306, Form307, Form308, Form309, Form310, Form319,
-               Form322, Form323, Form296, Form320, Form321, Form317, Form330, Form347);
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const ParameterFormRow& row = kParameterForms[i];
+        if (row.release) row.release();
+        else ReleaseForm(GenericForms[i]);
+    }
 }
 
 std::vector<Form*> ParameterFormsInLayoutOrder() {
     std::vector<Form*> forms;
-    for (Form* f : std::initializer_list<Form*>{Form249, Form244, Form245, Form246, Form247, Form248, Form250,
-                                                Form251, Form252, Form254, Form255, Form256, Form257, Form258,
-                                                Form259, Form260, Form261, Form262, Form263, Form264, Form265,
-                                                Form266, Form267, Form268, Form269, Form311, Form312, Form313,
-                                                Form316, Form270, Form351, Form271, Form272, Form273, Form274,
-                                                Form275, Form276, Form277, Form278, Form279, Form280, Form281,
-                                                Form282, Form283, Form284, Form285, Form286, Form287, Form288,
-                                                Form289, Form290, Form291, Form292, Form293, Form294, Form295,
-                                                Form253, Form298, Form299, Form300, Form301, Form302, Form303,
-                                                Form305, Form306, Form307, Form308, Form309, Form310, Form319,
-                                                Form322, Form323, Form296, Form320, Form321, Form317, Form330,
-                                                Form347})
-        if (f) forms.push_back(f);
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        if (Form* form = CurrentForm(i)) forms.push_back(form);
+    }
     return forms;
+}
+
+Form* ParameterFormOfMode(std::uint8_t mode) {
+    if (mode == kModeNone) return nullptr;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        if (kParameterForms[i].mode == mode) return CurrentForm(i);
+    }
+    return nullptr;
+}
+
+Form* ParameterFormNamed(QStringView name) {
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        Form* form = CurrentForm(i);
+        if (form && form->objectName() == name) return form;
+    }
+    return nullptr;
 }
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 // The parameter forms of the graph topics that the 2D graph window creates,
 // places, shows and releases.
 #pragma once
+#include <QStringView>
+#include <cstdint>
 #include <vector>
 
 #include "platform/ui/Form.h"
@@ -13,5 +15,9 @@ void CreateTopicParameterForms();
 void ReleaseTopicParameterForms();
 // The open parameter forms in the order the layout places them.
 std::vector<Form*> ParameterFormsInLayoutOrder();
+// The open parameter form that accompanies a GraphMode, or nullptr.
+Form* ParameterFormOfMode(std::uint8_t mode);
+// The open parameter form with this object name ("Form254"), or nullptr.
+Form* ParameterFormNamed(QStringView name);
 
 }  // namespace kv

@@ -1,10 +1,26 @@
 // Reading the topic forms for the view presets.
 #include "graph2d/window/TopicForms.h"
 
+#include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 
 namespace kv {
+
+namespace {
+
+// The number in a display-interval edit, or the message of the conversion
+// error the layout reports for it.
+void ReadBound(const Edit* edit, double& value, QString& error) {
+    try {
+        value = static_cast<double>(StrToFloat(Trim(edit->Text())));
+    } catch (const ConvertError& e) {
+        value = 0;
+        error = e.Message();
+    }
+}
+
+}  // namespace
 
 ViewPresetForms CurrentViewPresetForms() {
     ViewPresetForms forms;
@@ -23,11 +39,10 @@ ViewPresetForms CurrentViewPresetForms() {
     forms.Form220 = Form220;
     if (Form115 && Form115->Ed_Analyse) forms.Form115Analyse = Trim(Form115->Ed_Analyse->Text());
     if (Form108 && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
-        long double from = 0, to = 0;
-        forms.Form108RangeValid = TryStrToFloat(Trim(Form108->Ed_Darst_Von->Text()), from) &&
-                                  TryStrToFloat(Trim(Form108->Ed_Darst_Bis->Text()), to);
-        forms.Form108From = static_cast<double>(from);
-        forms.Form108To = static_cast<double>(to);
+        forms.Form108RangeEdits = true;
+        ReadBound(Form108->Ed_Darst_Von, forms.Form108From, forms.Form108FromError);
+        ReadBound(Form108->Ed_Darst_Bis, forms.Form108To, forms.Form108ToError);
+        forms.Form108RangeValid = forms.Form108FromError.isEmpty() && forms.Form108ToError.isEmpty();
     }
     return forms;
 }

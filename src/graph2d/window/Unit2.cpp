@@ -11,6 +11,7 @@
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphSettingsKeys.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/ParameterForms.h"
@@ -31,8 +32,11 @@ namespace kv {
 namespace {
 
 bool IsTopicLayoutMode(int mode) {
-    return (mode >= 1 && mode <= 21) || (mode >= 25 && mode <= 35) || (mode >= 45 && mode <= 48) || mode == 50 ||
-           mode == 51 || (mode >= 58 && mode <= 62) || mode == 66 || (mode >= 69 && mode <= 75);
+    return (mode >= kModeThales && mode <= kModeVarignonParallelogram) ||
+           (mode >= kModeCircleVectorForm && mode <= kModeConicSections) ||
+           (mode >= kModeTriangleGraphically && mode <= kModeObjectConstruction) || mode == kModeLineIntersection ||
+           mode == kModeLinePoint || (mode >= kModePolynomialsII && mode <= kModeCircleCoordinates) ||
+           mode == kModeCircleTangents || (mode >= kModePlaneMotions && mode <= kModeLast);
 }
 
 bool Screen(int width, int height) {
@@ -44,7 +48,7 @@ void ComputeLayoutReserves() {
     const int w = ScreenWidth();
     PaintBoxReserve = 20;
     PaintBoxReserve2 = 0;
-    if (LinearScaling) PaintBoxReserve2 = GraphMode == 37 ? 0 : 20;
+    if (LinearScaling) PaintBoxReserve2 = GraphMode == kModeAdditionSubtraction ? 0 : 20;
     if (LinearScaling && (w == 1024 || Screen(1152, 864)))
         PaintBoxReserve2 = TangentNormalGraph || LargeNumbersMode || AuxConstructionMode ? 20 : 40;
     if (LinearScaling && TopicLayout &&
@@ -171,7 +175,7 @@ void TForm2::FormCreate() {
                             Btn_Anfasser->Width(), Btn_Anfasser->Height());
     Btn_Fang->SetBounds(Btn_Beschrift->Left() + Btn_Fang->Width() - 2, Btn_Beschrift->Top(), Btn_Fang->Width(),
                         Btn_Fang->Height());
-    if (GraphMode != 0) {
+    if (GraphMode != kModeNone) {
         Btn_Operationsformular->SetLeft(Btn_letzte_OP->Left());
         Btn_letzte_OP->Hide();
     }
@@ -209,7 +213,8 @@ void TForm2::FormShow() {
     if (!TopicFormOpen) return;
     CreateTopicParameterForms();
     // The three forms of the function-parameter topics also sit at the lower right at once.
-    for (Form* f : {static_cast<Form*>(Form271), static_cast<Form*>(Form272), static_cast<Form*>(Form273)}) {
+    for (std::uint8_t mode : {kModeSineCosineParameters, kModeLogarithmicFunction, kModeLineSlopeIntercept}) {
+        Form* f = ParameterFormOfMode(mode);
         if (!f) continue;
         f->SetLeft(ClientWidth() - f->Width() - 17);
         f->SetTop(Scb_ScrollBar_Hor->Top() - f->Height() + 37);
@@ -262,10 +267,10 @@ void TForm2::FormClose(CloseAction& action) {
     if (ObjectNames && !ObjectNames->isEmpty() && ObjectsModified)
         AskCatalogueMessage(225, {}, MsgDlgType::Confirmation, mbYes | mbNo);
     ClearAllObjects(false);
-    const bool sumsPanelOpen = Form293 != nullptr;
+    const bool sumsPanelOpen = ParameterFormOfMode(kModeUpperLowerSums) != nullptr;
     ReleaseTopicParameterForms();
     if (sumsPanelOpen && Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
-    if (GraphStyleIndex == 42 || GraphStyleIndex == 43) ClearAllObjects(false);
+    if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction) ClearAllObjects(false);
     if (ExampleRunning) GraphShowText = 0;
     ExampleRunning = ConstructionExample = ExampleViewFlag = 0;
     TopicLayer.reset();

@@ -17,6 +17,7 @@ namespace kv {
 
 class OpenDialog;
 class SaveDialog;
+struct ViewPresetForms;
 
 class TForm2 : public Form {
 public:
@@ -167,7 +168,8 @@ private:
     void RepaintGraph();               // the painter of the current drawing
     void SetZoomGroup(bool zoomIn, bool zoomOut, bool reset);
     void LayoutFrame();                // layout step 1
-    void LayoutTopicRanges(int screenWidth, int screenHeight);   // layout steps 3 to 11
+    // Layout steps 3 to 11, with what they need of the topic forms.
+    void LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight);
     void PlaceParameterForms();        // layout step 7
     void ResizeLayers();               // layout step 14
 

@@ -3,6 +3,7 @@
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/window/GraphGlyphs.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicForms.h"
@@ -82,7 +83,9 @@ void TForm2::ApplyCommandVisibility() {
         N_Funktionholen->SetVisible(true);
     }
     if (SectionTopic() || SineCosineMode || TangentCotangentMode) Btn_Fang->Hide();
-    if ((GraphMode >= 1 && GraphMode <= 75 && GraphMode != 48 && GraphMode != 68) || PanelTopic()) {
+    if ((GraphMode >= kModeThales && GraphMode <= kModeLast && GraphMode != kModeObjectConstruction &&
+         GraphMode != kModeFunctionValues) ||
+        PanelTopic()) {
         SpeedButton* neighbour = TangentCotangentMode ? Btn_Referenz : Btn_Beschrift;
         Btn_Operationsformular->SetBounds(neighbour->Left(), Btn_Text->Top(), Btn_Operationsformular->Width(),
                                           Btn_Operationsformular->Height());
@@ -120,20 +123,24 @@ void TForm2::ApplyCommandVisibility() {
                             M_Letzte_OP, M_Analyse, M_Hilfslinien, M_Referenz, M_Beschrift})
             m->SetEnabled(false);
     }
-    if (GraphStyleIndex == 42 || GraphStyleIndex == 43) {
+    if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction) {
         M_Drucken->SetEnabled(false);
         Sp_Btn_Drucken->SetEnabled(false);
     }
 }
 
 void TForm2::ApplyFurtherCommandRules() {
-    if (GraphStyleIndex == 42 || GraphStyleIndex == 43 || GraphStyleIndex == 44 || Form71 || TangentCotangentMode ||
-        LineSlopeMode || GraphMode == 37) {
+    if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction ||
+        GraphStyleIndex == kStyleMeasurementSeries || Form71 || TangentCotangentMode || LineSlopeMode ||
+        GraphMode == kModeAdditionSubtraction) {
         Btn_Text->Hide();
         M_Text->SetVisible(false);
         N_Text->SetVisible(false);
     }
-    if (PanelTopic() || ModeIn({37, 52, 53, 54, 63, 64}) || (TangentNormalGraph && ExampleRunning))
+    if (PanelTopic() ||
+        ModeIn({kModeAdditionSubtraction, kModeInterest, kModeSquareRoots, kModeDecimalFraction, kModeLogisticEquationI,
+                kModeLogisticEquationII}) ||
+        (TangentNormalGraph && ExampleRunning))
         M_Einstellungen->SetVisible(false);
     if (Form69) Btn_Text->SetVisible(TriangleLinesShown(Form69));
     if (Form68) Btn_Text->SetVisible(TriangleLinesShown(Form68));
@@ -144,14 +151,20 @@ void TForm2::ApplyFurtherCommandRules() {
     const bool pairsWithArrows = Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5));
     const bool scalingOffered =
         AxisResolutionMode == 3 && !PanelTopic() && !AuxConstructionMode &&
-        !ModeIn({36, 37, 52, 53, 54, 55, 56, 57, 63, 64, 65, 66}) && !pairsWithArrows &&
+        !ModeIn({kModeIrrationalNumbers, kModeAdditionSubtraction, kModeInterest, kModeSquareRoots,
+                 kModeDecimalFraction, kModeComplexRoots, kModeComplexFormats, kModeBellCurve, kModeLogisticEquationI,
+                 kModeLogisticEquationII, kModeStarCurves, kModeCircleTangents}) &&
+        !pairsWithArrows &&
         (ObjectConstructionMode ||
-         !(SectionTopic() || ModeIn({38, 39, 40}) || TopicLayout || Form26 || Form28 || Form29));
+         !(SectionTopic() ||
+           ModeIn({kModeBinomialDistribution, kModePoissonDistribution, kModeHypergeometricDistribution}) ||
+           TopicLayout || Form26 || Form28 || Form29));
     M_Aufloes->SetVisible(scalingOffered);
     N_Aufloes->SetVisible(scalingOffered);
 
     const bool zoomGroup = !(SineCosineMode || LargeNumbersMode || HypothesisTestGraph || TangentCotangentMode ||
-                             ModeIn({37, 52, 53, 54, 63, 64}));
+                             ModeIn({kModeAdditionSubtraction, kModeInterest, kModeSquareRoots, kModeDecimalFraction,
+                                     kModeLogisticEquationI, kModeLogisticEquationII}));
     for (SpeedButton* b : {Sp_Btn_Zoom_Kleiner, Sp_Btn_Zoom_Ursprung, Sp_Btn_Zoom_Groesser, Sp_Btn_Einstellungen})
         b->SetEnabled(zoomGroup);
     M_Einstellungen->SetEnabled(zoomGroup);
@@ -168,7 +181,7 @@ void TForm2::ApplyFurtherCommandRules() {
         Sp_Btn_Einstellungen->SetGlyph(GraphGlyphIcon(GraphGlyph::SettingsLocked));
         if (LayoutLinearScaling) LinearScaling = 1;
     }
-    if (ModeIn({52, 63, 64})) Btn_Text->SetEnabled(true);
+    if (ModeIn({kModeInterest, kModeLogisticEquationI, kModeLogisticEquationII})) Btn_Text->SetEnabled(true);
     if (Form224 || LineSlopeMode) {
         for (SpeedButton* b : {Btn_Text, Sp_Btn_Einstellungen}) b->SetEnabled(false);
         M_Objekte->SetEnabled(false);
@@ -183,7 +196,8 @@ void TForm2::ApplyFurtherCommandRules() {
         M_Aufloes->SetVisible(false);
     }
     if (SineCosineMode || Form224 || LargeNumbersMode || HypothesisTestGraph || PanelTopic() ||
-        ModeIn({37, 52, 53, 54, 63, 64})) {
+        ModeIn({kModeAdditionSubtraction, kModeInterest, kModeSquareRoots, kModeDecimalFraction, kModeLogisticEquationI,
+                kModeLogisticEquationII})) {
         for (MenuItem* m : {M_Objektdateispeichernunter, M_Blockspeichern, N_Dateien}) m->SetVisible(false);
     }
     Sp_Btn_Zoom_Ursprung->SetEnabled(false);
@@ -201,7 +215,8 @@ void TForm2::M_MenueChange(QObject* Sender) {
         Btn_Fang->SetEnabled(false);
         return;
     }
-    if (AuxConstructionMode || ParametricCurveMode || SectionTopic() || Form20 || ((Form104 || Form185) && GraphMode == 0))
+    if (AuxConstructionMode || ParametricCurveMode || SectionTopic() || Form20 ||
+        ((Form104 || Form185) && GraphMode == kModeNone))
         return;
     for (MenuItem* m : {M_Objektfang2, M_Objektfangbereich, N_Objektfang, M_OptionenAnfasser, N_OptionenAnfasser,
                         M_Koord, N_Koord})

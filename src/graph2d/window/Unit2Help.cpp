@@ -4,6 +4,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphHelp.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/HelpSystem.h"
@@ -64,18 +65,28 @@ namespace {
 
 // Graph modes and their pages, tested in this order.
 constexpr std::pair<int, int> kModePages[] = {
-    {22, 30001}, {23, 30002}, {24, 30003}, {65, 30004}, {28, 30006}, {29, 30007},
-    {13, 30008}, {11, 30009}, {17, 30010}, {15, 30011}, {14, 30012}, {16, 30013}, {19, 30014}, {18, 30015},
-    {1, 30016}, {2, 30017}, {4, 30018}, {5, 30019}, {9, 30020}, {12, 30021}, {34, 30022}, {3, 30023},
-    {6, 30024}, {7, 30025}, {8, 30026}, {21, 30027}, {33, 30028}, {70, 30029}, {69, 30030},
-    {30, 30031}, {31, 30032}, {32, 30033}, {20, 30034}, {50, 30035}, {51, 30036},
+    {kModeCycloids, 30001}, {kModeHypocycloid, 30002}, {kModeEpicycloid, 30003}, {kModeStarCurves, 30004},
+    {kModeSineCosineParameters, 30006}, {kModeLogarithmicFunction, 30007}, {kModeEllipse, 30008},
+    {kModePolygons, 30009}, {kModeRectangle, 30010}, {kModeParallelogram, 30011}, {kModeTrapezoid, 30012},
+    {kModeDeltoid, 30013}, {kModeCircleSector, 30014}, {kModeCircleSegment, 30015}, {kModeThales, 30016},
+    {kModePythagoras, 30017}, {kModeHeightFormula, 30018}, {kModeEuclid, 30019}, {kModeTriangleAngles, 30020},
+    {kModeAnglesAndParallels, 30021}, {kModeCircleAngles, 30022}, {kModeArbelos, 30023},
+    {kModeArchimedeanCircles, 30024}, {kModeLuneOfHippocrates, 30025}, {kModeSoddyCircles, 30026},
+    {kModeVarignonParallelogram, 30027}, {kModeRectangleShearing, 30028}, {kModeAffineMaps, 30029},
+    {kModePlaneMotions, 30030}, {kModeLineSlopeIntercept, 30031}, {kModeLinePointSlope, 30032},
+    {kModeLineTwoPoint, 30033}, {kModeLinePerpendicularForm, 30034}, {kModeLineIntersection, 30035},
+    {kModeLinePoint, 30036},
 };
 constexpr std::pair<int, int> kLaterModePages[] = {
-    {47, 30039}, {66, 30040}, {62, 30041}, {25, 30042}, {60, 30043}, {61, 30044}, {59, 30045}, {35, 30046},
-    {55, 30047}, {56, 30048}, {37, 25300}, {36, 30050}, {53, 25500}, {54, 25600},
+    {kModeCircleLinePoint, 30039}, {kModeCircleTangents, 30040}, {kModeCircleCoordinates, 30041},
+    {kModeCircleVectorForm, 30042}, {kModeConicMidpoint, 30043}, {kModeConicAxisParallel, 30044},
+    {kModeConicMidpointLine, 30045}, {kModeConicSections, 30046}, {kModeComplexRoots, 30047},
+    {kModeComplexFormats, 30048}, {kModeAdditionSubtraction, 25300}, {kModeIrrationalNumbers, 30050},
+    {kModeSquareRoots, 25500}, {kModeDecimalFraction, 25600},
 };
 constexpr std::pair<int, int> kLastModePages[] = {
-    {57, 30054}, {26, 30055}, {52, 26100}, {63, 26200}, {64, 26300},
+    {kModeBellCurve, 30054}, {kModeVectorialRelation, 30055}, {kModeInterest, 26100},
+    {kModeLogisticEquationI, 26200}, {kModeLogisticEquationII, 26300},
 };
 
 }  // namespace
@@ -94,7 +105,7 @@ std::vector<int> GraphHelpContexts() {
     add(Form20, 1003);
     add(Form108, 1004);
     add(Form111, 1005);
-    add(Form80, GraphMode != 0 ? 30000 : 1006);
+    add(Form80, GraphMode != kModeNone ? 30000 : 1006);
     add(Form87, 1007);
     add(Form124, RecursiveSequenceMode ? 30005 : 1008);
     add(Form69, 1009);
@@ -103,7 +114,7 @@ std::vector<int> GraphHelpContexts() {
     add(Form99, 1012);
     add(TriangleGraph && !Form68 && !Form69, 1013);
     add(SineCosineMode, 1015);
-    add(PickersEnabled && GraphMode == 46, 1014);
+    add(PickersEnabled && GraphMode == kModeQuadrilateralGraphically, 1014);
     add(Form97, 1016);
     add(Form75, 1017);
     add(Form94, 1018);
@@ -112,8 +123,8 @@ std::vector<int> GraphHelpContexts() {
     add(Form28, 1021);
     add(Form29, 1022);
     add(Form37, 1023);
-    add(GraphStyleIndex == 42, 1037);
-    add(GraphStyleIndex == 43, 1073);
+    add(GraphStyleIndex == kStyleObjectConstruction, 1037);
+    add(GraphStyleIndex == kStyleAuxConstruction, 1073);
     add(Form117, 1044);
     add(Form25, 1045);
     add(Form22, 1046);
@@ -126,8 +137,8 @@ std::vector<int> GraphHelpContexts() {
     add(Form76, 1053);
     add(Form74, 1054);
     add(Form96, 1055);
-    add(GraphStyleIndex == 25, 1056);
-    add(GraphStyleIndex == 26, 1057);
+    add(GraphStyleIndex == kStyleConeSection, 1056);
+    add(GraphStyleIndex == kStylePyramidSection, 1057);
     add(Form104 && ConicSectionVariant == 0, 1059);
     add(Form104 && ConicSectionVariant == 1, 1058);
     add(Form185, 1060);
@@ -153,14 +164,14 @@ std::vector<int> GraphHelpContexts() {
     add(Form304, 30053);
     modes(kLastModePages);
     add(Form297, 30063);
-    add(GraphMode == 58, 30064);
-    add(GraphMode == 73, 30065);
-    add(GraphMode == 38, 1020);
-    add(GraphMode == 39, 1021);
-    add(GraphMode == 40, 1022);
-    add(GraphMode == 42, 1066);
-    add(GraphMode == 45, 3700);
-    add(GraphMode == 46, 3800);
+    add(GraphMode == kModePolynomialsII, 30064);
+    add(GraphMode == kModeVectorAddition, 30065);
+    add(GraphMode == kModeBinomialDistribution, 1020);
+    add(GraphMode == kModePoissonDistribution, 1021);
+    add(GraphMode == kModeHypergeometricDistribution, 1022);
+    add(GraphMode == kModeNormalDistribution, 1066);
+    add(GraphMode == kModeTriangleGraphically, 3700);
+    add(GraphMode == kModeQuadrilateralGraphically, 3800);
     add(Form240, 1087);
     return pages;
 }
@@ -179,7 +190,7 @@ void TForm2::Btn_TextClick(QObject* Sender) {
     M_Text->SetCaption(GraphShowText ? QStringLiteral("Hide text") : QStringLiteral("Show text"));
     if (LinearCombinationMode || LinesAndVectorsMode)
         PaintGraph(Pb_PaintBox1);
-    else if (GraphMode != 0 && !TopicRedrawByMausOperation)
+    else if (GraphMode != kModeNone && !TopicRedrawByMausOperation)
         Scr_ZyklBewegungChangeChange(Sender);
     else
         MausOperation(Sender);

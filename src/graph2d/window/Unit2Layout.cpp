@@ -3,6 +3,7 @@
 // imposes the fixed ranges of some topics, places the topic panels and
 // parameter forms, resizes and clears the picture layers and repaints.
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
@@ -46,7 +47,7 @@ void TForm2::FormResize() {
         LayoutFrame();
         LayoutPlotSize(screenWidth, screenHeight);
         try {
-            LayoutTopicRanges(screenWidth, screenHeight);
+            LayoutTopicRanges(CurrentViewPresetForms(), screenWidth, screenHeight);
         } catch (const ConvertError& error) {
             // A display interval that is no number ends the pass here.
             ShowErrorMessage(error.Message());
@@ -89,7 +90,7 @@ void TForm2::LayoutFrame() {
     Pb_PaintBox1->SetBounds(Pb_PaintBox1->Left(), Pb_PaintBox1->Top(), PaintBoxWidth, PaintBoxHeight);
 }
 
-void TForm2::LayoutTopicRanges(int screenWidth, int screenHeight) {
+void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight) {
     if (RunningPointMode || TangentNormalGraph) ProvisionalScaleY();
     if (ConicSectionMode || PyramidSectionMode) {
         SetViewRange(-7, 7, -9.8, 4.2);
@@ -134,9 +135,12 @@ void TForm2::LayoutTopicRanges(int screenWidth, int screenHeight) {
         showAtFullWidth(Pan_Bedien);
     }
     if (HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
-    if (IntegralGraph && Form108 && GraphMode == 0 && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
-        ViewXMin = static_cast<double>(StrToFloat(Trim(Form108->Ed_Darst_Von->Text())));
-        ViewXMax = static_cast<double>(StrToFloat(Trim(Form108->Ed_Darst_Bis->Text())));
+    if (IntegralGraph && forms.Form108 && GraphMode == kModeNone && forms.Form108RangeEdits) {
+        // A bound that is no number ends the pass with its conversion message.
+        if (!forms.Form108FromError.isEmpty()) throw ConvertError(forms.Form108FromError);
+        ViewXMin = forms.Form108From;
+        if (!forms.Form108ToError.isEmpty()) throw ConvertError(forms.Form108ToError);
+        ViewXMax = forms.Form108To;
     }
 }
 

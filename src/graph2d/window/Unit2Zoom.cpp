@@ -5,6 +5,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/window/GraphSettingsKeys.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
@@ -97,7 +98,7 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick(QObject* Sender) {
 }
 
 void TForm2::UpdateResetViewState() {
-    if (GraphMode == 52) return;
+    if (GraphMode == kModeInterest) return;
     const DefaultRangeKeys keys = ReadDefaultRangeKeys();
     // Compared with the non-linear keys in every scaling: in linear scaling the
     // command stays enabled after a reset.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
@@ -126,8 +127,8 @@ void ApplyDefaultViewRange(const DefaultRangeKeys& keys) {
 namespace {
 
 bool DistributionTopic(const ViewPresetForms& forms) {
-    return forms.Form26 || forms.Form28 || forms.Form29 || forms.Form220 || GraphMode == 38 ||
-           GraphMode == 39 || GraphMode == 40;
+    return forms.Form26 || forms.Form28 || forms.Form29 || forms.Form220 || GraphMode == kModeBinomialDistribution ||
+           GraphMode == kModePoissonDistribution || GraphMode == kModeHypergeometricDistribution;
 }
 
 void ApplyDistributionRow(const ViewPresetForms& forms) {
@@ -142,7 +143,7 @@ void ApplyDistributionRow(const ViewPresetForms& forms) {
 }
 
 void ApplyNormalDistributionRow(const ViewPresetForms& forms) {
-    if (!(forms.Form30 || GraphMode == 42)) return;
+    if (!(forms.Form30 || GraphMode == kModeNormalDistribution)) return;
     if (!LinearScaling) SetViewRange(-20, 20, -1.2, 1.2);
     else SetViewRange(-20, 20, -2.8, 1.2);
 }
@@ -168,11 +169,11 @@ void ApplyCreationViewPresets(const ViewPresetForms& forms) {
     ApplyMeasuredValuesRow(forms);
     if (ConstructionExample >= 2 && ConstructionExample <= 6) SetViewRange(-5, 5, -7, 3);
     if (LargeNumbersMode) SetViewRange(0, 500, -1, 1);
-    if (GraphMode == 52) SetViewRange(0, 20, -8, 12);
-    if (GraphMode == 63) SetViewRange(-0.5, 1.5, -10.0 / 3, 5);
-    if (GraphMode == 64) SetViewRange(0, 200, -2.0 / 3, 1);
-    if (GraphMode == 53 || GraphMode == 54) SetViewRange(0, 10, -4, 6);
-    if (GraphMode == 55) SetViewRange(-2, 2, -2.8, 1.2);
+    if (GraphMode == kModeInterest) SetViewRange(0, 20, -8, 12);
+    if (GraphMode == kModeLogisticEquationI) SetViewRange(-0.5, 1.5, -10.0 / 3, 5);
+    if (GraphMode == kModeLogisticEquationII) SetViewRange(0, 200, -2.0 / 3, 1);
+    if (GraphMode == kModeSquareRoots || GraphMode == kModeDecimalFraction) SetViewRange(0, 10, -4, 6);
+    if (GraphMode == kModeComplexRoots) SetViewRange(-2, 2, -2.8, 1.2);
     if (HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
     if (forms.Form99 && ExampleRunning) SetViewRange(-5, 5, -7, 3);
     if (forms.Form32 && ExampleGraphView) SetViewRange(-6, 6, -2, 2);
@@ -181,7 +182,7 @@ void ApplyCreationViewPresets(const ViewPresetForms& forms) {
     if (forms.Form22 && ExampleGraphView) SetViewRange(-7, 7, -5, 5);
     if (forms.Form71) SetViewRange(-10, 10, -14, 6);
     if (LineSlopeMode || TangentNormalGraph) SetViewRange(-10, 10, -14, 6);
-    if (GraphMode == 37) SetViewRange(-10, 10, -7, 3);
+    if (GraphMode == kModeAdditionSubtraction) SetViewRange(-10, 10, -7, 3);
 }
 
 void ApplyCreationSectionPresets() {
@@ -200,7 +201,7 @@ void ApplyResetViewPresets(const ViewPresetForms& forms) {
     ApplyNormalDistributionRow(forms);
     if (forms.Form71) SetViewRange(-5, 5, -5.5, 4.5);
     if (LineSlopeMode || TangentNormalGraph) SetViewRange(-10, 10, -7, 3);
-    if (GraphMode == 55) SetViewRange(-2, 2, -2.8, 1.2);
+    if (GraphMode == kModeComplexRoots) SetViewRange(-2, 2, -2.8, 1.2);
     if (ConstructionExample >= 3 && ConstructionExample <= 6) SetViewRange(-5, 5, -7, 3);
     ApplyMeasuredValuesRow(forms);
     if (forms.Form99 && ExampleRunning && LinearScaling) SetViewRange(-5, 5, -7, 3);

@@ -65,8 +65,10 @@ struct ViewPresetForms {
          Form32 = false, Form71 = false, Form87 = false, Form99 = false, Form108 = false, Form115 = false,
          Form220 = false;
     QString Form115Analyse;          // trimmed text of its formula edit
+    bool Form108RangeEdits = false;  // the integral form has both display-interval edits
     bool Form108RangeValid = false;  // both display-interval edits hold numbers
-    double Form108From = 0, Form108To = 0;
+    double Form108From = 0, Form108To = 0;   // their numbers; 0 for an edit that holds none
+    QString Form108FromError, Form108ToError;   // why an edit holds no number; empty when it holds one
 };
 
 // The fixed ranges of some topics at window creation, applied in order, a

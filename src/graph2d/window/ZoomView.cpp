@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"
 #include "topics/stochastics/StochasticsGraphState.h"
@@ -75,8 +76,9 @@ ZoomOutOutcome ZoomOutView() {
 
 bool ScrollingBlocked() {
     return SineCosineMode || LargeNumbersMode || HypothesisTestGraph || TangentCotangentMode ||
-           GraphMode == 37 || GraphMode == 52 || GraphMode == 53 || GraphMode == 54 || GraphMode == 63 ||
-           GraphMode == 64;
+           GraphMode == kModeAdditionSubtraction || GraphMode == kModeInterest || GraphMode == kModeSquareRoots ||
+           GraphMode == kModeDecimalFraction || GraphMode == kModeLogisticEquationI ||
+           GraphMode == kModeLogisticEquationII;
 }
 
 bool ScrollViewHorizontal(int position) {

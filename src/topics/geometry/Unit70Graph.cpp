@@ -1,14 +1,58 @@
 // "Ellipse - Regular polygon": "&Delete", the hand-off of the ellipse or the
-// polygon to the graph window, and the six examples.
+// polygon to the graph window, the six examples, and the figure as the graph
+// window's painter reads it.
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphState.h"
+#include "platform/base/Error.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "topics/geometry/EllipsePolygonFigure.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
+
+namespace {
+
+TypedNumber ReadTyped(const MaskEdit* edit) {
+    TypedNumber number;
+    try {
+        number.Value = StrToFloat(Trim(edit ? edit->Text() : QString()));
+    } catch (const ConvertError& e) {
+        number.Error = e.Message();
+    }
+    return number;
+}
+
+}  // namespace
+
+long double TypedNumber::Get() const {
+    if (!Error.isEmpty()) throw ConvertError(Error);
+    return Value;
+}
+
+EllipsePolygonFigure CurrentEllipsePolygonFigure() {
+    EllipsePolygonFigure figure;
+    if (!Form70) return figure;
+    const TForm70& f = *Form70;
+    figure.Open = true;
+    figure.HalfAxisA = ReadTyped(f.Ed_Halb_A);
+    figure.HalfAxisB = ReadTyped(f.Ed_Halb_B);
+    figure.EllipseFilled = f.Chb_Color && f.Chb_Color->Checked();
+    figure.PolygonFilled = f.Chb_Fuell && f.Chb_Fuell->Checked();
+    figure.PolygonEdits = f.Ed_Ecken_n && f.Ed_Ru;
+    if (figure.PolygonEdits) {
+        long double corners = 0, radius = 0;
+        figure.PolygonValid = TryStrToFloat(Trim(f.Ed_Ecken_n->Text()), corners) &&
+                              TryStrToFloat(Trim(f.Ed_Ru->Text()), radius);
+        figure.Corners = static_cast<double>(corners);
+        figure.Radius = static_cast<double>(radius);
+    }
+    return figure;
+}
 
 void TForm70::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;

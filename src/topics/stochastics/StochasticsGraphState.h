@@ -2,11 +2,21 @@
 #pragma once
 #include <cstdint>
 
+#include "graph2d/window/StateList.h"
+
 namespace kv {
 
-inline constinit std::uint8_t ShowDensity = 0;          // distribution forms: density instead of distribution function
-inline constinit std::uint8_t HypothesisTestGraph = 0;  // set by the hypothesis test form around its graph
-inline constinit std::uint8_t RegressionGraph = 0;      // set by the regression form around its graph
-inline constinit double RegressionCoefA = 0, RegressionCoefB = 0;   // coefficients of the regression shown
+#define KV_STOCHASTICS_GRAPH_STATE(X)                                                                          \
+    X(std::uint8_t, ShowDensity, 0)          /* distribution forms: density instead of distribution function */ \
+    X(std::uint8_t, HypothesisTestGraph, 0)  /* set by the hypothesis test form around its graph */             \
+    X(std::uint8_t, RegressionGraph, 0)      /* set by the regression form around its graph */                  \
+    X(double, RegressionCoefA, 0)            /* coefficients of the regression shown */                         \
+    X(double, RegressionCoefB, 0)
+KV_STOCHASTICS_GRAPH_STATE(KV_DECLARE_STATE)
+
+// Every value above back at its start value.
+inline void ResetStochasticsGraphState() {
+    KV_STOCHASTICS_GRAPH_STATE(KV_RESET_STATE)
+}
 
 }  // namespace kv

@@ -4,8 +4,6 @@
 
 #include "GraphWindowFixture.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/modes/Unit254.h"
-#include "graph2d/modes/Unit293.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
@@ -255,6 +253,7 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
     TopicFormOpen = 1;
     PickersEnabled = 1;
     RunGraphWindow([](TForm2& graph) {
+        Form* const Form254 = ParameterFormNamed(u"Form254");
         ASSERT_NE(Form254, nullptr);
         EXPECT_TRUE(Form254->isVisible());
         EXPECT_EQ(Form254->Caption(), QStringLiteral("Thales's theorem"));
@@ -269,7 +268,7 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
         EXPECT_FALSE(graph.Btn_Operationsformular->isEnabled());
     });
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form254, nullptr);
+    EXPECT_EQ(ParameterFormNamed(u"Form254"), nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);
 }
@@ -295,7 +294,7 @@ TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {
     CreateFormIfNeeded(Form32);
     Form32->Ed_Anzahl = Make<Edit>(Form32, "Ed_Anzahl");
     RunGraphWindow([](TForm2&) {
-        ASSERT_NE(Form293, nullptr);
+        ASSERT_NE(ParameterFormNamed(u"Form293"), nullptr);
         SumIntervals = 12;
     });
     EXPECT_EQ(Form32->Ed_Anzahl->Text(), QStringLiteral("12"));

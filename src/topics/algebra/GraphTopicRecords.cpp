@@ -1,0 +1,149 @@
+// What the 2D graph window asks of the algebra topics.
+#include "core/forms/NumberFieldText.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "platform/base/NumberText.h"
+#include "topics/algebra/Unit107.h"
+#include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit132.h"
+#include "topics/algebra/Unit133.h"
+#include "topics/algebra/Unit22.h"
+#include "topics/algebra/Unit224.h"
+#include "topics/algebra/Unit297.h"
+#include "topics/algebra/Unit86.h"
+#include "topics/algebra/Unit87.h"
+#include "topics/algebra/Unit94.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+// The polynomial of the equation form: the coefficients that are not 0, with
+// their powers of X; the number in every coefficient edit is read, so an
+// empty one throws.
+QString EquationPolynomial(const TForm107& form) {
+    const Edit* edits[] = {form.Ed_4, form.Ed_3, form.Ed_2, form.Ed_1, form.Ed_0};
+    const char* powers[] = {"*X^4", "*X^3", "*X^2", "*X", ""};
+    QString polynomial;
+    for (int i = 0; i < 5; ++i) {
+        const long double value = StrToFloat(T(edits[i]));
+        if (value == 0) continue;
+        QString piece = TrimTrailingZeros(T(edits[i])) + QString::fromLatin1(powers[i]);
+        if (i > 0 && value > 0) piece.prepend(u'+');
+        polynomial += piece;
+    }
+    if (polynomial.startsWith(u'+')) polynomial.remove(0, 1);
+    return polynomial;
+}
+
+// The numerator or denominator of the rational-functions form: the
+// coefficients whose edits are not empty, with their powers of X.
+QString RationalPolynomial(const Edit* const (&edits)[6]) {
+    const char* powers[] = {"*X^5", "*X^4", "*X^3", "*X^2", "*X", ""};
+    QString polynomial;
+    for (int i = 0; i < 6; ++i) {
+        const QString stripped = S(edits[i]);
+        if (stripped.isEmpty()) continue;
+        QString piece = TrimTrailingZeros(T(edits[i])) + QString::fromLatin1(powers[i]);
+        if (i > 0 && StrToFloat(stripped) > 0) piece.prepend(u'+');
+        polynomial += piece;
+    }
+    if (polynomial.startsWith(u'+')) polynomial.remove(0, 1);
+    return polynomial;
+}
+
+QString RationalCaption(const TForm22& form) {
+    const Edit* const numerator[6] = {form.Ed_A_1, form.Ed_A_2, form.Ed_A_3, form.Ed_A_4, form.Ed_A_5, form.Ed_A_6};
+    const Edit* const denominator[6] = {form.Ed_B_1, form.Ed_B_2, form.Ed_B_3, form.Ed_B_4, form.Ed_B_5, form.Ed_B_6};
+    const QString term =
+        QStringLiteral("(") + RationalPolynomial(numerator) + QStringLiteral(")/(") + RationalPolynomial(denominator) +
+        QStringLiteral(")");
+    const CheckBox* boxes[7] = {form.Chb_Funktion, form.Chb_Ab_1, form.Chb_Ab_2, form.Chb_Asymp,
+                                form.Chb_Pol, form.Chb_Oben, form.Chb_Unten};
+    int checked = 0, only = -1;
+    for (int i = 0; i < 7; ++i) {
+        if (boxes[i] && boxes[i]->Checked()) {
+            ++checked;
+            only = i;
+        }
+    }
+    if (checked != 1) return QStringLiteral("Rational functions");
+    switch (only) {
+    case 0: return QStringLiteral("Representation of function f(x) = ") + term;
+    case 1: return QStringLiteral("Representation of 1st derivative of f(x) = ") + term;
+    case 2: return QStringLiteral("Representation of 2nd derivative of f(x) = ") + term;
+    case 3: return QStringLiteral("Representation of asymptotes of function f(x) = ") + term;
+    case 4: return QStringLiteral("Representation of pole lines of function f(x) = ") + term;
+    default: return QStringLiteral("Rational functions");
+    }
+}
+
+void PolynomialsICaption(QString& caption) {
+    if (Form297) caption = QStringLiteral("Polynomials I");
+}
+
+void NewtonCaption(QString& caption) {
+    if (Form86) caption = QStringLiteral("Representation of the function f(x) = ") + NewtonPolynomialText;
+}
+
+void PolynomialDivisionCaption(QString& caption) {
+    if (Form87) caption = QStringLiteral("Representation of the separate functions of polynomial division and results");
+}
+
+void CramerCaption(QString& caption) {
+    if (!Form94) return;
+    const QString single = QStringLiteral("Representation of function f(x) = ");
+    if (CramerSecondNonzero && !CramerFirstNonzero) caption = single + Line(1);
+    if (CramerFirstNonzero && !CramerSecondNonzero) caption = single + Line(0);
+    if (!CramerFirstNonzero && !CramerSecondNonzero) caption = QStringLiteral("Graph");
+    if (CramerFirstNonzero && CramerSecondNonzero)
+        caption = QStringLiteral("Representation of functions  f1(x) = ") + Line(0) +
+                  QStringLiteral("  and  f2(x) = ") + Line(1);
+}
+
+void FirstOrderEquationCaption(QString& caption) {
+    if (Form116)
+        caption =
+            QStringLiteral("Representation of the results of differential equation dy = ") + T(Form116->Ed_Formel);
+}
+
+void SecondOrderEquationCaption(QString& caption) {
+    if (Form132)
+        caption = QStringLiteral("Representation of the results of differential equation y") +
+                  QString(2, QChar(0x00B4)) + QStringLiteral(" = ") + T(Form132->Ed_Formel1);
+}
+
+void EquationSystemCaption(QString& caption) {
+    if (Form133) caption = QStringLiteral("Representation of the results of a differential equation system (1. order)");
+}
+
+void RationalFunctionsCaption(QString& caption) {
+    if (Form22) caption = RationalCaption(*Form22);   // the term is read first: a bad coefficient stops here
+}
+
+void DirectionFieldsCaption(QString& caption) {
+    if (Form224)
+        caption = QStringLiteral("Direction fields of differential equations  f(x,y) = ") + T(Form224->Ed_Formel);
+}
+
+void EquationsCaption(QString& caption) {
+    if (Form107) caption = QStringLiteral("Representation of function f(x) = ") + EquationPolynomial(*Form107);
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kPolynomialsITopic{"Polynomials I (Form297)", PolynomialsICaption};
+extern const GraphTopicRecord kNewtonTopic{"Newton interpolation (Form86)", NewtonCaption};
+extern const GraphTopicRecord kPolynomialDivisionTopic{"Polynomial division (Form87)", PolynomialDivisionCaption};
+extern const GraphTopicRecord kCramerTopic{"Linear systems (Form94)", CramerCaption};
+extern const GraphTopicRecord kFirstOrderEquationTopic{"Differential equation (Form116)", FirstOrderEquationCaption};
+extern const GraphTopicRecord kSecondOrderEquationTopic{"Differential equation 2nd order (Form132)",
+                                                        SecondOrderEquationCaption};
+extern const GraphTopicRecord kEquationSystemTopic{"Differential equation system (Form133)", EquationSystemCaption};
+extern const GraphTopicRecord kRationalFunctionsTopic{"Rational functions (Form22)", RationalFunctionsCaption};
+extern const GraphTopicRecord kDirectionFieldsTopic{"Direction fields (Form224)", DirectionFieldsCaption};
+extern const GraphTopicRecord kEquationsTopic{"Equations of 2nd to 4th degree (Form107)", EquationsCaption};
+
+}  // namespace kv

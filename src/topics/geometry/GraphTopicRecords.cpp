@@ -1,0 +1,78 @@
+// What the 2D graph window asks of the plane geometry topics.
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
+#include "topics/geometry/Unit70.h"
+#include "topics/geometry/Unit71.h"
+#include "topics/geometry/Unit74.h"
+#include "topics/geometry/Unit76.h"
+#include "topics/geometry/Unit96.h"
+#include "topics/geometry/Unit99.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void CircleAnglesCaption(QString& caption) {
+    if (Form71) caption = QStringLiteral("Angles and triangles in a circle");
+}
+
+void RightTriangleCaption(QString& caption) {
+    if (Form68) caption = QStringLiteral("Representation of a right-angled triangle");
+}
+
+void GeneralTriangleCaption(QString& caption) {
+    if (Form69) caption = QStringLiteral("Representation of a general triangle");
+}
+
+void EllipsePolygonCaption(QString& caption) {
+    if (!Form70) return;
+    if (Checked(Form70->Rb_Ellipse)) caption = QStringLiteral("Representation of an ellipse");
+    if (Checked(Form70->Rb_N_Eck)) caption = QStringLiteral("Representation of a polygon");
+}
+
+void CircleSectionCaption(QString& caption) {
+    if (!Form76) return;
+    if (Checked(Form76->Rb_Ausschnitt)) caption = QStringLiteral("Representation of a circular section");
+    if (Checked(Form76->Rb_Segment)) caption = QStringLiteral("Representation of a circular segment");
+}
+
+void QuadrilateralsCaption(QString& caption) {
+    if (!Form74) return;
+    if (Checked(Form74->RG_Rechteck)) caption = QStringLiteral("Representation of a rectangle");
+    if (Checked(Form74->RG_Parallel)) caption = QStringLiteral("Representation of a parallelogram");
+    if (Checked(Form74->RG_Trapez)) caption = QStringLiteral("Representation of a trapezoid");
+    if (Checked(Form74->RG_Drachen)) caption = QStringLiteral("Representation of a deltoid");
+}
+
+// The triangle windows' graph with its construction lines.
+void TriangleGraphCaption(QString& caption) {
+    if (!TriangleGraph) return;
+    if (Form68) caption = QStringLiteral("Right-angled triangle");
+    if (Form69) caption = QStringLiteral("General triangle");
+}
+
+void PolygonsCaption(QString& caption) {
+    if (Form96) caption = QStringLiteral("Representation of polygons");
+}
+
+void AffineMapsCaption(QString& caption) {
+    if (Form99) caption = QStringLiteral("Representation of affine maps");
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kCircleAnglesTopic{"Angles and triangles in a circle (Form71)", CircleAnglesCaption};
+extern const GraphTopicRecord kRightTriangleTopic{"Right-angled triangle (Form68)", RightTriangleCaption};
+extern const GraphTopicRecord kGeneralTriangleTopic{"General triangle (Form69)", GeneralTriangleCaption};
+extern const GraphTopicRecord kEllipsePolygonTopic{"Ellipse - Regular polygon (Form70)", EllipsePolygonCaption};
+extern const GraphTopicRecord kCircleSectionTopic{"Circular section and segment (Form76)", CircleSectionCaption};
+extern const GraphTopicRecord kQuadrilateralsTopic{"Quadrilaterals (Form74)", QuadrilateralsCaption};
+extern const GraphTopicRecord kTriangleGraphTopic{"Triangle graph (Form68, Form69)", TriangleGraphCaption};
+extern const GraphTopicRecord kPolygonsTopic{"Polygons (Form96)", PolygonsCaption};
+extern const GraphTopicRecord kAffineMapsTopic{"Affine maps (Form99)", AffineMapsCaption};
+
+}  // namespace kv

@@ -1,0 +1,43 @@
+// What the 2D graph window asks of the number topics.
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/numbers/Unit124.h"
+#include "topics/numbers/Unit129.h"
+#include "topics/numbers/Unit222.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void DefinedPairsCaption(QString& caption) {
+    if (!Form129) return;
+    QString representation;
+    for (const RadioButton* b : {Form129->Rb_1, Form129->Rb_2, Form129->Rb_3, Form129->Rb_4, Form129->Rb_5,
+                                 Form129->Rb_6, Form129->Rb_7, Form129->Rb_8, Form129->Rb_9, Form129->Rb_10})
+        if (Checked(b)) representation = b->Caption();
+    caption = QStringLiteral("Defined pairs - ") + representation;
+}
+
+void SequencesCaption(QString& caption) {
+    if (!Form124) return;
+    caption = (RecursiveSequenceMode ? QStringLiteral("Recursive sequences of numbers   a(K) = ")
+                                     : QStringLiteral("Sequences of numbers     a(K) = ")) +
+              T(Form124->Ed_Formel);
+}
+
+void SeriesCaption(QString& caption) {
+    if (!Form222) return;
+    const QString equation = Form222->Lbl_Gleichung ? Trim(Form222->Lbl_Gleichung->Caption()) : QString();
+    if (Checked(Form222->Rb_1)) caption = QStringLiteral("Arithmetic series    a(K) = ") + equation;
+    if (Checked(Form222->Rb_2)) caption = QStringLiteral("Geometric series    a(K) = ") + equation;
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kDefinedPairsTopic{"Defined pairs (Form129)", DefinedPairsCaption};
+extern const GraphTopicRecord kSequencesTopic{"Sequences of numbers (Form124)", SequencesCaption};
+extern const GraphTopicRecord kSeriesTopic{"Series (Form222)", SeriesCaption};
+
+}  // namespace kv
