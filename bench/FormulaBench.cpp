@@ -81,7 +81,9 @@ BENCHMARK(BM_Native)->DenseRange(0, 9);
 BENCHMARK(BM_TextAlgorithm)->DenseRange(0, 9);
 
 // Collects the time per call of the evaluator and the native runs (the median
-// where runs are repeated) and prints the ratio table at the end.
+// where runs are repeated) and prints the ratio table at the end, by wall
+// clock and by processor time: on a shared machine the wall clock also counts
+// the time other programs held the processor.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -96,7 +98,7 @@ public:
             const std::string name = run.run_name.function_name;
             const std::string& args = run.run_name.args;
             const int index = args.empty() ? 0 : std::stoi(args);
-            const double ns = run.GetAdjustedRealTime();  // the default unit is ns
+            const Times ns{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};  // the default unit is ns
             if (name == "BM_EvaluateFormula") evaluator_[index] = ns;
             if (name == "BM_Native") native_[index] = ns;
         }
@@ -104,23 +106,31 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (evaluator_.empty() || evaluator_.size() != native_.size()) return;
-        std::printf("\n%-32s %12s %12s %8s\n", "formula", "evaluator ns", "native ns", "ratio");
-        double logSum = 0;
+        std::printf("\n%-32s %26s %8s   %26s %8s\n", "", "wall clock ns", "", "processor time ns", "");
+        std::printf("%-32s %12s %12s %8s   %12s %12s %8s\n", "formula", "evaluator", "native", "ratio", "evaluator",
+                    "native", "ratio");
+        double logSum = 0, logSumCpu = 0;
         int n = 0;
         for (const auto& [index, ns] : evaluator_) {
             const auto native = native_.find(index);
-            if (native == native_.end() || native->second <= 0) return;
-            const double ratio = ns / native->second;
+            if (native == native_.end() || native->second.Real <= 0 || native->second.Cpu <= 0) return;
+            const double ratio = ns.Real / native->second.Real, ratioCpu = ns.Cpu / native->second.Cpu;
             logSum += std::log(ratio);
+            logSumCpu += std::log(ratioCpu);
             ++n;
             const std::string label = QString::fromUtf16(kFormulas[static_cast<std::size_t>(index)]).toStdString();
-            std::printf("%-32s %12.1f %12.1f %8.2f\n", label.c_str(), ns, native->second, ratio);
+            std::printf("%-32s %12.1f %12.1f %8.2f   %12.1f %12.1f %8.2f\n", label.c_str(), ns.Real,
+                        native->second.Real, ratio, ns.Cpu, native->second.Cpu, ratioCpu);
         }
-        std::printf("%-32s %12s %12s %8.2f\n", "geometric mean", "", "", std::exp(logSum / n));
+        std::printf("%-32s %12s %12s %8.2f   %12s %12s %8.2f\n", "geometric mean", "", "", std::exp(logSum / n), "",
+                    "", std::exp(logSumCpu / n));
     }
 
 private:
-    std::map<int, double> evaluator_, native_;
+    struct Times {
+        double Real = 0, Cpu = 0;
+    };
+    std::map<int, Times> evaluator_, native_;
 };
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <numbers>
+#include <string>
 
+#include "platform/base/DecimalRounding.h"
 #include "platform/base/Error.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/NumberText.h"
@@ -136,6 +141,58 @@ TEST(NumberText, DecimalRoundingGivesTheValueOfItsText) {
     EXPECT_EQ(d.Count, 2);
     EXPECT_EQ(d.Exponent, 0);
     EXPECT_EQ(QByteArray(d.Digits, d.Count), QByteArray("13"));
+}
+
+// V (>= 0, below 1E18, at least 1E-30) rounded half away from zero at D
+// decimals, from all digits of its exact binary value as the C library prints them.
+long double ExactlyRoundedAtDecimals(long double v, int d) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*Lf", d + 160, v);  // every digit of the exact value
+    std::string digits(buf);
+    const std::size_t point = digits.find('.');
+    digits.erase(point, 1);
+    const std::size_t cut = point + static_cast<std::size_t>(d);
+    const bool up = digits[cut] >= '5';
+    digits.resize(cut);
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) digits.insert(digits.begin(), '1');
+        else ++digits[i - 1];
+    }
+    return std::strtold((digits + "e-" + std::to_string(d)).c_str(), nullptr);
+}
+
+TEST(NumberText, RoundingAtTheDecimalsAgreesWithTheExactDigits) {
+    // Where the decimals keep fewer digits than the precision: values a few
+    // units from a decimal half, exact halves, and values below the first kept decimal.
+    struct Cut {
+        int precision, decimals;
+    };
+    for (const Cut cut : {Cut{12, 10}, Cut{18, 18}, Cut{15, 2}, Cut{6, 6}, Cut{12, 0}}) {
+        const long double scale = std::pow(10.0L, static_cast<long double>(cut.decimals));
+        const long double bound = std::pow(10.0L, static_cast<long double>(cut.precision - cut.decimals));
+        decimal_rounding::DigitHint hint;
+        for (long double n : {0.0L, 1.0L, 4.0L, 17.0L, 123.0L, 98765.0L, 2718281.0L, 99999999.0L, bound * scale - 1}) {
+            long double v = (n + 0.5L) / scale;
+            for (int step = -3; step <= 3; ++step) {
+                long double x = v;
+                for (int k = 0; k < std::abs(step); ++k) x = std::nextafter(x, step < 0 ? 0.0L : 1e30L);
+                if (!(x < bound)) continue;
+                SCOPED_TRACE(testing::Message() << cut.precision << "/" << cut.decimals << " " << static_cast<double>(x)
+                                                << " step " << step);
+                const long double expected = ExactlyRoundedAtDecimals(x, cut.decimals);
+                EXPECT_EQ(RoundDecimal(x, cut.precision, cut.decimals), expected);
+                EXPECT_EQ(RoundDecimal(-x, cut.precision, cut.decimals), -expected);
+                EXPECT_EQ(RoundDecimalHinted(x, cut.precision, cut.decimals, hint), expected);
+                EXPECT_EQ(DecimalToValue(RoundToDecimal(x, cut.precision, cut.decimals)), expected);
+            }
+        }
+        // Far below the first kept decimal the value is 0, with no sign.
+        const long double tiny = RoundDecimal(-1e-25L / scale, cut.precision, cut.decimals);
+        EXPECT_EQ(tiny, 0.0L);
+        EXPECT_FALSE(std::signbit(tiny));
+    }
 }
 
 }  // namespace

@@ -291,6 +291,7 @@ struct Inputs {
     long double V, K;       // set when the formula reads them
     bool VFinite = true, KFinite = true;
     int Precision = 12, Decimals = 10;  // written-back bracket values
+    decimal_rounding::DecimalCut Cut;   // of Precision and Decimals
 };
 
 // Where the executor stopped, and the state to go on with.
@@ -341,28 +342,29 @@ struct Machine {
                 stop = StopKind::Fault;
                 return 0;
             }
+            using decimal_rounding::Scaled;
             const long double v = s.Sum;
             const long double a = v < 0 ? -v : v;
-            long double r = 0;
-            if (a != 0) {
-                long double n = 0;
-                int scale = 0;
-                switch (decimal_rounding::ScaleRound(a, in.Precision, in.Decimals, n, scale)) {
-                case decimal_rounding::Scaled::Decided:
+            long double r = 0, n = 0;
+            Scaled verdict = Scaled::Zero;
+            int scale = 0;
+            // Bracket values of the usual sizes are cut at the decimals.
+            if (a < in.Cut.Bound) {
+                verdict = decimal_rounding::RoundAtCut(a, in.Cut, n);
+                if (verdict == Scaled::Decided) r = n / static_cast<long double>(in.Cut.Scale);
+            } else if (a != 0) {
+                verdict = decimal_rounding::ScaleRound(a, in.Precision, in.Decimals, n, scale);
+                if (verdict == Scaled::Decided)
                     r = scale >= 0 ? n / decimal_rounding::Pow10(scale) : n * decimal_rounding::Pow10(-scale);
-                    if (v < 0) r = -r;
-                    break;
-                case decimal_rounding::Scaled::Zero: break;
-                case decimal_rounding::Scaled::Undecided:
-                default:
-                    m.Pending = v;
-                    m.At = i;
-                    m.Resume = false;
-                    stop = StopKind::Round;
-                    return 0;
-                }
             }
-            values[step.Index] = r;
+            if (verdict == Scaled::Undecided) {
+                m.Pending = v;
+                m.At = i;
+                m.Resume = false;
+                stop = StopKind::Round;
+                return 0;
+            }
+            values[step.Index] = verdict == Scaled::Decided && v < 0 ? -r : r;  // a zero stays +0
             continue;
         }
         case StepKind::EndFunction:
@@ -421,17 +423,29 @@ long double ReadOperand(const Code& code, const Step& step, const Inputs& in, co
     }
 }
 
+// The cuts of the written-back values, by variant.
+constexpr decimal_rounding::DecimalCut kCuts[] = {
+    decimal_rounding::CutOf(kVariantParams[0].WriteBackPrecision, kVariantParams[0].WriteBackDecimals),
+    decimal_rounding::CutOf(kVariantParams[1].WriteBackPrecision, kVariantParams[1].WriteBackDecimals),
+    decimal_rounding::CutOf(kVariantParams[2].WriteBackPrecision, kVariantParams[2].WriteBackDecimals),
+};
+
+// The digit counts of the last variable and parameter values written: a
+// painter's next value mostly has as many.
+constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
+
 long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
     const VariantParams& params = ParamsOf(variant);
     Inputs in;
     in.Precision = params.WriteBackPrecision;
     in.Decimals = params.WriteBackDecimals;
+    in.Cut = kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
     if (code.UsesVariable) {
-        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneral(V);
+        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundDecimalHinted(V, 15, 9999, variableDigits);
         in.VFinite = std::isfinite(in.V);
     }
     if (code.UsesK) {
-        in.K = RoundedGeneral(K);
+        in.K = RoundDecimalHinted(K, 15, 9999, parameterDigits);
         in.KFinite = std::isfinite(in.K);
     }
     QVarLengthArray<long double, 64> values(code.PassCount);

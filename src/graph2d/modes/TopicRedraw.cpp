@@ -83,9 +83,31 @@ void ComposeLegend(Canvas& working) {
 void ShowWorkingPicture(TForm2& form, const Bitmap& working) {
     if (!GraphPicture) return;
     const PaintBox* box2 = form.Pb_PaintBox2;
-    CombineLayer(GraphPicture->Canvas(), box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28, working,
-                 RasterOp::SrcCopy);
-    CombineLayer(form.PaintBox1Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
+    const QPoint place(box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28);
+    constexpr QPoint kShown(0, 4);  // where the whole picture goes on the graph area
+    // Where the picture was just taken from the screen at the place it is
+    // shown again, those pixels are on the screen already.
+    const QImage& picture = GraphPicture->Image();
+    const QRect onScreen = GraphPicture->Transparent ? QRect()
+                                                     : UnchangedScreenCopy(&picture, form.PaintBox1Canvas(), kShown);
+    CombineLayer(GraphPicture->Canvas(), place.x(), place.y(), working, RasterOp::SrcCopy);
+    Canvas& screen = form.PaintBox1Canvas();
+    if (onScreen.isEmpty() || onScreen.left() > 0 || onScreen.right() < picture.width() - 1) {
+        CombineLayer(screen, kShown.x(), kShown.y(), *GraphPicture, RasterOp::SrcCopy);
+    } else {
+        // The rows above and below that region, and the working picture.
+        const Canvas& from = GraphPicture->Canvas();
+        auto show = [&](const QRect& part) {
+            if (!part.isEmpty())
+                BitBlt(screen, part.left() + kShown.x(), part.top() + kShown.y(), part.width(), part.height(), from,
+                       part.left(), part.top(), RasterOp::SrcCopy);
+        };
+        const int width = picture.width();
+        show(QRect(0, 0, width, onScreen.top()));
+        show(QRect(0, onScreen.bottom() + 1, width, picture.height() - onScreen.bottom() - 1));
+        show(QRect(place, working.Image().size()) & onScreen);
+    }
+    GraphPictureScreenCopy = ScreenCopy{};
     form.EndPaintBoxCanvases();
 }
 

@@ -8,6 +8,7 @@
 #include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/draw/RegularPolygonMath.h"
+#include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/TopicForms.h"
@@ -56,11 +57,14 @@ void CaptureGraphToBuffer() {
     PaintBox* box2 = form.Pb_PaintBox2;
     const int w = box1->Width(), h = box1->Height();
     Canvas& picture = GraphPicture->Canvas();
+    GraphPictureScreenCopy = ScreenCopy{};
     if (Form220 && HypothesisTestGraph) {
         BitBlt(picture, 0, box1->Top() - 63, w, h + 4, form.PaintBox1Canvas(), 0, 30, RasterOp::SrcCopy);
     } else if (Form220 || !TopicFormOpen) {
-        BitBlt(picture, 0, box1->Top() - 28 - PaintBoxReserve, w, h + 4 - PaintBoxReserve, form.PaintBox1Canvas(), 0,
-               0, RasterOp::SrcCopy);
+        const int top = box1->Top() - 28 - PaintBoxReserve, height = h + 4 - PaintBoxReserve;
+        BitBlt(picture, 0, top, w, height, form.PaintBox1Canvas(), 0, 0, RasterOp::SrcCopy);
+        // The redraw that follows shows the picture again at this place.
+        NoteScreenCopy(&GraphPicture->Image(), form.PaintBox1Canvas(), QRect(0, top, w, height), QPoint(0, -top));
     } else if (!Form20) {
         if (GraphComposite)
             BitBlt(picture, box2->Left() - PaintBoxReserve2, box2->Top() - 28 - PaintBoxReserve, box2->Width(),

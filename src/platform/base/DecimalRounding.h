@@ -140,16 +140,44 @@ inline constexpr long double kIntegerShift = 9223372036854775808.0L;
 
 enum class Scaled : std::uint8_t { Decided, Zero, Undecided };
 
+// Below 10^(Precision - Decimals) the decimals keep fewer digits than the
+// precision, so every such value is cut at the same place: it rounds to
+// N / 10^Decimals, with no count of its digits. A cut holds what that
+// rounding needs, worked out once for a pair of Precision and Decimals.
+struct DecimalCut {
+    double Bound = 0;        // 10^(Precision - Decimals); 0 when the decimals never bind
+    double Scale = 1;        // 10^Decimals
+    double Margin = 0;       // kMargin[Precision]: the scaled value lies below 10^Precision
+};
+
+constexpr DecimalCut CutOf(int precision, int decimals) {
+    DecimalCut cut;
+    if (precision < 1 || precision > kMaxDigits || decimals < 0 || decimals > precision) return cut;
+    cut.Bound = kPow10Double[static_cast<std::size_t>(precision - decimals)];
+    cut.Scale = kPow10Double[static_cast<std::size_t>(decimals)];
+    cut.Margin = kMargin[static_cast<std::size_t>(precision)];
+    return cut;
+}
+
+// Rounds A (0 <= A < Cut.Bound) at the cut: Decided with N / Cut.Scale, Zero,
+// or Undecided within the margin of a half.
+[[gnu::always_inline]] inline Scaled RoundAtCut(long double a, const DecimalCut& cut, long double& n) {
+    const long double t = a * static_cast<long double>(cut.Scale);  // below 10^18 < 2^63
+    n = (t + kIntegerShift) - kIntegerShift;
+    const long double off = t - n;
+    const long double toHalf = 0.5L - (off < 0 ? -off : off);
+    if (!(toHalf > cut.Margin)) return Scaled::Undecided;
+    return n == 0 ? Scaled::Zero : Scaled::Decided;
+}
+
 // Rounds A (> 0, or not a number) to at most Precision (1..18) significant
 // digits and Decimals decimals by arithmetic: Decided when A rounds to
 // N / 10^Scale (N an integer of Precision digits at most, or 10^Precision
-// after a carry), Zero when it rounds to 0.
-[[gnu::always_inline]] inline Scaled ScaleRound(long double a, int precision, int decimals, long double& n, int& scale) {
-    if (!(a >= kLowest && a < kHighest)) return Scaled::Undecided;
-    const std::uint8_t entry = kDigitIndex[static_cast<std::size_t>(BinaryExponent(a) - kLowestBinary)];
-    std::size_t i = entry & ~kHoldsBound;
-    if ((entry & kHoldsBound) && a >= kBounds[i]) ++i;
-    const int e = static_cast<int>(i) + kLowestDigits - 1;
+// after a carry), Zero when it rounds to 0. Values below the cut of the
+// decimals, however small, need no count of their digits.
+// ScaleRound once the digit count e of A is known.
+[[gnu::always_inline]] inline Scaled ScaleRoundWithDigits(long double a, int precision, int decimals, int e,
+                                                          long double& n, int& scale) {
     const int d = decimals > 9999 ? 9999 : decimals < -9999 ? -9999 : decimals;
     const int keep = std::min(precision, e + d);
     if (keep <= 0) return keep < 0 ? Scaled::Zero : Scaled::Undecided;  // below half the first kept unit
@@ -160,6 +188,41 @@ enum class Scaled : std::uint8_t { Decided, Zero, Undecided };
     const long double off = t - n;
     const long double toHalf = 0.5L - (off < 0 ? -off : off);
     return toHalf > kMargin[static_cast<std::size_t>(keep)] ? Scaled::Decided : Scaled::Undecided;
+}
+
+// The digit count of A, kLowest <= A < kHighest.
+[[gnu::always_inline]] inline int DigitCount(long double a) {
+    const std::uint8_t entry = kDigitIndex[static_cast<std::size_t>(BinaryExponent(a) - kLowestBinary)];
+    std::size_t i = entry & ~kHoldsBound;
+    if ((entry & kHoldsBound) && a >= kBounds[i]) ++i;
+    return static_cast<int>(i) + kLowestDigits - 1;
+}
+
+[[gnu::always_inline]] inline Scaled ScaleRound(long double a, int precision, int decimals, long double& n, int& scale) {
+    if (decimals >= 0 && decimals <= precision && a < kPow10Double[static_cast<std::size_t>(precision - decimals)]) {
+        scale = decimals;
+        return RoundAtCut(a, CutOf(precision, decimals), n);
+    }
+    if (!(a >= kLowest && a < kHighest)) return Scaled::Undecided;
+    return ScaleRoundWithDigits(a, precision, decimals, DigitCount(a), n, scale);
+}
+
+// A guess of the digit count, for a caller that rounds values of much the
+// same size one after another: the count of the last value. Two comparisons
+// that the processor predicts confirm it, so the scaling need not wait for
+// the count to be worked out.
+struct DigitHint {
+    int Digits = 1;  // kLowestDigits .. kHighestDigits
+};
+
+// ScaleRound with the digit count guessed by Hint, which then holds that of A.
+[[gnu::always_inline]] inline Scaled ScaleRoundHinted(long double a, int precision, int decimals, long double& n,
+                                                      int& scale, DigitHint& hint) {
+    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
+    if (a >= kBounds[h] && a < kBounds[h + 1]) return ScaleRoundWithDigits(a, precision, decimals, hint.Digits, n, scale);
+    if (!(a >= kLowest && a < kHighest)) return Scaled::Undecided;
+    hint.Digits = DigitCount(a);
+    return ScaleRoundWithDigits(a, precision, decimals, hint.Digits, n, scale);
 }
 
 // RoundDecimal for the values ScaleRound leaves undecided (and those beyond its range).
@@ -180,6 +243,26 @@ long double RoundDecimalByDigits(long double Value, int Precision, int Decimals)
     case Scaled::Zero: return 0;
     case Scaled::Decided: {
         // One correctly rounded operation, as reading the digits is.
+        const long double r = scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
+        return Value < 0 ? -r : r;
+    }
+    case Scaled::Undecided:
+    default: return RoundDecimalByDigits(Value, Precision, Decimals);
+    }
+}
+
+// RoundDecimal for values of much the same size one after another, with
+// Hint carried from one to the next; the same result.
+[[gnu::always_inline]] inline long double RoundDecimalHinted(long double Value, int Precision, int Decimals,
+                                                             decimal_rounding::DigitHint& Hint) {
+    using namespace decimal_rounding;
+    const long double a = Value < 0 ? -Value : Value;
+    if (a == 0) return 0;
+    long double n = 0;
+    int scale = 0;
+    switch (ScaleRoundHinted(a, std::clamp(Precision, 1, kMaxDigits), Decimals, n, scale, Hint)) {
+    case Scaled::Zero: return 0;
+    case Scaled::Decided: {
         const long double r = scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
         return Value < 0 ? -r : r;
     }
