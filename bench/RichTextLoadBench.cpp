@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include "platform/base/Error.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/richtext/RtfReader.h"
 
@@ -49,6 +50,18 @@ void BM_ReadRichText(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// Loads the bytes into the editor; false, with the run marked, when the
+// editor refuses a text too tall to lay out.
+bool Load(kv::RichEdit& edit, const QByteArray& bytes, benchmark::State& state) {
+    try {
+        edit.LoadFromBytes(bytes);
+        return true;
+    } catch (const kv::InOutError&) {
+        state.SkipWithError("refused: too tall to lay out");
+        return false;
+    }
+}
+
 // What the user waits for: the file in the editor, laid out to its end. The
 // editor's documents start without word wrap (range 2 = 0), which the user
 // can switch on (1).
@@ -60,7 +73,7 @@ void BM_LoadIntoEditor(benchmark::State& state) {
     edit.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        edit.LoadFromBytes(bytes);
+        if (!Load(edit, bytes, state)) return;
         benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize().height());
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(edit.verticalScrollBar()->maximum());
@@ -82,7 +95,7 @@ void BM_ShowInEditor(benchmark::State& state) {
     edit.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        edit.LoadFromBytes(bytes);
+        if (!Load(edit, bytes, state)) return;
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(edit.verticalScrollBar()->maximum());
     }

@@ -126,8 +126,7 @@ void TForm2::LoadDocument(const QString& path) {
         ShowError(error);
         return;
     }
-    RichEdit1->moveCursor(QTextCursor::Start);
-    RichEdit1->SetModified(false);
+    RichEdit1->SetModified(false);   // the load left the caret at the start
 }
 
 void TForm2::Speichern1Click(QObject* Sender) {

@@ -50,8 +50,7 @@ bool ReadUnscrambled(const QString& fileName, QStringList& lines) {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly)) return false;
     }
-    lines = ReadTextLines(path);
-    for (QString& line : lines) line = UnscrambleLine(line, kListKey);
+    lines = UnscrambleListLines(ReadTextLines(path));
     return true;
 }
 
@@ -120,22 +119,34 @@ bool LoadScrambledListFileChecked(const QString& FileName, QStringList& List) {
     return false;
 }
 
+QStringList UnscrambleListLines(const QStringList& Lines) {
+    QStringList lines = Lines;
+    for (QString& line : lines) line = UnscrambleLine(line, kListKey);
+    return lines;
+}
+
 bool LoadScrambledSection(const QString& FileName, QStringList& List, std::int32_t Section) {
     List.clear();
     QStringList lines;
     if (!ReadUnscrambled(FileName, lines)) return false;
+    List = SectionOfLines(lines, Section);
+    return true;
+}
+
+QStringList SectionOfLines(const QStringList& Unscrambled, std::int32_t Section) {
+    QStringList List;
     const QString wanted = IntToStr(Section);
     const QString following = IntToStr(static_cast<std::int64_t>(Section) + 1);
     const auto isHeader = [](const QString& line, const QString& number) {
         return line.startsWith(u'[') && (line.mid(1, 1) == number || line.mid(1, 2) == number);
     };
     bool collecting = false;
-    for (const QString& line : lines) {
+    for (const QString& line : Unscrambled) {
         if (isHeader(line, following)) break;
         if (isHeader(line, wanted)) collecting = true;
         if (collecting) List.append(line);
     }
-    return true;
+    return List;
 }
 
 void SaveScrambledListFile(const QString& FileName, const QStringList& List) {

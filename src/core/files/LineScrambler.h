@@ -36,6 +36,10 @@ bool LoadScrambledListFileChecked(const QString& FileName, QStringList& List);
 // header "[<n>..." up to the header of section Section + 1. No decimal-comma
 // rule. False only when the file cannot be opened.
 bool LoadScrambledSection(const QString& FileName, QStringList& List, std::int32_t Section);
+// The same work on lines already in memory: the lines of a scrambled file
+// unscrambled (key entry 1), and the unscrambled lines of section Section.
+QStringList UnscrambleListLines(const QStringList& Lines);
+QStringList SectionOfLines(const QStringList& Unscrambled, std::int32_t Section);
 // One scrambled line per item (key entry 1); errors are dropped.
 void SaveScrambledListFile(const QString& FileName, const QStringList& List);
 

@@ -60,13 +60,19 @@ QString ApplyDecimalCommaRule(const QString& line) {
     return converted;
 }
 
+QStringList ListItemsOfLines(const QStringList& Lines) {
+    QStringList items;
+    for (const QString& line : Lines) {
+        if (line.size() <= kMaxListItemLength) items.append(ApplyDecimalCommaRule(line));
+    }
+    return items;
+}
+
 bool LoadListFileQuiet(const QString& FileName, QStringList& List) {
     List.clear();
     QStringList lines;
     if (!ReadLines(FileName, lines)) return false;
-    for (const QString& line : lines) {
-        if (line.size() <= kMaxListItemLength) List.append(ApplyDecimalCommaRule(line));
-    }
+    List = ListItemsOfLines(lines);
     return true;
 }
 
@@ -93,13 +99,17 @@ bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns)
                     QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
         return false;
     }
-    for (const QString& line : lines) {
+    AppendColumnValues(lines, Columns);
+    return true;
+}
+
+void AppendColumnValues(const QStringList& Lines, const QList<QStringList*>& Columns) {
+    for (const QString& line : Lines) {
         const QStringList values = SplitColumnLine(ApplyDecimalCommaRule(line));
         for (qsizetype k = 0; k < values.size() && k < Columns.size(); ++k) {
             if (Columns[k]) Columns[k]->append(values[k]);
         }
     }
-    return true;
 }
 
 void SaveListFile(const QString& FileName, const QStringList& Strings) { SaveQuietly(FileName, Strings); }
@@ -137,15 +147,20 @@ void SaveAlignedColumnFile(std::uint8_t Mode, const QString& FileName, const QLi
 bool DeleteLineFromFile(const QString& FileName, const QString& Line) {
     QStringList lines;
     if (!ReadLines(FileName, lines)) return false;
-    const QString wanted = UpperCase(Line);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (UpperCase(lines[i]) == wanted) {
-            lines.removeAt(i);
-            break;
-        }
-    }
+    RemoveFirstLineEqual(lines, Line);
     WriteTextLines(ExistingPath(FileName), lines);
     return true;
+}
+
+bool RemoveFirstLineEqual(QStringList& Lines, const QString& Line) {
+    const QString wanted = UpperCase(Line);
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        if (UpperCase(Lines[i]) == wanted) {
+            Lines.removeAt(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 void AppendLinesToFile(const QString& FileName, const QStringList& Lines) {

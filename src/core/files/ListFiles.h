@@ -35,6 +35,15 @@ bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns)
 // next blank; the last character of the line is never examined.
 QStringList SplitColumnLine(const QString& line);
 
+// The readers' work on the lines of a file, for text already in memory (the
+// file readers split a file with SplitTextLines and go on here).
+// The items a list file of these lines gives.
+QStringList ListItemsOfLines(const QStringList& Lines);
+// Appends the values of each line to the lists, as LoadColumnFile does.
+void AppendColumnValues(const QStringList& Lines, const QList<QStringList*>& Columns);
+// Removes the first line equal to Line in capitals; false when none is.
+bool RemoveFirstLineEqual(QStringList& Lines, const QString& Line);
+
 // Writers: every error is dropped, and a failed write keeps the previous file.
 void SaveListFile(const QString& FileName, const QStringList& Strings);
 // " a b " lines of two lists, or " a b c " of three (four or six for the

@@ -1,6 +1,8 @@
 #include "platform/richtext/RichEdit.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -8,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "platform/base/Error.h"
 #include "platform/base/TextFiles.h"
@@ -35,6 +38,43 @@ constexpr qreal kLayoutPageHeight = 1'000'000;
 // this length a word is no word of a language, and lines then break
 // anywhere, which takes linear time.
 constexpr qsizetype kLongestWordBrokenAtBoundaries = 1000;
+
+// Qt drops the glyphs of a paragraph once it is laid out and shapes its text
+// anew for every paint and caret; a paragraph this long keeps them, so that
+// showing it costs no more than the part on screen.
+constexpr int kLongestParagraphShapedAnew = 65536;
+
+void KeepGlyphsOfLongParagraphs(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() > kLongestParagraphShapedAnew) block.layout()->setCacheEnabled(true);
+    }
+}
+
+// Qt places text at coordinates in 1/64 pixel held in 32 bits: a text taller
+// than this cannot be laid out, and its layout never finishes (two million
+// empty paragraphs in a 12-point font).
+constexpr qreal kTallestLayout = 33'554'431;
+
+// A height the text takes at least without word wrap: each paragraph one
+// line of the font its first characters (or, empty, the paragraph mark) have.
+// Stops counting once past kTallestLayout.
+qreal LeastHeight(const QTextDocument& document) {
+    QHash<int, qreal> lineHeights;   // by format index
+    qreal height = 0;
+    for (QTextBlock block = document.begin(); block.isValid() && height <= kTallestLayout; block = block.next()) {
+        const QTextBlock::iterator first = block.begin();
+        const bool empty = first.atEnd();
+        const int index = empty ? block.charFormatIndex() : first.fragment().charFormatIndex();
+        auto found = lineHeights.constFind(index);
+        if (found == lineHeights.constEnd()) {
+            const QTextCharFormat format = empty ? block.charFormat() : first.fragment().charFormat();
+            const QFont font = format.font().resolve(document.defaultFont());
+            found = lineHeights.insert(index, QFontMetricsF(font).height());
+        }
+        height += *found;
+    }
+    return height;
+}
 
 bool HasOverlongWord(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -81,17 +121,39 @@ void RichEdit::LoadFromFile(const QString& path) {
     if (!opened || file.error() != QFileDevice::NoError) {
         throw InOutError(QStringLiteral("cannot open \"") + path + QStringLiteral("\": ") + file.errorString());
     }
-    LoadFromBytes(bytes);
+    try {
+        LoadFromBytes(bytes);
+    } catch (const InOutError& error) {
+        throw InOutError(QStringLiteral("cannot open \"") + path + QStringLiteral("\": ") + error.Message());
+    }
 }
 
+// The text comes in while the document has no page size, which the layout
+// takes as "nothing to lay out"; otherwise it lays out the whole text at once
+// when the reading ends, and again when the wrap mode is chosen. Given its page
+// size back, it lays out what shows first and the rest in steps between
+// events.
 void RichEdit::LoadFromBytes(const QByteArray& bytes) {
-    // Lines break anywhere while the text comes in, so that no long word
-    // holds up the layout that follows; then the words decide.
-    setWordWrapMode(QTextOption::WrapAnywhere);
-    LoadDocumentBytes(bytes, *document());
+    QTextDocument* text = document();
+    const QSizeF page = text->pageSize();
+    text->setPageSize(QSizeF(0, 0));   // a null size
+    LoadDocumentBytes(bytes, *text);
+    if (LeastHeight(*text) > kTallestLayout) {
+        text->clear();
+        setTextCursor(QTextCursor(text));
+        text->setPageSize(page);
+        KeepFinitePageHeight();
+        throw InOutError(QStringLiteral("the text is too long to show: its lines are more than %1 pixels high")
+                             .arg(static_cast<qint64>(kTallestLayout)));
+    }
     ChooseWrapBreaks();
+    KeepGlyphsOfLongParagraphs(*text);
+    // The caret goes to the start while nothing is laid out: the text came in
+    // before it, and showing it at the end would lay out the whole text.
+    // Nor is it moved there, which measures the whole first line.
+    setTextCursor(QTextCursor(text));
+    text->setPageSize(page);
     KeepFinitePageHeight();
-    moveCursor(QTextCursor::Start);
 }
 
 void RichEdit::SaveToFile(const QString& path) const { WriteFileBytes(path, WriteRichText(*document())); }

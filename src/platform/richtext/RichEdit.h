@@ -23,7 +23,9 @@ public:
     // plain text otherwise. Throws InOutError when the file cannot be read,
     // leaving the text as it was.
     void LoadFromFile(const QString& path);
-    // The same with the bytes of a file.
+    // The same with the bytes of a file. Either leaves the caret at the start.
+    // A text too tall for the layout to place (millions of lines) is refused
+    // with InOutError, leaving the text empty.
     void LoadFromBytes(const QByteArray& bytes);
     // Writes the text as Rich Text, whatever the file's extension. Throws
     // InOutError when the file cannot be written; an existing file is kept.

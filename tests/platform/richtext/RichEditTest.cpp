@@ -221,5 +221,25 @@ TEST(RichEdit, LargeFilesLoadAndLayOutWhole) {
     }
 }
 
+// Two million empty paragraphs are taller than the layout can place: the
+// text is refused at once instead of laid out without end, and the editor
+// stays empty and takes the next file.
+TEST(RichEdit, TextTooTallToLayOutIsRefused) {
+    const QByteArray bytes =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + QByteArray("\\par\n").repeated(2'000'000) + "end}";
+    RichEdit edit;
+    edit.resize(600, 400);
+    edit.show();
+    EXPECT_THROW(edit.LoadFromBytes(bytes), InOutError);
+    QApplication::processEvents();
+    EXPECT_TRUE(edit.document()->isEmpty());
+    EXPECT_EQ(edit.textCursor().position(), 0);
+
+    edit.LoadFromBytes("{\\rtf1\\ansi Short\\par text}");
+    QApplication::processEvents();
+    EXPECT_EQ(edit.document()->toPlainText(), "Short\ntext");
+    EXPECT_GT(edit.document()->documentLayout()->documentSize().height(), 0);
+}
+
 }  // namespace
 }  // namespace kv

@@ -141,8 +141,12 @@ TEST_F(EllipsePolygonGraph, LayoutsShowTheFirstPolygonExampleAndRestoreTheColour
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].items, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
         EXPECT_EQ(seen[0].n, QStringLiteral("8"));
-        EXPECT_EQ(GraphStyles[17].Colors[1], clMaroon);
-        EXPECT_EQ(GraphStyles[17].Bold[1], 1);
+        // Copies: the style record is packed, and a reference to its fields
+        // would be misaligned.
+        const auto color = GraphStyles[17].Colors[1];
+        const auto bold = GraphStyles[17].Bold[1];
+        EXPECT_EQ(color, clMaroon);
+        EXPECT_EQ(bold, 1);
     }
     EXPECT_TRUE(Boxes().empty());
 }
