@@ -85,17 +85,31 @@ void ClearBlock(R& r) {
 
 }  // namespace
 
+template <class R>
+void TObjectDialog3D::LoadPlacement(const R& r) {
+    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+template <class R>
+void TObjectDialog3D::StorePlacement(R& r) {
+    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
+    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
 // --- ellipse ---------------------------------------------------------------------------------
 
 TForm190::TForm190(QWidget* parent) : TObjectDialog3D(parent, kEllipse) {}
 
 void TForm190::LoadRecord() {
     const TObject3DELL& r = RecordAt(Objects3DELL, LastIndex3DELL);
-    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
-    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
+    LoadPlacement(r);
     SetValue("Ed_A", r.A), SetValue("Ed_B", r.B);
-    ChosenColor = r.Color;
-    LoadPen(r.PenStyle, r.PenWidth);
 }
 
 bool TForm190::CheckInput() {
@@ -107,11 +121,7 @@ bool TForm190::CheckInput() {
 void TForm190::StoreRecord(std::int32_t index) {
     TObject3DELL& r = RecordAt(Objects3DELL, index);
     r.A = Value("Ed_A"), r.B = Value("Ed_B");
-    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
-    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
-    r.Color = ChosenColor;
-    ClearBlock(r);
-    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+    StorePlacement(r);
 }
 
 // --- sphere ----------------------------------------------------------------------------------
@@ -212,11 +222,7 @@ bool TForm196::CheckInput() {
 void TForm196::StoreRecord(std::int32_t index) {
     TObject3DKRE& r = RecordAt(Objects3DKRE, index);
     r.Radius = Value("Ed_Radius");
-    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
-    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
-    r.Color = ChosenColor;
-    ClearBlock(r);
-    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+    StorePlacement(r);
 }
 
 // --- cone ------------------------------------------------------------------------------------
@@ -225,11 +231,8 @@ TForm197::TForm197(QWidget* parent) : TObjectDialog3D(parent, kCone) {}
 
 void TForm197::LoadRecord() {
     const TObject3DKEG& r = RecordAt(Objects3DKEG, LastIndex3DKEG);
-    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    LoadPlacement(r);
     SetValue("Ed_Radius", r.Radius), SetValue("Ed_Hoehe", r.Height);
-    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
-    ChosenColor = r.Color;
-    LoadPen(r.PenStyle, r.PenWidth);
 }
 
 bool TForm197::CheckInput() {
@@ -240,11 +243,7 @@ bool TForm197::CheckInput() {
 void TForm197::StoreRecord(std::int32_t index) {
     TObject3DKEG& r = RecordAt(Objects3DKEG, index);
     r.Radius = Value("Ed_Radius"), r.Height = Value("Ed_Hoehe");
-    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
-    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
-    r.Color = ChosenColor;
-    ClearBlock(r);
-    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+    StorePlacement(r);
 }
 
 // --- parallelepiped --------------------------------------------------------------------------
@@ -253,11 +252,8 @@ TForm198::TForm198(QWidget* parent) : TObjectDialog3D(parent, kParallelepiped) {
 
 void TForm198::LoadRecord() {
     const TObject3DQUA& r = RecordAt(Objects3DQUA, LastIndex3DQUA);
-    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    LoadPlacement(r);
     SetValue("Ed_Deltax", r.DeltaX), SetValue("Ed_Deltay", r.DeltaY), SetValue("Ed_Deltaz", r.DeltaZ);
-    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
-    ChosenColor = r.Color;
-    LoadPen(r.PenStyle, r.PenWidth);
 }
 
 bool TForm198::CheckInput() {
@@ -270,11 +266,7 @@ bool TForm198::CheckInput() {
 void TForm198::StoreRecord(std::int32_t index) {
     TObject3DQUA& r = RecordAt(Objects3DQUA, index);
     r.DeltaX = Value("Ed_Deltax"), r.DeltaY = Value("Ed_Deltay"), r.DeltaZ = Value("Ed_Deltaz");
-    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
-    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
-    r.Color = ChosenColor;
-    ClearBlock(r);
-    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+    StorePlacement(r);
 }
 
 // --- pyramid ---------------------------------------------------------------------------------
@@ -283,11 +275,8 @@ TForm199::TForm199(QWidget* parent) : TObjectDialog3D(parent, kPyramid) {}
 
 void TForm199::LoadRecord() {
     const TObject3DPYR& r = RecordAt(Objects3DPYR, LastIndex3DPYR);
-    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    LoadPlacement(r);
     SetValue("Ed_a", r.A), SetValue("Ed_b", r.B), SetValue("Ed_Hoehe", r.Height);
-    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
-    ChosenColor = r.Color;
-    LoadPen(r.PenStyle, r.PenWidth);
 }
 
 bool TForm199::CheckInput() {
@@ -299,11 +288,7 @@ bool TForm199::CheckInput() {
 void TForm199::StoreRecord(std::int32_t index) {
     TObject3DPYR& r = RecordAt(Objects3DPYR, index);
     r.A = Value("Ed_a"), r.B = Value("Ed_b"), r.Height = Value("Ed_Hoehe");
-    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
-    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
-    r.Color = ChosenColor;
-    ClearBlock(r);
-    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+    StorePlacement(r);
 }
 
 // --- rectangle -------------------------------------------------------------------------------
@@ -312,11 +297,8 @@ TForm187::TForm187(QWidget* parent) : TObjectDialog3D(parent, kRectangle) {}
 
 void TForm187::LoadRecord() {
     const TObject3DVIE& r = RecordAt(Objects3DVIE, LastIndex3DVIE);
-    SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
+    LoadPlacement(r);
     SetValue("Ed_A", r.A), SetValue("Ed_B", r.B);
-    SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
-    ChosenColor = r.Color;
-    LoadPen(r.PenStyle, r.PenWidth);
 }
 
 bool TForm187::CheckInput() {
@@ -327,11 +309,7 @@ bool TForm187::CheckInput() {
 void TForm187::StoreRecord(std::int32_t index) {
     TObject3DVIE& r = RecordAt(Objects3DVIE, index);
     r.A = Value("Ed_A"), r.B = Value("Ed_B");
-    r.Alpha = Value("Ed_Alpha"), r.Beta = Value("Ed_Beta"), r.Gamma = Value("Ed_Gamma");
-    r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
-    r.Color = ChosenColor;
-    ClearBlock(r);
-    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+    StorePlacement(r);
 }
 
 // --- cylinder and hollow cylinder --------------------------------------------------------------

@@ -99,6 +99,12 @@ protected:
     void ShowCounts();
     void ShowColour();
     void LoadPen(std::uint8_t style, std::uint8_t width);
+    // Position, turn angles, colour and pen of a placed object's record:
+    // shown in the edits, and written back from them (out of any block).
+    template <class R>
+    void LoadPlacement(const R& r);
+    template <class R>
+    void StorePlacement(R& r);
     // Angle check of Alpha, Beta, Gamma (message 190); true when accepted.
     bool AnglesAccepted();
     // Message 189 with the argument; returns false.
