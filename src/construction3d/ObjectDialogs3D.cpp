@@ -57,6 +57,11 @@ const DialogLayout kTriangle{"Form194", "Triangle", "DRE", "Count of triangles:"
                                           {"Ed_BZ", "Z:", M::Coordinate}}},
                             {"Point C:", {{"Ed_CX", "X:", M::Coordinate}, {"Ed_CY", "Y:", M::Coordinate},
                                           {"Ed_CZ", "Z:", M::Coordinate}}}}};
+const DialogLayout kLine{"Form189", "Line", "STR", "Count of lines:", "Line - Coordinates", "Line", true,
+                       {{"Point A:", {{"Ed_AX", "X:", M::Coordinate}, {"Ed_AY", "Y:", M::Coordinate},
+                                      {"Ed_AZ", "Z:", M::Coordinate}}},
+                        {"Point B:", {{"Ed_BX", "X:", M::Coordinate}, {"Ed_BY", "Y:", M::Coordinate},
+                                      {"Ed_BZ", "Z:", M::Coordinate}}}}};
 const DialogLayout kPyramid{"Form199", "Pyramid", "PYR", "Count of pyramids:", "Pyramid - Coordinates", "Line", true,
                           {kCentre,
                            {"Length/Width/Height",
@@ -197,6 +202,33 @@ void TForm194::StoreRecord(std::int32_t index) {
     r.AX = Value("Ed_AX"), r.AY = Value("Ed_AY"), r.AZ = Value("Ed_AZ");
     r.BX = Value("Ed_BX"), r.BY = Value("Ed_BY"), r.BZ = Value("Ed_BZ");
     r.CX = Value("Ed_CX"), r.CY = Value("Ed_CY"), r.CZ = Value("Ed_CZ");
+    r.Color = ChosenColor;
+    ClearBlock(r);
+    r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;
+}
+
+// --- line segment ----------------------------------------------------------------------------
+
+TForm189::TForm189(QWidget* parent) : TObjectDialog3D(parent, kLine) {}
+
+void TForm189::LoadRecord() {
+    const TObject3DSTR& r = RecordAt(Objects3DSTR, LastIndex3DSTR);
+    SetValue("Ed_AX", r.AX), SetValue("Ed_AY", r.AY), SetValue("Ed_AZ", r.AZ);
+    SetValue("Ed_BX", r.BX), SetValue("Ed_BY", r.BY), SetValue("Ed_BZ", r.BZ);
+    ChosenColor = r.Color;
+    LoadPen(r.PenStyle, r.PenWidth);
+}
+
+bool TForm189::CheckInput() {
+    const bool same = Value("Ed_AX") == Value("Ed_BX") && Value("Ed_AY") == Value("Ed_BY") &&
+                      Value("Ed_AZ") == Value("Ed_BZ");
+    return same ? Refuse("no straight line") : true;
+}
+
+void TForm189::StoreRecord(std::int32_t index) {
+    TObject3DSTR& r = RecordAt(Objects3DSTR, index);
+    r.AX = Value("Ed_AX"), r.AY = Value("Ed_AY"), r.AZ = Value("Ed_AZ");
+    r.BX = Value("Ed_BX"), r.BY = Value("Ed_BY"), r.BZ = Value("Ed_BZ");
     r.Color = ChosenColor;
     ClearBlock(r);
     r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;

@@ -126,6 +126,7 @@ protected:
     inline constinit TForm##N* Form##N = nullptr;
 
 KV_OBJECT_DIALOG_3D(187)   // rectangle
+KV_OBJECT_DIALOG_3D(189)   // line segment
 KV_OBJECT_DIALOG_3D(190)   // ellipse
 KV_OBJECT_DIALOG_3D(192)   // sphere
 KV_OBJECT_DIALOG_3D(193)   // point

@@ -45,7 +45,7 @@ void RebuildAndRedrawObjects3D() {
 }
 
 bool DialogOffen() {
-    return Form187 || Form190 || Form191 || Form192 || Form193 || Form194 || Form195 ||
+    return Form187 || Form189 || Form190 || Form191 || Form192 || Form193 || Form194 || Form195 ||
            Form196 || Form197 || Form198 || Form199 || Form200;
 }
 
@@ -75,7 +75,7 @@ void CloseConstructionWindows3D() {
     if (Form186) {
         CloseIfOpen(Form212), CloseIfOpen(Form213), CloseIfOpen(Form214), CloseIfOpen(Form215),
             CloseIfOpen(Form216);
-        CloseIfOpen(Form187), CloseIfOpen(Form190), CloseIfOpen(Form192), CloseIfOpen(Form193);
+        CloseIfOpen(Form187), CloseIfOpen(Form189), CloseIfOpen(Form190), CloseIfOpen(Form192), CloseIfOpen(Form193);
         CloseIfOpen(Form194), CloseIfOpen(Form195), CloseIfOpen(Form196), CloseIfOpen(Form197);
         CloseIfOpen(Form198), CloseIfOpen(Form199), CloseIfOpen(Form200), CloseIfOpen(Form191);
         CloseIfOpen(Form211);

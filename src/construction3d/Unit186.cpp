@@ -111,8 +111,6 @@ TForm186::TForm186(QWidget* parent) : Form(parent) {
     for (SpeedButton* b : {SpeedButton2, Btn_Analyse, Btn_Loeschen, Btn_Aendern, Btn_Op, SpeedButton4,
                            Btn_Blockloesen, Btn_BlockLoeschen, Btn_BlockOP})
         b->SetEnabled(false);
-    // The line dialog is not built yet.
-    BitBtn1->SetEnabled(false);
 
     OpenDialog1 = new OpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
@@ -174,6 +172,7 @@ void TForm186::Aktivieren() {
 void TForm186::ObjectButtonClick(QObject* Sender) {
     if (DialogOffen()) return;
     if (Sender == BitBtn5) OpenDialog3D(Form193);
+    else if (Sender == BitBtn1) OpenDialog3D(Form189);
     else if (Sender == BitBtn7) {
         EditMode3D = 0;
         OpenDialog3D(Form195);

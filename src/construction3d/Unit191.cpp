@@ -178,11 +178,10 @@ void TForm191::Btn_EigenschaftClick(QObject* Sender) {
     if (!parsed.Valid || !ObjectExists3D(parsed.Code, parsed.Index)) return;
     const QString& code = parsed.Code;
     const std::int32_t n = parsed.Index;
-    // Lines are changed in the line dialog, which is not built yet.
-    if (code == QLatin1String("STR")) return;
     EditMode3D = 1;
     CylinderDialogHollow3D = code == QLatin1String("HOH") ? 1 : 0;
     if (code == QLatin1String("ELL")) EditInDialog(Form190, code, n);
+    else if (code == QLatin1String("STR")) EditInDialog(Form189, code, n);
     else if (code == QLatin1String("KUG")) EditInDialog(Form192, code, n);
     else if (code == QLatin1String("PKT")) EditInDialog(Form193, code, n);
     else if (code == QLatin1String("TXT")) EditInDialog(Form200, code, n);

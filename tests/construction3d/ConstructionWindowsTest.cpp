@@ -71,7 +71,7 @@ TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
         EXPECT_EQ(SceneKind, 305);
         ASSERT_NE(Form186, nullptr);
         EXPECT_FALSE(Form186->Btn_Op->isEnabled());
-        EXPECT_FALSE(Form186->BitBtn1->isEnabled());   // the line dialog is not built
+        EXPECT_TRUE(Form186->BitBtn1->isEnabled());
         EXPECT_TRUE(panel.Btn_Tool->isHidden());
 
         // One dialog at a time, one instance each, modeless.
@@ -137,11 +137,23 @@ TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
         EXPECT_EQ(RecordTextValue(Objects3DPKT[1].Text), QStringLiteral("Apex"));
         EXPECT_EQ(Objects3DVIE[0].Alpha, 30);
         EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D - Objects in space")));
-        // Seven further kinds: a line from a scene the store already has.
-        const std::int32_t line = CreateObject3D(QStringLiteral("STR"));
-        Objects3DSTR[static_cast<std::size_t>(line)].AX = -3;
-        Objects3DSTR[static_cast<std::size_t>(line)].BX = 3;
-        Objects3DSTR[static_cast<std::size_t>(line)].Color = 0x0000FF;
+        // A line whose end points coincide is refused; a proper one is stored.
+        Tool("BitBtn1");
+        ASSERT_NE(Form189, nullptr);
+        {
+            test::MessageBoxScript boxes;
+            Enter(*Form189, {{"Ed_AX", "1"}, {"Ed_BX", "1"}});
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 189);
+            EXPECT_NE(Form189, nullptr);
+        }
+        test::Snapshot(*Form189, QStringLiteral("line-dialog"));
+        Enter(*Form189, {{"Ed_AX", "-3"}, {"Ed_BX", "3"}, {"Ed_BZ", "1"}});
+        EXPECT_EQ(Form189, nullptr);
+        EXPECT_EQ(ObjectNames3D.last(), QStringLiteral("STR-0"));
+        EXPECT_EQ(Objects3DSTR[0].AX, -3);
+        EXPECT_EQ(Objects3DSTR[0].BX, 3);
+        EXPECT_EQ(Objects3DSTR[0].BZ, 1);
         panel.Button1Click(panel.Button1);
         test::Snapshot(*Form41, QStringLiteral("every-kind"));
         test::Snapshot(*Form186, QStringLiteral("tools"));
