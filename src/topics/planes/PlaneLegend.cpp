@@ -94,15 +94,17 @@ void WriteAxisPoints(Canvas& c, const PlanePanel& p, int y) {
     c.TextOut(10, y + 30, QStringLiteral("Sz ") + p[L::SZ]);
 }
 
-// The plane block of the details column.
-void WritePlaneBlock(SceneLegendPage& page, bool twoPlanes) {
+// The plane block of the details column; headed "Intersection plane:" when
+// it is the plane of two spheres.
+void WritePlaneBlock(SceneLegendPage& page, bool twoPlanes, bool spheresCut = false) {
     Canvas& c = page.Canvas();
     const PlanePanel& p = Form65->Panel1();
     c.Font.Color = kWhite;
     const int Y = 20;
     const int x0 = twoPlanes ? 35 : 30;
-    page.WriteUnderlinedHeader(10, 20, twoPlanes ? QStringLiteral("Plane 1:") : QStringLiteral("Plane:"),
-                               twoPlanes ? 43 : 35);
+    if (twoPlanes) page.WriteUnderlinedHeader(10, 20, QStringLiteral("Plane 1:"), 43);
+    else if (spheresCut) page.WriteUnderlinedHeader(10, 20, QStringLiteral("Intersection plane:"), 77);
+    else page.WriteUnderlinedHeader(10, 20, QStringLiteral("Plane:"), 35);
     const QString name = twoPlanes ? QStringLiteral("P1: ") : QStringLiteral("P: ");
     c.TextOut(10, 45, name);
     WriteVectorForm(c, p, x0, 30);
@@ -166,6 +168,10 @@ bool WriteTwoPlanes(SceneLegendPage& page) {
 }
 
 }  // namespace
+
+void WriteIntersectionPlaneBlock(SceneLegendPage& page) {
+    if (Form65) WritePlaneBlock(page, false, true);
+}
 
 void RegisterPlaneLegends() {
     SetSceneLegendWriter(SceneLegendSlot::Planes, WritePlanes);

@@ -5,6 +5,12 @@
 
 namespace kv {
 
+class SceneLegendPage;
+
+// The plane block of the details column for the plane in which two spheres
+// cut, from the first panel of the details sheet (nothing without a sheet).
+void WriteIntersectionPlaneBlock(SceneLegendPage& page);
+
 // Sets the writers of the plane slots of the description (once is enough).
 void RegisterPlaneLegends();
 

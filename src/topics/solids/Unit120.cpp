@@ -8,6 +8,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/plane-details/Unit65.h"
+#include "topics/solids/SphereLegend.h"
 #include "topics/solids/SphereSphereMath.h"
 #include "view3d/window/Graph3DSettings.h"
 
@@ -31,6 +32,7 @@ TForm120::TForm120(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form120"));
     SetCaption(QStringLiteral("Sphere - Sphere"));
     SetUpTopicWindow(*this, kHelpContext);
+    RegisterSphereLegends();
     Menu = BuildSpaceTopicMenu(*this, false);
     Beispiell11 = Make<MenuItem>(Menu.Beispiele1, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
     Beispiel21 = Make<MenuItem>(Menu.Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
@@ -109,10 +111,9 @@ void TForm120::BuildControls() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {456, 244, 176, 128}, QStringLiteral("Display"));
     Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 30, 160, 20}, QStringLiteral("Fill spheres"));
     Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
-    // The filled spheres and the values written into the picture are not
-    // built yet: the 3D window shows the two spheres as wire meshes.
+    // The filled spheres are not built yet: the 3D window shows the two
+    // spheres as wire meshes.
     Chb_Fuellen->SetEnabled(false);
-    Chb_Werte->SetEnabled(false);
 }
 
 std::vector<MaskEdit*> TForm120::CoordinateEdits() const {

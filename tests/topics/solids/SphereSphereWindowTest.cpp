@@ -211,6 +211,41 @@ TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
     EXPECT_EQ(Form65, nullptr);
 }
 
+// "Show values" writes the details column: the intersection plane, both
+// spheres and the circle when the spheres cut, else the two spheres at the top.
+TEST_F(SphereSphereWindow, ShowValuesWritesTheDetailsColumn) {
+    static constexpr TColor kWhite = 0xFFFFFF;
+    Open([](TForm120& w) {
+             test::Trigger(w, "Beispiell11");
+             ASSERT_TRUE(w.Chb_Werte->Enabled());
+             w.Chb_Werte->SetChecked(true);
+             test::Click(w, "Btn_Graph");
+         },
+         [](TForm42&) {
+             EXPECT_EQ(Graph3DShowFunctionTerm, 1);
+             test::Snapshot(*Form41, QStringLiteral("values-cut"));
+             EXPECT_EQ(PictureAt(60, 20), kWhite);    // "Intersection plane:" underline
+             EXPECT_EQ(PictureAt(40, 335), kWhite);   // "Sphere 1:" underline
+             EXPECT_EQ(PictureAt(40, 410), kWhite);   // "Sphere 2:" underline
+             EXPECT_EQ(PictureAt(80, 524), kWhite);   // "Radius of inters. circle:" underline
+         });
+    Open([](TForm120& w) {
+             const char* first[4] = {"0", "0", "0", "1"};
+             const char* second[4] = {"5", "0", "0", "1"};
+             SetSpheres(w, first, second);
+             test::Click(w, "Btn_Ebene_Berechnen");
+             w.Chb_Werte->SetChecked(true);
+             test::Click(w, "Btn_Graph");
+         },
+         [](TForm42&) {
+             test::Snapshot(*Form41, QStringLiteral("values-apart"));
+             EXPECT_EQ(PictureAt(40, 20), kWhite);     // "Sphere 1:" at the top
+             EXPECT_NE(PictureAt(60, 20) == kWhite && PictureAt(75, 20) == kWhite, true);   // no plane header
+             EXPECT_EQ(PictureAt(40, 95), kWhite);     // "Sphere 2:"
+             EXPECT_NE(PictureAt(40, 335), kWhite);
+         });
+}
+
 TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBack) {
     ASSERT_NE(GraphIni, nullptr);
     GraphIni->WriteString(QStringLiteral("Kugel_Kugel"), QStringLiteral("ObjektColor1"), QStringLiteral("255"));
