@@ -43,18 +43,8 @@ TObjectDialog3D::TObjectDialog3D(QWidget* parent, const DialogLayout& layout) : 
     setObjectName(QString::fromLatin1(layout.FormName));
     SetCaption(QString::fromLatin1(layout.Caption));
     SetUpTopicWindow(*this, kHelpContext);
-    QFont f = font();
-    f.setFamily(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    setFont(f);
-
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
+                      Hilfe1);
 
     QWidget* c = Client();
     const int rows = static_cast<int>(layout.Rows.size());

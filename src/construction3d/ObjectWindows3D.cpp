@@ -44,6 +44,24 @@ void RebuildAndRedrawObjects3D() {
     if (Form42) Form42->Button1Click(Form42->Button1);
 }
 
+void UseDialogFont3D(Form& form) {
+    QFont f = form.font();
+    f.setFamily(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    form.setFont(f);
+}
+
+void BuildDialogMenu3D(Form& form, MainMenu*& menu, MenuItem*& cancel, MenuItem*& print, MenuItem*& copy,
+                       MenuItem*& printWindow, MenuItem*& help) {
+    UseDialogFont3D(form);
+    menu = Make<MainMenu>(&form, "MainMenu1");
+    cancel = Make<MenuItem>(menu, "Abbrechen1", {}, QStringLiteral("&Cancel"));
+    print = Make<MenuItem>(menu, "Drucken1", {}, QStringLiteral("&Print"));
+    copy = Make<MenuItem>(print, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    printWindow = Make<MenuItem>(print, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    help = Make<MenuItem>(menu, "Hilfe1", {}, QStringLiteral("&Help"));
+}
+
 bool DialogOffen() {
     return Form187 || Form189 || Form190 || Form191 || Form192 || Form193 || Form194 || Form195 ||
            Form196 || Form197 || Form198 || Form199 || Form200;

@@ -15,7 +15,10 @@ namespace kv {
 
 class Bitmap;
 class ComboBox;
+class Form;
 class ListBox;
+class MainMenu;
+class MenuItem;
 
 inline constexpr std::int32_t kObjectsSceneKind3D = 305;
 
@@ -25,6 +28,13 @@ void BuildObjectsScene();
 // What every change of the construction ends with: the build, then the 3D
 // window's full redraw (which builds once more).
 void RebuildAndRedrawObjects3D();
+
+// The small face every window of the construction is set in.
+void UseDialogFont3D(Form& form);
+// The face and the menu of the construction's dialogs: "&Cancel", "&Print"
+// (with "Copy to clipboard" and "Print window") and "&Help".
+void BuildDialogMenu3D(Form& form, MainMenu*& menu, MenuItem*& cancel, MenuItem*& print, MenuItem*& copy,
+                       MenuItem*& printWindow, MenuItem*& help);
 
 // True while an object dialog, the delete objects window or the analysis
 // window is open: the tools window then refuses its commands.

@@ -4,6 +4,7 @@
 #include "construction3d/TransformDialogs3D.h"
 
 #include "construction3d/ObjectTransforms.h"
+#include "construction3d/ObjectWindows3D.h"
 #include "construction3d/Unit211.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -31,17 +32,8 @@ TTransformDialog3D::TTransformDialog3D(QWidget* parent, const char* formName, co
     setObjectName(QString::fromLatin1(formName));
     SetCaption(QString::fromLatin1(caption));
     SetUpTopicWindow(*this, helpContext);
-    QFont f = font();
-    f.setFamily(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    setFont(f);
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
+                      Hilfe1);
 
     QWidget* c = Client();
     const int boxHeight = 30 + static_cast<int>(rows.size()) * 30;

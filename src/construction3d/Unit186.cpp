@@ -32,6 +32,15 @@ constexpr int kMsgOverwrite = 26, kMsgNoFile = 156, kMsgFileError = 187, kMsgLoa
 constexpr int kClientWidth = 787;
 constexpr int kPanel3DHeightWithTools = 285, kPanel3DHeight = 338;
 
+// Message 187: the scene or block file at path could not be loaded or saved.
+void ShowFileError(bool loading, const QString& path) {
+    ShowCatalogueMessage(kMsgFileError,
+                         {loading ? QStringLiteral(" Load ") : QStringLiteral(" Save "),
+                          QLatin1Char(' ') + path + QLatin1Char(' '),
+                          loading ? QStringLiteral(" loaded ") : QStringLiteral(" saved ")},
+                         MsgDlgType::Error);
+}
+
 SpeedButton* ToolButton(QWidget* parent, const char* name, int x, int width, const QString& caption,
                         const QString& hint) {
     auto* b = Make<SpeedButton>(parent, name, {x, 3, width, 25}, caption);
@@ -228,10 +237,7 @@ void TForm186::SpeedButton1Click(QObject* Sender) {
         RebuildAndRedrawObjects3D();
     } else {
         // A damaged file is refused; the construction stays as it was.
-        ShowCatalogueMessage(kMsgFileError,
-                             {QStringLiteral(" Load "), QLatin1Char(' ') + path + QLatin1Char(' '),
-                              QStringLiteral(" loaded ")},
-                             MsgDlgType::Error);
+        ShowFileError(true, path);
     }
 }
 
@@ -248,10 +254,7 @@ void TForm186::SpeedButton2Click(QObject* Sender) {
         ObjectFileName3D = QLatin1Char('[') + QFileInfo(path).fileName() + QLatin1Char(']');
         SetObjectsSceneCaption();
     } else {
-        ShowCatalogueMessage(kMsgFileError,
-                             {QStringLiteral(" Save "), QLatin1Char(' ') + path + QLatin1Char(' '),
-                              QStringLiteral(" saved ")},
-                             MsgDlgType::Error);
+        ShowFileError(false, path);
     }
 }
 
@@ -266,10 +269,7 @@ void TForm186::SpeedButton4Click(QObject* Sender) {
             const bool saved = BlockSpeichern(path);
             SpeedButton2->SetEnabled(false);
             if (!saved)
-                ShowCatalogueMessage(kMsgFileError,
-                                     {QStringLiteral(" Save "), QLatin1Char(' ') + path + QLatin1Char(' '),
-                                      QStringLiteral(" saved ")},
-                                     MsgDlgType::Error);
+                ShowFileError(false, path);
         }
     }
     Aktivieren();
@@ -293,10 +293,7 @@ void TForm186::SpeedButton3Click(QObject* Sender) {
         if (BlockLaden(path)) {
             RebuildAndRedrawObjects3D();
         } else {
-            ShowCatalogueMessage(kMsgFileError,
-                                 {QStringLiteral(" Load "), QLatin1Char(' ') + path + QLatin1Char(' '),
-                                  QStringLiteral(" loaded ")},
-                                 MsgDlgType::Error);
+            ShowFileError(true, path);
         }
         // The block commands (extract, delete, block operations) are not built yet.
     }

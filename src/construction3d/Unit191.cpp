@@ -55,18 +55,9 @@ TForm191::TForm191(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form191"));
     SetCaption(QStringLiteral("Delete objects"));
     SetUpTopicWindow(*this, 11110);
-    QFont f = font();
-    f.setFamily(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    setFont(f);
     SetClientSize(564, 305);
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
+                      Hilfe1);
 
     QWidget* c = Client();
     Panel1 = Make<Panel>(c, "Panel1", {0, 0, 564, 250});

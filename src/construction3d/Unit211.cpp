@@ -31,10 +31,7 @@ TForm211::TForm211(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form211"));
     SetCaption(QStringLiteral("Operations with objects"));
     SetUpTopicWindow(*this, kHelpContext);
-    QFont f = font();
-    f.setFamily(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    setFont(f);
+    UseDialogFont3D(*this);
     SetClientSize(617, 408);
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
