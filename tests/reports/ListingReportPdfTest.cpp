@@ -13,6 +13,7 @@
 #include "ReportFormFixture.h"
 #include "platform/base/NumberText.h"
 #include "topics/algebra/PrintColumns.h"
+#include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/stochastics/Unit11.h"
 
@@ -68,6 +69,22 @@ TEST_F(ListingReportPdf, ALongListingRunsOverSeveralPages) {
         EXPECT_EQ(test::PdfPageLines(path, page), expected);
     }
     EXPECT_EQ(Form7, nullptr);
+}
+
+// Three columns under their headings, row by row.
+TEST_F(ListingReportPdf, TheDefinedVariablesPrintUnderTheirHeadings) {
+    TForm125& f = windows_.Open(Form125);
+    f.Lb_Variable = ListingWindows::Add<ListBox>(f, "Lb_Variable", {"G", "C"});
+    f.Lb_Wert = ListingWindows::Add<ListBox>(f, "Lb_Wert", {"9.81", "299792458"});
+    f.Lb_Variable_Text = ListingWindows::Add<ListBox>(f, "Lb_Variable_Text", {"gravity", "speed of light"});
+    const QString path = Path("variables.pdf");
+    const test::PreviewShown shown = test::PrintPreviewToPdf(
+        [] { test::PrintListing(66, &TForm7::Rep); }, path, QStringLiteral("preview-variables"));
+    EXPECT_EQ(shown.Windows, 1);
+    ASSERT_EQ(test::PdfPageCount(path), 1);
+    EXPECT_EQ(test::PdfPageLines(path, 1),
+              (QStringList{test::FixedPrintTime::Text(), "Formula library - Definined variables", "Variable Value Text",
+                           "G 9.81 gravity", "C 299792458 speed of light", "Seite : 1"}));
 }
 
 TEST_F(ListingReportPdf, TheTruthTablePrintsItsColumnsUnderTheirHeadings) {
