@@ -111,7 +111,17 @@ void ShowWorkingPicture(TForm2& form, const Bitmap& working) {
     form.EndPaintBoxCanvases();
 }
 
-void AndCurveLayer(Canvas& working, bool withMargin) {
+// Whether the curve layer holds the whole picture, margin and all, rather
+// than a copy of the plot box. Only a paint with the pickers on and without
+// the margin layout copies the plot box into it; every other paint ANDs the
+// whole picture into it, and taking that from (0, 0) would show the plot 45
+// pixels right of its scales.
+bool CurveLayerHasMargin(bool marginLayout) {
+    return marginLayout || !PickersEnabled;
+}
+
+void AndCurveLayer(Canvas& working, bool marginLayout) {
+    const bool withMargin = CurveLayerHasMargin(marginLayout);
     if (GraphCurveLayer)
         CombineLayer(working, withMargin ? -45 : 0, withMargin ? 4 : 0, *GraphCurveLayer, RasterOp::SrcAnd);
 }

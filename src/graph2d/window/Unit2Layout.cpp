@@ -2,6 +2,8 @@
 // scroll bars and the paint box to the client area, derives the plot size,
 // imposes the fixed ranges of some topics, places the topic panels and
 // parameter forms, resizes and clears the picture layers and repaints.
+#include <algorithm>
+
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -153,8 +155,13 @@ void TForm2::PlaceParameterForms() {
 }
 
 void TForm2::ResizeLayers() {
-    PaintBoxWidth = ScreenWidth();
-    PaintBoxHeight = ScreenHeight();
+    // The layers take the screen's size, which holds the whole graph area of
+    // a window on that screen. A window on a larger second monitor is bigger
+    // than that screen, and layers of the screen's size would cut off the
+    // plot's right part and the x numbers under it: the layers then take the
+    // client area's size.
+    PaintBoxWidth = std::max(ScreenWidth(), ClientWidth());
+    PaintBoxHeight = std::max(ScreenHeight(), ClientHeight());
     ClearLayer(GraphPicture.get(), PaintBoxWidth - 1, PaintBoxHeight);
     ClearLayer(GraphObjectLayer.get(), PaintBoxWidth - 1, PaintBoxHeight);
     ClearLayer(GraphCurveLayer.get(), PaintBoxWidth - 1, PaintBoxHeight);

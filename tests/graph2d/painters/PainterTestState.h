@@ -30,7 +30,7 @@ inline void ResetPainterState() {
 class PainterStateTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetPainterState(); }
-    void TearDown() override { ResetPainterState(); }
+    void TearDown() override { ResetGraphState(); }   // the start values, not this suite's pens
 };
 
 }  // namespace kv::test

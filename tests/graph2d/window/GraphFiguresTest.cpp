@@ -10,6 +10,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
+#include "platform/gfx/Screen.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -94,6 +95,28 @@ TEST_F(RegularPolygonFigure, DrawsWithoutBlendedEdgePixels) {
         EXPECT_TRUE(seen.contains(clNavy) && seen.contains(clGreen) && seen.contains(clYellow));
         for (TColor c : seen) EXPECT_TRUE(own.contains(c)) << std::hex << c;
     });
+}
+
+TEST_F(RegularPolygonFigure, XNumbersShowInAWindowTallerThanTheScreen) {
+    // A window on a second, larger monitor is larger than the screen the
+    // picture layers are sized to; the picture must still reach the row of
+    // x numbers under the plot (and the plot's right edge), or they vanish.
+    const auto previous = SetScreenOverride(ScreenMetrics{600, 400, 32, 96});
+    RunGraphWindow([](TForm2& graph) {
+        ASSERT_GT(graph.ClientHeight(), 500) << "the test needs a window taller than the screen";
+        const int row = 4 + PlotBottomPixel + 8;   // the picture shows at (0, 4) on the graph area
+        const int plotRight = 45 + PlotWidth;
+        ASSERT_LT(row + 12, graph.Pb_PaintBox1->Height());
+        Canvas& area = graph.PaintBox1Canvas();
+        int numberPixels = 0;
+        for (int y = row; y < row + 12; ++y)
+            for (int x = 0; x < plotRight; ++x)
+                if (area.Pixel(x, y) != clWhite) ++numberPixels;
+        EXPECT_GT(numberPixels, 20);
+        // The grid's right edge, at the plot's right end, is drawn too.
+        EXPECT_NE(area.Pixel(plotRight, 4 + PlotBottomPixel / 2), clWhite);
+    });
+    SetScreenOverride(previous);
 }
 
 TEST_F(RegularPolygonFigure, CirclesAndSpokesWithoutFill) {

@@ -211,6 +211,8 @@ TEST_F(GraphWindowTest, TheLawOfLargeNumbersShowsItsScrollBarPositions) {
 }
 
 TEST_F(GraphWindowTest, ALayoutPassFitsThePictureToTheClientArea) {
+    // A screen that holds the window, as a maximised window's screen does.
+    const auto previous = SetScreenOverride(ScreenMetrics{1280, 1024, 32, 96});
     RunGraphWindow([](TForm2& graph) {
         graph.SetWindowState(WindowState::Normal);
         graph.SetClientSize(1000, 700);
@@ -227,6 +229,7 @@ TEST_F(GraphWindowTest, ALayoutPassFitsThePictureToTheClientArea) {
         EXPECT_EQ(GraphAuxLayer->Width(), ScreenWidth());
         EXPECT_DOUBLE_EQ(ViewScaleX, 60.0 / 916);
     });
+    SetScreenOverride(previous);
 }
 
 TEST_F(GraphWindowTest, ATinyWindowAndAnEmptyRangeDoNotFault) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "EllipsePolygonFixture.h"
+#include "graph2d/window/ViewMapping.h"
 #include "support/ModalScript.h"
 
 namespace kv {
@@ -70,6 +71,41 @@ TEST_F(EllipsePolygonGraph, PolygonExampleHandsOverPolygonAndCircles) {
     EXPECT_EQ(ExampleRunning, 0);  // the graph window clears it
     EXPECT_TRUE(Form70->Chb_Fuell->Checked());
     EXPECT_TRUE(Form70->Chb_Werte_Vieleck->Checked());
+}
+
+TEST_F(EllipsePolygonGraph, PolygonExampleSitsOnTheOriginOfTheScales) {
+    // The example's octagon of circumradius 5 (inradius 4.62), filled and
+    // with its circles, must lie centred on the world origin of the plot box:
+    // points 4.2 from the origin in all four directions are inside the fill,
+    // points 5.3 away are outside both circles. A plot drawn a margin too far
+    // right would put the left probes outside and the right ones inside.
+    const auto savedFills = FillColours;
+    Open();
+    AxisResolutionMode = 3;
+    LinearScaling = 0;
+    struct Probe {
+        double x, y;
+        bool filled;
+    };
+    constexpr Probe kProbes[] = {{4.2, 0.5, true},   {-4.2, 0.5, true},   {0.5, 4.2, true},  {0.5, -4.2, true},
+                                 {5.3, 0.5, false},  {-5.3, 0.5, false},  {0.5, 5.3, false}, {0.5, -5.3, false}};
+    int probed = 0;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        auto& graph = static_cast<TForm2&>(form);
+        const TColor fill = FillColours[3];   // the example sets the fill colour
+        for (const Probe& p : kProbes) {
+            SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+            const TColor c = graph.PaintBox2Canvas().Pixel(WorldToPlotX(p.x), WorldToPlotY(p.y));
+            EXPECT_EQ(c == fill, p.filled) << std::hex << c;
+            ++probed;
+        }
+        graph.Close();
+    });
+    test::Trigger(*Form70, "Beispiel4");
+    test::ProcessDeferredDeletes();
+    FillColours = savedFills;
+    EXPECT_EQ(probed, static_cast<int>(std::size(kProbes)));
 }
 
 TEST_F(EllipsePolygonGraph, PolygonWithoutCircles) {
