@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/painters/Illustration.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
@@ -131,8 +132,8 @@ void DrawTopicFigures() {
 }  // namespace
 
 void TForm2::MausOperation(QObject* Sender) {
-    (void)Sender;
     Bitmap& working = ClearTopicLayers(*this);
+    PaintIllustration(Sender);
     DrawTopicFigures();
     Canvas& canvas = working.Canvas();
     AndCurveLayer(canvas, GraphMarginLayout != 0);
