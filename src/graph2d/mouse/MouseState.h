@@ -17,6 +17,10 @@ inline constinit double FigureSizeA = 0, FigureSizeB = 0, FigureSizeC = 0;
 inline constinit double FigureShiftA = 0, FigureShiftB = 0;
 inline constinit double MouseFigureA = 0, MouseFigureB = 0;
 inline constinit double WorkVectorY = 0;
+// The two points of "Measuring with value inputs", in world units, and 1 from
+// the opening of their dialog until an accepted OK sets it to 0.
+inline constinit double MeasurePoint1X = 0, MeasurePoint1Y = 0, MeasurePoint2X = 0, MeasurePoint2Y = 0;
+inline constinit std::uint8_t MeasureInputFormOpen = 0;
 inline constinit double PointGapA = 0, PointGapB = 0;      // pixel gaps
 inline constinit std::uint8_t PointOrderA = 0, PointOrderB = 0;
 

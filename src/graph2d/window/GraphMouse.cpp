@@ -117,6 +117,7 @@ void TForm2::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftSta
         PointGapA = (PointX[2] - PointX[1]) / ViewScaleX;
         PointGapB = (PointX[6] - PointX[7]) / ViewScaleX;
     }
+    if ((ConicSectionMode || PyramidSectionMode) && GrabCuttingLinePoint(X, Y)) return;
     if (PickersEnabled && HitTestPickers(X, Y)) {
         PickerHit = 1;
         return;
@@ -134,6 +135,11 @@ void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int
     (void)Shift;
     if (PointOnlyMode() && GrabbedPoint == 0) return;
     if (MouseBlocked()) return;
+    if ((ConicSectionMode || PyramidSectionMode) && GrabbedPoint > 0 && GrabbedPoint <= kTopicPointCount) {
+        const bool heightLimited = DragCuttingLine(X, Y);
+        EndPaintBoxCanvases();
+        if (heightLimited) return;
+    }
     if (PickersEnabled && GrabbedPoint > 0 && GrabbedPoint <= kTopicPointCount) {
         const int k = GrabbedPoint;
         QPoint picker(X - kPlotLeft, Y);
@@ -188,6 +194,18 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
         PointX[GrabbedPoint] = wx;
         PointY[GrabbedPoint] = wy;
     }
+    if (ConicSectionMode || PyramidSectionMode) {
+        const double rx = PaintBoxToWorldX(X), ry = PaintBoxToWorldY(Y);
+        if (GrabbedPoint == 1) {
+            FigureAX = rx;
+            FigureAY = ry;
+        }
+        if (GrabbedPoint == 2) {
+            FigureBX = rx;
+            FigureBY = ry;
+        }
+        LinePickerCount = 2;
+    }
     const double previousXMin = ViewXMin, previousXMax = ViewXMax, previousYMin = ViewYMin, previousYMax = ViewYMax;
     if (Button == MouseButton::Right) {
         if (PickerHit) return;   // the context menu follows
@@ -215,6 +233,7 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
     }
     if (Button == MouseButton::Left) {
         if (GrabbedPoint != 0) {
+            if (ConicSectionMode || PyramidSectionMode) ReleaseCuttingLine(Y);
             RepaintGraph();
             GrabbedPoint = 0;
             ZoomRectState = 0;

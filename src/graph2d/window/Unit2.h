@@ -183,6 +183,13 @@ private:
     // Zooms to the rectangle from the press to (X, Y); false when the release
     // ends there (too small, or a range put back).
     bool ZoomToRectangle(int X, int Y, double xMin0, double xMax0, double yMin0, double yMax0);
+    // The cutting line of the section topics (GraphMouseSection.cpp): a press
+    // on one of its two points grabs it; a move drags it and returns true
+    // when the free end was put back under the solid's top; the release
+    // fixes the line's world points for the repaint.
+    bool GrabCuttingLinePoint(int X, int Y);
+    bool DragCuttingLine(int X, int Y);
+    void ReleaseCuttingLine(int Y);
 
     PaintBoxCanvas box1Canvas_;
     PaintBoxCanvas box2Canvas_;

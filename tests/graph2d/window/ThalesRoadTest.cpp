@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 
@@ -71,6 +74,17 @@ protected:
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
     }
 
+    // The whole screen, graph and parameter form together, for people to
+    // look at (only when KV_SHOTS is set).
+    static void ScreenShot(const QString& name) {
+        const QString root = qEnvironmentVariable("KV_SHOTS");
+        if (root.isEmpty() || !QGuiApplication::primaryScreen()) return;
+        QCoreApplication::processEvents();
+        QDir().mkpath(root + QStringLiteral("/ThalesRoad"));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(root + QStringLiteral("/ThalesRoad/") + name +
+                                                              QStringLiteral(".png"));
+    }
+
     TopicGraphStyle saved_[kModeHeightFormula + 1]{};
 };
 
@@ -108,6 +122,8 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, foot);
         EXPECT_EQ(GrabbedPoint, 1);
         QTest::mouseMove(graph.Pb_PaintBox1, target);
+        test::Snapshot(graph, QStringLiteral("dragging"));
+        ScreenShot(QStringLiteral("thales-dragging"));
         EXPECT_EQ(PointPickers[1].y(), WorldToPlotY(0));
         const long double x = PointX[1];
         EXPECT_NEAR(static_cast<double>(x), -3, 2 * ViewScaleX);
@@ -127,7 +143,7 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
         }
 
         // The mouse position is shown while it moves.
-        QTest::mouseMove(graph.Pb_PaintBox1, QPoint(45, 5));
+        graph.Pb_PaintBox1MouseMove(graph.Pb_PaintBox1, 0, 45, 5);
         EXPECT_EQ(graph.Pan_Koordinaten->Caption(),
                   Format(QStringLiteral("X - value:  %f     Y - value :  %f"), {ViewXMin, ViewYMax}));
         form.Close();
@@ -217,6 +233,7 @@ TEST_F(ThalesRoad, TheHeightFormulaShowsTheSquareAndTheRectangle) {
         EXPECT_EQ(Form257->Label2->Caption(), QStringLiteral("AB = 16.0"));
         Form257->Scr_Radius->SetPosition(50);   // R = 5, apex above x = 2
         EXPECT_EQ(Form257->Label2->Caption(), QStringLiteral("AB = 10.0"));
+        ScreenShot(QStringLiteral("height-formula"));
         // h = sqrt(21), q = 7, p = 3: the square on CF right of it, the
         // rectangle q x p below AF.
         const long double h = std::sqrt(21.0L);
