@@ -16,7 +16,11 @@ TheoremParameterForm::TheoremParameterForm(QWidget* parent, const TheoremFormDes
     SetBorderIcons(false, false, false);
     SetStayOnTop(true);
     KeyPreview = true;
-    SetClientSize(230, design.sides ? 176 : 156);
+    // The graph window places the form with its lower edge well below its
+    // horizontal scroll bar, where a maximised window ends: the controls keep
+    // clear of that strip.
+    constexpr int kPlacedBelowScrollBar = 44;
+    SetClientSize(230, (design.sides ? 176 : 156) + kPlacedBelowScrollBar);
 
     Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
     Panel1->SetAlign(Align::Client);

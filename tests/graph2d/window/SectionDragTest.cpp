@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "GraphWindowFixture.h"
+#include "support/TestHooks.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/window/GraphAppearance.h"
@@ -49,6 +50,7 @@ TEST_F(SectionDrag, TheHandlesStayWhereTheSectionIsDefined) {
         const double pixel = ViewScaleX;
         // The free end moved up and left: it follows the mouse.
         Drag(graph, Handle(2), Mouse(-4, 1.5));
+        test::Snapshot(graph, QStringLiteral("free-end-moved"));
         EXPECT_EQ(GrabbedPoint, 0);
         EXPECT_NEAR(PickerX2, -4, 2 * pixel);
         EXPECT_NEAR(PickerY2, 1.5, 2 * ViewScaleY);
