@@ -158,6 +158,26 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
     EXPECT_EQ(Panel(1), QString());
 }
 
+TEST_F(ThalesRoad, TheFigureLiesOverTheAxesOfTheInstalledStyle) {
+    GraphStyles[kModeThales + 52] = saved_[kModeThales];   // axes, scale marks and labels on
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        auto& graph = static_cast<TForm2&>(form);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(GraphStyles[kModeThales + 52].KoordZeig, 1);
+        ScreenShot(QStringLiteral("thales-with-axes"));
+        EXPECT_EQ(Screen(graph, 2, std::sqrt(60.0L)), clRed);
+        // The layers are combined by AND: on the axis A's mark is black, beside it red.
+        EXPECT_EQ(Screen(graph, -8, 0), clBlack);
+        EXPECT_EQ(Screen(graph, -8 - 2 * ViewScaleX, 2 * ViewScaleY), clRed);   // clear of the tick at -8
+        // The x axis far left of the figure, in the axis colour of the style.
+        EXPECT_EQ(Screen(graph, ViewXMin + 1, 0), GraphStyles[kModeThales + 52].KoordCol);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_Thales");
+    test::ProcessDeferredDeletes();
+}
+
 TEST_F(ThalesRoad, ThePointFormRefusesAFootOutsideTheDiameter) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
