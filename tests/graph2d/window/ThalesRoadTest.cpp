@@ -107,6 +107,9 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
         EXPECT_EQ(Screen(graph, 2, std::sqrt(60.0L)), clRed);
         EXPECT_EQ(Layer(-8, 0), clRed);
         EXPECT_EQ(Layer(8, 0), clRed);
+        // The formula handed over with the topic is not plotted: the topic
+        // draws its figure itself.
+        for (double t : {-10.0, -6.0, 6.0}) EXPECT_EQ(Screen(graph, t, t), clWhite) << t;
 
         // The slider sets the radius: B moves in to 5.5.
         Form254->Scr_Radius->SetPosition(55);
@@ -289,6 +292,9 @@ TEST_F(ThalesRoad, ARectangleDrawnWithTheMouseZoomsInAndARightClickZoomsOut) {
         EXPECT_EQ(ViewXMax, 5);
         EXPECT_EQ(ViewYMin, -5);
         EXPECT_EQ(ViewYMax, 0);   // -1.4 truncated towards zero, plus 1
+        // The picker of the foot follows the new view.
+        EXPECT_EQ(PointPickers[1].y(), GuardedPixel(ViewOriginY + 5));
+        EXPECT_EQ(PointPickers[1].x(), GuardedPixel(2 / ViewScaleX + ViewOriginX));
         EXPECT_TRUE(graph.Sp_Btn_Zoom_Ursprung->Enabled());
         // A right click away from the pickers doubles the range.
         QTest::mouseClick(graph.Pb_PaintBox1, Qt::RightButton, Qt::NoModifier, Mouse(4, -4));
