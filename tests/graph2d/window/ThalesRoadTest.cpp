@@ -181,6 +181,37 @@ TEST_F(ThalesRoad, TheFigureLiesOverTheAxesOfTheInstalledStyle) {
     test::ProcessDeferredDeletes();
 }
 
+TEST_F(ThalesRoad, DragsFarOutsideThePlotKeepTheApexInsideTheDiameter) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        auto& graph = static_cast<TForm2&>(form);
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form254, nullptr);
+        Form254->Scr_Radius->SetPosition(30);   // the smallest radius, 3
+        const QPoint targets[] = {{-5000, -5000}, {0, 0}, {100000, 300}, {45, 100000}, {-1, 5}, {300, -70000}};
+        for (const QPoint& to : targets) {
+            SCOPED_TRACE(testing::Message() << to.x() << ", " << to.y());
+            const QPoint foot(PointPickers[1].x() + 45, PointPickers[1].y());
+            QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, foot);
+            ASSERT_EQ(GrabbedPoint, 1);
+            graph.Pb_PaintBox1MouseMove(graph.Pb_PaintBox1, 0, to.x(), to.y());
+            EXPECT_TRUE(std::isfinite(PointX[1]));
+            EXPECT_GT(PointX[1], -3);
+            EXPECT_LT(PointX[1], 3);
+            graph.Pb_PaintBox1MouseUp(graph.Pb_PaintBox1, MouseButton::Left, 0, to.x(), to.y());
+            EXPECT_EQ(GrabbedPoint, 0);
+            EXPECT_GT(PointX[1], -3);
+            EXPECT_LT(PointX[1], 3);
+            EXPECT_EQ(PointPickers[1].y(), WorldToPlotY(0));
+            // The apex is drawn where it is: on the semicircle.
+            EXPECT_TRUE(LayerNear(PointX[1], std::sqrt(std::max(0.0, 9 - PointX[1] * PointX[1])), clRed));
+        }
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_Thales");
+    test::ProcessDeferredDeletes();
+}
+
 TEST_F(ThalesRoad, ThePointFormRefusesAFootOutsideTheDiameter) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
