@@ -337,6 +337,16 @@ TEST_F(ThalesRoad, ARectangleDrawnWithTheMouseZoomsInAndARightClickZoomsOut) {
         QTest::mouseClick(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, Mouse(7, -7));
         EXPECT_EQ(ViewXMax, 10);
         EXPECT_EQ(ZoomRectState, 0);
+        // With equal units a click gives an empty square: the range stays
+        // and zooming in is disabled.
+        LinearScaling = 1;
+        QTest::mouseClick(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, Mouse(7, -7));
+        EXPECT_EQ(ViewXMin, 0);
+        EXPECT_EQ(ViewXMax, 10);
+        EXPECT_EQ(ViewYMin, -10);
+        EXPECT_EQ(ViewYMax, 0);
+        EXPECT_FALSE(graph.Sp_Btn_Zoom_Kleiner->Enabled());
+        EXPECT_FALSE(graph.M_Zoom_Kleiner->Enabled());
         form.Close();
     });
     test::Trigger(*Form106, "M_Thales");
