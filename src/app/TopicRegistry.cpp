@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "construction3d/Construction3DEntry.h"
+#include "graph2d/modes/GraphTopicCommands.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/forms3d/Unit110.h"
@@ -75,8 +76,10 @@ struct BuiltGraphCommand {
 // Graph topic commands, by menu item name.
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
+    {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
+    {"M_Thales", &RunThalesGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

@@ -1,9 +1,12 @@
 // The redraw of the graph window's topic picture: the layers are cleared,
 // the topic-point pickers drawn, and the function picture, the object layer
 // and the legend combined by AND into the picture on the screen.
+#include <algorithm>
 #include <memory>
+#include <span>
 
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/painters/Illustration.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
@@ -141,8 +144,8 @@ void DrawTopicFigures() {
 }  // namespace
 
 void TForm2::MausOperation(QObject* Sender) {
-    (void)Sender;
     Bitmap& working = ClearTopicLayers(*this);
+    PaintIllustration(Sender);
     DrawTopicFigures();
     Canvas& canvas = working.Canvas();
     AndCurveLayer(canvas, GraphMarginLayout != 0);
@@ -161,23 +164,45 @@ void TForm2::MausOperation(QObject* Sender) {
 }
 
 void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
-    (void)Sender;
     Bitmap& working = ClearTopicLayers(*this);
-    // In these modes the topic picture is redrawn first. Its layers are then
-    // composed below once more, into the same places, so only its drawing is
-    // done here and its composition left to this redraw.
-    static constexpr std::uint8_t kMausOperationModes[] = {
-        kModeNone, kModeCycloids, kModeHypocycloid, kModeEpicycloid, kModeCircleVectorForm, kModeParabolaLine,
-        kModeLineSlopeIntercept, kModeLinePointSlope, kModeLineTwoPoint, kModeRectangleShearing, kModeCircleAngles,
-        kModeConicSections, kModeMeasuredValues, kModeIntegrationMethods, kModeUpperLowerSums,
-        kModeTriangleGraphically, kModeQuadrilateralGraphically, kModeCircleLinePoint, kModeTangentSecant,
+    // The figure of the mode and, in most modes, the topic picture. The
+    // topic picture's layers are composed below once more, into the same
+    // places, so only its drawing is done here and its composition left to
+    // this redraw.
+    static constexpr std::uint8_t kFigureAndTopicModes[] = {
+        kModeCycloids, kModeHypocycloid, kModeEpicycloid, kModeCircleVectorForm, kModeParabolaLine,
+        kModeMeasuredValues, kModeIntegrationMethods, kModeUpperLowerSums, kModeCircleLinePoint, kModeTangentSecant,
         kModeLineIntersection, kModeLinePoint, kModeInterest, kModeSquareRoots, kModeDecimalFraction,
-        kModeComplexRoots, kModeComplexFormats, kModeBellCurve, kModePolynomialsII, kModeConicMidpointLine,
-        kModeConicMidpoint, kModeConicAxisParallel, kModeCircleCoordinates, kModeLogisticEquationI,
-        kModeLogisticEquationII, kModeCircleTangents, kModeFunctionParameters, kModeFunctionValues,
-        kModePlaneMotions, kModeAffineMaps, kModePiecewiseFunctions, kModeIntegration, kModeVectorAddition};
-    for (std::uint8_t mode : kMausOperationModes) {
-        if (GraphMode == mode) DrawTopicFigures();
+        kModeComplexRoots, kModeComplexFormats, kModePolynomialsII, kModeConicMidpointLine, kModeConicMidpoint,
+        kModeConicAxisParallel, kModeCircleCoordinates, kModeLogisticEquationI, kModeLogisticEquationII,
+        kModeCircleTangents, kModeFunctionValues, kModePlaneMotions, kModeAffineMaps, kModeVectorAddition};
+    static constexpr std::uint8_t kTopicOnlyModes[] = {
+        kModeNone, kModeLineSlopeIntercept, kModeLinePointSlope, kModeLineTwoPoint, kModeRectangleShearing,
+        kModeCircleAngles, kModeTriangleGraphically, kModeQuadrilateralGraphically, kModeFunctionParameters,
+        kModePiecewiseFunctions, kModeIntegration};
+    static constexpr std::uint8_t kFigureOnlyModes[] = {
+        kModeSineCosineParameters, kModeLogarithmicFunction, kModeIrrationalNumbers, kModeAdditionSubtraction,
+        kModeBinomialDistribution, kModePoissonDistribution, kModeHypergeometricDistribution,
+        kModeNormalDistribution};
+    auto is = [](std::uint8_t mode, std::span<const std::uint8_t> modes) {
+        return std::find(modes.begin(), modes.end(), mode) != modes.end();
+    };
+    if (is(GraphMode, kFigureAndTopicModes)) {
+        PaintIllustration(Sender);
+        DrawTopicFigures();
+    } else if (GraphMode == kModeBellCurve) {
+        for (int twice = 0; twice < 2; ++twice) {
+            PaintIllustration(Sender);
+            DrawTopicFigures();
+        }
+    } else if (GraphMode == kModeConicSections) {
+        PaintIllustration(Sender);
+        DrawTopicFigures();
+        DrawTopicFigures();
+    } else if (is(GraphMode, kTopicOnlyModes)) {
+        DrawTopicFigures();
+    } else if (is(GraphMode, kFigureOnlyModes)) {
+        PaintIllustration(Sender);
     }
     ResetObjectLayerPens();
     Canvas& canvas = working.Canvas();

@@ -10,6 +10,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
+#include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
@@ -58,7 +59,9 @@ private:
 };
 
 // How a topic branch of the curve loop lets the paint go on.
-enum class Branch : std::uint8_t { Continue, Finish };
+// Continue: the curve is plotted; Finish: the finishing sequence ends the
+// paint; EndLoop: no further curve, the end of the pass composes the layers.
+enum class Branch : std::uint8_t { Continue, Finish, EndLoop };
 
 // Raised to leave the painter at once (the running-point pass was ended).
 struct EndPainting {};
@@ -356,6 +359,17 @@ Branch FunctionPainter::TopicBranches(int j) {
         if (figure_.PolygonValid) form_.DrawRegularPolygon(figure_.PolygonFilled, figure_.Corners, figure_.Radius);
         return Branch::Finish;
     }
+    // An interactive topic draws its figure itself: its pickers follow the
+    // view of this paint, and without the margin layout the end of the pass
+    // hands the picture to the topic redraw.
+    if (GraphMode != kModeNone && PickersEnabled) {
+        if (GraphMarginLayout) {
+            RefreshTopicPointPickers();
+        } else {
+            if (HandOverRefreshesPickers(GraphMode)) RefreshTopicPointPickers();
+            return Branch::EndLoop;
+        }
+    }
     if (PyramidSectionMode) {
         DrawPyramidSection(form_);
         return Branch::Finish;
@@ -411,7 +425,9 @@ bool FunctionPainter::CurveLoop(int pass) {
             PlotStep = sgn ? 1.0 : setUpStep_;
             dotMode = sgn ? 1 : 0;
         }
-        if (TopicBranches(j) == Branch::Finish) return true;
+        const Branch branch = TopicBranches(j);
+        if (branch == Branch::Finish) return true;
+        if (branch == Branch::EndLoop) return false;
         ApplyCurvePen(curves, j, dotMode);
         if (GraphMode == kModePiecewiseFunctions || GraphMode == kModeIntegration) continue;
         WindowCurveCanvas target(form_);

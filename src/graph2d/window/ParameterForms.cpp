@@ -7,6 +7,8 @@
 
 #include "graph2d/modes/TopicParameterForm.h"
 #include "graph2d/modes/Unit250.h"
+#include "graph2d/modes/Unit254.h"
+#include "graph2d/modes/Unit257.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/dialogs/Unit249.h"
@@ -57,6 +59,14 @@ constexpr ParameterFormRow Own(bool (*opens)()) {
             [] { ReleaseForm(Variable); }};
 }
 
+// A form with controls of its own that opens for its GraphMode.
+template <class F, F*& Variable>
+constexpr ParameterFormRow OwnMode(std::uint8_t mode) {
+    ParameterFormRow row = Own<F, Variable>(nullptr);
+    row.mode = mode;
+    return row;
+}
+
 bool TangentCotangentFormOpens() { return TangentCotangentMode != 0; }
 bool LineSlopeFormOpens() { return LineSlopeMode != 0; }
 bool LinesAndVectorsFormOpens() { return LinesAndVectorsMode != 0; }
@@ -80,10 +90,10 @@ constexpr ParameterFormRow kParameterForms[] = {
     Own<TForm250, Form250>(RunningPointFormOpens),
     Flag("Form251", u"Vectorial linear combination", LinearCombinationFormOpens),
     Flag("Form252", u"Tangent - Secant", TangentSecantFormOpens),
-    Mode(kModeThales, "Form254", u"Thales's theorem"),
+    OwnMode<TForm254, Form254>(kModeThales),
     Mode(kModePythagoras, "Form255", u"Theorem of Pythagoras"),
     Mode(kModeArbelos, "Form256", u"Arbelos' theorem"),
-    Mode(kModeHeightFormula, "Form257", u"Height formula"),
+    OwnMode<TForm257, Form257>(kModeHeightFormula),
     Mode(kModeEuclid, "Form258", u"Euclid's theorem"),
     Mode(kModeArchimedeanCircles, "Form259", u"Archimedes' circles"),
     Mode(kModeLuneOfHippocrates, "Form260", u"Lune of Hippocrates"),

@@ -17,6 +17,11 @@ void ReleaseTopicParameterForms();
 std::vector<Form*> ParameterFormsInLayoutOrder();
 // The open parameter form that accompanies a GraphMode, or nullptr.
 Form* ParameterFormOfMode(std::uint8_t mode);
+// Hides every parameter form (Show false) and returns 1 when one of them was
+// visible, else 0; or shows them all again (Show true) and returns 0. A modal
+// dialog of the graph window is opened between the two calls, the second only
+// when the first returned 1.
+int ToggleTopicForm(bool Show);
 // The open parameter form with this object name ("Form254"), or nullptr.
 Form* ParameterFormNamed(QStringView name);
 

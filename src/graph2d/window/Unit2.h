@@ -95,6 +95,7 @@ public:
     void bsSkinMainMenuBar1MouseLeave(QObject* Sender);
     void Btn_EinblendClick(QObject* Sender);     // "&Hide" on the topic panel
     void Btn_EinblendenClick(QObject* Sender);   // "Show operation form"
+    void Btn_OperationsformularClick(QObject* Sender);   // "Show operation form": the hidden parameter form
     void Chb_FuellClick(QObject* Sender);        // "Fill cone" / "Fill pyramid": redraw
 
     // --- picture files, clipboard, printing, help and text (Unit2Export.cpp, Unit2Help.cpp)
@@ -129,6 +130,11 @@ public:
                 std::uint8_t PenWidth, std::uint8_t Fill, std::uint8_t Outline, std::uint8_t PenStyleNo);
     void DrawRegularPolygon(bool Fill, double Corners, double Radius);
     void ResetTopicPoints();
+
+    // --- the mouse over the graph (GraphMouse.cpp) ---------------------------------------
+    void Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y);
+    void Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int Y);
+    void Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y);
 
     // --- the painters and topic redraws the frame calls ------------------------------
     void PaintGraph(PaintBox* box);
@@ -172,6 +178,18 @@ private:
     void LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight);
     void PlaceParameterForms();        // layout step 7
     void ResizeLayers();               // layout step 14
+    void ShowMousePosition(int X, int Y);   // world position in Pan_Koordinaten
+    void DrawZoomRectangle();               // the rubber band, in not-xor
+    // Zooms to the rectangle from the press to (X, Y); false when the release
+    // ends there (too small, or a range put back).
+    bool ZoomToRectangle(int X, int Y, double xMin0, double xMax0, double yMin0, double yMax0);
+    // The cutting line of the section topics (GraphMouseSection.cpp): a press
+    // on one of its two points grabs it; a move drags it and returns true
+    // when the free end was put back under the solid's top; the release
+    // fixes the line's world points for the repaint.
+    bool GrabCuttingLinePoint(int X, int Y);
+    bool DragCuttingLine(int X, int Y);
+    void ReleaseCuttingLine(int Y);
 
     PaintBoxCanvas box1Canvas_;
     PaintBoxCanvas box2Canvas_;

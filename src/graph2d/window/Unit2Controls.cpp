@@ -182,6 +182,7 @@ void TForm2::BuildToolBar() {
     Btn_Operationsformular = button("Btn_Operationsformular", QStringLiteral("Show operation form"));
     Btn_Operationsformular->SetGlyph(GraphGlyphIcon(GraphGlyph::OperationForm));
     Btn_Operationsformular->Hide();
+    Btn_Operationsformular->OnClick = [this](QObject* s) { Btn_OperationsformularClick(s); };
     Btn_Einblenden = button("Btn_Einblenden", QStringLiteral("Show operation form"));
     Btn_Einblenden->SetGlyph(GraphGlyphIcon(GraphGlyph::OperationForm));
     Btn_Einblenden->Hide();
@@ -226,6 +227,16 @@ void TForm2::BuildPictureControls() {
     Pb_PaintBox2->lower();
     Pb_PaintBox1->lower();
     Pb_PaintBox1->installEventFilter(this);   // the wheel over the graph scrolls it
+    // The inner box passes the mouse to the graph area below it, whose
+    // handlers count from its own corner.
+    Pb_PaintBox2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Pb_PaintBox1->OnMouseDown = [this](QObject* s, MouseButton b, ShiftState sh, int x, int y) {
+        Pb_PaintBox1MouseDown(s, b, sh, x, y);
+    };
+    Pb_PaintBox1->OnMouseMove = [this](QObject* s, ShiftState sh, int x, int y) { Pb_PaintBox1MouseMove(s, sh, x, y); };
+    Pb_PaintBox1->OnMouseUp = [this](QObject* s, MouseButton b, ShiftState sh, int x, int y) {
+        Pb_PaintBox1MouseUp(s, b, sh, x, y);
+    };
     Shape1 = Make<Panel>(this, "Shape1", {0, 20, 25, 40});
     Shape1->SetBevelOuter(BevelCut::None);
     Shape1->SetColor(clWhite);

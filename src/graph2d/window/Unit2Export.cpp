@@ -39,24 +39,19 @@ MenuItem* Item(QObject* parent, const char* name, const QString& caption) {
 
 // Hides the shown parameter forms of the topic while a picture is printed and
 // shows them again afterwards.
+// The parameter forms are hidden while a modal dialog of the window is open
+// and shown again after it, when one of them was visible before.
 class HiddenParameterForms {
 public:
-    HiddenParameterForms() {
-        for (Form* form : ParameterFormsInLayoutOrder()) {
-            if (form && form->isVisible()) {
-                form->Hide();
-                hidden_.push_back(form);
-            }
-        }
-    }
+    HiddenParameterForms() : hidden_(ToggleTopicForm(false)) {}
     ~HiddenParameterForms() {
-        for (Form* form : hidden_) form->Show();
+        if (hidden_ == 1) ToggleTopicForm(true);
     }
     HiddenParameterForms(const HiddenParameterForms&) = delete;
     HiddenParameterForms& operator=(const HiddenParameterForms&) = delete;
 
 private:
-    std::vector<QPointer<Form>> hidden_;
+    int hidden_;
 };
 
 void Copy(Canvas& target, int x, int y, int width, int height, const Canvas& source) {
@@ -150,7 +145,12 @@ void TForm2::M_Ges_BmpClick(QObject* Sender) {
     }
     SaveDialog1->Title = QStringLiteral("Save image");
     SaveDialog1->InitialDir = ProgramFolder + QStringLiteral("/Bitmaps");
-    if (!SaveDialog1->Execute()) return;
+    bool chosen = false;
+    {
+        HiddenParameterForms hidden;
+        chosen = SaveDialog1->Execute();
+    }
+    if (!chosen) return;
     const QString path = SaveDialog1->FileName;
     if (!OverwriteConfirmed(path)) return;
     try {
@@ -201,7 +201,12 @@ void TForm2::Bmp1Click(QObject* Sender) {
     const int W = Pb_PaintBox1->Width(), H = Pb_PaintBox1->Height(), T = Pb_PaintBox1->Top();
     const int R = PaintBoxReserve;
     OpenDialog1->InitialDir = ProgramFolder + QStringLiteral("/Bitmaps");
-    if (!OpenDialog1->Execute()) return;
+    bool chosen = false;
+    {
+        HiddenParameterForms hidden;
+        chosen = OpenDialog1->Execute();
+    }
+    if (!chosen) return;
     const QString path = OpenDialog1->FileName;
     if (!QFileInfo::exists(path)) {
         ShowCatalogueMessage(156, {}, MsgDlgType::Error);
@@ -228,7 +233,12 @@ void TForm2::WMFClick(QObject* Sender) {
     const int W = Pb_PaintBox1->Width(), H = Pb_PaintBox1->Height(), T = Pb_PaintBox1->Top();
     const int R = PaintBoxReserve;
     OpenDialog5->InitialDir = ProgramFolder + QStringLiteral("/WMF");
-    if (!OpenDialog5->Execute()) return;
+    bool chosen = false;
+    {
+        HiddenParameterForms hidden;
+        chosen = OpenDialog5->Execute();
+    }
+    if (!chosen) return;
     const QString path = OpenDialog5->FileName;
     if (!QFileInfo::exists(path)) {
         ShowCatalogueMessage(156, {}, MsgDlgType::Error);

@@ -1,0 +1,149 @@
+// One drag step of the apex of "Thales's theorem" (mouse move to finished
+// picture) on a graph of 1600 x 1000 pixels, against one full repaint of the
+// same graph.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/modes/Unit254.h"
+#include "graph2d/mouse/MouseState.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/TopicPoints.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "objects2d/editing/ObjectList.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+
+namespace {
+
+constexpr int kPlotWidth = 1600;
+constexpr int kPlotHeight = 1000;
+
+// The state the menu command leaves, on a view of -20..20 by -12.5..12.5.
+void SetUpGraph() {
+    using namespace kv;
+    SetMessageBoxHandler([](const MessageBoxRequest&) { return mrOk; });
+    BuildMessageCatalogue();
+    CreateGraphPictureLayers();
+    ObjectNames = std::make_unique<QStringList>();
+    TopicGraphStyle& record = GraphStyles[kModeThales + 52];
+    record.KoordZeig = record.KoordSkal = record.RasterZeig = record.KoordBeschr = 1;
+    GraphMainColor = clWhite;
+    GraphPenColor = clSilver;
+    GraphFontSize = 8;
+    GraphStepWidth = 1;
+    TopicFormOpen = 1;
+    PickersEnabled = 1;
+    GraphMode = kModeThales;
+    GraphStyleIndex = kModeThales + 52;
+    TopicRedrawByMausOperation = 1;
+    GraphShowText = 1;
+    GraphFormulaListMode = 1;
+    RadianMode = 1;
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{"(X)"});
+    GraphItemList = std::make_unique<QStringList>(QStringList{"0"});
+    CreateFormIfNeeded(Form2);
+    Form2->Show();
+    QCoreApplication::processEvents();
+    Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
+    QCoreApplication::processEvents();
+    Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
+    Form2->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
+    PaintBoxWidth = kPlotWidth + 80;
+    PaintBoxHeight = kPlotHeight + 40;
+    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
+                          GraphComposite.get(), TopicLayer.get(), TextLayer.get()})
+        layer->SetSize(PaintBoxWidth, PaintBoxHeight);
+    PlotWidth = kPlotWidth;
+    PlotHeight = kPlotHeight;
+    SetViewRange(-20, 20, -12.5, 12.5);
+    ViewYTop = ViewYMax;
+    ViewScaleX = (ViewXMax - ViewXMin) / PlotWidth;
+    ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
+    PointCount = 1;
+    PointX[1] = 2;
+    PointY[1] = 0;
+    Form2->PaintGraph(Form2->Pb_PaintBox1);
+}
+
+void RepaintOnce() {
+    kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
+}
+
+// The apex grabbed and moved one step, back and forth over the diameter.
+void DragStepOnce() {
+    using namespace kv;
+    static int step = 0;
+    GrabbedPoint = 1;
+    const int x = 45 + kPlotWidth / 2 - 150 + (step++ % 300);
+    Form2->Pb_PaintBox1MouseMove(Form2->Pb_PaintBox1, 0, x, PointPickers[1].y());
+    Form2->EndPaintBoxCanvases();
+}
+
+void BM_DragStep(benchmark::State& state) {
+    for (auto _ : state) DragStepOnce();
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+    for (auto _ : state) RepaintOnce();
+}
+
+double MillisecondsOf(void (*run)()) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Both measured in turn, so that the load of a shared machine falls on both.
+void SideBySide(int rounds) {
+    std::vector<double> drag, repaint;
+    for (int k = 0; k < 3; ++k) {
+        DragStepOnce();
+        RepaintOnce();
+    }
+    for (int k = 0; k < rounds; ++k) {
+        drag.push_back(MillisecondsOf(DragStepOnce));
+        repaint.push_back(MillisecondsOf(RepaintOnce));
+    }
+    const double d = Median(drag), r = Median(repaint);
+    const QString line = kv::Format(
+        QStringLiteral("side by side, %d rounds: drag step %.2f ms, full repaint %.2f ms (medians), ratio %.2f"),
+        {rounds, d, r, d / r});
+    std::puts(line.toUtf8().constData());
+}
+
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpGraph();
+    SideBySide(25);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

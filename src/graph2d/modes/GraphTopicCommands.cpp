@@ -1,0 +1,55 @@
+#include "graph2d/modes/GraphTopicCommands.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "core/formula/FormulaState.h"
+#include "core/messages/TopicStatus.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "objects2d/editing/ObjectList.h"
+
+namespace kv {
+
+namespace {
+
+// The start of an interactive graph topic: its mode and the style record
+// mode + 52, the redraw through the topic redraw, texts shown, one item and
+// the formula "(X)" handed over; the window runs modally. The mode, the
+// parameter form switch and the pickers stay set afterwards.
+void SetGraphTopic(std::uint8_t mode, const QString& status) {
+    ExampleRunning = 0;
+    TopicFormOpen = 1;
+    PickersEnabled = 1;
+    GraphMode = mode;
+    GraphStyleIndex = static_cast<std::uint8_t>(mode + 52);
+    TopicRedrawByMausOperation = 1;
+    GraphShowText = 1;
+    SetLinearScalingForGraph();
+    ShowTopicStatus(status);
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    CreateFormIfNeeded(Form2);
+    GraphFormulaListMode = 1;
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("(X)")});
+    RadianMode = 1;
+    ShowFormModal(Form2, 1);
+    GraphItemList.reset();
+    GraphFormulaList.reset();
+    ShowTopicStatus(QString());
+    ClearAllObjects(false);
+}
+
+}  // namespace
+
+void RunThalesGraph(TForm106&) {
+    SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
+}
+
+void RunHeightFormulaGraph(TForm106&) {
+    SetGraphTopic(kModeHeightFormula, QStringLiteral(" Height formula"));
+}
+
+}  // namespace kv

@@ -1,0 +1,15 @@
+// Main menu commands that open the 2D graph window for an interactive graph
+// topic: the topic mode, style record and lists are set, the window is shown
+// modally, and its parameter form drives the figure.
+#pragma once
+
+namespace kv {
+
+class TForm106;
+
+// Geometry > Geometric theorems > "Thales's theorem".
+void RunThalesGraph(TForm106& mainWindow);
+// Geometry > Geometric theorems > "Height formula".
+void RunHeightFormulaGraph(TForm106& mainWindow);
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+#include "graph2d/painters/Illustration.h"
+
+#include <QStringView>
+#include <cstdint>
+
+#include "graph2d/painters/RightTriangleFigure.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/ParameterForms.h"
+#include "platform/ui/RangeControls.h"
+
+namespace kv {
+
+namespace {
+
+// The theorem forms whose scroll bar "Scr_Radius" sets TopicSliderValue, in
+// the order they are read: the last open one wins.
+constexpr QStringView kSliderForms[] = {u"Form254", u"Form255", u"Form256", u"Form257",
+                                        u"Form258", u"Form259", u"Form260", u"Form262"};
+
+void ReadTopicSliderValue() {
+    TopicSliderValue = 8.0;
+    for (QStringView name : kSliderForms) {
+        Form* form = ParameterFormNamed(name);
+        if (!form) continue;
+        if (auto* radius = form->findChild<ScrollBar*>(QStringLiteral("Scr_Radius")))
+            TopicSliderValue = radius->Position() / 10.0;
+    }
+}
+
+enum class BlockEnd : std::uint8_t { Continue, EndCall };
+
+struct FigureBlock {
+    bool (*runs)();                     // tests GraphMode afresh
+    BlockEnd (*paint)(Canvas& layer);
+};
+
+BlockEnd RightTriangleBlock(Canvas& layer) {
+    PaintRightTriangleSection(layer);
+    return BlockEnd::Continue;
+}
+
+// The figure blocks in the order the painter runs them. At most one of them
+// runs for a GraphMode; a block may end the whole call.
+constexpr FigureBlock kFigureBlocks[] = {
+    {IsRightTriangleMode, RightTriangleBlock},
+};
+
+}  // namespace
+
+void PaintIllustration(QObject* Sender) {
+    (void)Sender;
+    if (!GraphObjectLayer) return;
+    Canvas& layer = GraphObjectLayer->Canvas();
+    ReadTopicSliderValue();
+    for (const FigureBlock& block : kFigureBlocks) {
+        if (!block.runs()) continue;
+        if (block.paint(layer) == BlockEnd::EndCall) return;
+    }
+}
+
+}  // namespace kv
