@@ -131,6 +131,16 @@ TEST(NumberText, IntegerTexts) {
     EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::min()), QStringLiteral("-9223372036854775808"));
 }
 
+// The rounding loads the powers below 1E23 from the double table for speed;
+// they must be the powers of the extended table.
+static_assert([] {
+    using decimal_rounding::kPow10;
+    using decimal_rounding::kPow10Double;
+    for (std::size_t k = 0; k < kPow10Double.size(); ++k)
+        if (static_cast<long double>(kPow10Double[k]) != kPow10[k]) return false;
+    return true;
+}());
+
 TEST(NumberText, DecimalRoundingGivesTheValueOfItsText) {
     // The value of a rounded decimal is the extended nearest to the written number.
     EXPECT_EQ(DecimalToValue(RoundToDecimal(1.0L / 3, 12, 10)), 0.3333333333L);

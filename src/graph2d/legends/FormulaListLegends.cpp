@@ -1,7 +1,6 @@
 // The formula list legends: one keyed line per curve handed to the graph.
 #include "graph2d/legends/FormulaListLegends.h"
 
-#include "graph2d/modes/Unit1.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -31,11 +30,10 @@ void AddItemLines(std::vector<LegendItem>& items, int record, int offset, TextOf
 
 }  // namespace
 
-void AddFunctionsILegend(std::vector<LegendItem>& items) {
-    AddItemLines(items, 0, 0, [](int, int n) {
-        const Edit* edit = Form1 && n >= 0 && n < 8 ? Form1->FormulaEdit(n) : nullptr;
-        if (!edit) return QString();
-        return u'f' + IntToStr(n + 1) + QStringLiteral("(x) = ") + Trim(edit->Text());
+void AddFunctionsILegend(std::vector<LegendItem>& items, const FunctionTexts& formulas) {
+    AddItemLines(items, 0, 0, [&formulas](int, int n) {
+        if (n < 0 || n >= kFunctionEditCount) return QString();
+        return u'f' + IntToStr(n + 1) + QStringLiteral("(x) = ") + formulas[static_cast<std::size_t>(n)];
     });
 }
 

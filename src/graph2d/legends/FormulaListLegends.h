@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/modes/FunctionsIRules.h"
 
 namespace kv {
 
-// "Mathematical functions I": item n shows "f<n+1>(x) = " and formula edit
-// n + 1, keyed in slot n of style record 0.
-void AddFunctionsILegend(std::vector<LegendItem>& items);
+// "Mathematical functions I": item n shows "f<n+1>(x) = " and the trimmed
+// text of formula edit n + 1 as the window holds it (TForm1::FormulaTexts),
+// keyed in slot n of style record 0.
+void AddFunctionsILegend(std::vector<LegendItem>& items, const FunctionTexts& formulas);
 // "Piecewise defined functions": line t shows "f<t+1>(x) = " and line t of
 // the formula list, keyed in the item's slot of record 3.
 void AddPiecewiseLegend(std::vector<LegendItem>& items);

@@ -13,7 +13,7 @@
 #include "platform/base/SymbolText.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit117.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonFigure.h"
 
 namespace kv {
 
@@ -21,12 +21,14 @@ std::vector<LegendItem> CollectLegendItems() {
     std::vector<LegendItem> items;
     // The value lists of the figure topics come first; the topic blocks then
     // write their keys on the lines above them.
-    if (Form70) AddEllipsePolygonValueLists(items);
+    // The topic windows are read here, once; the blocks work on what was read.
+    const EllipsePolygonLegendValues figure = CurrentEllipsePolygonLegendValues();
+    if (figure.Open) AddEllipsePolygonValueLists(items, figure);
 
     if (GraphMode == kModeNone && Form117) AddPiecewiseLegend(items);
-    if (Form1) AddFunctionsILegend(items);
+    if (Form1) AddFunctionsILegend(items, Form1->FormulaTexts());
     if (Form94) AddCramerLegend(items);
-    if (Form70) AddEllipsePolygonLegend(items);
+    if (figure.Open) AddEllipsePolygonLegend(items, figure);
     return items;
 }
 

@@ -7,7 +7,8 @@
 namespace kv {
 
 // The topic windows the sources look at (open or not) and the few of their
-// controls that choose a formula; read by the painter once per pass.
+// controls that choose a formula; read by the painter once per pass through
+// the topic records (CurrentCurveTopics).
 struct CurveTopics {
     bool Form10 = false, Form11 = false, Form22 = false, Form30 = false, Form37 = false, Form55 = false,
          Form80 = false, Form86 = false, Form87 = false, Form91 = false, Form94 = false, Form107 = false,
@@ -15,6 +16,13 @@ struct CurveTopics {
     int DistributionPage = 0;   // page 1..7 of the continuous distributions, 0 none
     int RegressionKind = -1;    // item index of the regression kind list
     int PolynomialDegree = 0;   // degree chosen in "Polynomials I"
+    // What the painter asks of the open topics besides the values.
+    bool SgnLineCurves = false;       // formula-list lines holding SGN( are plotted point by point
+    bool SgnTermCurve = false;        // a single term holding SGN( is plotted point by point
+    bool PixelPlotStep = false;       // the curves are plotted at every pixel
+    bool MaroonExtraCurves = false;   // curves after the sixth are maroon instead of blue
+    bool MeasuredValuesOpen = false;  // the coordinate system labels the measured values' axes
+    int PlotTopShift = 0;             // pixels the plot box sits lower, under a topic's heading
 };
 
 // The general power function: 1 for exponent 0, 0 for base 0 and a positive

@@ -10,6 +10,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
+#include "graph2d/modes/Unit250.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
@@ -22,8 +23,8 @@
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/GraphWorkState.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Clock.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Surface.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/geometry/EllipsePolygonFigure.h"
+#include "topics/geometry/Unit70.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -71,39 +73,6 @@ struct EndOfPassBody {};
 FontStyles WindowFontStyle(const QWidget& window) {
     const QFont font = window.font();
     return static_cast<FontStyles>((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0));
-}
-
-QString TabName(const QTabWidget* pages) {
-    const QWidget* page = pages ? pages->currentWidget() : nullptr;
-    return page ? page->objectName() : QString();
-}
-
-CurveTopics CurrentCurveTopics() {
-    CurveTopics t;
-    t.Form10 = Form10 != nullptr;
-    t.Form11 = Form11 != nullptr;
-    t.Form22 = Form22 != nullptr;
-    t.Form30 = Form30 != nullptr;
-    t.Form37 = Form37 != nullptr;
-    t.Form55 = Form55 != nullptr;
-    t.Form80 = Form80 != nullptr;
-    t.Form86 = Form86 != nullptr;
-    t.Form87 = Form87 != nullptr;
-    t.Form91 = Form91 != nullptr;
-    t.Form94 = Form94 != nullptr;
-    t.Form107 = Form107 != nullptr;
-    t.Form111 = Form111 != nullptr;
-    t.Form115 = Form115 != nullptr;
-    t.Form117 = Form117 != nullptr;
-    t.Form297 = Form297 != nullptr;
-    if (Form91) {
-        const QString tab = TabName(Form91->Pg_Cont_1);
-        for (int page = 1; page <= 7; ++page) {
-            if (tab == QStringLiteral("TabSheet") + IntToStr(page)) t.DistributionPage = page;
-        }
-    }
-    if (Form37 && Form37->Lb_Regress_Art) t.RegressionKind = Form37->Lb_Regress_Art->ItemIndex();
-    return t;
 }
 
 void PrepareLayer(Bitmap* layer) {
@@ -271,7 +240,8 @@ void FunctionPainter::SetUp(int pass) {
     // A step of 0 pixels would never reach the end of the plot: the step is at least 1.
     PlotStep = GraphStepWidth > 0 ? GraphStepWidth : 1;
     if (IntegralGraph) PlotStep = DerivativeOrder == 2 ? 0.1 : 0.2;
-    if (Form117) PlotStep = 1.0;
+    const CurveTopics shown = CurrentCurveTopics();
+    if (shown.PixelPlotStep) PlotStep = 1.0;
     setUpStep_ = PlotStep;
     curves_ = GraphFormulaListMode ? (GraphFormulaList ? static_cast<int>(GraphFormulaList->size()) : 0) : 1;
     ComputeOrigin();
@@ -283,7 +253,7 @@ void FunctionPainter::SetUp(int pass) {
     GraphAxisColor = GraphStyleAxisColor;
     coordinates_.PaintBoxWidth = form_.Pb_PaintBox1->Width();
     coordinates_.LargeNumbersStep = form_.ScrollBar200 ? form_.ScrollBar200->Position() : 1;
-    coordinates_.MeasuredValuesOpen = Form11 != nullptr;
+    coordinates_.MeasuredValuesOpen = shown.MeasuredValuesOpen;
     bottom_ = DrawCoordinateSystem(GraphPicture->Canvas(), coordinates_, bottom_);
     GraphPicture->Canvas().End();
     PlaceCanvases();
@@ -303,7 +273,7 @@ void FunctionPainter::PlaceCanvases() {
     } catch (...) {
         // a zero scale keeps the previous plot size
     }
-    const int top = box1->Top() + (Form220 && HypothesisTestGraph ? 35 : 0);
+    const int top = box1->Top() + CurrentCurveTopics().PlotTopShift;
     form_.EndPaintBoxCanvases();
     box2->SetBounds(PaintBoxReserve2 + 45, top, width, PlotBottomPixel + 5);
 
@@ -405,14 +375,13 @@ bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
     topics_ = CurrentCurveTopics();
     figure_ = CurrentEllipsePolygonFigure();
-    const bool listSgnTopics =
-        (Form1 || Form10 || Form25 || Form55 || Form75 || (Form117 && GraphMode == kModeNone)) && GraphFormulaListMode;
-    const bool termSgnTopics = (Form111 || Form32 || Form39) && !GraphFormulaListMode;
+    const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
+    const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
         if (EscapeKeyDown()) break;
         ReuseBracketCount = 0;
         Canvas& curves = form_.OverlayCanvas();
-        curves.Pen.Color = j < 6 ? kCurveColours[j] : Form240 ? clMaroon : clBlue;
+        curves.Pen.Color = j < 6 ? kCurveColours[j] : topics_.MaroonExtraCurves ? clMaroon : clBlue;
         curves.Pen.Style = PenStyle::Solid;
         std::uint8_t dotMode = 0;
         if (listSgnTopics) {

@@ -1,18 +1,44 @@
 // What the 2D graph window asks of a topic, as one record the topic defines
 // in its own folder. The window lists the records in GraphTopics.cpp and
-// loops over that list; it names no topic window itself.
+// loops over those lists; it names no topic window itself.
 #pragma once
 #include <QString>
+#include <cstdint>
 
 namespace kv {
 
+class Canvas;
+struct CurveTopics;
+struct ViewPresetForms;
+
+// When the window applies the topics' fixed view ranges: at creation before
+// the plot size is known, at creation after it (the section topics), and on
+// the reset command after the default range.
+enum class ViewPresetStage { Creation, CreationSection, Reset };
+
+// Every member but Name may be nullptr: the topic then takes no part in that
+// cascade.
 struct GraphTopicRecord {
     const char* Name;   // the topic, for people reading the lists
     // Sets the window caption while the topic is shown: a rule that holds
     // overwrites what an earlier record set, one that does not leaves it. A
     // rule may throw ConvertError for a number it reads from its window.
-    // nullptr: the topic names no caption.
-    void (*Caption)(QString& caption);
+    void (*Caption)(QString& caption) = nullptr;
+    // Copies what the view presets consult of the topic's window (open or
+    // not, a control or two) into the snapshot; called where the window
+    // takes the snapshot, never inside the preset rules.
+    void (*ReadViewForms)(ViewPresetForms& forms) = nullptr;
+    // Sets the topic's fixed view range at the given stage when its rule
+    // holds, from the snapshot and the graph state; leaves it otherwise.
+    void (*ViewPreset)(ViewPresetStage stage, const ViewPresetForms& forms) = nullptr;
+    // Copies what the curve sources and the painter consult of the topic's
+    // window into the snapshot the painter takes once per pass.
+    void (*ReadCurveTopics)(CurveTopics& topics) = nullptr;
+    // Sets colour, style and width of the pen of curve j while the topic's
+    // window is open (a later topic in the pen list wins); may also set
+    // PlotStep and the point-by-point mode. May throw ConvertError for an
+    // item number that is no integer.
+    void (*CurvePen)(Canvas& canvas, int j, std::uint8_t& dotMode) = nullptr;
 };
 
 }  // namespace kv

@@ -1,19 +1,30 @@
 // The topics of the 2D graph window.
 //
-// How a topic plugs in: the topic defines one GraphTopicRecord in its own
-// folder (GraphTopicRecords.cpp there) with what the window asks of it, and
-// this file gets one declaration below and one line in each list that should
-// test it. A list keeps the order in which the window has always tested its
-// topics: every rule that holds overwrites what an earlier one set, so the
-// last one wins, and a new line goes where its topic must win over the
-// others. The caption loops over its list here; the view presets, starting
-// points and painters still test the topics in their own files and move into
-// the records the same way.
+// How a topic plugs in:
+//  1. In the topic's own folder, GraphTopicRecords.cpp defines one
+//     GraphTopicRecord with what the window asks of the topic: the caption
+//     rule, the reader that copies the topic window's few values into the
+//     view-preset snapshot and its fixed view ranges, the reader for the
+//     painter's per-pass snapshot and its curve pens. Leave out what the
+//     topic does not take part in. Rules test the graph state and the
+//     snapshot they are given; only the readers touch the topic's window.
+//  2. Here: one declaration below, the record in kAllTopics, and one line in
+//     each list whose cascade it takes part in.
+// A list keeps the order in which the window has always tested its topics:
+// every rule that holds overwrites what an earlier one set, so the last one
+// wins, and a new line goes where its topic must win over the others. A
+// topic whose rules sit at two places of one cascade is two records. The
+// window, the view presets and the painters loop over these lists; they name
+// no topic window.
 #include "graph2d/window/GraphTopics.h"
+
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/window/ViewMapping.h"
 
 namespace kv {
 
 // graph2d/modes
+extern const GraphTopicRecord kAdditionSubtractionTopic;
 extern const GraphTopicRecord kAuxConstructionTopic;
 extern const GraphTopicRecord kCircleTangentsTopic;
 extern const GraphTopicRecord kConeSectionTopic;
@@ -34,6 +45,7 @@ extern const GraphTopicRecord kEquationSystemTopic;
 extern const GraphTopicRecord kEquationsTopic;
 extern const GraphTopicRecord kFirstOrderEquationTopic;
 extern const GraphTopicRecord kNewtonTopic;
+extern const GraphTopicRecord kParabolaLineTopic;
 extern const GraphTopicRecord kPolynomialDivisionTopic;
 extern const GraphTopicRecord kPolynomialsITopic;
 extern const GraphTopicRecord kRationalFunctionsTopic;
@@ -76,6 +88,7 @@ extern const GraphTopicRecord kSeriesTopic;
 extern const GraphTopicRecord kBinomialTopic;
 extern const GraphTopicRecord kDistributionFunctionsTopic;
 extern const GraphTopicRecord kHypergeometricTopic;
+extern const GraphTopicRecord kHypothesisTestGraphTopic;
 extern const GraphTopicRecord kHypothesisTestTopic;
 extern const GraphTopicRecord kLargeNumbersTopic;
 extern const GraphTopicRecord kMeasuredValuesIITopic;
@@ -86,6 +99,76 @@ extern const GraphTopicRecord kPoissonTopic;
 extern const GraphTopicRecord kRegressionTopic;
 
 namespace {
+
+constexpr const GraphTopicRecord* kAllTopics[] = {
+    &kAdditionSubtractionTopic,
+    &kAuxConstructionTopic,
+    &kCircleTangentsTopic,
+    &kConeSectionTopic,
+    &kFiguresGraphicallyTopic,
+    &kFunctionsITopic,
+    &kInteractiveModesTopic,
+    &kLineSlopeTopic,
+    &kLinearCombinationTopic,
+    &kLinesAndVectorsTopic,
+    &kObjectConstructionTopic,
+    &kPyramidSectionTopic,
+    &kSineCosineTopic,
+    &kTangentCotangentTopic,
+    &kCramerTopic,
+    &kDirectionFieldsTopic,
+    &kEquationSystemTopic,
+    &kEquationsTopic,
+    &kFirstOrderEquationTopic,
+    &kNewtonTopic,
+    &kParabolaLineTopic,
+    &kPolynomialDivisionTopic,
+    &kPolynomialsITopic,
+    &kRationalFunctionsTopic,
+    &kSecondOrderEquationTopic,
+    &kCurveDiscussionTopic,
+    &kCurveFamilyTopic,
+    &kDerivativesTopic,
+    &kFourierTopic,
+    &kFunctionsIITopic,
+    &kHarmonicSynthesisTopic,
+    &kIntegralTopic,
+    &kIntegrationMethodsTopic,
+    &kIntersectionTopic,
+    &kParametricTopic,
+    &kPiecewiseTopic,
+    &kSumsTopic,
+    &kTangentNormalTopic,
+    &kTaylorTopic,
+    &kZerosTopic,
+    &kAxisParallelConicsTopic,
+    &kCircleLinePointTopic,
+    &kMidpointConicsTopic,
+    &kAffineMapsTopic,
+    &kCircleAnglesTopic,
+    &kCircleSectionTopic,
+    &kEllipsePolygonTopic,
+    &kGeneralTriangleTopic,
+    &kPolygonsTopic,
+    &kQuadrilateralsTopic,
+    &kRightTriangleTopic,
+    &kTriangleGraphTopic,
+    &kDefinedPairsTopic,
+    &kSequencesTopic,
+    &kSeriesTopic,
+    &kBinomialTopic,
+    &kDistributionFunctionsTopic,
+    &kHypergeometricTopic,
+    &kHypothesisTestGraphTopic,
+    &kHypothesisTestTopic,
+    &kLargeNumbersTopic,
+    &kMeasuredValuesIITopic,
+    &kMeasuredValuesTopic,
+    &kMeasurementSeriesTopic,
+    &kNormalDistributionTopic,
+    &kPoissonTopic,
+    &kRegressionTopic,
+};
 
 constexpr const GraphTopicRecord* kCaptionTopics[] = {
     &kDefinedPairsTopic,
@@ -155,10 +238,135 @@ constexpr const GraphTopicRecord* kCaptionTopics[] = {
     &kCircleTangentsTopic,
 };
 
+// The view presets at creation, before the plot size is known.
+constexpr const GraphTopicRecord* kCreationViewTopics[] = {
+    &kBinomialTopic,
+    &kPoissonTopic,
+    &kHypergeometricTopic,
+    &kHypothesisTestTopic,
+    &kNormalDistributionTopic,
+    &kPolynomialDivisionTopic,
+    &kMeasuredValuesTopic,
+    &kObjectConstructionTopic,
+    &kLargeNumbersTopic,
+    &kInteractiveModesTopic,
+    &kHypothesisTestGraphTopic,
+    &kAffineMapsTopic,
+    &kSumsTopic,
+    &kFourierTopic,
+    &kRationalFunctionsTopic,
+    &kCircleAnglesTopic,
+    &kLineSlopeTopic,
+    &kTangentNormalTopic,
+    &kAdditionSubtractionTopic,
+};
+
+// The view presets at creation once the plot size is known.
+constexpr const GraphTopicRecord* kCreationSectionViewTopics[] = {
+    &kConeSectionTopic,
+    &kPyramidSectionTopic,
+    &kTangentCotangentTopic,
+};
+
+// The view presets of the reset command, after the default range.
+constexpr const GraphTopicRecord* kResetViewTopics[] = {
+    &kConeSectionTopic,
+    &kPyramidSectionTopic,
+    &kBinomialTopic,
+    &kPoissonTopic,
+    &kHypergeometricTopic,
+    &kHypothesisTestTopic,
+    &kNormalDistributionTopic,
+    &kCircleAnglesTopic,
+    &kLineSlopeTopic,
+    &kTangentNormalTopic,
+    &kInteractiveModesTopic,
+    &kObjectConstructionTopic,
+    &kMeasuredValuesTopic,
+    &kAffineMapsTopic,
+    &kLargeNumbersTopic,
+    &kPolynomialDivisionTopic,
+    &kHypothesisTestGraphTopic,
+    &kIntegralTopic,
+};
+
+// The curve pens, from the integral graphs to the regression.
+constexpr const GraphTopicRecord* kCurvePenTopics[] = {
+    &kIntegralTopic,
+    &kIntersectionTopic,
+    &kTangentNormalTopic,
+    &kCurveFamilyTopic,
+    &kEquationsTopic,
+    &kPiecewiseTopic,
+    &kPolynomialDivisionTopic,
+    &kDerivativesTopic,
+    &kPolynomialsITopic,
+    &kRationalFunctionsTopic,
+    &kFunctionsIITopic,
+    &kSumsTopic,
+    &kNewtonTopic,
+    &kFunctionsITopic,
+    &kParabolaLineTopic,
+    &kZerosTopic,
+    &kCramerTopic,
+    &kMeasuredValuesTopic,
+    &kNormalDistributionTopic,
+    &kDistributionFunctionsTopic,
+    &kRegressionTopic,
+};
+
+void ApplyViewPresets(ViewPresetStage stage, const ViewPresetForms& forms) {
+    for (const GraphTopicRecord* topic : ViewPresetTopics(stage))
+        if (topic->ViewPreset) topic->ViewPreset(stage, forms);
+}
+
 }  // namespace
+
+std::span<const GraphTopicRecord* const> GraphTopics() {
+    return kAllTopics;
+}
 
 std::span<const GraphTopicRecord* const> CaptionTopics() {
     return kCaptionTopics;
+}
+
+std::span<const GraphTopicRecord* const> ViewPresetTopics(ViewPresetStage stage) {
+    switch (stage) {
+    case ViewPresetStage::Creation: return kCreationViewTopics;
+    case ViewPresetStage::CreationSection: return kCreationSectionViewTopics;
+    case ViewPresetStage::Reset: break;
+    }
+    return kResetViewTopics;
+}
+
+std::span<const GraphTopicRecord* const> CurvePenTopics() {
+    return kCurvePenTopics;
+}
+
+CurveTopics CurrentCurveTopics() {
+    CurveTopics topics;
+    for (const GraphTopicRecord* topic : GraphTopics())
+        if (topic->ReadCurveTopics) topic->ReadCurveTopics(topics);
+    return topics;
+}
+
+ViewPresetForms CurrentViewPresetForms() {
+    ViewPresetForms forms;
+    for (const GraphTopicRecord* topic : GraphTopics())
+        if (topic->ReadViewForms) topic->ReadViewForms(forms);
+    return forms;
+}
+
+void ApplyCreationViewPresets(const ViewPresetForms& forms) {
+    ApplyViewPresets(ViewPresetStage::Creation, forms);
+}
+
+void ApplyCreationSectionPresets() {
+    ApplyViewPresets(ViewPresetStage::CreationSection, ViewPresetForms{});
+}
+
+void ApplyResetViewPresets(const ViewPresetForms& forms) {
+    ApplyViewPresets(ViewPresetStage::Reset, forms);
 }
 
 }  // namespace kv

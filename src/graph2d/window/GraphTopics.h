@@ -7,8 +7,33 @@
 
 namespace kv {
 
+// Every record once, for taking the snapshots of the topic windows.
+std::span<const GraphTopicRecord* const> GraphTopics();
+
 // The records in the order the caption cascade tests them; the last rule
 // that holds names the window.
 std::span<const GraphTopicRecord* const> CaptionTopics();
+
+// The records in the order the view presets of a stage test them; the last
+// range that applies stays.
+std::span<const GraphTopicRecord* const> ViewPresetTopics(ViewPresetStage stage);
+
+// The records in the order the curve pens test them; the last pen set stays.
+std::span<const GraphTopicRecord* const> CurvePenTopics();
+
+// What the curve sources and the painter consult of the open topic windows,
+// read through the records.
+CurveTopics CurrentCurveTopics();
+
+// What the view presets consult of the open topic windows, read through the
+// records.
+ViewPresetForms CurrentViewPresetForms();
+
+// The fixed ranges of the topics at window creation, before the plot size is
+// known and (the section topics) after it, and on the reset command after the
+// default range.
+void ApplyCreationViewPresets(const ViewPresetForms& forms);
+void ApplyCreationSectionPresets();
+void ApplyResetViewPresets(const ViewPresetForms& forms);
 
 }  // namespace kv

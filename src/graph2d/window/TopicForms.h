@@ -56,10 +56,3 @@
 #include "topics/stochastics/Unit37.h"
 #include "topics/stochastics/Unit91.h"
 #include "graph2d/window/ViewMapping.h"
-
-namespace kv {
-
-// What the view presets need of the open topic forms.
-ViewPresetForms CurrentViewPresetForms();
-
-}  // namespace kv

@@ -11,6 +11,7 @@
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphSettingsKeys.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"

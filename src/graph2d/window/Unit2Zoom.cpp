@@ -7,6 +7,7 @@
 #include "graph2d/window/GraphSettingsKeys.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
 #include "graph2d/window/TopicForms.h"

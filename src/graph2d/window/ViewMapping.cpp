@@ -1,12 +1,9 @@
-// World-to-pixel mapping, scales, default view range and topic view presets.
+// World-to-pixel mapping, scales and the default view range.
 #include "graph2d/window/ViewMapping.h"
 
 #include <cmath>
 
-#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -122,96 +119,6 @@ void ApplyDefaultViewRange(const DefaultRangeKeys& keys) {
     SavedViewXMax = ViewXMax;
     SavedViewYMin = ViewYMin;
     SavedViewYMax = ViewYMax;
-}
-
-namespace {
-
-bool DistributionTopic(const ViewPresetForms& forms) {
-    return forms.Form26 || forms.Form28 || forms.Form29 || forms.Form220 || GraphMode == kModeBinomialDistribution ||
-           GraphMode == kModePoissonDistribution || GraphMode == kModeHypergeometricDistribution;
-}
-
-void ApplyDistributionRow(const ViewPresetForms& forms) {
-    if (!DistributionTopic(forms)) return;
-    if (!LinearScaling) {
-        if (ShowDensity) SetViewRange(-20, 20, -1.2, 1.2);
-        else SetViewRange(-20, 20, -1, 1);
-    } else {
-        if (ShowDensity) SetViewRange(-20, 20, -2.8, 1.2);
-        else SetViewRange(-20, 20, -7.0 / 3, 1);
-    }
-}
-
-void ApplyNormalDistributionRow(const ViewPresetForms& forms) {
-    if (!(forms.Form30 || GraphMode == kModeNormalDistribution)) return;
-    if (!LinearScaling) SetViewRange(-20, 20, -1.2, 1.2);
-    else SetViewRange(-20, 20, -2.8, 1.2);
-}
-
-void ApplyPolynomialDivisionRow(const ViewPresetForms& forms) {
-    if (!(forms.Form87 && ExampleGraphView)) return;
-    if (!LinearScaling) SetViewRange(-5, 5, -20, 20);
-    else SetViewRange(-5, 5, -7, 3);
-}
-
-void ApplyMeasuredValuesRow(const ViewPresetForms& forms) {
-    if (!(forms.Form11 && ExampleGraphView)) return;
-    if (!LinearScaling) SetViewRange(-5, 5, -5, 5);
-    else SetViewRange(-20, 20, -14, 6);
-}
-
-}  // namespace
-
-void ApplyCreationViewPresets(const ViewPresetForms& forms) {
-    ApplyDistributionRow(forms);
-    ApplyNormalDistributionRow(forms);
-    ApplyPolynomialDivisionRow(forms);
-    ApplyMeasuredValuesRow(forms);
-    if (ConstructionExample >= 2 && ConstructionExample <= 6) SetViewRange(-5, 5, -7, 3);
-    if (LargeNumbersMode) SetViewRange(0, 500, -1, 1);
-    if (GraphMode == kModeInterest) SetViewRange(0, 20, -8, 12);
-    if (GraphMode == kModeLogisticEquationI) SetViewRange(-0.5, 1.5, -10.0 / 3, 5);
-    if (GraphMode == kModeLogisticEquationII) SetViewRange(0, 200, -2.0 / 3, 1);
-    if (GraphMode == kModeSquareRoots || GraphMode == kModeDecimalFraction) SetViewRange(0, 10, -4, 6);
-    if (GraphMode == kModeComplexRoots) SetViewRange(-2, 2, -2.8, 1.2);
-    if (HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
-    if (forms.Form99 && ExampleRunning) SetViewRange(-5, 5, -7, 3);
-    if (forms.Form32 && ExampleGraphView) SetViewRange(-6, 6, -2, 2);
-    if (forms.Form115 && forms.Form115Analyse == QStringLiteral("COS(X-(PI+SIN(X)*PI))"))
-        SetViewRange(-8, 8, -1.5, 1.5);
-    if (forms.Form22 && ExampleGraphView) SetViewRange(-7, 7, -5, 5);
-    if (forms.Form71) SetViewRange(-10, 10, -14, 6);
-    if (LineSlopeMode || TangentNormalGraph) SetViewRange(-10, 10, -14, 6);
-    if (GraphMode == kModeAdditionSubtraction) SetViewRange(-10, 10, -7, 3);
-}
-
-void ApplyCreationSectionPresets() {
-    if (ConicSectionMode || PyramidSectionMode || TangentCotangentMode) {
-        SetViewRange(-7, 7, -9.8, 4.2);
-        GraphStepWidth = 3;
-    }
-}
-
-void ApplyResetViewPresets(const ViewPresetForms& forms) {
-    if (ConicSectionMode || PyramidSectionMode) {
-        SetViewRange(-7, 7, -9.8, 4.2);
-        GraphStepWidth = 3;
-    }
-    ApplyDistributionRow(forms);
-    ApplyNormalDistributionRow(forms);
-    if (forms.Form71) SetViewRange(-5, 5, -5.5, 4.5);
-    if (LineSlopeMode || TangentNormalGraph) SetViewRange(-10, 10, -7, 3);
-    if (GraphMode == kModeComplexRoots) SetViewRange(-2, 2, -2.8, 1.2);
-    if (ConstructionExample >= 3 && ConstructionExample <= 6) SetViewRange(-5, 5, -7, 3);
-    ApplyMeasuredValuesRow(forms);
-    if (forms.Form99 && ExampleRunning && LinearScaling) SetViewRange(-5, 5, -7, 3);
-    if (LargeNumbersMode) SetViewRange(0, 500, -1, 1);
-    ApplyPolynomialDivisionRow(forms);
-    if (HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
-    if (forms.Form108 && !LinearScaling && forms.Form108RangeValid) {
-        ViewXMin = forms.Form108From;
-        ViewXMax = forms.Form108To;
-    }
 }
 
 void ComputeCreationPlotSize(int clientWidth, int clientHeight, int screenWidth, int screenHeight) {

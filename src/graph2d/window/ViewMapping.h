@@ -1,6 +1,6 @@
 // The one mapping between world coordinates and pixels of the 2D graph
-// window, the scales, and the view ranges the window starts from: the default
-// range of the settings file and the fixed ranges of some topics.
+// window, the scales, the default view range of the settings file, and the
+// snapshot of the topic windows the topics' fixed ranges read.
 #pragma once
 #include <QString>
 #include <cstdint>
@@ -58,8 +58,9 @@ DefaultRangeKeys SaneRangeKeys(DefaultRangeKeys keys);
 // SavedYMin and the grid step.
 void ApplyDefaultViewRange(const DefaultRangeKeys& keys);
 
-// What the view presets read of the topic forms: which are open, and the
-// values of the few controls they consult.
+// What the topics' view presets read of their windows: which are open, and
+// the values of the few controls they consult. The topic records fill it
+// (CurrentViewPresetForms) and apply their ranges from it (GraphTopics.h).
 struct ViewPresetForms {
     bool Form11 = false, Form22 = false, Form26 = false, Form28 = false, Form29 = false, Form30 = false,
          Form32 = false, Form71 = false, Form87 = false, Form99 = false, Form108 = false, Form115 = false,
@@ -70,15 +71,6 @@ struct ViewPresetForms {
     double Form108From = 0, Form108To = 0;   // their numbers; 0 for an edit that holds none
     QString Form108FromError, Form108ToError;   // why an edit holds no number; empty when it holds one
 };
-
-// The fixed ranges of some topics at window creation, applied in order, a
-// later matching row winning; the section and tangent-cotangent rows are
-// separate because they apply after the plot size.
-void ApplyCreationViewPresets(const ViewPresetForms& forms);
-void ApplyCreationSectionPresets();
-
-// The fixed ranges the reset command applies after the default range.
-void ApplyResetViewPresets(const ViewPresetForms& forms);
 
 // The plot size at window creation from the form's client size and the screen.
 void ComputeCreationPlotSize(int clientWidth, int clientHeight, int screenWidth, int screenHeight);

@@ -24,28 +24,25 @@ namespace decimal_rounding {
 
 inline constexpr int kMaxDigits = 18;
 
-// 10^k, exact up to 10^27 (5^27 < 2^64).
-inline constexpr std::array<long double, 28> kPow10 = [] {
-    std::array<long double, 28> t{};
-    long double p = 1;
+// 10^0 .. 10^(N-1) in T, each by exact multiplication while T holds the
+// powers exactly.
+template <class T, std::size_t N>
+constexpr std::array<T, N> PowersOfTen() {
+    std::array<T, N> t{};
+    T p = 1;
     for (auto& e : t) {
         e = p;
         p *= 10;
     }
     return t;
-}();
+}
 
-// 10^k for k <= 22 as doubles, which hold them exactly: loading a double is
-// cheaper than loading an extended.
-inline constexpr std::array<double, 23> kPow10Double = [] {
-    std::array<double, 23> t{};
-    double p = 1;
-    for (auto& e : t) {
-        e = p;
-        p *= 10;
-    }
-    return t;
-}();
+// 10^k, exact up to 10^27 (5^27 < 2^64).
+inline constexpr auto kPow10 = PowersOfTen<long double, 28>();
+
+// The first 23 entries of kPow10 as doubles, which hold 10^k for k <= 22
+// exactly: loading a double is cheaper than loading an extended.
+inline constexpr auto kPow10Double = PowersOfTen<double, 23>();
 
 [[gnu::always_inline]] inline long double Pow10(int k) {
     return k < static_cast<int>(kPow10Double.size()) ? static_cast<long double>(kPow10Double[static_cast<std::size_t>(k)])

@@ -1,7 +1,11 @@
 // What the 2D graph window asks of the algebra topics.
 #include "core/forms/NumberFieldText.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit116.h"
@@ -10,6 +14,7 @@
 #include "topics/algebra/Unit22.h"
 #include "topics/algebra/Unit224.h"
 #include "topics/algebra/Unit297.h"
+#include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit86.h"
 #include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit94.h"
@@ -132,18 +137,132 @@ void EquationsCaption(QString& caption) {
     if (Form107) caption = QStringLiteral("Representation of function f(x) = ") + EquationPolynomial(*Form107);
 }
 
+void ReadPolynomialDivisionForms(ViewPresetForms& forms) {
+    forms.Form87 = Form87;
+}
+
+void PolynomialDivisionView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (stage == ViewPresetStage::CreationSection || !(forms.Form87 && ExampleGraphView)) return;
+    if (!LinearScaling) SetViewRange(-5, 5, -20, 20);
+    else SetViewRange(-5, 5, -7, 3);
+}
+
+void ReadRationalFunctionsForms(ViewPresetForms& forms) {
+    forms.Form22 = Form22;
+}
+
+void RationalFunctionsView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (stage == ViewPresetStage::Creation && forms.Form22 && ExampleGraphView) SetViewRange(-7, 7, -5, 5);
+}
+
+void ReadRationalCurves(CurveTopics& topics) {
+    topics.Form22 = Form22 != nullptr;
+}
+
+void RationalPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form22) PenFromStyle(canvas, 7, CurveItem(j));
+}
+
+void ReadParabolaLineCurves(CurveTopics& topics) {
+    topics.Form80 = Form80 != nullptr;
+}
+
+void ParabolaLinePen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form80) PenFromStyle(canvas, 6, CurveItem(j));
+}
+
+void ReadNewtonCurves(CurveTopics& topics) {
+    topics.Form86 = Form86 != nullptr;
+}
+
+void NewtonPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form86) PenFromStyle(canvas, 9, CurveItem(j));
+}
+
+void ReadPolynomialDivisionCurves(CurveTopics& topics) {
+    topics.Form87 = Form87 != nullptr;
+}
+
+void PolynomialDivisionPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form87) PenFromStyle(canvas, 8, CurveItem(j));
+}
+
+void ReadCramerCurves(CurveTopics& topics) {
+    topics.Form94 = Form94 != nullptr;
+}
+
+void CramerPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form94) PenFromStyle(canvas, 31, CurveItem(j));
+}
+
+void ReadEquationsCurves(CurveTopics& topics) {
+    topics.Form107 = Form107 != nullptr;
+}
+
+void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
+    if (Form107) PenFromStyle(canvas, 29, 0);
+}
+
+void ReadPolynomialsICurves(CurveTopics& topics) {
+    topics.Form297 = Form297 != nullptr;
+}
+
+void PolynomialsIPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form297) PenFromStyle(canvas, 117, CurveItem(j));
+}
+
 }  // namespace
 
-extern const GraphTopicRecord kPolynomialsITopic{"Polynomials I (Form297)", PolynomialsICaption};
-extern const GraphTopicRecord kNewtonTopic{"Newton interpolation (Form86)", NewtonCaption};
-extern const GraphTopicRecord kPolynomialDivisionTopic{"Polynomial division (Form87)", PolynomialDivisionCaption};
-extern const GraphTopicRecord kCramerTopic{"Linear systems (Form94)", CramerCaption};
+extern const GraphTopicRecord kPolynomialsITopic{
+    .Name = "Polynomials I (Form297)",
+    .Caption = PolynomialsICaption,
+    .ReadCurveTopics = ReadPolynomialsICurves,
+    .CurvePen = PolynomialsIPen,
+};
+extern const GraphTopicRecord kNewtonTopic{
+    .Name = "Newton interpolation (Form86)",
+    .Caption = NewtonCaption,
+    .ReadCurveTopics = ReadNewtonCurves,
+    .CurvePen = NewtonPen,
+};
+extern const GraphTopicRecord kPolynomialDivisionTopic{
+    .Name = "Polynomial division (Form87)",
+    .Caption = PolynomialDivisionCaption,
+    .ReadViewForms = ReadPolynomialDivisionForms,
+    .ViewPreset = PolynomialDivisionView,
+    .ReadCurveTopics = ReadPolynomialDivisionCurves,
+    .CurvePen = PolynomialDivisionPen,
+};
+extern const GraphTopicRecord kCramerTopic{
+    .Name = "Linear systems (Form94)",
+    .Caption = CramerCaption,
+    .ReadCurveTopics = ReadCramerCurves,
+    .CurvePen = CramerPen,
+};
 extern const GraphTopicRecord kFirstOrderEquationTopic{"Differential equation (Form116)", FirstOrderEquationCaption};
 extern const GraphTopicRecord kSecondOrderEquationTopic{"Differential equation 2nd order (Form132)",
                                                         SecondOrderEquationCaption};
 extern const GraphTopicRecord kEquationSystemTopic{"Differential equation system (Form133)", EquationSystemCaption};
-extern const GraphTopicRecord kRationalFunctionsTopic{"Rational functions (Form22)", RationalFunctionsCaption};
+extern const GraphTopicRecord kRationalFunctionsTopic{
+    .Name = "Rational functions (Form22)",
+    .Caption = RationalFunctionsCaption,
+    .ReadViewForms = ReadRationalFunctionsForms,
+    .ViewPreset = RationalFunctionsView,
+    .ReadCurveTopics = ReadRationalCurves,
+    .CurvePen = RationalPen,
+};
 extern const GraphTopicRecord kDirectionFieldsTopic{"Direction fields (Form224)", DirectionFieldsCaption};
-extern const GraphTopicRecord kEquationsTopic{"Equations of 2nd to 4th degree (Form107)", EquationsCaption};
+extern const GraphTopicRecord kEquationsTopic{
+    .Name = "Equations of 2nd to 4th degree (Form107)",
+    .Caption = EquationsCaption,
+    .ReadCurveTopics = ReadEquationsCurves,
+    .CurvePen = EquationsPen,
+};
+
+extern const GraphTopicRecord kParabolaLineTopic{
+    .Name = "Parabola - Straight line (Form80)",
+    .ReadCurveTopics = ReadParabolaLineCurves,
+    .CurvePen = ParabolaLinePen,
+};
 
 }  // namespace kv

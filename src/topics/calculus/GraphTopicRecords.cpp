@@ -1,9 +1,16 @@
 // What the 2D graph window asks of the calculus topics.
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/PainterState.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewMapping.h"
+#include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
@@ -163,22 +170,242 @@ void PiecewiseCaption(QString& caption) {
     if (Form117) caption = QStringLiteral("Piecewise defined functions");
 }
 
+void ReadSumsForms(ViewPresetForms& forms) {
+    forms.Form32 = Form32;
+}
+
+void SumsView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (stage == ViewPresetStage::Creation && forms.Form32 && ExampleGraphView) SetViewRange(-6, 6, -2, 2);
+}
+
+void ReadFourierForms(ViewPresetForms& forms) {
+    forms.Form115 = Form115;
+    if (Form115 && Form115->Ed_Analyse) forms.Form115Analyse = Trim(Form115->Ed_Analyse->Text());
+}
+
+// The example of a frequency-modulated wave gets a range that shows it.
+void FourierView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (stage == ViewPresetStage::Creation && forms.Form115 &&
+        forms.Form115Analyse == QStringLiteral("COS(X-(PI+SIN(X)*PI))"))
+        SetViewRange(-8, 8, -1.5, 1.5);
+}
+
+void TangentNormalView(ViewPresetStage stage, const ViewPresetForms&) {
+    if (!TangentNormalGraph) return;
+    if (stage == ViewPresetStage::Creation) SetViewRange(-10, 10, -14, 6);
+    if (stage == ViewPresetStage::Reset) SetViewRange(-10, 10, -7, 3);
+}
+
+// The number in a display-interval edit, or the message of the conversion
+// error the layout reports for it.
+void ReadBound(const Edit* edit, double& value, QString& error) {
+    try {
+        value = static_cast<double>(StrToFloat(Trim(edit->Text())));
+    } catch (const ConvertError& e) {
+        value = 0;
+        error = e.Message();
+    }
+}
+
+void ReadIntegralForms(ViewPresetForms& forms) {
+    forms.Form108 = Form108;
+    if (Form108 && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
+        forms.Form108RangeEdits = true;
+        ReadBound(Form108->Ed_Darst_Von, forms.Form108From, forms.Form108FromError);
+        ReadBound(Form108->Ed_Darst_Bis, forms.Form108To, forms.Form108ToError);
+        forms.Form108RangeValid = forms.Form108FromError.isEmpty() && forms.Form108ToError.isEmpty();
+    }
+}
+
+// On reset the x range follows the display interval of the integral form.
+void IntegralView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (stage == ViewPresetStage::Reset && forms.Form108 && !LinearScaling && forms.Form108RangeValid) {
+        ViewXMin = forms.Form108From;
+        ViewXMax = forms.Form108To;
+    }
+}
+
+void ReadFunctionsIICurves(CurveTopics& topics) {
+    topics.Form10 = Form10 != nullptr;
+    if (Form10) topics.SgnLineCurves = true;
+}
+
+void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form10) PenFromStyle(canvas, 1, CurveItem(j));
+}
+
+void ReadCurveFamilyCurves(CurveTopics& topics) {
+    if (Form25) topics.SgnLineCurves = true;
+}
+
+void CurveFamilyPen(Canvas& canvas, int, std::uint8_t&) {
+    if (Form25) PenFromStyle(canvas, 4, CurveItem(0));
+}
+
+void ReadTangentNormalCurves(CurveTopics& topics) {
+    topics.Form55 = Form55 != nullptr;
+    if (Form55) topics.SgnLineCurves = true;
+}
+
+void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form55) PenFromStyle(canvas, 10, CurveItem(j));
+}
+
+void ReadIntersectionCurves(CurveTopics& topics) {
+    if (Form75) topics.SgnLineCurves = true;
+}
+
+void IntersectionPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form75) PenFromStyle(canvas, 30, CurveItem(j));
+}
+
+// Every pixel is plotted; the curves of the piecewise functions themselves
+// (without a topic mode) plot a line with SGN( point by point.
+void ReadPiecewiseCurves(CurveTopics& topics) {
+    topics.Form117 = Form117 != nullptr;
+    if (Form117) topics.PixelPlotStep = true;
+    if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = true;
+}
+
+void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form117 && GraphMode == kModeNone) PenFromStyle(canvas, 3, CurveItem(j));
+}
+
+void ReadDerivativesCurves(CurveTopics& topics) {
+    topics.Form111 = Form111 != nullptr;
+    if (Form111) topics.SgnTermCurve = true;
+}
+
+void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form111) PenFromStyle(canvas, 5, CurveItem(j));
+}
+
+void ReadSumsCurves(CurveTopics& topics) {
+    if (Form32) topics.SgnTermCurve = true;
+}
+
+void SumsPen(Canvas& canvas, int, std::uint8_t&) {
+    if (Form32) PenFromStyle(canvas, 13, CurveItem(0));
+}
+
+void ReadZerosCurves(CurveTopics& topics) {
+    if (Form39) topics.SgnTermCurve = true;
+}
+
+void ZerosPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form39) PenFromStyle(canvas, 14, CurveItem(j));
+}
+
+void ReadFourierCurves(CurveTopics& topics) {
+    topics.Form115 = Form115 != nullptr;
+}
+
+void ReadTaylorCurves(CurveTopics& topics) {
+    if (Form240) topics.MaroonExtraCurves = true;
+}
+
+bool ContainsSgn(const QString& text) {
+    return text.contains(QStringLiteral("SGN("));
+}
+
+// Integral graphs take their own pen and plot every pixel; an integral of a
+// sign function is plotted point by point, in smaller steps.
+void IntegralPen(Canvas& canvas, int, std::uint8_t& dotMode) {
+    if (IntegralGraph) {
+        PlotStep = 1.0;
+        PenFromStyle(canvas, 41, 0);
+    }
+    if (Form108) {
+        bool sgn = false;
+        if (GraphFormulaListMode) {
+            const QString line0 = GraphFormulaList && !GraphFormulaList->isEmpty() ? GraphFormulaList->at(0) : QString();
+            const QString line1 = GraphFormulaList && GraphFormulaList->size() > 1 ? GraphFormulaList->at(1) : QString();
+            sgn = ContainsSgn(line0) || ContainsSgn(line1);
+        } else {
+            sgn = ContainsSgn(GraphFunctionTerm);
+        }
+        if (sgn) {
+            PlotStep = 0.4;
+            dotMode = 1;
+        }
+    }
+}
+
 }  // namespace
 
-extern const GraphTopicRecord kFunctionsIITopic{"Functions II (Form10)", FunctionsIICaption};
+extern const GraphTopicRecord kFunctionsIITopic{
+    .Name = "Functions II (Form10)",
+    .Caption = FunctionsIICaption,
+    .ReadCurveTopics = ReadFunctionsIICurves,
+    .CurvePen = FunctionsIIPen,
+};
 extern const GraphTopicRecord kParametricTopic{"Parametric and polar functions (Form20)", ParametricCaption};
-extern const GraphTopicRecord kDerivativesTopic{"Derivatives (Form111)", DerivativesCaption};
-extern const GraphTopicRecord kIntegralTopic{"Integral (Form108)", IntegralCaption};
+extern const GraphTopicRecord kDerivativesTopic{
+    .Name = "Derivatives (Form111)",
+    .Caption = DerivativesCaption,
+    .ReadCurveTopics = ReadDerivativesCurves,
+    .CurvePen = DerivativesPen,
+};
+extern const GraphTopicRecord kIntegralTopic{
+    .Name = "Integral (Form108)",
+    .Caption = IntegralCaption,
+    .ReadViewForms = ReadIntegralForms,
+    .ViewPreset = IntegralView,
+    .CurvePen = IntegralPen,
+};
 extern const GraphTopicRecord kCurveDiscussionTopic{"Curve discussion (Form67)", CurveDiscussionCaption};
-extern const GraphTopicRecord kTangentNormalTopic{"Tangent and normal (Form55)", TangentNormalCaption};
-extern const GraphTopicRecord kIntersectionTopic{"Intersection of functions (Form75)", IntersectionCaption};
-extern const GraphTopicRecord kZerosTopic{"Zero analysis (Form39)", ZerosCaption};
-extern const GraphTopicRecord kFourierTopic{"Fourier series (Form115)", FourierCaption};
+extern const GraphTopicRecord kTangentNormalTopic{
+    .Name = "Tangent and normal (Form55)",
+    .Caption = TangentNormalCaption,
+    .ViewPreset = TangentNormalView,
+    .ReadCurveTopics = ReadTangentNormalCurves,
+    .CurvePen = TangentNormalPen,
+};
+extern const GraphTopicRecord kIntersectionTopic{
+    .Name = "Intersection of functions (Form75)",
+    .Caption = IntersectionCaption,
+    .ReadCurveTopics = ReadIntersectionCurves,
+    .CurvePen = IntersectionPen,
+};
+extern const GraphTopicRecord kZerosTopic{
+    .Name = "Zero analysis (Form39)",
+    .Caption = ZerosCaption,
+    .ReadCurveTopics = ReadZerosCurves,
+    .CurvePen = ZerosPen,
+};
+extern const GraphTopicRecord kFourierTopic{
+    .Name = "Fourier series (Form115)",
+    .Caption = FourierCaption,
+    .ReadViewForms = ReadFourierForms,
+    .ViewPreset = FourierView,
+    .ReadCurveTopics = ReadFourierCurves,
+};
 extern const GraphTopicRecord kHarmonicSynthesisTopic{"Harmonic synthesis (Form241)", HarmonicSynthesisCaption};
-extern const GraphTopicRecord kTaylorTopic{"Taylor series (Form240)", TaylorCaption};
-extern const GraphTopicRecord kSumsTopic{"Upper and lower sums (Form32)", SumsCaption};
+extern const GraphTopicRecord kTaylorTopic{
+    .Name = "Taylor series (Form240)",
+    .Caption = TaylorCaption,
+    .ReadCurveTopics = ReadTaylorCurves,
+};
+extern const GraphTopicRecord kSumsTopic{
+    .Name = "Upper and lower sums (Form32)",
+    .Caption = SumsCaption,
+    .ReadViewForms = ReadSumsForms,
+    .ViewPreset = SumsView,
+    .ReadCurveTopics = ReadSumsCurves,
+    .CurvePen = SumsPen,
+};
 extern const GraphTopicRecord kIntegrationMethodsTopic{"Integration methods (Form223)", IntegrationMethodsCaption};
-extern const GraphTopicRecord kCurveFamilyTopic{"Curve family (Form25)", CurveFamilyCaption};
-extern const GraphTopicRecord kPiecewiseTopic{"Piecewise defined functions (Form117)", PiecewiseCaption};
+extern const GraphTopicRecord kCurveFamilyTopic{
+    .Name = "Curve family (Form25)",
+    .Caption = CurveFamilyCaption,
+    .ReadCurveTopics = ReadCurveFamilyCurves,
+    .CurvePen = CurveFamilyPen,
+};
+extern const GraphTopicRecord kPiecewiseTopic{
+    .Name = "Piecewise defined functions (Form117)",
+    .Caption = PiecewiseCaption,
+    .ReadCurveTopics = ReadPiecewiseCurves,
+    .CurvePen = PiecewisePen,
+};
 
 }  // namespace kv

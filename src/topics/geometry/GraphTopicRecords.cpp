@@ -1,6 +1,8 @@
 // What the 2D graph window asks of the plane geometry topics.
 #include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewMapping.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -63,9 +65,35 @@ void AffineMapsCaption(QString& caption) {
     if (Form99) caption = QStringLiteral("Representation of affine maps");
 }
 
+void ReadCircleAnglesForms(ViewPresetForms& forms) {
+    forms.Form71 = Form71;
+}
+
+void CircleAnglesView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (!forms.Form71) return;
+    if (stage == ViewPresetStage::Creation) SetViewRange(-10, 10, -14, 6);
+    if (stage == ViewPresetStage::Reset) SetViewRange(-5, 5, -5.5, 4.5);
+}
+
+void ReadAffineMapsForms(ViewPresetForms& forms) {
+    forms.Form99 = Form99;
+}
+
+// The running example's range; on reset only in linear scaling.
+void AffineMapsView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (!(forms.Form99 && ExampleRunning)) return;
+    if (stage == ViewPresetStage::Creation || (stage == ViewPresetStage::Reset && LinearScaling))
+        SetViewRange(-5, 5, -7, 3);
+}
+
 }  // namespace
 
-extern const GraphTopicRecord kCircleAnglesTopic{"Angles and triangles in a circle (Form71)", CircleAnglesCaption};
+extern const GraphTopicRecord kCircleAnglesTopic{
+    .Name = "Angles and triangles in a circle (Form71)",
+    .Caption = CircleAnglesCaption,
+    .ReadViewForms = ReadCircleAnglesForms,
+    .ViewPreset = CircleAnglesView,
+};
 extern const GraphTopicRecord kRightTriangleTopic{"Right-angled triangle (Form68)", RightTriangleCaption};
 extern const GraphTopicRecord kGeneralTriangleTopic{"General triangle (Form69)", GeneralTriangleCaption};
 extern const GraphTopicRecord kEllipsePolygonTopic{"Ellipse - Regular polygon (Form70)", EllipsePolygonCaption};
@@ -73,6 +101,11 @@ extern const GraphTopicRecord kCircleSectionTopic{"Circular section and segment 
 extern const GraphTopicRecord kQuadrilateralsTopic{"Quadrilaterals (Form74)", QuadrilateralsCaption};
 extern const GraphTopicRecord kTriangleGraphTopic{"Triangle graph (Form68, Form69)", TriangleGraphCaption};
 extern const GraphTopicRecord kPolygonsTopic{"Polygons (Form96)", PolygonsCaption};
-extern const GraphTopicRecord kAffineMapsTopic{"Affine maps (Form99)", AffineMapsCaption};
+extern const GraphTopicRecord kAffineMapsTopic{
+    .Name = "Affine maps (Form99)",
+    .Caption = AffineMapsCaption,
+    .ReadViewForms = ReadAffineMapsForms,
+    .ViewPreset = AffineMapsView,
+};
 
 }  // namespace kv

@@ -54,6 +54,52 @@ EllipsePolygonFigure CurrentEllipsePolygonFigure() {
     return figure;
 }
 
+namespace {
+
+QString TextOf(const MaskEdit* edit) {
+    return edit ? edit->Text() : QString();
+}
+
+QString TextOf(const Label* label) {
+    return label ? label->Caption() : QString();
+}
+
+bool IsChecked(const CheckBox* box) {
+    return box && box->Checked();
+}
+
+}  // namespace
+
+EllipsePolygonLegendValues CurrentEllipsePolygonLegendValues() {
+    EllipsePolygonLegendValues v;
+    if (!Form70) return v;
+    const TForm70& f = *Form70;
+    v.Open = true;
+    v.EllipseShown = EllipseGraph != 0;
+    v.PolygonShown = RegularPolygonGraph != 0;
+    v.EllipseValues = IsChecked(f.Chb_Werte);
+    v.PolygonValues = IsChecked(f.Chb_Werte_Vieleck);
+    v.Circles = IsChecked(f.Chb_Alles);
+    v.EllipseFilled = IsChecked(f.Chb_Color);
+    v.PolygonFilled = IsChecked(f.Chb_Fuell);
+    v.HalfAxisA = TextOf(f.Ed_Halb_A);
+    v.HalfAxisB = TextOf(f.Ed_Halb_B);
+    v.LinearEccentricity = TextOf(f.Ed_Lin_Exz);
+    v.NumericalEccentricity = TextOf(f.Ed_Num_Exz);
+    v.EllipseArea = TextOf(f.Ed_Flaeche_Ellipse);
+    v.HalfParameter = TextOf(f.Ed_HalbParam);
+    v.EllipsePerimeter = TextOf(f.Lbl_Umfang_Ellipse);
+    v.Corners = TextOf(f.Ed_Ecken_n);
+    v.Circumradius = TextOf(f.Ed_Ru);
+    v.Inradius = TextOf(f.Lbl_ri);
+    v.InteriorAngle = TextOf(f.Lbl_Zentri);
+    v.PolygonArea = TextOf(f.Lbl_Flaeche);
+    v.AngleSum = TextOf(f.LbL_Innenwinkelsumme);
+    v.Diagonals = TextOf(f.Lbl_Diag_Zahl);
+    v.PolygonPerimeter = TextOf(f.Lbl_Umfang);
+    return v;
+}
+
 void TForm70::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     ClearFields(this, {Ed_Halb_A, Ed_Halb_B, Ed_Lin_Exz, Ed_Num_Exz, Ed_Flaeche_Ellipse, Ed_HalbParam, Ed_Ru,

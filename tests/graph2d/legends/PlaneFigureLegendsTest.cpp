@@ -144,13 +144,13 @@ TEST_F(PlaneFigureLegends, PolygonValuesFollowTheCircleLineWhenItIsShown) {
 
 TEST_F(PlaneFigureLegends, ValueListsStopAtLineNine) {
     std::vector<LegendItem> items;
-    PaintRegularPolygonLegend(items, 4);   // offsets 6 and 7 would fall on lines 10 and 11
+    PaintRegularPolygonLegend(items, CurrentEllipsePolygonLegendValues(), 4);   // offsets 6 and 7 would fall on lines 10 and 11
     std::vector<LegendItem> expected = PolygonValues(4);
     expected.resize(6);
     EXPECT_EQ(items, expected);
 
     items.clear();
-    PaintEllipseLegend(items, 4);   // the perimeter (offset 6) would fall on line 10
+    PaintEllipseLegend(items, CurrentEllipsePolygonLegendValues(), 4);   // the perimeter (offset 6) would fall on line 10
     EXPECT_EQ(items.size(), 8u);     // offset 3 writes three texts
     EXPECT_EQ(items.back(), Value(9, "Half parameter p = 1.8"));
 }
@@ -171,7 +171,7 @@ TEST_F(PlaneFigureLegends, EmptyFieldsGiveTheTextsAlone) {
     Form70->Ed_Halb_A->SetText(QStringLiteral("   "));
     Form70->Ed_Num_Exz->SetText(QString());
     std::vector<LegendItem> items;
-    PaintEllipseLegend(items, 1);
+    PaintEllipseLegend(items, CurrentEllipsePolygonLegendValues(), 1);
     EXPECT_EQ(items[0], Value(1, "Half axis a = "));
     EXPECT_EQ(items[5], (LegendItem{.Line = 4, .Text = QString(), .TextX = 208}));
 }

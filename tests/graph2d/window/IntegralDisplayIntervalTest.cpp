@@ -2,6 +2,7 @@
 
 #include "GraphWindowFixture.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/TopicForms.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"

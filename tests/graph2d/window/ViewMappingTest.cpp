@@ -6,6 +6,7 @@
 
 #include "../GraphTestState.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/ViewMapping.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"

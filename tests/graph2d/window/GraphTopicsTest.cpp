@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "../GraphTestState.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/PainterState.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphTopics.h"
+#include "graph2d/window/TopicForms.h"
+#include "platform/base/Error.h"
+#include "platform/gfx/Bitmap.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+
+namespace kv {
+namespace {
+
+bool Listed(std::span<const GraphTopicRecord* const> list, const GraphTopicRecord* topic) {
+    return std::find(list.begin(), list.end(), topic) != list.end();
+}
+
+// A rule whose record is missing from the list of its cascade is never asked,
+// and a record missing from the list of all records never has its window read.
+TEST(GraphTopics, EveryRuleIsListedInItsCascade) {
+    const auto all = GraphTopics();
+    const std::vector<std::span<const GraphTopicRecord* const>> cascades = {
+        CaptionTopics(), ViewPresetTopics(ViewPresetStage::Creation),
+        ViewPresetTopics(ViewPresetStage::CreationSection), ViewPresetTopics(ViewPresetStage::Reset),
+        CurvePenTopics()};
+    for (const GraphTopicRecord* topic : all) {
+        SCOPED_TRACE(topic->Name);
+        EXPECT_EQ(std::count(all.begin(), all.end(), topic), 1);
+        EXPECT_EQ(topic->Caption != nullptr, Listed(CaptionTopics(), topic));
+        EXPECT_EQ(topic->ViewPreset != nullptr, Listed(cascades[1], topic) || Listed(cascades[2], topic) ||
+                                                    Listed(cascades[3], topic));
+        EXPECT_EQ(topic->CurvePen != nullptr, Listed(CurvePenTopics(), topic));
+    }
+    for (const auto& cascade : cascades) {
+        for (const GraphTopicRecord* topic : cascade) {
+            SCOPED_TRACE(topic->Name);
+            EXPECT_TRUE(Listed(all, topic));
+        }
+    }
+}
+
+// Topic windows opened per case and freed after it.
+class TopicWindows : public test::GraphStateTest {
+protected:
+    void TearDown() override {
+        for (auto& free : frees_) free();
+        frees_.clear();
+        GraphItemList.reset();
+        GraphStateTest::TearDown();
+    }
+
+public:
+    template <class F>
+    F& Open(F*& form) {
+        CreateFormIfNeeded(form);
+        F* made = form;
+        frees_.push_back([made] { made->Free(); });
+        return *made;
+    }
+    void CloseAll() {
+        for (auto& free : frees_) free();
+        frees_.clear();
+        GraphItemList.reset();
+        test::ResetGraphState();
+    }
+
+    std::vector<std::function<void()>> frees_;
+};
+
+// A page control with pages "TabSheet1" .. "TabSheetN", the given one active.
+QTabWidget* Pages(Form& form, int count, int active) {
+    auto* pages = new QTabWidget(form.Client());
+    for (int i = 1; i <= count; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(i));
+        pages->addTab(page, page->objectName());
+    }
+    pages->setCurrentIndex(active - 1);
+    return pages;
+}
+
+struct ViewFormCase {
+    const char* name;
+    std::function<void(TopicWindows&)> open;
+    bool ViewPresetForms::*flag;
+};
+
+TEST_F(TopicWindows, TheViewPresetSnapshotNamesEachOpenWindow) {
+    const std::vector<ViewFormCase> cases = {
+        {"measured values", [](TopicWindows& t) { t.Open(Form11); }, &ViewPresetForms::Form11},
+        {"rational functions", [](TopicWindows& t) { t.Open(Form22); }, &ViewPresetForms::Form22},
+        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, &ViewPresetForms::Form26},
+        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, &ViewPresetForms::Form28},
+        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, &ViewPresetForms::Form29},
+        {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, &ViewPresetForms::Form30},
+        {"sums", [](TopicWindows& t) { t.Open(Form32); }, &ViewPresetForms::Form32},
+        {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); }, &ViewPresetForms::Form71},
+        {"polynomial division", [](TopicWindows& t) { t.Open(Form87); }, &ViewPresetForms::Form87},
+        {"affine maps", [](TopicWindows& t) { t.Open(Form99); }, &ViewPresetForms::Form99},
+        {"integral", [](TopicWindows& t) { t.Open(Form108); }, &ViewPresetForms::Form108},
+        {"fourier", [](TopicWindows& t) { t.Open(Form115); }, &ViewPresetForms::Form115},
+        {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); }, &ViewPresetForms::Form220},
+    };
+    std::vector<bool ViewPresetForms::*> flags;
+    for (const auto& c : cases) flags.push_back(c.flag);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*this);
+        const ViewPresetForms forms = CurrentViewPresetForms();
+        for (auto flag : flags) EXPECT_EQ(forms.*flag, flag == c.flag);
+        CloseAll();
+    }
+    const ViewPresetForms none = CurrentViewPresetForms();
+    for (auto flag : flags) EXPECT_FALSE(none.*flag);
+}
+
+struct CurveTopicsCase {
+    const char* name;
+    std::function<void(TopicWindows&)> open;
+    std::function<void(const CurveTopics&)> check;
+};
+
+TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
+    const std::vector<CurveTopicsCase> cases = {
+        {"no topic window", [](TopicWindows&) {},
+         [](const CurveTopics& t) {
+             EXPECT_FALSE(t.Form10 || t.Form117 || t.SgnLineCurves || t.SgnTermCurve || t.PixelPlotStep ||
+                          t.MaroonExtraCurves || t.MeasuredValuesOpen);
+             EXPECT_EQ(t.DistributionPage, 0);
+             EXPECT_EQ(t.RegressionKind, -1);
+             EXPECT_EQ(t.PlotTopShift, 0);
+         }},
+        {"functions II plot lines with SGN point by point", [](TopicWindows& t) { t.Open(Form10); },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.Form10);
+             EXPECT_TRUE(t.SgnLineCurves);
+             EXPECT_FALSE(t.SgnTermCurve);
+         }},
+        {"derivatives plot a term with SGN point by point", [](TopicWindows& t) { t.Open(Form111); },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.Form111);
+             EXPECT_TRUE(t.SgnTermCurve);
+             EXPECT_FALSE(t.SgnLineCurves);
+         }},
+        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.Form117);
+             EXPECT_TRUE(t.PixelPlotStep);
+             EXPECT_TRUE(t.SgnLineCurves);
+         }},
+        {"piecewise functions under a topic mode",
+         [](TopicWindows& t) {
+             t.Open(Form117);
+             GraphMode = kModeIntegration;
+         },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.PixelPlotStep);
+             EXPECT_FALSE(t.SgnLineCurves);
+         }},
+        {"taylor series", [](TopicWindows& t) { t.Open(Form240); },
+         [](const CurveTopics& t) { EXPECT_TRUE(t.MaroonExtraCurves); }},
+        {"measured values", [](TopicWindows& t) { t.Open(Form11); },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.Form11);
+             EXPECT_TRUE(t.MeasuredValuesOpen);
+         }},
+        {"hypothesis test without its graph", [](TopicWindows& t) { t.Open(Form220); },
+         [](const CurveTopics& t) { EXPECT_EQ(t.PlotTopShift, 0); }},
+        {"hypothesis test graph",
+         [](TopicWindows& t) {
+             t.Open(Form220);
+             HypothesisTestGraph = 1;
+         },
+         [](const CurveTopics& t) { EXPECT_EQ(t.PlotTopShift, 35); }},
+        {"continuous distribution page",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form91);
+             f.Pg_Cont_1 = Pages(f, 7, 5);
+         },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.Form91);
+             EXPECT_EQ(t.DistributionPage, 5);
+         }},
+        {"regression kind",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form37);
+             f.Lb_Regress_Art = Make<ListBox>(&f, "Lb_Regress_Art");
+             f.Lb_Regress_Art->addItems({"linear", "logarithmic", "power"});
+             f.Lb_Regress_Art->setCurrentRow(2);
+         },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.Form37);
+             EXPECT_EQ(t.RegressionKind, 2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*this);
+        c.check(CurrentCurveTopics());
+        CloseAll();
+    }
+}
+
+// The pens of the topics in the pen cascade: each record its own colour.
+class CurvePens : public TopicWindows {
+protected:
+    void SetUp() override {
+        TopicWindows::SetUp();
+        saved_ = GraphStyles;
+        for (auto [record, entry, colour, bold] : {std::tuple{1, 2, clGreen, 0},     // functions II, item 2
+                                                   std::tuple{3, 1, clPurple, 0},    // piecewise functions, item 1
+                                                   std::tuple{33, 0, clTeal, 1},     // measured values
+                                                   std::tuple{41, 0, clOlive, 0}}) {  // integral graphs
+            GraphStyles[record].Colors[entry] = colour;
+            GraphStyles[record].Styles[entry] = 0;
+            GraphStyles[record].Bold[entry] = static_cast<std::uint8_t>(bold);
+        }
+    }
+    void TearDown() override {
+        GraphStyles = saved_;
+        PlotStep = 1;
+        GraphFunctionTerm.clear();
+        TopicWindows::TearDown();
+    }
+    std::array<TopicGraphStyle, kGraphStyleCount> saved_{};
+};
+
+struct PenCase {
+    const char* name;
+    std::function<void(TopicWindows&)> open;
+    TColor colour;
+    int width;
+    double step;            // PlotStep afterwards (1 before)
+    std::uint8_t dotMode;
+};
+
+TEST_F(CurvePens, ALaterTopicInTheCascadeWins) {
+    const std::vector<PenCase> cases = {
+        {"no topic keeps the pen", [](TopicWindows&) {}, clRed, 1, 1, 0},
+        {"functions II by the item of the curve", [](TopicWindows& t) { t.Open(Form10); }, clGreen, 1, 1, 0},
+        {"measured values win over functions II",
+         [](TopicWindows& t) {
+             t.Open(Form10);
+             t.Open(Form11);
+         },
+         clTeal, 2, 1, 0},
+        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); }, clPurple, 1, 1, 0},
+        {"piecewise functions under a topic mode keep the pen",
+         [](TopicWindows& t) {
+             t.Open(Form117);
+             GraphMode = kModePiecewiseFunctions;
+         },
+         clRed, 1, 1, 0},
+        {"integral graph", [](TopicWindows&) { IntegralGraph = 1; }, clOlive, 1, 1.0, 0},
+        {"integral of a sign function",
+         [](TopicWindows& t) {
+             t.Open(Form108);
+             GraphFunctionTerm = QStringLiteral("SGN(X)");
+         },
+         clRed, 1, 0.4, 1},
+        {"functions II after the integral graph",
+         [](TopicWindows& t) {
+             IntegralGraph = 1;
+             t.Open(Form10);
+         },
+         clGreen, 1, 1.0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*this);
+        GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("2"), QStringLiteral("1")});
+        if (Form117) (*GraphItemList)[0] = QStringLiteral("1");
+        PlotStep = 1;
+        Bitmap layer(4, 4);
+        Canvas& canvas = layer.Canvas();
+        canvas.Pen.Color = clRed;
+        canvas.Pen.Width = 1;
+        std::uint8_t dotMode = 0;
+        ApplyCurvePen(canvas, 0, dotMode);
+        EXPECT_EQ(canvas.Pen.Color, c.colour);
+        EXPECT_EQ(canvas.Pen.Width, c.width);
+        EXPECT_EQ(PlotStep, c.step);
+        EXPECT_EQ(dotMode, c.dotMode);
+        canvas.End();
+        CloseAll();
+    }
+}
+
+TEST_F(CurvePens, AnItemThatIsNoNumberIsAConversionError) {
+    Open(Form10);
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("x")});
+    Bitmap layer(4, 4);
+    std::uint8_t dotMode = 0;
+    EXPECT_THROW(ApplyCurvePen(layer.Canvas(), 0, dotMode), ConvertError);
+    layer.Canvas().End();
+}
+
+}  // namespace
+}  // namespace kv
