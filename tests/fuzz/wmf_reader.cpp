@@ -9,9 +9,10 @@
 #include "platform/gfx/WmfReader.h"
 
 namespace {
-// Pictures larger than this play the same records on more pixels; they are
-// left out so that the fuzzer's time goes to new records, not to filling.
-constexpr std::int64_t kLargestFuzzedPicture = std::int64_t{1} << 20;
+// Pictures larger than this (256 x 256) play the same records on more
+// pixels; they are left out so that the fuzzer's time goes to new records,
+// not to filling. Their sizes are still checked.
+constexpr std::int64_t kLargestFuzzedPicture = std::int64_t{1} << 16;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

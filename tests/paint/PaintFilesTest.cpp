@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "paint/PaintFiles.h"
+#include "support/TestHooks.h"
 
 namespace kv::test {
 
@@ -56,6 +57,29 @@ TEST(PaintFiles, APictureBeyondTheLimitIsNotSaved) {
     const std::unique_ptr<Bitmap> back = LoadBmpPicture(path, problem);
     ASSERT_NE(back, nullptr) << problem.toStdString();
     EXPECT_EQ(back->Width(), 30000);
+}
+
+TEST(PaintFiles, ASaveThatFailsSaysSoAndKeepsTheEarlierPicture) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.bmp"));
+    Bitmap earlier(3, 2);
+    earlier.Canvas().SetPixel(0, 0, clRed);
+    QString problem;
+    ASSERT_TRUE(SaveBmpPicture(earlier, path, problem)) << problem.toStdString();
+
+    Bitmap larger(200, 100);   // 60 KB as a file
+    {
+        ScopedFileSizeLimit full(4096);
+        EXPECT_FALSE(SaveBmpPicture(larger, path, problem));
+    }
+    EXPECT_FALSE(problem.isEmpty());
+    const std::unique_ptr<Bitmap> back = LoadBmpPicture(path, problem);
+    ASSERT_NE(back, nullptr) << problem.toStdString();
+    EXPECT_EQ(back->Width(), 3);
+    EXPECT_EQ(back->Canvas().Pixel(0, 0), clRed);
+
+    EXPECT_FALSE(SaveBmpPicture(larger, dir.path(), problem)) << "a folder is no picture file";
+    EXPECT_FALSE(problem.isEmpty());
 }
 
 }  // namespace

@@ -34,6 +34,19 @@ constexpr bool DistinctPrintable(std::u16string_view text) {
 static_assert(kAlphabet.size() == kScrambleAlphabetSize);
 static_assert(DistinctPrintable(kAlphabet));
 
+// Every character of the alphabet is Latin-1: its place is looked up in a
+// table of 256 entries (-1: not in the alphabet) instead of searched for.
+constexpr std::array<std::int16_t, 256> IndexTable(std::u16string_view alphabet) {
+    std::array<std::int16_t, 256> table{};
+    for (auto& entry : table) entry = -1;
+    for (std::size_t i = 0; i < alphabet.size(); ++i) {
+        if (alphabet[i] > 0xFF) throw "a character beyond Latin-1";   // stops the compilation
+        table[alphabet[i]] = static_cast<std::int16_t>(i);
+    }
+    return table;
+}
+constexpr std::array<std::int16_t, 256> kIndexOfChar = IndexTable(kAlphabet);
+
 constexpr std::array<std::u16string_view, 3> kKeys{u"418275903", u"730194628", u"52839104716284953"};
 constexpr std::u16string_view kDefaultKey = u"mkvwz4096";
 constexpr std::uint8_t kListKey = 1;
@@ -56,10 +69,7 @@ bool ReadUnscrambled(const QString& fileName, QStringList& lines) {
 
 }  // namespace
 
-int ScrambleCharIndex(QChar C) {
-    const std::size_t at = kAlphabet.find(C.unicode());
-    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
-}
+int ScrambleCharIndex(QChar C) { return C.unicode() > 0xFF ? -1 : kIndexOfChar[C.unicode()]; }
 
 QChar RotateCharForward(std::uint8_t Shift, QChar C) {
     const int index = ScrambleCharIndex(C);

@@ -1,11 +1,12 @@
 #include "platform/gfx/Bitmap.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 
 #include "platform/base/Error.h"
+#include "platform/base/TextFiles.h"
 #include "platform/gfx/PictureLimits.h"
 
 namespace kv {
@@ -87,10 +88,14 @@ void Bitmap::LoadFromFile(const QString& path) {
 }
 
 void Bitmap::SaveToFile(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !Image().save(&file, "BMP") || !file.commit()) {
-        throw InOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
-    }
+    // Encoded in memory first, then written whole through the one file
+    // writer, which reports a short or failed write and keeps the old file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Image().save(&buffer, "BMP")) throw InOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
+    buffer.close();
+    WriteFileBytes(path, bytes);
 }
 
 }  // namespace kv

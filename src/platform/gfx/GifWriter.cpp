@@ -1,12 +1,12 @@
 #include "platform/gfx/GifWriter.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <vector>
 
 #include <gif_lib.h>
 
 #include "platform/base/Error.h"
+#include "platform/base/TextFiles.h"
 
 namespace kv {
 
@@ -84,12 +84,6 @@ QByteArray GifWriter::Encode(const QImage& image) {
     return bytes;
 }
 
-void GifWriter::Save(const QImage& image, const QString& path) {
-    const QByteArray bytes = Encode(image);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw InOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
-    }
-}
+void GifWriter::Save(const QImage& image, const QString& path) { WriteFileBytes(path, Encode(image)); }
 
 }  // namespace kv

@@ -1,7 +1,6 @@
 #include "platform/gfx/JpegCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <jerror.h>
 
 #include "platform/base/Error.h"
+#include "platform/base/TextFiles.h"
 #include "platform/gfx/PictureLimits.h"
 
 namespace kv {
@@ -209,11 +209,7 @@ QByteArray JpegCodec::Encode(const QImage& image, int quality) {
 }
 
 void JpegCodec::Save(const QImage& image, const QString& path, int quality) {
-    const QByteArray bytes = Encode(image, quality);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw InOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
-    }
+    WriteFileBytes(path, Encode(image, quality));
 }
 
 }  // namespace kv

@@ -57,8 +57,7 @@ std::optional<QRect> FindWindow(const QByteArray& data, qsizetype at) {
     return QRect(origin, *extent);
 }
 
-Player::Player(QImage& image, QRect window, std::uint32_t objectCount)
-    : image_(image), objects_(std::min<std::size_t>(objectCount, kMaxObjects)) {
+Player::Player(QImage& image, QRect window) : image_(image) {
     canvas_.SetImage(&image_);
     state_.windowOrg = window.topLeft();
     state_.windowExt = window.size();
@@ -82,14 +81,17 @@ int Player::Width(int lw) const {
 }
 
 void Player::AddObject(Object object) {
-    for (auto& slot : objects_) {
-        if (!slot) {
-            slot = std::move(object);
-            return;
-        }
+    // A new object takes the lowest empty slot; the search starts at the
+    // lowest slot that can be empty, so that a file of many objects does not
+    // rescan the whole table for each.
+    while (firstFree_ < objects_.size() && objects_[firstFree_]) ++firstFree_;
+    if (firstFree_ < objects_.size()) {
+        objects_[firstFree_++] = std::move(object);
+        return;
     }
     if (objects_.size() >= kMaxObjects) throw FormatError();
     objects_.emplace_back(std::move(object));
+    firstFree_ = objects_.size();
 }
 
 void Player::UsePenAndBrush() {
@@ -190,7 +192,10 @@ void Player::Record(std::uint16_t function, ByteReader& in) {
     }
     case DeleteObject: {
         const std::size_t index = in.U16();
-        if (index < objects_.size()) objects_[index].reset();
+        if (index < objects_.size()) {
+            objects_[index].reset();
+            firstFree_ = std::min(firstFree_, index);
+        }
         break;
     }
     case MoveTo: { const int y = in.I16(); state_.position = QPoint(in.I16(), y); break; }

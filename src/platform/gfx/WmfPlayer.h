@@ -16,8 +16,10 @@ std::optional<QRect> FindWindow(const QByteArray& data, qsizetype recordsAt);
 
 class Player {
 public:
-    // Maps the window (logical units) onto the whole image.
-    Player(QImage& image, QRect window, std::uint32_t objectCount);
+    // Maps the window (logical units) onto the whole image. The object table
+    // grows as records create objects; the header's object count is not
+    // needed (an index past the table is an empty slot either way).
+    Player(QImage& image, QRect window);
     // Plays the records from the given offset up to the end record. Records
     // running past the data, or no end record, throw FormatError.
     void Play(const QByteArray& data, qsizetype at);
@@ -58,6 +60,7 @@ private:
     QImage& image_;
     Canvas canvas_;
     std::vector<std::optional<Object>> objects_;
+    std::size_t firstFree_ = 0;   // no empty slot below this index
     State state_;
     std::vector<State> saved_;
 };

@@ -24,7 +24,6 @@ struct Layout {
     QSize size;
     QRect window;   // default window: origin and extent in logical units
     qsizetype recordsAt = 0;
-    std::uint32_t objectCount = 0;
 };
 
 // Fits a logical extent into the largest picture we make, keeping its shape.
@@ -56,7 +55,7 @@ Layout ReadLayout(const QByteArray& data) {
     const int type = in.U16(), headerWords = in.U16();
     in.U16();                                    // version
     const std::uint32_t totalWords = in.U32();
-    layout.objectCount = in.U16();
+    in.U16();                                    // number of objects: the player's table grows as needed
     if ((type != 1 && type != 2) || headerWords != wmf::kHeaderWords) throw wmf::FormatError();
     if (totalWords != 0 && headerAt + qsizetype(totalWords) * 2 > data.size()) throw wmf::FormatError();
     layout.recordsAt = headerAt + headerWords * 2;
@@ -83,7 +82,7 @@ QImage WmfReader::Decode(const QByteArray& data) {
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
         {
-            wmf::Player player(image, layout.window, layout.objectCount);
+            wmf::Player player(image, layout.window);
             player.Play(data, layout.recordsAt);
         }
         return image;

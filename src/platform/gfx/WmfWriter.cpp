@@ -1,9 +1,9 @@
 #include "platform/gfx/WmfWriter.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 #include "platform/base/Error.h"
+#include "platform/base/TextFiles.h"
 #include "platform/gfx/WmfFormat.h"
 
 namespace kv {
@@ -111,12 +111,6 @@ QByteArray WmfWriter::Encode(const QImage& picture) {
     return out;
 }
 
-void WmfWriter::Save(const QImage& image, const QString& path) {
-    const QByteArray bytes = Encode(image);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw InOutError(QStringLiteral("Cannot create file \"%1\".").arg(path));
-    }
-}
+void WmfWriter::Save(const QImage& image, const QString& path) { WriteFileBytes(path, Encode(image)); }
 
 }  // namespace kv

@@ -40,6 +40,8 @@ TEST(LineScrambler, RotationWrapsAroundTheAlphabetAndSkipsOtherCharacters) {
     EXPECT_EQ(ScrambleCharIndex(u'w'), 0);
     EXPECT_EQ(ScrambleCharIndex(QChar(0x00CD)), 150);   // Í, the last
     EXPECT_EQ(ScrambleCharIndex(u'\t'), -1);
+    EXPECT_EQ(ScrambleCharIndex(QChar(0x0149)), -1) << "not the letter I of its low byte";
+    EXPECT_EQ(RotateCharForward(5, QChar(0x20AC)), QChar(0x20AC));
     EXPECT_EQ(RotateCharForward(1, QChar(0x00CD)), u'w');
     EXPECT_EQ(RotateCharBackward(1, u'w'), QChar(0x00CD));
     EXPECT_EQ(RotateCharForward(151, u'A'), u'A');

@@ -179,6 +179,44 @@ TEST(Wmf, PlaysPensBrushesShapesAndTextInWindowUnits) {
         << "no size: neither a placeable header nor a window extent";
 }
 
+TEST(Wmf, ANewObjectTakesTheLowestFreeSlotOfTheTable) {
+    // A red pen (slot 0) and a blue one (slot 1); slot 0 is freed and a green
+    // pen takes it. A line is drawn with the pen of the selected slot; slot 2
+    // is empty, so its selection leaves the black start pen.
+    constexpr std::int16_t kGreenLow = static_cast<std::int16_t>(0xFF00);
+    struct Case {
+        std::int16_t selected;
+        QRgb colour;
+    };
+    for (const Case& c : {Case{0, qRgb(0, 255, 0)}, Case{1, qRgb(0, 0, 255)}, Case{2, qRgb(0, 0, 0)}}) {
+        SCOPED_TRACE(c.selected);
+        MetafileBuilder b;
+        b.Record(0x020B, {0, 0})
+            .Record(0x020C, {10, 20})
+            .Record(0x02FA, {0, 1, 0, 0x00FF, 0})           // red pen: slot 0
+            .Record(0x02FA, {0, 1, 0, 0x0000, 0x00FF})      // blue pen: slot 1
+            .Record(0x01F0, {0})                           // slot 0 is free again
+            .Record(0x02FA, {0, 1, 0, kGreenLow, 0})        // green pen: slot 0
+            .Record(0x012D, {c.selected})
+            .Record(0x0214, {5, 0})
+            .Record(0x0213, {5, 20});
+        const QImage image = WmfReader::Decode(b.Bytes());
+        ASSERT_EQ(image.size(), QSize(20, 10));
+        EXPECT_EQ(image.pixel(10, 5), c.colour);
+    }
+}
+
+TEST(Wmf, TheObjectTableHoldsUpTo65536Objects) {
+    auto withObjects = [](int count) {
+        MetafileBuilder b;
+        b.Record(0x020B, {0, 0}).Record(0x020C, {4, 4});
+        for (int i = 0; i < count; ++i) b.Record(0x00F7, {});
+        return b.Bytes();
+    };
+    EXPECT_EQ(WmfReader::Decode(withObjects(65536)).size(), QSize(4, 4));
+    EXPECT_THROW(WmfReader::Decode(withObjects(65537)), InOutError);
+}
+
 TEST(Clipboard, HoldsAPictureForThisProgram) {
     SetClipboardImage(TwoHalves());
     EXPECT_TRUE(ClipboardHasImage());
