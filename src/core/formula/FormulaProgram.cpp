@@ -7,9 +7,11 @@
 // directly followed by a name or digit, as in "(2)3") are not compiled; they
 // and very long texts go through the text algorithm.
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
+#include <span>
 
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaEvaluator.h"
@@ -190,7 +192,9 @@ enum class StepKind : std::uint8_t {
     Begin,                                // a level begins: accumulators and flag cleared
     EndPass, EndFunction,                 // a pass ends: its value written back, or its function applied
     EndFinal,                             // the value of the formula
-    Overflow, Throw, Abandon              // a level that fails at once; the end of an unfinished formula
+    Overflow, Throw, Abandon,             // a level that fails at once; the end of an unfinished formula
+    Known,                                // a pass of constants: its written-back value, worked out once
+    Copy                                  // a pass of one written-back value: that value again
 };
 
 struct Step {
@@ -201,6 +205,7 @@ struct Step {
     bool Negate = false;
     bool IntegerPower = false;      // "^" with a constant integral exponent (Index)
     std::int16_t Function = -1;     // EndFunction: the function of the pass
+    std::int32_t From = 0;          // Copy: the pass whose value is taken
 };
 
 // A compiled formula: the steps of its passes and final level in one list.
@@ -264,14 +269,99 @@ void Lower(const Level& level, Code& code) {
     }
 }
 
-Code Lower(const Program& program) {
+// What the passes lowered so far are known to give.
+struct PassFacts {
+    std::vector<bool> Rounded;         // written back at the variant's cut (a plain pass)
+    std::vector<bool> Constant;        // the same value at every run
+    std::vector<long double> Values;   // that value
+};
+
+// The steps of a plain pass (its rows, Begin and EndPass left out) put into
+// one step where running them cannot depend on the run: rows of constants
+// (and of constant passes) give one written-back value, worked out here the
+// way a run works it out; a lone written-back value of the same cut, with
+// or without a sign, is written back unchanged, since rounding a value that
+// is already rounded at the cut (or its negative) gives it again. False:
+// the rows stay. Rows that fault or set the error flag stay, so that a run
+// still does what the text algorithm does.
+bool Simplify(std::span<const Step> rows, const PassFacts& facts, const VariantParams& params, Step& into) {
+    const bool constant = std::all_of(rows.begin(), rows.end(), [&](const Step& row) {
+        return row.Kind == StepKind::Value ||
+               (row.Kind == StepKind::Ref && facts.Constant[static_cast<std::size_t>(row.Index)]);
+    });
+    if (constant) {
+        const std::uint8_t savedError = EvaluationError;
+        EvaluationError = 0;
+        RowState s;
+        bool ok = true;
+        for (const Step& row : rows) {
+            long double num = row.Value;
+            if (row.Kind == StepKind::Ref) {
+                const long double v = facts.Values[static_cast<std::size_t>(row.Index)];
+                num = row.Negate ? -v : v;
+            }
+            const auto power = [&row](long double base, long double exponent) {
+                return row.IntegerPower ? RaiseToIntegerPower(base, row.Index) : RaiseToPower(base, exponent);
+            };
+            if (!std::isfinite(num) || !ApplyRow(row.Action, num, s, power)) {
+                ok = false;
+                break;
+            }
+        }
+        ok = ok && EvaluationError == 0;
+        EvaluationError = savedError;
+        if (!ok) return false;
+        into.Kind = StepKind::Known;
+        into.Value = RoundDecimal(s.Sum, params.WriteBackPrecision, params.WriteBackDecimals);
+        return true;
+    }
+    if (rows.size() == 1 && rows[0].Kind == StepKind::Ref && facts.Rounded[static_cast<std::size_t>(rows[0].Index)] &&
+        (rows[0].Action == RowAction::Add || rows[0].Action == RowAction::Subtract)) {
+        into.Kind = StepKind::Copy;
+        into.From = rows[0].Index;
+        into.Negate = rows[0].Negate;
+        into.Action = rows[0].Action;
+        return true;
+    }
+    return false;
+}
+
+Code Lower(const Program& program, FormulaVariant variant) {
     Code code;
     code.Compiled = program.Compiled;
     if (!program.Compiled) return code;
     code.PassCount = static_cast<std::int32_t>(program.Passes.size());
+    const VariantParams& params = ParamsOf(variant);
+    PassFacts facts;
+    facts.Rounded.assign(program.Passes.size(), false);
+    facts.Constant.assign(program.Passes.size(), false);
+    facts.Values.assign(program.Passes.size(), 0);
     for (std::size_t k = 0; k < program.Passes.size(); ++k) {
         const Pass& pass = program.Passes[k];
+        const std::size_t begin = code.Steps.size();
         Lower(pass.Tokens, code);
+        if (pass.Function < 0 && pass.Tokens.End == LevelEnd::Runs) {
+            Step into;
+            const std::span<const Step> rows(code.Steps.data() + begin + 1, code.Steps.size() - begin - 1);
+            if (Simplify(rows, facts, params, into)) {
+                into.Index = static_cast<std::int32_t>(k);
+                facts.Rounded[k] = true;
+                facts.Constant[k] = into.Kind == StepKind::Known ||
+                                    (into.Kind == StepKind::Copy && facts.Constant[static_cast<std::size_t>(into.From)]);
+                if (into.Kind == StepKind::Copy && facts.Constant[k]) {
+                    // A copy of a constant is that constant, with the copy's sign.
+                    const long double v = facts.Values[static_cast<std::size_t>(into.From)];
+                    const long double num = into.Negate ? -v : v;
+                    into.Kind = StepKind::Known;
+                    into.Value = into.Action == RowAction::Add ? 0 + num : 0 - num;
+                }
+                if (into.Kind == StepKind::Known) facts.Values[k] = into.Value;
+                code.Steps.resize(begin);
+                code.Steps.push_back(into);
+                continue;
+            }
+            facts.Rounded[k] = true;
+        }
         Step end;
         end.Kind = pass.Function < 0 ? StepKind::EndPass : StepKind::EndFunction;
         end.Index = static_cast<std::int32_t>(k);
@@ -380,6 +470,22 @@ struct Machine {
             stop = StopKind::Throw;
             return 0;
         case StepKind::Abandon: stop = StopKind::Abandon; return 0;
+        case StepKind::Known:
+            EvaluationError = 0;
+            values[step.Index] = step.Value;
+            continue;
+        case StepKind::Copy: {
+            EvaluationError = 0;
+            const long double v = values[step.From];
+            const long double n = step.Negate ? -v : v;
+            const long double sum = step.Action == RowAction::Add ? 0 + n : 0 - n;
+            if (!std::isfinite(sum)) {
+                stop = StopKind::Fault;
+                return 0;
+            }
+            values[step.Index] = sum;
+            continue;
+        }
         default: num = 0; break;  // read by the driver
         }
         if (step.Kind > StepKind::Ref || (IsPowerAction(step.Action) && !step.IntegerPower)) {
@@ -568,7 +674,7 @@ namespace {
         entry->Variant = Variant;
         entry->Passes = passes;
         entry->OpenBrackets = open;
-        entry->Program = std::make_shared<const Code>(Lower(compiler.Result));
+        entry->Program = std::make_shared<const Code>(Lower(compiler.Result, Variant));
     }
     entry->LastUse = ++useCounter;
     lastUsed = entry;

@@ -28,12 +28,13 @@ void Fill(Bitmap& bitmap) {
 }
 
 // The first steps of both redraws: a working picture of the plot box's size
-// and the topic, text and object layers, all in the background colour.
+// and the topic, text and object layers, all in the background colour. The
+// working picture is cleared by StartWorkingPicture, together with the
+// curve layer that comes into it first.
 Bitmap& ClearTopicLayers(TForm2& form) {
     if (!form.RedrawPicture) form.RedrawPicture = std::make_unique<Bitmap>();
     Bitmap& working = *form.RedrawPicture;
     working.SetSize(std::max(1, form.Pb_PaintBox2->Width()), std::max(1, form.Pb_PaintBox2->Height()));
-    Fill(working);
     for (Bitmap* layer : {TopicLayer.get(), TextLayer.get()}) {
         if (!layer) continue;
         layer->SetSize(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
@@ -123,10 +124,22 @@ bool CurveLayerHasMargin(bool marginLayout) {
     return marginLayout || !PickersEnabled;
 }
 
-void AndCurveLayer(Canvas& working, bool marginLayout) {
+// The working picture cleared to the background colour and the curve layer
+// combined into it by AND. An opaque curve layer is combined in the same
+// pass as the clearing, so the part it covers is written once.
+void StartWorkingPicture(Bitmap& working, bool marginLayout) {
     const bool withMargin = CurveLayerHasMargin(marginLayout);
-    if (GraphCurveLayer)
-        CombineLayer(working, withMargin ? -45 : 0, withMargin ? 4 : 0, *GraphCurveLayer, RasterOp::SrcAnd);
+    const int x = withMargin ? -45 : 0, y = withMargin ? 4 : 0;
+    Canvas& canvas = working.Canvas();
+    if (!GraphCurveLayer || GraphCurveLayer->Empty() || GraphCurveLayer->Transparent) {
+        Fill(working);
+        if (GraphCurveLayer) CombineLayer(canvas, x, y, *GraphCurveLayer, RasterOp::SrcAnd);
+        return;
+    }
+    canvas.Brush.SetColor(GraphMainColor);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.FillAndCombine(0, 0, working.Width(), working.Height(), GraphMainColor, x, y, GraphCurveLayer->Image(),
+                          RasterOp::SrcAnd);
 }
 
 void AndObjectLayer(Canvas& working) {
@@ -147,8 +160,8 @@ void TForm2::MausOperation(QObject* Sender) {
     Bitmap& working = ClearTopicLayers(*this);
     PaintIllustration(Sender);
     DrawTopicFigures();
+    StartWorkingPicture(working, GraphMarginLayout != 0);
     Canvas& canvas = working.Canvas();
-    AndCurveLayer(canvas, GraphMarginLayout != 0);
     AndObjectLayer(canvas);
     if (GraphShowText && (GraphMode == kModeNone || GraphMode == kModeFunctionValues)) ComposeLegend(canvas);
     static constexpr std::uint8_t kCompositeModes[] = {
@@ -205,8 +218,8 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
         PaintIllustration(Sender);
     }
     ResetObjectLayerPens();
+    StartWorkingPicture(working, GraphMarginLayout || Form26 || Form28 || Form29);
     Canvas& canvas = working.Canvas();
-    AndCurveLayer(canvas, GraphMarginLayout || Form26 || Form28 || Form29);
     AndObjectLayer(canvas);
     if (GraphShowText && TopicLayer) CombineLayer(canvas, 0, 0, *TopicLayer, RasterOp::SrcAnd);
     if (GraphShowText && GraphMode != kModeTriangleGraphically && GraphMode != kModeQuadrilateralGraphically)

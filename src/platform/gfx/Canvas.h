@@ -201,6 +201,10 @@ public:
     // with one colour, as FillRect does with a solid brush, directly on the
     // pixels; the brush is not changed.
     void FillSolid(int x1, int y1, int x2, int y2, TColor color);
+    // FillSolid of the rectangle, then CombineImage(x, y, image, op), in one
+    // pass that writes each pixel once: the picture that a cleared layer and
+    // a layer combined into it give, without clearing what is then covered.
+    void FillAndCombine(int x1, int y1, int x2, int y2, TColor color, int x, int y, const QImage& image, RasterOp op);
     // Copies source rectangle to destination rectangle, stretching if the
     // sizes differ, combined by CopyMode.
     void CopyRect(const QRect& dest, const Canvas& source, const QRect& sourceRect);

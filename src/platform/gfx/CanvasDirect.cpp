@@ -40,6 +40,20 @@ void AndRow(QRgb* to, const QRgb* from, int count) {
     for (; i < count; ++i) to[i] = (from[i] & to[i]) | 0xFF000000u;
 }
 
+// to = from AND pixel, opaque: an AND onto a row of one colour.
+void AndOntoColourRow(QRgb* to, const QRgb* from, QRgb pixel, int count) {
+    const Quad four = {pixel | 0xFF000000u, pixel | 0xFF000000u, pixel | 0xFF000000u, pixel | 0xFF000000u};
+    const Quad alpha = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    int i = 0;
+    for (; i + kQuad <= count; i += kQuad) {
+        Quad a;
+        std::memcpy(&a, from + i, sizeof a);
+        a = (a & four) | alpha;
+        std::memcpy(to + i, &a, sizeof a);
+    }
+    for (; i < count; ++i) to[i] = (from[i] & pixel) | 0xFF000000u;
+}
+
 void FillRow(QRgb* to, QRgb pixel, int count) {
     const Quad four = {pixel, pixel, pixel, pixel};
     int i = 0;
@@ -101,9 +115,14 @@ void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
     const int width = target.width();
     const int sourceLeft = target.left() - x;
     const int targetLeft = target.left() + origin_.x();
+    // Row addresses from one detach of the target, not one per row.
+    const uchar* const source = image.constBits();
+    const qsizetype sourceRow = image.bytesPerLine();
+    uchar* const bits = image_->bits();
+    const qsizetype targetRow = image_->bytesPerLine();
     for (int row = target.top(); row <= target.bottom(); ++row) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(row - y)) + sourceLeft;
-        QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(row + origin_.y())) + targetLeft;
+        const QRgb* from = reinterpret_cast<const QRgb*>(source + (row - y) * sourceRow) + sourceLeft;
+        QRgb* to = reinterpret_cast<QRgb*>(bits + (row + origin_.y()) * targetRow) + targetLeft;
         if (op == RasterOp::SrcCopy) {
             std::copy_n(from, width, to);
         } else {
@@ -136,11 +155,50 @@ void Canvas::FillSolid(int x1, int y1, int x2, int y2, TColor color) {
     // A picture still in the colour of its last whole fill needs no new one.
     if (!whole || !KnownUniform(*image_, pixel)) {
         EndAllOn(image_);
+        uchar* const bits = image_->bits();
+        const qsizetype rowBytes = image_->bytesPerLine();
         for (int row = target.top(); row <= target.bottom(); ++row) {
-            QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(row + origin_.y())) + target.left() + origin_.x();
+            QRgb* to = reinterpret_cast<QRgb*>(bits + (row + origin_.y()) * rowBytes) + target.left() + origin_.x();
             FillRow(to, pixel, target.width());
         }
         if (whole) RecordUniform(*image_, pixel);
+    }
+    Changed();
+}
+
+void Canvas::FillAndCombine(int x1, int y1, int x2, int y2, TColor color, int x, int y, const QImage& image,
+                            RasterOp op) {
+    const bool direct = image_ && !image_->isNull() && image_->format() == QImage::Format_RGB32 && !image.isNull() &&
+                        image.format() == QImage::Format_RGB32 && &image != image_ &&
+                        (op == RasterOp::SrcCopy || op == RasterOp::SrcAnd) && x1 != x2 && y1 != y2;
+    const QRect filled = direct ? QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized() & ClipRect() : QRect();
+    const QRect combined = QRect(QPoint(x, y), image.size()) & ClipRect();
+    // The one pass needs the picture inside the filled rectangle; anything
+    // else is done in the two steps it stands for.
+    if (!direct || filled.isEmpty() || combined.isEmpty() || !filled.contains(combined)) {
+        FillSolid(x1, y1, x2, y2, color);
+        CombineImage(x, y, image, op);
+        return;
+    }
+    EndAllOn(image_);
+    const QRgb pixel = ToRgb(color) | 0xFF000000u;
+    const uchar* const source = image.constBits();
+    const qsizetype sourceRow = image.bytesPerLine();
+    uchar* const bits = image_->bits();
+    const qsizetype targetRow = image_->bytesPerLine();
+    const int before = combined.left() - filled.left(), after = filled.right() - combined.right();
+    for (int row = filled.top(); row <= filled.bottom(); ++row) {
+        QRgb* to = reinterpret_cast<QRgb*>(bits + (row + origin_.y()) * targetRow) + filled.left() + origin_.x();
+        if (row < combined.top() || row > combined.bottom()) {
+            FillRow(to, pixel, filled.width());
+            continue;
+        }
+        const QRgb* from =
+            reinterpret_cast<const QRgb*>(source + (row - y) * sourceRow) + (combined.left() - x);
+        FillRow(to, pixel, before);
+        if (op == RasterOp::SrcCopy) std::copy_n(from, combined.width(), to + before);
+        else AndOntoColourRow(to + before, from, pixel, combined.width());
+        FillRow(to + before + combined.width(), pixel, after);
     }
     Changed();
 }

@@ -115,9 +115,26 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     if (iFirst > iLast) return;
 
     const QRgb penRgb = ToRgb(Pen.Color), gapRgb = ToRgb(Brush.Color());
+    // The minor offset floor((2 i minor + n) / 2n) of step i, kept as a
+    // quotient and remainder: from one step to the next the numerator grows
+    // by 2 minor <= 2n, so the quotient grows by at most one. Only the first
+    // visible step needs a division, in 128 bits as its numerator may not
+    // fit in 64.
+    const std::int64_t twiceN = 2 * n, twiceMinor = 2 * aMinor;
+    const __int128 first = __int128(2) * iFirst * aMinor + n;
+    std::int64_t off = static_cast<std::int64_t>(FloorDiv(first, twiceN));
+    std::int64_t rest = static_cast<std::int64_t>(first - __int128(off) * twiceN);
+    // The pixels are written directly: one detach of the image, then row addresses.
+    uchar* const bits = image_->bits();
+    const qsizetype rowBytes = image_->bytesPerLine();
     for (std::int64_t i = iFirst; i <= iLast; ++i) {
-        const std::int64_t off = static_cast<std::int64_t>(
-            FloorDiv(__int128(2) * i * aMinor + n, __int128(2) * n));
+        if (i > iFirst) {
+            rest += twiceMinor;
+            if (rest >= twiceN) {
+                rest -= twiceN;
+                ++off;
+            }
+        }
         const std::int64_t minor = minor0 + sMinor * off;
         if (minor < minLo || minor > minHi) continue;
         const std::int64_t major = major0 + sMajor * i;
@@ -125,7 +142,7 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
         const int py = static_cast<int>(xMajor ? minor : major);
         const bool on = DashOn(pattern, phase + i);
         if (!on && !opaque) continue;
-        QRgb* pixel = reinterpret_cast<QRgb*>(image_->scanLine(py + origin_.y())) + px + origin_.x();
+        QRgb* pixel = reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes) + px + origin_.x();
         *pixel = CombinePixel(on ? penRgb : gapRgb, *pixel, Pen.Mode);
     }
     Changed();

@@ -208,5 +208,44 @@ TEST_P(FastPathSeparators, CompiledFormulasMatchTheTextAlgorithm) {
     ReuseBracketCount = 0;
 }
 
+// Brackets of constants are worked out once when a formula is compiled, and
+// a bracket holding nothing but a written-back value is not rounded again.
+// Both must give what the text algorithm gives at every run: the same bits,
+// flags and errors, also where the constants fault, set the error flag or
+// lie beyond the range.
+TEST_P(FastPathSeparators, BracketsOfConstantsAndRepeatedBracketsMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "(2)*X", "X^(1/3)", "(1/3)+X", "((1/3))*X", "-((X-1))", "((X-1))*((X+2))", "(((0.1+0.2)))*X", "(-(X))",
+        "(0-(X/3))", "((-2)^(1/2))+X", "(-8)^(1/3)*X", "(1E4000)+X", "(2^100000)*X", "((3)!)*X", "((1/7))/((X))",
+        "(1/3)^(1/3)", "X*(2*PI)", "(E^2)-X", "SIN((30))*X", "()+X", "((X))", "(-((X)))", "(((X-1)))-(X-1)",
+        "((1/3)-(1/3))/X", "(0)^(0-1)+X", "((0.00000000015))+X", "((123456789012.5))*X", "(K)*(1/3)+((K))",
+        "(1/0)+X", "((5)-(5))*(X)", "(2.675*100)/X", "((1E-20))+X", "(--(X))", "(+-(X))", "(--(1/3))*X",
+        "X*(--((X-1)))", "(-(2.5))+(--(X))",
+    };
+    const long double values[] = {0, 1, -1, 0.5L, 2.5L, 3.7L, -12.345678901234567L, 1e-7L, 1e15L, 123456.789L};
+    for (const char* text : formulas) {
+        QString f = QString::fromLatin1(text);
+        f.replace(u'.', QChar(GetParam()));
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Long, FormulaVariant::Precise}) {
+            for (std::uint8_t mode : {0, 1}) {
+                RadianMode = mode;
+                for (long double v : values) {
+                    ReuseBracketCount = 0;
+                    const Outcome text = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                    ReuseBracketCount = 0;
+                    const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                    ASSERT_TRUE(SameBits(text.Value, fast.Value))
+                        << "variant " << int(variant) << " mode " << int(mode) << " v " << Show(v) << ": "
+                        << Show(text.Value) << " vs " << Show(fast.Value);
+                    ASSERT_EQ(text.Error, fast.Error);
+                    ASSERT_EQ(text.Brackets, fast.Brackets);
+                    ASSERT_EQ(text.Thrown, fast.Thrown);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -97,6 +97,48 @@ TEST_P(DirectCombine, FillGivesThePaintersPixels) {
     EXPECT_EQ(direct, painted);
 }
 
+// The one-pass clear and combine against its two steps, on a whole-canvas
+// fill and on one that leaves part of the picture outside (done in steps).
+TEST_P(DirectCombine, FillAndCombineGivesTheFillThenTheCombination) {
+    const Placement& p = GetParam();
+    struct Fill {
+        const char* name;
+        QRect rect;  // left, top, width, height in canvas coordinates
+        TColor colour;
+    };
+    const Fill fills[] = {
+        {"whole, white", {-10, -10, 60, 40}, clWhite},
+        {"whole, coloured", {-10, -10, 60, 40}, RGB(0x3C, 0xA5, 0x96)},
+        {"part, coloured", {2, 1, 9, 6}, RGB(0xF0, 0x0F, 0x55)},
+    };
+    for (const Fill& fill : fills) {
+        for (const auto& [op, colouredEvery] : {std::pair{RasterOp::SrcCopy, 1u}, std::pair{RasterOp::SrcAnd, 1u},
+                                                std::pair{RasterOp::SrcAnd, 6u}}) {
+            SCOPED_TRACE(testing::Message() << fill.name << (op == RasterOp::SrcCopy ? ", copy" : ", and")
+                                            << " one in " << colouredEvery);
+            const QImage source = Noise(p.sourceWidth, p.sourceHeight, 3, colouredEvery);
+            QImage fused = Noise(kTargetWidth, kTargetHeight, 9);
+            QImage steps = fused.copy();
+            const QRect r = fill.rect;
+            {
+                Canvas canvas;
+                canvas.SetImage(&fused, p.origin, p.clip);
+                canvas.FillAndCombine(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), fill.colour, p.x,
+                                      p.y, source, op);
+                canvas.End();
+            }
+            {
+                Canvas canvas;
+                canvas.SetImage(&steps, p.origin, p.clip);
+                canvas.FillSolid(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), fill.colour);
+                canvas.CombineImage(p.x, p.y, source, op);
+                canvas.End();
+            }
+            EXPECT_EQ(fused, steps);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Placements, DirectCombine, ::testing::ValuesIn(kPlacements),
                          [](const auto& info) {
                              std::string name = info.param.name;

@@ -1,8 +1,12 @@
 // Pixel probes of the line rules: end pixel, pattern, pen modes, clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdlib>
+#include <random>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -148,6 +152,51 @@ TEST(CanvasLine, HugeCoordinatesAreClippedNotWalked) {
     canvas.MoveTo(20, -2147483647);
     canvas.LineTo(20, 2147483647);
     EXPECT_EQ(canvas.Pixel(20, 25), clBlack);
+}
+
+// Lines whose visible part starts anywhere along them, from short ones to
+// ones reaching far past the picture: every pixel of the picture is black
+// exactly where the rule puts a step of the line, step i at minor offset
+// floor((2 i |minor| + n) / 2n), worked out here for each step on its own.
+TEST(CanvasLine, VisiblePartsFollowTheRuleWhereverTheyStart) {
+    constexpr int kSize = 24;
+    std::mt19937_64 random(41);
+    for (std::int64_t reach : {std::int64_t{30}, std::int64_t{3000}, std::int64_t{2000000000}}) {
+        std::uniform_int_distribution<std::int64_t> coordinate(-reach, reach + kSize);
+        for (int k = 0; k < 60; ++k) {
+            const QPoint from(static_cast<int>(coordinate(random)), static_cast<int>(coordinate(random)));
+            QPoint to(static_cast<int>(coordinate(random)), static_cast<int>(coordinate(random)));
+            if (k % 5 == 0) {  // shallow ones, more of them across the picture
+                const std::int64_t y = from.y() + (std::int64_t(to.x()) - from.x()) / 3;
+                to.setY(static_cast<int>(std::clamp<std::int64_t>(y, -reach, reach + kSize)));
+            }
+            SCOPED_TRACE(testing::Message() << from.x() << "," << from.y() << " -> " << to.x() << "," << to.y());
+            Bitmap b(kSize, kSize);
+            b.Canvas().MoveTo(from.x(), from.y());
+            b.Canvas().LineTo(to.x(), to.y());
+
+            std::vector<bool> expected(kSize * kSize, false);
+            const std::int64_t dx = std::int64_t(to.x()) - from.x(), dy = std::int64_t(to.y()) - from.y();
+            const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+            const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+            const std::int64_t major0 = xMajor ? from.x() : from.y(), minor0 = xMajor ? from.y() : from.x();
+            const std::int64_t sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1, sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
+            const std::int64_t aMinor = std::llabs(xMajor ? dy : dx);
+            for (std::int64_t major = 0; major < kSize && n > 0; ++major) {
+                const std::int64_t i = (major - major0) * sMajor;   // the step at this major coordinate
+                if (i < 0 || i >= n) continue;
+                const __int128 offset = (__int128(2) * i * aMinor + n) / (__int128(2) * n);
+                const std::int64_t minor = minor0 + sMinor * static_cast<std::int64_t>(offset);
+                if (minor < 0 || minor >= kSize) continue;
+                expected[static_cast<std::size_t>(xMajor ? minor * kSize + major : major * kSize + minor)] = true;
+            }
+            int wrong = 0;
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x)
+                    wrong += (b.Canvas().Pixel(x, y) == clBlack) != expected[static_cast<std::size_t>(y * kSize + x)];
+            EXPECT_EQ(wrong, 0);
+        }
+    }
 }
 
 TEST(CanvasLine, OriginAndClipLimitDrawingToThePaintBoxRectangle) {
