@@ -175,7 +175,11 @@ void DeleteObjects3D(const QStringList& names) {
         kept.append(parsed.Code + QLatin1Char('-') + QString::number(parsed.Index - below));
     }
     ObjectNames3D = kept;
-    for (const auto& [code, indices] : deleted) {
+    for (const auto& entry : deleted) {
+        // Named references: a lambda may not capture a structured binding
+        // under every compiler the fuzz build uses.
+        const auto& code = entry.first;
+        const auto& indices = entry.second;
         WithObjectArray3D(code, [&](auto& array, std::int32_t& last) {
             for (auto it = indices.rbegin(); it != indices.rend(); ++it)
                 array.erase(array.begin() + *it);

@@ -9,6 +9,8 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Clipboard.h"
@@ -187,12 +189,18 @@ void TForm42::Speichern1Click(QObject* Sender) {
         AskCatalogueMessage(kMsgFileExists, {path}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
         return;
     const QImage& picture = SceneBackBitmap->Image();
-    switch (SaveDialog1->FilterIndex) {
-    case 1: SceneBackBitmap->SaveToFile(path); break;
-    case 2: GifWriter::Save(picture, path); break;
-    case 3: JpegCodec::Save(picture, path, 100); break;
-    case 4: WmfWriter::Save(picture, path); break;
-    default: break;
+    // A save that fails (no room, no right to write, a folder of that name)
+    // is reported; the writers keep an earlier file of that name.
+    try {
+        switch (SaveDialog1->FilterIndex) {
+        case 1: SceneBackBitmap->SaveToFile(path); break;
+        case 2: GifWriter::Save(picture, path); break;
+        case 3: JpegCodec::Save(picture, path, 100); break;
+        case 4: WmfWriter::Save(picture, path); break;
+        default: break;
+        }
+    } catch (const Error& e) {
+        ShowErrorMessage(e.Message());
     }
 }
 

@@ -79,7 +79,8 @@ protected:
     static void ScreenShot(const QString& name) {
         const QString root = qEnvironmentVariable("KV_SHOTS");
         if (root.isEmpty() || !QGuiApplication::primaryScreen()) return;
-        QCoreApplication::processEvents();
+        // Give the window manager time to map and paint the windows first.
+        QTest::qWait(300);
         QDir().mkpath(root + QStringLiteral("/ThalesRoad"));
         QGuiApplication::primaryScreen()->grabWindow(0).save(root + QStringLiteral("/ThalesRoad/") + name +
                                                               QStringLiteral(".png"));
@@ -125,9 +126,11 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, foot);
         EXPECT_EQ(GrabbedPoint, 1);
         QTest::mouseMove(graph.Pb_PaintBox1, target);
+        EXPECT_EQ(PointPickers[1].y(), WorldToPlotY(0));
+        // Taking the pictures repaints the window, so they come after the
+        // picker check.
         test::Snapshot(graph, QStringLiteral("dragging"));
         ScreenShot(QStringLiteral("thales-dragging"));
-        EXPECT_EQ(PointPickers[1].y(), WorldToPlotY(0));
         const long double x = PointX[1];
         EXPECT_NEAR(static_cast<double>(x), -3, 2 * ViewScaleX);
         EXPECT_TRUE(LayerNear(x, std::sqrt(30.25L - x * x), clRed));

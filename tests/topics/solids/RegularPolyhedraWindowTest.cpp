@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
 #include "platform/ui/Controls.h"
+#include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/solids/Unit77.h"
@@ -143,6 +148,40 @@ TEST_F(RegularPolyhedraWindow, FilledCubeInTheThreeDWindow) {
             EXPECT_EQ(PictureAt(ScreenCentreX + 40, ScreenCentreY - 40), 0x00FFFF);
             EXPECT_EQ(PictureAt(ScreenCentreX - 60, ScreenCentreY + 70), 0x00FFFF);
             EXPECT_EQ(PictureAt(ScreenCentreX - 87, ScreenCentreY + 20), 0x000000);   // its black edge
+        });
+}
+
+TEST_F(RegularPolyhedraWindow, APictureSaveThatFailsIsReportedAndKeepsTheWindow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A folder where the picture should go cannot be written; a plain
+    // file of the same kind can.
+    const QString folder = dir.filePath(QStringLiteral("taken.bmp"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString good = dir.filePath(QStringLiteral("cube.bmp"));
+    Open(
+        [](TForm77& w) {
+            w.Rg_Auswahl->SetItemIndex(2);
+            test::Click(w, "Btn_Graph");
+        },
+        [&](TForm42& view) {
+            for (int filter = 1; filter <= 4; ++filter) {
+                SCOPED_TRACE(filter);
+                test::DialogScript dialogs;
+                test::MessageBoxScript boxes;
+                boxes.Answer(mrYes);   // the folder "exists": yes, replace it
+                dialogs.Save(folder, filter);
+                view.Speichern1->Click();
+                ASSERT_EQ(boxes.Shown().size(), 2u);
+                EXPECT_TRUE(boxes.Shown()[1].Text.contains(folder)) << boxes.Shown()[1].Text.toStdString();
+                EXPECT_TRUE(QFileInfo(folder).isDir());
+            }
+            test::DialogScript dialogs;
+            test::MessageBoxScript boxes;
+            dialogs.Save(good, 1);
+            view.Speichern1->Click();
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(QImage(good).size(), SceneBackBitmap->Image().size());
         });
 }
 
