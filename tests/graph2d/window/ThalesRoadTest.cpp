@@ -185,7 +185,7 @@ TEST_F(ThalesRoad, TheFigureLiesOverTheAxesOfTheInstalledStyle) {
 // The topic's equal-unit plot stops two x steps before the plot width: the
 // frame's top and bottom lines end where its right edge stands, on every
 // screen the layout knows, instead of running on beside the figure.
-TEST_F(ThalesRoad, TheFrameClosesAtTheShortenedRightEdge) {
+TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsShortenedRightEdge) {
     GraphStyles[kModeThales + 52] = saved_[kModeThales];   // frame, axes and labels of the installed style
     GraphStyles[kModeThales + 52].RasterZeig = 0;            // a frame, not a grid
     const QSize screens[] = {{1024, 768}, {1280, 1024}, {1600, 1200}};
@@ -220,6 +220,9 @@ TEST_F(ThalesRoad, TheFrameClosesAtTheShortenedRightEdge) {
             ASSERT_GT(bottom, top);
             // The right edge runs from the top line to the bottom line.
             EXPECT_NE(canvas.Pixel(right, (top + bottom) / 2), clWhite);
+            // The framed plot with the x numbers under it lies clear of both scroll bars.
+            EXPECT_LT(graph.Pb_PaintBox1->x() + right, graph.Scb_ScrollBar_Ver->x());
+            EXPECT_LT(graph.Pb_PaintBox1->y() + bottom + 8 + 16, graph.Scb_ScrollBar_Hor->y());
             for (int row : {top, bottom}) {
                 SCOPED_TRACE(row);
                 EXPECT_NE(canvas.Pixel(right - 4, row), clWhite);
