@@ -218,13 +218,12 @@ int AxisPicture::EqualUnitLayout(int bottom) {
                 previousRow = y;
                 continue;
             }
-            if (GraphShowGrid) {
-                const long double end = TopicLayout ? PlotWidth + 45 - (2 * ViewYRange / ViewScaleY / 20 + 1)
-                                                    : static_cast<long double>(PlotWidth + 45);
-                Line(45, y, end, y);
-            } else if (i == 0 || i == n) {
-                SolidLine(GraphPenColor, 45, y, PlotWidth + 45, y);
-            }
+            // The interactive topics' plot stops two steps short of its width;
+            // grid and frame lines end there with it.
+            const long double end = TopicLayout ? PlotWidth + 45 - (2 * ViewYRange / ViewScaleY / 20 + 1)
+                                                : static_cast<long double>(PlotWidth + 45);
+            if (GraphShowGrid) Line(45, y, end, y);
+            else if (i == 0 || i == n) SolidLine(GraphPenColor, 45, y, end, y);
             if (GraphShowScale) SolidLine(GraphAxisColor, ViewOriginX + 45 + 10, y, ViewOriginX + 45 - 10, y);
             if (!GraphAxesInside && GraphShowValues) {
                 const int lower = i == 0 ? 5 : 0;

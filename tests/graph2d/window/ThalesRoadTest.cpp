@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "app/MainWindowFixture.h"
@@ -182,6 +183,67 @@ TEST_F(ThalesRoad, TheFigureLiesOverTheAxesOfTheInstalledStyle) {
     });
     test::Trigger(*Form106, "M_Thales");
     test::ProcessDeferredDeletes();
+}
+
+// The topic's equal-unit plot stops two x steps before the plot width: the
+// frame's top and bottom lines end where its right edge stands, on every
+// screen the layout knows, instead of running on beside the figure.
+TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsShortenedRightEdge) {
+    GraphStyles[kModeThales + 52] = saved_[kModeThales];   // frame, axes and labels of the installed style
+    GraphStyles[kModeThales + 52].RasterZeig = 0;            // a frame, not a grid
+    const QSize screens[] = {{1024, 768}, {1280, 1024}, {1600, 1200}};
+    for (const QSize& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        SetScreen(screen.width(), screen.height());
+        bool shown = false;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            shown = true;
+            auto& graph = static_cast<TForm2&>(form);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(LinearScaling);
+            // The client area of the window maximised on that screen, under a title bar.
+            graph.SetWindowState(WindowState::Normal);
+            graph.SetClientSize(screen.width(), screen.height() - 24);
+            QCoreApplication::processEvents();
+            Canvas& canvas = graph.PaintBox1Canvas();
+            // The right edge: the last x tick, 18 of 20 steps along the plot.
+            const long double step = (ViewXMax - ViewXMin) / ViewScaleX / 20;
+            const int right = static_cast<int>(std::lround(45 + 18 * step));
+            // A column between the first two x labels, left of the figure.
+            const int probeX = static_cast<int>(45 + step) + 2;
+            int top = -1, bottom = -1;
+            for (int y = 0; y < graph.Pb_PaintBox1->Height(); ++y) {
+                const TColor pixel = canvas.Pixel(probeX, y);
+                if (pixel == clWhite || pixel < 0) continue;
+                if (top < 0) top = y;
+                bottom = y;
+            }
+            ASSERT_GE(top, 0);
+            ASSERT_GT(bottom, top);
+            // The right edge runs from the top line to the bottom line.
+            EXPECT_NE(canvas.Pixel(right, (top + bottom) / 2), clWhite);
+            // The framed plot with the x numbers under it lies clear of both scroll bars.
+            EXPECT_LT(graph.Pb_PaintBox1->x() + right, graph.Scb_ScrollBar_Ver->x());
+            EXPECT_LT(graph.Pb_PaintBox1->y() + bottom + 8 + 16, graph.Scb_ScrollBar_Hor->y());
+            for (int row : {top, bottom}) {
+                SCOPED_TRACE(row);
+                EXPECT_NE(canvas.Pixel(right - 4, row), clWhite);
+                // Up to the plot's full width, as far as the visible picture goes.
+                int checked = 0;
+                for (int x = right + 2; x <= PlotWidth + 45 && canvas.Pixel(x, row) >= 0; ++x, ++checked) {
+                    EXPECT_EQ(canvas.Pixel(x, row), clWhite) << x;
+                    if (canvas.Pixel(x, row) != clWhite) break;
+                }
+                EXPECT_GT(checked, 20);
+            }
+            ScreenShot(QStringLiteral("thales-frame-%1x%2").arg(screen.width()).arg(screen.height()));
+            form.Close();
+        });
+        test::Trigger(*Form106, "M_Thales");
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(ThalesRoad, DragsFarOutsideThePlotKeepTheApexInsideTheDiameter) {
