@@ -42,10 +42,16 @@ void TForm2::AusrichtenClick(QObject* Sender) {
     RichEdit1->SetParagraphAlignment(alignment);
 }
 
-// Wrapped lines need only a vertical scroll bar.
+// Wrapped lines need only a vertical scroll bar. A text whose wrapped lines
+// would be too tall to show keeps its lines unwrapped, and the error box says why.
 void TForm2::Zeilenumbruch1Click(QObject*) {
     const bool wrap = !RichEdit1->WordWrap();
-    RichEdit1->SetWordWrap(wrap);
+    try {
+        RichEdit1->SetWordWrap(wrap);
+    } catch (const Error& error) {
+        ShowError(error);
+        return;
+    }
     RichEdit1->SetScrollBars(wrap ? RichEdit::ScrollStyle::Vertical : RichEdit::ScrollStyle::Both);
     Zeilenumbruch1->SetChecked(wrap);
 }

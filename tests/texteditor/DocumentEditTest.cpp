@@ -6,6 +6,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/Menus.h"
 #include "support/FormDriver.h"
+#include "support/TestHooks.h"
 #include "texteditor/EditorFixture.h"
 
 namespace kv::test {
@@ -111,6 +112,27 @@ TEST_F(TextEditorEditing, WordWrapSwitchesTheScrollBars) {
     EXPECT_FALSE(document.RichEdit1->WordWrap());
     EXPECT_EQ(document.RichEdit1->ScrollBars(), RichEdit::ScrollStyle::Both);
     EXPECT_FALSE(document.Zeilenumbruch1->Checked());
+}
+
+// Wrapped at the window's width, 200,000 words in a 200-point font would be
+// taller than the editor can lay out: the switch is refused with an error box,
+// and lines, scroll bars and check mark stay as they were.
+TEST_F(TextEditorEditing, WordWrapThatWouldMakeTheTextTooTallIsRefused) {
+    TForm2& document = Document();
+    WriteFile(QStringLiteral("lang.rtf"),
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs400 " + QByteArray("ab ").repeated(200000) + "}");
+    document.LoadDocument(FilePath(QStringLiteral("lang.rtf")));
+    const RichEdit::ScrollStyle scrollBars = document.RichEdit1->ScrollBars();
+    MessageBoxScript boxes;
+    Trigger(document, "Zeilenumbruch1");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(boxes.Shown()[0].Text,
+              QStringLiteral("the text is too long to show: its lines are more than 33554431 pixels high"));
+    EXPECT_FALSE(document.RichEdit1->WordWrap());
+    EXPECT_EQ(document.RichEdit1->ScrollBars(), scrollBars);
+    EXPECT_FALSE(document.Zeilenumbruch1->Checked());
+    EXPECT_EQ(document.RichEdit1->document()->characterCount(), 3 * 200000 + 1);
 }
 
 }  // namespace

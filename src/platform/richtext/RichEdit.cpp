@@ -11,6 +11,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "platform/base/Error.h"
 #include "platform/base/TextFiles.h"
@@ -55,23 +60,115 @@ void KeepGlyphsOfLongParagraphs(const QTextDocument& document) {
 // empty paragraphs in a 12-point font).
 constexpr qreal kTallestLayout = 33'554'431;
 
-// A height the text takes at least without word wrap: each paragraph one
-// line of the font its first characters (or, empty, the paragraph mark) have.
-// Stops counting once past kTallestLayout.
-qreal LeastHeight(const QTextDocument& document) {
-    QHash<int, qreal> lineHeights;   // by format index
+// The widths of the characters of one format, looked up once each.
+class CharWidths {
+public:
+    explicit CharWidths(const QFont& font) : metrics_(font) { latin1_.fill(-1); }
+    qreal Of(QChar c) {
+        const char16_t code = c.unicode();
+        if (code < latin1_.size()) {
+            qreal& width = latin1_[code];
+            if (width < 0) width = metrics_.horizontalAdvance(c);
+            return width;
+        }
+        auto found = others_.constFind(code);
+        if (found == others_.constEnd()) found = others_.insert(code, metrics_.horizontalAdvance(c));
+        return *found;
+    }
+    qreal LineHeight() const { return metrics_.height(); }
+
+private:
+    QFontMetricsF metrics_;
+    std::array<qreal, 256> latin1_;
+    QHash<char16_t, qreal> others_;
+};
+
+// Counts the lines of a paragraph wrapped at width, from its characters'
+// widths, breaking as the editor does: after blanks, and anywhere in a word
+// wider than a line (or anywhere at all). Blanks at a line's end hang over
+// it. Breaks only after blanks make the count, if anything, higher than the
+// editor's, which also breaks after hyphens and the like.
+class LineCounter {
+public:
+    LineCounter(qreal width, bool breakAnywhere) : width_(width), anywhere_(breakAnywhere) {}
+    void Add(QChar c, qreal width) {
+        if (anywhere_) {
+            if (line_ > 0 && line_ + width > width_) NewLine();
+            line_ += width;
+        } else if (c.isSpace()) {
+            PlaceWord();
+            line_ = std::min(line_ + width, width_);
+        } else {
+            word_ += width;
+            if (word_ > width_) {   // a word wider than a line fills whole lines of its own
+                if (line_ > 0) NewLine();
+                const qreal full = std::floor(word_ / width_);
+                lines_ += full;
+                word_ -= full * width_;
+            }
+        }
+    }
+    qreal Lines() {
+        PlaceWord();
+        return lines_;
+    }
+
+private:
+    void NewLine() {
+        lines_ += 1;
+        line_ = 0;
+    }
+    void PlaceWord() {
+        if (line_ > 0 && line_ + word_ > width_) NewLine();
+        line_ += word_;
+        word_ = 0;
+    }
+    qreal width_;
+    bool anywhere_;
+    qreal line_ = 0;
+    qreal word_ = 0;
+    qreal lines_ = 1;
+};
+
+// A height the text takes at least: each paragraph in lines of the font its
+// first characters (or, empty, the paragraph mark) have; one line each
+// without word wrap (lineWidth 0), wrapped at lineWidth otherwise. Stops
+// counting once past kTallestLayout. Gives in heavyParagraphs those too tall
+// to lay out without pages or so long that laying them out takes long.
+// Qt's layout without a page height (a page of about 8.4 million pixels)
+// never finishes a paragraph taller than this.
+constexpr qreal kTallestParagraphWithoutPages = 4'000'000;
+
+qreal LeastHeight(const QTextDocument& document, qreal lineWidth, bool breakAnywhere,
+                  QList<QTextBlock>* heavyParagraphs = nullptr) {
+    std::unordered_map<int, std::unique_ptr<CharWidths>> widths;   // by format index
+    const auto widthsOf = [&](int index, const QTextCharFormat& format) -> CharWidths& {
+        std::unique_ptr<CharWidths>& found = widths[index];
+        if (!found) found = std::make_unique<CharWidths>(format.font().resolve(document.defaultFont()));
+        return *found;
+    };
+    const bool wrap = lineWidth > 0;
     qreal height = 0;
     for (QTextBlock block = document.begin(); block.isValid() && height <= kTallestLayout; block = block.next()) {
         const QTextBlock::iterator first = block.begin();
-        const bool empty = first.atEnd();
-        const int index = empty ? block.charFormatIndex() : first.fragment().charFormatIndex();
-        auto found = lineHeights.constFind(index);
-        if (found == lineHeights.constEnd()) {
-            const QTextCharFormat format = empty ? block.charFormat() : first.fragment().charFormat();
-            const QFont font = format.font().resolve(document.defaultFont());
-            found = lineHeights.insert(index, QFontMetricsF(font).height());
+        const qreal lineHeight = first.atEnd() ? widthsOf(block.charFormatIndex(), block.charFormat()).LineHeight()
+                                               : widthsOf(first.fragment().charFormatIndex(),
+                                                          first.fragment().charFormat()).LineHeight();
+        qreal lines = 1;
+        if (wrap && !first.atEnd()) {
+            LineCounter counter(lineWidth, breakAnywhere);
+            for (QTextBlock::iterator it = first; !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                CharWidths& of = widthsOf(fragment.charFormatIndex(), fragment.charFormat());
+                for (const QChar c : fragment.text()) counter.Add(c, of.Of(c));
+            }
+            lines = counter.Lines();
         }
-        height += *found;
+        height += lines * lineHeight;
+        if (heavyParagraphs != nullptr &&
+            (lines * lineHeight > kTallestParagraphWithoutPages || block.length() > kLongestParagraphShapedAnew)) {
+            heavyParagraphs->append(block);
+        }
     }
     return height;
 }
@@ -93,11 +190,29 @@ RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     setAcceptRichText(true);
     SetScrollBars(ScrollStyle::Both);
     KeepFinitePageHeight();
+    // Qt's text edit lays the text out with no page height whenever its width
+    // changes, also when a scroll bar comes or goes; each layout ends with
+    // this signal, and the page gets its height back before the layout goes
+    // on in steps between events. (A null page size lays out nothing.)
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
+        if (relayingOut_ == 0 && !document()->pageSize().isNull()) KeepFinitePageHeight();
+    });
 }
 
-// The text edit sets the page width (and no page height) whenever it lays the
-// text out anew for its width or wrap mode.
+// Qt's text edit lays the text out anew when its width changes, with no page
+// height, which the text then gets back: two layouts, each of the whole of a
+// long first paragraph. Here the text is laid out once, at the new width and
+// with a finite page height, and the text edit only sets its scroll bars.
+// While a text loads or the wrap changes, resizing lays nothing out: the text
+// is laid out afterwards at the width it leaves.
 void RichEdit::resizeEvent(QResizeEvent* event) {
+    if (relayingOut_) return;
+    if (event->oldSize().width() != event->size().width() && lineWrapMode() == QTextEdit::WidgetWidth) {
+        document()->setPageSize(QSizeF(viewport()->width(), kLayoutPageHeight));
+        QResizeEvent sameWidth(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        Control<QTextEdit>::resizeEvent(&sameWidth);
+        return;
+    }
     Control<QTextEdit>::resizeEvent(event);
     KeepFinitePageHeight();
 }
@@ -128,6 +243,21 @@ void RichEdit::LoadFromFile(const QString& path) {
     }
 }
 
+// Refuses a text that, laid out with word wrap (wrap) in a page pageWidth
+// wide or without, would be taller than Qt's layout can place; otherwise
+// gives the least height of its lines, and in heavyParagraphs the paragraphs
+// too tall to lay out without pages or long to lay out.
+qreal RichEdit::CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs) const {
+    const QTextDocument& text = *document();
+    const qreal lineWidth = wrap ? std::max<qreal>(1, pageWidth - 2 * text.documentMargin()) : 0;
+    const qreal height = LeastHeight(text, lineWidth, wordWrapMode() == QTextOption::WrapAnywhere, heavyParagraphs);
+    if (height > kTallestLayout) {
+        throw TextTooTallError(QStringLiteral("the text is too long to show: its lines are more than %1 pixels high")
+                                   .arg(static_cast<qint64>(kTallestLayout)));
+    }
+    return height;
+}
+
 // The text comes in while the document has no page size, which the layout
 // takes as "nothing to lay out"; otherwise it lays out the whole text at once
 // when the reading ends, and again when the wrap mode is chosen. Given its page
@@ -135,24 +265,42 @@ void RichEdit::LoadFromFile(const QString& path) {
 // events.
 void RichEdit::LoadFromBytes(const QByteArray& bytes) {
     QTextDocument* text = document();
-    const QSizeF page = text->pageSize();
+    QSizeF page = text->pageSize();
     text->setPageSize(QSizeF(0, 0));   // a null size
     LoadDocumentBytes(bytes, *text);
-    if (LeastHeight(*text) > kTallestLayout) {
+    ChooseWrapBreaks();
+    const bool wrap = lineWrapMode() == QTextEdit::WidgetWidth;
+    if (wrap) page.setWidth(viewport()->width());
+    qreal height = 0;
+    try {
+        height = CheckHeight(wrap, page.width());
+    } catch (const TextTooTallError&) {
         text->clear();
         setTextCursor(QTextCursor(text));
         text->setPageSize(page);
         KeepFinitePageHeight();
-        throw InOutError(QStringLiteral("the text is too long to show: its lines are more than %1 pixels high")
-                             .arg(static_cast<qint64>(kTallestLayout)));
+        throw;
     }
-    ChooseWrapBreaks();
     KeepGlyphsOfLongParagraphs(*text);
     // The caret goes to the start while nothing is laid out: the text came in
     // before it, and showing it at the end would lay out the whole text.
     // Nor is it moved there, which measures the whole first line.
     setTextCursor(QTextCursor(text));
+    // A text taller than the control gets its vertical scroll bar before it
+    // is laid out: the bar narrows the page, and appearing when the layout
+    // finds the text too tall it would have the text laid out anew.
+    const bool showBar = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                         !verticalScrollBar()->isVisibleTo(this) &&
+                         height + 2 * text->documentMargin() > viewport()->height();
+    if (showBar) {
+        ++relayingOut_;
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        --relayingOut_;
+        if (wrap) page.setWidth(viewport()->width());
+    }
+    if (page.height() <= 0) page.setHeight(kLayoutPageHeight);
     text->setPageSize(page);
+    if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     KeepFinitePageHeight();
 }
 
@@ -164,9 +312,32 @@ void RichEdit::SetModified(bool modified) { document()->setModified(modified); }
 
 bool RichEdit::WordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
 
+// Qt's text edit lays the text out for each setting the wrap changes, and
+// again for the new width with no page height, which never finishes a
+// paragraph taller than its one page of about 8.4 million pixels. While the
+// wrap changes, the page size is null (nothing is laid out for the settings),
+// and very tall or long paragraphs are hidden from the layout; then the text
+// is laid out once with its finite page height. A text taller than the
+// control gets its vertical scroll bar first: appearing in the layout, the
+// bar would narrow the page and have the text laid out again.
 void RichEdit::SetWordWrap(bool wrap) {
+    if (wrap == WordWrap()) return;
+    QTextDocument* text = document();
+    QList<QTextBlock> heavy;
+    const qreal height =
+        wrap ? CheckHeight(true, viewport()->width(), &heavy) : LeastHeight(*text, 0, false, &heavy);
+    const bool showBar = wrap && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                         !verticalScrollBar()->isVisibleTo(this) &&
+                         height + 2 * text->documentMargin() > viewport()->height();
+    for (QTextBlock& block : heavy) block.setVisible(false);
+    ++relayingOut_;
+    text->setPageSize(QSizeF(0, 0));
+    if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    KeepFinitePageHeight();
+    --relayingOut_;
+    for (QTextBlock& block : heavy) block.setVisible(true);
+    text->setPageSize(QSizeF(wrap ? viewport()->width() : text->pageSize().width(), kLayoutPageHeight));
+    if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void RichEdit::SetScrollBars(ScrollStyle style) {

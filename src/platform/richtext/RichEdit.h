@@ -2,15 +2,24 @@
 // or plain text, saves Rich Text, and formats the selection or the caret's
 // paragraph.
 #pragma once
+#include <QList>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <cstdint>
 
+#include "platform/base/Error.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Control.h"
 
 namespace kv {
 
 class Printer;
+
+// A text too tall for the layout to place: loading it, or switching word wrap
+// on for it, is refused.
+class TextTooTallError : public InOutError {
+    using InOutError::InOutError;
+};
 
 class RichEdit : public Control<QTextEdit> {
     Q_OBJECT
@@ -24,8 +33,9 @@ public:
     // leaving the text as it was.
     void LoadFromFile(const QString& path);
     // The same with the bytes of a file. Either leaves the caret at the start.
-    // A text too tall for the layout to place (millions of lines) is refused
-    // with InOutError, leaving the text empty.
+    // A text too tall for the layout to place (millions of lines, or lines
+    // wrapped at the control's width) is refused with TextTooTallError,
+    // leaving the text empty.
     void LoadFromBytes(const QByteArray& bytes);
     // Writes the text as Rich Text, whatever the file's extension. Throws
     // InOutError when the file cannot be written; an existing file is kept.
@@ -36,6 +46,9 @@ public:
     void SetModified(bool modified);
 
     bool WordWrap() const;
+    // Lines wrap at the control's width. Switching wrap on for a text whose
+    // wrapped lines would be too tall for the layout throws TextTooTallError
+    // and leaves the wrap off.
     void SetWordWrap(bool wrap);
     ScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(ScrollStyle style);
@@ -67,8 +80,10 @@ protected:
 private:
     void KeepFinitePageHeight();
     void ChooseWrapBreaks();
+    qreal CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs = nullptr) const;
 
     ScrollStyle scrollBars_ = ScrollStyle::Both;
+    int relayingOut_ = 0;   // a text loads or the wrap changes: resizing lays nothing out
 };
 
 }  // namespace kv

@@ -38,9 +38,13 @@ bool Is(QByteArrayView word, std::string_view name) {
     return word == QByteArrayView(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// Every control word of a document is looked up here: the table is sorted
+// (byte order) for a binary search.
+static_assert(std::is_sorted(kSkippedDestinations.begin(), kSkippedDestinations.end()));
+
 bool IsSkippedDestination(QByteArrayView word) {
-    return std::any_of(kSkippedDestinations.begin(), kSkippedDestinations.end(),
-                       [word](std::string_view name) { return Is(word, name); });
+    const std::string_view name(word.data(), static_cast<std::size_t>(word.size()));
+    return std::binary_search(kSkippedDestinations.begin(), kSkippedDestinations.end(), name);
 }
 
 char16_t SpecialChar(QByteArrayView word) {

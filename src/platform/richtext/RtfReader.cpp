@@ -80,6 +80,7 @@ private:
     void OpenPendingParagraph();
     void Finish();
     const QTextCharFormat& FormatOf(const CharState& state);
+    const QTextBlockFormat& BlockFormatOf(Qt::Alignment align);
     void ForgetFormats() {
         formats_.clear();
         nextFormat_ = 0;
@@ -117,6 +118,8 @@ private:
     // between a few, and making one anew for each run costs more than the run.
     std::vector<std::pair<CharState, QTextCharFormat>> formats_;
     std::size_t nextFormat_ = 0;
+    // Paragraph formats by alignment, made once: a text may hold millions of paragraphs.
+    std::vector<std::pair<Qt::Alignment, QTextBlockFormat>> blockFormats_;
 };
 
 constexpr std::size_t kCachedFormats = 8;
@@ -328,11 +331,15 @@ void Reader::AppendUnicode(char16_t c) {
     if (IsTextChar(QChar(c))) pendingText_ += QChar(c);
 }
 
+// Text mostly holds no character that must be left out: it is appended
+// whole, and only otherwise character by character.
 void Reader::DecodePending() {
     if (pendingBytes_.isEmpty()) return;
     const QString text = decoder_.Decode(pendingBytes_, CodePageOf(FontOf(pendingChar_.Font)));
-    for (const QChar c : text) {
-        if (IsTextChar(c)) pendingText_ += c;
+    const auto firstLeftOut = std::find_if_not(text.begin(), text.end(), IsTextChar);
+    pendingText_.append(QStringView(text.begin(), firstLeftOut));
+    for (auto c = firstLeftOut; c != text.end(); ++c) {
+        if (IsTextChar(*c)) pendingText_ += *c;
     }
     pendingBytes_.clear();
 }
@@ -350,9 +357,7 @@ void Reader::Flush() {
 void Reader::OpenPendingParagraph() {
     if (!paragraphPending_) return;
     paragraphPending_ = false;
-    QTextBlockFormat block;
-    block.setAlignment(state_.Align);
-    cursor_.insertBlock(block, FormatOf(state_.Char));
+    cursor_.insertBlock(BlockFormatOf(state_.Align), FormatOf(state_.Char));
     blockAlign_ = state_.Align;
     blockChar_ = state_.Char;
     blockHasText_ = false;
@@ -430,6 +435,15 @@ const QTextCharFormat& Reader::FormatOf(const CharState& state) {
     nextFormat_ = (nextFormat_ + 1) % kCachedFormats;
     slot = {state, format};
     return slot.second;
+}
+
+const QTextBlockFormat& Reader::BlockFormatOf(Qt::Alignment align) {
+    for (const auto& [cached, format] : blockFormats_) {
+        if (cached == align) return format;
+    }
+    QTextBlockFormat format;
+    format.setAlignment(align);
+    return blockFormats_.emplace_back(align, format).second;
 }
 
 }  // namespace

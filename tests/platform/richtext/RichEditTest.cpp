@@ -241,5 +241,59 @@ TEST(RichEdit, TextTooTallToLayOutIsRefused) {
     EXPECT_GT(edit.document()->documentLayout()->documentSize().height(), 0);
 }
 
+// One paragraph of short words in a 200-point font takes one line unwrapped
+// and a line per word or two wrapped at the control's width: switching wrap on
+// for it is refused like loading it with wrap on, when the wrapped lines would
+// be taller than the layout can place, and otherwise the wrapped text is laid
+// out to its end.
+TEST(RichEdit, WrappingTextTooTallToLayOutIsRefused) {
+    const QString message = QStringLiteral("the text is too long to show: its lines are more than 33554431 pixels high");
+    struct Case {
+        const char* Name;
+        int Words;
+        bool Refused;
+    };
+    const Case cases[] = {
+        {"wrapped lines about 60 million pixels high", 200000, true},
+        {"wrapped lines about 12 million pixels high", 40000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray bytes =
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs400 " + QByteArray("ab ").repeated(c.Words) + "}";
+        RichEdit edit;
+        edit.SetWordWrap(false);
+        edit.resize(600, 400);
+        edit.show();
+        edit.LoadFromBytes(bytes);
+        QApplication::processEvents();
+        ASSERT_EQ(edit.document()->blockCount(), 1);
+        if (c.Refused) {
+            try {
+                edit.SetWordWrap(true);
+                ADD_FAILURE() << "word wrap switched on";
+            } catch (const TextTooTallError& error) {
+                EXPECT_EQ(error.Message(), message);
+            }
+            EXPECT_FALSE(edit.WordWrap());
+            EXPECT_EQ(edit.document()->firstBlock().length(), 3 * c.Words + 1);   // the text stays
+
+            RichEdit wrapped;
+            wrapped.SetWordWrap(true);
+            wrapped.resize(600, 400);
+            wrapped.show();
+            EXPECT_THROW(wrapped.LoadFromBytes(bytes), TextTooTallError);
+            EXPECT_TRUE(wrapped.document()->isEmpty());
+        } else {
+            edit.SetWordWrap(true);
+            QApplication::processEvents();
+            EXPECT_TRUE(edit.WordWrap());
+            const QTextLayout* lines = edit.document()->firstBlock().layout();
+            EXPECT_GE(lines->lineCount(), c.Words / 2);
+            EXPECT_GT(edit.document()->documentLayout()->documentSize().height(), 8'400'000.0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
