@@ -11,4 +11,12 @@ namespace kv {
 // Sender, resets FillColours 0..23 and 26..35 to the example fill colours.
 void ApplyExampleColours(QObject* Sender);
 
+struct ExamplePresetValues;
+struct TopicGraphStyle;
+
+// Writes one preset into a style record: its colours from slot 1, its slots
+// solid (one of them dashed) and thin, its switches and black axis; the
+// integrals' preset also makes the area fill silver.
+void WriteExamplePreset(const ExamplePresetValues& preset, TopicGraphStyle& style);
+
 }  // namespace kv
