@@ -399,5 +399,46 @@ TEST_F(EllipsePolygonLayouts, LayoutTwoShowsThePolygonExampleAndTheSectionComesB
     EXPECT_EQ(LinearScaling, 0);
 }
 
+TEST_F(EllipsePolygonLayouts, EachLayoutItemDrawsThePolygonExampleInItsPens) {
+    struct Case {
+        const char* item;
+        TColor polygonPen, circlePen, axis;
+        std::uint8_t showValues;
+    };
+    const Case cases[] = {
+        {"GraphLayout11", clBlack, clBlue, clBlue, 1},
+        {"GraphLayout21", clBlack, clBlue, clBlue, 0},
+        {"GraphLayout31", clBlue, clBlue, clBlue, 1},
+        {"GraphLayout41", clGreen, clBlue, clBlack, 1},
+    };
+    CreateFormIfNeeded(Form70);
+    Form70->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&c](Form& graph) {
+            const TopicGraphStyle& s = GraphStyles[17];
+            EXPECT_EQ(std::int32_t(s.Colors[1]), c.polygonPen);
+            EXPECT_EQ(std::int32_t(s.Colors[2]), c.circlePen);
+            EXPECT_EQ(std::int32_t(s.KoordCol), c.axis);
+            EXPECT_EQ(GraphShowValues, c.showValues);
+            // Only the fourth layout draws the polygon's edges in green.
+            if (c.polygonPen == clGreen) {
+                EXPECT_GT(PixelsOf(graph, clGreen), 100);
+            } else {
+                EXPECT_EQ(PixelsOf(graph, clGreen), 0);
+            }
+            test::Snapshot(graph, QString::fromLatin1(c.item));
+            graph.Close();
+        });
+        test::Trigger(*Form70, c.item);
+        ASSERT_EQ(modal.Shown().size(), 1u);
+        test::ProcessDeferredDeletes();
+        // The window's own restore puts the style it saved at creation back.
+        EXPECT_EQ(std::int32_t(GraphStyles[17].Colors[1]), clTeal);
+        EXPECT_EQ(GraphLayoutApplied, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kv
