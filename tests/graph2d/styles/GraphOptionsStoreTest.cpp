@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <memory>
 
 #include "../GraphTestState.h"
+#include "../modes/FunctionsIFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/IniFile.h"
+#include "platform/ui/Containers.h"
 #include "platform/gfx/Color.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/CalculusGraphState.h"
@@ -310,6 +313,49 @@ TEST_F(GraphOptionsStoreTest, TheNonLinearDialogTakesTheFourLimitsAndARangeThatI
     EXPECT_EQ(StoreGraphOptions(choice), GraphOptionsOutcome::NotANumber);
     EXPECT_EQ(boxes.Shown().size(), 1u);
     EXPECT_DOUBLE_EQ(ViewYMax, 9);
+}
+
+// --- with the function window open ------------------------------------------------
+
+class GraphOptionsWithFunctionsI : public test::FunctionsITest {
+protected:
+    void SetUp() override {
+        FunctionsITest::SetUp();
+        WriteStore({});
+        ColIni = std::make_unique<IniFile>(folder_->Path() + QStringLiteral("/IniFiles/Col.ini"));
+    }
+    void TearDown() override {
+        ColIni.reset();
+        GraphStyles[0] = GraphStylesSaved[0] = {};
+        FunctionsITest::TearDown();
+    }
+    // How many pixels of a swatch show exactly this colour.
+    static int PixelsOf(Image& image, TColor colour) {
+        const QImage picture = image.PictureBitmap().Image();
+        const QRgb wanted = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF) & 0xFFFFFF;
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) count += (picture.pixel(x, y) & 0xFFFFFF) == wanted;
+        }
+        return count;
+    }
+};
+
+TEST_F(GraphOptionsWithFunctionsI, TheWindowsSwatchesShowTheStoredPensAndItsSectionIsSaved) {
+    TForm1& form = Open();
+    GraphStyleIndex = 0;
+    GraphOptionsChoice choice = Choice();
+    choice.working.Colors[7] = clFuchsia;   // slot 8
+    choice.savePermanently = true;
+    ASSERT_EQ(StoreGraphOptions(choice), GraphOptionsOutcome::Stored);
+    EXPECT_GT(PixelsOf(*form.Image1, clRed), 10);
+    EXPECT_GT(PixelsOf(*form.Image8, clFuchsia), 10);
+    EXPECT_EQ(PixelsOf(*form.Image8, clMaroon), 0);
+    const IniFile ini(folder_->Path() + QStringLiteral("/IniFiles/Col.ini"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("U1"), QStringLiteral("Color8"), {}), QStringLiteral("16711935"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("U1"), QStringLiteral("Style1"), {}), QStringLiteral("3"));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("U1"), QStringLiteral("Color9")));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("U70")));   // that window is closed
 }
 
 }  // namespace
