@@ -155,7 +155,8 @@ void RedrawSwatches() {
     }
 }
 
-// Step 7: the section of the interactive topic on show.
+// The section of the interactive topic on show, and its fill keys, which
+// are written also when the options are not kept.
 void WriteModeSection(IniFile* ini, const TopicGraphStyle& w, const GraphOptionsChoice& choice) {
     const int mode = GraphMode;
     const bool linear = choice.dialog == ScalingDialogKind::Linear;
@@ -182,7 +183,7 @@ void WriteModeSection(IniFile* ini, const TopicGraphStyle& w, const GraphOptions
     }
 }
 
-// Step 8: the sections of the open topic windows.
+// The sections of the open topic windows, each with the same record.
 void WriteTopicSections(IniFile* ini, const TopicGraphStyle& w, ScalingDialogKind dialog) {
     for (const SectionRow& row : SectionRows()) {
         if (!row.open(dialog)) continue;
@@ -206,7 +207,7 @@ void SaveRange() {
     SavedViewYMax = ViewYMax;
 }
 
-// Steps 9 and 10 of the linear dialog.
+// The range of the linear dialog, by the axis resolution, and a square plot.
 GraphOptionsOutcome StoreLinearRange(const GraphOptionsChoice& choice) {
     const int mode = AxisResolutionMode;
     if (mode == 0 || mode == 1 || mode == 3) {
@@ -257,7 +258,7 @@ GraphOptionsOutcome StoreLinearRange(const GraphOptionsChoice& choice) {
     return GraphOptionsOutcome::Stored;
 }
 
-// Steps 9 and 10 of the non-linear dialog.
+// The four limits of the non-linear dialog, with the plot area as it is.
 GraphOptionsOutcome StoreNonLinearRange(const GraphOptionsChoice& choice) {
     const double left = RangeNumber(choice.edLi), right = RangeNumber(choice.edRe);
     if (!(right > left)) return Refuse("XL", "XR");
@@ -304,7 +305,7 @@ void WriteStyleSection(IniFile* ini, const QString& section, const TopicGraphSty
 }
 
 GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice) {
-    // Steps 1 to 3: the switches of the dialog into the working copy.
+    // The switches of the dialog into the working copy.
     ExampleViewFlag = 0;
     GraphShowValues = choice.showValues ? 1 : 0;
     if (choice.scale) choice.showAxes = true;   // scale marks need shown axes
@@ -321,13 +322,13 @@ GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice) {
     w.Koordvorn = choice.axesInFront ? 1 : 0;
     w.KoordInnen = choice.inside ? 1 : 0;
 
-    // Steps 4 to 6: the record, the swatches showing it, and the backups.
+    // The record, the swatches showing it, and the backups.
     GraphStyles[GraphStyleIndex] = w;
     RedrawSwatches();
     GraphStylesSaved[GraphStyleIndex] = w;
     FillColoursSaved = FillColours;
 
-    // Steps 7 and 8: Col.ini, saved once for all keys so that a failed save
+    // Col.ini, saved once for all keys so that a failed save
     // leaves the old file whole.
     if (IniFile* ini = ColIni.get()) {
         IniUpdate update(*ini);
@@ -335,7 +336,7 @@ GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice) {
         if (choice.savePermanently) WriteTopicSections(ini, w, choice.dialog);
     }
 
-    // Steps 9 and 10: the range and the scales.
+    // The range and the scales.
     GraphOptionsOutcome outcome;
     try {
         outcome = choice.dialog == ScalingDialogKind::Linear ? StoreLinearRange(choice) : StoreNonLinearRange(choice);
@@ -345,7 +346,7 @@ GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice) {
     }
     if (outcome != GraphOptionsOutcome::Stored) return outcome;
 
-    // Step 11: the graph window's switches.
+    // The graph window's switches.
     if (Form2 && Form2->Sp_Btn_Zoom_Ursprung) Form2->Sp_Btn_Zoom_Ursprung->SetEnabled(true);
     GraphShowAxes = choice.showAxes ? 1 : 0;
     GraphShowAxisLabels = choice.mark ? 1 : 0;
