@@ -11,6 +11,8 @@
 #include "graph2d/styles/GraphLayoutValues.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/styles/TopicMenuItems.h"
+#include "graph2d/window/GraphState.h"
+#include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Color.h"
 #include "topics/geometry/Unit70.h"
 
@@ -81,6 +83,11 @@ void ApplyExampleColours(QObject* Sender) {
     for (std::size_t i = 0; i < kExampleFills.size(); ++i) {
         if (i != 24 && i != 25) FillColours[i] = kExampleFills[i];
     }
+}
+
+void LoadExampleWithObjects() {
+    if (!ExampleRunning) return;
+    ClearAllObjects(false);
 }
 
 }  // namespace kv

@@ -11,6 +11,11 @@ namespace kv {
 // Sender, resets FillColours 0..23 and 26..35 to the example fill colours.
 void ApplyExampleColours(QObject* Sender);
 
+// Runs while the graph window is created: an example starts on an empty plane
+// construction. The example construction file of "Example &6 with objects"
+// is not loaded: the program has no object files yet.
+void LoadExampleWithObjects();
+
 struct ExamplePresetValues;
 struct TopicGraphStyle;
 

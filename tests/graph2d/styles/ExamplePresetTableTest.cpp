@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/window/GraphState.h"
+#include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Color.h"
 
 namespace kv {
@@ -101,6 +104,25 @@ TEST(ExamplePresetTable, OneRowPerTopicWindow) {
     EXPECT_EQ(records.count(21), 2u);   // the two affine maps windows
     for (int record : {0, 22, 41, 44, 52, 117, 118}) EXPECT_EQ(records.count(record), 1u) << record;
     for (int record : {23, 24, 25, 26, 42, 43, 53}) EXPECT_EQ(records.count(record), 0u) << record;
+}
+
+TEST(ExampleWithObjects, AnExampleStartsOnAnEmptyConstruction) {
+    struct Case {
+        std::uint8_t running, loadsObjects;
+        qsizetype objectsLeft;
+    };
+    const Case cases[] = {{0, 0, 2}, {0, 1, 2}, {1, 0, 0}, {1, 1, 0}};
+    ObjectNames = std::make_unique<QStringList>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.running * 10 + c.loadsObjects);
+        *ObjectNames = {QStringLiteral("Line1"), QStringLiteral("Circle1")};
+        ExampleRunning = c.running;
+        ExampleLoadsObjects = c.loadsObjects;
+        LoadExampleWithObjects();
+        EXPECT_EQ(ObjectNames->size(), c.objectsLeft);
+    }
+    ExampleRunning = ExampleLoadsObjects = 0;
+    ObjectNames.reset();
 }
 
 }  // namespace
