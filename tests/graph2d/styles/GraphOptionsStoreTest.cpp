@@ -10,6 +10,7 @@
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Containers.h"
 #include "platform/gfx/Color.h"
@@ -356,6 +357,23 @@ TEST_F(GraphOptionsWithFunctionsI, TheWindowsSwatchesShowTheStoredPensAndItsSect
     EXPECT_EQ(ini.ReadString(QStringLiteral("U1"), QStringLiteral("Style1"), {}), QStringLiteral("3"));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("U1"), QStringLiteral("Color9")));
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("U70")));   // that window is closed
+}
+
+TEST_F(GraphOptionsWithFunctionsI, OnTheGraphWindowTheViewResetIsOfferedAndThePlotIsSquare) {
+    RunGraphWindow([](TForm2& graph) {
+        graph.Sp_Btn_Zoom_Ursprung->SetEnabled(false);
+        AxisResolutionMode = 0;
+        TopicLayout = 0;
+        GraphOptionsChoice choice = Choice();
+        choice.grid = true;
+        ASSERT_EQ(StoreGraphOptions(choice), GraphOptionsOutcome::Stored);
+        EXPECT_TRUE(graph.Sp_Btn_Zoom_Ursprung->Enabled());
+        EXPECT_EQ(PlotWidth, graph.Pb_PaintBox1->Width() - 67 - PaintBoxReserve);
+        EXPECT_EQ(PlotHeight, PlotWidth);
+        EXPECT_DOUBLE_EQ(ViewScaleX, 10.0 / PlotWidth);
+        EXPECT_DOUBLE_EQ(ViewScaleY, 10.0 / PlotHeight);
+        EXPECT_EQ(GraphShowGrid, 1);
+    });
 }
 
 }  // namespace
