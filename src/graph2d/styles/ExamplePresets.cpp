@@ -7,8 +7,12 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/Unit1.h"
+#include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/styles/GraphLayoutValues.h"
+#include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/styles/TopicMenuItems.h"
+#include "graph2d/window/GraphState.h"
+#include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Color.h"
 #include "topics/geometry/Unit70.h"
 
@@ -16,27 +20,27 @@ namespace kv {
 
 namespace {
 
-// The switches and axis colour of every preset, in the layout notation: axes,
-// scale, labels and grid shown, no text block, axes behind the curves, axis
-// texts outside, black axes.
-constexpr LayoutValues kCommonLook = LayoutCell("ASLtGfi, axis black");
-
+// An open window's example items and the preset they apply.
 struct ExamplePreset {
-    TopicItems<8> (*items)();          // the window's example items; all null while it is closed
-    std::uint8_t record;               // index into GraphStyles
-    std::array<TColor, 24> colours;    // into slots 1..colourCount
-    std::uint8_t colourCount;
-    std::uint8_t solidFirst, solidLast;   // slots set solid and not bold
-    LayoutValues look = kCommonLook;
+    TopicItems<8> (*items)();   // the window's example items; all null while it is closed
+    int row;                    // index into kExamplePresetTable
 };
 
+constexpr int RowOf(int record) {
+    for (int i = 0; i < kExamplePresetRows; ++i) {
+        if (kExamplePresetTable[static_cast<std::size_t>(i)].record == record) return i;
+    }
+    throw "no example preset of this record";
+}
+
+// The windows built so far; a window adds its row when it is built.
 constexpr ExamplePreset kPresets[] = {
     {&OpenTopicItems<8, Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31, &TForm1::Beispiel41,
                      &TForm1::Beispiel51, &TForm1::Beispiel61>,
-     0, {clBlue, clRed, clGreen, clPurple, clFuchsia, clLime, clGray, clAqua}, 8, 1, 8},
+     RowOf(0)},
     {&OpenTopicItems<8, Form70, &TForm70::Beispiel3, &TForm70::Beispiel4, &TForm70::Beispiel2Ellipsegraphisch1,
                      &TForm70::Beispiel2Vieleckgraphisch1>,
-     17, {clBlue, clRed, clGreen}, 3, 1, 3},
+     RowOf(17)},
 };
 
 // FillColours 0..35 as every example starts; 24 and 25 are not reset.
@@ -46,29 +50,44 @@ constexpr std::array<TColor, 36> kExampleFills = {
     0,        0,         clYellow, clGreen, clYellow, clYellow, clRed, clRed,  clBlue,  clGreen, clBlue,   clGreen,
 };
 
-void WritePreset(const ExamplePreset& preset, TopicGraphStyle& style) {
+}  // namespace
+
+void WriteExamplePreset(const ExamplePresetValues& preset, TopicGraphStyle& style) {
     for (std::size_t n = 0; n < preset.colourCount; ++n) style.Colors[n] = preset.colours[n];
     for (int n = preset.solidFirst; n <= preset.solidLast; ++n) {
         style.Styles[n - 1] = 0;
         style.Bold[n - 1] = 0;
     }
+    if (preset.dashedSlot) {
+        style.Styles[preset.dashedSlot - 1] = 1;
+        style.Bold[preset.dashedSlot - 1] = 0;
+    }
     WriteGraphLayout(preset.look, style);
+    if (preset.silverAreaFill) {
+        FillColours[46] = clSilver;
+        GraphFillColor = clSilver;
+    }
 }
-
-}  // namespace
 
 void ApplyExampleColours(QObject* Sender) {
     if (Sender) {
         for (const ExamplePreset& preset : kPresets) {
             const TopicItems<8> items = preset.items();
             for (const QObject* item : items) {
-                if (item && item == Sender) WritePreset(preset, GraphStyles[preset.record]);
+                if (!item || item != Sender) continue;
+                const ExamplePresetValues& values = kExamplePresetTable[static_cast<std::size_t>(preset.row)];
+                WriteExamplePreset(values, GraphStyles[values.record]);
             }
         }
     }
     for (std::size_t i = 0; i < kExampleFills.size(); ++i) {
         if (i != 24 && i != 25) FillColours[i] = kExampleFills[i];
     }
+}
+
+void LoadExampleWithObjects() {
+    if (!ExampleRunning) return;
+    ClearAllObjects(false);
 }
 
 }  // namespace kv

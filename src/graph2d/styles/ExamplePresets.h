@@ -11,4 +11,17 @@ namespace kv {
 // Sender, resets FillColours 0..23 and 26..35 to the example fill colours.
 void ApplyExampleColours(QObject* Sender);
 
+// Runs while the graph window is created: an example starts on an empty plane
+// construction. The example construction file of "Example &6 with objects"
+// is not loaded: the program has no object files yet.
+void LoadExampleWithObjects();
+
+struct ExamplePresetValues;
+struct TopicGraphStyle;
+
+// Writes one preset into a style record: its colours from slot 1, its slots
+// solid (one of them dashed) and thin, its switches and black axis; the
+// integrals' preset also makes the area fill silver.
+void WriteExamplePreset(const ExamplePresetValues& preset, TopicGraphStyle& style);
+
 }  // namespace kv

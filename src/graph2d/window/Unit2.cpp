@@ -8,6 +8,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/modes/TopicModeState.h"
+#include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphSettingsKeys.h"
@@ -171,6 +172,7 @@ void TForm2::FormCreate() {
     ComputeViewScales();
     ViewYTop = ViewYMax;
 
+    LoadExampleWithObjects();
     LoadConstructionExample();
     Btn_Anfasser->SetBounds(Btn_Beschrift->Left() - Btn_Anfasser->Width() + 2, Btn_Beschrift->Top(),
                             Btn_Anfasser->Width(), Btn_Anfasser->Height());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/base/IniFile.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -177,6 +180,18 @@ struct Pen {
     std::uint8_t style, bold;
 };
 
+// How many pixels of the graph window below its tool bar show exactly this colour.
+int PixelsOf(QWidget& graph, TColor colour) {
+    QApplication::processEvents();
+    const QImage picture = graph.grab(QRect(0, 60, graph.width(), graph.height() - 60)).toImage();
+    const QRgb wanted = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += (picture.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
+    }
+    return count;
+}
+
 class FunctionsILayouts : public test::FunctionsITest {
 protected:
     void SetUp() override {
@@ -234,14 +249,15 @@ TEST_F(FunctionsILayouts, EachLayoutShowsExampleFiveInItsLookAndLeavesTheUsersSt
         TColor axis;
         Pen slot1, slot2, slot4, slot9;
         std::uint8_t showValues, linear;
+        bool redCurve;   // the first curve is drawn in red, the third in green
     };
     const Pen user{clMaroon, 2, 1};
     const Case cases[] = {
-        {"M_Layout1", {0, 0, 1, 1, 0, 1, 0}, clBlue, {clRed, 0, 1}, {clBlue, 0, 0}, {clGreen, 0, 0}, user, 1, 0},
-        {"M_Layout2", {1, 1, 1, 1, 0, 1, 0}, clBlue, {clRed, 0, 1}, {clBlue, 0, 0}, {clGreen, 0, 0}, user, 0, 0},
+        {"M_Layout1", {0, 0, 1, 1, 0, 1, 0}, clBlue, {clRed, 0, 1}, {clBlue, 0, 0}, {clGreen, 0, 0}, user, 1, 0, true},
+        {"M_Layout2", {1, 1, 1, 1, 0, 1, 0}, clBlue, {clRed, 0, 1}, {clBlue, 0, 0}, {clGreen, 0, 0}, user, 0, 0, true},
         {"M_Layout3", {1, 0, 1, 1, 1, 1, 0}, clBlue, {clBlue, 0, 0}, {clBlue, 0, 0}, {clBlue, 0, 0}, {clBlue, 0, 0},
-         1, 1},
-        {"M_Layout4", {1, 1, 1, 1, 0, 1, 1}, clBlack, {clRed, 0, 1}, {clBlue, 0, 0}, {clGreen, 0, 0}, user, 1, 0},
+         1, 1, false},
+        {"M_Layout4", {1, 1, 1, 1, 0, 1, 1}, clBlack, {clRed, 0, 1}, {clBlue, 0, 0}, {clGreen, 0, 0}, user, 1, 0, true},
     };
     TForm1& form = Open();
     for (const Case& c : cases) {
@@ -263,6 +279,15 @@ TEST_F(FunctionsILayouts, EachLayoutShowsExampleFiveInItsLookAndLeavesTheUsersSt
             EXPECT_EQ(GraphFormulaList->at(0), QStringLiteral("2*COS(2+COS(X)*SIN(X))-3"));
             EXPECT_EQ(GraphMode, 0);
             EXPECT_EQ(FillColours[0], clLime);
+            // The picture itself: the first curve red and the third green, or
+            // every curve blue in the plain layout.
+            for (TColor colour : {clRed, clGreen}) {
+                if (c.redCurve) {
+                    EXPECT_GT(PixelsOf(graph, colour), 100) << colour;
+                } else {
+                    EXPECT_EQ(PixelsOf(graph, colour), 0) << colour;
+                }
+            }
             test::Snapshot(graph, QString::fromLatin1(c.item));
             graph.Close();
         });
@@ -372,6 +397,47 @@ TEST_F(EllipsePolygonLayouts, LayoutTwoShowsThePolygonExampleAndTheSectionComesB
     EXPECT_EQ(GraphShowValues, 0);
     EXPECT_EQ(AxisResolutionMode, 3);
     EXPECT_EQ(LinearScaling, 0);
+}
+
+TEST_F(EllipsePolygonLayouts, EachLayoutItemDrawsThePolygonExampleInItsPens) {
+    struct Case {
+        const char* item;
+        TColor polygonPen, circlePen, axis;
+        std::uint8_t showValues;
+    };
+    const Case cases[] = {
+        {"GraphLayout11", clBlack, clBlue, clBlue, 1},
+        {"GraphLayout21", clBlack, clBlue, clBlue, 0},
+        {"GraphLayout31", clBlue, clBlue, clBlue, 1},
+        {"GraphLayout41", clGreen, clBlue, clBlack, 1},
+    };
+    CreateFormIfNeeded(Form70);
+    Form70->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&c](Form& graph) {
+            const TopicGraphStyle& s = GraphStyles[17];
+            EXPECT_EQ(std::int32_t(s.Colors[1]), c.polygonPen);
+            EXPECT_EQ(std::int32_t(s.Colors[2]), c.circlePen);
+            EXPECT_EQ(std::int32_t(s.KoordCol), c.axis);
+            EXPECT_EQ(GraphShowValues, c.showValues);
+            // Only the fourth layout draws the polygon's edges in green.
+            if (c.polygonPen == clGreen) {
+                EXPECT_GT(PixelsOf(graph, clGreen), 100);
+            } else {
+                EXPECT_EQ(PixelsOf(graph, clGreen), 0);
+            }
+            test::Snapshot(graph, QString::fromLatin1(c.item));
+            graph.Close();
+        });
+        test::Trigger(*Form70, c.item);
+        ASSERT_EQ(modal.Shown().size(), 1u);
+        test::ProcessDeferredDeletes();
+        // The window's own restore puts the style it saved at creation back.
+        EXPECT_EQ(std::int32_t(GraphStyles[17].Colors[1]), clTeal);
+        EXPECT_EQ(GraphLayoutApplied, 0);
+    }
 }
 
 }  // namespace
