@@ -54,7 +54,9 @@ TEST(GraphLayoutValueTable, LayoutThreeIsThePlainLayoutWithItsListedExceptions) 
             EXPECT_TRUE(switches == "AsLTGFi" || switches == "AsLTGfi") << switches;
         }
         const int m = HighestSlot(v);
-        if (allSlots.contains(row)) EXPECT_EQ(m, 24);
+        if (allSlots.contains(row)) {
+            EXPECT_EQ(m, 24);
+        }
         for (int slot = 1; slot <= m; ++slot) {
             SCOPED_TRACE(slot);
             const LayoutSlotWrite* w = SlotWrite(v, slot);
