@@ -33,6 +33,15 @@ bool IntegralsExplicitPage() {
 
 }  // namespace
 
+void ScalingSettingsForm::SetFormHeight(int height) {
+    formHeight_ = height;
+    SetHeight(height - kFrameAllowance);
+    const int top = ClientHeight() - 36;
+    Btn_Ok->move(Btn_Ok->x(), top);
+    Btn_Abbruch->move(Btn_Abbruch->x(), top);
+    Image3->move(Image3->x(), top + 1);
+}
+
 void ScalingSettingsForm::LinesOff() {
     GroupBox5->resize(GroupBox5->width(), 0);
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, ListBox2, St_Linie, St_Farbe, St_Text}) w->hide();
@@ -49,27 +58,27 @@ void ScalingSettingsForm::LinesOn() {
 void ScalingSettingsForm::BrushRowOn() {
     GroupBox6->resize(GroupBox6->width(), 50);
     GroupBox3->move(GroupBox3->x(), 396);
-    SetHeight(548);
+    SetFormHeight(548);
 }
 
 void ScalingSettingsForm::BrushRowOff() {
     GroupBox6->resize(GroupBox6->width(), 0);
     GroupBox3->move(GroupBox3->x(), 345);
-    SetHeight(498);
+    SetFormHeight(498);
 }
 
 void ScalingSettingsForm::Compact() {
     LinesOff();
     GroupBox6->resize(GroupBox6->width(), 0);
     GroupBox3->move(GroupBox3->x(), 180);
-    SetHeight(337);
+    SetFormHeight(337);
 }
 
 void ScalingSettingsForm::BrushAtTop() {
     LinesOff();
     GroupBox6->setGeometry(GroupBox6->x(), 160, GroupBox6->width(), 50);
     GroupBox3->move(GroupBox3->x(), 237);
-    SetHeight(394);
+    SetFormHeight(394);
     ObjectBrushShown();
 }
 

@@ -26,6 +26,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/TextControls.h"
+#include "topics/numbers/TopicWindow.h"
 #include "platform/ui/Events.h"
 
 namespace kv {
@@ -132,10 +133,8 @@ void ScalingSettingsForm::BuildControls() {
     Chb_Achsbeschr = Make<CheckBox>(this, "Chb_Achsbeschr", {188, 72, 65, 20}, QStringLiteral("Mark"));
     Chb_Koord_Vorn = Make<CheckBox>(GroupBox1, "Chb_Koord_Vorn", {252, 18, 80, 20}, QStringLiteral("In front"));
     Btn_KoordFarbe = Make<SpeedButton>(GroupBox1, "Btn_KoordFarbe", {350, 15, 110, 25}, QStringLiteral("A&xis colour"));
-    if (linear_)
-        Pan_Koord = Make<Panel>(this, "Pan_Koord", {476, 69, 40, 25});
-    else
-        Pan_Koord = Make<Panel>(GroupBox1, "Pan_Koord", {468, 15, 40, 25});
+    // Below the menu bar the non-linear dialog moves this swatch itself.
+    Pan_Koord = Make<Panel>(this, "Pan_Koord", {476, linear_ ? 89 : 69, 40, 25});
 
     GroupBox4 = Make<GroupBox>(this, "GroupBox4", {8, 104, 150, 52}, QStringLiteral("Scale values"));
     Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 22, 120, 20}, QStringLiteral("Show values"));
@@ -147,13 +146,13 @@ void ScalingSettingsForm::BuildControls() {
     Rb_Innen = Make<RadioButton>(GroupBox7, "Rb_Innen", {130, 22, 100, 20}, QStringLiteral("Inside"));
 
     GroupBox5 = Make<GroupBox>(this, "GroupBox5", {8, 160, 580, 161}, QStringLiteral("Lines"));
-    St_Linie = Make<Label>(this, "St_Linie", {18, 156, 100, 16}, QStringLiteral("Object"));
-    St_Farbe = Make<Label>(this, "St_Farbe", {340, 156, 80, 16},
+    St_Linie = Make<Label>(this, "St_Linie", {20, 176, 100, 16}, QStringLiteral("Object"));
+    St_Farbe = Make<Label>(this, "St_Farbe", {340, 176, 80, 16},
                            linear_ ? QStringLiteral("Colour") : QStringLiteral("Colours"));
-    St_Text = Make<Label>(this, "St_Text", {440, 156, 100, 16}, QStringLiteral("Line type"));
-    Lb_Linie = Make<ListBox>(GroupBox5, "Lb_Linie", {10, 34, 316, 118});
-    ListBox1 = Make<ListBox>(this, "ListBox1", {340, 174, 90, 138});
-    ListBox2 = Make<ListBox>(this, "ListBox2", {440, 174, 138, 84});
+    St_Text = Make<Label>(this, "St_Text", {440, 176, 100, 16}, QStringLiteral("Line type"));
+    Lb_Linie = Make<ListBox>(GroupBox5, "Lb_Linie", {10, 36, 316, 118});
+    ListBox1 = Make<ListBox>(this, "ListBox1", {340, 196, 90, 120});
+    ListBox2 = Make<ListBox>(this, "ListBox2", {440, 196, 138, 84});
     Lb_Linie->setItemDelegate(new RowPainter(Lb_Linie, 16, [this](QPainter& p, int row, const QRect& r, bool sel) {
         PaintLineRow(p, row, r, sel);
     }));
@@ -176,10 +175,12 @@ void ScalingSettingsForm::BuildControls() {
     GroupBox3 = Make<GroupBox>(this, "GroupBox3", {8, 396, 580, 46}, QStringLiteral("Save"));
     Chb_Speichern =
         Make<CheckBox>(GroupBox3, "Chb_Speichern", {10, 20, 200, 20}, QStringLiteral("Save options permanently"));
-    Image3 = Make<Image>(GroupBox3, "Image3", {320, 16, 24, 24});
+    // The button row stands at the bottom of the window, below the save group.
+    Image3 = Make<Image>(this, "Image3", {290, 0, 24, 24});
     Image3->setToolTip(QStringLiteral("Help"));
-    Btn_Ok = Make<Button>(GroupBox3, "Btn_Ok", {380, 14, 90, 26}, QStringLiteral("&OK"));
-    Btn_Abbruch = Make<Button>(GroupBox3, "Btn_Abbruch", {478, 14, 90, 26}, QStringLiteral("&Cancel"));
+    DrawTopicHelpGlyph(*Image3);
+    Btn_Ok = Make<Button>(this, "Btn_Ok", {380, 0, 90, 26}, QStringLiteral("&OK"));
+    Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {486, 0, 90, 26}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
 
     ColorDialog1 = new ColorDialog(this);

@@ -58,6 +58,10 @@ public:
     // The remembered axis colour and the selected row of the line list.
     std::int32_t RememberedAxisColor() const { return axisColor_; }
     int SelectedLine() const { return selectedLine_; }
+    // The height the layout gave the dialog, title bar and border included
+    // (the window itself is kFrameAllowance lower).
+    int FormHeight() const { return formHeight_; }
+    static constexpr int kFrameAllowance = 40;
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -121,6 +125,7 @@ private:
     void RebuildLineList();
     int SelectedItemNumber() const;
     // Layout actions of the brush and lines groups.
+    void SetFormHeight(int height);
     void LinesOff();
     void LinesOn();
     void BrushRowOn();
@@ -136,6 +141,7 @@ private:
     bool linear_;
     std::int32_t axisColor_ = 0;
     int selectedLine_ = 0;
+    int formHeight_ = 0;
 };
 
 // Opens the scaling settings dialog that fits the graph on show (the graph

@@ -176,7 +176,9 @@ TEST_F(ScalingDialogTest, LayoutFollowsTheTopic) {
         SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << (c.linear ? " linear" : " non-linear"));
         GraphMode = c.mode;
         ScalingSettingsForm& d = Open(c.linear);
-        EXPECT_EQ(d.Height(), c.height);
+        EXPECT_EQ(d.FormHeight(), c.height);
+        EXPECT_GT(d.ClientHeight(), d.Btn_Ok->y() + d.Btn_Ok->height()) << "the buttons fit";
+        EXPECT_GT(d.Btn_Ok->y(), d.GroupBox3->y() + d.GroupBox3->height()) << "below the save group";
         EXPECT_EQ(d.GroupBox3->y(), c.saveTop);
         EXPECT_EQ(d.GroupBox5->height() == 161 && !d.ListBox1->isHidden(), c.lines);
         EXPECT_EQ(!d.Btn_Objekt->isHidden(), c.objectBrush);
