@@ -17,6 +17,7 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/PaintBoxCanvas.h"
+#include "platform/gfx/Clipboard.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
@@ -356,6 +357,19 @@ TEST_F(ScalingDialogTest, EscMenuCancelAndHelp) {
     GraphLayoutApplied = 1;
     ScalingSettingsForm& d = Open(true);
     EXPECT_FALSE(d.Chb_Speichern->isEnabled());
+}
+
+TEST_F(ScalingDialogTest, CopyToClipboardHoldsTheDialogsClientArea) {
+    GraphAxisColor = 0x0000FF;
+    GraphStyles[0].KoordCol = 0x00FF00;   // the swatch shows the record's axis colour
+    ScalingSettingsForm& d = Open(true);
+    SetClipboardImage(QImage());
+    test::Trigger(d, "InZwischenablagekopieren1");
+    ASSERT_TRUE(ClipboardHasImage());
+    const QImage copied = ClipboardImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copied.size(), d.Client()->size());
+    const QPoint swatch = d.Pan_Koord->geometry().center();
+    EXPECT_EQ(copied.pixel(swatch) & 0xFFFFFF, 0x00FF00u);
 }
 
 // OK hands the dialog to the store routine; the opener repaints the graph
