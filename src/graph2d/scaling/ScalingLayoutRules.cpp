@@ -44,13 +44,12 @@ void ScalingSettingsForm::SetFormHeight(int height) {
 
 void ScalingSettingsForm::LinesOff() {
     GroupBox5->resize(GroupBox5->width(), 0);
+    // The line list itself stays: the group of height 0 hides it.
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, ListBox2, St_Linie, St_Farbe, St_Text}) w->hide();
-    Lb_Linie->hide();
 }
 
 void ScalingSettingsForm::LinesOn() {
     GroupBox5->resize(GroupBox5->width(), 161);
-    Lb_Linie->show();
     ListBox1->show();
     ListBox2->show();
 }

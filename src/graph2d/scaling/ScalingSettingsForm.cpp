@@ -82,6 +82,7 @@ ScalingSettingsForm::ScalingSettingsForm(QWidget* parent, bool linear) : Form(pa
     setObjectName(linear ? QStringLiteral("Form122") : QStringLiteral("Form123"));
     SetCaption(linear ? QStringLiteral("Settings - Linear scaling") : QStringLiteral("Settings - Non-linear scaling"));
     SetBorderStyle(BorderStyle::Dialog);
+    SetBorderIcons(false, false, false);   // left only through OK, Cancel or Esc
     SetPosition(FormPosition::ScreenCenter);
     KeyPreview = true;
     HelpContext = linear ? 1940 : 1949;
