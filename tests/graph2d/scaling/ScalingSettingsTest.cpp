@@ -171,6 +171,7 @@ TEST_F(ScalingDialogTest, LayoutFollowsTheTopic) {
         {kModeCycloids, true, 548, 396, true, true, false, 38},
         {kModeHypocycloid, true, 548, 396, true, false, true, -1},
         {kModeNormalDistribution, true, 498, 345, true, true, false, -1},
+        {kModePlaneMotions, true, 548, 396, true, false, true, -1},   // folded, then lines again
     };
     for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = static_cast<std::int32_t>(0x010101 * i);
     for (const auto& c : cases) {
@@ -184,6 +185,9 @@ TEST_F(ScalingDialogTest, LayoutFollowsTheTopic) {
         EXPECT_EQ(d.GroupBox5->height() == 161 && !d.ListBox1->isHidden(), c.lines);
         EXPECT_EQ(!d.Btn_Objekt->isHidden(), c.objectBrush);
         EXPECT_EQ(!d.Cb_Color->isHidden(), c.fillChooser);
+        if (c.lines) {
+            EXPECT_TRUE(d.Lb_Linie->isVisibleTo(&d));
+        }
         if (c.swatchSlot >= 0) {
             EXPECT_EQ(d.Pan_Objekt->FillColor(), 0x010101 * c.swatchSlot);
         }
@@ -298,7 +302,29 @@ TEST_F(ScalingDialogTest, ObjectBrushWritesTheTopicsSlot) {
     }
 }
 
+TEST_F(ScalingDialogTest, AxisSwitchesComeFromTheGraphNotTheRecord) {
+    GraphStyles[0] = TopicGraphStyle{};
+    GraphStyles[0].KoordZeig = 1;
+    GraphStyles[0].Koordvorn = 1;
+    GraphStyles[0].KoordInnen = 1;
+    GraphShowAxes = 2;   // only 1 counts as shown
+    GraphShowAxisLabels = 1;
+    GraphShowGrid = 1;
+    GraphShowScale = 0;
+    GraphShowValues = 0;
+    ScalingSettingsForm& d = Open(false);
+    EXPECT_FALSE(d.Chb_Optionen->Checked());
+    EXPECT_TRUE(d.Chb_Achsbeschr->Checked());
+    EXPECT_TRUE(d.Chb_Raster->Checked());
+    EXPECT_FALSE(d.Chb_Skal->Checked());
+    EXPECT_FALSE(d.Chb_Werte->Checked());
+    EXPECT_TRUE(d.Chb_Koord_Vorn->Checked());   // no graph switch overrides it
+    EXPECT_TRUE(d.Rb_Innen->Checked());
+    EXPECT_FALSE(d.Chb_Optionen->isEnabled()) << "axis texts inside lock the three boxes";
+}
+
 TEST_F(ScalingDialogTest, AxisControlsKeepScaleMarksWithShownAxes) {
+    GraphStyles[0] = TopicGraphStyle{};   // axis texts outside: the boxes can be used
     GraphAxisColor = 0x0000FF;
     ScalingSettingsForm& d = Open(false);
     EXPECT_EQ(d.RememberedAxisColor(), 0x0000FF);
