@@ -13,6 +13,7 @@
 #include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
+#include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
@@ -119,16 +120,16 @@ void TForm2::BindPictureAndHelpCommands() {
     M_Text->OnClick = [this](QObject* s) { Btn_TextClick(s); };
     Btn_Text->OnClick = [this](QObject* s) { Btn_TextClick(s); };
     Optionen1->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Optionen1->OnClick = [](QObject*) { OpenScalingSettings(); };
+    Sp_Btn_Einstellungen->OnClick = [](QObject*) { OpenScalingSettings(); };
     M_Fang->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_M));
     DisableCommandsNotBuilt();
 }
 
 void TForm2::DisableCommandsNotBuilt() {
-    // The scaling settings forms, the pick-range form and the object files
-    // are not part of the program yet: their commands are shown but cannot
-    // be chosen.
-    for (MenuItem* m : {Optionen1, M_Fang, M_Blockspeichern, M_Objektdateispeichernunter}) m->SetEnabled(false);
-    Sp_Btn_Einstellungen->SetEnabled(false);
+    // The pick-range form and the object files are not part of the program
+    // yet: their commands are shown but cannot be chosen.
+    for (MenuItem* m : {M_Fang, M_Blockspeichern, M_Objektdateispeichernunter}) m->SetEnabled(false);
 }
 
 void TForm2::M_Ges_BmpClick(QObject* Sender) {

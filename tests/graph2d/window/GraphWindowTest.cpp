@@ -460,10 +460,9 @@ TEST_F(GraphWindowTest, AFixedTopicLayoutLocksTheSettingsCommands) {
         AxisResolutionMode = 0;
         RunGraphWindow([fixed](TForm2& graph) {
             EXPECT_EQ(graph.Optionen1->ImageIndex(), fixed ? 1 : 0);
-            // The scaling settings forms are not part of the program yet, so
-            // the command stays disabled either way; the glyph shows the lock.
-            EXPECT_FALSE(graph.Optionen1->Enabled());
-            EXPECT_FALSE(graph.Sp_Btn_Einstellungen->isEnabled());
+            // A fixed layout locks the settings command; the glyph shows it.
+            EXPECT_EQ(graph.Optionen1->Enabled(), !fixed);
+            EXPECT_EQ(graph.Sp_Btn_Einstellungen->isEnabled(), !fixed);
             EXPECT_EQ(graph.M_Objektdateispeichernunter->ImageIndex(), 3);
             EXPECT_EQ(graph.M_Blockspeichern->ImageIndex(), 5);
             EXPECT_EQ(LinearScaling, fixed);   // the layout brings its own scaling
