@@ -23,6 +23,8 @@ struct CurveTopics {
     bool MaroonExtraCurves = false;   // curves after the sixth are maroon instead of blue
     bool MeasuredValuesOpen = false;  // the coordinate system labels the measured values' axes
     int PlotTopShift = 0;             // pixels the plot box sits lower, under a topic's heading
+    bool EllipseFigure = false;       // the ellipse is shown: the pass draws it instead of the curves
+    bool RegularPolygonFigure = false;  // the regular polygon is shown: likewise
 };
 
 // The general power function: 1 for exponent 0, 0 for base 0 and a positive

@@ -39,6 +39,11 @@ struct GraphTopicRecord {
     // PlotStep and the point-by-point mode. May throw ConvertError for an
     // item number that is no integer.
     void (*CurvePen)(Canvas& canvas, int j, std::uint8_t& dotMode) = nullptr;
+    // Sets the starting points P1..Pn of the topic's draggable points,
+    // PointCount and what the topic keeps beside them, when GraphMode is one
+    // of the topic's modes; leaves them otherwise. Called when the window
+    // opens, after the points every topic starts from are set.
+    void (*StartingPoints)() = nullptr;
 };
 
 }  // namespace kv

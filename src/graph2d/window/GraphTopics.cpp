@@ -315,6 +315,18 @@ constexpr const GraphTopicRecord* kCurvePenTopics[] = {
     &kRegressionTopic,
 };
 
+// The starting points of the draggable points. A topic sets them only for its
+// own modes, so no two rules hold at once.
+constexpr const GraphTopicRecord* kStartingPointTopics[] = {
+    &kInteractiveModesTopic,
+    &kFiguresGraphicallyTopic,
+    &kCircleTangentsTopic,
+    &kFunctionsITopic,
+    &kAffineMapsTopic,
+    &kPiecewiseTopic,
+    &kIntegralTopic,
+};
+
 void ApplyViewPresets(ViewPresetStage stage, const ViewPresetForms& forms) {
     for (const GraphTopicRecord* topic : ViewPresetTopics(stage))
         if (topic->ViewPreset) topic->ViewPreset(stage, forms);
@@ -341,6 +353,10 @@ std::span<const GraphTopicRecord* const> ViewPresetTopics(ViewPresetStage stage)
 
 std::span<const GraphTopicRecord* const> CurvePenTopics() {
     return kCurvePenTopics;
+}
+
+std::span<const GraphTopicRecord* const> StartingPointTopics() {
+    return kStartingPointTopics;
 }
 
 CurveTopics CurrentCurveTopics() {

@@ -21,6 +21,9 @@ std::span<const GraphTopicRecord* const> ViewPresetTopics(ViewPresetStage stage)
 // The records in the order the curve pens test them; the last pen set stays.
 std::span<const GraphTopicRecord* const> CurvePenTopics();
 
+// The records whose starting points the window sets when it opens.
+std::span<const GraphTopicRecord* const> StartingPointTopics();
+
 // What the curve sources and the painter consult of the open topic windows,
 // read through the records.
 CurveTopics CurrentCurveTopics();

@@ -1,4 +1,7 @@
 // What the 2D graph window asks of the calculus topics.
+#include <algorithm>
+
+#include "graph2d/draw/TopicPresets.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
@@ -7,6 +10,7 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
@@ -331,6 +335,25 @@ void IntegralPen(Canvas& canvas, int, std::uint8_t& dotMode) {
     }
 }
 
+// Two points per piece of the piecewise function; the point arrays hold 20,
+// so at most ten pieces get points.
+void PiecewiseStartingPoints() {
+    if (GraphMode != kModePiecewiseFunctions) return;
+    if (ExampleRunning)
+        SetTopicPoints({{-10, 0}, {6, 0}, {-4, 0}, {2, 0}, {8, 0}, {10, 0}, {-2, 0}, {-4, 0}, {-6, 0}, {-8, 0}});
+    else SetTopicPoints({{0, 0}, {2, 0}, {4, 0}, {6, 0}});
+    const qsizetype lines = GraphFormulaList ? GraphFormulaList->size() : 0;
+    PointCount = static_cast<std::uint8_t>(std::min<qsizetype>(2 * lines, kTopicPointCount));
+}
+
+// The integration limits; the example integrates from -5 to 5.
+void IntegrationStartingPoints() {
+    if (GraphMode != kModeIntegration) return;
+    if (ExampleRunning) SetTopicPoints({{-5, 0}, {5, 0}});
+    else SetTopicPoints({{-2, 0}, {3, 0}});
+    PointCount = 2;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kFunctionsIITopic{
@@ -352,6 +375,7 @@ extern const GraphTopicRecord kIntegralTopic{
     .ReadViewForms = ReadIntegralForms,
     .ViewPreset = IntegralView,
     .CurvePen = IntegralPen,
+    .StartingPoints = IntegrationStartingPoints,
 };
 extern const GraphTopicRecord kCurveDiscussionTopic{"Curve discussion (Form67)", CurveDiscussionCaption};
 extern const GraphTopicRecord kTangentNormalTopic{
@@ -406,6 +430,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .Caption = PiecewiseCaption,
     .ReadCurveTopics = ReadPiecewiseCurves,
     .CurvePen = PiecewisePen,
+    .StartingPoints = PiecewiseStartingPoints,
 };
 
 }  // namespace kv
