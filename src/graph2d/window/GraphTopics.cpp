@@ -19,6 +19,8 @@
 #include "graph2d/window/GraphTopics.h"
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"
 
 namespace kv {
@@ -327,6 +329,26 @@ constexpr const GraphTopicRecord* kStartingPointTopics[] = {
     &kIntegralTopic,
 };
 
+// The curve values: the single function's rules, then the formula list's,
+// each in the order they have always overwritten one another.
+constexpr const GraphTopicRecord* kCurveValueTopics[] = {
+    &kEquationsTopic,
+    &kDistributionFunctionsTopic,
+    &kNewtonTopic,
+    &kMeasuredValuesTopic,
+    &kRegressionTopic,
+    &kPolynomialsITopic,
+    &kFourierTopic,
+    &kNormalDistributionTopic,
+    &kTangentNormalTopic,
+    &kCramerTopic,
+    &kPolynomialDivisionTopic,
+    &kParabolaLineTopic,
+    &kRationalFunctionsTopic,
+    &kFunctionsIITopic,
+    &kDerivativesTopic,
+};
+
 void ApplyViewPresets(ViewPresetStage stage, const ViewPresetForms& forms) {
     for (const GraphTopicRecord* topic : ViewPresetTopics(stage))
         if (topic->ViewPreset) topic->ViewPreset(stage, forms);
@@ -364,6 +386,20 @@ CurveTopics CurrentCurveTopics() {
     for (const GraphTopicRecord* topic : GraphTopics())
         if (topic->ReadCurveTopics) topic->ReadCurveTopics(topics);
     return topics;
+}
+
+CurveValuePlan PlanCurveValues(const CurveTopics& topics, bool formulaList) {
+    CurveValuePlan plan;
+    for (const GraphTopicRecord* topic : kCurveValueTopics) {
+        if (!topic->CurveValues) continue;
+        const CurveValueSource source = topic->CurveValues(topics, formulaList);
+        if (source.HidesFormula) plan.FirstFormula = plan.FurtherFormulas = false;
+        if (source.HidesFurtherFormulas) plan.FurtherFormulas = false;
+        if (source.Value && plan.Count < static_cast<int>(plan.Values.size())) plan.Values[plan.Count++] = source.Value;
+    }
+    // The curve family draws its first curve itself.
+    if (formulaList && GraphMode == kModeFunctionParameters) plan.FirstFormula = false;
+    return plan;
 }
 
 ViewPresetForms CurrentViewPresetForms() {
