@@ -4,10 +4,14 @@
 //  1. In the topic's own folder, GraphTopicRecords.cpp defines one
 //     GraphTopicRecord with what the window asks of the topic: the caption
 //     rule, the reader that copies the topic window's few values into the
-//     view-preset snapshot and its fixed view ranges, the reader for the
-//     painter's per-pass snapshot and its curve pens. Leave out what the
-//     topic does not take part in. Rules test the graph state and the
-//     snapshot they are given; only the readers touch the topic's window.
+//     view-preset snapshot and its fixed view ranges, the starting points of
+//     its draggable points, the reader for the painter's per-pass snapshot,
+//     its curve pens and its curve values. The curve values are chosen once
+//     per curve: the record returns the rule the plotting loop then runs at
+//     every sample (CurveValueSource), so the loop asks no record per
+//     sample. Leave out what the topic does not take part in. Rules test the
+//     graph state and the snapshot they are given; only the readers touch
+//     the topic's window.
 //  2. Here: one declaration below, the record in kAllTopics, and one line in
 //     each list whose cascade it takes part in.
 // A list keeps the order in which the window has always tested its topics:

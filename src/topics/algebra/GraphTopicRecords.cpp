@@ -1,5 +1,4 @@
 // What the 2D graph window asks of the algebra topics.
-#include "core/formula/FormulaState.h"
 #include "core/forms/NumberFieldText.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -205,8 +204,10 @@ void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
     if (Form107) PenFromStyle(canvas, 29, 0);
 }
 
+// The degree chooses how many coefficients make the polynomial.
 void ReadPolynomialsICurves(CurveTopics& topics) {
     topics.Form297 = Form297 != nullptr;
+    if (Form297 && Form297->Spin_Grad) topics.PolynomialDegree = Form297->Spin_Grad->Value();
 }
 
 void PolynomialsIPen(Canvas& canvas, int j, std::uint8_t&) {

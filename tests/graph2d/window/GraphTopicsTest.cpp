@@ -17,6 +17,7 @@
 #include "graph2d/window/TopicForms.h"
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
+#include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -202,6 +203,25 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
          [](const CurveTopics& t) {
              EXPECT_TRUE(t.Form37);
              EXPECT_EQ(t.RegressionKind, 2);
+         }},
+        {"polynomials I: the degree picks the coefficients of the list's first curve",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form297);
+             f.Spin_Grad = Make<SpinEdit>(&f, "Spin_Grad");
+             f.Spin_Grad->SetMinValue(1);
+             f.Spin_Grad->SetMaxValue(5);
+             f.Spin_Grad->SetValue(2);
+             PolyCoefficients = {1, 0, -4, 0, 0, 0};   // x^2 - 4
+             GraphFormulaList = std::make_unique<QStringList>(QStringList{"X"});
+             GraphFormulaListMode = 1;
+         },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.Form297);
+             EXPECT_EQ(t.PolynomialDegree, 2);
+             long double y = 999999;
+             FormulaListValue(t, 0, 3, y);
+             EXPECT_EQ(y, 5);
+             PolyCoefficients = {};
          }},
     };
     for (const auto& c : cases) {
