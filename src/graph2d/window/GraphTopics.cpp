@@ -385,6 +385,10 @@ std::span<const GraphTopicRecord* const> StartingPointTopics() {
     return kStartingPointTopics;
 }
 
+std::span<const GraphTopicRecord* const> CurveValueTopics() {
+    return kCurveValueTopics;
+}
+
 CurveTopics CurrentCurveTopics() {
     CurveTopics topics;
     for (const GraphTopicRecord* topic : GraphTopics())

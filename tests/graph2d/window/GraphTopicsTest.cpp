@@ -34,7 +34,7 @@ TEST(GraphTopics, EveryRuleIsListedInItsCascade) {
     const std::vector<std::span<const GraphTopicRecord* const>> cascades = {
         CaptionTopics(), ViewPresetTopics(ViewPresetStage::Creation),
         ViewPresetTopics(ViewPresetStage::CreationSection), ViewPresetTopics(ViewPresetStage::Reset),
-        CurvePenTopics()};
+        CurvePenTopics(), StartingPointTopics(), CurveValueTopics()};
     for (const GraphTopicRecord* topic : all) {
         SCOPED_TRACE(topic->Name);
         EXPECT_EQ(std::count(all.begin(), all.end(), topic), 1);
@@ -42,6 +42,8 @@ TEST(GraphTopics, EveryRuleIsListedInItsCascade) {
         EXPECT_EQ(topic->ViewPreset != nullptr, Listed(cascades[1], topic) || Listed(cascades[2], topic) ||
                                                     Listed(cascades[3], topic));
         EXPECT_EQ(topic->CurvePen != nullptr, Listed(CurvePenTopics(), topic));
+        EXPECT_EQ(topic->StartingPoints != nullptr, Listed(StartingPointTopics(), topic));
+        EXPECT_EQ(topic->CurveValues != nullptr, Listed(CurveValueTopics(), topic));
     }
     for (const auto& cascade : cascades) {
         for (const GraphTopicRecord* topic : cascade) {
