@@ -1,2 +1,2 @@
 # Widget-free drawing code: primitives on a canvas and the figures' arithmetic.
-kv_model(SectionSystems.cpp TopicPresets.cpp Primitives.cpp Arrows.cpp RegularPolygonMath.cpp AxisArrows.cpp PainterHelpers.cpp)
+kv_model(SectionSystems.cpp Primitives.cpp Arrows.cpp RegularPolygonMath.cpp AxisArrows.cpp PainterHelpers.cpp)

@@ -2,8 +2,11 @@
 // form, the interactive topics by GraphMode and the topics a switch of
 // GraphState opens.
 #include <QFileInfo>
+#include <cmath>
 
+#include "graph2d/draw/TopicPresets.h"
 #include "graph2d/modes/Unit1.h"
+#include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
@@ -12,6 +15,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
 
 namespace kv {
@@ -140,6 +144,144 @@ void FunctionsIPen(Canvas& canvas, int j, std::uint8_t&) {
     if (Form1) PenFromStyle(canvas, 0, CurveItem(j));
 }
 
+// The middle points of the two slanted sides of the trapezoid and the
+// parallelogram and the pixel gaps the mouse code keeps between them.
+void TrapezoidSteps() {
+    SetTopicPoint(6, (PointX[5] + PointX[7]) / 2, (PointY[5] + PointY[7]) / 2);
+    SetTopicPoint(2, (PointX[1] + PointX[3]) / 2, (PointY[1] + PointY[3]) / 2);
+    PointGapA = (PointX[2] - PointX[1]) / ViewScaleX;
+    PointGapB = (PointX[6] - PointX[7]) / ViewScaleX;
+    PointOrderA = 1;
+    PointOrderB = 0;
+    FigureSizeC = 12;
+    ResetFigureDrag();
+}
+
+// The points and their number for the topics shown by GraphMode alone.
+void ModeStartingPoints() {
+    switch (GraphMode) {
+        case kModeThales: case kModePythagoras: case kModeArbelos: case kModeHeightFormula: case kModeEuclid:
+        case kModeArchimedeanCircles: case kModeLuneOfHippocrates:
+            SetTopicPoints({{2, 0}});
+            PointCount = 1;
+            break;
+        case kModeTriangleAngles: case kModeAnglesAndParallels:
+            SetTopicPoints({{0, 8}});
+            PointCount = 1;
+            break;
+        case kModePolygons: case kModeCircleCoordinates: case kModeStarCurves:
+            SetTopicPoints({{0, 0}});
+            PointCount = 1;
+            break;
+        case kModeEllipse: case kModeRectangle:
+            SetTopicPoints({{-8, 0}, {0, 6}, {8, 0}, {0, -6}});
+            FigureSizeA = 16;
+            FigureSizeB = 12;
+            ResetFigureDrag();
+            PointCount = 4;
+            break;
+        case kModeTrapezoid:
+            SetTopicPoint(1, -10, -6);
+            SetTopicPoint(3, -6, 6);
+            SetTopicPoint(4, 0, 6);
+            SetTopicPoint(5, 8, 6);
+            SetTopicPoint(7, 14, -6);
+            SetTopicPoint(8, 0, -6);
+            TrapezoidSteps();
+            PointCount = 8;
+            break;
+        case kModeParallelogram:
+            SetTopicPoint(1, -10, -6);
+            SetTopicPoint(3, -7, 6);
+            SetTopicPoint(4, 0, 6);
+            SetTopicPoint(5, 13, 6);
+            SetTopicPoint(7, 10, -6);
+            SetTopicPoint(8, 0, -6);
+            TrapezoidSteps();
+            PointCount = 8;
+            break;
+        case kModeDeltoid:
+            SetTopicPoints({{-6, 0}, {0, 6}, {12, 0}, {0, -6}});
+            FigureSizeA = 16;
+            FigureSizeB = 12;
+            ResetFigureDrag();
+            PointCount = 4;
+            break;
+        case kModeCircleSegment: case kModeCircleSector:
+            SetTopicPoints({{0, 8}, {0, 5}});
+            FigureSizeA = 16;
+            FigureSizeB = 8;
+            ResetFigureDrag();
+            WorkVectorY = 5;
+            PointCount = 2;
+            if (GraphMode == kModeCircleSector) {
+                // Two points at height 5 on the circle of radius r about the origin.
+                const double r = FigureSizeA / 2 + FigureShiftB;
+                const double w = r * std::sin(std::acos(WorkVectorY / r));
+                SetTopicPoint(2, w, 5);
+                SetTopicPoint(3, -w, 5);
+                PointCount = 3;
+            }
+            break;
+        case kModeSoddyCircles: PointCount = 3; break;
+        case kModeLinePerpendicularForm: SetTopicPoints({{5, 5}}); PointCount = 1; break;
+        case kModeVarignonParallelogram: SetTopicPoints({{-8, 0}, {-6, 6}, {4, 4}, {-4, -3}}); PointCount = 4; break;
+        case kModeCircleVectorForm: SetTopicPoints({{2, 2}}); PointCount = 1; break;
+        case kModeVectorialRelation: SetTopicPoints({{-5, 0}, {0, 0}, {5, 0}, {6, 10}}); PointCount = 4; break;
+        case kModeParabolaLine: SetTopicPoints({{0, 2}, {2, 5}, {-4, 4}, {-3, -3}}); PointCount = 4; break;
+        case kModeLineSlopeIntercept: SetTopicPoints({{-2, 0}, {0, 5}}); PointCount = 2; break;
+        case kModeLinePointSlope: SetTopicPoints({{4, 4}}); PointCount = 1; break;
+        case kModeLineTwoPoint: SetTopicPoints({{-4, 4}, {5, 6}}); PointCount = 2; break;
+        case kModeRectangleShearing: SetTopicPoints({{4, 8}}); PointCount = 1; break;
+        case kModeConicSections: SetTopicPoints({{0, 5}, {-4, 0}}); PointCount = 2; break;
+        case kModeCircleLinePoint:
+            SetTopicPoints({{0, 0}, {5, 2}, {-4, 4}, {-3, -3}, {1, 5}});
+            PointCount = 2;
+            break;
+        case kModeLineIntersection: SetTopicPoints({{0, 0}, {2, 2}, {-4, 4}, {-3, -3}}); PointCount = 4; break;
+        case kModeLinePoint: SetTopicPoints({{0, 0}, {2, 2}, {-4, 4}}); PointCount = 3; break;
+        case kModePolynomialsII:
+            SetTopicPoints({{-9, 4}, {-1, 2}, {2, 0}, {4, -1}, {5, 0}, {8, 0}});
+            PointCount = 4;
+            break;
+        case kModeConicMidpointLine: SetTopicPoints({{0, 5}, {-4, 0}, {-4, -3}, {4, 4}}); PointCount = 4; break;
+        case kModeConicMidpoint: SetTopicPoints({{0, 5}, {-4, 0}, {-2, -3}}); PointCount = 3; break;
+        case kModeConicAxisParallel: SetTopicPoints({{0, 5}, {-4, 0}, {0, 0}, {2, 2}}); PointCount = 4; break;
+        case kModeLogisticEquationI: SetTopicPoints({{0.5, 3.2}}); PointCount = 1; break;
+        case kModePlaneMotions: SetTopicPoints({{0, 0}, {2, 2}, {8, 2}, {2, 6}}); PointCount = 4; break;
+        case kModeVectorAddition: SetTopicPoints({{-10, -4}, {2, -1.5}, {7, 6}}); PointCount = 3; break;
+        case kModeParabolaThreePoints: SetTopicPoints({{6, 6}, {-6, 2}, {9, 2}, {1, 5}, {2, 2}}); PointCount = 5; break;
+        case kModeResultant: SetTopicPoints({{3, 9}, {-9, -7}}); PointCount = 2; break;
+        default: break;
+    }
+}
+
+void FiguresGraphicallyStartingPoints() {
+    if (GraphMode == kModeTriangleGraphically) {
+        SetTopicPoints({{-9, -8}, {4, 4}, {-8, 8}});
+        PointCount = 3;
+    }
+    if (GraphMode == kModeQuadrilateralGraphically) {
+        SetTopicPoints({{-14, -6}, {-8, 10}, {4, 6}, {-2, -4}});
+        PointCount = 4;
+    }
+}
+
+void CircleTangentsStartingPoints() {
+    if (GraphMode != kModeCircleTangents) return;
+    SetTopicPoints({{0, 0}, {8, 0}});
+    PointCount = 2;
+}
+
+// The point on the function graph whose values are shown; the example
+// starts it at 6.37.
+void FunctionValuesStartingPoints() {
+    if (GraphMode != kModeFunctionValues) return;
+    if (ExampleRunning) SetTopicPoints({{6.37, 0}});
+    else SetTopicPoints({{0, 0}});
+    PointCount = 1;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kFunctionsITopic{
@@ -147,11 +289,13 @@ extern const GraphTopicRecord kFunctionsITopic{
     .Caption = FunctionsICaption,
     .ReadCurveTopics = ReadFunctionsICurves,
     .CurvePen = FunctionsIPen,
+    .StartingPoints = FunctionValuesStartingPoints,
 };
 extern const GraphTopicRecord kInteractiveModesTopic{
     .Name = "Interactive topics by GraphMode",
     .Caption = ModeCaption,
     .ViewPreset = ModeView,
+    .StartingPoints = ModeStartingPoints,
 };
 extern const GraphTopicRecord kAuxConstructionTopic{"Construction with objects and auxiliary lines",
                                                     AuxConstructionCaption};
@@ -172,9 +316,16 @@ extern const GraphTopicRecord kLineSlopeTopic{
     .Caption = LineSlopeCaption,
     .ViewPreset = LineSlopeView,
 };
-extern const GraphTopicRecord kFiguresGraphicallyTopic{"Triangle and quadrilateral graphically",
-                                                       FiguresGraphicallyCaption};
-extern const GraphTopicRecord kCircleTangentsTopic{"Circles - Tangents", CircleTangentsCaption};
+extern const GraphTopicRecord kFiguresGraphicallyTopic{
+    .Name = "Triangle and quadrilateral graphically",
+    .Caption = FiguresGraphicallyCaption,
+    .StartingPoints = FiguresGraphicallyStartingPoints,
+};
+extern const GraphTopicRecord kCircleTangentsTopic{
+    .Name = "Circles - Tangents",
+    .Caption = CircleTangentsCaption,
+    .StartingPoints = CircleTangentsStartingPoints,
+};
 extern const GraphTopicRecord kConeSectionTopic{
     .Name = "Section Plane - Cone",
     .Caption = ConeSectionCaption,

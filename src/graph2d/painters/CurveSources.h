@@ -1,8 +1,13 @@
 // Where the function graph takes the value of a curve at an abscissa: the
 // formula handed over by the topic, or a closed form of numbers the topic
-// stored, chosen by which topic windows are open.
+// stored, chosen once per pass by which topic windows are open.
 #pragma once
+#include <QString>
+#include <array>
 #include <cstdint>
+
+#include "platform/base/CheckedMath.h"
+#include "platform/base/Error.h"
 
 namespace kv {
 
@@ -23,7 +28,59 @@ struct CurveTopics {
     bool MaroonExtraCurves = false;   // curves after the sixth are maroon instead of blue
     bool MeasuredValuesOpen = false;  // the coordinate system labels the measured values' axes
     int PlotTopShift = 0;             // pixels the plot box sits lower, under a topic's heading
+    bool EllipseFigure = false;       // the ellipse is shown: the pass draws it instead of the curves
+    bool RegularPolygonFigure = false;  // the regular polygon is shown: likewise
 };
+
+// A topic's value rule: sets y for curve j at x where it applies and leaves
+// it otherwise. A fault the rule does not swallow throws MathError.
+using CurveValue = void (*)(const CurveTopics& topics, int j, long double x, long double& y);
+
+// What one topic does to the curve values of a pass.
+struct CurveValueSource {
+    CurveValue Value = nullptr;         // run at every sample; nullptr: the topic adds no value
+    bool HidesFormula = false;          // no curve takes the value of its formula
+    bool HidesFurtherFormulas = false;  // the curves after the first take none
+};
+
+// The curve values of a pass, resolved once from the snapshot: whether the
+// formulas are evaluated, then the topics' rules in the order the records
+// list them (the last one that sets y wins).
+struct CurveValuePlan {
+    bool FirstFormula = true;     // the single function, or curve 0 of the list
+    bool FurtherFormulas = true;  // the list's curves after the first
+    std::array<CurveValue, 16> Values{};
+    int Count = 0;
+};
+
+// The plan of a pass in the single-function or the formula-list mode, from
+// the topic records (GraphTopics.cpp).
+CurveValuePlan PlanCurveValues(const CurveTopics& topics, bool formulaList);
+
+// The value at x of curve j by a resolved plan; y keeps its value where
+// nothing applies. Faults of the topics' rules throw MathError.
+void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bool formulaList, int j, long double x,
+                       long double& y);
+
+// Line j of GraphFormulaList and of GraphItemKinds; empty beyond the lists.
+QString CurveLine(int j);
+QString CurveKind(int j);
+
+// A closed form whose own guard swallows every fault and keeps y.
+template <class F>
+void GuardedValue(long double& y, F compute) {
+    try {
+        const long double value = CheckFinite(compute());
+        y = value;
+    } catch (const Error&) {
+    }
+}
+
+// e^t through the general power function.
+long double EPower(long double t);
+
+// The normal density of the given variance and mean at x.
+long double NormalDensity(long double variance, long double mean, long double x);
 
 // The general power function: 1 for exponent 0, 0 for base 0 and a positive
 // exponent, repeated multiplication for integral exponents, else
@@ -31,7 +88,8 @@ struct CurveTopics {
 long double GeneralPower(long double base, long double exponent);
 
 // Single-function mode: the value at x of GraphFunctionTerm or of the closed
-// form of the open topic; y keeps its value where nothing applies.
+// form of the open topic; y keeps its value where nothing applies. Resolves
+// the plan at each call: for single values, not for plotting loops.
 void SingleFunctionValue(const CurveTopics& topics, long double x, long double& y);
 
 // Formula-list mode: the value at x of curve j (line j of GraphFormulaList,

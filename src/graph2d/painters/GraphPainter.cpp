@@ -35,7 +35,6 @@
 #include "platform/ui/Surface.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/geometry/EllipsePolygonFigure.h"
-#include "topics/geometry/Unit70.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -320,12 +319,12 @@ StepPacing FunctionPainter::Pace() {
 
 Branch FunctionPainter::TopicBranches(int j) {
     (void)j;
-    if (EllipseGraph) {
+    if (topics_.EllipseFigure) {
         if (figure_.Open) DrawEllipseFigure(figure_);
         return Branch::Finish;
     }
     // The figures of these topics are drawn by the graph window's own routines.
-    if (RegularPolygonGraph && figure_.Open && figure_.PolygonEdits) {
+    if (topics_.RegularPolygonFigure && figure_.Open && figure_.PolygonEdits) {
         if (figure_.PolygonValid) form_.DrawRegularPolygon(figure_.PolygonFilled, figure_.Corners, figure_.Radius);
         return Branch::Finish;
     }

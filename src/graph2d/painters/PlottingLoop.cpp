@@ -59,6 +59,9 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
     if (!(PlotStep > 0)) return CurveEnd::Done;   // a zero step would never reach the end of the plot
 
     const bool pieces = GraphMode == kModeNone && topics.Form117;
+    // The topics' value rules are chosen once for the whole curve.
+    const bool formulaList = GraphFormulaListMode != 0;
+    const CurveValuePlan values = PlanCurveValues(topics, formulaList);
     const int top = canvas.BoxTop(), height = canvas.BoxHeight();
     long double px = 0, py = 0, previousPy = 0;
     while (px <= PlotWidth + 2) {
@@ -75,8 +78,7 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
                 px += PlotStep;
                 continue;
             }
-            if (GraphFormulaListMode) FormulaListValue(topics, j, x, y);
-            else SingleFunctionValue(topics, x, y);
+            PlannedCurveValue(values, topics, formulaList, j, x, y);
         } catch (const MathError&) {
             // the step is drawn with the last value
         }

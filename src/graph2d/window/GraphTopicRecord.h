@@ -9,6 +9,7 @@ namespace kv {
 
 class Canvas;
 struct CurveTopics;
+struct CurveValueSource;
 struct ViewPresetForms;
 
 // When the window applies the topics' fixed view ranges: at creation before
@@ -39,6 +40,16 @@ struct GraphTopicRecord {
     // PlotStep and the point-by-point mode. May throw ConvertError for an
     // item number that is no integer.
     void (*CurvePen)(Canvas& canvas, int j, std::uint8_t& dotMode) = nullptr;
+    // Sets the starting points P1..Pn of the topic's draggable points,
+    // PointCount and what the topic keeps beside them, when GraphMode is one
+    // of the topic's modes; leaves them otherwise. Called when the window
+    // opens, after the points every topic starts from are set.
+    void (*StartingPoints)() = nullptr;
+    // The topic's share of the curve values of a pass, chosen once from the
+    // painter's snapshot in the single-function or the formula-list mode:
+    // the rule run at every sample and whether the formulas are hidden.
+    // Returns an empty source while the topic's window is closed.
+    CurveValueSource (*CurveValues)(const CurveTopics& topics, bool formulaList) = nullptr;
 };
 
 }  // namespace kv

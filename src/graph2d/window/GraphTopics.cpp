@@ -4,10 +4,14 @@
 //  1. In the topic's own folder, GraphTopicRecords.cpp defines one
 //     GraphTopicRecord with what the window asks of the topic: the caption
 //     rule, the reader that copies the topic window's few values into the
-//     view-preset snapshot and its fixed view ranges, the reader for the
-//     painter's per-pass snapshot and its curve pens. Leave out what the
-//     topic does not take part in. Rules test the graph state and the
-//     snapshot they are given; only the readers touch the topic's window.
+//     view-preset snapshot and its fixed view ranges, the starting points of
+//     its draggable points, the reader for the painter's per-pass snapshot,
+//     its curve pens and its curve values. The curve values are chosen once
+//     per curve: the record returns the rule the plotting loop then runs at
+//     every sample (CurveValueSource), so the loop asks no record per
+//     sample. Leave out what the topic does not take part in. Rules test the
+//     graph state and the snapshot they are given; only the readers touch
+//     the topic's window.
 //  2. Here: one declaration below, the record in kAllTopics, and one line in
 //     each list whose cascade it takes part in.
 // A list keeps the order in which the window has always tested its topics:
@@ -19,6 +23,8 @@
 #include "graph2d/window/GraphTopics.h"
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"
 
 namespace kv {
@@ -315,6 +321,38 @@ constexpr const GraphTopicRecord* kCurvePenTopics[] = {
     &kRegressionTopic,
 };
 
+// The starting points of the draggable points. A topic sets them only for its
+// own modes, so no two rules hold at once.
+constexpr const GraphTopicRecord* kStartingPointTopics[] = {
+    &kInteractiveModesTopic,
+    &kFiguresGraphicallyTopic,
+    &kCircleTangentsTopic,
+    &kFunctionsITopic,
+    &kAffineMapsTopic,
+    &kPiecewiseTopic,
+    &kIntegralTopic,
+};
+
+// The curve values: the single function's rules, then the formula list's,
+// each in the order they have always overwritten one another.
+constexpr const GraphTopicRecord* kCurveValueTopics[] = {
+    &kEquationsTopic,
+    &kDistributionFunctionsTopic,
+    &kNewtonTopic,
+    &kMeasuredValuesTopic,
+    &kRegressionTopic,
+    &kPolynomialsITopic,
+    &kFourierTopic,
+    &kNormalDistributionTopic,
+    &kTangentNormalTopic,
+    &kCramerTopic,
+    &kPolynomialDivisionTopic,
+    &kParabolaLineTopic,
+    &kRationalFunctionsTopic,
+    &kFunctionsIITopic,
+    &kDerivativesTopic,
+};
+
 void ApplyViewPresets(ViewPresetStage stage, const ViewPresetForms& forms) {
     for (const GraphTopicRecord* topic : ViewPresetTopics(stage))
         if (topic->ViewPreset) topic->ViewPreset(stage, forms);
@@ -343,11 +381,33 @@ std::span<const GraphTopicRecord* const> CurvePenTopics() {
     return kCurvePenTopics;
 }
 
+std::span<const GraphTopicRecord* const> StartingPointTopics() {
+    return kStartingPointTopics;
+}
+
+std::span<const GraphTopicRecord* const> CurveValueTopics() {
+    return kCurveValueTopics;
+}
+
 CurveTopics CurrentCurveTopics() {
     CurveTopics topics;
     for (const GraphTopicRecord* topic : GraphTopics())
         if (topic->ReadCurveTopics) topic->ReadCurveTopics(topics);
     return topics;
+}
+
+CurveValuePlan PlanCurveValues(const CurveTopics& topics, bool formulaList) {
+    CurveValuePlan plan;
+    for (const GraphTopicRecord* topic : kCurveValueTopics) {
+        if (!topic->CurveValues) continue;
+        const CurveValueSource source = topic->CurveValues(topics, formulaList);
+        if (source.HidesFormula) plan.FirstFormula = plan.FurtherFormulas = false;
+        if (source.HidesFurtherFormulas) plan.FurtherFormulas = false;
+        if (source.Value && plan.Count < static_cast<int>(plan.Values.size())) plan.Values[plan.Count++] = source.Value;
+    }
+    // The curve family draws its first curve itself.
+    if (formulaList && GraphMode == kModeFunctionParameters) plan.FirstFormula = false;
+    return plan;
 }
 
 ViewPresetForms CurrentViewPresetForms() {

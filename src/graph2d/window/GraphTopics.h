@@ -21,6 +21,13 @@ std::span<const GraphTopicRecord* const> ViewPresetTopics(ViewPresetStage stage)
 // The records in the order the curve pens test them; the last pen set stays.
 std::span<const GraphTopicRecord* const> CurvePenTopics();
 
+// The records whose starting points the window sets when it opens.
+std::span<const GraphTopicRecord* const> StartingPointTopics();
+
+// The records whose curve values the painter resolves once per curve, the
+// single function's before the formula list's, each in cascade order.
+std::span<const GraphTopicRecord* const> CurveValueTopics();
+
 // What the curve sources and the painter consult of the open topic windows,
 // read through the records.
 CurveTopics CurrentCurveTopics();

@@ -7,6 +7,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/NumberText.h"
+#include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit132.h"
@@ -203,12 +204,156 @@ void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
     if (Form107) PenFromStyle(canvas, 29, 0);
 }
 
+// The degree chooses how many coefficients make the polynomial.
 void ReadPolynomialsICurves(CurveTopics& topics) {
     topics.Form297 = Form297 != nullptr;
+    if (Form297 && Form297->Spin_Grad) topics.PolynomialDegree = Form297->Spin_Grad->Value();
 }
 
 void PolynomialsIPen(Canvas& canvas, int j, std::uint8_t&) {
     if (Form297) PenFromStyle(canvas, 117, CurveItem(j));
+}
+
+// The curve values of the algebra topics: closed forms of the numbers the
+// topic windows stored.
+
+void QuarticValue(const CurveTopics&, int, long double x, long double& y) {
+    const auto& c = EquationCoefficients;
+    GuardedValue(y, [&] {
+        return c[0] * GeneralPower(x, 4) + c[1] * GeneralPower(x, 3) + c[2] * GeneralPower(x, 2) + c[3] * x + c[4];
+    });
+}
+
+CurveValueSource EquationsValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form107 || formulaList) return {};
+    return {QuarticValue, true};
+}
+
+void NewtonValue(const CurveTopics&, int, long double x, long double& y) {
+    const auto& k = NewtonValues;
+    GuardedValue(y, [&] {
+        return k[0] * GeneralPower(x, 5) + k[1] * GeneralPower(x, 4) + k[2] * GeneralPower(x, 3) +
+               k[3] * GeneralPower(x, 2) + k[4] * x + k[5];
+    });
+}
+
+CurveValueSource NewtonCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form86 || formulaList) return {};
+    return {NewtonValue, true};
+}
+
+// Curve 0 is the polynomial; a further curve is its derivative by the kind
+// of its item ("0", "1", "2").
+void PolynomialsIValueOfCurve(const CurveTopics& topics, int j, long double x, long double& y) {
+    DerivativeOrder = 0;
+    int derivative = 0;
+    if (j > 0) {
+        const QString kind = CurveKind(j);
+        derivative = kind == u"0" ? 0 : kind == u"1" ? 1 : kind == u"2" ? 2 : -1;
+    }
+    bool defined = false;
+    const long double value = PolynomialsIValue(topics.PolynomialDegree, derivative, x, defined);
+    if (defined) y = value;
+}
+
+CurveValueSource PolynomialsICurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form297 || !formulaList) return {};
+    return {PolynomialsIValueOfCurve, true};
+}
+
+// The second line for the further curves; curve 0 the line that exists.
+void CramerValue(const CurveTopics&, int j, long double x, long double& y) {
+    const auto& c = CramerValues;
+    if (j > 0) {
+        if (CramerSecondNonzero) y = c[4] * x + c[5];
+    } else if (CramerSecondNonzero && !CramerFirstNonzero) {
+        y = c[4] * x + c[5];
+    } else if (CramerFirstNonzero) {
+        y = c[2] * x + c[3];
+    }
+}
+
+CurveValueSource CramerCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form94 || !formulaList) return {};
+    return {CramerValue, true};
+}
+
+template <std::size_t N>
+long double PowerSeries(const std::array<double, N>& a, long double x) {
+    long double sum = 0;
+    for (std::size_t i = 0; i < N; ++i) sum += a[i] * GeneralPower(x, static_cast<long double>(i));
+    return sum;
+}
+
+// The curves of "Polynomial functions" by their marker word.
+void PolynomialFunctionsValue(const CurveTopics&, int j, long double x, long double& y) {
+    const QString word = CurveLine(j);
+    if (word == u"X1") y = PowerSeries(PolyFuncCoeffsA, x);
+    else if (word == u"X2") y = PowerSeries(PolyFuncCoeffsB, x);
+    else if (word == u"X3") y = PowerSeries(PolyFuncCoeffsC, x);
+    else if (word == u"X4") y = PowerSeries(PolyFuncCoeffsD, x);
+    else if (word == u"X5") {
+        long double sum = 0;
+        for (int i = 0; i <= 7; ++i) sum += PolyFuncTableB[i] * GeneralPower(x, PolyFuncTableA[i]);
+        y = sum + PolyFuncTableB[8];
+    } else if (word == u"X6") {
+        long double sum = 0;
+        for (int i = 0; i <= 8; ++i) sum += PolyFuncSumFactors[i] * GeneralPower(x, PolyFuncSumExponents[i]);
+        y = sum;
+    }
+}
+
+// The single function keeps its value while the window is open.
+CurveValueSource PolynomialDivisionCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form87) return {};
+    return {formulaList ? PolynomialFunctionsValue : nullptr, true};
+}
+
+// The parabola for the further curves; curve 0 by its marker word.
+void ParabolaLineValue(const CurveTopics&, int j, long double x, long double& y) {
+    const auto& q = ParabolaLineCoefficients;
+    if (j > 0) {
+        y = q[3] * x * x + q[4] * x + q[5];
+        return;
+    }
+    const QString line = CurveLine(j);
+    if (line == u"Fall1") y = q[0] * x * x + q[1] * x + q[2];
+    else if (line == u"Fall2") y = q[3] * x * x + q[4] * x + q[5];
+}
+
+CurveValueSource ParabolaLineCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form80 || !formulaList) return {};
+    return {ParabolaLineValue, true};
+}
+
+long double RationalPart(long double x, int first) {
+    long double sum = 0;
+    for (int i = 0; i < 6; ++i) sum += RationalCoefficients[first + i] * GeneralPower(x, 5 - i);
+    return sum;
+}
+long double RationalValue(long double x) { return CheckedDiv(RationalPart(x, 0), RationalPart(x, 6)); }
+
+// The curves of "Rational functions" by their marker word; the further
+// curves only when the function has more than one term.
+void RationalCurveValue(const CurveTopics&, int j, long double x, long double& y) {
+    if (j > 0 && RationalTermCount <= 1) return;
+    const QString word = CurveLine(j);
+    constexpr long double h = 0.00001L;
+    if (word == u"X1") y = RationalValue(x);
+    else if (word == u"X2") y = CheckedDiv(RationalValue(x + h) - RationalValue(x), h);
+    else if (word == u"X3")
+        y = CheckedDiv((RationalValue(x + 2 * h) - RationalValue(x + h)) - (RationalValue(x + h) - RationalValue(x)), h * h);
+    else if (word == u"X4") {
+        long double sum = 0;
+        for (int i = 0; i <= 6; ++i) sum += RationalFractions[i] * GeneralPower(x, RationalWork[i]);
+        y = sum;
+    } else if (word == u"X6") y = RationalPart(x, 0);
+    else if (word == u"X7") y = RationalPart(x, 6);
+}
+
+CurveValueSource RationalCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form22 || !formulaList) return {};
+    return {RationalCurveValue, true};
 }
 
 }  // namespace
@@ -218,12 +363,14 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .Caption = PolynomialsICaption,
     .ReadCurveTopics = ReadPolynomialsICurves,
     .CurvePen = PolynomialsIPen,
+    .CurveValues = PolynomialsICurveValues,
 };
 extern const GraphTopicRecord kNewtonTopic{
     .Name = "Newton interpolation (Form86)",
     .Caption = NewtonCaption,
     .ReadCurveTopics = ReadNewtonCurves,
     .CurvePen = NewtonPen,
+    .CurveValues = NewtonCurveValues,
 };
 extern const GraphTopicRecord kPolynomialDivisionTopic{
     .Name = "Polynomial division (Form87)",
@@ -232,12 +379,14 @@ extern const GraphTopicRecord kPolynomialDivisionTopic{
     .ViewPreset = PolynomialDivisionView,
     .ReadCurveTopics = ReadPolynomialDivisionCurves,
     .CurvePen = PolynomialDivisionPen,
+    .CurveValues = PolynomialDivisionCurveValues,
 };
 extern const GraphTopicRecord kCramerTopic{
     .Name = "Linear systems (Form94)",
     .Caption = CramerCaption,
     .ReadCurveTopics = ReadCramerCurves,
     .CurvePen = CramerPen,
+    .CurveValues = CramerCurveValues,
 };
 extern const GraphTopicRecord kFirstOrderEquationTopic{"Differential equation (Form116)", FirstOrderEquationCaption};
 extern const GraphTopicRecord kSecondOrderEquationTopic{"Differential equation 2nd order (Form132)",
@@ -250,6 +399,7 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .ViewPreset = RationalFunctionsView,
     .ReadCurveTopics = ReadRationalCurves,
     .CurvePen = RationalPen,
+    .CurveValues = RationalCurveValues,
 };
 extern const GraphTopicRecord kDirectionFieldsTopic{"Direction fields (Form224)", DirectionFieldsCaption};
 extern const GraphTopicRecord kEquationsTopic{
@@ -257,12 +407,14 @@ extern const GraphTopicRecord kEquationsTopic{
     .Caption = EquationsCaption,
     .ReadCurveTopics = ReadEquationsCurves,
     .CurvePen = EquationsPen,
+    .CurveValues = EquationsValues,
 };
 
 extern const GraphTopicRecord kParabolaLineTopic{
     .Name = "Parabola - Straight line (Form80)",
     .ReadCurveTopics = ReadParabolaLineCurves,
     .CurvePen = ParabolaLinePen,
+    .CurveValues = ParabolaLineCurveValues,
 };
 
 }  // namespace kv

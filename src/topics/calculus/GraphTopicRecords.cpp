@@ -1,4 +1,8 @@
 // What the 2D graph window asks of the calculus topics.
+#include <algorithm>
+
+#include "core/formula/FormulaEvaluator.h"
+#include "graph2d/draw/TopicPresets.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
@@ -7,11 +11,13 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/calculus/CalculusGraphState.h"
+#include "topics/calculus/TangentTopicState.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -331,6 +337,74 @@ void IntegralPen(Canvas& canvas, int, std::uint8_t& dotMode) {
     }
 }
 
+// Two points per piece of the piecewise function; the point arrays hold 20,
+// so at most ten pieces get points.
+void PiecewiseStartingPoints() {
+    if (GraphMode != kModePiecewiseFunctions) return;
+    if (ExampleRunning)
+        SetTopicPoints({{-10, 0}, {6, 0}, {-4, 0}, {2, 0}, {8, 0}, {10, 0}, {-2, 0}, {-4, 0}, {-6, 0}, {-8, 0}});
+    else SetTopicPoints({{0, 0}, {2, 0}, {4, 0}, {6, 0}});
+    const qsizetype lines = GraphFormulaList ? GraphFormulaList->size() : 0;
+    PointCount = static_cast<std::uint8_t>(std::min<qsizetype>(2 * lines, kTopicPointCount));
+}
+
+// The integration limits; the example integrates from -5 to 5.
+void IntegrationStartingPoints() {
+    if (GraphMode != kModeIntegration) return;
+    if (ExampleRunning) SetTopicPoints({{-5, 0}, {5, 0}});
+    else SetTopicPoints({{-2, 0}, {3, 0}});
+    PointCount = 2;
+}
+
+// The curve values of the calculus topics.
+
+// The window's own graphs replace the formula list.
+CurveValueSource FunctionsIICurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form10 || !formulaList) return {};
+    return {nullptr, true};
+}
+
+CurveValueSource DerivativesCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form111 || !formulaList) return {};
+    return {nullptr, true};
+}
+
+// The partial sums are long formulas.
+void FourierValue(const CurveTopics&, int j, long double x, long double& y) {
+    y = EvaluateLongFormula(CurveLine(j), 0, x);
+}
+
+CurveValueSource FourierCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form115 || !formulaList) return {};
+    return {FourierValue, true};
+}
+
+// Curve 0 is the function; further curves by their kind: "1" the tangent,
+// "2" the normal, "3" the derivative of their formula.
+void TangentNormalValue(const CurveTopics&, int j, long double x, long double& y) {
+    DerivativeOrder = 0;
+    if (j == 0) {
+        y = EvaluateFormula(CurveLine(j), 0, x);
+        return;
+    }
+    const QString kind = CurveKind(j);
+    if (kind == u"1") {
+        y = TangentValues[2] * x + TangentValues[3];
+    } else if (kind == u"2") {
+        y = TangentValues[4] * x + TangentValues[5];
+    } else if (kind == u"3") {
+        DerivativeOrder = 1;
+        y = EvaluateFormula(CurveLine(j), 0, x);
+    }
+}
+
+// The single function keeps its value while the window is open.
+CurveValueSource TangentNormalCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form55) return {};
+    if (!formulaList) return {nullptr, true};
+    return {.Value = TangentNormalValue, .HidesFurtherFormulas = true};
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kFunctionsIITopic{
@@ -338,6 +412,7 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .Caption = FunctionsIICaption,
     .ReadCurveTopics = ReadFunctionsIICurves,
     .CurvePen = FunctionsIIPen,
+    .CurveValues = FunctionsIICurveValues,
 };
 extern const GraphTopicRecord kParametricTopic{"Parametric and polar functions (Form20)", ParametricCaption};
 extern const GraphTopicRecord kDerivativesTopic{
@@ -345,6 +420,7 @@ extern const GraphTopicRecord kDerivativesTopic{
     .Caption = DerivativesCaption,
     .ReadCurveTopics = ReadDerivativesCurves,
     .CurvePen = DerivativesPen,
+    .CurveValues = DerivativesCurveValues,
 };
 extern const GraphTopicRecord kIntegralTopic{
     .Name = "Integral (Form108)",
@@ -352,6 +428,7 @@ extern const GraphTopicRecord kIntegralTopic{
     .ReadViewForms = ReadIntegralForms,
     .ViewPreset = IntegralView,
     .CurvePen = IntegralPen,
+    .StartingPoints = IntegrationStartingPoints,
 };
 extern const GraphTopicRecord kCurveDiscussionTopic{"Curve discussion (Form67)", CurveDiscussionCaption};
 extern const GraphTopicRecord kTangentNormalTopic{
@@ -360,6 +437,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .ViewPreset = TangentNormalView,
     .ReadCurveTopics = ReadTangentNormalCurves,
     .CurvePen = TangentNormalPen,
+    .CurveValues = TangentNormalCurveValues,
 };
 extern const GraphTopicRecord kIntersectionTopic{
     .Name = "Intersection of functions (Form75)",
@@ -379,6 +457,7 @@ extern const GraphTopicRecord kFourierTopic{
     .ReadViewForms = ReadFourierForms,
     .ViewPreset = FourierView,
     .ReadCurveTopics = ReadFourierCurves,
+    .CurveValues = FourierCurveValues,
 };
 extern const GraphTopicRecord kHarmonicSynthesisTopic{"Harmonic synthesis (Form241)", HarmonicSynthesisCaption};
 extern const GraphTopicRecord kTaylorTopic{
@@ -406,6 +485,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .Caption = PiecewiseCaption,
     .ReadCurveTopics = ReadPiecewiseCurves,
     .CurvePen = PiecewisePen,
+    .StartingPoints = PiecewiseStartingPoints,
 };
 
 }  // namespace kv

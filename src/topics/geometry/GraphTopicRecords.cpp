@@ -1,7 +1,11 @@
 // What the 2D graph window asks of the plane geometry topics.
+#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -86,6 +90,17 @@ void AffineMapsView(ViewPresetStage stage, const ViewPresetForms& forms) {
         SetViewRange(-5, 5, -7, 3);
 }
 
+void ReadEllipsePolygonCurves(CurveTopics& topics) {
+    topics.EllipseFigure = EllipseGraph != 0;
+    topics.RegularPolygonFigure = RegularPolygonGraph != 0;
+}
+
+void AffineMapsStartingPoints() {
+    if (GraphMode != kModeAffineMaps) return;
+    SetTopicPoints({{2, 6}, {2, 2}, {10, 2}, {10, 6}});
+    PointCount = 4;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kCircleAnglesTopic{
@@ -96,7 +111,11 @@ extern const GraphTopicRecord kCircleAnglesTopic{
 };
 extern const GraphTopicRecord kRightTriangleTopic{"Right-angled triangle (Form68)", RightTriangleCaption};
 extern const GraphTopicRecord kGeneralTriangleTopic{"General triangle (Form69)", GeneralTriangleCaption};
-extern const GraphTopicRecord kEllipsePolygonTopic{"Ellipse - Regular polygon (Form70)", EllipsePolygonCaption};
+extern const GraphTopicRecord kEllipsePolygonTopic{
+    .Name = "Ellipse - Regular polygon (Form70)",
+    .Caption = EllipsePolygonCaption,
+    .ReadCurveTopics = ReadEllipsePolygonCurves,
+};
 extern const GraphTopicRecord kCircleSectionTopic{"Circular section and segment (Form76)", CircleSectionCaption};
 extern const GraphTopicRecord kQuadrilateralsTopic{"Quadrilaterals (Form74)", QuadrilateralsCaption};
 extern const GraphTopicRecord kTriangleGraphTopic{"Triangle graph (Form68, Form69)", TriangleGraphCaption};
@@ -106,6 +125,7 @@ extern const GraphTopicRecord kAffineMapsTopic{
     .Caption = AffineMapsCaption,
     .ReadViewForms = ReadAffineMapsForms,
     .ViewPreset = AffineMapsView,
+    .StartingPoints = AffineMapsStartingPoints,
 };
 
 }  // namespace kv

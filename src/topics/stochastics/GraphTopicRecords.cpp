@@ -1,4 +1,8 @@
 // What the 2D graph window asks of the stochastics topics.
+#include <cmath>
+#include <numbers>
+
+#include "core/formula/FormulaState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
@@ -8,6 +12,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/NumberText.h"
+#include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
@@ -217,6 +222,93 @@ void ReadHypothesisTestCurves(CurveTopics& topics) {
     if (Form220 && HypothesisTestGraph) topics.PlotTopShift = 35;
 }
 
+// The curve values of the stochastics topics.
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+// The density of the continuous distribution on the window's page.
+void ContinuousDistributionValue(const CurveTopics& topics, int, long double x, long double& y) {
+    const long double d0 = DistributionValues[0], d1 = DistributionValues[1], d2 = DistributionValues[2];
+    switch (topics.DistributionPage) {
+    case 1:
+        GuardedValue(y, [&] {
+            return CheckedDiv(2 * x, GeneralPower(2 * kPi, 1.0L / 3) * d0) * EPower(-CheckedDiv(x * x, 2 * d0 * d0));
+        });
+        break;
+    case 2: GuardedValue(y, [&] { return d0 * EPower(-d0 * x); }); break;
+    case 3:
+        GuardedValue(y, [&] { return d0 * d1 * GeneralPower(x, d1 - 1) * EPower(-d0 * GeneralPower(x, d1)); });
+        break;
+    case 4:
+        GuardedValue(y, [&] { return CheckedDiv(EPower(-CheckedDiv(x * x, 2 * d0)), CheckedSqrt(2 * kPi * d0)); });
+        break;
+    case 5:
+        if (x > 0) {
+            GuardedValue(y, [&] {
+                if (d0 > 60) return 0.0L;
+                return CheckedDiv(GeneralPower(x, d0 / 2 - 1) * EPower(-x / 2), GeneralPower(2, d0 / 2) * d1);
+            });
+            EvaluationError = 0;
+        } else {
+            EvaluationError = 1;
+        }
+        break;
+    case 6:
+        GuardedValue(y, [&] {
+            return CheckedDiv(d0 * GeneralPower(1 + CheckedDiv(x * x, d2), -(d2 + 1) / 2), CheckedSqrt(d2 * kPi) * d1);
+        });
+        break;
+    default: break;
+    }
+}
+
+CurveValueSource DistributionFunctionsCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form91 || formulaList) return {};
+    return {ContinuousDistributionValue, true};
+}
+
+void MeasuredValuesDensity(const CurveTopics&, int, long double x, long double& y) {
+    GuardedValue(y, [&] { return NormalDensity(StatisticsGraphValues[2], StatisticsGraphValues[3], x); });
+}
+
+CurveValueSource MeasuredValuesCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form11 || formulaList) return {};
+    return {MeasuredValuesDensity, true};
+}
+
+// The regression curve of the kind chosen in the window; no own guard, so a
+// fault keeps the step's value.
+void RegressionValue(const CurveTopics& topics, int, long double x, long double& y) {
+    const long double a = RegressionCoefA, b = RegressionCoefB;
+    switch (topics.RegressionKind) {
+    case 0: y = a * x + b; break;
+    case 1: y = a * CheckedLn(x) + b; break;
+    case 2: y = b * GeneralPower(x, a); break;
+    case 3: y = CheckedDiv(b * a, x); break;
+    case 4: y = b * GeneralPower(a, x); break;
+    case 5: y = a * std::sin(x) + b; break;
+    default: return;
+    }
+    y = CheckFinite(y);
+}
+
+CurveValueSource RegressionCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form37 || formulaList) return {};
+    return {RegressionValue, true};
+}
+
+// Curve 0 is the distribution function, the further curves the density.
+void NormalDistributionValue(const CurveTopics&, int j, long double x, long double& y) {
+    const long double v = NormalDistValues[0], m = NormalDistValues[1];
+    y = j == 0 ? CumulativeNormal(v, m, x) : NormalDensity(v, m, x);
+}
+
+// The single function keeps its value while the window is open.
+CurveValueSource NormalDistributionCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form30) return {};
+    return {formulaList ? NormalDistributionValue : nullptr, true};
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kMeasuredValuesIITopic{"Statistical analysis of measured values (Form304)",
@@ -234,6 +326,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .ViewPreset = MeasuredValuesView,
     .ReadCurveTopics = ReadMeasuredValuesCurves,
     .CurvePen = MeasuredValuesPen,
+    .CurveValues = MeasuredValuesCurveValues,
 };
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
@@ -267,18 +360,21 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .ViewPreset = NormalDistributionView,
     .ReadCurveTopics = ReadNormalDistributionCurves,
     .CurvePen = NormalDistributionPen,
+    .CurveValues = NormalDistributionCurveValues,
 };
 extern const GraphTopicRecord kRegressionTopic{
     .Name = "Regression (Form37)",
     .Caption = RegressionTopicCaption,
     .ReadCurveTopics = ReadRegressionCurves,
     .CurvePen = RegressionPen,
+    .CurveValues = RegressionCurveValues,
 };
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",
     .Caption = DistributionFunctionsCaption,
     .ReadCurveTopics = ReadDistributionFunctionsCurves,
     .CurvePen = DistributionFunctionsPen,
+    .CurveValues = DistributionFunctionsCurveValues,
 };
 
 extern const GraphTopicRecord kHypothesisTestGraphTopic{

@@ -61,6 +61,48 @@ TEST_F(CurveSourcesTest, FormulaListEvaluatesLineJ) {
     EXPECT_EQ(y, 999999);
 }
 
+// Which open topic window keeps the formulas from being evaluated: the single
+// function, curve 0 of the list, and the list's further curves.
+TEST_F(CurveSourcesTest, OpenTopicsHideTheFormulas) {
+    struct Case {
+        const char* name;
+        bool CurveTopics::*open;
+        bool single, first, further;
+    };
+    static const Case kCases[] = {
+        {"functions II", &CurveTopics::Form10, true, false, false},
+        {"derivatives", &CurveTopics::Form111, true, false, false},
+        {"rational functions", &CurveTopics::Form22, true, false, false},
+        {"parabola - straight line", &CurveTopics::Form80, true, false, false},
+        {"polynomial functions", &CurveTopics::Form87, false, false, false},
+        {"linear systems", &CurveTopics::Form94, true, false, false},
+        {"tangent and normal", &CurveTopics::Form55, false, true, false},
+        {"normal distribution", &CurveTopics::Form30, false, false, false},
+        {"fourier series", &CurveTopics::Form115, true, false, false},
+        {"polynomials I", &CurveTopics::Form297, true, false, false},
+        {"equations", &CurveTopics::Form107, false, true, true},
+        {"newton interpolation", &CurveTopics::Form86, false, true, true},
+        {"measured values", &CurveTopics::Form11, false, true, true},
+        {"regression", &CurveTopics::Form37, false, true, true},
+        {"continuous distributions", &CurveTopics::Form91, false, true, true},
+        {"piecewise functions", &CurveTopics::Form117, true, true, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CurveTopics topics;
+        topics.*c.open = true;
+        EXPECT_EQ(PlanCurveValues(topics, false).FirstFormula, c.single);
+        const CurveValuePlan list = PlanCurveValues(topics, true);
+        EXPECT_EQ(list.FirstFormula, c.first);
+        EXPECT_EQ(list.FurtherFormulas, c.further);
+    }
+    GraphMode = 67;   // the curve family draws its first curve itself
+    const CurveValuePlan family = PlanCurveValues({}, true);
+    EXPECT_FALSE(family.FirstFormula);
+    EXPECT_TRUE(family.FurtherFormulas);
+    EXPECT_TRUE(PlanCurveValues({}, false).FirstFormula);
+}
+
 TEST_F(CurveSourcesTest, CumulativeNormalDistribution) {
     EXPECT_EQ(CumulativeNormal(1, 0, -10.5L), 0);
     EXPECT_NEAR(static_cast<double>(CumulativeNormal(1, 0, 0)), 0.5, 1e-6);

@@ -17,6 +17,7 @@
 #include "graph2d/window/TopicForms.h"
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
+#include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -33,7 +34,7 @@ TEST(GraphTopics, EveryRuleIsListedInItsCascade) {
     const std::vector<std::span<const GraphTopicRecord* const>> cascades = {
         CaptionTopics(), ViewPresetTopics(ViewPresetStage::Creation),
         ViewPresetTopics(ViewPresetStage::CreationSection), ViewPresetTopics(ViewPresetStage::Reset),
-        CurvePenTopics()};
+        CurvePenTopics(), StartingPointTopics(), CurveValueTopics()};
     for (const GraphTopicRecord* topic : all) {
         SCOPED_TRACE(topic->Name);
         EXPECT_EQ(std::count(all.begin(), all.end(), topic), 1);
@@ -41,6 +42,8 @@ TEST(GraphTopics, EveryRuleIsListedInItsCascade) {
         EXPECT_EQ(topic->ViewPreset != nullptr, Listed(cascades[1], topic) || Listed(cascades[2], topic) ||
                                                     Listed(cascades[3], topic));
         EXPECT_EQ(topic->CurvePen != nullptr, Listed(CurvePenTopics(), topic));
+        EXPECT_EQ(topic->StartingPoints != nullptr, Listed(StartingPointTopics(), topic));
+        EXPECT_EQ(topic->CurveValues != nullptr, Listed(CurveValueTopics(), topic));
     }
     for (const auto& cascade : cascades) {
         for (const GraphTopicRecord* topic : cascade) {
@@ -202,6 +205,25 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
          [](const CurveTopics& t) {
              EXPECT_TRUE(t.Form37);
              EXPECT_EQ(t.RegressionKind, 2);
+         }},
+        {"polynomials I: the degree picks the coefficients of the list's first curve",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form297);
+             f.Spin_Grad = Make<SpinEdit>(&f, "Spin_Grad");
+             f.Spin_Grad->SetMinValue(1);
+             f.Spin_Grad->SetMaxValue(5);
+             f.Spin_Grad->SetValue(2);
+             PolyCoefficients = {1, 0, -4, 0, 0, 0};   // x^2 - 4
+             GraphFormulaList = std::make_unique<QStringList>(QStringList{"X"});
+             GraphFormulaListMode = 1;
+         },
+         [](const CurveTopics& t) {
+             EXPECT_TRUE(t.Form297);
+             EXPECT_EQ(t.PolynomialDegree, 2);
+             long double y = 999999;
+             FormulaListValue(t, 0, 3, y);
+             EXPECT_EQ(y, 5);
+             PolyCoefficients = {};
          }},
     };
     for (const auto& c : cases) {
