@@ -8,6 +8,7 @@
 
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
+#include "topics/geometry/EllipsePolygonFigure.h"
 
 namespace kv {
 
@@ -30,6 +31,12 @@ struct CurveTopics {
     int PlotTopShift = 0;             // pixels the plot box sits lower, under a topic's heading
     bool EllipseFigure = false;       // the ellipse is shown: the pass draws it instead of the curves
     bool RegularPolygonFigure = false;  // the regular polygon is shown: likewise
+    EllipsePolygonFigure Figure{};    // the ellipse or polygon drawn then; read only while one is shown
+    // What the plotting loop asks of the open topics, once per pass.
+    bool DerivativeStepShift = false;  // abscissae move back half the difference step of DerivativeOrder
+    bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa
+    bool PiecewisePieces = false;      // curve j is drawn only inside the bounds of piece j
+    bool TopicDrawsCurves = false;     // the topic mode draws the curves itself: the loop plots none
 };
 
 // A topic's value rule: sets y for curve j at x where it applies and leaves

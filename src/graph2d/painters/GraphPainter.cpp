@@ -34,7 +34,6 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Surface.h"
 #include "topics/calculus/CalculusGraphState.h"
-#include "topics/geometry/EllipsePolygonFigure.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -147,7 +146,6 @@ private:
     double setUpStep_ = 1;
     int curves_ = 0;
     CurveTopics topics_;
-    EllipsePolygonFigure figure_;   // the ellipse or polygon topic's figure, read with topics_
     // The curve layer is cleared when it is next used, not at the start of
     // the paint: its next use is mostly the picture combined into it by AND,
     // which on a clear layer is a copy.
@@ -320,12 +318,13 @@ StepPacing FunctionPainter::Pace() {
 Branch FunctionPainter::TopicBranches(int j) {
     (void)j;
     if (topics_.EllipseFigure) {
-        if (figure_.Open) DrawEllipseFigure(figure_);
+        if (topics_.Figure.Open) DrawEllipseFigure(topics_.Figure);
         return Branch::Finish;
     }
     // The figures of these topics are drawn by the graph window's own routines.
-    if (topics_.RegularPolygonFigure && figure_.Open && figure_.PolygonEdits) {
-        if (figure_.PolygonValid) form_.DrawRegularPolygon(figure_.PolygonFilled, figure_.Corners, figure_.Radius);
+    const EllipsePolygonFigure& figure = topics_.Figure;
+    if (topics_.RegularPolygonFigure && figure.Open && figure.PolygonEdits) {
+        if (figure.PolygonValid) form_.DrawRegularPolygon(figure.PolygonFilled, figure.Corners, figure.Radius);
         return Branch::Finish;
     }
     // An interactive topic draws its figure itself: its pickers follow the
@@ -373,7 +372,6 @@ void FunctionPainter::DrawEllipseFigure(const EllipsePolygonFigure& figure) {
 bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
     topics_ = CurrentCurveTopics();
-    figure_ = CurrentEllipsePolygonFigure();
     const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
     const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
@@ -397,7 +395,7 @@ bool FunctionPainter::CurveLoop(int pass) {
         if (branch == Branch::Finish) return true;
         if (branch == Branch::EndLoop) return false;
         ApplyCurvePen(curves, j, dotMode);
-        if (GraphMode == kModePiecewiseFunctions || GraphMode == kModeIntegration) continue;
+        if (topics_.TopicDrawsCurves) continue;
         WindowCurveCanvas target(form_);
         if (PlotFunctionCurve(topics_, target, j, static_cast<std::uint8_t>(pass), dotMode, [this] { return Pace(); }) ==
             CurveEnd::EndPainting)

@@ -6,7 +6,6 @@
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "platform/base/Error.h"
@@ -24,11 +23,11 @@ namespace {
 // topic forms derivatives, or the inverse function's parameter.
 long double StepAbscissa(const CurveTopics& topics, int j, long double px) {
     long double x = px * ViewScaleX + ViewXMin;
-    if (topics.Form10 || topics.Form111 || topics.Form22 || topics.Form55 || topics.Form297) {
+    if (topics.DerivativeStepShift) {
         if (DerivativeOrder == 1) x -= 0.0025L;
         else if (DerivativeOrder == 2 || DerivativeOrder == 3) x -= 0.005L;
     }
-    if (topics.Form10 && GraphItemKinds && j >= 0 && j < GraphItemKinds->size()) {
+    if (topics.ItemKindAbscissa && GraphItemKinds && j >= 0 && j < GraphItemKinds->size()) {
         const QString& kind = GraphItemKinds->at(j);
         if (kind == u"4") x = px * ViewScaleX + ViewXMin - 0.005L;
         else if (kind == u"3") x = px * ViewScaleY + ViewYMin;
@@ -55,10 +54,9 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
     long double y = 999999;
     SimulationRunning = SimulationPaused = SimulationEnded = 0;
     if (RunningPointMode) PlotStep = 1.0;
-    if (GraphMode == kModePiecewiseFunctions || GraphMode == kModeIntegration) return CurveEnd::Done;
+    if (topics.TopicDrawsCurves) return CurveEnd::Done;
     if (!(PlotStep > 0)) return CurveEnd::Done;   // a zero step would never reach the end of the plot
 
-    const bool pieces = GraphMode == kModeNone && topics.Form117;
     // The topics' value rules are chosen once for the whole curve.
     const bool formulaList = GraphFormulaListMode != 0;
     const CurveValuePlan values = PlanCurveValues(topics, formulaList);
@@ -73,7 +71,7 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
         }
         const long double x = StepAbscissa(topics, j, px);
         try {
-            if (pieces && !InsidePiece(j, x)) {
+            if (topics.PiecewisePieces && !InsidePiece(j, x)) {
                 canvas.MoveTo(px, 0);
                 px += PlotStep;
                 continue;

@@ -158,6 +158,7 @@ void RationalFunctionsView(ViewPresetStage stage, const ViewPresetForms& forms) 
 
 void ReadRationalCurves(CurveTopics& topics) {
     topics.Form22 = Form22 != nullptr;
+    if (Form22) topics.DerivativeStepShift = true;
 }
 
 void RationalPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -207,6 +208,7 @@ void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
 // The degree chooses how many coefficients make the polynomial.
 void ReadPolynomialsICurves(CurveTopics& topics) {
     topics.Form297 = Form297 != nullptr;
+    if (Form297) topics.DerivativeStepShift = true;
     if (Form297 && Form297->Spin_Grad) topics.PolynomialDegree = Form297->Spin_Grad->Value();
 }
 

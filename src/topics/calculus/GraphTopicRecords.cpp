@@ -231,9 +231,14 @@ void IntegralView(ViewPresetStage stage, const ViewPresetForms& forms) {
     }
 }
 
+// The integration mode draws its curves itself.
+void ReadIntegralCurves(CurveTopics& topics) {
+    if (GraphMode == kModeIntegration) topics.TopicDrawsCurves = true;
+}
+
 void ReadFunctionsIICurves(CurveTopics& topics) {
     topics.Form10 = Form10 != nullptr;
-    if (Form10) topics.SgnLineCurves = true;
+    if (Form10) topics.SgnLineCurves = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
 }
 
 void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -250,7 +255,7 @@ void CurveFamilyPen(Canvas& canvas, int, std::uint8_t&) {
 
 void ReadTangentNormalCurves(CurveTopics& topics) {
     topics.Form55 = Form55 != nullptr;
-    if (Form55) topics.SgnLineCurves = true;
+    if (Form55) topics.SgnLineCurves = topics.DerivativeStepShift = true;
 }
 
 void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -270,7 +275,9 @@ void IntersectionPen(Canvas& canvas, int j, std::uint8_t&) {
 void ReadPiecewiseCurves(CurveTopics& topics) {
     topics.Form117 = Form117 != nullptr;
     if (Form117) topics.PixelPlotStep = true;
-    if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = true;
+    if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = topics.PiecewisePieces = true;
+    // The topic mode draws the pieces itself.
+    if (GraphMode == kModePiecewiseFunctions) topics.TopicDrawsCurves = true;
 }
 
 void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
@@ -279,7 +286,7 @@ void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
 
 void ReadDerivativesCurves(CurveTopics& topics) {
     topics.Form111 = Form111 != nullptr;
-    if (Form111) topics.SgnTermCurve = true;
+    if (Form111) topics.SgnTermCurve = topics.DerivativeStepShift = true;
 }
 
 void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -427,6 +434,7 @@ extern const GraphTopicRecord kIntegralTopic{
     .Caption = IntegralCaption,
     .ReadViewForms = ReadIntegralForms,
     .ViewPreset = IntegralView,
+    .ReadCurveTopics = ReadIntegralCurves,
     .CurvePen = IntegralPen,
     .StartingPoints = IntegrationStartingPoints,
 };

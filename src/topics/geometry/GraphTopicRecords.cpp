@@ -93,6 +93,7 @@ void AffineMapsView(ViewPresetStage stage, const ViewPresetForms& forms) {
 void ReadEllipsePolygonCurves(CurveTopics& topics) {
     topics.EllipseFigure = EllipseGraph != 0;
     topics.RegularPolygonFigure = RegularPolygonGraph != 0;
+    if (EllipseGraph || RegularPolygonGraph) topics.Figure = CurrentEllipsePolygonFigure();
 }
 
 void AffineMapsStartingPoints() {

@@ -4,6 +4,7 @@
 
 #include "PainterTestState.h"
 #include "graph2d/painters/PlottingLoop.h"
+#include "graph2d/window/GraphTopics.h"
 #include "platform/base/Error.h"
 #include "topics/calculus/PiecewiseState.h"
 
@@ -44,11 +45,11 @@ protected:
         PlotWidth = 100, PlotHeight = 100;
         RadianMode = 1;
     }
-    CurveEnd Plot(const char* formula, std::uint8_t dotMode = 0) {
+    CurveEnd Plot(const char* formula, std::uint8_t dotMode = 0, const CurveTopics& topics = {}) {
         GraphFormulaList = std::make_unique<QStringList>(QStringList{QString::fromLatin1(formula)});
         GraphFormulaListMode = 1;
         ReuseBracketCount = 0;
-        return PlotFunctionCurve({}, canvas_, 0, 0, dotMode, {});
+        return PlotFunctionCurve(topics, canvas_, 0, 0, dotMode, {});
     }
     RecordingCanvas canvas_;
 };
@@ -132,7 +133,7 @@ TEST_F(PlottingLoopTest, SignFunctionsAreDrawnAsDots) {
 TEST_F(PlottingLoopTest, InteractiveFunctionModesDrawNothing) {
     for (std::uint8_t mode : {71, 72}) {
         GraphMode = mode;
-        Plot("X");
+        Plot("X", 0, CurrentCurveTopics());   // the modes' records take the curves over
         EXPECT_TRUE(canvas_.ops.empty());
     }
 }
@@ -158,7 +159,7 @@ TEST_F(PlottingLoopTest, PiecesAreDrawnOnlyBetweenTheirBounds) {
     PiecewiseLeftBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
     PiecewiseRightBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("1")});
     CurveTopics topics;
-    topics.Form117 = true;
+    topics.PiecewisePieces = true;
     GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("X+2")});
     GraphFormulaListMode = 1;
     PlotFunctionCurve(topics, canvas_, 0, 0, 0, {});
