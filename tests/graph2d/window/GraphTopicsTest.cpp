@@ -134,6 +134,46 @@ struct CurveTopicsCase {
     std::function<void(const CurveTopics&)> check;
 };
 
+// What the plotting loop takes from the snapshot instead of testing the
+// windows and the mode at every sample: a record that forgets a flag moves
+// or drops that topic's curves.
+TEST_F(TopicWindows, TheCurveSnapshotCarriesTheLoopsShiftsPiecesAndOwnCurves) {
+    struct LoopCase {
+        const char* name;
+        std::function<void(TopicWindows&)> open;
+        bool shift, kinds, pieces, ownCurves;
+    };
+    const std::vector<LoopCase> cases = {
+        {"no topic", [](TopicWindows&) {}, false, false, false, false},
+        {"functions II", [](TopicWindows& t) { t.Open(Form10); }, true, true, false, false},
+        {"rational functions", [](TopicWindows& t) { t.Open(Form22); }, true, false, false, false},
+        {"tangent and normal", [](TopicWindows& t) { t.Open(Form55); }, true, false, false, false},
+        {"derivatives", [](TopicWindows& t) { t.Open(Form111); }, true, false, false, false},
+        {"polynomials I", [](TopicWindows& t) { t.Open(Form297); }, true, false, false, false},
+        {"measured values", [](TopicWindows& t) { t.Open(Form11); }, false, false, false, false},
+        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); }, false, false, true, false},
+        {"piecewise functions mode",
+         [](TopicWindows& t) {
+             t.Open(Form117);
+             GraphMode = kModePiecewiseFunctions;
+         },
+         false, false, false, true},
+        {"integration mode", [](TopicWindows&) { GraphMode = kModeIntegration; }, false, false, false, true},
+        {"another topic mode", [](TopicWindows&) { GraphMode = kModeThales; }, false, false, false, false},
+    };
+    for (const LoopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*this);
+        const CurveTopics t = CurrentCurveTopics();
+        EXPECT_EQ(t.DerivativeStepShift, c.shift);
+        EXPECT_EQ(t.ItemKindAbscissa, c.kinds);
+        EXPECT_EQ(t.PiecewisePieces, c.pieces);
+        EXPECT_EQ(t.TopicDrawsCurves, c.ownCurves);
+        CloseAll();
+        GraphMode = kModeNone;
+    }
+}
+
 TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
     const std::vector<CurveTopicsCase> cases = {
         {"no topic window", [](TopicWindows&) {},
