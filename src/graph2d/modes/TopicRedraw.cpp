@@ -27,6 +27,23 @@ void Fill(Bitmap& bitmap) {
     FillWithBrush(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), GraphMainColor);
 }
 
+// A layer still in the background colour since its last fill needs no new
+// fill; only the brush is set as the fill leaves it.
+void FillUnlessBlank(Bitmap& bitmap) {
+    if (bitmap.FilledWith(GraphMainColor)) {
+        bitmap.Canvas().Brush.SetColor(GraphMainColor);
+        bitmap.Canvas().Brush.SetStyle(BrushStyle::Solid);
+        return;
+    }
+    Fill(bitmap);
+    bitmap.NoteFilledWith(GraphMainColor);
+}
+
+// An AND with a layer that is white all over changes nothing.
+void AndUnlessWhite(Canvas& target, int x, int y, const Bitmap& layer) {
+    if (!layer.FilledWith(clWhite)) CombineLayer(target, x, y, layer, RasterOp::SrcAnd);
+}
+
 // The first steps of both redraws: a working picture of the plot box's size
 // and the topic, text and object layers, all in the background colour. The
 // working picture is cleared by StartWorkingPicture, together with the
@@ -38,13 +55,17 @@ Bitmap& ClearTopicLayers(TForm2& form) {
     for (Bitmap* layer : {TopicLayer.get(), TextLayer.get()}) {
         if (!layer) continue;
         layer->SetSize(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
-        Fill(*layer);
+        FillUnlessBlank(*layer);
     }
     if (GraphObjectLayer) {
         Canvas& objects = GraphObjectLayer->Canvas();
-        if (objects.Brush.Style() == BrushStyle::Solid)
-            objects.FillSolid(0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height(), objects.Brush.Color());
-        else
+        if (objects.Brush.Style() == BrushStyle::Solid) {
+            const TColor colour = objects.Brush.Color();
+            if (!GraphObjectLayer->FilledWith(colour)) {
+                objects.FillSolid(0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height(), colour);
+                GraphObjectLayer->NoteFilledWith(colour);
+            }
+        } else
             objects.FillRect(0, 0, GraphObjectLayer->Width(), GraphObjectLayer->Height());
         objects.Pen.Color = clBlack;
         objects.Pen.Style = PenStyle::Solid;
@@ -79,7 +100,7 @@ void DrawPickerOutline(QPoint point) {
 void ComposeLegend(Canvas& working) {
     if (!TextLayer) return;
     PaintLegend(TextLayer->Canvas());
-    CombineLayer(working, -45, 0, *TextLayer, RasterOp::SrcAnd);
+    AndUnlessWhite(working, -45, 0, *TextLayer);
 }
 
 // The working picture into the whole picture at the plot box's place, and
@@ -143,7 +164,7 @@ void StartWorkingPicture(Bitmap& working, bool marginLayout) {
 }
 
 void AndObjectLayer(Canvas& working) {
-    if (GraphObjectLayer) CombineLayer(working, 0, 0, *GraphObjectLayer, RasterOp::SrcAnd);
+    if (GraphObjectLayer) AndUnlessWhite(working, 0, 0, *GraphObjectLayer);
 }
 
 // What the topic redraw draws on the cleared layers before it composes them:
@@ -221,7 +242,7 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
     StartWorkingPicture(working, GraphMarginLayout || Form26 || Form28 || Form29);
     Canvas& canvas = working.Canvas();
     AndObjectLayer(canvas);
-    if (GraphShowText && TopicLayer) CombineLayer(canvas, 0, 0, *TopicLayer, RasterOp::SrcAnd);
+    if (GraphShowText && TopicLayer) AndUnlessWhite(canvas, 0, 0, *TopicLayer);
     if (GraphShowText && GraphMode != kModeTriangleGraphically && GraphMode != kModeQuadrilateralGraphically)
         ComposeLegend(canvas);
     if (!GraphMarginLayout) {

@@ -87,6 +87,7 @@ void PrepareLayer(Bitmap* layer) {
 void ClearLayer(Bitmap* layer) {
     if (!layer) return;
     FillWithBrush(layer->Canvas(), layer->Width(), layer->Height(), GraphMainColor);
+    layer->NoteFilledWith(GraphMainColor);
 }
 
 // GraphPicture combined into GraphCurveLayer by AND.

@@ -61,6 +61,18 @@ QImage& Bitmap::Image() {
     return image_;
 }
 
+void Bitmap::NoteFilledWith(TColor colour) {
+    canvas_.End();
+    filledKey_ = image_.isNull() ? 0 : image_.cacheKey();
+    filledColour_ = colour;
+}
+
+bool Bitmap::FilledWith(TColor colour) const {
+    canvas_.End();
+    // Every write to the pixels detaches the image first, which changes its key.
+    return filledKey_ != 0 && !image_.isNull() && image_.cacheKey() == filledKey_ && colour == filledColour_;
+}
+
 void Bitmap::Assign(const Bitmap& other) {
     if (&other == this) return;
     SetImage(other.Image().copy());

@@ -32,6 +32,13 @@ public:
     void Assign(const Bitmap& other);
     void Assign(const QImage& image);
 
+    // Remembers that every pixel was just set to one colour. Until the pixels
+    // are next written (by a painter begun on them, a direct write, a resize
+    // or a new image) FilledWith tells so, and a repeated fill, or an AND
+    // with white pixels, can be left out.
+    void NoteFilledWith(TColor colour);
+    bool FilledWith(TColor colour) const;
+
     // When set, Draw and StretchDraw leave out the pixels of the transparent
     // colour; clDefault means the colour of the bottom left pixel.
     bool Transparent = false;
@@ -46,6 +53,8 @@ private:
     void SetImage(QImage image);
     QImage image_;
     kv::Canvas canvas_;
+    qint64 filledKey_ = 0;   // the pixels' cache key when NoteFilledWith was called
+    TColor filledColour_ = clDefault;
 };
 
 }  // namespace kv

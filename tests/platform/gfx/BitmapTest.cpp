@@ -3,6 +3,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
@@ -25,6 +28,37 @@ TEST(Bitmap, ResizingKeepsTheOverlapAndAddsWhite) {
     EXPECT_EQ(b.Canvas().Pixel(5, 4), clBlack);
     b.SetHeight(2);
     EXPECT_EQ(b.Canvas().Pixel(3, 2), -1);
+}
+
+// Every way of writing pixels makes the bitmap forget the colour it was
+// filled with, even a write that leaves the same colour in place.
+TEST(Bitmap, RememberedFillIsForgottenByEveryWrite) {
+    Bitmap source(8, 8);
+    const std::vector<std::pair<const char*, std::function<void(Bitmap&)>>> writes = {
+        {"line", [](Bitmap& b) { b.Canvas().MoveTo(0, 0); b.Canvas().LineTo(5, 5); }},
+        {"pixel", [](Bitmap& b) { b.Canvas().SetPixel(1, 1, clRed); }},
+        {"fill", [](Bitmap& b) { b.Canvas().FillSolid(0, 0, 2, 2, clWhite); }},
+        {"text", [](Bitmap& b) { b.Canvas().TextOut(0, 0, QStringLiteral("x")); }},
+        {"copy", [&source](Bitmap& b) { BitBlt(b.Canvas(), 0, 0, 4, 4, source.Canvas(), 0, 0, RasterOp::SrcAnd); }},
+        {"row", [](Bitmap& b) { b.Image().scanLine(0)[0] = 0; }},
+        {"resize", [](Bitmap& b) { b.SetSize(9, 8); }},
+        {"assign", [&source](Bitmap& b) { b.Assign(source); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        Bitmap b(8, 8);
+        b.Canvas().MoveTo(0, 7);   // a painter left open before the fill
+        b.Canvas().LineTo(7, 7);
+        b.Canvas().FillSolid(0, 0, 8, 8, clWhite);
+        b.NoteFilledWith(clWhite);
+        EXPECT_TRUE(b.FilledWith(clWhite));
+        EXPECT_FALSE(b.FilledWith(clYellow));
+        EXPECT_TRUE(b.FilledWith(clWhite));   // reading keeps it
+        write(b);
+        EXPECT_FALSE(b.FilledWith(clWhite));
+    }
+    Bitmap never(2, 2);
+    EXPECT_FALSE(never.FilledWith(clWhite));
 }
 
 TEST(Bitmap, SavesAndLoadsWindowsBitmapFilesAndRejectsDamagedOnes) {
