@@ -3,29 +3,37 @@
 // and alignment. Everything happens in memory.
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
-#include <vector>
 
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
 namespace {
 
-// Text and alignment of each paragraph; characters the writer leaves out
-// (control characters other than tab, embedded objects) do not count.
-std::vector<std::pair<int, QString>> Paragraphs(const QTextDocument& document) {
-    std::vector<std::pair<int, QString>> paragraphs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString text;
-        for (const QChar c : block.text()) {
-            if ((c.unicode() >= 0x20 || c == u'\t') && c != QChar::ObjectReplacementCharacter) text += c;
-        }
-        const int align = static_cast<int>(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
-        paragraphs.emplace_back(align, text);
+// The text of a paragraph without the characters the writer leaves out
+// (control characters other than tab, embedded objects).
+bool Written(QChar c) { return (c.unicode() >= 0x20 || c == u'\t') && c != QChar::ObjectReplacementCharacter; }
+
+QString WrittenText(const QTextBlock& block) {
+    QString text = block.text();
+    if (std::all_of(text.cbegin(), text.cend(), Written)) return text;
+    text.removeIf([](QChar c) { return !Written(c); });
+    return text;
+}
+
+int Alignment(const QTextBlock& block) {
+    return static_cast<int>(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
+}
+
+// Whether both documents hold the same paragraphs: text and alignment.
+bool SameParagraphs(const QTextDocument& one, const QTextDocument& other) {
+    if (one.blockCount() != other.blockCount()) return false;
+    for (QTextBlock a = one.begin(), b = other.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+        if (Alignment(a) != Alignment(b) || WrittenText(a) != WrittenText(b)) return false;
     }
-    return paragraphs;
+    return true;
 }
 
 // Inputs up to this size also go through the writer and back; larger ones
@@ -41,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kLargestRoundTrip) return 0;
     QTextDocument again;
     kv::ReadRichText(kv::WriteRichText(document), again);
-    if (Paragraphs(again) != Paragraphs(document)) std::abort();
+    if (!SameParagraphs(again, document)) std::abort();
     return 0;
 }

@@ -32,11 +32,18 @@ inline const VariantParams& ParamsOf(FormulaVariant Variant) {
 
 // The token list of one evaluation: slot 0 "+", slots 1..Count-1 tokens and
 // slot Count "ende" once prepared. Slots keep their text until the call ends.
+// Every list starts with all slots empty; its table comes from a per-thread
+// store of emptied tables, so that an evaluation does not allocate thousands
+// of slots each time.
 struct TokenList {
-    explicit TokenList(int slotCount) : Slots(static_cast<std::size_t>(slotCount)) {}
+    explicit TokenList(int slotCount);
+    ~TokenList();
+    TokenList(const TokenList&) = delete;
+    TokenList& operator=(const TokenList&) = delete;
     std::vector<QString> Slots;
     int Count = 0;
     bool Overflow = false;   // the expression had more tokens than slots
+    int Extent = 2;          // slots 0..Extent-1 may have been written
 };
 
 // Splits one bracket-free text into slots 1..n (Count = n). More tokens than

@@ -1,5 +1,6 @@
 // The three steps of one bracket level: tokens, prepared tokens, value.
 #include <QVarLengthArray>
+#include <algorithm>
 
 #include "core/formula/FormulaEngine.h"
 #include "core/messages/MessageCatalogue.h"
@@ -23,7 +24,42 @@ bool IsSignPair(QChar c, QChar next) {
     return false;
 }
 
+// Emptied token tables of this thread, any size. A few suffice: lists are
+// made one at a time, or two when the compiler falls back to the text.
+constexpr std::size_t kSpareTables = 4;
+std::vector<std::vector<QString>>& SpareTables() {
+    thread_local std::vector<std::vector<QString>> spare;
+    return spare;
+}
+
 }  // namespace
+
+TokenList::TokenList(int slotCount) {
+    const auto size = static_cast<std::size_t>(slotCount);
+    auto& spare = SpareTables();
+    for (auto it = spare.begin(); it != spare.end(); ++it) {
+        if (it->size() == size) {
+            Slots = std::move(*it);
+            spare.erase(it);
+            return;
+        }
+    }
+    Slots.resize(size);
+}
+
+TokenList::~TokenList() {
+    // Only the slots written can hold text: emptying them gives the table
+    // back exactly as a new one.
+    const std::size_t written = std::min(Slots.size(), static_cast<std::size_t>(std::max(Extent, 0)));
+    for (std::size_t i = 0; i < written; ++i) Slots[i] = QString();
+    auto& spare = SpareTables();
+    if (Slots.empty() || spare.size() >= kSpareTables) return;
+    try {
+        spare.push_back(std::move(Slots));
+    } catch (...) {
+        // Without room for it the table is simply freed.
+    }
+}
 
 void TokenizeExpression(TokenList& List, QStringView Text) {
     List.Count = 0;
@@ -35,6 +71,8 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
             return false;
         }
         List.Slots[static_cast<std::size_t>(++List.Count)] = std::move(token);
+        // PrepareTokenList writes one slot further, the "ende".
+        List.Extent = std::max(List.Extent, List.Count + 2);
         return true;
     };
     const qsizetype n = Text.size();

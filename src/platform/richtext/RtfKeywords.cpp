@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace kv::rtf {
 
@@ -35,14 +36,39 @@ constexpr std::array<std::string_view, 3> kColorWords{"red", "green", "blue"};
 }  // namespace
 
 bool Is(QByteArrayView word, std::string_view name) {
-    return word == QByteArrayView(name.data(), static_cast<qsizetype>(name.size()));
+    // Length and first letter settle most of the tests a word goes through.
+    if (word.size() != static_cast<qsizetype>(name.size())) return false;
+    if (name.empty()) return true;
+    return word[0] == name[0] && std::equal(name.begin() + 1, name.end(), word.begin() + 1);
 }
 
 // Every control word of a document is looked up here: the table is sorted
 // (byte order) for a binary search.
 static_assert(std::is_sorted(kSkippedDestinations.begin(), kSkippedDestinations.end()));
 
+namespace {
+
+// For each first letter, the lengths (bit n: length n) of the destinations
+// beginning with it: most control words of a text are ruled out without a search.
+constexpr std::size_t kLongestMaskedLength = 31;
+constexpr std::array<std::uint32_t, 26> kDestinationLengths = [] {
+    std::array<std::uint32_t, 26> masks{};
+    for (const std::string_view name : kSkippedDestinations) {
+        if (name.size() > kLongestMaskedLength || name[0] < 'a' || name[0] > 'z') continue;
+        masks[static_cast<std::size_t>(name[0] - 'a')] |= std::uint32_t{1} << name.size();
+    }
+    return masks;
+}();
+static_assert(std::all_of(kSkippedDestinations.begin(), kSkippedDestinations.end(), [](std::string_view name) {
+    return !name.empty() && name.size() <= kLongestMaskedLength && name[0] >= 'a' && name[0] <= 'z';
+}));
+
+}  // namespace
+
 bool IsSkippedDestination(QByteArrayView word) {
+    if (word.isEmpty() || static_cast<std::size_t>(word.size()) > kLongestMaskedLength) return false;
+    if (word[0] < 'a' || word[0] > 'z') return false;
+    if ((kDestinationLengths[static_cast<std::size_t>(word[0] - 'a')] >> word.size() & 1U) == 0) return false;
     const std::string_view name(word.data(), static_cast<std::size_t>(word.size()));
     return std::binary_search(kSkippedDestinations.begin(), kSkippedDestinations.end(), name);
 }

@@ -341,14 +341,14 @@ void Reader::DecodePending() {
     for (auto c = firstLeftOut; c != text.end(); ++c) {
         if (IsTextChar(*c)) pendingText_ += *c;
     }
-    pendingBytes_.clear();
+    pendingBytes_.resize(0);   // keeps the buffer for the next run
 }
 
 void Reader::Flush() {
     DecodePending();
     if (pendingText_.isEmpty()) return;
     cursor_.insertText(pendingText_, FormatOf(pendingChar_));
-    pendingText_.clear();
+    pendingText_.resize(0);
     blockHasText_ = true;
 }
 

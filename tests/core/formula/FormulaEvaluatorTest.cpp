@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <thread>
 
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaEvaluator.h"
@@ -181,6 +183,51 @@ TEST(FormulaEvaluator, FormulaTextIsNotChanged) {
     const QString copy = f;
     EvaluateFormula(f, 0, 1);
     EXPECT_EQ(f, copy);
+}
+
+// Later evaluations of a thread reuse its token tables: whatever a longer
+// formula left in its slots must not reach a shorter one, which reads one
+// slot past its end. Each result must match the one in a thread that has
+// evaluated nothing before.
+TEST(FormulaEvaluator, ALongerFormulaLeavesNoTokensBehind) {
+    struct Outcome {
+        long double Value = 0;
+        int Error = 0;
+        bool Thrown = false;
+    };
+    using Evaluate = long double (*)(const QString&, long double, long double, FormulaVariant);
+    const auto run = [](Evaluate evaluate, const QString& formula, FormulaVariant variant) {
+        Outcome o;
+        ClearFormulaCache();
+        try {
+            o.Value = evaluate(formula, 2, 3, variant);
+        } catch (const ConvertError&) {
+            o.Thrown = true;
+        }
+        o.Error = EvaluationError;
+        return o;
+    };
+    const char* const longer[] = {"1+2+3+4+5+6+7+8+9", "2*3*4*5*6*7*8", "1-2-3-4-5-6-7", "(1+2)*(3+4)/(5+6)^2-7"};
+    const char* const shorter[] = {"X+", "X*", "2^", "X-", "5/", "(X+1)-", "X", "3*X+"};
+    ReuseBracketCount = 0;
+    for (const Evaluate evaluate : {Evaluate(&EvaluateFormulaText), Evaluate(&EvaluateFormulaCompiled)}) {
+        for (const FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Long, FormulaVariant::Precise}) {
+            for (const char* s : shorter) {
+                const QString formula = QString::fromLatin1(s);
+                Outcome fresh;
+                std::thread([&] { fresh = run(evaluate, formula, variant); }).join();
+                for (const char* l : longer) {
+                    SCOPED_TRACE(testing::Message() << l << " then " << s << " variant " << static_cast<int>(variant));
+                    run(evaluate, QString::fromLatin1(l), variant);
+                    const Outcome after = run(evaluate, formula, variant);
+                    EXPECT_EQ(std::memcmp(&after.Value, &fresh.Value, 10), 0) << static_cast<double>(after.Value)
+                                                                               << " vs " << static_cast<double>(fresh.Value);
+                    EXPECT_EQ(after.Error, fresh.Error);
+                    EXPECT_EQ(after.Thrown, fresh.Thrown);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
