@@ -5,13 +5,13 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "SideBySide.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
@@ -104,32 +104,11 @@ void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) RepaintOnce();
 }
 
-double MillisecondsOf(void (*run)()) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Both measured in turn, many times, so that the load of a shared machine
 // falls on both alike; the medians and their ratio are printed.
 void SideBySide(int rounds) {
-    std::vector<double> evaluate, repaint;
-    for (int k = 0; k < 3; ++k) {   // warm the caches and the compiled formulas
-        EvaluateOnce();
-        RepaintOnce();
-    }
-    for (int k = 0; k < rounds; ++k) {
-        evaluate.push_back(MillisecondsOf(EvaluateOnce));
-        repaint.push_back(MillisecondsOf(RepaintOnce));
-    }
-    const double e = Median(evaluate), r = Median(repaint);
+    const kv::bench::Medians m = kv::bench::SideBySideMedians(rounds, EvaluateOnce, RepaintOnce);
+    const double e = m.first, r = m.second;
     const QString line = kv::Format(
         QStringLiteral("side by side, %d rounds: evaluation %.2f ms, full repaint %.2f ms (medians), ratio %.2f"),
         {rounds, e, r, r / e});

@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "SideBySide.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
@@ -101,31 +101,10 @@ void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) RepaintOnce();
 }
 
-double MillisecondsOf(void (*run)()) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Both measured in turn, so that the load of a shared machine falls on both.
 void SideBySide(int rounds) {
-    std::vector<double> drag, repaint;
-    for (int k = 0; k < 3; ++k) {
-        DragStepOnce();
-        RepaintOnce();
-    }
-    for (int k = 0; k < rounds; ++k) {
-        drag.push_back(MillisecondsOf(DragStepOnce));
-        repaint.push_back(MillisecondsOf(RepaintOnce));
-    }
-    const double d = Median(drag), r = Median(repaint);
+    const kv::bench::Medians m = kv::bench::SideBySideMedians(rounds, DragStepOnce, RepaintOnce);
+    const double d = m.first, r = m.second;
     const QString line = kv::Format(
         QStringLiteral("side by side, %d rounds: drag step %.2f ms, full repaint %.2f ms (medians), ratio %.2f"),
         {rounds, d, r, d / r});
