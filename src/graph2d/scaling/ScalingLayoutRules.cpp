@@ -110,8 +110,12 @@ void ScalingSettingsForm::ApplyLayoutRules() {
     // 1: topics without lines of their own to style.
     const bool formsWithoutLines = Form108 || AuxConstructionMode || ObjectConstructionMode || Form179 || Form241 ||
                                    Form240;
-    const bool modeWithoutLines = GraphMode != 0 && !ModeIs({22, 23, 24, 27, 28, 29, 38, 45, 46, 47, 57, 58, 65, 66,
-                                                             71, 74});
+    const bool modeWithoutLines =
+        GraphMode != kModeNone &&
+        !ModeIs({kModeCycloids, kModeHypocycloid, kModeEpicycloid, kModeParabolaLine, kModeSineCosineParameters,
+                 kModeLogarithmicFunction, kModeBinomialDistribution, kModeTriangleGraphically,
+                 kModeQuadrilateralGraphically, kModeCircleLinePoint, kModeBellCurve, kModePolynomialsII,
+                 kModeStarCurves, kModeCircleTangents, kModePiecewiseFunctions, kModeParabolaThreePoints});
     if (formsWithoutLines || (lin && modeWithoutLines)) Compact();
     // 2: integrals.
     if (GraphMode == kModeIntegration || IntegralsExplicitPage()) {
@@ -193,7 +197,7 @@ void ScalingSettingsForm::ApplyLayoutRules() {
         St_Text->hide();
         BrushRowOff();
     }
-    if (lin && Form97 && GraphMode == 0) BrushRowOff();   // 18f (the side panel's switches are not built)
+    if (lin && Form97 && GraphMode == kModeNone) BrushRowOff();   // 18f (the side panel's switches are not built)
     if (Form69) Checked(Form69->Chb_Color) ? ShowSlot(Pan_Objekt, 0) : BrushRowOff();   // 18h
     if (ConicSectionMode || PyramidSectionMode) {   // 18i
         const bool filled = Form2 && Checked(Form2->Chb_Fuell);
