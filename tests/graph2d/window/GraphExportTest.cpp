@@ -425,8 +425,9 @@ TEST_F(GraphExportTest, HelpFromMenuButtonAndF1WhileTheWindowIsModal) {
 }
 
 TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
-    // The graph window's pages of the function form, the ellipse window and
-    // the two section topics, and the ellipse window's own page.
+    // The graph window's pages of the function form, the ellipse window, the
+    // two section topics and the two theorems, the scaling dialogs' pages,
+    // and the ellipse window's own page.
     const struct {
         int context;
         const char* title;
@@ -435,7 +436,11 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
         {1010, "Ellipse - Regular polygon"},
         {1056, "Conic section graphically"},
         {1057, "Pyramid section graphically"},
+        {1940, "Settings - Linear scaling"},
+        {1949, "Settings - Non-linear scaling"},
         {3000, "Ellipse - Regular polygon"},
+        {30016, "Thales's theorem"},
+        {30018, "Height formula"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.context);
