@@ -12,6 +12,7 @@
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/OnePlaneFrame.h"
 #include "topics/planes/PlaneClip.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/window/Graph3DSettings.h"
@@ -172,18 +173,10 @@ void OnePlaneFrame::Beispiel7Click(QObject* Sender) {
 }
 
 void OnePlaneFrame::GraphAutosimulation1Click(QObject* Sender) {
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
+    // The space topics' simulation, with the planes hatched.
     Graph3DPlaneHatched = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    Beispiel7Click(Sender);
-    Graph3DStartSimulation = 0;
+    RunSpaceSimulation([&] { Beispiel7Click(Sender); });
     Graph3DPlaneHatched = 0;
-    Graph3DKeepLayout = 0;
 }
 
 void OnePlaneFrame::GraphLayoutClick(QObject* Sender) {

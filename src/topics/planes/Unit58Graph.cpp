@@ -15,6 +15,7 @@
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneClip.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "topics/planes/Unit58.h"
 #include "topics/planes/Unit66.h"
 #include "view3d/builders/LineScene.h"
@@ -217,18 +218,10 @@ void TForm58::Btn_GraphClick(QObject* Sender) {
 
 void TForm58::GraphAutosimulation1Click(QObject* Sender) {
     (void)Sender;
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
+    // The space topics' simulation, with the planes hatched.
     Graph3DPlaneHatched = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    ExampleClick(Beispiel2);
-    Graph3DStartSimulation = 0;
+    RunSpaceSimulation([&] { ExampleClick(Beispiel2); });
     Graph3DPlaneHatched = 0;
-    Graph3DKeepLayout = 0;
 }
 
 void TForm58::GraphLayoutClick(QObject* Sender) {
