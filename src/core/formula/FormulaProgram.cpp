@@ -112,15 +112,23 @@ private:
             return true;
         }
         const int n = list_.Count;
+        // A written-back value that shares its slot with other characters is
+        // split into more tokens by the text algorithm than here: such a level
+        // is left to the text algorithm before any slot can end it early.
+        for (int i = 1; i <= n; ++i) {
+            const QString& slot = list_.Slots[static_cast<std::size_t>(i)];
+            Operand probe;
+            if (slot.contains(QChar(kMarker)) && !ParseReference(slot, probe)) {
+                Result.Compiled = false;
+                return false;
+            }
+        }
         level.Operands.resize(static_cast<std::size_t>(n) + 2);
         for (int i = 1; i <= n; ++i) {
             QString& slot = list_.Slots[static_cast<std::size_t>(i)];
             Operand& op = level.Operands[static_cast<std::size_t>(i)];
             if (slot.contains(QChar(kMarker))) {
-                if (!ParseReference(slot, op)) {
-                    Result.Compiled = false;
-                    return false;
-                }
+                ParseReference(slot, op);
                 slot.clear();
                 continue;
             }

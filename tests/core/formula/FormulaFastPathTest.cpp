@@ -247,5 +247,30 @@ TEST_P(FastPathSeparators, BracketsOfConstantsAndRepeatedBracketsMatchTheTextAlg
     }
 }
 
+// Two written-back values side by side ("()(-1)" leaves "$0$-1") are split
+// by the text algorithm into three tokens, so a level near the token limit
+// overflows there. The compiled path must not count them as one token and
+// then stop at an unreadable token that the text algorithm never reaches.
+TEST(FastPathLimits, AdjacentWrittenBackValuesCountAsTheTextAlgorithmCountsThem) {
+    for (const int ones : {40, 48, 49}) {
+        QString f = QStringLiteral("!+");
+        for (int i = 0; i < ones; ++i) f += QStringLiteral("1+");
+        f += QStringLiteral("()(-1)");
+        SCOPED_TRACE(f.toStdString());
+        ReuseBracketCount = 0;
+        const Outcome text = Observe([&] { return EvaluateFormulaText(f, 0, 1, FormulaVariant::Ordinary); });
+        ReuseBracketCount = 0;
+        const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, 0, 1, FormulaVariant::Ordinary); });
+        EXPECT_TRUE(SameBits(text.Value, fast.Value));
+        EXPECT_EQ(text.Error, fast.Error);
+        EXPECT_EQ(text.Thrown, fast.Thrown);
+        // Beyond the limit the text algorithm reports the overflow instead of reading "!".
+        if (ones >= 48) {
+            EXPECT_EQ(fast.Error, 1);
+            EXPECT_TRUE(fast.Thrown.isEmpty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
