@@ -5,9 +5,14 @@
 #include <algorithm>
 
 #include "graph2d/modes/Unit1.h"
+#include "reports/CalculusResultLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/ResultsReportState.h"
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit113.h"
+#include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -19,21 +24,40 @@ QString WorkList(int index) {
     return WorkListEntry(*List, index);
 }
 
+QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(ReportList1, index)); }
+
 // The content blocks in the order of the collection: with two windows open,
 // the entries of the earlier block come first.
 constexpr ContentBlock kBlocks[] = {
+    {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
+    {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
+    {[] { return IsFormAssigned(Form39); }, &ZerosLines},
 };
 
 constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
+    {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
+    {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
+    {61, RowSource::FormulaList, &SavedFormulaeListing, &SavedFormulaeHeader, nullptr},
+    {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
+    {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
-    {[] { return IsFormAssigned(Form1); }, &FunctionsIFormula},
+    {[] { return IsFormAssigned(Form14); }, &SavedFormulaeEntry},
+    {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
+    {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
+    {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
+};
+
+// Column 3.
+constexpr CellRow kColumn3[] = {
+    {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
 };
 
 }  // namespace
@@ -49,6 +73,7 @@ const ResultsReportKind* FindResultsReportKind(TReportKind kind) {
 std::span<const CellRow> CellRows(DetailColumn column) {
     switch (column) {
     case DetailColumn::Column1: return kColumn1;
+    case DetailColumn::Column3: return kColumn3;
     default: return {};
     }
 }

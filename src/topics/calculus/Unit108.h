@@ -2,6 +2,7 @@
 #pragma once
 #include <QTabWidget>
 
+#include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextControls.h"
 
@@ -17,6 +18,8 @@ public:
     Edit* Ed_Polar = nullptr;
     Edit* Ed_Darst_Von = nullptr;
     Edit* Ed_Darst_Bis = nullptr;
+    ListBox* Lb_Ausgabe = nullptr;
+    ListBox* Lb_Polar = nullptr;
 };
 
 inline constinit TForm108* Form108 = nullptr;

@@ -1,0 +1,34 @@
+// The calculus windows print their result lists under a title, a line that
+// names the function and, for the zeros, the column headings.
+#pragma once
+#include <QString>
+
+namespace kv {
+
+class ListBox;
+class TForm21;
+
+// "Integrals": the function lines and result lines of the page shown in the
+// window. False (nothing added) when the page's function edits are empty.
+bool IntegralsLines(TForm21& form);
+void IntegralsHeader(TForm21& form);
+// A result line with its first tab taken out, as the single column prints it.
+QString WithoutFirstTab(const QString& entry);
+
+// "Calculation of zeros": the zeros of the method of the printed kind, split
+// into the number and x value and the y value, and their page header.
+bool ZerosLines(TForm21& form);
+void ZerosHeader(TForm21& form);
+
+// "Formula library": its formulas, copied whenever the window is open, and
+// its page header.
+bool FormulaLibraryLines(TForm21& form);
+void FormulaLibraryHeader(TForm21& form);
+
+// "Listing of all saved formulae": its list box, nullptr while it is closed,
+// entry `index` of it, and the page header.
+ListBox* SavedFormulaeListing();
+QString SavedFormulaeEntry(int index);
+void SavedFormulaeHeader(TForm21& form);
+
+}  // namespace kv
