@@ -8,6 +8,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
@@ -51,6 +52,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {53, &OpenTopic<TForm53, Form53>},
     {56, &OpenTopic<TForm56, Form56>},
     {64, &OpenTopic<TForm64, Form64>},
+    {68, &OpenTopic<TForm68, Form68>},
     {70, &OpenTopic<TForm70, Form70>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},

@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
+#include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -63,6 +64,39 @@ void EllipsePolygonHeader(TForm21& form) {
         if (Form70->Rb_Ellipse->Checked()) form.QRLabel[1]->Caption = QStringLiteral("Ellipse");
         if (Form70->Rb_N_Eck->Checked()) form.QRLabel[1]->Caption = QStringLiteral("Polygon");
     }
+    SingleColumnHeader(form);
+}
+
+bool RightTriangleLines(TForm21& form) {
+    form.QRBand1->Height = kTitleBandHeight;
+    const TForm68& w = *Form68;
+    *ReportList1 << QStringLiteral("Side a: ") + EditValue(w.Ed_a) << QStringLiteral("Side b: ") + EditValue(w.Ed_b)
+                 << QStringLiteral("Side c: ") + EditValue(w.Ed_c)
+                 << QStringLiteral("Altitude h: ") + EditValue(w.Ed_h)
+                 << QStringLiteral("Hyp. segment p: ") + EditValue(w.Ed_p)
+                 << QStringLiteral("Hyp. segment q: ") + EditValue(w.Ed_q) << QString()
+                 << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_alpha) + u'\u00B0'
+                 << QStringLiteral("Angle beta: ") + EditValue(w.Ed_Beta) + u'\u00B0' << QString()
+                 << QStringLiteral("Area A: ") + EditValue(w.Ed_Flaeche) + QStringLiteral(" SU") << QString()
+                 << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang) << QString()
+                 << QStringLiteral("Inradius r: ") + LabelText(w.Lbl_Inkreis)
+                 << QStringLiteral("Circumradius R: ") + LabelText(w.Lbl_Umkreis)
+                 << QStringLiteral("Centroid C") + LabelText(w.Lbl_MP_In)
+                 << QStringLiteral("Orthocentre O") + LabelText(w.Lbl_MP_UM) << QString()
+                 << QStringLiteral("Bisector on side a ba: ") + LabelText(w.Lbl_WH_A)
+                 << QStringLiteral("Bisector on side b bb: ") + LabelText(w.Lbl_WH_B)
+                 << QStringLiteral("Bisector on side c bc: ") + LabelText(w.Lbl_WH_C) << QString()
+                 << QStringLiteral("Median on side a ma: ") + LabelText(w.Lbl_SH_B)
+                 << QStringLiteral("Median on side b mb: ") + LabelText(w.Lbl_SH_A)
+                 << QStringLiteral("Median on side c mc: ") + LabelText(w.Lbl_SH_C) << QString()
+                 << QStringLiteral("Exradius side a ra: ") + LabelText(w.Lbl_Ankr_A)
+                 << QStringLiteral("Exradius side b rb: ") + LabelText(w.Lbl_Ankr_B)
+                 << QStringLiteral("Exradius side c rc: ") + LabelText(w.Lbl_Ankr_C);
+    return true;
+}
+
+void RightTriangleHeader(TForm21& form) {
+    form.QRLabel[1]->Caption = QStringLiteral("Right-angled rectangle");
     SingleColumnHeader(form);
 }
 

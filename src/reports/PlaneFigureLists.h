@@ -14,5 +14,9 @@ void SingleColumnHeader(TForm21& form);
 // header titled after it.
 bool EllipsePolygonLines(TForm21& form);
 void EllipsePolygonHeader(TForm21& form);
+// "Right-angled triangle": its measures and results, one a line, under the
+// title the report has always carried.
+bool RightTriangleLines(TForm21& form);
+void RightTriangleHeader(TForm21& form);
 
 }  // namespace kv

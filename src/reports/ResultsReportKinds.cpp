@@ -13,6 +13,7 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -31,6 +32,7 @@ QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(Re
 constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
+    {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
 };
@@ -38,6 +40,7 @@ constexpr ContentBlock kBlocks[] = {
 constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
+    {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
     {61, RowSource::FormulaList, &SavedFormulaeListing, &SavedFormulaeHeader, nullptr},
@@ -48,6 +51,7 @@ constexpr ResultsReportKind kKinds[] = {
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &SavedFormulaeEntry},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},

@@ -25,6 +25,7 @@ constexpr int kEscape = 27;
 
 // Only the windows built so far are listed.
 constexpr PlaneGeometryWindowValues kWindows[] = {
+    {68, u" Right-angled triangle", StatusTextMoment::FormCreate, 2910, 13, 1, 16, false},
     {70, u" Ellipse - Regular polygon", StatusTextMoment::FormPaint, 3000, 15, 1, 17, true},
 };
 

@@ -1,29 +1,92 @@
-// Right-angled triangle window: the fields the 2D graph window reads.
+// "Right-angled triangle": the triangle with its right angle at C from two of
+// its nine measures, with its radii, medians, bisectors and circle centres.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <vector>
 
-#include "platform/ui/ChoiceControls.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/Controls.h"
+#include "topics/geometry/PlaneGeometryFrame.h"
+#include "topics/geometry/RightTriangleMath.h"
 
 namespace kv {
 
 // Vertices B, C and A (entries 1 to 3) of the triangle shown.
 inline constinit std::array<double, 4> RightTriangleX{}, RightTriangleY{};
 
-class TForm68 : public Form {
-public:
-    using Form::Form;
+// The nine measures of the last calculation; they outlive the window, and a
+// measure not given keeps its value from the calculation before.
+inline constinit RightTriangleValues RightTriangleStored{};
 
-    CheckBox* Chb_Text = nullptr;
-    CheckBox* Chb_Color = nullptr;
-    CheckBox* Chb_W = nullptr;
-    CheckBox* Chb_S = nullptr;
-    CheckBox* Chb_H = nullptr;
-    CheckBox* Chb_Um = nullptr;
-    CheckBox* Chb_In = nullptr;
-    CheckBox* Chb_M = nullptr;
-    CheckBox* Chb_Ankreise = nullptr;
-    CheckBox* Chb_HL = nullptr;
+class TForm68 : public PlaneGeometryForm {
+public:
+    explicit TForm68(QWidget* parent = nullptr);
+
+    // --- menus ------------------------------------------------------------------------
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem* Beenden1 = nullptr;
+    MenuItem *Beispiele1 = nullptr, *Beispiel1 = nullptr, *Beispiel2 = nullptr, *N1 = nullptr,
+             *Beispiel3 = nullptr, *Beispiel4 = nullptr;
+    MenuItem *BeispieleII1 = nullptr, *GraphLayout11 = nullptr, *GraphLayout21 = nullptr, *GraphLayout31 = nullptr,
+             *GraphLayout41 = nullptr;
+    MenuItem *Drucken1 = nullptr, *Ausdrucken1 = nullptr, *N2 = nullptr, *InZwischenablagekopieren1 = nullptr,
+             *Fensterausdrucken1 = nullptr;
+    MenuItem* Hilfe1 = nullptr;
+
+    // --- controls -----------------------------------------------------------------------
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
+             *GroupBox5 = nullptr;   // inputs, image, result, display, graph options
+    MaskEdit *Ed_a = nullptr, *Ed_b = nullptr, *Ed_c = nullptr, *Ed_h = nullptr, *Ed_p = nullptr, *Ed_q = nullptr,
+             *Ed_alpha = nullptr, *Ed_Beta = nullptr, *Ed_Flaeche = nullptr;
+    Image* Img_Dreieck = nullptr;
+    Label *Lbl_Umfang = nullptr, *Lbl_Inkreis = nullptr, *Lbl_Umkreis = nullptr, *Lbl_MP_In = nullptr,
+          *Lbl_MP_UM = nullptr;
+    Label *Lbl_WH_A = nullptr, *Lbl_WH_B = nullptr, *Lbl_WH_C = nullptr;         // bisectors (from B, A, C)
+    Label *Lbl_SH_A = nullptr, *Lbl_SH_B = nullptr, *Lbl_SH_C = nullptr;         // medians
+    Label *Lbl_Ankr_A = nullptr, *Lbl_Ankr_B = nullptr, *Lbl_Ankr_C = nullptr;   // exradii
+    Label *Lbl_Ankr_AMP = nullptr, *Lbl_Ankr_BMP = nullptr, *Lbl_Ankr_CMP = nullptr;   // excircle centres
+    // "Display": the pen previews of style slots 1 to 8 beside the check boxes
+    std::array<Image*, 8> PenPreviews{};
+    CheckBox *Chb_W = nullptr, *Chb_S = nullptr, *Chb_In = nullptr, *Chb_Um = nullptr, *Chb_H = nullptr,
+             *Chb_M = nullptr, *Chb_Ankreise = nullptr;
+    // "Graph - Options"
+    CheckBox *Chb_Text = nullptr, *Chb_Color = nullptr, *Chb_Werte = nullptr, *Chb_HL = nullptr;
+    Image* Img_Fuellung = nullptr;
+    BitBtn *Btn_Loeschen = nullptr, *Btn_Graph = nullptr, *Btn_Berechnen = nullptr, *Btn_Fertig = nullptr;
+    Image* Img_Hilfe = nullptr;
+
+    // --- handlers ---------------------------------------------------------------------
+    void Ed_aEnter(QObject* Sender);
+    void Ed_aExit(QObject* Sender);
+    void Ed_aClick(QObject* Sender);
+    void Ed_aKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void Btn_LeerenClick(QObject* Sender);
+    void Btn_BerechnenClick(QObject* Sender);
+    void Chb_AnkreiseClick(QObject* Sender);
+    void Beispiel1Click(QObject* Sender);
+    void Beispiel2Click(QObject* Sender);
+
+    // The number of the nine edits that hold text.
+    std::uint16_t CountRightTriangleInputs() const;
+    void ClearRightTriangleResults();
+    void ShowRightTriangleResults(const RightTriangleMeasures& m);
+    // The nine edits in the order of the measures: a, b, c, h, p, q, alpha, beta, A.
+    std::vector<MaskEdit*> MeasureEdits() const;
+
+protected:
+    QWidget* TopPanel() const override;
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    void BuildMenus();
+    void BuildInputs();
+    void BuildResults();
+    void BuildDisplay();
+    void BuildBottomPanel();
+    void BindHandlers();
+    void RunNumericExample(const QString& a, const QString& c);
 };
 
 inline constinit TForm68* Form68 = nullptr;

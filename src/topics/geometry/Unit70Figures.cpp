@@ -1,6 +1,7 @@
 #include "topics/geometry/Unit70Figures.h"
 
 #include <QPoint>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -132,6 +133,47 @@ void DrawRegularPolygonFigure(Image& image) {
     Text(canvas, kMeasureColour, (corners[0].x() + corners[1].x()) / 2 + 8, (corners[0].y() + corners[1].y()) / 2,
          QStringLiteral("s"));
     Text(canvas, kMeasureColour, cx + 18, cy - 8, QString(QChar(u'\u03C6')));
+    canvas.End();
+}
+
+void DrawRightTriangleFigure(Image& image) {
+    Canvas& canvas = Prepare(image);
+    const long double width = image.Width();
+    const long double R = width / 2 - 16;           // half the hypotenuse
+    const long double cx = width / 2, y0 = image.Height() * 0.62L;
+    const long double alpha = std::numbers::pi_v<long double> / 6;   // 30 degrees at A
+    const long double c = 2 * R, a = c * std::sin(alpha), b = c * std::cos(alpha);
+    const long double q = b * b / c, h = a * b / c;
+    const auto X = [](long double v) { return static_cast<int>(Round(v)); };
+    const QPoint A(X(cx - R), X(y0)), B(X(cx + R), X(y0)), C(X(cx - R + q), X(y0 - h)), F(C.x(), A.y());
+
+    canvas.Pen.Width = 1;
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Pen.Color = clGray;
+    // the upper half of the circumcircle, from B to A over the top
+    canvas.Arc(X(cx - R), X(y0 - R), X(cx + R) + 1, X(y0 + R) + 1, B.x(), B.y(), A.x(), A.y());
+    const long double r = (a + b - c) / 2, s = (a + b + c) / 2;
+    const int ix = X(cx - R + s - a), iy = X(y0 - r), ir = X(r);
+    canvas.Ellipse(ix - ir, iy - ir, ix + ir + 1, iy + ir + 1);
+
+    canvas.Pen.Color = kFigureColour;
+    const std::array<QPoint, 4> outline{A, B, C, A};
+    canvas.Polyline(outline);
+    Line(canvas, kMeasureColour, C.x(), C.y(), F.x(), F.y());   // h
+    Dot(canvas, ix, iy);
+
+    Text(canvas, kLabelColour, A.x() - 8, A.y() + 8, QStringLiteral("A"), true);
+    Text(canvas, kLabelColour, B.x() + 8, B.y() + 8, QStringLiteral("B"), true);
+    Text(canvas, kLabelColour, C.x(), C.y() - 10, QStringLiteral("C"), true);
+    Text(canvas, kMeasureColour, (B.x() + C.x()) / 2 + 8, (B.y() + C.y()) / 2 - 6, QStringLiteral("a"));
+    Text(canvas, kMeasureColour, (A.x() + C.x()) / 2 - 8, (A.y() + C.y()) / 2 - 6, QStringLiteral("b"));
+    Text(canvas, kMeasureColour, X(cx), A.y() + 22, QStringLiteral("c"));
+    Text(canvas, kMeasureColour, F.x() + 7, (F.y() + C.y()) / 2, QStringLiteral("h"));
+    Text(canvas, kMeasureColour, (A.x() + F.x()) / 2, A.y() + 9, QStringLiteral("q"));
+    Text(canvas, kMeasureColour, (F.x() + B.x()) / 2, A.y() + 9, QStringLiteral("p"));
+    Text(canvas, kLabelColour, A.x() + 22, A.y() - 6, QString(QChar(u'\u03B1')));
+    Text(canvas, kLabelColour, B.x() - 16, B.y() - 6, QString(QChar(u'\u03B2')));
+    Text(canvas, kLabelColour, C.x(), C.y() + 12, QString(QChar(u'\u03B3')));
     canvas.End();
 }
 

@@ -1,5 +1,6 @@
-// The fixed pictures of the "Ellipse - Regular polygon" window: an ellipse
-// with its named points and measures, and a regular hexagon with its circles.
+// The fixed pictures of the plane geometry windows: an ellipse with its named
+// points and measures, a regular hexagon with its circles, and the
+// right-angled triangle with its altitude and circles.
 #pragma once
 
 namespace kv {
@@ -12,5 +13,10 @@ void DrawEllipseFigure(Image& image);
 // A regular hexagon with centre M and vertices A to F inside its incircle and
 // circumcircle, with R, r, the side s and the central angle.
 void DrawRegularPolygonFigure(Image& image);
+// The triangle ABC with the right angle at C over the hypotenuse c = AB, the
+// legs a = BC and b = AC, the altitude h from C, the hypotenuse segments q
+// (at A) and p (at B), the three angles, the upper half of the circumcircle
+// and the incircle.
+void DrawRightTriangleFigure(Image& image);
 
 }  // namespace kv

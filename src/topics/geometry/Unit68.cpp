@@ -1,0 +1,386 @@
+// "Right-angled triangle" topic window: controls, menus, set-up, the
+// calculation as the window runs it and its numeric examples.
+#include "topics/geometry/Unit68.h"
+
+#include <QFont>
+#include <optional>
+
+#include "core/formula/FormulaText.h"
+#include "core/forms/NumberFieldText.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/StylePreviews.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/GraphStyles.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "topics/geometry/PlaneGeometryState.h"
+#include "topics/geometry/Unit70Figures.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 760;
+constexpr int kTopHeight = 452;      // the groups, before the set-up moves them down
+constexpr int kBottomHeight = 48;
+constexpr int kInputsWidth = 250;
+constexpr int kEditLeft = 8 + 132;   // edits, from the left of the top panel
+constexpr int kEditWidth = 100;
+constexpr int kRowHeight = 30;
+constexpr int kResultValueWidth = 112;
+
+constexpr int kTooFewValues = 95;
+constexpr int kTooManyValues = 96;
+constexpr int kAngleSum = 97;
+constexpr int kBothAngles = 98;
+constexpr int kNoOrInfiniteResults = 99;
+
+constexpr QChar kAlpha(u'\u03B1');
+constexpr QChar kBeta(u'\u03B2');
+
+Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QString& text) {
+    return Make<Label>(parent, name, bounds, text);
+}
+
+}  // namespace
+
+TForm68::TForm68(QWidget* parent) : PlaneGeometryForm(parent, 68) {
+    setObjectName(QStringLiteral("Form68"));
+    SetCaption(QStringLiteral("Right-angled triangle"));
+    SetColor(kTopicFaceColor);
+    BuildMenus();
+    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
+    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
+    Pan_Unten->SetBevelOuter(BevelCut::None);
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Pan_Oben->SetAlign(Align::Client);
+    BuildInputs();
+    BuildResults();
+    BuildDisplay();
+    BuildBottomPanel();
+    const std::vector<MaskEdit*> edits = {Ed_a, Ed_b, Ed_c, Ed_h, Ed_p, Ed_q, Ed_alpha, Ed_Beta, Ed_Flaeche};
+    for (std::size_t k = 1; k < edits.size(); ++k) QWidget::setTabOrder(edits[k - 1], edits[k]);
+    BindHandlers();
+}
+
+void TForm68::BuildMenus() {
+    const PlaneGeometryMenu m = BuildStandardMenu();
+    MainMenu1 = m.MainMenu1;
+    Beenden1 = m.Beenden1;
+    Beispiele1 = m.Beispiele1;
+    BeispieleII1 = m.BeispieleII1;
+    GraphLayout11 = m.GraphLayouts[0];
+    GraphLayout21 = m.GraphLayouts[1];
+    GraphLayout31 = m.GraphLayouts[2];
+    GraphLayout41 = m.GraphLayouts[3];
+    Drucken1 = m.Drucken1;
+    Ausdrucken1 = m.Ausdrucken1;
+    N2 = m.N2;
+    InZwischenablagekopieren1 = m.InZwischenablagekopieren1;
+    Fensterausdrucken1 = m.Fensterausdrucken1;
+    Hilfe1 = m.Hilfe1;
+    Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
+    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 numerically"));
+    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &1 graphically"));
+    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+    // The graph window does not draw this triangle yet: the graphical
+    // examples and the layouts, which run them, stay disabled.
+    Beispiel3->SetEnabled(false);
+    Beispiel4->SetEnabled(false);
+    for (MenuItem* layout : m.GraphLayouts) layout->SetEnabled(false);
+}
+
+void TForm68::BuildInputs() {
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, kInputsWidth, 300}, QStringLiteral("Inputs"));
+    struct Row {
+        const char* group;
+        QString letter;
+    };
+    const Row rows[] = {
+        {"Sides", QStringLiteral("a:")},        {nullptr, QStringLiteral("b:")},
+        {nullptr, QStringLiteral("c:")},        {"Altitude", QStringLiteral("h:")},
+        {"Hyp. segment", QStringLiteral("p:")}, {nullptr, QStringLiteral("q:")},
+        {"Angles", QString(kAlpha) + u'\u00B0'}, {nullptr, QString(kBeta) + u'\u00B0'},
+        {"Area", QStringLiteral("A:")},
+    };
+    static constexpr const char* kGroupNames[] = {"Label1", "", "", "Label2", "Label3", "", "Label4", "", "Label5"};
+    static constexpr const char* kLetterNames[] = {"Label6",  "Label7",  "Label8",  "Label9", "Label10",
+                                                   "Label11", "Label12", "Label13", "Label14"};
+    for (int k = 0; k < 9; ++k) {
+        const int top = 24 + kRowHeight * k;
+        if (rows[k].group) CaptionLabel(GroupBox1, kGroupNames[k], {8, top, 92, 16}, QString::fromLatin1(rows[k].group));
+        CaptionLabel(GroupBox1, kLetterNames[k], {104, top, 26, 16}, rows[k].letter);
+    }
+    MaskEdit** edits[] = {&Ed_a, &Ed_b, &Ed_c, &Ed_h, &Ed_p, &Ed_q, &Ed_alpha, &Ed_Beta, &Ed_Flaeche};
+    static constexpr const char* kEditNames[] = {"Ed_a", "Ed_b", "Ed_c", "Ed_h", "Ed_p",
+                                                 "Ed_q", "Ed_alpha", "Ed_Beta", "Ed_Flaeche"};
+    for (int k = 0; k < 9; ++k) {
+        *edits[k] = Make<MaskEdit>(Pan_Oben, kEditNames[k], {kEditLeft, 8 + 20 + kRowHeight * k, kEditWidth, 22});
+    }
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8 + kInputsWidth + 8, 8, 228, 300}, QStringLiteral("Image"));
+    Img_Dreieck = Make<Image>(GroupBox2, "Img_Dreieck", {6, 18, 216, 274});
+    DrawRightTriangleFigure(*Img_Dreieck);
+}
+
+void TForm68::BuildResults() {
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 316, kClientWidth - 16, 128}, QStringLiteral("Result"));
+    const int columns[] = {368, 494, 620};
+    CaptionLabel(GroupBox3, "Label20", {columns[0], 18, kResultValueWidth, 16}, QStringLiteral("of side a"));
+    CaptionLabel(GroupBox3, "Label21", {columns[1], 18, kResultValueWidth, 16}, QStringLiteral("of side b"));
+    CaptionLabel(GroupBox3, "Label22", {columns[2], 18, kResultValueWidth, 16}, QStringLiteral("of side c"));
+    struct Row {
+        const char* left;
+        Label** value;
+        const char* valueName;
+        const char* right;
+        std::array<Label**, 3> cells;
+        std::array<const char*, 3> cellNames;
+    };
+    const Row rows[] = {
+        {"Perimeter p:", &Lbl_Umfang, "Lbl_Umfang", nullptr, {}, {}},
+        {"Inradius r:", &Lbl_Inkreis, "Lbl_Inkreis", "Bisectors:", {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C},
+         {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}},
+        {"Circumradius R:", &Lbl_Umkreis, "Lbl_Umkreis", "Medians:", {&Lbl_SH_B, &Lbl_SH_A, &Lbl_SH_C},
+         {"Lbl_SH_B", "Lbl_SH_A", "Lbl_SH_C"}},
+        {"Centroid C:", &Lbl_MP_In, "Lbl_MP_In", "Exradius:", {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C},
+         {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}},
+        {"Orthocentre O:", &Lbl_MP_UM, "Lbl_MP_UM", "Apollonois point:",
+         {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}, {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}},
+    };
+    static constexpr const char* kLeftNames[] = {"Label23", "Label24", "Label25", "Label26", "Label27"};
+    static constexpr const char* kRightNames[] = {"", "Label28", "Label29", "Label30", "Label31"};
+    for (int k = 0; k < 5; ++k) {
+        const int top = 38 + 17 * k;
+        const Row& row = rows[k];
+        CaptionLabel(GroupBox3, kLeftNames[k], {8, top, 112, 16}, QString::fromLatin1(row.left));
+        *row.value = Make<Label>(GroupBox3, row.valueName, {124, top, kResultValueWidth, 16});
+        (*row.value)->SetAutoSize(false);
+        if (!row.right) continue;
+        CaptionLabel(GroupBox3, kRightNames[k], {248, top, 116, 16}, QString::fromLatin1(row.right));
+        for (int j = 0; j < 3; ++j) {
+            *row.cells[static_cast<std::size_t>(j)] =
+                Make<Label>(GroupBox3, row.cellNames[static_cast<std::size_t>(j)], {columns[j], top, kResultValueWidth, 16});
+            (*row.cells[static_cast<std::size_t>(j)])->SetAutoSize(false);
+        }
+    }
+}
+
+void TForm68::BuildDisplay() {
+    const int left = 8 + kInputsWidth + 8 + 228 + 8;
+    const int width = kClientWidth - left - 8;
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {left, 8, width, 198}, QStringLiteral("Display"));
+    CaptionLabel(GroupBox4, "Label32", {8, 20, 120, 16}, QStringLiteral("Triangles"));
+    CheckBox** boxes[] = {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise};
+    static constexpr const char* kBoxNames[] = {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M", "Chb_Ankreise"};
+    static constexpr const char* kBoxCaptions[] = {"Bisectors", "Medians",       "Incircle", "Circumcircle",
+                                                   "Altitudes", "Perpendiculars", "Excircles"};
+    static constexpr const char* kPreviewNames[] = {"Image1", "Image2", "Image3", "Image4",
+                                                    "Image5", "Image6", "Image7", "Image8"};
+    for (int k = 0; k < 8; ++k) {
+        const int top = 20 + 22 * k;
+        PenPreviews[static_cast<std::size_t>(k)] = Make<Image>(GroupBox4, kPreviewNames[k], {width - 52, top + 3, 42, 12});
+        if (k == 0) continue;
+        *boxes[k - 1] = Make<CheckBox>(GroupBox4, kBoxNames[k - 1], {8, top - 2, 150, 20},
+                                       QString::fromLatin1(kBoxCaptions[k - 1]));
+    }
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {left, 212, width, 96}, QStringLiteral("Graph - Options"));
+    Chb_Text = Make<CheckBox>(GroupBox5, "Chb_Text", {8, 18, 100, 20}, QStringLiteral("Text"));
+    Chb_Text->SetChecked(true);
+    Chb_Color = Make<CheckBox>(GroupBox5, "Chb_Color", {8, 40, 120, 20}, QStringLiteral("Fill triangle"));
+    Img_Fuellung = Make<Image>(GroupBox5, "Img_Fuellung", {132, 43, 36, 14});
+    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {8, 62, 120, 20}, QStringLiteral("Show values"));
+    Chb_HL = Make<CheckBox>(GroupBox5, "Chb_HL", {132, 62, 100, 20}, QStringLiteral("Ledgers"));
+    Chb_HL->SetVisible(false);
+}
+
+void TForm68::BuildBottomPanel() {
+    Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {8, 10, 110, 28}, QStringLiteral("&Delete"));
+    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
+    Btn_Graph->SetEnabled(false);
+    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {244, 10, 110, 28}, QStringLiteral("&Calculate"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {604, 10, 110, 28}, QStringLiteral("Cl&ose"));
+    Btn_Fertig->SetModalResult(mrAbort);
+    Img_Hilfe = Make<Image>(Pan_Unten, "Img_Hilfe", {726, 13, 22, 22});
+    Img_Hilfe->SetHint(QStringLiteral("Help"));
+    DrawHelpGlyph(*Img_Hilfe);
+}
+
+void TForm68::BindHandlers() {
+    for (MaskEdit* edit : MeasureEdits()) {
+        edit->OnEnter = [this](QObject* Sender) { Ed_aEnter(Sender); };
+        edit->OnClick = [this](QObject* Sender) { Ed_aClick(Sender); };
+        edit->OnExit = [this](QObject* Sender) { Ed_aExit(Sender); };
+        edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& Key, ShiftState Shift) { Ed_aKeyDown(Sender, Key, Shift); };
+    }
+    Btn_Loeschen->OnClick = [this](QObject* Sender) { Btn_LeerenClick(Sender); };
+    Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
+    Chb_Ankreise->OnClick = [this](QObject* Sender) { Chb_AnkreiseClick(Sender); };
+    Img_Hilfe->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
+    Beispiel1->OnClick = [this](QObject* Sender) { Beispiel1Click(Sender); };
+    Beispiel2->OnClick = [this](QObject* Sender) { Beispiel2Click(Sender); };
+}
+
+std::vector<MaskEdit*> TForm68::MeasureEdits() const {
+    return {Ed_a, Ed_b, Ed_c, Ed_h, Ed_p, Ed_q, Ed_alpha, Ed_Beta, Ed_Flaeche};
+}
+
+QWidget* TForm68::TopPanel() const { return Pan_Oben; }
+
+void TForm68::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0,
+                    {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
+                     QStringLiteral("ed_P"), QStringLiteral("Ed_Q"), QStringLiteral("Groupbox4"),
+                     QStringLiteral("Groupbox5"), QStringLiteral("Ed_a"), QStringLiteral("Ed_b"),
+                     QStringLiteral("Ed_C"), QStringLiteral("Ed_alpha"), QStringLiteral("ed_beta"),
+                     QStringLiteral("ed_H"), QStringLiteral("Ed_Flaeche")});
+    GraphStyleIndex = static_cast<std::uint8_t>(Values().GraphStyleIndex);
+    SaveTopicStyle();
+    for (std::size_t k = 0; k < PenPreviews.size(); ++k) DrawPenPreview(*PenPreviews[k], static_cast<std::uint8_t>(k + 1));
+    Img_Fuellung->PictureBitmap().Transparent = false;
+    Canvas& canvas = Img_Fuellung->Canvas();
+    canvas.Brush.SetColor(FillColours[1]);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.FillRect(-1, -1, Img_Fuellung->Width() + 1, Img_Fuellung->Height() + 1);
+    canvas.End();
+    ClearRightTriangleResults();
+    WriteStatusText();
+}
+
+void TForm68::FormClose(CloseAction& action) {
+    PlaneGeometryForm::FormClose(action);
+    if (Form68 == this) Form68 = nullptr;
+}
+
+// --- edits, buttons and check boxes -------------------------------------------------------
+
+void TForm68::Ed_aEnter(QObject* Sender) { MeasureEditEnter(Sender); }
+void TForm68::Ed_aExit(QObject* Sender) { MeasureEditExit(Sender); }
+void TForm68::Ed_aClick(QObject* Sender) { MeasureEditClick(Sender, Btn_Graph); }
+
+void TForm68::Ed_aKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState) {
+    MoveOnEnter(Sender, Key, {Ed_a, Ed_Flaeche});
+}
+
+void TForm68::Btn_LeerenClick(QObject*) {
+    const std::vector<MaskEdit*> edits = MeasureEdits();
+    ClearFields(this, std::vector<QWidget*>(edits.begin(), edits.end()));
+    SetEditMasks(edits, QString());
+    Btn_Graph->SetEnabled(false);
+    ClearRightTriangleResults();
+}
+
+void TForm68::Chb_AnkreiseClick(QObject* Sender) {
+    if (Sender != Chb_Ankreise) return;
+    if (Chb_Ankreise->Checked()) {
+        Chb_HL->SetVisible(true);
+    } else {
+        Chb_HL->SetVisible(false);
+        Chb_HL->SetChecked(false);
+    }
+}
+
+std::uint16_t TForm68::CountRightTriangleInputs() const {
+    std::uint16_t count = 0;
+    for (const MaskEdit* edit : findChildren<MaskEdit*>())
+        if (!edit->Text().isEmpty()) ++count;
+    return count;
+}
+
+void TForm68::ClearRightTriangleResults() {
+    ClearFields(this, {Lbl_Umfang, Lbl_Inkreis, Lbl_Umkreis, Lbl_WH_A, Lbl_SH_B, Lbl_Ankr_A, Lbl_Ankr_AMP,
+                       Lbl_Ankr_BMP, Lbl_Ankr_CMP, Lbl_Ankr_B, Lbl_Ankr_C, Lbl_WH_B, Lbl_SH_A, Lbl_WH_C, Lbl_SH_C,
+                       Lbl_MP_In, Lbl_MP_UM});
+}
+
+void TForm68::Btn_BerechnenClick(QObject*) {
+    ClearRightTriangleResults();
+    const std::uint16_t count = CountRightTriangleInputs();
+    if (count < 2 || count > 2) {
+        Btn_Graph->SetEnabled(false);
+        ShowCatalogueMessage(count < 2 ? kTooFewValues : kTooManyValues, {QStringLiteral("2")},
+                             MsgDlgType::Information, 0);
+        return;
+    }
+    std::array<std::optional<double>, kRightMeasureCount> given;
+    const std::vector<MaskEdit*> edits = MeasureEdits();
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        if (edits[k]->Text().isEmpty()) continue;
+        try {
+            given[k] = static_cast<double>(StrToFloat(StripBlanks(edits[k]->Text())));
+        } catch (const ConvertError& error) {
+            // The masks let only digits and the separator through; a text
+            // that still is no number stops the calculation.
+            Btn_Graph->SetEnabled(false);
+            ShowErrorMessage(error.Message());
+            return;
+        }
+    }
+    RightTriangleMeasures measures;
+    const RightTriangleOutcome outcome = SolveRightTriangle(given, RightTriangleStored, measures);
+    RightTriangleAngle = RightTriangleStored[kRightBeta];
+    switch (outcome) {
+    case RightTriangleOutcome::Solved: ShowRightTriangleResults(measures); break;
+    case RightTriangleOutcome::TooFew:
+    case RightTriangleOutcome::TooMany: break;   // counted above
+    case RightTriangleOutcome::AngleSum:
+        ShowCatalogueMessage(kAngleSum, {}, MsgDlgType::Error, 0);
+        break;
+    case RightTriangleOutcome::BothAngles:
+        ShowCatalogueMessage(kBothAngles, {}, MsgDlgType::Information, 0);
+        break;
+    case RightTriangleOutcome::NoResult:
+        ShowCatalogueMessage(kNoOrInfiniteResults, {}, MsgDlgType::Information, 0);
+        break;
+    }
+}
+
+void TForm68::ShowRightTriangleResults(const RightTriangleMeasures& m) {
+    const std::vector<MaskEdit*> edits = MeasureEdits();
+    SetEditMasks(edits, QString::fromUtf16(kMeasureEditMask));
+    const RightTriangleValues& v = RightTriangleStored;
+    const std::pair<MaskEdit*, RightTriangleMeasure> written[] = {
+        {Ed_a, kRightLegA},     {Ed_b, kRightLegB},     {Ed_c, kRightHypotenuse},
+        {Ed_p, kRightSegmentP}, {Ed_q, kRightSegmentQ}, {Ed_h, kRightAltitude},
+        {Ed_alpha, kRightAlpha}, {Ed_Beta, kRightBeta}, {Ed_Flaeche, kRightArea},
+    };
+    for (const auto& [edit, measure] : written) edit->SetText(FloatToStr(v[measure]));
+    const std::pair<Label*, double> labels[] = {
+        {Lbl_Inkreis, m.Inradius},  {Lbl_Umkreis, m.Circumradius}, {Lbl_Umfang, m.Perimeter},
+        {Lbl_WH_B, m.BisectorA},    {Lbl_WH_A, m.BisectorB},       {Lbl_WH_C, m.BisectorC},
+        {Lbl_Ankr_A, m.ExradiusA},  {Lbl_Ankr_B, m.ExradiusB},     {Lbl_Ankr_C, m.ExradiusC},
+        {Lbl_SH_A, m.MedianA},      {Lbl_SH_B, m.MedianB},         {Lbl_SH_C, m.MedianC},
+    };
+    for (const auto& [label, value] : labels) label->SetCaption(FormatResultNumber(true, value));
+    Lbl_MP_In->SetCaption(m.Incentre);
+    Lbl_MP_UM->SetCaption(m.Circumcentre);
+    Lbl_Ankr_AMP->SetCaption(m.ExcentreA);
+    Lbl_Ankr_BMP->SetCaption(m.ExcentreB);
+    Lbl_Ankr_CMP->SetCaption(m.ExcentreC);
+    AlignMaskEditNumbersOrClear(edits);
+    // The graph window does not draw this triangle yet, so Graph stays off.
+    Btn_Graph->SetEnabled(false);
+}
+
+// --- examples -------------------------------------------------------------------------------
+
+void TForm68::RunNumericExample(const QString& a, const QString& c) {
+    Btn_LeerenClick(nullptr);
+    Ed_c->SetText(c);
+    Ed_a->SetText(a);
+    Btn_BerechnenClick(nullptr);
+    FocusTopPanel();
+}
+
+void TForm68::Beispiel1Click(QObject*) { RunNumericExample(QStringLiteral("6"), QStringLiteral("12")); }
+void TForm68::Beispiel2Click(QObject*) { RunNumericExample(QStringLiteral("6"), QStringLiteral("8")); }
+
+}  // namespace kv

@@ -1,0 +1,156 @@
+// The "Right-angled triangle" window opened from the main menu and driven as
+// a user would: the examples, the refusals, Delete, the excircle options and
+// the printed list of its values.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "../../app/MainWindowFixture.h"
+#include "../../reports/ReportFormFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "platform/base/Strings.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/geometry/PlaneGeometryState.h"
+#include "topics/geometry/Unit68.h"
+
+namespace kv {
+namespace {
+
+class RightTriangleWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+        RightTriangleStored = {};
+    }
+    // Opens the window from the Geometry menu, runs `steps` on it and closes it.
+    void WithWindow(const std::function<void(TForm68&)>& steps) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
+            steps(static_cast<TForm68&>(form));
+            if (Form68) test::Click(*Form68, "Btn_Fertig");
+        });
+        test::Trigger(*Form106, "M_RechtwDreieck");
+        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form68")});
+        test::ProcessDeferredDeletes();
+    }
+    std::vector<int> Messages() const {
+        std::vector<int> numbers;
+        for (const MessageBoxRequest& r : boxes.Shown()) numbers.push_back(r.CatalogueIndex);
+        return numbers;
+    }
+};
+
+TEST_F(RightTriangleWindow, TheFirstExampleFillsEveryEditAndResult) {
+    QString status;
+    WithWindow([&](TForm68& w) {
+        w.Repaint();
+        status = Panel(1);
+        EXPECT_EQ(w.Caption(), QStringLiteral("Right-angled triangle"));
+        EXPECT_EQ(GraphStyleIndex, 16);
+        EXPECT_TRUE(w.Chb_Text->Checked());
+        EXPECT_TRUE(w.Chb_HL->isHidden());
+        test::Trigger(w, "Beispiel1");
+        const std::pair<MaskEdit*, const char*> edits[] = {
+            {w.Ed_a, "6.000"},  {w.Ed_b, "10.392"}, {w.Ed_c, "12.000"}, {w.Ed_h, "5.196"},  {w.Ed_p, "3.000"},
+            {w.Ed_q, "9.000"}, {w.Ed_alpha, "30.000"}, {w.Ed_Beta, "60.000"}, {w.Ed_Flaeche, "31.176"},
+        };
+        for (const auto& [edit, text] : edits) EXPECT_EQ(Trim(edit->Text()), QString::fromLatin1(text)) << text;
+        // The bisector from B stands under "of side a", the one from A under "of side b".
+        EXPECT_TRUE(w.Lbl_WH_A->Caption().startsWith(QStringLiteral("6.9282")));
+        EXPECT_TRUE(w.Lbl_WH_B->Caption().startsWith(QStringLiteral("10.7589")));
+        EXPECT_TRUE(w.Lbl_Umkreis->Caption().startsWith(QStringLiteral("6")));
+        EXPECT_EQ(w.Lbl_MP_In->Caption(), QStringLiteral("(8.196/2.196)"));
+        EXPECT_EQ(w.Lbl_Ankr_CMP->Caption(), QStringLiteral("(3.804/-14.196)"));
+        EXPECT_DOUBLE_EQ(RightTriangleAngle, 60);
+        test::Snapshot(w, QStringLiteral("example-1"));
+
+        // Delete empties the edits and results; the stored values stay.
+        test::Click(w, "Btn_Loeschen");
+        EXPECT_TRUE(w.Ed_a->Text().isEmpty());
+        EXPECT_TRUE(w.Lbl_Umfang->Caption().isEmpty());
+        EXPECT_DOUBLE_EQ(RightTriangleStored[kRightLegB], 10.392304845413264);
+    });
+    EXPECT_EQ(status, QStringLiteral(" Right-angled triangle"));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(Form68, nullptr);
+}
+
+TEST_F(RightTriangleWindow, RefusalsShowTheirMessages) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> texts;
+        int message;
+    };
+    const Case cases[] = {
+        {"one value", {{"Ed_a", "6"}}, 95},
+        {"three values", {{"Ed_a", "6"}, {"Ed_b", "8"}, {"Ed_c", "10"}}, 96},
+        {"angle sum", {{"Ed_a", "5"}, {"Ed_alpha", "200"}}, 97},
+        {"both angles", {{"Ed_alpha", "30"}, {"Ed_Beta", "50"}}, 98},
+        {"leg as long as the hypotenuse", {{"Ed_a", "12"}, {"Ed_c", "12"}}, 99},
+    };
+    WithWindow([&](TForm68& w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            RightTriangleStored = {};
+            test::Click(w, "Btn_Loeschen");
+            for (const auto& [edit, text] : c.texts) test::SetText(w, edit, QString::fromLatin1(text));
+            const std::size_t before = boxes.Shown().size();
+            test::Click(w, "Btn_Berechnen");
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_EQ(boxes.Shown().back().CatalogueIndex, c.message);
+            if (c.message == 95 || c.message == 96) {
+                EXPECT_TRUE(boxes.Shown().back().Text.contains(u'2'));
+            }
+            EXPECT_TRUE(w.Lbl_Inkreis->Caption().isEmpty());
+            EXPECT_FALSE(w.Btn_Graph->Enabled());
+        }
+    });
+}
+
+TEST_F(RightTriangleWindow, ExcirclesShowAndHideTheLedgers) {
+    WithWindow([](TForm68& w) {
+        test::Click(w, "Chb_Ankreise");
+        EXPECT_FALSE(w.Chb_HL->isHidden());
+        w.Chb_HL->SetChecked(true);
+        test::Click(w, "Chb_Ankreise");
+        EXPECT_TRUE(w.Chb_HL->isHidden());
+        EXPECT_FALSE(w.Chb_HL->Checked());
+        // The graph does not draw this triangle yet: its commands stay off.
+        EXPECT_FALSE(w.Beispiel3->Enabled());
+        EXPECT_FALSE(w.Beispiel4->Enabled());
+        EXPECT_FALSE(w.GraphLayout11->Enabled());
+    });
+}
+
+TEST_F(RightTriangleWindow, PrintPreviewListsTheValuesOfTheSecondExample) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("triangle.pdf"));
+    test::PreviewShown shown;
+    WithWindow([&](TForm68& w) {
+        test::Trigger(w, "Beispiel2");
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview"));
+    });
+    EXPECT_EQ(shown.Windows, 1);
+    EXPECT_EQ(shown.Pages, 1);
+    const QStringList lines = test::PdfPageLines(pdf, 1);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("Right-angled rectangle"));
+    const QStringList expected = {
+        QStringLiteral("Side a: 6.000"), QStringLiteral("Side c: 8.000"),
+        QStringLiteral("Hyp. segment p: 4.500"), QStringLiteral("Angle alpha: 48.590\u00B0"),
+        QStringLiteral("Area A: 15.874 SU"), QStringLiteral("Centroid C(3.646/1.646)"),
+        QStringLiteral("Orthocentre O(4.000/0.000)"), QStringLiteral("Exradius side c rc: 9.64575"),
+    };
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        const qsizetype found = lines.indexOf(line, at);
+        EXPECT_GE(found, at) << line.toStdString();
+        if (found >= 0) at = found;
+    }
+}
+
+}  // namespace
+}  // namespace kv
