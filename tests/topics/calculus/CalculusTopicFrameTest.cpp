@@ -6,6 +6,8 @@
 
 #include "CalculusFrameFixture.h"
 #include "core/messages/TopicStatus.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphState.h"
 #include "platform/ui/HelpSystem.h"
 
 namespace kv {
@@ -232,6 +234,25 @@ TEST_F(CalculusFrameTest, PiPresetsChangeOnlyTheActiveRangeEdit) {
     const QString before = form.Ed_Von->Text();
     form.NPi2Click(form.NPi[4]);
     EXPECT_EQ(form.Ed_Von->Text(), before);
+}
+
+TEST_F(CalculusFrameTest, ExamplesRunFlaggedAndGraphicOnesRestoreTheTopicStyle) {
+    for (bool graphic : {false, true}) {
+        SCOPED_TRACE(graphic ? "graphic" : "numeric");
+        test::FrameTestWindow& form = Open(39);
+        ASSERT_EQ(GraphStyleIndex, 14);   // the zeros window's style record, saved at creation
+        const std::int32_t colour = GraphStyles.at(14).Colors[0];
+        int during = -1;
+        form.RunExample(nullptr, graphic, [&during, colour] {
+            during = ExampleRunning;
+            GraphStyles.at(14).Colors[0] = colour + 1;   // as the graph window's style changes would
+        });
+        EXPECT_EQ(during, 1);
+        EXPECT_EQ(ExampleRunning, 0);
+        EXPECT_EQ(GraphStyles.at(14).Colors[0], graphic ? colour : colour + 1);
+        GraphStyles.at(14).Colors[0] = colour;
+        form.Free();
+    }
 }
 
 }  // namespace
