@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/formula/FormulaState.h"
@@ -62,6 +63,7 @@ protected:
         window_->RunCreate();
         window_->Show();
         window_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
         QApplication::processEvents();
         return *window_;
     }

@@ -71,6 +71,7 @@ protected:
         CreateFormIfNeeded(Form113);
         Form113->Show();
         Form113->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form113));
         QApplication::processEvents();
         return *Form113;
     }
@@ -194,7 +195,8 @@ TEST_F(FormulaLibraryTest, AMissingStoreIsReportedAndCreatedEmpty) {
     OpenZeros(QString());
     CreateFormIfNeeded(Form113);
     Form113->Show();
-    QApplication::processEvents();
+    Form113->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form113));
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text,
               QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missed oder defect !"));

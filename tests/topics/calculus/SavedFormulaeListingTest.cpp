@@ -29,6 +29,7 @@ protected:
         CreateFormIfNeeded(Form14);
         Form14->Show();
         Form14->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form14));
         QApplication::processEvents();
         return *Form14;
     }
@@ -122,7 +123,8 @@ TEST_F(SavedFormulaeListingTest, DeleteAllOnlyOnYes) {
 TEST_F(SavedFormulaeListingTest, AMissingStoreIsReportedCreatedEmptyAndNothingCanBeDeleted) {
     CreateFormIfNeeded(Form14);
     Form14->Show();
-    QApplication::processEvents();
+    Form14->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form14));
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text,
               QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missed oder defect !"));
