@@ -3,6 +3,7 @@
 // commands, the formula and number edits, the pi presets, status and help.
 #include <QApplication>
 #include <QTest>
+#include <set>
 
 #include "CalculusFrameFixture.h"
 #include "core/messages/TopicStatus.h"
@@ -35,6 +36,37 @@ TEST_F(CalculusFrameTest, TheTableGivesCaptionMenusAndLayout) {
         EXPECT_TRUE(form.KeyPreview);
         form.Free();
     }
+}
+
+// The rows are data typed from tables: each row must be usable by the frame.
+TEST(CalculusWindowTable, EveryRowIsUsableByTheFrame) {
+    std::set<int> units;
+    for (const CalculusWindowValues& row : CalculusWindows()) {
+        SCOPED_TRACE(row.Unit);
+        EXPECT_TRUE(units.insert(row.Unit).second) << "listed twice";
+        EXPECT_FALSE(QString::fromUtf16(row.Caption).isEmpty());
+        if (row.StatusText) {
+            EXPECT_TRUE(QString::fromUtf16(row.StatusText).startsWith(u' '));
+        }
+        EXPECT_EQ(row.StatusText != nullptr, row.StatusWritten != StatusMoment::Never);
+        EXPECT_EQ(row.FormulaMenu != nullptr, row.GetFormula || row.AllFormulae || row.Save != SaveRule::None);
+        if (row.Save == SaveRule::Single || row.Save == SaveRule::Pair) {
+            EXPECT_NE(row.SaveEdit, nullptr);
+            EXPECT_NE(row.SaveName, nullptr);
+            EXPECT_NE(row.SaveLetters, nullptr);
+        }
+        if (row.Save == SaveRule::Pair) {
+            EXPECT_NE(row.SaveEdit2, nullptr);
+        }
+        for (const EditMaskRow& mask : row.Masks) {
+            EXPECT_FALSE(QString::fromUtf16(mask.Names).trimmed().isEmpty());
+            EXPECT_TRUE(QString::fromUtf16(mask.Mask).endsWith(QStringLiteral(";1; ")));
+        }
+        for (const EnterJump& jump : row.EnterJumps) EXPECT_STRNE(jump.From, jump.To);
+        EXPECT_TRUE(row.StyleIndex >= -1 && row.StyleIndex < kGraphStyleCount);
+        EXPECT_EQ(FindCalculusWindow(row.Unit), &row);
+    }
+    EXPECT_EQ(FindCalculusWindow(1), nullptr);
 }
 
 TEST_F(CalculusFrameTest, EscClosesOnlyAnIdleWindow) {

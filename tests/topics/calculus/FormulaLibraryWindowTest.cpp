@@ -107,7 +107,9 @@ TEST_F(FormulaLibraryTest, ListsTheSavedFormulasThatFitTheCallersField) {
         EXPECT_EQ(library.Rb_Rechts->isVisible(), c.choice);
         EXPECT_TRUE(library.Btn_Uebernehmen->Enabled());
         EXPECT_FALSE(library.Btn_Zurueck->Enabled());
-        if (c.choice) EXPECT_EQ(library.Rb_Links->Caption(), QStringLiteral("Function f1(x)"));
+        if (c.choice) {
+            EXPECT_EQ(library.Rb_Links->Caption(), QStringLiteral("Function f1(x)"));
+        }
         test::Snapshot(library, QString::fromLatin1(c.caller));
         TearDown();
     }
@@ -172,7 +174,9 @@ TEST_F(FormulaLibraryTest, DeleteAsksAndRemovesTheFirstEqualLine) {
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 10);
         EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("[ X^2 ]")));
         EXPECT_EQ(Store(), c.store);
-        if (c.answer == mrYes) EXPECT_EQ(library.Lb_Formeln->Items().ToStringList(), (QStringList{"SIN(X)*X", "x^2"}));
+        if (c.answer == mrYes) {
+            EXPECT_EQ(library.Lb_Formeln->Items().ToStringList(), (QStringList{"SIN(X)*X", "x^2"}));
+        }
         library.Free();
     }
 }

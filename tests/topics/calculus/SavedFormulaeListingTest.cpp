@@ -82,8 +82,9 @@ TEST_F(SavedFormulaeListingTest, DeletingMarkedLinesAsksByTheirCount) {
         test::Click(form, "Btn_Bereich");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
-        if (c.message == 72)
+        if (c.message == 72) {
             EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rDo you really want to delete these 2 formulae?"));
+        }
         EXPECT_EQ(Store(), c.left);
         EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), c.left);
         EXPECT_EQ(form.Lbl_Anzahl->Caption(), IntToStr(static_cast<int>(c.left.size())));
