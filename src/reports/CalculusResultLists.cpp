@@ -10,8 +10,6 @@
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
 #include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
 
 namespace kv {
@@ -19,7 +17,6 @@ namespace kv {
 namespace {
 
 constexpr int kResultsBandHeight = 50;
-constexpr int kListingBandHeight = 40;
 constexpr int kZerosBandHeight = 145;
 constexpr int kFunctionLineSize = 12;
 constexpr int kRangeLineSize = 10;
@@ -42,15 +39,6 @@ std::pair<QString, QString> SplitAtFirstTab(const QString& entry) {
     const qsizetype tab = entry.indexOf(u'\t');
     if (tab < 0) return {QString(), entry};
     return {entry.left(tab), entry.mid(tab + 1)};
-}
-
-// The title band of a one-formula-a-row listing.
-void ListingTitle(TForm21& form, const QString& title) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = title;
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
-    form.SetLabelsEnabled({2}, true);
 }
 
 }  // namespace
@@ -134,22 +122,6 @@ void ZerosHeader(TForm21& form) {
     }
     form.SetLabelsEnabled({9, 10, 4, 32, 35, 33}, false);
     form.SetLabelsEnabled({5, 7, 8, 31, 34, 157}, true);
-}
-
-bool FormulaLibraryLines(TForm21&) {
-    AppendItems(*ReportList1, Form113->Lb_Formeln);
-    return true;
-}
-
-void FormulaLibraryHeader(TForm21& form) { ListingTitle(form, QStringLiteral("Formula library")); }
-
-ListBox* SavedFormulaeListing() { return Form14 ? Form14->Lb_Formeln : nullptr; }
-
-QString SavedFormulaeEntry(int index) { return Form14->Lb_Formeln->Items()[index]; }
-
-void SavedFormulaeHeader(TForm21& form) {
-    form.QRBand1->Height = kListingBandHeight;
-    ListingTitle(form, QStringLiteral("Saved formulae"));
 }
 
 }  // namespace kv

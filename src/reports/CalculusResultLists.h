@@ -5,7 +5,6 @@
 
 namespace kv {
 
-class ListBox;
 class TForm21;
 
 // "Integrals": the function lines and result lines of the page shown in the
@@ -19,16 +18,5 @@ QString WithoutFirstTab(const QString& entry);
 // into the number and x value and the y value, and their page header.
 bool ZerosLines(TForm21& form);
 void ZerosHeader(TForm21& form);
-
-// "Formula library": its formulas, copied whenever the window is open, and
-// its page header.
-bool FormulaLibraryLines(TForm21& form);
-void FormulaLibraryHeader(TForm21& form);
-
-// "Listing of all saved formulae": its list box, nullptr while it is closed,
-// entry `index` of it, and the page header.
-ListBox* SavedFormulaeListing();
-QString SavedFormulaeEntry(int index);
-void SavedFormulaeHeader(TForm21& form);
 
 }  // namespace kv

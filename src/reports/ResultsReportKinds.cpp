@@ -43,7 +43,7 @@ constexpr ResultsReportKind kKinds[] = {
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
-    {61, RowSource::FormulaList, &SavedFormulaeListing, &SavedFormulaeHeader, nullptr},
+    {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
 };
@@ -52,7 +52,7 @@ constexpr ResultsReportKind kKinds[] = {
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
-    {[] { return IsFormAssigned(Form14); }, &SavedFormulaeEntry},
+    {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},

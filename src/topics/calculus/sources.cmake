@@ -1,0 +1,2 @@
+# The widget-free files of the calculus topics.
+kv_model(FormulaStore.cpp)
