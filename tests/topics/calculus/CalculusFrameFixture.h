@@ -19,7 +19,7 @@ namespace kv::test {
 
 class FrameTestWindow : public CalculusTopicForm {
 public:
-    FrameTestWindow(int unit) : CalculusTopicForm(nullptr, unit) {
+    explicit FrameTestWindow(int unit) : CalculusTopicForm(nullptr, unit) {
         setObjectName(QStringLiteral("FrameTestWindow"));
         BuildStandardMenu();
         SetClientSize(520, 260);

@@ -166,6 +166,20 @@ TEST_F(CalculusFrameTest, SavingIntoAMissingStoreReportsAndCreatesNothing) {
     EXPECT_FALSE(QFile::exists(StorePath()));
 }
 
+TEST_F(CalculusFrameTest, AFailedSaveKeepsThePreviousStore) {
+    QStringList store;
+    for (const char* line : {"X^2", "SIN(X)", "COS(X)*X", "LN(X)+1", "SQRT(X)"}) store << QString::fromLatin1(line);
+    test::FrameTestWindow& form = Open(39, store);
+    test::SetText(form, "Ed_Formel", QStringLiteral("ABS(X)"));
+    {
+        test::ScopedFileSizeLimit limit(16);   // the store with the new line does not fit
+        test::Trigger(form, "M_normal2");
+    }
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(Store(), store);
+}
+
 TEST_F(CalculusFrameTest, PairRuleFollowsTheFocusedEdit) {
     test::FrameTestWindow& form = Open(108, {});
     test::SetText(form, "Ed_Oben", QStringLiteral("X^2"));
