@@ -15,12 +15,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace kv {
 
 // The methods, in the order of the window's method boxes.
 enum ZeroMethod : std::uint8_t { kZeroNewton, kZeroBisection, kZeroRegulaFalsi, kZeroSecant, kZeroBrent };
 inline constexpr int kZeroMethodCount = 5;
+
+// The points of the zeros window's last calculation: pairs (x texts, y texts)
+// per method in the order above, list 2k and 2k+1 for method k. Created with
+// the window and freed when it closes (null meanwhile); the graph window's
+// painter and the window's Save command read them.
+inline constinit std::array<std::unique_ptr<QStringList>, 2 * kZeroMethodCount> ZeroSearchLists{};
 
 // The six-decimal number text of the logs: rounded to 6 significant digits,
 // 6 decimals, the program's decimal separator; a tiny negative value gives
