@@ -191,4 +191,44 @@ CurveDiscussion DiscussCurve(const QString& Term, long double From, long double 
     return d.Result;
 }
 
+QString TangentText(const QString& Slope, const QString& Intercept) {
+    const bool noSlope = Slope == u"0";
+    if (Intercept.startsWith(u'-')) {
+        return noSlope ? QStringLiteral("Y = ") + Intercept : QStringLiteral("Y = ") + Slope + QStringLiteral("*X") + Intercept;
+    }
+    if (Intercept == u"0") {
+        return noSlope ? QStringLiteral("Y = 0") : QStringLiteral("Y = ") + Slope + QStringLiteral("*X");
+    }
+    return noSlope ? QStringLiteral("Y = ") + Intercept
+                   : QStringLiteral("Y = ") + Slope + QStringLiteral("*X+") + Intercept;
+}
+
+CurvePointAnalysis AnalyseCurvePoint(const QString& Term, long double X) {
+    constexpr long double h = 1e-5L;
+    CurvePointAnalysis a;
+    a.Y = G(Term, X);
+    const long double g1 = G(Term, X + h);
+    const long double g2 = G(Term, X + 2 * h);
+    a.F1 = (g1 - a.Y) / h;
+    a.F2 = (g2 - g1 - (g1 - a.Y)) / h / h;
+    const long double grade = a.F1 * a.F1 + 1;
+    const long double k = a.F2 / std::pow(grade, 1.5L);
+    long double xm = 0, ym = 0;
+    if (a.F2 != 0) {
+        xm = X - grade * a.F1 / a.F2;
+        ym = grade / a.F2 + a.Y;
+    }
+    a.Curvature = FormatNumber5(k);
+    if (a.Curvature != u"0") {
+        a.CurvatureKind = k < 0 ? QStringLiteral("convex") : QStringLiteral("concave");
+        a.Centre = QStringLiteral("M ( ") + FormatNumber5(xm) + QStringLiteral(" / ") + FormatNumber5(ym) +
+                   QStringLiteral(" )");
+    } else {
+        a.Centre = QStringLiteral(" ");
+    }
+    a.Slope = FormatNumber5(a.F1);
+    a.Tangent = TangentText(a.Slope, FormatNumber5(a.Y - a.F1 * X));
+    return a;
+}
+
 }  // namespace kv

@@ -45,4 +45,20 @@ QString SymmetryText(std::uint8_t Kind);
 CurveDiscussion DiscussCurve(const QString& Term, long double From, long double To, long double Step,
                              const std::function<bool(long double& To)>& BetweenPasses = {});
 
+// The single point analysis at x: slope, curvature, its kind, the centre of
+// curvature and the tangent, from forward difference quotients with step
+// 1e-5 of the plain formula (without "+1-1").
+struct CurvePointAnalysis {
+    long double Y = 0, F1 = 0, F2 = 0;
+    QString Slope;           // FormatNumber5(f')
+    QString Curvature;       // FormatNumber5(k)
+    QString CurvatureKind;   // "convex", "concave" or empty when k shows as 0
+    QString Centre;          // "M ( xm / ym )", or " " when k shows as 0
+    QString Tangent;         // "Y = m*X+b" and its short forms
+};
+CurvePointAnalysis AnalyseCurvePoint(const QString& Term, long double X);
+
+// The tangent text from the texts of the slope and the intercept.
+QString TangentText(const QString& Slope, const QString& Intercept);
+
 }  // namespace kv

@@ -164,5 +164,56 @@ TEST(CurveDiscussion, DerivativeValueIsTheDifferenceQuotientOfThePass) {
     }
 }
 
+// Slope, curvature and centre of curvature of y = x^2 - 1 at x = 1: f' = 2,
+// f'' = 2, k = 2 / 5^1.5, centre (1 - 5*2/2, 5/2) = (-4, 2.5); and of
+// y = -x^2 at 0: f' = 0, k = -2, convex, centre (0, -0.5).
+TEST(CurvePointAnalysis, GivesSlopeCurvatureCentreAndTangent) {
+    RadianMode = 1;
+    struct Case {
+        const char* formula;
+        long double x;
+        long double slope, curvature, centreX, centreY;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"X^2-1", 1, 2, 2 / std::pow(5.0L, 1.5L), -4, 2.5L, "concave"},
+        {"-X^2", 0, 0, -2, 0, -0.5L, "convex"},
+        {"X^3", -1, 3, 6 / std::pow(10.0L, 1.5L) * -1, -1 - 10 * 3 / -6.0L, 10 / -6.0L - 1, "convex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const CurvePointAnalysis a = AnalyseCurvePoint(QString::fromLatin1(c.formula), c.x);
+        EXPECT_NEAR(static_cast<double>(StrToFloat(a.Slope)), static_cast<double>(c.slope), 1e-4);
+        EXPECT_NEAR(static_cast<double>(StrToFloat(a.Curvature)), static_cast<double>(c.curvature), 1e-4);
+        EXPECT_EQ(a.CurvatureKind, QString::fromLatin1(c.kind));
+        ASSERT_TRUE(a.Centre.startsWith(QStringLiteral("M ( ")) && a.Centre.endsWith(QStringLiteral(" )")));
+        const QStringList xy = a.Centre.mid(4, a.Centre.size() - 6).split(QStringLiteral(" / "));
+        ASSERT_EQ(xy.size(), 2);
+        EXPECT_NEAR(static_cast<double>(StrToFloat(xy[0])), static_cast<double>(c.centreX), 1e-3);
+        EXPECT_NEAR(static_cast<double>(StrToFloat(xy[1])), static_cast<double>(c.centreY), 1e-3);
+    }
+    // A straight line has no curvature and no centre.
+    const CurvePointAnalysis line = AnalyseCurvePoint("2*X+1", 3);
+    EXPECT_EQ(line.Curvature, QStringLiteral("0"));
+    EXPECT_EQ(line.CurvatureKind, QString());
+    EXPECT_EQ(line.Centre, QStringLiteral(" "));
+    EXPECT_EQ(line.Tangent, QStringLiteral("Y = 2*X+1"));
+}
+
+TEST(CurvePointAnalysis, TangentTextDropsZeroParts) {
+    struct Case {
+        const char* slope;
+        const char* intercept;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"2", "-1.5", "Y = 2*X-1.5"}, {"0", "-1.5", "Y = -1.5"}, {"2", "0", "Y = 2*X"},
+        {"0", "0", "Y = 0"},          {"-2", "3", "Y = -2*X+3"}, {"0", "3", "Y = 3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TangentText(c.slope, c.intercept), QString::fromLatin1(c.text));
+    }
+}
+
 }  // namespace
 }  // namespace kv
