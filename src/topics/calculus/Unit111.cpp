@@ -70,15 +70,15 @@ TForm111::TForm111(QWidget* parent) : CalculusTopicForm(parent, 111) {
     Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {96, 20, kClientWidth - 124, 22});
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 62, kClientWidth - 16, 52}, QStringLiteral("Analysis"));
-    Label18 = Make<Label>(GroupBox2, "Label18", {12, 24, 150, 16}, QStringLiteral("Analysis range from x1 ="));
-    Ed_Von = Make<MaskEdit>(GroupBox2, "Ed_Von", {164, 20, 90, 22});
-    Label19 = Make<Label>(GroupBox2, "Label19", {262, 24, 50, 16}, QStringLiteral("to x2 ="));
-    Ed_Bis = Make<MaskEdit>(GroupBox2, "Ed_Bis", {314, 20, 90, 22});
-    Label3 = Make<Label>(GroupBox2, "Label3", {420, 24, 60, 16}, QStringLiteral("Accuracy:"));
-    Rb_Grob = Make<RadioButton>(GroupBox2, "Rb_Grob", {482, 22, 64, 20}, QStringLiteral("Coarse"));
-    Rb_Mittel = Make<RadioButton>(GroupBox2, "Rb_Mittel", {548, 22, 64, 20}, QStringLiteral("Medium"));
-    Rb_Fein = Make<RadioButton>(GroupBox2, "Rb_Fein", {614, 22, 48, 20}, QStringLiteral("Fine"));
-    Rb_Sehrfein = Make<RadioButton>(GroupBox2, "Rb_Sehrfein", {664, 22, 76, 20}, QStringLiteral("Very fine"));
+    Label18 = Make<Label>(GroupBox2, "Label18", {12, 24, 156, 16}, QStringLiteral("Analysis range from x1 ="));
+    Ed_Von = Make<MaskEdit>(GroupBox2, "Ed_Von", {170, 20, 76, 22});
+    Label19 = Make<Label>(GroupBox2, "Label19", {254, 24, 46, 16}, QStringLiteral("to x2 ="));
+    Ed_Bis = Make<MaskEdit>(GroupBox2, "Ed_Bis", {302, 20, 76, 22});
+    Label3 = Make<Label>(GroupBox2, "Label3", {396, 24, 60, 16}, QStringLiteral("Accuracy:"));
+    Rb_Grob = Make<RadioButton>(GroupBox2, "Rb_Grob", {458, 22, 70, 20}, QStringLiteral("Coarse"));
+    Rb_Mittel = Make<RadioButton>(GroupBox2, "Rb_Mittel", {530, 22, 74, 20}, QStringLiteral("Medium"));
+    Rb_Fein = Make<RadioButton>(GroupBox2, "Rb_Fein", {606, 22, 56, 20}, QStringLiteral("Fine"));
+    Rb_Sehrfein = Make<RadioButton>(GroupBox2, "Rb_Sehrfein", {664, 22, 74, 20}, QStringLiteral("Very fine"));
     Rb_Grob->SetChecked(true);
 
     // The three result lists.

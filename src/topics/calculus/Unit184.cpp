@@ -35,6 +35,10 @@ TForm184::TForm184(QWidget* parent) : CalculusTopicForm(parent, 184) {
 
     Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
     Pan_Unten = Make<Panel>(Client(), "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
+    // The buttons stay at the bottom when the layout or the primitive mode
+    // changes the window's height.
+    Pan_Unten->SetAlign(Align::Bottom);
+    Pan_Oben->SetAlign(Align::Client);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, kClientWidth - 16, 56}, QStringLiteral("Function"));
     Label17 = Make<Label>(GroupBox1, "Label17", {12, 25, 80, 16}, QStringLiteral("Y = f(x) ="));
@@ -93,11 +97,7 @@ void TForm184::FormCreate() {
         Memo2->SetVisible(false);
         Label2->SetVisible(false);
     }
-    if (primitive_ || Form55) {
-        Pan_Oben->SetHeight(Pan_Oben->Height() - kPrimitiveShrink);
-        Pan_Unten->SetTop(Pan_Unten->Top() - kPrimitiveShrink);
-        SetClientSize(ClientWidth(), ClientHeight() - kPrimitiveShrink);
-    }
+    if (primitive_ || Form55) SetClientSize(ClientWidth(), ClientHeight() - kPrimitiveShrink);
 }
 
 int TForm184::CurrentHelpContext() const { return Form108 ? 10100 : 2210; }
@@ -118,25 +118,26 @@ void TForm184::Btn_BerechnenClick(QObject* Sender) {
 }
 
 void TForm184::PrintPreviewClick(QObject* Sender) {
-    Strings& out = Memo_Druck->Lines();
-    out.Clear();
-    out.Add(QString());
+    QStringList out{QString()};
     const QString grave(QChar(96));
     for (int i = 0; i < Memo1->Lines().Count(); ++i) {
         const QString lead = i > 0 ? QString(8, u' ')
                              : primitive_ ? QStringLiteral("F(x) = ")
                                           : QStringLiteral("f") + grave + QStringLiteral("(x) = ");
-        out.Add(lead + Memo1->Lines()[i]);
+        out.append(lead + Memo1->Lines()[i]);
     }
     if (primitive_) {
-        out.Add(QString());
+        out.append(QString());
     } else if (!Form55) {
-        out.Add(QString());
+        out.append(QString());
         for (int i = 0; i < Memo2->Lines().Count(); ++i) {
             const QString lead = i > 0 ? QString(8, u' ') : QStringLiteral("f") + grave + grave + QStringLiteral("(x) = ");
-            out.Add(lead + Memo2->Lines()[i]);
+            out.append(lead + Memo2->Lines()[i]);
         }
     }
+    // Set as one text, each line ended by a line break: added line by line,
+    // an empty memo would not keep a first empty line.
+    Memo_Druck->SetText(out.join(u'\n') + u'\n');
     Drucken1Click(Sender);
 }
 

@@ -29,6 +29,10 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/CurveDiscussion.h"
+#include "platform/print/report/Report.h"
+#include "platform/print/report/ReportDocument.h"
+#include "reports/Unit7.h"
+#include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit184.h"
 
@@ -354,6 +358,58 @@ TEST_F(DifferentiationWindowTest, TheSymbolicWindowRefusesAndExplains) {
         EXPECT_NEAR(ValueAt(second, x), 2 * x / std::pow(1 - x * x, 1.5), 1e-9) << second.toStdString();
     }
     test::Snapshot(window, QStringLiteral("arcsin"));
+}
+
+// Opened while the integrals window exists, the symbolic window gives a
+// primitive, and its print text names it F(x).
+TEST_F(DifferentiationWindowTest, WithTheIntegralsWindowTheSymbolicWindowGivesAPrimitive) {
+    CreateFormIfNeeded(Form108);
+    CreateFormIfNeeded(Form184);
+    TForm184& window = *Form184;
+    window.Show();
+    EXPECT_TRUE(window.PrimitiveMode());
+    EXPECT_EQ(window.Caption(), QStringLiteral("Analytical analysis of a primitive"));
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral("Primitive F(x)"));
+    EXPECT_FALSE(window.Memo2->Visible());
+    EXPECT_EQ(window.CurrentHelpContext(), 10100);
+    test::SetText(window, "Ed_Formel", QStringLiteral("X*E^X"));
+    test::Click(window, "Btn_Berechnen");
+    const QString primitive = window.Memo1->Text();
+    EXPECT_EQ(window.Memo2->Text(), QString());
+    // (x - 1) e^x, by parts; F(2) - F(0) = e^2 + 1.
+    EXPECT_NEAR(ValueAt(primitive, 2) - ValueAt(primitive, 0), std::exp(2.0) + 1, 1e-9) << primitive.toStdString();
+    test::Snapshot(window, QStringLiteral("primitive"));
+
+    QStringList printed;
+    const ReportPreviewHook previous = SetReportPreviewHook([&](Report&, const ReportDocument&) {
+        for (int i = 0; i < window.Memo_Druck->Lines().Count(); ++i) printed.append(window.Memo_Druck->Lines()[i]);
+    });
+    test::Trigger(window, "Ausdrucken1");
+    SetReportPreviewHook(previous);
+    EXPECT_EQ(printed, (QStringList{QString(), QStringLiteral("F(x) = ") + primitive, QString()}));
+    if (Form7) Form7->Free();
+    window.Free();
+    Form108->Free();
+    test::ProcessDeferredDeletes();
+}
+
+// In derivative mode the print text holds both derivatives.
+TEST_F(DifferentiationWindowTest, ThePrintTextOfTheDerivatives) {
+    CreateFormIfNeeded(Form184);
+    TForm184& window = *Form184;
+    window.Show();
+    EXPECT_EQ(window.CurrentHelpContext(), 2210);
+    test::SetText(window, "Ed_Formel", QStringLiteral("X^3"));
+    test::Click(window, "Btn_Berechnen");
+    QStringList printed;
+    const ReportPreviewHook previous = SetReportPreviewHook([&](Report&, const ReportDocument&) {
+        for (int i = 0; i < window.Memo_Druck->Lines().Count(); ++i) printed.append(window.Memo_Druck->Lines()[i]);
+    });
+    test::Trigger(window, "Ausdrucken1");
+    SetReportPreviewHook(previous);
+    EXPECT_EQ(printed, (QStringList{QString(), QStringLiteral("f`(x) = ") + window.Memo1->Text(), QString(),
+                                    QStringLiteral("f``(x) = ") + window.Memo2->Text()}));
+    if (Form7) Form7->Free();
 }
 
 }  // namespace
