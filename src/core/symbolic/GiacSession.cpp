@@ -229,6 +229,8 @@ private:
             }
         }
         if (!IsExactNumber(coefficient)) throw PrintStop{GiacStatus::Unusable};
+        top = Gathered(top);
+        bottom = Gathered(bottom);
         giac::gen num = coefficient;
         giac::gen den(1);
         if (coefficient.type == giac::_FRAC) {
@@ -241,6 +243,28 @@ private:
         if (!giac::is_one(num) || top.empty()) top.insert(top.begin(), num);
         if (!giac::is_one(den)) bottom.insert(bottom.begin(), den);
         return Quotient(top, bottom, negative);
+    }
+
+    // Equal factors as one power: sin(x)*sin(x) prints as SIN(X)^2.
+    static std::vector<giac::gen> Gathered(const std::vector<giac::gen>& factors) {
+        std::vector<giac::gen> bases;
+        std::vector<int> counts;
+        for (const giac::gen& f : factors) {
+            std::size_t k = 0;
+            while (k < bases.size() && !(bases[k] == f)) ++k;
+            if (k == bases.size()) {
+                bases.push_back(f);
+                counts.push_back(1);
+            } else {
+                ++counts[k];
+            }
+        }
+        std::vector<giac::gen> out;
+        for (std::size_t k = 0; k < bases.size(); ++k) {
+            out.push_back(counts[k] == 1 ? bases[k]
+                                         : giac::symbolic(giac::at_pow, giac::makesequence(bases[k], giac::gen(counts[k]))));
+        }
+        return out;
     }
 
     Piece Quotient(const std::vector<giac::gen>& top, const std::vector<giac::gen>& bottom, bool negative = false) {
