@@ -159,6 +159,10 @@ TForm111::TForm111(QWidget* parent) : CalculusTopicForm(parent, 111) {
         Ed_FormelChange(Sender);
     };
     BindNumberEdits({Ed_Von, Ed_Bis});
+    // Enter in the formula moves on to the range, as in the range edits.
+    Ed_Formel->OnKeyDown = [this](QObject* Sender, std::uint16_t& key, ShiftState shift) {
+        NumberEditKeyDown(Sender, key, shift);
+    };
     BindCloseButton(Btn_Fertig);
     BindHelpPicture(Image6);
 }

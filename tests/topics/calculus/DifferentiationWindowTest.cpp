@@ -3,6 +3,7 @@
 // graph hand-off, the symbolic derivatives, the examples and stopping.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <cmath>
 #include <QDir>
@@ -111,6 +112,17 @@ TEST_F(DifferentiationWindowTest, DiscussesTheParabola) {
     EXPECT_EQ(DerivativeLists[10]->size(), 1);   // the minimum's x
     EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X^2-1+1-1"));
     test::Snapshot(form, QStringLiteral("parabola"));
+}
+
+// Enter walks formula, range start, range end and back to the formula.
+TEST_F(DifferentiationWindowTest, EnterCyclesThroughTheInputs) {
+    TForm111& form = Open();
+    form.Ed_Formel->setFocus();
+    QWidget* const expected[] = {form.Ed_Von, form.Ed_Bis, form.Ed_Formel};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
 }
 
 TEST_F(DifferentiationWindowTest, RefusesWhatCannotBeDiscussed) {
