@@ -7,6 +7,7 @@
 #include "graph2d/modes/GraphTopicCommands.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
+#include "topics/calculus/Unit111.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
@@ -57,6 +58,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
     {110, &OpenTopic<TForm110, Form110>},
+    {111, &OpenTopic<TForm111, Form111>},
     {120, &OpenTopic<TForm120, Form120>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {340, &OpenTopic<TForm340, Form340>},

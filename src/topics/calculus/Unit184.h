@@ -1,16 +1,43 @@
-// Symbolic differentiation window: the fields the listing report reads.
+// Symbolic differentiation window: the first and second derivative of a
+// function, or a primitive of it when the integrals window asked, as formula
+// texts from the symbolic library.
 #pragma once
-#include "platform/ui/Form.h"
-#include "platform/ui/TextControls.h"
+#include <QString>
+
+#include "platform/ui/Controls.h"
+#include "topics/calculus/CalculusTopicFrame.h"
 
 namespace kv {
 
-class TForm184 : public Form {
+class TForm184 : public CalculusTopicForm {
 public:
-    using Form::Form;
+    explicit TForm184(QWidget* parent = nullptr);
 
     Memo* Memo_Druck = nullptr;   // the lines to print: the function and its derivatives or primitive
     Edit* Ed_Formel = nullptr;    // the function term
+
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;   // "Function", "Results"
+    Label *Label17 = nullptr, *Label1 = nullptr, *Label2 = nullptr;
+    Memo *Memo1 = nullptr, *Memo2 = nullptr;
+    // The function names of the mapping: the program's and the library's.
+    ListBox *Lb_Variable = nullptr, *Lb_Variable2 = nullptr;
+    BitBtn *Btn_Berechnen = nullptr, *Btn_Abbruch = nullptr;
+
+    // True when the window gives a primitive (the integrals window exists).
+    bool PrimitiveMode() const { return primitive_; }
+
+    void Btn_BerechnenClick(QObject* Sender);
+    void PrintPreviewClick(QObject* Sender);
+    void Memo1Enter(QObject* Sender);
+    int CurrentHelpContext() const override;
+
+protected:
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    bool primitive_ = false;
 };
 
 inline constinit TForm184* Form184 = nullptr;

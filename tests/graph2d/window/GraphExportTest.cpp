@@ -439,8 +439,11 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
         {1500, "Formula library and saved formulae"},
         {1940, "Settings - Linear scaling"},
         {1949, "Settings - Non-linear scaling"},
+        {2210, "Symbolic differentiation"},
+        {2500, "Differentiation"},
         {2910, "Right-angled triangle"},
         {3000, "Ellipse - Regular polygon"},
+        {10100, "Analytical analysis of a primitive"},
         {30016, "Thales's theorem"},
         {30018, "Height formula"},
     };

@@ -1,0 +1,273 @@
+// The symbolic call: reads the call text, translates the formula into the
+// computer-algebra library's syntax through our own parser (so nothing but
+// formula-language tokens ever reaches the library), runs it and writes the
+// answer into the caller's buffer.
+#include "core/symbolic/SymbolicCalculate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/symbolic/GiacSession.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::size_t kMaxInputLength = 1200;   // longer texts are not school functions
+constexpr int kMaxDepth = 60;                   // bracket and operator nesting
+constexpr int kMaxTaylorOrder = 30;
+
+// A one-argument function of the formula language (or the library's own
+// spelling of it) and the library text it becomes, "%" standing for the argument.
+struct FunctionRow {
+    std::string_view Name;
+    std::string_view Pattern;
+};
+constexpr FunctionRow kFunctions[] = {
+    {"ABS", "abs(%)"},       {"ACOS", "acos(%)"},       {"ACOSH", "acosh(%)"},     {"ACOT", "acot(%)"},
+    {"ARCCOS", "acos(%)"},   {"ARCOSH", "acosh(%)"},    {"ARCOT", "acot(%)"},      {"ARCCOT", "acot(%)"},
+    {"ARCOTH", "atanh(1/(%))"}, {"ARCSIN", "asin(%)"},  {"ARCTAN", "atan(%)"},     {"ARSINH", "asinh(%)"},
+    {"ARTANH", "atanh(%)"},  {"ASIN", "asin(%)"},       {"ASINH", "asinh(%)"},     {"ATAN", "atan(%)"},
+    {"ATANH", "atanh(%)"},   {"COS", "cos(%)"},         {"COSH", "cosh(%)"},       {"COT", "cot(%)"},
+    {"COTH", "coth(%)"},     {"CSC", "(1/sin(%))"},     {"EXP", "exp(%)"},         {"LD", "(ln(%)/ln(2))"},
+    {"LG", "log10(%)"},      {"LN", "ln(%)"},           {"LOG", "log10(%)"},       {"SEC", "(1/cos(%))"},
+    {"SGN", "sign(%)"},      {"SIGN", "sign(%)"},       {"SIN", "sin(%)"},         {"SINH", "sinh(%)"},
+    {"SQR", "((%)^2)"},      {"SQRT", "sqrt(%)"},       {"TAN", "tan(%)"},         {"TANH", "tanh(%)"},
+};
+
+struct BadInput {};
+
+// Recursive descent over the formula language: + - left to right, then * /,
+// then unary minus, then ^ read from the left (2^3^2 is 64), then numbers,
+// names, function calls and brackets. Every operation comes out bracketed.
+class FormulaTranslator {
+public:
+    explicit FormulaTranslator(std::string_view text) : text_(text) {}
+
+    std::string Translate() {
+        std::string out = Expression();
+        if (pos_ != text_.size()) throw BadInput{};
+        return out;
+    }
+
+private:
+    char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+
+    void Enter() {
+        if (++depth_ > kMaxDepth) throw BadInput{};
+    }
+
+    std::string Expression() {
+        Enter();
+        std::string left = Term();
+        while (Peek() == '+' || Peek() == '-') {
+            const char op = text_[pos_++];
+            left = "(" + left + op + Term() + ")";
+        }
+        --depth_;
+        return left;
+    }
+
+    std::string Term() {
+        std::string left = Unary();
+        while (Peek() == '*' || Peek() == '/') {
+            const char op = text_[pos_++];
+            left = "(" + left + op + Unary() + ")";
+        }
+        return left;
+    }
+
+    std::string Unary() {
+        if (Peek() == '-' || Peek() == '+') {
+            const char op = text_[pos_++];
+            Enter();
+            std::string inner = Unary();
+            --depth_;
+            return op == '-' ? "(-" + inner + ")" : inner;
+        }
+        return PowerChain();
+    }
+
+    std::string PowerChain() {
+        std::string left = Primary();
+        while (Peek() == '^') {
+            ++pos_;
+            left = "(" + left + "^" + Exponent() + ")";
+        }
+        return left;
+    }
+
+    std::string Exponent() {
+        if (Peek() == '-' || Peek() == '+') {
+            const char op = text_[pos_++];
+            Enter();
+            std::string inner = Exponent();
+            --depth_;
+            return op == '-' ? "(-" + inner + ")" : inner;
+        }
+        return Primary();
+    }
+
+    std::string Primary() {
+        const char c = Peek();
+        if (c == '(') {
+            ++pos_;
+            std::string inner = Expression();
+            if (Peek() != ')') throw BadInput{};
+            ++pos_;
+            return "(" + inner + ")";
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return Number();
+        if (std::isalpha(static_cast<unsigned char>(c))) return NameOrCall();
+        throw BadInput{};
+    }
+
+    // A decimal number becomes an exact fraction, so results stay exact.
+    std::string Number() {
+        std::string digits;
+        std::size_t decimals = 0;
+        bool point = false;
+        while (std::isdigit(static_cast<unsigned char>(Peek())) || (Peek() == '.' && !point)) {
+            if (Peek() == '.') {
+                point = true;
+            } else {
+                digits += Peek();
+                if (point) ++decimals;
+            }
+            ++pos_;
+        }
+        if (digits.empty() || digits.size() > 40) throw BadInput{};
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        if (decimals == 0) return digits;
+        return "(" + digits + "/1" + std::string(decimals, '0') + ")";
+    }
+
+    std::string NameOrCall() {
+        std::string name;
+        while (std::isalpha(static_cast<unsigned char>(Peek()))) {
+            name += static_cast<char>(std::toupper(static_cast<unsigned char>(Peek())));
+            ++pos_;
+        }
+        if (Peek() != '(') {
+            if (name == "X") return "x";
+            if (name == "PI") return "pi";
+            if (name == "E") return "e";
+            throw BadInput{};
+        }
+        for (const FunctionRow& row : kFunctions) {
+            if (row.Name != name) continue;
+            ++pos_;
+            const std::string argument = Expression();
+            if (Peek() != ')') throw BadInput{};
+            ++pos_;
+            std::string out(row.Pattern);
+            const std::size_t at = out.find('%');
+            out.replace(at, 1, argument);
+            return out;
+        }
+        throw BadInput{};
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+};
+
+std::string Translate(std::string_view formula) {
+    return FormulaTranslator(formula).Translate();
+}
+
+// Splits "name(a,b,...)" at its top-level commas.
+std::optional<std::vector<std::string_view>> SplitCall(std::string_view text, std::string_view head) {
+    if (text.size() < head.size() + 2 || text.substr(0, head.size()) != head || text[head.size()] != '(' ||
+        text.back() != ')') {
+        return std::nullopt;
+    }
+    const std::string_view inner = text.substr(head.size() + 1, text.size() - head.size() - 2);
+    std::vector<std::string_view> parts;
+    int level = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '(') ++level;
+        if (inner[i] == ')' && --level < 0) return std::nullopt;
+        if (inner[i] == ',' && level == 0) {
+            parts.push_back(inner.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(inner.substr(start));
+    return parts;
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+bool IsVariableX(std::string_view s) {
+    s = Trimmed(s);
+    return s == "x" || s == "X";
+}
+
+std::int32_t Answer(const std::string& text, std::int32_t result, char* Output, std::int32_t Size) {
+    if (Output == nullptr || Size <= 0) return -1;
+    if (static_cast<std::int64_t>(text.size()) >= Size) {
+        // A result longer than the buffer is too complex to show.
+        Output[0] = '\0';
+        return 0;
+    }
+    std::memcpy(Output, text.c_str(), text.size() + 1);
+    return result;
+}
+
+}  // namespace
+
+std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Size) {
+    if (Input == nullptr) return Answer({}, -1, Output, Size);
+    const std::string_view input = Trimmed(std::string_view(Input, strnlen(Input, kMaxInputLength + 1)));
+    if (input.size() > kMaxInputLength) return Answer({}, -1, Output, Size);
+
+    std::string command;
+    std::string undone;   // what the answer says when the operation stays undone
+    try {
+        if (auto parts = SplitCall(input, "diff"); parts && parts->size() == 2 && IsVariableX((*parts)[1])) {
+            command = "diff(" + Translate(Trimmed((*parts)[0])) + ",x)";
+            undone = "diff(" + std::string(Trimmed((*parts)[0])) + ",x)";
+        } else if (auto parts = SplitCall(input, "int"); parts && parts->size() == 2 && IsVariableX((*parts)[1])) {
+            command = "integrate(" + Translate(Trimmed((*parts)[0])) + ",x)";
+            undone = "int(" + std::string(Trimmed((*parts)[0])) + ",x)";
+        } else if (auto parts = SplitCall(input, "TAYLOR"); parts && parts->size() == 4 && IsVariableX((*parts)[1])) {
+            const std::string_view order = Trimmed((*parts)[3]);
+            if (order.empty() || order.size() > 2 ||
+                !std::all_of(order.begin(), order.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
+                std::stoi(std::string(order)) > kMaxTaylorOrder) {
+                return Answer({}, -1, Output, Size);
+            }
+            command = "taylor(" + Translate(Trimmed((*parts)[0])) + ",x=" + Translate(Trimmed((*parts)[2])) + "," +
+                      std::string(order) + ")";
+            undone = "diff(" + std::string(Trimmed((*parts)[0])) + ",x)";
+        } else {
+            return Answer({}, -1, Output, Size);
+        }
+    } catch (const BadInput&) {
+        return Answer({}, -1, Output, Size);
+    }
+
+    const GiacOutcome outcome = RunGiacCommand(command, kSymbolicTimeLimitMs);
+    switch (outcome.Status) {
+    case GiacStatus::Done: return Answer(outcome.Text, static_cast<std::int32_t>(outcome.Text.size()), Output, Size);
+    case GiacStatus::NotCarried:
+    case GiacStatus::Unusable: return Answer(undone, 0, Output, Size);
+    case GiacStatus::Undefined: return Answer("0/0", 0, Output, Size);
+    case GiacStatus::Failed: break;
+    }
+    return Answer({}, -1, Output, Size);
+}
+
+}  // namespace kv

@@ -1,0 +1,154 @@
+// Symbolic differentiation window.
+#include "topics/calculus/Unit184.h"
+
+#include "core/messages/MessageCatalogue.h"
+#include "core/symbolic/SymbolicPasses.h"
+#include "platform/ui/EscapeKey.h"
+#include "platform/ui/Make.h"
+#include "topics/algebra/Unit22.h"
+#include "topics/calculus/DifferentiationState.h"
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit111.h"
+#include "topics/calculus/Unit55.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 560;
+constexpr int kTopHeight = 330;
+constexpr int kBottomHeight = 44;
+constexpr int kPrimitiveShrink = 115;   // the results group without the second memo
+
+}  // namespace
+
+TForm184::TForm184(QWidget* parent) : CalculusTopicForm(parent, 184) {
+    setObjectName(QStringLiteral("Form184"));
+    StandardMenuOptions menu;
+    menu.Examples = false;
+    menu.GraphLayouts = false;
+    BuildStandardMenu(menu);
+    for (MenuItem* item : PrintItems) {
+        item->OnClick = [this](QObject* Sender) { PrintPreviewClick(Sender); };
+    }
+    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
+
+    Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
+    Pan_Unten = Make<Panel>(Client(), "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
+    // The buttons stay at the bottom when the layout or the primitive mode
+    // changes the window's height.
+    Pan_Unten->SetAlign(Align::Bottom);
+    Pan_Oben->SetAlign(Align::Client);
+
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, kClientWidth - 16, 56}, QStringLiteral("Function"));
+    Label17 = Make<Label>(GroupBox1, "Label17", {12, 25, 80, 16}, QStringLiteral("Y = f(x) ="));
+    Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {96, 21, kClientWidth - 124, 22});
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 66, kClientWidth - 16, 256}, QStringLiteral("Results"));
+    Label1 = Make<Label>(GroupBox2, "Label1", {12, 22, 300, 16}, QStringLiteral("First derivative f'(x)"));
+    Label2 = Make<Label>(GroupBox2, "Label2", {12, 138, 300, 16}, QStringLiteral("Second derivative f''(x)"));
+    Memo2 = Make<Memo>(GroupBox2, "Memo2", {12, 156, kClientWidth - 40, 90});
+    // The first memo sits on the panel above the group, so that it moves
+    // with the group when the layout shifts both.
+    Memo1 = Make<Memo>(Pan_Oben, "Memo1", {20, 106, kClientWidth - 40, 90});
+    for (Memo* memo : {Memo1, Memo2}) {
+        memo->SetReadOnly(true);
+        memo->SetWordWrap(true);
+        memo->OnEnter = [this](QObject* Sender) { Memo1Enter(Sender); };
+    }
+
+    Memo_Druck = Make<Memo>(Pan_Oben, "Memo_Druck", {0, 0, 10, 10});
+    Memo_Druck->SetVisible(false);
+    Lb_Variable = Make<ListBox>(Pan_Oben, "Lb_Variable", {0, 0, 10, 10});
+    Lb_Variable2 = Make<ListBox>(Pan_Oben, "Lb_Variable2", {0, 0, 10, 10});
+    for (const QString& name : SymbolicProgramNames()) Lb_Variable->Items().Add(name);
+    for (const QString& name : SymbolicLibraryNames()) Lb_Variable2->Items().Add(name);
+    Lb_Variable->SetVisible(false);
+    Lb_Variable2->SetVisible(false);
+
+    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {16, 9, 100, 27}, QStringLiteral("&Calculate"));
+    Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
+    Btn_Abbruch = Make<BitBtn>(Pan_Unten, "Btn_Abbruch", {kClientWidth - 116, 9, 100, 27}, QStringLiteral("Cl&ose"));
+    Btn_Abbruch->SetModalResult(mrCancel);
+}
+
+void TForm184::FormCreate() {
+    CalculusTopicForm::FormCreate();
+    primitive_ = Form108 != nullptr;
+    HelpContext = CurrentHelpContext();
+    if (Form22) {
+        // The rational functions window calculates at once and offers no Calculate.
+        Btn_Berechnen->SetVisible(false);
+        Btn_Abbruch->SetLeft(247);
+        Btn_Abbruch->SetCaption(QStringLiteral("&Close"));
+    }
+    if (Form111 && DifferentiationExampleRunning == 1 && Form111->Ed_Formel) {
+        Ed_Formel->SetText(Form111->Ed_Formel->Text().trimmed());
+        Btn_BerechnenClick(this);
+    }
+    if (primitive_) {
+        GroupBox2->SetHeight(GroupBox2->Height() - kPrimitiveShrink);
+        Memo2->SetVisible(false);
+        Label2->SetVisible(false);
+        Label1->SetCaption(QStringLiteral("Primitive F(x)"));
+        SetCaption(QStringLiteral("Analytical analysis of a primitive"));
+    } else if (Form55) {
+        GroupBox2->SetHeight(GroupBox2->Height() - kPrimitiveShrink);
+        Memo2->SetVisible(false);
+        Label2->SetVisible(false);
+    }
+    if (primitive_ || Form55) SetClientSize(ClientWidth(), ClientHeight() - kPrimitiveShrink);
+}
+
+int TForm184::CurrentHelpContext() const { return Form108 ? 10100 : 2210; }
+
+void TForm184::Btn_BerechnenClick(QObject* Sender) {
+    (void)Sender;
+    Memo1->Clear();
+    Memo2->Clear();
+    SetScreenCursor(CursorShape::HourGlass);
+    const SymbolicLines lines = CalculateSymbolicLines(Ed_Formel->Text(), primitive_);
+    SetScreenCursor(CursorShape::Default);
+    if (lines.FormulaRefused) {
+        ShowCatalogueMessage(74, {QStringLiteral("Function f(x)"), QString()}, MsgDlgType::Error, 0);
+        return;
+    }
+    for (const QString& line : lines.First) Memo1->Lines().Add(line);
+    for (const QString& line : lines.Second) Memo2->Lines().Add(line);
+}
+
+void TForm184::PrintPreviewClick(QObject* Sender) {
+    QStringList out{QString()};
+    const QString grave(QChar(96));
+    for (int i = 0; i < Memo1->Lines().Count(); ++i) {
+        const QString lead = i > 0 ? QString(8, u' ')
+                             : primitive_ ? QStringLiteral("F(x) = ")
+                                          : QStringLiteral("f") + grave + QStringLiteral("(x) = ");
+        out.append(lead + Memo1->Lines()[i]);
+    }
+    if (primitive_) {
+        out.append(QString());
+    } else if (!Form55) {
+        out.append(QString());
+        for (int i = 0; i < Memo2->Lines().Count(); ++i) {
+            const QString lead = i > 0 ? QString(8, u' ') : QStringLiteral("f") + grave + grave + QStringLiteral("(x) = ");
+            out.append(lead + Memo2->Lines()[i]);
+        }
+    }
+    // Set as one text, each line ended by a line break: added line by line,
+    // an empty memo would not keep a first empty line.
+    Memo_Druck->SetText(out.join(u'\n') + u'\n');
+    Drucken1Click(Sender);
+}
+
+void TForm184::Memo1Enter(QObject* Sender) {
+    (void)Sender;
+    if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm184::FormClose(CloseAction& action) {
+    CalculusTopicForm::FormClose(action);
+    if (Form184 == this) Form184 = nullptr;
+}
+
+}  // namespace kv
