@@ -7,6 +7,7 @@
 #include "graph2d/modes/GraphTopicCommands.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
+#include "topics/calculus/Unit39.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/lines-in-space/Unit44.h"
@@ -44,6 +45,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
     {12, &OpenTopic<TForm12, Form12>},
+    {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},
     {46, &OpenTopic<TForm46, Form46>},
     {47, &OpenTopic<TForm47, Form47>},
