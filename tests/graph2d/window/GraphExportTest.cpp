@@ -434,10 +434,12 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
     } cases[] = {
         {1001, "Mathematical functions I"},
         {1010, "Ellipse - Regular polygon"},
+        {1051, "Calculation of zeros"},
         {1056, "Conic section graphically"},
         {1057, "Pyramid section graphically"},
         {1940, "Settings - Linear scaling"},
         {1949, "Settings - Non-linear scaling"},
+        {2820, "Calculation of zeros"},
         {3000, "Ellipse - Regular polygon"},
         {30016, "Thales's theorem"},
         {30018, "Height formula"},
