@@ -10,8 +10,10 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
+#include "graph2d/window/GraphState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
@@ -229,14 +231,18 @@ void CalculusTopicForm::EnableGraphLayouts() {
 
 void CalculusTopicForm::FormActivate() {
     if (values_.MasksOnActivate) ApplyMasks();
-    if (values_.FocusPanel) {
-        if (auto* panel = findChild<QWidget*>(QString::fromLatin1(values_.FocusPanel))) {
-            if (panel->isVisible() && panel->isEnabled()) panel->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    PassFocusToPanel(this);
     if (values_.HasBusy) {
         Busy = false;
         StopRequested = false;
+    }
+}
+
+void CalculusTopicForm::PassFocusToPanel(QObject* Sender) {
+    (void)Sender;
+    if (!values_.FocusPanel) return;
+    if (auto* panel = findChild<QWidget*>(QString::fromLatin1(values_.FocusPanel))) {
+        if (panel->isVisible() && panel->isEnabled()) panel->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -317,6 +323,14 @@ void CalculusTopicForm::GraphLayout11Click(QObject* Sender) {
     BeforeGraphLayout();
     ApplyGraphLayout(Sender);
     RestoreTopicStyle();
+}
+
+void CalculusTopicForm::RunExample(QObject* Sender, bool graphic, const std::function<void()>& run) {
+    if (graphic) ApplyExampleColours(Sender);
+    ExampleRunning = 1;
+    run();
+    ExampleRunning = 0;
+    if (graphic) RestoreTopicStyle();
 }
 
 void CalculusTopicForm::Formelholen1Click(QObject* Sender) {

@@ -22,6 +22,7 @@
 //           BindNumberEdits({Ed_Von, Ed_Bis, ED_Anzahl});
 //           BindCloseButton(Btn_Fertig);            // stop request; closes when idle
 //           BindHelpPicture(Image3);
+//           Bsp1_Graph->OnClick = [this](QObject* s) { RunExample(s, true, [this] { ...; Btn_GraphClick(s); }); };
 //       }
 //   protected:
 //       void FormCreate() override { CalculusTopicForm::FormCreate(); ... }   // layout, style, masks
@@ -185,6 +186,16 @@ public:
     // Formula edits: a typed comma becomes a point when DecimalComma is 0;
     // letters become capitals.
     void FormulaEditKeyPress(QObject* Sender, char16_t& key);
+
+    // Runs an example: ExampleRunning is 1 while `run` fills the edits and
+    // runs the window's calculation or graph command, 0 afterwards. A graphic
+    // example first applies the example colours of its menu item `Sender`
+    // and restores the topic's graph style when it is done.
+    void RunExample(QObject* Sender, bool graphic, const std::function<void()>& run);
+
+    // Enter handler of read-only memos and spin edits that must not keep the
+    // focus: it goes to the window's focus panel.
+    void PassFocusToPanel(QObject* Sender);
 
     // Writes the window's topic text into panel 1 of the status bar.
     void WriteStatusText() const;

@@ -15,7 +15,9 @@ namespace {
 bool IntegralsOnPolarPage() {
     if (!Form108 || !Form108->PageControl1) return false;
     QTabWidget* pages = Form108->PageControl1;
-    return pages->tabText(pages->currentIndex()).remove(u'&') == QStringLiteral("Functions in polar form");
+    const QWidget* page = pages->currentWidget();
+    return (page && page->objectName() == QStringLiteral("TabSheet2")) ||
+           pages->tabText(pages->currentIndex()).remove(u'&') == QStringLiteral("Functions in polar form");
 }
 
 constexpr LibraryCaller kCallers[] = {

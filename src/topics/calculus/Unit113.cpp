@@ -22,7 +22,6 @@ constexpr int kFrameAllowance = 44;      // caption and menu bar above the clien
 constexpr int kHeightOneRow = 440;       // the window heights of the three layouts
 constexpr int kHeightPair = 521;
 constexpr int kHeightEquation = 495;
-constexpr int kChoiceTop = 352;
 constexpr int kMessageDeleteFormula = 10;
 constexpr int kMessageShowExamples = 160;
 constexpr int kMessageInstallExamples = 161;
@@ -51,8 +50,8 @@ TForm113::TForm113(QWidget* parent) : CalculusTopicForm(parent, 113) {
 
     Gb_Auswahl1 = Make<GroupBox>(this, "Gb_Auswahl1", {8, 336, 220, 66}, QStringLiteral("Function"));
     Gb_Auswahl2 = Make<GroupBox>(this, "Gb_Auswahl2", {8, 336, kClientWidth - 16, 44}, QStringLiteral("Function"));
-    Rb_Links = Make<RadioButton>(this, "Rb_Links", {32, kChoiceTop, 180, 20}, QStringLiteral("Left"));
-    Rb_Rechts = Make<RadioButton>(this, "Rb_Rechts", {232, kChoiceTop, 180, 20}, QStringLiteral("Right"));
+    Rb_Links = Make<RadioButton>(Gb_Auswahl1, "Rb_Links", {24, 16, 180, 20}, QStringLiteral("Left"));
+    Rb_Rechts = Make<RadioButton>(Gb_Auswahl1, "Rb_Rechts", {24, 40, 180, 20}, QStringLiteral("Right"));
     Rb_Links->SetChecked(true);
 
     Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, 0, kClientWidth, 48});
@@ -111,25 +110,25 @@ void TForm113::ApplyLayout(LibraryLayout layout) {
         SetClientSize(kClientWidth, kHeightOneRow - kFrameAllowance);
         break;
     case LibraryLayout::Pair:
+        // In two rows: the right one at 32, 376 of the window.
         Gb_Auswahl1->Show();
         Gb_Auswahl2->Hide();
-        Rb_Rechts->SetBounds(32, 376, 180, 20);
         SetClientSize(kClientWidth, kHeightPair - kFrameAllowance);
         break;
     case LibraryLayout::Equation:
+        // Side by side in the wide box: the right one at 232, 352 of the window.
         Rb_Links->SetCaption(QStringLiteral("Left side of equation"));
         Rb_Rechts->SetCaption(QStringLiteral("Right side of equation"));
+        for (RadioButton* button : {Rb_Links, Rb_Rechts}) {
+            button->setParent(Gb_Auswahl2);
+            button->show();
+        }
+        Rb_Rechts->SetBounds(224, 16, 180, 20);
         Gb_Auswahl2->Show();
         Gb_Auswahl1->Hide();
-        Rb_Rechts->SetBounds(232, kChoiceTop, 180, 20);
         SetClientSize(kClientWidth, kHeightEquation - kFrameAllowance);
         break;
     }
-    // The choice belongs to the group boxes: without them there is nothing to choose.
-    Rb_Links->SetVisible(layout != LibraryLayout::OneRow);
-    Rb_Rechts->SetVisible(layout != LibraryLayout::OneRow);
-    Rb_Links->raise();
-    Rb_Rechts->raise();
 }
 
 void TForm113::FormActivate() {

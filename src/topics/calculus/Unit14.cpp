@@ -69,7 +69,7 @@ TForm14::TForm14(QWidget* parent) : CalculusTopicForm(parent, 14) {
     M_Normal2->OnClick = [this](QObject* Sender) { Btn_BereichClick(Sender); };
     Lb_Formeln->SetPopupMenu(PopupMenu2);
 
-    GroupBox2 = Make<GroupBox>(this, "GroupBox2", {8, 296, kClientWidth - 16, 48}, QStringLiteral("Count"));
+    GroupBox2 = Make<GroupBox>(this, "GroupBox2", {8, 306, kClientWidth - 16, 48}, QStringLiteral("Count"));
     Label1 = Make<Label>(GroupBox2, "Label1", {12, 20, 200, 16}, QStringLiteral("Count of all saved formulae:"));
     Lbl_Anzahl = Make<Label>(GroupBox2, "Lbl_Anzahl", {220, 20, 60, 16}, QStringLiteral("0"));
 

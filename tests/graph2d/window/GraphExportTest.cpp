@@ -426,8 +426,8 @@ TEST_F(GraphExportTest, HelpFromMenuButtonAndF1WhileTheWindowIsModal) {
 
 TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
     // The graph window's pages of the function form, the ellipse window, the
-    // two section topics and the two theorems, the scaling dialogs' pages,
-    // and the ellipse window's own page.
+    // two section topics and the two theorems, the formula store windows, the
+    // scaling dialogs' pages, and the ellipse window's own page.
     const struct {
         int context;
         const char* title;
@@ -437,6 +437,7 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
         {1051, "Calculation of zeros"},
         {1056, "Conic section graphically"},
         {1057, "Pyramid section graphically"},
+        {1500, "Formula library and saved formulae"},
         {1940, "Settings - Linear scaling"},
         {1949, "Settings - Non-linear scaling"},
         {2820, "Calculation of zeros"},

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/formula/FormulaState.h"
@@ -18,7 +19,7 @@ namespace kv::test {
 
 class FrameTestWindow : public CalculusTopicForm {
 public:
-    FrameTestWindow(int unit) : CalculusTopicForm(nullptr, unit) {
+    explicit FrameTestWindow(int unit) : CalculusTopicForm(nullptr, unit) {
         setObjectName(QStringLiteral("FrameTestWindow"));
         BuildStandardMenu();
         SetClientSize(520, 260);
@@ -62,6 +63,7 @@ protected:
         window_->RunCreate();
         window_->Show();
         window_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
         QApplication::processEvents();
         return *window_;
     }

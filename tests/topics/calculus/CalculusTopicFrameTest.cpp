@@ -3,9 +3,12 @@
 // commands, the formula and number edits, the pi presets, status and help.
 #include <QApplication>
 #include <QTest>
+#include <set>
 
 #include "CalculusFrameFixture.h"
 #include "core/messages/TopicStatus.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphState.h"
 #include "platform/ui/HelpSystem.h"
 
 namespace kv {
@@ -33,6 +36,37 @@ TEST_F(CalculusFrameTest, TheTableGivesCaptionMenusAndLayout) {
         EXPECT_TRUE(form.KeyPreview);
         form.Free();
     }
+}
+
+// The rows are data typed from tables: each row must be usable by the frame.
+TEST(CalculusWindowTable, EveryRowIsUsableByTheFrame) {
+    std::set<int> units;
+    for (const CalculusWindowValues& row : CalculusWindows()) {
+        SCOPED_TRACE(row.Unit);
+        EXPECT_TRUE(units.insert(row.Unit).second) << "listed twice";
+        EXPECT_FALSE(QString::fromUtf16(row.Caption).isEmpty());
+        if (row.StatusText) {
+            EXPECT_TRUE(QString::fromUtf16(row.StatusText).startsWith(u' '));
+        }
+        EXPECT_EQ(row.StatusText != nullptr, row.StatusWritten != StatusMoment::Never);
+        EXPECT_EQ(row.FormulaMenu != nullptr, row.GetFormula || row.AllFormulae || row.Save != SaveRule::None);
+        if (row.Save == SaveRule::Single || row.Save == SaveRule::Pair) {
+            EXPECT_NE(row.SaveEdit, nullptr);
+            EXPECT_NE(row.SaveName, nullptr);
+            EXPECT_NE(row.SaveLetters, nullptr);
+        }
+        if (row.Save == SaveRule::Pair) {
+            EXPECT_NE(row.SaveEdit2, nullptr);
+        }
+        for (const EditMaskRow& mask : row.Masks) {
+            EXPECT_FALSE(QString::fromUtf16(mask.Names).trimmed().isEmpty());
+            EXPECT_TRUE(QString::fromUtf16(mask.Mask).endsWith(QStringLiteral(";1; ")));
+        }
+        for (const EnterJump& jump : row.EnterJumps) EXPECT_STRNE(jump.From, jump.To);
+        EXPECT_TRUE(row.StyleIndex >= -1 && row.StyleIndex < kGraphStyleCount);
+        EXPECT_EQ(FindCalculusWindow(row.Unit), &row);
+    }
+    EXPECT_EQ(FindCalculusWindow(1), nullptr);
 }
 
 TEST_F(CalculusFrameTest, EscClosesOnlyAnIdleWindow) {
@@ -130,6 +164,20 @@ TEST_F(CalculusFrameTest, SavingIntoAMissingStoreReportsAndCreatesNothing) {
                                           QStringLiteral(" is missed oder defect !"));
     EXPECT_EQ(boxes_.Shown()[1].Type, MsgDlgType::Error);
     EXPECT_FALSE(QFile::exists(StorePath()));
+}
+
+TEST_F(CalculusFrameTest, AFailedSaveKeepsThePreviousStore) {
+    QStringList store;
+    for (const char* line : {"X^2", "SIN(X)", "COS(X)*X", "LN(X)+1", "SQRT(X)"}) store << QString::fromLatin1(line);
+    test::FrameTestWindow& form = Open(39, store);
+    test::SetText(form, "Ed_Formel", QStringLiteral("ABS(X)"));
+    {
+        test::ScopedFileSizeLimit limit(16);   // the store with the new line does not fit
+        test::Trigger(form, "M_normal2");
+    }
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(Store(), store);
 }
 
 TEST_F(CalculusFrameTest, PairRuleFollowsTheFocusedEdit) {
@@ -232,6 +280,25 @@ TEST_F(CalculusFrameTest, PiPresetsChangeOnlyTheActiveRangeEdit) {
     const QString before = form.Ed_Von->Text();
     form.NPi2Click(form.NPi[4]);
     EXPECT_EQ(form.Ed_Von->Text(), before);
+}
+
+TEST_F(CalculusFrameTest, ExamplesRunFlaggedAndGraphicOnesRestoreTheTopicStyle) {
+    for (bool graphic : {false, true}) {
+        SCOPED_TRACE(graphic ? "graphic" : "numeric");
+        test::FrameTestWindow& form = Open(39);
+        ASSERT_EQ(GraphStyleIndex, 14);   // the zeros window's style record, saved at creation
+        const std::int32_t colour = GraphStyles.at(14).Colors[0];
+        int during = -1;
+        form.RunExample(nullptr, graphic, [&during, colour] {
+            during = ExampleRunning;
+            GraphStyles.at(14).Colors[0] = colour + 1;   // as the graph window's style changes would
+        });
+        EXPECT_EQ(during, 1);
+        EXPECT_EQ(ExampleRunning, 0);
+        EXPECT_EQ(GraphStyles.at(14).Colors[0], graphic ? colour : colour + 1);
+        GraphStyles.at(14).Colors[0] = colour;
+        form.Free();
+    }
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ protected:
         CreateFormIfNeeded(Form113);
         Form113->Show();
         Form113->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form113));
         QApplication::processEvents();
         return *Form113;
     }
@@ -106,7 +107,9 @@ TEST_F(FormulaLibraryTest, ListsTheSavedFormulasThatFitTheCallersField) {
         EXPECT_EQ(library.Rb_Rechts->isVisible(), c.choice);
         EXPECT_TRUE(library.Btn_Uebernehmen->Enabled());
         EXPECT_FALSE(library.Btn_Zurueck->Enabled());
-        if (c.choice) EXPECT_EQ(library.Rb_Links->Caption(), QStringLiteral("Function f1(x)"));
+        if (c.choice) {
+            EXPECT_EQ(library.Rb_Links->Caption(), QStringLiteral("Function f1(x)"));
+        }
         test::Snapshot(library, QString::fromLatin1(c.caller));
         TearDown();
     }
@@ -171,7 +174,9 @@ TEST_F(FormulaLibraryTest, DeleteAsksAndRemovesTheFirstEqualLine) {
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 10);
         EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("[ X^2 ]")));
         EXPECT_EQ(Store(), c.store);
-        if (c.answer == mrYes) EXPECT_EQ(library.Lb_Formeln->Items().ToStringList(), (QStringList{"SIN(X)*X", "x^2"}));
+        if (c.answer == mrYes) {
+            EXPECT_EQ(library.Lb_Formeln->Items().ToStringList(), (QStringList{"SIN(X)*X", "x^2"}));
+        }
         library.Free();
     }
 }
@@ -194,7 +199,8 @@ TEST_F(FormulaLibraryTest, AMissingStoreIsReportedAndCreatedEmpty) {
     OpenZeros(QString());
     CreateFormIfNeeded(Form113);
     Form113->Show();
-    QApplication::processEvents();
+    Form113->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form113));
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text,
               QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missed oder defect !"));

@@ -29,6 +29,7 @@ protected:
         CreateFormIfNeeded(Form14);
         Form14->Show();
         Form14->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form14));
         QApplication::processEvents();
         return *Form14;
     }
@@ -81,8 +82,9 @@ TEST_F(SavedFormulaeListingTest, DeletingMarkedLinesAsksByTheirCount) {
         test::Click(form, "Btn_Bereich");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
-        if (c.message == 72)
+        if (c.message == 72) {
             EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rDo you really want to delete these 2 formulae?"));
+        }
         EXPECT_EQ(Store(), c.left);
         EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), c.left);
         EXPECT_EQ(form.Lbl_Anzahl->Caption(), IntToStr(static_cast<int>(c.left.size())));
@@ -122,7 +124,8 @@ TEST_F(SavedFormulaeListingTest, DeleteAllOnlyOnYes) {
 TEST_F(SavedFormulaeListingTest, AMissingStoreIsReportedCreatedEmptyAndNothingCanBeDeleted) {
     CreateFormIfNeeded(Form14);
     Form14->Show();
-    QApplication::processEvents();
+    Form14->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form14));
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text,
               QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missed oder defect !"));
