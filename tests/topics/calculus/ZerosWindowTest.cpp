@@ -276,6 +276,16 @@ TEST_F(ZerosWindow, NumericExamplesFillTheInputsAndCalculate) {
     });
 }
 
+TEST_F(ZerosWindow, ExamplesWriteTheLocalesDecimalSeparator) {
+    test::ScopedDecimalSeparator comma(u',');
+    WithWindow([](TForm39& w) {
+        test::Trigger(w, "Bsp1_Num");
+        EXPECT_EQ(StripBlanks(w.Ed_Bis->Text()), QStringLiteral("-0,500"));
+        ASSERT_GT(w.Lb_Links->count(), 1);
+        EXPECT_TRUE(w.Lb_Links->item(w.Lb_Links->count() - 1)->text().contains(QStringLiteral("-1,414210\t")));
+    });
+}
+
 TEST_F(ZerosWindow, GraphicExampleOpensTheGraphWithTheExampleFunction) {
     QString term;
     std::uint8_t running = 0, text = 0;
