@@ -8,6 +8,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/calculus/Unit111.h"
+#include "topics/calculus/Unit39.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
@@ -46,6 +47,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
     {12, &OpenTopic<TForm12, Form12>},
+    {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},
     {46, &OpenTopic<TForm46, Form46>},
     {47, &OpenTopic<TForm47, Form47>},

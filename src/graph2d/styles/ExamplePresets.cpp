@@ -14,6 +14,7 @@
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Color.h"
+#include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -38,6 +39,7 @@ constexpr ExamplePreset kPresets[] = {
     {&OpenTopicItems<8, Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31, &TForm1::Beispiel41,
                      &TForm1::Beispiel51, &TForm1::Beispiel61>,
      RowOf(0)},
+    {&OpenTopicItems<8, Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>, RowOf(14)},
     {&OpenTopicItems<8, Form70, &TForm70::Beispiel3, &TForm70::Beispiel4, &TForm70::Beispiel2Ellipsegraphisch1,
                      &TForm70::Beispiel2Vieleckgraphisch1>,
      RowOf(17)},

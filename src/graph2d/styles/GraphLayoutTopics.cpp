@@ -4,6 +4,7 @@
 
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
+#include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -14,6 +15,9 @@ constexpr GraphLayoutTopic kTopics[] = {
     {&OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3, &TForm1::M_Layout4>,
      &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>, 0, u"U1", 8, {},
      TopicLayoutRow(1)},
+    {&OpenTopicItems<4, Form39, &TForm39::GraphLayout11, &TForm39::GraphLayout21, &TForm39::GraphLayout31,
+                     &TForm39::GraphLayout41>,
+     &RunExampleWithSender<Form39, &TForm39::Bsp2_GraphClick>, 14, u"U39", 1, {}, TopicLayoutRow(19)},
     {&OpenTopicItems<4, Form70, &TForm70::GraphLayout11, &TForm70::GraphLayout21, &TForm70::GraphLayout31,
                      &TForm70::GraphLayout41>,
      &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>, 17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}},

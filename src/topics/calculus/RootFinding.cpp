@@ -20,8 +20,6 @@ constexpr qsizetype kLastLoggedTextLength = 50;
 constexpr long double kBrentRelative = 2e-11L;
 constexpr long double kBrentTiny = 1e-20L;
 
-bool Stopped(const ZeroSearchRun& run) { return run.StopRequested && run.StopRequested(); }
-
 // Logs (x, y) for a method when its compare text (the y text; the x text for
 // Brent) differs from the last logged one. Lines are numbered by the count of
 // lines in the method's log plus numberOffset. True when the y text is the
@@ -167,7 +165,6 @@ void RunNewton(ZeroSearchRun& Run) {
     long double x = Run.X1;
     std::int32_t steps = 0;
     for (;;) {
-        if (Stopped(Run)) return;
         const long double y = Run.F(x);
         const long double d = (Run.F(x + kNewtonDerivativeStep) - y) / kNewtonDerivativeStep;
         if (std::fabs(d) <= kNewtonTolerance) Run.DerivativeZero = true;
@@ -191,7 +188,6 @@ void RunNewton(ZeroSearchRun& Run) {
 void RunBisection(ZeroSearchRun& Run) {
     long double a = Run.X1, b = Run.X2;
     do {
-        if (Stopped(Run)) return;
         const long double fa = BisectionF(Run, a);
         const long double c = (a + b) / 2;
         const long double fc = BisectionF(Run, c);
@@ -220,7 +216,6 @@ void RunRegulaFalsi(ZeroSearchRun& Run) {
     }
     std::int32_t steps = 0;
     while (std::fabs(fa) > kRegulaFalsiTolerance && std::fabs(fb) > kRegulaFalsiTolerance) {
-        if (Stopped(Run)) return;
         ++steps;
         const long double c = a - fa * (b - a) / (fb - fa);
         if (!std::isfinite(c)) return;
@@ -242,7 +237,6 @@ void RunSecant(ZeroSearchRun& Run) {
     long double x0 = Run.X1, x1 = Run.X2;
     std::int32_t steps = 0;
     for (;;) {
-        if (Stopped(Run)) return;
         const long double f0 = Run.F(x0);
         long double f1 = Run.F(x1);
         if (std::fabs(f1 - f0) < kSecantTolerance) f1 += kSecantTolerance;
@@ -261,7 +255,7 @@ void RunBrentWithLog(ZeroSearchRun& Run) {
     std::int32_t iterations = 0, status = 0;
     BrentSearch([&Run](long double x) { return Run.F(x); }, Run.MaxIterations, fRoot, Run.X1, Run.X2,
                 kZeroWindowBrentTolerance, iterations, status, [&Run](long double b, long double fb) {
-                    return Stopped(Run) || LogStep(Run, kZeroBrent, 1, b, fb);
+                    return LogStep(Run, kZeroBrent, 1, b, fb);
                 });
 }
 

@@ -69,9 +69,6 @@ struct ZeroSearchRun {
     // Called for every failed evaluation of bisection (the window shows an
     // empty message box and the method goes on).
     std::function<void()> OnBisectionEvaluationError;
-    // Asked before every step; returning true ends the running method with
-    // the lines logged so far (the window's Esc).
-    std::function<bool()> StopRequested;
 
     long double F(long double x) const;  // the formula at x, EvaluationError as the engine leaves it
 };

@@ -1,4 +1,4 @@
-# The widget-free calculations of the calculus windows.
+# The widget-free files of the calculus topics.
 kv_model(CurveDiscussion.cpp)
 kv_model(FormulaStore.cpp)
 kv_model(RootFinding.cpp)

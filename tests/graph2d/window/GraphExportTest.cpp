@@ -434,6 +434,7 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
     } cases[] = {
         {1001, "Mathematical functions I"},
         {1010, "Ellipse - Regular polygon"},
+        {1051, "Calculation of zeros"},
         {1056, "Conic section graphically"},
         {1057, "Pyramid section graphically"},
         {1500, "Formula library and saved formulae"},
@@ -441,6 +442,7 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
         {1949, "Settings - Non-linear scaling"},
         {2210, "Symbolic differentiation"},
         {2500, "Differentiation"},
+        {2820, "Calculation of zeros"},
         {2910, "Right-angled triangle"},
         {3000, "Ellipse - Regular polygon"},
         {10100, "Analytical analysis of a primitive"},

@@ -328,15 +328,5 @@ TEST(ZeroMethods, BisectionReportsEachUndefinedValue) {
     EXPECT_GE(emptyBoxes, 1);
 }
 
-TEST(ZeroMethods, AStopRequestEndsTheRun) {
-    for (ZeroMethod m : kAllMethods) {
-        Slot slot("X^3-X-2", 1, 2);
-        int asked = 0;
-        slot.run.StopRequested = [&asked] { return ++asked > 1; };
-        ZeroSlotLines(m, slot.run);
-        EXPECT_LE(slot.run.MethodLogs[m].size(), 1) << int(m);
-    }
-}
-
 }  // namespace
 }  // namespace kv
