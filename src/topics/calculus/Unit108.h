@@ -17,6 +17,10 @@ public:
     Edit* Ed_Polar = nullptr;
     Edit* Ed_Darst_Von = nullptr;
     Edit* Ed_Darst_Bis = nullptr;
+    Edit* Ed_Von = nullptr;         // integration range
+    Edit* Ed_Bis = nullptr;
+    Edit* Ed_Von_Polar = nullptr;   // angle range of the polar page
+    Edit* Ed_Bis_Polar = nullptr;
 };
 
 inline constinit TForm108* Form108 = nullptr;
