@@ -14,6 +14,9 @@ public:
     CheckBox* Chb_3 = nullptr;
     CheckBox* Chb_4 = nullptr;
     Edit* Ed_Formel = nullptr;
+    CheckBox* Chb_1 = nullptr;      // "Points"
+    CheckBox* Chb_Pkt = nullptr;    // "Mark points"
+    CheckBox* Chb_Pole = nullptr;   // "Poles"
 };
 
 inline constinit TForm111* Form111 = nullptr;
