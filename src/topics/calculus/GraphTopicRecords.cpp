@@ -234,11 +234,18 @@ void IntegralView(ViewPresetStage stage, const ViewPresetForms& forms) {
 // The integration mode draws its curves itself.
 void ReadIntegralCurves(CurveTopics& topics) {
     if (GraphMode == kModeIntegration) topics.TopicDrawsCurves = true;
+    topics.Form108 = topics.Marks.Form108 = Form108 != nullptr;
+    if (!Form108) return;
+    topics.IntegralUpperFilled = Form108->Ed_Oben && !Trim(Form108->Ed_Oben->Text()).isEmpty();
+    topics.IntegralLowerFilled = Form108->Ed_Unten && !Trim(Form108->Ed_Unten->Text()).isEmpty();
 }
 
 void ReadFunctionsIICurves(CurveTopics& topics) {
     topics.Form10 = Form10 != nullptr;
     if (Form10) topics.SgnLineCurves = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
+    if (Form10) topics.InverseFChecked = Checked(Form10->Chb_4);
+    if (Form10) topics.InverseGChecked = Checked(Form10->Chb_4_2);
+    topics.Marks.Form10 = topics.Form10;
 }
 
 void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -285,8 +292,13 @@ void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 void ReadDerivativesCurves(CurveTopics& topics) {
-    topics.Form111 = Form111 != nullptr;
-    if (Form111) topics.SgnTermCurve = topics.DerivativeStepShift = true;
+    topics.Form111 = topics.Marks.Form111 = Form111 != nullptr;
+    if (!Form111) return;
+    topics.SgnTermCurve = topics.DerivativeStepShift = true;
+    AnalysisPoints& points = topics.Marks.Derivatives;
+    points.Points = Checked(Form111->Chb_1);
+    points.Labels = Checked(Form111->Chb_Pkt);
+    points.Poles = Checked(Form111->Chb_Pole);
 }
 
 void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -302,7 +314,16 @@ void SumsPen(Canvas& canvas, int, std::uint8_t&) {
 }
 
 void ReadZerosCurves(CurveTopics& topics) {
-    if (Form39) topics.SgnTermCurve = true;
+    topics.Marks.Form39 = Form39 != nullptr;
+    if (!Form39) return;
+    topics.SgnTermCurve = true;
+    ZeroSearchMarks& marks = topics.Marks.Zeros;
+    marks.LeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
+    marks.RightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
+    marks.ShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
+    marks.ShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
+    marks.TextLeft = Checked(Form39->Chb_Pkt_Text1);
+    marks.TextRight = Checked(Form39->Chb_Pkt_Text2);
 }
 
 void ZerosPen(Canvas& canvas, int j, std::uint8_t&) {
