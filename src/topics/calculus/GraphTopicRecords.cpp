@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "core/formula/FormulaEvaluator.h"
+#include "core/forms/NumberFieldText.h"
 #include "graph2d/draw/TopicPresets.h"
+#include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
@@ -433,7 +435,55 @@ CurveValueSource TangentNormalCurveValues(const CurveTopics& topics, bool formul
     return {.Value = TangentNormalValue, .HidesFurtherFormulas = true};
 }
 
+// A number edit as the legends show it: trimmed, without trailing zeros.
+QString NumberText(const Edit* edit) {
+    return TrimTrailingZeros(T(edit));
+}
+
 }  // namespace
+
+CalculusLegendValues CurrentCalculusLegendValues() {
+    CalculusLegendValues v;
+    if (Form115) {
+        v.Fourier = true;
+        v.FourierAnalysis = Checked(Form115->Rb_Analyse);
+        v.FourierFormula = T(Form115->Ed_Analyse);
+        v.FourierAbscissas = T(Form115->Ed_Absziss);
+    }
+    if (Form39) {
+        v.Zeros = true;
+        v.ZerosFrom = NumberText(Form39->Ed_Von);
+        v.ZerosTo = NumberText(Form39->Ed_Bis);
+        v.ZerosFormula = T(Form39->Ed_Formel);
+        v.ZerosShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
+        v.ZerosShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
+        v.ZerosLeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
+        v.ZerosRightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
+    }
+    if (Form223 && ActivePage(Form223->Pagecontrol1) == QStringLiteral("TabSheet1")) {
+        v.IntegrationMethods = true;
+        v.IntegrationChecking = Checked(Form223->Chb_Kontrolle);
+        v.IntegrationMethod = Checked(Form223->Rb_Rechteck) ? 0 : Checked(Form223->Rb_Trapez) ? 1
+                              : Checked(Form223->Rb_Simpson) ? 2 : -1;
+        v.IntegrationFormula = T(Form223->Ed_Oben);
+        v.IntegrationFrom = NumberText(Form223->Ed_Darst_Von);
+        v.IntegrationTo = NumberText(Form223->Ed_Darst_Bis);
+        v.IntegrationSteps = Form223->Scr_Stellen ? Form223->Scr_Stellen->Position() : 0;
+    }
+    if (Form108) {
+        v.Integrals = true;
+        const QString page = ActivePage(Form108->PageControl1);
+        v.IntegralsPage = page == QStringLiteral("TabSheet1") ? 1 : page == QStringLiteral("TabSheet2") ? 2 : 0;
+        v.IntegralsFrom = NumberText(Form108->Ed_Von);
+        v.IntegralsTo = NumberText(Form108->Ed_Bis);
+        v.IntegralsUpper = T(Form108->Ed_Oben);
+        v.IntegralsLower = T(Form108->Ed_Unten);
+        v.IntegralsPolarFrom = NumberText(Form108->Ed_Von_Polar);
+        v.IntegralsPolarTo = NumberText(Form108->Ed_Bis_Polar);
+        v.IntegralsPolar = T(Form108->Ed_Polar);
+    }
+    return v;
+}
 
 extern const GraphTopicRecord kFunctionsIITopic{
     .Name = "Functions II (Form10)",
