@@ -1,6 +1,9 @@
 // Calculus method legends.
 #include "graph2d/legends/CalculusMethodLegends.h"
 
+#include <algorithm>
+
+#include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -40,6 +43,63 @@ void AddFourier(std::vector<LegendItem>& items, const CalculusLegendValues& v) {
     items.push_back(Keyed(0, QStringLiteral("Function"), kFourierStyle, ItemNumber(0)));
     items.push_back(Keyed(1, QStringLiteral("f(x) = ") + v.FourierFormula, kFourierStyle, ItemNumber(1)));
     items.push_back(Plain(2, QStringLiteral("Count of abscissas  = ") + v.FourierAbscissas));
+}
+
+// A text at a fixed place of the block, in black.
+LegendItem At(int line, int x, const QString& text) {
+    LegendItem item{line, text};
+    item.TextX = x;
+    return item;
+}
+
+// A key line and its text in a fixed colour, 1 pixel wide and solid.
+LegendItem ThinKey(int line, const QString& text, TColor colour) {
+    LegendItem item = Coloured(line, text, colour);
+    item.ThinSolidKey = true;
+    return item;
+}
+
+void AddHarmonicSynthesis(std::vector<LegendItem>& items, const CalculusLegendValues& v) {
+    if (!v.Harmonic) return;
+    // Black, blue, green, purple on lines 2 to 5; fuchsia from line 6 on.
+    auto colour = [](int line) {
+        static constexpr TColor kColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia};
+        return kColours[std::min(line, 6) - 2];
+    };
+    const QString step = QStringLiteral("Complete function after execution of step ");
+    items.push_back(At(0, 55, QStringLiteral("f(x,k) = ") + v.HarmonicFormula));
+    items.push_back(At(1, 55, QStringLiteral("Summation range ") + v.HarmonicFrom + QStringLiteral(" bis ") + v.HarmonicTo));
+    if (v.HarmonicDisplay == 1) items.push_back(At(2, 55, QStringLiteral("Complete function")));
+    if (v.HarmonicDisplay == 2) {
+        // The steps count down from the end of the summation range; without
+        // a whole number there the lines are left out.
+        std::int32_t last = 0;
+        if (!TryStrToInt(StripBlanks(v.HarmonicTo), last)) return;
+        for (int line = 2; line <= v.HarmonicCount + 1; ++line)
+            items.push_back(ThinKey(line, step + IntToStr(last - line + 2), colour(line)));
+    }
+    if (v.HarmonicDisplay == 3) {
+        const int lines = GraphFormulaList ? static_cast<int>(GraphFormulaList->size()) : 0;
+        for (int line = 2; line <= std::min(lines + 1, 6); ++line) {
+            std::int32_t n = 0;
+            if (line - 2 >= v.HarmonicSteps.size() || !TryStrToInt(Trim(v.HarmonicSteps.at(line - 2)), n)) continue;
+            items.push_back(ThinKey(line, step + IntToStr(n), colour(line)));
+        }
+    }
+}
+
+void AddTaylor(std::vector<LegendItem>& items, const CalculusLegendValues& v) {
+    if (!v.Taylor) return;
+    items.push_back(At(0, 55, QStringLiteral("Initial position x = ") + v.TaylorStart));
+    items.push_back(ThinKey(1, QStringLiteral("f(x) = ") + v.TaylorFormula, clBlack));
+    static constexpr TColor kColours[] = {clBlue, clGreen, clPurple, clFuchsia, clNavy, clMaroon};
+    const int lines = GraphFormulaList ? static_cast<int>(GraphFormulaList->size()) : 0;
+    for (int line = 3; line <= lines + 1; ++line) {
+        const qsizetype k = line - 3;
+        const QString polynomial = k < v.TaylorPolynomials.size() ? v.TaylorPolynomials.at(k) : QString();
+        if (polynomial.size() > 300) break;   // this and every later polynomial are left out
+        items.push_back(ThinKey(line, QStringLiteral("f(x) = ") + Trim(polynomial), kColours[std::min(line, 8) - 3]));
+    }
 }
 
 void AddZeros(std::vector<LegendItem>& items, const CalculusLegendValues& v) {
@@ -117,6 +177,8 @@ void AddIntegrals(std::vector<LegendItem>& items, const CalculusLegendValues& v)
 
 void AddCalculusMethodLegends(std::vector<LegendItem>& items, const CalculusLegendValues& values) {
     AddFourier(items, values);
+    AddHarmonicSynthesis(items, values);
+    AddTaylor(items, values);
     AddZeros(items, values);
     AddIntegrationMethods(items, values);
     AddIntegrals(items, values);

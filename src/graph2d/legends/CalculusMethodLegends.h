@@ -2,6 +2,7 @@
 // parameters, and the keys of the function and of the marked results.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "graph2d/legends/LegendPainter.h"
@@ -14,6 +15,17 @@ struct CalculusLegendValues {
     // "Fourier Series"
     bool Fourier = false, FourierAnalysis = false;
     QString FourierFormula{}, FourierAbscissas{};
+    // "Harmonic synthesis": the display chosen (1 complete function, 2 single
+    // functions, 3 a selection, 0 none), the count of single functions, the
+    // selected steps
+    bool Harmonic = false;
+    QString HarmonicFormula{}, HarmonicFrom{}, HarmonicTo{};
+    int HarmonicDisplay = 0, HarmonicCount = 0;
+    QStringList HarmonicSteps{};
+    // "Taylor Series": the initial position, the function, the polynomials
+    bool Taylor = false;
+    QString TaylorStart{}, TaylorFormula{};
+    QStringList TaylorPolynomials{};
     // "Calculation of zeros"
     bool Zeros = false;
     QString ZerosFrom{}, ZerosTo{}, ZerosFormula{};

@@ -137,6 +137,7 @@ void ZeroSearchPoints(Canvas& canvas, const ZeroSearchMarks& marks) {
 void EquationResults(Canvas& canvas, const EquationMarks& marks) {
     const TColor saved = canvas.Pen.Color;
     canvas.Pen.Color = clRed;
+    canvas.Brush.SetStyle(BrushStyle::Clear);   // hollow, whatever brush a hatched range left
     for (qsizetype i = 0; i < marks.X.size(); ++i) {
         const long double x = At(marks.X, i), y = At(marks.Y, i);
         if (std::fabs(x) >= 10000 || std::fabs(y) >= 10000) continue;

@@ -390,6 +390,9 @@ void FunctionPainter::DrawEllipseFigure(const EllipsePolygonFigure& figure) {
 bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
     topics_ = CurrentCurveTopics();
+    // The vertical marker lines also belong to the two analysis topics of algebra.
+    topics_.Marks.Form22 = topics_.Form22;
+    topics_.Marks.Form86 = topics_.Form86;
     const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
     const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {

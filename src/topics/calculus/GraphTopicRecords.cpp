@@ -36,6 +36,17 @@
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
 
+// The result lists of the zeros and differentiation windows live beside
+// their calculations; the marks read them where those are built.
+#if __has_include("topics/calculus/RootFinding.h")
+#include "topics/calculus/RootFinding.h"
+#define KV_ZERO_SEARCH_LISTS 1
+#endif
+#if __has_include("topics/calculus/DifferentiationState.h")
+#include "topics/calculus/DifferentiationState.h"
+#define KV_DERIVATIVE_LISTS 1
+#endif
+
 namespace kv {
 
 using namespace captions;
@@ -263,8 +274,11 @@ void CurveFamilyPen(Canvas& canvas, int, std::uint8_t&) {
 }
 
 void ReadTangentNormalCurves(CurveTopics& topics) {
-    topics.Form55 = Form55 != nullptr;
-    if (Form55) topics.SgnLineCurves = topics.DerivativeStepShift = true;
+    topics.Form55 = topics.Marks.Form55 = Form55 != nullptr;
+    if (!Form55) return;
+    topics.SgnLineCurves = topics.DerivativeStepShift = true;
+    topics.Marks.Tangent = {Checked(Form55->Chb_Stelle_X), Checked(Form55->Chb_Pkt), T(Form55->Ed_X),
+                            T(Form55->Ed_Formel)};
 }
 
 void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -272,7 +286,14 @@ void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 void ReadIntersectionCurves(CurveTopics& topics) {
-    if (Form75) topics.SgnLineCurves = true;
+    topics.Marks.Form75 = Form75 != nullptr;
+    if (!Form75) return;
+    topics.SgnLineCurves = true;
+    EquationMarks& marks = topics.Marks.Equations;
+    marks.Mark = Checked(Form75->Chb_SP);
+    marks.Number = Checked(Form75->Chb_Pkt);
+    if (EquationsResultLists[0]) marks.X = *EquationsResultLists[0];
+    if (EquationsResultLists[1]) marks.Y = *EquationsResultLists[1];
 }
 
 void IntersectionPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -287,6 +308,19 @@ void ReadPiecewiseCurves(CurveTopics& topics) {
     if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = topics.PiecewisePieces = true;
     // The topic mode draws the pieces itself.
     if (GraphMode == kModePiecewiseFunctions) topics.TopicDrawsCurves = true;
+    topics.Marks.Form117 = Form117 != nullptr;
+    if (!Form117) return;
+    PiecewiseMarks& marks = topics.Marks.Piecewise;
+    marks.Mark = Checked(Form117->Chb_Markier);
+    const Edit* formulas[] = {Form117->Ed_Formel_1, Form117->Ed_Formel_2, Form117->Ed_Formel_3, Form117->Ed_Formel_4,
+                              Form117->Ed_Formel_5};
+    const Edit* left[] = {Form117->Ed_1_Li, Form117->Ed_2_Li, Form117->Ed_3_Li, Form117->Ed_4_Li, Form117->Ed_5_Li};
+    const Edit* right[] = {Form117->Ed_1_Re, Form117->Ed_2_Re, Form117->Ed_3_Re, Form117->Ed_4_Re, Form117->Ed_5_Re};
+    for (int r = 0; r < 5; ++r) {
+        marks.Formulas[r] = T(formulas[r]);
+        marks.Left[r] = T(left[r]);
+        marks.Right[r] = T(right[r]);
+    }
 }
 
 void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
@@ -301,6 +335,15 @@ void ReadDerivativesCurves(CurveTopics& topics) {
     points.Points = Checked(Form111->Chb_1);
     points.Labels = Checked(Form111->Chb_Pkt);
     points.Poles = Checked(Form111->Chb_Pole);
+#ifdef KV_DERIVATIVE_LISTS
+    // Lists 2 to 12 of the curve discussion: zeros, extrema and inflection
+    // points (x, then y), poles, maxima and minima (x and y).
+    auto list = [](int k) { return DerivativeLists[k] ? *DerivativeLists[k] : QStringList(); };
+    points.ZerosX = list(1), points.ExtremaX = list(2), points.InflectionX = list(3);
+    points.ZerosY = list(4), points.ExtremaY = list(5), points.InflectionY = list(6);
+    points.PolesX = list(7);
+    points.MaximaX = list(8), points.MaximaY = list(9), points.MinimaX = list(10), points.MinimaY = list(11);
+#endif
 }
 
 void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -326,6 +369,10 @@ void ReadZerosCurves(CurveTopics& topics) {
     marks.ShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
     marks.TextLeft = Checked(Form39->Chb_Pkt_Text1);
     marks.TextRight = Checked(Form39->Chb_Pkt_Text2);
+#ifdef KV_ZERO_SEARCH_LISTS
+    for (std::size_t k = 0; k < marks.Lists.size() && k < ZeroSearchLists.size(); ++k)
+        if (ZeroSearchLists[k]) marks.Lists[k] = *ZeroSearchLists[k];
+#endif
 }
 
 void ZerosPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -334,6 +381,7 @@ void ZerosPen(Canvas& canvas, int j, std::uint8_t&) {
 
 void ReadFourierCurves(CurveTopics& topics) {
     topics.Form115 = Form115 != nullptr;
+    topics.Marks.Form115Analyse = Form115 && Checked(Form115->Rb_Analyse);
 }
 
 void ReadTaylorCurves(CurveTopics& topics) {
@@ -449,6 +497,22 @@ CalculusLegendValues CurrentCalculusLegendValues() {
         v.FourierAnalysis = Checked(Form115->Rb_Analyse);
         v.FourierFormula = T(Form115->Ed_Analyse);
         v.FourierAbscissas = T(Form115->Ed_Absziss);
+    }
+    if (Form241) {
+        v.Harmonic = true;
+        v.HarmonicFormula = T(Form241->Ed_Formel);
+        v.HarmonicFrom = T(Form241->Ed_Von);
+        v.HarmonicTo = T(Form241->Ed_Bis);
+        v.HarmonicDisplay = Checked(Form241->Rb_Gesamt) ? 1 : Checked(Form241->Rb_Einzel) ? 2
+                            : Checked(Form241->Rb_Auswahl) ? 3 : 0;
+        v.HarmonicCount = Form241->Sp_Anz ? Form241->Sp_Anz->Value() : 0;
+        if (HarmonicLegend) v.HarmonicSteps = *HarmonicLegend;
+    }
+    if (Form240) {
+        v.Taylor = true;
+        v.TaylorStart = T(Form240->Ed_Start);
+        v.TaylorFormula = T(Form240->Ed_Formel);
+        if (Form240->Memo1) v.TaylorPolynomials = Form240->Memo1->Lines().ToStringList();
     }
     if (Form39) {
         v.Zeros = true;

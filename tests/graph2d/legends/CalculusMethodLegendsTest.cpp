@@ -147,6 +147,57 @@ TEST_F(CalculusMethodLegendsTest, IntegrationMethodsAndFourier) {
                                            {2, "Count of abscissas  = 64", clBlack}}));
 }
 
+TEST_F(CalculusMethodLegendsTest, HarmonicSynthesisNamesTheStepsOfItsSingleFunctions) {
+    CalculusLegendValues v;
+    v.Harmonic = true;
+    v.HarmonicFormula = QStringLiteral("SIN(K*X)/K");
+    v.HarmonicFrom = QStringLiteral("1"), v.HarmonicTo = QStringLiteral("10");
+    const std::vector<Line> head{{0, "f(x,k) = SIN(K*X)/K", clBlack}, {1, "Summation range 1 bis 10", clBlack}};
+    auto step = [](int line, int n, TColor colour) {
+        return Line{line, QStringLiteral("Complete function after execution of step ") + QString::number(n), colour};
+    };
+    // Seven single functions: the steps count down from 10; lines 6 to 8 fuchsia.
+    v.HarmonicDisplay = 2;
+    v.HarmonicCount = 7;
+    std::vector<Line> expected = head;
+    const TColor colours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clFuchsia, clFuchsia};
+    for (int line = 2; line <= 8; ++line) expected.push_back(step(line, 12 - line, colours[line - 2]));
+    EXPECT_EQ(Lines(v), expected);
+    // A selection of six curves: lines 2 to 6 only.
+    v.HarmonicDisplay = 3;
+    v.HarmonicSteps = {"3", "5", "7", "9", "11", "13"};
+    GraphFormulaList = std::make_unique<QStringList>(QStringList(6, QStringLiteral("X")));
+    expected = head;
+    for (int line = 2; line <= 6; ++line) expected.push_back(step(line, 2 * line - 1, colours[line - 2]));
+    EXPECT_EQ(Lines(v), expected);
+    // The complete function; no step lines without a whole number in the range's end.
+    v.HarmonicDisplay = 1;
+    expected = head;
+    expected.push_back({2, "Complete function", clBlack});
+    EXPECT_EQ(Lines(v), expected);
+    v.HarmonicDisplay = 2;
+    v.HarmonicTo.clear();
+    EXPECT_EQ(Lines(v).size(), 2u);
+}
+
+TEST_F(CalculusMethodLegendsTest, TaylorSeriesListsItsPolynomials) {
+    CalculusLegendValues v;
+    v.Taylor = true;
+    v.TaylorStart = QStringLiteral("0.5");
+    v.TaylorFormula = QStringLiteral("COS(X)");
+    v.TaylorPolynomials = {QStringLiteral(" 1 "), QStringLiteral("1-X^2/2"), QStringLiteral("1-X^2/2+X^4/24")};
+    GraphFormulaList = std::make_unique<QStringList>(QStringList(3, QStringLiteral("X")));
+    EXPECT_EQ(Lines(v), (std::vector<Line>{{0, "Initial position x = 0.5", clBlack},
+                                           {1, "f(x) = COS(X)", clBlack},
+                                           {3, "f(x) = 1", clBlue},
+                                           {4, "f(x) = 1-X^2/2", clGreen}}));
+    // A polynomial longer than 300 characters ends the list.
+    v.TaylorPolynomials[1] = QString(301, u'X');
+    GraphFormulaList = std::make_unique<QStringList>(QStringList(4, QStringLiteral("X")));
+    EXPECT_EQ(Lines(v).size(), 3u);
+    EXPECT_EQ(Lines(v).back().line, 3);
+}
+
 TEST_F(CalculusMethodLegendsTest, ReadFromTheWindowsAndDrawnInTheGrid) {
     CreateFormIfNeeded(Form39);
     Form39->Ed_Formel = Make<Edit>(Form39, "Ed_Formel");

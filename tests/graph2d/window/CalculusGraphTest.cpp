@@ -14,6 +14,7 @@
 #include "support/TestHooks.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit75.h"
 
 namespace kv {
 namespace {
@@ -30,6 +31,9 @@ protected:
     void TearDown() override {
         if (Form108) Form108->Free();
         if (Form10) Form10->Free();
+        if (Form75) Form75->Free();
+        EquationsResultLists[0].reset();
+        EquationsResultLists[1].reset();
         IntegralGraph = IntegralAreaMode = IntegralOnlyRange = 0;
         MarkerX1On = MarkerRangeXOn = 0;
         PickersEnabled = GraphMarginLayout = 0;
@@ -152,6 +156,38 @@ TEST_F(CalculusGraph, DerivedCurvesAndMarkersOfFunctionsII) {
         EXPECT_GT(green, 3);
         test::Snapshot(graph, "functions-derivative-markers");
     });
+}
+
+TEST_F(CalculusGraph, EquationResultsAreMarkedOnTheirCurves) {
+    GraphStyles[30].Colors[0] = clNavy;
+    GraphStyles[30].Colors[1] = clTeal;
+    CreateFormIfNeeded(Form75);
+    Form75->Chb_SP = Make<CheckBox>(Form75, "Chb_SP");
+    Form75->Chb_Pkt = Make<CheckBox>(Form75, "Chb_Pkt");
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{"X^2/4", "X/2+2"});
+    GraphItemList = std::make_unique<QStringList>(QStringList{"0", "1"});
+    GraphFormulaListMode = 1;
+    // The intersections of x^2/4 and x/2 + 2, and a result beyond the limit.
+    EquationsResultLists[0] = std::make_unique<QStringList>(QStringList{"-2", "4", "10000"});
+    EquationsResultLists[1] = std::make_unique<QStringList>(QStringList{"1", "4", "1"});
+    auto ring = [](TForm2& graph, long double x, long double y) {
+        int red = 0;
+        const int cx = static_cast<int>(std::lround(static_cast<double>(x / ViewScaleX + ViewOriginX))) + 1;
+        const int cy = static_cast<int>(std::lround(static_cast<double>(ViewOriginY - y / ViewScaleY))) + GraphTopOffset;
+        for (int dx = -4; dx <= 4; ++dx)
+            for (int dy = -4; dy <= 4; ++dy) red += graph.PaintBox2Canvas().Pixel(cx + dx, cy + dy) == clRed;
+        return red;
+    };
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked);
+        Form75->Chb_SP->SetChecked(marked);
+        RunGraphWindow([&](TForm2& graph) {
+            EXPECT_EQ(ring(graph, -2, 1) > 0, marked);
+            EXPECT_EQ(ring(graph, 4, 4) > 0, marked);
+            EXPECT_TRUE(Near(graph, 3.3L, 3.3L * 3.3L / 4, clNavy));
+            if (marked) test::Snapshot(graph, "equation-results-marked");
+        });
+    }
 }
 
 }  // namespace
