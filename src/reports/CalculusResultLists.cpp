@@ -6,6 +6,7 @@
 
 #include "core/forms/ReportKind.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/MaskEdit.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"

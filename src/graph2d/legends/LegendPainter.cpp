@@ -3,6 +3,7 @@
 #include "graph2d/legends/LegendPainter.h"
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/modes/Unit1.h"
@@ -29,6 +30,7 @@ std::vector<LegendItem> CollectLegendItems() {
     if (Form1) AddFunctionsILegend(items, Form1->FormulaTexts());
     if (Form94) AddCramerLegend(items);
     if (figure.Open) AddEllipsePolygonLegend(items, figure);
+    AddCalculusMethodLegends(items, CurrentCalculusLegendValues());
     return items;
 }
 
@@ -69,6 +71,15 @@ void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
             canvas.Pen.Color = record.Colors[item.Slot];
             canvas.Pen.Style = static_cast<PenStyle>(record.Styles[item.Slot] <= 3 ? record.Styles[item.Slot] : 0);
             canvas.Pen.Width = record.Bold[item.Slot] ? 2 : 1;
+            canvas.Pen.Mode = PenMode::Copy;
+            canvas.Font.Color = canvas.Pen.Color;
+            DrawKey(canvas, item);
+        } else if (item.Record < 0 && item.KeyColour) {
+            canvas.Pen.Color = *item.KeyColour;
+            if (item.ThinSolidKey) {
+                canvas.Pen.Style = PenStyle::Solid;
+                canvas.Pen.Width = 1;
+            }
             canvas.Pen.Mode = PenMode::Copy;
             canvas.Font.Color = canvas.Pen.Color;
             DrawKey(canvas, item);

@@ -33,6 +33,8 @@ struct LegendItem {
     std::optional<TColor> Fill{};        // a filled key: its fill colour (else an outline)
     std::optional<TColor> TextColour{};  // the text in this colour instead of the key's
     bool Greek = false;                  // Latin letters that stand for Greek ones
+    std::optional<TColor> KeyColour{};   // without a style record: a key in this colour, the text too
+    bool ThinSolidKey = false;           // that key solid and 1 pixel wide (else the pen's style and width stay)
     bool operator==(const LegendItem&) const = default;
 };
 

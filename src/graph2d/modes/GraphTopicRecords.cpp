@@ -137,7 +137,11 @@ void TangentCotangentView(ViewPresetStage stage, const ViewPresetForms&) {
 }
 
 void ReadFunctionsICurves(CurveTopics& topics) {
-    if (Form1) topics.SgnLineCurves = true;
+    if (!Form1) return;
+    topics.SgnLineCurves = true;
+    topics.Marks.Form1 = true;
+    topics.Marks.PointP1 = Form1->Chb_P1 && Form1->Chb_P1->Checked();
+    topics.Marks.PointP2 = Form1->Chb_P2 && Form1->Chb_P2->Checked();
 }
 
 void FunctionsIPen(Canvas& canvas, int j, std::uint8_t&) {

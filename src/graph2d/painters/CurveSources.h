@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "graph2d/painters/GraphMarks.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "topics/geometry/EllipsePolygonFigure.h"
@@ -37,6 +38,14 @@ struct CurveTopics {
     bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa
     bool PiecewisePieces = false;      // curve j is drawn only inside the bounds of piece j
     bool TopicDrawsCurves = false;     // the topic mode draws the curves itself: the loop plots none
+    // The two "Inverse function" boxes of "Mathematical functions II" (f, g).
+    bool InverseFChecked = false, InverseGChecked = false;
+    // What the integral graph asks of "Integrals" (Form108).
+    bool Form108 = false;
+    bool IntegralUpperFilled = false;  // the upper function's edit holds a formula
+    bool IntegralLowerFilled = false;  // the lower function's edit holds a formula
+    // What the marks drawn before each curve consult.
+    GraphMarkTopics Marks{};
 };
 
 // A topic's value rule: sets y for curve j at x where it applies and leaves

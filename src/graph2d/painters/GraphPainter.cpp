@@ -14,6 +14,8 @@
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/DerivedCurves.h"
+#include "graph2d/painters/DerivedOverlays.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/painters/PainterState.h"
@@ -52,6 +54,13 @@ public:
     int BoxTop() const override { return form_.Pb_PaintBox2->Top(); }
     int BoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
     int AreaHeight() const override { return form_.Pb_PaintBox1->Height(); }
+    void SetPen(TColor colour, int width) override {
+        canvas_.Pen.Color = colour;
+        canvas_.Pen.Style = PenStyle::Solid;
+        canvas_.Pen.Width = width;
+    }
+    void SetPenColor(TColor colour) override { canvas_.Pen.Color = colour; }
+    void SetPenMode(PenMode mode) override { canvas_.Pen.Mode = mode; }
 
 private:
     TForm2& form_;
@@ -240,6 +249,7 @@ void FunctionPainter::SetUp(int pass) {
     if (IntegralGraph) PlotStep = DerivativeOrder == 2 ? 0.1 : 0.2;
     const CurveTopics shown = CurrentCurveTopics();
     if (shown.PixelPlotStep) PlotStep = 1.0;
+    StartDerivedCurvePass(shown.Form10, IntegralGraph && GraphFormulaListMode);
     setUpStep_ = PlotStep;
     curves_ = GraphFormulaListMode ? (GraphFormulaList ? static_cast<int>(GraphFormulaList->size()) : 0) : 1;
     ComputeOrigin();
@@ -317,7 +327,14 @@ StepPacing FunctionPainter::Pace() {
 }
 
 Branch FunctionPainter::TopicBranches(int j) {
-    (void)j;
+    // The marks of the calculation topics, drawn before the curve of the iteration.
+    {
+        Canvas& curves = form_.OverlayCanvas();
+        const MarkArea area{form_.Pb_PaintBox2->Width(), form_.Pb_PaintBox2->Height()};
+        DrawResultMarks(curves, topics_.Marks, area, j);
+        DrawMarkerLines(curves, topics_.Marks, area, j);
+        DrawAnalysisMarks(curves, topics_.Marks, area, j);
+    }
     if (topics_.EllipseFigure) {
         if (topics_.Figure.Open) DrawEllipseFigure(topics_.Figure);
         return Branch::Finish;
@@ -373,6 +390,9 @@ void FunctionPainter::DrawEllipseFigure(const EllipsePolygonFigure& figure) {
 bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
     topics_ = CurrentCurveTopics();
+    // The vertical marker lines also belong to the two analysis topics of algebra.
+    topics_.Marks.Form22 = topics_.Form22;
+    topics_.Marks.Form86 = topics_.Form86;
     const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
     const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
@@ -445,12 +465,16 @@ void FunctionPainter::Run() {
         try {
             SetUp(pass);
             if (CurveLoop(pass)) {
+                EndDerivedCurvePass();
                 Finish();
                 form_.EndPaintBoxCanvases();
                 return;
             }
+            // The inverse and integral functions, once all their points are known.
+            if (topics_.Form10) DrawDerivedOverlays(form_.OverlayCanvas(), topics_.InverseFChecked, topics_.InverseGChecked);
             SetScreenCursor(CursorShape::Default);
         } catch (const EndPainting&) {
+            EndDerivedCurvePass();
             SetScreenCursor(CursorShape::Default);
             ClearCurveLayerIfDue();
             ClearCompositeIfDue(false);
@@ -462,6 +486,7 @@ void FunctionPainter::Run() {
             if (auxLayerClearDue_) ClearLayer(GraphAuxLayer.get());
             auxLayerClearDue_ = false;
         }
+        EndDerivedCurvePass();
         EndOfPass(pass);
     }
     if (RunningPointMode && Form250) {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/formula/FormulaState.h"
+#include "graph2d/painters/DerivedCurves.h"
+#include "graph2d/painters/IntegralGraph.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
@@ -60,6 +62,8 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
     // The topics' value rules are chosen once for the whole curve.
     const bool formulaList = GraphFormulaListMode != 0;
     const CurveValuePlan values = PlanCurveValues(topics, formulaList);
+    const bool itemKinds = topics.Form10 || topics.Form111;
+    IntegralCurve integral(topics, canvas, j, formulaList, dotMode);
     const int top = canvas.BoxTop(), height = canvas.BoxHeight();
     long double px = 0, py = 0, previousPy = 0;
     while (px <= PlotWidth + 2) {
@@ -70,6 +74,8 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
             if (decision == StepPacing::Wait) continue;
         }
         const long double x = StepAbscissa(topics, j, px);
+        if (IntegralGraph) integral.StartStep();
+        bool collected = false;
         try {
             if (topics.PiecewisePieces && !InsidePiece(j, x)) {
                 canvas.MoveTo(px, 0);
@@ -77,9 +83,18 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
                 continue;
             }
             PlannedCurveValue(values, topics, formulaList, j, x, y);
+            if (itemKinds) collected = DerivedCurveValue(topics, j, x, px, y) == DerivedStep::Collected;
+            if (!collected) DerivativeStep(formulaList, j, x, y);
         } catch (const MathError&) {
             // the step is drawn with the last value
         }
+        if (collected) {
+            // An inverse or integral function only collects its point here.
+            ++ReuseBracketCount;
+            px += PlotStep;
+            continue;
+        }
+        if (IntegralGraph) integral.RecordValue(y);
 
         previousPy = ReuseBracketCount > 0 ? py : 0;
         const long double row = (ViewYTop - y) / ViewScaleY + 5;
@@ -97,13 +112,25 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
                 canvas.MoveTo(px, py);
             } else if ((previousPy < top && py > height) || (previousPy > height && py < top)) {
                 canvas.MoveTo(px, py);
+            } else if (IntegralGraph && integral.DrawPoint(x, y, px, py, previousPy)) {
+                // drawn by the integral graph's rules
             } else if (dotMode) {
                 canvas.SetPixel(static_cast<int>(Round(px)), static_cast<int>(Round(py)));
             } else if (pass == 0) {
                 canvas.LineTo(px, py);
             }
         }
+        const bool inIntegral = IntegralGraph && IntegralCurve::InRange(x);
+        if (inIntegral && integral.SingleStrokes(y, px, py)) {
+            ++ReuseBracketCount;
+            px += PlotStep;
+            continue;
+        }
         ++ReuseBracketCount;
+        if (inIntegral && formulaList && j == 1 && integral.StrokesBetween(y, px, py)) {
+            px += PlotStep;
+            continue;
+        }
 
         if (EvaluationError) {
             px += PlotStep;

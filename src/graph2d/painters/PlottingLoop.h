@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "graph2d/painters/CurveSources.h"
+#include "platform/gfx/Canvas.h"
 
 namespace kv {
 
@@ -24,6 +25,11 @@ public:
     virtual int BoxHeight() const = 0;
     // Height of the graph area, the limit of integral graphs.
     virtual int AreaHeight() const = 0;
+    // The pen of integral graphs: a solid pen of colour and width, its colour
+    // alone, and its mode (the area is filled in mask mode).
+    virtual void SetPen(TColor colour, int width) = 0;
+    virtual void SetPenColor(TColor colour) = 0;
+    virtual void SetPenMode(PenMode mode) = 0;
 };
 
 // What the pacing of the running-point pass decides before each step.

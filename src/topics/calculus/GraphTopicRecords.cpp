@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "core/formula/FormulaEvaluator.h"
+#include "core/forms/NumberFieldText.h"
 #include "graph2d/draw/TopicPresets.h"
+#include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
@@ -33,6 +35,17 @@
 #include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
+
+// The result lists of the zeros and differentiation windows live beside
+// their calculations; the marks read them where those are built.
+#if __has_include("topics/calculus/RootFinding.h")
+#include "topics/calculus/RootFinding.h"
+#define KV_ZERO_SEARCH_LISTS 1
+#endif
+#if __has_include("topics/calculus/DifferentiationState.h")
+#include "topics/calculus/DifferentiationState.h"
+#define KV_DERIVATIVE_LISTS 1
+#endif
 
 namespace kv {
 
@@ -234,11 +247,18 @@ void IntegralView(ViewPresetStage stage, const ViewPresetForms& forms) {
 // The integration mode draws its curves itself.
 void ReadIntegralCurves(CurveTopics& topics) {
     if (GraphMode == kModeIntegration) topics.TopicDrawsCurves = true;
+    topics.Form108 = topics.Marks.Form108 = Form108 != nullptr;
+    if (!Form108) return;
+    topics.IntegralUpperFilled = Form108->Ed_Oben && !Trim(Form108->Ed_Oben->Text()).isEmpty();
+    topics.IntegralLowerFilled = Form108->Ed_Unten && !Trim(Form108->Ed_Unten->Text()).isEmpty();
 }
 
 void ReadFunctionsIICurves(CurveTopics& topics) {
     topics.Form10 = Form10 != nullptr;
     if (Form10) topics.SgnLineCurves = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
+    if (Form10) topics.InverseFChecked = Checked(Form10->Chb_4);
+    if (Form10) topics.InverseGChecked = Checked(Form10->Chb_4_2);
+    topics.Marks.Form10 = topics.Form10;
 }
 
 void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -254,8 +274,11 @@ void CurveFamilyPen(Canvas& canvas, int, std::uint8_t&) {
 }
 
 void ReadTangentNormalCurves(CurveTopics& topics) {
-    topics.Form55 = Form55 != nullptr;
-    if (Form55) topics.SgnLineCurves = topics.DerivativeStepShift = true;
+    topics.Form55 = topics.Marks.Form55 = Form55 != nullptr;
+    if (!Form55) return;
+    topics.SgnLineCurves = topics.DerivativeStepShift = true;
+    topics.Marks.Tangent = {Checked(Form55->Chb_Stelle_X), Checked(Form55->Chb_Pkt), T(Form55->Ed_X),
+                            T(Form55->Ed_Formel)};
 }
 
 void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -263,7 +286,14 @@ void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 void ReadIntersectionCurves(CurveTopics& topics) {
-    if (Form75) topics.SgnLineCurves = true;
+    topics.Marks.Form75 = Form75 != nullptr;
+    if (!Form75) return;
+    topics.SgnLineCurves = true;
+    EquationMarks& marks = topics.Marks.Equations;
+    marks.Mark = Checked(Form75->Chb_SP);
+    marks.Number = Checked(Form75->Chb_Pkt);
+    if (EquationsResultLists[0]) marks.X = *EquationsResultLists[0];
+    if (EquationsResultLists[1]) marks.Y = *EquationsResultLists[1];
 }
 
 void IntersectionPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -278,6 +308,19 @@ void ReadPiecewiseCurves(CurveTopics& topics) {
     if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = topics.PiecewisePieces = true;
     // The topic mode draws the pieces itself.
     if (GraphMode == kModePiecewiseFunctions) topics.TopicDrawsCurves = true;
+    topics.Marks.Form117 = Form117 != nullptr;
+    if (!Form117) return;
+    PiecewiseMarks& marks = topics.Marks.Piecewise;
+    marks.Mark = Checked(Form117->Chb_Markier);
+    const Edit* formulas[] = {Form117->Ed_Formel_1, Form117->Ed_Formel_2, Form117->Ed_Formel_3, Form117->Ed_Formel_4,
+                              Form117->Ed_Formel_5};
+    const Edit* left[] = {Form117->Ed_1_Li, Form117->Ed_2_Li, Form117->Ed_3_Li, Form117->Ed_4_Li, Form117->Ed_5_Li};
+    const Edit* right[] = {Form117->Ed_1_Re, Form117->Ed_2_Re, Form117->Ed_3_Re, Form117->Ed_4_Re, Form117->Ed_5_Re};
+    for (int r = 0; r < 5; ++r) {
+        marks.Formulas[r] = T(formulas[r]);
+        marks.Left[r] = T(left[r]);
+        marks.Right[r] = T(right[r]);
+    }
 }
 
 void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
@@ -285,8 +328,22 @@ void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 void ReadDerivativesCurves(CurveTopics& topics) {
-    topics.Form111 = Form111 != nullptr;
-    if (Form111) topics.SgnTermCurve = topics.DerivativeStepShift = true;
+    topics.Form111 = topics.Marks.Form111 = Form111 != nullptr;
+    if (!Form111) return;
+    topics.SgnTermCurve = topics.DerivativeStepShift = true;
+    AnalysisPoints& points = topics.Marks.Derivatives;
+    points.Points = Checked(Form111->Chb_1);
+    points.Labels = Checked(Form111->Chb_Pkt);
+    points.Poles = Checked(Form111->Chb_Pole);
+#ifdef KV_DERIVATIVE_LISTS
+    // Lists 2 to 12 of the curve discussion: zeros, extrema and inflection
+    // points (x, then y), poles, maxima and minima (x and y).
+    auto list = [](int k) { return DerivativeLists[k] ? *DerivativeLists[k] : QStringList(); };
+    points.ZerosX = list(1), points.ExtremaX = list(2), points.InflectionX = list(3);
+    points.ZerosY = list(4), points.ExtremaY = list(5), points.InflectionY = list(6);
+    points.PolesX = list(7);
+    points.MaximaX = list(8), points.MaximaY = list(9), points.MinimaX = list(10), points.MinimaY = list(11);
+#endif
 }
 
 void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -302,7 +359,20 @@ void SumsPen(Canvas& canvas, int, std::uint8_t&) {
 }
 
 void ReadZerosCurves(CurveTopics& topics) {
-    if (Form39) topics.SgnTermCurve = true;
+    topics.Marks.Form39 = Form39 != nullptr;
+    if (!Form39) return;
+    topics.SgnTermCurve = true;
+    ZeroSearchMarks& marks = topics.Marks.Zeros;
+    marks.LeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
+    marks.RightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
+    marks.ShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
+    marks.ShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
+    marks.TextLeft = Checked(Form39->Chb_Pkt_Text1);
+    marks.TextRight = Checked(Form39->Chb_Pkt_Text2);
+#ifdef KV_ZERO_SEARCH_LISTS
+    for (std::size_t k = 0; k < marks.Lists.size() && k < ZeroSearchLists.size(); ++k)
+        if (ZeroSearchLists[k]) marks.Lists[k] = *ZeroSearchLists[k];
+#endif
 }
 
 void ZerosPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -311,6 +381,7 @@ void ZerosPen(Canvas& canvas, int j, std::uint8_t&) {
 
 void ReadFourierCurves(CurveTopics& topics) {
     topics.Form115 = Form115 != nullptr;
+    topics.Marks.Form115Analyse = Form115 && Checked(Form115->Rb_Analyse);
 }
 
 void ReadTaylorCurves(CurveTopics& topics) {
@@ -412,7 +483,71 @@ CurveValueSource TangentNormalCurveValues(const CurveTopics& topics, bool formul
     return {.Value = TangentNormalValue, .HidesFurtherFormulas = true};
 }
 
+// A number edit as the legends show it: trimmed, without trailing zeros.
+QString NumberText(const Edit* edit) {
+    return TrimTrailingZeros(T(edit));
+}
+
 }  // namespace
+
+CalculusLegendValues CurrentCalculusLegendValues() {
+    CalculusLegendValues v;
+    if (Form115) {
+        v.Fourier = true;
+        v.FourierAnalysis = Checked(Form115->Rb_Analyse);
+        v.FourierFormula = T(Form115->Ed_Analyse);
+        v.FourierAbscissas = T(Form115->Ed_Absziss);
+    }
+    if (Form241) {
+        v.Harmonic = true;
+        v.HarmonicFormula = T(Form241->Ed_Formel);
+        v.HarmonicFrom = T(Form241->Ed_Von);
+        v.HarmonicTo = T(Form241->Ed_Bis);
+        v.HarmonicDisplay = Checked(Form241->Rb_Gesamt) ? 1 : Checked(Form241->Rb_Einzel) ? 2
+                            : Checked(Form241->Rb_Auswahl) ? 3 : 0;
+        v.HarmonicCount = Form241->Sp_Anz ? Form241->Sp_Anz->Value() : 0;
+        if (HarmonicLegend) v.HarmonicSteps = *HarmonicLegend;
+    }
+    if (Form240) {
+        v.Taylor = true;
+        v.TaylorStart = T(Form240->Ed_Start);
+        v.TaylorFormula = T(Form240->Ed_Formel);
+        if (Form240->Memo1) v.TaylorPolynomials = Form240->Memo1->Lines().ToStringList();
+    }
+    if (Form39) {
+        v.Zeros = true;
+        v.ZerosFrom = NumberText(Form39->Ed_Von);
+        v.ZerosTo = NumberText(Form39->Ed_Bis);
+        v.ZerosFormula = T(Form39->Ed_Formel);
+        v.ZerosShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
+        v.ZerosShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
+        v.ZerosLeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
+        v.ZerosRightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
+    }
+    if (Form223 && ActivePage(Form223->Pagecontrol1) == QStringLiteral("TabSheet1")) {
+        v.IntegrationMethods = true;
+        v.IntegrationChecking = Checked(Form223->Chb_Kontrolle);
+        v.IntegrationMethod = Checked(Form223->Rb_Rechteck) ? 0 : Checked(Form223->Rb_Trapez) ? 1
+                              : Checked(Form223->Rb_Simpson) ? 2 : -1;
+        v.IntegrationFormula = T(Form223->Ed_Oben);
+        v.IntegrationFrom = NumberText(Form223->Ed_Darst_Von);
+        v.IntegrationTo = NumberText(Form223->Ed_Darst_Bis);
+        v.IntegrationSteps = Form223->Scr_Stellen ? Form223->Scr_Stellen->Position() : 0;
+    }
+    if (Form108) {
+        v.Integrals = true;
+        const QString page = ActivePage(Form108->PageControl1);
+        v.IntegralsPage = page == QStringLiteral("TabSheet1") ? 1 : page == QStringLiteral("TabSheet2") ? 2 : 0;
+        v.IntegralsFrom = NumberText(Form108->Ed_Von);
+        v.IntegralsTo = NumberText(Form108->Ed_Bis);
+        v.IntegralsUpper = T(Form108->Ed_Oben);
+        v.IntegralsLower = T(Form108->Ed_Unten);
+        v.IntegralsPolarFrom = NumberText(Form108->Ed_Von_Polar);
+        v.IntegralsPolarTo = NumberText(Form108->Ed_Bis_Polar);
+        v.IntegralsPolar = T(Form108->Ed_Polar);
+    }
+    return v;
+}
 
 extern const GraphTopicRecord kFunctionsIITopic{
     .Name = "Functions II (Form10)",

@@ -22,6 +22,7 @@ public:
     CheckBox* Chb_7 = nullptr;
     CheckBox* Chb_8 = nullptr;
     CheckBox* Chb_9 = nullptr;
+    CheckBox* Chb_4_2 = nullptr;   // "Inverse function" of g
 };
 
 inline constinit TForm10* Form10 = nullptr;

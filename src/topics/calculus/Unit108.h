@@ -20,6 +20,10 @@ public:
     Edit* Ed_Darst_Bis = nullptr;
     ListBox* Lb_Ausgabe = nullptr;
     ListBox* Lb_Polar = nullptr;
+    Edit* Ed_Von = nullptr;         // integration range
+    Edit* Ed_Bis = nullptr;
+    Edit* Ed_Von_Polar = nullptr;   // angle range of the polar page
+    Edit* Ed_Bis_Polar = nullptr;
 };
 
 inline constinit TForm108* Form108 = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
@@ -19,6 +20,9 @@ public:
     RadioButton* Rb_Simpson = nullptr;
     Edit* Ed_Oben = nullptr;
     Edit* Ed_Verfahren = nullptr;
+    Edit* Ed_Darst_Von = nullptr;      // integration range
+    Edit* Ed_Darst_Bis = nullptr;
+    ScrollBar* Scr_Stellen = nullptr;  // step count 2 to 100
 };
 
 inline constinit TForm223* Form223 = nullptr;

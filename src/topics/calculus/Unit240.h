@@ -10,6 +10,8 @@ public:
     using Form::Form;
 
     Edit* Ed_Formel = nullptr;
+    Edit* Ed_Start = nullptr;   // initial position x
+    Memo* Memo1 = nullptr;      // the Taylor polynomials, one a line
 };
 
 inline constinit TForm240* Form240 = nullptr;

@@ -25,6 +25,9 @@ public:
     int BoxTop() const override { return 0; }
     int BoxHeight() const override { return 105; }
     int AreaHeight() const override { return 120; }
+    void SetPen(TColor, int) override {}
+    void SetPenColor(TColor) override {}
+    void SetPenMode(PenMode) override {}
 
     int Count(Kind kind) const {
         int n = 0;
