@@ -3,7 +3,10 @@
 #include "reports/FormulaListings.h"
 
 #include "graph2d/modes/Unit1.h"
+#include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
+#include "topics/calculus/Unit113.h"
+#include "topics/calculus/Unit14.h"
 
 namespace kv {
 
@@ -11,14 +14,19 @@ namespace {
 
 constexpr int kTitleBandHeight = 40;
 
-// The page shows the title and one column of formulas without a heading.
+// The title and one column of formulas without a heading.
+void TitleAndColumn(TForm21& form, const QString& title) {
+    form.QRLabel[1]->Caption = title;
+    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
+    form.SetLabelsEnabled({2}, true);
+}
+
+// The page shows the centred title in a band of its own height.
 void ListingHeader(TForm21& form, const QString& title) {
     form.QRBand1->Height = kTitleBandHeight;
     form.QRLabel[1]->AlignToBand = true;
     form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = title;
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
-    form.SetLabelsEnabled({2}, true);
+    TitleAndColumn(form, title);
 }
 
 }  // namespace
@@ -30,5 +38,19 @@ QString FunctionsIFormula(int index) { return Form1->Lb_Formeln->Items()[index];
 void FunctionsIListingHeader(TForm21& form) {
     ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
 }
+
+ListBox* AllSavedFormulas() { return Form14 ? Form14->Lb_Formeln : nullptr; }
+
+QString AllSavedFormula(int index) { return Form14->Lb_Formeln->Items()[index]; }
+
+void AllSavedFormulasHeader(TForm21& form) { ListingHeader(form, QStringLiteral("Saved formulae")); }
+
+bool FormulaLibraryLines(TForm21& form) {
+    (void)form;
+    ReportList1->append(Form113->Lb_Formeln->Items().ToStringList());
+    return true;
+}
+
+void FormulaLibraryHeader(TForm21& form) { TitleAndColumn(form, QStringLiteral("Formula library")); }
 
 }  // namespace kv

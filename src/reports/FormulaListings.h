@@ -13,4 +13,14 @@ ListBox* FunctionsIFormulas();
 QString FunctionsIFormula(int index);
 void FunctionsIListingHeader(TForm21& form);
 
+// "Listing of all saved formulae": the same for its list of every stored line.
+ListBox* AllSavedFormulas();
+QString AllSavedFormula(int index);
+void AllSavedFormulasHeader(TForm21& form);
+
+// "Formula library": its list is copied into the first work list when the
+// form is made; the page header names the library.
+bool FormulaLibraryLines(TForm21& form);
+void FormulaLibraryHeader(TForm21& form);
+
 }  // namespace kv

@@ -8,6 +8,8 @@
 #include "reports/FormulaListings.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/ResultsReportState.h"
+#include "topics/calculus/Unit113.h"
+#include "topics/calculus/Unit14.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -22,18 +24,23 @@ QString WorkList(int index) {
 // The content blocks in the order of the collection: with two windows open,
 // the entries of the earlier block come first.
 constexpr ContentBlock kBlocks[] = {
+    {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
 };
 
 constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
+    {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
+    {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form1); }, &FunctionsIFormula},
+    {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
+    {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
 };
 
 }  // namespace

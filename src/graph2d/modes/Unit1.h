@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "graph2d/modes/FunctionsIRules.h"
+#include "topics/calculus/FormulaStore.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
@@ -108,9 +109,5 @@ private:
 };
 
 inline constinit TForm1* Form1 = nullptr;
-
-// The formula store and the example formula library.
-QString FormulaStorePath();
-QString ExampleLibraryPath();
 
 }  // namespace kv

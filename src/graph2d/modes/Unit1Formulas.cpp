@@ -35,14 +35,6 @@ bool LoadFormulaFile(const QString& path, QStringList& lines) {
 
 }  // namespace
 
-QString FormulaStorePath() {
-    return ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx");
-}
-
-QString ExampleLibraryPath() {
-    return ProgramFolder + QStringLiteral("/Examples/fornorm.bsb");
-}
-
 void TForm1::LoadFormulaStore() {
     QStringList lines;
     if (!LoadFormulaFile(FormulaStorePath(), lines)) {

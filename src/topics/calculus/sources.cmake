@@ -1,2 +1,3 @@
-# The widget-free calculations of the calculus windows.
+# The widget-free calculations of the calculus topics.
+kv_model(FormulaStore.cpp)
 kv_model(IntegralsCalc.cpp)

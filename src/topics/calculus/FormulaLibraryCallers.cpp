@@ -1,0 +1,38 @@
+// The topic windows that open the formula library, in the order the library
+// tests them, with the field each one offers and the formulas that fit it.
+#include <QTabWidget>
+
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit111.h"
+#include "topics/calculus/Unit113.h"
+#include "topics/calculus/Unit39.h"
+
+namespace kv {
+
+namespace {
+
+// The integrals window shows its polar page.
+bool IntegralsOnPolarPage() {
+    if (!Form108 || !Form108->PageControl1) return false;
+    QTabWidget* pages = Form108->PageControl1;
+    return pages->tabText(pages->currentIndex()).remove(u'&') == QStringLiteral("Functions in polar form");
+}
+
+constexpr LibraryCaller kCallers[] = {
+    {[] { return Form108 != nullptr && IntegralsOnPolarPage(); }, LibraryLayout::OneRow, nullptr, nullptr,
+     [] { return Form108->Ed_Polar; }, [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Polar,
+     FormulaLineClass::Explicit},
+    {[] { return Form108 != nullptr && !IntegralsOnPolarPage(); }, LibraryLayout::Pair, u"Function f1(x)",
+     u"Function f2(x)", [] { return Form108->Ed_Oben; }, [] { return Form108->Ed_Unten; }, true,
+     FormulaLineClass::Explicit, FormulaLineClass::Explicit},
+    {[] { return Form111 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form111->Ed_Formel; },
+     [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
+    {[] { return Form39 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form39->Ed_Formel; },
+     [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
+};
+
+}  // namespace
+
+std::span<const LibraryCaller> LibraryCallers() { return kCallers; }
+
+}  // namespace kv

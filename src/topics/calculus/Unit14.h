@@ -1,0 +1,59 @@
+// Listing of all saved formulae: every line of the formula store, unfiltered,
+// with the commands that delete the marked lines or all of them. After a
+// deletion the formula lists of the other open windows are rebuilt, so that
+// no deleted formula stays on offer there.
+#pragma once
+#include <span>
+
+#include "topics/calculus/CalculusTopicFrame.h"
+#include "topics/calculus/FormulaStore.h"
+
+namespace kv {
+
+class BitBtn;
+class GroupBox;
+class Label;
+class ListBox;
+class MenuItem;
+class Panel;
+class PopupMenu;
+
+// An open window that lists saved formulas in a list box of its own.
+struct StoreListWindow {
+    ListBox* (*List)();                   // its list box; nullptr while the window is closed
+    bool (*Lines)(FormulaLineClass& lineClass);   // the lines it lists now; false: none
+};
+
+// The windows in the order they are refreshed.
+std::span<const StoreListWindow> StoreListWindows();
+// Rebuilds each open window's list from the store with that window's filter.
+void RefreshStoreListWindows();
+
+class TForm14 : public CalculusTopicForm {
+public:
+    explicit TForm14(QWidget* parent);
+
+    MenuItem *M_Loeschen = nullptr, *M_Bereich = nullptr, *M_Alle = nullptr;
+    PopupMenu* PopupMenu2 = nullptr;
+    MenuItem* M_Normal2 = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+    ListBox* Lb_Formeln = nullptr;
+    Label *Label2 = nullptr, *Label1 = nullptr, *Lbl_Anzahl = nullptr;
+    Panel* Pan_Unten = nullptr;
+    BitBtn *Btn_Form_Loeschen = nullptr, *Btn_Bereich = nullptr, *Btn_Fertig = nullptr;
+
+    void Btn_Form_LoeschenClick(QObject* Sender);
+    void Btn_BereichClick(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+
+private:
+    void FillFromStore();
+    void EnableCommands();
+};
+
+inline constinit TForm14* Form14 = nullptr;
+
+}  // namespace kv

@@ -1,0 +1,151 @@
+// The listing of all saved formulae: every stored line, deleting the marked
+// ones or all after the question, a missing store, and the refresh of the
+// formula list of "Mathematical functions I" while it is open.
+#include <QDir>
+
+#include "CalculusFrameFixture.h"
+#include "graph2d/modes/Unit1.h"
+#include "platform/base/NumberText.h"
+#include "topics/calculus/Unit14.h"
+
+namespace kv {
+namespace {
+
+class SavedFormulaeListingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(folder_.Path() + QStringLiteral("/Formulas"));
+        DecimalComma = 0;
+    }
+    void TearDown() override {
+        if (Form14) Form14->Free();
+        if (Form1) Form1->Free();
+        test::ProcessDeferredDeletes();
+    }
+    QString StorePath() const { return folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
+    QStringList Store() const { return ReadTextLines(StorePath()); }
+    TForm14& Open(const QStringList& store) {
+        WriteTextLines(StorePath(), store);
+        CreateFormIfNeeded(Form14);
+        Form14->Show();
+        Form14->activateWindow();
+        QApplication::processEvents();
+        return *Form14;
+    }
+    bool CommandsEnabled(TForm14& form) {
+        const bool all = form.Btn_Bereich->Enabled() && form.Btn_Form_Loeschen->Enabled() &&
+                         form.M_Loeschen->Enabled() && form.M_Alle->Enabled() && form.Drucken12->Enabled();
+        const bool any = form.Btn_Bereich->Enabled() || form.Btn_Form_Loeschen->Enabled() ||
+                         form.M_Loeschen->Enabled() || form.M_Alle->Enabled() || form.Drucken12->Enabled();
+        EXPECT_EQ(all, any);
+        return all;
+    }
+
+    test::TempProgramFolder folder_;
+    test::MessageBoxScript boxes_;
+};
+
+TEST_F(SavedFormulaeListingTest, ListsEveryStoredLineInFileOrder) {
+    const QStringList store{QStringLiteral("SIN(X)*X"), QStringLiteral("COS(K)"), QStringLiteral("P*W"),
+                            QStringLiteral("X*Y")};
+    TForm14& form = Open(store);
+    EXPECT_EQ(form.Caption(), QStringLiteral("Listing of all saved formulae"));
+    EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), store);
+    EXPECT_EQ(form.Lbl_Anzahl->Caption(), QStringLiteral("4"));
+    EXPECT_TRUE(form.Lb_Formeln->MultiSelect());
+    EXPECT_TRUE(CommandsEnabled(form));
+    test::Snapshot(form, "four");
+}
+
+TEST_F(SavedFormulaeListingTest, DeletingMarkedLinesAsksByTheirCount) {
+    struct Case {
+        std::vector<int> marked;
+        int answer;
+        int message;
+        QStringList args;
+        QStringList left;
+    } cases[] = {
+        {{1, 3}, mrYes, 72, {"2"}, {"X^3", "A*X", "X^4"}},
+        {{1, 3}, mrNo, 72, {"2"}, {"A*X", "X^2", "X^3", "A*X", "X^4"}},
+        {{0}, mrYes, 73, {"1"}, {"X^2", "X^3", "A*X", "X^4"}},
+        // of a formula stored twice only the first copy goes
+        {{3}, mrYes, 73, {"1"}, {"X^2", "X^3", "A*X", "X^4"}},
+    };
+    for (const Case& c : cases) {
+        test::MessageBoxScript boxes;
+        boxes.Answer(c.answer);
+        TForm14& form =
+            Open({QStringLiteral("A*X"), QStringLiteral("X^2"), QStringLiteral("X^3"), QStringLiteral("A*X"),
+                  QStringLiteral("X^4")});
+        for (int row : c.marked) form.Lb_Formeln->SetSelected(row, true);
+        test::Click(form, "Btn_Bereich");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
+        if (c.message == 72)
+            EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rDo you really want to delete these 2 formulae?"));
+        EXPECT_EQ(Store(), c.left);
+        EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), c.left);
+        EXPECT_EQ(form.Lbl_Anzahl->Caption(), IntToStr(static_cast<int>(c.left.size())));
+        form.Free();
+    }
+}
+
+TEST_F(SavedFormulaeListingTest, DeleteWithoutMarkedLinesAsksNothing) {
+    TForm14& form = Open({QStringLiteral("X^2")});
+    form.Lb_Formeln->SetSelected(0, false);
+    test::Trigger(form, "M_Bereich");
+    EXPECT_TRUE(boxes_.Shown().empty());
+    EXPECT_EQ(Store(), QStringList{QStringLiteral("X^2")});
+}
+
+TEST_F(SavedFormulaeListingTest, DeleteAllOnlyOnYes) {
+    struct Case {
+        int answer;
+        QStringList left;
+    } cases[] = {{mrNo, {"X^2", "COS(K)"}}, {mrYes, {}}};
+    for (const Case& c : cases) {
+        test::MessageBoxScript boxes;
+        boxes.Answer(c.answer);
+        TForm14& form = Open({QStringLiteral("X^2"), QStringLiteral("COS(K)")});
+        test::Trigger(form, "M_Alle");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 71);
+        EXPECT_TRUE(QFile::exists(StorePath()));
+        EXPECT_EQ(Store(), c.left);
+        EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), c.left);
+        EXPECT_EQ(form.Lbl_Anzahl->Caption(), IntToStr(static_cast<int>(c.left.size())));
+        EXPECT_EQ(CommandsEnabled(form), !c.left.isEmpty());
+        form.Free();
+    }
+}
+
+TEST_F(SavedFormulaeListingTest, AMissingStoreIsReportedCreatedEmptyAndNothingCanBeDeleted) {
+    CreateFormIfNeeded(Form14);
+    Form14->Show();
+    QApplication::processEvents();
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].Text,
+              QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missed oder defect !"));
+    EXPECT_TRUE(QFile::exists(StorePath()));
+    EXPECT_EQ(Form14->Lb_Formeln->Items().Count(), 0);
+    EXPECT_FALSE(CommandsEnabled(*Form14));
+}
+
+TEST_F(SavedFormulaeListingTest, DeletingRefreshesTheListOfAnOpenFunctionsWindow) {
+    const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)"), QStringLiteral("X^3")};
+    WriteTextLines(StorePath(), store);
+    CreateFormIfNeeded(Form1);
+    Form1->Show();
+    ASSERT_EQ(Form1->Lb_Formeln->Items().ToStringList(), (QStringList{"X^2", "X^3"}));
+    boxes_.Answer(mrYes);
+    TForm14& form = Open(store);
+    form.Lb_Formeln->SetSelected(0, true);
+    test::Click(form, "Btn_Bereich");
+    EXPECT_EQ(Form1->Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^3")});
+    boxes_.Answer(mrYes);
+    test::Click(form, "Btn_Form_Loeschen");
+    EXPECT_EQ(Form1->Lb_Formeln->Items().Count(), 0);
+}
+
+}  // namespace
+}  // namespace kv
