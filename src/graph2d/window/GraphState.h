@@ -103,6 +103,10 @@ inline void ResetLinearScalingAfterGraph() {
     X(std::uint8_t, PickersEnabled, 0)       /* the topic points are preset and picked */                      \
     X(std::uint8_t, ConicSectionVariant, 0)                                                                    \
     X(std::uint8_t, IntegralGraph, 0)                                                                          \
+    X(double, IntegralFrom, 0)               /* integration range of the "Integrals" graph */                  \
+    X(double, IntegralTo, 0)                                                                                   \
+    X(std::uint8_t, IntegralAreaMode, 0)     /* the integral area is filled in GraphFillColor (mask mode) */   \
+    X(std::uint8_t, IntegralOnlyRange, 0)    /* the integrand is drawn only inside the integration range */    \
     X(std::uint8_t, TriangleGraph, 0)                                                                          \
     X(std::uint8_t, AffineMapPlot, 0)                                                                          \
     X(std::uint8_t, CircleLinePointGraph, 0)                                                                   \

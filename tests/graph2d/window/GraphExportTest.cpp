@@ -438,6 +438,7 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
         {1057, "Pyramid section graphically"},
         {1940, "Settings - Linear scaling"},
         {1949, "Settings - Non-linear scaling"},
+        {2400, "Integrals"},
         {3000, "Ellipse - Regular polygon"},
         {30016, "Thales's theorem"},
         {30018, "Height formula"},
