@@ -14,6 +14,7 @@
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Color.h"
+#include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit70.h"
 
@@ -43,6 +44,12 @@ constexpr ExamplePreset kPresets[] = {
     {&OpenTopicItems<8, Form70, &TForm70::Beispiel3, &TForm70::Beispiel4, &TForm70::Beispiel2Ellipsegraphisch1,
                      &TForm70::Beispiel2Vieleckgraphisch1>,
      RowOf(17)},
+    {&OpenTopicItems<8, Form108, &TForm108::Beispiel1graphisch1, &TForm108::Beispiel2graphisch1,
+                     &TForm108::Beispiel3graphisch1, &TForm108::Beispiel1variabel1, &TForm108::Beispiel2variabel1>,
+     RowOf(41)},
+    {&OpenTopicItems<8, Form108, &TForm108::Beispiel1Polarnumerisch1, &TForm108::Beispiel2Polarnumerisch1,
+                     &TForm108::Beispiel1Polargraphisch1, &TForm108::Beispiel2Polargraphisch1>,
+     RowOf(41)},
 };
 
 // FillColours 0..35 as every example starts; 24 and 25 are not reset.

@@ -4,12 +4,29 @@
 
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
+#include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
 
 namespace {
+
+TopicItems<4> IntegralLayoutItems() {
+    if (!Form108) return {};
+    return {Form108->GraphLayouts[0], Form108->GraphLayouts[1], Form108->GraphLayouts[2], Form108->GraphLayouts[3]};
+}
+
+// Layouts 1 to 3 show example 2 with its graph, layout 4 the same functions
+// with the integration range marked.
+void RunIntegralLayoutExample(int layout, QObject* Sender) {
+    (void)Sender;
+    if (!Form108) return;
+    if (layout == 4)
+        Form108->RunIntegralExample3(Form108->Beispiel3numerisch1);
+    else
+        Form108->ExplicitExampleClick(Form108->Beispiel2graphisch1);
+}
 
 constexpr GraphLayoutTopic kTopics[] = {
     {&OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3, &TForm1::M_Layout4>,
@@ -22,6 +39,7 @@ constexpr GraphLayoutTopic kTopics[] = {
                      &TForm70::GraphLayout41>,
      &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>, 17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}},
      TopicLayoutRow(25)},
+    {&IntegralLayoutItems, &RunIntegralLayoutExample, 41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)},
 };
 
 }  // namespace

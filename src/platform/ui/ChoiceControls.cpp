@@ -1,7 +1,11 @@
 #include "platform/ui/ChoiceControls.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextOption>
 
 #include "platform/base/Error.h"
 
@@ -173,6 +177,38 @@ void ComboBox::ItemBackend::InsertItem(int index, const QString& text) {
 
 // ---------------------------------------------------------------- ListBox
 
+namespace {
+// Draws the item texts of a list box with its tab stops; the rest (background,
+// selection, focus) as the style draws it.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    explicit TabStopDelegate(ListBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+        textOption.setWrapMode(QTextOption::NoWrap);
+        textOption.setTabStopDistance(box_->TabStopPixels());
+        painter->save();
+        painter->setFont(opt.font);
+        const bool selected = (opt.state & QStyle::State_Selected) != 0;
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRectF(rect), text, textOption);
+        painter->restore();
+    }
+
+private:
+    ListBox* box_;
+};
+}  // namespace
+
 ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -220,6 +256,20 @@ void ListBox::SetTopIndex(int index) {
 void ListBox::SetHorizontalExtent(int width) {
     horizontalExtent_ = width;
     updateGeometries();
+}
+
+void ListBox::SetTabWidth(int dialogUnits) {
+    tabWidth_ = dialogUnits;
+    if (dialogUnits > 0 && !dynamic_cast<TabStopDelegate*>(itemDelegate())) setItemDelegate(new TabStopDelegate(this));
+    viewport()->update();
+}
+
+qreal ListBox::TabStopPixels() const {
+    if (tabWidth_ <= 0) return QTextOption().tabStopDistance();
+    // The average width of the letters, as dialog units measure it.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const qreal average = QFontMetricsF(font()).horizontalAdvance(letters) / letters.size();
+    return tabWidth_ * average / 4;
 }
 
 void ListBox::updateGeometries() {

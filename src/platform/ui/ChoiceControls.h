@@ -143,6 +143,12 @@ public:
     // The width in pixels over which the list scrolls horizontally.
     int HorizontalExtent() const { return horizontalExtent_; }
     void SetHorizontalExtent(int width);
+    // Tab stops of the item texts, every TabWidth dialog units (a quarter of
+    // the font's average character width each); 0 keeps the default stops.
+    int TabWidth() const { return tabWidth_; }
+    void SetTabWidth(int dialogUnits);
+    // The distance of the tab stops in pixels.
+    qreal TabStopPixels() const;
     void Clear() { items_.Clear(); }
 
 protected:
@@ -168,6 +174,7 @@ private:
         ListBox& box_;
     };
     int horizontalExtent_ = 0;
+    int tabWidth_ = 0;
     bool byCode_ = false;
     bool byMouse_ = false;
     ItemBackend backend_{*this};

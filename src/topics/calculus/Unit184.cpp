@@ -82,6 +82,11 @@ void TForm184::FormCreate() {
         Btn_Abbruch->SetLeft(247);
         Btn_Abbruch->SetCaption(QStringLiteral("&Close"));
     }
+    if (Form108 && PrimitiveExampleRunning == 1 && Form108->Ed_Oben) {
+        // "Example Primitive" of the integrals window: its f1, at once.
+        Ed_Formel->SetText(Form108->Ed_Oben->Text().trimmed());
+        Btn_BerechnenClick(this);
+    }
     if (Form111 && DifferentiationExampleRunning == 1 && Form111->Ed_Formel) {
         Ed_Formel->SetText(Form111->Ed_Formel->Text().trimmed());
         Btn_BerechnenClick(this);

@@ -1,4 +1,5 @@
 # The widget-free files of the calculus topics.
 kv_model(CurveDiscussion.cpp)
 kv_model(FormulaStore.cpp)
+kv_model(IntegralsCalc.cpp)
 kv_model(RootFinding.cpp)

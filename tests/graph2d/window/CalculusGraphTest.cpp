@@ -72,18 +72,15 @@ protected:
     }
     void OpenIntegrals(const char* upper) {
         term_ = QString::fromLatin1(upper);
+        // The window's own controls, as the user left them before "Graph".
         CreateFormIfNeeded(Form108);
-        Form108->PageControl1 = new QTabWidget(Form108);
-        auto* page = new QWidget;
-        page->setObjectName(QStringLiteral("TabSheet1"));
-        Form108->PageControl1->addTab(page, QStringLiteral("Functions in explicit form"));
-        Form108->Ed_Oben = Make<Edit>(Form108, "Ed_Oben");
-        Form108->Ed_Unten = Make<Edit>(Form108, "Ed_Unten");
-        Form108->Ed_Von = Make<Edit>(Form108, "Ed_Von");
-        Form108->Ed_Bis = Make<Edit>(Form108, "Ed_Bis");
+        Form108->PageControl1->setCurrentIndex(0);
         Form108->Ed_Oben->SetText(QString::fromLatin1(upper));
+        Form108->Ed_Unten->SetText(QString());
         Form108->Ed_Von->SetText(QStringLiteral("-5"));
         Form108->Ed_Bis->SetText(QStringLiteral("10.00"));
+        Form108->Ed_Darst_Von->SetText(QStringLiteral("-10"));
+        Form108->Ed_Darst_Bis->SetText(QStringLiteral("20"));
         // As the window's graph button leaves the state.
         GraphFunctionTerm = QString::fromLatin1(upper);
         GraphFormulaListMode = 0;

@@ -441,6 +441,7 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
         {1940, "Settings - Linear scaling"},
         {1949, "Settings - Non-linear scaling"},
         {2210, "Symbolic differentiation"},
+        {2400, "Integrals"},
         {2500, "Differentiation"},
         {2820, "Calculation of zeros"},
         {2910, "Right-angled triangle"},

@@ -50,8 +50,11 @@ TEST_F(GraphWindowTest, TheIntegralDisplayIntervalIsReadIntoTheSnapshot) {
         EXPECT_EQ(forms.Form108ToError, QString::fromLatin1(c.toError));
         Form108->Free();
     }
-    CreateFormIfNeeded(Form108);   // without its edits the interval is not read
-    EXPECT_FALSE(CurrentViewPresetForms().Form108RangeEdits);
+    CreateFormIfNeeded(Form108);   // the window's own edits hold its start interval
+    const ViewPresetForms forms = CurrentViewPresetForms();
+    EXPECT_TRUE(forms.Form108RangeValid);
+    EXPECT_EQ(forms.Form108From, -6);
+    EXPECT_EQ(forms.Form108To, 6);
     Form108->Free();
 }
 

@@ -1,6 +1,8 @@
 // The item lists of list controls and the lines of memos.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "platform/base/Error.h"
 #include "platform/ui/Controls.h"
 
@@ -46,6 +48,40 @@ TEST(ItemList, MemoLinesFollowItsText) {
     memo.Lines().Delete(2);
     memo.Lines().Delete(0);
     EXPECT_EQ(memo.Text(), QStringLiteral("two"));
+}
+
+// The first column of the last dark run of columns in the row's band: where
+// the last word of the line starts.
+int LastWordStart(const QImage& image, const QRect& row) {
+    auto dark = [&](int x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) return true;
+        }
+        return false;
+    };
+    int x = row.right();
+    while (x > row.left() && !dark(x)) --x;
+    while (x > row.left() && dark(x - 1)) --x;
+    return x;
+}
+
+TEST(ItemList, TextAfterATabStartsAtTheListsTabStop) {
+    ListBox list;
+    list.resize(600, 80);
+    list.Items().Add(QStringLiteral("a\tW"));
+    list.Items().Add(QStringLiteral("abcdefgh:\tW"));
+    list.SetTabWidth(180);
+    list.show();
+    list.doItemsLayout();
+    const qreal stop = list.TabStopPixels();
+    ASSERT_GT(stop, 150.0);   // well beyond the default stops of 80 pixels
+    ASSERT_LT(stop, 560.0);
+    const QImage image = list.viewport()->grab().toImage();
+    const int first = LastWordStart(image, list.visualItemRect(list.item(0)));
+    const int second = LastWordStart(image, list.visualItemRect(list.item(1)));
+    EXPECT_EQ(first, second);
+    EXPECT_GE(first, static_cast<int>(stop));
+    EXPECT_LT(first, static_cast<int>(stop) + 12);   // the item's text margin
 }
 
 }  // namespace

@@ -1,0 +1,310 @@
+#include "topics/calculus/IntegralsCalc.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/forms/NumberFieldText.h"
+#include "core/formula/FormulaCheck.h"
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
+#include "platform/base/NumberText.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
+constexpr int kMsgLimits = 85;      // "Lower limit %s  must be smaller then upper limit for %s  !"
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kDerivativeStep = 0.005L;   // forward difference of slopes
+constexpr long double kAreaOverflow = 120000;
+constexpr long double kValueOverflow = 100000;
+
+const QStringList kVarX = {QStringLiteral("X")};
+
+IntegralRefusal Incorrect(const char* function) { return {kMsgIncorrect, {QString::fromLatin1(function), QString()}}; }
+
+IntegralRefusal Limits(const char* variable) {
+    const QString name = QString::fromLatin1(variable);
+    return {kMsgLimits, {name, name}};
+}
+
+// Three running sums per quantity, one per Simpson weight class.
+struct SimpsonSum {
+    long double End = 0, Odd = 0, Even = 0;
+    void Add(int weightClass, long double value) {
+        (weightClass == 0 ? End : weightClass == 1 ? Odd : Even) += value;
+    }
+    long double Value(long double h) const { return h / 3 * (End + 4 * Odd + 2 * Even); }
+};
+
+// 0: first or last sample (weight 1), 1: odd (4), 2: even interior (2).
+int WeightClass(int i, int n) { return i == 0 || i == n ? 0 : (i % 2 == 1 ? 1 : 2); }
+
+// Values below this count as zero for the jump rule: the evaluator keeps ten
+// decimals of bracket values, and a sample that should fall on a zero of the
+// function (x = 0 reached by repeated addition of the step) is off by rounding.
+constexpr long double kZeroForJumps = 1e-10L;
+
+// A sample is dropped when its value and the previous one are both non-zero
+// and differ by a factor of more than 1000: a pole lies between them.
+bool Jumps(long double previous, long double current) {
+    if (std::fabs(previous) < kZeroForJumps || std::fabs(current) < kZeroForJumps) return false;
+    const long double ratio = std::fabs(previous) / std::fabs(current);
+    return ratio > 1000 || ratio < 0.001L;
+}
+
+// Tracks whether the values seen so far were negative and positive.
+struct SignTracker {
+    bool Negative = false, Positive = false;
+    void Class(long double v) {
+        if (v < 0) Negative = true;
+        if (v > 0) Positive = true;
+    }
+    bool Changes() const { return Negative && Positive; }
+};
+
+long double Eval(const QString& term, long double x) { return EvaluateFormula(term, 0, x); }
+
+long double Slope(const QString& term, long double x, long double y) {
+    return (Eval(term, x + kDerivativeStep) - y) / kDerivativeStep;
+}
+
+void PrepareEvaluation() {
+    ReuseBracketCount = 0;
+    RadianMode = 1;
+}
+
+QString Fixed(long double v) { return FloatToStrF(v, ffFixed, 15, 3); }
+
+// "caption TAB value", or "overflowCaption TAB OVERFLOW" beyond the bound
+// (a value that is no number counts as beyond every bound).
+QString ValueLine(const QString& caption, long double v, long double bound, const QString& overflowCaption) {
+    if (!(std::fabs(v) < bound)) return overflowCaption + u'\t' + QStringLiteral("OVERFLOW");
+    return caption + u'\t' + Fixed(v);
+}
+
+QString ValueLine(const QString& caption, long double v) { return ValueLine(caption, v, kValueOverflow, caption); }
+
+QString Hyphens() { return QString(171, u'-'); }
+
+}  // namespace
+
+IntegralRefusal CheckExplicitIntegralInput(const QString& f1, const QString& f2, const QString& x1Text,
+                                           const QString& x2Text, long double& x1, long double& x2) {
+    const QString t1 = f1.trimmed();
+    const QString t2 = f2.trimmed();
+    if (t1.isEmpty() && t2.isEmpty()) return Incorrect("Function f(x)");
+    x1 = StrToFloat(StripBlanks(x1Text));
+    x2 = StrToFloat(StripBlanks(x2Text));
+    if (x2 <= x1) return Limits("x");
+    if (!t1.isEmpty() && !CheckFormula(kVarX, t1)) return Incorrect("Function f1(x)");
+    if (!t2.isEmpty() && !CheckFormula(kVarX, t2)) return Incorrect("Function f2(x)");
+    return {};
+}
+
+IntegralRefusal CheckPolarIntegralInput(const QString& formula, const QString& w1Text, const QString& w2Text,
+                                        long double& w1, long double& w2, QString& term) {
+    w1 = StrToFloat(StripBlanks(w1Text));
+    w2 = StrToFloat(StripBlanks(w2Text));
+    if (w2 <= w1) return Limits("w");
+    const QString trimmed = formula.trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(u'K')) return Incorrect("Function f(w)");
+    term = trimmed;
+    term.replace(u'W', u'X');
+    if (!CheckFormula(kVarX, term)) return Incorrect("Function f(w)");
+    return {};
+}
+
+int IntegrationIntervals(int position) {
+    const int n = position % 2 == 1 ? position - 1 : position;
+    return n < 2 ? 2 : n;
+}
+
+bool IntegrateExplicit(const QString& f1, const QString& f2, long double x1, long double x2, int position,
+                       const IntegrationStop& stop, ExplicitIntegrals& out) {
+    PrepareEvaluation();
+    const QString a = f1.trimmed();
+    const QString b = f2.trimmed();
+    out = {};
+    out.TwoFunctions = !a.isEmpty() && !b.isEmpty();
+    const int n = IntegrationIntervals(position);
+    const long double h = std::fabs(x2 - x1) / n;
+
+    if (!out.TwoFunctions) {
+        const QString& f = a.isEmpty() ? b : a;
+        SimpsonSum pos, neg, vx, vy, len, surf, mx, my;
+        SignTracker signs;
+        long double previous = 0;
+        long double x = x1;
+        for (int i = 0; i <= n; ++i) {
+            if (i > 0) x += h;
+            if (stop && stop()) return false;
+            const long double y = Eval(f, x);
+            if (i > 0) signs.Class(previous);
+            const bool dropped = i > 0 && Jumps(previous, y);
+            previous = y;
+            if (dropped) continue;
+            const long double q = Slope(f, x, y);
+            const int w = WeightClass(i, n);
+            if (y > 0) pos.Add(w, y);
+            if (y < 0) neg.Add(w, y);
+            const long double arc = std::sqrt(1 + q * q);
+            vx.Add(w, kPi * y * y);
+            vy.Add(w, kPi * x * x * std::fabs(q));
+            len.Add(w, arc);
+            surf.Add(w, std::fabs(y) * arc);
+            mx.Add(w, y * y);
+            my.Add(w, x * y);
+        }
+        out.AreaOriented = pos.Value(h) + neg.Value(h);
+        out.AreaAbsolute = std::fabs(pos.Value(h)) + std::fabs(neg.Value(h));
+        out.VolumeX = vx.Value(h);
+        out.VolumeY = vy.Value(h);
+        out.Length1 = len.Value(h);
+        out.Surface = 2 * kPi * surf.Value(h);
+        out.MomentX = mx.Value(h) / 2;
+        out.MomentY = my.Value(h);
+        out.SignChange = signs.Changes();
+        return true;
+    }
+
+    SimpsonSum upper, lower, vxB, vxA, vyFirst, vySecond, len1, len2, mxA, mxB, myA, myB;
+    SignTracker signsA, signsB;
+    long double previousA = 0, previousB = 0;
+    long double x = x1;
+    for (int i = 0; i <= n; ++i) {
+        if (i > 0) x += h;
+        if (stop && stop()) return false;
+        const long double va = Eval(a, x);
+        const long double vb = Eval(b, x);
+        if (i > 0) {
+            signsA.Class(previousA);
+            signsB.Class(previousB);
+        }
+        const bool dropped = i > 0 && (Jumps(previousA, va) || Jumps(previousB, vb));
+        previousA = va;
+        previousB = vb;
+        if (dropped) continue;
+        const long double qa = Slope(a, x, va);
+        const long double qb = Slope(b, x, vb);
+        const int w = WeightClass(i, n);
+        if (va < vb) upper.Add(w, vb - va);
+        if (va > vb) lower.Add(w, va - vb);
+        if (std::fabs(vb) > std::fabs(va)) vxB.Add(w, kPi * (vb * vb - va * va));
+        if (std::fabs(va) > std::fabs(vb)) vxA.Add(w, kPi * (va * va - vb * vb));
+        if (qa < qb) vyFirst.Add(w, kPi * x * x * (qa - qb));
+        if (qa > qb) vySecond.Add(w, kPi * x * x * (qb - qa));
+        len1.Add(w, std::sqrt(1 + qa * qa));
+        len2.Add(w, std::sqrt(1 + qb * qb));
+        mxA.Add(w, va * va);
+        mxB.Add(w, vb * vb);
+        myA.Add(w, x * va);
+        myB.Add(w, x * vb);
+    }
+    out.AreaAbsolute = upper.Value(h) + lower.Value(h);
+    out.AreaOriented = lower.Value(h) - upper.Value(h);
+    out.VolumeX = vxB.Value(h) + vxA.Value(h);
+    out.VolumeY = std::fabs(vyFirst.Value(h)) + std::fabs(vySecond.Value(h));
+    out.Length1 = len1.Value(h);
+    out.Length2 = len2.Value(h);
+    out.MomentX = (mxA.Value(h) - mxB.Value(h)) / 2;
+    out.MomentY = myA.Value(h) - myB.Value(h);
+    out.SignChange = signsA.Changes() || signsB.Changes();
+    return true;
+}
+
+bool IntegratePolar(const QString& term, long double w1, long double w2, int position, const IntegrationStop& stop,
+                    PolarIntegrals& out) {
+    PrepareEvaluation();
+    out = {};
+    const QString xTerm = u'(' + term + QStringLiteral(")*COS(X)");
+    const QString yTerm = u'(' + term + QStringLiteral(")*SIN(X)");
+    const int n = IntegrationIntervals(position);
+    const long double h = std::fabs(w2 - w1) / n;
+    SimpsonSum area, vx, vy, len, surf;
+    long double previousX = 0, previousY = 0;
+    long double w = w1;
+    for (int i = 0; i <= n; ++i) {
+        if (i > 0) w += h;
+        if (stop && stop()) return false;
+        const long double x = Eval(xTerm, w);
+        const long double y = Eval(yTerm, w);
+        const bool dropped = i > 0 && (Jumps(previousX, x) || Jumps(previousY, y));
+        previousX = x;
+        previousY = y;
+        if (dropped) continue;
+        // The curve's velocity by forward differences, as on the explicit page.
+        const long double dx = Slope(xTerm, w, x);
+        const long double dy = Slope(yTerm, w, y);
+        const long double speed = std::sqrt(dx * dx + dy * dy);
+        const int k = WeightClass(i, n);
+        area.Add(k, x * x + y * y);
+        vx.Add(k, kPi * y * y * std::fabs(dx));
+        vy.Add(k, kPi * x * x * std::fabs(dy));
+        len.Add(k, speed);
+        surf.Add(k, std::fabs(y) * speed);
+    }
+    out.Area = area.Value(h) / 2;
+    out.VolumeX = vx.Value(h);
+    out.VolumeY = vy.Value(h);
+    out.Length = len.Value(h);
+    out.Surface = 2 * kPi * surf.Value(h);
+    return true;
+}
+
+QStringList ExplicitIntegralLines(const ExplicitIntegrals& r, const QString& x1Text, const QString& x2Text) {
+    QStringList lines;
+    lines << QStringLiteral(" Integration from x1 = ") + StripBlanks(x1Text) + QStringLiteral("   to   x2 = ") +
+                 StripBlanks(x2Text)
+          << QString() << Hyphens();
+    const QString absCaption = r.TwoFunctions ? QStringLiteral(" Absolute content of the area  A(a): ")
+                                              : QStringLiteral(" Absolute content of the area A(a): ");
+    const QString absOverflow = r.TwoFunctions ? QStringLiteral(" Absolute content of the area A(a): ")
+                                               : QStringLiteral(" Absolute content of the area A(a):");
+    const QString oriented = QStringLiteral(" Oriented content of the area A(o): ");
+    lines << ValueLine(absCaption, r.AreaAbsolute, kAreaOverflow, absOverflow)
+          << ValueLine(oriented, r.AreaOriented, kAreaOverflow, oriented) << Hyphens() << QString()
+          << ValueLine(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.VolumeX)
+          << ValueLine(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.VolumeY) << QString();
+    const QString momentX = QStringLiteral(" First moment of mass M(x): ");
+    const QString momentY = QStringLiteral(" First moment of mass M(y): ");
+    if (r.TwoFunctions) {
+        lines << ValueLine(QStringLiteral(" Length of curve of function f1(x) s1: "), r.Length1)
+              << ValueLine(QStringLiteral(" Length of curve of function f2(x) s2: "), r.Length2) << QString()
+              << ValueLine(momentX, r.MomentX) << ValueLine(momentY, r.MomentY) << QString();
+    } else {
+        lines << ValueLine(QStringLiteral(" Length of curve of function s: "), r.Length1) << QString()
+              << ValueLine(QStringLiteral(" Surface area of bodies A(x): "), r.Surface) << QString()
+              << ValueLine(momentX, r.MomentX) << ValueLine(momentY, r.MomentY) << QString();
+    }
+    // The centre of mass needs a non-zero oriented area and no sign change.
+    if (!r.SignChange && r.AreaOriented != 0) {
+        const long double xs = r.MomentY / r.AreaOriented;
+        const long double ys = r.MomentX / r.AreaOriented;
+        const QString caption = QStringLiteral(" Centre of mass S : ");
+        if (!(std::fabs(xs) < kValueOverflow && std::fabs(ys) < kValueOverflow)) {
+            const QString overflow = r.TwoFunctions ? QStringLiteral(" Centre of mass : S") : caption;
+            lines << overflow + u'\t' + QStringLiteral("OVERFLOW");
+        } else {
+            lines << caption + u'\t' + u'(' + Fixed(xs) + u'/' + Fixed(ys) + u')';
+        }
+    }
+    return lines;
+}
+
+QStringList PolarIntegralLines(const PolarIntegrals& r, const QString& w1Text, const QString& w2Text) {
+    QStringList lines;
+    lines << QStringLiteral(" Integration from w1 = ") + StripBlanks(w1Text) + QStringLiteral(" to w2 = ") +
+                 StripBlanks(w2Text)
+          << QString() << Hyphens() << ValueLine(QStringLiteral(" Area A: "), r.Area) << Hyphens() << QString()
+          << ValueLine(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.VolumeX)
+          << ValueLine(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.VolumeY) << QString()
+          << ValueLine(QStringLiteral(" Length of curve of function s: "), r.Length) << QString()
+          << ValueLine(QStringLiteral(" Surface area A(x): "), r.Surface) << QString();
+    return lines;
+}
+
+QString IntegrationAbortedLine() { return QStringLiteral(" Calculation aborted"); }
+
+}  // namespace kv

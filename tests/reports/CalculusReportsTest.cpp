@@ -1,0 +1,126 @@
+// The print commands of the zeros and integrals windows, from the main menu
+// to the printed page: the title, the line naming the function and the
+// result rows in the window's order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "../app/MainWindowFixture.h"
+#include "ReportFormFixture.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit184.h"
+#include "topics/calculus/Unit39.h"
+
+namespace kv {
+namespace {
+
+class CalculusReports : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+        if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    }
+    // Runs `steps` in the window the main menu command opens, then closes it.
+    template <class W>
+    void InWindow(const char* command, const char* form, W*& variable, const std::function<void(W&)>& steps) {
+        test::ModalScript modal;
+        modal.Expect(QString::fromLatin1(form), [&](Form& f) {
+            steps(static_cast<W&>(f));
+            if (variable) variable->Close();
+        });
+        test::Trigger(*Form106, command);
+        test::ProcessDeferredDeletes();
+    }
+    // The lines of `lines` from `from` on must hold `expected` in this order.
+    static void ExpectInOrder(const QStringList& lines, const QStringList& expected) {
+        qsizetype at = 0;
+        for (const QString& line : expected) {
+            const qsizetype found = lines.indexOf(line, at);
+            EXPECT_GE(found, at) << "missing or out of order: " << line.toStdString() << "\n"
+                                 << lines.join(u'\n').toStdString();
+            if (found >= 0) at = found + 1;
+        }
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(CalculusReports, IntegralsPrintTheFunctionAndTheResultLines) {
+    const QString pdf = dir_.filePath(QStringLiteral("integrals.pdf"));
+    QStringList listed;
+    InWindow<TForm108>("M_Integrale", "Form108", Form108, [&](TForm108& w) {
+        test::Trigger(w, "Beispiel1numerisch1");
+        for (int i = 0; i < w.Lb_Ausgabe->count(); ++i) listed << w.Lb_Ausgabe->item(i)->text();
+        const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf);
+        EXPECT_EQ(shown.Windows, 1);
+    });
+    ASSERT_FALSE(listed.isEmpty());
+    const QStringList lines = test::PdfPageLines(pdf, 1);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("Integrals"));
+    // The single column prints each result line with its first tab taken out.
+    QStringList expected{QStringLiteral("f(x) = 3*SIN(X)")};
+    for (const QString& line : listed) {
+        const QString printed = QString(line).remove(line.indexOf(u'\t'), line.contains(u'\t') ? 1 : 0).simplified();
+        // A rule of dashes is cut at the page's width.
+        if (!printed.isEmpty() && printed.count(u'-') != printed.size()) expected << printed;
+    }
+    ExpectInOrder(lines, expected);
+}
+
+TEST_F(CalculusReports, ZerosPrintTheStepsOfTheChosenMethod) {
+    for (const char* item : {"Ausdrucken1", "Ausdrucken2"}) {
+        SCOPED_TRACE(item);
+        const QString pdf = dir_.filePath(QString::fromLatin1(item) + QStringLiteral(".pdf"));
+        QString method;
+        QStringList steps;
+        InWindow<TForm39>("M_Nullstellen", "Form39", Form39, [&](TForm39& w) {
+            test::Trigger(w, "Bsp1_Num");
+            QApplication::processEvents();   // the window's activation has run
+            const bool first = QByteArray(item) == "Ausdrucken1";
+            method = (first ? w.Cbb_Links : w.Cbb_Rechts)->Text();
+            ListBox* list = first ? w.Lb_Links : w.Lb_Rechts;
+            for (int i = 0; i < list->count(); ++i) steps << list->item(i)->text();
+            test::PrintPreviewToPdf([&] { test::Trigger(w, item); }, pdf);
+        });
+        ASSERT_FALSE(steps.isEmpty());
+        const QStringList lines = test::PdfPageLines(pdf, 1);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), QStringLiteral("Zeros"));
+        // The function and the method stand side by side under the title.
+        QStringList expected{QStringLiteral("f(x) = X^2-2 Method : ") + method,
+                             QStringLiteral("Range from x = -2.000 to x = -0.500"),
+                             QStringLiteral("No. X-value Y-value")};
+        // Number and x value in the first column, the y value in the third.
+        for (const QString& step : steps) expected << QString(step).replace(u'\t', u' ').simplified();
+        ExpectInOrder(lines, expected);
+    }
+}
+
+TEST_F(CalculusReports, ThePrimitiveExampleShowsTheSymbolicPrimitiveOfF1) {
+    QString formula, caption;
+    bool computed = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form108"), [&](Form& f) {
+        test::Trigger(f, "BeispielStammfunktion1");
+        if (Form108) Form108->Close();
+    });
+    modal.Expect(QStringLiteral("Form184"), [&](Form& f) {
+        auto& symbolic = static_cast<TForm184&>(f);
+        formula = symbolic.Ed_Formel->Text();
+        caption = symbolic.Caption();
+        computed = symbolic.Memo1->Lines().Count() > 0 && !symbolic.Memo1->Lines()[0].trimmed().isEmpty();
+        symbolic.Close();
+    });
+    test::Trigger(*Form106, "M_Integrale");
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(formula, QStringLiteral("COS(X)+X^2-3*SIN(X)"));
+    EXPECT_EQ(caption, QStringLiteral("Analytical analysis of a primitive"));
+    EXPECT_TRUE(computed);
+}
+
+}  // namespace
+}  // namespace kv

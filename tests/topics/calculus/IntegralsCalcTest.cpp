@@ -1,0 +1,371 @@
+// Areas, volumes, lengths, surfaces, moments and centres of mass by the
+// composite Simpson rule, the input checks and the listed lines, without the
+// integrals window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/formula/FormulaState.h"
+#include "platform/base/Error.h"
+#include "support/TestHooks.h"
+#include "topics/calculus/IntegralsCalc.h"
+
+namespace kv {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kSkip = -1;   // no closed form checked for this quantity
+
+ExplicitIntegrals Explicit(const char* f1, const char* f2, long double x1, long double x2, int position = 250) {
+    ExplicitIntegrals r;
+    EXPECT_TRUE(IntegrateExplicit(QString::fromLatin1(f1), QString::fromLatin1(f2), x1, x2, position, {}, r));
+    return r;
+}
+
+PolarIntegrals Polar(const char* term, long double w1, long double w2, int position = 500) {
+    PolarIntegrals r;
+    EXPECT_TRUE(IntegratePolar(QString::fromLatin1(term), w1, w2, position, {}, r));
+    return r;
+}
+
+void ExpectNear(const char* what, long double actual, double expected, double tolerance) {
+    if (expected == kSkip) return;
+    EXPECT_NEAR(static_cast<double>(actual), expected, tolerance) << what;
+}
+
+// Slopes come from forward differences with step 0.005: quantities built on
+// them are exact only for straight lines, otherwise close to 0.005.
+TEST(IntegralsOfOneFunction, ClosedFormsOfSchoolFunctions) {
+    struct Case {
+        const char* f;
+        double x1, x2;
+        double areaAbs, areaOriented, volX, volY, length, surface, momentX, momentY;
+        double tolerance;
+        bool signChange;
+    };
+    const double r2 = std::sqrt(2.0), r5 = std::sqrt(5.0);
+    const Case cases[] = {
+        // Half a sine arch: area 2, V(x) = pi^2/2, moments pi/4 and pi.
+        {"SIN(X)", 0, kPi, 2, 2, kPi * kPi / 2, kSkip, kSkip, kSkip, kPi / 4, kPi, 1e-6, false},
+        // A cone of radius and height 3 (the line y = x turned about either axis).
+        {"X", 0, 3, 4.5, 4.5, 9 * kPi, 9 * kPi, 3 * r2, 9 * r2 * kPi, 4.5, 9, 1e-9, false},
+        // A cylinder of radius 2 and length 3.
+        {"2", 0, 3, 6, 6, 12 * kPi, 0, 3, 12 * kPi, 6, 9, 1e-9, false},
+        // A straight segment: length 3 sqrt 5.
+        {"2*X+1", 0, 3, 12, 12, kSkip, kSkip, 3 * r5, kSkip, kSkip, kSkip, 1e-9, false},
+        // The sphere of radius 2 (its square root has no slope at the ends,
+        // so only the volume is exact; the half disc is close to 2 pi).
+        {"SQRT(4-X^2)", -2, 2, 2 * kPi, 2 * kPi, 32 * kPi / 3, kSkip, kSkip, kSkip, kSkip, 0, 5e-3, false},
+        // Sine over a whole period: oriented area 0, absolute 6 (1 - cos 3).
+        // The kink of |f| at 0 costs Simpson its order there.
+        {"3*SIN(X)", -3, 3, 6 * (1 - std::cos(3.0)), 0, kSkip, kSkip, kSkip, kSkip, kSkip, kSkip, 2e-3, true},
+        // A parabola arch y = 4 - x^2 on [-2, 2]: area 32/3, y-centroid 8/5.
+        {"4-X^2", -2, 2, 32.0 / 3, 32.0 / 3, 512 * kPi / 15, kSkip, kSkip, kSkip, 256.0 / 15, 0, 1e-6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        const ExplicitIntegrals r = Explicit(c.f, "", c.x1, c.x2);
+        EXPECT_FALSE(r.TwoFunctions);
+        ExpectNear("A(a)", r.AreaAbsolute, c.areaAbs, c.tolerance);
+        ExpectNear("A(o)", r.AreaOriented, c.areaOriented, c.tolerance);
+        ExpectNear("V(x)", r.VolumeX, c.volX, c.tolerance);
+        ExpectNear("V(y)", r.VolumeY, c.volY, c.tolerance);
+        ExpectNear("s", r.Length1, c.length, c.tolerance);
+        ExpectNear("A(x)", r.Surface, c.surface, c.tolerance);
+        ExpectNear("M(x)", r.MomentX, c.momentX, c.tolerance);
+        ExpectNear("M(y)", r.MomentY, c.momentY, c.tolerance);
+        EXPECT_EQ(r.SignChange, c.signChange);
+    }
+}
+
+TEST(IntegralsOfOneFunction, CentreOfMassOfTriangleAndSineArch) {
+    // The triangle (0,0), (3,0), (3,3) under y = x has its centroid at (2, 1).
+    const QStringList triangle = ExplicitIntegralLines(Explicit("X", "", 0, 3), "0", "3");
+    EXPECT_EQ(triangle.last(), " Centre of mass S : \t(2.000/1.000)");
+    // Under a sine arch: (pi/2, pi/8).
+    const QStringList arch = ExplicitIntegralLines(Explicit("SIN(X)", "", 0, kPi), "0", "3.14159");
+    EXPECT_EQ(arch.last(), " Centre of mass S : \t(1.571/0.393)");
+}
+
+TEST(IntegralsOfOneFunction, F2AloneIsTheFunction) {
+    const ExplicitIntegrals r = Explicit("", "X", 0, 3);
+    EXPECT_FALSE(r.TwoFunctions);
+    EXPECT_NEAR(static_cast<double>(r.AreaOriented), 4.5, 1e-9);
+}
+
+TEST(IntegralsOfOneFunction, PoleAndUndefinedStretchesContributeNothing) {
+    // Samples next to the pole of 1/X are dropped: the areas stay finite
+    // (without the rule the sample at the pole alone would add some 1E15).
+    const ExplicitIntegrals pole = Explicit("1/X", "", -1, 1);
+    EXPECT_LT(static_cast<double>(pole.AreaAbsolute), 20.0);
+    EXPECT_LT(std::fabs(static_cast<double>(pole.AreaOriented)), 1.0);
+    // Where the square root is undefined each sample counts 0, unreported.
+    const ExplicitIntegrals root = Explicit("SQRT(X)", "", -1, 1);
+    EXPECT_NEAR(static_cast<double>(root.AreaOriented), 2.0 / 3, 1e-3);
+    EXPECT_FALSE(root.SignChange);
+}
+
+TEST(IntegralsOfOneFunction, OddScrollPositionUsesOneIntervalLess) {
+    // Simpson is not exact for X^4, so every interval count gives its own value.
+    const long double at250 = Explicit("X^4", "", 0, 1, 250).AreaOriented;
+    EXPECT_EQ(Explicit("X^4", "", 0, 1, 251).AreaOriented, at250);
+    EXPECT_NE(Explicit("X^4", "", 0, 1, 252).AreaOriented, at250);
+    EXPECT_NEAR(static_cast<double>(at250), 0.2, 1e-9);
+}
+
+TEST(IntegralsOfTwoFunctions, RegionBetweenLineAndParabola) {
+    // f1 = x above f2 = x^2 on [0, 1]: area 1/6, washer volume 2 pi/15,
+    // centroid (1/2, 2/5).
+    const ExplicitIntegrals r = Explicit("X", "X^2", 0, 1);
+    EXPECT_TRUE(r.TwoFunctions);
+    EXPECT_NEAR(static_cast<double>(r.AreaAbsolute), 1.0 / 6, 1e-9);
+    EXPECT_NEAR(static_cast<double>(r.AreaOriented), 1.0 / 6, 1e-9);
+    EXPECT_NEAR(static_cast<double>(r.VolumeX), 2 * kPi / 15, 1e-9);
+    // V(y) sums pi x^2 |f1' - f2'|, split where the slopes cross at x = 1/2.
+    EXPECT_NEAR(static_cast<double>(r.VolumeY), 3 * kPi / 16, 1e-2);
+    EXPECT_NEAR(static_cast<double>(r.Length1), std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(static_cast<double>(r.Length2), (2 * std::sqrt(5.0) + std::asinh(2.0)) / 4, 5e-3);
+    EXPECT_NEAR(static_cast<double>(r.MomentX), 1.0 / 15, 1e-9);
+    EXPECT_NEAR(static_cast<double>(r.MomentY), 1.0 / 12, 1e-9);
+    EXPECT_FALSE(r.SignChange);
+    EXPECT_EQ(ExplicitIntegralLines(r, "0", "1").last(), " Centre of mass S : \t(0.500/0.400)");
+}
+
+TEST(IntegralsOfTwoFunctions, ExchangingTheFunctionsFlipsOnlyTheOrientedValues) {
+    const ExplicitIntegrals r = Explicit("X^2/5", "2", -5, 5);
+    const ExplicitIntegrals s = Explicit("2", "X^2/5", -5, 5);
+    // Integral of x^2/5 - 2 over [-5, 5].
+    EXPECT_NEAR(static_cast<double>(r.AreaOriented), 250.0 / 15 - 20, 1e-9);
+    // |x^2/5 - 2| changes sign at +-sqrt 10, where Simpson loses its order.
+    const double root = std::sqrt(10.0);
+    const double inner = 2 * (2 * root - root * root * root / 15);
+    EXPECT_NEAR(static_cast<double>(r.AreaAbsolute), inner + (inner + 250.0 / 15 - 20), 5e-3);
+    EXPECT_EQ(s.AreaOriented, -r.AreaOriented);
+    EXPECT_EQ(s.MomentX, -r.MomentX);
+    EXPECT_EQ(s.MomentY, -r.MomentY);
+    EXPECT_EQ(s.AreaAbsolute, r.AreaAbsolute);
+    EXPECT_EQ(s.VolumeX, r.VolumeX);
+    EXPECT_EQ(s.VolumeY, r.VolumeY);
+}
+
+TEST(IntegralsOfTwoFunctions, SignChangeOfEitherFunctionHidesTheCentreOfMass) {
+    const ExplicitIntegrals r = Explicit("X-1", "X-3", 0, 2);
+    EXPECT_TRUE(r.SignChange);
+    EXPECT_FALSE(ExplicitIntegralLines(r, "0", "2").last().startsWith(" Centre"));
+}
+
+TEST(PolarIntegrals, CircleCardioidAndSphere) {
+    struct Case {
+        const char* r;
+        double w1, w2, area, volX, volY, length, surface, tolerance;
+    };
+    const Case cases[] = {
+        // The disc of radius 2 swept once.
+        {"2", -kPi, kPi, 4 * kPi, kSkip, kSkip, 4 * kPi, kSkip, 1e-3},
+        // The cardioid r = 1 + cos w: area 3 pi/2, length 8.
+        {"1+COS(X)", 0, 2 * kPi, 1.5 * kPi, kSkip, kSkip, 8, kSkip, 1e-3},
+        // The upper half circle of radius 2 turned about either axis: the sphere,
+        // its surface 16 pi.
+        {"2", 0, kPi, 2 * kPi, 32 * kPi / 3, 32 * kPi / 3, 2 * kPi, 16 * kPi, 2e-2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        const PolarIntegrals r = Polar(c.r, c.w1, c.w2);
+        ExpectNear("A", r.Area, c.area, c.tolerance);
+        ExpectNear("V(x)", r.VolumeX, c.volX, c.tolerance);
+        ExpectNear("V(y)", r.VolumeY, c.volY, c.tolerance);
+        ExpectNear("s", r.Length, c.length, c.tolerance);
+        ExpectNear("A(x)", r.Surface, c.surface, c.tolerance);
+    }
+}
+
+TEST(IntegrationRun, EverySampleAsksToStopFirstAndAStopEndsWithoutResult) {
+    int asked = 0;
+    ExplicitIntegrals r;
+    EXPECT_TRUE(IntegrateExplicit("X", "", 0, 1, 251, [&asked] { return ++asked < 0; }, r));
+    EXPECT_EQ(asked, 251);
+    asked = 0;
+    EXPECT_FALSE(IntegrateExplicit("X", "X^2", 0, 1, 20000, [&asked] { return ++asked == 10; }, r));
+    EXPECT_EQ(asked, 10);
+    PolarIntegrals p;
+    EXPECT_FALSE(IntegratePolar("2", 0, 1, 500, [] { return true; }, p));
+}
+
+TEST(IntegrationRun, WorksInRadiansWhateverTheAngleModeWas) {
+    RadianMode = 0;
+    EXPECT_NEAR(static_cast<double>(Explicit("SIN(X)", "", 0, kPi).AreaOriented), 2, 1e-6);
+    EXPECT_EQ(RadianMode, 1);
+}
+
+TEST(IntegralInputChecks, RefusalsInTheWindowsOrder) {
+    struct Case {
+        const char *f1, *f2, *x1, *x2;
+        int message;
+        const char *arg1, *arg2;
+    };
+    const Case cases[] = {
+        {"", "  ", "-5", "5", 74, "Function f(x)", ""},
+        {"X", "", "5", "5", 85, "x", "x"},
+        {"X+(", "", "5", "-5", 85, "x", "x"},
+        {"X+(", "", "-5", "5", 74, "Function f1(x)", ""},
+        {"SIN(Y)", "", "-5", "5", 74, "Function f1(x)", ""},
+        {"X", "2*", "-5", "5", 74, "Function f2(x)", ""},
+        {"", "X^2", " -1 ", " 2 ", 0, nullptr, nullptr},
+        {"X", "X^2", "-5", "5", 0, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f1 << " | " << c.f2 << " | " << c.x1 << " | " << c.x2);
+        long double x1 = 0, x2 = 0;
+        const IntegralRefusal refusal = CheckExplicitIntegralInput(c.f1, c.f2, c.x1, c.x2, x1, x2);
+        EXPECT_EQ(refusal.Message, c.message);
+        if (c.message != 0) {
+            EXPECT_EQ(refusal.Args, (QStringList{c.arg1, c.arg2}));
+        }
+    }
+    long double x1 = 0, x2 = 0;
+    EXPECT_THROW(CheckExplicitIntegralInput("X", "", "a", "5", x1, x2), ConvertError);
+}
+
+TEST(IntegralInputChecks, PolarRefusalsAndTheTermInX) {
+    struct Case {
+        const char *f, *w1, *w2;
+        int message;
+        const char *arg, *term;
+    };
+    const Case cases[] = {
+        {"2", "1", "1", 85, "w", nullptr},
+        {"2", "3.14159", "-3.14159", 85, "w", nullptr},
+        {" ", "-1", "1", 74, "Function f(w)", nullptr},
+        {"K*W", "-1", "1", 74, "Function f(w)", nullptr},
+        {"SIN(W", "-1", "1", 74, "Function f(w)", nullptr},
+        {" 2*(1+COS(W)) ", "-1", "3.14159", 0, nullptr, "2*(1+COS(X))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        long double w1 = 0, w2 = 0;
+        QString term;
+        const IntegralRefusal refusal = CheckPolarIntegralInput(c.f, c.w1, c.w2, w1, w2, term);
+        EXPECT_EQ(refusal.Message, c.message);
+        if (c.message == 85) {
+            EXPECT_EQ(refusal.Args, (QStringList{"w", "w"}));
+        } else if (c.message == 74) {
+            EXPECT_EQ(refusal.Args, (QStringList{c.arg, ""}));
+        } else {
+            EXPECT_EQ(term, c.term);
+        }
+    }
+}
+
+TEST(IntegralLines, OneFunctionListsEighteenLines) {
+    const QStringList lines = ExplicitIntegralLines(Explicit("2", "", 0, 3), " 0,000", "3 ");
+    const QStringList expected = {
+        " Integration from x1 = 0,000   to   x2 = 3",
+        "",
+        QString(171, u'-'),
+        " Absolute content of the area A(a): \t6.000",
+        " Oriented content of the area A(o): \t6.000",
+        QString(171, u'-'),
+        "",
+        " Vol. of rotation around x-axis V(x): \t37.699",
+        " Vol. of rotation around y-axis V(y): \t0.000",
+        "",
+        " Length of curve of function s: \t3.000",
+        "",
+        " Surface area of bodies A(x): \t37.699",
+        "",
+        " First moment of mass M(x): \t6.000",
+        " First moment of mass M(y): \t9.000",
+        "",
+        " Centre of mass S : \t(1.500/1.000)",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(IntegralLines, TwoFunctionsListSeventeenLinesWithTheLocaleSeparator) {
+    test::ScopedDecimalSeparator comma(u',');
+    // The rectangle [0, 2] x [1, 3].
+    const QStringList lines = ExplicitIntegralLines(Explicit("3", "1", 0, 2), "0", "2");
+    const QStringList expected = {
+        " Integration from x1 = 0   to   x2 = 2",
+        "",
+        QString(171, u'-'),
+        " Absolute content of the area  A(a): \t4,000",
+        " Oriented content of the area A(o): \t4,000",
+        QString(171, u'-'),
+        "",
+        " Vol. of rotation around x-axis V(x): \t50,265",
+        " Vol. of rotation around y-axis V(y): \t0,000",
+        "",
+        " Length of curve of function f1(x) s1: \t2,000",
+        " Length of curve of function f2(x) s2: \t2,000",
+        "",
+        " First moment of mass M(x): \t8,000",
+        " First moment of mass M(y): \t4,000",
+        "",
+        " Centre of mass S : \t(1,000/2,000)",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(IntegralLines, ValuesBeyondTheBoundsShowOverflow) {
+    struct Case {
+        bool two;
+        long double area, volume, xs;
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, 120000, 1, 1, 3, " Absolute content of the area A(a):\tOVERFLOW"},
+        {false, 119999.9L, 1, 1, 3, " Absolute content of the area A(a): \t119999.900"},
+        {false, -120000, 1, 1, 4, " Oriented content of the area A(o): \tOVERFLOW"},
+        {true, 120000, 1, 1, 3, " Absolute content of the area A(a): \tOVERFLOW"},
+        {false, 1, 100000, 1, 7, " Vol. of rotation around x-axis V(x): \tOVERFLOW"},
+        {false, 1, 99999.999L, 1, 7, " Vol. of rotation around x-axis V(x): \t99999.999"},
+        {false, 1, NAN, 1, 7, " Vol. of rotation around x-axis V(x): \tOVERFLOW"},
+        {false, 1, 1, 100000, 17, " Centre of mass S : \tOVERFLOW"},
+        {true, 1, 1, -100000, 16, " Centre of mass : S\tOVERFLOW"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExplicitIntegrals r;
+        r.TwoFunctions = c.two;
+        r.AreaAbsolute = c.area;
+        r.AreaOriented = c.area;
+        r.VolumeX = c.volume;
+        r.MomentY = c.xs * c.area;
+        const QStringList lines = ExplicitIntegralLines(r, "0", "1");
+        ASSERT_GT(lines.size(), c.line);
+        EXPECT_EQ(lines[c.line], c.text);
+        // The other lines are listed as usual.
+        EXPECT_EQ(lines.size(), c.two ? 17 : 18);
+    }
+}
+
+TEST(IntegralLines, PolarPageListsThirteenLines) {
+    PolarIntegrals r;
+    r.Area = 12.5663706L;
+    r.VolumeX = 100000;
+    r.VolumeY = 2.5L;
+    r.Length = 12.5663706L;
+    r.Surface = 50.26548L;
+    const QStringList expected = {
+        " Integration from w1 = -3.14159 to w2 = 3.14159",
+        "",
+        QString(171, u'-'),
+        " Area A: \t12.566",
+        QString(171, u'-'),
+        "",
+        " Vol. of rotation around x-axis V(x): \tOVERFLOW",
+        " Vol. of rotation around y-axis V(y): \t2.500",
+        "",
+        " Length of curve of function s: \t12.566",
+        "",
+        " Surface area A(x): \t50.265",
+        "",
+    };
+    EXPECT_EQ(PolarIntegralLines(r, "-3.14159 ", " 3.14159"), expected);
+}
+
+}  // namespace
+}  // namespace kv
