@@ -82,6 +82,20 @@ public:
     void ObjektHolenDeaktivieren();
     // The no-object command state.
     void DisableObjectCommands();
+    // Sets the object commands after a change of the object set or of their
+    // visibility; LastListIndex is the index of the last entry of ObjectNames.
+    void UpdateObjectCommands(int LastListIndex);
+
+    // --- object files (Unit2ObjectFiles.cpp) -------------------------------------------
+    OpenDialog* OpenDialog2 = nullptr;
+    SaveDialog* SaveDialog2 = nullptr;
+    // Replaces the construction by the file's and sets the three display
+    // switches from it; false (and nothing changed) when it cannot be read.
+    bool LoadObjectFile(const QString& FileName);
+    bool SaveObjectFile(const QString& FileName);
+    void M_ObjekteladenClick(QObject* Sender);                 // "Load object file"
+    void M_ObjektdateispeichernunterClick(QObject* Sender);    // "Save object file"
+    void ShowBlockMenu();                                      // the block items of "Optio&n"
 
     // --- picture, scroll bars and panels ------------------------------------------------
     Panel* Pan_Koordinaten = nullptr;
@@ -194,6 +208,10 @@ private:
     void BuildPrintMenu();
     void BuildObjectMenus();           // Objects I and II, Operation, Show, Properties, Auxiliary lines
     void BuildObjectButtons(int& x);   // the object speed buttons, from x on
+    void BuildObjectFileDialogs();
+    bool OpenObjectFile();             // loads OpenDialog2's file and sets the window after it
+    // The object commands whose forms are not part of the program yet stay disabled.
+    void DisableObjectCommandsNotBuilt();
     void BindPictureAndHelpCommands();
     void DisableCommandsNotBuilt();    // after the command rules, which may enable them
     void ApplyCommandVisibility();     // creation step 6
