@@ -4,6 +4,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "objects2d/drawing/ObjectDrawing.h"
+#include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/ConstructionOptions.h"
 #include "platform/gfx/Bitmap.h"
 
@@ -57,6 +58,18 @@ int ObjectViewTest::CountColour(TColor colour) const {
         for (int x = 0; x < GraphObjectLayer->Width(); ++x)
             if (Pixel(x, y) == colour) ++n;
     return n;
+}
+
+void ObjectPaintStoreTest::SetUp() {
+    ObjectViewTest::SetUp();
+    ClearObjectStore();
+    for (const ObjectKindIndex& kind : kObjectKindIndices) *kind.undo = -1;
+}
+
+void ObjectPaintStoreTest::TearDown() {
+    ClearObjectStore();
+    for (const ObjectKindIndex& kind : kObjectKindIndices) *kind.undo = -1;
+    ObjectViewTest::TearDown();
 }
 
 }  // namespace kv::test

@@ -24,6 +24,13 @@ protected:
     int CountColour(TColor colour) const;
 };
 
+// The same view with an empty object store whose undo marks are all -1.
+class ObjectPaintStoreTest : public ObjectViewTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // Colours the tests draw with, told apart from black labels and white ground.
 inline constexpr TColor kAuxColour = 0x00C000;      // auxiliary pen
 inline constexpr TColor kMirrorColour = 0xC000C0;   // reflection pen
