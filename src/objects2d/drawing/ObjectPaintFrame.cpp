@@ -1,6 +1,10 @@
 // The painters' shared frame on the object layer.
 #include "objects2d/drawing/ObjectPaintFrame.h"
 
+#include <cmath>
+
+#include "core/formula/FormulaText.h"
+
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
@@ -98,6 +102,40 @@ void DrawWorldArc(Canvas& canvas, WorldPoint centre, long double radius, WorldPo
     canvas.Arc(ShapePixel(cx + rx), ShapePixel(cy - ry), ShapePixel(cx - rx), ShapePixel(cy + ry),
                ShapePixel(ObjectPixelX(start.x)), ShapePixel(ObjectPixelY(start.y)), ShapePixel(ObjectPixelX(end.x)),
                ShapePixel(ObjectPixelY(end.y)));
+}
+
+WorldPoint TurnPointAbout(WorldPoint q, WorldPoint c, long double degrees) {
+    constexpr long double kPi = 3.14159265359L;
+    long double d = std::hypot(q.x - c.x, q.y - c.y);
+    if (d == 0) d = 1e-9L;
+    long double angle = ClampedArcCos((q.x - c.x) / d) * 180 / kPi;
+    if (!(q.y > c.y)) angle = -angle;
+    const long double turned = (angle + degrees) * kPi / 180;
+    return {c.x + d * std::cos(turned), c.y + d * std::sin(turned)};
+}
+
+void DrawTurnedCentreLines(Canvas& canvas, WorldPoint centre, long double radius, long double selfRotation) {
+    const PenStyle style = canvas.Pen.Style;
+    const TColor colour = canvas.Pen.Color;
+    const int width = canvas.Pen.Width;
+    const BrushStyle brush = canvas.Brush.Style();
+    canvas.Pen.Style = PenStyle::DashDot;
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = 1;
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    const long double reach = 1.1L * radius;
+    const WorldPoint ends[4] = {{centre.x - reach, centre.y}, {centre.x + reach, centre.y},
+                                {centre.x, centre.y - reach}, {centre.x, centre.y + reach}};
+    for (int k = 0; k < 4; k += 2) {
+        const WorldPoint a = TurnPointAbout(ends[k], centre, selfRotation);
+        const WorldPoint b = TurnPointAbout(ends[k + 1], centre, selfRotation);
+        ObjectMoveTo(ObjectPixelX(a.x), ObjectPixelY(a.y));
+        ObjectLineTo(ObjectPixelX(b.x), ObjectPixelY(b.y));
+    }
+    canvas.Pen.Style = style;
+    canvas.Pen.Color = colour;
+    canvas.Pen.Width = width;
+    canvas.Brush.SetStyle(brush);
 }
 
 void DrawWorldCircle(Canvas& canvas, long double cx, long double cy, long double radius) {

@@ -60,6 +60,17 @@ void DrawReflectionLine(Canvas& canvas, long double x1, long double y1, long dou
 // the ray towards the world point start to the ray towards end.
 void DrawWorldArc(Canvas& canvas, WorldPoint centre, long double radius, WorldPoint start, WorldPoint end);
 
+// The world point q turned counter-clockwise about c by the angle in degrees,
+// through its polar angle about c taken from the clamped arc cosine; a point
+// on c is taken 1e-9 away from it.
+WorldPoint TurnPointAbout(WorldPoint q, WorldPoint c, long double degrees);
+
+// The centre lines of a circle section or segment: two dash-dotted black
+// lines 2.2 radii long crossing at the centre, turned by the self-rotation in
+// degrees. The canvas pen style, colour and width and the brush style come
+// back as they were.
+void DrawTurnedCentreLines(Canvas& canvas, WorldPoint centre, long double radius, long double selfRotation);
+
 // An ellipse with the pixel centre (cx, cy) and the world radius, with the
 // current pen and brush.
 void DrawWorldCircle(Canvas& canvas, long double cx, long double cy, long double radius);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "../ObjectViewFixture.h"
@@ -161,6 +162,46 @@ TEST_F(ObjectPaintFrame, WorldArcAndCircleFollowBothScales) {
     DrawWorldArc(Layer(), {0, 0}, 2, {3, 0}, {-1, 0});
     EXPECT_TRUE(ColourNear(100, 90, clRed));
     EXPECT_FALSE(ColourNear(100, 110, clRed));
+}
+
+TEST_F(ObjectPaintFrame, PointsTurnCounterClockwiseAboutACentre) {
+    const struct {
+        WorldPoint q, c;
+        long double degrees;
+        WorldPoint turned;
+    } cases[] = {
+        {{3, 1}, {1, 1}, 90, {1, 3}},
+        {{1, 3}, {1, 1}, 90, {-1, 1}},
+        {{0, -2}, {0, 0}, 90, {2, 0}},     // below the centre: the angle is negated
+        {{-1, 0}, {0, 0}, 45, {-std::sqrt(0.5L), -std::sqrt(0.5L)}},
+        {{2, 2}, {2, 2}, 30, {2 + 1e-9L * std::cos(0.5235987756L), 2 + 1e-9L * std::sin(0.5235987756L)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << double(c.q.x) << "," << double(c.q.y) << " by " << double(c.degrees));
+        const WorldPoint p = TurnPointAbout(c.q, c.c, c.degrees);
+        // The clamped arc cosine near 1 and -1 costs some 1e-7 radians.
+        EXPECT_NEAR(double(p.x), double(c.turned.x), 1e-6);
+        EXPECT_NEAR(double(p.y), double(c.turned.y), 1e-6);
+    }
+}
+
+TEST_F(ObjectPaintFrame, TurnedCentreLinesCrossAtTheCentreAndRestoreThePen) {
+    Layer().Pen.Color = clRed;
+    Layer().Pen.Width = 3;
+    Layer().Brush.SetStyle(BrushStyle::Solid);
+    // Radius 2 turned by 90 degrees: both lines reach 2.2 units (22 pixels)
+    // to either side of (100, 100). The first now runs up from (100, 122),
+    // the second leftwards from (122, 100); each begins with a dash.
+    DrawTurnedCentreLines(Layer(), {0, 0}, 2, 90);
+    EXPECT_EQ(Pixel(100, 122), clBlack);
+    EXPECT_EQ(Pixel(122, 100), clBlack);
+    EXPECT_EQ(Pixel(100, 123), clWhite);
+    EXPECT_EQ(Pixel(100, 77), clWhite);
+    EXPECT_EQ(Pixel(123, 100), clWhite);
+    EXPECT_EQ(Layer().Pen.Color, clRed);
+    EXPECT_EQ(Layer().Pen.Width, 3);
+    EXPECT_EQ(Layer().Pen.Style, PenStyle::Solid);
+    EXPECT_EQ(Layer().Brush.Style(), BrushStyle::Solid);
 }
 
 }  // namespace
