@@ -22,14 +22,24 @@ long double ObjectPixelY(long double y) {
     return ViewOriginY - y / ViewScaleY + static_cast<long double>(GraphTopOffset);
 }
 
+namespace {
+// The pen was last moved to a position that is no number (a damaged record):
+// the next line only moves, so that no line starts from the clamped stand-in.
+bool penAtNoNumber = false;
+}  // namespace
+
 void ObjectMoveTo(long double X, long double Y) {
     if (!GraphObjectLayer) return;
+    penAtNoNumber = std::isnan(X) || std::isnan(Y);
     GraphObjectLayer->Canvas().MoveTo(GuardedPixel(X), GuardedPixel(Y));
 }
 
 void ObjectLineTo(long double X, long double Y) {
     if (!GraphObjectLayer) return;
-    GraphObjectLayer->Canvas().LineTo(GuardedPixel(X), GuardedPixel(Y));
+    const bool noNumber = std::isnan(X) || std::isnan(Y);
+    if (penAtNoNumber || noNumber) GraphObjectLayer->Canvas().MoveTo(GuardedPixel(X), GuardedPixel(Y));
+    else GraphObjectLayer->Canvas().LineTo(GuardedPixel(X), GuardedPixel(Y));
+    penAtNoNumber = noNumber;
 }
 
 PenStyle ObjectPenStyle(std::uint8_t style) {

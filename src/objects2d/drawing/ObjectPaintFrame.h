@@ -18,7 +18,8 @@ long double ObjectPixelY(long double y);
 // Move the pen to, or draw a line with the current pen to, the pixel (X, Y)
 // on the canvas of GraphObjectLayer. Each coordinate is clamped to
 // -2147483647 .. 2147483647 (NaN to the upper bound) and rounded half to
-// even. Nothing happens without an object layer.
+// even. A line to or from a position that is no number only moves the pen.
+// Nothing happens without an object layer.
 void ObjectMoveTo(long double X, long double Y);
 void ObjectLineTo(long double X, long double Y);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../ObjectViewFixture.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
@@ -88,6 +90,50 @@ TEST_F(ObjectDrawing, ParametricCurvesDropTheTopOffsetForGood) {
     EXPECT_EQ(LabelListY->value(0), "100");   // the centre's row without the offset
     EXPECT_EQ(GraphTopOffset, 0);
     EXPECT_EQ(Layer().Font.Style & fsBold, 0);
+}
+
+TEST_F(ObjectDrawing, DamagedValuesPutNothingOnScreenAndOnlyIntegersInTheLabels) {
+    // Records as a damaged file could leave them: not-a-number and infinite
+    // coordinates and radii.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    ShowObjectLabels = 1;
+    AuxObjectsMode = 1;
+    TKreis circle = Disc(clRed);
+    circle.CentreX = nan;
+    circle.Radius = inf;
+    circle.CentreLines = 1;
+    TKreis image = Disc(clRed);
+    image.CentreY = nan;
+    image.TransformKind = 5;
+    image.StretchFactor = nan;
+    image.HasAuxLines = 1;
+    ObjectsKRE = {circle, image};
+    LastIndexKRE = 1;
+    TGerade line{};
+    line.Color = clRed;
+    line.X1 = nan;
+    line.Y2 = inf;
+    ObjectsGSE = {line};
+    LastIndexGSE = 0;
+    ObjectsGPE = {line};
+    LastIndexGPE = 0;
+    TPunkt point{};
+    point.Color = clRed;
+    point.X = inf;
+    point.Radius = nan;
+    ObjectsPKT = {point};
+    LastIndexPKT = 0;
+    DrawObjects(Layer());
+    DrawPointLabels(Layer());
+    EXPECT_EQ(CountColour(clRed), 0);
+    ASSERT_FALSE(LabelListX->isEmpty());
+    for (const QStringList* list : {LabelListX.get(), LabelListY.get()})
+        for (const QString& value : *list) {
+            bool number = false;
+            value.toLongLong(&number);
+            EXPECT_TRUE(number) << value.toStdString();
+        }
 }
 
 }  // namespace

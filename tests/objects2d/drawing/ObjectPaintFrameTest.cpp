@@ -50,6 +50,18 @@ TEST_F(ObjectPaintFrame, MovesAndLinesAreClampedAndRoundedHalfToEven) {
     EXPECT_EQ(Pixel(10, 50), clRed);
     EXPECT_EQ(Pixel(199, 50), clRed);
     EXPECT_EQ(Pixel(10, 51), clWhite);
+    // No line starts or ends at a position that is no number; the next one
+    // from a number draws again.
+    ObjectMoveTo(nan, 60);
+    ObjectLineTo(150, 60);
+    ObjectLineTo(20, nan);
+    ObjectLineTo(160, 70);
+    ObjectLineTo(180, 70);
+    EXPECT_EQ(Pixel(199, 60), clWhite);
+    EXPECT_EQ(Pixel(150, 60), clWhite);
+    EXPECT_EQ(Pixel(20, 65), clWhite);
+    EXPECT_EQ(Pixel(165, 70), clRed);
+    EXPECT_EQ(Pixel(155, 70), clWhite);
 }
 
 TEST_F(ObjectPaintFrame, PrimitivesDoNothingWithoutTheObjectLayer) {
