@@ -57,6 +57,32 @@ public:
     SpeedButton *Btn_Anfasser = nullptr, *Btn_Fang = nullptr, *Btn_Beschrift = nullptr, *Btn_Referenz = nullptr,
                 *Btn_Hilfslinien = nullptr, *Btn_letzte_OP = nullptr, *Btn_Gruppe_Loeschen = nullptr;
 
+    // --- object commands (Unit2Objects.cpp) ------------------------------------------
+    MenuItem *M_Objekteladen = nullptr, *M_Zeichnungspeichern = nullptr;
+    MenuItem *M_Loesch_Best = nullptr, *M_Loesch_Zuletzt = nullptr, *M_Loesch_Alle_Art = nullptr,
+             *M_Loesch_Alle = nullptr, *M_Holen_Best = nullptr, *M_Holen_Zuletzt = nullptr,
+             *M_Holen_Alle_Art = nullptr, *M_Holen_Alle = nullptr, *M_Best_Objekt_Loeschen = nullptr,
+             *M_Gruppe_Loeschen = nullptr, *M_Loesch_Endguelt = nullptr;
+    MenuItem *M_Eigenschaft_Best = nullptr, *M_Eigenschaft_Zuletzt = nullptr, *M_Grupp_Eigen = nullptr,
+             *M_Operation_Ausfuehren = nullptr;
+    // The creation commands of the 29 kinds, in the menus "Objects I" and "Objects II".
+    MenuItem *M1 = nullptr, *M2 = nullptr, *M3 = nullptr, *M4 = nullptr, *M6 = nullptr, *M7 = nullptr,
+             *M9 = nullptr, *M10 = nullptr, *Regularpolygon1 = nullptr, *M15 = nullptr, *M13 = nullptr,
+             *M14 = nullptr, *N561 = nullptr, *M19 = nullptr, *M20 = nullptr, *x1 = nullptr, *M22 = nullptr,
+             *M23 = nullptr, *M25 = nullptr, *M26 = nullptr, *M_Textzeile = nullptr;
+    MenuItem *Polylinie2 = nullptr, *Polygon3 = nullptr, *Linienfolge1 = nullptr, *Serieofpoints1 = nullptr,
+             *M_Pfeilfolge = nullptr, *HorizontalRange1 = nullptr, *Verticalrange1 = nullptr,
+             *Textzeile2 = nullptr, *Textfeld2 = nullptr;
+    SpeedButton *Btn_Loesch_Best = nullptr, *Btn_Loesch_Zuletzt = nullptr, *Btn_Loesch_Alle_Art = nullptr,
+                *Btn_Loesch_Alle = nullptr, *Btn_Holen_Best = nullptr, *Btn_Holen_Zuletzt = nullptr,
+                *Btn_Holen_Alle_Art = nullptr, *Btn_Holen_Alle = nullptr, *Btn_Eigenschaft_Best = nullptr,
+                *Btn_Eigenschaft_Zuletzt = nullptr, *Btn_Operationen = nullptr, *Btn_Loesch_Endguelt = nullptr,
+                *Btn_Analyse = nullptr, *Btn_Grupp_Eigen = nullptr, *Btn_Nr_Loeschen = nullptr;
+    // Commits the undo marks and disables "Undo last executed operation".
+    void ObjektHolenDeaktivieren();
+    // The no-object command state.
+    void DisableObjectCommands();
+
     // --- picture, scroll bars and panels ------------------------------------------------
     Panel* Pan_Koordinaten = nullptr;
     ScrollBar *Scb_ScrollBar_Hor = nullptr, *Scb_ScrollBar_Ver = nullptr;
@@ -166,6 +192,8 @@ private:
     void BuildTopicPanels();
     void BuildPictureMenu();           // File: save, copy, implement and load image
     void BuildPrintMenu();
+    void BuildObjectMenus();           // Objects I and II, Operation, Show, Properties, Auxiliary lines
+    void BuildObjectButtons(int& x);   // the object speed buttons, from x on
     void BindPictureAndHelpCommands();
     void DisableCommandsNotBuilt();    // after the command rules, which may enable them
     void ApplyCommandVisibility();     // creation step 6

@@ -1,0 +1,2 @@
+# Widget-free files of the object store: the records and the arrays.
+kv_model(ObjectRecords.cpp ObjectStore.cpp)
