@@ -10,6 +10,7 @@
 
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "support/TestHooks.h"
 
 namespace kv {
 namespace {
@@ -267,6 +268,21 @@ TEST_F(ObjectFileTest, FilesOnDiskRoundTripAndAFailedSaveCreatesNothing) {
     EXPECT_FALSE(QFile::exists(missingFolder));
     EXPECT_FALSE(ReadObjectFile(dir.filePath(QStringLiteral("missing.obo")), read));
     EXPECT_EQ(ObjectsKRE[0].Radius, 1.5);
+}
+
+TEST_F(ObjectFileTest, AFailedSaveKeepsThePreviousFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.obo"));
+    ASSERT_TRUE(WriteObjectFile(path, {}));   // the empty construction, 132 bytes
+    const std::int32_t i = BeginNewObject(kKindVIE);   // one record of 162247 bytes
+    ObjectNames->append(ObjectEntry(kKindVIE, i));
+    {
+        test::ScopedFileSizeLimit limit(4096);
+        EXPECT_FALSE(WriteObjectFile(path, {}));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.size(), 132);
 }
 
 }  // namespace
