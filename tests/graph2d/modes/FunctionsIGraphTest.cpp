@@ -244,6 +244,8 @@ TEST_F(FunctionsIGraph, ExampleFourMarksAndShowsTheDisplayRange) {
 
 TEST_F(FunctionsIGraph, ExampleSixLoadsItsShippedConstruction) {
     ASSERT_TRUE(folder_->CopyData(QStringLiteral("Graphics/Example4.obo")));
+    PickersEnabled = 1;   // as the main menu opens the topic
+    GraphMarginLayout = 1;
     TForm1& form = Open();
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
@@ -253,6 +255,7 @@ TEST_F(FunctionsIGraph, ExampleSixLoadsItsShippedConstruction) {
                                              QStringLiteral("GHE-1"), QStringLiteral("KRE-0")}));
         EXPECT_EQ(ObjectsKRE[0].Radius, 2.5);
         EXPECT_TRUE(static_cast<TForm2&>(graph).M_Objektdateispeichernunter->Enabled());
+        test::Snapshot(graph, QStringLiteral("example6"));
         graph.Close();
     });
     test::Trigger(form, "Beispiel61");

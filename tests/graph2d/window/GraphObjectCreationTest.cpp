@@ -69,6 +69,9 @@ TEST_F(GraphObjectCreationTest, CircleFromTheMenuIsStoredDrawnAndCommitted) {
         EXPECT_TRUE(InkNear(3.0, 0.5));
         EXPECT_TRUE(InkNear(1.0, 2.5));
         EXPECT_FALSE(InkNear(1.0, 0.5));
+        Create(graph, "M23", "Form148", {{"Ed_A", "-2"}, {"Ed_B", "1"}});
+        Create(graph, "M3", "Form136", {{"Ed_A", "-1"}});
+        Snapshot(graph, QStringLiteral("construction"));
     });
 }
 
