@@ -108,6 +108,11 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}});
         EXPECT_FALSE(graph.M_Loesch_Best->Enabled());
         EXPECT_FALSE(graph.Btn_Loesch_Endguelt->Enabled());
+        // Nor have the picker and object snap options.
+        graph.M_MenueChange(&graph);
+        EXPECT_FALSE(graph.Btn_Fang->Enabled());
+        EXPECT_FALSE(graph.Btn_Anfasser->Enabled());
+        EXPECT_FALSE(graph.M_Koord->Enabled());
     });
 }
 
