@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "../GraphTestState.h"
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/ProgramFolder.h"
@@ -28,9 +29,23 @@ namespace {
 class ConstructionRoad : public test::MainWindowTest {
 protected:
     void SetUp() override {
+        styles_ = GraphStyles;
+        fills_ = FillColours;
         MainWindowTest::SetUp();
         Start(false);
     }
+    // The command leaves the topic mode and the picker switch set, as the
+    // main menu does; later tests in this process start from scratch.
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        test::ResetGraphState();
+        GraphStyleIndex = 0;
+        // The start reads the style records and fill colours of the settings.
+        GraphStyles = styles_;
+        FillColours = fills_;
+    }
+    decltype(GraphStyles) styles_{};
+    decltype(FillColours) fills_{};
 };
 
 TEST_F(ConstructionRoad, ACircleIsMadeSavedAndGoneAfterClosing) {
