@@ -86,6 +86,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
+    {"M_Konstruktion1", &RunObjectConstructionGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_Thales", &RunThalesGraph},
 };

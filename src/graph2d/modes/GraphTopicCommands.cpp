@@ -7,6 +7,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
@@ -50,6 +51,31 @@ void RunThalesGraph(TForm106&) {
 
 void RunHeightFormulaGraph(TForm106&) {
     SetGraphTopic(kModeHeightFormula, QStringLiteral(" Height formula"));
+}
+
+void RunObjectConstructionGraph(TForm106&) {
+    TopicFormOpen = 0;
+    PickersEnabled = 1;
+    GraphMarginLayout = 0;
+    GraphMode = kModeObjectConstruction;
+    ConstructionExample = 0;
+    ExampleViewFlag = 0;
+    GraphStyleIndex = kStyleObjectConstruction;
+    TopicRedrawByMausOperation = 0;
+    GraphShowText = 0;
+    SetLinearScalingForGraph();
+    AuxObjectsMode = 0;
+    ObjectConstructionMode = 1;
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    GraphFormulaListMode = 0;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    ShowTopicStatus(QString());
+    ClearAllObjects(false);
+    ConstructionExample = 0;
+    GraphItemList.reset();
+    AuxObjectsMode = 0;
+    ObjectConstructionMode = 0;
 }
 
 }  // namespace kv

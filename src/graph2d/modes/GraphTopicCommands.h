@@ -11,5 +11,7 @@ class TForm106;
 void RunThalesGraph(TForm106& mainWindow);
 // Geometry > Geometric theorems > "Height formula".
 void RunHeightFormulaGraph(TForm106& mainWindow);
+// Geometry > Construction with objects > "&Construction": the empty construction.
+void RunObjectConstructionGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -234,6 +234,9 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
         DrawTopicFigures();
         DrawTopicFigures();
     } else if (is(GraphMode, kTopicOnlyModes)) {
+        // The topic redraw alone still draws what the illustration painter
+        // draws in every mode: the construction objects.
+        PaintIllustration(Sender);
         DrawTopicFigures();
     } else if (is(GraphMode, kFigureOnlyModes)) {
         PaintIllustration(Sender);

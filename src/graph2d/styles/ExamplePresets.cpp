@@ -2,17 +2,23 @@
 // exists; a window adds its row when it is built.
 #include "graph2d/styles/ExamplePresets.h"
 
+#include <QFileInfo>
 #include <array>
 #include <cstdint>
 
+#include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
+#include "core/settings/ProgramFolder.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/styles/GraphLayoutValues.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
+#include "platform/base/Paths.h"
 #include "platform/gfx/Color.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit39.h"
@@ -97,6 +103,29 @@ void ApplyExampleColours(QObject* Sender) {
 void LoadExampleWithObjects() {
     if (!ExampleRunning) return;
     ClearAllObjects(false);
+    if (!ExampleLoadsObjects) return;
+    ExampleFileLoaded = 1;
+    try {
+        if (ExampleWithObjectFile == 1) {
+            const QString path = ExistingPath(ProgramFolder + QStringLiteral("/Graphics/Example4.obo"));
+            if (QFileInfo::exists(path)) {
+                if (Form2) Form2->LoadObjectFile(path);
+                ObjectFileName = QStringLiteral("Example4.obo");
+            } else {
+                ExampleFileLoaded = 0;
+                ShowCatalogueMessage(199, {QString()}, MsgDlgType::Error);
+            }
+        }
+        if (ExampleFileLoaded == 1 && Form2 && ObjectNames) {
+            ObjectFileLoading = 1;
+            Form2->UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+            ObjectFileLoading = 0;
+        }
+    } catch (...) {
+        // a failure while the example loads leaves the window opening with what it has
+        ObjectFileLoading = 0;
+        ExampleFileLoaded = 0;
+    }
 }
 
 }  // namespace kv

@@ -42,6 +42,23 @@ void Sheet(QPainter& p) {
     p.drawRect(QRectF(4.5, 2.5, 11, 15));
 }
 
+// An object (a circle) with a badge: hidden objects grey and dashed, shown ones
+// blue; count 1 one object, 2 the last one (an arrow), 3 a group, 4 all.
+void ObjectBadge(QPainter& p, bool show, int count) {
+    p.setPen(QPen(show ? kBlue : kGrey, 1.5, show ? Qt::SolidLine : Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    const int n = count >= 3 ? count - 1 : 1;
+    for (int i = 0; i < n; ++i) p.drawEllipse(QPointF(7 + 2 * i, 8 + 2 * i), 5, 5);
+    if (count == 2) {
+        Pen(p, kInk, 1.5);
+        p.drawLine(QPointF(12, 17), QPointF(18, 17));
+        p.drawLine(QPointF(15, 14), QPointF(18, 17));
+    }
+    Pen(p, show ? kGreen : kRed, 2);
+    p.drawLine(QPointF(12, 14), QPointF(18, 14));
+    if (show) p.drawLine(QPointF(15, 11), QPointF(15, 17));
+}
+
 void Draw(QPainter& p, GraphGlyph glyph) {
     switch (glyph) {
     case GraphGlyph::Settings:
@@ -57,16 +74,68 @@ void Draw(QPainter& p, GraphGlyph glyph) {
             p.drawLine(QPointF(3, 18), QPointF(17, 2));
         }
         break;
+    case GraphGlyph::SaveObjectsEnabled:
     case GraphGlyph::SaveObjects:
-    case GraphGlyph::SaveBlock:
+    case GraphGlyph::SaveBlockEnabled:
+    case GraphGlyph::SaveBlock: {
+        // A disk; the disabled look is grey.
+        const bool enabled = glyph == GraphGlyph::SaveObjectsEnabled || glyph == GraphGlyph::SaveBlockEnabled;
+        const bool objects = glyph == GraphGlyph::SaveObjectsEnabled || glyph == GraphGlyph::SaveObjects;
         Pen(p, kInk, 1);
-        p.setBrush(QColor(70, 90, 160));
+        p.setBrush(enabled ? QColor(70, 90, 160) : QColor(kGrey));
         p.drawRect(QRectF(2.5, 2.5, 15, 15));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(5.5, 2.5, 9, 6));
-        Pen(p, glyph == GraphGlyph::SaveObjects ? kRed : kGreen, 1.5);
-        if (glyph == GraphGlyph::SaveObjects) p.drawEllipse(QPointF(10, 13.5), 2.5, 2.5);
+        Pen(p, !enabled ? QColor(kInk) : objects ? kRed : kGreen, 1.5);
+        if (objects) p.drawEllipse(QPointF(10, 13.5), 2.5, 2.5);
         else p.drawRect(QRectF(7.5, 11.5, 5, 4));
+        break;
+    }
+    case GraphGlyph::HideOne: ObjectBadge(p, false, 1); break;
+    case GraphGlyph::HideLast: ObjectBadge(p, false, 2); break;
+    case GraphGlyph::HideGroup: ObjectBadge(p, false, 3); break;
+    case GraphGlyph::HideAll: ObjectBadge(p, false, 4); break;
+    case GraphGlyph::ShowOne: ObjectBadge(p, true, 1); break;
+    case GraphGlyph::ShowLast: ObjectBadge(p, true, 2); break;
+    case GraphGlyph::ShowGroup: ObjectBadge(p, true, 3); break;
+    case GraphGlyph::ShowAll: ObjectBadge(p, true, 4); break;
+    case GraphGlyph::PropertiesOne:
+    case GraphGlyph::PropertiesLast:
+    case GraphGlyph::GroupProperties:
+        Sheet(p);
+        Pen(p, kBlue, 1);
+        for (int y : {6, 9, 12}) p.drawLine(QPointF(7, y + 0.5), QPointF(13, y + 0.5));
+        if (glyph == GraphGlyph::PropertiesLast) {
+            Pen(p, kRed, 1.5);
+            p.drawLine(QPointF(12, 16), QPointF(18, 16));
+        }
+        if (glyph == GraphGlyph::GroupProperties) {
+            Pen(p, kRed, 1.5);
+            p.drawEllipse(QPointF(15, 15), 3, 3);
+        }
+        break;
+    case GraphGlyph::Operations:
+        Pen(p, kBlue, 1.5);
+        p.drawRect(QRectF(2.5, 10.5, 6, 6));
+        Pen(p, kGreen, 1.5);
+        p.drawRect(QRectF(11.5, 3.5, 6, 6));
+        Pen(p, kInk, 1);
+        p.drawLine(QPointF(7, 9), QPointF(12, 11));
+        break;
+    case GraphGlyph::Analysis:
+        Magnifier(p, 0);
+        Pen(p, kRed, 1);
+        p.drawLine(QPointF(3, 18), QPointF(9, 18));
+        break;
+    case GraphGlyph::DeleteAll:
+    case GraphGlyph::DeleteGroup:
+        Pen(p, kBlue, 1.5);
+        p.drawEllipse(QPointF(6, 7), 4, 4);
+        p.drawRect(QRectF(9.5, 3.5, 7, 7));
+        if (glyph == GraphGlyph::DeleteAll) p.drawLine(QPointF(3, 15), QPointF(9, 12));
+        Pen(p, kRed, 2);
+        p.drawLine(QPointF(8, 11), QPointF(17, 18));
+        p.drawLine(QPointF(17, 11), QPointF(8, 18));
         break;
     case GraphGlyph::Close:
         Pen(p, kRed, 2.5);

@@ -31,6 +31,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     BuildPictureControls();
     BuildTopicPanels();
     BindPictureAndHelpCommands();
+    BuildObjectFileDialogs();
     Client()->installEventFilter(this);
     SetWindowState(WindowState::Maximized);
 }
@@ -68,8 +69,12 @@ void TForm2::BuildMenu() {
     Speichern1 = Item(M_Menue, "Speichern1", QStringLiteral("&File"));
     M_Funktionholen = Item(Speichern1, "M_Funktionholen", QStringLiteral("Get function"));
     N_Funktionholen = Separator(Speichern1, "N_Funktionholen");
+    M_Objekteladen = Item(Speichern1, "M_Objekteladen", QStringLiteral("Load object file"));
+    M_Objekteladen->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_L));
     M_Objektdateispeichernunter = Item(Speichern1, "M_Objektdateispeichernunter", QStringLiteral("Save object file"));
     M_Blockspeichern = Item(Speichern1, "M_Blockspeichern", QStringLiteral("Save block"));
+    M_Zeichnungspeichern = Item(Speichern1, "M_Zeichnungspeichern", QStringLiteral("Save drawing"));
+    M_Zeichnungspeichern->SetVisible(false);
     N_Dateien = Separator(Speichern1, "N_Dateien");
     BuildPictureMenu();
     M_Schliessen = Item(Speichern1, "M_Schliessen", QStringLiteral("Close"));
@@ -99,21 +104,7 @@ void TForm2::BuildMenu() {
     M_Zoom_Ursprung->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_U));
     M_Zoom_Ursprung->OnClick = [this](QObject* s) { Sp_Btn_Zoom_UrsprungClick(s); };
 
-    M_Objekte = Item(M_Menue, "M_Objekte", QStringLiteral("Objects &I"));
-    M_Objekte2 = Item(M_Menue, "M_Objekte2", QStringLiteral("Objects &II"));
-    N_Messen = Separator(M_Objekte2, "N_Messen");
-    M_Messen = Item(M_Objekte2, "M_Messen", QStringLiteral("Measuring"));
-    M_Operationen = Item(M_Menue, "M_Operationen", QStringLiteral("&Operation"));
-    M_Letzte_OP = Item(M_Operationen, "M_Letzte_OP", QStringLiteral("Last operation"));
-    M_Loeschen_Holen = Item(M_Menue, "M_Loeschen_Holen", QStringLiteral("S&how"));
-    M_Eigenschaft = Item(M_Menue, "M_Eigenschaft", QStringLiteral("&Properties"));
-    M_Analyse = Item(M_Eigenschaft, "M_Analyse", QStringLiteral("Analysis"));
-    M_Hilfslinienzeigen = Item(M_Menue, "M_Hilfslinienzeigen", QStringLiteral("Auxiliary lines"));
-    M_Hilfslinien = Item(M_Hilfslinienzeigen, "M_Hilfslinien", QStringLiteral("Show auxiliary lines"));
-    N_Hilfslinien = Separator(M_Hilfslinienzeigen, "N_Hilfslinien");
-    M_Referenz = Item(M_Hilfslinienzeigen, "M_Referenz", QStringLiteral("Show reference points"));
-    N_Referenz = Separator(M_Hilfslinienzeigen, "N_Referenz");
-    M_Beschrift = Item(M_Hilfslinienzeigen, "M_Beschrift", QStringLiteral("Show object label"));
+    BuildObjectMenus();
 
     M_Optionen = Item(M_Menue, "M_Optionen", QStringLiteral("Op&tion"));
     M_Hilfslinien_Option = Item(M_Optionen, "M_Hilfslinien_Option", QStringLiteral("Auxiliary lines"));
@@ -199,6 +190,8 @@ void TForm2::BuildToolBar() {
     x += 27;   // room for the picker button left of the label button
     Btn_Beschrift = button("Btn_Beschrift", QStringLiteral("Show object label"));
     Btn_Beschrift->SetGlyph(GraphGlyphIcon(GraphGlyph::ObjectLabels));
+    x += 2 * 27 + 10;   // room for the snap button right of it and for the label button's shift
+    BuildObjectButtons(x);
     Btn_Anfasser = Make<SpeedButton>(pan_buttons, "Btn_Anfasser", {0, 3, 25, 25});
     Btn_Anfasser->SetHint(QStringLiteral("Hide mouse pickers"));
     Btn_Anfasser->SetFlat(true);

@@ -6,13 +6,13 @@
 
 namespace kv {
 
-inline constinit std::unique_ptr<QStringList> ObjectNames{};   // object names in drawing order
+inline constinit std::unique_ptr<QStringList> ObjectNames{};   // object names in creation order
 inline constinit std::uint8_t ObjectsModified = 0;            // set by every change of an object
 
-// Empties the construction. With Refresh false the object commands are not touched.
-inline void ClearAllObjects(bool Refresh) {
-    (void)Refresh;
-    if (ObjectNames) ObjectNames->clear();
-}
+// Empties the object store. With Refresh false it touches no window, so any
+// topic may call it while the graph window does not exist; with Refresh true
+// it also commits the undo marks, puts the graph window into the no-object
+// command state and repaints it.
+void ClearAllObjects(bool Refresh);
 
 }  // namespace kv

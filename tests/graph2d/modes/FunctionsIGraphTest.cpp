@@ -7,6 +7,9 @@
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/Unit2.h"
+#include "objects2d/editing/ObjectStore.h"
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "platform/ui/EscapeKey.h"
@@ -237,6 +240,41 @@ TEST_F(FunctionsIGraph, ExampleFourMarksAndShowsTheDisplayRange) {
     EXPECT_EQ(form.GroupBox1->Top(), 316);
     EXPECT_TRUE(form.Chb_P1->Checked());
     EXPECT_EQ(ExampleRunning, 0);
+}
+
+TEST_F(FunctionsIGraph, ExampleSixLoadsItsShippedConstruction) {
+    ASSERT_TRUE(folder_->CopyData(QStringLiteral("Graphics/Example4.obo")));
+    PickersEnabled = 1;   // as the main menu opens the topic
+    GraphMarginLayout = 1;
+    TForm1& form = Open();
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
+        EXPECT_EQ(ExampleFileLoaded, 1);
+        EXPECT_EQ(ObjectFileName, QStringLiteral("Example4.obo"));
+        EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("PKT-0"), QStringLiteral("PKT-1"), QStringLiteral("GHE-0"),
+                                             QStringLiteral("GHE-1"), QStringLiteral("KRE-0")}));
+        EXPECT_EQ(ObjectsKRE[0].Radius, 2.5);
+        EXPECT_TRUE(static_cast<TForm2&>(graph).M_Objektdateispeichernunter->Enabled());
+        test::Snapshot(graph, QStringLiteral("example6"));
+        graph.Close();
+    });
+    test::Trigger(form, "Beispiel61");
+    ASSERT_EQ(modal.Shown().size(), 1u);
+    EXPECT_TRUE(ObjectNames->isEmpty());
+    EXPECT_EQ(ExampleWithObjectFile, 0);
+}
+
+TEST_F(FunctionsIGraph, ExampleSixWithoutItsFileOpensAnEmptyConstruction) {
+    TForm1& form = Open();
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
+        EXPECT_EQ(ExampleFileLoaded, 0);
+        EXPECT_TRUE(ObjectNames->isEmpty());
+        graph.Close();
+    });
+    test::Trigger(form, "Beispiel61");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].CatalogueIndex, 199);
 }
 
 }  // namespace

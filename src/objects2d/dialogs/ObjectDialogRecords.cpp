@@ -1,0 +1,78 @@
+// The record-type layer of the object dialogs: the kind's arrays and the
+// pen, brush and derivation fields of the point, line and circle records.
+#include <algorithm>
+
+#include "objects2d/dialogs/ObjectDialogFrame.h"
+#include "objects2d/dialogs/ObjectDialogMath.h"
+#include "objects2d/editing/ObjectStore.h"
+
+namespace kv {
+
+template <class R>
+R& TObjectDialogOf<R>::Record() {
+    return (*live_)[static_cast<std::size_t>(*lastIndex_)];
+}
+
+template <class R>
+void TObjectDialogOf<R>::BindKind(std::vector<R>& live, std::int32_t& lastIndex, int kind) {
+    live_ = &live;
+    lastIndex_ = &lastIndex;
+    kind_ = kind;
+}
+
+template <class R>
+void TObjectDialogOf<R>::BeginNewRecord() {
+    // Live and saved arrays grow to the new last index + 2; the new record
+    // starts zero-filled as a dialog-made object.
+    BeginNewObject(kind_);
+    InitialiseRecord();
+}
+
+template <class R>
+void TObjectDialogOf<R>::DropNewRecord() {
+    CancelNewObject(kind_);
+}
+
+template <class R>
+bool TObjectDialogOf<R>::RecordLocked() {
+    const std::int32_t index = *lastIndex_;
+    if (index < 0 || static_cast<std::size_t>(index) >= live_->size()) return false;
+    const std::int32_t last = std::min<std::int32_t>(EditSavedLastIndex, static_cast<std::int32_t>(live_->size()) - 1);
+    return DefiningValuesLocked(live_->data(), index, last);
+}
+
+template <class R>
+TColor TObjectDialogOf<R>::BrushColor() {
+    if constexpr (requires(R r) { r.FillColor; }) return Record().FillColor;
+    else return clBlack;
+}
+
+template <class R>
+void TObjectDialogOf<R>::SetBrushColor(TColor colour) {
+    if constexpr (requires(R r) { r.FillColor; }) Record().FillColor = colour;
+    else (void)colour;
+}
+
+template <class R>
+std::uint8_t TObjectDialogOf<R>::BrushStyleOfRecord() {
+    if constexpr (requires(R r) { r.FillStyle; }) return Record().FillStyle;
+    else return 0;
+}
+
+template <class R>
+void TObjectDialogOf<R>::SetBrushStyleOfRecord(std::uint8_t style) {
+    if constexpr (requires(R r) { r.FillStyle; }) Record().FillStyle = style;
+    else (void)style;
+}
+
+template <class R>
+bool TObjectDialogOf<R>::RecordFilled() {
+    if constexpr (requires(R r) { r.Filled; }) return Record().Filled == 1;
+    else return false;
+}
+
+template class TObjectDialogOf<TPunkt>;
+template class TObjectDialogOf<TGerade>;
+template class TObjectDialogOf<TKreis>;
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+// Entry points of the object dialogs of the plane construction: one modal
+// dialog per object kind that creates a new object or, with ObjectEditMode
+// set by the opener, edits the object at the kind's LastIndex<KIND>.
+//
+// The opener owns the hand-shake: it clears ObjectDialogCancelled (and, for
+// an edit, sets ObjectEditMode, ChooseForProperties, EditSavedLastIndex and
+// points LastIndex<KIND> at the object) before the call, and reads
+// ObjectDialogCancelled, ObjectDataChanged and the last entry of ObjectNames
+// after it. Each call creates the kind's form when its form variable is
+// null and shows it modally; the form releases itself when it closes.
+#pragma once
+#include <QStringView>
+
+namespace kv {
+
+// The point dialog (kind PKT).
+void ShowPointDialog();
+// The straight line dialogs: kind "GPE", "GHE", "GVE", "GSE" or "GTE".
+// Any other code opens nothing.
+void ShowLineDialog(QStringView kind);
+// The circle dialogs: kind "KRE", "KRV", "KDP" or "KKO". Any other code
+// opens nothing.
+void ShowCircleDialog(QStringView kind);
+
+// True when the dialog of the three-letter kind code is built; the graph
+// window keeps the creation and property commands of the other kinds
+// disabled.
+bool HasObjectDialog(QStringView kind);
+// Opens the dialog of any kind for which HasObjectDialog is true; nothing
+// for the others.
+void ShowObjectDialog(QStringView kind);
+
+}  // namespace kv

@@ -1,0 +1,1 @@
+kv_model(ObjectDialogMath.cpp)
