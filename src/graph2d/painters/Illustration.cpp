@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <cstdint>
 
+#include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/RightTriangleFigure.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/ParameterForms.h"
@@ -56,6 +57,8 @@ void PaintIllustration(QObject* Sender) {
         if (!block.runs()) continue;
         if (block.paint(layer) == BlockEnd::EndCall) return;
     }
+    // Whatever the mode, the objects of the plane construction.
+    PaintConstruction(layer);
 }
 
 }  // namespace kv

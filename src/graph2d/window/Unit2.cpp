@@ -267,8 +267,9 @@ void TForm2::Sp_Btn_SchliessenClick(QObject* Sender) {
 
 void TForm2::FormClose(CloseAction& action) {
     TangentNormalGraph = TopicFormOpen = GraphMode = TopicRedrawByMausOperation = 0;
-    if (ObjectNames && !ObjectNames->isEmpty() && ObjectsModified)
-        AskCatalogueMessage(225, {}, MsgDlgType::Confirmation, mbYes | mbNo);
+    if (ObjectNames && !ObjectNames->isEmpty() && ObjectsModified &&
+        AskCatalogueMessage(225, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
+        M_ObjektdateispeichernunterClick(this);
     ClearAllObjects(false);
     const bool sumsPanelOpen = ParameterFormOfMode(kModeUpperLowerSums) != nullptr;
     ReleaseTopicParameterForms();
@@ -297,7 +298,10 @@ void TForm2::LoadConstructionExample() {
     if (ConstructionExample == 7) prefix = QStringLiteral("Construction with objects[");
     ExampleFileLoaded = 1;
     const QString path = ExistingPath(ProgramFolder + QString::fromUtf16(kFiles[ConstructionExample]));
-    if (QFileInfo::exists(path)) {
+    if (QFileInfo::exists(path) && LoadObjectFile(path)) {
+        ObjectFileLoading = 1;
+        UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        ObjectFileLoading = 0;
         ObjectFileName = path;
         SetCaption(prefix + QFileInfo(path).fileName() + QStringLiteral("]"));
         if (ConstructionExample == 1) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <QStringView>
 #include <cstdint>
 #include <memory>
 
@@ -78,10 +79,55 @@ public:
                 *Btn_Holen_Alle_Art = nullptr, *Btn_Holen_Alle = nullptr, *Btn_Eigenschaft_Best = nullptr,
                 *Btn_Eigenschaft_Zuletzt = nullptr, *Btn_Operationen = nullptr, *Btn_Loesch_Endguelt = nullptr,
                 *Btn_Analyse = nullptr, *Btn_Grupp_Eigen = nullptr, *Btn_Nr_Loeschen = nullptr;
+    // The creation commands: each opens its kind's dialog and, unless it was
+    // cancelled, updates the object commands and commits the undo marks.
+    void M1Click(QObject* Sender);
+    void M2Click(QObject* Sender);
+    void M3Click(QObject* Sender);
+    void M4Click(QObject* Sender);
+    void M6Click(QObject* Sender);
+    void M7Click(QObject* Sender);
+    void M9Click(QObject* Sender);
+    void M10Click(QObject* Sender);
+    void Regularpolygon1Click(QObject* Sender);
+    void M15Click(QObject* Sender);
+    void M13Click(QObject* Sender);
+    void M14Click(QObject* Sender);
+    void N561Click(QObject* Sender);
+    void M19Click(QObject* Sender);
+    void M20Click(QObject* Sender);
+    void x1Click(QObject* Sender);
+    void M22Click(QObject* Sender);
+    void M23Click(QObject* Sender);
+    void M25Click(QObject* Sender);
+    void M26Click(QObject* Sender);
+    void Textzeile2Click(QObject* Sender);
+    void Polylinie2Click(QObject* Sender);
+    void Polygon3Click(QObject* Sender);
+    void Linienfolge1Click(QObject* Sender);
+    void Serieofpoints1Click(QObject* Sender);
+    void M_PfeilfolgeClick(QObject* Sender);
+    void HorizontalRange1Click(QObject* Sender);
+    void Verticalrange1Click(QObject* Sender);
+    void Textfeld2Click(QObject* Sender);
     // Commits the undo marks and disables "Undo last executed operation".
     void ObjektHolenDeaktivieren();
     // The no-object command state.
     void DisableObjectCommands();
+    // Sets the object commands after a change of the object set or of their
+    // visibility; LastListIndex is the index of the last entry of ObjectNames.
+    void UpdateObjectCommands(int LastListIndex);
+
+    // --- object files (Unit2ObjectFiles.cpp) -------------------------------------------
+    OpenDialog* OpenDialog2 = nullptr;
+    SaveDialog* SaveDialog2 = nullptr;
+    // Replaces the construction by the file's and sets the three display
+    // switches from it; false (and nothing changed) when it cannot be read.
+    bool LoadObjectFile(const QString& FileName);
+    bool SaveObjectFile(const QString& FileName);
+    void M_ObjekteladenClick(QObject* Sender);                 // "Load object file"
+    void M_ObjektdateispeichernunterClick(QObject* Sender);    // "Save object file"
+    void ShowBlockMenu();                                      // the block items of "Optio&n"
 
     // --- picture, scroll bars and panels ------------------------------------------------
     Panel* Pan_Koordinaten = nullptr;
@@ -194,6 +240,12 @@ private:
     void BuildPrintMenu();
     void BuildObjectMenus();           // Objects I and II, Operation, Show, Properties, Auxiliary lines
     void BuildObjectButtons(int& x);   // the object speed buttons, from x on
+    void BuildObjectFileDialogs();
+    // The steps every creation command takes around its kind's dialog.
+    void RunCreationCommand(QStringView kind, bool topicForms);
+    bool OpenObjectFile();             // loads OpenDialog2's file and sets the window after it
+    // The object commands whose forms are not part of the program yet stay disabled.
+    void DisableObjectCommandsNotBuilt();
     void BindPictureAndHelpCommands();
     void DisableCommandsNotBuilt();    // after the command rules, which may enable them
     void ApplyCommandVisibility();     // creation step 6

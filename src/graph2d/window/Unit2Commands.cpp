@@ -116,12 +116,14 @@ void TForm2::ApplyCommandVisibility() {
     Btn_Gruppe_Loeschen->SetHint(QStringLiteral("Delete certain objects"));
     if (ObjectNames && !ObjectNames->isEmpty()) {
         ObjectsAtOpen = 1;
+        // The window is not painted yet: the update must not redraw.
+        const std::uint8_t loading = ObjectFileLoading;
+        ObjectFileLoading = 1;
+        UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        ObjectFileLoading = loading;
     } else {
-        for (SpeedButton* b : {Btn_Hilfslinien, Btn_Referenz, Btn_Beschrift, Btn_letzte_OP, Btn_Gruppe_Loeschen})
-            b->SetEnabled(false);
-        for (MenuItem* m : {M_Optionen, M_Loeschen_Holen, M_Eigenschaft, M_Operationen, M_Hilfslinienzeigen,
-                            M_Letzte_OP, M_Analyse, M_Hilfslinien, M_Referenz, M_Beschrift})
-            m->SetEnabled(false);
+        DisableObjectCommands();
+        for (MenuItem* m : {M_Analyse, M_Hilfslinien, M_Referenz}) m->SetEnabled(false);
     }
     if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction) {
         M_Drucken->SetEnabled(false);

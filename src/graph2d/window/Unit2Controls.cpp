@@ -31,6 +31,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     BuildPictureControls();
     BuildTopicPanels();
     BindPictureAndHelpCommands();
+    BuildObjectFileDialogs();
     Client()->installEventFilter(this);
     SetWindowState(WindowState::Maximized);
 }

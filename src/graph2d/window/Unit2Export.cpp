@@ -127,9 +127,10 @@ void TForm2::BindPictureAndHelpCommands() {
 }
 
 void TForm2::DisableCommandsNotBuilt() {
-    // The pick-range form and the object files are not part of the program
-    // yet: their commands are shown but cannot be chosen.
-    for (MenuItem* m : {M_Fang, M_Blockspeichern, M_Objektdateispeichernunter}) m->SetEnabled(false);
+    // The pick-range form is not part of the program yet: its command is
+    // shown but cannot be chosen.
+    M_Fang->SetEnabled(false);
+    DisableObjectCommandsNotBuilt();
 }
 
 void TForm2::M_Ges_BmpClick(QObject* Sender) {

@@ -7,6 +7,8 @@
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/Unit2.h"
+#include "graph2d/window/ParameterForms.h"
+#include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectStore.h"
 
 namespace kv {
@@ -32,42 +34,45 @@ struct CreationItem {
     bool visible;
     std::uint8_t menu;
     const char* separatorBefore;   // a separator ends the previous group
+    const char* kind;              // the kind code of the objects it creates
+    bool topicForms;               // hides the topic parameter forms around the dialog
+    void (TForm2::*handler)(QObject*);
 };
 
 constexpr QKeyCombination kNoKey{};
 constexpr QKeyCombination Alt(Qt::Key key) { return Qt::ALT | key; }
 
 const CreationItem kCreationItems[] = {
-    {&TForm2::M1, "M1", u"Straight line in two-point-form", Alt(Qt::Key_P), true, 1, nullptr},
-    {&TForm2::M2, "M2", u"Straight line in Slope-Form", kNoKey, false, 1, nullptr},
-    {&TForm2::M3, "M3", u"Horizontal line", kNoKey, true, 1, nullptr},
-    {&TForm2::M4, "M4", u"Vertical line", kNoKey, true, 1, nullptr},
-    {&TForm2::M6, "M6", u"&Line", Alt(Qt::Key_L), true, 1, "N_Objekte1"},
-    {&TForm2::M7, "M7", u"Line segment", Alt(Qt::Key_S), true, 1, nullptr},
-    {&TForm2::M9, "M9", u"Rectangle", Alt(Qt::Key_R), true, 1, "N_Objekte2"},
-    {&TForm2::M10, "M10", u"Triangle", Alt(Qt::Key_D), true, 1, nullptr},
-    {&TForm2::Regularpolygon1, "Regularpolygon1", u"Regular polygon", kNoKey, false, 1, nullptr},
-    {&TForm2::M15, "M15", u"Circle with centre and radius", Alt(Qt::Key_K), true, 1, "N_Objekte3"},
-    {&TForm2::M13, "M13", u"Circle in vector form", kNoKey, true, 1, nullptr},
-    {&TForm2::M14, "M14", u"Circle in three-point form", kNoKey, false, 1, nullptr},
-    {&TForm2::N561, "N561", u"Circle in coordinate form", kNoKey, true, 1, nullptr},
-    {&TForm2::M19, "M19", u"Circle segment", kNoKey, true, 1, "N_Objekte4"},
-    {&TForm2::M20, "M20", u"Circlular arc", Alt(Qt::Key_B), true, 1, nullptr},
-    {&TForm2::x1, "x1", u"Circular section", kNoKey, false, 1, nullptr},
-    {&TForm2::M22, "M22", u"&Ellipse", Alt(Qt::Key_E), true, 1, "N_Objekte5"},
-    {&TForm2::M23, "M23", u"Point", kNoKey, true, 1, nullptr},
-    {&TForm2::M25, "M25", u"Arrow", Alt(Qt::Key_P), true, 1, "N_Objekte6"},
-    {&TForm2::M26, "M26", u"Double arrow", kNoKey, true, 1, nullptr},
-    {&TForm2::M_Textzeile, "M_Textzeile", u"Text line", kNoKey, false, 1, "N_Objekte7"},
-    {&TForm2::Polylinie2, "Polylinie2", u"&Polyline", Alt(Qt::Key_O), true, 2, nullptr},
-    {&TForm2::Polygon3, "Polygon3", u"P&olygon", Alt(Qt::Key_Y), true, 2, nullptr},
-    {&TForm2::Linienfolge1, "Linienfolge1", u"Serie of lines", kNoKey, true, 2, "N_Objekte21"},
-    {&TForm2::Serieofpoints1, "Serieofpoints1", u"Serie of points", kNoKey, false, 2, nullptr},
-    {&TForm2::M_Pfeilfolge, "M_Pfeilfolge", u"Serie of arrows", kNoKey, false, 2, nullptr},
-    {&TForm2::HorizontalRange1, "HorizontalRange1", u"Horizontal range", kNoKey, true, 2, "N_Objekte22"},
-    {&TForm2::Verticalrange1, "Verticalrange1", u"Vertical range", kNoKey, true, 2, nullptr},
-    {&TForm2::Textzeile2, "Textzeile2", u"Text line", Alt(Qt::Key_T), true, 2, "N_Objekte23"},
-    {&TForm2::Textfeld2, "Textfeld2", u"Te&xt field", Alt(Qt::Key_F), true, 2, nullptr},
+    {&TForm2::M1, "M1", u"Straight line in two-point-form", Alt(Qt::Key_P), true, 1, nullptr, "GPE", true, &TForm2::M1Click},
+    {&TForm2::M2, "M2", u"Straight line in Slope-Form", kNoKey, false, 1, nullptr, "GTE", false, &TForm2::M2Click},
+    {&TForm2::M3, "M3", u"Horizontal line", kNoKey, true, 1, nullptr, "GHE", true, &TForm2::M3Click},
+    {&TForm2::M4, "M4", u"Vertical line", kNoKey, true, 1, nullptr, "GVE", true, &TForm2::M4Click},
+    {&TForm2::M6, "M6", u"&Line", Alt(Qt::Key_L), true, 1, "N_Objekte1", "GSE", true, &TForm2::M6Click},
+    {&TForm2::M7, "M7", u"Line segment", Alt(Qt::Key_S), true, 1, nullptr, "STR", true, &TForm2::M7Click},
+    {&TForm2::M9, "M9", u"Rectangle", Alt(Qt::Key_R), true, 1, "N_Objekte2", "REC", true, &TForm2::M9Click},
+    {&TForm2::M10, "M10", u"Triangle", Alt(Qt::Key_D), true, 1, nullptr, "DRE", true, &TForm2::M10Click},
+    {&TForm2::Regularpolygon1, "Regularpolygon1", u"Regular polygon", kNoKey, false, 1, nullptr, "VIE", false, &TForm2::Regularpolygon1Click},
+    {&TForm2::M15, "M15", u"Circle with centre and radius", Alt(Qt::Key_K), true, 1, "N_Objekte3", "KRE", true, &TForm2::M15Click},
+    {&TForm2::M13, "M13", u"Circle in vector form", kNoKey, true, 1, nullptr, "KRV", true, &TForm2::M13Click},
+    {&TForm2::M14, "M14", u"Circle in three-point form", kNoKey, false, 1, nullptr, "KDP", true, &TForm2::M14Click},
+    {&TForm2::N561, "N561", u"Circle in coordinate form", kNoKey, true, 1, nullptr, "KKO", false, &TForm2::N561Click},
+    {&TForm2::M19, "M19", u"Circle segment", kNoKey, true, 1, "N_Objekte4", "KRS", true, &TForm2::M19Click},
+    {&TForm2::M20, "M20", u"Circlular arc", Alt(Qt::Key_B), true, 1, nullptr, "KRB", true, &TForm2::M20Click},
+    {&TForm2::x1, "x1", u"Circular section", kNoKey, false, 1, nullptr, "KRA", false, &TForm2::x1Click},
+    {&TForm2::M22, "M22", u"&Ellipse", Alt(Qt::Key_E), true, 1, "N_Objekte5", "ELL", true, &TForm2::M22Click},
+    {&TForm2::M23, "M23", u"Point", kNoKey, true, 1, nullptr, "PKT", true, &TForm2::M23Click},
+    {&TForm2::M25, "M25", u"Arrow", Alt(Qt::Key_P), true, 1, "N_Objekte6", "PFE", true, &TForm2::M25Click},
+    {&TForm2::M26, "M26", u"Double arrow", kNoKey, true, 1, nullptr, "PFD", true, &TForm2::M26Click},
+    {&TForm2::M_Textzeile, "M_Textzeile", u"Text line", kNoKey, false, 1, "N_Objekte7", "TEE", true, &TForm2::Textzeile2Click},
+    {&TForm2::Polylinie2, "Polylinie2", u"&Polyline", Alt(Qt::Key_O), true, 2, nullptr, "POL", true, &TForm2::Polylinie2Click},
+    {&TForm2::Polygon3, "Polygon3", u"P&olygon", Alt(Qt::Key_Y), true, 2, nullptr, "PLY", true, &TForm2::Polygon3Click},
+    {&TForm2::Linienfolge1, "Linienfolge1", u"Serie of lines", kNoKey, true, 2, "N_Objekte21", "LFO", true, &TForm2::Linienfolge1Click},
+    {&TForm2::Serieofpoints1, "Serieofpoints1", u"Serie of points", kNoKey, false, 2, nullptr, "PUF", true, &TForm2::Serieofpoints1Click},
+    {&TForm2::M_Pfeilfolge, "M_Pfeilfolge", u"Serie of arrows", kNoKey, false, 2, nullptr, "PFO", true, &TForm2::M_PfeilfolgeClick},
+    {&TForm2::HorizontalRange1, "HorizontalRange1", u"Horizontal range", kNoKey, true, 2, "N_Objekte22", "BHO", false, &TForm2::HorizontalRange1Click},
+    {&TForm2::Verticalrange1, "Verticalrange1", u"Vertical range", kNoKey, true, 2, nullptr, "BVE", false, &TForm2::Verticalrange1Click},
+    {&TForm2::Textzeile2, "Textzeile2", u"Text line", Alt(Qt::Key_T), true, 2, "N_Objekte23", "TEE", true, &TForm2::Textzeile2Click},
+    {&TForm2::Textfeld2, "Textfeld2", u"Te&xt field", Alt(Qt::Key_F), true, 2, nullptr, "TME", true, &TForm2::Textfeld2Click},
 };
 
 }  // namespace
@@ -80,6 +85,7 @@ void TForm2::BuildObjectMenus() {
         if (row.separatorBefore) Separator(menu, row.separatorBefore);
         MenuItem* item = Item(menu, row.name, QString::fromUtf16(row.caption), row.key);
         item->SetVisible(row.visible);
+        item->OnClick = [this, handler = row.handler](QObject* s) { (this->*handler)(s); };
         this->*row.item = item;
     }
     N_Messen = Separator(M_Objekte2, "N_Messen");
@@ -158,6 +164,54 @@ void TForm2::BuildObjectButtons(int& x) {
     }
 }
 
+void TForm2::RunCreationCommand(QStringView kind, bool topicForms) {
+    const bool hidden = topicForms && ToggleTopicForm(false) == 1;
+    ObjectDialogCancelled = 0;
+    ShowObjectDialog(kind);
+    if (ObjectDialogCancelled == 0) {
+        UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        ObjektHolenDeaktivieren();
+    }
+    if (hidden) ToggleTopicForm(true);
+}
+
+// The creation commands, one per kind (the text line has two menu items).
+#define KV_CREATION_COMMAND(handler, code, topicForms) \
+    void TForm2::handler(QObject* Sender) {             \
+        (void)Sender;                                   \
+        RunCreationCommand(u"" code, topicForms);       \
+    }
+KV_CREATION_COMMAND(M1Click, "GPE", true)
+KV_CREATION_COMMAND(M2Click, "GTE", false)
+KV_CREATION_COMMAND(M3Click, "GHE", true)
+KV_CREATION_COMMAND(M4Click, "GVE", true)
+KV_CREATION_COMMAND(M6Click, "GSE", true)
+KV_CREATION_COMMAND(M7Click, "STR", true)
+KV_CREATION_COMMAND(M9Click, "REC", true)
+KV_CREATION_COMMAND(M10Click, "DRE", true)
+KV_CREATION_COMMAND(Regularpolygon1Click, "VIE", false)
+KV_CREATION_COMMAND(M15Click, "KRE", true)
+KV_CREATION_COMMAND(M13Click, "KRV", true)
+KV_CREATION_COMMAND(M14Click, "KDP", true)
+KV_CREATION_COMMAND(N561Click, "KKO", false)
+KV_CREATION_COMMAND(M19Click, "KRS", true)
+KV_CREATION_COMMAND(M20Click, "KRB", true)
+KV_CREATION_COMMAND(x1Click, "KRA", false)
+KV_CREATION_COMMAND(M22Click, "ELL", true)
+KV_CREATION_COMMAND(M23Click, "PKT", true)
+KV_CREATION_COMMAND(M25Click, "PFE", true)
+KV_CREATION_COMMAND(M26Click, "PFD", true)
+KV_CREATION_COMMAND(Textzeile2Click, "TEE", true)
+KV_CREATION_COMMAND(Polylinie2Click, "POL", true)
+KV_CREATION_COMMAND(Polygon3Click, "PLY", true)
+KV_CREATION_COMMAND(Linienfolge1Click, "LFO", true)
+KV_CREATION_COMMAND(Serieofpoints1Click, "PUF", true)
+KV_CREATION_COMMAND(M_PfeilfolgeClick, "PFO", true)
+KV_CREATION_COMMAND(HorizontalRange1Click, "BHO", false)
+KV_CREATION_COMMAND(Verticalrange1Click, "BVE", false)
+KV_CREATION_COMMAND(Textfeld2Click, "TME", true)
+#undef KV_CREATION_COMMAND
+
 void TForm2::ObjektHolenDeaktivieren() {
     CommitUndoMarks();
     Btn_letzte_OP->SetEnabled(false);
@@ -181,6 +235,27 @@ void TForm2::DisableObjectCommands() {
         M_Drucken->SetEnabled(false);
         Sp_Btn_Drucken->SetEnabled(false);
     }
+}
+
+void TForm2::DisableObjectCommandsNotBuilt() {
+    // Hiding, showing, deleting, the properties and operations forms, undo,
+    // the display switches, blocks and drawings are not part of the program
+    // yet, nor are the dialogs of several kinds: their commands stay disabled.
+    for (const CreationItem& row : kCreationItems)
+        (this->*row.item)->SetEnabled(HasObjectDialog(QString::fromLatin1(row.kind)));
+    for (SpeedButton* b : {Btn_Loesch_Best, Btn_Loesch_Zuletzt, Btn_Loesch_Alle_Art, Btn_Loesch_Alle, Btn_Holen_Best,
+                           Btn_Holen_Zuletzt, Btn_Holen_Alle_Art, Btn_Holen_Alle, Btn_Eigenschaft_Best,
+                           Btn_Eigenschaft_Zuletzt, Btn_Operationen, Btn_Loesch_Endguelt, Btn_Hilfslinien,
+                           Btn_Referenz, Btn_Analyse, Btn_Grupp_Eigen, Btn_Beschrift, Btn_Nr_Loeschen,
+                           Btn_Gruppe_Loeschen, Btn_letzte_OP})
+        b->SetEnabled(false);
+    for (MenuItem* m : {M_Loesch_Best, M_Loesch_Zuletzt, M_Loesch_Alle_Art, M_Loesch_Alle, M_Holen_Best,
+                        M_Holen_Zuletzt, M_Holen_Alle_Art, M_Holen_Alle, M_Best_Objekt_Loeschen, M_Gruppe_Loeschen,
+                        M_Loesch_Endguelt, M_Eigenschaft_Best, M_Eigenschaft_Zuletzt, M_Grupp_Eigen, M_Analyse,
+                        M_Operation_Ausfuehren, M_Letzte_OP, M_Hilfslinien, M_Referenz, M_Beschrift,
+                        M_Hilfslinien_Option, M_Blockspeichern, M_Zeichnungspeichern, M_Blockloesen,
+                        M_BlockOperation, M_Blockloeschen})
+        m->SetEnabled(false);
 }
 
 }  // namespace kv

@@ -1,2 +1,3 @@
-# Widget-free files of the object store: the records and the arrays.
-kv_model(ObjectRecords.cpp ObjectStore.cpp)
+# Widget-free files of the object store: the records, the arrays, the object
+# file and the rules of the object commands.
+kv_model(ObjectCommandState.cpp ObjectFile.cpp ObjectRecords.cpp ObjectStore.cpp)

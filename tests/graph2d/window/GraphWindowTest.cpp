@@ -381,7 +381,10 @@ TEST_F(GraphWindowTest, AMissingConstructionExampleIsReportedAndLeavesTheCaption
 TEST_F(GraphWindowTest, AFoundConstructionExampleNamesItsFileInTheCaption) {
     AuxConstructionMode = 1;
     ConstructionExample = 4;
-    folder_->WriteFile(QStringLiteral("Graphics/Example1.obm"), QByteArray("x"));
+    // An empty construction: three switches, no name, 29 kinds without objects.
+    QByteArray empty(16, '\0');
+    for (int kind = 0; kind < 29; ++kind) empty.append(QByteArray(4, '\xFF'));
+    folder_->WriteFile(QStringLiteral("Graphics/Example1.obm"), empty);
     RunGraphWindow([](TForm2& graph) {
         EXPECT_EQ(ExampleFileLoaded, 1);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects and auxiliary lines [Example1.obm]"));

@@ -1,0 +1,54 @@
+// The per-kind painters that DrawObjects calls, one for each kind it draws.
+// Each draws every visible record of its kind on the canvas given to
+// DrawObjects, with its auxiliary lines and queued labels.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "graph2d/draw/Primitives.h"
+
+namespace kv {
+
+class Canvas;
+
+// What the painters read of the graph window's layout: the left edge of the
+// main paint box and the size and top of the object paint box, in pixels.
+struct ObjectPaintBoxes {
+    int Box1Left = 0;
+    int Box2Width = 0;
+    int Box2Height = 0;
+    int Box2Top = 0;
+};
+
+using ObjectKindPainter = void (*)(Canvas& canvas, const ObjectPaintBoxes& boxes);
+
+void DrawObjectsKRE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsKRV(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsKDP(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsKKO(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsGHE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsGVE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsGSE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsGPE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsGTE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsPKT(Canvas& canvas, const ObjectPaintBoxes& boxes);
+
+// The painter of a kind number 1..29, or nullptr for a kind drawn by none.
+ObjectKindPainter PainterOfKind(std::uint8_t kindNumber);
+
+// The operation and its points of a transformed object, for the auxiliary
+// lines drawn point by point.
+struct PointAuxiliaryLines {
+    std::uint8_t TransformKind = 0;
+    WorldPoint RotationPoint, LinePoint1, LinePoint2, StretchingPoint, SimilarityPoint;
+};
+
+// The auxiliary figure of a transformed object over its defining points:
+// parent[k] is point k of the source object, image[k] the same point of this
+// object and turned[k] the source point after the rotation part of a
+// similarity. Reference rings follow each step when rings is true. The brush
+// is made clear first.
+void DrawPointAuxiliaryLines(Canvas& canvas, const PointAuxiliaryLines& aux, std::span<const WorldPoint> parent,
+                             std::span<const WorldPoint> image, std::span<const WorldPoint> turned, bool rings);
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+// Feeds arbitrary bytes to the object file reader of the plane construction.
+// A refused file must leave the construction as it was; an accepted one must
+// leave names that all name stored records, and write bytes that read back
+// and write again unchanged.
+#include <cstdint>
+
+#include "objects2d/editing/ObjectFile.h"
+#include "objects2d/editing/ObjectStore.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!kv::ObjectNames) kv::ObjectNames = std::make_unique<QStringList>();
+    kv::ClearObjectStore();
+    const std::int32_t point = kv::BeginNewObject(kv::kKindPKT);
+    kv::ObjectNames->append(kv::ObjectEntry(kv::kKindPKT, point));
+    const QByteArray before = kv::ObjectFileBytes({});
+
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    kv::ObjectFileSwitches switches;
+    if (!kv::ReadObjectFileBytes(bytes, switches)) {
+        if (kv::ObjectFileBytes({}) != before) __builtin_trap();   // a refused file changes nothing
+        return 0;
+    }
+    for (const QString& entry : *kv::ObjectNames) {
+        int kind = 0;
+        std::int32_t index = 0;
+        if (kv::ObjectKindOfCode(QStringView(entry).left(3)) < 0) continue;
+        if (!kv::ParseObjectEntry(entry, kind, index)) __builtin_trap();
+        const bool stored = kv::WithObjectKind(kind, [index](auto store) {
+            return index <= store.LastIndex && static_cast<std::size_t>(index) < store.Live.size();
+        });
+        if (!stored) __builtin_trap();
+    }
+    const QByteArray written = kv::ObjectFileBytes(switches);
+    kv::ObjectFileSwitches again;
+    if (!kv::ReadObjectFileBytes(written, again)) __builtin_trap();
+    if (kv::ObjectFileBytes(again) != written) __builtin_trap();
+    return 0;
+}

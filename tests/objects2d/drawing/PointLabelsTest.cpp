@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "../ObjectViewFixture.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "objects2d/drawing/ObjectDrawing.h"
+#include "objects2d/drawing/PointLabels.h"
+#include "objects2d/editing/ObjectStore.h"
+#include "platform/gfx/Bitmap.h"
+
+namespace kv {
+namespace {
+
+class PointLabels : public test::ObjectPaintStoreTest {
+protected:
+    Canvas& Layer() { return GraphObjectLayer->Canvas(); }
+    static void Queue(const char* x, const char* y, const char* text) {
+        LabelListX->append(QString::fromLatin1(x));
+        LabelListY->append(QString::fromLatin1(y));
+        LabelListText->append(QString::fromLatin1(text));
+    }
+};
+
+TEST_F(PointLabels, EntriesAtOnePixelAreJoinedInTheirOrder) {
+    Queue("10", "20", "A");
+    Queue("11", "20", "B");   // one pixel off: kept apart
+    Queue("10", "20", "C");
+    Queue("10", "20", "A");   // texts are never compared
+    Queue("-5", "7", "");
+    Queue("11", "20", "D");
+    Queue("-5", "7", "E");
+    MergeQueuedLabels();
+    EXPECT_EQ(*MergedLabelX, QStringList({"10", "11", "-5"}));
+    EXPECT_EQ(*MergedLabelY, QStringList({"20", "20", "7"}));
+    EXPECT_EQ(*MergedLabelText, QStringList({"A/C/A", "B/D", "/E"}));
+}
+
+TEST_F(PointLabels, NothingQueuedDrawsNothingAndOnlyDropsBold) {
+    Layer().Font.Style = fsBold | fsItalic;
+    DrawPointLabels(Layer());
+    EXPECT_EQ(CountColour(clWhite), 200 * 200);
+    EXPECT_EQ(Layer().Font.Style, fsItalic);
+    EXPECT_TRUE(MergedLabelText->isEmpty());
+}
+
+TEST_F(PointLabels, MarkedOperationPointsByTheirTransformation) {
+    // Line reflection with its points marked; a rotation with the mark of
+    // another transformation; a hidden rotation; a rotation hidden by 2.
+    TPunkt reflected{};
+    reflected.TransformKind = 4;
+    reflected.MarkLinePoints = 1;
+    reflected.LinePoint1X = -5;
+    reflected.LinePoint2X = 5;
+    reflected.LinePoint2Y = 5;
+    reflected.LinePoint1Text.Set(QStringLiteral("S1"));
+    reflected.LinePoint2Text.Set(QStringLiteral("S2"));
+    TPunkt wrongFlag{};
+    wrongFlag.TransformKind = 2;
+    wrongFlag.MarkReflectionPoint = 1;
+    TPunkt hidden{};
+    hidden.Hidden = 1;
+    hidden.TransformKind = 2;
+    hidden.MarkRotationPoint = 1;
+    hidden.RotationPointText.Set(QStringLiteral("H"));
+    TPunkt shown = hidden;
+    shown.Hidden = 2;
+    shown.RotationPointX = 3;
+    shown.RotationPointText.Set(QStringLiteral("Z"));
+    ObjectsPKT = {reflected, wrongFlag, hidden, shown};
+    LastIndexPKT = 3;
+    DrawPointLabels(Layer());
+    EXPECT_EQ(*LabelListText, QStringList({"S1", "S2", "Z"}));
+    EXPECT_EQ(*LabelListX, QStringList({"50", "150", "130"}));
+    EXPECT_EQ(*LabelListY, QStringList({"100", "50", "100"}));
+    EXPECT_EQ(Pixel(50, 100), clRed);   // red discs outlined black
+    EXPECT_TRUE(ColourNear(47, 100, clBlack));
+    EXPECT_EQ(Pixel(130, 100), clRed);
+    EXPECT_EQ(Pixel(100, 100), clWhite);   // nothing for the other records at the origin
+}
+
+TEST_F(PointLabels, RegularPolygonMarkIsABlackDiscAndMergesWithALabel) {
+    TVieleck& polygon = ObjectsVIE.emplace_back();
+    polygon = TVieleck{};
+    polygon.TransformKind = 6;
+    polygon.MarkSimilarityPoint = 1;
+    polygon.SimilarityPointX = 2;
+    polygon.SimilarityPointText.Set(QStringLiteral("D"));
+    LastIndexVIE = 0;
+    LabelListX->append("120");   // a painter's label at the same pixel comes first
+    LabelListY->append("100");
+    LabelListText->append("P-0");
+    DrawPointLabels(Layer());
+    EXPECT_EQ(Pixel(120, 100), clBlack);
+    EXPECT_EQ(*MergedLabelText, QStringList({"P-0/D"}));
+    // The text is written right of and above its point, black.
+    bool text = false;
+    for (int y = 88; y < 100 && !text; ++y)
+        for (int x = 124; x < 160 && !text; ++x) text = Pixel(x, y) == clBlack;
+    EXPECT_TRUE(text);
+    EXPECT_EQ(Layer().Font.Style & fsBold, 0);
+    EXPECT_EQ(Layer().Font.Name, "MS Sans Serif");
+    EXPECT_EQ(Layer().Brush.Style(), BrushStyle::Clear);
+}
+
+}  // namespace
+}  // namespace kv
