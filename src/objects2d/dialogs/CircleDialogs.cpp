@@ -72,16 +72,18 @@ TCircleDialog::TCircleDialog(QWidget* parent, CircleDialogKind kind)
         BindKind(ObjectsKRV, LastIndexKRV, kKindKRV);
         // (X - (a ; b))^2 = r^2, the vector written as a column.
         AddText("Label2", {12, 40, 30, 16}, QStringLiteral("X -"));
-        Label* open = AddText("Label3", {44, 22, 12, 56}, QStringLiteral("("));
+        Label* open = AddText("Label3", {42, 16, 14, 64}, QStringLiteral("("));
         Ed_A = AddEdit("Ed_A", {58, 22, 84, 22}, kCoordinateMask);
         Ed_B = AddEdit("Ed_B", {58, 52, 84, 22}, kCoordinateMask);
-        Label* close = AddText("Label4", {144, 22, 12, 56}, QStringLiteral(")"));
+        Label* close = AddText("Label4", {145, 16, 14, 64}, QStringLiteral(")"));
         for (Label* bracket : {open, close}) {
             QFont f = bracket->font();
-            f.setPixelSize(44);
+            f.setPixelSize(50);
+            bracket->SetAutoSize(false);
             bracket->setFont(f);
+            bracket->SetBounds(bracket->Left(), 16, 14, 64);
         }
-        AddText("Label5", {158, 26, 10, 14}, QStringLiteral("2"));
+        AddText("Label5", {161, 20, 10, 14}, QStringLiteral("2"));
         AddText("Label10", {172, 40, 12, 16}, QStringLiteral("="));
         Ed_C = AddEdit("Ed_C", {188, 36, 84, 22}, kUnsignedMask);
         AddText("Label11", {278, 40, 40, 16}, QStringLiteral("(r^2)"));

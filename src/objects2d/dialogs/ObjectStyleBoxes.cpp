@@ -88,6 +88,7 @@ private:
 };
 
 void MakeStyleBox(ComboBox* box, StyleBoxKind kind, int items, std::function<TColor()> colour) {
+    box->SetStyle(ComboStyle::DropDownList);   // no text field over the preview
     box->Clear();
     for (int i = 0; i < items; ++i) box->Items().Add(QStringLiteral(" "));
     box->setItemDelegate(new StyleItemDelegate(box, kind, colour));

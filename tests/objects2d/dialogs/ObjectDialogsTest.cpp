@@ -43,6 +43,15 @@ MaskEdit* EditOf(Form& dialog, const char* name) {
     return static_cast<MaskEdit*>(test::FindControl(dialog, name));
 }
 
+// True when some pixel of the widget's picture has the colour.
+bool HasPixel(QWidget& widget, TColor colour) {
+    const QImage image = widget.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (FromQColor(image.pixelColor(x, y)) == colour) return true;
+    return false;
+}
+
 class ObjectDialogs : public testing::Test {
 protected:
     void SetUp() override {
@@ -619,6 +628,10 @@ TEST_F(ObjectDialogs, CircleFillStyleAndCentreLines) {
         test::Choose(f, "Combo1", 1);     // dashed
         test::Click(f, "SpeedButton2");
         test::Click(f, "SpeedButton3");
+        // The closed boxes show the chosen items in the new colours.
+        EXPECT_TRUE(HasPixel(*test::FindControl(f, "Combo1"), clRed));
+        EXPECT_TRUE(HasPixel(*test::FindControl(f, "CbBoxBer"), clGreen));
+        EXPECT_FALSE(HasPixel(*test::FindControl(f, "CbBoxBer"), clRed));
         test::Click(f, "Btn_Ok");
     });
     const TKreis& k = ObjectsKRE[0];
