@@ -154,13 +154,17 @@ protected:
     }
     // Runs the example, checks `box`, clicks Graph and probes the graph.
     void Graph(const char* box, const std::function<void(TForm2&)>& probe, QStringList* items = nullptr) {
+        Graph(box ? std::vector<const char*>{box} : std::vector<const char*>{}, box ? box : "plain", probe, items);
+    }
+    void Graph(const std::vector<const char*>& boxes, const char* shot, const std::function<void(TForm2&)>& probe,
+               QStringList* items = nullptr) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
             auto& w = static_cast<TForm68&>(form);
             EXPECT_FALSE(w.Btn_Graph->Enabled());
             test::Trigger(w, "Beispiel1");
             EXPECT_TRUE(w.Btn_Graph->Enabled());
-            if (box) test::Click(w, box);
+            for (const char* box : boxes) test::Click(w, box);
             test::Click(w, "Btn_Graph");
             if (Form68) test::Click(*Form68, "Btn_Fertig");
         });
@@ -170,7 +174,7 @@ protected:
             auto& graph = static_cast<TForm2&>(form);
             graph.Repaint();
             probe(graph);
-            test::Snapshot(graph, QStringLiteral("triangle-%1").arg(QString::fromLatin1(box ? box : "plain")));
+            test::Snapshot(graph, QStringLiteral("triangle-%1").arg(QString::fromLatin1(shot)));
             graph.Close();
         });
         test::Trigger(*Form106, "M_RechtwDreieck");
@@ -213,6 +217,24 @@ TEST_F(RightTriangleGraph, EachDisplayBoxAddsItsLine) {
         }, &items);
         EXPECT_EQ(items, c.items);
     }
+}
+
+TEST_F(RightTriangleGraph, EverythingCheckedShowsTheExcirclesOfTheWindowsResults) {
+    QStringList items;
+    Graph({"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M", "Chb_Ankreise", "Chb_HL", "Chb_Color"}, "all",
+          [](TForm2& graph) {
+              // The excircle opposite A: centre (14.196, 3.804), radius 3.804.
+              EXPECT_TRUE(ColourNear(graph.PaintBox2Canvas(), 18, 3.804, kPens[7]));
+          },
+          &items);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}));
+    // The centres the window listed, y negated as the shared values hold them.
+    const std::pair<double, double> centres[] = {
+        {ExcircleCentreAX, 14.196}, {ExcircleCentreAY, -3.804}, {ExcircleCentreCX, 3.804},
+        {ExcircleCentreCY, 14.196}, {ExcircleCentreBX, -2.196}, {ExcircleCentreBY, -8.196},
+    };
+    for (const auto& [value, expected] : centres) EXPECT_NEAR(value, expected, 5e-4);
 }
 
 }  // namespace
