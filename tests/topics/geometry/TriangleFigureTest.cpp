@@ -122,6 +122,23 @@ TEST_F(TriangleFigurePainter, GeneralTriangleDrawsAllThreeAltitudes) {
     EXPECT_NEAR(FigureAngleGamma, 180 - 45 - std::atan(0.2) * 180 / 3.14159265358979323846, 1e-9);
 }
 
+TEST_F(TriangleFigurePainter, TextSwitchesTheCentreMarksButNotTheCircles) {
+    figure.Incircle = figure.Circumcircle = true;
+    figure.IncentreMark = 0x102030;
+    figure.CircumcentreMark = 0x405060;
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text);
+        SetUp();
+        figure.Text = text;
+        PaintTriangleFigure(bitmap.Canvas(), figure);
+        const Canvas& c = bitmap.Canvas();
+        EXPECT_TRUE(ColourNear(c, 1, 2, kPens[3]));
+        EXPECT_TRUE(ColourNear(c, 2, 4, kPens[4]));
+        EXPECT_EQ(ColourNear(c, 1, 1, 0x102030), text);     // incentre I(1,1)
+        EXPECT_EQ(ColourNear(c, 2, 1.5, 0x405060), text);   // circumcentre O(2,1.5)
+    }
+}
+
 TEST_F(TriangleFigurePainter, NotShownDrawsNothing) {
     figure.Shown = false;
     figure.Incircle = true;
