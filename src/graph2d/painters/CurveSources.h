@@ -8,6 +8,7 @@
 
 #include "graph2d/painters/GraphMarks.h"
 #include "platform/base/CheckedMath.h"
+#include "graph2d/painters/TriangleFigure.h"
 #include "platform/base/Error.h"
 #include "topics/geometry/EllipsePolygonFigure.h"
 
@@ -33,6 +34,7 @@ struct CurveTopics {
     bool EllipseFigure = false;       // the ellipse is shown: the pass draws it instead of the curves
     bool RegularPolygonFigure = false;  // the regular polygon is shown: likewise
     EllipsePolygonFigure Figure{};    // the ellipse or polygon drawn then; read only while one is shown
+    TriangleFigure Triangle{};        // the triangle windows' figure, drawn instead of the curves when shown
     // What the plotting loop asks of the open topics, once per pass.
     bool DerivativeStepShift = false;  // abscissae move back half the difference step of DerivativeOrder
     bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa

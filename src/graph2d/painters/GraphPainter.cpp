@@ -21,6 +21,7 @@
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/painters/SectionFigures.h"
+#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
@@ -337,6 +338,11 @@ Branch FunctionPainter::TopicBranches(int j) {
     }
     if (topics_.EllipseFigure) {
         if (topics_.Figure.Open) DrawEllipseFigure(topics_.Figure);
+        return Branch::Finish;
+    }
+    if (topics_.Triangle.Shown) {
+        PaintTriangleFigure(form_.OverlayCanvas(), topics_.Triangle);
+        form_.EndPaintBoxCanvases();
         return Branch::Finish;
     }
     // The figures of these topics are drawn by the graph window's own routines.

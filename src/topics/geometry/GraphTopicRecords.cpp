@@ -1,4 +1,5 @@
 // What the 2D graph window asks of the plane geometry topics.
+#include "core/settings/GraphStyles.h"
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
@@ -96,6 +97,44 @@ void ReadEllipsePolygonCurves(CurveTopics& topics) {
     if (EllipseGraph || RegularPolygonGraph) topics.Figure = CurrentEllipsePolygonFigure();
 }
 
+// The triangle windows' check boxes, vertex arrays, pens and fill colours for
+// the figure painter; a box counts when it is checked on either window, and
+// the pens of the right-angled triangle win over those of the general one.
+void ReadTriangleCurves(CurveTopics& topics) {
+    TriangleFigure& f = topics.Triangle;
+    f = {};
+    f.RightOpen = Form68 != nullptr;
+    f.GeneralOpen = Form69 != nullptr;
+    f.Shown = TriangleGraph && (f.RightOpen || f.GeneralOpen);
+    if (!f.Shown) return;
+    auto any = [](CheckBox* TForm68::*right, CheckBox* TForm69::*general) {
+        return (Form68 && Checked(Form68->*right)) || (Form69 && Checked(Form69->*general));
+    };
+    f.Text = any(&TForm68::Chb_Text, &TForm69::Chb_Text);
+    f.Bisectors = any(&TForm68::Chb_W, &TForm69::Chb_W);
+    f.Medians = any(&TForm68::Chb_S, &TForm69::Chb_S);
+    f.Altitudes = any(&TForm68::Chb_H, &TForm69::Chb_H);
+    f.Circumcircle = any(&TForm68::Chb_Um, &TForm69::Chb_Um);
+    f.Incircle = any(&TForm68::Chb_In, &TForm69::Chb_In);
+    f.Perpendiculars = any(&TForm68::Chb_M, &TForm69::Chb_M);
+    f.Excircles = any(&TForm68::Chb_Ankreise, &TForm69::Chb_Ankreise);
+    f.Ledgers = any(&TForm68::Chb_HL, &TForm69::Chb_HL);
+    f.RightFill = Form68 && Checked(Form68->Chb_Color);
+    f.GeneralFill = Form69 && Checked(Form69->Chb_Color);
+    f.GeneralThreePoints = Form69 && Checked(Form69->Rg_Drei_Punkte);
+    f.RightX = RightTriangleX;
+    f.RightY = RightTriangleY;
+    f.GeneralX = GeneralTriangleX;
+    f.GeneralY = GeneralTriangleY;
+    const TopicGraphStyle& style = GraphStyles[Form68 ? 16 : 15];
+    for (std::size_t k = 0; k < f.Pens.size(); ++k)
+        f.Pens[k] = {style.Colors[k], style.Styles[k], static_cast<std::uint8_t>(style.Bold[k] ? 2 : 1)};
+    f.RightFillColour = FillColours[1];
+    f.GeneralFillColour = FillColours[0];
+    f.IncentreMark = GraphStyles[16].Colors[3];
+    f.CircumcentreMark = GraphStyles[16].Colors[4];
+}
+
 void AffineMapsStartingPoints() {
     if (GraphMode != kModeAffineMaps) return;
     SetTopicPoints({{2, 6}, {2, 2}, {10, 2}, {10, 6}});
@@ -119,7 +158,11 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
 };
 extern const GraphTopicRecord kCircleSectionTopic{"Circular section and segment (Form76)", CircleSectionCaption};
 extern const GraphTopicRecord kQuadrilateralsTopic{"Quadrilaterals (Form74)", QuadrilateralsCaption};
-extern const GraphTopicRecord kTriangleGraphTopic{"Triangle graph (Form68, Form69)", TriangleGraphCaption};
+extern const GraphTopicRecord kTriangleGraphTopic{
+    .Name = "Triangle graph (Form68, Form69)",
+    .Caption = TriangleGraphCaption,
+    .ReadCurveTopics = ReadTriangleCurves,
+};
 extern const GraphTopicRecord kPolygonsTopic{"Polygons (Form96)", PolygonsCaption};
 extern const GraphTopicRecord kAffineMapsTopic{
     .Name = "Affine maps (Form99)",

@@ -12,6 +12,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -223,6 +224,7 @@ void TForm68::BindHandlers() {
     }
     Btn_Loeschen->OnClick = [this](QObject* Sender) { Btn_LeerenClick(Sender); };
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
+    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
     Chb_Ankreise->OnClick = [this](QObject* Sender) { Chb_AnkreiseClick(Sender); };
     Img_Hilfe->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beispiel1->OnClick = [this](QObject* Sender) { Beispiel1Click(Sender); };
@@ -366,8 +368,23 @@ void TForm68::ShowRightTriangleResults(const RightTriangleMeasures& m) {
     Lbl_Ankr_BMP->SetCaption(m.ExcentreB);
     Lbl_Ankr_CMP->SetCaption(m.ExcentreC);
     AlignMaskEditNumbersOrClear(edits);
-    // The graph window does not draw this triangle yet, so Graph stays off.
-    Btn_Graph->SetEnabled(false);
+    Btn_Graph->SetEnabled(!Lbl_Inkreis->Caption().isEmpty() && Lbl_Inkreis->Visible());
+}
+
+// Shows the triangle of the last calculation in the graph window: B on the
+// positive x axis, C above it, A at the origin, with the special lines of the
+// checked "Display" boxes.
+void TForm68::Btn_GraphClick(QObject*) {
+    const RightTriangleValues& v = RightTriangleStored;
+    RightTriangleX = {0, v[kRightHypotenuse], v[kRightSegmentQ], 0};
+    RightTriangleY = {0, 0, v[kRightAltitude], 0};
+    SetLinearScalingForGraph();
+    QStringList items{QStringLiteral("0")};
+    const CheckBox* boxes[] = {Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M, Chb_Ankreise};
+    for (std::size_t k = 0; k < std::size(boxes); ++k)
+        if (boxes[k]->Checked()) items << QString::number(k + 1);
+    ShowFigureInGraphWindow(TriangleGraph, items);
+    ResetLinearScalingAfterGraph();
 }
 
 // --- examples -------------------------------------------------------------------------------

@@ -63,6 +63,7 @@ public:
     void Ed_aKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
     void Btn_LeerenClick(QObject* Sender);
     void Btn_BerechnenClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender);
     void Chb_AnkreiseClick(QObject* Sender);
     void Beispiel1Click(QObject* Sender);
     void Beispiel2Click(QObject* Sender);
