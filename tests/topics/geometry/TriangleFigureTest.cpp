@@ -230,7 +230,9 @@ TEST_F(RightTriangleGraph, EachDisplayBoxAddsItsLine) {
             // The legs stay in the outline's pen: only the altitude from C is drawn.
             EXPECT_TRUE(ColourNear(canvas, 10.5, h / 2, kPens[0]));
             EXPECT_FALSE(ColourNear(canvas, 10.5, h / 2, kPens[5]));
-            if (c.colour != kFill) EXPECT_FALSE(ColourNear(canvas, 7, 1.7, kFill));
+            if (c.colour != kFill) {
+                EXPECT_FALSE(ColourNear(canvas, 7, 1.7, kFill));
+            }
         }, &items);
         EXPECT_EQ(items, c.items);
     }
