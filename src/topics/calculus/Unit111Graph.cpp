@@ -87,6 +87,9 @@ void TForm111::Btn_GraphClick(QObject* Sender) {
             GraphItemList->append(QStringLiteral("4"));
         }
         RadianMode = 1;
+        // The graph window empties the term when it is created: it is made
+        // first, so that it draws the term handed to it.
+        CreateFormIfNeeded(Form2);
         GraphFunctionTerm = formula;
         ShowGraphWindow();
     }
