@@ -50,9 +50,8 @@ PlaneGeometryForm::PlaneGeometryForm(QWidget* parent, int unit)
     SetBorderIcons(false, false, false);
 }
 
-PlaneGeometryMenu PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption,
-                                                       const QString& examplesIICaption) {
-    PlaneGeometryMenu m;
+void PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption, const QString& examplesIICaption) {
+    PlaneGeometryMenu& m = *this;
     m.MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     m.Beenden1 = Make<MenuItem>(m.MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
     m.Beispiele1 = Make<MenuItem>(m.MainMenu1, "Beispiele1", {}, examplesCaption);
@@ -80,7 +79,6 @@ PlaneGeometryMenu PlaneGeometryForm::BuildStandardMenu(const QString& examplesCa
 
     m.Ausdrucken1->SetEnabled(values_.ReportKind != 0);
     layoutItems_ = m.GraphLayouts;
-    return m;
 }
 
 void PlaneGeometryForm::EnableGraphLayouts() {

@@ -52,7 +52,7 @@ struct PlaneGeometryMenu {
     MenuItem* Hilfe1 = nullptr;
 };
 
-class PlaneGeometryForm : public Form {
+class PlaneGeometryForm : public Form, public PlaneGeometryMenu {
 public:
     PlaneGeometryForm(QWidget* parent, int unit);
 
@@ -70,9 +70,10 @@ public:
     void WriteStatusText() const;
 
 protected:
-    // Builds the standard menu with its handlers bound; the caption of the
-    // first examples menu differs between windows.
-    PlaneGeometryMenu BuildStandardMenu(const QString& examplesCaption = QStringLiteral("&Examples I"),
+    // Builds the standard menu into the window's menu members, with its
+    // handlers bound; the caption of the first examples menu differs between
+    // windows.
+    void BuildStandardMenu(const QString& examplesCaption = QStringLiteral("&Examples I"),
                                         const QString& examplesIICaption = QStringLiteral("E&xamples II"));
     // Enables the graph layout items when the layout table knows the window;
     // called from FormCreate, when the form variable is set.

@@ -72,21 +72,11 @@ TForm68::TForm68(QWidget* parent) : PlaneGeometryForm(parent, 68) {
 }
 
 void TForm68::BuildMenus() {
-    const PlaneGeometryMenu m = BuildStandardMenu();
-    MainMenu1 = m.MainMenu1;
-    Beenden1 = m.Beenden1;
-    Beispiele1 = m.Beispiele1;
-    BeispieleII1 = m.BeispieleII1;
-    GraphLayout11 = m.GraphLayouts[0];
-    GraphLayout21 = m.GraphLayouts[1];
-    GraphLayout31 = m.GraphLayouts[2];
-    GraphLayout41 = m.GraphLayouts[3];
-    Drucken1 = m.Drucken1;
-    Ausdrucken1 = m.Ausdrucken1;
-    N2 = m.N2;
-    InZwischenablagekopieren1 = m.InZwischenablagekopieren1;
-    Fensterausdrucken1 = m.Fensterausdrucken1;
-    Hilfe1 = m.Hilfe1;
+    BuildStandardMenu();
+    GraphLayout11 = GraphLayouts[0];
+    GraphLayout21 = GraphLayouts[1];
+    GraphLayout31 = GraphLayouts[2];
+    GraphLayout41 = GraphLayouts[3];
     Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
     Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 numerically"));
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
@@ -96,7 +86,7 @@ void TForm68::BuildMenus() {
     // examples and the layouts, which run them, stay disabled.
     Beispiel3->SetEnabled(false);
     Beispiel4->SetEnabled(false);
-    for (MenuItem* layout : m.GraphLayouts) layout->SetEnabled(false);
+    for (MenuItem* layout : GraphLayouts) layout->SetEnabled(false);
 }
 
 void TForm68::BuildInputs() {

@@ -64,21 +64,11 @@ TForm70::TForm70(QWidget* parent) : PlaneGeometryForm(parent, 70) {
 }
 
 void TForm70::BuildMenus() {
-    const PlaneGeometryMenu m = BuildStandardMenu();
-    MainMenu1 = m.MainMenu1;
-    Beenden1 = m.Beenden1;
-    Beispiele1 = m.Beispiele1;
-    BeispieleII1 = m.BeispieleII1;
-    GraphLayout11 = m.GraphLayouts[0];
-    GraphLayout21 = m.GraphLayouts[1];
-    GraphLayout31 = m.GraphLayouts[2];
-    GraphLayout41 = m.GraphLayouts[3];
-    Drucken1 = m.Drucken1;
-    Ausdrucken1 = m.Ausdrucken1;
-    N2 = m.N2;
-    InZwischenablagekopieren1 = m.InZwischenablagekopieren1;
-    Fensterausdrucken1 = m.Fensterausdrucken1;
-    Hilfe1 = m.Hilfe1;
+    BuildStandardMenu();
+    GraphLayout11 = GraphLayouts[0];
+    GraphLayout21 = GraphLayouts[1];
+    GraphLayout31 = GraphLayouts[2];
+    GraphLayout41 = GraphLayouts[3];
 
     Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &Ellipse numerically"));
     Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example 1 &Ellipse graphically"));

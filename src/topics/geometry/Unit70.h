@@ -32,17 +32,11 @@ class TForm70 : public PlaneGeometryForm {
 public:
     explicit TForm70(QWidget* parent = nullptr);
 
-    // --- menus ------------------------------------------------------------------------
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem* Beenden1 = nullptr;
-    MenuItem *Beispiele1 = nullptr, *Beispiel1 = nullptr, *Beispiel3 = nullptr,
-             *Beispiel2Ellipsegraphisch1 = nullptr, *N1 = nullptr, *Beispiel2 = nullptr, *Beispiel4 = nullptr,
-             *Beispiel2Vieleckgraphisch1 = nullptr;
-    MenuItem *BeispieleII1 = nullptr, *GraphLayout11 = nullptr, *GraphLayout21 = nullptr, *GraphLayout31 = nullptr,
-             *GraphLayout41 = nullptr;
-    MenuItem *Drucken1 = nullptr, *Ausdrucken1 = nullptr, *N2 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr;
-    MenuItem* Hilfe1 = nullptr;
+    // --- menus: the standard items are the frame's; these are the window's own --------
+    MenuItem *Beispiel1 = nullptr, *Beispiel3 = nullptr, *Beispiel2Ellipsegraphisch1 = nullptr, *N1 = nullptr,
+             *Beispiel2 = nullptr, *Beispiel4 = nullptr, *Beispiel2Vieleckgraphisch1 = nullptr;
+    // The frame's four graph layouts under their own names.
+    MenuItem *GraphLayout11 = nullptr, *GraphLayout21 = nullptr, *GraphLayout31 = nullptr, *GraphLayout41 = nullptr;
 
     // --- controls -----------------------------------------------------------------------
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
