@@ -81,6 +81,18 @@ void PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption, const 
     layoutItems_ = m.GraphLayouts;
 }
 
+void PlaneGeometryForm::BuildPanels(int width, int topHeight, int bottomHeight, Panel*& top, Panel*& bottom) {
+    SetClientSize(width, topHeight + bottomHeight);
+    top = Make<Panel>(this, "Pan_Oben", {0, 0, width, topHeight});
+    bottom = Make<Panel>(this, "Pan_Unten", {0, topHeight, width, bottomHeight});
+    for (Panel* panel : {top, bottom}) {
+        panel->SetBevelOuter(BevelCut::None);
+        panel->SetColor(kTopicFaceColor);
+    }
+    bottom->SetAlign(Align::Bottom);
+    top->SetAlign(Align::Client);
+}
+
 void PlaneGeometryForm::EnableGraphLayouts() {
     // The layouts exist for the windows the layout table lists; it finds a
     // window's items through its form variable, so this runs once that is set.

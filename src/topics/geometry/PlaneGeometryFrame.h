@@ -19,6 +19,7 @@ class Image;
 class MainMenu;
 class MaskEdit;
 class MenuItem;
+class Panel;
 
 // When a window writes its topic text into the main window's status bar.
 enum class StatusTextMoment : std::uint8_t { FormCreate, FormPaint, FormActivate };
@@ -75,6 +76,9 @@ protected:
     // windows.
     void BuildStandardMenu(const QString& examplesCaption = QStringLiteral("&Examples I"),
                                         const QString& examplesIICaption = QStringLiteral("E&xamples II"));
+    // Sizes the window and makes its two panels in the topic face colour: the
+    // top panel fills the client area above the bottom panel.
+    void BuildPanels(int width, int topHeight, int bottomHeight, Panel*& top, Panel*& bottom);
     // Enables the graph layout items when the layout table knows the window;
     // called from FormCreate, when the form variable is set.
     void EnableGraphLayouts();
