@@ -131,16 +131,32 @@ private:
     qsizetype pos_ = 0;
 };
 
+// The records are packed, so a member reached through a member pointer may
+// sit at any address; its bytes are copied instead of loaded or stored as
+// a double or an integer.
+template <class T>
+T LoadPacked(const void* at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+template <class T>
+void StorePacked(void* at, T value) {
+    std::memcpy(at, &value, sizeof value);
+}
+
 template <class R>
 struct RecordWriter {
     ByteWriter& out;
     const R& rec;
-    void operator()(double R::*m) { out.F64(rec.*m); }
-    void operator()(std::int32_t R::*m) { out.I32(rec.*m); }
+    void operator()(double R::*m) { out.F64(LoadPacked<double>(&(rec.*m))); }
+    void operator()(std::int32_t R::*m) { out.I32(LoadPacked<std::int32_t>(&(rec.*m))); }
     void operator()(std::uint8_t R::*m) { out.U8(rec.*m); }
     template <int N> void operator()(RecordText<N> R::*m) { out.Text(rec.*m); }
     template <std::size_t N> void operator()(double (R::*m)[N]) {
-        for (std::size_t i = 0; i < N; ++i) out.F64((rec.*m)[i]);
+        const auto* first = reinterpret_cast<const unsigned char*>(&(rec.*m));
+        for (std::size_t i = 0; i < N; ++i) out.F64(LoadPacked<double>(first + i * sizeof(double)));
     }
 };
 
@@ -148,8 +164,8 @@ template <class R>
 struct RecordReader {
     ByteReader& in;
     R& rec;
-    void operator()(double R::*m) { rec.*m = in.F64(); }
-    void operator()(std::int32_t R::*m) { rec.*m = in.I32(); }
+    void operator()(double R::*m) { StorePacked(&(rec.*m), in.F64()); }
+    void operator()(std::int32_t R::*m) { StorePacked(&(rec.*m), in.I32()); }
     void operator()(std::uint8_t R::*m) { rec.*m = in.U8(); }
     template <int N> void operator()(RecordText<N> R::*m) {
         RecordText<N> t{};
@@ -157,7 +173,8 @@ struct RecordReader {
         rec.*m = t;
     }
     template <std::size_t N> void operator()(double (R::*m)[N]) {
-        for (std::size_t i = 0; i < N; ++i) (rec.*m)[i] = in.F64();
+        auto* first = reinterpret_cast<unsigned char*>(&(rec.*m));
+        for (std::size_t i = 0; i < N; ++i) StorePacked(first + i * sizeof(double), in.F64());
     }
 };
 
