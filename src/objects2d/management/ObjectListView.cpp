@@ -12,6 +12,7 @@ namespace kv {
 namespace {
 
 constexpr int kItemHeight = 20;
+constexpr int kListWidth = 1500;
 
 class ObjectEntryDelegate : public QStyledItemDelegate {
 public:
@@ -49,7 +50,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         (void)option;
         (void)index;
-        return {100, kItemHeight};
+        return {kListWidth, kItemHeight};   // the list scrolls sideways over the whole line
     }
 
 private:

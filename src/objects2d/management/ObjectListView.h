@@ -1,6 +1,7 @@
 // Makes a list box of a management window an owner-drawn object list: its
 // items (empty texts) are painted as object entries from the names that
-// `names` gives for their rows, 20 pixels high, in the bold list font.
+// `names` gives for their rows, 20 pixels high and 1500 wide (the list
+// scrolls sideways over them), in the bold list font.
 #pragma once
 #include <QString>
 #include <functional>

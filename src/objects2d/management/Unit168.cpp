@@ -78,7 +78,6 @@ TForm168::TForm168(QWidget* parent) : Form(parent) {
     auto name = [this](int row) { return row < Lb_Ident->Items().Count() ? Lb_Ident->Items()[row] : QString(); };
     MakeObjectList(CheckLb_Objekte, ObjectListVariant::Check, name);
     MakeObjectList(Lb_Objekte, ObjectListVariant::Plain, name);
-    CheckLb_Objekte->SetHorizontalExtent(1500);
     Lb_Objekte->SendToBack();
 
     SpeedButton** buttons[kHubOperationCount] = {&Btn_Verschieb, &Btn_Drehung, &Btn_PunktSpiegel, &Btn_Ger_Spiegel,
