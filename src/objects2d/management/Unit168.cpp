@@ -68,13 +68,13 @@ TForm168::TForm168(QWidget* parent) : Form(parent) {
     Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
 
     QWidget* c = Client();
-    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 530, 378}, QStringLiteral("Object"));
-    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {546, 8, 171, 378}, QStringLiteral("Operation"));
+    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 530, 366}, QStringLiteral("Object"));
+    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {546, 8, 171, 366}, QStringLiteral("Operation"));
     // The lists lie on the window over the group's inside, the plain one behind the check list.
-    Lb_Ident = Make<ListBox>(c, "Lb_Ident", {16, 26, 514, 352});
+    Lb_Ident = Make<ListBox>(c, "Lb_Ident", {16, 26, 514, 340});
     Lb_Ident->SetVisible(false);
-    Lb_Objekte = Make<ListBox>(c, "Lb_Objekte", {16, 26, 514, 352});
-    CheckLb_Objekte = Make<CheckListBox>(c, "CheckLb_Objekte", {16, 26, 514, 352});
+    Lb_Objekte = Make<ListBox>(c, "Lb_Objekte", {16, 26, 514, 340});
+    CheckLb_Objekte = Make<CheckListBox>(c, "CheckLb_Objekte", {16, 26, 514, 340});
     auto name = [this](int row) { return row < Lb_Ident->Items().Count() ? Lb_Ident->Items()[row] : QString(); };
     MakeObjectList(CheckLb_Objekte, ObjectListVariant::Check, name);
     MakeObjectList(Lb_Objekte, ObjectListVariant::Plain, name);
@@ -83,7 +83,7 @@ TForm168::TForm168(QWidget* parent) : Form(parent) {
     SpeedButton** buttons[kHubOperationCount] = {&Btn_Verschieb, &Btn_Drehung, &Btn_PunktSpiegel, &Btn_Ger_Spiegel,
                                                  &Btn_Streck,    &Btn_DrehStreck, &Btn_ScherX,   &Btn_ScherY};
     for (int i = 0; i < kHubOperationCount; ++i) {
-        auto* b = Make<SpeedButton>(GroupBox2, kOperations[i].Button, {10, 22 + i * 43, 151, 34},
+        auto* b = Make<SpeedButton>(GroupBox2, kOperations[i].Button, {10, 22 + i * 42, 151, 34},
                                     QString::fromUtf16(kOperations[i].Caption));
         b->SetFlat(true);
         *buttons[i] = b;
@@ -93,9 +93,10 @@ TForm168::TForm168(QWidget* parent) : Form(parent) {
         // A transformation whose form is not part of the program cannot be chosen.
         OperationItems[static_cast<std::size_t>(i)]->SetEnabled(kOperations[i].Built);
     }
-    BitBtn1 = Make<BitBtn>(c, "BitBtn1", {16, 398, 150, 25}, QStringLiteral("Select all objects"));
-    Btn_Ok = Make<BitBtn>(c, "Btn_Ok", {440, 398, 110, 25}, QStringLiteral("&OK"));
-    Btn_Abbruch = Make<BitBtn>(c, "Btn_Abbruch", {560, 398, 110, 25}, QStringLiteral("C&ancel"));
+    BitBtn1 = Make<BitBtn>(c, "BitBtn1", {16, 400, 150, 25}, QStringLiteral("Select all objects"));
+    Btn_Ok = Make<BitBtn>(c, "Btn_Ok", {470, 400, 110, 25}, QStringLiteral("&OK"));
+    Btn_Abbruch = Make<BitBtn>(c, "Btn_Abbruch", {596, 400, 110, 25}, QStringLiteral("C&ancel"));
+    // The buttons sit below the groups once the window's layout has moved those 20 pixels down.
     SetClientSize(725, 434);
 
     CheckLb_Objekte->OnClick = [this](QObject* s) { Lb_ObjekteClick(s); };

@@ -16,6 +16,7 @@
 #include "objects2d/transform/TransformSelection.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 
@@ -219,6 +220,7 @@ TEST_F(GraphOperationsHubTest, CancelRollsBackEveryOperationOfTheOpening) {
 
 TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubStaysOpen) {
     MessageBoxScript boxes;
+    HelpRecorder help;
     RunGraphWindow([&boxes](TForm2& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
@@ -238,6 +240,7 @@ TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubSta
                 EXPECT_FALSE(hub.findChild<MenuItem*>(QString::fromLatin1(name))->Enabled()) << name;
             EXPECT_TRUE(hub.findChild<MenuItem*>(QStringLiteral("Verschiebung1"))->Enabled());
             EXPECT_TRUE(FindControl(hub, "Btn_Verschieb")->isEnabled());
+            Trigger(hub, "Hilfe1");
             Trigger(hub, "Beenden1");
         });
         Trigger(graph, "M_Operation_Ausfuehren");
@@ -245,6 +248,8 @@ TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubSta
         EXPECT_EQ(Form168, nullptr);
         EXPECT_EQ(TransformDone, 0);
     });
+    ASSERT_EQ(help.Requests().size(), 1u);
+    EXPECT_EQ(help.Requests()[0].Context, 4240);
 }
 
 TEST_F(GraphOperationsHubTest, CommandIsDisabledWithoutAnObjectTheHubWouldList) {

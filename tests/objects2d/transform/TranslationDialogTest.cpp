@@ -3,6 +3,8 @@
 // group follows the source object, and Cancel and Esc change nothing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include "graph2d/window/GraphState.h"
@@ -12,6 +14,7 @@
 #include "objects2d/transform/Unit166.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -182,6 +185,31 @@ TEST_F(TranslationDialogTest, AuxiliaryConstructionAlwaysMakesNewImages) {
     EXPECT_EQ(LastIndexKRE, 1);
     EXPECT_EQ(ObjectsKRE[1].CentreX, 1.0);
     EXPECT_EQ(ObjectsKRE[0].CentreX, 0.0);
+}
+
+TEST_F(TranslationDialogTest, MenuHelpClipboardEnterAndTheMenusCancel) {
+    New(kKindKRE, ObjectsKRE);
+    test::HelpRecorder help;
+    Open({"KRE-0"}, [](Form& f) {
+        test::Trigger(f, "Hilfe1");
+        test::Trigger(f, "InZwischenablagekopieren1");
+        EXPECT_EQ(QApplication::clipboard()->image().width(), f.ClientWidth());
+        // Enter walks from the x offset to the y offset and from there back.
+        QWidget* a = test::FindControl(f, "Ed_A");
+        QWidget* b = test::FindControl(f, "Ed_B");
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), a);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        test::SetText(f, "Ed_A", QStringLiteral("3"));
+        test::Trigger(f, "Beenden1");
+    });
+    ASSERT_EQ(help.Requests().size(), 1u);
+    EXPECT_EQ(help.Requests()[0].Context, 1074);
+    EXPECT_EQ(ObjectsKRE[0].CentreX, 0.0);
+    EXPECT_EQ(TransformDone, 0);
 }
 
 }  // namespace
