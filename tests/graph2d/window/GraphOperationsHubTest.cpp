@@ -5,6 +5,8 @@
 // and Cancel keep or roll back what was done.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphLayers.h"
@@ -216,6 +218,28 @@ TEST_F(GraphOperationsHubTest, CancelRollsBackEveryOperationOfTheOpening) {
         EXPECT_EQ(ObjectDialogCancelled, 1);
     });
     EXPECT_TRUE(boxes.Shown().empty());   // nothing was kept, so closing asks nothing
+}
+
+TEST_F(GraphOperationsHubTest, EscKeepsTheOperationsButTellsTheWindowItWasCancelled) {
+    MessageBoxScript boxes;
+    RunGraphWindow([](TForm2& graph) {
+        MakeFigure();
+        graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        ModalScript modal;
+        modal.Expect(QStringLiteral("Form168"), [](Form& hub) {
+            List(hub).SetChecked(0, true);
+            Click(hub, "Btn_Verschieb");
+            QTest::keyClick(&hub, Qt::Key_Escape);
+        });
+        modal.Expect(QStringLiteral("Form166"), TranslateBy("1", "1", true));
+        Trigger(graph, "M_Operation_Ausfuehren");
+        ProcessDeferredDeletes();
+        EXPECT_EQ(Form168, nullptr);
+        EXPECT_EQ(LastIndexPKT, 1);
+        EXPECT_EQ(ObjectsPKT[1].X, 2.0);
+        EXPECT_EQ(ObjectDialogCancelled, 1);
+        EXPECT_EQ(ObjectsModified, 0);   // only OK commits
+    });
 }
 
 TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubStaysOpen) {
