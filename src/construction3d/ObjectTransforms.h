@@ -10,15 +10,9 @@
 #include <functional>
 
 #include "construction3d/ObjectsScene.h"
+#include "objects2d/transform/TransformSelection.h"
 
 namespace kv {
-
-// --- the selection the operation windows hand to a transformation dialog ----------------
-inline constinit QStringList ObjectSelectionKinds{};     // kind code of each object to transform
-inline constinit QStringList ObjectSelectionIndices{};   // its array index as decimal text
-inline constinit QString SelectedObjectKind{};           // current object (during the loop: the entry)
-inline constinit std::int32_t SelectedObjectIndex = 0;
-inline constinit std::int32_t NewObjectIndex = 0;        // the record the transformation changes
 
 // The counter of the kind in SelectedObjectKind (PKT and TXT: the point array's).
 void InitNewObjectIndex3D();

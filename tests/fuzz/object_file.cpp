@@ -1,11 +1,15 @@
 // Feeds arbitrary bytes to the object file reader of the plane construction.
 // A refused file must leave the construction as it was; an accepted one must
 // leave names that all name stored records, and write bytes that read back
-// and write again unchanged.
+// and write again unchanged, also after every object has been translated
+// into an image of its own (whatever counts the records hold).
 #include <cstdint>
 
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ImageObjects.h"
+#include "objects2d/transform/Translation.h"
+#include "objects2d/transform/TransformSelection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (!kv::ObjectNames) kv::ObjectNames = std::make_unique<QStringList>();
@@ -34,5 +38,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::ObjectFileSwitches again;
     if (!kv::ReadObjectFileBytes(written, again)) __builtin_trap();
     if (kv::ObjectFileBytes(again) != written) __builtin_trap();
+
+    kv::ObjectSelectionKinds.clear();
+    kv::ObjectSelectionIndices.clear();
+    for (const QString& entry : *kv::ObjectNames) {
+        kv::ObjectSelectionKinds.append(entry.left(3));
+        kv::ObjectSelectionIndices.append(entry.mid(entry.indexOf(QLatin1Char('-')) + 1));
+    }
+    kv::ImageStyle style;
+    kv::TransformationRun run;
+    run.KeepOriginal = true;
+    run.Style = &style;
+    run.Geometry = [](int kind, std::int32_t index) { kv::TranslateObject(kind, index, 1, -1); };
+    run.Provenance = kv::TranslationProvenance(1, -1);
+    kv::RunTransformation(run);
+    kv::ObjectSelectionKinds.clear();
+    kv::ObjectSelectionIndices.clear();
+    const QByteArray translated = kv::ObjectFileBytes(again);
+    kv::ObjectFileSwitches third;
+    if (!kv::ReadObjectFileBytes(translated, third)) __builtin_trap();
+    if (kv::ObjectFileBytes(third) != translated) __builtin_trap();
     return 0;
 }

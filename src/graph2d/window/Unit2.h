@@ -129,6 +129,11 @@ public:
     void M_ObjektdateispeichernunterClick(QObject* Sender);    // "Save object file"
     void ShowBlockMenu();                                      // the block items of "Optio&n"
 
+    // --- the operations hub (Unit2Operations.cpp) ---------------------------------------
+    // "Select operation for objects": opens the operations hub and, after an
+    // operation that was not cancelled, repaints the construction.
+    void M_OperationenClick(QObject* Sender);
+
     // --- picture, scroll bars and panels ------------------------------------------------
     Panel* Pan_Koordinaten = nullptr;
     ScrollBar *Scb_ScrollBar_Hor = nullptr, *Scb_ScrollBar_Ver = nullptr;
@@ -241,6 +246,7 @@ private:
     void BuildObjectMenus();           // Objects I and II, Operation, Show, Properties, Auxiliary lines
     void BuildObjectButtons(int& x);   // the object speed buttons, from x on
     void BuildObjectFileDialogs();
+    void BindOperationCommands();      // the button and the menu item of the operations hub
     // The steps every creation command takes around its kind's dialog.
     void RunCreationCommand(QStringView kind, bool topicForms);
     bool OpenObjectFile();             // loads OpenDialog2's file and sets the window after it

@@ -32,6 +32,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     BuildTopicPanels();
     BindPictureAndHelpCommands();
     BuildObjectFileDialogs();
+    BindOperationCommands();
     Client()->installEventFilter(this);
     SetWindowState(WindowState::Maximized);
 }

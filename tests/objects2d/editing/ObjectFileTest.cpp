@@ -10,6 +10,9 @@
 
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ImageObjects.h"
+#include "objects2d/transform/Translation.h"
+#include "objects2d/transform/TransformSelection.h"
 #include "support/TestHooks.h"
 
 namespace kv {
@@ -283,6 +286,50 @@ TEST_F(ObjectFileTest, AFailedSaveKeepsThePreviousFile) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.size(), 132);
+}
+
+TEST_F(ObjectFileTest, TranslatedImagesKeepTheirProvenanceThroughAFileByteForByte) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("images.obo"));
+    for (int kind : {kKindKRE, kKindPKT, kKindGSE, kKindGHE}) {
+        const std::int32_t i = BeginNewObject(kind);
+        ObjectNames->append(ObjectEntry(kind, i));
+    }
+    ObjectsKRE[0].Radius = 2;
+    ObjectsGSE[0].X2 = 1;
+    ObjectSelectionKinds = {QStringLiteral("KRE"), QStringLiteral("PKT"), QStringLiteral("GSE"), QStringLiteral("GHE")};
+    ObjectSelectionIndices = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    ImageStyle style;
+    TransformationRun run;
+    run.KeepOriginal = true;
+    run.Style = &style;
+    run.Geometry = [](int kind, std::int32_t index) { TranslateObject(kind, index, 0.25, -3); };
+    run.Provenance = TranslationProvenance(0.25, -3);
+    RunTransformation(run);
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+    ASSERT_TRUE(WriteObjectFile(path, {}));
+    const QByteArray written = ObjectFileBytes({});
+
+    ClearObjectStore();
+    ObjectFileSwitches read;
+    ASSERT_TRUE(ReadObjectFile(path, read));
+    EXPECT_EQ(ObjectNames->mid(4), (QStringList{QStringLiteral("KRE-1"), QStringLiteral("PKT-1"),
+                                                QStringLiteral("GSE-1"), QStringLiteral("GHE-1")}));
+    const TKreis& circle = ObjectsKRE[1];
+    EXPECT_EQ(circle.CentreX, 0.25);
+    EXPECT_EQ(circle.TransformKind, 1);
+    EXPECT_EQ(circle.OperationCode.Value(), QStringLiteral("V"));
+    EXPECT_EQ(circle.ParentIndex, 0);
+    EXPECT_EQ(circle.IsOriginObject, 0);
+    EXPECT_EQ(circle.HasAuxLines, 1);
+    EXPECT_EQ(circle.OperationParams[1], -3.0);
+    EXPECT_EQ(circle.TranslationY, -3.0);
+    EXPECT_EQ(ObjectsPKT[1].OperationParams[0], 0.25);
+    EXPECT_EQ(ObjectsGSE[1].OperationCode.Value(), QStringLiteral("V"));
+    EXPECT_EQ(ObjectsGHE[1].OperationCode.Value(), QString());
+    EXPECT_EQ(ObjectsKRE[0].IsOriginObject, 1);
+    EXPECT_EQ(ObjectFileBytes(read), written);
 }
 
 }  // namespace

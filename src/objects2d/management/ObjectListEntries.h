@@ -1,0 +1,41 @@
+// One line of the object lists of the management windows: a pictogram of
+// the object's kind in its own pen and fill, its display name (for example
+// "Circle No. 3  (CM-3)"), the origin mark of the construction with
+// auxiliary lines and its defining values. The visible lists hold empty
+// items; each line is drawn from the record named at the same position of
+// a parallel list of object names.
+#pragma once
+#include <QRect>
+#include <QString>
+
+namespace kv {
+
+class Canvas;
+
+// The two layouts: the check list (pictograms 15 px further right, names
+// at 90 px, full labels) and the plain list (names at 75 px, short labels).
+enum class ObjectListVariant : std::uint8_t { Check, Plain };
+
+// What one entry shows.
+struct ObjectListEntry {
+    bool Drawn = false;        // the kind has a line of its own; else the line stays empty
+    QString Name;              // label, number, tag, number and ")"
+    QString Values;            // the defining values
+    bool OriginMark = false;   // an origin object: the mark is drawn
+};
+
+// The entry of an ObjectNames name. Kinds without a line (texts, text
+// fields, lines in two-point and slope form, and horizontal and vertical
+// lines and ranges in the construction with auxiliary lines) and names of
+// no existing object give an entry that is not drawn.
+ObjectListEntry ObjectListEntryOf(const QString& name, ObjectListVariant variant);
+
+// The origin mark text: " U" in the construction with auxiliary lines, else a blank.
+QString ObjectListOriginMark();
+
+// Paints the entry of name into item on the canvas: fills the item with
+// the canvas's current brush, draws the pictogram, the name, the origin
+// mark and the values, and leaves the pen solid with width 1.
+void DrawObjectListEntry(Canvas& canvas, const QRect& item, const QString& name, ObjectListVariant variant);
+
+}  // namespace kv

@@ -1,0 +1,105 @@
+// The design the transformation dialogs of the plane construction share:
+// the menu, the parameter group, the group "Options of new object" with the
+// style of the image objects, the group "Options" with "Keep original
+// object", OK and Cancel. A dialog is created after its caller has filled
+// the selection (TransformSelection.h); it reads the style of the object in
+// SelectedObjectKind / SelectedObjectIndex and keeps the style of the images
+// in its own fields, which the OK operation reads.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "objects2d/transform/ImageObjects.h"
+#include "platform/gfx/Color.h"
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+class BitBtn;
+class CheckBox;
+class ColorDialog;
+class ComboBox;
+class GroupBox;
+class Label;
+class MainMenu;
+class MaskEdit;
+class MenuItem;
+class Panel;
+class SpeedButton;
+
+// What tells the dialogs apart.
+struct TransformDialogVariant {
+    const char* FormName;
+    QString Caption;                 // of the window and of the parameter group
+    int HelpContext;
+    int ClientWidth, ClientHeight;   // design client size
+    int Group1Top, Group1Height, Group3Top, Group3Height, Group2Top, Group2Height;
+    int OptionsCut;                  // the "Options" group and the window shortened outside the auxiliary mode
+    int AuxExtra;                    // further pixels removed with "Options" in the auxiliary mode
+    QString ColourDialogCaption;
+};
+
+class TTransformDialog : public Form {
+public:
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
+             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+    Label* Lbl_Art = nullptr;
+    ComboBox *Combo1 = nullptr, *CbBoxBer = nullptr;
+    SpeedButton *SpeedButton2 = nullptr, *Btn_Fuell = nullptr;
+    Panel *Pan_Col = nullptr, *Pan_ColFuell = nullptr;
+    CheckBox *Chb_Fuell = nullptr, *Chb_Objekt_Neu = nullptr;
+    Panel* Pan_Unten = nullptr;
+    BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr;
+    ColorDialog* ColorDialog1 = nullptr;
+    // The parameter edits in tab order.
+    std::vector<MaskEdit*> Edits;
+
+    // The style of the images (the dialog's private fields).
+    ImageStyle Image;
+
+    // Takes the style of the object in SelectedObjectKind / SelectedObjectIndex
+    // into the fields and sets NewObjectIndex to the index its image gets.
+    void TakeSourceStyle();
+
+    void Btn_AbbruchClick(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);       // "&Colour", also a click on Pan_Col
+    void Btn_FuellClick(QObject* Sender);     // "&Brush colour", also a click on Pan_ColFuell
+    void Ed_AClick(QObject* Sender);
+    void Ed_AExit(QObject* Sender);
+    void Ed_AKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void Combo1Exit(QObject* Sender);
+    void CbBoxBerExit(QObject* Sender);
+
+protected:
+    TTransformDialog(QWidget* parent, const TransformDialogVariant& variant);
+
+    // A parameter edit in GroupBox1, in tab order.
+    MaskEdit* AddEdit(const char* name, const QRect& bounds);
+    Label* AddText(const char* name, const QRect& bounds, const QString& text);
+    // The variant's own set-up after the common one's step 5 (hiding edits by kind).
+    virtual void HideEditsForKind() {}
+    // The edit from which Enter returns to the first.
+    virtual MaskEdit* WrapEdit() const { return Edits.empty() ? nullptr : Edits.back(); }
+
+    // The number an edit holds (blanks removed); throws ConvertError.
+    double EditValue(const MaskEdit* edit) const;
+    // The common frame of OK: the images' fill flag, then the walk over the
+    // selection with the operation's geometry and provenance. Closes the dialog.
+    void RunOk(const std::function<void(int kind, std::int32_t index)>& geometry, const OperationProvenance& op);
+    // Keeps the dialog open after a refused OK.
+    void KeepOpen();
+
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+
+private:
+    void SetUpStyleGroup(int kind);
+    void ShrinkWindow(int pixels);
+    TransformDialogVariant variant_;
+};
+
+}  // namespace kv

@@ -1,0 +1,250 @@
+// The translation's geometry, kind by kind.
+#include "objects2d/transform/Translation.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "objects2d/editing/ObjectStore.h"
+#include "platform/base/Rounding.h"
+
+namespace kv {
+
+namespace {
+
+// Every move is the stored double plus the offset, formed in extended
+// precision and stored as a double.
+void Move(double& v, double d) { v = static_cast<double>(static_cast<long double>(v) + d); }
+
+template <std::size_t N>
+void MoveRange(double (&values)[N], double d, int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(N) - 1);
+    for (int i = first; i <= last; ++i) Move(values[i], d);
+}
+
+void MoveCircle(TKreis& r, double dx, double dy) {
+    Move(r.CentreX, dx);
+    Move(r.CentreY, dy);
+    Move(r.MainPointX, dx);
+    Move(r.MainPointY, dy);
+    MoveRange(r.SidePointsX, dx, 0, 3);
+    MoveRange(r.SidePointsY, dy, 0, 3);
+}
+
+void Translate(int kind, TKreis& r, double dx, double dy) {
+    if (kind == kKindKKO) {
+        Move(r.CentreX, dx);
+        Move(r.CentreY, dy);
+        Move(r.EquationCentreX, dx);
+        Move(r.EquationCentreY, dy);
+        const long double ex = r.EquationCentreX, ey = r.EquationCentreY;
+        r.EquationC = static_cast<double>(ex * ex + ey * ey - static_cast<long double>(r.EquationRadiusSquare));
+        r.MainPointX = r.CentreX;
+        r.MainPointY = r.CentreY;
+        const long double cx = r.CentreX, cy = r.CentreY, radius = r.Radius;
+        const long double rims[4][2] = {{cx + radius, cy}, {cx, cy + radius}, {cx - radius, cy}, {cx, cy - radius}};
+        for (int i = 0; i < 4; ++i) {
+            r.SidePointsX[i] = static_cast<double>(rims[i][0]);
+            r.SidePointsY[i] = static_cast<double>(rims[i][1]);
+        }
+        return;
+    }
+    MoveCircle(r, dx, dy);
+    if (kind == kKindKDP) {
+        MoveRange(r.PassPointX, dx, 0, 2);
+        MoveRange(r.PassPointY, dy, 0, 2);
+        MoveRange(r.DragRefPointX, dx, 0, 2);
+        MoveRange(r.DragRefPointY, dy, 0, 2);
+        Move(r.DragRefCentreX, dx);
+        Move(r.DragRefCentreY, dy);
+    }
+}
+
+template <class R>
+void MoveArc(R& r, double dx, double dy) {
+    Move(r.CentreX, dx);
+    Move(r.CentreY, dy);
+    Move(r.T1X, dx);
+    Move(r.T1Y, dy);
+    Move(r.T2X, dx);
+    Move(r.T2Y, dy);
+    r.MainPointX = r.CentreX;
+    r.MainPointY = r.CentreY;
+    r.SidePointsX[0] = r.CentreX;
+    r.SidePointsY[0] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius);
+    r.SidePointsX[1] = r.CentreX;
+}
+
+void Translate(int, TKreisAusschnitt& r, double dx, double dy) {
+    MoveArc(r, dx, dy);
+    r.SidePointsY[1] = r.T2Y;
+}
+
+void Translate(int, TKreisAbschnitt& r, double dx, double dy) {
+    MoveArc(r, dx, dy);
+    r.SidePointsY[1] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius - r.SegmentHeight);
+}
+
+void Translate(int, TEllipse& r, double dx, double dy) {
+    Move(r.CentreX, dx);
+    Move(r.CentreY, dy);
+    for (double* x : {&r.Vertex1X, &r.Vertex2X, &r.Vertex3X, &r.Vertex4X}) Move(*x, dx);
+    for (double* y : {&r.Vertex1Y, &r.Vertex2Y, &r.Vertex3Y, &r.Vertex4Y}) Move(*y, dy);
+    Move(r.MainPointX, dx);
+    Move(r.MainPointY, dy);
+    MoveRange(r.SidePointsX, dx, 0, 3);
+    MoveRange(r.SidePointsY, dy, 0, 3);
+}
+
+void Translate(int, TPunkt& r, double dx, double dy) {
+    Move(r.X, dx);
+    Move(r.Y, dy);
+    r.MainPointX = r.X;
+    r.MainPointY = r.Y;
+}
+
+template <class R>
+void MovePointSeries(R& r, double dx, double dy) {
+    MoveRange(r.PointsX, dx, 0, r.CountOfPoints - 1);
+    MoveRange(r.PointsY, dy, 0, r.CountOfPoints - 1);
+    MoveRange(r.PointPickerX, dx, 0, r.CountOfPoints - 1);
+    MoveRange(r.PointPickerY, dy, 0, r.CountOfPoints - 1);
+    Move(r.MainPointX, dx);
+    Move(r.MainPointY, dy);
+}
+void Translate(int, TPunktFolge& r, double dx, double dy) { MovePointSeries(r, dx, dy); }
+void Translate(int, TPoly& r, double dx, double dy) { MovePointSeries(r, dx, dy); }
+void Translate(int, TPolygon& r, double dx, double dy) { MovePointSeries(r, dx, dy); }
+
+template <class R>
+void MoveLineSeries(R& r, double dx, double dy) {
+    const int last = r.LastSegmentIndex;
+    MoveRange(r.X1, dx, 0, last);
+    MoveRange(r.X2, dx, 0, last);
+    MoveRange(r.Y1, dy, 0, last);
+    MoveRange(r.Y2, dy, 0, last);
+    MoveRange(r.StartPickerX, dx, 0, last);
+    MoveRange(r.StartPickerY, dy, 0, last);
+    MoveRange(r.EndPickerX, dx, 0, last);
+    MoveRange(r.EndPickerY, dy, 0, last);
+    Move(r.MainPointX, dx);
+    Move(r.MainPointY, dy);
+}
+void Translate(int, TLinienfolge& r, double dx, double dy) { MoveLineSeries(r, dx, dy); }
+void Translate(int, TPfeilfolge& r, double dx, double dy) { MoveLineSeries(r, dx, dy); }
+
+void Translate(int, TPfeil& r, double dx, double dy) {
+    Move(r.X1, dx);
+    Move(r.X2, dx);
+    Move(r.Y1, dy);
+    Move(r.Y2, dy);
+    MoveRange(r.PickerX, dx, 0, 1);
+    MoveRange(r.PickerY, dy, 0, 1);
+}
+
+void Translate(int kind, TGerade& r, double dx, double dy) {
+    switch (kind) {
+    case kKindGHE:   // X1 holds the line's y, Y1 its picker's x
+        Move(r.X1, dy);
+        r.PickerX[0] = r.X1;
+        r.PickerY[0] = static_cast<double>(static_cast<long double>(r.Y1) + dx);
+        return;
+    case kKindGVE:   // X1 holds the line's x, Y1 its picker's y
+        Move(r.X1, dx);
+        r.PickerX[0] = r.X1;
+        r.PickerY[0] = static_cast<double>(static_cast<long double>(r.Y1) + dy);
+        return;
+    default: break;
+    }
+    Move(r.X1, dx);
+    Move(r.X2, dx);
+    Move(r.Y1, dy);
+    Move(r.Y2, dy);
+    if (kind == kKindGSE) {
+        MoveRange(r.PickerX, dx, 0, 1);
+        MoveRange(r.PickerY, dy, 0, 1);
+    } else if (kind == kKindGTE) {
+        if (r.X2 - r.X1 == 0) {
+            r.Slope = 0;
+            r.Intercept = 1e10;
+        } else {
+            const long double x1 = r.X1, y1 = r.Y1, m = (static_cast<long double>(r.Y2) - y1) / (r.X2 - x1);
+            r.Slope = static_cast<double>(m);
+            r.Intercept = static_cast<double>(-m * x1 + y1);
+        }
+    }
+}
+
+void Translate(int kind, TBereich& r, double dx, double dy) {
+    if (kind == kKindBHO) {
+        Move(r.Y1, dy);
+        Move(r.Y2, dy);
+        r.X1 = 0;
+        r.X2 = 0;
+        r.PickerX[0] = static_cast<double>(static_cast<long double>(r.X1) + dx);
+        r.PickerX[1] = static_cast<double>(static_cast<long double>(r.X2) + dx);
+        r.PickerY[0] = r.Y1;
+        r.PickerY[1] = r.Y2;
+    } else {
+        Move(r.X1, dx);
+        Move(r.X2, dx);
+        r.Y1 = 0;
+        r.Y2 = 0;
+        r.PickerX[0] = r.X1;
+        r.PickerX[1] = r.X2;
+        r.PickerY[0] = static_cast<double>(static_cast<long double>(r.Y1) + dy);
+        r.PickerY[1] = static_cast<double>(static_cast<long double>(r.Y2) + dy);
+    }
+}
+
+void Translate(int, TRechteck& r, double dx, double dy) {
+    for (double* x : {&r.X1, &r.X2, &r.X3, &r.X4, &r.MainPointX}) Move(*x, dx);
+    for (double* y : {&r.Y1, &r.Y2, &r.Y3, &r.Y4, &r.MainPointY}) Move(*y, dy);
+    MoveRange(r.SidePointsX, dx, 0, 3);
+    MoveRange(r.SidePointsY, dy, 0, 3);
+}
+
+void Translate(int, TDreieck& r, double dx, double dy) {
+    for (double* x : {&r.X1, &r.X2, &r.X3, &r.MainPointX}) Move(*x, dx);
+    for (double* y : {&r.Y1, &r.Y2, &r.Y3, &r.MainPointY}) Move(*y, dy);
+    MoveRange(r.SidePointsX, dx, 0, 2);
+    MoveRange(r.SidePointsY, dy, 0, 2);
+}
+
+void Translate(int, TVieleck& r, double dx, double dy) {
+    Move(r.CentreX, dx);
+    Move(r.CentreY, dy);
+    const int n = static_cast<int>(std::clamp<std::int64_t>(Round(r.CornerCount), 0, 100));
+    MoveRange(r.CornerX, dx, 0, n);
+    MoveRange(r.CornerY, dy, 0, n);
+    Move(r.MainPointX, dx);
+    Move(r.MainPointY, dy);
+    MoveRange(r.SidePointsX, dx, 0, 3);
+    MoveRange(r.SidePointsY, dy, 0, 3);
+    r.CentreCopyX = r.CentreX;
+    r.CentreCopyY = r.CentreY;
+}
+
+template <class R>
+void MoveText(R& r, double dx, double dy) {
+    Move(r.X, dx);
+    Move(r.Y, dy);
+    r.MainPointX = r.X;
+    r.MainPointY = r.Y;
+}
+void Translate(int, TTextzeile& r, double dx, double dy) { MoveText(r, dx, dy); }
+void Translate(int, TTextfeld& r, double dx, double dy) { MoveText(r, dx, dy); }
+
+}  // namespace
+
+bool TranslationRefused(double dx, double dy) { return dx == 0 && dy == 0; }
+
+void TranslateObject(int kind, std::int32_t index, double dx, double dy) {
+    if (kind < 0 || kind >= kObjectKindCount) return;
+    WithObjectKind(kind, [&](auto store) {
+        if (index < 0 || static_cast<std::size_t>(index) >= store.Live.size()) return;
+        Translate(kind, store.Live[static_cast<std::size_t>(index)], dx, dy);
+    });
+}
+
+}  // namespace kv

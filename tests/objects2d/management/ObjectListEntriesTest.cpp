@@ -1,0 +1,129 @@
+// The lines of the object lists: the texts of each kind from hand-made
+// records, the origin mark, the kinds without a line, and the pictogram's
+// pixels in the object's pen and fill.
+#include <gtest/gtest.h>
+
+#include "graph2d/window/GraphState.h"
+#include "objects2d/editing/ObjectList.h"
+#include "objects2d/editing/ObjectStore.h"
+#include "objects2d/management/ObjectListEntries.h"
+#include "platform/gfx/Bitmap.h"
+
+namespace kv {
+namespace {
+
+class ObjectListEntriesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ObjectNames = std::make_unique<QStringList>();
+        ClearObjectStore();
+        AuxObjectsMode = 0;
+    }
+    void TearDown() override {
+        ClearObjectStore();
+        AuxObjectsMode = 0;
+    }
+    template <class R>
+    static R& New(int kind, std::vector<R>& live) {
+        const std::int32_t i = BeginNewObject(kind);
+        ObjectNames->append(ObjectEntry(kind, i));
+        return live[static_cast<std::size_t>(i)];
+    }
+};
+
+TEST_F(ObjectListEntriesTest, NamesAndValuesOfTheKinds) {
+    TKreis& c = New(kKindKRE, ObjectsKRE);
+    c.CentreX = -2.5, c.CentreY = 0, c.Radius = 1;
+    TKreis& k = New(kKindKKO, ObjectsKKO);
+    k.EquationCentreX = -1, k.EquationCentreY = 3, k.EquationC = 6;
+    TPunkt& p = New(kKindPKT, ObjectsPKT);
+    p.X = 1, p.Y = 2, p.Radius = 3;
+    TLinienfolge& l = New(kKindLFO, ObjectsLFO);
+    l.LastSegmentIndex = 2;
+    TPoly& pl = New(kKindPOL, ObjectsPOL);
+    pl.CountOfPoints = 2;
+    TGerade& h = New(kKindGHE, ObjectsGHE);
+    h.X1 = 1.25;
+    TPfeil& s = New(kKindSTR, ObjectsSTR);
+    s.X1 = 0, s.Y1 = 1, s.X2 = 2, s.Y2 = -3;
+    TBereich& b = New(kKindBHO, ObjectsBHO);
+    b.Y1 = -1, b.Y2 = 1;
+    New(kKindKRE, ObjectsKRE);   // KRE-1 for the number in the name
+
+    struct Case {
+        const char* name;
+        ObjectListVariant variant;
+        const char* text;
+        const char* values;
+    };
+    const Case cases[] = {
+        {"KRE-0", ObjectListVariant::Check, "Circle No. 0  (CM-0)", "   M (-2.500/0.000)   r = 1.000"},
+        {"KRE-1", ObjectListVariant::Plain, "Circle No. 1  (CM-1)", "   M (0.000/0.000)   r = 0.000"},
+        {"KKO-0", ObjectListVariant::Check, "Circle (coord.) No. 0  (CC-0)", "   K : X^2 + Y^2 +2.000*X-6.000*Y = 6.000"},
+        {"PKT-0", ObjectListVariant::Check, "Point No. 0  (P-0)", "   P (1.000/2.000)   rp = 3"},
+        {"LFO-0", ObjectListVariant::Check, "Serie of lines No. 0  (SL-0)", "  Count of lines : 3"},
+        {"POL-0", ObjectListVariant::Check, "Polyline No. 0  (PL-0)", "  Count of lines : 2"},
+        {"GHE-0", ObjectListVariant::Check, "Horizontal line No. 0  (HL-0)", "   Y = 1.250"},
+        {"GHE-0", ObjectListVariant::Plain, "Hor. line No. 0  (HL-0)", "   Y = 1.250"},
+        {"STR-0", ObjectListVariant::Check, "Line segment No. 0  (S-0)", "   A (0.000/1.000)   B (2.000/-3.000)"},
+        {"BHO-0", ObjectListVariant::Plain, "Horizintal range No. 0  (HR-0)", "   Y1 = -1.000   Y2 = 1.000"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        const ObjectListEntry e = ObjectListEntryOf(QString::fromLatin1(t.name), t.variant);
+        EXPECT_TRUE(e.Drawn);
+        EXPECT_EQ(e.Name, QString::fromLatin1(t.text));
+        EXPECT_EQ(e.Values, QString::fromLatin1(t.values));
+    }
+}
+
+TEST_F(ObjectListEntriesTest, KindsWithoutALineAndMissingObjectsStayEmpty) {
+    New(kKindTEE, ObjectsTEE);
+    New(kKindGPE, ObjectsGPE);
+    New(kKindGVE, ObjectsGVE);
+    for (const char* name : {"TEE-0", "GPE-0", "KRE-0", "XYZ-1"})
+        EXPECT_FALSE(ObjectListEntryOf(QString::fromLatin1(name), ObjectListVariant::Check).Drawn) << name;
+    EXPECT_TRUE(ObjectListEntryOf(QStringLiteral("GVE-0"), ObjectListVariant::Check).Drawn);
+    AuxObjectsMode = 1;
+    EXPECT_FALSE(ObjectListEntryOf(QStringLiteral("GVE-0"), ObjectListVariant::Check).Drawn);
+}
+
+TEST_F(ObjectListEntriesTest, OriginMarkOnlyForOriginObjectsAndVisibleOnlyWithAuxiliaryLines) {
+    New(kKindKRE, ObjectsKRE);
+    TKreis& image = New(kKindKRE, ObjectsKRE);
+    image.IsOriginObject = 0;
+    EXPECT_TRUE(ObjectListEntryOf(QStringLiteral("KRE-0"), ObjectListVariant::Check).OriginMark);
+    EXPECT_FALSE(ObjectListEntryOf(QStringLiteral("KRE-1"), ObjectListVariant::Check).OriginMark);
+    EXPECT_EQ(ObjectListOriginMark(), QStringLiteral(" "));
+    AuxObjectsMode = 1;
+    EXPECT_EQ(ObjectListOriginMark(), QStringLiteral(" U"));
+}
+
+TEST_F(ObjectListEntriesTest, PictogramIsDrawnInThePenAndFilledOnlyWhenTheObjectIs) {
+    TKreis& filled = New(kKindKRE, ObjectsKRE);
+    filled.Color = 0x0000FF;
+    filled.FillColor = 0x00FF00;
+    filled.FillStyle = 0;
+    filled.Filled = 1;
+    TKreis& open = New(kKindKRE, ObjectsKRE);
+    open.Color = 0x0000FF;
+    open.FillColor = 0x00FF00;
+    for (const auto& [name, inside] : {std::pair{"KRE-0", TColor{0x00FF00}}, std::pair{"KRE-1", TColor{0xFFFFFF}}}) {
+        SCOPED_TRACE(name);
+        Bitmap bitmap(400, 20);
+        Canvas& canvas = bitmap.Canvas();
+        canvas.Brush.SetColor(clWhite);
+        DrawObjectListEntry(canvas, QRect(0, 0, 400, 20), QString::fromLatin1(name), ObjectListVariant::Plain);
+        // The circle's box is (17, 2)-(33, 18): its centre and its left rim.
+        EXPECT_EQ(canvas.Pixel(25, 10) & 0xFFFFFF, inside);
+        EXPECT_EQ(canvas.Pixel(17, 10) & 0xFFFFFF, 0x0000FF);
+        // Shifted by 15 in the check list.
+        Bitmap check(400, 20);
+        check.Canvas().Brush.SetColor(clWhite);
+        DrawObjectListEntry(check.Canvas(), QRect(20, 0, 380, 20), QString::fromLatin1(name), ObjectListVariant::Check);
+        EXPECT_EQ(check.Canvas().Pixel(32, 10) & 0xFFFFFF, 0x0000FF);
+    }
+}
+
+}  // namespace
+}  // namespace kv
