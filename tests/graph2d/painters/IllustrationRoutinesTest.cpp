@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "graph2d/painters/IllustrationRoutines.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
 
 namespace kv {
@@ -80,6 +84,23 @@ TEST(PolygonMaps, ReflectionAtALineInEveryDirection) {
     }
     // A vertical line is tilted by a nanometre, for good.
     EXPECT_DOUBLE_EQ(IllustrationLineX1, 3 - 1e-9);
+}
+
+// Without a graph window the plot box has no height: every y is held at 0,
+// and an x far outside still gives a line into the picture.
+TEST(LayerLines, CoordinatesAreHeldWithinThePlotBox) {
+    ASSERT_EQ(Form2, nullptr);
+    GraphObjectLayer = std::make_unique<Bitmap>(20, 20);
+    Canvas& canvas = GraphObjectLayer->Canvas();
+    canvas.FillSolid(0, 0, 20, 20, clWhite);
+    canvas.Pen.Color = clRed;
+    LayerMoveTo(-1e15L, 12);
+    LayerLineTo(10, 500);
+    EXPECT_EQ(canvas.Pixel(0, 0), clRed);
+    EXPECT_EQ(canvas.Pixel(9, 0), clRed);
+    EXPECT_EQ(canvas.Pixel(5, 12), clWhite);
+    EXPECT_EQ(canvas.PenPos(), QPoint(10, 0));
+    GraphObjectLayer.reset();
 }
 
 }  // namespace
