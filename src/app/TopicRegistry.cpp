@@ -84,6 +84,7 @@ struct BuiltGraphCommand {
 // Graph topic commands, by menu item name.
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
+    {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_Konstruktion1", &RunObjectConstructionGraph},

@@ -2,10 +2,14 @@
 // write on.
 #include "graph2d/legends/LegendPainter.h"
 
+#include <QPoint>
+
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
+#include "graph2d/legends/TriangleLegends.h"
+#include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphModes.h"
@@ -24,7 +28,17 @@ std::vector<LegendItem> CollectLegendItems() {
     // write their keys on the lines above them.
     // The topic windows are read here, once; the blocks work on what was read.
     const EllipsePolygonLegendValues figure = CurrentEllipsePolygonLegendValues();
+    const TriangleLegendValues triangles = CurrentTriangleLegendValues();
+    AddTriangleValueLists(items, triangles);
     if (figure.Open) AddEllipsePolygonValueLists(items, figure);
+
+    if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && Form245) {
+        const TForm245& panel = *Form245;
+        AddMouseTriangleLegend(items, {panel.Chb_WH->Checked(), panel.Chb_SH->Checked(), panel.Chb_Kreise->Checked(),
+                                       panel.Chb_Hoehen->Checked(), panel.Chb_Mittel->Checked(),
+                                       panel.Chb_Inkreis->Checked(), panel.Chb_Ankreise->Checked()});
+    }
+    AddTriangleLegends(items, triangles);
 
     if (GraphMode == kModeNone && Form117) AddPiecewiseLegend(items);
     if (Form1) AddFunctionsILegend(items, Form1->FormulaTexts());
@@ -40,9 +54,18 @@ void DrawKey(Canvas& canvas, const LegendItem& item) {
     const auto& [x1, y1, x2, y2] = item.Box;
     switch (item.Key) {
     case LegendKey::Line:
-        canvas.MoveTo(55, 15 * item.Line + 18);
-        canvas.LineTo(95, 15 * item.Line + 18);
+        canvas.MoveTo(item.Narrow ? 10 : 55, 15 * item.Line + 18);
+        canvas.LineTo(item.Narrow ? 50 : 95, 15 * item.Line + 18);
         break;
+    case LegendKey::Triangle: {
+        static constexpr QPoint kCorners[] = {{75, 24}, {85, 24}, {80, 14}};
+        // A filled key is outlined by the same call.
+        if (item.Fill) canvas.Brush.SetColor(*item.Fill);
+        else canvas.Brush.SetStyle(BrushStyle::Clear);
+        canvas.Polygon(kCorners);
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        break;
+    }
     case LegendKey::Ellipse:
         // A filled ellipse is outlined by the same call.
         if (item.Fill) canvas.Brush.SetColor(*item.Fill);
@@ -90,10 +113,10 @@ void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
         if (item.Text.isEmpty()) continue;
         if (item.Greek) {
             // Written in the normal face; the text after it is in the default face.
-            canvas.TextOut(item.TextX, 15 * item.Line + 12, SymbolToUnicode(item.Text));
+            canvas.TextOut(item.TextX, 15 * item.Line + 12 + item.TextDY, SymbolToUnicode(item.Text));
             canvas.Font.Name = QStringLiteral("MS Sans Serif");
         } else {
-            canvas.TextOut(item.TextX, 15 * item.Line + 12, item.Text);
+            canvas.TextOut(item.TextX, 15 * item.Line + 12 + item.TextDY, item.Text);
         }
     }
 }

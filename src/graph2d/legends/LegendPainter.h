@@ -16,6 +16,7 @@ enum class LegendKey : std::uint8_t {
     Line,        // 40 pixels from (55, 15 * Line + 18) to (95, 15 * Line + 18)
     Ellipse,     // an ellipse in Box
     Rectangle,   // a rectangle in Box
+    Triangle,    // the triangle (75, 24), (85, 24), (80, 14)
 };
 
 // One line of the legend grid (15 pixels a line): its text at x = TextX,
@@ -35,6 +36,8 @@ struct LegendItem {
     bool Greek = false;                  // Latin letters that stand for Greek ones
     std::optional<TColor> KeyColour{};   // without a style record: a key in this colour, the text too
     bool ThinSolidKey = false;           // that key solid and 1 pixel wide (else the pen's style and width stay)
+    bool Narrow = false;                 // a line key from (10, 15 * Line + 18) to (50, 15 * Line + 18)
+    int TextDY = 0;                      // pixels added to the text's y
     bool operator==(const LegendItem&) const = default;
 };
 

@@ -21,14 +21,24 @@ namespace {
 // mode + 52, the redraw through the topic redraw, texts shown, one item and
 // the formula "(X)" handed over; the window runs modally. The mode, the
 // parameter form switch and the pickers stay set afterwards.
-void SetGraphTopic(std::uint8_t mode, const QString& status) {
+// The figure topics drawn with the mouse keep the redraw switch and the
+// text block as they were and give the pickers up when the window closes.
+struct TopicStart {
+    std::uint8_t style;           // GraphStyleIndex
+    bool setsRedraw = true;       // TopicRedrawByMausOperation := 1 and GraphShowText := 1
+    bool releasesPickers = false; // PickersEnabled := 0 at the end
+};
+
+void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     ExampleRunning = 0;
     TopicFormOpen = 1;
     PickersEnabled = 1;
     GraphMode = mode;
-    GraphStyleIndex = static_cast<std::uint8_t>(mode + 52);
-    TopicRedrawByMausOperation = 1;
-    GraphShowText = 1;
+    GraphStyleIndex = start.style;
+    if (start.setsRedraw) {
+        TopicRedrawByMausOperation = 1;
+        GraphShowText = 1;
+    }
     SetLinearScalingForGraph();
     ShowTopicStatus(status);
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
@@ -41,7 +51,14 @@ void SetGraphTopic(std::uint8_t mode, const QString& status) {
     GraphFormulaList.reset();
     ShowTopicStatus(QString());
     ClearAllObjects(false);
+    if (start.releasesPickers) PickersEnabled = 0;
 }
+
+void SetGraphTopic(std::uint8_t mode, const QString& status) {
+    SetGraphTopic(mode, status, {static_cast<std::uint8_t>(mode + 52)});
+}
+
+constexpr std::uint8_t kStyleTriangleGraphically = 23;
 
 }  // namespace
 
@@ -51,6 +68,10 @@ void RunThalesGraph(TForm106&) {
 
 void RunHeightFormulaGraph(TForm106&) {
     SetGraphTopic(kModeHeightFormula, QStringLiteral(" Height formula"));
+}
+
+void RunTriangleGraph(TForm106&) {
+    SetGraphTopic(kModeTriangleGraphically, QStringLiteral(" Triangle"), {kStyleTriangleGraphically, false, true});
 }
 
 void RunObjectConstructionGraph(TForm106&) {

@@ -11,6 +11,9 @@ class TForm106;
 void RunThalesGraph(TForm106& mainWindow);
 // Geometry > Geometric theorems > "Height formula".
 void RunHeightFormulaGraph(TForm106& mainWindow);
+// Geometry > Triangle > "Triangle with mouse": the triangle dragged by its
+// corners, with its side panel.
+void RunTriangleGraph(TForm106& mainWindow);
 // Geometry > Construction with objects > "&Construction": the empty construction.
 void RunObjectConstructionGraph(TForm106& mainWindow);
 

@@ -3,9 +3,13 @@
 #include <QStringView>
 #include <cstdint>
 
+#include "graph2d/modes/Unit245.h"
 #include "graph2d/painters/ConstructionPass.h"
+#include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "platform/ui/RangeControls.h"
 
@@ -46,6 +50,20 @@ constexpr FigureBlock kFigureBlocks[] = {
     {IsRightTriangleMode, RightTriangleBlock},
 };
 
+bool IsTriangleGraphically() { return GraphMode == kModeTriangleGraphically; }
+
+// The triangle dragged with the mouse, with what its panel switches on; a
+// triangle whose height shows as 0.000 ends the call after its outline.
+BlockEnd MouseTriangleBlock(Canvas& layer) {
+    const MouseTriangleOptions options = Form245 ? Form245->Options() : MouseTriangleOptions{};
+    return PaintMouseTriangle(layer, options) ? BlockEnd::Continue : BlockEnd::EndCall;
+}
+
+// The blocks drawn over the construction objects, in their order.
+constexpr FigureBlock kLateFigureBlocks[] = {
+    {IsTriangleGraphically, MouseTriangleBlock},
+};
+
 }  // namespace
 
 void PaintIllustration(QObject* Sender) {
@@ -59,6 +77,10 @@ void PaintIllustration(QObject* Sender) {
     }
     // Whatever the mode, the objects of the plane construction.
     PaintConstruction(layer);
+    for (const FigureBlock& block : kLateFigureBlocks) {
+        if (!block.runs()) continue;
+        if (block.paint(layer) == BlockEnd::EndCall) return;
+    }
 }
 
 }  // namespace kv

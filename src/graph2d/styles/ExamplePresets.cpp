@@ -22,6 +22,7 @@
 #include "platform/gfx/Color.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -47,6 +48,7 @@ constexpr ExamplePreset kPresets[] = {
                      &TForm1::Beispiel51, &TForm1::Beispiel61>,
      RowOf(0)},
     {&OpenTopicItems<8, Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>, RowOf(14)},
+    {&OpenTopicItems<8, Form68, &TForm68::Beispiel3, &TForm68::Beispiel4>, RowOf(16)},
     {&OpenTopicItems<8, Form70, &TForm70::Beispiel3, &TForm70::Beispiel4, &TForm70::Beispiel2Ellipsegraphisch1,
                      &TForm70::Beispiel2Vieleckgraphisch1>,
      RowOf(17)},

@@ -8,6 +8,7 @@
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -47,6 +48,9 @@ constexpr GraphLayoutTopic kTopics[] = {
      &RunExampleWithSender<Form39, &TForm39::Bsp2_GraphClick>, 14, u"U39", 1, {}, TopicLayoutRow(19)},
     {&CalculusLayoutItems<Form111>, &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>, 5, u"UKD", 5,
      {}, TopicLayoutRow(7)},
+    {&OpenTopicItems<4, Form68, &TForm68::GraphLayout11, &TForm68::GraphLayout21, &TForm68::GraphLayout31,
+                     &TForm68::GraphLayout41>,
+     &RunExampleWithSender<Form68, &TForm68::Beispiel3Click>, 16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)},
     {&OpenTopicItems<4, Form70, &TForm70::GraphLayout11, &TForm70::GraphLayout21, &TForm70::GraphLayout31,
                      &TForm70::GraphLayout41>,
      &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>, 17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}},

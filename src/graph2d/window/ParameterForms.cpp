@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "graph2d/modes/TopicParameterForm.h"
+#include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit250.h"
 #include "graph2d/modes/Unit254.h"
 #include "graph2d/modes/Unit257.h"
@@ -83,7 +84,7 @@ bool TangentSecantFormOpens() { return Form55 && Form55->Rb_Analyse && Form55->R
 constexpr ParameterFormRow kParameterForms[] = {
     Own<TForm249, Form249>(nullptr),
     Flag("Form244", u"Tangent - Cotangent", TangentCotangentFormOpens),
-    Mode(kModeTriangleGraphically, "Form245", u"Triangle graphically"),
+    OwnMode<TForm245, Form245>(kModeTriangleGraphically),
     Mode(kModeQuadrilateralGraphically, "Form246", u"Quadrilateral graphically"),
     Flag("Form247", u"Slope of a straight line", LineSlopeFormOpens),
     Flag("Form248", u"Straight line and vectors", LinesAndVectorsFormOpens),

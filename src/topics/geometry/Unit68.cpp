@@ -12,6 +12,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -74,11 +75,6 @@ void TForm68::BuildMenus() {
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
     Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &1 graphically"));
     Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
-    // The graph window does not draw this triangle yet: the graphical
-    // examples and the layouts, which run them, stay disabled.
-    Beispiel3->SetEnabled(false);
-    Beispiel4->SetEnabled(false);
-    for (MenuItem* layout : GraphLayouts) layout->SetEnabled(false);
 }
 
 void TForm68::BuildInputs() {
@@ -211,6 +207,8 @@ void TForm68::BindHandlers() {
     Img_Hilfe->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beispiel1->OnClick = [this](QObject* Sender) { Beispiel1Click(Sender); };
     Beispiel2->OnClick = [this](QObject* Sender) { Beispiel2Click(Sender); };
+    Beispiel3->OnClick = [this](QObject* Sender) { Beispiel3Click(Sender); };
+    Beispiel4->OnClick = [this](QObject* Sender) { Beispiel4Click(Sender); };
 }
 
 std::vector<MaskEdit*> TForm68::MeasureEdits() const {
@@ -381,5 +379,37 @@ void TForm68::RunNumericExample(const QString& a, const QString& c) {
 
 void TForm68::Beispiel1Click(QObject*) { RunNumericExample(QStringLiteral("6"), QStringLiteral("12")); }
 void TForm68::Beispiel2Click(QObject*) { RunNumericExample(QStringLiteral("6"), QStringLiteral("8")); }
+
+void TForm68::RunGraphExample(const GraphExample& example) {
+    ExampleRunning = 1;
+    GraphShowText = 1;
+    // Clearing "Excircles" runs its click handler, which also hides and
+    // clears "Ledgers".
+    Chb_Ankreise->SetChecked(false);
+    Chb_Werte->SetChecked(example.values);
+    Chb_Text->SetChecked(true);
+    CheckBox* lines[] = {Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M};
+    for (std::size_t k = 0; k < std::size(lines); ++k) lines[k]->SetChecked(example.lines[k]);
+    Chb_Color->SetChecked(example.fill);
+    Btn_LeerenClick(nullptr);
+    Ed_c->SetText(QStringLiteral("12"));
+    Ed_a->SetText(QString::fromUtf16(example.a));
+    Btn_BerechnenClick(nullptr);
+    if (Btn_Graph->Enabled()) Btn_GraphClick(nullptr);
+}
+
+// The layouts run this example with their own item as Sender; it keeps the
+// colours of the style record as they stand.
+void TForm68::Beispiel3Click(QObject*) {
+    RunGraphExample({{true, true, true, true, false, false}, true, false, u"6"});
+}
+
+void TForm68::Beispiel4Click(QObject* Sender) {
+    ExampleRunning = 1;
+    ApplyExampleColours(Sender);
+    RunGraphExample({{false, false, false, false, false, false}, false, true, u"8"});
+    FocusTopPanel();
+    RestoreTopicStyle();
+}
 
 }  // namespace kv

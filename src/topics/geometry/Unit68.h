@@ -61,6 +61,8 @@ public:
     void Chb_AnkreiseClick(QObject* Sender);
     void Beispiel1Click(QObject* Sender);
     void Beispiel2Click(QObject* Sender);
+    void Beispiel3Click(QObject* Sender);
+    void Beispiel4Click(QObject* Sender);
 
     // The number of the nine edits that hold text.
     std::uint16_t CountRightTriangleInputs() const;
@@ -82,6 +84,16 @@ private:
     void BuildBottomPanel();
     void BindHandlers();
     void RunNumericExample(const QString& a, const QString& c);
+    // The graphical examples: the display boxes as listed (bisectors,
+    // medians, incircle, circumcircle, altitudes, perpendiculars), the
+    // values, the fill, then the triangle of hypotenuse c and leg a drawn.
+    struct GraphExample {
+        bool lines[6];
+        bool values;
+        bool fill;
+        const char16_t* a;
+    };
+    void RunGraphExample(const GraphExample& example);
 };
 
 inline constinit TForm68* Form68 = nullptr;

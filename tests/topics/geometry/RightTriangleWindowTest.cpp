@@ -117,10 +117,10 @@ TEST_F(RightTriangleWindow, ExcirclesShowAndHideTheLedgers) {
         test::Click(w, "Chb_Ankreise");
         EXPECT_TRUE(w.Chb_HL->isHidden());
         EXPECT_FALSE(w.Chb_HL->Checked());
-        // The graph does not draw this triangle yet: its commands stay off.
-        EXPECT_FALSE(w.Beispiel3->Enabled());
-        EXPECT_FALSE(w.Beispiel4->Enabled());
-        EXPECT_FALSE(w.GraphLayout11->Enabled());
+        // The graphical examples and the layouts that run them are offered.
+        EXPECT_TRUE(w.Beispiel3->Enabled());
+        EXPECT_TRUE(w.Beispiel4->Enabled());
+        EXPECT_TRUE(w.GraphLayout11->Enabled());
     });
 }
 

@@ -1,0 +1,258 @@
+// The triangle legends: keys in the pens of style record 15 (general
+// triangle), 16 (right-angled triangle) or 23 (triangle dragged with the
+// mouse), and the values as the triangle windows show them.
+#include "graph2d/legends/TriangleLegends.h"
+
+#include <tuple>
+
+#include "core/forms/NumberFieldText.h"
+#include "core/formula/FormulaEngine.h"
+#include "core/settings/GraphStyles.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/TextControls.h"
+#include "topics/geometry/PlaneGeometryState.h"
+#include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kGeneralRecord = 15;
+constexpr int kRightRecord = 16;
+constexpr int kMouseRecord = 23;
+constexpr int kGeneralLastLine = 27;
+constexpr int kRightLastLine = 33;
+
+bool BoxChecked(const Form& form, const char* name) {
+    if (auto* box = form.findChild<CheckBox*>(QString::fromLatin1(name))) return box->Checked();
+    if (auto* radio = form.findChild<RadioButton*>(QString::fromLatin1(name))) return radio->Checked();
+    return false;
+}
+
+TriangleLegendWindow ReadWindow(const Form* form) {
+    TriangleLegendWindow w;
+    if (!form) return w;
+    w.Open = true;
+    w.Fill = BoxChecked(*form, "Chb_Color");
+    w.Values = BoxChecked(*form, "Chb_Werte");
+    w.Excircles = BoxChecked(*form, "Chb_Ankreise");
+    w.ThreePoints = BoxChecked(*form, "Rg_Drei_Punkte");
+    w.ByElements = BoxChecked(*form, "Rg_Linie_Winkel");
+    const char* lines[] = {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M"};
+    for (std::size_t k = 0; k < w.Lines.size(); ++k) w.Lines[k] = BoxChecked(*form, lines[k]);
+    for (const Edit* edit : form->findChildren<Edit*>()) w.Texts.insert(edit->objectName(), edit->Text());
+    for (const Label* label : form->findChildren<Label*>()) w.Texts.insert(label->objectName(), label->Caption());
+    return w;
+}
+
+// One line of a value list: a text at x = 105, or the angle line's three
+// parts; an empty entry keeps its line free.
+struct ValueEntry {
+    QString Text{};
+    QString Greek{};   // the angle's letter, at x = 146; the value at x = 166
+    QString Value{};
+};
+
+ValueEntry Angle(const char* letter, const QString& degrees) {
+    return {QStringLiteral("Angle"), QString::fromLatin1(letter), degrees + QStringLiteral("\u00B0")};
+}
+
+QString Trimmed(const TriangleLegendWindow& w, const char* name) { return Trim(w.Text(name)); }
+QString Number(const TriangleLegendWindow& w, const char* name) { return TrimTrailingZeros(Trim(w.Text(name))); }
+
+QString Excentre(const TriangleLegendValues& v, std::size_t k) {
+    return FixedText(v.ExcentreX[k], 12, 3) + QStringLiteral(" / ") + FixedText(-v.ExcentreY[k], 12, 3) + u')';
+}
+
+// The three excircle lines.
+std::vector<ValueEntry> ExcircleEntries(const TriangleLegendValues& v, const TriangleLegendWindow& w) {
+    return {{QStringLiteral("Excircle ra = ") + w.Text("Lbl_Ankr_A") + QStringLiteral("  MPA1 (") + Excentre(v, 0)},
+            {QStringLiteral("Excircle rb = ") + w.Text("Lbl_Ankr_B") + QStringLiteral("  MPA2 (") + Excentre(v, 1)},
+            {QStringLiteral("Excircle rc = ") + w.Text("Lbl_Ankr_C") + QStringLiteral("  MPA3 (") + Excentre(v, 2)}};
+}
+
+void AddValueList(std::vector<LegendItem>& items, std::int32_t start, int lastLine,
+                  const std::vector<ValueEntry>& entries) {
+    for (std::int32_t line = start; line <= lastLine; ++line) {
+        const std::int64_t offset = static_cast<std::int64_t>(line) - start;
+        if (offset < 0 || offset >= static_cast<std::int64_t>(entries.size())) continue;
+        const ValueEntry& entry = entries[static_cast<std::size_t>(offset)];
+        if (entry.Text.isEmpty()) continue;
+        items.push_back(LegendItem{.Line = line, .Text = entry.Text});
+        if (entry.Greek.isEmpty()) continue;
+        items.push_back(LegendItem{.Line = line, .Text = entry.Greek, .TextX = 146, .Greek = true});
+        items.push_back(LegendItem{.Line = line, .Text = entry.Value, .TextX = 166});
+    }
+}
+
+// The line of the first value: after the triangle key and one line for each
+// special line switched on.
+std::int32_t ValueStart(const TriangleLegendWindow& w) {
+    std::int32_t start = 1;
+    for (bool on : w.Lines) start += on ? 1 : 0;
+    return start;
+}
+
+struct KeyText {
+    const char16_t* general;
+    const char16_t* right;
+};
+// Bisectors, Medians, Incircle, Circumcircle, Altitudes, Perpendiculars;
+// slots 1 to 6.
+constexpr KeyText kKeyTexts[] = {{u"Bisectors", u"Bisectors"},     {u"Medians", u"Medians"},
+                                 {u"Incircle", u"Inscribed circle"}, {u"Circumcircle", u"Circumscr. circle"},
+                                 {u"Altitudes", u"Altitudes"},     {u"^Perpendiculars", u"Perpendiculars"}};
+
+void AddTriangleBlock(std::vector<LegendItem>& items, const TriangleLegendWindow& w, int record, TColor fill,
+                      bool general) {
+    LegendItem key{.Line = 0, .Text = QStringLiteral("Triangle"), .Record = record, .Slot = 0, .Key = LegendKey::Triangle};
+    if (w.Fill) {
+        key.Fill = fill;
+        key.TextColour = clBlack;
+    }
+    items.push_back(key);
+    int line = 1;
+    for (std::size_t k = 0; k < w.Lines.size(); ++k) {
+        if (!w.Lines[k]) continue;
+        items.push_back(LegendItem{.Line = line++,
+                                   .Text = QString::fromUtf16(general ? kKeyTexts[k].general : kKeyTexts[k].right),
+                                   .Record = record,
+                                   .Slot = static_cast<int>(k) + 1});
+    }
+}
+
+}  // namespace
+
+TriangleLegendValues CurrentTriangleLegendValues() {
+    TriangleLegendValues v;
+    v.General = ReadWindow(Form69);
+    v.Right = ReadWindow(Form68);
+    v.ExcentreX = {ExcircleCentreAX, ExcircleCentreCX, ExcircleCentreBX};
+    v.ExcentreY = {ExcircleCentreAY, ExcircleCentreCY, ExcircleCentreBY};
+    return v;
+}
+
+void PaintGeneralTriangleLegend(std::vector<LegendItem>& items, const TriangleLegendValues& v, std::int32_t Start) {
+    const TriangleLegendWindow& w = v.General;
+    if (!w.Open || !w.Values) return;
+    std::vector<ValueEntry> entries;
+    if (w.ByElements) {
+        entries = {{QStringLiteral("Side a = ") + Trimmed(w, "Ed_a")},
+                   {QStringLiteral("Side b = ") + Trimmed(w, "Ed_b")},
+                   {QStringLiteral("Side c = ") + Trimmed(w, "Ed_c")},
+                   Angle("a =", Number(w, "Ed_alpha")),
+                   Angle("b =", Number(w, "Ed_Beta")),
+                   Angle("g =", Number(w, "Ed_Gamma"))};
+    } else if (w.ThreePoints) {
+        for (const auto& [name, x, y] : {std::tuple{"A", "Ed_A_X", "Ed_A_Y"}, std::tuple{"B", "Ed_B_X", "Ed_B_Y"},
+                                         std::tuple{"C", "Ed_C_X", "Ed_C_Y"}})
+            entries.push_back({QStringLiteral("Point ") + QString::fromLatin1(name) + QStringLiteral(" (") +
+                               Trimmed(w, x) + u'/' + Trimmed(w, y) + u')'});
+    } else {
+        return;
+    }
+    const QString centroid = w.ByElements ? QStringLiteral("Centroid C") : QStringLiteral("Centroid C ");
+    const std::vector<ValueEntry> common = {
+        {QStringLiteral("Bisector ba = ") + w.Text("Lbl_WH_A")},  {QStringLiteral("Bisector bb = ") + w.Text("Lbl_WH_B")},
+        {QStringLiteral("Bisector bc = ") + w.Text("Lbl_WH_C")},  {QStringLiteral("Median ma = ") + w.Text("Lbl_SH_A")},
+        {QStringLiteral("Median mb = ") + w.Text("Lbl_SH_B")},    {QStringLiteral("Median mc = ") + w.Text("Lbl_SH_C")},
+        {QStringLiteral("Altitude ha = ") + w.Text("Lbl_Hoehe_A")}, {QStringLiteral("Altitude hb = ") + w.Text("Lbl_Hoehe_B")},
+        {QStringLiteral("Altitude hc = ") + w.Text("Lbl_Hoehe_C")}, {QStringLiteral("Inradius r = ") + w.Text("Lbl_Inkreis")},
+        {QStringLiteral("Circumradius R = ") + w.Text("Lbl_Umkreis")}, {QStringLiteral("Perimeter p = ") + w.Text("Lbl_Umfang")},
+        {QStringLiteral("Area A = ") + w.Text("Lbl_Flaeche")},    {centroid + w.Text("Lbl_MP_In")},
+        {QStringLiteral("Orthocentre O ") + w.Text("Lbl_MP_UM")}};
+    entries.insert(entries.end(), common.begin(), common.end());
+    if (w.Excircles) {
+        const std::vector<ValueEntry> excircles = ExcircleEntries(v, w);
+        entries.insert(entries.end(), excircles.begin(), excircles.end());
+    }
+    AddValueList(items, Start, kGeneralLastLine, entries);
+}
+
+void PaintRightTriangleLegend(std::vector<LegendItem>& items, const TriangleLegendValues& v, std::int32_t Start) {
+    const TriangleLegendWindow& w = v.Right;
+    if (!w.Open || !w.Values) return;
+    std::vector<ValueEntry> entries = {
+        {QStringLiteral("Side a = ") + Number(w, "Ed_a")},
+        {QStringLiteral("Side b = ") + Number(w, "Ed_b")},
+        {QStringLiteral("Side c = ") + Number(w, "Ed_c")},
+        {QStringLiteral("Height h = ") + Number(w, "Ed_h")},
+        {QStringLiteral("Hyp. segment p = ") + Number(w, "Ed_p")},
+        {QStringLiteral("Hyp. segment q = ") + Number(w, "Ed_q")},
+        Angle("a =", Number(w, "Ed_alpha")),
+        Angle("b =", Number(w, "Ed_Beta")),
+        {QStringLiteral("Area A = ") + Number(w, "Ed_Flaeche")},
+        {QStringLiteral("Bisector ba = ") + w.Text("Lbl_WH_A")},
+        {QStringLiteral("Bisector bb = ") + w.Text("Lbl_WH_B")},
+        {QStringLiteral("Bisector bc = ") + w.Text("Lbl_WH_C")},
+        {QStringLiteral("Median ma = ") + w.Text("Lbl_SH_A")},
+        {QStringLiteral("Median mb = ") + w.Text("Lbl_SH_B")},
+        {QStringLiteral("Median mc = ") + w.Text("Lbl_SH_C")},
+    };
+    // Without the excircles their three lines stay free.
+    if (w.Excircles) {
+        const std::vector<ValueEntry> excircles = ExcircleEntries(v, w);
+        entries.insert(entries.end(), excircles.begin(), excircles.end());
+    } else {
+        entries.resize(entries.size() + 3);
+    }
+    entries.push_back({QStringLiteral("Perimeter p = ") + w.Text("Lbl_Umfang")});
+    entries.push_back({QStringLiteral("Inradius r = ") + w.Text("Lbl_Inkreis")});
+    entries.push_back({QStringLiteral("Circumradius R = ") + w.Text("Lbl_Umkreis")});
+    const QString centroid = QStringLiteral("Centroid C ") + w.Text("Lbl_MP_In");
+    const QString orthocentre = QStringLiteral("Orthocentre O ") + w.Text("Lbl_MP_UM");
+    if (Start == 6 || Start == 7) {
+        // With many keys the two centres stand in a second column beside
+        // the first value lines.
+        AddValueList(items, Start, kRightLastLine, entries);
+        items.push_back(LegendItem{.Line = Start, .Text = centroid, .TextX = 225, .TextDY = -1});
+        items.push_back(LegendItem{.Line = Start + 1, .Text = orthocentre, .TextX = 225, .TextDY = -1});
+        return;
+    }
+    entries.push_back({centroid});
+    entries.push_back({orthocentre});
+    AddValueList(items, Start, kRightLastLine, entries);
+}
+
+void AddTriangleValueLists(std::vector<LegendItem>& items, const TriangleLegendValues& values) {
+    if (values.General.Open) PaintGeneralTriangleLegend(items, values, ValueStart(values.General));
+    if (values.Right.Open) PaintRightTriangleLegend(items, values, ValueStart(values.Right));
+}
+
+void AddTriangleLegends(std::vector<LegendItem>& items, const TriangleLegendValues& values) {
+    // The value lists under the keys were written before the blocks, from
+    // the same lines; writing them again would change no pixel.
+    if (values.General.Open) AddTriangleBlock(items, values.General, kGeneralRecord, FillColours[0], true);
+    if (values.Right.Open) AddTriangleBlock(items, values.Right, kRightRecord, FillColours[1], false);
+}
+
+void AddMouseTriangleLegend(std::vector<LegendItem>& items, const std::array<bool, 7>& Lines) {
+    const TopicGraphStyle& style = GraphStyles[kMouseRecord];
+    items.push_back(LegendItem{.Line = 0,
+                               .Text = QStringLiteral("Triangle"),
+                               .Key = LegendKey::Triangle,
+                               .KeyColour = style.Colors[0],
+                               .ThinSolidKey = true});
+    struct Key {
+        const char16_t* text;
+        int slot;
+    };
+    // The circles share slot 3, as the figure draws both in that slot.
+    static constexpr Key kKeys[] = {{u"Angle bisectors", 2}, {u"Perpendiculars", 1}, {u"Circumcircle", 3},
+                                    {u"Altitudes", 4},       {u"Medians", 5},        {u"Incircle", 3},
+                                    {u"Excircles", 6}};
+    int line = 1;
+    for (std::size_t k = 0; k < Lines.size(); ++k) {
+        if (!Lines[k]) continue;
+        items.push_back(LegendItem{.Line = line++,
+                                   .Text = QString::fromUtf16(kKeys[k].text),
+                                   .Record = kMouseRecord,
+                                   .Slot = kKeys[k].slot,
+                                   .TextX = 60,
+                                   .Narrow = true});
+    }
+}
+
+}  // namespace kv

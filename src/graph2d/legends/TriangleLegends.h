@@ -1,0 +1,61 @@
+// Legend blocks of the triangle topics: the keys of the triangle and of each
+// special line switched on, the value lists of "General triangle" and
+// "Right-angled triangle", and the keys of the triangle dragged with the
+// mouse.
+#pragma once
+#include <QMap>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "graph2d/legends/LegendPainter.h"
+
+namespace kv {
+
+// One triangle window as the legend reads it where the legend is collected:
+// its switches and the texts of its value fields by control name (an edit's
+// text, a label's caption; a control the window lacks gives an empty text).
+struct TriangleLegendWindow {
+    bool Open = false;
+    bool Fill = false;        // "Fill triangle"
+    bool Values = false;      // "Show values"
+    bool Excircles = false;   // "Excircles"
+    bool ThreePoints = false;    // general triangle given by three points
+    bool ByElements = false;     // general triangle given by three elements
+    // Bisectors, Medians, Incircle, Circumcircle, Altitudes, Perpendiculars.
+    std::array<bool, 6> Lines{};
+    QMap<QString, QString> Texts{};
+    QString Text(const char* name) const { return Texts.value(QString::fromLatin1(name)); }
+};
+
+struct TriangleLegendValues {
+    TriangleLegendWindow General{}, Right{};
+    // The excircle centres "MPA1", "MPA2", "MPA3" with their y as stored
+    // (the lists show it negated).
+    std::array<double, 3> ExcentreX{}, ExcentreY{};
+};
+
+// The triangle windows now.
+TriangleLegendValues CurrentTriangleLegendValues();
+
+// The value lists from line Start on, in black, while the window's "Show
+// values" box is checked.
+void PaintGeneralTriangleLegend(std::vector<LegendItem>& items, const TriangleLegendValues& values,
+                                std::int32_t Start);
+void PaintRightTriangleLegend(std::vector<LegendItem>& items, const TriangleLegendValues& values,
+                              std::int32_t Start);
+
+// The value lists of the open triangle windows, each from the line after its
+// keys; run before the topic blocks.
+void AddTriangleValueLists(std::vector<LegendItem>& items, const TriangleLegendValues& values);
+// The blocks of the open triangle windows: the triangle key on line 0, the
+// keys of the lines switched on from line 1, then the value list.
+void AddTriangleLegends(std::vector<LegendItem>& items, const TriangleLegendValues& values);
+
+// The keys of the triangle dragged with the mouse (the side panel's boxes in
+// the order Lines gives: Angle bisectors, Perpendiculars, Circumcircle,
+// Altitudes, Medians, Incircle, Excircles).
+void AddMouseTriangleLegend(std::vector<LegendItem>& items, const std::array<bool, 7>& Lines);
+
+}  // namespace kv
