@@ -4,6 +4,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
+#include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/modes/Unit1.h"
@@ -31,6 +32,8 @@ std::vector<LegendItem> CollectLegendItems() {
     if (Form94) AddCramerLegend(items);
     if (figure.Open) AddEllipsePolygonLegend(items, figure);
     AddCalculusMethodLegends(items, CurrentCalculusLegendValues());
+    AddDistributionLegends(items);
+    AddHypothesisTestLegend(items);
     return items;
 }
 
@@ -90,10 +93,10 @@ void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
         if (item.Text.isEmpty()) continue;
         if (item.Greek) {
             // Written in the normal face; the text after it is in the default face.
-            canvas.TextOut(item.TextX, 15 * item.Line + 12, SymbolToUnicode(item.Text));
+            canvas.TextOut(item.TextX, 15 * item.Line + 12 + item.ShiftY, SymbolToUnicode(item.Text));
             canvas.Font.Name = QStringLiteral("MS Sans Serif");
         } else {
-            canvas.TextOut(item.TextX, 15 * item.Line + 12, item.Text);
+            canvas.TextOut(item.TextX, 15 * item.Line + 12 + item.ShiftY, item.Text);
         }
     }
 }

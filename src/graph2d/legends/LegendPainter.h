@@ -35,6 +35,7 @@ struct LegendItem {
     bool Greek = false;                  // Latin letters that stand for Greek ones
     std::optional<TColor> KeyColour{};   // without a style record: a key in this colour, the text too
     bool ThinSolidKey = false;           // that key solid and 1 pixel wide (else the pen's style and width stay)
+    int ShiftY = 0;                      // pixels the text stands lower than its grid line
     bool operator==(const LegendItem&) const = default;
 };
 
