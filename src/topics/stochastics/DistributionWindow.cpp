@@ -21,7 +21,7 @@ namespace kv {
 namespace {
 
 constexpr int kClientWidth = 470;
-constexpr int kClientHeight = 250;
+constexpr int kClientHeight = 270;
 constexpr int kMessageMissing = 79;
 
 }  // namespace
@@ -45,20 +45,20 @@ DistributionWindow::DistributionWindow(QWidget* parent, const DistributionWindow
 
     Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - 48});
     Pan_Oben->SetBevelOuter(BevelCut::None);
-    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 6, 260, 136}, QString::fromUtf16(dv_.GroupCaption));
-    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {276, 6, 186, 136}, QStringLiteral("Display"));
-    Chb_Linie = Make<CheckBox>(GroupBox3, "Chb_Linie", {12, 22, 100, 20}, QStringLiteral("Contour"));
-    Chb_Text = Make<CheckBox>(GroupBox3, "Chb_Text", {12, 50, 100, 20}, QStringLiteral("Text"));
-    Chb_Balken = Make<CheckBox>(GroupBox3, "Chb_Balken", {12, 78, 100, 20}, QString::fromUtf16(dv_.BarsCaption));
+    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 6, 300, 136}, QString::fromUtf16(dv_.GroupCaption));
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {316, 6, 146, 136}, QStringLiteral("Display"));
+    Chb_Linie = Make<CheckBox>(GroupBox3, "Chb_Linie", {12, 22, 80, 20}, QStringLiteral("Contour"));
+    Chb_Text = Make<CheckBox>(GroupBox3, "Chb_Text", {12, 50, 80, 20}, QStringLiteral("Text"));
+    Chb_Balken = Make<CheckBox>(GroupBox3, "Chb_Balken", {12, 78, 80, 20}, QString::fromUtf16(dv_.BarsCaption));
     Chb_Linie->SetChecked(true);
     Chb_Balken->SetChecked(true);
-    Image2 = Make<Image>(GroupBox3, "Image2", {120, 26, 42, 12});
-    Image1 = Make<Image>(GroupBox3, "Image1", {130, 80, 22, 14});
-    Btn_Berechnen = Make<BitBtn>(Pan_Oben, "Btn_Berechnen", {8, 154, 140, 28}, QStringLiteral("&Calculate"));
+    Image2 = Make<Image>(GroupBox3, "Image2", {96, 26, 42, 12});
+    Image1 = Make<Image>(GroupBox3, "Image1", {106, 80, 22, 14});
+    Btn_Berechnen = Make<BitBtn>(Pan_Oben, "Btn_Berechnen", {8, 176, 140, 28}, QStringLiteral("&Calculate"));
     Btn_Graph_Vert =
-        Make<BitBtn>(Pan_Oben, "Btn_Graph_Vert", {164, 154, 140, 28}, QString::fromUtf16(dv_.DensityButton));
+        Make<BitBtn>(Pan_Oben, "Btn_Graph_Vert", {164, 176, 140, 28}, QString::fromUtf16(dv_.DensityButton));
     Btn_Graph_Dichte =
-        Make<BitBtn>(Pan_Oben, "Btn_Graph_Dichte", {320, 154, 140, 28}, QString::fromUtf16(dv_.DistributionButton));
+        Make<BitBtn>(Pan_Oben, "Btn_Graph_Dichte", {320, 176, 140, 28}, QString::fromUtf16(dv_.DistributionButton));
 
     Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, 0, kClientWidth, 48});
     Pan_Unten->SetBevelOuter(BevelCut::None);
@@ -80,8 +80,9 @@ MaskEdit* DistributionWindow::AddInput(const char* name, int row, const QString&
                                        const QString& mask) {
     const int top = 24 + 34 * row;
     Make<Label>(Groupbox1, QByteArray(name).append("_Symbol").constData(), {12, top + 3, 26, 16}, symbol);
-    Make<Label>(Groupbox1, QByteArray(name).append("_Text").constData(), {40, top + 3, 150, 16}, text);
-    auto* edit = Make<MaskEdit>(Groupbox1, name, {190, top, 60, 22});
+    Make<Label>(Groupbox1, QByteArray(name).append("_Text").constData(), {40, top + 3, 184, 16}, text);
+    // The layout pass moves the edits 20 pixels further down than the group.
+    auto* edit = Make<MaskEdit>(Groupbox1, name, {228, top - 20, 62, 22});
     if (!mask.isEmpty()) edit->SetEditMask(mask);
     return edit;
 }

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kClientWidth = 860;
 constexpr int kClientHeight = 470;
-constexpr int kListWidth = 166;
+// p2 holds the widest rows.
+constexpr int kListLeft[5] = {8, 172, 382, 552, 722};
+constexpr int kListWidths[5] = {160, 206, 166, 166, 130};
 
 constexpr TopicWindowValues kValues27{
     .Unit = 27,
@@ -61,9 +63,10 @@ TForm27::TForm27(QWidget* parent) : TopicForm(parent, kValues27) {
     ListBox** lists[] = {&Lb_Bis, &Lb_Genau, &Lb_Mindestens, &Lb_Mehr, &Lb_Weniger};
     const char* names[] = {"Lb_Bis", "Lb_Genau", "Lb_Mindestens", "Lb_Mehr", "Lb_Weniger"};
     for (int i = 0; i < 5; ++i) {
+        // The layout pass moves the group and the lists 20 pixels down; the heads are placed below it.
         Make<Label>(Pan_Oben, QByteArray("LabelHead").append(QByteArray::number(i + 1)).constData(),
-                    {12 + i * (kListWidth + 2), 126, 60, 16}, QStringLiteral("p") + QString::number(i + 1));
-        *lists[i] = Make<ListBox>(Pan_Oben, names[i], {8 + i * (kListWidth + 2), 144, kListWidth, 270});
+                    {kListLeft[i] + 4, 146, 60, 16}, QStringLiteral("p") + QString::number(i + 1));
+        *lists[i] = Make<ListBox>(Pan_Oben, names[i], {kListLeft[i], 144, kListWidths[i], 250});
         (*lists[i])->OnEnter = [this](QObject*) { FocusTopPanel(); };
     }
 

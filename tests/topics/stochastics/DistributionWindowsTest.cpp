@@ -218,7 +218,11 @@ TEST_F(DistributionWindows, GraphExamplesDrawTheirBarsAndLegends) {
         std::uint8_t density = 9;
         QStringList legend;
         std::vector<int> tops, expected;
-        WithWindow(c.item, QString::fromLatin1(c.form), [&](Form& w) { test::Trigger(w, c.example); },
+        WithWindow(c.item, QString::fromLatin1(c.form),
+                   [&](Form& w) {
+                       test::Snapshot(w, QString::fromLatin1(c.form));
+                       test::Trigger(w, c.example);
+                   },
                    [&](test::ModalScript& modal) {
                        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                            auto& graph = static_cast<TForm2&>(form);
