@@ -248,5 +248,34 @@ TEST_F(DistributionWindows, GraphExamplesDrawTheirBarsAndLegends) {
     }
 }
 
+TEST_F(DistributionWindows, LargestBinomialWithTheUntouchedProbability) {
+    test::ScopedDecimalSeparator comma(u',');
+    QStringList atMost, moreThan;
+    WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
+        auto& w = static_cast<TForm26&>(form);
+        w.Ed_n->SetText(QStringLiteral("999"));
+        w.Ed_x->SetText(QStringLiteral("999"));
+        test::Click(w, "Btn_Berechnen");   // p stays "0,": every trial fails
+        EXPECT_EQ(w.DensityList->size(), 1000);
+        EXPECT_EQ(w.DensityList->first(), QStringLiteral("1"));
+        EXPECT_EQ(w.DensityList->last(), QStringLiteral("0"));
+    }, [&](test::ModalScript& modal) {
+        modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
+            auto& r = static_cast<TForm27&>(form);
+            atMost = Lines(r.Lb_Bis);
+            moreThan = Lines(r.Lb_Mehr);
+            r.Close();
+        });
+    });
+    ASSERT_EQ(atMost.size(), 1000);
+    EXPECT_EQ(atMost.first(), QStringLiteral("G(0) =  1,00000000"));
+    EXPECT_EQ(atMost.last(), QStringLiteral("G(999) =  1,00000000"));
+    EXPECT_EQ(moreThan.last(), QStringLiteral("1 - G(999) =  0,00000000"));
+    for (const QString& row : atMost + moreThan) {
+        EXPECT_FALSE(row.contains(QStringLiteral("INF"), Qt::CaseInsensitive)) << row.toStdString();
+        EXPECT_FALSE(row.contains(QStringLiteral("NAN"), Qt::CaseInsensitive)) << row.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace kv
