@@ -28,6 +28,7 @@ constexpr TopicWindowValues kValues27{
     .LayoutShift = 20,
     .LayoutExtra = 0,
     .LayoutNames = u"Groupbox1 Lb_Bis Lb_Genau Lb_Mehr Lb_Mindestens Lb_Weniger",
+    .Print = {},
 };
 
 }  // namespace
