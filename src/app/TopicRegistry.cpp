@@ -24,6 +24,9 @@
 #include "topics/planes/Unit64.h"
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
+#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/Unit28.h"
+#include "topics/stochastics/Unit29.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
@@ -48,6 +51,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
     {12, &OpenTopic<TForm12, Form12>},
+    {26, &OpenTopic<TForm26, Form26>},
+    {28, &OpenTopic<TForm28, Form28>},
+    {29, &OpenTopic<TForm29, Form29>},
     {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},
     {46, &OpenTopic<TForm46, Form46>},

@@ -6,6 +6,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
+#include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/legends/TriangleLegends.h"
@@ -45,6 +46,8 @@ std::vector<LegendItem> CollectLegendItems() {
     if (Form94) AddCramerLegend(items);
     if (figure.Open) AddEllipsePolygonLegend(items, figure);
     AddCalculusMethodLegends(items, CurrentCalculusLegendValues());
+    AddDistributionLegends(items);
+    AddHypothesisTestLegend(items);
     return items;
 }
 

@@ -345,6 +345,11 @@ Branch FunctionPainter::TopicBranches(int j) {
         form_.EndPaintBoxCanvases();
         return Branch::Finish;
     }
+    if (topics_.Distribution.Kind != DistributionGraphKind::None) {
+        PaintDistributionGraph(form_.OverlayCanvas(), form_.PaintBox1Canvas(), topics_.Distribution);
+        form_.EndPaintBoxCanvases();
+        return Branch::Finish;
+    }
     // The figures of these topics are drawn by the graph window's own routines.
     const EllipsePolygonFigure& figure = topics_.Figure;
     if (topics_.RegularPolygonFigure && figure.Open && figure.PolygonEdits) {

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaState.h"
+#include "core/settings/GraphStyles.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
@@ -14,6 +15,7 @@
 #include "platform/base/NumberText.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/StochasticsGraphState.h"
+#include "topics/stochastics/DistributionWindow.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit220.h"
@@ -217,9 +219,83 @@ void DistributionFunctionsPen(Canvas& canvas, int, std::uint8_t&) {
     if (Form91) PenFromStyle(canvas, 38, 0);
 }
 
-// The graph of the second kind of error sits below a heading.
+// The bars of a distribution window whose graph button holds the graph
+// window open: P(X = k) for the density, F(k) for the distribution.
+void ReadDistributionBars(CurveTopics& topics, const DistributionWindow* form, std::uint8_t flag, double shift,
+                          int fill, int record) {
+    if (!form || !flag || GraphMode != kModeNone || topics.Distribution.Kind != DistributionGraphKind::None) return;
+    DistributionGraph& g = topics.Distribution;
+    g.Kind = DistributionGraphKind::Bars;
+    g.Cumulative = ShowDensity == 0;
+    const QStringList* list = g.Cumulative ? form->DistributionList.get() : form->DensityList.get();
+    if (list) g.Values = *list;
+    g.Bars = form->Chb_Balken->Checked();
+    g.Text = form->Chb_Text->Checked();
+    g.Contour = form->Chb_Linie->Checked();
+    g.Shift = shift;
+    g.Fill = FillColours[static_cast<std::size_t>(fill)];
+    const TopicGraphStyle& style = GraphStyles[static_cast<std::size_t>(record)];
+    g.ContourColour = style.Colors[0];
+    g.ContourStyle = style.Styles[0];
+    g.ContourWidth = style.Bold[0] ? 2 : 1;
+}
+
+void ReadBinomialCurves(CurveTopics& topics) {
+    ReadDistributionBars(topics, Form26, BinomialGraph, BinomialBarShift, 27, 34);
+}
+
+void ReadPoissonCurves(CurveTopics& topics) {
+    ReadDistributionBars(topics, Form28, PoissonGraph, PoissonBarShift, 28, 35);
+}
+
+void ReadHypergeometricCurves(CurveTopics& topics) {
+    ReadDistributionBars(topics, Form29, HypergeometricGraph, HypergeometricBarShift, 29, 36);
+}
+
+HypothesisSide TestSide(const TForm220& form) {
+    if (form.Rb_Links && form.Rb_Links->Checked()) return HypothesisSide::Left;
+    if (form.Rb_Rechts && form.Rb_Rechts->Checked()) return HypothesisSide::Right;
+    return HypothesisSide::Both;
+}
+
+// The hypothesis test: its bars or, on the second page, the error of the
+// second kind; the binomial window's graph has precedence. The graph of the
+// second kind of error sits below a heading.
 void ReadHypothesisTestCurves(CurveTopics& topics) {
     if (Form220 && HypothesisTestGraph) topics.PlotTopShift = 35;
+    if (!Form220 || (GraphMode == kModeNone && BinomialGraph) ||
+        topics.Distribution.Kind != DistributionGraphKind::None)
+        return;
+    const TForm220& form = *Form220;
+    DistributionGraph& g = topics.Distribution;
+    g.Hypothesis = true;
+    g.Side = TestSide(form);
+    if (HypothesisTestGraph) {
+        g.Kind = DistributionGraphKind::OperatingCharacteristic;
+        g.SampleSize = form.Ed_n ? static_cast<std::uint8_t>(StrToIntDef(Trim(form.Ed_n->Text()), 0)) : 0;
+        g.P0 = form.Ed_p ? StrToFloatDef(Trim(form.Ed_p->Text()), 0) : 0;
+        g.From = form.Lbl_Von ? StrToIntDef(Trim(form.Lbl_Von->Caption()), 0) : 0;
+        g.To = form.Lbl_Bis ? StrToIntDef(Trim(form.Lbl_Bis->Caption()), 0) : 0;
+        return;
+    }
+    if (ShowDensity) {
+        g.Kind = DistributionGraphKind::Nothing;
+        return;
+    }
+    g.Kind = DistributionGraphKind::Bars;
+    if (form.ProbabilityList) g.Values = *form.ProbabilityList;
+    g.Bars = form.Chb_Balken && form.Chb_Balken->Checked();
+    g.Text = form.Chb_Text && form.Chb_Text->Checked();
+    g.Contour = form.Chb_Linie && form.Chb_Linie->Checked();
+    g.Shift = HypothesisBarShift;
+    g.RangeLow = HypothesisRangeLow;
+    g.RangeHigh = HypothesisRangeHigh;
+    g.Fill = FillColours[33];
+    g.OutsideFill = FillColours[34];
+    const TopicGraphStyle& style = GraphStyles[47];
+    g.ContourColour = style.Colors[0];
+    g.ContourStyle = style.Styles[0];
+    g.ContourWidth = style.Bold[0] ? 2 : 1;
 }
 
 // The curve values of the stochastics topics.
@@ -333,18 +409,21 @@ extern const GraphTopicRecord kBinomialTopic{
     .Caption = BinomialCaption,
     .ReadViewForms = ReadBinomialForms,
     .ViewPreset = BinomialView,
+    .ReadCurveTopics = ReadBinomialCurves,
 };
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
     .Caption = PoissonCaption,
     .ReadViewForms = ReadPoissonForms,
     .ViewPreset = PoissonView,
+    .ReadCurveTopics = ReadPoissonCurves,
 };
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
     .Caption = HypergeometricCaption,
     .ReadViewForms = ReadHypergeometricForms,
     .ViewPreset = HypergeometricView,
+    .ReadCurveTopics = ReadHypergeometricCurves,
 };
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",

@@ -1,12 +1,22 @@
-// Hypergeometric distribution window: the fields the 2D graph window reads.
+// Hypergeometric distribution window: n drawn of N, d of them successes; the
+// probabilities and distribution function in the results window and as bars
+// in the 2D graph window.
 #pragma once
-#include "platform/ui/Form.h"
+#include "topics/stochastics/DistributionWindow.h"
 
 namespace kv {
 
-class TForm29 : public Form {
+class TForm29 : public DistributionWindow {
 public:
-    using Form::Form;
+    explicit TForm29(QWidget* parent);
+
+    MaskEdit *Ed_Anz = nullptr, *Ed_d = nullptr, *Ed_n = nullptr;
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    std::optional<std::vector<long double>> Compute() override;
+    void FillExample() override;
 };
 
 inline constinit TForm29* Form29 = nullptr;

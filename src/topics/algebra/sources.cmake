@@ -1,0 +1,1 @@
+# The widget-free files of the algebra topics.

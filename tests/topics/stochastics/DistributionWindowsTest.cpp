@@ -1,0 +1,281 @@
+// The three discrete distribution windows from the main menu: their results
+// window and its report page, their refusals, and their bar graphs probed in
+// the graph window together with the legend.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "../../app/MainWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/legends/LegendPainter.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Rounding.h"
+#include "platform/print/report/Report.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/MaskEdit.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/Unit27.h"
+#include "topics/stochastics/Unit28.h"
+#include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/Unit35.h"
+
+namespace kv {
+namespace {
+
+QStringList Lines(ListBox* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    return lines;
+}
+
+QStringList LegendTexts() {
+    QStringList texts;
+    for (const LegendItem& item : CollectLegendItems()) texts << item.Text;
+    return texts;
+}
+
+class DistributionWindows : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    void TearDown() override {
+        ResetStochasticsGraphState();
+        MainWindowTest::TearDown();
+    }
+
+    // Opens the window of `item` from the main menu, runs `action` in it and
+    // closes it; `more` adds the modal windows `action` opens.
+    void WithWindow(const char* item, const QString& form, const std::function<void(Form&)>& action,
+                    const std::function<void(test::ModalScript&)>& more = {}) {
+        test::ModalScript modal;
+        modal.Expect(form, [&action](Form& w) {
+            w.activateWindow();
+            (void)QTest::qWaitForWindowActive(&w, 2000);
+            action(w);
+            if (w.isVisible()) QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        if (more) more(modal);
+        test::Trigger(*Form106, item);
+        test::ProcessDeferredDeletes();
+    }
+
+    // The row of the topmost pixel in the fill colour in a column of the bar
+    // of k clear of the contour and its marks, above the axis; -1 when there
+    // is none.
+    static int BarTop(TForm2& graph, int k, TColor fill) {
+        const Canvas& canvas = graph.PaintBox2Canvas();
+        const int x = WorldToPlotX(k + 0.35);
+        const int axis = static_cast<int>(Round(ViewOriginY)) + GraphTopOffset;
+        for (int y = 0; y < axis - 2; ++y)
+            if (canvas.Pixel(x, y) == fill) return y;
+        return -1;
+    }
+};
+
+TEST_F(DistributionWindows, BinomialExampleListsItsResultsAndPrintsThem) {
+    test::ScopedDecimalSeparator comma(u',');
+    QString status;
+    QStringList atMost, exactly, lessThan, header, printedP2;
+    int densityCount = 0;
+    ReportDocument printed;
+    const ReportPreviewHook previous =
+        SetReportPreviewHook([&](Report&, const ReportDocument& document) { printed = document; });
+    WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
+        auto& w = static_cast<TForm26&>(form);
+        status = Panel(1);
+        EXPECT_EQ(w.Caption(), QStringLiteral("Discrete distributions - Binomial distribution"));
+        test::Trigger(w, "Beispiell11");
+        densityCount = static_cast<int>(w.DensityList->size());
+        EXPECT_NEAR(static_cast<double>(StrToFloat(w.DistributionList->last())), 1.0, 1e-12);
+    }, [&](test::ModalScript& modal) {
+        modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
+            auto& r = static_cast<TForm27&>(form);
+            EXPECT_EQ(r.Caption(), QStringLiteral("Results Binomial distribution"));
+            atMost = Lines(r.Lb_Bis);
+            exactly = Lines(r.Lb_Genau);
+            lessThan = Lines(r.Lb_Weniger);
+            test::Snapshot(r, QStringLiteral("binomial-results"));
+            test::Trigger(r, "Ausdrucken1");
+            r.Close();
+        });
+    });
+    SetReportPreviewHook(previous);
+    EXPECT_EQ(status, QStringLiteral(" Binomial distribution"));
+    EXPECT_EQ(densityCount, 13);
+    EXPECT_EQ(atMost, (QStringList{QStringLiteral("G(0) =  0,06871948"), QStringLiteral("G(1) =  0,27487791"),
+                                   QStringLiteral("G(2) =  0,55834575"), QStringLiteral("G(3) =  0,79456895")}));
+    ASSERT_EQ(exactly.size(), 4);
+    EXPECT_EQ(exactly[1], QStringLiteral("G(1) -  G(0) =  0,20615843"));
+    EXPECT_EQ(lessThan.size(), 4);
+    EXPECT_EQ(lessThan.last(), QString());
+    // The report page: the header names the distribution and its inputs, one
+    // line per row under p1 .. p5.
+    ASSERT_EQ(printed.PageCount(), 1);
+    EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel11")),
+              QStringList{QStringLiteral("Probabilities - Binomial distribution")});
+    EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel15")), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel17")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel1")).size(), 4);
+    EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel1")).first(), QStringLiteral(" G(0) =  0,06871948"));
+    EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel2"))[1], QStringLiteral(" G(1) -  G(0) =  0,20615843"));
+    EXPECT_EQ(Form27, nullptr);
+    EXPECT_EQ(Form35, nullptr);
+}
+
+TEST_F(DistributionWindows, RefusedInputsShowTheirMessages) {
+    struct Case {
+        const char* item;
+        const char* form;
+        std::vector<std::pair<const char*, const char*>> inputs;
+        const char* button;
+        int message;
+    };
+    const Case cases[] = {
+        {"M_Binomial", "Form26", {{"Ed_n", "5"}, {"Ed_x", "6"}}, "Btn_Berechnen", 80},
+        {"M_Binomial", "Form26", {{"Ed_n", "5"}, {"Ed_x", ""}}, "Btn_Graph_Vert", 79},
+        {"M_Poisson", "Form28", {{"Ed_x", "150"}, {"Ed_my", "150"}}, "Btn_Graph_Vert", 81},
+        {"M_Poisson", "Form28", {{"Ed_x", "201"}, {"Ed_my", "1"}}, "Btn_Graph_Dichte", 81},
+        {"M_Hypergeo", "Form29", {{"Ed_Anz", "12"}, {"Ed_d", "12"}, {"Ed_n", "5"}}, "Btn_Berechnen", 48},
+        {"M_Hypergeo", "Form29", {{"Ed_Anz", "12"}, {"Ed_d", "3"}, {"Ed_n", "12"}}, "Btn_Graph_Dichte", 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        test::MessageBoxScript boxes;
+        WithWindow(c.item, QString::fromLatin1(c.form), [&](Form& w) {
+            for (const auto& [name, text] : c.inputs)
+                w.findChild<MaskEdit*>(QString::fromLatin1(name))->SetText(QString::fromLatin1(text));
+            test::Click(w, c.button);
+            // No graph opened and the flags are down again.
+            EXPECT_EQ(BinomialGraph + PoissonGraph + HypergeometricGraph, 0);
+            EXPECT_EQ(ShowDensity, 0);
+        });
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
+    }
+}
+
+TEST_F(DistributionWindows, PoissonAfterARefusedGraphCalculatesAgain) {
+    test::ScopedDecimalSeparator point(u'.');
+    test::MessageBoxScript boxes;
+    QStringList atMost;
+    WithWindow("M_Poisson", QStringLiteral("Form28"), [&](Form& form) {
+        auto& w = static_cast<TForm28&>(form);
+        w.Ed_x->SetText(QStringLiteral("150"));
+        w.Ed_my->SetText(QStringLiteral("150"));
+        test::Click(w, "Btn_Graph_Vert");
+        w.Ed_x->SetText(QStringLiteral("10"));
+        w.Ed_my->SetText(QStringLiteral("12.5"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(w.DensityList->size(), 1001);
+    }, [&](test::ModalScript& modal) {
+        modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
+            auto& r = static_cast<TForm27&>(form);
+            EXPECT_EQ(r.Caption(), QStringLiteral("Poisson distribution"));
+            atMost = Lines(r.Lb_Bis);
+            r.Close();
+        });
+    });
+    ASSERT_EQ(atMost.size(), 11);
+    EXPECT_EQ(atMost.last(), QStringLiteral("G(10) =  0.29707474"));
+}
+
+TEST_F(DistributionWindows, GraphExamplesDrawTheirBarsAndLegends) {
+    test::ScopedDecimalSeparator point(u'.');
+    struct Case {
+        const char* item;
+        const char* form;
+        const char* example;
+        int fillEntry;
+        std::uint8_t density;
+        std::vector<double> values;   // the values of k = 0, 1, ... drawn
+        QStringList legend;
+    };
+    const Case cases[] = {
+        {"M_Binomial", "Form26", "Beispiel21", 27, 1,
+         {0.0687194767, 0.2061584302, 0.2834678416, 0.2362232013},
+         {QStringLiteral("Density"), QStringLiteral("n = 12"), QStringLiteral("p = 0.2"), QStringLiteral("x = 3")}},
+        {"M_Binomial", "Form26", "BeispielDichte1", 27, 0,
+         {0.0687194767, 0.2748779069, 0.5583457485, 0.7945689498},
+         {QStringLiteral("Distribution"), QStringLiteral("n = 12"), QStringLiteral("p = 0.2"), QStringLiteral("x = 3")}},
+        {"M_Poisson", "Form28", "Beispiel21", 28, 0, {3.7266e-6, 4.6583e-5, 2.9114e-4, 1.2131e-3},
+         {QStringLiteral("Distribution"), QStringLiteral("m = 12.5"), QStringLiteral("x = 10")}},
+        {"M_Hypergeo", "Form29", "BeispielDichte1", 29, 1,
+         {0, 0.0101010101, 0.1414141414, 0.4242424242, 0.3535353535, 0.0707070707},
+         {QStringLiteral("Density"), QStringLiteral("N = 12"), QStringLiteral("d = 8"), QStringLiteral("n = 5")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.example);
+        std::uint8_t density = 9;
+        QStringList legend;
+        std::vector<int> tops, expected;
+        WithWindow(c.item, QString::fromLatin1(c.form),
+                   [&](Form& w) {
+                       test::Snapshot(w, QString::fromLatin1(c.form));
+                       test::Trigger(w, c.example);
+                   },
+                   [&](test::ModalScript& modal) {
+                       modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                           auto& graph = static_cast<TForm2&>(form);
+                           density = ShowDensity;
+                           graph.Repaint();
+                           for (std::size_t k = 0; k < c.values.size(); ++k) {
+                               tops.push_back(BarTop(graph, static_cast<int>(k),
+                                                     FillColours[static_cast<std::size_t>(c.fillEntry)]));
+                               // Below the outline row at the value's row.
+                               expected.push_back(c.values[k] / ViewScaleY < 3 ? -1
+                                                                               : WorldToPlotY(c.values[k]) + 1);
+                           }
+                           legend = LegendTexts();
+                           test::Snapshot(graph, QStringLiteral("%1-%2").arg(c.form, c.example));
+                           graph.Close();
+                       });
+                   });
+        EXPECT_EQ(density, c.density);
+        ASSERT_EQ(tops.size(), c.values.size());
+        for (std::size_t k = 0; k < c.values.size(); ++k) EXPECT_NEAR(tops[k], expected[k], 1) << "k=" << k;
+        for (const QString& line : c.legend) EXPECT_TRUE(legend.contains(line)) << line.toStdString();
+        EXPECT_EQ(ShowDensity, 0);
+    }
+}
+
+TEST_F(DistributionWindows, LargestBinomialWithTheUntouchedProbability) {
+    test::ScopedDecimalSeparator comma(u',');
+    QStringList atMost, moreThan;
+    WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
+        auto& w = static_cast<TForm26&>(form);
+        w.Ed_n->SetText(QStringLiteral("999"));
+        w.Ed_x->SetText(QStringLiteral("999"));
+        test::Click(w, "Btn_Berechnen");   // p stays "0,": every trial fails
+        EXPECT_EQ(w.DensityList->size(), 1000);
+        EXPECT_EQ(w.DensityList->first(), QStringLiteral("1"));
+        EXPECT_EQ(w.DensityList->last(), QStringLiteral("0"));
+    }, [&](test::ModalScript& modal) {
+        modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
+            auto& r = static_cast<TForm27&>(form);
+            atMost = Lines(r.Lb_Bis);
+            moreThan = Lines(r.Lb_Mehr);
+            r.Close();
+        });
+    });
+    ASSERT_EQ(atMost.size(), 1000);
+    EXPECT_EQ(atMost.first(), QStringLiteral("G(0) =  1,00000000"));
+    EXPECT_EQ(atMost.last(), QStringLiteral("G(999) =  1,00000000"));
+    EXPECT_EQ(moreThan.last(), QStringLiteral("1 - G(999) =  0,00000000"));
+    for (const QString& row : atMost + moreThan) {
+        EXPECT_FALSE(row.contains(QStringLiteral("INF"), Qt::CaseInsensitive)) << row.toStdString();
+        EXPECT_FALSE(row.contains(QStringLiteral("NAN"), Qt::CaseInsensitive)) << row.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kv
