@@ -24,6 +24,7 @@
 #include "topics/planes/Unit64.h"
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
+#include "topics/stochastics/Unit37.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
@@ -48,6 +49,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
     {12, &OpenTopic<TForm12, Form12>},
+    {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},
     {46, &OpenTopic<TForm46, Form46>},
