@@ -47,7 +47,7 @@ constexpr const char16_t* kKindItems[] = {
     u"Y = A+B/X             reciproc",   u"Y = A*B^X             exponential",
     u"Y = A+B*SIN(X)      trigonometric"};
 
-constexpr int kWidth = 640;
+constexpr int kWidth = 704;
 constexpr int kTopHeight = 372;
 constexpr int kBottomHeight = 48;
 
@@ -124,17 +124,16 @@ void TForm37::BuildTopPanel() {
     Lbl_Rechts = Make<Label>(Groupbox2, "Lbl_Rechts", {160, 326, 40, 16}, QStringLiteral("0"));
 
     // The kind, the results and the pens of the graph.
-    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {432, 4, 200, 160}, QStringLiteral("Type of regression"));
-    Lb_Regress_Art = Make<ListBox>(Pan_Oben, "Lb_Regress_Art", {440, 24, 184, 132});
+    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {432, 4, 264, 160}, QStringLiteral("Type of regression"));
+    Lb_Regress_Art = Make<ListBox>(Pan_Oben, "Lb_Regress_Art", {440, 24, 248, 132});
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPointSize(8);
     Lb_Regress_Art->setFont(fixed);
     for (const char16_t* item : kKindItems) Lb_Regress_Art->Items().Add(QString::fromUtf16(item));
-    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {432, 172, 200, 192}, QStringLiteral("Results"));
+    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {432, 172, 264, 192}, QStringLiteral("Results"));
     Make<Label>(Groupbox4, "Label7", {8, 20, 180, 16}, QStringLiteral("Regression function:"));
-    Lbl_Regress = Make<Label>(Groupbox4, "Lbl_Regress", {8, 40, 188, 32}, QStringLiteral("Lbl_Regress"));
-    Lbl_Regress->setWordWrap(true);
+    Lbl_Regress = Make<Label>(Groupbox4, "Lbl_Regress", {8, 40, 250, 16}, QStringLiteral("Lbl_Regress"));
     Make<Label>(Groupbox4, "Label8", {8, 78, 180, 16}, QStringLiteral("Correlation coefficient:"));
     Lbl_Koeff = Make<Label>(Groupbox4, "Lbl_Koeff", {8, 98, 180, 16}, QStringLiteral("Lbl_Koeff"));
     Make<Label>(Groupbox4, "Label9", {8, 134, 80, 16}, QStringLiteral("Function"));
