@@ -8,6 +8,7 @@
 #include "reports/CalculusResultLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/PlaneFigureLists.h"
+#include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit113.h"
@@ -15,6 +16,7 @@
 #include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/stochastics/Unit37.h"
 
 namespace kv {
 
@@ -35,6 +37,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
+    {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
 
 constexpr ResultsReportKind kKinds[] = {
@@ -42,6 +45,7 @@ constexpr ResultsReportKind kKinds[] = {
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
+    {55, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr},
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
@@ -57,6 +61,12 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
+};
+
+// Column 2.
+constexpr CellRow kColumn2[] = {
+    {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
 };
 
 // Column 3.
@@ -77,6 +87,7 @@ const ResultsReportKind* FindResultsReportKind(TReportKind kind) {
 std::span<const CellRow> CellRows(DetailColumn column) {
     switch (column) {
     case DetailColumn::Column1: return kColumn1;
+    case DetailColumn::Column2: return kColumn2;
     case DetailColumn::Column3: return kColumn3;
     default: return {};
     }

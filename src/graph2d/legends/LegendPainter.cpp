@@ -11,6 +11,7 @@
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/legends/TriangleLegends.h"
 #include "graph2d/modes/Unit245.h"
+#include "graph2d/legends/RegressionLegend.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphModes.h"
@@ -48,6 +49,7 @@ std::vector<LegendItem> CollectLegendItems() {
     AddCalculusMethodLegends(items, CurrentCalculusLegendValues());
     AddDistributionLegends(items);
     AddHypothesisTestLegend(items);
+    AddRegressionLegend(items, CurrentRegressionLegendValues());
     return items;
 }
 

@@ -21,6 +21,7 @@
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/painters/SectionFigures.h"
+#include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
@@ -35,6 +36,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/RangeControls.h"
 #include "platform/ui/Surface.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
@@ -144,6 +146,7 @@ private:
     bool CurveLoop(int pass);
     Branch TopicBranches(int j);
     void DrawEllipseFigure(const EllipsePolygonFigure& figure);
+    void PaintLargeNumbersPass();
     void Finish();
     void EndOfPass(int pass);
     void AxisArrows();
@@ -340,6 +343,16 @@ Branch FunctionPainter::TopicBranches(int j) {
         if (topics_.Figure.Open) DrawEllipseFigure(topics_.Figure);
         return Branch::Finish;
     }
+    if (LargeNumbersMode) {
+        PaintLargeNumbersPass();
+        throw EndPainting{};
+    }
+    // The measured points lie under the regression curve the loop plots next.
+    if (topics_.Stochastics.Regression.Shown) PaintRegressionPoints(form_.OverlayCanvas(), topics_.Stochastics.Regression);
+    if (topics_.Stochastics.Correlation.Open) {
+        PaintCorrelationPoints(form_.OverlayCanvas(), topics_.Stochastics.Correlation);
+        return Branch::Finish;
+    }
     if (topics_.Triangle.Shown) {
         PaintTriangleFigure(form_.OverlayCanvas(), topics_.Triangle);
         form_.EndPaintBoxCanvases();
@@ -396,6 +409,18 @@ void FunctionPainter::DrawEllipseFigure(const EllipsePolygonFigure& figure) {
     // The box is guarded, so half axes far beyond the view still give pixel positions.
     form_.EllipseZeichnen(canvas, cx + rx, cy - ry, cx - rx, cy + ry);
     form_.EndPaintBoxCanvases();
+}
+
+// The simulated experiment of the graph window's two scroll bars; the paint
+// ends with the picture captured, without axis arrows and without copying it
+// onto the curve layer.
+void FunctionPainter::PaintLargeNumbersPass() {
+    LargeNumbersFigure figure{.Shown = true};
+    if (form_.ScrollBar100) figure.Outcomes = form_.ScrollBar100->Position();
+    if (form_.ScrollBar200) figure.TrialsPerStep = form_.ScrollBar200->Position();
+    PaintLargeNumbers(form_.OverlayCanvas(), figure, [] { return EscapeKeyDown(); });
+    SetScreenCursor(CursorShape::Default);
+    CaptureGraphToBuffer();
 }
 
 bool FunctionPainter::CurveLoop(int pass) {

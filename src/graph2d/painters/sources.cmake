@@ -7,3 +7,5 @@ kv_model(MouseTriangleMath.cpp)
 kv_model(DerivedCurves.cpp DerivedOverlays.cpp IntegralGraph.cpp)
 # Result marks, marker lines and analysis points drawn before each curve.
 kv_model(GraphMarks.cpp)
+# The law of large numbers and the measured pairs of regression and correlation.
+kv_model(StochasticsPoints.cpp)

@@ -90,6 +90,7 @@ inline constexpr std::uint8_t kStyleFunctions = 0;                 // section "U
 inline constexpr std::uint8_t kStyleEllipsePolygon = 17;           // section "U70"
 inline constexpr std::uint8_t kStyleConeSection = 25;              // section "UK"
 inline constexpr std::uint8_t kStylePyramidSection = 26;           // section "UP"
+inline constexpr std::uint8_t kStyleRegression = 39;               // section "U37"
 inline constexpr std::uint8_t kStyleObjectConstruction = 42;       // section "OBO"
 inline constexpr std::uint8_t kStyleAuxConstruction = 43;          // section "OBM"
 inline constexpr std::uint8_t kStyleMeasurementSeries = 44;        // section "U179"

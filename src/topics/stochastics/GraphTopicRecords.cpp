@@ -13,6 +13,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 #include "topics/stochastics/DistributionWindow.h"
@@ -198,6 +199,13 @@ void NormalDistributionPen(Canvas& canvas, int j, std::uint8_t&) {
 void ReadRegressionCurves(CurveTopics& topics) {
     topics.Form37 = Form37 != nullptr;
     if (Form37 && Form37->Lb_Regress_Art) topics.RegressionKind = Form37->Lb_Regress_Art->ItemIndex();
+    RegressionPointsFigure& points = topics.Stochastics.Regression;
+    points.Shown = RegressionGraph != 0 && Form37;
+    if (points.Shown) {
+        points.X = Form37->GraphXValues;
+        points.Y = Form37->GraphYValues;
+        points.Fill = FillColours[kFillRegressionPoints];
+    }
 }
 
 void RegressionPen(Canvas& canvas, int, std::uint8_t&) {
@@ -360,7 +368,7 @@ void RegressionValue(const CurveTopics& topics, int, long double x, long double&
     case 0: y = a * x + b; break;
     case 1: y = a * CheckedLn(x) + b; break;
     case 2: y = b * GeneralPower(x, a); break;
-    case 3: y = CheckedDiv(b * a, x); break;
+    case 3: y = b + CheckedDiv(a, x); break;
     case 4: y = b * GeneralPower(a, x); break;
     case 5: y = a * std::sin(x) + b; break;
     default: return;

@@ -1,2 +1,3 @@
 # The widget-free files of the stochastics topics.
 kv_model(DiscreteDistributions.cpp)
+kv_model(RegressionMath.cpp)
