@@ -1,0 +1,2 @@
+# The widget-free calculations and file texts of the linear algebra windows.
+kv_model(GaussSteps.cpp LinearSystemText.cpp)
