@@ -26,7 +26,9 @@ constexpr int kMessageOverwrite = 26;
 QString SystemFilesFolder() { return ProgramFolder + QStringLiteral("/Files"); }
 
 void SetUpSystemGrid(StringGrid* grid) {
-    grid->SetDefaultColWidth(75);
+    // Wide enough for a whole cell text ("     -4.000000") in the program's font.
+    grid->SetDefaultColWidth(100);
+    grid->setTextElideMode(Qt::ElideNone);
     grid->SetDefaultRowHeight(20);
     grid->SetEditing(true);
 }

@@ -17,8 +17,8 @@ class SaveDialog;
 class SpinEdit;
 class StringGrid;
 
-// The cell sizes and options both grids share: columns 75 wide, rows 20
-// high, editing on.
+// The cell sizes and options both grids share: columns wide enough for a
+// whole cell text, rows 20 high, editing on.
 void SetUpSystemGrid(StringGrid* grid);
 // Sizes the grids for order n, writes the headers (" a j" over the
 // coefficients, i before each equation, "b" over the constants) and

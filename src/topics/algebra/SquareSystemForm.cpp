@@ -13,7 +13,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kClientWidth = 640;
+constexpr int kClientWidth = 650;
 constexpr int kClientHeight = 470;
 constexpr std::uint16_t kKeyUp = 38;
 constexpr std::uint16_t kKeyDown = 40;
@@ -62,8 +62,8 @@ SquareSystemForm::SquareSystemForm(QWidget* parent, int unit, int maxOrder, cons
     StGd_Links = Make<StringGrid>(Gb_Links, "StGd_Links", {10, 20, 420, 270});
     Lbl_Gleich = Make<Label>(Pan_Oben, "Lbl_Gleich", {470, 210, 12, 20}, QStringLiteral("="));
     Label2 = Make<Label>(Pan_Oben, "Label2", {470, 240, 12, 20}, QStringLiteral("="));
-    Gb_Rechts = Make<GroupBox>(Pan_Oben, "Gb_Rechts", {490, 84, 130, 300}, QStringLiteral("Constant values"));
-    StdG_Rechts = Make<StringGrid>(Gb_Rechts, "StdG_Rechts", {10, 20, 110, 270});
+    Gb_Rechts = Make<GroupBox>(Pan_Oben, "Gb_Rechts", {490, 84, 140, 300}, QStringLiteral("Constant values"));
+    StdG_Rechts = Make<StringGrid>(Gb_Rechts, "StdG_Rechts", {10, 20, 122, 270});
     for (StringGrid* grid : {StGd_Links, StdG_Rechts}) {
         SetUpSystemGrid(grid);
         grid->OnMouseUp = [this](QObject* Sender, MouseButton, ShiftState, int, int) {

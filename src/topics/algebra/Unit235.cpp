@@ -17,7 +17,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kClientWidth = 700;
+constexpr int kClientWidth = 780;
 constexpr int kClientHeight = 480;
 constexpr int kListLeft = 10;
 constexpr int kListTop = 40;

@@ -51,6 +51,7 @@ protected:
             for (int k = 0; k < window.ListBox1->Items().Count(); ++k) shown.items << window.ListBox1->Items()[k];
             for (Label* label : window.UnknownLabels()) shown.labelsVisible.push_back(label->isVisibleTo(&window));
             shown.scrollExtent = window.ListBox1->HorizontalExtent();
+            test::Snapshot(window, QStringLiteral("steps%1").arg(window.ListBox1->Items().Count()));
             test::Click(window, "Btn_Ok");
         });
         command();
@@ -97,6 +98,7 @@ TEST_F(GaussWindow, ExamplesListEveryStepUnderTheirUnknowns) {
         EXPECT_EQ(first.items[12], QStringLiteral("\t-3\t-1\t-4\t => 4"));
         EXPECT_TRUE(first.items[14].startsWith(QStringLiteral("\t0\t")));
         EXPECT_TRUE(first.items[16].startsWith(QStringLiteral("\t0\t")));
+        test::Snapshot(w, "input");
         // After the step window the input window still shows the system.
         EXPECT_EQ(w.StGd_Links->Cells(1, 1), QStringLiteral("     -3.000000"));
         EXPECT_EQ(w.StdG_Rechts->Cells(0, 3), QStringLiteral("      3.000000"));

@@ -51,6 +51,7 @@ protected:
         results.Expect(QStringLiteral("Form16"), [&](Form& form) {
             auto& window = static_cast<TForm16&>(form);
             for (int k = 0; k < window.Lb_Varwerte->Items().Count(); ++k) lines << window.Lb_Varwerte->Items()[k];
+            test::Snapshot(window, "results");
             test::Click(window, "Btn_Ok");
         });
         command();
@@ -108,6 +109,7 @@ TEST_F(LinearSystemWindow, TheExamplesShowTheirSolutionsInTheResultsWindow) {
             SCOPED_TRACE(c.item);
             EXPECT_EQ(ResultsOf([&] { test::Trigger(w, c.item); }), c.lines);
         }
+        test::Snapshot(w, "example");
         // The cells stay as the example wrote them.
         EXPECT_EQ(w.StGd_Links->Cells(1, 1), QStringLiteral("     -4.000000"));
         EXPECT_EQ(w.StdG_Rechts->Cells(0, 2), QStringLiteral("      1.000000"));
