@@ -1,12 +1,18 @@
-// Linear set of equations window: the listing report tests whether it is open.
+// Linear set of equations window: n equations in n unknowns (n from 2 to 20)
+// as a grid of coefficients and a grid of constants; "&Calculate" solves the
+// system and shows the unknowns in the results window.
 #pragma once
-#include "platform/ui/Form.h"
+#include "topics/algebra/SquareSystemForm.h"
 
 namespace kv {
 
-class TForm15 : public Form {
+class TForm15 : public SquareSystemForm {
 public:
-    using Form::Form;
+    explicit TForm15(QWidget* parent);
+
+    void BitBtn1Click(QObject* Sender) override;
+    // Fills the results window with the unknowns and shows it.
+    void ShowSystemResults();
 };
 
 inline constinit TForm15* Form15 = nullptr;

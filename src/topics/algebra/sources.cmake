@@ -1,1 +1,2 @@
 # The widget-free files of the algebra topics.
+kv_model(GaussSteps.cpp LinearSystemText.cpp)

@@ -43,6 +43,7 @@ constexpr PrintCommand kPrint14[] = {{"Ausdrucken1", u"Print preview", ReportFor
 
 // --- windows whose modules come later: their frame values -------------------------------------
 constexpr PrintCommand kPrint16[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, 87, 1}};
+constexpr PrintCommand kPrint235[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, 100, 1}};
 constexpr PrintCommand kPrint22[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 60, 1}};
 constexpr PrintCommand kPrint75[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 6, 1}};
 constexpr PrintCommand kPrint67[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 5, 1}};
@@ -137,6 +138,12 @@ constexpr CalculusWindowValues kWindows[] = {
     {16, u"Results linear set of equations", nullptr, StatusMoment::Never, 7600, kPrint16, -1, false, 0, 20, 0,
      u"Groupbox1 Lb_Varwerte Groupbox3 Groupbox4", false, {}, nullptr, false, false, SaveRule::None, nullptr,
      nullptr, nullptr, nullptr, nullptr, {}, nullptr, "Pan_Oben"},
+    {234, u"Gaussian algorithm", u" Gaussian algorithm", StatusMoment::FormPaint, 7620, {}, -1, false, 0, 20, 0,
+     u"Groupbox1 Groupbox2 Gb_Links Gb_Rechts", false, {}, nullptr, false, false, SaveRule::None, nullptr, nullptr,
+     nullptr, nullptr, nullptr, {}, nullptr, "Pan_Oben"},
+    {235, u"Gaussian algorithm", nullptr, StatusMoment::Never, 7620, kPrint235, -1, false, 0, 20, 0, u"Groupbox2",
+     false, {}, nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr,
+     "Pan_Oben"},
     {33, u"Matrices", u" Matrices", StatusMoment::FormPaint, 7400, {}, -1, false, 0, 20, 0,
      u"Groupbox1 Groupbox2 Groupbox3 StGd_Oben StGd_Unten Ed_Faktor1 Ed_Faktor2", false, kMasks33, nullptr, false,
      false, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, "Pan_Oben"},

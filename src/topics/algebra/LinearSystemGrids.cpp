@@ -1,0 +1,129 @@
+// The coefficient and constant grids of the square linear system windows.
+#include "topics/algebra/LinearSystemGrids.h"
+
+#include <QFileInfo>
+
+#include "core/files/ListFiles.h"
+#include "core/forms/NumberFields.h"
+#include "core/messages/MessageCatalogue.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "core/settings/ProgramFolder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/MoreControls.h"
+#include "platform/ui/RangeControls.h"
+#include "topics/algebra/LinearSystemText.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMessageOverwrite = 26;
+
+}  // namespace
+
+QString SystemFilesFolder() { return ProgramFolder + QStringLiteral("/Files"); }
+
+void SetUpSystemGrid(StringGrid* grid) {
+    // Wide enough for a whole cell text ("     -4.000000") in the program's font.
+    grid->SetDefaultColWidth(100);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->SetDefaultRowHeight(20);
+    grid->SetEditing(true);
+}
+
+void BuildSquareSystemGrids(StringGrid* coefficients, StringGrid* constants, int n) {
+    coefficients->SetRowCount(n + 1);
+    coefficients->SetColCount(n + 1);
+    constants->SetRowCount(n + 1);
+    constants->SetColCount(1);
+    constants->SetFixedCols(0);
+    for (int k = 1; k <= n; ++k) {
+        coefficients->SetCells(k, 0, QStringLiteral(" a ") + IntToStr(k));
+        coefficients->SetCells(0, k, IntToStr(k));
+    }
+    constants->SetCells(0, 0, QStringLiteral("b"));
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) coefficients->SetCells(j, i, QString());
+        constants->SetCells(0, i, QString());
+    }
+}
+
+void AlignSystemGrids(StringGrid* coefficients, StringGrid* constants) {
+    AlignGridNumbers({1, 1}, {1, 0}, {coefficients, constants});
+}
+
+void ResetSystemGrids(StringGrid* coefficients, StringGrid* constants) {
+    ResetGridNumbers({1, 1}, {1, 0}, {coefficients, constants});
+    AlignSystemGrids(coefficients, constants);
+}
+
+void ReadSquareSystem(const StringGrid* coefficients, const StringGrid* constants, int n, TLinSysMatrix& A,
+                      TLinSysVector& B) {
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) A[i][j] = ReadSystemCell(coefficients->Cells(j, i));
+        B[i] = ReadSystemCell(constants->Cells(0, i));
+    }
+}
+
+void WriteSystemExample(StringGrid* coefficients, StringGrid* constants, int n, const std::vector<double>& rows) {
+    for (int i = 1; i <= n; ++i) {
+        const auto base = static_cast<std::size_t>((i - 1) * (n + 1));
+        for (int j = 1; j <= n; ++j)
+            coefficients->SetCells(j, i, ExampleCellText(rows.at(base + static_cast<std::size_t>(j - 1))));
+        constants->SetCells(0, i, ExampleCellText(rows.at(base + static_cast<std::size_t>(n))));
+    }
+}
+
+QStringList SystemFileLinesOf(const StringGrid* coefficients, const StringGrid* constants, int n) {
+    std::vector<QStringList> rows;
+    QStringList rhs;
+    for (int i = 1; i <= n; ++i) {
+        QStringList row;
+        for (int j = 1; j <= n; ++j) row << coefficients->Cells(j, i);
+        rows.push_back(row);
+        rhs << constants->Cells(0, i);
+    }
+    return SquareSystemFileLines(rows, rhs);
+}
+
+void SaveSystemFile(SaveDialog* dialog, QStringList& fileLines, const QStringList& lines) {
+    dialog->Title = QStringLiteral("Save file");
+    dialog->InitialDir = SystemFilesFolder();
+    if (!dialog->Execute()) return;
+    const QString path = dialog->FileName;
+    if (QFileInfo::exists(path) &&
+        AskCatalogueMessage(kMessageOverwrite, {path}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    fileLines = lines;
+    SaveListFile(path, fileLines);
+}
+
+void PutSystemFileIntoGrids(const QStringList& fileLines, int maxOrder, SpinEdit* order, StringGrid* coefficients,
+                            StringGrid* constants) {
+    SystemFileContent content;
+    try {
+        content = ReadSquareSystemLines(fileLines, maxOrder);
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());   // a header that is no whole number changes nothing
+        return;
+    }
+    if (content.Order > 0) {
+        // Setting the order runs the order change, which resizes and resets
+        // the grids; set the same order again it would not fire.
+        if (order->Value() == content.Order) {
+            BuildSquareSystemGrids(coefficients, constants, content.Order);
+            ResetSystemGrids(coefficients, constants);
+        } else {
+            order->SetValue(content.Order);
+        }
+        for (const SystemFileCell& cell : content.Cells) {
+            if (cell.Constant) constants->SetCells(0, cell.Row, cell.Text);
+            else coefficients->SetCells(cell.Col, cell.Row, cell.Text);
+        }
+    }
+    if (!content.Error.isEmpty()) ShowErrorMessage(content.Error);
+}
+
+}  // namespace kv

@@ -1,0 +1,84 @@
+// The window shape the square linear system windows share: the order
+// control, the coefficient and constant grids, "&Calculate" and "Cl&ose",
+// the examples, and the system file loaded and saved through the "&File"
+// menu. A window gives its order range, examples and calculation.
+#pragma once
+#include <QStringList>
+#include <vector>
+
+#include "topics/calculus/CalculusTopicFrame.h"
+
+namespace kv {
+
+class BitBtn;
+class GroupBox;
+class Image;
+class Label;
+class MenuItem;
+class OpenDialog;
+class Panel;
+class SaveDialog;
+class SpinEdit;
+class StringGrid;
+
+// An example: its menu item, order, and each equation's coefficients
+// followed by its constant.
+struct SystemExample {
+    const char* Item;
+    const char16_t* Caption;
+    int Order;
+    std::vector<double> Rows;
+};
+
+class SquareSystemForm : public CalculusTopicForm {
+public:
+    // `unit` chooses the frame's row; the order runs from 2 to maxOrder.
+    SquareSystemForm(QWidget* parent, int unit, int maxOrder, const QString& groupCaption,
+                     std::vector<SystemExample> examples, const QString& saveCaption);
+
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *Gb_Links = nullptr, *Gb_Rechts = nullptr;
+    Label *Label1 = nullptr, *Lbl_Gleich = nullptr, *Label2 = nullptr;
+    SpinEdit* Sp_Anz_Unbekannt = nullptr;
+    StringGrid *StGd_Links = nullptr, *StdG_Rechts = nullptr;
+    BitBtn *Btn_Berechnen = nullptr, *Btn_Fertig = nullptr;
+    Image* Image3 = nullptr;
+    MenuItem* Beispiele = nullptr;
+    std::vector<MenuItem*> ExampleItems;   // in the order of the examples
+    MenuItem *Datei1 = nullptr, *Laden1 = nullptr, *Speichern1 = nullptr;
+    OpenDialog* OpenDialog1 = nullptr;
+    SaveDialog* SaveDialog1 = nullptr;
+
+    // "&Calculate".
+    virtual void BitBtn1Click(QObject* Sender) = 0;
+    void Sp_Anz_UnbekanntChange(QObject* Sender);
+    void ExampleClick(QObject* Sender);
+    void Laden1Click(QObject* Sender);
+    void Speichern1Click(QObject* Sender);
+    void StGd_Links_oldMouseUp(QObject* Sender);
+
+    // Sizes, headers and empty cells of both grids for LinSysSize.
+    void BuildSystemGrids();
+    void ClearSystemCells();
+    // The cells into LinSysMatrix and LinSysRhs.
+    void ReadSystemGrids();
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+    // Whether "&Load" puts the lines of the last file into the grids again
+    // when the user cancels the open dialog.
+    virtual bool ReloadsOnCancel() const { return false; }
+
+    // The lines of the file last loaded or saved while the window is open.
+    QStringList* fileLines_ = nullptr;
+
+private:
+    int maxOrder_;
+    std::vector<SystemExample> examples_;
+    bool shown_ = false;
+};
+
+}  // namespace kv

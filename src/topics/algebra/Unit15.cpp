@@ -1,0 +1,53 @@
+// Linear set of equations window: the calculation and its results.
+#include "topics/algebra/Unit15.h"
+
+#include "core/messages/MessageCatalogue.h"
+#include "core/numeric/LinearSolvers.h"
+#include "platform/ui/Controls.h"
+#include "topics/algebra/LinearSystemGrids.h"
+#include "topics/algebra/LinearSystemText.h"
+#include "topics/algebra/Unit16.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMessageNoExactResult = 77;
+
+std::vector<SystemExample> Examples() {
+    return {{"Beispiell11", u"Example &1", 3, {-3, -1, -4, 4, 3, 3, 2, 0, 4, 3, 5, 3}},
+            {"Beispiel21", u"Example &2", 2, {-4, -2, 5, 1, 2, 1}}};
+}
+
+}  // namespace
+
+TForm15::TForm15(QWidget* parent)
+    : SquareSystemForm(parent, 15, kMaxUnknowns, QStringLiteral("Linear set of equations"), Examples(),
+                       QStringLiteral("Save")) {
+    setObjectName(QStringLiteral("Form15"));
+}
+
+void TForm15::BitBtn1Click(QObject* Sender) {
+    (void)Sender;
+    AlignSystemGrids(StGd_Links, StdG_Rechts);
+    ReadSystemGrids();
+    SolveLinearSystem(LinSysSize, LinSysMatrix, LinSysRhs, LinSysSolution);
+    if (LinSysSingular) {
+        ShowCatalogueMessage(kMessageNoExactResult, {QStringLiteral("linear")}, MsgDlgType::Error);
+        return;
+    }
+    ShowSystemResults();
+}
+
+void TForm15::ShowSystemResults() {
+    CreateFormIfNeeded(Form16);
+    ListBox* list = Form16->Lb_Varwerte;
+    list->Clear();
+    for (int k = 1; k <= LinSysSize; ++k) {
+        if (k > 1) list->Items().Add(QStringLiteral(" "));
+        list->Items().Add(SystemResultLine(k, LinSysSolution[static_cast<std::size_t>(k)]));
+    }
+    ShowFormModal(Form16, 1);
+}
+
+}  // namespace kv

@@ -1,0 +1,35 @@
+// Results window of the linear system windows: the list of the unknowns'
+// values, with a print preview of the system and its results. Its caption,
+// help and print command follow the window that opened it.
+#pragma once
+#include "topics/calculus/CalculusTopicFrame.h"
+
+namespace kv {
+
+class BitBtn;
+class GroupBox;
+class ListBox;
+class Panel;
+
+class TForm16 : public CalculusTopicForm {
+public:
+    explicit TForm16(QWidget* parent);
+
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    GroupBox* GroupBox1 = nullptr;
+    ListBox* Lb_Varwerte = nullptr;
+    BitBtn* Btn_Ok = nullptr;
+
+    void Drucken1Click(QObject* Sender);
+    void Lb_VarwerteEnter(QObject* Sender);
+    int CurrentHelpContext() const override;
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+};
+
+inline constinit TForm16* Form16 = nullptr;
+
+}  // namespace kv
