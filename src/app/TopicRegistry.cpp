@@ -24,6 +24,7 @@
 #include "topics/planes/Unit64.h"
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
+#include "topics/stochastics/Unit11.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
@@ -47,6 +48,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},

@@ -5,6 +5,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
+#include "graph2d/legends/MeasuredValuesLegend.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/GraphAppearance.h"
@@ -31,6 +32,7 @@ std::vector<LegendItem> CollectLegendItems() {
     if (Form94) AddCramerLegend(items);
     if (figure.Open) AddEllipsePolygonLegend(items, figure);
     AddCalculusMethodLegends(items, CurrentCalculusLegendValues());
+    AddMeasuredValuesLegend(items, CurrentMeasuredValuesLegendValues());
     return items;
 }
 

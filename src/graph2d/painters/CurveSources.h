@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "graph2d/painters/GraphMarks.h"
+#include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "platform/base/CheckedMath.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "platform/base/Error.h"
@@ -35,6 +36,7 @@ struct CurveTopics {
     bool RegularPolygonFigure = false;  // the regular polygon is shown: likewise
     EllipsePolygonFigure Figure{};    // the ellipse or polygon drawn then; read only while one is shown
     TriangleFigure Triangle{};        // the triangle windows' figure, drawn instead of the curves when shown
+    MeasuredValuesHistogram Histogram{};   // the statistics window's classes, drawn before the normal curve
     // What the plotting loop asks of the open topics, once per pass.
     bool DerivativeStepShift = false;  // abscissae move back half the difference step of DerivativeOrder
     bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa

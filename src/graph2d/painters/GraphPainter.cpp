@@ -345,6 +345,14 @@ Branch FunctionPainter::TopicBranches(int j) {
         form_.EndPaintBoxCanvases();
         return Branch::Finish;
     }
+    if (topics_.Histogram.Shown) {
+        const HistogramView view{ViewOriginX, ViewOriginY, ViewScaleX, ViewScaleY, GraphTopOffset};
+        PaintMeasuredValuesHistogram(form_.OverlayCanvas(), topics_.Histogram, view);
+        form_.EndPaintBoxCanvases();
+        SetScreenCursor(CursorShape::Default);
+        // Without the normal curve the bars are the whole graph.
+        if (!topics_.Histogram.NormalCurve) return Branch::Finish;
+    }
     // The figures of these topics are drawn by the graph window's own routines.
     const EllipsePolygonFigure& figure = topics_.Figure;
     if (topics_.RegularPolygonFigure && figure.Open && figure.PolygonEdits) {

@@ -11,7 +11,9 @@ namespace kv {
     X(std::uint8_t, HypothesisTestGraph, 0)  /* set by the hypothesis test form around its graph */             \
     X(std::uint8_t, RegressionGraph, 0)      /* set by the regression form around its graph */                  \
     X(double, RegressionCoefA, 0)            /* coefficients of the regression shown */                         \
-    X(double, RegressionCoefB, 0)
+    X(double, RegressionCoefB, 0)                                                                                  \
+    X(std::uint8_t, MeasuredValuesGraph, 0)  /* set by the statistics form around its histogram */               \
+    X(std::uint8_t, NormalCurveShown, 0)     /* the statistics form asks for the normal curve over the bars */
 KV_STOCHASTICS_GRAPH_STATE(KV_DECLARE_STATE)
 
 // Every value above back at its start value.
