@@ -241,6 +241,35 @@ TEST_F(MeasuredValuesWindow, HistogramBarsHaveTheClassFrequencies) {
     EXPECT_EQ(probed, 6);
 }
 
+// The graphic example and the graph layouts, which run it: the normal curve
+// over the bars, the results written, the topic's style restored afterwards.
+TEST_F(MeasuredValuesWindow, GraphicExampleAndLayoutsShowBarsCurveAndLegend) {
+    for (const char* item : {"Beispiel31", "GraphLayout11"}) {
+        SCOPED_TRACE(item);
+        WithWindow([&](TForm11& w) {
+            ASSERT_TRUE(w.GraphLayouts[0]->Enabled());
+            int legendLines = 0;
+            std::uint8_t normal = 9, example = 9;
+            test::ModalScript modal;
+            modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                normal = NormalCurveShown;
+                example = ExampleRunning;
+                legendLines = static_cast<int>(CollectLegendItems().size());
+                test::Snapshot(graph, QString::fromLatin1(item));
+                graph.Close();
+            });
+            test::Trigger(w, item);
+            test::ProcessDeferredDeletes();
+            EXPECT_EQ(normal, 1);
+            EXPECT_EQ(example, 1);
+            EXPECT_EQ(legendLines, 14);   // width, curve key, count and eleven results
+            EXPECT_EQ(w.ClassCounts, (QStringList{"1", "2", "4", "2", "0", "1"}));
+            EXPECT_EQ(GraphStyleIndex, 33);
+            EXPECT_EQ(ExampleRunning, 0);
+        });
+    }
+}
+
 TEST_F(MeasuredValuesWindow, AClassWidthOfZeroOpensNoGraph) {
     WithWindow([](TForm11& w) {
         test::Trigger(w, "Beispiel21");
