@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
+#include "../../reports/ListingReportFixture.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/MeasuredValuesLegend.h"
@@ -268,6 +269,33 @@ TEST_F(MeasuredValuesWindow, GraphicExampleAndLayoutsShowBarsCurveAndLegend) {
             EXPECT_EQ(ExampleRunning, 0);
         });
     }
+}
+
+// "Print results" calculates first, also for a single value; without valid
+// values it prints nothing.
+TEST_F(MeasuredValuesWindow, PrintCommandsListValuesAndResults) {
+    WithWindow([this](TForm11& w) {
+        test::ListingCapture capture;
+        Type(w, "2.5");
+        test::Trigger(w, "Kennzahlendrucken1");
+        test::Trigger(w, "Ergebnissedrucken1");
+        ASSERT_EQ(capture.documents.size(), 2u);
+        EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel2")), QStringList{QStringLiteral(" 2.500000")});
+        EXPECT_EQ(capture.documents[1].TextsOf(QStringLiteral("QRLabel1")),
+                  QStringList{QStringLiteral("Statistical analysis of measured values")});
+        const QStringList results = capture.documents[1].TextsOf(QStringLiteral("QRLabel2"));
+        ASSERT_EQ(results.size(), 13);
+        EXPECT_EQ(results[0], QStringLiteral(" Number of values :      1"));
+        EXPECT_EQ(results[4], QStringLiteral(" Mean :   2.5"));
+        EXPECT_EQ(results[12], QStringLiteral(" Coefficient of variation :   -----------"));
+        // a zero alone: message 78 and no report
+        test::Click(w, "Btn_Alles_Loesch");
+        Type(w, "0");
+        test::Trigger(w, "Ergebnissedrucken1");
+        EXPECT_EQ(capture.documents.size(), 2u);
+        boxes.Answer(mrNo);
+    });
+    EXPECT_EQ(Messages(), (std::vector<int>{78, 144}));
 }
 
 TEST_F(MeasuredValuesWindow, AClassWidthOfZeroOpensNoGraph) {
