@@ -191,7 +191,11 @@ void TForm11::BuildControls() {
     BindCloseButton(Btn_Fertig);
     BindHelpPicture(Image3);
     Ed_Eingabe->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-    Ed_Eingabe->OnExit = [this](QObject*) { FormActivate(); };
+    // Leaving the input aligns both edits; the focus stays where the user put it.
+    Ed_Eingabe->OnExit = [this](QObject*) {
+        WriteStatusText();
+        AlignMaskEditNumbers({Ed_Eingabe, Ed_Klasse});
+    };
     Ed_Klasse->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
     Ed_Klasse->OnExit = [this](QObject*) { AlignMaskEditNumbers({Ed_Klasse}); };
     Lb_Werte->OnClick = [this](QObject* s) { Lb_WerteClick(s); };

@@ -4,6 +4,7 @@
 // the graph window probed by pixel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -80,6 +81,10 @@ TEST_F(MeasuredValuesWindow, TypedValuesAreCalculatedAndASecondOpeningStartsFres
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         status = Panel(1);
         boxes.Answer(mrNo);   // the inputs are not saved
+        // leaving the input for the class width keeps the focus there
+        w.Ed_Eingabe->setFocus();
+        w.Ed_Klasse->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), w.Ed_Klasse);
         // a change of the values hides the results again
         Type(w, "4");
         EXPECT_FALSE(w.Lbl_Mittel->isVisible());
