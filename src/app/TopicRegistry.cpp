@@ -26,6 +26,7 @@
 #include "topics/planes/Unit64.h"
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
+#include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"
@@ -53,6 +54,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
     {26, &OpenTopic<TForm26, Form26>},

@@ -130,4 +130,16 @@ void TransposeGrid(StringGrid* Grid) {
     }
 }
 
+void BuildTopicPanels(Form& form, int width, int topHeight, int bottomHeight, Panel*& top, Panel*& bottom) {
+    form.SetClientSize(width, topHeight + bottomHeight);
+    top = Make<Panel>(&form, "Pan_Oben", {0, 0, width, topHeight});
+    bottom = Make<Panel>(&form, "Pan_Unten", {0, topHeight, width, bottomHeight});
+    for (Panel* panel : {top, bottom}) {
+        panel->SetBevelOuter(BevelCut::None);
+        panel->SetColor(kTopicFaceColor);
+    }
+    bottom->SetAlign(Align::Bottom);
+    top->SetAlign(Align::Client);
+}
+
 }  // namespace kv

@@ -13,6 +13,7 @@ namespace kv {
 class Form;
 class ListBox;
 class MenuItem;
+class Panel;
 class StringGrid;
 
 // The face colour of topic forms (red 222, green 223, blue 222).
@@ -23,6 +24,10 @@ inline constexpr std::int32_t kTopicFaceColor = 14606302;
 // border without caption buttons, and the face colour.
 void SetUpTopicWindow(Form& form, int helpContext);
 
+// Sizes the window and makes its two panels in the topic face colour: the
+// bottom panel keeps its height at the bottom, the top panel fills the client
+// area above it (also after the layout pass has grown the window).
+void BuildTopicPanels(Form& form, int width, int topHeight, int bottomHeight, Panel*& top, Panel*& bottom);
 // Grows the form by Shift + Extra, gives labels, panels, group boxes, radio
 // buttons, check boxes and radio groups the face colour and edits and scroll
 // bars the flat look, and moves controls down by Shift: with Mode 1 those not

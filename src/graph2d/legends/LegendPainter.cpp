@@ -8,6 +8,7 @@
 #include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
+#include "graph2d/legends/MeasuredValuesLegend.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/legends/TriangleLegends.h"
 #include "graph2d/modes/Unit245.h"
@@ -49,6 +50,7 @@ std::vector<LegendItem> CollectLegendItems() {
     AddCalculusMethodLegends(items, CurrentCalculusLegendValues());
     AddDistributionLegends(items);
     AddHypothesisTestLegend(items);
+    AddMeasuredValuesLegend(items, CurrentMeasuredValuesLegendValues());
     AddRegressionLegend(items, CurrentRegressionLegendValues());
     return items;
 }

@@ -8,6 +8,7 @@
 
 #include "graph2d/painters/DistributionBars.h"
 #include "graph2d/painters/GraphMarks.h"
+#include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "graph2d/painters/StochasticsPoints.h"
 #include "platform/base/CheckedMath.h"
 #include "graph2d/painters/TriangleFigure.h"
@@ -39,6 +40,7 @@ struct CurveTopics {
     TriangleFigure Triangle{};        // the triangle windows' figure, drawn instead of the curves when shown
     DistributionGraph Distribution{};  // a distribution's bars or the test's curve, drawn instead of the curves
     StochasticsPointsFigure Stochastics{};  // large numbers, regression and correlation points
+    MeasuredValuesHistogram Histogram{};   // the statistics window's classes, drawn before the normal curve
     // What the plotting loop asks of the open topics, once per pass.
     bool DerivativeStepShift = false;  // abscissae move back half the difference step of DerivativeOrder
     bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa

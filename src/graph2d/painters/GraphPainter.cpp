@@ -358,6 +358,14 @@ Branch FunctionPainter::TopicBranches(int j) {
         form_.EndPaintBoxCanvases();
         return Branch::Finish;
     }
+    if (topics_.Histogram.Shown) {
+        const HistogramView view{ViewOriginX, ViewOriginY, ViewScaleX, ViewScaleY, GraphTopOffset};
+        PaintMeasuredValuesHistogram(form_.OverlayCanvas(), topics_.Histogram, view);
+        form_.EndPaintBoxCanvases();
+        SetScreenCursor(CursorShape::Default);
+        // Without the normal curve the bars are the whole graph.
+        if (!topics_.Histogram.NormalCurve) return Branch::Finish;
+    }
     if (topics_.Distribution.Kind != DistributionGraphKind::None) {
         PaintDistributionGraph(form_.OverlayCanvas(), form_.PaintBox1Canvas(), topics_.Distribution);
         form_.EndPaintBoxCanvases();

@@ -10,6 +10,7 @@
 #include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit37.h"
 
 namespace kv {
@@ -57,6 +58,8 @@ constexpr GraphLayoutTopic kTopics[] = {
      &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>, 17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}},
      TopicLayoutRow(25)},
     {&IntegralLayoutItems, &RunIntegralLayoutExample, 41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)},
+    {&CalculusLayoutItems<Form11>, &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>, 33, u"U11", 1, {},
+     TopicLayoutRow(41)},
     {&CalculusLayoutItems<Form37>, &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>, 39, u"U37", 1,
      {{{u"Fill", 30}}}, TopicLayoutRow(48)},
 };

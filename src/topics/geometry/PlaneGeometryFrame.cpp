@@ -82,15 +82,7 @@ void PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption, const 
 }
 
 void PlaneGeometryForm::BuildPanels(int width, int topHeight, int bottomHeight, Panel*& top, Panel*& bottom) {
-    SetClientSize(width, topHeight + bottomHeight);
-    top = Make<Panel>(this, "Pan_Oben", {0, 0, width, topHeight});
-    bottom = Make<Panel>(this, "Pan_Unten", {0, topHeight, width, bottomHeight});
-    for (Panel* panel : {top, bottom}) {
-        panel->SetBevelOuter(BevelCut::None);
-        panel->SetColor(kTopicFaceColor);
-    }
-    bottom->SetAlign(Align::Bottom);
-    top->SetAlign(Align::Client);
+    BuildTopicPanels(*this, width, topHeight, bottomHeight, top, bottom);
 }
 
 void PlaneGeometryForm::EnableGraphLayouts() {

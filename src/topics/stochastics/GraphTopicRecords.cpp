@@ -182,6 +182,18 @@ QString TabName(const QTabWidget* pages) {
 void ReadMeasuredValuesCurves(CurveTopics& topics) {
     topics.Form11 = Form11 != nullptr;
     topics.MeasuredValuesOpen = Form11 != nullptr;
+    if (!Form11 || !MeasuredValuesGraph) return;
+    MeasuredValuesHistogram& h = topics.Histogram;
+    h.Shown = true;
+    h.FixedWidth = GraphMode == kModeNone;
+    h.ShowValues = Form11->Chb_Werte->Checked();
+    h.NormalCurve = NormalCurveShown != 0;
+    h.FirstClassLow = StatisticsGraphValues[1];
+    h.Variance = StatisticsGraphValues[2];
+    h.Mean = StatisticsGraphValues[3];
+    for (const QString& bound : Form11->ClassUpperBounds) h.UpperBounds.push_back(StrToFloatDef(bound, 0));
+    for (const QString& count : Form11->ClassCounts) h.Counts.push_back(StrToFloatDef(count, 0));
+    h.BarColour = static_cast<TColor>(FillColours[26]);
 }
 
 void MeasuredValuesPen(Canvas& canvas, int, std::uint8_t&) {

@@ -20,7 +20,9 @@ namespace kv {
     X(double, HypergeometricBarShift, 0)                                                                        \
     X(double, HypothesisBarShift, 0)                                                                            \
     X(std::int32_t, HypothesisRangeLow, 0)   /* acceptance range of the hypothesis test's bar colours */        \
-    X(std::int32_t, HypothesisRangeHigh, 0)
+    X(std::int32_t, HypothesisRangeHigh, 0)                                                                     \
+    X(std::uint8_t, MeasuredValuesGraph, 0)  /* set by the statistics form around its histogram */               \
+    X(std::uint8_t, NormalCurveShown, 0)     /* the statistics form asks for the normal curve over the bars */
 KV_STOCHASTICS_GRAPH_STATE(KV_DECLARE_STATE)
 
 // Every value above back at its start value.

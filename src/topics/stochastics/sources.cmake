@@ -1,3 +1,4 @@
 # The widget-free files of the stochastics topics.
 kv_model(DiscreteDistributions.cpp)
 kv_model(RegressionMath.cpp)
+kv_model(MeasuredValueStatistics.cpp)

@@ -96,7 +96,7 @@ TEST_F(RegressionLegendTest, KindNames) {
                            "Reciprocal regression",  "Exponential regression",   "Trigonometrical regression"};
     for (int kind = 0; kind < 6; ++kind) {
         std::vector<LegendItem> items;
-        AddRegressionLegend(items, {.Open = true, .Kind = kind});
+        AddRegressionLegend(items, RegressionLegendValues{.Open = true, .Kind = kind, .Count = {}, .Correlation = {}});
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(items[0].Text, QString::fromLatin1(names[kind]));
     }

@@ -1,0 +1,339 @@
+// "Statistical analysis of measured values" opened from the main menu and
+// driven as a user would: typing values, Calculate, the refusals, the value
+// buttons, the files, Esc and a fresh second opening, and the histogram in
+// the graph window probed by pixel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include "../../app/MainWindowFixture.h"
+#include "../../reports/ListingReportFixture.h"
+#include "core/forms/NumberFields.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/legends/MeasuredValuesLegend.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "platform/base/Strings.h"
+#include "platform/base/TextFiles.h"
+#include "support/DialogScript.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+#include "topics/stochastics/Unit11.h"
+
+namespace kv {
+namespace {
+
+class MeasuredValuesWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    // Opens the window from the Stochastics menu, runs `steps` and closes it by Esc.
+    void WithWindow(const std::function<void(TForm11&)>& steps) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form11"), [&](Form& form) {
+            steps(static_cast<TForm11&>(form));
+            if (Form11) QTest::keyClick(Form11->Ed_Eingabe, Qt::Key_Escape);
+        });
+        test::Trigger(*Form106, "M_Statistik");
+        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form11")});
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form11, nullptr);
+    }
+    static void Type(TForm11& w, const char* value) {
+        w.Ed_Eingabe->SetText(QString::fromLatin1(value));
+        QTest::keyClick(w.Ed_Eingabe, Qt::Key_Return);
+    }
+    std::vector<int> Messages() const {
+        std::vector<int> numbers;
+        for (const MessageBoxRequest& r : boxes.Shown()) numbers.push_back(r.CatalogueIndex);
+        return numbers;
+    }
+    test::ScopedDecimalSeparator point_{u'.'};
+};
+
+TEST_F(MeasuredValuesWindow, TypedValuesAreCalculatedAndASecondOpeningStartsFresh) {
+    QString status;
+    WithWindow([&](TForm11& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Statistical analysis of measured values"));
+        EXPECT_FALSE(w.Btn_Berechnen->isEnabled());
+        Type(w, "1");
+        EXPECT_FALSE(w.Btn_Berechnen->isEnabled()) << "one value";
+        for (const char* v : {"3", "2", "10"}) Type(w, v);
+        EXPECT_EQ(w.Lbl_Anzahl->Caption(), QStringLiteral("4"));
+        EXPECT_EQ(w.EnteredValues, (QStringList{"1.000000", "3.000000", "2.000000", "10.000000"}));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_TRUE(w.CalculationValid);
+        EXPECT_EQ(w.Lbl_Mittel->Caption(), QStringLiteral("4"));
+        EXPECT_EQ(w.Lbl_Median->Caption(), QStringLiteral("2.5"));
+        EXPECT_EQ(w.Lbl_Varianz->Caption(), QStringLiteral("16.66666667"));
+        EXPECT_EQ(w.Lbl_Min->Caption(), QStringLiteral("1"));
+        EXPECT_EQ(w.Lbl_Max->Caption(), QStringLiteral("10"));
+        EXPECT_TRUE(w.Lbl_Mittel->isVisible());
+        EXPECT_EQ(w.SortedValues, (QStringList{"1.000000", "2.000000", "3.000000", "10.000000"}));
+        EXPECT_EQ(w.Lb_Ergebnisse->Items()[0], QStringLiteral("Number of values :      4"));
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        status = Panel(1);
+        boxes.Answer(mrNo);   // the inputs are not saved
+        // leaving the input for the class width keeps the focus there
+        w.Ed_Eingabe->setFocus();
+        w.Ed_Klasse->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), w.Ed_Klasse);
+        // a change of the values hides the results again
+        Type(w, "4");
+        EXPECT_FALSE(w.Lbl_Mittel->isVisible());
+    });
+    EXPECT_EQ(status, QStringLiteral(" Statistical analysis of measured values"));
+    WithWindow([](TForm11& w) {
+        EXPECT_EQ(w.Lb_Werte->count(), 0);
+        EXPECT_EQ(w.Lbl_Anzahl->Caption(), QStringLiteral("0"));
+        EXPECT_TRUE(w.EnteredValues.isEmpty());
+        EXPECT_EQ(Trim(w.Ed_Klasse->Text()), QStringLiteral("1.000"));
+    });
+    EXPECT_EQ(Messages(), std::vector<int>{144});
+}
+
+TEST_F(MeasuredValuesWindow, TheExampleGivesTheResultsOfItsTable) {
+    WithWindow([](TForm11& w) {
+        test::Trigger(w, "Beispiell11");
+        const std::pair<Label*, const char*> expected[] = {
+            {w.Lbl_Min, "0.4"},
+            {w.Lbl_Max, "3.03"},
+            {w.Lbl_Mittel, "1.457"},
+            {w.Lbl_Median, "1.281"},
+            {w.Lbl_Varianz, "0.4612715556"},
+            {w.Lbl_Standard, "0.6791697546"},
+            {w.Lbl_FehlerMittel, "0.2147723342"},
+            {w.LbL_Geom, "1.311520862"},
+            {w.LbL_Harmon, "1.141770266"},
+            {w.LbL_Quadrat, "1.593108094"},
+            {w.LbL_Koeff, "0.3165899489"},
+        };
+        for (const auto& [label, text] : expected) EXPECT_EQ(label->Caption(), QString::fromLatin1(text)) << text;
+        EXPECT_EQ(w.Lbl_Anzahl->Caption(), QStringLiteral("10"));
+        EXPECT_EQ(w.Lb_Ergebnisse->count(), 13);
+        EXPECT_EQ(Trim(w.Ed_Klasse->Text()), QStringLiteral("0.500"));
+        test::Snapshot(w, QStringLiteral("example-1"));
+    });
+}
+
+TEST_F(MeasuredValuesWindow, RefusalsShowTheirMessages) {
+    WithWindow([&](TForm11& w) {
+        // zeros alone are no measured values
+        Type(w, "0");
+        Type(w, "0");
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_FALSE(w.CalculationValid);
+        EXPECT_FALSE(w.Lbl_Mittel->isVisible());
+        EXPECT_EQ(w.Lb_Ergebnisse->count(), 0);
+        // the 1001st value is refused
+        test::Click(w, "Btn_Alles_Loesch");
+        for (int k = 0; k < 1000; ++k) AddAlignedNumber(w.Lb_Werte, 0, QStringLiteral("1.5"), 10, 6);
+        Type(w, "2");
+        EXPECT_EQ(w.Lb_Werte->count(), 1000);
+        boxes.Answer(mrNo);
+    });
+    EXPECT_EQ(Messages(), (std::vector<int>{78, 63, 144}));
+}
+
+TEST_F(MeasuredValuesWindow, DeletingSelectsTheEntryBefore) {
+    WithWindow([this](TForm11& w) {
+        for (const char* v : {"1", "2", "3"}) Type(w, v);
+        struct Case {
+            int selected, remaining, selectedAfter;
+            const char* first;
+        } cases[] = {{2, 2, 1, "1.000000"}, {0, 1, 0, "2.000000"}};
+        for (const Case& c : cases) {
+            w.Lb_Werte->SetItemIndex(c.selected);
+            test::Click(w, "Btn_Loeschen");
+            EXPECT_EQ(w.Lb_Werte->count(), c.remaining);
+            EXPECT_EQ(w.Lb_Werte->ItemIndex(), c.selectedAfter);
+            EXPECT_EQ(w.EnteredValues.first(), QString::fromLatin1(c.first));
+        }
+        EXPECT_FALSE(w.Btn_Berechnen->isEnabled());
+        EXPECT_FALSE(w.Btn_Graph->isEnabled());
+        EXPECT_TRUE(w.Btn_Loeschen->isEnabled());
+        boxes.Answer(mrNo);
+    });
+}
+
+TEST_F(MeasuredValuesWindow, SavedValuesOpenAgainAsTyped) {
+    const QString file = folder.Path() + QStringLiteral("/Files/values.anf");
+    WithWindow([&](TForm11& w) {
+        for (const char* v : {"1.25", "-3", "7.5"}) Type(w, v);
+        test::DialogScript dialogs;
+        dialogs.Save(file);
+        test::Trigger(w, "Speichernunter1");
+        EXPECT_FALSE(w.Modified);
+        EXPECT_TRUE(w.Caption().endsWith(QStringLiteral("[ values.anf ]")));
+    });
+    EXPECT_EQ(ReadTextLines(file), (QStringList{"1.250000", "-3.000000", "7.500000"}));
+    WithWindow([&](TForm11& w) {
+        EXPECT_EQ(w.RecentFiles[0], file);
+        test::DialogScript dialogs;
+        dialogs.Open(file);
+        test::Trigger(w, "ffnen1");
+        EXPECT_EQ(w.Lb_Werte->count(), 3);
+        EXPECT_EQ(w.EnteredValues, (QStringList{"1.250000", "-3.000000", "7.500000"}));
+        EXPECT_TRUE(w.Btn_Berechnen->isEnabled());
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(w.Lbl_Mittel->Caption(), QStringLiteral("1.916666667"));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(MeasuredValuesWindow, ADamagedFileLeavesTheListEmpty) {
+    const QString file = folder.Path() + QStringLiteral("/Files/missing.anf");
+    WithWindow([&](TForm11& w) {
+        test::DialogScript dialogs;
+        dialogs.Open(file);
+        test::Trigger(w, "ffnen1");
+        EXPECT_EQ(w.Lb_Werte->count(), 0);
+        EXPECT_FALSE(w.Btn_Berechnen->isEnabled());
+    });
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("MISSING.ANF")));
+}
+
+// Example 2 with the class width 1: classes [0.5, 1.5) with 4 values and
+// [1.5, 2.5) with 1; the bars are probed inside and above their heights.
+TEST_F(MeasuredValuesWindow, HistogramBarsHaveTheClassFrequencies) {
+    const auto savedFills = FillColours;
+    FillColours[26] = 0x00C08040;
+    int probed = 0;
+    WithWindow([&](TForm11& w) {
+        test::Trigger(w, "Beispiel21");
+        w.Chb_Werte->SetChecked(true);
+        w.Chb_Normalverteil->SetChecked(false);
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            auto& graph = static_cast<TForm2&>(form);
+            EXPECT_EQ(MeasuredValuesGraph, 1);
+            EXPECT_EQ(graph.Caption(), QStringLiteral("Statistical analysis of measured values"));
+            struct Probe {
+                double x, y;
+                bool bar;
+            } probes[] = {{1.0, 3.5, true}, {1.0, 4.5, false}, {2.0, 0.5, true}, {2.0, 1.5, false},
+                          {0.3, 0.5, false}, {2.7, 0.5, false}};
+            for (const Probe& p : probes) {
+                SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+                const TColor c = graph.PaintBox2Canvas().Pixel(WorldToPlotX(p.x), WorldToPlotY(p.y));
+                EXPECT_EQ(c == FillColours[26], p.bar) << std::hex << c;
+                ++probed;
+            }
+            const std::vector<LegendItem> legend = CollectLegendItems();
+            ASSERT_GE(legend.size(), 3u);
+            EXPECT_EQ(legend[0].Text, QStringLiteral("Class width = 1"));
+            EXPECT_EQ(legend[1].Text, QStringLiteral("Count of values:: 5"));
+            EXPECT_EQ(legend[2].Text, QStringLiteral("Minimum : 1"));
+            EXPECT_EQ(legend.back().Text, QStringLiteral("Mean error of mean value : 0.08602325267"));
+            test::Snapshot(graph, QStringLiteral("histogram"));
+            graph.Close();
+        });
+        test::Click(w, "Btn_Graph");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(w.ClassUpperBounds, (QStringList{"1.5", "2.5"}));
+        EXPECT_EQ(w.ClassCounts, (QStringList{"4", "1"}));
+        EXPECT_EQ(MeasuredValuesGraph, 0);
+        EXPECT_EQ(GraphItemList, nullptr);
+    });
+    FillColours = savedFills;
+    EXPECT_EQ(probed, 6);
+}
+
+// The graphic example and the graph layouts, which run it: the normal curve
+// over the bars, the results written, the topic's style restored afterwards.
+TEST_F(MeasuredValuesWindow, GraphicExampleAndLayoutsShowBarsCurveAndLegend) {
+    for (const char* item : {"Beispiel31", "GraphLayout11"}) {
+        SCOPED_TRACE(item);
+        WithWindow([&](TForm11& w) {
+            ASSERT_TRUE(w.GraphLayouts[0]->Enabled());
+            int legendLines = 0;
+            std::uint8_t normal = 9, example = 9;
+            test::ModalScript modal;
+            modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                normal = NormalCurveShown;
+                example = ExampleRunning;
+                legendLines = static_cast<int>(CollectLegendItems().size());
+                test::Snapshot(graph, QString::fromLatin1(item));
+                graph.Close();
+            });
+            test::Trigger(w, item);
+            test::ProcessDeferredDeletes();
+            EXPECT_EQ(normal, 1);
+            EXPECT_EQ(example, 1);
+            EXPECT_EQ(legendLines, 14);   // width, curve key, count and eleven results
+            EXPECT_EQ(w.ClassCounts, (QStringList{"1", "2", "4", "2", "0", "1"}));
+            EXPECT_EQ(GraphStyleIndex, 33);
+            EXPECT_EQ(ExampleRunning, 0);
+        });
+    }
+}
+
+// "Print results" calculates first, also for a single value; without valid
+// values it prints nothing.
+TEST_F(MeasuredValuesWindow, PrintCommandsListValuesAndResults) {
+    WithWindow([this](TForm11& w) {
+        test::ListingCapture capture;
+        Type(w, "2.5");
+        test::Trigger(w, "Kennzahlendrucken1");
+        test::Trigger(w, "Ergebnissedrucken1");
+        ASSERT_EQ(capture.documents.size(), 2u);
+        EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel2")), QStringList{QStringLiteral(" 2.500000")});
+        EXPECT_EQ(capture.documents[1].TextsOf(QStringLiteral("QRLabel1")),
+                  QStringList{QStringLiteral("Statistical analysis of measured values")});
+        const QStringList results = capture.documents[1].TextsOf(QStringLiteral("QRLabel2"));
+        ASSERT_EQ(results.size(), 13);
+        EXPECT_EQ(results[0], QStringLiteral(" Number of values :      1"));
+        EXPECT_EQ(results[4], QStringLiteral(" Mean :   2.5"));
+        EXPECT_EQ(results[12], QStringLiteral(" Coefficient of variation :   -----------"));
+        // a zero alone: message 78 and no report
+        test::Click(w, "Btn_Alles_Loesch");
+        Type(w, "0");
+        test::Trigger(w, "Ergebnissedrucken1");
+        EXPECT_EQ(capture.documents.size(), 2u);
+        boxes.Answer(mrNo);
+    });
+    EXPECT_EQ(Messages(), (std::vector<int>{78, 144}));
+}
+
+TEST_F(MeasuredValuesWindow, AClassWidthOfZeroOpensNoGraph) {
+    WithWindow([](TForm11& w) {
+        test::Trigger(w, "Beispiel21");
+        w.Ed_Klasse->SetText(QStringLiteral("0.000"));
+        test::ModalScript modal;   // no graph window is expected
+        test::Click(w, "Btn_Graph");
+        EXPECT_TRUE(modal.Shown().empty());
+        EXPECT_TRUE(w.Lbl_Mittel->Caption().isEmpty());
+    });
+}
+
+TEST(MeasuredValuesLegend, TheNormalCurveKeyMovesTheCountDown) {
+    MeasuredValuesLegendValues v;
+    v.Open = true;
+    v.ClassWidth = QStringLiteral("  0.500");
+    v.Count = QStringLiteral("10");
+    v.NormalCurve = true;
+    std::vector<LegendItem> items;
+    AddMeasuredValuesLegend(items, v);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].Text, QStringLiteral("Class width = 0.5"));
+    EXPECT_EQ(items[1].Text, QStringLiteral("Normal distribution"));
+    EXPECT_EQ(items[1].Record, 33);
+    EXPECT_EQ(items[2].Line, 2);
+    EXPECT_EQ(items[2].Text, QStringLiteral("Count of values:: 10"));
+    // the variable class width writes no block
+    v.VariableWidth = true;
+    items.clear();
+    AddMeasuredValuesLegend(items, v);
+    EXPECT_TRUE(items.empty());
+}
+
+}  // namespace
+}  // namespace kv
