@@ -4,6 +4,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
+#include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/modes/Unit1.h"
@@ -26,6 +27,7 @@ std::vector<LegendItem> CollectLegendItems() {
     const EllipsePolygonLegendValues figure = CurrentEllipsePolygonLegendValues();
     if (figure.Open) AddEllipsePolygonValueLists(items, figure);
 
+    AddEquationLegend(items, CurrentEquationLegendValues());
     if (GraphMode == kModeNone && Form117) AddPiecewiseLegend(items);
     if (Form1) AddFunctionsILegend(items, Form1->FormulaTexts());
     if (Form94) AddCramerLegend(items);

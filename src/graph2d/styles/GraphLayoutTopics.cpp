@@ -5,6 +5,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "platform/ui/Menus.h"
+#include "topics/algebra/Unit107.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit39.h"
@@ -52,6 +53,8 @@ constexpr GraphLayoutTopic kTopics[] = {
      &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>, 17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}},
      TopicLayoutRow(25)},
     {&IntegralLayoutItems, &RunIntegralLayoutExample, 41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)},
+    {&CalculusLayoutItems<Form107>, &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>, 29, u"U107",
+     1, {}, TopicLayoutRow(35)},
 };
 
 }  // namespace
