@@ -18,10 +18,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/ResultsReportKinds.h"
-#include "reports/Unit21.h"
-#include "reports/Unit7.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 
@@ -37,16 +33,6 @@ CalculusWindowValues ValuesOf(int unit) {
     return {unit,  u"", nullptr, StatusMoment::Never, 0,       {},      -1,      false, 0,      0,       0,
             nullptr, false, {},  nullptr, false,    false, SaveRule::None, nullptr, nullptr, nullptr, nullptr,
             nullptr, {},      nullptr, nullptr};
-}
-
-// Whether the report form knows the kind, so that its preview prints something.
-bool ReportKindBuilt(const PrintCommand& command) {
-    if (command.Form == ReportForm::Results) return FindResultsReportKind(command.Kind) != nullptr;
-    try {
-        return ListingRowCount(command.Kind).has_value();
-    } catch (...) {
-        return true;   // the kind is known; it needs its window's lists
-    }
 }
 
 }  // namespace
@@ -294,17 +280,7 @@ void CalculusTopicForm::Drucken1Click(QObject* Sender) {
     if (Busy) return;
     for (std::size_t k = 0; k < PrintItems.size() && k < values_.Print.size(); ++k) {
         if (PrintItems[k] != Sender) continue;
-        const PrintCommand& command = values_.Print[k];
-        if (command.Form == ReportForm::Listing) {
-            CreateReportForm(Form7, command.Kind);
-            if (Form7) PreviewReport(Form7, Form7->Rep);
-        } else {
-            CreateReportForm(Form21, command.Kind);
-            if (Form21)
-                PreviewReport(Form21, command.Report == 3   ? Form21->Rep_3
-                                      : command.Report == 2 ? Form21->Rep_2
-                                                            : Form21->Rep_1);
-        }
+        PreviewPrintCommand(values_.Print[k]);
         return;
     }
 }

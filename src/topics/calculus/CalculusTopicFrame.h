@@ -47,6 +47,7 @@
 
 #include "core/forms/ReportKind.h"
 #include "platform/ui/Form.h"
+#include "reports/TopicPrintCommands.h"
 #include "topics/calculus/FormulaStore.h"
 
 namespace kv {
@@ -60,18 +61,6 @@ class PopupMenu;
 
 // When a window writes its topic text into the status bar.
 enum class StatusMoment : std::uint8_t { Never, FormCreate, FormPaint };
-
-// The report form a print command previews.
-enum class ReportForm : std::uint8_t { Results, Listing };
-
-// One print command of the "&Print" menu above its separator.
-struct PrintCommand {
-    const char* Name;            // the menu item's name
-    const char16_t* Caption;
-    ReportForm Form;
-    TReportKind Kind;
-    std::uint8_t Report;         // the report of the results form: 1, 2 or 3
-};
 
 // Edits (blank-separated names) that get one mask.
 struct EditMaskRow {

@@ -194,16 +194,6 @@ void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*
     if (consume) key = 0;
 }
 
-void ShowFigureInGraphWindow(std::uint8_t& graphFlag, const QStringList& items) {
-    GraphFormulaListMode = 0;
-    GraphItemList = std::make_unique<QStringList>(items);
-    graphFlag = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
-    graphFlag = 0;
-    GraphItemList.reset();
-}
-
 void DrawHelpGlyph(Image& image) {
     Canvas& glyph = image.Canvas();
     const int w = image.Width(), h = image.Height();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/forms/ReportKind.h"
+#include "graph2d/window/GraphHandOff.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
@@ -116,12 +117,6 @@ void CoordinateEditExit(QObject* Sender);
 // order; from the last edit of the group back to the first. The key is
 // consumed when `consume` is set.
 void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*>& group, bool consume = true);
-
-// --- the graph hand-off ----------------------------------------------------------------
-
-// Hands the items to the graph window and shows it modally; `graphFlag` is 1
-// exactly while the window is open. The item list is freed afterwards.
-void ShowFigureInGraphWindow(std::uint8_t& graphFlag, const QStringList& items);
 
 // A question mark in a dark circle: the help picture of the bottom panel.
 void DrawHelpGlyph(Image& image);

@@ -1,0 +1,191 @@
+// The frame every stochastics and algebra topic window shares: created on
+// demand and released on close (every opening starts with the defaults), the
+// standard menu ("&Close", the examples with the four graph layouts,
+// "&Print" with the window's print commands, "Copy to clipboard", "Print
+// window", "&Help"), Esc, the topic text in the main window's status bar, the
+// busy and abort flags of long calculations, the examples, the number inputs
+// and the hand-off of the topic's values to the 2D graph window.
+//
+// How a window uses it:
+//
+//   constexpr PrintCommand kPrint11[] = {{"Kennzahlendrucken1", u"Print measured values", ReportForm::Listing, 13, 1}};
+//   constexpr TopicWindowValues kValues11{.Unit = 11, .Caption = u"...", .StatusText = u" ...", ...,
+//                                         .Print = kPrint11};
+//   class TForm11 : public TopicForm {
+//   public:
+//       explicit TForm11(QWidget* parent) : TopicForm(parent, kValues11) {
+//           TopicMenuOptions menu;
+//           menu.AddExamples = [this](MenuItem* examples, MenuItem* examplesII) { ... };
+//           menu.AddMenus = [this](MainMenu* bar) { ... "&File" ... };   // before "&Examples"
+//           BuildStandardMenu(menu);
+//           ... Pan_Oben, Pan_Unten, edits, buttons ...
+//           BindNumberEdits({Ed_Eingabe});
+//           BindCloseButton(Btn_Fertig);
+//       }
+//   protected:
+//       void FormCreate() override { TopicForm::FormCreate(); ... masks, defaults ... }
+//       void FormClose(CloseAction& a) override { ... free lists ...; TopicForm::FormClose(a); }
+//   };
+//
+// A long calculation runs inside a BusyScope and asks AbortPolled() once per
+// step. Numeric examples run through RunNumericExample, graphic ones through
+// RunGraphicExample; the graph command hands its values over with
+// ShowInGraphWindow (graph2d/window/GraphHandOff.h).
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "platform/ui/Form.h"
+#include "reports/TopicPrintCommands.h"
+
+namespace kv {
+
+class Image;
+class MainMenu;
+class MaskEdit;
+class MenuItem;
+
+// When a window writes its topic text into the status bar.
+enum class TopicStatusMoment : std::uint8_t { Never, FormCreate, FormActivate, FormPaint };
+
+// What differs between the windows on the frame.
+struct TopicWindowValues {
+    int Unit = 0;                              // 11 for TForm11
+    const char16_t* Caption = u"";
+    const char16_t* StatusText = nullptr;      // begins with a blank; nullptr: none
+    TopicStatusMoment StatusWritten = TopicStatusMoment::Never;
+    int HelpContext = 0;
+    int StyleIndex = -1;                       // the graph style record; -1: no graph
+    bool HasBusy = false;                      // the window has long calculations
+    std::uint8_t LayoutMode = 0;               // the arguments of LayoutTopicForm
+    int LayoutShift = 20;
+    int LayoutExtra = 0;
+    const char16_t* LayoutNames = nullptr;     // blank-separated; nullptr: no layout pass
+    std::span<const PrintCommand> Print;       // the window's print commands, in menu order
+    const char* FocusPanel = "Pan_Oben";       // takes the focus on activation
+};
+
+// What BuildStandardMenu adds besides the fixed items.
+struct TopicMenuOptions {
+    bool Examples = true;                                   // the two example menus
+    QString ExamplesCaption = QStringLiteral("&Examples I");
+    QString ExamplesIICaption = QStringLiteral("E&xamples II");
+    bool GraphLayouts = true;                               // the four layouts in the second menu
+    bool CloseItem = true;                                  // "&Close" in the menu bar
+    // Adds the window's menus before the examples ("&File" and the like).
+    std::function<void(MainMenu* bar)> AddMenus;
+    // Adds the window's examples; the second menu already holds the layouts.
+    std::function<void(MenuItem* examples, MenuItem* examplesII)> AddExamples;
+};
+
+// Reading a number input.
+enum class NumberInputState : std::uint8_t { Valid, Missing, Invalid };
+struct NumberInput {
+    NumberInputState State = NumberInputState::Missing;
+    double Value = 0;
+};
+// The edit text with its blanks stripped, converted with the program's
+// decimal separator; an empty text or a lone sign is a missing value.
+NumberInput ReadNumberText(const QString& text);
+
+class TopicForm : public Form {
+public:
+    TopicForm(QWidget* parent, const TopicWindowValues& values);
+
+    const TopicWindowValues& Values() const { return values_; }
+
+    // True while a long calculation of the window runs.
+    bool Busy = false;
+    // Set by any key and by the close commands; a running loop ends early.
+    bool AbortRequested = false;
+
+    // The standard menu (null where the window has no such item).
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem *Beenden1 = nullptr, *Beispiele1 = nullptr, *BeispieleII1 = nullptr;
+    std::array<MenuItem*, 4> GraphLayouts{};   // GraphLayout11 .. GraphLayout41
+    MenuItem *Drucken1 = nullptr, *N2 = nullptr, *InZwischenablagekopieren1 = nullptr,
+             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
+    std::vector<MenuItem*> PrintItems;         // the print commands, in menu order
+
+    // --- the standard commands --------------------------------------------------------
+    void Beenden1Click(QObject* Sender);
+    void Btn_FertigClick(QObject* Sender);
+    void Hilfe1Click(QObject* Sender);
+    void PrintCommandClick(QObject* Sender);
+    void InZwischenablagekopieren1Click(QObject* Sender);
+    void Fensterausdrucken1Click(QObject* Sender);
+    void GraphLayout11Click(QObject* Sender);
+
+    // Number inputs: click and enter select all, exit aligns, Enter moves on.
+    void NumberEditClick(QObject* Sender);
+    void NumberEditExit(QObject* Sender);
+    void NumberEditKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift);
+
+    // Writes the window's topic text into panel 1 of the status bar.
+    void WriteStatusText() const;
+
+    // A numeric example, unless busy: `fill` writes the inputs and runs the
+    // calculation; the focus returns to the focus panel.
+    void RunNumericExample(const std::function<void()>& fill);
+    // A graphic example, unless busy: the example colours of the menu item
+    // `Sender`, ExampleRunning 1 (and GraphShowText 1 when `showText`), then
+    // `run` (the numeric example, the display options and the graph command),
+    // then the topic's graph style restored.
+    void RunGraphicExample(QObject* Sender, bool showText, const std::function<void()>& run);
+    // Whether Sender is one of the items whose graph command need not run the
+    // calculation again (the graphic examples and the graph layouts).
+    bool IsGraphicExampleSender(const QObject* Sender) const;
+
+    // Pumps the application's events once and tells whether an abort was
+    // requested meanwhile; the long loops of the window call it once a step.
+    bool AbortPolled();
+
+    // Marks the window busy for a long calculation: Busy set and the abort
+    // flag cleared on entry, Busy cleared and the default cursor back on
+    // every way out.
+    class BusyScope {
+    public:
+        explicit BusyScope(TopicForm& form, bool hourGlass = false);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        TopicForm& form_;
+    };
+
+protected:
+    // Builds the standard menu with its handlers bound.
+    void BuildStandardMenu(const TopicMenuOptions& options = {});
+    // Marks menu items as graphic examples (see IsGraphicExampleSender).
+    void AddGraphicExampleItems(std::initializer_list<MenuItem*> items);
+    // Binds the handlers of the window's number inputs.
+    void BindNumberEdits(std::initializer_list<MaskEdit*> edits);
+    // The bottom "Cl&ose" button: an abort request, and closing when idle.
+    void BindCloseButton(QWidget* button);
+    // The help picture of the bottom panel.
+    void BindHelpPicture(Image* image);
+    // Gives the focus panel the focus when it can take it.
+    void FocusTopPanel();
+
+    // The frame's part of the form events; windows that override them call these.
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormPaint() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+
+private:
+    void EnableGraphLayouts();
+
+    TopicWindowValues values_;
+    std::vector<const QObject*> graphicExampleItems_;
+};
+
+}  // namespace kv
