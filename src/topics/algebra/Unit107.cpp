@@ -2,8 +2,6 @@
 // hand-off and examples. The roots themselves come from PolynomialRoots.
 #include "topics/algebra/Unit107.h"
 
-#include <algorithm>
-
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
@@ -11,7 +9,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphHandOff.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -33,7 +31,23 @@ constexpr int kTopHeight = 360;
 constexpr int kBottomHeight = 48;
 constexpr int kGroupWidth = kClientWidth - 16;
 constexpr int kMessageDegreeTooLow = 124;
-constexpr char16_t kCoefficientMask[] = u"#99999,999;1; ";   // as the frame's mask row of this window
+constexpr char16_t kCoefficientMask[] = u"#99999,999;1; ";
+
+constexpr PrintCommand kPrint107[] = {
+    {"Drucken11", u"Print preview", ReportForm::Results, 23, 1},
+};
+
+constexpr TopicWindowValues kValues107{
+    .Unit = 107,
+    .Caption = u"Equations of 2nd - 4th degree",
+    .StatusText = u" Equations of 2.- 4.degree",
+    .StatusWritten = TopicStatusMoment::FormPaint,
+    .HelpContext = 4410,
+    .StyleIndex = 29,
+    .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 Chb_Punkte Ed_0 Ed_1 Ed_2 Ed_3 Ed_4 Lb_Gleichung",
+    .Print = kPrint107,
+    .FocusPanel = "Pan_Oben",
+};
 
 // The coefficients a .. e of the examples, written with a decimal point, and
 // their display options.
@@ -50,7 +64,7 @@ constexpr EquationExample kExamples[] = {
 
 }  // namespace
 
-TForm107::TForm107(QWidget* parent) : CalculusTopicForm(parent, 107) {
+TForm107::TForm107(QWidget* parent) : TopicForm(parent, kValues107) {
     setObjectName(QStringLiteral("Form107"));
     BuildMenus();
     SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
@@ -68,7 +82,7 @@ TForm107::TForm107(QWidget* parent) : CalculusTopicForm(parent, 107) {
 }
 
 void TForm107::BuildMenus() {
-    StandardMenuOptions options;
+    TopicMenuOptions options;
     options.AddExamples = [this](MenuItem* examples, MenuItem*) {
         Beispiel11 = Make<MenuItem>(examples, "Beispiel11", {}, QStringLiteral("Example &1 numerically"));
         Beispiel21 = Make<MenuItem>(examples, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
@@ -80,6 +94,7 @@ void TForm107::BuildMenus() {
         Beispiel51 = Make<MenuItem>(examples, "Beispiel51", {}, QStringLiteral("Example &3 graphically"));
     };
     BuildStandardMenu(options);
+    AddGraphicExampleItems({Beispiel31, Beispiel1mitGraph1, Beispiel51});
     GraphLayout11 = GraphLayouts[0];
     GraphLayout21 = GraphLayouts[1];
     GraphLayout31 = GraphLayouts[2];
@@ -135,6 +150,8 @@ void TForm107::BindHandlers() {
     QWidget::setTabOrder(Ed_3, Ed_2);
     QWidget::setTabOrder(Ed_2, Ed_1);
     QWidget::setTabOrder(Ed_1, Ed_0);
+    // Enter in the last coefficient goes back to the first.
+    Ed_0->OnKeyDown = [this](QObject* Sender, std::uint16_t& key, ShiftState shift) { Ed_0KeyDown(Sender, key, shift); };
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
     Chb_Pkt->OnClick = [this](QObject* Sender) { Chb_PktClick(Sender); };
@@ -152,22 +169,33 @@ void TForm107::SetCoefficientMasks() {
 }
 
 void TForm107::FormCreate() {
-    CalculusTopicForm::FormCreate();   // layout, style record 29, masks
+    TopicForm::FormCreate();   // layout, style record 29
     DrawPenPreview(*Image1, 1);
+    SetCoefficientMasks();
+    AlignMaskEditNumbers({Ed_4, Ed_3, Ed_2, Ed_1, Ed_0});
     EquationRoots = std::make_unique<QStringList>();
     EquationRootsY = std::make_unique<QStringList>();
 }
 
 void TForm107::FormActivate() {
-    CalculusTopicForm::FormActivate();
+    TopicForm::FormActivate();
     ResultsValid = 0;
 }
 
 void TForm107::FormClose(CloseAction& action) {
     EquationRoots.reset();
     EquationRootsY.reset();
-    CalculusTopicForm::FormClose(action);
+    TopicForm::FormClose(action);
     if (Form107 == this) Form107 = nullptr;
+}
+
+void TForm107::Ed_0KeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift) {
+    if (key == 13) {
+        key = 0;
+        Ed_4->SetFocus();
+        return;
+    }
+    NumberEditKeyDown(Sender, key, shift);
 }
 
 void TForm107::Chb_PktClick(QObject* Sender) {
@@ -228,12 +256,10 @@ void TForm107::Btn_GraphClick(QObject* Sender) {
     Btn_BerechnenClick(Btn_Berechnen);
     if (ResultsValid != 1) return;
     if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
-    GraphFormulaListMode = 0;
-    RadianMode = 1;
-    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
-    GraphItemList.reset();
+    GraphHandOff handOff;
+    handOff.FormulaListMode = 0;
+    handOff.Radian = 1;
+    ShowInGraphWindow(handOff);
 }
 
 void TForm107::FillExample(int n, QObject* Sender) {
@@ -247,43 +273,39 @@ void TForm107::FillExample(int n, QObject* Sender) {
     Chb_Werte->SetChecked(e.showValues);
     // Example 2 graphically also runs for the four graph layouts.
     const MenuItem* graphicItems[] = {Beispiel31, Beispiel1mitGraph1, Beispiel51};
-    const bool layout = std::find(GraphLayouts.begin(), GraphLayouts.end(), Sender) != GraphLayouts.end();
-    if (Sender == graphicItems[n - 1] || (n == 2 && layout)) Btn_GraphClick(Sender);
-    PassFocusToPanel(Sender);
+    if (Sender == graphicItems[n - 1] || (n == 2 && IsGraphicExampleSender(Sender))) Btn_GraphClick(Sender);
+    FocusTopPanel();
 }
 
 void TForm107::Beispiel11Click(QObject* Sender) {
-    CalculusTopicForm::RunExample(Sender, false, [this, Sender] { FillExample(1, Sender); });
+    RunNumericExample([this, Sender] { FillExample(1, Sender); });
 }
 
 void TForm107::Beispiel21Click(QObject* Sender) {
-    CalculusTopicForm::RunExample(Sender, false, [this, Sender] { FillExample(2, Sender); });
+    RunNumericExample([this, Sender] { FillExample(2, Sender); });
 }
 
 void TForm107::Beispiel41Click(QObject* Sender) {
-    CalculusTopicForm::RunExample(Sender, false, [this, Sender] { FillExample(3, Sender); });
+    RunNumericExample([this, Sender] { FillExample(3, Sender); });
 }
 
 void TForm107::Beispiel31Click(QObject* Sender) {
-    CalculusTopicForm::RunExample(Sender, true, [this, Sender] {
+    RunGraphicExample(Sender, false, [this, Sender] {
         GraphShowText = 0;
         FillExample(1, Sender);
     });
 }
 
 void TForm107::Beispiel1mitGraph1Click(QObject* Sender) {
-    CalculusTopicForm::RunExample(Sender, true, [this, Sender] {
-        GraphShowText = 1;
+    RunGraphicExample(Sender, true, [this, Sender] {
         Chb_Werte->SetChecked(true);
         FillExample(2, Sender);
+        ExampleRunning = 0;
     });
 }
 
 void TForm107::Beispiel51Click(QObject* Sender) {
-    CalculusTopicForm::RunExample(Sender, true, [this, Sender] {
-        GraphShowText = 1;
-        FillExample(3, Sender);
-    });
+    RunGraphicExample(Sender, true, [this, Sender] { FillExample(3, Sender); });
 }
 
 }  // namespace kv

@@ -9,13 +9,13 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
-#include "topics/calculus/CalculusTopicFrame.h"
+#include "topics/stochastics/TopicFormFrame.h"
 
 namespace kv {
 
 class BitBtn;
 
-class TForm107 : public CalculusTopicForm {
+class TForm107 : public TopicForm {
 public:
     explicit TForm107(QWidget* parent);
 
@@ -41,6 +41,7 @@ public:
     void Btn_GraphClick(QObject* Sender);
     void Chb_PktClick(QObject* Sender);
     void Chb_PunkteClick(QObject* Sender);
+    void Ed_0KeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift);
     // The numeric examples; a graphic example passes its own item as Sender,
     // which opens the graph after the calculation.
     void Beispiel11Click(QObject* Sender);

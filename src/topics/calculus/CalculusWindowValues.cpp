@@ -56,9 +56,6 @@ constexpr PrintCommand kPrint223[] = {
 constexpr PrintCommand kPrint20[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 2, 1}};
 constexpr PrintCommand kPrint23[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 91, 1}};
 constexpr PrintCommand kPrint236[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 102, 1}};
-constexpr PrintCommand kPrint107[] = {{"Drucken11", u"Print preview", ReportForm::Results, 23, 1}};
-constexpr EditMaskRow kMasks107[] = {{u"Ed_4 Ed_3 Ed_2 Ed_1 Ed_0", u"#99999,999;1; "}};
-constexpr EnterJump kJumps107[] = {{"Ed_0", "Ed_4"}};
 constexpr PrintCommand kPrint10[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 0, 1}};
 
 constexpr EditMaskRow kMasks33[] = {{u"Ed_Faktor1 Ed_Faktor2", u"#999999,999;1; "}};
@@ -160,10 +157,6 @@ constexpr CalculusWindowValues kWindows[] = {
      u"Chb_Beide Chb_Li Chb_Re Chb_0 Chb_SP Rb_Grob Rb_Mittel Rb_Fein Rb_Sehrfein",
      false, kMasks75, u"&Formula", true, true, SaveRule::Pair, "Ed_Gl_Links", "Ed_Gl_Rechts", u"Formula",
      u"Formula", u"X", kJumps75, nullptr, "Pan_Oben"},
-    {107, u"Equations of 2nd - 4th degree", u" Equations of 2.- 4.degree", StatusMoment::FormPaint, 4410, kPrint107,
-     29, false, 0, 20, 0, u"Groupbox1 Groupbox2 Groupbox3 Chb_Punkte Ed_0 Ed_1 Ed_2 Ed_3 Ed_4 Lb_Gleichung", false,
-     kMasks107, nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, kJumps107, nullptr,
-     "Pan_Oben"},
     {67, u"Value tables", u" Value tables", StatusMoment::FormCreate, 2840, kPrint67, -1, true, 0, 20, 0, u"", false,
      kMasks67, u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr, kJumps67,
      u"Ed_PAramK_Von Ed_PAramK_Bis Ed_PolarK_Von Ed_PolarK_Bis", "Pan_Unten"},

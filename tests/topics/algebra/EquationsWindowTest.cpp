@@ -220,5 +220,18 @@ TEST_F(EquationsWindow, ExamplesFillTheWindowAndTheSecondShowsTheRootsInTheLegen
                                                {2, "Zero X4 (-2.4150 / 0)"}}));
 }
 
+TEST_F(EquationsWindow, AGraphLayoutShowsTheSecondExample) {
+    QString polynomial;
+    WithWindow([&](TForm107& w) { test::Trigger(w, "GraphLayout11"); },
+               [&](test::ModalScript& modal) {
+                   modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                       const std::vector<LegendItem> legend = CollectLegendItems();
+                       if (!legend.empty()) polynomial = legend.front().Text;
+                       graph.Close();
+                   });
+               });
+    EXPECT_EQ(polynomial, QStringLiteral("f(x) = 0.05*X^4-0.5*X^3+0.4*X^2+5*X+1"));
+}
+
 }  // namespace
 }  // namespace kv
