@@ -7,6 +7,7 @@
 #include "graph2d/modes/GraphTopicCommands.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
+#include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
 #include "topics/calculus/Unit108.h"
@@ -73,6 +74,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {70, &OpenTopic<TForm70, Form70>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
+    {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
     {110, &OpenTopic<TForm110, Form110>},
     {111, &OpenTopic<TForm111, Form111>},

@@ -6,10 +6,12 @@
 
 #include "graph2d/modes/Unit1.h"
 #include "reports/CalculusResultLists.h"
+#include "reports/EquationResultLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
+#include "topics/algebra/Unit107.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
@@ -32,6 +34,7 @@ QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(Re
 // The content blocks in the order of the collection: with two windows open,
 // the entries of the earlier block come first.
 constexpr ContentBlock kBlocks[] = {
+    {[] { return IsFormAssigned(Form107); }, &EquationRootLines},
     {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
@@ -45,6 +48,7 @@ constexpr ResultsReportKind kKinds[] = {
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
+    {23, RowSource::WorkList1, nullptr, &EquationRootsHeader, nullptr},
     {55, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr},
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
@@ -54,6 +58,7 @@ constexpr ResultsReportKind kKinds[] = {
 
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
+    {[] { return IsFormAssigned(Form107); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},

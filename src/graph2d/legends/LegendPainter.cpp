@@ -7,6 +7,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/legends/DistributionLegends.h"
+#include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/MeasuredValuesLegend.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
@@ -43,6 +44,7 @@ std::vector<LegendItem> CollectLegendItems() {
     }
     AddTriangleLegends(items, triangles);
 
+    AddEquationLegend(items, CurrentEquationLegendValues());
     if (GraphMode == kModeNone && Form117) AddPiecewiseLegend(items);
     if (Form1) AddFunctionsILegend(items, Form1->FormulaTexts());
     if (Form94) AddCramerLegend(items);

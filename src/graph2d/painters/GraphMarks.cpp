@@ -150,6 +150,22 @@ void EquationResults(Canvas& canvas, const EquationMarks& marks) {
     canvas.Pen.Color = saved;
 }
 
+// Blue circles on the x axis at the real roots, labelled "X " and the
+// root's row in the result list on request.
+void EquationRootCircles(Canvas& canvas, const EquationRootMarks& marks) {
+    const TColor saved = canvas.Pen.Color;
+    canvas.Pen.Color = clBlue;
+    for (qsizetype i = 0; i < marks.Roots.size(); ++i) {
+        const QPoint anchor = SmallCircle(canvas, At(marks.Roots, i), 0);
+        if (marks.Text) {
+            canvas.Brush.SetStyle(BrushStyle::Clear);
+            const QString row = i < marks.Rows.size() ? marks.Rows.at(i) : QString();
+            BoldText(canvas, anchor, QStringLiteral("X ") + row, clBlue);
+        }
+    }
+    canvas.Pen.Color = saved;
+}
+
 }  // namespace
 
 bool CoincidesWithZero(const AnalysisPoints& points, long double x, long double y, int digits) {
@@ -229,6 +245,7 @@ void DrawResultMarks(Canvas& canvas, const GraphMarkTopics& topics, const MarkAr
     if (topics.Form117 && GraphMode == kModeNone && topics.Piecewise.Mark && j == 0)
         PiecewiseRanges(canvas, topics.Piecewise, area);
     if (topics.Form55) TangentPosition(canvas, topics.Tangent, area);
+    if (topics.Form107 && topics.EquationRoots.Mark) EquationRootCircles(canvas, topics.EquationRoots);
     if (topics.Form39) ZeroSearchPoints(canvas, topics.Zeros);
     if (topics.Form75 && topics.Equations.Mark) EquationResults(canvas, topics.Equations);
 }

@@ -44,6 +44,14 @@ struct EquationMarks {
     QStringList X{}, Y{};
 };
 
+// "Equations of 2nd - 4th degree": the real roots (number texts) and the
+// row number of each in the window's result list.
+struct EquationRootMarks {
+    bool Mark = false;   // "Mark real results"
+    bool Text = false;   // "Mark real results with text"
+    QStringList Roots{}, Rows{};
+};
+
 // The analysis points of a topic that discusses a function: each list of
 // number texts, x and y in parallel.
 struct AnalysisPoints {
@@ -60,12 +68,13 @@ struct AnalysisPoints {
 struct GraphMarkTopics {
     bool Form1 = false, Form10 = false, Form22 = false, Form39 = false, Form75 = false, Form86 = false,
          Form108 = false, Form111 = false, Form115Analyse = false;
-    bool Form55 = false, Form117 = false;
+    bool Form55 = false, Form107 = false, Form117 = false;
     bool PointP1 = false, PointP2 = false;   // "Point P1:", "Point P2:" of "Mathematical functions I"
     PiecewiseMarks Piecewise{};
     TangentMarks Tangent{};
     ZeroSearchMarks Zeros{};
     EquationMarks Equations{};
+    EquationRootMarks EquationRoots{};
     AnalysisPoints Derivatives{};   // "Differentiation"
 };
 

@@ -5,6 +5,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "platform/ui/Menus.h"
+#include "topics/algebra/Unit107.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit39.h"
@@ -62,6 +63,8 @@ constexpr GraphLayoutTopic kTopics[] = {
      TopicLayoutRow(41)},
     {&CalculusLayoutItems<Form37>, &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>, 39, u"U37", 1,
      {{{u"Fill", 30}}}, TopicLayoutRow(48)},
+    {&CalculusLayoutItems<Form107>, &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>, 29, u"U107",
+     1, {}, TopicLayoutRow(35)},
 };
 
 }  // namespace

@@ -1,13 +1,18 @@
 // Numbers the algebra topics store before they open the 2D graph window; the
 // function graph painter computes their curves from them.
 #pragma once
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace kv {
 
 // "Equations of 2nd - 4th degree": c0..c4, c0 the coefficient of x^4.
 inline constinit std::array<double, 5> EquationCoefficients{};
+// Its real roots as general number texts, and in parallel the 1-based row of
+// each in the window's result list; created and freed with the window.
+inline constinit std::unique_ptr<QStringList> EquationRoots{}, EquationRootsY{};
 // "Newton interpolation": k0..k5, k0 the coefficient of x^5.
 inline constinit std::array<double, 6> NewtonValues{};
 // "Polynomials I": p0..p5, p0 the leading coefficient (the degree is the form's).

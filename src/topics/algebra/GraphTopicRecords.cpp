@@ -1,5 +1,6 @@
 // What the 2D graph window asks of the algebra topics.
 #include "core/forms/NumberFieldText.h"
+#include "graph2d/legends/EquationLegends.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
@@ -7,7 +8,9 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Error.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/PolynomialRoots.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit132.h"
@@ -26,22 +29,10 @@ using namespace captions;
 
 namespace {
 
-// The polynomial of the equation form: the coefficients that are not 0, with
-// their powers of X; the number in every coefficient edit is read, so an
-// empty one throws.
+// The polynomial of the equation form from its coefficient edits; an edit
+// that holds no number throws.
 QString EquationPolynomial(const TForm107& form) {
-    const Edit* edits[] = {form.Ed_4, form.Ed_3, form.Ed_2, form.Ed_1, form.Ed_0};
-    const char* powers[] = {"*X^4", "*X^3", "*X^2", "*X", ""};
-    QString polynomial;
-    for (int i = 0; i < 5; ++i) {
-        const long double value = StrToFloat(T(edits[i]));
-        if (value == 0) continue;
-        QString piece = TrimTrailingZeros(T(edits[i])) + QString::fromLatin1(powers[i]);
-        if (i > 0 && value > 0) piece.prepend(u'+');
-        polynomial += piece;
-    }
-    if (polynomial.startsWith(u'+')) polynomial.remove(0, 1);
-    return polynomial;
+    return EquationPolynomialText({T(form.Ed_4), T(form.Ed_3), T(form.Ed_2), T(form.Ed_1), T(form.Ed_0)});
 }
 
 // The numerator or denominator of the rational-functions form: the
@@ -198,7 +189,13 @@ void CramerPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 void ReadEquationsCurves(CurveTopics& topics) {
-    topics.Form107 = Form107 != nullptr;
+    topics.Form107 = topics.Marks.Form107 = Form107 != nullptr;
+    if (!Form107) return;
+    EquationRootMarks& marks = topics.Marks.EquationRoots;
+    marks.Mark = Checked(Form107->Chb_Punkte);
+    marks.Text = Checked(Form107->Chb_Pkt);
+    if (EquationRoots) marks.Roots = *EquationRoots;
+    if (EquationRootsY) marks.Rows = *EquationRootsY;
 }
 
 void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
@@ -411,6 +408,21 @@ extern const GraphTopicRecord kEquationsTopic{
     .CurvePen = EquationsPen,
     .CurveValues = EquationsValues,
 };
+
+EquationLegendValues CurrentEquationLegendValues() {
+    EquationLegendValues v;
+    if (!Form107) return v;
+    v.Open = true;
+    try {
+        v.Polynomial = EquationPolynomial(*Form107);
+    } catch (const ConvertError&) {
+        // A coefficient that is no number leaves the line with "f(x) = " alone.
+    }
+    v.ShowValues = Checked(Form107->Chb_Werte);
+    if (EquationRoots) v.Roots = *EquationRoots;
+    if (EquationRootsY) v.Rows = *EquationRootsY;
+    return v;
+}
 
 extern const GraphTopicRecord kParabolaLineTopic{
     .Name = "Parabola - Straight line (Form80)",

@@ -232,5 +232,31 @@ TEST_F(GraphMarksTest, APointCoincidesWithAZeroToTheGivenDecimals) {
     EXPECT_FALSE(CoincidesWithZero(points, 1.0002L, 0, 4));
 }
 
+TEST_F(GraphMarksTest, EquationRootsOnTheAxisNumberedByTheirRow) {
+    GraphMarkTopics topics;
+    topics.Form107 = true;
+    topics.EquationRoots = {true, false, {"-4", "1.5", "7"}, {"1", "2", "4"}};
+    canvas_.Pen.Color = clTeal;   // the curve's pen
+    DrawResultMarks(canvas_, topics, area_, 0);
+    for (const double x : {-4.0, 1.5, 7.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(Ring(x, 0, clBlue), 0);
+        EXPECT_EQ(Label(x, 0, clBlue), 0);
+    }
+    EXPECT_EQ(Ring(4, 0, clBlue), 0);
+    EXPECT_EQ(canvas_.Pen.Color, clTeal);
+
+    bitmap_.Canvas().FillSolid(0, 0, 200, 200, clWhite);
+    topics.EquationRoots.Text = true;
+    DrawResultMarks(canvas_, topics, area_, 0);
+    for (const double x : {-4.0, 1.5, 7.0}) EXPECT_GT(Label(x, 0, clBlue), 0) << x;
+
+    // Without "Mark real results" nothing is drawn, with text or not.
+    bitmap_.Canvas().FillSolid(0, 0, 200, 200, clWhite);
+    topics.EquationRoots.Mark = false;
+    DrawResultMarks(canvas_, topics, area_, 0);
+    EXPECT_EQ(Count(0, 0, 200, 200, clBlue), 0);
+}
+
 }  // namespace
 }  // namespace kv

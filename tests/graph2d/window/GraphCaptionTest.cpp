@@ -7,7 +7,9 @@
 #include "GraphWindowFixture.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
+#include "core/forms/NumberFields.h"
 #include "graph2d/window/TopicForms.h"
+#include "platform/ui/MaskEdit.h"
 #include "support/FormDriver.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
@@ -68,6 +70,14 @@ RadioButton* Chosen(Form& form, const char* name, const QString& caption = QStri
     auto* button = Add<RadioButton>(form, name, caption);
     button->SetChecked(true);
     return button;
+}
+
+// Types the coefficients of the equations window and leaves the edits, which
+// aligns their numbers.
+void EnterCoefficients(TForm107& form, std::array<const char*, 5> texts) {
+    MaskEdit* edits[] = {form.Ed_4, form.Ed_3, form.Ed_2, form.Ed_1, form.Ed_0};
+    for (int i = 0; i < 5; ++i) edits[i]->SetText(QString::fromLatin1(texts[static_cast<std::size_t>(i)]));
+    AlignMaskEditNumbers({form.Ed_4, form.Ed_3, form.Ed_2, form.Ed_1, form.Ed_0});
 }
 
 // A page control with pages "TabSheet1" .. "TabSheetN", the given one active.
@@ -226,11 +236,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
         {"equation polynomial",
          [](GraphCaption& t) {
              auto& f = t.Open(Form107);
-             f.Ed_4 = Add<Edit>(f, "Ed_4", "0");
-             f.Ed_3 = Add<Edit>(f, "Ed_3", "0");
-             f.Ed_2 = Add<Edit>(f, "Ed_2", "1");
-             f.Ed_1 = Add<Edit>(f, "Ed_1", "-3");
-             f.Ed_0 = Add<Edit>(f, "Ed_0", "2");
+             EnterCoefficients(f, {"0", "0", "1", "-3", "2"});
          },
          "Representation of function f(x) = 1*X^2-3*X+2"},
         {"upper and lower sums",
@@ -304,9 +310,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
         {"equation polynomial with trailing zeros",
          [](GraphCaption& t) {
              auto& f = t.Open(Form107);
-             const char* texts[] = {"0.000", "2.500", "0", "-1.000", "0.250"};
-             Edit** edits[] = {&f.Ed_4, &f.Ed_3, &f.Ed_2, &f.Ed_1, &f.Ed_0};
-             for (int i = 0; i < 5; ++i) *edits[i] = Add<Edit>(f, "Ed", texts[i]);
+             EnterCoefficients(f, {"0.000", "2.500", "0", "-1.000", "0.250"});
          },
          "Representation of function f(x) = 2.5*X^3-1*X+0.25"},
         {"binomial density", [](GraphCaption& t) { ShowDensity = 1; t.Open(Form26); },
@@ -323,9 +327,7 @@ TEST_F(GraphCaption, ACoefficientThatIsNoNumberEndsTheCascadeWithAMessage) {
     const QString caption = CaptionAfter([](GraphCaption& t) {
         t.Open(Form304);
         auto& f = t.Open(Form107);
-        for (auto [field, name] : {std::pair{&f.Ed_4, "Ed_4"}, {&f.Ed_3, "Ed_3"}, {&f.Ed_2, "Ed_2"},
-                                   {&f.Ed_1, "Ed_1"}, {&f.Ed_0, "Ed_0"}})
-            *field = Add<Edit>(f, name, "1");
+        EnterCoefficients(f, {"1", "1", "1", "1", "1"});
         f.Ed_2->SetText(QString());
     });
     EXPECT_EQ(caption, QStringLiteral("Statistical analysis of measured values"));
