@@ -248,6 +248,9 @@ TEST_F(ObjectDragWindow, DeleteAndHideThePickedObject) {
         Press(graph, Mouse(0, 0), Qt::RightButton);
         Release(graph, Mouse(0, 0), Qt::RightButton);
         ASSERT_EQ(GrabbedObjectKRE, 1);
+        // With the button up, moving the mouse drags nothing.
+        QTest::mouseMove(graph.Pb_PaintBox1, Mouse(2, 2));
+        EXPECT_EQ(ObjectsKRE[1].MainPointX, 0);
         DeleteObject(graph, QStringLiteral("KRE"), GrabbedObjectKRE);
         EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("KRE-0"), QStringLiteral("KRE-1")}));
         EXPECT_EQ(LastIndexKRE, 1);
