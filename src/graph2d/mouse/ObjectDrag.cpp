@@ -1,10 +1,11 @@
+// The frame of the object drag and the rules of the round kinds: circles,
+// circle parts and the ellipse.
 #include "graph2d/mouse/ObjectDrag.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "graph2d/mouse/GroupDrag.h"
-#include "graph2d/mouse/ObjectPickers.h"
+#include "graph2d/mouse/ObjectDragFrame.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/TopicPoints.h"
@@ -13,67 +14,9 @@
 
 namespace kv {
 
+using namespace objectdrag;
+
 namespace {
-
-constexpr int kPlotLeft = 45;
-
-// Pixel conversions of the drag rules: a column, a row with the top offset
-// inside the rounding, and a row with the offset added after it.
-std::int32_t Column(double x) { return GuardedPixel(static_cast<long double>(x) / ViewScaleX + ViewOriginX); }
-std::int32_t Row(double y) {
-    return GuardedPixel(ViewOriginY - static_cast<long double>(y) / ViewScaleY + GraphTopOffset);
-}
-std::int32_t RowAfter(double y) {
-    return GuardedPixel(ViewOriginY - static_cast<long double>(y) / ViewScaleY) + GraphTopOffset;
-}
-std::int32_t Pixels(double d, double scale) { return GuardedPixel(static_cast<long double>(d) / scale); }
-
-// The mouse's picker pixel, and that pixel clamped to the object layer.
-struct DragPixel {
-    int X, Y;          // mouse position on the paint box
-    int px, py;        // unclamped picker pixel
-    int cx, cy;        // clamped picker pixel
-    double mx, my;     // world point of the unclamped pixel
-};
-
-DragPixel MakePixel(int X, int Y, int W, int H) {
-    DragPixel p{X, Y, X - kPlotLeft, Y, X - kPlotLeft, Y, 0, 0};
-    if (X < kPlotLeft) p.cx = 0;
-    if (Y < 5) p.cy = 5;
-    if (X > W + kPlotLeft) p.cx = W;
-    if (Y > H - 5) p.cy = H;
-    p.mx = PickerWorldX(p.px);
-    p.my = PickerWorldY(p.py);
-    return p;
-}
-
-template <class R>
-void GroupStep(const R& r) {
-    if (r.BlockMember != 0 || r.SnapRangeMark != 0)
-        MoveDraggedGroup(r.MainPickerX, r.MainPickerY, r.BlockName.Value(), r.MainPointX, r.MainPointY);
-}
-
-template <class R>
-void GroupStepEnds(const R& r) {
-    if (r.BlockMember != 0 || r.SnapRangeMark != 0)
-        MoveDraggedGroup(r.PickerPixels[0], r.PickerPixels[1], r.BlockName.Value(), r.PickerX[0], r.PickerY[0]);
-}
-
-template <class R>
-void MoveMain(R& r, int px, int py) {
-    r.MainPickerX = px;
-    r.MainPickerY = py;
-    r.MainPointX = PickerWorldX(px);
-    r.MainPointY = PickerWorldY(py);
-}
-
-// Picker i of a pixel pair array of a packed record (x at 2i, y at 2i + 1),
-// written in place: packed fields are never bound to references.
-#define KV_SET_SIDE(pairs, i, x, y)       \
-    do {                                  \
-        (pairs)[2 * (i)] = (x);           \
-        (pairs)[2 * (i) + 1] = (y);       \
-    } while (0)
 
 // --- circles ---------------------------------------------------------------------------
 
@@ -286,200 +229,6 @@ void EllipsePicker(TEllipse& r, int i, const DragPixel& p) {
     AxisEndsAroundCentre(r, false);
 }
 
-// --- regular polygon, rectangle, triangle ----------------------------------------------
-
-void PolygonCentre(TVieleck& r, const DragPixel& p) {
-    MoveMain(r, p.px, p.py);
-    const double rad = r.Circumradius, cx = r.MainPointX, cy = r.MainPointY;
-    const int rx = Pixels(rad, ViewScaleX), ry = Pixels(rad, ViewScaleY);
-    const double xs[4] = {cx + rad, cx, cx - rad, cx}, ys[4] = {cy, cy + rad, cy, cy - rad};
-    const int pxs[4] = {p.px + rx, p.px, p.px - rx, p.px}, pys[4] = {p.py, p.py - ry, p.py, p.py + ry};
-    for (int i = 0; i < 4; ++i) {
-        r.SidePointsX[i] = xs[i];
-        r.SidePointsY[i] = ys[i];
-        KV_SET_SIDE(r.SidePickers, i, pxs[i], pys[i]);
-    }
-    GroupStep(r);
-}
-
-void PolygonRadius(TVieleck& r, int i, const DragPixel& p) {
-    int x = p.cx, y = p.cy;
-    if (i == 1 || i == 3) x = Column(r.MainPointX);
-    else y = Row(r.MainPointY);
-    KV_SET_SIDE(r.SidePickers, i, x, y);
-    r.SidePointsX[i] = PickerWorldX(x);
-    r.SidePointsY[i] = PickerWorldY(y);
-    const double cx = r.CentreX, cy = r.CentreY;
-    double rad = 0;
-    switch (i) {
-    case 0: rad = r.SidePointsX[0] - cx; break;
-    case 2: rad = cx - r.SidePointsX[2]; break;
-    case 1: rad = r.SidePointsY[1] - cy; break;
-    default: rad = cy - r.SidePointsY[3]; break;
-    }
-    r.Circumradius = rad;
-    if (i != 0) r.SidePointsX[0] = r.MainPointX + rad, r.SidePickers[0] = Column(cx + rad);
-    if (i != 2) r.SidePointsX[2] = r.MainPointX - rad, r.SidePickers[4] = Column(cx - rad);
-    if (i != 1) r.SidePointsY[1] = r.MainPointY + rad, r.SidePickers[3] = Row(cy + rad);
-    if (i != 3) r.SidePointsY[3] = r.MainPointY - rad, r.SidePickers[7] = Row(cy - rad);
-    r.Circumradius = std::abs(rad);
-}
-
-// The rectangle's live corners P1..P4 are SidePoints 0..3.
-void RectangleCentre(TRechteck& r, const DragPixel& p) {
-    MoveMain(r, p.px, p.py);
-    const double cx = r.MainPointX, cy = r.MainPointY;
-    // A rectangle keeps the angle it was turned by in OperationAngle.
-    if (r.OperationAngle == 0) {
-        const double hw = std::abs(r.X1 - r.X2) / 2, hh = std::abs(r.Y1 - r.Y2) / 2;
-        const double xs[4] = {cx - hw, cx + hw, cx + hw, cx - hw}, ys[4] = {cy - hh, cy + hh, cy - hh, cy + hh};
-        for (int i = 0; i < 4; ++i) {
-            r.SidePointsX[i] = xs[i];
-            r.SidePointsY[i] = ys[i];
-        }
-        KV_SET_SIDE(r.SidePickers, 0, Column(cx + hw), RowAfter(cy));
-        KV_SET_SIDE(r.SidePickers, 1, Column(cx), RowAfter(cy + hh));
-        KV_SET_SIDE(r.SidePickers, 2, Column(cx - hw), RowAfter(cy));
-        KV_SET_SIDE(r.SidePickers, 3, Column(cx), RowAfter(cy - hh));
-    } else {
-        for (int i = 0; i < 4; ++i) {
-            r.SidePointsX[i] = cx + r.RelX[i];
-            r.SidePointsY[i] = cy + r.RelY[i];
-        }
-    }
-    GroupStep(r);
-}
-
-void RectangleEdge(TRechteck& r, int i, const DragPixel& p) {
-    int x = p.cx, y = p.cy;
-    if (i == 1 || i == 3) x = Column(r.MainPointX);
-    else y = Row(r.MainPointY);
-    KV_SET_SIDE(r.SidePickers, i, x, y);
-    if (i == 0 || i == 2) {
-        double cx = 0;
-        if (i == 0) r.SidePointsX[1] = r.SidePointsX[2] = p.mx, cx = (p.mx + r.SidePointsX[3]) / 2;
-        else r.SidePointsX[0] = r.SidePointsX[3] = p.mx, cx = (p.mx + r.SidePointsX[1]) / 2;
-        r.MainPointX = cx;
-        r.SidePickers[2] = r.SidePickers[6] = r.MainPickerX = Column(cx);
-    } else {
-        double cy = 0;
-        if (i == 1) r.SidePointsY[1] = r.SidePointsY[3] = p.my, cy = (p.my + r.SidePointsY[2]) / 2;
-        else r.SidePointsY[0] = r.SidePointsY[2] = p.my, cy = (p.my + r.SidePointsY[1]) / 2;
-        r.MainPointY = cy;
-        r.SidePickers[1] = r.SidePickers[5] = r.MainPickerY = RowAfter(cy);
-    }
-}
-
-void TriangleCentre(TDreieck& r, const DragPixel& p) {
-    MoveMain(r, p.px, p.py);
-    const double dx = r.MainPointX - r.MainPointCopyX, dy = r.MainPointY - r.MainPointCopyY;
-    for (int i = 0; i < 3; ++i) {
-        r.SidePointsX[i] = r.CornerCopyX[i] + dx;
-        r.SidePointsY[i] = r.CornerCopyY[i] + dy;
-        KV_SET_SIDE(r.SidePickers, i, Column(r.SidePointsX[i]), Row(r.SidePointsY[i]));
-    }
-    GroupStep(r);
-}
-
-void TriangleVertex(TDreieck& r, int i, const DragPixel& p) {
-    KV_SET_SIDE(r.SidePickers, i, p.cx, p.cy);
-    r.SidePointsX[i] = PickerWorldX(p.cx);
-    r.SidePointsY[i] = PickerWorldY(p.cy);
-    ComputeTriangleBisectors(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
-    // Two coinciding vertices have no incentre: the main picker stays.
-    if (std::isfinite(DragIncentreX) && std::isfinite(DragIncentreY)) {
-        r.MainPointX = r.MainPointCopyX = static_cast<double>(DragIncentreX);
-        r.MainPointY = r.MainPointCopyY = static_cast<double>(DragIncentreY);
-        r.MainPickerX = Column(r.MainPointX);
-        r.MainPickerY = Row(r.MainPointY);
-    }
-    for (int k = 0; k < 3; ++k) {
-        r.CornerCopyX[k] = r.SidePointsX[k];
-        r.CornerCopyY[k] = r.SidePointsY[k];
-    }
-}
-
-// --- two-point kinds -------------------------------------------------------------------
-
-template <class R>
-void EndPoint(R& r, int kind, int i, const DragPixel& p) {
-    r.PickerPixels[2 * i] = p.cx;
-    r.PickerPixels[2 * i + 1] = p.cy;
-    const double wx = PickerWorldX(p.cx), wy = PickerWorldY(p.cy);
-    if (kind == kKindGHE) {
-        r.PickerX[i] = wy;
-        r.PickerY[i] = wx;
-    } else {
-        r.PickerX[i] = wx;
-        r.PickerY[i] = wy;
-    }
-    if constexpr (requires { r.Slope; }) {
-        if (kind == kKindGTE) {
-            for (int k = 0; k < 2; ++k) {
-                r.PickerX[k] = PickerWorldX(r.PickerPixels[2 * k]);
-                r.PickerY[k] = PickerWorldY(r.PickerPixels[2 * k + 1]);
-            }
-            const double x0 = r.PickerX[0], y0 = r.PickerY[0], x1 = r.PickerX[1], y1 = r.PickerY[1];
-            if (x1 != x0) {
-                r.Slope = (y1 - y0) / (x1 - x0);
-                r.Intercept = y0 - r.Slope * x0;
-            } else {
-                r.Slope = 1000;
-                r.Intercept = p.my - 1000 * p.mx;
-            }
-        }
-    }
-    const bool group = kind != kKindGHE && kind != kKindGVE && kind != kKindBHO && kind != kKindBVE;
-    if (group) GroupStepEnds(r);
-}
-
-// --- series ----------------------------------------------------------------------------
-
-template <class R>
-void SegmentsWhole(R& r, int k, const DragPixel& p) {
-    MoveMain(r, p.px, p.py);
-    const double dx = p.mx - r.StartDragRefX[k], dy = p.my - r.StartDragRefY[k];
-    for (int j = 0; j < std::clamp<std::int32_t>(r.LastSegmentIndex + 1, 0, 101); ++j) {
-        r.StartPickerX[j] = r.StartDragRefX[j] + dx;
-        r.StartPickerY[j] = r.StartDragRefY[j] + dy;
-        r.EndPickerX[j] = r.EndDragRefX[j] + dx;
-        r.EndPickerY[j] = r.EndDragRefY[j] + dy;
-        KV_SET_SIDE(r.StartPickerPixels, j, Column(r.StartPickerX[j]), Row(r.StartPickerY[j]));
-        KV_SET_SIDE(r.EndPickerPixels, j, Column(r.EndPickerX[j]), Row(r.EndPickerY[j]));
-    }
-    GroupStep(r);
-}
-
-// One series point j: its pixel clamped, its world point from that pixel, its
-// drag base shifted by the unclamped mouse displacement.
-#define KV_SERIES_POINT(pixels, xs, ys, baseXs, baseYs, j, p)   \
-    do {                                                        \
-        KV_SET_SIDE(pixels, j, (p).cx, (p).cy);                 \
-        const double dx_ = (p).mx - (xs)[j], dy_ = (p).my - (ys)[j]; \
-        (xs)[j] = PickerWorldX((p).cx);                         \
-        (ys)[j] = PickerWorldY((p).cy);                         \
-        (baseXs)[j] += dx_;                                     \
-        (baseYs)[j] += dy_;                                     \
-    } while (0)
-
-template <class R>
-void VerticesWhole(R& r, const DragPixel& p) {
-    MoveMain(r, p.px, p.py);
-    const double dx = p.mx - r.PointDragRefX[0], dy = p.my - r.PointDragRefY[0];
-    for (int j = 0; j < std::clamp<std::int32_t>(r.CountOfPoints, 0, 101); ++j) {
-        r.PointPickerX[j] = r.PointDragRefX[j] + dx;
-        r.PointPickerY[j] = r.PointDragRefY[j] + dy;
-        KV_SET_SIDE(r.PointPickerPixels, j, Column(r.PointPickerX[j]), Row(r.PointPickerY[j]));
-    }
-    GroupStep(r);
-}
-
-template <class R>
-void SinglePicker(R& r, const DragPixel& p) {
-    MoveMain(r, p.cx, p.cy);
-    GroupStep(r);
-}
-
 template <class R>
 R* Grabbed(std::vector<R>& live, std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < live.size() ? &live[index] : nullptr;
@@ -573,28 +322,17 @@ bool DragPicker(int X, int Y, int W, int H) {
     auto segments = [&](auto& live, std::int32_t object, std::int32_t whole, std::int32_t start, std::int32_t end) {
         auto* r = Grabbed(live, object);
         if (!r) return;
-        if (whole != -1) SegmentsWhole(*r, whole, p), ran = true;
-        if (start >= 0 && start < 101) {
-            KV_SERIES_POINT(r->StartPickerPixels, r->StartPickerX, r->StartPickerY, r->StartDragRefX,
-                            r->StartDragRefY, start, p);
-            ran = true;
-        }
-        if (end >= 0 && end < 101) {
-            KV_SERIES_POINT(r->EndPickerPixels, r->EndPickerX, r->EndPickerY, r->EndDragRefX, r->EndDragRefY, end, p);
-            ran = true;
-        }
+        if (whole != -1) SeriesWhole(*r, whole, p), ran = true;
+        if (start >= 0 && start < 101) SegmentPoint(*r, false, start, p), ran = true;
+        if (end >= 0 && end < 101) SegmentPoint(*r, true, end, p), ran = true;
     };
     segments(ObjectsLFO, GrabbedObjectLFO, GrabbedWholeLFO, GrabbedPickerLFO, GrabbedPickerLFO2);
     segments(ObjectsPFO, GrabbedObjectPFO, GrabbedWholePFO, GrabbedPickerPFO, GrabbedPickerPFO2);
     auto vertices = [&](auto& live, std::int32_t object, std::int32_t whole, std::int32_t vertex) {
         auto* r = Grabbed(live, object);
         if (!r) return;
-        if (whole != -1) VerticesWhole(*r, p), ran = true;
-        if (vertex >= 0 && vertex < 101) {
-            KV_SERIES_POINT(r->PointPickerPixels, r->PointPickerX, r->PointPickerY, r->PointDragRefX,
-                            r->PointDragRefY, vertex, p);
-            ran = true;
-        }
+        if (whole != -1) SeriesWhole(*r, p), ran = true;
+        if (vertex >= 0 && vertex < 101) VertexPoint(*r, vertex, p), ran = true;
     };
     vertices(ObjectsPOL, GrabbedObjectPOL, GrabbedWholePOL, GrabbedPickerPOL);
     vertices(ObjectsPLY, GrabbedObjectPLY, GrabbedWholePLY, GrabbedPickerPLY);
@@ -609,7 +347,6 @@ bool DragPicker(int X, int Y, int W, int H) {
     return ran;
 }
 
-#undef KV_SERIES_POINT
 #undef KV_SET_SIDE
 
 }  // namespace kv
