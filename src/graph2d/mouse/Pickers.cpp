@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "graph2d/mouse/MouseState.h"
+#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -46,7 +47,7 @@ bool HandOverRefreshesPickers(std::uint8_t mode) {
 }
 
 void ResetPickerIndices() {
-    GrabbedPickerSpare = GrabbedPickerKRE = GrabbedCentreKRE = -1;
+    ResetObjectPickerIndices();
     GrabbedPoint = 0;
 }
 
@@ -60,7 +61,7 @@ bool HitTestPickers(int X, int Y) {
             return true;
         }
     }
-    return false;
+    return HitTestObjectPickers(px, py);
 }
 
 void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker) {

@@ -20,8 +20,8 @@ void ResetPickerIndices();
 
 // Whether a press at paint-box pixel (X, Y) lies within SnapRange of a picker
 // (both distances strictly below it, counted from the plot's left edge 45
-// pixels in). The first topic point hit is grabbed; without a hit the grab
-// state stays as it was.
+// pixels in). The first topic point hit is grabbed, else the first object
+// picker; without a hit the grab state stays as it was.
 bool HitTestPickers(int X, int Y);
 
 // The picker of a dragged topic point k after the topic's rule, for the mouse

@@ -11,6 +11,7 @@
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/modes/Unit250.h"
+#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
@@ -228,6 +229,7 @@ void FunctionPainter::ComputeOrigin() {
     } catch (...) {
         // a zero range or scale keeps the origin of the previous paint
     }
+    UpdatePickerPositions();   // the object pickers follow the view of this paint
 }
 
 void FunctionPainter::SetUp(int pass) {

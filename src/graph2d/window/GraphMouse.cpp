@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "graph2d/mouse/MouseState.h"
+#include "graph2d/mouse/ObjectDrag.h"
 #include "graph2d/mouse/Pickers.h"
+#include "graph2d/mouse/SnapRanges.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
@@ -140,6 +142,9 @@ void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int
         EndPaintBoxCanvases();
         if (heightLimited) return;
     }
+    // A grabbed object picker follows the mouse; the object layer is redrawn.
+    if (PickersEnabled && DragPicker(X, Y, Pb_PaintBox2->Width(), Pb_PaintBox2->Height()))
+        MausOperation(Pb_PaintBox2);
     if (PickersEnabled && GrabbedPoint > 0 && GrabbedPoint <= kTopicPointCount) {
         const int k = GrabbedPoint;
         QPoint picker(X - kPlotLeft, Y);
@@ -171,6 +176,13 @@ void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int
 
 void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
     (void)Shift;
+    // While a snap range is being marked, the rectangle marks it.
+    if (ObjectTrapMarking || SingleObjectTrap) {
+        FinishMouseOperation(*this, Button, X, Y);
+        GrabbedPoint = 0;
+        ZoomRectState = 0;
+        return;
+    }
     if (SimulationRunning) return;
     if (PointOnlyMode() && GrabbedPoint == 0) return;
     if (ViewScaleY < 0.0005 || ViewScaleX < 0.0005) {
@@ -208,7 +220,13 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
     }
     const double previousXMin = ViewXMin, previousXMax = ViewXMax, previousYMin = ViewYMin, previousYMax = ViewYMax;
     if (Button == MouseButton::Right) {
-        if (PickerHit) return;   // the context menu follows
+        if (PickerHit) {
+            // The press picked an object (its GrabbedObject<KIND> keeps it for
+            // the object commands); no menu holds the mouse now, so the picker
+            // is let go and later moves without a button do not drag it.
+            ResetPickerIndices();
+            return;
+        }
         Sp_Btn_Zoom_Kleiner->SetEnabled(true);
         M_Zoom_Kleiner->SetEnabled(true);
         Sp_Btn_Zoom_Groesser->SetEnabled(ZoomOutPossible());
@@ -231,6 +249,8 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
         ZoomRectState = 0;
         return;
     }
+    // The end of an object drag, or of a snap range.
+    if (PickersEnabled && FinishMouseOperation(*this, Button, X, Y)) return;
     if (Button == MouseButton::Left) {
         if (GrabbedPoint != 0) {
             if (ConicSectionMode || PyramidSectionMode) ReleaseCuttingLine(Y);

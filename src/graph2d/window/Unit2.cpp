@@ -21,6 +21,7 @@
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
 #include "graph2d/mouse/MouseState.h"
+#include "graph2d/mouse/Pickers.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
@@ -95,7 +96,7 @@ void ResetWorkingState() {
     Map2Points.clear();
     Map3Points.clear();
     Map4Points.clear();
-    GrabbedPickerSpare = GrabbedPickerKRE = GrabbedCentreKRE = -1;
+    ResetPickerIndices();   // nothing grabbed
     MouseDragLength = 20.0;
     ResizePending = 1;
     VectorCombDefaults = 1;

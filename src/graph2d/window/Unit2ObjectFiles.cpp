@@ -4,6 +4,7 @@
 
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -68,7 +69,10 @@ void TForm2::UpdateObjectCommands(int LastListIndex) {
     M_Blockspeichern->SetImage(4, GraphGlyphIcon(GraphGlyph::SaveBlockEnabled));
     DisableObjectCommandsNotBuilt();
     M_Menue->update();
-    if (!ObjectFileLoading) MausOperation(Pb_PaintBox1);
+    if (!ObjectFileLoading) {
+        UpdatePickerPositions();
+        MausOperation(Pb_PaintBox1);
+    }
 }
 
 bool TForm2::LoadObjectFile(const QString& FileName) {

@@ -6,6 +6,7 @@
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/SectionLines.h"
 #include "graph2d/draw/TopicPresets.h"
+#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/painters/GraphPainter.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "topics/geometry/Unit68.h"
@@ -63,6 +64,7 @@ void TForm2::PaintCurveGraph(PaintBox* box) {
     (void)box;
     if (!GraphPicture) return;
     ComputePlotOrigin(true);
+    UpdatePickerPositions();
     Canvas& canvas = PaintBox1Canvas();
     FillCanvas(canvas, Pb_PaintBox1->Width(), Pb_PaintBox1->Height());
     if (UsableScale(ViewScaleX) && UsableScale(ViewScaleY)) {

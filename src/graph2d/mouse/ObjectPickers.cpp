@@ -1,0 +1,354 @@
+#include "graph2d/mouse/ObjectPickers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+
+#include "graph2d/mouse/GroupDrag.h"
+#include "graph2d/mouse/Pickers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/ViewMapping.h"
+#include "objects2d/editing/ObjectStore.h"
+
+namespace kv {
+
+namespace {
+
+// The records 0..last of a kind that its array really holds.
+template <class R>
+std::span<R> Live(std::vector<R>& live, std::int32_t last) {
+    const auto n = std::min<std::size_t>(live.size(), static_cast<std::size_t>(std::max<std::int32_t>(last + 1, 0)));
+    return std::span<R>(live.data(), n);
+}
+
+int Clamp101(std::int32_t n) { return std::clamp<std::int32_t>(n, 0, 101); }
+
+// Picker k of a pixel pair array of a packed record (x at 2k, y at 2k + 1),
+// written in place: packed fields are never bound to references.
+#define KV_PIXEL_PAIR(pairs, k, x, y)          \
+    do {                                       \
+        (pairs)[2 * (k)] = PickerPixelX(x);     \
+        (pairs)[2 * (k) + 1] = PickerPixelY(y); \
+    } while (0)
+
+bool Near(int px, int py, std::int32_t x, std::int32_t y) {
+    return std::abs(px - x) < SnapRange && std::abs(py - y) < SnapRange;
+}
+
+bool FreeObject(const auto& r) { return r.BlockMember == 0 && r.SnapRangeMark == 0; }
+
+// --- pixel positions ------------------------------------------------------------------
+
+template <class R>
+void CentredPixels(std::vector<R>& live, std::int32_t last, int numbered) {
+    for (R& r : Live(live, last)) {
+        r.MainPickerX = PickerPixelX(r.MainPointX);
+        r.MainPickerY = PickerPixelY(r.MainPointY);
+        for (int k = 0; k < numbered; ++k) KV_PIXEL_PAIR(r.SidePickers, k, r.SidePointsX[k], r.SidePointsY[k]);
+    }
+}
+
+template <class R>
+void TwoPointPixels(std::vector<R>& live, std::int32_t last) {
+    for (R& r : Live(live, last))
+        for (int k = 0; k < 2; ++k) KV_PIXEL_PAIR(r.PickerPixels, k, r.PickerX[k], r.PickerY[k]);
+}
+
+template <class R>
+void SegmentPixels(std::vector<R>& live, std::int32_t last) {
+    for (R& r : Live(live, last)) {
+        r.MainPickerX = PickerPixelX(r.MainPointX);
+        r.MainPickerY = PickerPixelY(r.MainPointY);
+        r.DragRefX = r.MainPointX;
+        r.DragRefY = r.MainPointY;
+        for (int j = 0; j < Clamp101(r.LastSegmentIndex + 1); ++j) {
+            KV_PIXEL_PAIR(r.StartPickerPixels, j, r.StartPickerX[j], r.StartPickerY[j]);
+            KV_PIXEL_PAIR(r.EndPickerPixels, j, r.EndPickerX[j], r.EndPickerY[j]);
+            r.StartDragRefX[j] = r.StartPickerX[j];
+            r.StartDragRefY[j] = r.StartPickerY[j];
+            r.EndDragRefX[j] = r.EndPickerX[j];
+            r.EndDragRefY[j] = r.EndPickerY[j];
+        }
+    }
+}
+
+template <class R>
+void VertexPixels(std::vector<R>& live, std::int32_t last) {
+    for (R& r : Live(live, last)) {
+        r.MainPickerX = PickerPixelX(r.MainPointX);
+        r.MainPickerY = PickerPixelY(r.MainPointY);
+        r.DragRefX = r.MainPointX;
+        r.DragRefY = r.MainPointY;
+        for (int j = 0; j < Clamp101(r.CountOfPoints); ++j) {
+            KV_PIXEL_PAIR(r.PointPickerPixels, j, r.PointPickerX[j], r.PointPickerY[j]);
+            r.PointDragRefX[j] = r.PointPickerX[j];
+            r.PointDragRefY[j] = r.PointPickerY[j];
+        }
+    }
+}
+
+template <class R>
+void SinglePixels(std::vector<R>& live, std::int32_t last) {
+    for (R& r : Live(live, last)) {
+        r.MainPickerX = PickerPixelX(r.MainPointX);
+        r.MainPickerY = PickerPixelY(r.MainPointY);
+    }
+}
+
+// --- hit test -------------------------------------------------------------------------
+
+// A kind with a main picker and `numbered` pickers in SidePickers; the
+// numbered ones only for an object outside every group.
+template <class R>
+bool HitCentred(std::vector<R>& live, std::int32_t last, int numbered, std::int32_t& object, std::int32_t& centre,
+                std::int32_t& picker, int px, int py) {
+    const auto records = Live(live, last);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        R& r = records[i];
+        if (Near(px, py, r.MainPickerX, r.MainPickerY)) {
+            ResetPickerIndices();
+            object = static_cast<std::int32_t>(i);
+            centre = 0;
+            StoreGroupDragOffsets(r.MainPickerX, r.MainPickerY, r.BlockName.Value(), r.MainPointX, r.MainPointY);
+            return true;
+        }
+        if (!FreeObject(r)) continue;
+        for (int k = 0; k < numbered; ++k) {
+            if (!Near(px, py, r.SidePickers[2 * k], r.SidePickers[2 * k + 1])) continue;
+            ResetPickerIndices();
+            object = static_cast<std::int32_t>(i);
+            picker = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The kinds with one or two end pickers; `group` kinds record the group's
+// offsets from picker 0 whichever end was hit.
+template <class R>
+bool HitEnds(std::vector<R>& live, std::int32_t last, int count, bool group, std::int32_t& object,
+             std::int32_t& picker, int px, int py) {
+    const auto records = Live(live, last);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        R& r = records[i];
+        for (int k = 0; k < count; ++k) {
+            if (!Near(px, py, r.PickerPixels[2 * k], r.PickerPixels[2 * k + 1])) continue;
+            ResetPickerIndices();
+            object = static_cast<std::int32_t>(i);
+            picker = k;
+            if (group)
+                StoreGroupDragOffsets(r.PickerPixels[0], r.PickerPixels[1], r.BlockName.Value(), r.PickerX[0],
+                                      r.PickerY[0]);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class R>
+bool HitSegments(std::vector<R>& live, std::int32_t last, std::int32_t& object, std::int32_t& whole,
+                 std::int32_t& start, std::int32_t& end, int px, int py) {
+    const auto records = Live(live, last);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        R& r = records[i];
+        auto grab = [&](std::int32_t& variable, std::int32_t value) {
+            ResetPickerIndices();
+            object = static_cast<std::int32_t>(i);
+            variable = value;
+            return true;
+        };
+        if (Near(px, py, r.MainPickerX, r.MainPickerY)) {
+            grab(whole, 0);
+            StoreGroupDragOffsets(r.MainPickerX, r.MainPickerY, r.BlockName.Value(), r.MainPointX, r.MainPointY);
+            return true;
+        }
+        if (!FreeObject(r)) continue;
+        const int n = Clamp101(r.LastSegmentIndex + 1);
+        for (int j = 0; j < n; ++j)
+            if (Near(px, py, r.StartPickerPixels[2 * j], r.StartPickerPixels[2 * j + 1])) return grab(start, j);
+        for (int j = 0; j < n; ++j)
+            if (Near(px, py, r.EndPickerPixels[2 * j], r.EndPickerPixels[2 * j + 1])) return grab(end, j);
+    }
+    return false;
+}
+
+template <class R>
+bool HitVertices(std::vector<R>& live, std::int32_t last, std::int32_t& object, std::int32_t& whole,
+                 std::int32_t& vertex, int px, int py) {
+    const auto records = Live(live, last);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        R& r = records[i];
+        if (Near(px, py, r.MainPickerX, r.MainPickerY)) {
+            ResetPickerIndices();
+            object = static_cast<std::int32_t>(i);
+            whole = 0;
+            StoreGroupDragOffsets(r.MainPickerX, r.MainPickerY, r.BlockName.Value(), r.MainPointX, r.MainPointY);
+            return true;
+        }
+        if (!FreeObject(r)) continue;
+        for (int j = 0; j < Clamp101(r.CountOfPoints); ++j) {
+            if (!Near(px, py, r.PointPickerPixels[2 * j], r.PointPickerPixels[2 * j + 1])) continue;
+            ResetPickerIndices();
+            object = static_cast<std::int32_t>(i);
+            vertex = j;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class R>
+bool HitSingle(std::vector<R>& live, std::int32_t last, std::int32_t& object, std::int32_t& picker, int px,
+               int py) {
+    const auto records = Live(live, last);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        R& r = records[i];
+        if (!Near(px, py, r.MainPickerX, r.MainPickerY)) continue;
+        ResetPickerIndices();
+        object = static_cast<std::int32_t>(i);
+        picker = 0;
+        StoreGroupDragOffsets(r.MainPickerX, r.MainPickerY, r.BlockName.Value(), r.MainPointX, r.MainPointY);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double PickerWorldX(int px) { return px * ViewScaleX + ViewXMin; }
+double PickerWorldY(int py) { return ViewYMax - (py - 5) * ViewScaleY; }
+std::int32_t PickerPixelX(double x) { return GuardedPixel(static_cast<long double>(x) / ViewScaleX + ViewOriginX); }
+std::int32_t PickerPixelY(double y) { return GuardedPixel(ViewOriginY - static_cast<long double>(y) / ViewScaleY + 5); }
+
+void ResetObjectPickerIndices() {
+    for (std::int32_t* v :
+         {&GrabbedCentreKRE, &GrabbedCentreKDP, &GrabbedCentreKKO, &GrabbedCentreKRV, &GrabbedCentreVIE,
+          &GrabbedCentreREC, &GrabbedCentreKRS, &GrabbedCentreKRA, &GrabbedCentreKRB, &GrabbedCentreELL,
+          &GrabbedCentreDRE, &GrabbedWholeLFO, &GrabbedWholePFO, &GrabbedWholePOL, &GrabbedWholePLY,
+          &GrabbedWholePUF, &GrabbedPickerKRE, &GrabbedPickerKDP, &GrabbedPickerKKO, &GrabbedPickerKRV,
+          &GrabbedPickerVIE, &GrabbedPickerREC, &GrabbedPickerKRS, &GrabbedPickerKRA, &GrabbedPickerKRB,
+          &GrabbedPickerELL, &GrabbedPickerDRE, &GrabbedPickerGSE, &GrabbedPickerSTR, &GrabbedPickerGPE,
+          &GrabbedPickerGTE, &GrabbedPickerGHE, &GrabbedPickerGVE, &GrabbedPickerBHO, &GrabbedPickerBVE,
+          &GrabbedPickerPFE, &GrabbedPickerPFD, &GrabbedPickerLFO, &GrabbedPickerPFO, &GrabbedPickerPOL,
+          &GrabbedPickerPLY, &GrabbedPickerPUF, &GrabbedPickerPKT, &GrabbedPickerTEE, &GrabbedPickerTME,
+          &GrabbedPickerLFO2, &GrabbedPickerPFO2, &GrabbedPickerSpare})
+        *v = -1;
+}
+
+bool AnyObjectPickerGrabbed() {
+    for (std::int32_t v :
+         {GrabbedCentreKRE, GrabbedCentreKDP, GrabbedCentreKKO, GrabbedCentreKRV, GrabbedCentreVIE, GrabbedCentreREC,
+          GrabbedCentreKRS, GrabbedCentreKRA, GrabbedCentreKRB, GrabbedCentreELL, GrabbedCentreDRE, GrabbedWholeLFO,
+          GrabbedWholePFO, GrabbedWholePOL, GrabbedWholePLY, GrabbedWholePUF, GrabbedPickerKRE, GrabbedPickerKDP,
+          GrabbedPickerKKO, GrabbedPickerKRV, GrabbedPickerVIE, GrabbedPickerREC, GrabbedPickerKRS, GrabbedPickerKRA,
+          GrabbedPickerKRB, GrabbedPickerELL, GrabbedPickerDRE, GrabbedPickerGSE, GrabbedPickerSTR, GrabbedPickerGPE,
+          GrabbedPickerGTE, GrabbedPickerGHE, GrabbedPickerGVE, GrabbedPickerBHO, GrabbedPickerBVE, GrabbedPickerPFE,
+          GrabbedPickerPFD, GrabbedPickerLFO, GrabbedPickerPFO, GrabbedPickerPOL, GrabbedPickerPLY, GrabbedPickerPUF,
+          GrabbedPickerPKT, GrabbedPickerTEE, GrabbedPickerTME, GrabbedPickerLFO2, GrabbedPickerPFO2})
+        if (v != -1) return true;
+    return false;
+}
+
+void UpdatePickerPositions() {
+    if (AuxConstructionMode) return;
+    for (auto* circles : {&ObjectsKRE, &ObjectsKRV, &ObjectsKKO, &ObjectsKDP}) {
+        const std::int32_t last = circles == &ObjectsKRE   ? LastIndexKRE
+                                  : circles == &ObjectsKRV ? LastIndexKRV
+                                  : circles == &ObjectsKKO ? LastIndexKKO
+                                                           : LastIndexKDP;
+        CentredPixels(*circles, last, 4);
+    }
+    for (TKreis& r : Live(ObjectsKDP, LastIndexKDP)) {
+        r.DragRefCentreX = r.MainPointX;
+        r.DragRefCentreY = r.MainPointY;
+        r.DragRefRadius = r.Radius;
+        for (int j = 0; j < 3; ++j) {
+            r.DragRefPointX[j] = r.PassPointX[j];
+            r.DragRefPointY[j] = r.PassPointY[j];
+        }
+    }
+    CentredPixels(ObjectsVIE, LastIndexVIE, 4);
+    // The rectangle's edge pickers have pixel positions only: the middles of
+    // its edges, their height taken from the corners.
+    for (TRechteck& r : Live(ObjectsREC, LastIndexREC)) {
+        r.MainPickerX = PickerPixelX(r.MainPointX);
+        r.MainPickerY = PickerPixelY(r.MainPointY);
+        const double h = std::abs(r.X1 - r.X2) / 2, m = (r.Y1 + r.Y2) / 2;
+        KV_PIXEL_PAIR(r.SidePickers, 0, r.MainPointX + h, m);
+        KV_PIXEL_PAIR(r.SidePickers, 1, r.MainPointX, r.Y2);
+        KV_PIXEL_PAIR(r.SidePickers, 2, r.MainPointX - h, m);
+        KV_PIXEL_PAIR(r.SidePickers, 3, r.MainPointX, r.Y1);
+    }
+    CentredPixels(ObjectsELL, LastIndexELL, 4);
+    CentredPixels(ObjectsKRS, LastIndexKRS, 2);
+    CentredPixels(ObjectsKRA, LastIndexKRA, 2);
+    CentredPixels(ObjectsKRB, LastIndexKRB, 2);
+    CentredPixels(ObjectsDRE, LastIndexDRE, 3);
+    for (TDreieck& r : Live(ObjectsDRE, LastIndexDRE)) {
+        r.MainPointCopyX = r.MainPointX;
+        r.MainPointCopyY = r.MainPointY;
+        for (int k = 0; k < 3; ++k) {
+            r.CornerCopyX[k] = r.SidePointsX[k];
+            r.CornerCopyY[k] = r.SidePointsY[k];
+        }
+    }
+    TwoPointPixels(ObjectsGSE, LastIndexGSE);
+    TwoPointPixels(ObjectsSTR, LastIndexSTR);
+    TwoPointPixels(ObjectsGPE, LastIndexGPE);
+    TwoPointPixels(ObjectsGTE, LastIndexGTE);
+    // A horizontal line keeps its level y in PickerX[0] and its picker's x in PickerY[0].
+    for (TGerade& r : Live(ObjectsGHE, LastIndexGHE)) KV_PIXEL_PAIR(r.PickerPixels, 0, r.PickerY[0], r.PickerX[0]);
+    for (TGerade& r : Live(ObjectsGVE, LastIndexGVE)) KV_PIXEL_PAIR(r.PickerPixels, 0, r.PickerX[0], r.PickerY[0]);
+    TwoPointPixels(ObjectsBHO, LastIndexBHO);
+    TwoPointPixels(ObjectsBVE, LastIndexBVE);
+    TwoPointPixels(ObjectsPFE, LastIndexPFE);
+    TwoPointPixels(ObjectsPFD, LastIndexPFD);
+    SegmentPixels(ObjectsLFO, LastIndexLFO);
+    SegmentPixels(ObjectsPFO, LastIndexPFO);
+    VertexPixels(ObjectsPOL, LastIndexPOL);
+    VertexPixels(ObjectsPLY, LastIndexPLY);
+    VertexPixels(ObjectsPUF, LastIndexPUF);
+    SinglePixels(ObjectsPKT, LastIndexPKT);
+    SinglePixels(ObjectsTEE, LastIndexTEE);
+    SinglePixels(ObjectsTME, LastIndexTME);
+}
+
+bool HitTestObjectPickers(int px, int py) {
+    return HitCentred(ObjectsKRE, LastIndexKRE, 4, GrabbedObjectKRE, GrabbedCentreKRE, GrabbedPickerKRE, px, py) ||
+           HitCentred(ObjectsKRV, LastIndexKRV, 4, GrabbedObjectKRV, GrabbedCentreKRV, GrabbedPickerKRV, px, py) ||
+           HitCentred(ObjectsKKO, LastIndexKKO, 4, GrabbedObjectKKO, GrabbedCentreKKO, GrabbedPickerKKO, px, py) ||
+           HitCentred(ObjectsKDP, LastIndexKDP, 4, GrabbedObjectKDP, GrabbedCentreKDP, GrabbedPickerKDP, px, py) ||
+           HitCentred(ObjectsVIE, LastIndexVIE, 4, GrabbedObjectVIE, GrabbedCentreVIE, GrabbedPickerVIE, px, py) ||
+           HitCentred(ObjectsREC, LastIndexREC, 4, GrabbedObjectREC, GrabbedCentreREC, GrabbedPickerREC, px, py) ||
+           HitCentred(ObjectsELL, LastIndexELL, 4, GrabbedObjectELL, GrabbedCentreELL, GrabbedPickerELL, px, py) ||
+           HitCentred(ObjectsKRS, LastIndexKRS, 2, GrabbedObjectKRS, GrabbedCentreKRS, GrabbedPickerKRS, px, py) ||
+           HitCentred(ObjectsKRA, LastIndexKRA, 2, GrabbedObjectKRA, GrabbedCentreKRA, GrabbedPickerKRA, px, py) ||
+           HitCentred(ObjectsKRB, LastIndexKRB, 2, GrabbedObjectKRB, GrabbedCentreKRB, GrabbedPickerKRB, px, py) ||
+           HitCentred(ObjectsDRE, LastIndexDRE, 3, GrabbedObjectDRE, GrabbedCentreDRE, GrabbedPickerDRE, px, py) ||
+           HitEnds(ObjectsGSE, LastIndexGSE, 2, true, GrabbedObjectGSE, GrabbedPickerGSE, px, py) ||
+           HitEnds(ObjectsSTR, LastIndexSTR, 2, true, GrabbedObjectSTR, GrabbedPickerSTR, px, py) ||
+           HitEnds(ObjectsGPE, LastIndexGPE, 2, true, GrabbedObjectGPE, GrabbedPickerGPE, px, py) ||
+           HitEnds(ObjectsGTE, LastIndexGTE, 2, true, GrabbedObjectGTE, GrabbedPickerGTE, px, py) ||
+           HitEnds(ObjectsGHE, LastIndexGHE, 1, false, GrabbedObjectGHE, GrabbedPickerGHE, px, py) ||
+           HitEnds(ObjectsGVE, LastIndexGVE, 1, false, GrabbedObjectGVE, GrabbedPickerGVE, px, py) ||
+           HitEnds(ObjectsBHO, LastIndexBHO, 2, false, GrabbedObjectBHO, GrabbedPickerBHO, px, py) ||
+           HitEnds(ObjectsBVE, LastIndexBVE, 2, false, GrabbedObjectBVE, GrabbedPickerBVE, px, py) ||
+           HitEnds(ObjectsPFE, LastIndexPFE, 2, true, GrabbedObjectPFE, GrabbedPickerPFE, px, py) ||
+           HitEnds(ObjectsPFD, LastIndexPFD, 2, true, GrabbedObjectPFD, GrabbedPickerPFD, px, py) ||
+           HitSegments(ObjectsLFO, LastIndexLFO, GrabbedObjectLFO, GrabbedWholeLFO, GrabbedPickerLFO,
+                       GrabbedPickerLFO2, px, py) ||
+           HitSegments(ObjectsPFO, LastIndexPFO, GrabbedObjectPFO, GrabbedWholePFO, GrabbedPickerPFO,
+                       GrabbedPickerPFO2, px, py) ||
+           HitVertices(ObjectsPOL, LastIndexPOL, GrabbedObjectPOL, GrabbedWholePOL, GrabbedPickerPOL, px, py) ||
+           HitVertices(ObjectsPLY, LastIndexPLY, GrabbedObjectPLY, GrabbedWholePLY, GrabbedPickerPLY, px, py) ||
+           HitVertices(ObjectsPUF, LastIndexPUF, GrabbedObjectPUF, GrabbedWholePUF, GrabbedPickerPUF, px, py) ||
+           HitSingle(ObjectsPKT, LastIndexPKT, GrabbedObjectPKT, GrabbedPickerPKT, px, py) ||
+           HitSingle(ObjectsTEE, LastIndexTEE, GrabbedObjectTEE, GrabbedPickerTEE, px, py) ||
+           HitSingle(ObjectsTME, LastIndexTME, GrabbedObjectTME, GrabbedPickerTME, px, py);
+}
+
+#undef KV_PIXEL_PAIR
+
+}  // namespace kv

@@ -1,0 +1,162 @@
+#include "objects2d/editing/SingleObjectCommands.h"
+
+#include <algorithm>
+
+#include "graph2d/mouse/ObjectPickers.h"
+#include "graph2d/mouse/Pickers.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/Unit2.h"
+#include "objects2d/dialogs/ObjectDialogState.h"
+#include "objects2d/dialogs/ObjectDialogs.h"
+#include "objects2d/editing/ObjectCommandState.h"
+#include "objects2d/editing/ObjectStore.h"
+
+namespace kv {
+
+namespace {
+
+// The kind of a command's code, compared on its first three characters.
+int KindOf(const QString& Kind) { return ObjectKindOfCode(QStringView(Kind).left(3)); }
+
+bool HasEntry(int kind, std::int32_t index) {
+    return ObjectNames && ObjectNames->contains(ObjectEntry(kind, index));
+}
+
+// The kinds whose hiding leaves the auxiliary lines of their parents alone.
+bool KeepsAuxLinesWhenHidden(int kind) {
+    return kind == kKindGHE || kind == kKindGVE || kind == kKindGTE || kind == kKindBHO || kind == kKindBVE ||
+           kind == kKindTEE || kind == kKindTME;
+}
+
+void RemoveFromStore(int kind, std::int32_t index) {
+    QStringList& names = *ObjectNames;
+    names.removeOne(ObjectEntry(kind, index));
+    for (QString& entry : names) {
+        int entryKind = -1;
+        std::int32_t entryIndex = 0;
+        if (ParseObjectEntry(entry, entryKind, entryIndex) && entryKind == kind && entryIndex > index)
+            entry = ObjectEntry(kind, entryIndex - 1);
+    }
+    WithObjectKind(kind, [index](auto store) {
+        for (std::int32_t i = index; i <= store.LastIndex; ++i) {
+            if (static_cast<std::size_t>(i) + 1 < store.Live.size()) store.Live[i] = store.Live[i + 1];
+        }
+        --store.LastIndex;
+        store.Live.resize(static_cast<std::size_t>(store.LastIndex + 2));
+    });
+}
+
+using CreationHandler = void (TForm2::*)(QObject*);
+
+struct CreationRow {
+    int Kind;
+    CreationHandler Handler;
+    MenuItem* TForm2::* Item;
+};
+
+// The creation command of each kind that has one, with its menu item as sender.
+const CreationRow kCreationRows[] = {
+    {kKindKRE, &TForm2::M15Click, &TForm2::M15},          {kKindKDP, &TForm2::M14Click, &TForm2::M14},
+    {kKindKRV, &TForm2::M13Click, &TForm2::M13},          {kKindKRB, &TForm2::M20Click, &TForm2::M20},
+    {kKindKRS, &TForm2::M19Click, &TForm2::M19},          {kKindELL, &TForm2::M22Click, &TForm2::M22},
+    {kKindPKT, &TForm2::M23Click, &TForm2::M23},          {kKindPFE, &TForm2::M25Click, &TForm2::M25},
+    {kKindPFD, &TForm2::M26Click, &TForm2::M26},          {kKindSTR, &TForm2::M7Click, &TForm2::M7},
+    {kKindLFO, &TForm2::Linienfolge1Click, &TForm2::Linienfolge1},
+    {kKindPOL, &TForm2::Polylinie2Click, &TForm2::Polylinie2},
+    {kKindPLY, &TForm2::Polygon3Click, &TForm2::Polygon3}, {kKindGPE, &TForm2::M1Click, &TForm2::M1},
+    {kKindGHE, &TForm2::M3Click, &TForm2::M3},            {kKindGVE, &TForm2::M4Click, &TForm2::M4},
+    {kKindGSE, &TForm2::M6Click, &TForm2::M6},            {kKindREC, &TForm2::M9Click, &TForm2::M9},
+    {kKindDRE, &TForm2::M10Click, &TForm2::M10},          {kKindTEE, &TForm2::Textzeile2Click, &TForm2::Textzeile2},
+    {kKindTME, &TForm2::Textfeld2Click, &TForm2::Textfeld2},
+};
+
+}  // namespace
+
+void DeleteObject(TForm2& form, const QString& Kind, std::int32_t Index) {
+    ObjectsModified = 1;
+    const int kind = KindOf(Kind);
+    if (kind >= 0 && HasEntry(kind, Index)) RemoveFromStore(kind, Index);
+    form.Btn_letzte_OP->SetEnabled(false);
+    form.M_Letzte_OP->SetEnabled(false);
+    form.ObjektHolenDeaktivieren();
+    if (!ObjectNames || ObjectNames->isEmpty()) {
+        form.DisableObjectCommands();
+    } else {
+        form.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        // Their commands are not part of the program yet: they are only ever switched off here.
+        if (!AnyAuxiliaryLineObject()) {
+            form.Btn_Hilfslinien->SetEnabled(false);
+            form.M_Hilfslinien->SetEnabled(false);
+        }
+        if (!AnyReferencePointObject()) {
+            form.Btn_Referenz->SetEnabled(false);
+            form.M_Referenz->SetEnabled(false);
+        }
+    }
+    ChooseForDelete = 0;
+    ResetPickerIndices();
+    form.MausOperation(form.Pb_PaintBox2);
+}
+
+void HideObject(TForm2& form, const QString& Kind, std::int32_t Index) {
+    ChooseForHide = 1;
+    ObjectDialogCancelled = 0;
+    const int kind = KindOf(Kind);
+    if (kind >= 0 && HasEntry(kind, Index)) {
+        WithObjectKind(kind, [&](auto store) {
+            if (Index < 0 || static_cast<std::size_t>(Index) >= store.Live.size()) return;
+            auto& r = store.Live[Index];
+            r.Hidden = 1;
+            if constexpr (requires { r.HasAuxLines; r.ParentIndex; }) {
+                if (AuxObjectsMode && !KeepsAuxLinesWhenHidden(kind)) {
+                    r.HasAuxLines = 0;
+                    const auto n = std::min<std::size_t>(
+                        store.Live.size(), static_cast<std::size_t>(std::max<std::int32_t>(store.LastIndex + 1, 0)));
+                    for (std::size_t j = 0; j < n; ++j)
+                        if (store.Live[j].ParentIndex == Index) store.Live[j].HasAuxLines = 0;
+                }
+            }
+        });
+    }
+    form.UpdateObjectCommands(ObjectNames ? static_cast<int>(ObjectNames->size()) - 1 : -1);
+    ChooseForHide = 0;
+    ResetPickerIndices();
+    form.MausOperation(form.Pb_PaintBox2);
+}
+
+void EditObjectProperties(TForm2& form, const QString& Kind, std::int32_t Index) {
+    const bool topicFormHidden = ToggleTopicForm(false) == 1;
+    ObjectDataChanged = 0;
+    ChooseForProperties = 1;
+    ObjectDialogCancelled = 0;
+    ObjectEditMode = 1;
+    const int kind = KindOf(Kind);
+    if (kind >= 0) {
+        WithObjectKind(kind, [&](auto store) {
+            EditSavedLastIndex = store.LastIndex;
+            store.LastIndex = Index;
+            ShowObjectDialog(QString::fromLatin1(kObjectKinds[kind].Code));
+            store.LastIndex = EditSavedLastIndex;
+        });
+    }
+    ObjectEditMode = 0;
+    ChooseForProperties = 0;
+    if (!ObjectDialogCancelled) {
+        if (ObjectDataChanged) {
+            form.Btn_letzte_OP->SetEnabled(false);
+            form.M_Letzte_OP->SetEnabled(false);
+        }
+        UpdatePickerPositions();
+        form.MausOperation(form.Pb_PaintBox1);
+    }
+    if (topicFormHidden) ToggleTopicForm(true);
+}
+
+void CreateObjectOfKind(TForm2& form, const QString& Kind) {
+    const int kind = KindOf(Kind);
+    for (const CreationRow& row : kCreationRows)
+        if (row.Kind == kind) (form.*row.Handler)(form.*row.Item);
+}
+
+}  // namespace kv

@@ -1,0 +1,357 @@
+// Construction objects dragged by their pickers with the mouse in the graph
+// window: the record after press, moves and release, the redrawn object
+// layer, a release outside the plot, Esc during a drag, the object snap range
+// marked with the mouse, and the single-object commands on the object that a
+// press picked.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "../window/GraphWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/mouse/MouseState.h"
+#include "graph2d/mouse/ObjectPickers.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/window/ViewMapping.h"
+#include "objects2d/drawing/ObjectPaintFrame.h"
+#include "objects2d/editing/ObjectStore.h"
+#include "objects2d/editing/SingleObjectCommands.h"
+#include "platform/base/Rounding.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+
+namespace kv::test {
+namespace {
+
+constexpr TColor kBlue = 0xFF0000;
+
+class ObjectDragWindow : public GraphWindowTest {
+protected:
+    void SetUp() override {
+        GraphWindowTest::SetUp();
+        ClearObjectStore();
+        ForEachObjectKind([](auto store) { store.LastIndexUndo = -1; });
+        // The state the construction command leaves before it opens the window.
+        TopicFormOpen = 0;
+        PickersEnabled = 1;
+        GraphMarginLayout = 0;
+        GraphMode = kModeObjectConstruction;
+        GraphStyleIndex = kStyleObjectConstruction;
+        GraphShowText = 0;
+        SetLinearScalingForGraph();
+        AuxObjectsMode = 0;
+        ObjectConstructionMode = 1;
+        GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    }
+    void TearDown() override {
+        ObjectTrapMarking = ObjectTrapRangeSet = SingleObjectTrap = 0;
+        ClearObjectStore();
+        GraphItemList.reset();
+        GraphWindowTest::TearDown();
+    }
+    template <class R>
+    static R& Add(std::vector<R>& live, int kind) {
+        const std::int32_t i = BeginNewObject(kind);
+        ObjectNames->append(ObjectEntry(kind, i));
+        R& r = live[i];
+        r.Color = kBlue;
+        r.PenWidth = 1;
+        return r;
+    }
+    static TKreis& Circle(double cx, double cy, double r) {
+        TKreis& k = Add(ObjectsKRE, kKindKRE);
+        k.CentreX = k.MainPointX = cx, k.CentreY = k.MainPointY = cy, k.Radius = r;
+        const double xs[4] = {cx + r, cx, cx - r, cx}, ys[4] = {cy, cy + r, cy, cy - r};
+        for (int i = 0; i < 4; ++i) k.SidePointsX[i] = xs[i], k.SidePointsY[i] = ys[i];
+        return k;
+    }
+    // The paint-box pixel under which a world point lies.
+    static QPoint Mouse(double x, double y) { return {PickerPixelX(x) + 45, PickerPixelY(y)}; }
+    static void Press(TForm2& graph, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(graph.Pb_PaintBox1, button, Qt::NoModifier, at);
+    }
+    // Moves in a few steps, as a hand does.
+    static void MoveTo(TForm2& graph, QPoint from, QPoint to) {
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(graph.Pb_PaintBox1, from + (to - from) * step / 4);
+    }
+    static void Release(TForm2& graph, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(graph.Pb_PaintBox1, button, Qt::NoModifier, at);
+    }
+    static void Drag(TForm2& graph, QPoint from, QPoint to) {
+        Press(graph, from);
+        MoveTo(graph, from, to);
+        Release(graph, to);
+    }
+    // True when the object layer has the colour within one pixel of the world point.
+    static bool BlueNear(double x, double y) {
+        const int px = static_cast<int>(Round(ObjectPixelX(x))), py = static_cast<int>(Round(ObjectPixelY(y)));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if ((GraphObjectLayer->Canvas().Pixel(px + dx, py + dy) & 0xFFFFFF) == kBlue) return true;
+        return false;
+    }
+};
+
+TEST_F(ObjectDragWindow, CircleFollowsItsCentreAndRim) {
+    MessageBoxScript boxes;
+    Circle(0, 0, 2);
+    RunGraphWindow([](TForm2& graph) {
+        TKreis& k = ObjectsKRE[0];
+        ASSERT_TRUE(BlueNear(2, 0));
+        const QPoint centre(k.MainPickerX + 45, k.MainPickerY), target = Mouse(3, 1);
+        Press(graph, centre);
+        EXPECT_EQ(GrabbedCentreKRE, 0);
+        MoveTo(graph, centre, target);
+        Snapshot(graph, QStringLiteral("circle-during-drag"));
+        Release(graph, target);
+        Snapshot(graph, QStringLiteral("circle-after-drag"));
+        EXPECT_EQ(GrabbedCentreKRE, -1);
+        EXPECT_EQ(GrabbedObjectKRE, 0);
+        // The centre lies at the world point of the release pixel, within a pixel of (3, 1).
+        EXPECT_EQ(k.CentreX, PaintBoxToWorldX(target.x()));
+        EXPECT_EQ(k.CentreY, PaintBoxToWorldY(target.y()));
+        EXPECT_NEAR(k.CentreX, 3, 1.5 * ViewScaleX);
+        EXPECT_NEAR(k.CentreY, 1, 1.5 * ViewScaleY);
+        EXPECT_EQ(k.Radius, 2);
+        EXPECT_EQ(k.MainPointX, PickerWorldX(k.MainPickerX));
+        // The layer shows the circle at its new place only.
+        EXPECT_TRUE(BlueNear(k.CentreX + 2, k.CentreY));
+        EXPECT_TRUE(BlueNear(k.CentreX, k.CentreY - 2));
+        EXPECT_FALSE(BlueNear(-2, 0));
+        // The right rim picker pulled out to x = centre + 3: radius 3, written back at the release.
+        const QPoint rim(k.SidePickers[0] + 45, k.SidePickers[1]), out = Mouse(k.CentreX + 3, k.CentreY);
+        Drag(graph, rim, out);
+        EXPECT_NEAR(k.Radius, 3, 1.5 * ViewScaleX);
+        EXPECT_EQ(k.SidePointsX[0], PickerWorldX(k.SidePickers[0]));
+        EXPECT_TRUE(BlueNear(k.CentreX - k.Radius, k.CentreY));
+        EXPECT_FALSE(BlueNear(k.CentreX - 2, k.CentreY));
+    });
+}
+
+TEST_F(ObjectDragWindow, LinesAndPointsFollowTheirPickers) {
+    MessageBoxScript boxes;
+    TGerade& line = Add(ObjectsGSE, kKindGSE);
+    line.PickerX[0] = -4, line.PickerY[0] = -2, line.PickerX[1] = -1, line.PickerY[1] = -2;
+    TGerade& level = Add(ObjectsGHE, kKindGHE);
+    level.PickerX[0] = 3, level.PickerY[0] = 2;   // y = 3, picker at x = 2
+    TPunkt& point = Add(ObjectsPKT, kKindPKT);
+    point.Radius = 3;
+    point.MainPointX = point.X = 4, point.MainPointY = point.Y = -3;
+    RunGraphWindow([&](TForm2& graph) {
+        // The line's second point up to (-1, 1): the line turns about its first point.
+        Drag(graph, Mouse(-1, -2), Mouse(-1, 1));
+        EXPECT_NEAR(line.PickerY[1], 1, 1.5 * ViewScaleY);
+        EXPECT_NEAR(line.Y2, 1, 1.5 * ViewScaleY);
+        EXPECT_TRUE(BlueNear(-2.5, -0.5));
+        EXPECT_FALSE(BlueNear(-2.5, -2));
+        // The horizontal line's picker up by 1: the line moves up.
+        Drag(graph, Mouse(2, 3), Mouse(2.5, 4));
+        EXPECT_NEAR(level.X1, 4, 1.5 * ViewScaleY);
+        EXPECT_TRUE(BlueNear(-3, level.X1));
+        EXPECT_FALSE(BlueNear(-3, 3));
+        // The point to (5, -1).
+        Drag(graph, Mouse(4, -3), Mouse(5, -1));
+        EXPECT_NEAR(point.X, 5, 1.5 * ViewScaleX);
+        EXPECT_NEAR(point.Y, -1, 1.5 * ViewScaleY);
+        EXPECT_EQ(GrabbedPickerPKT, -1);
+        Snapshot(graph, QStringLiteral("lines-and-point"));
+    });
+}
+
+TEST_F(ObjectDragWindow, ReleaseOutsideThePlot) {
+    MessageBoxScript boxes;
+    TPunkt& point = Add(ObjectsPKT, kKindPKT);
+    point.MainPointX = point.X = 1, point.MainPointY = point.Y = 1;
+    Circle(-1, -1, 1);
+    RunGraphWindow([&](TForm2& graph) {
+        const int W = graph.Pb_PaintBox2->Width(), H = graph.Pb_PaintBox2->Height();
+        // A point stops at the layer's edge and is put down there.
+        const QPoint beyond(W + 45 + 80, H + 40);
+        Drag(graph, Mouse(1, 1), beyond);
+        EXPECT_EQ(point.MainPickerX, W);
+        EXPECT_EQ(point.MainPickerY, H);
+        EXPECT_EQ(point.MainPointX, PickerWorldX(W));
+        EXPECT_EQ(point.MainPointY, PickerWorldY(H));
+        // A circle's centre is not held back: the circle leaves the visible range.
+        const QPoint left(-30, Mouse(-1, -1).y());
+        Drag(graph, Mouse(-1, -1), left);
+        EXPECT_EQ(ObjectsKRE[0].MainPickerX, -75);
+        EXPECT_LT(ObjectsKRE[0].CentreX, ViewXMin);
+        EXPECT_EQ(GrabbedCentreKRE, -1);
+    });
+}
+
+TEST_F(ObjectDragWindow, EscDuringADragClosesTheWindow) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);   // the changed construction is not saved
+    ObjectsModified = 1;
+    Circle(0, 0, 2);
+    RunGraphWindow([](TForm2& graph) {
+        Press(graph, Mouse(0, 0));
+        MoveTo(graph, Mouse(0, 0), Mouse(1, 1));
+        EXPECT_EQ(GrabbedCentreKRE, 0);
+        QTest::keyClick(&graph, Qt::Key_Escape);
+    });
+    // The window asked whether to keep the construction and closed; the objects went with it.
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 225);
+    EXPECT_TRUE(ObjectNames->isEmpty());
+    EXPECT_EQ(LastIndexKRE, -1);
+}
+
+TEST_F(ObjectDragWindow, SnapRangeMarkedWithTheMouseMovesAlong) {
+    MessageBoxScript boxes;
+    Circle(0, 0, 1);
+    Circle(6, 0, 1);
+    TPunkt& point = Add(ObjectsPKT, kKindPKT);
+    point.MainPointX = point.X = 0.5, point.MainPointY = point.Y = 2;
+    RunGraphWindow([&](TForm2& graph) {
+        // Drawn from lower right to upper left, the rectangle marks nothing.
+        ObjectTrapMarking = 1;
+        Drag(graph, Mouse(2, -2), Mouse(-2, 3));
+        EXPECT_EQ(ObjectsKRE[0].SnapRangeMark, 0);
+        EXPECT_EQ(ObjectTrapRangeSet, 1);
+        ObjectTrapRangeSet = 0;
+        // From upper left to lower right it marks the objects with a point inside.
+        ObjectTrapMarking = 1;
+        Drag(graph, Mouse(-3, 3), Mouse(3, -3));
+        EXPECT_EQ(ObjectsKRE[0].SnapRangeMark, 1);
+        EXPECT_EQ(point.SnapRangeMark, 1);
+        EXPECT_EQ(ObjectsKRE[1].SnapRangeMark, 0);
+        EXPECT_EQ(ObjectTrapMarking, 0);
+        EXPECT_EQ(ObjectTrapRangeSet, 1);
+        EXPECT_EQ(graph.M_Objektfangbereich->Caption(), QStringLiteral("Object snap - Dismantle range"));
+        // The marked circle's centre dragged by (1, -1): the marked point goes along, the other circle stays.
+        Drag(graph, Mouse(0, 0), Mouse(1, -1));
+        EXPECT_NEAR(point.X, 1.5, 1.5 * ViewScaleX);
+        EXPECT_NEAR(point.Y, 1, 1.5 * ViewScaleY);
+        EXPECT_EQ(ObjectsKRE[1].CentreX, 6);
+        EXPECT_TRUE(BlueNear(ObjectsKRE[0].CentreX + 1, ObjectsKRE[0].CentreY));
+        // That release dismantled the range.
+        EXPECT_EQ(ObjectsKRE[0].SnapRangeMark, 0);
+        EXPECT_EQ(point.SnapRangeMark, 0);
+        EXPECT_EQ(ObjectTrapRangeSet, 0);
+        EXPECT_EQ(graph.M_Objektfangbereich->Caption(), QStringLiteral("Object snap - Mark range"));
+    });
+}
+
+TEST_F(ObjectDragWindow, DeleteAndHideThePickedObject) {
+    MessageBoxScript boxes;   // the construction is empty at the close: no question
+    for (double x : {-4.0, 0.0, 4.0}) Circle(x, 0, 1);
+    RunGraphWindow([](TForm2& graph) {
+        // A right press on the middle circle's centre picks it for its context.
+        Press(graph, Mouse(0, 0), Qt::RightButton);
+        Release(graph, Mouse(0, 0), Qt::RightButton);
+        ASSERT_EQ(GrabbedObjectKRE, 1);
+        // With the button up, moving the mouse drags nothing.
+        QTest::mouseMove(graph.Pb_PaintBox1, Mouse(2, 2));
+        EXPECT_EQ(ObjectsKRE[1].MainPointX, 0);
+        DeleteObject(graph, QStringLiteral("KRE"), GrabbedObjectKRE);
+        EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("KRE-0"), QStringLiteral("KRE-1")}));
+        EXPECT_EQ(LastIndexKRE, 1);
+        EXPECT_EQ(ObjectsKRE.size(), 3u);
+        EXPECT_EQ(ObjectsKRE[1].CentreX, 4);
+        EXPECT_EQ(ObjectsModified, 1);
+        EXPECT_FALSE(graph.M_Letzte_OP->Enabled());
+        EXPECT_FALSE(BlueNear(1, 0));
+        EXPECT_TRUE(BlueNear(5, 0));
+        // Hidden: kept in the store and the list, no longer drawn.
+        Press(graph, Mouse(4, 0), Qt::RightButton);
+        Release(graph, Mouse(4, 0), Qt::RightButton);
+        HideObject(graph, QStringLiteral("KRE"), GrabbedObjectKRE);
+        EXPECT_EQ(ObjectsKRE[1].Hidden, 1);
+        EXPECT_EQ(ObjectNames->size(), 2);
+        EXPECT_FALSE(BlueNear(5, 0));
+        // An index without an entry changes nothing.
+        DeleteObject(graph, QStringLiteral("KRE"), 7);
+        EXPECT_EQ(LastIndexKRE, 1);
+        // The last objects gone, the object commands go off.
+        DeleteObject(graph, QStringLiteral("KRE"), 1);
+        DeleteObject(graph, QStringLiteral("KRE"), 0);
+        EXPECT_EQ(LastIndexKRE, -1);
+        EXPECT_EQ(ObjectsKRE.size(), 1u);
+        EXPECT_TRUE(ObjectNames->isEmpty());
+        EXPECT_FALSE(graph.M_Loeschen_Holen->Enabled());
+        EXPECT_FALSE(graph.M_Objektdateispeichernunter->Enabled());
+    });
+}
+
+TEST_F(ObjectDragWindow, HidingInTheAuxiliaryConstructionDropsTheAuxiliaryLines) {
+    MessageBoxScript boxes;
+    Circle(0, 0, 1);
+    TKreis& image = Circle(3, 0, 1);
+    image.ParentIndex = 0;
+    image.HasAuxLines = 1;
+    ObjectsKRE[0].HasAuxLines = 1;
+    TGerade& level = Add(ObjectsGHE, kKindGHE);
+    level.HasAuxLines = 1;
+    RunGraphWindow([&](TForm2& graph) {
+        AuxObjectsMode = 1;
+        HideObject(graph, QStringLiteral("KRE"), 0);
+        EXPECT_EQ(ObjectsKRE[0].Hidden, 1);
+        EXPECT_EQ(ObjectsKRE[0].HasAuxLines, 0);
+        EXPECT_EQ(ObjectsKRE[1].HasAuxLines, 0);
+        EXPECT_EQ(ObjectsKRE[1].Hidden, 0);
+        HideObject(graph, QStringLiteral("GHE"), 0);
+        EXPECT_EQ(ObjectsGHE[0].Hidden, 1);
+        EXPECT_EQ(ObjectsGHE[0].HasAuxLines, 1);
+        AuxObjectsMode = 0;
+    });
+}
+
+TEST_F(ObjectDragWindow, PropertiesAndNewObjectOfThePickedKind) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);
+    Circle(0, 0, 1);
+    Circle(4, 0, 1);
+    RunGraphWindow([](TForm2& graph) {
+        // Cancelled: the kind's last index comes back, the circle is as it was.
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form152"), [](Form& f) { Click(f, "Btn_Abbruch"); });
+            EditObjectProperties(graph, QStringLiteral("KRE"), 0);
+        }
+        ProcessDeferredDeletes();
+        EXPECT_EQ(LastIndexKRE, 1);
+        EXPECT_EQ(ObjectsKRE[0].Radius, 1);
+        // A new radius for circle 0: stored and drawn, the other circle untouched.
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form152"), [](Form& f) {
+                SetText(f, "Ed_C", QStringLiteral("2"));
+                Click(f, "Btn_Ok");
+            });
+            EditObjectProperties(graph, QStringLiteral("KRE"), 0);
+        }
+        ProcessDeferredDeletes();
+        EXPECT_EQ(LastIndexKRE, 1);
+        EXPECT_EQ(ObjectsKRE[0].Radius, 2);
+        EXPECT_EQ(ObjectsKRE[1].Radius, 1);
+        EXPECT_TRUE(BlueNear(-2, 0));
+        // "New object" of a circle in coordinate form opens nothing; of a circle, its dialog.
+        CreateObjectOfKind(graph, QStringLiteral("KKO"));
+        EXPECT_EQ(ObjectNames->size(), 2);
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form152"), [](Form& f) {
+                SetText(f, "Ed_A", QStringLiteral("-5"));
+                SetText(f, "Ed_B", QStringLiteral("2"));
+                SetText(f, "Ed_C", QStringLiteral("1"));
+                Click(f, "Btn_Ok");
+            });
+            CreateObjectOfKind(graph, QStringLiteral("KRE"));
+        }
+        ProcessDeferredDeletes();
+        ASSERT_EQ(LastIndexKRE, 2);
+        EXPECT_EQ(ObjectsKRE[2].CentreX, -5);
+        EXPECT_EQ(ObjectNames->last(), QStringLiteral("KRE-2"));
+    });
+}
+
+}  // namespace
+}  // namespace kv::test
