@@ -260,7 +260,7 @@ void TForm37::Btn_UebernehmenClick(QObject*) {
     try {
         AddAlignedNumber(list, 0, typed, kAlignWidth, kAlignDecimals);
     } catch (const ConvertError& e) {
-        ShowMessageBox({.Text = e.Message(), .Type = MsgDlgType::Error, .Buttons = mbOK});
+        ShowErrorMessage(e.Message());
         return;
     }
     SetEditButtons(true);
@@ -300,7 +300,7 @@ void TForm37::Btn_ErsetzenClick(QObject*) {
     try {
         AddAlignedNumber(list, 1, typed, kAlignWidth, kAlignDecimals);
     } catch (const ConvertError& e) {
-        ShowMessageBox({.Text = e.Message(), .Type = MsgDlgType::Error, .Buttons = mbOK});
+        ShowErrorMessage(e.Message());
         return;
     }
     QStringList& entered = ChosenEntered();

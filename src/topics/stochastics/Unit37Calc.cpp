@@ -60,7 +60,7 @@ void TForm37::ComputeRegression(bool ShowGraph) {
     } catch (const ConvertError& e) {
         // An entry that is no number (from an edited file): the fit stops.
         HideResults();
-        ShowMessageBox({.Text = e.Message(), .Type = MsgDlgType::Error, .Buttons = mbOK});
+        ShowErrorMessage(e.Message());
         return;
     }
     const int kind = Lb_Regress_Art->ItemIndex();
