@@ -159,10 +159,13 @@ void MaskEdit::TypeText(const QString& typed) {
         BlankRange(text, pos, pos + static_cast<int>(selectedText().size()));
     }
     for (QChar c : typed) {
-        // typing the next literal jumps past it
+        // Typing the next literal jumps past it: always when the cursor
+        // stands on it (the "0" of "0,999999" typed as "0,3"), otherwise
+        // only when the character cannot go into the next input.
         int literal = pos;
         while (literal < format_.Length() && !format_.IsLiteral(literal)) ++literal;
-        if (literal < format_.Length() && text.at(literal) == c && format_.Accept(format_.NextInput(pos), c).isNull()) {
+        if (literal < format_.Length() && text.at(literal) == c &&
+            (literal == pos || format_.Accept(format_.NextInput(pos), c).isNull())) {
             pos = literal + 1;
             continue;
         }

@@ -48,6 +48,31 @@ TEST(MaskEdit, TextKeepsTheMasksLengthAndTypingOverwrites) {
     EXPECT_GT(changes, 0);
 }
 
+// A number typed whole into a mask that begins with literals lands where it
+// is read: the typed literals are passed over, not taken as digits.
+TEST(MaskEdit, TypedLiteralsAtTheCursorArePassedOver) {
+    struct Case {
+        const char* mask;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"\\0,999999;1; ", "0,3", "0,3     "},
+        {"\\0.999999;1; ", "0.25", "0.25    "},
+        {"\\0.999999;1; ", "3", "0.3     "},      // a digit typed on the literal goes to the next input
+        {"#99999,999;1; ", "7,5", "7     ,5  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " <- " + c.typed);
+        Form form;
+        auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 120, 21});
+        edit->SetEditMask(QString::fromLatin1(c.mask));
+        form.Show();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.text));
+    }
+}
+
 TEST(MaskEdit, AMaskSetAtRunTimeReformatsTheText) {
     MaskEdit edit;
     edit.SetEditMask(QStringLiteral("#99999,999;1; "));
