@@ -359,7 +359,7 @@ TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
             auto pixel = [&](double x, double y) {
                 return graph.PaintBox2Canvas().Pixel(WorldToPlotX(x), WorldToPlotY(y));
             };
-            for (const int position : {100, 25, 150}) {
+            for (const int position : {100, 200, 150}) {
                 const double width = position / 100.0;
                 SCOPED_TRACE(width);
                 panel.Scr_Klassenbreite->SetPosition(position);
