@@ -402,6 +402,7 @@ TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
             EXPECT_EQ(GraphShowText, 1);
             EXPECT_GT(inkInTextBand(), before + 50);
             test::Snapshot(graph, QStringLiteral("variable-class-width"));
+            test::Snapshot(panel, QStringLiteral("class-width-panel"));
             QTest::keyClick(&panel, Qt::Key_Escape);
             test::ProcessDeferredDeletes();
             EXPECT_EQ(Form292, nullptr);
