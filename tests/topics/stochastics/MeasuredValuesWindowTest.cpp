@@ -403,6 +403,13 @@ TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
             EXPECT_GT(inkInTextBand(), before + 50);
             test::Snapshot(graph, QStringLiteral("variable-class-width"));
             test::Snapshot(panel, QStringLiteral("class-width-panel"));
+            // "&Hide" hides the panel; the graph window's button shows it again.
+            QTest::mouseClick(panel.Btn_Hide, Qt::LeftButton);
+            EXPECT_FALSE(panel.isVisible());
+            EXPECT_EQ(GraphMode, kModeMeasuredValues);
+            ASSERT_TRUE(graph.Btn_Operationsformular->isEnabled());
+            QTest::mouseClick(graph.Btn_Operationsformular, Qt::LeftButton);
+            EXPECT_TRUE(panel.isVisible());
             QTest::keyClick(&panel, Qt::Key_Escape);
             test::ProcessDeferredDeletes();
             EXPECT_EQ(Form292, nullptr);
