@@ -7,6 +7,7 @@
 #include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
+#include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -46,8 +47,17 @@ BlockEnd RightTriangleBlock(Canvas& layer) {
 
 // The figure blocks in the order the painter runs them. At most one of them
 // runs for a GraphMode; a block may end the whole call.
+bool IsMeasuredValuesMode() { return GraphMode == kModeMeasuredValues; }
+
+// The histogram of the class width the panel sets.
+BlockEnd VariableWidthHistogramBlock(Canvas& layer) {
+    PaintVariableWidthHistogram(layer);
+    return BlockEnd::Continue;
+}
+
 constexpr FigureBlock kFigureBlocks[] = {
     {IsRightTriangleMode, RightTriangleBlock},
+    {IsMeasuredValuesMode, VariableWidthHistogramBlock},
 };
 
 bool IsTriangleGraphically() { return GraphMode == kModeTriangleGraphically; }

@@ -10,6 +10,7 @@
 #include "graph2d/modes/Unit250.h"
 #include "graph2d/modes/Unit254.h"
 #include "graph2d/modes/Unit257.h"
+#include "graph2d/modes/Unit292.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/dialogs/Unit249.h"
@@ -134,7 +135,7 @@ constexpr ParameterFormRow kParameterForms[] = {
     Mode(kModeBinomialDistribution, "Form289", u"Binomial distribution"),
     Mode(kModePoissonDistribution, "Form290", u"Poisson distribution"),
     Mode(kModeHypergeometricDistribution, "Form291", u"Hypergeometric distribution"),
-    Mode(kModeMeasuredValues, "Form292", u"Statistical analysis of measured values"),
+    OwnMode<TForm292, Form292>(kModeMeasuredValues),
     Mode(kModeUpperLowerSums, "Form293", u"Upper and lower sums"),
     Mode(kModeIntegrationMethods, "Form294", u"Integration methods"),
     Mode(kModeParabolaLine, "Form295", u"Parabola - Straight line"),

@@ -98,9 +98,7 @@ void TForm11::BuildMenus() {
         Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
         Beispiel31->OnClick = [this](QObject* s) { Beispiel31Click(s); };
         Beispiel41->OnClick = [this](QObject* s) { Beispiel41Click(s); };
-        // The graph window has no class-width panel yet: the variable class
-        // width and its example stay disabled.
-        Beispiel_Var->SetEnabled(false);
+        Beispiel_Var->OnClick = [this](QObject* s) { Beispiel_VarClick(s); };
     };
     BuildStandardMenu(menu);
     AddGraphicExampleItems({Beispiel31, Beispiel41, Beispiel_Var});
@@ -158,9 +156,7 @@ void TForm11::BuildControls() {
         Make<CheckBox>(Pan_Oben, "Chb_Normalverteil", {260, 374, 220, 18}, QStringLiteral("Show normal distribution"));
     Image1 = Make<Image>(Groupbox3, "Image1", {240, 94, 60, 14});
     Image2 = Make<Image>(Groupbox3, "Image2", {240, 24, 60, 20});
-    // The variable class width needs the graph window's class-width panel,
-    // which it does not have yet.
-    Chb_Bedien->SetEnabled(false);
+    Chb_Bedien->SetChecked(true);
     Lb_Ergebnisse = Make<ListBox>(Pan_Oben, "Lb_Ergebnisse", {0, 0, 10, 10});
     Lb_Ergebnisse->setVisible(false);
 
@@ -749,6 +745,18 @@ void TForm11::Beispiel41Click(QObject* Sender) {
         Beispiel21Click(Sender);
         ExampleGraphView = 1;
         Btn_GraphClick(Sender);
+        ExampleGraphView = 0;
+    });
+}
+
+void TForm11::Beispiel_VarClick(QObject* Sender) {
+    Chb_Bedien->SetChecked(true);
+    RunGraphicExample(Sender, true, [this, Sender] {
+        Chb_Werte->SetChecked(true);   // unticks the variable class width
+        Chb_Normalverteil->SetChecked(false);
+        Beispiell11Click(Sender);
+        ExampleGraphView = 1;
+        Btn_GraphClick(Sender);        // ticks it again
         ExampleGraphView = 0;
     });
 }

@@ -75,6 +75,7 @@ public:
     void Beispiel21Click(QObject* Sender);
     void Beispiel31Click(QObject* Sender);
     void Beispiel41Click(QObject* Sender);
+    void Beispiel_VarClick(QObject* Sender);
     void Ergebnissedrucken1Click(QObject* Sender);
 
     bool LoadMeasuredValuesFile(const QString& FileName);

@@ -13,6 +13,9 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/MeasuredValuesLegend.h"
+#include "graph2d/modes/Unit292.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
@@ -311,6 +314,140 @@ TEST_F(MeasuredValuesWindow, AClassWidthOfZeroOpensNoGraph) {
         test::Click(w, "Btn_Graph");
         EXPECT_TRUE(modal.Shown().empty());
         EXPECT_TRUE(w.Lbl_Mittel->Caption().isEmpty());
+    });
+}
+
+// Example 1 counted class by class: how many values lie in
+// [low + k w, low + (k + 1) w), for classes until one reaches past 3.03.
+std::vector<int> ExampleOneCounts(double w) {
+    const double values[] = {1.234, 1.756, 1.141, 1.244, 3.03, 1.822, 1.514, 1.318, 1.111, 0.4};
+    const double low = 0.4 - w / 2;
+    std::vector<int> counts;
+    for (int k = 0; low + k * w <= 3.03; ++k) {
+        int n = 0;
+        for (double v : values)
+            if (v >= low + k * w && v < low + (k + 1) * w) ++n;
+        counts.push_back(n);
+    }
+    return counts;
+}
+
+// The variable class width: "Class width variable" is ticked when the window
+// opens; Graph opens the class-width panel, whose scroll bar recounts and
+// redraws the bars, whose boxes mark the bars and write the results, and
+// whose Esc closes it and ends the mode.
+TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
+    const auto savedFills = FillColours;
+    FillColours[26] = 0x00C08040;
+    bool shown = false;
+    WithWindow([&](TForm11& w) {
+        EXPECT_TRUE(w.Chb_Bedien->isEnabled());
+        EXPECT_TRUE(w.Chb_Bedien->Checked());
+        test::Trigger(w, "Beispiell11");
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            shown = true;
+            QCoreApplication::processEvents();
+            auto& graph = static_cast<TForm2&>(form);
+            ASSERT_NE(Form292, nullptr);
+            TForm292& panel = *Form292;
+            EXPECT_TRUE(panel.isVisible());
+            EXPECT_EQ(GraphMode, kModeMeasuredValues);
+            EXPECT_EQ(TopicFormOpen, 1);
+            EXPECT_EQ(panel.Label1->Caption(), QStringLiteral("0.50"));
+            EXPECT_EQ(w.ClassCounts, (QStringList{"1", "2", "4", "2", "0", "1"}));
+            auto pixel = [&](double x, double y) {
+                return graph.PaintBox2Canvas().Pixel(WorldToPlotX(x), WorldToPlotY(y));
+            };
+            for (const int position : {100, 200, 150}) {
+                const double width = position / 100.0;
+                SCOPED_TRACE(width);
+                panel.Scr_Klassenbreite->SetPosition(position);
+                EXPECT_EQ(panel.Label1->Caption(), QString::number(width, 'f', 2));
+                const std::vector<int> counts = ExampleOneCounts(width);
+                QStringList texts;
+                for (int n : counts) texts << QString::number(n);
+                EXPECT_EQ(w.ClassCounts, texts);
+                // Inside each bar half a unit below its top, and half a unit above it.
+                for (std::size_t k = 0; k < counts.size(); ++k) {
+                    const double centre = 0.4 - width / 2 + (k + 0.5) * width;
+                    SCOPED_TRACE(k);
+                    // A bar higher than the view shows only its part inside.
+                    const double inside = std::min(counts[k] - 0.5, ViewYMax - 0.5);
+                    if (counts[k] > 0) {
+                        EXPECT_EQ(pixel(centre, inside), FillColours[26]);
+                    }
+                    if (counts[k] + 0.5 < ViewYMax) {
+                        EXPECT_NE(pixel(centre, counts[k] + 0.5), FillColours[26]);
+                    }
+                }
+            }
+            // "Mark bars": the mark of the mean below the x axis.
+            const double mean = w.Statistics.Mean;
+            const int markX = WorldToPlotX(mean), markY = WorldToPlotY(0) + 5;
+            EXPECT_NE(graph.PaintBox2Canvas().Pixel(markX, markY), clBlack);
+            QTest::mouseClick(panel.Chb_Werte, Qt::LeftButton);
+            EXPECT_EQ(graph.PaintBox2Canvas().Pixel(markX, markY), clBlack);
+            // "Show values": the results at the upper left of the figure.
+            auto inkInTextBand = [] {
+                int ink = 0;
+                for (int x = 20; x < 160; ++x)
+                    for (int y = 20; y < 60; ++y)
+                        if (GraphObjectLayer->Canvas().Pixel(x, y) == clBlack) ++ink;
+                return ink;
+            };
+            EXPECT_EQ(GraphShowText, 0);
+            const int before = inkInTextBand();
+            QTest::mouseClick(panel.CheckBox1, Qt::LeftButton);
+            EXPECT_EQ(GraphShowText, 1);
+            EXPECT_GT(inkInTextBand(), before + 50);
+            test::Snapshot(graph, QStringLiteral("variable-class-width"));
+            test::Snapshot(panel, QStringLiteral("class-width-panel"));
+            // "&Hide" hides the panel; the graph window's button shows it again.
+            QTest::mouseClick(panel.Btn_Hide, Qt::LeftButton);
+            EXPECT_FALSE(panel.isVisible());
+            EXPECT_EQ(GraphMode, kModeMeasuredValues);
+            ASSERT_TRUE(graph.Btn_Operationsformular->isEnabled());
+            QTest::mouseClick(graph.Btn_Operationsformular, Qt::LeftButton);
+            EXPECT_TRUE(panel.isVisible());
+            QTest::keyClick(&panel, Qt::Key_Escape);
+            test::ProcessDeferredDeletes();
+            EXPECT_EQ(Form292, nullptr);
+            EXPECT_EQ(GraphMode, kModeNone);
+            EXPECT_EQ(TopicFormOpen, 0);
+            graph.Close();
+        });
+        test::Click(w, "Btn_Graph");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(MeasuredValuesGraph, 0);
+    });
+    FillColours = savedFills;
+    EXPECT_TRUE(shown);
+}
+
+// The example ticks the variable class width again after "Show results" and
+// opens the panel at its starting width.
+TEST_F(MeasuredValuesWindow, TheVariableWidthExampleOpensThePanel) {
+    WithWindow([](TForm11& w) {
+        ASSERT_TRUE(w.Beispiel_Var->Enabled());
+        QString width;
+        std::uint8_t mode = 0;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+            mode = GraphMode;
+            if (Form292) width = Form292->Label1->Caption();
+            graph.Close();
+        });
+        test::Trigger(w, "Beispiel_Var");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
+        EXPECT_EQ(mode, kModeMeasuredValues);
+        EXPECT_EQ(width, QStringLiteral("0.50"));
+        EXPECT_TRUE(w.Chb_Bedien->Checked());
+        EXPECT_FALSE(w.Chb_Werte->Checked());
+        EXPECT_EQ(w.ClassCounts, (QStringList{"1", "2", "4", "2", "0", "1"}));
+        EXPECT_EQ(Form292, nullptr);
+        EXPECT_EQ(GraphStyleIndex, 33);
     });
 }
 
