@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "graph2d/mouse/MouseMeasuring.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/window/GraphLayers.h"
@@ -214,6 +215,7 @@ bool FinishMouseOperation(TForm2& form, MouseButton Button, int X, int Y) {
     if (GraphMode == kModeVectorAddition && Button == MouseButton::Left && std::abs(MouseRectStartX - X) < 4 &&
         std::abs(MouseRectStartY - Y) < 4)
         return AddVectorPoint(form, X, Y);
+    if (Button == MouseButton::Left && MeasureWithMouse) return MeasuringClick(form, X, Y);
     bool result = false;
     if (Button == MouseButton::Left) result = FinishPickerDrags(form);
     SnapRangeBookkeeping(form);

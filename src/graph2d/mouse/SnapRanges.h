@@ -1,5 +1,5 @@
 // The end of a mouse operation in the graph window: a vector point added or
-// removed, a dragged object picker written back into its object, and the
+// removed, a measuring click, a dragged object picker written back into its object, and the
 // object snap range marked, kept or dismantled.
 #pragma once
 #include "platform/ui/Events.h"
@@ -10,7 +10,7 @@ class TForm2;
 
 // Ends the operation of a release at paint-box pixel (X, Y). True when it
 // took the release (a vector point added or a right click in the vector
-// topic handled, or a picker drag finished); false when the caller goes on
+// topic handled, a measuring click taken, or a picker drag finished); false when the caller goes on
 // with its own release handling.
 bool FinishMouseOperation(TForm2& form, MouseButton Button, int X, int Y);
 

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QWheelEvent>
 
+#include "graph2d/mouse/MouseMeasuring.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
@@ -93,6 +94,13 @@ void TForm2::BuildMenu() {
     M_Text = Item(M_Einstellungen, "M_Text", QStringLiteral("Hide text"));
     N_Fang = Separator(M_Einstellungen, "N_Fang");
     M_Fang = Item(M_Einstellungen, "M_Fang", QStringLiteral("Mouse - Pick range"));
+    N_Messen = Separator(M_Einstellungen, "N_Messen");
+    M_Messen = Item(M_Einstellungen, "M_Messen", QStringLiteral("Measurement"));
+    Item(M_Messen, "M_MessenmitMaus", QStringLiteral("Activate measuring with mouse"))->OnClick = [this](QObject*) {
+        M_MessenClick(*this);
+    };
+    // Measuring between typed points is not built yet.
+    Item(M_Messen, "M_MessenmitEingaben", QStringLiteral("Measuring with value inputs"))->SetEnabled(false);
 
     M_Zoom = Item(M_Menue, "M_Zoom", QStringLiteral("&Zoom"));
     M_Zoom_Kleiner = Item(M_Zoom, "M_Zoom_Kleiner", QStringLiteral("Zoom in"));

@@ -88,8 +88,6 @@ void TForm2::BuildObjectMenus() {
         item->OnClick = [this, handler = row.handler](QObject* s) { (this->*handler)(s); };
         this->*row.item = item;
     }
-    N_Messen = Separator(M_Objekte2, "N_Messen");
-    M_Messen = Item(M_Objekte2, "M_Messen", QStringLiteral("Measuring"));
 
     M_Operationen = Item(M_Menue, "M_Operationen", QStringLiteral("O&peration"));
     M_Operation_Ausfuehren = Item(M_Operationen, "M_Operation_Ausfuehren", QStringLiteral("Select operation for objects"),

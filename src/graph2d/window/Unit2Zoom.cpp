@@ -3,6 +3,7 @@
 
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/SettingsFiles.h"
+#include "graph2d/mouse/MouseMeasuring.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/window/GraphSettingsKeys.h"
 #include "graph2d/window/GraphModes.h"
@@ -162,7 +163,11 @@ void TForm2::M_AufloesClick(QObject* Sender) {
     Pb_PaintBox1->SetLeft(PaintBoxReserve2);
     if (ObjectConstructionMode) TopicLayout = LinearScaling;
     MeasureClickCount = 0;
-    if (!LinearScaling) MeasureWithMouse = 0;
+    if (!LinearScaling) {
+        // Measuring ends with linear scaling; the command says so when shown again.
+        MeasureWithMouse = 0;
+        SetMeasuringCaption(*this);
+    }
     M_Messen->SetVisible(LinearScaling);
     N_Messen->SetVisible(LinearScaling);
     Sp_Btn_Zoom_UrsprungClick(Sender);
