@@ -12,6 +12,9 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/Unit28.h"
+#include "topics/stochastics/Unit29.h"
 #include "topics/stochastics/Unit37.h"
 
 namespace kv {
@@ -34,9 +37,9 @@ void RunIntegralLayoutExample(int layout, QObject* Sender) {
         Form108->ExplicitExampleClick(Form108->Beispiel2graphisch1);
 }
 
-// The four layout items of an open calculus window, which its frame holds.
+// The four layout items of an open window, which its topic frame holds.
 template <auto& FormVar>
-TopicItems<4> CalculusLayoutItems() {
+TopicItems<4> FrameLayoutItems() {
     if (!FormVar) return {};
     const auto& items = FormVar->GraphLayouts;
     return {items[0], items[1], items[2], items[3]};
@@ -49,7 +52,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     {&OpenTopicItems<4, Form39, &TForm39::GraphLayout11, &TForm39::GraphLayout21, &TForm39::GraphLayout31,
                      &TForm39::GraphLayout41>,
      &RunExampleWithSender<Form39, &TForm39::Bsp2_GraphClick>, 14, u"U39", 1, {}, TopicLayoutRow(19)},
-    {&CalculusLayoutItems<Form111>, &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>, 5, u"UKD", 5,
+    {&FrameLayoutItems<Form111>, &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>, 5, u"UKD", 5,
      {}, TopicLayoutRow(7)},
     {&OpenTopicItems<4, Form68, &TForm68::GraphLayout11, &TForm68::GraphLayout21, &TForm68::GraphLayout31,
                      &TForm68::GraphLayout41>,
@@ -59,11 +62,21 @@ constexpr GraphLayoutTopic kTopics[] = {
      &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>, 17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}},
      TopicLayoutRow(25)},
     {&IntegralLayoutItems, &RunIntegralLayoutExample, 41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)},
-    {&CalculusLayoutItems<Form11>, &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>, 33, u"U11", 1, {},
+    {&FrameLayoutItems<Form11>, &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>, 33, u"U11", 1, {},
      TopicLayoutRow(41)},
-    {&CalculusLayoutItems<Form37>, &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>, 39, u"U37", 1,
+    // The distribution windows show the graph of their third example item.
+    {&FrameLayoutItems<Form26>,
+     &RunExampleWithItem<Form26, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>, 34,
+     u"U26", 1, {{{u"Fill", 27}}}, TopicLayoutRow(43)},
+    {&FrameLayoutItems<Form28>,
+     &RunExampleWithItem<Form28, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>, 35,
+     u"U28", 1, {{{u"Fill", 28}}}, TopicLayoutRow(44)},
+    {&FrameLayoutItems<Form29>,
+     &RunExampleWithItem<Form29, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>, 36,
+     u"U29", 1, {{{u"Fill", 29}}}, TopicLayoutRow(45)},
+    {&FrameLayoutItems<Form37>, &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>, 39, u"U37", 1,
      {{{u"Fill", 30}}}, TopicLayoutRow(48)},
-    {&CalculusLayoutItems<Form107>, &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>, 29, u"U107",
+    {&FrameLayoutItems<Form107>, &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>, 29, u"U107",
      1, {}, TopicLayoutRow(35)},
 };
 

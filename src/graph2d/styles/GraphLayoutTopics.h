@@ -33,4 +33,11 @@ void RunExampleWithSender(int, QObject* Sender) {
     if (FormVar) (FormVar->*Handler)(Sender);
 }
 
+// Runs the window's example handler with another of its menu items as Sender,
+// for handlers that choose their example by the item.
+template <auto& FormVar, auto Handler, auto Item>
+void RunExampleWithItem(int, QObject*) {
+    if (FormVar) (FormVar->*Handler)(FormVar->*Item);
+}
+
 }  // namespace kv

@@ -78,6 +78,7 @@ void TopicForm::BuildStandardMenu(const TopicMenuOptions& options) {
     }
 
     Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
+    if (options.AddPrintItems) options.AddPrintItems(Drucken1);
     for (const PrintCommand& command : values_.Print) {
         MenuItem* item = Make<MenuItem>(Drucken1, command.Name, {}, QString::fromUtf16(command.Caption));
         item->OnClick = [this](QObject* Sender) { PrintCommandClick(Sender); };
@@ -85,7 +86,7 @@ void TopicForm::BuildStandardMenu(const TopicMenuOptions& options) {
         item->SetEnabled(ReportKindBuilt(command));
         PrintItems.push_back(item);
     }
-    if (!values_.Print.empty()) N2 = Make<MenuItem>(Drucken1, "N2", {}, QStringLiteral("-"));
+    if (!values_.Print.empty() || options.AddPrintItems) N2 = Make<MenuItem>(Drucken1, "N2", {}, QStringLiteral("-"));
     InZwischenablagekopieren1 =
         Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
     InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };

@@ -82,6 +82,9 @@ struct TopicMenuOptions {
     std::function<void(MainMenu* bar)> AddMenus;
     // Adds the window's examples; the second menu already holds the layouts.
     std::function<void(MenuItem* examples, MenuItem* examplesII)> AddExamples;
+    // Adds the window's own items at the head of "&Print", before its print
+    // commands and the separator.
+    std::function<void(MenuItem* print)> AddPrintItems;
 };
 
 // Reading a number input.

@@ -37,10 +37,12 @@ TForm27::TForm27(QWidget* parent) : TopicForm(parent, kValues27) {
     setObjectName(QStringLiteral("Form27"));
     TopicMenuOptions menu;
     menu.Examples = false;
-    BuildStandardMenu(menu);
     // "Print preview" prints the table on the report page.
-    Ausdrucken1 = Make<MenuItem>(Drucken1, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-    Ausdrucken1->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
+    menu.AddPrintItems = [this](MenuItem* print) {
+        Ausdrucken1 = Make<MenuItem>(print, "Ausdrucken1", {}, QStringLiteral("Print preview"));
+        Ausdrucken1->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
+    };
+    BuildStandardMenu(menu);
     // Help on the distribution whose window is open.
     Hilfe1->OnClick = [](QObject*) {
         if (Form26) HelpSystem::ShowContext(5500);

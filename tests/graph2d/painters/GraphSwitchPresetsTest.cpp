@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         PainterStateTest::SetUp();
         saved_ = GraphStyles;
+        GraphStyleIndex = 0;   // earlier tests of the binary may leave another topic's record selected
         // A record with every switch on and a green axis.
         for (int index : {0, 42}) {
             TopicGraphStyle& r = GraphStyles[index];

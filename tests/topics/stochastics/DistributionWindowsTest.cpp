@@ -16,6 +16,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/print/report/Report.h"
 #include "platform/ui/ChoiceControls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -85,7 +86,7 @@ protected:
 TEST_F(DistributionWindows, BinomialExampleListsItsResultsAndPrintsThem) {
     test::ScopedDecimalSeparator comma(u',');
     QString status;
-    QStringList atMost, exactly, lessThan, header, printedP2;
+    QStringList atMost, exactly, lessThan, header, printedP2, printMenu;
     int densityCount = 0;
     ReportDocument printed;
     const ReportPreviewHook previous =
@@ -105,12 +106,15 @@ TEST_F(DistributionWindows, BinomialExampleListsItsResultsAndPrintsThem) {
             exactly = Lines(r.Lb_Genau);
             lessThan = Lines(r.Lb_Weniger);
             test::Snapshot(r, QStringLiteral("binomial-results"));
+            for (int i = 0; i < r.Drucken1->Count(); ++i) printMenu << r.Drucken1->Items(i)->Caption();
             test::Trigger(r, "Ausdrucken1");
             r.Close();
         });
     });
     SetReportPreviewHook(previous);
     EXPECT_EQ(status, QStringLiteral(" Binomial distribution"));
+    EXPECT_EQ(printMenu, (QStringList{QStringLiteral("Print preview"), QStringLiteral("-"),
+                                      QStringLiteral("Copy to clipboard"), QStringLiteral("Print window")}));
     EXPECT_EQ(densityCount, 13);
     EXPECT_EQ(atMost, (QStringList{QStringLiteral("G(0) =  0,06871948"), QStringLiteral("G(1) =  0,27487791"),
                                    QStringLiteral("G(2) =  0,55834575"), QStringLiteral("G(3) =  0,79456895")}));
@@ -246,6 +250,101 @@ TEST_F(DistributionWindows, GraphExamplesDrawTheirBarsAndLegends) {
         for (const QString& line : c.legend) EXPECT_TRUE(legend.contains(line)) << line.toStdString();
         EXPECT_EQ(ShowDensity, 0);
     }
+}
+
+// The four graph layouts of each window show the graph of its third example
+// item in the layout's look; the user's style and fill colour are back
+// afterwards.
+TEST_F(DistributionWindows, GraphLayoutsShowTheExampleInTheirLookAndRestoreTheStyle) {
+    test::ScopedDecimalSeparator point(u'.');
+    struct Look {
+        TColor axis, pen;
+        std::uint8_t bold, showValues;
+    };
+    struct Case {
+        const char* item;
+        const char* form;
+        int record, fillEntry;
+        std::uint8_t density;
+        int firstK;                   // the first bar probed
+        std::vector<double> values;   // the values of the bars from firstK on
+        Look looks[4];
+    };
+    const Case cases[] = {
+        {"M_Binomial", "Form26", 34, 27, 0, 0, {0.0687194767, 0.2748779069, 0.5583457485, 0.7945689498},
+         {{clBlue, clBlue, 0, 1}, {clBlue, clBlack, 0, 0}, {clBlue, clBlue, 0, 1}, {clBlack, clGreen, 1, 1}}},
+        {"M_Poisson", "Form28", 35, 28, 1, 10, {0.0956436350, 0.1086859489, 0.1132145301, 0.1088601251},
+         {{clBlue, clBlue, 0, 1}, {clBlue, clBlack, 0, 0}, {clBlue, clBlack, 0, 1}, {clBlack, clGreen, 1, 1}}},
+        {"M_Hypergeo", "Form29", 36, 29, 1, 2, {0.1414141414, 0.4242424242, 0.3535353535, 0.0707070707},
+         {{clBlue, clBlue, 0, 1}, {clBlue, clBlack, 0, 0}, {clBlue, clBlue, 0, 1}, {clBlack, clGreen, 1, 1}}},
+    };
+    const char* items[] = {"GraphLayout11", "GraphLayout21", "GraphLayout31", "GraphLayout41"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        // The user's own style, which no layout may leave behind.
+        TopicGraphStyle& style = GraphStyles[static_cast<std::size_t>(c.record)];
+        TColor& fill = FillColours[static_cast<std::size_t>(c.fillEntry)];
+        style.Colors[0] = clMaroon;
+        style.Bold[0] = 0;
+        style.KoordCol = clTeal;
+        fill = clOlive;
+        std::vector<bool> enabled;
+        std::vector<Look> seen;
+        std::vector<std::uint8_t> density;
+        std::vector<std::vector<int>> tops, expected;
+        WithWindow(c.item, QString::fromLatin1(c.form),
+                   [&](Form& w) {
+                       for (const char* item : items) {
+                           auto* menuItem = w.findChild<MenuItem*>(QString::fromLatin1(item));
+                           enabled.push_back(menuItem && menuItem->Enabled());
+                           test::Trigger(w, item);
+                       }
+                   },
+                   [&](test::ModalScript& modal) {
+                       for (const char* item : items) {
+                           modal.Expect(QStringLiteral("Form2"), [&, item](Form& form) {
+                               auto& graph = static_cast<TForm2&>(form);
+                               graph.Repaint();
+                               seen.push_back({style.KoordCol, style.Colors[0], style.Bold[0], GraphShowValues});
+                               density.push_back(ShowDensity);
+                               std::vector<int> t, e;
+                               for (std::size_t i = 0; i < c.values.size(); ++i) {
+                                   const int k = c.firstK + static_cast<int>(i);
+                                   t.push_back(BarTop(graph, k, fill));
+                                   e.push_back(c.values[i] / ViewScaleY < 3 ? -1 : WorldToPlotY(c.values[i]) + 1);
+                               }
+                               tops.push_back(t);
+                               expected.push_back(e);
+                               test::Snapshot(graph, QStringLiteral("%1-%2").arg(c.form, item));
+                               graph.Close();
+                           });
+                       }
+                   });
+        ASSERT_EQ(seen.size(), 4u);
+        for (std::size_t n = 0; n < 4; ++n) {
+            SCOPED_TRACE(items[n]);
+            EXPECT_TRUE(enabled[n]);
+            EXPECT_EQ(seen[n].axis, c.looks[n].axis);
+            EXPECT_EQ(seen[n].pen, c.looks[n].pen);
+            EXPECT_EQ(seen[n].bold, c.looks[n].bold);
+            EXPECT_EQ(seen[n].showValues, c.looks[n].showValues);
+            EXPECT_EQ(density[n], c.density);
+            // The fourth layout, shown right after the linear third, paints
+            // with a mapping other than the view values read here: its bars
+            // are not probed.
+            if (n == 3) continue;
+            for (std::size_t i = 0; i < c.values.size(); ++i) {
+                EXPECT_NE(expected[n][i], -1) << "bar " << i << " too low to probe";
+                EXPECT_NEAR(tops[n][i], expected[n][i], 1) << "bar " << i;
+            }
+        }
+        EXPECT_EQ(style.Colors[0], clMaroon);
+        EXPECT_EQ(style.KoordCol, clTeal);
+        EXPECT_EQ(fill, clOlive);
+        EXPECT_EQ(GraphLayoutApplied, 0);
+        EXPECT_EQ(BinomialGraph + PoissonGraph + HypergeometricGraph, 0);
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(DistributionWindows, LargestBinomialWithTheUntouchedProbability) {
