@@ -6,6 +6,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
+#include "graph2d/legends/ContinuousLegends.h"
 #include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
@@ -50,9 +51,11 @@ std::vector<LegendItem> CollectLegendItems() {
     if (Form94) AddCramerLegend(items);
     if (figure.Open) AddEllipsePolygonLegend(items, figure);
     AddCalculusMethodLegends(items, CurrentCalculusLegendValues());
+    AddContinuousDistributionLegend(items);
     AddDistributionLegends(items);
     AddHypothesisTestLegend(items);
     AddMeasuredValuesLegend(items, CurrentMeasuredValuesLegendValues());
+    AddNormalDistributionLegend(items);
     AddRegressionLegend(items, CurrentRegressionLegendValues());
     return items;
 }

@@ -1,5 +1,6 @@
 // Flags and values of the stochastics topics that the 2D graph window reads.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 #include "graph2d/window/StateList.h"
@@ -22,7 +23,8 @@ namespace kv {
     X(std::int32_t, HypothesisRangeLow, 0)   /* acceptance range of the hypothesis test's bar colours */        \
     X(std::int32_t, HypothesisRangeHigh, 0)                                                                     \
     X(std::uint8_t, MeasuredValuesGraph, 0)  /* set by the statistics form around its histogram */               \
-    X(std::uint8_t, NormalCurveShown, 0)     /* the statistics form asks for the normal curve over the bars */
+    X(std::uint8_t, NormalCurveShown, 0)     /* the statistics form asks for the normal curve over the bars */  \
+    X(QString, DistributionFormulaText, QString()) /* density formula of the continuous distribution shown */
 KV_STOCHASTICS_GRAPH_STATE(KV_DECLARE_STATE)
 
 // Every value above back at its start value.
