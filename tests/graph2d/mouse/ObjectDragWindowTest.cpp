@@ -54,6 +54,9 @@ protected:
     }
     void TearDown() override {
         ObjectTrapMarking = ObjectTrapRangeSet = SingleObjectTrap = 0;
+        // The construction's style and mode go, so later tests start from the default record.
+        GraphStyleIndex = 0;
+        ObjectConstructionMode = 0;
         ClearObjectStore();
         GraphItemList.reset();
         GraphWindowTest::TearDown();
