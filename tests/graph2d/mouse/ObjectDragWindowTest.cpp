@@ -99,7 +99,7 @@ protected:
     }
     static void CloseMenu(TForm2& graph) {
         graph.PopupMenu1->hide();
-        QCoreApplication::processEvents();
+        QTest::qWait(200);   // a real display takes the menu away asynchronously
     }
     // Chooses an item of the open menu as a click does: the menu closes, then
     // the item's action fires (a disabled action does nothing).
@@ -110,7 +110,7 @@ protected:
         EXPECT_TRUE(item->Enabled()) << name;
         graph.PopupMenu1->hide();
         item->Action()->trigger();
-        QCoreApplication::processEvents();
+        QTest::qWait(50);
     }
     static void Drag(TForm2& graph, QPoint from, QPoint to) {
         Press(graph, from);
