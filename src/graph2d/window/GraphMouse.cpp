@@ -1,7 +1,8 @@
 // Graph window: the mouse over the graph. A press grabs a topic point or
 // starts the zoom rectangle, a move drags the point (the topic redraws at
 // once) or stretches the rectangle and shows the mouse position, a release
-// puts the point down or zooms in; the right button zooms out.
+// puts the point down or zooms in; the right button zooms out, or on an
+// object's picker opens the object's context menu.
 #include <cmath>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
+#include "objects2d/editing/ObjectContextMenu.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "topics/stochastics/StochasticsGraphState.h"
@@ -122,6 +124,7 @@ void TForm2::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftSta
     if ((ConicSectionMode || PyramidSectionMode) && GrabCuttingLinePoint(X, Y)) return;
     if (PickersEnabled && HitTestPickers(X, Y)) {
         PickerHit = 1;
+        if (Button == MouseButton::Right) ShowObjectMenuItems(*this);
         return;
     }
     if (PointOnlyMode() && GrabbedPoint == 0) return;
@@ -221,10 +224,10 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
     const double previousXMin = ViewXMin, previousXMax = ViewXMax, previousYMin = ViewYMin, previousYMax = ViewYMax;
     if (Button == MouseButton::Right) {
         if (PickerHit) {
-            // The press picked an object (its GrabbedObject<KIND> keeps it for
-            // the object commands); no menu holds the mouse now, so the picker
-            // is let go and later moves without a button do not drag it.
-            ResetPickerIndices();
+            // The press grabbed an object picker: its context menu offers the
+            // commands for that object and keeps it grabbed until one runs.
+            if (GrabbedObjectKind() >= 0) OpenObjectContextMenu(*this, X, Y);
+            else ResetPickerIndices();
             return;
         }
         Sp_Btn_Zoom_Kleiner->SetEnabled(true);

@@ -11,6 +11,8 @@
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectCommandState.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/TransformSelection.h"
+#include "objects2d/transform/Unit166.h"
 
 namespace kv {
 
@@ -157,6 +159,25 @@ void CreateObjectOfKind(TForm2& form, const QString& Kind) {
     const int kind = KindOf(Kind);
     for (const CreationRow& row : kCreationRows)
         if (row.Kind == kind) (form.*row.Handler)(form.*row.Item);
+}
+
+void TransformObject(TForm2& form, const QString& Kind, std::int32_t Index, int Operation) {
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+    SelectedObjectKind = Kind.left(3);
+    SelectedObjectIndex = Index;
+    ObjectSelectionKinds.append(Kind);
+    ObjectSelectionIndices.append(QString::number(Index));
+    const bool ready = InitNewObjectIndex();
+    if (ready && Operation == kTransformTranslation) {
+        CreateFormIfNeeded(Form166);
+        ShowFormModal(Form166, 1);
+    }
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+    if (!ready) return;
+    if (ParametricCurveMode) form.PaintCurveGraph(form.Pb_PaintBox1);
+    else form.PaintGraph(form.Pb_PaintBox1);
 }
 
 }  // namespace kv

@@ -1,15 +1,16 @@
 // The commands of the graph window that act on one construction object,
 // named by its kind code and its index in the kind's array: delete, hide,
-// edit its properties and create another object of its kind.
+// edit its properties, create another object of its kind and transform it.
 #pragma once
 #include <QString>
 #include <cstdint>
+
+#include "objects2d/management/OperationsHubRules.h"   // ChooseForHide
 
 namespace kv {
 
 class TForm2;
 
-inline constinit std::uint8_t ChooseForHide = 0;     // 1 while a hide command runs
 inline constinit std::uint8_t ChooseForDelete = 0;   // 1 until a deletion ends
 
 // Removes the object for good: its entry leaves ObjectNames, the later
@@ -25,5 +26,16 @@ void EditObjectProperties(TForm2& form, const QString& Kind, std::int32_t Index)
 
 // Runs the creation command of the kind; nothing for the kinds that have none.
 void CreateObjectOfKind(TForm2& form, const QString& Kind);
+
+// The transformations of one object, numbered as the context menu lists them.
+enum TransformOperation : int {
+    kTransformTranslation = 1, kTransformRotation, kTransformPointReflection, kTransformLineReflection,
+    kTransformStretching, kTransformSimilarity, kTransformShearingX, kTransformShearingY,
+};
+
+// Opens the transformation dialog of Operation for the object alone and
+// redraws the graph afterwards. Only the translation has a dialog so far;
+// the other operations open nothing (their menu items are disabled).
+void TransformObject(TForm2& form, const QString& Kind, std::int32_t Index, int Operation);
 
 }  // namespace kv

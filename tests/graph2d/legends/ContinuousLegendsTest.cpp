@@ -196,6 +196,9 @@ TEST_F(ContinuousLegendsTest, DispatchOrderAmongTheStochasticsBlocks) {
     MakeNormal();
     CreateFormIfNeeded(Form26);
     CreateFormIfNeeded(Form11);
+    // The statistics window opens with the variable class width, which has
+    // no legend block of its own: the fixed width shows the block.
+    Form11->Chb_Bedien->SetChecked(false);
     const std::vector<LegendItem> items = CollectLegendItems();
     const auto first = [&](auto&& match) {
         return std::find_if(items.begin(), items.end(), match) - items.begin();

@@ -1,8 +1,8 @@
 // Construction objects dragged by their pickers with the mouse in the graph
 // window: the record after press, moves and release, the redrawn object
 // layer, a release outside the plot, Esc during a drag, the object snap range
-// marked with the mouse, and the single-object commands on the object that a
-// press picked.
+// marked with the mouse, the single-object commands on the object that a
+// press picked, and the context menu a right click on a picker opens.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -18,9 +18,14 @@
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/ViewMapping.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
+#include "objects2d/editing/ObjectContextMenu.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
+#include "objects2d/transform/TransformSelection.h"
+#include "objects2d/transform/Unit166.h"
 #include "platform/base/Rounding.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 
@@ -49,6 +54,9 @@ protected:
     }
     void TearDown() override {
         ObjectTrapMarking = ObjectTrapRangeSet = SingleObjectTrap = 0;
+        // The construction's style and mode go, so later tests start from the default record.
+        GraphStyleIndex = 0;
+        ObjectConstructionMode = 0;
         ClearObjectStore();
         GraphItemList.reset();
         GraphWindowTest::TearDown();
@@ -82,17 +90,40 @@ protected:
     static void Release(TForm2& graph, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseRelease(graph.Pb_PaintBox1, button, Qt::NoModifier, at);
     }
+    static void RightClick(TForm2& graph, QPoint at) {
+        Press(graph, at, Qt::RightButton);
+        Release(graph, at, Qt::RightButton);
+    }
+    static MenuItem* MenuItemNamed(TForm2& graph, const char* name) {
+        return graph.PopupMenu1->findChild<MenuItem*>(QString::fromLatin1(name));
+    }
+    static void CloseMenu(TForm2& graph) {
+        graph.PopupMenu1->hide();
+        QTest::qWait(200);   // a real display takes the menu away asynchronously
+    }
+    // Chooses an item of the open menu as a click does: the menu closes, then
+    // the item's action fires (a disabled action does nothing).
+    static void Choose(TForm2& graph, const char* name) {
+        MenuItem* item = MenuItemNamed(graph, name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->Visible()) << name;
+        EXPECT_TRUE(item->Enabled()) << name;
+        graph.PopupMenu1->hide();
+        item->Action()->trigger();
+        QTest::qWait(50);
+    }
     static void Drag(TForm2& graph, QPoint from, QPoint to) {
         Press(graph, from);
         MoveTo(graph, from, to);
         Release(graph, to);
     }
     // True when the object layer has the colour within one pixel of the world point.
-    static bool BlueNear(double x, double y) {
+    static bool BlueNear(double x, double y) { return ColourNear(x, y, kBlue); }
+    static bool ColourNear(double x, double y, TColor colour) {
         const int px = static_cast<int>(Round(ObjectPixelX(x))), py = static_cast<int>(Round(ObjectPixelY(y)));
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if ((GraphObjectLayer->Canvas().Pixel(px + dx, py + dy) & 0xFFFFFF) == kBlue) return true;
+                if ((GraphObjectLayer->Canvas().Pixel(px + dx, py + dy) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
         return false;
     }
 };
@@ -245,10 +276,10 @@ TEST_F(ObjectDragWindow, DeleteAndHideThePickedObject) {
     for (double x : {-4.0, 0.0, 4.0}) Circle(x, 0, 1);
     RunGraphWindow([](TForm2& graph) {
         // A right press on the middle circle's centre picks it for its context.
-        Press(graph, Mouse(0, 0), Qt::RightButton);
-        Release(graph, Mouse(0, 0), Qt::RightButton);
+        RightClick(graph, Mouse(0, 0));
         ASSERT_EQ(GrabbedObjectKRE, 1);
-        // With the button up, moving the mouse drags nothing.
+        CloseMenu(graph);
+        // The menu closed without a choice: moving the mouse drags nothing.
         QTest::mouseMove(graph.Pb_PaintBox1, Mouse(2, 2));
         EXPECT_EQ(ObjectsKRE[1].MainPointX, 0);
         DeleteObject(graph, QStringLiteral("KRE"), GrabbedObjectKRE);
@@ -261,8 +292,8 @@ TEST_F(ObjectDragWindow, DeleteAndHideThePickedObject) {
         EXPECT_FALSE(BlueNear(1, 0));
         EXPECT_TRUE(BlueNear(5, 0));
         // Hidden: kept in the store and the list, no longer drawn.
-        Press(graph, Mouse(4, 0), Qt::RightButton);
-        Release(graph, Mouse(4, 0), Qt::RightButton);
+        RightClick(graph, Mouse(4, 0));
+        CloseMenu(graph);
         HideObject(graph, QStringLiteral("KRE"), GrabbedObjectKRE);
         EXPECT_EQ(ObjectsKRE[1].Hidden, 1);
         EXPECT_EQ(ObjectNames->size(), 2);
@@ -350,6 +381,165 @@ TEST_F(ObjectDragWindow, PropertiesAndNewObjectOfThePickedKind) {
         ASSERT_EQ(LastIndexKRE, 2);
         EXPECT_EQ(ObjectsKRE[2].CentreX, -5);
         EXPECT_EQ(ObjectNames->last(), QStringLiteral("KRE-2"));
+    });
+}
+
+TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
+    MessageBoxScript boxes;
+    Circle(0, 0, 1);
+    TGerade& twoPoint = Add(ObjectsGPE, kKindGPE);
+    twoPoint.PickerX[0] = -4, twoPoint.PickerY[0] = -2, twoPoint.PickerX[1] = -1, twoPoint.PickerY[1] = -2;
+    TGerade& level = Add(ObjectsGHE, kKindGHE);
+    level.PickerX[0] = 3, level.PickerY[0] = 2;
+    TPunkt& point = Add(ObjectsPKT, kKindPKT);
+    point.Radius = 3;
+    point.MainPointX = point.X = 4, point.MainPointY = point.Y = -3;
+    point.ShowCoordinates = 1;
+    TGerade& line = Add(ObjectsGSE, kKindGSE);
+    line.PickerX[0] = -4, line.PickerY[0] = 3, line.PickerX[1] = -2, line.PickerY[1] = 4;
+    struct Case {
+        QPoint at;
+        const char *newCaption, *hideCaption, *deleteCaption, *coordinates;
+        bool analysis, move, rotation, shearing;
+    };
+    RunGraphWindow([&](TForm2& graph) {
+        const Case cases[] = {
+            {Mouse(0, 0), "New circle", "Hide circle", "Delete circle", "Show coordinate values", true, true, true,
+             false},
+            {Mouse(-4, -2), "New straight line in 2P-form", "Hide straight line in 2P-form",
+             "Delete straight line in 2P-form", "Show coordinate values", false, false, false, false},
+            {Mouse(2, 3), "New horizontal line", "Hide horizontal line", "Delete horizontal line",
+             "Show coordinate values", false, true, false, false},
+            {Mouse(4, -3), "New point", "Hide points", "Delete point", "Hide coordinate values", true, true, true,
+             false},
+            {Mouse(-2, 4), "New line", "Hide line", "Delete line", "Show coordinate values", true, true, true, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.newCaption);
+            RightClick(graph, c.at);
+            ASSERT_TRUE(graph.PopupMenu1->isVisible());
+            auto caption = [&](const char* name) { return MenuItemNamed(graph, name)->Caption(); };
+            auto visible = [&](const char* name) { return MenuItemNamed(graph, name)->Visible(); };
+            EXPECT_EQ(caption("PopMenu4"), QString::fromLatin1(c.newCaption));
+            EXPECT_EQ(caption("PopMenu5"), QString::fromLatin1(c.hideCaption));
+            EXPECT_EQ(caption("PopMenu6"), QString::fromLatin1(c.deleteCaption));
+            EXPECT_EQ(caption("PopMenu9"), QString::fromLatin1(c.coordinates));
+            for (const char* name : {"PopMenu1", "PopMenu4", "PopMenu5", "PopMenu6", "PopMenu24"})
+                EXPECT_TRUE(visible(name)) << name;
+            EXPECT_EQ(visible("PopMenu2"), c.analysis);
+            EXPECT_EQ(visible("PopMenu10"), c.move);
+            if (c.move) {
+                EXPECT_TRUE(visible("PopMenu11"));
+                EXPECT_EQ(visible("PopMenu12"), c.rotation);
+                EXPECT_EQ(visible("PopMenu17"), c.shearing);
+            }
+            EXPECT_TRUE(visible("PopMenu21"));   // more than one object: the drawing order items
+            EXPECT_FALSE(visible("PopMenu26"));  // in no block
+            // The commands whose windows the program lacks are off, never silently inert.
+            for (const char* name : {"PopMenu2", "PopMenu9", "PopMenu12", "PopMenu21", "PopMenu22", "PopMenu26",
+                                     "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
+                EXPECT_FALSE(MenuItemNamed(graph, name)->Enabled()) << name;
+            CloseMenu(graph);
+            EXPECT_EQ(GrabbedObjectKind(), -1);
+        }
+        Snapshot(graph, QStringLiteral("context-menu-kinds"));
+        // Nothing grabbed: opening the menu hides every command.
+        PopupMenu1Popup(graph);
+        for (int i = 0; i < graph.PopupMenu1->Count(); ++i) {
+            const MenuItem* m = graph.PopupMenu1->Items(i);
+            if (m->Caption() != QStringLiteral("-")) EXPECT_FALSE(m->Visible()) << m->objectName().toStdString();
+        }
+        // A right click away from every picker zooms out and opens no menu.
+        const double xMax = ViewXMax;
+        RightClick(graph, Mouse(-3, -4));
+        EXPECT_FALSE(graph.PopupMenu1->isVisible());
+        EXPECT_EQ(ViewXMax, 2 * xMax);
+    });
+}
+
+TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);
+    for (double x : {-4.0, 0.0, 4.0}) Circle(x, 0, 1);
+    RunGraphWindow([](TForm2& graph) {
+        // Delete the middle circle: the right one moves down to index 1.
+        RightClick(graph, Mouse(0, 0));
+        Choose(graph, "PopMenu6");
+        EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("KRE-0"), QStringLiteral("KRE-1")}));
+        EXPECT_EQ(ObjectsKRE[1].CentreX, 4);
+        EXPECT_FALSE(BlueNear(1, 0));
+        EXPECT_TRUE(BlueNear(5, 0));
+        EXPECT_EQ(GrabbedObjectKind(), -1);
+        // Hide the right one: kept, no longer drawn.
+        RightClick(graph, Mouse(4, 0));
+        Choose(graph, "PopMenu5");
+        EXPECT_EQ(ObjectsKRE[1].Hidden, 1);
+        EXPECT_EQ(ObjectNames->size(), 2);
+        EXPECT_FALSE(BlueNear(5, 0));
+        // Properties of the left one: radius 2.
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form152"), [](Form& f) {
+                SetText(f, "Ed_C", QStringLiteral("2"));
+                Click(f, "Btn_Ok");
+            });
+            RightClick(graph, Mouse(-4, 0));
+            Choose(graph, "PopMenu1");
+        }
+        ProcessDeferredDeletes();
+        EXPECT_EQ(ObjectsKRE[0].Radius, 2);
+        EXPECT_TRUE(BlueNear(-2, 0));
+        // "New circle" opens the circle dialog for a new one.
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form152"), [](Form& f) {
+                SetText(f, "Ed_A", QStringLiteral("0"));
+                SetText(f, "Ed_B", QStringLiteral("3"));
+                SetText(f, "Ed_C", QStringLiteral("1"));
+                Click(f, "Btn_Ok");
+            });
+            RightClick(graph, Mouse(-4, 0));
+            Choose(graph, "PopMenu4");
+        }
+        ProcessDeferredDeletes();
+        ASSERT_EQ(LastIndexKRE, 2);
+        EXPECT_EQ(ObjectsKRE[2].CentreY, 3);
+        EXPECT_TRUE(ColourNear(1, 3, ObjectsKRE[2].Color));
+        // Translation of the left circle by (3, -2), the original kept: a new
+        // image circle at (-1, -2) with radius 2.
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form166"), [](Form& f) {
+                static_cast<TForm166&>(f).Chb_Objekt_Neu->SetChecked(true);
+                SetText(f, "Ed_A", QStringLiteral("3"));
+                SetText(f, "Ed_B", QStringLiteral("-2"));
+                Click(f, "Btn_Ok");
+            });
+            RightClick(graph, Mouse(-4, 0));
+            Snapshot(*graph.PopupMenu1, QStringLiteral("context-menu-open"));
+            Choose(graph, "PopMenu11");
+        }
+        ProcessDeferredDeletes();
+        ASSERT_EQ(LastIndexKRE, 3);
+        EXPECT_EQ(ObjectNames->last(), QStringLiteral("KRE-3"));
+        EXPECT_EQ(ObjectsKRE[3].CentreX, -1);
+        EXPECT_EQ(ObjectsKRE[3].CentreY, -2);
+        EXPECT_EQ(ObjectsKRE[3].Radius, 2);
+        EXPECT_EQ(ObjectsKRE[0].CentreX, -4);
+        EXPECT_TRUE(BlueNear(1, -2));
+        EXPECT_TRUE(BlueNear(-6, 0));
+        EXPECT_TRUE(ObjectSelectionKinds.isEmpty());
+        // A "Create new object" item runs only its creation command, whatever is grabbed.
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form148"), [](Form& f) { Click(f, "Btn_Abbruch"); });
+            RightClick(graph, Mouse(-4, 0));
+            Choose(graph, "M_Objekt18");
+            EXPECT_EQ(modal.Shown().size(), 1u);
+        }
+        ProcessDeferredDeletes();
+        EXPECT_EQ(ObjectsKRE[0].Radius, 2);
+        EXPECT_EQ(ObjectNames->size(), 4);
     });
 }
 
