@@ -447,7 +447,9 @@ TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
         PopupMenu1Popup(graph);
         for (int i = 0; i < graph.PopupMenu1->Count(); ++i) {
             const MenuItem* m = graph.PopupMenu1->Items(i);
-            if (m->Caption() != QStringLiteral("-")) EXPECT_FALSE(m->Visible()) << m->objectName().toStdString();
+            if (m->Caption() != QStringLiteral("-")) {
+                EXPECT_FALSE(m->Visible()) << m->objectName().toStdString();
+            }
         }
         // A right click away from every picker zooms out and opens no menu.
         const double xMax = ViewXMax;
