@@ -45,7 +45,11 @@ std::vector<LegendItem> CollectLegendItems() {
     }
     AddTriangleLegends(items, triangles);
 
+    AddPolynomialsLegend(items);
     AddEquationLegend(items, CurrentEquationLegendValues());
+    AddFirstOrderOdeLegend(items);
+    AddSecondOrderOdeLegend(items);
+    AddOdeSystemLegend(items);
     if (GraphMode == kModeNone && Form117) AddPiecewiseLegend(items);
     if (Form1) AddFunctionsILegend(items, Form1->FormulaTexts());
     if (Form94) AddCramerLegend(items);

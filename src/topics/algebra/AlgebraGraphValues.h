@@ -17,6 +17,11 @@ inline constinit std::unique_ptr<QStringList> EquationRoots{}, EquationRootsY{};
 inline constinit std::array<double, 6> NewtonValues{};
 // "Polynomials I": p0..p5, p0 the leading coefficient (the degree is the form's).
 inline constinit std::array<long double, 6> PolyCoefficients{};
+// Its conditions: the x and the value of condition j at index j (1 to 6).
+inline constinit std::array<long double, 7> PolyConditionX{}, PolyConditionValue{};
+
+// "Set of differential equations": how many equations (1 to 3).
+inline constinit std::uint8_t OdeSystemCount = 0;
 
 // "Polynomial functions": polynomials a[0..8] (index = power), d[0..17], and
 // two sums of powers with real exponents.

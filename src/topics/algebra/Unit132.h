@@ -10,6 +10,11 @@ public:
     using Form::Form;
 
     Edit* Ed_Formel1 = nullptr;
+    Edit* Ed_Start1 = nullptr;    // y(x0)
+    Edit* Ed_Start2 = nullptr;    // y'(x0)
+    Edit* Ed_Von_Anz = nullptr;   // x0, the start of the range
+    Edit* Ed_Bis_Anz = nullptr;   // the end of the range
+    Edit* Ed_Anz = nullptr;       // the count of steps
 };
 
 inline constinit TForm132* Form132 = nullptr;
