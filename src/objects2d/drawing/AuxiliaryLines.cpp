@@ -77,7 +77,11 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
     };
     static constexpr Row kPainters[] = {
         {"GHE", DrawObjectsGHE}, {"GPE", DrawObjectsGPE}, {"GSE", DrawObjectsGSE}, {"GTE", DrawObjectsGTE},
-        {"GVE", DrawObjectsGVE}, {"KDP", DrawObjectsKDP}, {"KKO", DrawObjectsKKO}, {"KRE", DrawObjectsKRE},
+        {"GVE", DrawObjectsGVE}, {"KDP", DrawObjectsKDP}, {"KKO", DrawObjectsKKO},
+        {"KRA", DrawObjectsKRA},
+        {"KRB", DrawObjectsKRB},
+        {"KRE", DrawObjectsKRE},
+        {"KRS", DrawObjectsKRS},
         {"KRV", DrawObjectsKRV}, {"PKT", DrawObjectsPKT},
     };
     if (kindNumber < 1 || kindNumber > 29) return nullptr;
