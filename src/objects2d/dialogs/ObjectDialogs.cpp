@@ -3,6 +3,8 @@
 #include "objects2d/dialogs/ObjectDialogs.h"
 
 #include "objects2d/dialogs/CircleDialogs.h"
+#include "objects2d/dialogs/CircleSectionDialogs.h"
+#include "objects2d/dialogs/CircleSegmentDialog.h"
 #include "objects2d/dialogs/LineDialogs.h"
 #include "objects2d/dialogs/Unit148.h"
 
@@ -35,8 +37,15 @@ void ShowCircleDialog(QStringView kind) {
     else if (kind == u"KKO") OpenModal(Form153);
 }
 
+void ShowCirclePartDialog(QStringView kind) {
+    if (kind == u"KRA") OpenModal(Form150);
+    else if (kind == u"KRB") OpenModal(Form165);
+    else if (kind == u"KRS") OpenModal(Form155);
+}
+
 bool HasObjectDialog(QStringView kind) {
-    for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO"})
+    for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO",
+                                 u"KRA", u"KRB", u"KRS"})
         if (kind == QStringView(code)) return true;
     return false;
 }
@@ -44,6 +53,7 @@ bool HasObjectDialog(QStringView kind) {
 void ShowObjectDialog(QStringView kind) {
     if (kind == u"PKT") ShowPointDialog();
     else if (kind.startsWith(u'G')) ShowLineDialog(kind);
+    else if (kind == u"KRA" || kind == u"KRB" || kind == u"KRS") ShowCirclePartDialog(kind);
     else if (kind.startsWith(u'K')) ShowCircleDialog(kind);
 }
 

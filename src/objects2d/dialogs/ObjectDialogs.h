@@ -21,6 +21,9 @@ void ShowLineDialog(QStringView kind);
 // The circle dialogs: kind "KRE", "KRV", "KDP" or "KKO". Any other code
 // opens nothing.
 void ShowCircleDialog(QStringView kind);
+// The circle section, circular arc and circle segment dialogs: kind "KRA",
+// "KRB" or "KRS". Any other code opens nothing.
+void ShowCirclePartDialog(QStringView kind);
 
 // True when the dialog of the three-letter kind code is built; the graph
 // window keeps the creation and property commands of the other kinds

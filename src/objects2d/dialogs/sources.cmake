@@ -1,1 +1,1 @@
-kv_model(ObjectDialogMath.cpp)
+kv_model(CirclePartMath.cpp ObjectDialogMath.cpp)

@@ -1,0 +1,28 @@
+// The geometry of the circle section, circular arc and circle segment
+// dialogs, apart from their windows: where the end points of the arc lie and
+// how a segment's height and angle determine each other.
+#pragma once
+
+namespace kv {
+
+// The two end points of an arc of angle gamma about (x, y) with radius r,
+// turned counter-clockwise by alpha (degrees, y upwards): the first at the
+// direction alpha + 90 + gamma / 2, the second at alpha + 90 - gamma / 2. With
+// alpha 0 the figure opens upwards, symmetric about the vertical through the
+// centre.
+struct ArcEndPoints {
+    double StartX, StartY, EndX, EndY;
+};
+ArcEndPoints EndPointsOfArc(double x, double y, double r, double gamma, double alpha);
+
+// The angle in degrees of the segment of height h cut from a circle of
+// radius r: twice the arc sine of half the chord over r, the chord being
+// 2 sqrt(2 h r - h^2). Meant for 0 < h <= r; h = r gives 180.
+double SegmentAngleOfHeight(double h, double r);
+
+// The height of the segment of angle gamma (degrees) of a circle of radius
+// r: r - sqrt(4 r^2 - s^2) / 2 with the chord s = 2 r sin(gamma / 2); a half
+// circle has height r.
+double SegmentHeightOfAngle(double r, double gamma);
+
+}  // namespace kv
