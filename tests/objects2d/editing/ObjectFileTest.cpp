@@ -332,5 +332,84 @@ TEST_F(ObjectFileTest, TranslatedImagesKeepTheirProvenanceThroughAFileByteForByt
     EXPECT_EQ(ObjectFileBytes(read), written);
 }
 
+TEST_F(ObjectFileTest, CirclePartsRoundTripByteForByte) {
+    // One object of the kind with its figure, a style and the provenance of a
+    // similarity image, found in the file at the offsets of its record.
+    struct Case {
+        int kind;
+        const char* name;
+        int centreLinesOffset;
+        const char* file;
+    };
+    const Case cases[] = {
+        {kKindKRA, "KRA-0", 332, "one-circle-section.obo"},
+        {kKindKRB, "KRB-0", 332, "one-circular-arc.obo"},
+        {kKindKRS, "KRS-0", 273, "one-circle-segment.obo"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearObjectStore();
+        ObjectNames->clear();
+        const std::int32_t i = BeginNewObject(c.kind);
+        ObjectNames->append(ObjectEntry(c.kind, i));
+        WithObjectKind(c.kind, [](auto store) {
+            auto& r = store.Live[0];
+            if constexpr (requires { r.T1X; r.CentreLines; }) {
+                r.Color = 0x0000FF;
+                r.PenStyle = 3;
+                r.FillStyle = 2;
+                r.CentreX = 1.5;
+                r.CentreY = -2;
+                r.Radius = 2;
+                r.T1X = -0.25;
+                r.T1Y = 3.5;
+                r.T2X = 3.25;
+                r.T2Y = 0.5;
+                r.RotationAngle = 30;
+                r.Filled = 1;
+                r.CentreLines = 1;
+                r.IsOriginObject = 0;
+                r.ParentIndex = 3;
+                r.TransformKind = 6;
+                r.SimilarityPointX = -4;
+                r.TurnedPoint3Y = -7;
+                r.BlockMember = 1;
+                r.BlockName.Set(QStringLiteral("Fan"));
+            }
+        });
+        const QByteArray bytes = ObjectFileBytes({});
+        // Header, one name, the empty blocks of the kinds before, the count.
+        const int record = 16 + 9 + 4 * c.kind + 4;
+        double t1x = 0, t2y = 0;
+        std::memcpy(&t1x, bytes.constData() + record + 43, 8);
+        std::memcpy(&t2y, bytes.constData() + record + 67, 8);
+        EXPECT_EQ(t1x, -0.25);
+        EXPECT_EQ(t2y, 0.5);
+        EXPECT_EQ(bytes[record + c.centreLinesOffset], '\x01');
+
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(WriteObjectFile(path, {}));
+        ClearObjectStore();
+        ObjectNames->clear();
+        ObjectFileSwitches read;
+        ASSERT_TRUE(ReadObjectFile(path, read));
+        EXPECT_EQ(*ObjectNames, QStringList{QString::fromLatin1(c.name)});
+        EXPECT_EQ(ObjectFileBytes(read), bytes);
+        WithObjectKind(c.kind, [](auto store) {
+            ASSERT_EQ(store.LastIndex, 0);
+            const auto& r = store.Live[0];
+            if constexpr (requires { r.T1X; r.CentreLines; }) {
+                EXPECT_EQ(r.T2X, 3.25);
+                EXPECT_EQ(r.RotationAngle, 30);
+                EXPECT_EQ(r.TransformKind, 6);
+                EXPECT_EQ(r.ParentIndex, 3);
+                EXPECT_EQ(r.TurnedPoint3Y, -7);
+                EXPECT_EQ(r.BlockName.Value(), QStringLiteral("Fan"));
+            }
+        });
+    }
+}
+
 }  // namespace
 }  // namespace kv
