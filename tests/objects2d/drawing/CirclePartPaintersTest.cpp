@@ -55,32 +55,21 @@ protected:
     Canvas& Layer() { return GraphObjectLayer->Canvas(); }
     void Clear() { Layer().FillSolid(0, 0, 200, 200, clWhite); }
 
+    // The records of the kind, drawn by its painter alone: sections and arcs
+    // take the TKreisAusschnitt records, segments the TKreisAbschnitt ones.
+    void Draw(Kind kind, std::vector<TKreisAusschnitt> parts, std::vector<TKreisAbschnitt> segments) {
+        if (kind == Kind::Section) SetKind(ObjectsKRA, LastIndexKRA, std::move(parts)), DrawObjectsKRA(Layer(), {});
+        if (kind == Kind::Arc) SetKind(ObjectsKRB, LastIndexKRB, std::move(parts)), DrawObjectsKRB(Layer(), {});
+        if (kind == Kind::Segment) SetKind(ObjectsKRS, LastIndexKRS, std::move(segments)), DrawObjectsKRS(Layer(), {});
+    }
+
     // One object of the kind about the origin, radius 5 (50 pixels), drawn
     // by its painter alone.
     void DrawOne(Kind kind, double angle, double t1, double t2, std::uint8_t filled) {
-        switch (kind) {
-        case Kind::Section: {
-            auto r = CirclePart<TKreisAusschnitt>(0, 0, 5, angle, t1, t2);
-            r.Filled = filled;
-            SetKind(ObjectsKRA, LastIndexKRA, {r});
-            DrawObjectsKRA(Layer(), {});
-            break;
-        }
-        case Kind::Arc: {
-            auto r = CirclePart<TKreisAusschnitt>(0, 0, 5, angle, t1, t2);
-            r.Filled = filled;
-            SetKind(ObjectsKRB, LastIndexKRB, {r});
-            DrawObjectsKRB(Layer(), {});
-            break;
-        }
-        case Kind::Segment: {
-            auto r = CirclePart<TKreisAbschnitt>(0, 0, 5, angle, t1, t2);
-            r.Filled = filled;
-            SetKind(ObjectsKRS, LastIndexKRS, {r});
-            DrawObjectsKRS(Layer(), {});
-            break;
-        }
-        }
+        auto part = CirclePart<TKreisAusschnitt>(0, 0, 5, angle, t1, t2);
+        auto segment = CirclePart<TKreisAbschnitt>(0, 0, 5, angle, t1, t2);
+        part.Filled = segment.Filled = filled;
+        Draw(kind, {part}, {segment});
     }
 };
 
@@ -145,9 +134,7 @@ TEST_F(CirclePartPainters, DegenerateRecordsDrawNoShape) {
             auto segment = CirclePart<TKreisAbschnitt>(c.centre, c.centre, c.radius, c.angle, 135, 45);
             section.Filled = segment.Filled = 1;
             section.CentreLines = segment.CentreLines = 1;
-            if (kind == Kind::Section) SetKind(ObjectsKRA, LastIndexKRA, {section}), DrawObjectsKRA(Layer(), {});
-            if (kind == Kind::Arc) SetKind(ObjectsKRB, LastIndexKRB, {section}), DrawObjectsKRB(Layer(), {});
-            if (kind == Kind::Segment) SetKind(ObjectsKRS, LastIndexKRS, {segment}), DrawObjectsKRS(Layer(), {});
+            Draw(kind, {section}, {segment});
             EXPECT_EQ(CountColour(clBlue), 0);
             EXPECT_EQ(CountColour(clYellow), 0);
         }
@@ -165,9 +152,7 @@ TEST_F(CirclePartPainters, CentreLinesTurnWithTheSelfRotation) {
         auto segment = CirclePart<TKreisAbschnitt>(0, 0, 5, 90, 165, 75);
         section.CentreLines = segment.CentreLines = 1;
         section.RotationAngle = segment.RotationAngle = 30;
-        if (kind == Kind::Section) SetKind(ObjectsKRA, LastIndexKRA, {section}), DrawObjectsKRA(Layer(), {});
-        if (kind == Kind::Arc) SetKind(ObjectsKRB, LastIndexKRB, {section}), DrawObjectsKRB(Layer(), {});
-        if (kind == Kind::Segment) SetKind(ObjectsKRS, LastIndexKRS, {segment}), DrawObjectsKRS(Layer(), {});
+        Draw(kind, {section}, {segment});
         for (QPoint p : {QPoint(52, 128), QPoint(128, 148)}) EXPECT_TRUE(ColourNear(p.x(), p.y(), clBlack)) << p.x();
         // Nothing beyond the ends, and no unturned line.
         EXPECT_NE(Pixel(45, 132), clBlack);
@@ -252,12 +237,7 @@ TEST_F(TransformedCircleParts, TranslationAndReflectionJoinTheirPoints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Clear();
-        if (c.kind == Kind::Section)
-            SetKind(ObjectsKRA, LastIndexKRA, Pair<TKreisAusschnitt>(c.operation)), DrawObjectsKRA(Layer(), {});
-        if (c.kind == Kind::Arc)
-            SetKind(ObjectsKRB, LastIndexKRB, Pair<TKreisAusschnitt>(c.operation)), DrawObjectsKRB(Layer(), {});
-        if (c.kind == Kind::Segment)
-            SetKind(ObjectsKRS, LastIndexKRS, Pair<TKreisAbschnitt>(c.operation)), DrawObjectsKRS(Layer(), {});
+        Draw(c.kind, Pair<TKreisAusschnitt>(c.operation), Pair<TKreisAbschnitt>(c.operation));
         // Probed halfway, off the vertical mirror line at column 100.
         EXPECT_EQ(Pixel(95, 80), c.row80);
         EXPECT_EQ(Pixel(95, 100), c.row100);
