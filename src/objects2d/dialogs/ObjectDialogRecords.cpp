@@ -74,5 +74,7 @@ bool TObjectDialogOf<R>::RecordFilled() {
 template class TObjectDialogOf<TPunkt>;
 template class TObjectDialogOf<TGerade>;
 template class TObjectDialogOf<TKreis>;
+template class TObjectDialogOf<TRechteck>;
+template class TObjectDialogOf<TDreieck>;
 
 }  // namespace kv

@@ -4,6 +4,8 @@
 
 #include "objects2d/dialogs/CircleDialogs.h"
 #include "objects2d/dialogs/LineDialogs.h"
+#include "objects2d/dialogs/Unit141.h"
+#include "objects2d/dialogs/Unit142.h"
 #include "objects2d/dialogs/Unit148.h"
 
 namespace kv {
@@ -35,8 +37,13 @@ void ShowCircleDialog(QStringView kind) {
     else if (kind == u"KKO") OpenModal(Form153);
 }
 
+void ShowRectangleDialog() { OpenModal(Form141); }
+
+void ShowTriangleDialog() { OpenModal(Form142); }
+
 bool HasObjectDialog(QStringView kind) {
-    for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO"})
+    for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO",
+                                 u"DRE", u"REC"})
         if (kind == QStringView(code)) return true;
     return false;
 }
@@ -45,6 +52,8 @@ void ShowObjectDialog(QStringView kind) {
     if (kind == u"PKT") ShowPointDialog();
     else if (kind.startsWith(u'G')) ShowLineDialog(kind);
     else if (kind.startsWith(u'K')) ShowCircleDialog(kind);
+    else if (kind == u"DRE") ShowTriangleDialog();
+    else if (kind == u"REC") ShowRectangleDialog();
 }
 
 }  // namespace kv

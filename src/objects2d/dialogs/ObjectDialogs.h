@@ -21,6 +21,10 @@ void ShowLineDialog(QStringView kind);
 // The circle dialogs: kind "KRE", "KRV", "KDP" or "KKO". Any other code
 // opens nothing.
 void ShowCircleDialog(QStringView kind);
+// The rectangle dialog (kind REC).
+void ShowRectangleDialog();
+// The triangle dialog (kind DRE).
+void ShowTriangleDialog();
 
 // True when the dialog of the three-letter kind code is built; the graph
 // window keeps the creation and property commands of the other kinds

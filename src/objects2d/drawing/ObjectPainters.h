@@ -32,6 +32,8 @@ void DrawObjectsGSE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsGPE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsGTE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsPKT(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsREC(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsDRE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 
 // The painter of a kind number 1..29, or nullptr for a kind drawn by none.
 ObjectKindPainter PainterOfKind(std::uint8_t kindNumber);
