@@ -149,7 +149,8 @@ TEST_F(CornerShapeDialogs, DegenerateTrianglesAreRefusedAndTheInputKept) {
         {"P2 = P3", {{"Ed_C", "2"}, {"Ed_D", "5"}, {"Ed_E", "2"}, {"Ed_F", "5"}}},
         {"on the x axis", {{"Ed_C", "2"}, {"Ed_E", "5"}}},
         {"on the diagonal", {{"Ed_C", "1"}, {"Ed_D", "1"}, {"Ed_E", "2"}, {"Ed_F", "2"}}},
-        {"on a steep line", {{"Ed_A", "0.1"}, {"Ed_B", "0.3"}, {"Ed_C", "0.2"}, {"Ed_D", "0.6"}, {"Ed_E", "0.7"}, {"Ed_F", "2.1"}}},
+        // Rounded side lengths leave Heron's product slightly above 0 here.
+        {"on a steep line", {{"Ed_A", "0.3"}, {"Ed_B", "0.9"}, {"Ed_C", "0.5"}, {"Ed_D", "1.5"}, {"Ed_E", "3.3"}, {"Ed_F", "9.9"}}},
         {"no number", {{"Ed_C", "4"}, {"Ed_D", "."}, {"Ed_F", "3"}}},
     };
     for (const auto& c : cases) {
