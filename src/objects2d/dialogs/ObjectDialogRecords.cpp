@@ -76,5 +76,7 @@ template class TObjectDialogOf<TGerade>;
 template class TObjectDialogOf<TKreis>;
 template class TObjectDialogOf<TKreisAbschnitt>;
 template class TObjectDialogOf<TKreisAusschnitt>;
+template class TObjectDialogOf<TRechteck>;
+template class TObjectDialogOf<TDreieck>;
 
 }  // namespace kv

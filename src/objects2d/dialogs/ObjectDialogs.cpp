@@ -6,6 +6,8 @@
 #include "objects2d/dialogs/CircleSectionDialogs.h"
 #include "objects2d/dialogs/CircleSegmentDialog.h"
 #include "objects2d/dialogs/LineDialogs.h"
+#include "objects2d/dialogs/Unit141.h"
+#include "objects2d/dialogs/Unit142.h"
 #include "objects2d/dialogs/Unit148.h"
 
 namespace kv {
@@ -43,9 +45,13 @@ void ShowCirclePartDialog(QStringView kind) {
     else if (kind == u"KRS") OpenModal(Form155);
 }
 
+void ShowRectangleDialog() { OpenModal(Form141); }
+
+void ShowTriangleDialog() { OpenModal(Form142); }
+
 bool HasObjectDialog(QStringView kind) {
     for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO",
-                                 u"KRA", u"KRB", u"KRS"})
+                                 u"KRA", u"KRB", u"KRS", u"DRE", u"REC"})
         if (kind == QStringView(code)) return true;
     return false;
 }
@@ -55,6 +61,8 @@ void ShowObjectDialog(QStringView kind) {
     else if (kind.startsWith(u'G')) ShowLineDialog(kind);
     else if (kind == u"KRA" || kind == u"KRB" || kind == u"KRS") ShowCirclePartDialog(kind);
     else if (kind.startsWith(u'K')) ShowCircleDialog(kind);
+    else if (kind == u"DRE") ShowTriangleDialog();
+    else if (kind == u"REC") ShowRectangleDialog();
 }
 
 }  // namespace kv

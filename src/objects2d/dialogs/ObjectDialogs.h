@@ -24,6 +24,10 @@ void ShowCircleDialog(QStringView kind);
 // The circle section, circular arc and circle segment dialogs: kind "KRA",
 // "KRB" or "KRS". Any other code opens nothing.
 void ShowCirclePartDialog(QStringView kind);
+// The rectangle dialog (kind REC).
+void ShowRectangleDialog();
+// The triangle dialog (kind DRE).
+void ShowTriangleDialog();
 
 // True when the dialog of the three-letter kind code is built; the graph
 // window keeps the creation and property commands of the other kinds

@@ -76,6 +76,7 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
         ObjectKindPainter painter;
     };
     static constexpr Row kPainters[] = {
+        {"DRE", DrawObjectsDRE},
         {"GHE", DrawObjectsGHE}, {"GPE", DrawObjectsGPE}, {"GSE", DrawObjectsGSE}, {"GTE", DrawObjectsGTE},
         {"GVE", DrawObjectsGVE}, {"KDP", DrawObjectsKDP}, {"KKO", DrawObjectsKKO},
         {"KRA", DrawObjectsKRA},
@@ -83,6 +84,7 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
         {"KRE", DrawObjectsKRE},
         {"KRS", DrawObjectsKRS},
         {"KRV", DrawObjectsKRV}, {"PKT", DrawObjectsPKT},
+        {"REC", DrawObjectsREC},
     };
     if (kindNumber < 1 || kindNumber > 29) return nullptr;
     const QLatin1StringView code(kDrawKindCodes[kindNumber]);

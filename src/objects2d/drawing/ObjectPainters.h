@@ -35,6 +35,8 @@ void DrawObjectsPKT(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsKRA(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsKRB(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsKRS(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsREC(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsDRE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 
 // The painter of a kind number 1..29, or nullptr for a kind drawn by none.
 ObjectKindPainter PainterOfKind(std::uint8_t kindNumber);

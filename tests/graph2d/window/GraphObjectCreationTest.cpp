@@ -100,7 +100,7 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         };
         const Case cases[] = {{graph.M1, true},   {graph.M3, true},   {graph.M4, true},   {graph.M6, true},
                               {graph.M15, true},  {graph.M13, true},  {graph.N561, true}, {graph.M23, true},
-                              {graph.M7, false},  {graph.M9, false},  {graph.M10, false}, {graph.M22, false},
+                              {graph.M7, false},  {graph.M9, true},   {graph.M10, true}, {graph.M22, false},
                               {graph.M25, false}, {graph.Polygon3, false}, {graph.Textzeile2, false},
                               {graph.HorizontalRange1, false}};
         for (const Case& c : cases) EXPECT_EQ(c.item->Enabled(), c.enabled) << c.item->objectName().toStdString();
@@ -113,6 +113,25 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         EXPECT_FALSE(graph.Btn_Fang->Enabled());
         EXPECT_FALSE(graph.Btn_Anfasser->Enabled());
         EXPECT_FALSE(graph.M_Koord->Enabled());
+    });
+}
+
+TEST_F(GraphObjectCreationTest, RectangleAndTriangleFromTheMenuAreDrawn) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);   // closing asks to save the changed construction
+    RunGraphWindow([](TForm2& graph) {
+        Create(graph, "M9", "Form141", {{"Ed_A", "-4"}, {"Ed_B", "-1"}, {"Ed_C", "0"}, {"Ed_D", "2"}, {"Ed_Dreh", "20"}});
+        Create(graph, "M10", "Form142",
+               {{"Ed_A", "1"}, {"Ed_B", "-2"}, {"Ed_C", "5"}, {"Ed_D", "-2"}, {"Ed_E", "2"}, {"Ed_F", "2"}});
+        ASSERT_EQ(*ObjectNames, (QStringList{QStringLiteral("REC-0"), QStringLiteral("DRE-0")}));
+        // The corners P1 and P2 stay where they were typed; the triangle's sides are drawn, its inside not.
+        EXPECT_TRUE(InkNear(-4, -1));
+        EXPECT_TRUE(InkNear(0, 2));
+        EXPECT_TRUE(InkNear(ObjectsREC[0].X3, ObjectsREC[0].Y3));
+        EXPECT_TRUE(InkNear(3, -2));
+        EXPECT_TRUE(InkNear(1.5, 0));
+        EXPECT_FALSE(InkNear(2.5, -1));
+        Snapshot(graph, QStringLiteral("rectangle-and-triangle"));
     });
 }
 

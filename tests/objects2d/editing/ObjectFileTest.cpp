@@ -411,5 +411,78 @@ TEST_F(ObjectFileTest, CirclePartsRoundTripByteForByte) {
     }
 }
 
+TEST_F(ObjectFileTest, CornerShapesAndTheirImagesRoundTripByteForByte) {
+    // A turned rectangle and a triangle as their dialogs leave them, each
+    // with a translated image that carries its provenance.
+    const std::int32_t rec = BeginNewObject(kKindREC);
+    ObjectNames->append(ObjectEntry(kKindREC, rec));
+    TRechteck& r = ObjectsREC[0];
+    r.FillColor = 0xFF0000;
+    r.PenWidth = 2;
+    r.Filled = 1;
+    r.FillStyle = 5;
+    r.CentreLines = 1;
+    const double corners[4][2] = {{0, 0}, {4, 2}, {3.2, -0.4}, {0.8, 2.4}};
+    for (int k = 0; k < 4; ++k) {
+        r.SidePointsX[k] = corners[k][0];
+        r.SidePointsY[k] = corners[k][1];
+        r.RelX[k] = corners[k][0] - 2;
+        r.RelY[k] = corners[k][1] - 1;
+    }
+    double* xs[4] = {&r.X1, &r.X2, &r.X3, &r.X4};
+    double* ys[4] = {&r.Y1, &r.Y2, &r.Y3, &r.Y4};
+    for (int k = 0; k < 4; ++k) {
+        *xs[k] = corners[k][0];
+        *ys[k] = corners[k][1];
+    }
+    r.MainPointX = 2;
+    r.MainPointY = 1;
+    r.OperationParams[2] = 18.4;   // the self-rotation
+    r.BlockMember = 1;
+    r.BlockName.Set(QStringLiteral("Frame"));
+    const std::int32_t dre = BeginNewObject(kKindDRE);
+    ObjectNames->append(ObjectEntry(kKindDRE, dre));
+    TDreieck& t = ObjectsDRE[0];
+    t.Color = 0x0000FF;
+    t.X2 = 4;
+    t.Y3 = 3;
+    t.MainPointX = t.MainPointY = 1;
+    t.SidePointsX[1] = 4;
+    t.SidePointsY[2] = 3;
+
+    ObjectSelectionKinds = {QStringLiteral("REC"), QStringLiteral("DRE")};
+    ObjectSelectionIndices = {QStringLiteral("0"), QStringLiteral("0")};
+    ImageStyle style;
+    TransformationRun run;
+    run.KeepOriginal = true;
+    run.Style = &style;
+    run.Geometry = [](int kind, std::int32_t index) { TranslateObject(kind, index, -1.5, 2); };
+    run.Provenance = TranslationProvenance(-1.5, 2);
+    RunTransformation(run);
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+    const QByteArray written = ObjectFileBytes({});
+
+    ClearObjectStore();
+    ObjectFileSwitches read;
+    ASSERT_TRUE(ReadObjectFileBytes(written, read));
+    EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("REC-0"), QStringLiteral("DRE-0"), QStringLiteral("REC-1"),
+                                         QStringLiteral("DRE-1")}));
+    ASSERT_EQ(LastIndexREC, 1);
+    ASSERT_EQ(LastIndexDRE, 1);
+    EXPECT_EQ(ObjectsREC[0].X3, 3.2);
+    EXPECT_EQ(ObjectsREC[0].OperationParams[2], 18.4);
+    EXPECT_EQ(ObjectsREC[0].BlockName.Value(), QStringLiteral("Frame"));
+    EXPECT_EQ(ObjectsREC[1].X4, 0.8 - 1.5);
+    EXPECT_EQ(ObjectsREC[1].SidePointsY[3], 2.4 + 2);
+    EXPECT_EQ(ObjectsREC[1].TransformKind, 1);
+    EXPECT_EQ(ObjectsREC[1].ParentIndex, 0);
+    EXPECT_EQ(ObjectsDRE[1].X2, 2.5);
+    EXPECT_EQ(ObjectsDRE[1].MainPointY, 3);
+    EXPECT_EQ(ObjectsDRE[1].OperationCode.Value(), QStringLiteral("V"));
+    EXPECT_EQ(ObjectsDRE[1].IsOriginObject, 0);
+    EXPECT_EQ(ObjectFileBytes(read), written);
+}
+
 }  // namespace
 }  // namespace kv
