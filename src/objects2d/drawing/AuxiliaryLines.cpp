@@ -76,9 +76,11 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
         ObjectKindPainter painter;
     };
     static constexpr Row kPainters[] = {
+        {"ELL", DrawObjectsELL},
         {"GHE", DrawObjectsGHE}, {"GPE", DrawObjectsGPE}, {"GSE", DrawObjectsGSE}, {"GTE", DrawObjectsGTE},
         {"GVE", DrawObjectsGVE}, {"KDP", DrawObjectsKDP}, {"KKO", DrawObjectsKKO}, {"KRE", DrawObjectsKRE},
         {"KRV", DrawObjectsKRV}, {"PKT", DrawObjectsPKT},
+        {"VIE", DrawObjectsVIE},
     };
     if (kindNumber < 1 || kindNumber > 29) return nullptr;
     const QLatin1StringView code(kDrawKindCodes[kindNumber]);
