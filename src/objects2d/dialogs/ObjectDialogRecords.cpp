@@ -1,5 +1,6 @@
 // The record-type layer of the object dialogs: the kind's arrays and the
-// pen, brush and derivation fields of the point, line and circle records.
+// pen, brush and derivation fields of the point, line, circle, ellipse and
+// regular polygon records.
 #include <algorithm>
 
 #include "objects2d/dialogs/ObjectDialogFrame.h"
@@ -74,5 +75,7 @@ bool TObjectDialogOf<R>::RecordFilled() {
 template class TObjectDialogOf<TPunkt>;
 template class TObjectDialogOf<TGerade>;
 template class TObjectDialogOf<TKreis>;
+template class TObjectDialogOf<TEllipse>;
+template class TObjectDialogOf<TVieleck>;
 
 }  // namespace kv

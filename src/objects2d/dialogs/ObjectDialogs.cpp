@@ -4,6 +4,8 @@
 
 #include "objects2d/dialogs/CircleDialogs.h"
 #include "objects2d/dialogs/LineDialogs.h"
+#include "objects2d/dialogs/Unit143.h"
+#include "objects2d/dialogs/Unit147.h"
 #include "objects2d/dialogs/Unit148.h"
 
 namespace kv {
@@ -35,14 +37,22 @@ void ShowCircleDialog(QStringView kind) {
     else if (kind == u"KKO") OpenModal(Form153);
 }
 
+void ShowEllipseDialog() { OpenModal(Form147); }
+
+void ShowRegularPolygonDialog() { OpenModal(Form143); }
+
 bool HasObjectDialog(QStringView kind) {
-    for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO"})
+    for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO",
+                                 u"ELL",
+                                 u"VIE"})
         if (kind == QStringView(code)) return true;
     return false;
 }
 
 void ShowObjectDialog(QStringView kind) {
     if (kind == u"PKT") ShowPointDialog();
+    else if (kind == u"ELL") ShowEllipseDialog();
+    else if (kind == u"VIE") ShowRegularPolygonDialog();
     else if (kind.startsWith(u'G')) ShowLineDialog(kind);
     else if (kind.startsWith(u'K')) ShowCircleDialog(kind);
 }

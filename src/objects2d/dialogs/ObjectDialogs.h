@@ -21,6 +21,10 @@ void ShowLineDialog(QStringView kind);
 // The circle dialogs: kind "KRE", "KRV", "KDP" or "KKO". Any other code
 // opens nothing.
 void ShowCircleDialog(QStringView kind);
+// The ellipse dialog (kind ELL).
+void ShowEllipseDialog();
+// The regular polygon dialog (kind VIE).
+void ShowRegularPolygonDialog();
 
 // True when the dialog of the three-letter kind code is built; the graph
 // window keeps the creation and property commands of the other kinds
