@@ -306,5 +306,41 @@ TEST_F(EllipsePolygonDialogs, CornerCountTakesTwoDigitsAndEditShowsAWholeNumber)
     EXPECT_EQ(ObjectDataChanged, 0);
 }
 
+TEST_F(EllipsePolygonDialogs, DerivedObjectsKeepAllFiveDefiningEditsLocked) {
+    // Object 1 is the image of object 2; object 0 stays editable beside them.
+    const struct {
+        QStringView kind;
+        const char* form;
+        std::int32_t* lastIndex;
+        Inputs inputs;
+    } kinds[] = {
+        {u"ELL", "Form147", &LastIndexELL, {{"Ed_C", "2"}, {"Ed_D", "1"}}},
+        {u"VIE", "Form143", &LastIndexVIE, {{"Ed_C", "4"}, {"Ed_D", "1"}}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.form);
+        AuxObjectsMode = 0;
+        for (int i = 0; i < 3; ++i) Make(k.kind, k.form, k.inputs);
+        ASSERT_EQ(*k.lastIndex, 2);
+        if (k.kind == u"ELL") {
+            ObjectsELL[1].IsOriginObject = 0;
+            ObjectsELL[1].ParentIndex = 2;
+        } else {
+            ObjectsVIE[1].IsOriginObject = 0;
+            ObjectsVIE[1].ParentIndex = 2;
+        }
+        AuxObjectsMode = 1;
+        for (const auto& [index, locked] : {std::pair{0, false}, {1, true}, {2, true}}) {
+            SCOPED_TRACE(index);
+            Edit(k.kind, *k.lastIndex, index, k.form, [&, locked = locked](Form& f) {
+                for (const char* edit : {"Ed_A", "Ed_B", "Ed_C", "Ed_D", "Ed_Dreh"})
+                    EXPECT_EQ(test::FindControl(f, edit)->isEnabled(), !locked) << edit;
+                test::Click(f, "Btn_Abbruch");
+            });
+        }
+    }
+    AuxObjectsMode = 0;
+}
+
 }  // namespace
 }  // namespace kv
