@@ -81,7 +81,8 @@ TEST_F(GraphObjectCreationTest, EllipseAndRegularPolygonFromTheMenuAreDrawn) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
     RunGraphWindow([](TForm2& graph) {
-        Create(graph, "M22", "Form147", {{"Ed_A", "-2"}, {"Ed_B", "1"}, {"Ed_C", "3"}, {"Ed_D", "1.5"}, {"Ed_Dreh", "30"}});
+        Create(graph, "M22", "Form147",
+               {{"Ed_A", "-2"}, {"Ed_B", "1"}, {"Ed_C", "3"}, {"Ed_D", "1.5"}, {"Ed_Dreh", "30"}});
         {
             // The regular polygon's menu item is never shown: its command runs the dialog all the same.
             ModalScript modal;
