@@ -1,5 +1,6 @@
 // The record-type layer of the object dialogs: the kind's arrays and the
-// pen, brush and derivation fields of the point, line and circle records.
+// pen, brush and derivation fields of the point, line, circle, ellipse and
+// regular polygon records.
 #include <algorithm>
 
 #include "objects2d/dialogs/ObjectDialogFrame.h"
@@ -78,5 +79,7 @@ template class TObjectDialogOf<TKreisAbschnitt>;
 template class TObjectDialogOf<TKreisAusschnitt>;
 template class TObjectDialogOf<TRechteck>;
 template class TObjectDialogOf<TDreieck>;
+template class TObjectDialogOf<TEllipse>;
+template class TObjectDialogOf<TVieleck>;
 
 }  // namespace kv

@@ -8,6 +8,8 @@
 #include "objects2d/dialogs/LineDialogs.h"
 #include "objects2d/dialogs/Unit141.h"
 #include "objects2d/dialogs/Unit142.h"
+#include "objects2d/dialogs/Unit143.h"
+#include "objects2d/dialogs/Unit147.h"
 #include "objects2d/dialogs/Unit148.h"
 
 namespace kv {
@@ -49,15 +51,21 @@ void ShowRectangleDialog() { OpenModal(Form141); }
 
 void ShowTriangleDialog() { OpenModal(Form142); }
 
+void ShowEllipseDialog() { OpenModal(Form147); }
+
+void ShowRegularPolygonDialog() { OpenModal(Form143); }
+
 bool HasObjectDialog(QStringView kind) {
     for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO",
-                                 u"KRA", u"KRB", u"KRS", u"DRE", u"REC"})
+                                 u"KRA", u"KRB", u"KRS", u"DRE", u"REC", u"ELL", u"VIE"})
         if (kind == QStringView(code)) return true;
     return false;
 }
 
 void ShowObjectDialog(QStringView kind) {
     if (kind == u"PKT") ShowPointDialog();
+    else if (kind == u"ELL") ShowEllipseDialog();
+    else if (kind == u"VIE") ShowRegularPolygonDialog();
     else if (kind.startsWith(u'G')) ShowLineDialog(kind);
     else if (kind == u"KRA" || kind == u"KRB" || kind == u"KRS") ShowCirclePartDialog(kind);
     else if (kind.startsWith(u'K')) ShowCircleDialog(kind);

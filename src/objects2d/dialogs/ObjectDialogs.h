@@ -28,6 +28,10 @@ void ShowCirclePartDialog(QStringView kind);
 void ShowRectangleDialog();
 // The triangle dialog (kind DRE).
 void ShowTriangleDialog();
+// The ellipse dialog (kind ELL).
+void ShowEllipseDialog();
+// The regular polygon dialog (kind VIE).
+void ShowRegularPolygonDialog();
 
 // True when the dialog of the three-letter kind code is built; the graph
 // window keeps the creation and property commands of the other kinds

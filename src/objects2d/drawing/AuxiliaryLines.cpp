@@ -77,6 +77,7 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
     };
     static constexpr Row kPainters[] = {
         {"DRE", DrawObjectsDRE},
+        {"ELL", DrawObjectsELL},
         {"GHE", DrawObjectsGHE}, {"GPE", DrawObjectsGPE}, {"GSE", DrawObjectsGSE}, {"GTE", DrawObjectsGTE},
         {"GVE", DrawObjectsGVE}, {"KDP", DrawObjectsKDP}, {"KKO", DrawObjectsKKO},
         {"KRA", DrawObjectsKRA},
@@ -85,6 +86,7 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
         {"KRS", DrawObjectsKRS},
         {"KRV", DrawObjectsKRV}, {"PKT", DrawObjectsPKT},
         {"REC", DrawObjectsREC},
+        {"VIE", DrawObjectsVIE},
     };
     if (kindNumber < 1 || kindNumber > 29) return nullptr;
     const QLatin1StringView code(kDrawKindCodes[kindNumber]);

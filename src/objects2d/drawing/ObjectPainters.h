@@ -37,6 +37,21 @@ void DrawObjectsKRB(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsKRS(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsREC(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsDRE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsELL(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsVIE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+
+struct TVieleck;
+// The corners 1..n of a regular polygon (n the corner count rounded, at most
+// 100) into its CornerX and CornerY: an odd polygon with corner 1 below the
+// centre, an even one with its lowest side horizontal, counter-clockwise,
+// then turned about the centre by the angle in degrees.
+void ComputeRegularPolygonCorners(TVieleck& polygon, double RotationAngle, double CentreX, double CentreY,
+                                  double CornerCount, double Circumradius);
+// Regular polygon Index of ObjectsVIE: its corners computed and stored, the
+// auxiliary lines of a transformed polygon, then the polygon in its pen and
+// brush on the object layer.
+void DrawRegularPolygonObject(std::int32_t Index, double RotationAngle, double CentreX, double CentreY,
+                              double CornerCount, double Circumradius);
 
 // The painter of a kind number 1..29, or nullptr for a kind drawn by none.
 ObjectKindPainter PainterOfKind(std::uint8_t kindNumber);

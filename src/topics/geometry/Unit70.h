@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "graph2d/draw/PolygonTopicState.h"
 #include "platform/ui/Controls.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
 
@@ -13,7 +14,6 @@ namespace kv {
 
 inline constinit std::uint8_t EllipseGraph = 0;          // set while the ellipse is shown
 inline constinit std::uint8_t RegularPolygonGraph = 0;   // set while the regular polygon is shown
-inline constinit std::uint8_t PolygonCirclesShown = 0;   // "Incircle / Excircle" checked
 
 // The ellipse values that outlive the window: e, the numerical eccentricity
 // and the half parameter p (in this order), the area and the perimeter. The

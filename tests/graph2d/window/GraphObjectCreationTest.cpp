@@ -2,6 +2,8 @@
 // menu through the kinds' dialogs, and the drawing of what they made.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphLayers.h"
@@ -75,6 +77,40 @@ TEST_F(GraphObjectCreationTest, CircleFromTheMenuIsStoredDrawnAndCommitted) {
     });
 }
 
+TEST_F(GraphObjectCreationTest, EllipseAndRegularPolygonFromTheMenuAreDrawn) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);   // closing asks to save the changed construction
+    RunGraphWindow([](TForm2& graph) {
+        Create(graph, "M22", "Form147",
+               {{"Ed_A", "-2"}, {"Ed_B", "1"}, {"Ed_C", "3"}, {"Ed_D", "1.5"}, {"Ed_Dreh", "30"}});
+        {
+            // The regular polygon's menu item is never shown: its command runs the dialog all the same.
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form143"), [](Form& f) {
+                for (const auto& [name, text] : {std::pair{"Ed_A", "3"}, {"Ed_B", "-1"}, {"Ed_C", "6"}, {"Ed_D", "2"}})
+                    SetText(f, name, QString::fromLatin1(text));
+                Click(f, "Btn_Ok");
+            });
+            graph.Regularpolygon1Click(&graph);
+            ProcessDeferredDeletes();
+        }
+        ASSERT_EQ(*ObjectNames, (QStringList{QStringLiteral("ELL-0"), QStringLiteral("VIE-0")}));
+        // The ellipse is turned in pixels (the window's scales differ): the
+        // end of its a axis lies A pixels from the centre at 30 degrees.
+        const long double cx = Round(ObjectPixelX(-2)), cy = Round(ObjectPixelY(1));
+        const long double a = Round(3 / ViewScaleX);
+        const long double endX = cx - a * std::cos(M_PI / 6), endY = cy + a * std::sin(M_PI / 6);
+        EXPECT_TRUE(InkNear(static_cast<double>((endX - ViewOriginX) * ViewScaleX),
+                            static_cast<double>((ViewOriginY + GraphTopOffset - endY) * ViewScaleY)));
+        EXPECT_FALSE(InkNear(-2, 1));
+        // The hexagon has a corner straight right of its centre.
+        EXPECT_NEAR(ObjectsVIE[0].CornerX[2], 5, 1e-6);
+        EXPECT_TRUE(InkNear(5, -1));
+        EXPECT_FALSE(InkNear(3, -1));
+        Snapshot(graph, QStringLiteral("ellipse-and-polygon"));
+    });
+}
+
 TEST_F(GraphObjectCreationTest, CancelledDialogLeavesStoreAndCommandsAsBefore) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
@@ -100,7 +136,7 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         };
         const Case cases[] = {{graph.M1, true},   {graph.M3, true},   {graph.M4, true},   {graph.M6, true},
                               {graph.M15, true},  {graph.M13, true},  {graph.N561, true}, {graph.M23, true},
-                              {graph.M7, false},  {graph.M9, true},   {graph.M10, true}, {graph.M22, false},
+                              {graph.M7, false},  {graph.M9, true},   {graph.M10, true},  {graph.M22, true},
                               {graph.M25, false}, {graph.Polygon3, false}, {graph.Textzeile2, false},
                               {graph.HorizontalRange1, false}};
         for (const Case& c : cases) EXPECT_EQ(c.item->Enabled(), c.enabled) << c.item->objectName().toStdString();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <cstring>
+#include <functional>
 
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -482,6 +483,86 @@ TEST_F(ObjectFileTest, CornerShapesAndTheirImagesRoundTripByteForByte) {
     EXPECT_EQ(ObjectsDRE[1].OperationCode.Value(), QStringLiteral("V"));
     EXPECT_EQ(ObjectsDRE[1].IsOriginObject, 0);
     EXPECT_EQ(ObjectFileBytes(read), written);
+}
+
+// Ellipses and regular polygons as their dialogs leave them go through a file
+// byte for byte: header, one name, the kind blocks and the record image.
+TEST_F(ObjectFileTest, EllipseAndRegularPolygonRoundTripByteForByte) {
+    const struct {
+        int kind;
+        const char* name;
+        int fileSize;   // 16 header + 9 name + 28 empty blocks of 4 + H + the record
+        std::function<void()> fill, check;
+    } cases[] = {
+        {kKindELL, "ELL-0", 16 + 9 + 28 * 4 + 4 + 743,
+         [] {
+             TEllipse& e = ObjectsELL[0];
+             e.Color = 0x0000FF;
+             e.FillColor = 0xFF0000;
+             e.CentreX = 1;
+             e.CentreY = 2;
+             e.HalfAxisA = 3;
+             e.HalfAxisB = 1;
+             e.RotationAngle = 90;
+             e.Vertex1X = 1;
+             e.Vertex1Y = -1;
+             e.Vertex4X = 2;
+             e.SidePointsY[0] = 5;
+             e.RotationPointX = 1;
+             e.CentreLines = 1;
+             e.Filled = 1;
+         },
+         [] {
+             const TEllipse& e = ObjectsELL[0];
+             EXPECT_EQ(e.HalfAxisA, 3);
+             EXPECT_EQ(e.RotationAngle, 90);
+             EXPECT_EQ(e.Vertex1Y, -1);
+             EXPECT_EQ(e.SidePointsY[0], 5);
+             EXPECT_EQ(e.CentreLines, 1);
+             EXPECT_EQ(e.OperationCode.Value(), QStringLiteral("N"));
+         }},
+        {kKindVIE, "VIE-0", 16 + 9 + 28 * 4 + 4 + 162247,
+         [] {
+             TVieleck& p = ObjectsVIE[0];
+             p.Color = 0x00FF00;
+             p.CornerCount = 5;
+             p.Circumradius = 3;
+             p.CentreX = p.CentreCopyX = 1;
+             p.CentreY = p.CentreCopyY = 2;
+             p.RotationAngle = 15;
+             p.CornerX[5] = -1.5;
+             p.SidePointsX[0] = 4;
+             p.TurnedCornerY[10000] = 0.5;
+             p.CentreLines = 1;
+         },
+         [] {
+             const TVieleck& p = ObjectsVIE[0];
+             EXPECT_EQ(p.CornerCount, 5);
+             EXPECT_EQ(p.Circumradius, 3);
+             EXPECT_EQ(p.CentreCopyY, 2);
+             EXPECT_EQ(p.RotationAngle, 15);
+             EXPECT_EQ(p.CornerX[5], -1.5);
+             EXPECT_EQ(p.SidePointsX[0], 4);
+             EXPECT_EQ(p.TurnedCornerY[10000], 0.5);
+             EXPECT_EQ(p.IsOriginObject, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearObjectStore();
+        ObjectNames->clear();
+        ObjectNames->append(ObjectEntry(c.kind, BeginNewObject(c.kind)));
+        c.fill();
+        const QByteArray written = ObjectFileBytes({});
+        EXPECT_EQ(written.size(), c.fileSize);
+        ClearObjectStore();
+        ObjectNames->clear();
+        ObjectFileSwitches read;
+        ASSERT_TRUE(ReadObjectFileBytes(written, read));
+        EXPECT_EQ(*ObjectNames, QStringList{QString::fromLatin1(c.name)});
+        c.check();
+        EXPECT_EQ(ObjectFileBytes(read), written);
+    }
 }
 
 }  // namespace
