@@ -190,6 +190,41 @@ TEST_F(PointReflectionTest, SeriesReflectOnlyThePointsAndLinesInUse) {
     }
 }
 
+TEST_F(PointReflectionTest, ArrowsSegmentsPolygonsAndTextFieldsTakeTheirPickersAlong) {
+    for (int kind : {kKindPFE, kKindPFD, kKindSTR}) {
+        SCOPED_TRACE(kObjectKinds[kind].Code);
+        auto& live = kind == kKindPFE ? ObjectsPFE : kind == kKindPFD ? ObjectsPFD : ObjectsSTR;
+        TPfeil& a = New(kind, live);
+        a.X1 = 1, a.Y1 = 2, a.X2 = 3, a.Y2 = -1;
+        a.PickerX[0] = 1, a.PickerY[0] = 2, a.PickerX[1] = 3, a.PickerY[1] = -1;
+        ReflectObjectInPoint(kind, 0, 2, 0);
+        const TPfeil& r = live[0];
+        EXPECT_EQ(r.X1, 3.0);   // the start stays the start, the head stays at the end
+        EXPECT_EQ(r.Y1, -2.0);
+        EXPECT_EQ(r.X2, 1.0);
+        EXPECT_EQ(r.Y2, 1.0);
+        EXPECT_EQ(r.PickerX[0], 3.0);
+        EXPECT_EQ(r.PickerY[0], -2.0);
+        EXPECT_EQ(r.PickerX[1], 1.0);
+        EXPECT_EQ(r.PickerY[1], 1.0);
+    }
+    TPolygon& p = New(kKindPLY, ObjectsPLY);
+    p.CountOfPoints = 2;
+    p.PointsX[1] = p.PointPickerX[1] = 5;
+    p.PointsX[2] = 5;
+    TTextfeld& t = New(kKindTME, ObjectsTME);
+    t.X = -1, t.Y = 4, t.MainPointX = -1, t.MainPointY = 4;
+    ReflectObjectInPoint(kKindPLY, 0, 1, 0);
+    ReflectObjectInPoint(kKindTME, 0, 1, 0);
+    EXPECT_EQ(ObjectsPLY[0].PointsX[1], -3.0);
+    EXPECT_EQ(ObjectsPLY[0].PointPickerX[1], -3.0);
+    EXPECT_EQ(ObjectsPLY[0].PointsX[2], 5.0);
+    EXPECT_EQ(ObjectsTME[0].X, 3.0);
+    EXPECT_EQ(ObjectsTME[0].Y, -4.0);
+    EXPECT_EQ(ObjectsTME[0].MainPointX, 3.0);
+    EXPECT_EQ(ObjectsTME[0].MainPointY, -4.0);
+}
+
 TEST_F(PointReflectionTest, FiguresWithCornersAndTurns) {
     TRechteck& rect = New(kKindREC, ObjectsREC);   // corners (0, 0), (4, 2), (4, 0), (0, 2)
     rect.X1 = 0, rect.Y1 = 0, rect.X2 = 4, rect.Y2 = 2, rect.X3 = 4, rect.Y3 = 0, rect.X4 = 0, rect.Y4 = 2;
