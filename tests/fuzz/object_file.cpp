@@ -2,12 +2,15 @@
 // A refused file must leave the construction as it was; an accepted one must
 // leave names that all name stored records, and write bytes that read back
 // and write again unchanged, also after every object has been translated
-// into an image of its own (whatever counts the records hold).
+// into an image of its own and then reflected in place at a point and
+// in a line (whatever counts the records hold).
 #include <cstdint>
 
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ImageObjects.h"
+#include "objects2d/transform/LineReflection.h"
+#include "objects2d/transform/PointReflection.h"
 #include "objects2d/transform/Translation.h"
 #include "objects2d/transform/TransformSelection.h"
 
@@ -51,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.Style = &style;
     run.Geometry = [](int kind, std::int32_t index) { kv::TranslateObject(kind, index, 1, -1); };
     run.Provenance = kv::TranslationProvenance(1, -1);
+    kv::RunTransformation(run);
+    // The objects themselves reflected, at a point and then in a line.
+    run.KeepOriginal = false;
+    run.Geometry = [](int kind, std::int32_t index) { kv::ReflectObjectInPoint(kind, index, 0.5, -2); };
+    run.Provenance.Number = 3;
+    kv::RunTransformation(run);
+    run.Geometry = [](int kind, std::int32_t index) { kv::ReflectObjectInLine(kind, index, {0, 1, 3, -2}); };
+    run.Provenance.Number = 4;
     kv::RunTransformation(run);
     kv::ObjectSelectionKinds.clear();
     kv::ObjectSelectionIndices.clear();

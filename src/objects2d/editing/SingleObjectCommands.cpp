@@ -13,6 +13,8 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/Unit169.h"
+#include "objects2d/transform/Unit170.h"
 
 namespace kv {
 
@@ -172,6 +174,14 @@ void TransformObject(TForm2& form, const QString& Kind, std::int32_t Index, int 
     if (ready && Operation == kTransformTranslation) {
         CreateFormIfNeeded(Form166);
         ShowFormModal(Form166, 1);
+    }
+    if (ready && Operation == kTransformPointReflection) {
+        CreateFormIfNeeded(Form169);
+        ShowFormModal(Form169, 1);
+    }
+    if (ready && Operation == kTransformLineReflection) {
+        CreateFormIfNeeded(Form170);
+        ShowFormModal(Form170, 1);
     }
     ObjectSelectionKinds.clear();
     ObjectSelectionIndices.clear();

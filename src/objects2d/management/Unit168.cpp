@@ -10,6 +10,8 @@
 #include "objects2d/management/ObjectListView.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/Unit169.h"
+#include "objects2d/transform/Unit170.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -31,8 +33,8 @@ struct OperationRow {
 constexpr OperationRow kOperations[kHubOperationCount] = {
     {"Btn_Verschieb", u"&Translation", "Verschiebung1", u"Translation", u"translation", true},
     {"Btn_Drehung", u"&Rotation around point", "Drehung1", u"Rotation around point", u"rotation", false},
-    {"Btn_PunktSpiegel", u"&Point reflection", "Punktspiegelung1", u"Point reflection", u"point reflection", false},
-    {"Btn_Ger_Spiegel", u"&Line reflection", "Geradenspiegelung1", u"Line reflection", u"line reflection", false},
+    {"Btn_PunktSpiegel", u"&Point reflection", "Punktspiegelung1", u"Point reflection", u"point reflection", true},
+    {"Btn_Ger_Spiegel", u"&Line reflection", "Geradenspiegelung1", u"Line reflection", u"line reflection", true},
     {"Btn_Streck", u"&Stretching", "Streckung1", u"Stretching", u"stretching", false},
     {"Btn_DrehStreck", u"Si&milarity transf.", "Drehstreckung1", u"Similitary transformation",
      u"similarity transformation", false},
@@ -205,8 +207,20 @@ void TForm168::RunOperation(HubOperation operation) {
     }
     if (ticked.size() == 1) take(Lb_Ident->Items()[ticked.front()]);
     if (InitNewObjectIndex()) {
-        CreateFormIfNeeded(Form166);
-        ShowFormModal(Form166, 1);
+        switch (operation) {
+        case kOpPointReflection:
+            CreateFormIfNeeded(Form169);
+            ShowFormModal(Form169, 1);
+            break;
+        case kOpLineReflection:
+            CreateFormIfNeeded(Form170);
+            ShowFormModal(Form170, 1);
+            break;
+        default:
+            CreateFormIfNeeded(Form166);
+            ShowFormModal(Form166, 1);
+            break;
+        }
     }
     ObjectSelectionKinds.clear();
     ObjectSelectionIndices.clear();

@@ -66,7 +66,7 @@ OperationProvenance TranslationProvenance(double dx, double dy);
 
 // Writes the provenance into record index of the kind, for the kinds that
 // carry it: operation number and code, auxiliary lines on, not an origin
-// object, parent, the two parameters and, for a translated circle, its shift
+// object, parent, and for a translation its two parameters and, for a circle, its shift
 // vector. Other kinds are left alone.
 void WriteProvenance(int kind, std::int32_t index, std::int32_t parent, const OperationProvenance& op);
 

@@ -545,5 +545,53 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
     });
 }
 
+TEST_F(ObjectDragWindow, MoveObjectReflectsThePickedObjectAtAPointAndInALine) {
+    MessageBoxScript boxes;
+    Circle(-4, 0, 1);
+    Circle(4, 0, 1);
+    RunGraphWindow([](TForm2& graph) {
+        // The left circle at (-2; 1), the original kept: an image at (0, 2).
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form169"), [](Form& f) {
+                static_cast<CheckBox*>(FindControl(f, "Chb_Objekt_Neu"))->SetChecked(true);
+                SetText(f, "Ed_A", QStringLiteral("-2"));
+                SetText(f, "Ed_B", QStringLiteral("1"));
+                Click(f, "Btn_Ok");
+            });
+            RightClick(graph, Mouse(-4, 0));
+            Choose(graph, "PopMenu13");
+            EXPECT_EQ(modal.Shown().size(), 1u);
+        }
+        ProcessDeferredDeletes();
+        ASSERT_EQ(LastIndexKRE, 2);
+        EXPECT_EQ(ObjectsKRE[2].CentreX, 0);
+        EXPECT_EQ(ObjectsKRE[2].CentreY, 2);
+        EXPECT_EQ(ObjectsKRE[2].OperationCode.Value(), QStringLiteral("P"));
+        EXPECT_TRUE(BlueNear(1, 2));
+        // The right circle in the line x = 2, in place: it lands at (0, 0).
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form170"), [](Form& f) {
+                SetText(f, "Ed_A", QStringLiteral("2"));
+                SetText(f, "Ed_C", QStringLiteral("2"));
+                SetText(f, "Ed_D", QStringLiteral("1"));
+                Click(f, "Btn_Ok");
+            });
+            RightClick(graph, Mouse(4, 0));
+            Choose(graph, "PopMenu14");
+            EXPECT_EQ(modal.Shown().size(), 1u);
+        }
+        ProcessDeferredDeletes();
+        EXPECT_EQ(LastIndexKRE, 2);
+        EXPECT_EQ(ObjectsKRE[1].CentreX, 0);
+        EXPECT_EQ(ObjectsKRE[1].CentreY, 0);
+        EXPECT_EQ(ObjectsKRE[1].OperationCode.Value(), QStringLiteral("G"));
+        EXPECT_TRUE(BlueNear(-1, 0));
+        EXPECT_TRUE(ObjectSelectionKinds.isEmpty());
+        Snapshot(graph, QStringLiteral("context-menu-reflections"));
+    });
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -257,11 +257,12 @@ TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubSta
                       QStringLiteral("For execution of translation at least 1 object must be selected !"));
             EXPECT_EQ(Form168, &hub);
             // Operations whose forms are not part of the program cannot be chosen.
-            for (const char* name : {"Btn_Drehung", "Btn_PunktSpiegel", "Btn_Ger_Spiegel", "Btn_Streck",
-                                     "Btn_DrehStreck", "Btn_ScherX", "Btn_ScherY"})
+            for (const char* name : {"Btn_Drehung", "Btn_Streck", "Btn_DrehStreck", "Btn_ScherX", "Btn_ScherY"})
                 EXPECT_FALSE(FindControl(hub, name)->isEnabled()) << name;
-            for (const char* name : {"Drehung1", "Punktspiegelung1", "ScherungY1"})
+            for (const char* name : {"Drehung1", "ScherungY1"})
                 EXPECT_FALSE(hub.findChild<MenuItem*>(QString::fromLatin1(name))->Enabled()) << name;
+            for (const char* name : {"Punktspiegelung1", "Geradenspiegelung1"})
+                EXPECT_TRUE(hub.findChild<MenuItem*>(QString::fromLatin1(name))->Enabled()) << name;
             EXPECT_TRUE(hub.findChild<MenuItem*>(QStringLiteral("Verschiebung1"))->Enabled());
             EXPECT_TRUE(FindControl(hub, "Btn_Verschieb")->isEnabled());
             Trigger(hub, "Hilfe1");

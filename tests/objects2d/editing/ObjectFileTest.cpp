@@ -12,6 +12,8 @@
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ImageObjects.h"
+#include "objects2d/transform/LineReflection.h"
+#include "objects2d/transform/PointReflection.h"
 #include "objects2d/transform/Translation.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "support/TestHooks.h"
@@ -563,6 +565,70 @@ TEST_F(ObjectFileTest, EllipseAndRegularPolygonRoundTripByteForByte) {
         c.check();
         EXPECT_EQ(ObjectFileBytes(read), written);
     }
+}
+
+TEST_F(ObjectFileTest, ReflectedImagesKeepTheirProvenanceThroughAFileByteForByte) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reflected.obo"));
+    for (int kind : {kKindKRE, kKindKRA, kKindREC, kKindGHE}) {
+        const std::int32_t i = BeginNewObject(kind);
+        ObjectNames->append(ObjectEntry(kind, i));
+    }
+    ObjectsKRE[0].Radius = 2;
+    ObjectsKRA[0].Radius = 1, ObjectsKRA[0].SectionAngle = 90, ObjectsKRA[0].RotationAngle = 30;
+    ObjectsKRA[0].T1X = 1, ObjectsKRA[0].T2Y = 1;
+    ObjectsREC[0].X2 = 2, ObjectsREC[0].Y2 = 1;
+    ObjectsGHE[0].X1 = 3;
+    ObjectSelectionKinds = {QStringLiteral("KRE"), QStringLiteral("KRA"), QStringLiteral("REC"), QStringLiteral("GHE")};
+    ObjectSelectionIndices = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    ImageStyle style;
+    TransformationRun run;
+    run.KeepOriginal = true;
+    run.Style = &style;
+    run.Geometry = [](int kind, std::int32_t index) {
+        ReflectObjectInPoint(kind, index, 1, -1);
+        WritePointReflectionProvenance(kind, index, 1, -1, QString(), false);
+    };
+    run.Provenance.Number = 3;
+    run.Provenance.Code = QStringLiteral("P");
+    RunTransformation(run);
+    const MirrorLine line{0, 0, 1, 1};
+    run.Geometry = [line](int kind, std::int32_t index) {
+        ReflectObjectInLine(kind, index, line);
+        WriteLineReflectionProvenance(kind, index, line, QString(), QString(), false);
+    };
+    run.Provenance.Number = 4;
+    run.Provenance.Code = QStringLiteral("G");
+    RunTransformation(run);
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+    ASSERT_TRUE(WriteObjectFile(path, {}));
+    const QByteArray written = ObjectFileBytes({});
+
+    ClearObjectStore();
+    ObjectFileSwitches read;
+    ASSERT_TRUE(ReadObjectFile(path, read));
+    EXPECT_EQ(ObjectNames->size(), 12);
+    const TKreis& atPoint = ObjectsKRE[1];
+    EXPECT_EQ(atPoint.CentreX, 2.0);
+    EXPECT_EQ(atPoint.CentreY, -2.0);
+    EXPECT_EQ(atPoint.TransformKind, 3);
+    EXPECT_EQ(atPoint.OperationCode.Value(), QStringLiteral("P"));
+    EXPECT_EQ(atPoint.ReflectionPointX, 1.0);
+    EXPECT_EQ(atPoint.ReflectionPointY, -1.0);
+    EXPECT_EQ(atPoint.ParentIndex, 0);
+    const TKreis& inLine = ObjectsKRE[2];
+    EXPECT_EQ(inLine.TransformKind, 4);
+    EXPECT_EQ(inLine.OperationCode.Value(), QStringLiteral("G"));
+    EXPECT_EQ(inLine.LinePoint2X, 1.0);
+    EXPECT_EQ(inLine.LinePoint2Y, 1.0);
+    EXPECT_EQ(ObjectsKRA[1].RotationAngle, 210.0);
+    EXPECT_EQ(ObjectsKRA[2].T1X, 1.0);   // the image of the second end (0, 1)
+    EXPECT_EQ(ObjectsKRA[2].T1Y, 0.0);
+    EXPECT_EQ(ObjectsREC[1].OperationParams[2], 180.0);
+    EXPECT_EQ(ObjectsGHE[1].X1, -5.0);
+    EXPECT_EQ(ObjectsGHE[2].OperationCode.Value(), QString());
+    EXPECT_EQ(ObjectFileBytes(read), written);
 }
 
 }  // namespace
