@@ -76,9 +76,17 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
         ObjectKindPainter painter;
     };
     static constexpr Row kPainters[] = {
+        {"BHO", DrawObjectsBHO},
+        {"BVE", DrawObjectsBVE},
         {"GHE", DrawObjectsGHE}, {"GPE", DrawObjectsGPE}, {"GSE", DrawObjectsGSE}, {"GTE", DrawObjectsGTE},
         {"GVE", DrawObjectsGVE}, {"KDP", DrawObjectsKDP}, {"KKO", DrawObjectsKKO}, {"KRE", DrawObjectsKRE},
-        {"KRV", DrawObjectsKRV}, {"PKT", DrawObjectsPKT},
+        {"KRV", DrawObjectsKRV},
+        {"PFD", DrawObjectsPFD},
+        {"PFE", DrawObjectsPFE},
+        {"PKT", DrawObjectsPKT},
+        {"STR", DrawObjectsSTR},
+        {"TEE", DrawObjectsTEE},
+        {"TME", DrawObjectsTME},
     };
     if (kindNumber < 1 || kindNumber > 29) return nullptr;
     const QLatin1StringView code(kDrawKindCodes[kindNumber]);

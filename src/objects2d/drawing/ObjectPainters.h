@@ -32,6 +32,13 @@ void DrawObjectsGSE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsGPE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsGTE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsPKT(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsPFE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsPFD(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsSTR(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsBHO(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsBVE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsTEE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsTME(Canvas& canvas, const ObjectPaintBoxes& boxes);
 
 // The painter of a kind number 1..29, or nullptr for a kind drawn by none.
 ObjectKindPainter PainterOfKind(std::uint8_t kindNumber);

@@ -1,3 +1,5 @@
 # Widget-free drawing of the plane construction's objects.
+kv_model(ArrowPainters.cpp)
 kv_model(AuxiliaryLines.cpp CircleConstruction.cpp CirclePainters.cpp DrawOrder.cpp LinePainters.cpp ObjectPaintFrame.cpp)
 kv_model(PointLabels.cpp PointPainter.cpp)
+kv_model(RangeTextPainters.cpp)
