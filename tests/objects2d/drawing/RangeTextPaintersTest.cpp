@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <limits>
 
 #include "../ObjectViewFixture.h"
 #include "graph2d/window/GraphLayers.h"
@@ -112,6 +113,37 @@ TEST_F(RangeTextPainters, AFilledVerticalBandStartsAtRowFive) {
     EXPECT_EQ(Pixel(95, 5), clBlue);    // its top edge in the range's pen
     EXPECT_EQ(Pixel(95, 7), kFill);
     EXPECT_EQ(Pixel(70, 4), clBlue);
+}
+
+TEST_F(RangeTextPainters, RecordsThatAreNoNumbersDrawWithoutHanging) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ObjectsBHO = {Range(nan, 1e300, 1), Range(-1e300, nan, 1)};
+    LastIndexBHO = 1;
+    ObjectsBVE = {Range(nan, 1e300, 1)};
+    LastIndexBVE = 0;
+    TTextzeile turned = Text(nan, 1e300, "far");
+    turned.Angle = nan;
+    ObjectsTEE = {turned, Text(-1e300, nan, "off")};
+    LastIndexTEE = 1;
+    TTextfeld field{};
+    field.X = nan;
+    field.Y = nan;
+    field.FontSize = 255;
+    field.Lines[20].Set(QStringLiteral("x"));
+    ObjectsTME = {field};
+    LastIndexTME = 0;
+    PlotBottomPixel = 200;
+    DrawObjectsBHO(Layer(), boxes_);
+    DrawObjectsBVE(Layer(), boxes_);
+    DrawObjectsTEE(Layer(), {});
+    DrawObjectsTME(Layer(), {});
+    // The drawing finished; a later range still draws where it belongs.
+    Layer().FillSolid(0, 0, 200, 200, clWhite);
+    ObjectsBHO = {Range(2, -3, 1)};
+    LastIndexBHO = 0;
+    DrawObjectsBHO(Layer(), boxes_);
+    EXPECT_EQ(Pixel(10, 80), clBlue);
+    EXPECT_EQ(Pixel(80, 110), kFill);
 }
 
 TEST_F(RangeTextPainters, RangeLabelsAndHiddenRanges) {
