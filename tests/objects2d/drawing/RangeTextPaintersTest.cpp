@@ -212,9 +212,10 @@ TEST_F(RangeTextPainters, TurnedTextsAreNeverBold) {
 
 TEST_F(RangeTextPainters, TextFieldLinesStopAboveThePlotBottom) {
     // 20 points at (0, 5): row 100 - (50 + 10) = 40. Lines 0..2 pass the test
-    // at rows 40, 60 and 80 and are drawn at rows 40, 64 and 88; line 3 would
-    // be tested at row 100 and is left out, and so are the later ones.
-    PlotBottomPixel = 100;
+    // at rows 40, 60 and 80 and are drawn at rows 40, 64 and 88, the last one
+    // below the plot bottom at row 85; line 3 would be tested at row 100 and
+    // is left out, and so are the later ones.
+    PlotBottomPixel = 85;
     TTextfeld f{};
     f.Color = kInk;
     f.FontName.Set(QStringLiteral("Arial"));
