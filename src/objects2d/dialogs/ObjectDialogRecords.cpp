@@ -38,8 +38,14 @@ template <class R>
 bool TObjectDialogOf<R>::RecordLocked() {
     const std::int32_t index = *lastIndex_;
     if (index < 0 || static_cast<std::size_t>(index) >= live_->size()) return false;
-    const std::int32_t last = std::min<std::int32_t>(EditSavedLastIndex, static_cast<std::int32_t>(live_->size()) - 1);
-    return DefiningValuesLocked(live_->data(), index, last);
+    // Kinds without a source object (the ranges) are never derived.
+    if constexpr (requires(const R& r) { r.ParentIndex; }) {
+        const std::int32_t last =
+            std::min<std::int32_t>(EditSavedLastIndex, static_cast<std::int32_t>(live_->size()) - 1);
+        return DefiningValuesLocked(live_->data(), index, last);
+    } else {
+        return false;
+    }
 }
 
 template <class R>
@@ -81,5 +87,7 @@ template class TObjectDialogOf<TRechteck>;
 template class TObjectDialogOf<TDreieck>;
 template class TObjectDialogOf<TEllipse>;
 template class TObjectDialogOf<TVieleck>;
+template class TObjectDialogOf<TPfeil>;
+template class TObjectDialogOf<TBereich>;
 
 }  // namespace kv

@@ -2,10 +2,13 @@
 // and show it modally.
 #include "objects2d/dialogs/ObjectDialogs.h"
 
+#include "objects2d/dialogs/ArrowDialogs.h"
 #include "objects2d/dialogs/CircleDialogs.h"
 #include "objects2d/dialogs/CircleSectionDialogs.h"
 #include "objects2d/dialogs/CircleSegmentDialog.h"
 #include "objects2d/dialogs/LineDialogs.h"
+#include "objects2d/dialogs/RangeDialogs.h"
+#include "objects2d/dialogs/TextDialogs.h"
 #include "objects2d/dialogs/Unit141.h"
 #include "objects2d/dialogs/Unit142.h"
 #include "objects2d/dialogs/Unit143.h"
@@ -55,9 +58,26 @@ void ShowEllipseDialog() { OpenModal(Form147); }
 
 void ShowRegularPolygonDialog() { OpenModal(Form143); }
 
+void ShowArrowDialog(QStringView kind) {
+    if (kind == u"PFE") OpenModal(Form154);
+    else if (kind == u"PFD") OpenModal(Form163);
+    else if (kind == u"STR") OpenModal(Form161);
+}
+
+void ShowRangeDialog(QStringView kind) {
+    if (kind == u"BHO") OpenModal(Form140);
+    else if (kind == u"BVE") OpenModal(Form160);
+}
+
+void ShowTextDialog(QStringView kind) {
+    if (kind == u"TEE") OpenModal(Form149);
+    else if (kind == u"TME") OpenModal(Form156);
+}
+
 bool HasObjectDialog(QStringView kind) {
     for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO",
-                                 u"KRA", u"KRB", u"KRS", u"DRE", u"REC", u"ELL", u"VIE"})
+                                 u"KRA", u"KRB", u"KRS", u"DRE", u"REC", u"ELL", u"VIE", u"BHO", u"BVE",
+                                 u"PFD", u"PFE", u"STR", u"TEE", u"TME"})
         if (kind == QStringView(code)) return true;
     return false;
 }
@@ -71,6 +91,9 @@ void ShowObjectDialog(QStringView kind) {
     else if (kind.startsWith(u'K')) ShowCircleDialog(kind);
     else if (kind == u"DRE") ShowTriangleDialog();
     else if (kind == u"REC") ShowRectangleDialog();
+    else if (kind == u"BHO" || kind == u"BVE") ShowRangeDialog(kind);
+    else if (kind == u"PFD" || kind == u"PFE" || kind == u"STR") ShowArrowDialog(kind);
+    else if (kind == u"TEE" || kind == u"TME") ShowTextDialog(kind);
 }
 
 }  // namespace kv

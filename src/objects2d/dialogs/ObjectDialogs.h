@@ -32,6 +32,14 @@ void ShowTriangleDialog();
 void ShowEllipseDialog();
 // The regular polygon dialog (kind VIE).
 void ShowRegularPolygonDialog();
+// The arrow, double arrow and line segment dialogs: kind "PFE", "PFD" or
+// "STR". Any other code opens nothing.
+void ShowArrowDialog(QStringView kind);
+// The range dialogs: kind "BHO" or "BVE". Any other code opens nothing.
+void ShowRangeDialog(QStringView kind);
+// The text dialogs: kind "TEE" (text) or "TME" (text field). Any other code
+// opens nothing.
+void ShowTextDialog(QStringView kind);
 
 // True when the dialog of the three-letter kind code is built; the graph
 // window keeps the creation and property commands of the other kinds

@@ -87,6 +87,17 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
         {"KRV", DrawObjectsKRV}, {"PKT", DrawObjectsPKT},
         {"REC", DrawObjectsREC},
         {"VIE", DrawObjectsVIE},
+        {"BHO", DrawObjectsBHO},
+        {"BVE", DrawObjectsBVE},
+        {"GHE", DrawObjectsGHE}, {"GPE", DrawObjectsGPE}, {"GSE", DrawObjectsGSE}, {"GTE", DrawObjectsGTE},
+        {"GVE", DrawObjectsGVE}, {"KDP", DrawObjectsKDP}, {"KKO", DrawObjectsKKO}, {"KRE", DrawObjectsKRE},
+        {"KRV", DrawObjectsKRV},
+        {"PFD", DrawObjectsPFD},
+        {"PFE", DrawObjectsPFE},
+        {"PKT", DrawObjectsPKT},
+        {"STR", DrawObjectsSTR},
+        {"TEE", DrawObjectsTEE},
+        {"TME", DrawObjectsTME},
     };
     if (kindNumber < 1 || kindNumber > 29) return nullptr;
     const QLatin1StringView code(kDrawKindCodes[kindNumber]);

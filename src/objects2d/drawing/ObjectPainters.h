@@ -52,6 +52,13 @@ void ComputeRegularPolygonCorners(TVieleck& polygon, double RotationAngle, doubl
 // brush on the object layer.
 void DrawRegularPolygonObject(std::int32_t Index, double RotationAngle, double CentreX, double CentreY,
                               double CornerCount, double Circumradius);
+void DrawObjectsPFE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsPFD(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsSTR(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsBHO(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsBVE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsTEE(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsTME(Canvas& canvas, const ObjectPaintBoxes& boxes);
 
 // The painter of a kind number 1..29, or nullptr for a kind drawn by none.
 ObjectKindPainter PainterOfKind(std::uint8_t kindNumber);

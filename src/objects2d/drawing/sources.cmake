@@ -1,3 +1,4 @@
 # Widget-free drawing of the plane construction's objects.
-kv_model(AuxiliaryLines.cpp CircleConstruction.cpp CirclePainters.cpp CirclePartPainters.cpp CornerShapePainters.cpp DrawOrder.cpp)
-kv_model(EllipsePainter.cpp LinePainters.cpp ObjectPaintFrame.cpp PointLabels.cpp PointPainter.cpp RegularPolygonPainter.cpp)
+kv_model(ArrowPainters.cpp AuxiliaryLines.cpp CircleConstruction.cpp CirclePainters.cpp CirclePartPainters.cpp)
+kv_model(CornerShapePainters.cpp DrawOrder.cpp EllipsePainter.cpp LinePainters.cpp ObjectPaintFrame.cpp)
+kv_model(PointLabels.cpp PointPainter.cpp RangeTextPainters.cpp RegularPolygonPainter.cpp)

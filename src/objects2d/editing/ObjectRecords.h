@@ -2048,7 +2048,7 @@ struct TBereich {
     double X2;
     double Y1;
     double Y2;
-    std::uint8_t Reserve45[1];
+    std::uint8_t IsOriginObject;             // 1 = made by its dialog
     double PickerX[2];
     double PickerY[2];
     std::int32_t PickerPixels[4];
@@ -2072,6 +2072,7 @@ static_assert(offsetof(TBereich, X1) == 13);
 static_assert(offsetof(TBereich, X2) == 21);
 static_assert(offsetof(TBereich, Y1) == 29);
 static_assert(offsetof(TBereich, Y2) == 37);
+static_assert(offsetof(TBereich, IsOriginObject) == 45);
 static_assert(offsetof(TBereich, PickerX) == 46);
 static_assert(offsetof(TBereich, PickerY) == 62);
 static_assert(offsetof(TBereich, PickerPixels) == 78);

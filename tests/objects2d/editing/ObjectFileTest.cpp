@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -629,6 +630,111 @@ TEST_F(ObjectFileTest, ReflectedImagesKeepTheirProvenanceThroughAFileByteForByte
     EXPECT_EQ(ObjectsGHE[1].X1, -5.0);
     EXPECT_EQ(ObjectsGHE[2].OperationCode.Value(), QString());
     EXPECT_EQ(ObjectFileBytes(read), written);
+}
+
+// One object of each kind as its dialog leaves it, written, read back and
+// written again: the bytes and the record come back unchanged, and equal the
+// kind's file in the fuzz corpus.
+TEST_F(ObjectFileTest, ArrowsRangesAndTextsRoundTripByteForByte) {
+    auto arrow = [](TPfeil& r) {
+        r.Color = 0x0000FF;
+        r.PenStyle = 1;
+        r.PenWidth = 1;
+        r.FillColor = 0xFF0000;
+        r.HeadFilled = 1;
+        r.X1 = -1.5;
+        r.X2 = 4.25;
+        r.Y1 = 2;
+        r.Y2 = -3;
+        r.PickerX[0] = -1.5;
+        r.PickerY[0] = 2;
+        r.PickerX[1] = 4.25;
+        r.PickerY[1] = -3;
+    };
+    auto range = [](TBereich& r) {
+        r.Color = 0x008000;
+        r.PenWidth = 2;
+        r.FillColor = 0xFF0000;
+        r.FillStyle = 5;
+        r.Filled = 1;
+        r.IsOriginObject = 1;
+        r.Y1 = 3;
+        r.Y2 = -1;
+        r.PickerY[0] = 3;
+        r.PickerY[1] = -1;
+    };
+    auto text = [](TTextzeile& t) {
+        t.Color = 0x0000FF;
+        t.FontName.Set(QStringLiteral("Courier New"));
+        t.FontSize = 14;
+        t.FontStyle = 3;
+        t.Text.Set(QString(100, u'w'));   // as long as a text can be
+        t.X = 1;
+        t.Y = -2;
+        t.Angle = 10;
+        t.MainPointX = 1;
+        t.MainPointY = -2;
+    };
+    struct Case {
+        const char* corpus;
+        int kind;
+        std::function<void(std::int32_t)> fill;
+    };
+    const Case kCases[] = {
+        {"one-arrow.obo", kKindPFE, [&](std::int32_t i) { arrow(ObjectsPFE[i]); }},
+        {"one-double-arrow.obo", kKindPFD, [&](std::int32_t i) { arrow(ObjectsPFD[i]); }},
+        {"one-segment.obo", kKindSTR, [&](std::int32_t i) {
+             arrow(ObjectsSTR[i]);
+             ObjectsSTR[i].HeadFilled = 0;
+             ObjectsSTR[i].FillColor = 0;
+         }},
+        {"one-horizontal-range.obo", kKindBHO, [&](std::int32_t i) { range(ObjectsBHO[i]); }},
+        {"one-vertical-range.obo", kKindBVE, [&](std::int32_t i) {
+             range(ObjectsBVE[i]);
+             std::swap(ObjectsBVE[i].X1, ObjectsBVE[i].Y1);
+             std::swap(ObjectsBVE[i].X2, ObjectsBVE[i].Y2);
+         }},
+        {"one-text.obo", kKindTEE, [&](std::int32_t i) { text(ObjectsTEE[i]); }},
+        {"one-text-field.obo", kKindTME, [&](std::int32_t i) {
+             TTextfeld& t = ObjectsTME[i];
+             t.Color = 0x800080;
+             t.FontName.Set(QStringLiteral("MS Sans Serif"));
+             t.FontSize = 8;
+             t.X = -4;
+             t.Y = 4;
+             t.MainPointX = -4;
+             t.MainPointY = 4;
+             t.Lines[0].Set(QStringLiteral("  first line, untrimmed "));
+             t.Lines[2].Set(QString(100, u'x'));   // line 1 and lines 3..20 empty
+             t.Lines[20].Set(QStringLiteral("last"));
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.corpus);
+        ClearObjectStore();
+        const std::int32_t i = BeginNewObject(c.kind);
+        c.fill(i);
+        ObjectNames->append(ObjectEntry(c.kind, i));
+        const QByteArray record = WithObjectKind(c.kind, [i](auto store) {
+            return QByteArray(reinterpret_cast<const char*>(&store.Live[static_cast<std::size_t>(i)]),
+                              sizeof(store.Live[0]));
+        });
+        const QByteArray written = ObjectFileBytes({});
+
+        ClearObjectStore();
+        ObjectFileSwitches read;
+        ASSERT_TRUE(ReadObjectFileBytes(written, read));
+        ASSERT_EQ(*ObjectNames, QStringList{ObjectEntry(c.kind, 0)});
+        const QByteArray back = WithObjectKind(c.kind, [](auto store) {
+            return QByteArray(reinterpret_cast<const char*>(&store.Live[0]), sizeof(store.Live[0]));
+        });
+        EXPECT_EQ(back, record);
+        EXPECT_EQ(ObjectFileBytes(read), written);
+
+        QFile corpus(QStringLiteral(KV_TESTS_SOURCE_DIR "/fuzz/corpus/object_file/") + QString::fromLatin1(c.corpus));
+        ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+        EXPECT_EQ(corpus.readAll(), written);
+    }
 }
 
 }  // namespace
