@@ -433,10 +433,10 @@ void WriteProvenance(int kind, std::int32_t index, std::int32_t parent, const Op
             r.ParentIndex = parent;
             r.IsOriginObject = 0;
             r.OperationCode.Set(op.Code);
-            r.OperationParams[0] = op.Param1;
-            r.OperationParams[1] = op.Param2;
-            if constexpr (std::is_same_v<R, TKreis>) {
-                if (op.Number == 1) {
+            if (op.Number == 1) {   // the other operations keep their own fields
+                r.OperationParams[0] = op.Param1;
+                r.OperationParams[1] = op.Param2;
+                if constexpr (std::is_same_v<R, TKreis>) {
                     r.TranslationX = op.Param1;
                     r.TranslationY = op.Param2;
                 }

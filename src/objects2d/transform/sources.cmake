@@ -1,3 +1,3 @@
 # Widget-free files of the transformations: the image objects and their
-# provenance, and the translation's geometry.
-kv_model(ImageObjects.cpp Translation.cpp)
+# provenance, and the geometry of the translation and the rotation.
+kv_model(ImageObjects.cpp Rotation.cpp Translation.cpp)
