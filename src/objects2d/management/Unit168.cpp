@@ -10,6 +10,7 @@
 #include "objects2d/management/ObjectListView.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/Unit167.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -30,7 +31,7 @@ struct OperationRow {
 
 constexpr OperationRow kOperations[kHubOperationCount] = {
     {"Btn_Verschieb", u"&Translation", "Verschiebung1", u"Translation", u"translation", true},
-    {"Btn_Drehung", u"&Rotation around point", "Drehung1", u"Rotation around point", u"rotation", false},
+    {"Btn_Drehung", u"&Rotation around point", "Drehung1", u"Rotation around point", u"rotation", true},
     {"Btn_PunktSpiegel", u"&Point reflection", "Punktspiegelung1", u"Point reflection", u"point reflection", false},
     {"Btn_Ger_Spiegel", u"&Line reflection", "Geradenspiegelung1", u"Line reflection", u"line reflection", false},
     {"Btn_Streck", u"&Stretching", "Streckung1", u"Stretching", u"stretching", false},
@@ -205,8 +206,14 @@ void TForm168::RunOperation(HubOperation operation) {
     }
     if (ticked.size() == 1) take(Lb_Ident->Items()[ticked.front()]);
     if (InitNewObjectIndex()) {
-        CreateFormIfNeeded(Form166);
-        ShowFormModal(Form166, 1);
+        if (operation == kOpTranslation) {
+            CreateFormIfNeeded(Form166);
+            ShowFormModal(Form166, 1);
+        }
+        if (operation == kOpRotation) {
+            CreateFormIfNeeded(Form167);
+            ShowFormModal(Form167, 1);
+        }
     }
     ObjectSelectionKinds.clear();
     ObjectSelectionIndices.clear();
