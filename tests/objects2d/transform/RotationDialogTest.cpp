@@ -184,5 +184,32 @@ TEST_F(RotationDialogTest, FullTurnOfSeveralObjectsBringsTheImagesBackWithTheirO
     EXPECT_EQ(ObjectsKRA[0].RotationAngle, 30);
 }
 
+TEST_F(RotationDialogTest, WindowLosesTheUnusedOptionRowsTheFillRowAndInTheAuxiliaryModeTheOptions) {
+    New(kKindKRE, ObjectsKRE);
+    New(kKindGSE, ObjectsGSE);
+    struct Case {
+        const char* name;
+        std::uint8_t aux;
+        int height;   // design 371, 20 more below the menu bar, the option rows' 25 less
+        bool options;
+    };
+    const Case cases[] = {
+        {"KRE-0", 0, 366, true},
+        {"GSE-0", 0, 316, true},          // a line has no fill row: 50 less
+        {"KRE-0", 1, 366 - 48 - 5, false},  // the options group and 5 more go; images are always new
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " aux " << int(c.aux));
+        AuxObjectsMode = c.aux;
+        Open({c.name}, [&c](Form& f) {
+            EXPECT_EQ(f.ClientHeight(), c.height);
+            EXPECT_EQ(Visible(f, "GroupBox2"), c.options);
+            EXPECT_EQ(static_cast<TForm167&>(f).Chb_Objekt_Neu->Checked(), !c.options);
+            test::Click(f, "Btn_Abbruch");
+        });
+    }
+    AuxObjectsMode = 0;
+}
+
 }  // namespace
 }  // namespace kv
