@@ -199,8 +199,8 @@ void BuildObjectContextMenu(TForm2& form) {
                                             u"Shearing x-axis", u"Shearing y-axis"};
     for (int i = 0; i < 8; ++i) {
         MenuItem* m = item(move, kMoveItems[i], QString::fromUtf16(moveCaptions[i]));
-        // The translation and the two reflections have their dialogs; the other operations stay off.
-        if (i == 0 || i == 2 || i == 3) m->OnClick = [&form](QObject* s) { PopMenu1Click(form, qobject_cast<MenuItem*>(s)); };
+        // The translation, the rotation and the two reflections have their dialogs; the other operations stay off.
+        if (i <= 3) m->OnClick = [&form](QObject* s) { PopMenu1Click(form, qobject_cast<MenuItem*>(s)); };
         else m->SetEnabled(false);
     }
     separator(menu, "PopMenu20");
@@ -298,6 +298,8 @@ void PopMenu1Click(TForm2& form, MenuItem* Sender) {
         else if (name == QLatin1String("PopMenu6")) DeleteObject(form, code, index);
         else if (name == QLatin1String("PopMenu11") && row.Kind != kKindTEE && row.Kind != kKindTME)
             TransformObject(form, code, index, kTransformTranslation);
+        else if (name == QLatin1String("PopMenu12") && row.Kind != kKindTEE && row.Kind != kKindTME)
+            TransformObject(form, code, index, kTransformRotation);
         else if (name == QLatin1String("PopMenu13") && row.Kind != kKindTEE && row.Kind != kKindTME)
             TransformObject(form, code, index, kTransformPointReflection);
         else if (name == QLatin1String("PopMenu14") && row.Kind != kKindTEE && row.Kind != kKindTME)

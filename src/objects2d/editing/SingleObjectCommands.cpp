@@ -13,6 +13,7 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/Unit167.h"
 #include "objects2d/transform/Unit169.h"
 #include "objects2d/transform/Unit170.h"
 
@@ -174,6 +175,10 @@ void TransformObject(TForm2& form, const QString& Kind, std::int32_t Index, int 
     if (ready && Operation == kTransformTranslation) {
         CreateFormIfNeeded(Form166);
         ShowFormModal(Form166, 1);
+    }
+    if (ready && Operation == kTransformRotation) {
+        CreateFormIfNeeded(Form167);
+        ShowFormModal(Form167, 1);
     }
     if (ready && Operation == kTransformPointReflection) {
         CreateFormIfNeeded(Form169);

@@ -10,6 +10,7 @@
 #include "objects2d/management/ObjectListView.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/Unit167.h"
 #include "objects2d/transform/Unit169.h"
 #include "objects2d/transform/Unit170.h"
 #include "platform/ui/Controls.h"
@@ -32,7 +33,7 @@ struct OperationRow {
 
 constexpr OperationRow kOperations[kHubOperationCount] = {
     {"Btn_Verschieb", u"&Translation", "Verschiebung1", u"Translation", u"translation", true},
-    {"Btn_Drehung", u"&Rotation around point", "Drehung1", u"Rotation around point", u"rotation", false},
+    {"Btn_Drehung", u"&Rotation around point", "Drehung1", u"Rotation around point", u"rotation", true},
     {"Btn_PunktSpiegel", u"&Point reflection", "Punktspiegelung1", u"Point reflection", u"point reflection", true},
     {"Btn_Ger_Spiegel", u"&Line reflection", "Geradenspiegelung1", u"Line reflection", u"line reflection", true},
     {"Btn_Streck", u"&Stretching", "Streckung1", u"Stretching", u"stretching", false},
@@ -211,6 +212,10 @@ void TForm168::RunOperation(HubOperation operation) {
         case kOpPointReflection:
             CreateFormIfNeeded(Form169);
             ShowFormModal(Form169, 1);
+            break;
+        case kOpRotation:
+            CreateFormIfNeeded(Form167);
+            ShowFormModal(Form167, 1);
             break;
         case kOpLineReflection:
             CreateFormIfNeeded(Form170);

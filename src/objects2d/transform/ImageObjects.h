@@ -66,8 +66,8 @@ OperationProvenance TranslationProvenance(double dx, double dy);
 
 // Writes the provenance into record index of the kind, for the kinds that
 // carry it: operation number and code, auxiliary lines on, not an origin
-// object, parent, and for a translation its two parameters and, for a circle, its shift
-// vector. Other kinds are left alone.
+// object, parent and, for a translation, the two parameters and a translated
+// circle's shift vector. Other kinds are left alone.
 void WriteProvenance(int kind, std::int32_t index, std::int32_t parent, const OperationProvenance& op);
 
 // Makes a new image of record source of the kind: a new name behind the

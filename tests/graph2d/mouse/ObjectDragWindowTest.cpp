@@ -431,12 +431,15 @@ TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
             if (c.move) {
                 EXPECT_TRUE(visible("PopMenu11"));
                 EXPECT_EQ(visible("PopMenu12"), c.rotation);
+                if (c.rotation) {
+                    EXPECT_TRUE(MenuItemNamed(graph, "PopMenu12")->Enabled());
+                }
                 EXPECT_EQ(visible("PopMenu17"), c.shearing);
             }
             EXPECT_TRUE(visible("PopMenu21"));   // more than one object: the drawing order items
             EXPECT_FALSE(visible("PopMenu26"));  // in no block
             // The commands whose windows the program lacks are off, never silently inert.
-            for (const char* name : {"PopMenu2", "PopMenu9", "PopMenu12", "PopMenu21", "PopMenu22", "PopMenu26",
+            for (const char* name : {"PopMenu2", "PopMenu9", "PopMenu15", "PopMenu21", "PopMenu22", "PopMenu26",
                                      "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
                 EXPECT_FALSE(MenuItemNamed(graph, name)->Enabled()) << name;
             CloseMenu(graph);
@@ -542,6 +545,31 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
         ProcessDeferredDeletes();
         EXPECT_EQ(ObjectsKRE[0].Radius, 2);
         EXPECT_EQ(ObjectNames->size(), 4);
+        // Rotation of the left circle in place by 90 degrees about (-4, 2):
+        // its centre (-4, 0), straight below the point, ends at (-2, 2).
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form167"), [](Form& f) {
+                SetText(f, "Ed_A", QStringLiteral("-4"));
+                SetText(f, "Ed_B", QStringLiteral("2"));
+                SetText(f, "Ed_C", QStringLiteral("90"));
+                Click(f, "Btn_Ok");
+            });
+            RightClick(graph, Mouse(-4, 0));
+            Choose(graph, "PopMenu12");
+            EXPECT_EQ(modal.Shown().size(), 1u);
+        }
+        ProcessDeferredDeletes();
+        EXPECT_EQ(ObjectNames->size(), 4);
+        EXPECT_NEAR(ObjectsKRE[0].CentreX, -2, 1e-12);
+        EXPECT_NEAR(ObjectsKRE[0].CentreY, 2, 1e-12);
+        EXPECT_EQ(ObjectsKRE[0].Radius, 2);
+        EXPECT_EQ(ObjectsKRE[0].TransformKind, 2);
+        EXPECT_EQ(ObjectsKRE[0].ParentIndex, 0);
+        EXPECT_EQ(ObjectsKRE[0].RotationPointX, -4);
+        EXPECT_TRUE(BlueNear(-2, 4));
+        EXPECT_FALSE(BlueNear(-6, 0));
+        EXPECT_TRUE(ObjectSelectionKinds.isEmpty());
     });
 }
 

@@ -190,6 +190,72 @@ TEST_F(GraphOperationsHubTest, TickedObjectsAreTranslatedIntoImagesWithTheirProv
     });
 }
 
+TEST_F(GraphOperationsHubTest, TickedObjectsAreTurnedAboutThePointIntoImagesWithTheirProvenance) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);
+    RunGraphWindow([](TForm2& graph) {
+        MakeFigure();
+        graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        ModalScript modal;
+        modal.Expect(QStringLiteral("Form168"), [](Form& hub) {
+            // The point, the line through points, the circle and the circle in coordinate form.
+            for (int row : {0, 3, 4, 7}) List(hub).SetChecked(row, true);
+            EXPECT_TRUE(FindControl(hub, "Btn_Drehung")->isEnabled());
+            Click(hub, "Btn_Drehung");
+            EXPECT_EQ(List(hub).Items().Count(), 12);
+            Click(hub, "Btn_Ok");
+        });
+        modal.Expect(QStringLiteral("Form167"), [](Form& dialog) {
+            EXPECT_EQ(dialog.Caption(), QStringLiteral("Rotation around point"));
+            EXPECT_EQ(Caption(dialog, "Chb_Objekt_Neu"), QStringLiteral("Keep original objects"));
+            SetText(dialog, "Ed_A", QStringLiteral("1"));
+            SetText(dialog, "Ed_B", QStringLiteral("1"));
+            SetText(dialog, "Ed_C", QStringLiteral("90"));
+            static_cast<CheckBox*>(FindControl(dialog, "Chb_Objekt_Neu"))->SetChecked(true);
+            Click(dialog, "Btn_Ok");
+        });
+        Trigger(graph, "M_Operation_Ausfuehren");
+        ProcessDeferredDeletes();
+        EXPECT_EQ(TransformDone, 1);
+
+        // A quarter turn about (1, 1) takes (x, y) to (2 - y, x); points level
+        // with (1, 1) deviate by the clamped arccosine, well below 1e-6.
+        struct Case {
+            int kind;
+            std::vector<double> image;
+        };
+        const Case cases[] = {
+            {kKindPKT, {0, 1, 0, 1}},
+            {kKindGSE, {2, 0, 1, 2, 1, 2}},
+            {kKindKRE, {1.5, -1, 2, 3.5, -1}},
+            {kKindKKO, {2, 2, 2, 4 + 4 - 4}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(kObjectKinds[c.kind].Code);
+            EXPECT_EQ(WithObjectKind(c.kind, [](auto store) { return store.LastIndex; }), 1);
+            const std::vector<double> got = Moved(c.kind, 1);
+            ASSERT_EQ(got.size(), c.image.size());
+            for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.image[i], 1e-6) << i;
+            const ObjectRecordState s = ObjectRecordStateAt(c.kind, 1);
+            EXPECT_EQ(s.ParentIndex, 0);
+            EXPECT_EQ(s.OperationCode, QStringLiteral("D"));
+            EXPECT_EQ(s.HasAuxLines, 1);
+        }
+        EXPECT_EQ(ObjectsKRE[1].TransformKind, 2);
+        EXPECT_EQ(ObjectsKRE[1].RotationPointX, 1.0);
+        EXPECT_EQ(ObjectsKRE[1].RotationPointY, 1.0);
+        EXPECT_EQ(ObjectsKRE[1].RotationAngle, 90.0);       // the angle the circle's image records
+        EXPECT_EQ(ObjectsPKT[1].OperationParams[2], 90.0);  // and the point's
+        EXPECT_EQ(ObjectsKRE[1].TranslationX, 0.0);         // no shift vector from a rotation
+        // The unticked horizontal line stayed alone; the turned circle is drawn.
+        EXPECT_EQ(LastIndexGHE, 0);
+        EXPECT_EQ(Moved(kKindKRE, 0), (std::vector<double>{-1, 0.5, 2, 1, 0.5}));
+        EXPECT_TRUE(InkNear(3.5, -1));
+        EXPECT_TRUE(InkNear(1.5, -3));
+        Snapshot(graph, QStringLiteral("rotated-figure"));
+    });
+}
+
 TEST_F(GraphOperationsHubTest, CancelRollsBackEveryOperationOfTheOpening) {
     MessageBoxScript boxes;
     RunGraphWindow([](TForm2& graph) {
@@ -257,14 +323,13 @@ TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubSta
                       QStringLiteral("For execution of translation at least 1 object must be selected !"));
             EXPECT_EQ(Form168, &hub);
             // Operations whose forms are not part of the program cannot be chosen.
-            for (const char* name : {"Btn_Drehung", "Btn_Streck", "Btn_DrehStreck", "Btn_ScherX", "Btn_ScherY"})
+            for (const char* name : {"Btn_Streck", "Btn_DrehStreck", "Btn_ScherX", "Btn_ScherY"})
                 EXPECT_FALSE(FindControl(hub, name)->isEnabled()) << name;
-            for (const char* name : {"Drehung1", "ScherungY1"})
-                EXPECT_FALSE(hub.findChild<MenuItem*>(QString::fromLatin1(name))->Enabled()) << name;
-            for (const char* name : {"Punktspiegelung1", "Geradenspiegelung1"})
+            EXPECT_FALSE(hub.findChild<MenuItem*>(QStringLiteral("ScherungY1"))->Enabled());
+            for (const char* name : {"Verschiebung1", "Drehung1", "Punktspiegelung1", "Geradenspiegelung1"})
                 EXPECT_TRUE(hub.findChild<MenuItem*>(QString::fromLatin1(name))->Enabled()) << name;
-            EXPECT_TRUE(hub.findChild<MenuItem*>(QStringLiteral("Verschiebung1"))->Enabled());
-            EXPECT_TRUE(FindControl(hub, "Btn_Verschieb")->isEnabled());
+            for (const char* name : {"Btn_Verschieb", "Btn_Drehung", "Btn_PunktSpiegel", "Btn_Ger_Spiegel"})
+                EXPECT_TRUE(FindControl(hub, name)->isEnabled()) << name;
             Trigger(hub, "Hilfe1");
             Trigger(hub, "Beenden1");
         });

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "objects2d/transform/ImageObjects.h"
 #include "objects2d/transform/LineReflection.h"
 #include "objects2d/transform/PointReflection.h"
+#include "objects2d/transform/Rotation.h"
 #include "objects2d/transform/Translation.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "support/TestHooks.h"
@@ -735,6 +737,61 @@ TEST_F(ObjectFileTest, ArrowsRangesAndTextsRoundTripByteForByte) {
         ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
         EXPECT_EQ(corpus.readAll(), written);
     }
+}
+
+TEST_F(ObjectFileTest, RotatedImagesKeepTheirProvenanceThroughAFileByteForByte) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rotated.obo"));
+    for (int kind : {kKindKRE, kKindREC, kKindPKT, kKindGTE}) {
+        const std::int32_t i = BeginNewObject(kind);
+        ObjectNames->append(ObjectEntry(kind, i));
+    }
+    ObjectsKRE[0].CentreX = 2, ObjectsKRE[0].Radius = 1;
+    TRechteck& rect = ObjectsREC[0];
+    rect.X1 = 1, rect.Y1 = 1, rect.X2 = 3, rect.Y2 = 2, rect.X3 = 3, rect.Y3 = 1, rect.X4 = 1, rect.Y4 = 2;
+    ObjectsPKT[0].X = 1, ObjectsPKT[0].Y = 1;
+    ObjectsGTE[0].X1 = 0, ObjectsGTE[0].Y1 = 1, ObjectsGTE[0].X2 = 1, ObjectsGTE[0].Y2 = 2;
+    ObjectSelectionKinds = {QStringLiteral("KRE"), QStringLiteral("REC"), QStringLiteral("PKT"), QStringLiteral("GTE")};
+    ObjectSelectionIndices = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    RotationParameters turn;
+    turn.Px = 0.5, turn.Py = -1, turn.Alpha = 75;
+    ImageStyle style;
+    TransformationRun run;
+    run.KeepOriginal = true;
+    run.Style = &style;
+    run.Geometry = [&turn](int kind, std::int32_t index) {
+        RotateObject(kind, index, turn);
+        WriteRotationProvenance(kind, index, turn);
+    };
+    run.Provenance = RotationProvenance();
+    RunTransformation(run);
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+    const TKreis turned = ObjectsKRE[1];
+    const TRechteck turnedRect = ObjectsREC[1];
+    ASSERT_TRUE(WriteObjectFile(path, {}));
+    const QByteArray written = ObjectFileBytes({});
+
+    ClearObjectStore();
+    ObjectFileSwitches read;
+    ASSERT_TRUE(ReadObjectFile(path, read));
+    ASSERT_EQ(LastIndexKRE, 1);
+    const TKreis& circle = ObjectsKRE[1];
+    EXPECT_EQ(circle.CentreX, turned.CentreX);
+    EXPECT_EQ(circle.CentreY, turned.CentreY);
+    EXPECT_EQ(circle.TransformKind, 2);
+    EXPECT_EQ(circle.OperationCode.Value(), QStringLiteral("D"));
+    EXPECT_EQ(circle.RotationPointX, 0.5);
+    EXPECT_EQ(circle.RotationPointY, -1.0);
+    EXPECT_EQ(circle.RotationAngle, 75.0);
+    EXPECT_EQ(circle.ParentIndex, 0);
+    EXPECT_EQ(ObjectsREC[1].OperationAngle, 75.0);
+    EXPECT_EQ(ObjectsREC[1].OperationParams[2], 75.0);
+    EXPECT_EQ(ObjectsREC[1].X2, turnedRect.X2);
+    EXPECT_EQ(ObjectsPKT[1].OperationParams[2], 75.0);
+    EXPECT_EQ(ObjectsGTE[1].OperationCode.Value(), QString());
+    EXPECT_NEAR(ObjectsGTE[1].Slope, -std::sqrt(3.0), 1e-9);   // a 45-degree line turned by 75
+    EXPECT_EQ(ObjectFileBytes(read), written);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// Rotation dialog "Rotation around point".
+#include "objects2d/transform/Unit167.h"
+
+#include "core/messages/MessageCatalogue.h"
+#include "objects2d/transform/Rotation.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+
+namespace kv {
+
+namespace {
+
+const TransformDialogVariant kRotation = {
+    "Form167", QStringLiteral("Rotation around point"), 1075, 413, 371, 8, 105, 114, 113, 232, 73, 25, 5,
+    QStringLiteral("Colour"),
+};
+
+}  // namespace
+
+TForm167::TForm167(QWidget* parent) : TTransformDialog(parent, kRotation) {
+    Lbl_Punkt = AddText("Lbl_Punkt", {16, 30, 100, 16}, QStringLiteral("Rotation point P"));
+    // The edits enter the list as A, B, C: Enter in the angle (the last)
+    // returns to the point's x, the first.
+    Ed_A = AddEdit("Ed_A", {122, 26, 110, 21});
+    Lbl_Semikolon = AddText("Lbl_Semikolon", {238, 30, 8, 16}, QStringLiteral(";"));
+    Ed_B = AddEdit("Ed_B", {252, 26, 110, 21});
+    Lbl_Winkel = AddText("Lbl_Winkel", {16, 68, 84, 16}, QStringLiteral("Rotation angle"));
+    Lbl_Alpha = AddText("Lbl_Alpha", {100, 68, 10, 16}, QStringLiteral("\u03b1"));
+    Lbl_Doppelpunkt = AddText("Lbl_Doppelpunkt", {110, 68, 8, 16}, QStringLiteral(":"));
+    Ed_C = AddEdit("Ed_C", {122, 64, 110, 21});
+
+    // The rows of the options group below the window's cut: never shown.
+    Lbl_Text = Make<Label>(GroupBox2, "Lbl_Text", {12, 50, 34, 16}, QStringLiteral("Text:"));
+    Ed_Text = Make<Edit>(GroupBox2, "Ed_Text", {50, 46, 60, 21});
+    Chb_Drehpkt = Make<CheckBox>(GroupBox2, "Chb_Drehpkt", {130, 48, 180, 17}, QStringLiteral("Mark rotation point"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Text, Ed_Text, Chb_Drehpkt}) w->setVisible(false);
+
+    Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
+    // The keyboard starts in the parameter group: the angle, then the point.
+    QWidget::setTabOrder(Ed_C, Ed_A);
+    QWidget::setTabOrder(Ed_A, Ed_B);
+    QWidget::setTabOrder(Ed_B, SpeedButton2);
+    QWidget::setTabOrder(SpeedButton2, Chb_Fuell);
+    QWidget::setTabOrder(Chb_Fuell, Btn_Fuell);
+    QWidget::setTabOrder(Btn_Fuell, Chb_Objekt_Neu);
+    QWidget::setTabOrder(Chb_Objekt_Neu, Btn_Ok);
+    QWidget::setTabOrder(Btn_Ok, Btn_Abbruch);
+}
+
+void TForm167::Btn_OkClick(QObject* Sender) {
+    (void)Sender;
+    RotationParameters p;
+    try {
+        p.Px = EditValue(Ed_A);
+        p.Py = EditValue(Ed_B);
+        p.Alpha = EditValue(Ed_C);
+    } catch (const ConvertError& e) {
+        // A text the mask let through that is no number: nothing changes.
+        ShowMessage(QString::fromUtf8(e.what()));
+        KeepOpen();
+        return;
+    }
+    if (RotationRefused(p.Alpha)) {
+        ShowCatalogueMessage(176, {QStringLiteral("no absolute rotation angle")}, MsgDlgType::Error);
+        KeepOpen();
+        return;
+    }
+    p.PointLabel = Ed_Text->Text();
+    p.MarkPoint = Chb_Drehpkt->Checked();
+    RunOk(
+        [p](int kind, std::int32_t index) {
+            RotateObject(kind, index, p);
+            WriteRotationProvenance(kind, index, p);
+        },
+        RotationProvenance());
+}
+
+}  // namespace kv
