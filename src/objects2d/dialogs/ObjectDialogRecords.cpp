@@ -74,5 +74,10 @@ bool TObjectDialogOf<R>::RecordFilled() {
 template class TObjectDialogOf<TPunkt>;
 template class TObjectDialogOf<TGerade>;
 template class TObjectDialogOf<TKreis>;
+template class TObjectDialogOf<TLinienfolge>;
+template class TObjectDialogOf<TPfeilfolge>;
+template class TObjectDialogOf<TPoly>;
+template class TObjectDialogOf<TPolygon>;
+template class TObjectDialogOf<TPunktFolge>;
 
 }  // namespace kv

@@ -21,6 +21,9 @@ void ShowLineDialog(QStringView kind);
 // The circle dialogs: kind "KRE", "KRV", "KDP" or "KKO". Any other code
 // opens nothing.
 void ShowCircleDialog(QStringView kind);
+// The series dialogs: kind "LFO", "PFO", "POL", "PLY" or "PUF". Any other
+// code opens nothing.
+void ShowSeriesDialog(QStringView kind);
 
 // True when the dialog of the three-letter kind code is built; the graph
 // window keeps the creation and property commands of the other kinds

@@ -78,7 +78,13 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
     static constexpr Row kPainters[] = {
         {"GHE", DrawObjectsGHE}, {"GPE", DrawObjectsGPE}, {"GSE", DrawObjectsGSE}, {"GTE", DrawObjectsGTE},
         {"GVE", DrawObjectsGVE}, {"KDP", DrawObjectsKDP}, {"KKO", DrawObjectsKKO}, {"KRE", DrawObjectsKRE},
-        {"KRV", DrawObjectsKRV}, {"PKT", DrawObjectsPKT},
+        {"KRV", DrawObjectsKRV},
+        {"LFO", DrawObjectsLFO},
+        {"PFO", DrawObjectsPFO},
+        {"PKT", DrawObjectsPKT},
+        {"PLY", DrawObjectsPLY},
+        {"POL", DrawObjectsPOL},
+        {"PUF", DrawObjectsPUF},
     };
     if (kindNumber < 1 || kindNumber > 29) return nullptr;
     const QLatin1StringView code(kDrawKindCodes[kindNumber]);

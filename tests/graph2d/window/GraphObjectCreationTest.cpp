@@ -101,8 +101,9 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         const Case cases[] = {{graph.M1, true},   {graph.M3, true},   {graph.M4, true},   {graph.M6, true},
                               {graph.M15, true},  {graph.M13, true},  {graph.N561, true}, {graph.M23, true},
                               {graph.M7, false},  {graph.M9, false},  {graph.M10, false}, {graph.M22, false},
-                              {graph.M25, false}, {graph.Polygon3, false}, {graph.Textzeile2, false},
-                              {graph.HorizontalRange1, false}};
+                              {graph.M25, false}, {graph.Polygon3, true}, {graph.Textzeile2, false},
+                              {graph.HorizontalRange1, false},
+                              {graph.Polylinie2, true}, {graph.Linienfolge1, true}};
         for (const Case& c : cases) EXPECT_EQ(c.item->Enabled(), c.enabled) << c.item->objectName().toStdString();
         // Hiding, showing and deleting have no forms yet.
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}});
