@@ -75,6 +75,74 @@ TEST_F(GraphObjectCreationTest, CircleFromTheMenuIsStoredDrawnAndCommitted) {
     });
 }
 
+TEST_F(GraphObjectCreationTest, SeriesKindsFromTheirDialogsAreDrawn) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);   // closing asks to save the changed construction
+    RunGraphWindow([](TForm2& graph) {
+        // A series of arrows and one of points as an object file leaves them;
+        // the next repaint draws them.
+        BeginNewObject(kKindPFO);
+        TPfeilfolge& arrows = ObjectsPFO[0];
+        arrows.X1[0] = -6;
+        arrows.Y1[0] = -4;
+        arrows.X2[0] = -2;
+        arrows.Y2[0] = -4;
+        arrows.X1[1] = -6;
+        arrows.Y1[1] = -4.5;
+        arrows.X2[1] = -3;
+        arrows.Y2[1] = -4.8;
+        arrows.LastSegmentIndex = 1;
+        for (int k = 0; k < 2; ++k) {   // the stored coordinates the repaint draws from
+            arrows.StartPickerX[k] = arrows.X1[k];
+            arrows.StartPickerY[k] = arrows.Y1[k];
+            arrows.EndPickerX[k] = arrows.X2[k];
+            arrows.EndPickerY[k] = arrows.Y2[k];
+        }
+        arrows.PenWidth = 1;
+        arrows.HeadFilled = 1;
+        arrows.FillColor = 0x0000FF;
+        ObjectNames->append(ObjectEntry(kKindPFO, 0));
+        BeginNewObject(kKindPUF);
+        TPunktFolge& points = ObjectsPUF[0];
+        for (int k = 0; k < 5; ++k) {
+            points.PointsX[k] = 2 + k;
+            points.PointsY[k] = -4 + 0.5 * k;
+            points.PointPickerX[k] = points.PointsX[k];
+            points.PointPickerY[k] = points.PointsY[k];
+        }
+        points.CountOfPoints = 5;
+        points.PointSize = 3;
+        points.PenWidth = 1;
+        points.Filled = 1;
+        points.FillColor = 0x00FF00;
+        ObjectNames->append(ObjectEntry(kKindPUF, 0));
+
+        const auto make = [&](const char* item, const char* dialog, std::vector<std::vector<const char*>> entries) {
+            ModalScript modal;
+            modal.Expect(QString::fromLatin1(dialog), [&](Form& f) {
+                const char* edits[] = {"Ed_A", "Ed_B", "Ed_C", "Ed_D"};
+                for (const auto& e : entries) {
+                    for (std::size_t k = 0; k < e.size(); ++k)
+                        SetText(f, edits[k], QString::fromLatin1(e[k]).rightJustified(6, u' ') + ".000");
+                    Click(f, "Btn_Uebernehmen");
+                }
+                Click(f, "Btn_Ok");
+            });
+            Trigger(graph, item);
+            ProcessDeferredDeletes();
+        };
+        make("Polylinie2", "Form145", {{"-6", "1"}, {"-4", "4"}, {"-2", "1"}, {"0", "4"}});
+        make("Polygon3", "Form164", {{"2", "1"}, {"6", "1"}, {"6", "3"}, {"4", "4"}});
+        make("Linienfolge1", "Form144", {{"-6", "-1", "-1", "-1"}, {"1", "-1", "6", "-2"}});
+        EXPECT_EQ(ObjectNames->mid(2), (QStringList{"POL-0", "PLY-0", "LFO-0"}));
+        for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{
+                 {-5, 2.5}, {4, 1}, {-3.5, -1}, {3.5, -1.5}, {-4, -4}, {4, -3}})
+            EXPECT_TRUE(InkNear(x, y)) << x << ", " << y;
+        EXPECT_FALSE(InkNear(-5, 1.5));   // the polyline stays open
+        Snapshot(graph, QStringLiteral("series-kinds"));
+    });
+}
+
 TEST_F(GraphObjectCreationTest, CancelledDialogLeavesStoreAndCommandsAsBefore) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction

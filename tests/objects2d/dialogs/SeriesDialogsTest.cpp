@@ -124,10 +124,18 @@ protected:
 
 TEST_F(SeriesDialogs, EachMemberStoresItsListWithPickersAndDefaults) {
     Make(kLines, {{"1", "2", "3", "4"}, {"-1.5", "0", "0", "-2"}});
-    Make(kArrows, {{"0", "0", "0", "5"}});
+    Create(kArrows, [](Form& f) {
+        Add(f, {"0", "0", "0", "5"});
+        test::Snapshot(f, QStringLiteral("series-of-arrows"));
+        test::Click(f, "Btn_Ok");
+    });
     Make(kPolyline, {{"1", "1"}, {"2", "3"}, {"1", "1"}});
     Make(kPolygon, {{"0", "0"}, {"4", "0"}, {"4", "3"}});
-    Make(kPoints, {{"2.25", "-1"}});
+    Create(kPoints, [](Form& f) {
+        Add(f, {"2.25", "-1"});
+        test::Snapshot(f, QStringLiteral("series-of-points"));
+        test::Click(f, "Btn_Ok");
+    });
     EXPECT_EQ(*ObjectNames, (QStringList{"LFO-0", "PFO-0", "POL-0", "PLY-0", "PUF-0"}));
     EXPECT_EQ(ObjectsModified, 1);
 
@@ -184,6 +192,7 @@ TEST_F(SeriesDialogs, EntriesShowTheTypedTextsNumberedFromZero) {
         EXPECT_EQ(test::Caption(f, "Lbl_Anz_Pkt"), "2");
         EXPECT_EQ(ListOf(f).ItemIndex(), 1);
         EXPECT_TRUE(test::FindControl(f, "Btn_Loeschen")->isEnabled());
+        test::Snapshot(f, QStringLiteral("series-of-lines"));
         test::Click(f, "Btn_Abbruch");
     });
     EXPECT_TRUE(ObjectNames->isEmpty());
@@ -192,6 +201,7 @@ TEST_F(SeriesDialogs, EntriesShowTheTypedTextsNumberedFromZero) {
     Create(kPolygon, [](Form& f) {
         Add(f, {"2", "-3"});
         EXPECT_EQ(Entries(f), QStringList{" P0 : (2.000 | -3.000)"});
+        test::Snapshot(f, QStringLiteral("polygon"));
         test::Click(f, "Btn_Abbruch");
     });
 }
@@ -438,6 +448,7 @@ TEST_F(SeriesDialogs, DerivedSeriesKeepTheirListLocked) {
             EXPECT_EQ(test::FindControl(f, "Btn_Uebernehmen")->isVisibleTo(&f), !c.locked);
             EXPECT_EQ(f.findChild<MenuItem*>("Datei1")->Enabled(), !c.locked);
             EXPECT_TRUE(test::FindControl(f, "Combo1")->isEnabled());
+            if (c.index == 0) test::Snapshot(f, QStringLiteral("series-of-lines-locked"));
             test::Click(f, "Btn_Ok");
         });
         EXPECT_EQ(ObjectsLFO[static_cast<std::size_t>(c.index)].LastSegmentIndex, 0);
