@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -204,6 +205,33 @@ TEST_F(SeriesDialogs, EntriesShowTheTypedTextsNumberedFromZero) {
         test::Snapshot(f, QStringLiteral("polygon"));
         test::Click(f, "Btn_Abbruch");
     });
+}
+
+TEST_F(SeriesDialogs, EveryWayOfClosingWithoutOkDropsTheNewSeries) {
+    const struct {
+        Member member;
+        const char* closeCaption;
+    } kCases[] = {{kLines, "Close"}, {kArrows, "Exit"}, {kPolyline, "Exit"}, {kPolygon, "Exit"}, {kPoints, "Close"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.member.form);
+        for (int way = 0; way < 3; ++way) {
+            Create(c.member, [&](Form& f) {
+                EXPECT_EQ(f.Caption(), c.member.caption);
+                EXPECT_EQ(test::Caption(f, "Beenden1"), c.closeCaption);
+                EXPECT_FALSE(f.findChild<MenuItem*>("M_Speichern")->Enabled());
+                Add(f, c.member.code == std::string_view("LFO") || c.member.code == std::string_view("PFO")
+                           ? Entry{"1", "1", "2", "2"}
+                           : Entry{"1", "1"});
+                if (way == 0) test::Trigger(f, "Beenden1");
+                else if (way == 1) test::Click(f, "Btn_Abbruch");
+                else QTest::keyClick(&f, Qt::Key_Escape);
+            });
+            EXPECT_EQ(ObjectDialogCancelled, 1);
+            EXPECT_TRUE(ObjectNames->isEmpty());
+        }
+    }
+    EXPECT_EQ(LastIndexLFO, -1);
+    EXPECT_EQ(LastIndexPUF, -1);
 }
 
 // --- refusals ----------------------------------------------------------------------------
