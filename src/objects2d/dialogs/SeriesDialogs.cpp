@@ -526,10 +526,10 @@ void TSeriesDialog<R>::ffnen1Click(QObject* Sender) {
                              QStringLiteral("   [ ") + QFileInfo(OpenDialog1->FileName).fileName() +
                              QStringLiteral(" ]"));
     }
-    if (EntryCount() > 0) {
-        SetListButtons(true);
-        this->M_Speichern->SetEnabled(true);
-    }
+    // A refused file leaves the list empty: then nothing is left to delete,
+    // replace or save.
+    SetListButtons(EntryCount() > 0);
+    this->M_Speichern->SetEnabled(EntryCount() > 0);
     ShowCount();
 }
 

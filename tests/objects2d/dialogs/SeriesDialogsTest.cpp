@@ -577,6 +577,8 @@ TEST_F(SeriesDialogs, FilesThatHoldNoSeriesAreRefusedWhole) {
             EXPECT_EQ(ListOf(f).Items().Count(), c.entries);
             EXPECT_EQ(boxes.Shown().size(), c.entries == 0 ? 1u : 0u);
             EXPECT_EQ(f.Caption() == "Polygon", c.entries == 0);
+            EXPECT_EQ(test::FindControl(f, "Btn_Loeschen")->isEnabled(), c.entries > 0);
+            EXPECT_EQ(f.findChild<MenuItem*>("M_Speichern")->Enabled(), c.entries > 0);
             test::Click(f, "Btn_Abbruch");
         });
     }
