@@ -9,6 +9,7 @@
 #include "graph2d/window/GraphState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/editing/SingleObjectCommands.h"
 #include "platform/base/Rounding.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -140,6 +141,25 @@ TEST_F(GraphObjectCreationTest, SeriesKindsFromTheirDialogsAreDrawn) {
             EXPECT_TRUE(InkNear(x, y)) << x << ", " << y;
         EXPECT_FALSE(InkNear(-5, 1.5));   // the polyline stays open
         Snapshot(graph, QStringLiteral("series-kinds"));
+
+        // The properties command edits the series of arrows in its dialog.
+        EXPECT_FALSE(InkNear(-4, -2.5));
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form162"), [](Form& f) {
+                EXPECT_EQ(Caption(f, "Lbl_Anz_Pkt"), "2");
+                for (const auto& [edit, text] : {std::pair{"Ed_A", "    -6.000"}, std::pair{"Ed_B", "    -2.500"},
+                                                 std::pair{"Ed_C", "    -2.000"}, std::pair{"Ed_D", "    -2.500"}})
+                    SetText(f, edit, QString::fromLatin1(text));
+                Click(f, "Btn_Uebernehmen");
+                Click(f, "Btn_Ok");
+            });
+            EditObjectProperties(graph, QStringLiteral("PFO"), 0);
+            ProcessDeferredDeletes();
+        }
+        EXPECT_EQ(ObjectsPFO[0].LastSegmentIndex, 2);
+        EXPECT_EQ(ObjectDataChanged, 1);
+        EXPECT_TRUE(InkNear(-4, -2.5));
     });
 }
 
