@@ -51,7 +51,14 @@ TObjectDialog2D::TObjectDialog2D(QWidget* parent, const char* formName, const QS
     setFont(f);
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
+    if (options.FileMenuCloseCaption) {
+        Datei1 = Make<MenuItem>(MainMenu1, "Datei1", {}, QStringLiteral("&File"));
+        ffnen1 = Make<MenuItem>(Datei1, "ffnen1", {}, QStringLiteral("Open"));
+        M_Speichern = Make<MenuItem>(Datei1, "M_Speichern", {}, QStringLiteral("Save"));
+        Beenden1 = Make<MenuItem>(Datei1, "Beenden1", {}, QString::fromLatin1(options.FileMenuCloseCaption));
+    } else {
+        Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
+    }
     Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
     InZwischenablagekopieren1 = Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {},
                                                QStringLiteral("Copy to clipboard"));

@@ -42,6 +42,9 @@ struct ObjectDialogOptions {
     bool BrushControls = false;   // `Chb_Fuell`, `CbBoxBer`, `SpeedButton3` and `Pan_ColFuell`
     bool CentreLines = false;     // `Chb_Mittellinien`
     bool Diameter = false;        // `Sp_DM`, the point's diameter
+    // A "&File" menu with "Open", "Save" and the closing item under this
+    // caption, in place of the top-level "&Cancel".
+    const char* FileMenuCloseCaption = nullptr;
     // Names of the display group's captions, and the caption before `Lbl_Nr`.
     const char* TotalLabelName = "Label5";
     const char* CountLabelName = "Label6";
@@ -54,6 +57,8 @@ public:
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
              *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
+    // The "&File" menu of the dialogs that have one.
+    MenuItem *Datei1 = nullptr, *ffnen1 = nullptr, *M_Speichern = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
     // Display group.
     Label *TotalLabel = nullptr, *Lbl_Ges = nullptr, *CountLabel = nullptr, *Lbl_Anz = nullptr,

@@ -89,5 +89,10 @@ template class TObjectDialogOf<TEllipse>;
 template class TObjectDialogOf<TVieleck>;
 template class TObjectDialogOf<TPfeil>;
 template class TObjectDialogOf<TBereich>;
+template class TObjectDialogOf<TLinienfolge>;
+template class TObjectDialogOf<TPfeilfolge>;
+template class TObjectDialogOf<TPoly>;
+template class TObjectDialogOf<TPolygon>;
+template class TObjectDialogOf<TPunktFolge>;
 
 }  // namespace kv

@@ -13,6 +13,7 @@
 #include "objects2d/dialogs/Unit142.h"
 #include "objects2d/dialogs/Unit143.h"
 #include "objects2d/dialogs/Unit147.h"
+#include "objects2d/dialogs/SeriesDialogs.h"
 #include "objects2d/dialogs/Unit148.h"
 
 namespace kv {
@@ -74,10 +75,19 @@ void ShowTextDialog(QStringView kind) {
     else if (kind == u"TME") OpenModal(Form156);
 }
 
+void ShowSeriesDialog(QStringView kind) {
+    if (kind == u"LFO") OpenModal(Form144);
+    else if (kind == u"PFO") OpenModal(Form162);
+    else if (kind == u"POL") OpenModal(Form145);
+    else if (kind == u"PLY") OpenModal(Form164);
+    else if (kind == u"PUF") OpenModal(Form158);
+}
+
 bool HasObjectDialog(QStringView kind) {
     for (const char16_t* code : {u"PKT", u"GPE", u"GHE", u"GVE", u"GSE", u"GTE", u"KRE", u"KRV", u"KDP", u"KKO",
                                  u"KRA", u"KRB", u"KRS", u"DRE", u"REC", u"ELL", u"VIE", u"BHO", u"BVE",
-                                 u"PFD", u"PFE", u"STR", u"TEE", u"TME"})
+                                 u"PFD", u"PFE", u"STR", u"TEE", u"TME",
+                                 u"LFO", u"PFO", u"PLY", u"POL", u"PUF"})
         if (kind == QStringView(code)) return true;
     return false;
 }
@@ -94,6 +104,8 @@ void ShowObjectDialog(QStringView kind) {
     else if (kind == u"BHO" || kind == u"BVE") ShowRangeDialog(kind);
     else if (kind == u"PFD" || kind == u"PFE" || kind == u"STR") ShowArrowDialog(kind);
     else if (kind == u"TEE" || kind == u"TME") ShowTextDialog(kind);
+    else if (kind == u"LFO" || kind == u"PFO" || kind == u"POL" || kind == u"PLY" || kind == u"PUF")
+        ShowSeriesDialog(kind);
 }
 
 }  // namespace kv

@@ -40,6 +40,9 @@ void ShowRangeDialog(QStringView kind);
 // The text dialogs: kind "TEE" (text) or "TME" (text field). Any other code
 // opens nothing.
 void ShowTextDialog(QStringView kind);
+// The series dialogs: kind "LFO", "PFO", "POL", "PLY" or "PUF". Any other
+// code opens nothing.
+void ShowSeriesDialog(QStringView kind);
 
 // True when the dialog of the three-letter kind code is built; the graph
 // window keeps the creation and property commands of the other kinds

@@ -98,6 +98,12 @@ ObjectKindPainter PainterOfKind(std::uint8_t kindNumber) {
         {"STR", DrawObjectsSTR},
         {"TEE", DrawObjectsTEE},
         {"TME", DrawObjectsTME},
+        {"LFO", DrawObjectsLFO},
+        {"PFO", DrawObjectsPFO},
+        {"PKT", DrawObjectsPKT},
+        {"PLY", DrawObjectsPLY},
+        {"POL", DrawObjectsPOL},
+        {"PUF", DrawObjectsPUF},
     };
     if (kindNumber < 1 || kindNumber > 29) return nullptr;
     const QLatin1StringView code(kDrawKindCodes[kindNumber]);

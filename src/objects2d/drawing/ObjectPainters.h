@@ -59,6 +59,11 @@ void DrawObjectsBHO(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsBVE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsTEE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsTME(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsPUF(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsPOL(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsPLY(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsLFO(Canvas& canvas, const ObjectPaintBoxes& boxes);
+void DrawObjectsPFO(Canvas& canvas, const ObjectPaintBoxes& boxes);
 
 // The painter of a kind number 1..29, or nullptr for a kind drawn by none.
 ObjectKindPainter PainterOfKind(std::uint8_t kindNumber);

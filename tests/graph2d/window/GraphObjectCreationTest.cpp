@@ -11,6 +11,7 @@
 #include "graph2d/window/GraphState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/editing/SingleObjectCommands.h"
 #include "platform/base/Rounding.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -126,6 +127,93 @@ TEST_F(GraphObjectCreationTest, CancelledDialogLeavesStoreAndCommandsAsBefore) {
     });
 }
 
+TEST_F(GraphObjectCreationTest, SeriesKindsFromTheirDialogsAreDrawn) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);   // closing asks to save the changed construction
+    RunGraphWindow([](TForm2& graph) {
+        // A series of arrows and one of points as an object file leaves them;
+        // the next repaint draws them.
+        BeginNewObject(kKindPFO);
+        TPfeilfolge& arrows = ObjectsPFO[0];
+        arrows.X1[0] = -6;
+        arrows.Y1[0] = -4;
+        arrows.X2[0] = -2;
+        arrows.Y2[0] = -4;
+        arrows.X1[1] = -6;
+        arrows.Y1[1] = -4.5;
+        arrows.X2[1] = -3;
+        arrows.Y2[1] = -4.8;
+        arrows.LastSegmentIndex = 1;
+        for (int k = 0; k < 2; ++k) {   // the stored coordinates the repaint draws from
+            arrows.StartPickerX[k] = arrows.X1[k];
+            arrows.StartPickerY[k] = arrows.Y1[k];
+            arrows.EndPickerX[k] = arrows.X2[k];
+            arrows.EndPickerY[k] = arrows.Y2[k];
+        }
+        arrows.PenWidth = 1;
+        arrows.HeadFilled = 1;
+        arrows.FillColor = 0x0000FF;
+        ObjectNames->append(ObjectEntry(kKindPFO, 0));
+        BeginNewObject(kKindPUF);
+        TPunktFolge& points = ObjectsPUF[0];
+        for (int k = 0; k < 5; ++k) {
+            points.PointsX[k] = 2 + k;
+            points.PointsY[k] = -4 + 0.5 * k;
+            points.PointPickerX[k] = points.PointsX[k];
+            points.PointPickerY[k] = points.PointsY[k];
+        }
+        points.CountOfPoints = 5;
+        points.PointSize = 3;
+        points.PenWidth = 1;
+        points.Filled = 1;
+        points.FillColor = 0x00FF00;
+        ObjectNames->append(ObjectEntry(kKindPUF, 0));
+
+        const auto make = [&](const char* item, const char* dialog, std::vector<std::vector<const char*>> entries) {
+            ModalScript modal;
+            modal.Expect(QString::fromLatin1(dialog), [&](Form& f) {
+                const char* edits[] = {"Ed_A", "Ed_B", "Ed_C", "Ed_D"};
+                for (const auto& e : entries) {
+                    for (std::size_t k = 0; k < e.size(); ++k)
+                        SetText(f, edits[k], QString::fromLatin1(e[k]).rightJustified(6, u' ') + ".000");
+                    Click(f, "Btn_Uebernehmen");
+                }
+                Click(f, "Btn_Ok");
+            });
+            Trigger(graph, item);
+            ProcessDeferredDeletes();
+        };
+        make("Polylinie2", "Form145", {{"-6", "1"}, {"-4", "4"}, {"-2", "1"}, {"0", "4"}});
+        make("Polygon3", "Form164", {{"2", "1"}, {"6", "1"}, {"6", "3"}, {"4", "4"}});
+        make("Linienfolge1", "Form144", {{"-6", "-1", "-1", "-1"}, {"1", "-1", "6", "-2"}});
+        EXPECT_EQ(ObjectNames->mid(2), (QStringList{"POL-0", "PLY-0", "LFO-0"}));
+        for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{
+                 {-5, 2.5}, {4, 1}, {-3.5, -1}, {3.5, -1.5}, {-4, -4}, {4, -3}})
+            EXPECT_TRUE(InkNear(x, y)) << x << ", " << y;
+        EXPECT_FALSE(InkNear(-5, 1.5));   // the polyline stays open
+        Snapshot(graph, QStringLiteral("series-kinds"));
+
+        // The properties command edits the series of arrows in its dialog.
+        EXPECT_FALSE(InkNear(-4, -2.5));
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form162"), [](Form& f) {
+                EXPECT_EQ(Caption(f, "Lbl_Anz_Pkt"), "2");
+                for (const auto& [edit, text] : {std::pair{"Ed_A", "    -6.000"}, std::pair{"Ed_B", "    -2.500"},
+                                                 std::pair{"Ed_C", "    -2.000"}, std::pair{"Ed_D", "    -2.500"}})
+                    SetText(f, edit, QString::fromLatin1(text));
+                Click(f, "Btn_Uebernehmen");
+                Click(f, "Btn_Ok");
+            });
+            EditObjectProperties(graph, QStringLiteral("PFO"), 0);
+            ProcessDeferredDeletes();
+        }
+        EXPECT_EQ(ObjectsPFO[0].LastSegmentIndex, 2);
+        EXPECT_EQ(ObjectDataChanged, 1);
+        EXPECT_TRUE(InkNear(-4, -2.5));
+    });
+}
+
 TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
@@ -137,8 +225,9 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         const Case cases[] = {{graph.M1, true},   {graph.M3, true},   {graph.M4, true},   {graph.M6, true},
                               {graph.M15, true},  {graph.M13, true},  {graph.N561, true}, {graph.M23, true},
                               {graph.M7, true},   {graph.M9, true},   {graph.M10, true},  {graph.M22, true},
-                              {graph.M25, true},  {graph.Polygon3, false}, {graph.Textzeile2, true},
-                              {graph.HorizontalRange1, true}};
+                              {graph.M25, true},  {graph.Polygon3, true}, {graph.Textzeile2, true},
+                              {graph.HorizontalRange1, true},
+                              {graph.Polylinie2, true}, {graph.Linienfolge1, true}};
         for (const Case& c : cases) EXPECT_EQ(c.item->Enabled(), c.enabled) << c.item->objectName().toStdString();
         // Hiding, showing and deleting have no forms yet.
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}});

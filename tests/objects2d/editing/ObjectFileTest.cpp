@@ -794,5 +794,123 @@ TEST_F(ObjectFileTest, RotatedImagesKeepTheirProvenanceThroughAFileByteForByte) 
     EXPECT_EQ(ObjectFileBytes(read), written);
 }
 
+// One object of each series kind, as their dialogs and the transformations
+// leave them, through a file on disk and back.
+TEST_F(ObjectFileTest, SeriesKindsRoundTripByteForByte) {
+    const struct Case {
+        const char* name;
+        int kind;
+        int entries;
+        std::function<void()> fill;
+        std::function<void()> check;
+    } kCases[] = {
+        {"series of lines of 101 segments", kKindLFO, 101,
+         [] {
+             TLinienfolge& r = ObjectsLFO[0];
+             for (int k = 0; k <= 100; ++k) {
+                 r.X1[k] = k;
+                 r.Y1[k] = -k * 0.5;
+                 r.X2[k] = k + 1;
+                 r.Y2[k] = k * 0.25;
+             }
+             r.LastSegmentIndex = 100;
+             r.PenStyle = 2;
+         },
+         [] {
+             const TLinienfolge& r = ObjectsLFO[0];
+             EXPECT_EQ(r.LastSegmentIndex, 100);
+             EXPECT_EQ(r.X1[100], 100);
+             EXPECT_EQ(r.Y1[100], -50);
+             EXPECT_EQ(r.Y2[37], 9.25);
+             EXPECT_EQ(r.PenStyle, 2);
+         }},
+        {"series of arrows", kKindPFO, 2,
+         [] {
+             TPfeilfolge& r = ObjectsPFO[0];
+             r.X2[0] = 3;
+             r.Y2[1] = -4;
+             r.LastSegmentIndex = 1;
+             r.HeadFilled = 1;
+             r.FillColor = 0x123456;
+         },
+         [] {
+             const TPfeilfolge& r = ObjectsPFO[0];
+             EXPECT_EQ(r.LastSegmentIndex, 1);
+             EXPECT_EQ(r.Y2[1], -4);
+             EXPECT_EQ(r.HeadFilled, 1);
+             EXPECT_EQ(r.FillColor, 0x123456);
+         }},
+        {"polyline", kKindPOL, 3,
+         [] {
+             TPoly& r = ObjectsPOL[0];
+             r.PointsX[2] = 1.125;
+             r.PointsY[1] = 7;
+             r.CountOfPoints = 3;
+         },
+         [] {
+             EXPECT_EQ(ObjectsPOL[0].CountOfPoints, 3);
+             EXPECT_EQ(ObjectsPOL[0].PointsX[2], 1.125);
+             EXPECT_EQ(ObjectsPOL[0].PointsY[1], 7);
+         }},
+        {"polygon", kKindPLY, 4,
+         [] {
+             TPolygon& r = ObjectsPLY[0];
+             const double xs[4] = {0, 4, 4, 0}, ys[4] = {0, 0, 3, 3};
+             for (int k = 0; k < 4; ++k) {
+                 r.PointsX[k] = xs[k];
+                 r.PointsY[k] = ys[k];
+             }
+             r.CountOfPoints = 4;
+             r.Filled = 1;
+             r.FillStyle = 4;
+         },
+         [] {
+             const TPolygon& r = ObjectsPLY[0];
+             EXPECT_EQ(r.CountOfPoints, 4);
+             EXPECT_EQ(r.PointsY[2], 3);
+             EXPECT_EQ(r.Filled, 1);
+             EXPECT_EQ(r.FillStyle, 4);
+         }},
+        {"series of points of 101 points", kKindPUF, 101,
+         [] {
+             TPunktFolge& r = ObjectsPUF[0];
+             for (int k = 0; k <= 100; ++k) {
+                 r.PointsX[k] = k * 0.1;
+                 r.PointsY[k] = 100 - k;
+             }
+             r.CountOfPoints = 101;
+             r.PointSize = 3;
+         },
+         [] {
+             const TPunktFolge& r = ObjectsPUF[0];
+             EXPECT_EQ(r.CountOfPoints, 101);
+             EXPECT_EQ(r.PointsX[100], 100 * 0.1);
+             EXPECT_EQ(r.PointsY[100], 0);
+             EXPECT_EQ(r.PointSize, 3);
+         }},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ClearObjectStore();
+        ObjectNames->clear();
+        const std::int32_t i = BeginNewObject(c.kind);
+        ObjectNames->append(ObjectEntry(c.kind, i));
+        c.fill();
+        const QString path = dir.filePath(QString::fromLatin1(kObjectKinds[c.kind].Code) + QStringLiteral(".obo"));
+        ASSERT_TRUE(WriteObjectFile(path, {}));
+        const QByteArray written = ObjectFileBytes({});
+        // 16 bytes of head, one name, the empty blocks before the kind's, its count.
+        EXPECT_EQ(written.size(), 16 + 9 + 4 * kObjectKindCount + kObjectKinds[c.kind].RecordSize);
+
+        ClearObjectStore();
+        ObjectFileSwitches read;
+        ASSERT_TRUE(ReadObjectFile(path, read));
+        EXPECT_EQ(*ObjectNames, QStringList{ObjectEntry(c.kind, 0)});
+        c.check();
+        EXPECT_EQ(ObjectFileBytes(read), written);
+    }
+}
+
 }  // namespace
 }  // namespace kv
