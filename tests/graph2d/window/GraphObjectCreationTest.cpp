@@ -104,9 +104,9 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
                               {graph.M25, false}, {graph.Polygon3, false}, {graph.Textzeile2, false},
                               {graph.HorizontalRange1, false}};
         for (const Case& c : cases) EXPECT_EQ(c.item->Enabled(), c.enabled) << c.item->objectName().toStdString();
-        // Hiding, showing and deleting have no forms yet.
+        // Hiding the last object and deleting have no forms yet.
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}});
-        EXPECT_FALSE(graph.M_Loesch_Best->Enabled());
+        EXPECT_FALSE(graph.M_Loesch_Zuletzt->Enabled());
         EXPECT_FALSE(graph.Btn_Loesch_Endguelt->Enabled());
         // Nor have the picker and object snap options.
         graph.M_MenueChange(&graph);
