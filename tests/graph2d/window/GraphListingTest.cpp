@@ -251,6 +251,53 @@ TEST_F(GraphListingTest, CancelPutsBackAnEditAndEscSkipsTheRedraw) {
     });
 }
 
+TEST_F(GraphListingTest, DialogCancelledInsideTheListingStillSkipsTheFollowUpAfterOk) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);
+    RunGraphWindow([](TForm2& graph) {
+        MakeFigure(graph);
+        ModalScript modal;
+        modal.Expect(QStringLiteral("Form157"), [](Form& f) {
+            Click(f, "Btn_Eigenschaft");   // cancelled
+            ProcessDeferredDeletes();      // the released dialog goes before the next click
+            Click(f, "Btn_Eigenschaft");   // confirmed
+            Click(f, "Btn_Ok");
+        });
+        modal.Expect(QStringLiteral("Form152"), Answer({{"Ed_C", "1"}}, "Btn_Abbruch"));
+        modal.Expect(QStringLiteral("Form152"), Answer({{"Ed_C", "1"}}));
+        Trigger(graph, "M_Eigenschaft_Best");
+        ProcessDeferredDeletes();
+        EXPECT_EQ(modal.Shown().size(), 3u);
+        EXPECT_EQ(ObjectsKRE[0].Radius, 1.0);   // OK keeps the confirmed edit
+        EXPECT_EQ(ObjectDialogCancelled, 1);
+        EXPECT_TRUE(InkNear(3.0, 0.5));         // the window did not redraw
+    });
+}
+
+TEST_F(GraphListingTest, WithAuxiliaryLinesTheKeyOfTheMarksIsShown) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);
+    RunGraphWindow([](TForm2& graph) {
+        MakeFigure(graph);
+        int plainHeight = 0;
+        for (std::uint8_t aux : {0, 1}) {
+            AuxObjectsMode = aux;
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form157"), [aux, &plainHeight](Form& f) {
+                const int height = FindControl(f, "ChLb_Objekte")->height();
+                EXPECT_EQ(FindControl(f, "GroupBox2")->isVisible(), aux == 1);
+                if (aux == 0) plainHeight = height;
+                else EXPECT_EQ(plainHeight - height, FindControl(f, "GroupBox2")->height());
+                if (aux == 1) Snapshot(f, QStringLiteral("auxiliary"));
+                Click(f, "Btn_Abbruch");
+            });
+            Trigger(graph, "M_Loesch_Best");
+            ProcessDeferredDeletes();
+        }
+        AuxObjectsMode = 0;
+    });
+}
+
 TEST_F(GraphListingTest, PropertiesButtonOnlyForKindsWithADialogAndTheirHelp) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
