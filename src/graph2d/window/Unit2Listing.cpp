@@ -11,9 +11,10 @@ namespace kv {
 
 namespace {
 
-// Opens the listing modally with the topic parameter forms hidden around it.
-void OpenListing() {
-    const bool hidden = ToggleTopicForm(false) == 1;
+// Opens the listing modally, with the topic parameter forms hidden around
+// it when hideTopicForms is set.
+void OpenListing(bool hideTopicForms) {
+    const bool hidden = hideTopicForms && ToggleTopicForm(false) == 1;
     CreateFormIfNeeded(Form157);
     ShowFormModal(Form157, 1);
     if (hidden) ToggleTopicForm(true);
@@ -34,7 +35,7 @@ void TForm2::Button8Click(QObject* Sender) {
     (void)Sender;
     ChooseForHide = 1;
     ObjectDialogCancelled = 0;
-    OpenListing();
+    OpenListing(true);
     if (ObjectDialogCancelled == 0) UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
     ChooseForHide = 0;
 }
@@ -44,7 +45,7 @@ void TForm2::Button13Click(QObject* Sender) {
     ChooseForHide = 0;
     ChooseForShow = 1;
     ObjectDialogCancelled = 0;
-    OpenListing();
+    OpenListing(false);   // showing leaves the topic forms in place
     if (ObjectDialogCancelled == 0) UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
     ChooseForShow = 0;
 }
@@ -54,7 +55,7 @@ void TForm2::Button17Click(QObject* Sender) {
     ObjectDataChanged = 0;
     ChooseForProperties = 1;
     ObjectDialogCancelled = 0;
-    OpenListing();
+    OpenListing(true);
     if (ObjectDialogCancelled == 0) {
         // The edit changed what the last operation made: it can no longer be undone.
         if (ObjectDataChanged) {

@@ -428,7 +428,12 @@ void DrawObjectListEntry(Canvas& canvas, const QRect& item, const QString& name,
         canvas.Brush.SetStyle(BrushStyle::Clear);
         TextLine(canvas, L + nameColumn, T, entry.Name);
         if (entry.OriginMark) TextLine(canvas, L + nameColumn - 30, T, ObjectListOriginMark());
-        if (entry.HiddenMark) TextLine(canvas, L + nameColumn - 15, T, QStringLiteral(" a"));
+        // The hidden mark follows the origin mark, or takes its place where
+        // an object has none; texts never have an origin mark.
+        if (entry.HiddenMark) {
+            const bool afterOrigin = entry.OriginMark || kind == kKindTEE || kind == kKindTME;
+            TextLine(canvas, L + nameColumn - (afterOrigin ? 20 : 30), T, QStringLiteral(" a"));
+        }
         TextLine(canvas, L + kValuesColumn, T, entry.Values);
     }
     canvas.Pen.Width = 1;

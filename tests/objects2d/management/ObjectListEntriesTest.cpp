@@ -204,6 +204,33 @@ TEST_F(ObjectListEntriesTest, ListingCheckListMarksHiddenObjectsAndShiftsThePict
     }
 }
 
+TEST_F(ObjectListEntriesTest, HiddenMarkFollowsTheOriginMarkOrTakesItsPlace) {
+    AuxObjectsMode = 1;
+    for (int i = 0; i < 2; ++i) New(kKindKRE, ObjectsKRE).Hidden = 1;
+    ObjectsKRE[1].IsOriginObject = 0;
+    New(kKindTEE, ObjectsTEE).Hidden = 1;
+    // Ink of the marks between 60 and 90 px, left and right of 71 px.
+    auto ink = [](const char* name) {
+        Bitmap bitmap(400, 20);
+        Canvas& canvas = bitmap.Canvas();
+        canvas.Brush.SetColor(clWhite);
+        canvas.Font.Color = 0xFF0000;
+        DrawObjectListEntry(canvas, QRect(0, 0, 400, 20), QString::fromLatin1(name), ObjectListVariant::ListingCheck);
+        std::pair<int, int> count{0, 0};
+        for (int x = 60; x < 88; ++x)
+            for (int y = 0; y < 20; ++y)
+                if ((canvas.Pixel(x, y) & 0xFFFFFF) == 0xFF0000) (x < 71 ? count.first : count.second)++;
+        return count;
+    };
+    const auto origin = ink("KRE-0"), image = ink("KRE-1"), text = ink("TEE-0");
+    EXPECT_GT(origin.first, 0);    // " U"
+    EXPECT_GT(origin.second, 0);   // " a" behind it
+    EXPECT_GT(image.first, 0);     // " a" in the place of the origin mark
+    EXPECT_EQ(image.second, 0);
+    EXPECT_EQ(text.first, 0);      // texts: " a" at the later place
+    EXPECT_GT(text.second, 0);
+}
+
 TEST_F(ObjectListEntriesTest, TextPictogramIsTheWordInTheListFont) {
     New(kKindTEE, ObjectsTEE);
     Bitmap bitmap(400, 20);
