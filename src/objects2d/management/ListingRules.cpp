@@ -47,9 +47,9 @@ void SetImagesAuxLines(Store& store, std::int32_t index, std::uint8_t on) {
 }  // namespace
 
 ListingMode CurrentListingMode() {
-    if (ChooseForDelete) return ListingMode::Delete;
     if (ChooseForHide) return ListingMode::Hide;
     if (ChooseForShow) return ListingMode::Show;
+    if (ChooseForDelete) return ListingMode::Delete;
     return ListingMode::Properties;
 }
 

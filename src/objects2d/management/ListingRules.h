@@ -17,8 +17,8 @@ inline constinit std::uint8_t ChooseForShow = 0;   // the listing form was opene
 
 // The modes of the listing, chosen by the flag the opener set.
 enum class ListingMode : std::uint8_t { Hide, Show, Properties, Delete };
-// Delete while ChooseForDelete is set, else hide, show or properties by the
-// first of ChooseForHide, ChooseForShow that is set; properties otherwise.
+// Hide, show or delete by the first of ChooseForHide, ChooseForShow and
+// ChooseForDelete that is set; properties otherwise.
 ListingMode CurrentListingMode();
 
 // The entries of ObjectNames the mode lists, in creation order: the visible

@@ -70,14 +70,17 @@ TEST_F(ListingRulesTest, ModesListVisibleOrHiddenObjectsOfEveryKindInCreationOrd
 }
 
 TEST_F(ListingRulesTest, ModeFollowsTheOpenersFlag) {
-    EXPECT_EQ(CurrentListingMode(), ListingMode::Properties);
-    ChooseForShow = 1;
-    EXPECT_EQ(CurrentListingMode(), ListingMode::Show);
-    ChooseForShow = 0;
-    ChooseForHide = 1;
-    EXPECT_EQ(CurrentListingMode(), ListingMode::Hide);
-    ChooseForDelete = 1;
-    EXPECT_EQ(CurrentListingMode(), ListingMode::Delete);
+    struct Case {
+        std::uint8_t hide, show, del;
+        ListingMode mode;
+    };
+    const Case cases[] = {{0, 0, 0, ListingMode::Properties}, {1, 0, 0, ListingMode::Hide},
+                          {0, 1, 0, ListingMode::Show},       {0, 0, 1, ListingMode::Delete},
+                          {1, 0, 1, ListingMode::Hide}};
+    for (const Case& c : cases) {
+        ChooseForHide = c.hide, ChooseForShow = c.show, ChooseForDelete = c.del;
+        EXPECT_EQ(CurrentListingMode(), c.mode) << int(c.hide) << int(c.show) << int(c.del);
+    }
 }
 
 TEST_F(ListingRulesTest, HidingSwitchesOffTheLinesOfTheObjectAndItsDirectImagesOnly) {
