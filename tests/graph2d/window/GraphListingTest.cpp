@@ -4,6 +4,9 @@
 // ticked object and the help topics of the modes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QTest>
 
 #include "GraphWindowFixture.h"
@@ -298,7 +301,7 @@ TEST_F(GraphListingTest, WithAuxiliaryLinesTheKeyOfTheMarksIsShown) {
     });
 }
 
-TEST_F(GraphListingTest, PropertiesButtonOnlyForKindsWithADialogAndTheirHelp) {
+TEST_F(GraphListingTest, PropertiesButtonOnlyForKindsWithADialogHelpAndCopy) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
     HelpRecorder help;
@@ -318,6 +321,8 @@ TEST_F(GraphListingTest, PropertiesButtonOnlyForKindsWithADialogAndTheirHelp) {
                 EXPECT_EQ(FindControl(f, "Btn_Eigenschaft")->isEnabled(), HasObjectDialog(code)) << code.toStdString();
             }
             Trigger(f, "Hilfe1");
+            Trigger(f, "InZwischenablagekopieren1");
+            EXPECT_EQ(QApplication::clipboard()->image().width(), f.ClientWidth());
             Click(f, "Btn_Ok");
         });
         Trigger(graph, "M_Eigenschaft_Best");
