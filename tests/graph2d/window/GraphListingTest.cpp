@@ -166,6 +166,8 @@ TEST_F(GraphListingTest, PropertiesEditThePickedObjectThroughItsDialog) {
     boxes.Answer(mrNo);
     RunGraphWindow([](TForm2& graph) {
         MakeFigure(graph);
+        // A second circle behind the edited one: the edit must not take its place.
+        Create(graph, "M15", "Form152", {{"Ed_A", "6"}, {"Ed_B", "0"}, {"Ed_C", "1"}});
         struct Case {
             int row;
             const char* dialog;
@@ -203,11 +205,13 @@ TEST_F(GraphListingTest, PropertiesEditThePickedObjectThroughItsDialog) {
             EXPECT_EQ(modal.Shown().size(), 2u);
             EXPECT_TRUE(c.stored());
             EXPECT_EQ(ObjectEditMode, 0);
-            EXPECT_EQ(ObjectNames->size(), 3);
+            EXPECT_EQ(ObjectNames->size(), 4);
             EXPECT_TRUE(InkNear(c.inkX, c.inkY));
             EXPECT_FALSE(InkNear(c.goneX, c.goneY));
         }
-        EXPECT_EQ(LastIndexKRE, 0);
+        EXPECT_EQ(LastIndexKRE, 1);
+        EXPECT_EQ(ObjectsKRE[1].CentreX, 6.0);
+        EXPECT_TRUE(InkNear(7, 0));
         EXPECT_EQ(LastIndexPKT, 0);
         EXPECT_EQ(LastIndexGHE, 0);
     });
