@@ -134,6 +134,14 @@ public:
     // operation that was not cancelled, repaints the construction.
     void M_OperationenClick(QObject* Sender);
 
+    // --- the listing of visible objects (Unit2Listing.cpp) ------------------------------
+    // "Hide selected object", "Show selected object" and "Object properties":
+    // open the listing in its mode and, unless it was cancelled, update the
+    // object commands or redraw the edited construction.
+    void Button8Click(QObject* Sender);
+    void Button13Click(QObject* Sender);
+    void Button17Click(QObject* Sender);
+
     // --- picture, scroll bars and panels ------------------------------------------------
     Panel* Pan_Koordinaten = nullptr;
     ScrollBar *Scb_ScrollBar_Hor = nullptr, *Scb_ScrollBar_Ver = nullptr;
@@ -247,6 +255,7 @@ private:
     void BuildObjectButtons(int& x);   // the object speed buttons, from x on
     void BuildObjectFileDialogs();
     void BindOperationCommands();      // the button and the menu item of the operations hub
+    void BindListingCommands();        // the buttons and menu items that open the listing
     // The steps every creation command takes around its kind's dialog.
     void RunCreationCommand(QStringView kind, bool topicForms);
     bool OpenObjectFile();             // loads OpenDialog2's file and sets the window after it

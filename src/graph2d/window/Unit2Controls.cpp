@@ -35,6 +35,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     BindPictureAndHelpCommands();
     BuildObjectFileDialogs();
     BindOperationCommands();
+    BindListingCommands();
     Client()->installEventFilter(this);
     SetWindowState(WindowState::Maximized);
 }

@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <type_traits>
 
@@ -30,37 +31,47 @@ QString Signed(double v) { return v >= 0 ? QLatin1Char('+') + Num(v) : Num(v); }
 struct KindRow {
     int Kind;
     const char* Label;
-    const char* ShortLabel;   // nullptr: as the full label
+    const char* ShortLabel;     // nullptr: as the full label
+    const char* ListingLabel;   // nullptr: as the full label
     const char* Tag;
+    bool ListingOnly;           // only the listing of visible objects draws the kind
 };
 
 constexpr KindRow kRows[] = {
-    {kKindKRE, "Circle No. ", nullptr, "  (CM-"},
-    {kKindKRV, "Circle (vect.) No. ", nullptr, "  (CV-"},
-    {kKindKDP, "Circle (3 Pt.) No. ", nullptr, "  (CP-"},
-    {kKindKKO, "Circle (coord.) No. ", nullptr, "  (CC-"},
-    {kKindKRB, "Circle arc No. ", nullptr, "  (CA-"},
-    {kKindKRA, "Circular sector No. ", nullptr, "  (CS-"},
-    {kKindKRS, "Circle segment No. ", nullptr, "  (CG-"},
-    {kKindELL, "Ellipse No. ", nullptr, "  (E-"},
-    {kKindPKT, "Point No. ", nullptr, "  (P-"},
-    {kKindGHE, "Horizontal line No. ", "Hor. line No. ", "  (HL-"},
-    {kKindGVE, "Vertical line No. ", "Vert. line No. ", "  (VL-"},
-    {kKindGSE, "Line No. ", nullptr, "  (L-"},
-    {kKindBHO, "Horizontal range No. ", "Horizintal range No. ", "  (HR-"},
-    {kKindBVE, "Vertical range No. ", nullptr, "  (VR-"},
-    {kKindREC, "Rectangle No. ", nullptr, "  (R-"},
-    {kKindDRE, "Triangle No. ", nullptr, "  (T-"},
-    {kKindVIE, "Polygon No. ", nullptr, "  (PG-"},
-    {kKindPFE, "Arrow No. ", nullptr, "  (AR-"},
-    {kKindPFD, "Double arrow No. ", nullptr, "  (DA-"},
-    {kKindSTR, "Line segment No. ", nullptr, "  (S-"},
-    {kKindPFO, "Serie of arrows No. ", nullptr, "  (SA-"},
-    {kKindPOL, "Polyline No. ", nullptr, "  (PL-"},
-    {kKindLFO, "Serie of lines No. ", nullptr, "  (SL-"},
-    {kKindPLY, "Polygon No. ", nullptr, "  (PO-"},
-    {kKindPUF, "Serie of points No. ", nullptr, "  (PS-"},
+    {kKindKRE, "Circle No. ", nullptr, nullptr, "  (CM-", false},
+    {kKindKRV, "Circle (vect.) No. ", nullptr, nullptr, "  (CV-", false},
+    {kKindKDP, "Circle (3 Pt.) No. ", nullptr, "Circle(3 Pt.) No. ", "  (CP-", false},
+    {kKindKKO, "Circle (coord.) No. ", nullptr, nullptr, "  (CC-", false},
+    {kKindKRB, "Circle arc No. ", nullptr, nullptr, "  (CA-", false},
+    {kKindKRA, "Circular sector No. ", nullptr, nullptr, "  (CS-", false},
+    {kKindKRS, "Circle segment No. ", nullptr, nullptr, "  (CG-", false},
+    {kKindELL, "Ellipse No. ", nullptr, nullptr, "  (E-", false},
+    {kKindPKT, "Point No. ", nullptr, nullptr, "  (P-", false},
+    {kKindGHE, "Horizontal line No. ", "Hor. line No. ", nullptr, "  (HL-", false},
+    {kKindGVE, "Vertical line No. ", "Vert. line No. ", nullptr, "  (VL-", false},
+    {kKindGSE, "Line No. ", nullptr, nullptr, "  (L-", false},
+    {kKindBHO, "Horizontal range No. ", "Horizintal range No. ", "Hor. range No. ", "  (HR-", false},
+    {kKindBVE, "Vertical range No. ", nullptr, "Vert. range No. ", "  (VR-", false},
+    {kKindREC, "Rectangle No. ", nullptr, nullptr, "  (R-", false},
+    {kKindDRE, "Triangle No. ", nullptr, nullptr, "  (T-", false},
+    {kKindVIE, "Polygon No. ", nullptr, nullptr, "  (PG-", false},
+    {kKindPFE, "Arrow No. ", nullptr, nullptr, "  (AR-", false},
+    {kKindPFD, "Double arrow No. ", nullptr, nullptr, "  (DA-", false},
+    {kKindSTR, "Line segment No. ", nullptr, nullptr, "  (S-", false},
+    {kKindPFO, "Serie of arrows No. ", nullptr, nullptr, "  (SA-", false},
+    {kKindPOL, "Polyline No. ", nullptr, nullptr, "  (PL-", false},
+    {kKindLFO, "Serie of lines No. ", nullptr, nullptr, "  (SL-", false},
+    {kKindPLY, "Polygon No. ", nullptr, nullptr, "  (PO-", false},
+    {kKindPUF, "Serie of points No. ", nullptr, nullptr, "  (PS-", false},
+    {kKindTEE, "Text No. ", nullptr, nullptr, "  (TE-", true},
+    {kKindTME, "Text field No. ", nullptr, nullptr, "  (TF-", true},
+    {kKindGPE, "2P-Line No. ", nullptr, nullptr, "  (LP-", true},
+    {kKindGTE, "Straight line No. ", nullptr, nullptr, "  (SS-", true},
 };
+
+bool IsListing(ObjectListVariant variant) {
+    return variant == ObjectListVariant::Listing || variant == ObjectListVariant::ListingCheck;
+}
 
 const KindRow* RowOf(int kind) {
     for (const KindRow& row : kRows)
@@ -68,12 +79,27 @@ const KindRow* RowOf(int kind) {
     return nullptr;
 }
 
-bool KindDrawn(int kind) {
+bool KindDrawn(int kind, ObjectListVariant variant) {
+    const KindRow* row = RowOf(kind);
+    if (!row) return false;
+    if (IsListing(variant)) return true;
     const bool straightOrRange = kind == kKindGHE || kind == kKindGVE || kind == kKindBHO || kind == kKindBVE;
-    return RowOf(kind) && !(straightOrRange && AuxObjectsMode);
+    return !row->ListingOnly && !(straightOrRange && AuxObjectsMode);
 }
 
-QString ValuesOf(int kind, std::int32_t index) {
+// The slope form of a line: y = m x + b, or for a nearly horizontal line
+// y = b, or for a nearly vertical one x = b.
+QString SlopeForm(double m, double b) {
+    const double slope = std::abs(m);
+    if (slope <= 1e-5) return QStringLiteral("   Y = ") + Num(b);
+    if (slope >= 10000) return QStringLiteral("   X = ") + Num(b);
+    QString text = QStringLiteral("   Y = ") + Num(m) + QStringLiteral("*X");
+    if (b > 0) text += QLatin1Char('+') + Num(b);
+    else if (b < 0) text += Num(b);
+    return text;
+}
+
+QString ValuesOf(int kind, std::int32_t index, ObjectListVariant variant) {
     return WithObjectKind(kind, [&](auto store) -> QString {
         using R = typename decltype(store)::Record;
         const R& r = store.Live[static_cast<std::size_t>(index)];
@@ -84,7 +110,8 @@ QString ValuesOf(int kind, std::int32_t index) {
             if (kind == kKindKKO) {
                 const double a = static_cast<double>(-2.0L * r.EquationCentreX);
                 const double b = static_cast<double>(-2.0L * r.EquationCentreY);
-                return QStringLiteral("   K : X^2 + Y^2 ") + Signed(a) + QStringLiteral("*X") + Signed(b) +
+                return (IsListing(variant) ? QStringLiteral("   C : X^2 + Y^2 ") : QStringLiteral("   K : X^2 + Y^2 ")) +
+                       Signed(a) + QStringLiteral("*X") + Signed(b) +
                        QStringLiteral("*Y = ") + Num(r.EquationC);
             }
             return Centre(r.CentreX, r.CentreY) + QStringLiteral("   r = ") + Num(r.Radius);
@@ -103,6 +130,7 @@ QString ValuesOf(int kind, std::int32_t index) {
         } else if constexpr (std::is_same_v<R, TGerade>) {
             if (kind == kKindGHE) return QStringLiteral("   Y = ") + Num(r.X1);
             if (kind == kKindGVE) return QStringLiteral("   X = ") + Num(r.X1);
+            if (kind == kKindGTE) return SlopeForm(r.Slope, r.Intercept);
             return Point("P1", r.X1, r.Y1) + Point("P2", r.X2, r.Y2);
         } else if constexpr (std::is_same_v<R, TBereich>) {
             if (kind == kKindBHO) return QStringLiteral("   Y1 = ") + Num(r.Y1) + QStringLiteral("   Y2 = ") + Num(r.Y2);
@@ -127,6 +155,10 @@ QString ValuesOf(int kind, std::int32_t index) {
         } else if constexpr (std::is_same_v<R, TPunktFolge>) {
             return QStringLiteral("  Count of points : ") + IntToStr(r.CountOfPoints) + QStringLiteral("   rp = ") +
                    IntToStr(Round(r.PointSize));
+        } else if constexpr (std::is_same_v<R, TTextzeile>) {
+            return Point("P", r.X, r.Y) + QStringLiteral("   alpha = ") + Num(r.Angle) + QStringLiteral("°");
+        } else if constexpr (std::is_same_v<R, TTextfeld>) {
+            return Point("P", r.X, r.Y);
         } else {
             return QString();
         }
@@ -255,7 +287,14 @@ void DrawPreview(int kind, Preview& p, int T, int B) {
         break;
     case kKindGHE: p.Line(6, 10, 50, 10); break;
     case kKindGVE: p.Line(25, 3, 25, 17); break;
-    case kKindGSE: p.Line(6, 14, 50, 6); break;
+    case kKindGSE:
+    case kKindGPE:
+    case kKindGTE: p.Line(6, 14, 50, 6); break;
+    case kKindTEE:
+    case kKindTME:
+        c.Brush.SetStyle(BrushStyle::Clear);
+        c.TextOut(p.P(14, 0).x(), T + 6, QStringLiteral("Text"));
+        break;
     case kKindBHO:
         if (p.Filled()) {
             p.Fill(false, true);
@@ -350,17 +389,20 @@ ObjectListEntry ObjectListEntryOf(const QString& name, ObjectListVariant variant
     ObjectListEntry entry;
     int kind = -1;
     std::int32_t index = 0;
-    if (!ParseObjectEntry(name, kind, index) || !KindDrawn(kind)) return entry;
+    if (!ParseObjectEntry(name, kind, index) || !KindDrawn(kind, variant)) return entry;
     const bool exists = WithObjectKind(kind, [index](auto store) {
         return index >= 0 && index <= store.LastIndex && static_cast<std::size_t>(index) < store.Live.size();
     });
     if (!exists) return entry;
     const KindRow& row = *RowOf(kind);
-    const char* label = variant == ObjectListVariant::Plain && row.ShortLabel ? row.ShortLabel : row.Label;
+    const char* label = row.Label;
+    if (variant == ObjectListVariant::Plain && row.ShortLabel) label = row.ShortLabel;
+    if (IsListing(variant) && row.ListingLabel) label = row.ListingLabel;
     entry.Drawn = true;
     entry.Name = QLatin1String(label) + IntToStr(index) + QLatin1String(row.Tag) + IntToStr(index) + QLatin1Char(')');
-    entry.Values = ValuesOf(kind, index);
+    entry.Values = ValuesOf(kind, index, variant);
     entry.OriginMark = StyleOf(kind, index).Origin;
+    entry.HiddenMark = variant == ObjectListVariant::ListingCheck && HiddenOfEntry(name) > 0;
     return entry;
 }
 
@@ -374,8 +416,9 @@ void DrawObjectListEntry(Canvas& canvas, const QRect& item, const QString& name,
         std::int32_t index = 0;
         ParseObjectEntry(name, kind, index);
         const EntryStyle style = StyleOf(kind, index);
-        const int shift = variant == ObjectListVariant::Check ? 15 : 0;
-        const int nameColumn = variant == ObjectListVariant::Check ? 90 : 75;
+        const bool shifted = variant == ObjectListVariant::Check || variant == ObjectListVariant::ListingCheck;
+        const int shift = shifted ? 15 : 0;
+        const int nameColumn = variant == ObjectListVariant::Plain ? 75 : 90;
         canvas.Pen.Color = style.Pen;
         canvas.Pen.Style = static_cast<PenStyle>(style.PenStyle);
         canvas.Pen.Width = style.PenWidth;
@@ -385,6 +428,12 @@ void DrawObjectListEntry(Canvas& canvas, const QRect& item, const QString& name,
         canvas.Brush.SetStyle(BrushStyle::Clear);
         TextLine(canvas, L + nameColumn, T, entry.Name);
         if (entry.OriginMark) TextLine(canvas, L + nameColumn - 30, T, ObjectListOriginMark());
+        // The hidden mark follows the origin mark, or takes its place where
+        // an object has none; texts never have an origin mark.
+        if (entry.HiddenMark) {
+            const bool afterOrigin = entry.OriginMark || kind == kKindTEE || kind == kKindTME;
+            TextLine(canvas, L + nameColumn - (afterOrigin ? 20 : 30), T, QStringLiteral(" a"));
+        }
         TextLine(canvas, L + kValuesColumn, T, entry.Values);
     }
     canvas.Pen.Width = 1;

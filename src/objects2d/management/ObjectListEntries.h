@@ -7,14 +7,20 @@
 #pragma once
 #include <QRect>
 #include <QString>
+#include <cstdint>
 
 namespace kv {
 
 class Canvas;
 
-// The two layouts: the check list (pictograms 15 px further right, names
-// at 90 px, full labels) and the plain list (names at 75 px, short labels).
-enum class ObjectListVariant : std::uint8_t { Check, Plain };
+// The layouts: the operations hub's check list (pictograms 15 px further
+// right, names at 90 px, full labels) and plain list (names at 75 px, short
+// labels); the listing of visible objects' plain list (names at 90 px) and
+// check list (as its plain list with the pictograms 15 px further right and
+// the mark " a" before the names of hidden objects). The listing's two
+// layouts draw every kind, texts and all kinds of lines included, whatever
+// the construction mode.
+enum class ObjectListVariant : std::uint8_t { Check, Plain, Listing, ListingCheck };
 
 // What one entry shows.
 struct ObjectListEntry {
@@ -22,12 +28,14 @@ struct ObjectListEntry {
     QString Name;              // label, number, tag, number and ")"
     QString Values;            // the defining values
     bool OriginMark = false;   // an origin object: the mark is drawn
+    bool HiddenMark = false;   // the listing's check list marks a hidden object with " a"
 };
 
-// The entry of an ObjectNames name. Kinds without a line (texts, text
-// fields, lines in two-point and slope form, and horizontal and vertical
-// lines and ranges in the construction with auxiliary lines) and names of
-// no existing object give an entry that is not drawn.
+// The entry of an ObjectNames name. In the hub's layouts kinds without a
+// line (texts, text fields, lines in two-point and slope form, and
+// horizontal and vertical lines and ranges in the construction with
+// auxiliary lines) give an entry that is not drawn; in every layout so do
+// names of no existing object.
 ObjectListEntry ObjectListEntryOf(const QString& name, ObjectListVariant variant);
 
 // The origin mark text: " U" in the construction with auxiliary lines, else a blank.

@@ -229,9 +229,9 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
                               {graph.HorizontalRange1, true},
                               {graph.Polylinie2, true}, {graph.Linienfolge1, true}};
         for (const Case& c : cases) EXPECT_EQ(c.item->Enabled(), c.enabled) << c.item->objectName().toStdString();
-        // Hiding, showing and deleting have no forms yet.
+        // Hiding the last object and deleting have no forms yet.
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}});
-        EXPECT_FALSE(graph.M_Loesch_Best->Enabled());
+        EXPECT_FALSE(graph.M_Loesch_Zuletzt->Enabled());
         EXPECT_FALSE(graph.Btn_Loesch_Endguelt->Enabled());
         // Nor have the picker and object snap options.
         graph.M_MenueChange(&graph);

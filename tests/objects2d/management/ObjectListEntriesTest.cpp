@@ -125,5 +125,124 @@ TEST_F(ObjectListEntriesTest, PictogramIsDrawnInThePenAndFilledOnlyWhenTheObject
     }
 }
 
+TEST_F(ObjectListEntriesTest, ListingLayoutsDrawEveryKindWithTheirOwnLabelsAndTexts) {
+    TKreis& d = New(kKindKDP, ObjectsKDP);
+    d.PassPointX[0] = 1, d.PassPointY[1] = 2, d.PassPointX[2] = -1;
+    TKreis& k = New(kKindKKO, ObjectsKKO);
+    k.EquationCentreX = -1, k.EquationCentreY = 3, k.EquationC = 6;
+    TBereich& h = New(kKindBHO, ObjectsBHO);
+    h.Y1 = -1, h.Y2 = 1;
+    TBereich& v = New(kKindBVE, ObjectsBVE);
+    v.X1 = 2, v.X2 = 3;
+    TTextzeile& t = New(kKindTEE, ObjectsTEE);
+    t.X = 1, t.Y = -2, t.Angle = 30;
+    TTextfeld& f = New(kKindTME, ObjectsTME);
+    f.X = 0.5, f.Y = 4;
+    TGerade& g = New(kKindGPE, ObjectsGPE);
+    g.X1 = 0, g.Y1 = 1, g.X2 = 2, g.Y2 = 3;
+    const struct {
+        double m, b;
+        const char* text;
+    } slopes[] = {
+        {2, 1.5, "   Y = 2.000*X+1.500"},  {-0.5, -1, "   Y = -0.500*X-1.000"}, {3, 0, "   Y = 3.000*X"},
+        {1e-6, 2, "   Y = 2.000"},          {20000, -4, "   X = -4.000"},
+    };
+    for (const auto& slope : slopes) {
+        TGerade& line = New(kKindGTE, ObjectsGTE);
+        line.Slope = slope.m, line.Intercept = slope.b;
+    }
+
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* values;
+    };
+    const Case cases[] = {
+        {"KDP-0", "Circle(3 Pt.) No. 0  (CP-0)",
+         "   P1 (1.000/0.000)   P2 (0.000/2.000)   P3 (-1.000/0.000)"},
+        {"KKO-0", "Circle (coord.) No. 0  (CC-0)", "   C : X^2 + Y^2 +2.000*X-6.000*Y = 6.000"},
+        {"BHO-0", "Hor. range No. 0  (HR-0)", "   Y1 = -1.000   Y2 = 1.000"},
+        {"BVE-0", "Vert. range No. 0  (VR-0)", "   X1 = 2.000   X2 = 3.000"},
+        {"TEE-0", "Text No. 0  (TE-0)", "   P (1.000/-2.000)   alpha = 30.000°"},
+        {"TME-0", "Text field No. 0  (TF-0)", "   P (0.500/4.000)"},
+        {"GPE-0", "2P-Line No. 0  (LP-0)", "   P1 (0.000/1.000)   P2 (2.000/3.000)"},
+        {"GTE-0", "Straight line No. 0  (SS-0)", slopes[0].text},
+        {"GTE-1", "Straight line No. 1  (SS-1)", slopes[1].text},
+        {"GTE-2", "Straight line No. 2  (SS-2)", slopes[2].text},
+        {"GTE-3", "Straight line No. 3  (SS-3)", slopes[3].text},
+        {"GTE-4", "Straight line No. 4  (SS-4)", slopes[4].text},
+    };
+    AuxObjectsMode = 1;   // the listing draws ranges and lines in either construction
+    for (ObjectListVariant variant : {ObjectListVariant::Listing, ObjectListVariant::ListingCheck}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const ObjectListEntry e = ObjectListEntryOf(QString::fromLatin1(c.name), variant);
+            EXPECT_TRUE(e.Drawn);
+            EXPECT_EQ(e.Name, QString::fromUtf8(c.text));
+            EXPECT_EQ(e.Values, QString::fromUtf8(c.values));
+        }
+    }
+    // Texts have no origin mark; lines made by their dialogs have.
+    EXPECT_FALSE(ObjectListEntryOf(QStringLiteral("TEE-0"), ObjectListVariant::Listing).OriginMark);
+    EXPECT_TRUE(ObjectListEntryOf(QStringLiteral("GPE-0"), ObjectListVariant::Listing).OriginMark);
+    EXPECT_FALSE(ObjectListEntryOf(QStringLiteral("ABC-0"), ObjectListVariant::Listing).Drawn);
+}
+
+TEST_F(ObjectListEntriesTest, ListingCheckListMarksHiddenObjectsAndShiftsThePictogram) {
+    TKreis& c = New(kKindKRE, ObjectsKRE);
+    c.Color = 0x0000FF;
+    c.Hidden = 1;
+    EXPECT_TRUE(ObjectListEntryOf(QStringLiteral("KRE-0"), ObjectListVariant::ListingCheck).HiddenMark);
+    EXPECT_FALSE(ObjectListEntryOf(QStringLiteral("KRE-0"), ObjectListVariant::Listing).HiddenMark);
+    ObjectsKRE[0].Hidden = 0;
+    EXPECT_FALSE(ObjectListEntryOf(QStringLiteral("KRE-0"), ObjectListVariant::ListingCheck).HiddenMark);
+    for (const auto& [variant, rim] : {std::pair{ObjectListVariant::Listing, 17}, std::pair{ObjectListVariant::ListingCheck, 32}}) {
+        Bitmap bitmap(400, 20);
+        bitmap.Canvas().Brush.SetColor(clWhite);
+        DrawObjectListEntry(bitmap.Canvas(), QRect(0, 0, 400, 20), QStringLiteral("KRE-0"), variant);
+        EXPECT_EQ(bitmap.Canvas().Pixel(rim, 10) & 0xFFFFFF, 0x0000FF) << rim;
+    }
+}
+
+TEST_F(ObjectListEntriesTest, HiddenMarkFollowsTheOriginMarkOrTakesItsPlace) {
+    AuxObjectsMode = 1;
+    for (int i = 0; i < 2; ++i) New(kKindKRE, ObjectsKRE).Hidden = 1;
+    ObjectsKRE[1].IsOriginObject = 0;
+    New(kKindTEE, ObjectsTEE).Hidden = 1;
+    // Ink of the marks between 60 and 90 px, left and right of 71 px.
+    auto ink = [](const char* name) {
+        Bitmap bitmap(400, 20);
+        Canvas& canvas = bitmap.Canvas();
+        canvas.Brush.SetColor(clWhite);
+        canvas.Font.Color = 0xFF0000;
+        DrawObjectListEntry(canvas, QRect(0, 0, 400, 20), QString::fromLatin1(name), ObjectListVariant::ListingCheck);
+        std::pair<int, int> count{0, 0};
+        for (int x = 60; x < 88; ++x)
+            for (int y = 0; y < 20; ++y)
+                if ((canvas.Pixel(x, y) & 0xFFFFFF) == 0xFF0000) (x < 71 ? count.first : count.second)++;
+        return count;
+    };
+    const auto origin = ink("KRE-0"), image = ink("KRE-1"), text = ink("TEE-0");
+    EXPECT_GT(origin.first, 0);    // " U"
+    EXPECT_GT(origin.second, 0);   // " a" behind it
+    EXPECT_GT(image.first, 0);     // " a" in the place of the origin mark
+    EXPECT_EQ(image.second, 0);
+    EXPECT_EQ(text.first, 0);      // texts: " a" at the later place
+    EXPECT_GT(text.second, 0);
+}
+
+TEST_F(ObjectListEntriesTest, TextPictogramIsTheWordInTheListFont) {
+    New(kKindTEE, ObjectsTEE);
+    Bitmap bitmap(400, 20);
+    Canvas& canvas = bitmap.Canvas();
+    canvas.Brush.SetColor(clWhite);
+    canvas.Font.Color = 0xFF0000;
+    DrawObjectListEntry(canvas, QRect(0, 0, 400, 20), QStringLiteral("TEE-0"), ObjectListVariant::Listing);
+    int ink = 0;
+    for (int x = 10; x < 50; ++x)
+        for (int y = 0; y < 20; ++y) ink += (canvas.Pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    EXPECT_GT(ink, 10);
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,0 +1,131 @@
+// The rules of the listing of visible objects.
+#include "objects2d/management/ListingRules.h"
+
+#include <algorithm>
+
+#include "graph2d/window/GraphState.h"
+#include "objects2d/editing/ObjectList.h"
+#include "objects2d/editing/SingleObjectCommands.h"
+
+namespace kv {
+
+namespace {
+
+// The kinds whose objects draw no auxiliary lines to their parents.
+bool WithoutAuxLines(int kind) {
+    return kind == kKindTEE || kind == kKindTME || kind == kKindGHE || kind == kKindGVE || kind == kKindGTE ||
+           kind == kKindBHO || kind == kKindBVE;
+}
+
+// Record index of the kind is a live object.
+template <class Store>
+bool Exists(const Store& store, std::int32_t index) {
+    return index >= 0 && index <= store.LastIndex && static_cast<std::size_t>(index) < store.Live.size();
+}
+
+// Runs f on the store of the object name names when ObjectNames holds that
+// name and the object exists; false otherwise.
+template <class F>
+bool WithListedObject(const QString& name, F&& f) {
+    int kind = -1;
+    std::int32_t index = 0;
+    if (!ObjectNames || !ObjectNames->contains(name) || !ParseObjectEntry(name, kind, index)) return false;
+    return WithObjectKind(kind, [&](auto store) {
+        if (!Exists(store, index)) return false;
+        f(store, kind, index);
+        return true;
+    });
+}
+
+// Sets the auxiliary-line byte of every object of the store whose parent is index.
+template <class Store>
+void SetImagesAuxLines(Store& store, std::int32_t index, std::uint8_t on) {
+    for (std::int32_t j = 0; Exists(store, j); ++j)
+        if (store.Live[static_cast<std::size_t>(j)].ParentIndex == index) store.Live[static_cast<std::size_t>(j)].HasAuxLines = on;
+}
+
+}  // namespace
+
+ListingMode CurrentListingMode() {
+    if (ChooseForHide) return ListingMode::Hide;
+    if (ChooseForShow) return ListingMode::Show;
+    if (ChooseForDelete) return ListingMode::Delete;
+    return ListingMode::Properties;
+}
+
+QStringList ListingEntries(ListingMode mode) {
+    QStringList listed;
+    if (!ObjectNames) return listed;
+    for (const QString& name : *ObjectNames) {
+        const int hidden = HiddenOfEntry(name);
+        if (hidden < 0) continue;
+        if ((mode == ListingMode::Show) == (hidden != 0)) listed.append(name);
+    }
+    return listed;
+}
+
+bool HideListedObject(const QString& name) {
+    return WithListedObject(name, [](auto store, int kind, std::int32_t index) {
+        auto& r = store.Live[static_cast<std::size_t>(index)];
+        r.Hidden = 1;
+        if constexpr (requires { r.HasAuxLines; r.ParentIndex; }) {
+            if (AuxObjectsMode && !WithoutAuxLines(kind)) {
+                r.HasAuxLines = 0;
+                SetImagesAuxLines(store, index, 0);
+            }
+        }
+    });
+}
+
+bool ShowListedObject(const QString& name) {
+    return WithListedObject(name, [](auto store, int kind, std::int32_t index) {
+        auto& r = store.Live[static_cast<std::size_t>(index)];
+        r.Hidden = 0;
+        if constexpr (requires { r.HasAuxLines; r.ParentIndex; }) {
+            if (AuxObjectsMode && !WithoutAuxLines(kind)) {
+                const std::int32_t parent = r.ParentIndex;
+                if (Exists(store, parent) && store.Live[static_cast<std::size_t>(parent)].Hidden == 0) r.HasAuxLines = 1;
+                SetImagesAuxLines(store, index, 1);
+            }
+        }
+    });
+}
+
+void TakeListingSnapshot(ListingSnapshot& snapshot) {
+    snapshot.Names = ObjectNames ? *ObjectNames : QStringList();
+    ForEachObjectKind([&snapshot](auto store) {
+        snapshot.LastIndices[static_cast<std::size_t>(store.Kind)] = store.LastIndex;
+        const std::size_t n = static_cast<std::size_t>(store.LastIndex + 2);
+        store.Saved.assign(store.Live.begin(),
+                           store.Live.begin() + static_cast<std::ptrdiff_t>(std::min(n, store.Live.size())));
+        store.Saved.resize(n);
+    });
+}
+
+void RestoreListingSnapshot(const ListingSnapshot& snapshot) {
+    ForEachObjectKind([&snapshot](auto store) {
+        store.LastIndex = snapshot.LastIndices[static_cast<std::size_t>(store.Kind)];
+        const std::size_t n = static_cast<std::size_t>(store.LastIndex + 2);
+        store.Live.assign(store.Saved.begin(),
+                          store.Saved.begin() + static_cast<std::ptrdiff_t>(std::min(n, store.Saved.size())));
+        store.Live.resize(n);
+    });
+    if (!ObjectNames) ObjectNames = std::make_unique<QStringList>();
+    *ObjectNames = snapshot.Names;
+}
+
+void SizeBackupArrays() {
+    ForEachObjectKind([](auto store) { store.Saved.resize(static_cast<std::size_t>(store.LastIndex + 2)); });
+}
+
+int ListingHelpContext(ListingMode mode) {
+    switch (mode) {
+    case ListingMode::Hide: return 1961;
+    case ListingMode::Show: return 1962;
+    case ListingMode::Properties: return 1963;
+    case ListingMode::Delete: return AuxObjectsMode ? 1971 : 1969;
+    }
+    return 1963;
+}
+
+}  // namespace kv

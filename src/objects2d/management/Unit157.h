@@ -1,0 +1,60 @@
+// "Listing of all visible objects": the graph window's chooser of single
+// construction objects. Opened modally in one of its modes (the opener sets
+// ChooseForHide, ChooseForShow or ChooseForProperties first): in hide and
+// show mode the user ticks objects and OK hides or shows them; in
+// properties mode the user picks one object and edits it in its kind's
+// dialog. Cancel puts back the construction as it was at the opening.
+#pragma once
+#include "objects2d/management/ListingRules.h"
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+class BitBtn;
+class CheckListBox;
+class GroupBox;
+class Label;
+class ListBox;
+class MainMenu;
+class MenuItem;
+
+inline constexpr int kListingHelpContext = 1980;
+
+class TForm157 : public Form {
+public:
+    explicit TForm157(QWidget* parent = nullptr);
+
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
+             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
+    ListBox *Lb_Objekte = nullptr, *Lb_Ident = nullptr;
+    CheckListBox* ChLb_Objekte = nullptr;
+    GroupBox* GroupBox2 = nullptr;
+    Label *Lbl_Urobjekt = nullptr, *Lbl_Ausblend = nullptr;
+    BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr, *Btn_Loeschen = nullptr, *Btn_Eigenschaft = nullptr;
+
+    ListingMode Mode = ListingMode::Properties;
+    ListingSnapshot Snapshot;
+
+    void Btn_OkClick(QObject* Sender);
+    void Btn_AbbruchClick(QObject* Sender);
+    void Btn_EigenschaftClick(QObject* Sender);
+    void Beenden1Click(QObject* Sender);
+    void Hilfe1Click(QObject* Sender);
+    void Lb_ObjekteClick(QObject* Sender);
+    void ChLb_ObjekteClick(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+
+private:
+    // The Properties button follows the selected object: only kinds whose
+    // dialog is part of the program can be edited.
+    void UpdatePropertiesButton();
+};
+
+inline constinit TForm157* Form157 = nullptr;
+
+}  // namespace kv
