@@ -91,62 +91,63 @@ protected:
     }
 };
 
-// The grid: five columns of eight units centred on -16, -8, 0, 8 and 16,
-// five rows between the heights 12, 5.5, 0, -5.5, -11 and -16. The kinds
-// drawn across the whole plot lie on the borders between the cells: the
-// vertical ones at x = -12, -4, 4, 12, the horizontal ones at y = 5.5, 0,
-// -5.5, -11.
+// The grid fits the view the construction opens with (x from -20 to 16, y
+// from -14 to 12): five columns 7.2 units wide centred on -16.4, -9.2, -2,
+// 5.2 and 12.4, five rows 5.2 units high centred on 9.4, 4.2, -1, -6.2 and
+// -11.4. The kinds drawn across the whole plot lie on the borders between
+// the cells: the vertical ones at x = -12.8, -5.6, 1.6, 8.8, the horizontal
+// ones at y = 6.8, 1.6, -3.6, -8.8.
 void BuildEveryKind(TForm2& graph) {
     const auto item = [&](const char* name) { return [&graph, name] { Trigger(graph, name); }; };
     using I = Inputs;
     const auto n = [](double v) { return QString::number(v); };
     // Lines and ranges on the cell borders.
-    Answer("Form137", I{{"Ed_A", n(-12)}}, item("M4"));
-    Answer("Form160", I{{"Ed_A", n(-4)}, {"Ed_B", n(4)}}, item("Verticalrange1"));
-    Answer("Form135", I{{"Ed_A", n(12)}, {"Ed_B", n(-14)}, {"Ed_C", n(12)}, {"Ed_D", n(10)}}, item("M1"));
+    Answer("Form137", I{{"Ed_A", n(-12.8)}}, item("M4"));
+    Answer("Form160", I{{"Ed_A", n(-5.6)}, {"Ed_B", n(1.6)}}, item("Verticalrange1"));
+    Answer("Form135", I{{"Ed_A", n(8.8)}, {"Ed_B", n(-12)}, {"Ed_C", n(8.8)}, {"Ed_D", n(10)}}, item("M1"));
     // The slope form has no visible menu item; its command runs all the same.
-    Answer("Form139", I{{"Ed_A", n(0)}, {"Ed_B", n(5.5)}}, [&] { graph.M2Click(&graph); });
-    Answer("Form136", I{{"Ed_A", n(0)}}, item("M3"));
-    Answer("Form140", I{{"Ed_A", n(-5.5)}, {"Ed_B", n(-11)}}, item("HorizontalRange1"));
+    Answer("Form139", I{{"Ed_A", n(0)}, {"Ed_B", n(6.8)}}, [&] { graph.M2Click(&graph); });
+    Answer("Form136", I{{"Ed_A", n(1.6)}}, item("M3"));
+    Answer("Form140", I{{"Ed_A", n(-3.6)}, {"Ed_B", n(-8.8)}}, item("HorizontalRange1"));
     // First row: point, line, line segment, arrow, double arrow.
-    Answer("Form148", I{{"Ed_A", n(-16)}, {"Ed_B", n(8.75)}}, item("M23"));
-    Answer("Form138", I{{"Ed_A", n(-10.5)}, {"Ed_B", n(7.5)}, {"Ed_C", n(-5.5)}, {"Ed_D", n(10)}}, item("M6"));
-    Answer("Form161", I{{"Ed_A", n(-2.5)}, {"Ed_B", n(7.5)}, {"Ed_C", n(2.5)}, {"Ed_D", n(10)}}, item("M7"));
-    Answer("Form154", I{{"Ed_A", n(5.5)}, {"Ed_B", n(7.5)}, {"Ed_C", n(10.5)}, {"Ed_D", n(10)}}, item("M25"));
-    Answer("Form163", I{{"Ed_A", n(13.5)}, {"Ed_B", n(7.5)}, {"Ed_C", n(18.5)}, {"Ed_D", n(10)}}, item("M26"));
-    // Second row: the four circles and the ellipse, all about y = 2.5.
-    Answer("Form152", I{{"Ed_A", n(-16)}, {"Ed_B", n(2.5)}, {"Ed_C", n(2)}}, item("M15"));
-    Answer("Form146", I{{"Ed_A", n(-8)}, {"Ed_B", n(2.5)}, {"Ed_C", n(4)}}, item("M13"));
+    Answer("Form148", I{{"Ed_A", n(-16.4)}, {"Ed_B", n(9.4)}}, item("M23"));
+    Answer("Form138", I{{"Ed_A", n(-11.7)}, {"Ed_B", n(8.2)}, {"Ed_C", n(-6.7)}, {"Ed_D", n(10.6)}}, item("M6"));
+    Answer("Form161", I{{"Ed_A", n(-4.5)}, {"Ed_B", n(8.2)}, {"Ed_C", n(0.5)}, {"Ed_D", n(10.6)}}, item("M7"));
+    Answer("Form154", I{{"Ed_A", n(2.7)}, {"Ed_B", n(8.2)}, {"Ed_C", n(7.7)}, {"Ed_D", n(10.6)}}, item("M25"));
+    Answer("Form163", I{{"Ed_A", n(9.9)}, {"Ed_B", n(8.2)}, {"Ed_C", n(14.9)}, {"Ed_D", n(10.6)}}, item("M26"));
+    // Second row: the four circles and the ellipse, all about y = 4.2.
+    Answer("Form152", I{{"Ed_A", n(-16.4)}, {"Ed_B", n(4.2)}, {"Ed_C", n(2)}}, item("M15"));
+    Answer("Form146", I{{"Ed_A", n(-9.2)}, {"Ed_B", n(4.2)}, {"Ed_C", n(4)}}, item("M13"));
     Answer("Form151",
-           I{{"Ed_Ax", n(-2)}, {"Ed_Ay", n(2.5)}, {"Ed_Bx", n(2)}, {"Ed_By", n(2.5)}, {"Ed_Cx", n(0)}, {"Ed_Cy", n(4.5)}},
+           I{{"Ed_Ax", n(-4)}, {"Ed_Ay", n(4.2)}, {"Ed_Bx", n(0)}, {"Ed_By", n(4.2)}, {"Ed_Cx", n(-2)}, {"Ed_Cy", n(6.2)}},
            [&] { graph.M14Click(&graph); });
-    // x² + y² - 16x - 5y = -66.25: centre (8, 2.5), radius 2.
-    Answer("Form153", I{{"Ed_A", n(-16)}, {"Ed_B", n(-5)}, {"Ed_C", n(-66.25)}}, item("N561"));
-    Answer("Form147", I{{"Ed_A", n(16)}, {"Ed_B", n(2.5)}, {"Ed_C", n(3)}, {"Ed_D", n(1.5)}, {"Ed_Dreh", n(0)}},
+    // x² + y² - 10.4x - 8.4y = -40.68: centre (5.2, 4.2), radius 2.
+    Answer("Form153", I{{"Ed_A", n(-10.4)}, {"Ed_B", n(-8.4)}, {"Ed_C", n(-40.68)}}, item("N561"));
+    Answer("Form147", I{{"Ed_A", n(12.4)}, {"Ed_B", n(4.2)}, {"Ed_C", n(3)}, {"Ed_D", n(1.5)}, {"Ed_Dreh", n(0)}},
            item("M22"));
-    // Third row: circle segment, arc and section about centres at y = -4.75,
-    // triangle, rectangle.
-    Answer("Form155", I{{"Ed_A", n(-16)}, {"Ed_B", n(-4.75)}, {"Ed_D", n(3.5)}, {"Ed_C", n(150)}}, item("M19"), true);
-    Answer("Form165", I{{"Ed_A", n(-8)}, {"Ed_B", n(-4.75)}, {"Ed_D", n(3.5)}, {"Ed_C", n(120)}}, item("M20"));
-    Answer("Form150", I{{"Ed_A", n(0)}, {"Ed_B", n(-4.75)}, {"Ed_D", n(3.5)}, {"Ed_C", n(90)}},
+    // Third row: circle segment, arc and section of radius 3 about centres at
+    // y = -3.1, triangle, rectangle.
+    Answer("Form155", I{{"Ed_A", n(-16.4)}, {"Ed_B", n(-3.1)}, {"Ed_D", n(3)}, {"Ed_C", n(150)}}, item("M19"), true);
+    Answer("Form165", I{{"Ed_A", n(-9.2)}, {"Ed_B", n(-3.1)}, {"Ed_D", n(3)}, {"Ed_C", n(120)}}, item("M20"));
+    Answer("Form150", I{{"Ed_A", n(-2)}, {"Ed_B", n(-3.1)}, {"Ed_D", n(3)}, {"Ed_C", n(90)}},
            [&] { graph.x1Click(&graph); }, true);
     Answer("Form142",
-           I{{"Ed_A", n(5)}, {"Ed_B", n(-4.75)}, {"Ed_C", n(11)}, {"Ed_D", n(-4.75)}, {"Ed_E", n(8)}, {"Ed_F", n(-1)}},
+           I{{"Ed_A", n(2.7)}, {"Ed_B", n(-3.1)}, {"Ed_C", n(7.7)}, {"Ed_D", n(-3.1)}, {"Ed_E", n(5.2)}, {"Ed_F", n(0.9)}},
            item("M10"));
-    Answer("Form141", I{{"Ed_A", n(13)}, {"Ed_B", n(-4.5)}, {"Ed_C", n(19)}, {"Ed_D", n(-1)}, {"Ed_Dreh", n(0)}},
+    Answer("Form141", I{{"Ed_A", n(9.9)}, {"Ed_B", n(-3.1)}, {"Ed_C", n(14.9)}, {"Ed_D", n(0.9)}, {"Ed_Dreh", n(0)}},
            item("M9"));
     // Fourth row: regular polygon, polygon, polyline, series of lines, series of arrows.
-    Answer("Form143", I{{"Ed_A", n(-16)}, {"Ed_B", n(-8.25)}, {"Ed_C", n(6)}, {"Ed_D", n(2.2)}},
+    Answer("Form143", I{{"Ed_A", n(-16.4)}, {"Ed_B", n(-6.2)}, {"Ed_C", n(6)}, {"Ed_D", n(2.2)}},
            [&] { graph.Regularpolygon1Click(&graph); });
-    AnswerSeries("Form164", {{-10.5, -10}, {-5.5, -10}, {-6.5, -6.5}, {-9.5, -6.5}}, item("Polygon3"));
-    AnswerSeries("Form145", {{-2.5, -10}, {0, -6.5}, {2.5, -10}}, item("Polylinie2"));
-    AnswerSeries("Form144", {{5, -10, 11, -10}, {5, -8.5, 11, -7}, {5, -6.5, 11, -6.5}}, item("Linienfolge1"));
+    AnswerSeries("Form164", {{-11.7, -8}, {-6.7, -8}, {-7.7, -4.4}, {-10.7, -4.4}}, item("Polygon3"));
+    AnswerSeries("Form145", {{-4.5, -8}, {-2, -4.4}, {0.5, -8}}, item("Polylinie2"));
+    AnswerSeries("Form144", {{2.7, -8, 7.7, -8}, {2.7, -6.8, 7.7, -5.6}, {2.7, -4.4, 7.7, -4.4}}, item("Linienfolge1"));
     {
         // The series of arrows and of points have no visible menu item: they
         // are set as an object file leaves them, the next repaint draws them.
         BeginNewObject(kKindPFO);
         TPfeilfolge& arrows = ObjectsPFO[0];
-        const double ends[2][4] = {{13, -10, 19, -10}, {13, -8.5, 18, -6.5}};
+        const double ends[2][4] = {{9.9, -8, 14.9, -8}, {9.9, -6.8, 13.9, -4.8}};
         for (int k = 0; k < 2; ++k) {
             arrows.X1[k] = arrows.StartPickerX[k] = ends[k][0];
             arrows.Y1[k] = arrows.StartPickerY[k] = ends[k][1];
@@ -162,8 +163,8 @@ void BuildEveryKind(TForm2& graph) {
         BeginNewObject(kKindPUF);
         TPunktFolge& points = ObjectsPUF[0];
         for (int k = 0; k < 5; ++k) {
-            points.PointsX[k] = points.PointPickerX[k] = -18 + k;
-            points.PointsY[k] = points.PointPickerY[k] = -14.5 + 0.5 * k;
+            points.PointsX[k] = points.PointPickerX[k] = -18.4 + k;
+            points.PointsY[k] = points.PointPickerY[k] = -12.4 + 0.5 * k;
         }
         points.CountOfPoints = 5;
         points.PointSize = 3;
@@ -174,10 +175,10 @@ void BuildEveryKind(TForm2& graph) {
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
     }
     // Fifth row: text line and text field.
-    Answer("Form149", I{{"Ed_A", n(-10.5)}, {"Ed_B", n(-12.5)}, {"Ed_Text", QStringLiteral("A text line")}},
+    Answer("Form149", I{{"Ed_A", n(-11.7)}, {"Ed_B", n(-10.5)}, {"Ed_Text", QStringLiteral("A text line")}},
            item("Textzeile2"));
     Answer("Form156",
-           I{{"Ed_A", n(-3)}, {"Ed_B", n(-12)}, {"Memo_Text", QStringLiteral("A text field\nof three\nlines")}},
+           I{{"Ed_A", n(-4.5)}, {"Ed_B", n(-10)}, {"Memo_Text", QStringLiteral("A text field\nof three\nlines")}},
            item("Textfeld2"));
 }
 
@@ -189,33 +190,33 @@ struct Probe {
 
 // Points on every object, and a few beside them that must stay white.
 const Probe kProbes[] = {
-    {"GVE", -12, 10, true},       {"GVE", -12, -14, true},      {"BVE", -4, 10, true},
-    {"BVE", 4, -14, true},        {"BVE", 0, 5, false}  ,       {"GPE", 12, -14, true},
-    {"GPE", 12, 10, true},        {"GTE", -14, 5.5, true},      {"GTE", 18, 5.5, true},
-    {"GHE", -10, 0, true},        {"BHO", -10, -5.5, true},     {"BHO", 2, -11, true},
-    {"BHO", -4.5, -8.25, false},  {"PKT", -16, 8.75, true},     {"GSE", -8, 8.75, true},
-    {"STR", 0, 8.75, true},       {"PFE", 8, 8.75, true},       {"PFD", 16, 8.75, true},
-    {"KRE", -14, 2.5, true},      {"KRE", -16, 2.5, false},     {"KRV", -6, 2.5, true},
-    {"KDP", 0, 0.5, true},        {"KDP", 0, 2.5, false},       {"KKO", 10, 2.5, true},
-    {"KKO", 8, 4.5, true},        {"ELL", 16, 4, true},         {"ELL", 16, 2.5, false},
-    {"KRS", -16, -1.25, true},    {"KRB", -8, -1.25, true},     {"KRB", -8, -3, false},
-    {"KRA", 0, -1.25, true},      {"DRE", 8, -4.75, true},      {"DRE", 6.5, -2.875, true},
-    {"DRE", 8, -3, false},        {"REC", 13, -4.5, true},      {"REC", 19, -1, true},
-    {"VIE", -13.8, -8.25, true},  {"VIE", -16, -8.25, false},   {"PLY", -8, -10, true},
-    {"PLY", -10, -8.25, true},    {"POL", -1.25, -8.25, true},  {"POL", 0, -10, false},
-    {"LFO", 8, -10, true},        {"LFO", 8, -7.75, true},      {"PFO", 16, -10, true},
-    {"PFO", 15.5, -7.5, true},    {"PUF", -18, -14.5, true},    {"PUF", -14, -12.5, true},
+    {"GVE", -12.8, 10, true},     {"GVE", -12.8, -12, true},    {"BVE", -5.6, 10, true},
+    {"BVE", 1.6, -12, true},      {"BVE", -2, -13.5, false},    {"GPE", 8.8, -12, true},
+    {"GPE", 8.8, 10, true},       {"GTE", -14, 6.8, true},      {"GTE", 14, 6.8, true},
+    {"GHE", -8, 1.6, true},       {"BHO", -8, -3.6, true},      {"BHO", 4, -8.8, true},
+    {"BHO", -12.2, -6.2, false},  {"PKT", -16.4, 9.4, true},    {"GSE", -9.2, 9.4, true},
+    {"STR", -2, 9.4, true},       {"PFE", 5.2, 9.4, true},      {"PFD", 12.4, 9.4, true},
+    {"KRE", -14.4, 4.2, true},    {"KRE", -16.4, 4.2, false},   {"KRV", -7.2, 4.2, true},
+    {"KDP", -2, 2.2, true},       {"KDP", -2, 4.2, false},      {"KKO", 7.2, 4.2, true},
+    {"KKO", 5.2, 6.2, true},      {"ELL", 12.4, 5.7, true},     {"ELL", 12.4, 4.2, false},
+    {"KRS", -16.4, -0.1, true},   {"KRB", -9.2, -0.1, true},    {"KRB", -9.2, -1.2, false},
+    {"KRA", -2, -0.1, true},      {"DRE", 5.2, -3.1, true},     {"DRE", 3.95, -1.1, true},
+    {"DRE", 5.2, -1.5, false},    {"REC", 9.9, -3.1, true},     {"REC", 14.9, 0.9, true},
+    {"VIE", -14.2, -6.2, true},   {"VIE", -16.4, -6.2, false},  {"PLY", -9.2, -8, true},
+    {"PLY", -11.2, -6.2, true},   {"POL", -3.25, -6.2, true},   {"POL", -2, -8, false},
+    {"LFO", 5.2, -8, true},       {"LFO", 5.2, -6.2, true},     {"PFO", 12.4, -8, true},
+    {"PFO", 11.9, -5.8, true},    {"PUF", -18.4, -12.4, true},  {"PUF", -14.4, -10.4, true},
 };
 
 // The filled figures show their blue brush inside.
-const Probe kFills[] = {{"KRS", -16, -2.5, true}, {"KRA", 0, -3, true}, {"KRB", -8, -2.5, false}};
+const Probe kFills[] = {{"KRS", -16.4, -1, true}, {"KRA", -2, -1.5, true}, {"KRB", -9.2, -1, false}};
 
 // Each text is written somewhere inside its cell.
 struct Cell {
     const char* kind;
     double left, top, right, bottom;
 };
-const Cell kTextCells[] = {{"TEE", -11.8, -11.2, -4.2, -15.8}, {"TME", -3.8, -11.2, 3.8, -15.8}};
+const Cell kTextCells[] = {{"TEE", -12.5, -9.1, -5.9, -13.8}, {"TME", -5.3, -9.1, 1.3, -13.8}};
 
 bool InkInCell(const Cell& c) {
     const int l = static_cast<int>(Round(ObjectPixelX(c.left))), r = static_cast<int>(Round(ObjectPixelX(c.right)));
