@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "core/forms/FormHelpers.h"
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/mouse/MouseState.h"
@@ -17,6 +18,8 @@
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
+#include "objects2d/dialogs/Unit249.h"
 
 namespace kv {
 
@@ -286,6 +289,15 @@ void FunctionValuesStartingPoints() {
     PointCount = 1;
 }
 
+void ReadFunctionsIWindow(WindowTopics& topics) {
+    if (Form1) topics.OffersFunctionTakeOver = true;
+}
+
+// The operations window of the construction opens beside the graph.
+void ObjectConstructionShown() {
+    if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kFunctionsITopic{
@@ -294,6 +306,7 @@ extern const GraphTopicRecord kFunctionsITopic{
     .ReadCurveTopics = ReadFunctionsICurves,
     .CurvePen = FunctionsIPen,
     .StartingPoints = FunctionValuesStartingPoints,
+    .ReadWindowTopics = ReadFunctionsIWindow,
 };
 extern const GraphTopicRecord kInteractiveModesTopic{
     .Name = "Interactive topics by GraphMode",
@@ -307,6 +320,7 @@ extern const GraphTopicRecord kObjectConstructionTopic{
     .Name = "Construction with objects",
     .Caption = ObjectConstructionCaption,
     .ViewPreset = ObjectConstructionView,
+    .GraphShown = ObjectConstructionShown,
 };
 extern const GraphTopicRecord kLinearCombinationTopic{"Vectorial linear combination", LinearCombinationCaption};
 extern const GraphTopicRecord kLinesAndVectorsTopic{"Straight lines and vectors", LinesAndVectorsCaption};

@@ -16,11 +16,11 @@
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 #include "objects2d/editing/ObjectContextMenu.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "topics/stochastics/StochasticsGraphState.h"
-#include "topics/stochastics/Unit11.h"
 
 namespace kv {
 
@@ -86,7 +86,7 @@ bool ZoomOutPossible() {
 void TForm2::ShowMousePosition(int X, int Y) {
     const double wx = PaintBoxToWorldX(X);
     double wy = PaintBoxToWorldY(Y);
-    if (Form11) wy /= 10;
+    if (CurrentWindowTopics().MeasuredValuesOpen) wy /= 10;
     const bool narrowX = ViewXMax - ViewXMin < 2, narrowY = ViewYMax - ViewYMin < 2;
     const QString text = QStringLiteral("X - value:  ") + (narrowX ? QStringLiteral("%.3f") : QStringLiteral("%f")) +
                          QStringLiteral("     Y - value :  ") + (narrowY ? QStringLiteral("%.3f") : QStringLiteral("%f"));

@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace kv {
 
@@ -11,6 +12,7 @@ class Canvas;
 struct CurveTopics;
 struct CurveValueSource;
 struct ViewPresetForms;
+struct WindowTopics;
 
 // When the window applies the topics' fixed view ranges: at creation before
 // the plot size is known, at creation after it (the section topics), and on
@@ -50,6 +52,17 @@ struct GraphTopicRecord {
     // the rule run at every sample and whether the formulas are hidden.
     // Returns an empty source while the topic's window is closed.
     CurveValueSource (*CurveValues)(const CurveTopics& topics, bool formulaList) = nullptr;
+    // Copies what the window's own commands, screen copy, mouse read-out and
+    // print consult of the topic's window (open or not, a control or two)
+    // into that snapshot.
+    void (*ReadWindowTopics)(WindowTopics& topics) = nullptr;
+    // Opens the windows the topic works with beside the graph; called when
+    // the graph window is shown, before it creates the parameter forms.
+    void (*GraphShown)() = nullptr;
+    // Hands back to the topic's window what the graph window changed for it;
+    // called when the graph window closes, after it released its parameter
+    // forms, with the modes whose parameter forms were open.
+    void (*GraphClosed)(std::span<const std::uint8_t> releasedFormModes) = nullptr;
 };
 
 }  // namespace kv

@@ -6,7 +6,10 @@
 //     rule, the reader that copies the topic window's few values into the
 //     view-preset snapshot and its fixed view ranges, the starting points of
 //     its draggable points, the reader for the painter's per-pass snapshot,
-//     its curve pens and its curve values. The curve values are chosen once
+//     its curve pens and its curve values, the reader for what the window's
+//     own commands consult (WindowTopics), the windows it opens beside the
+//     graph and what it hands back to its window when the graph window
+//     closes. The curve values are chosen once
 //     per curve: the record returns the rule the plotting loop then runs at
 //     every sample (CurveValueSource), so the loop asks no record per
 //     sample. Leave out what the topic does not take part in. Rules test the
@@ -26,6 +29,7 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 
 namespace kv {
 
@@ -408,6 +412,23 @@ CurveValuePlan PlanCurveValues(const CurveTopics& topics, bool formulaList) {
     // The curve family draws its first curve itself.
     if (formulaList && GraphMode == kModeFunctionParameters) plan.FirstFormula = false;
     return plan;
+}
+
+WindowTopics CurrentWindowTopics() {
+    WindowTopics topics;
+    for (const GraphTopicRecord* topic : GraphTopics())
+        if (topic->ReadWindowTopics) topic->ReadWindowTopics(topics);
+    return topics;
+}
+
+void OpenTopicsAtGraphShow() {
+    for (const GraphTopicRecord* topic : GraphTopics())
+        if (topic->GraphShown) topic->GraphShown();
+}
+
+void HandBackAtGraphClose(std::span<const std::uint8_t> releasedFormModes) {
+    for (const GraphTopicRecord* topic : GraphTopics())
+        if (topic->GraphClosed) topic->GraphClosed(releasedFormModes);
 }
 
 ViewPresetForms CurrentViewPresetForms() {

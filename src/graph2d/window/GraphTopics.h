@@ -32,6 +32,13 @@ std::span<const GraphTopicRecord* const> CurveValueTopics();
 // read through the records.
 CurveTopics CurrentCurveTopics();
 
+// Every record's windows beside the graph, when the graph window is shown.
+void OpenTopicsAtGraphShow();
+
+// Every record's hand-back when the graph window closes, with the modes
+// whose parameter forms were open.
+void HandBackAtGraphClose(std::span<const std::uint8_t> releasedFormModes);
+
 // What the view presets consult of the open topic windows, read through the
 // records.
 ViewPresetForms CurrentViewPresetForms();

@@ -20,6 +20,7 @@
 #include "graph2d/window/TopicForms.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/Pickers.h"
 #include "objects2d/editing/ObjectList.h"
@@ -155,11 +156,12 @@ void TForm2::FormCreate() {
     ApplyFurtherCommandRules();
 
     if (!RegressionGraph) GraphFunctionTerm.clear();
+    const WindowTopics topics = CurrentWindowTopics();
     if (!ParametricCurveMode) {
         DerivativeOrder = 0;
     } else {
-        if (Form20 && Form20->Chb_Ableit) DerivativeOrder = Form20->Chb_Ableit->Checked() ? 1 : 0;
-        if (Form25) DerivativeOrder = 0;
+        if (topics.ParametricDerivativeOrder) DerivativeOrder = *topics.ParametricDerivativeOrder;
+        if (topics.CurveFamilyOpen) DerivativeOrder = 0;
     }
     GraphStepWidth = static_cast<std::uint8_t>(
         StrToIntDef(IniReadString(GlobalIni, QStringLiteral("Graph"), QStringLiteral("SW")), 3));
@@ -204,16 +206,17 @@ void TForm2::FormCreate() {
     StartViewXMax = ViewXMax;
     StartViewYMin = ViewYMin;
     StartViewYMax = ViewYMax;
-    if (Form71) {
+    const WindowTopics shown = CurrentWindowTopics();
+    if (shown.CircleAnglesOpen) {
         M_Aufloes->SetVisible(false);
         N_Aufloes->SetVisible(false);
     }
-    if (Form67) M_Messen->SetVisible(false);
+    if (shown.CurveDiscussionOpen) M_Messen->SetVisible(false);
     M_Menue->update();
 }
 
 void TForm2::FormShow() {
-    if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
+    OpenTopicsAtGraphShow();
     if (!TopicFormOpen) return;
     CreateTopicParameterForms();
     // The three forms of the function-parameter topics also sit at the lower right at once.
@@ -272,9 +275,12 @@ void TForm2::FormClose(CloseAction& action) {
         AskCatalogueMessage(225, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
         M_ObjektdateispeichernunterClick(this);
     ClearAllObjects(false);
-    const bool sumsPanelOpen = ParameterFormOfMode(kModeUpperLowerSums) != nullptr;
+    std::vector<std::uint8_t> releasedFormModes;
+    for (int mode = kModeNone; mode <= kModeLast; ++mode)
+        if (ParameterFormOfMode(static_cast<std::uint8_t>(mode)))
+            releasedFormModes.push_back(static_cast<std::uint8_t>(mode));
     ReleaseTopicParameterForms();
-    if (sumsPanelOpen && Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
+    HandBackAtGraphClose(releasedFormModes);
     if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction) ClearAllObjects(false);
     if (ExampleRunning) GraphShowText = 0;
     ExampleRunning = ConstructionExample = ExampleViewFlag = 0;

@@ -6,8 +6,8 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
+#include "graph2d/window/WindowTopics.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/CalculusGraphState.h"
@@ -30,22 +30,6 @@ bool ModeIn(std::initializer_list<int> modes) {
         if (GraphMode == m) return true;
     }
     return false;
-}
-
-bool Checked(const CheckBox* box) {
-    return box && box->Checked();
-}
-
-bool Checked(const RadioButton* button) {
-    return button && button->Checked();
-}
-
-// The triangle forms offer the text toggle while one of their construction
-// lines is shown.
-template <class F>
-bool TriangleLinesShown(const F* form) {
-    return Checked(form->Chb_W) || Checked(form->Chb_S) || Checked(form->Chb_Ankreise) || Checked(form->Chb_In) ||
-           Checked(form->Chb_Um) || Checked(form->Chb_M);
 }
 
 std::int32_t ReadSnapRange() {
@@ -75,10 +59,8 @@ void TForm2::ApplyCommandVisibility() {
         Btn_Fang->Hide();
         Btn_Anfasser->Hide();
     }
-    if (Form1 || (Form10 && OnlyFunctionF) || Form32 ||
-        (Form108 && Form108->PageControl1 && Form108->PageControl1->currentWidget() &&
-         Form108->PageControl1->currentWidget()->objectName() == QStringLiteral("TabSheet1")) ||
-        (Form55 && !RunningPointMode)) {
+    const WindowTopics topics = CurrentWindowTopics();
+    if (topics.OffersFunctionTakeOver) {
         M_Funktionholen->SetVisible(true);
         N_Funktionholen->SetVisible(true);
     }
@@ -99,7 +81,7 @@ void TForm2::ApplyCommandVisibility() {
     }
     if (!GraphLayoutApplied) GraphShowValues = 1;
     if (SineCosineMode) GraphShowValues = 0;
-    const int top = Form220 && HypothesisTestGraph ? 59 : PaintBoxReserve + 24;
+    const int top = topics.HypothesisTestOpen && HypothesisTestGraph ? 59 : PaintBoxReserve + 24;
     Pb_PaintBox1->SetBounds(PaintBoxReserve2, top, Pb_PaintBox1->Width(), Pb_PaintBox1->Height());
     M_Bildeinfuegen->SetEnabled(ImageCopied);
     for (SpeedButton* b : {Btn_Hilfslinien, Btn_Referenz}) b->SetVisible(AuxConstructionMode);
@@ -132,8 +114,9 @@ void TForm2::ApplyCommandVisibility() {
 }
 
 void TForm2::ApplyFurtherCommandRules() {
+    const WindowTopics topics = CurrentWindowTopics();
     if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction ||
-        GraphStyleIndex == kStyleMeasurementSeries || Form71 || TangentCotangentMode || LineSlopeMode ||
+        GraphStyleIndex == kStyleMeasurementSeries || topics.CircleAnglesOpen || TangentCotangentMode || LineSlopeMode ||
         GraphMode == kModeAdditionSubtraction) {
         Btn_Text->Hide();
         M_Text->SetVisible(false);
@@ -144,23 +127,22 @@ void TForm2::ApplyFurtherCommandRules() {
                 kModeLogisticEquationII}) ||
         (TangentNormalGraph && ExampleRunning))
         M_Einstellungen->SetVisible(false);
-    if (Form69) Btn_Text->SetVisible(TriangleLinesShown(Form69));
-    if (Form68) Btn_Text->SetVisible(TriangleLinesShown(Form68));
+    if (topics.GeneralTriangleLinesShown) Btn_Text->SetVisible(*topics.GeneralTriangleLinesShown);
+    if (topics.RightTriangleLinesShown) Btn_Text->SetVisible(*topics.RightTriangleLinesShown);
     M_Fang->SetVisible(SectionTopic());
     N_Fang->SetVisible(SectionTopic());
     if (SectionTopic() || PickersEnabled) SnapRange = ReadSnapRange();
 
-    const bool pairsWithArrows = Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5));
     const bool scalingOffered =
         AxisResolutionMode == 3 && !PanelTopic() && !AuxConstructionMode &&
         !ModeIn({kModeIrrationalNumbers, kModeAdditionSubtraction, kModeInterest, kModeSquareRoots,
                  kModeDecimalFraction, kModeComplexRoots, kModeComplexFormats, kModeBellCurve, kModeLogisticEquationI,
                  kModeLogisticEquationII, kModeStarCurves, kModeCircleTangents}) &&
-        !pairsWithArrows &&
+        !topics.PairsWithArrows &&
         (ObjectConstructionMode ||
          !(SectionTopic() ||
            ModeIn({kModeBinomialDistribution, kModePoissonDistribution, kModeHypergeometricDistribution}) ||
-           TopicLayout || Form26 || Form28 || Form29));
+           TopicLayout || topics.DistributionOpen));
     M_Aufloes->SetVisible(scalingOffered);
     N_Aufloes->SetVisible(scalingOffered);
 
@@ -184,7 +166,7 @@ void TForm2::ApplyFurtherCommandRules() {
         if (LayoutLinearScaling) LinearScaling = 1;
     }
     if (ModeIn({kModeInterest, kModeLogisticEquationI, kModeLogisticEquationII})) Btn_Text->SetEnabled(true);
-    if (Form224 || LineSlopeMode) {
+    if (topics.DirectionFieldsOpen || LineSlopeMode) {
         for (SpeedButton* b : {Btn_Text, Sp_Btn_Einstellungen}) b->SetEnabled(false);
         M_Objekte->SetEnabled(false);
         M_Objekte2->SetEnabled(false);
@@ -197,7 +179,7 @@ void TForm2::ApplyFurtherCommandRules() {
         M_Objekte2->SetEnabled(false);
         M_Aufloes->SetVisible(false);
     }
-    if (SineCosineMode || Form224 || LargeNumbersMode || HypothesisTestGraph || PanelTopic() ||
+    if (SineCosineMode || topics.DirectionFieldsOpen || LargeNumbersMode || HypothesisTestGraph || PanelTopic() ||
         ModeIn({kModeAdditionSubtraction, kModeInterest, kModeSquareRoots, kModeDecimalFraction, kModeLogisticEquationI,
                 kModeLogisticEquationII})) {
         for (MenuItem* m : {M_Objektdateispeichernunter, M_Blockspeichern, N_Dateien}) m->SetVisible(false);
@@ -217,8 +199,9 @@ void TForm2::M_MenueChange(QObject* Sender) {
         Btn_Fang->SetEnabled(false);
         return;
     }
-    if (AuxConstructionMode || ParametricCurveMode || SectionTopic() || Form20 ||
-        ((Form104 || Form185) && GraphMode == kModeNone))
+    const WindowTopics topics = CurrentWindowTopics();
+    if (AuxConstructionMode || ParametricCurveMode || SectionTopic() || topics.ParametricOpen ||
+        (topics.ConicsOpen && GraphMode == kModeNone))
         return;
     for (MenuItem* m : {M_Objektfang2, M_Objektfangbereich, N_Objektfang, M_OptionenAnfasser, N_OptionenAnfasser,
                         M_Koord, N_Koord})

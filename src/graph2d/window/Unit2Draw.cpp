@@ -6,14 +6,16 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Arrows.h"
 #include "graph2d/draw/DrawBuffers.h"
+#include "graph2d/draw/PolygonTopicState.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/draw/RegularPolygonMath.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 #include "platform/base/Rounding.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
@@ -58,14 +60,15 @@ void CaptureGraphToBuffer() {
     const int w = box1->Width(), h = box1->Height();
     Canvas& picture = GraphPicture->Canvas();
     GraphPictureScreenCopy = ScreenCopy{};
-    if (Form220 && HypothesisTestGraph) {
+    const WindowTopics topics = CurrentWindowTopics();
+    if (topics.HypothesisTestOpen && HypothesisTestGraph) {
         BitBlt(picture, 0, box1->Top() - 63, w, h + 4, form.PaintBox1Canvas(), 0, 30, RasterOp::SrcCopy);
-    } else if (Form220 || !TopicFormOpen) {
+    } else if (topics.HypothesisTestOpen || !TopicFormOpen) {
         const int top = box1->Top() - 28 - PaintBoxReserve, height = h + 4 - PaintBoxReserve;
         BitBlt(picture, 0, top, w, height, form.PaintBox1Canvas(), 0, 0, RasterOp::SrcCopy);
         // The redraw that follows shows the picture again at this place.
         NoteScreenCopy(&GraphPicture->Image(), form.PaintBox1Canvas(), QRect(0, top, w, height), QPoint(0, -top));
-    } else if (!Form20) {
+    } else if (!topics.ParametricOpen) {
         if (GraphComposite)
             BitBlt(picture, box2->Left() - PaintBoxReserve2, box2->Top() - 28 - PaintBoxReserve, box2->Width(),
                    box2->Height(), GraphComposite->Canvas(), 0, 0, RasterOp::SrcAnd);
@@ -91,9 +94,10 @@ void TForm2::DrawRegularPolygon(bool Fill, double Corners, double Radius) {
     const int cx = static_cast<int>(ClampPixel(Round(ViewOriginX)));
     const int cy = static_cast<int>(ClampPixel(Round(ViewOriginY) + GraphTopOffset));
     const std::vector<PolygonCorner> corners = RegularPolygonCorners(n, R, cx, cy);
-    const TopicGraphStyle& style = GraphStyles[17];
+    const TopicGraphStyle& style = GraphStyles[kStyleEllipsePolygon];
+    const bool ellipseWindow = CurrentWindowTopics().EllipsePolygonOpen;
     auto slotPen = [&](int slot) {
-        if (Form70) SetCanvasPen(PaintBox2Canvas(), style.Colors[slot], style.Styles[slot], style.Bold[slot] ? 2 : 1);
+        if (ellipseWindow) SetCanvasPen(PaintBox2Canvas(), style.Colors[slot], style.Styles[slot], style.Bold[slot] ? 2 : 1);
     };
     auto line = [this](const PolygonCorner& from, const PolygonCorner& to) {
         MovetoLn(from.x, from.y);
@@ -107,7 +111,7 @@ void TForm2::DrawRegularPolygon(bool Fill, double Corners, double Radius) {
         Canvas& canvas = PaintBox2Canvas();
         canvas.Pen.Mode = PenMode::Copy;
         canvas.Brush.SetStyle(BrushStyle::Solid);
-        if (Form70) canvas.Brush.SetColor(FillColours[3]);
+        if (ellipseWindow) canvas.Brush.SetColor(FillColours[3]);
         canvas.Polygon(std::span<const QPoint>(FillPolygonPoints.data(), static_cast<std::size_t>(n)));
         canvas.Brush.SetStyle(BrushStyle::Clear);
     }

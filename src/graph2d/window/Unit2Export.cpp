@@ -20,6 +20,7 @@
 #include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/Unit24.h"
+#include "graph2d/window/WindowTopics.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Clipboard.h"
@@ -280,7 +281,7 @@ void TForm2::DruckenmitVorschau1Click(QObject* Sender) {
     image->Width = 1080;
     image->Height = 640;
     Canvas& canvas = image->PictureCanvas();
-    if (Form220) {
+    if (CurrentWindowTopics().HypothesisTestOpen) {
         const int height = HypothesisTestGraph == 0 ? H - 25 : H - 35;
         const QImage part = PrintBitmap->Image().copy(0, 5, W - R2 - 5, height);
         canvas.StretchDraw(QRect(0, 5, image->Width - 5, image->Height), part);

@@ -7,6 +7,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Error.h"
 #include "topics/algebra/AlgebraGraphValues.h"
@@ -355,6 +356,10 @@ CurveValueSource RationalCurveValues(const CurveTopics& topics, bool formulaList
     return {RationalCurveValue, true};
 }
 
+void ReadDirectionFieldsWindow(WindowTopics& topics) {
+    topics.DirectionFieldsOpen = Form224 != nullptr;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kPolynomialsITopic{
@@ -400,7 +405,11 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .CurvePen = RationalPen,
     .CurveValues = RationalCurveValues,
 };
-extern const GraphTopicRecord kDirectionFieldsTopic{"Direction fields (Form224)", DirectionFieldsCaption};
+extern const GraphTopicRecord kDirectionFieldsTopic{
+    .Name = "Direction fields (Form224)",
+    .Caption = DirectionFieldsCaption,
+    .ReadWindowTopics = ReadDirectionFieldsWindow,
+};
 extern const GraphTopicRecord kEquationsTopic{
     .Name = "Equations of 2nd to 4th degree (Form107)",
     .Caption = EquationsCaption,

@@ -5,6 +5,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
+#include "graph2d/modes/TopicModeState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
@@ -15,6 +16,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -488,6 +490,45 @@ QString NumberText(const Edit* edit) {
     return TrimTrailingZeros(T(edit));
 }
 
+void ReadFunctionsIIWindow(WindowTopics& topics) {
+    if (Form10 && OnlyFunctionF) topics.OffersFunctionTakeOver = true;
+}
+
+void ReadParametricWindow(WindowTopics& topics) {
+    if (!Form20) return;
+    topics.ParametricOpen = true;
+    if (Form20->Chb_Ableit) topics.ParametricDerivativeOrder = Form20->Chb_Ableit->Checked() ? 1 : 0;
+}
+
+void ReadCurveFamilyWindow(WindowTopics& topics) {
+    topics.CurveFamilyOpen = Form25 != nullptr;
+}
+
+void ReadCurveDiscussionWindow(WindowTopics& topics) {
+    topics.CurveDiscussionOpen = Form67 != nullptr;
+}
+
+// The integral window offers its function from its first page.
+void ReadIntegralWindow(WindowTopics& topics) {
+    if (!Form108 || !Form108->PageControl1) return;
+    const QWidget* page = Form108->PageControl1->currentWidget();
+    if (page && page->objectName() == QStringLiteral("TabSheet1")) topics.OffersFunctionTakeOver = true;
+}
+
+void ReadTangentNormalWindow(WindowTopics& topics) {
+    if (Form55 && !RunningPointMode) topics.OffersFunctionTakeOver = true;
+}
+
+void ReadSumsWindow(WindowTopics& topics) {
+    if (Form32) topics.OffersFunctionTakeOver = true;
+}
+
+// The sums panel's interval count goes back into the sums window.
+void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
+    if (std::ranges::find(releasedFormModes, kModeUpperLowerSums) == releasedFormModes.end()) return;
+    if (Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
+}
+
 }  // namespace
 
 CalculusLegendValues CurrentCalculusLegendValues() {
@@ -555,8 +596,13 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .ReadCurveTopics = ReadFunctionsIICurves,
     .CurvePen = FunctionsIIPen,
     .CurveValues = FunctionsIICurveValues,
+    .ReadWindowTopics = ReadFunctionsIIWindow,
 };
-extern const GraphTopicRecord kParametricTopic{"Parametric and polar functions (Form20)", ParametricCaption};
+extern const GraphTopicRecord kParametricTopic{
+    .Name = "Parametric and polar functions (Form20)",
+    .Caption = ParametricCaption,
+    .ReadWindowTopics = ReadParametricWindow,
+};
 extern const GraphTopicRecord kDerivativesTopic{
     .Name = "Derivatives (Form111)",
     .Caption = DerivativesCaption,
@@ -572,8 +618,13 @@ extern const GraphTopicRecord kIntegralTopic{
     .ReadCurveTopics = ReadIntegralCurves,
     .CurvePen = IntegralPen,
     .StartingPoints = IntegrationStartingPoints,
+    .ReadWindowTopics = ReadIntegralWindow,
 };
-extern const GraphTopicRecord kCurveDiscussionTopic{"Curve discussion (Form67)", CurveDiscussionCaption};
+extern const GraphTopicRecord kCurveDiscussionTopic{
+    .Name = "Curve discussion (Form67)",
+    .Caption = CurveDiscussionCaption,
+    .ReadWindowTopics = ReadCurveDiscussionWindow,
+};
 extern const GraphTopicRecord kTangentNormalTopic{
     .Name = "Tangent and normal (Form55)",
     .Caption = TangentNormalCaption,
@@ -581,6 +632,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .ReadCurveTopics = ReadTangentNormalCurves,
     .CurvePen = TangentNormalPen,
     .CurveValues = TangentNormalCurveValues,
+    .ReadWindowTopics = ReadTangentNormalWindow,
 };
 extern const GraphTopicRecord kIntersectionTopic{
     .Name = "Intersection of functions (Form75)",
@@ -615,6 +667,8 @@ extern const GraphTopicRecord kSumsTopic{
     .ViewPreset = SumsView,
     .ReadCurveTopics = ReadSumsCurves,
     .CurvePen = SumsPen,
+    .ReadWindowTopics = ReadSumsWindow,
+    .GraphClosed = SumsGraphClosed,
 };
 extern const GraphTopicRecord kIntegrationMethodsTopic{"Integration methods (Form223)", IntegrationMethodsCaption};
 extern const GraphTopicRecord kCurveFamilyTopic{
@@ -622,6 +676,7 @@ extern const GraphTopicRecord kCurveFamilyTopic{
     .Caption = CurveFamilyCaption,
     .ReadCurveTopics = ReadCurveFamilyCurves,
     .CurvePen = CurveFamilyPen,
+    .ReadWindowTopics = ReadCurveFamilyWindow,
 };
 extern const GraphTopicRecord kPiecewiseTopic{
     .Name = "Piecewise defined functions (Form117)",

@@ -3,6 +3,7 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/WindowTopics.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
@@ -29,12 +30,26 @@ void AxisParallelConicsCaption(QString& caption) {
     if (!c.isNull()) caption = c;
 }
 
+void ReadMidpointConicsWindow(WindowTopics& topics) {
+    if (Form104) topics.ConicsOpen = true;
+}
+
+void ReadAxisParallelConicsWindow(WindowTopics& topics) {
+    if (Form185) topics.ConicsOpen = true;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kCircleLinePointTopic{"Circle - Straight line - Point (Form97)", CircleLinePointCaption};
-extern const GraphTopicRecord kMidpointConicsTopic{"Conic sections with midpoint formula (Form104)",
-                                                   MidpointConicsCaption};
-extern const GraphTopicRecord kAxisParallelConicsTopic{"Conic sections in axis-parallel position (Form185)",
-                                                       AxisParallelConicsCaption};
+extern const GraphTopicRecord kMidpointConicsTopic{
+    .Name = "Conic sections with midpoint formula (Form104)",
+    .Caption = MidpointConicsCaption,
+    .ReadWindowTopics = ReadMidpointConicsWindow,
+};
+extern const GraphTopicRecord kAxisParallelConicsTopic{
+    .Name = "Conic sections in axis-parallel position (Form185)",
+    .Caption = AxisParallelConicsCaption,
+    .ReadWindowTopics = ReadAxisParallelConicsWindow,
+};
 
 }  // namespace kv

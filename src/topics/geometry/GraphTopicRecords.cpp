@@ -8,6 +8,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -131,14 +132,38 @@ void ReadTriangleCurves(CurveTopics& topics) {
         f.Pens[k] = {style.Colors[k], style.Styles[k], static_cast<std::uint8_t>(style.Bold[k] ? 2 : 1)};
     f.RightFillColour = FillColours[1];
     f.GeneralFillColour = FillColours[0];
-    f.IncentreMark = GraphStyles[16].Colors[3];
-    f.CircumcentreMark = GraphStyles[16].Colors[4];
+    f.IncentreMark = GraphStyles[kStyleRightTriangle].Colors[3];
+    f.CircumcentreMark = GraphStyles[kStyleRightTriangle].Colors[4];
 }
 
 void AffineMapsStartingPoints() {
     if (GraphMode != kModeAffineMaps) return;
     SetTopicPoints({{2, 6}, {2, 2}, {10, 2}, {10, 6}});
     PointCount = 4;
+}
+
+// A triangle window offers the text toggle while one of its construction
+// lines is shown.
+template <class F>
+bool TriangleLinesShown(const F& form) {
+    return Checked(form.Chb_W) || Checked(form.Chb_S) || Checked(form.Chb_Ankreise) || Checked(form.Chb_In) ||
+           Checked(form.Chb_Um) || Checked(form.Chb_M);
+}
+
+void ReadCircleAnglesWindow(WindowTopics& topics) {
+    topics.CircleAnglesOpen = Form71 != nullptr;
+}
+
+void ReadRightTriangleWindow(WindowTopics& topics) {
+    if (Form68) topics.RightTriangleLinesShown = TriangleLinesShown(*Form68);
+}
+
+void ReadGeneralTriangleWindow(WindowTopics& topics) {
+    if (Form69) topics.GeneralTriangleLinesShown = TriangleLinesShown(*Form69);
+}
+
+void ReadEllipsePolygonWindow(WindowTopics& topics) {
+    topics.EllipsePolygonOpen = Form70 != nullptr;
 }
 
 }  // namespace
@@ -148,13 +173,23 @@ extern const GraphTopicRecord kCircleAnglesTopic{
     .Caption = CircleAnglesCaption,
     .ReadViewForms = ReadCircleAnglesForms,
     .ViewPreset = CircleAnglesView,
+    .ReadWindowTopics = ReadCircleAnglesWindow,
 };
-extern const GraphTopicRecord kRightTriangleTopic{"Right-angled triangle (Form68)", RightTriangleCaption};
-extern const GraphTopicRecord kGeneralTriangleTopic{"General triangle (Form69)", GeneralTriangleCaption};
+extern const GraphTopicRecord kRightTriangleTopic{
+    .Name = "Right-angled triangle (Form68)",
+    .Caption = RightTriangleCaption,
+    .ReadWindowTopics = ReadRightTriangleWindow,
+};
+extern const GraphTopicRecord kGeneralTriangleTopic{
+    .Name = "General triangle (Form69)",
+    .Caption = GeneralTriangleCaption,
+    .ReadWindowTopics = ReadGeneralTriangleWindow,
+};
 extern const GraphTopicRecord kEllipsePolygonTopic{
     .Name = "Ellipse - Regular polygon (Form70)",
     .Caption = EllipsePolygonCaption,
     .ReadCurveTopics = ReadEllipsePolygonCurves,
+    .ReadWindowTopics = ReadEllipsePolygonWindow,
 };
 extern const GraphTopicRecord kCircleSectionTopic{"Circular section and segment (Form76)", CircleSectionCaption};
 extern const GraphTopicRecord kQuadrilateralsTopic{"Quadrilaterals (Form74)", QuadrilateralsCaption};

@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the number topics.
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/WindowTopics.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
 #include "topics/numbers/Unit222.h"
@@ -34,9 +35,18 @@ void SeriesCaption(QString& caption) {
     if (Checked(Form222->Rb_2)) caption = QStringLiteral("Geometric series    a(K) = ") + equation;
 }
 
+// Pairs drawn as arrows.
+void ReadDefinedPairsWindow(WindowTopics& topics) {
+    topics.PairsWithArrows = Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5));
+}
+
 }  // namespace
 
-extern const GraphTopicRecord kDefinedPairsTopic{"Defined pairs (Form129)", DefinedPairsCaption};
+extern const GraphTopicRecord kDefinedPairsTopic{
+    .Name = "Defined pairs (Form129)",
+    .Caption = DefinedPairsCaption,
+    .ReadWindowTopics = ReadDefinedPairsWindow,
+};
 extern const GraphTopicRecord kSequencesTopic{"Sequences of numbers (Form124)", SequencesCaption};
 extern const GraphTopicRecord kSeriesTopic{"Series (Form222)", SeriesCaption};
 

@@ -12,6 +12,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/stochastics/DistributionGraphValues.h"
@@ -312,7 +313,7 @@ void ReadHypothesisTestCurves(CurveTopics& topics) {
     g.RangeHigh = HypothesisRangeHigh;
     g.Fill = FillColours[33];
     g.OutsideFill = FillColours[34];
-    const TopicGraphStyle& style = GraphStyles[47];
+    const TopicGraphStyle& style = GraphStyles[kStyleHypothesisTest];
     g.ContourColour = style.Colors[0];
     g.ContourStyle = style.Styles[0];
     g.ContourWidth = style.Bold[0] ? 2 : 1;
@@ -405,6 +406,26 @@ CurveValueSource NormalDistributionCurveValues(const CurveTopics& topics, bool f
     return {formulaList ? NormalDistributionValue : nullptr, true};
 }
 
+void ReadMeasuredValuesWindow(WindowTopics& topics) {
+    topics.MeasuredValuesOpen = Form11 != nullptr;
+}
+
+void ReadBinomialWindow(WindowTopics& topics) {
+    if (Form26) topics.DistributionOpen = true;
+}
+
+void ReadPoissonWindow(WindowTopics& topics) {
+    if (Form28) topics.DistributionOpen = true;
+}
+
+void ReadHypergeometricWindow(WindowTopics& topics) {
+    if (Form29) topics.DistributionOpen = true;
+}
+
+void ReadHypothesisTestWindow(WindowTopics& topics) {
+    topics.HypothesisTestOpen = Form220 != nullptr;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kMeasuredValuesIITopic{"Statistical analysis of measured values (Form304)",
@@ -423,6 +444,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .ReadCurveTopics = ReadMeasuredValuesCurves,
     .CurvePen = MeasuredValuesPen,
     .CurveValues = MeasuredValuesCurveValues,
+    .ReadWindowTopics = ReadMeasuredValuesWindow,
 };
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
@@ -430,6 +452,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .ReadViewForms = ReadBinomialForms,
     .ViewPreset = BinomialView,
     .ReadCurveTopics = ReadBinomialCurves,
+    .ReadWindowTopics = ReadBinomialWindow,
 };
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
@@ -437,6 +460,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .ReadViewForms = ReadPoissonForms,
     .ViewPreset = PoissonView,
     .ReadCurveTopics = ReadPoissonCurves,
+    .ReadWindowTopics = ReadPoissonWindow,
 };
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
@@ -444,6 +468,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .ReadViewForms = ReadHypergeometricForms,
     .ViewPreset = HypergeometricView,
     .ReadCurveTopics = ReadHypergeometricCurves,
+    .ReadWindowTopics = ReadHypergeometricWindow,
 };
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",
@@ -451,6 +476,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ReadViewForms = ReadHypothesisTestForms,
     .ViewPreset = HypothesisTestView,
     .ReadCurveTopics = ReadHypothesisTestCurves,
+    .ReadWindowTopics = ReadHypothesisTestWindow,
 };
 extern const GraphTopicRecord kNormalDistributionTopic{
     .Name = "Normal distribution (Form30)",

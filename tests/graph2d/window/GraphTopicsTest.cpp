@@ -15,9 +15,12 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/TopicForms.h"
+#include "graph2d/window/WindowTopics.h"
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/ui/Make.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -126,6 +129,123 @@ TEST_F(TopicWindows, TheViewPresetSnapshotNamesEachOpenWindow) {
     }
     const ViewPresetForms none = CurrentViewPresetForms();
     for (auto flag : flags) EXPECT_FALSE(none.*flag);
+}
+
+struct WindowTopicsCase {
+    const char* name;
+    std::function<void(TopicWindows&)> open;
+    std::function<void(WindowTopics&)> expect;   // what differs from the snapshot of no open window
+};
+
+CheckBox* Box(Form& form, const char* name, bool checked) {
+    auto* box = Make<CheckBox>(&form, name);
+    box->SetChecked(checked);
+    return box;
+}
+
+// What the window's own commands read of the open topic windows: each window
+// sets its own facts and no other's, and the derivative, page and picker
+// conditions are read from the right controls.
+TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
+    const std::vector<WindowTopicsCase> cases = {
+        {"no topic window", [](TopicWindows&) {}, [](WindowTopics&) {}},
+        {"parametric with its derivative", [](TopicWindows& t) {
+             auto& f = t.Open(Form20);
+             f.Chb_Ableit = Box(f, "Chb_Ableit", true);
+         },
+         [](WindowTopics& w) {
+             w.ParametricOpen = true;
+             w.ParametricDerivativeOrder = 1;
+         }},
+        {"parametric without its derivative", [](TopicWindows& t) {
+             auto& f = t.Open(Form20);
+             f.Chb_Ableit = Box(f, "Chb_Ableit", false);
+         },
+         [](WindowTopics& w) {
+             w.ParametricOpen = true;
+             w.ParametricDerivativeOrder = 0;
+         }},
+        {"parametric without the box", [](TopicWindows& t) { t.Open(Form20); },
+         [](WindowTopics& w) { w.ParametricOpen = true; }},
+        {"curve family", [](TopicWindows& t) { t.Open(Form25); }, [](WindowTopics& w) { w.CurveFamilyOpen = true; }},
+        {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); },
+         [](WindowTopics& w) { w.CircleAnglesOpen = true; }},
+        {"curve discussion", [](TopicWindows& t) { t.Open(Form67); },
+         [](WindowTopics& w) { w.CurveDiscussionOpen = true; }},
+        {"functions II only with f alone",
+         [](TopicWindows& t) {
+             t.Open(Form10);
+             OnlyFunctionF = 1;
+         },
+         [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
+        {"functions II with all functions", [](TopicWindows& t) { t.Open(Form10); }, [](WindowTopics&) {}},
+        {"sums", [](TopicWindows& t) { t.Open(Form32); }, [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
+        {"integral on its explicit page",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form108);
+             f.PageControl1 = Pages(f, 2, 1);
+         },
+         [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
+        {"integral on its polar page",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form108);
+             f.PageControl1 = Pages(f, 2, 2);
+         },
+         [](WindowTopics&) {}},
+        {"tangent and normal", [](TopicWindows& t) { t.Open(Form55); },
+         [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
+        {"tangent and normal with the running point",
+         [](TopicWindows& t) {
+             t.Open(Form55);
+             RunningPointMode = 1;
+         },
+         [](WindowTopics&) {}},
+        {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); },
+         [](WindowTopics& w) { w.HypothesisTestOpen = true; }},
+        {"general triangle with its bisectors",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form69);
+             f.Chb_W = Box(f, "Chb_W", true);
+         },
+         [](WindowTopics& w) { w.GeneralTriangleLinesShown = true; }},
+        {"right triangle without lines",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form68);
+             f.Chb_M = Box(f, "Chb_M", false);
+         },
+         [](WindowTopics& w) { w.RightTriangleLinesShown = false; }},
+        {"pairs as arrows",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form129);
+             f.Rb_5 = Make<RadioButton>(&f, "Rb_5");
+             f.Rb_5->SetChecked(true);
+         },
+         [](WindowTopics& w) { w.PairsWithArrows = true; }},
+        {"pairs as points", [](TopicWindows& t) { t.Open(Form129); }, [](WindowTopics&) {}},
+        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, [](WindowTopics& w) { w.DistributionOpen = true; }},
+        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, [](WindowTopics& w) { w.DistributionOpen = true; }},
+        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); },
+         [](WindowTopics& w) { w.DistributionOpen = true; }},
+        {"direction fields", [](TopicWindows& t) { t.Open(Form224); },
+         [](WindowTopics& w) { w.DirectionFieldsOpen = true; }},
+        {"conics with midpoint formula", [](TopicWindows& t) { t.Open(Form104); },
+         [](WindowTopics& w) { w.ConicsOpen = true; }},
+        {"axis-parallel conics", [](TopicWindows& t) { t.Open(Form185); },
+         [](WindowTopics& w) { w.ConicsOpen = true; }},
+        {"ellipse and polygon", [](TopicWindows& t) { t.Open(Form70); },
+         [](WindowTopics& w) { w.EllipsePolygonOpen = true; }},
+        {"measured values", [](TopicWindows& t) { t.Open(Form11); },
+         [](WindowTopics& w) { w.MeasuredValuesOpen = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*this);
+        WindowTopics expected;
+        c.expect(expected);
+        EXPECT_TRUE(CurrentWindowTopics() == expected);
+        CloseAll();
+        OnlyFunctionF = 0;   // the functions II switch is not graph state
+    }
 }
 
 struct CurveTopicsCase {
