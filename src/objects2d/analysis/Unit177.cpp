@@ -1,5 +1,7 @@
 #include "objects2d/analysis/Unit177.h"
 
+#include <QScrollBar>
+
 #include "core/forms/FormHelpers.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -39,6 +41,9 @@ TForm177::TForm177(QWidget* parent) : Form(parent) {
 
     QWidget* c = Client();
     Lb_Objekte = Make<ListBox>(c, "Lb_Objekte", {8, 8, 697, 265});
+    // The lines scroll over 1500 pixels, always wider than the list: a bar
+    // shown only on demand would come and go with the vertical one.
+    Lb_Objekte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Btn_Ok = Make<BitBtn>(c, "Btn_Ok", {300, 305, 110, 25}, QStringLiteral("&OK"));
     Btn_Ok->SetModalResult(mrOk);
     Btn_Ok->OnClick = [this](QObject*) {

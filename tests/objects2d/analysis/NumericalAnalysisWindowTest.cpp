@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "graph2d/window/GraphState.h"
@@ -11,10 +12,13 @@
 #include "objects2d/analysis/Unit177.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ImageObjects.h"
+#include "objects2d/transform/Translation.h"
 #include "platform/print/report/Report.h"
 #include "platform/print/report/ReportDocument.h"
 #include "reports/Unit7.h"
 #include "support/FormDriver.h"
+#include "support/TestHooks.h"
 
 namespace kv {
 namespace {
@@ -34,6 +38,7 @@ protected:
         r.X1 = 1, r.Y1 = 1, r.X2 = 3, r.Y2 = 2, r.X3 = 3, r.Y3 = 1, r.X4 = 1, r.Y4 = 2;
     }
     void TearDown() override {
+        AuxObjectsMode = 0;
         if (Form177) Form177->Free();
         test::ProcessDeferredDeletes();
         ClearObjectStore();
@@ -43,9 +48,9 @@ protected:
         for (int i = 0; i < f.Lb_Objekte->count(); ++i) items << f.Lb_Objekte->item(i)->text();
         return items;
     }
-    static TForm177& Open(const char* kind, std::uint8_t detailed) {
+    static TForm177& Open(const char* kind, std::uint8_t detailed, std::int32_t index = 0) {
         AnalysisObjectKind = QString::fromLatin1(kind);
-        AnalysisObjectIndex = 0;
+        AnalysisObjectIndex = index;
         AnalysisDetailed = detailed;
         CreateFormIfNeeded(Form177);
         return *Form177;
@@ -66,6 +71,30 @@ TEST_F(NumericalAnalysisWindow, ListsTheHandedObjectAsTheAnalysisWritesIt) {
     }
     // A kind the analysis does not cover leaves the list empty.
     EXPECT_EQ(Items(Open("GPE", 1)).size(), 0);
+}
+
+TEST_F(NumericalAnalysisWindow, ALongDerivationScrollsBothWays) {
+    // A triangle and two translated images of it: more lines than the list
+    // shows, and lines wider than it.
+    ObjectNames->append(ObjectEntry(kKindDRE, BeginNewObject(kKindDRE)));
+    TDreieck& t = ObjectsDRE[0];
+    t.IsOriginObject = 1;
+    t.X1 = 0, t.Y1 = 0, t.X2 = 4, t.Y2 = 0, t.X3 = 0, t.Y3 = 3;
+    for (std::int32_t parent : {0, 1}) {
+        const std::int32_t image = AppendImageObject(kKindDRE, parent, ImageStyle{});
+        TranslateObject(kKindDRE, image, 1, 2);
+        WriteProvenance(kKindDRE, image, parent, TranslationProvenance(1, 2));
+    }
+    AuxObjectsMode = 1;
+    TForm177& g = Open("DRE", 1, 2);
+    g.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Items(g).filter(QStringLiteral("Object :  Triangle")).size(), 3);
+    const QScrollBar* across = g.Lb_Objekte->horizontalScrollBar();
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_EQ(across->maximum(), 1500 - g.Lb_Objekte->viewport()->width());
+    EXPECT_TRUE(g.Lb_Objekte->verticalScrollBar()->isVisible());
+    test::Snapshot(g, QStringLiteral("triangle-derivation"));
 }
 
 TEST_F(NumericalAnalysisWindow, PrintPreviewReportsEveryLineInListOrder) {
