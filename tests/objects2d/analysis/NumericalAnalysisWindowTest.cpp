@@ -2,8 +2,7 @@
 // object handed to it, its report, the copy of its image and its closing.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
 
@@ -14,6 +13,9 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ImageObjects.h"
 #include "objects2d/transform/Translation.h"
+#include "platform/gfx/Clipboard.h"
+#include "platform/print/PdfPages.h"
+#include "platform/print/Printer.h"
 #include "platform/print/report/Report.h"
 #include "platform/print/report/ReportDocument.h"
 #include "reports/Unit7.h"
@@ -112,12 +114,17 @@ TEST_F(NumericalAnalysisWindow, PrintPreviewReportsEveryLineInListOrder) {
     EXPECT_EQ(Form7, nullptr);
 }
 
-TEST_F(NumericalAnalysisWindow, CopiesItsImageAndClosesOnEscAndClose) {
+TEST_F(NumericalAnalysisWindow, CopiesAndPrintsItsImageAndClosesOnEscAndClose) {
     TForm177& f = Open("PKT", 0);
     f.Show();
-    QGuiApplication::clipboard()->clear();
     test::Trigger(f, "InZwischenablagekopieren1");
-    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_EQ(ClipboardImage().size(), QSize(f.ClientWidth(), f.ClientHeight()));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+    PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    test::Trigger(f, "Fensterausdrucken1");
+    SetPrintOutputHook(previous);
+    EXPECT_EQ(test::PdfPageCount(pdf), 1);
     QTest::keyClick(&f, Qt::Key_Escape);
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Form177, nullptr);
