@@ -347,7 +347,7 @@ const ColumnCase kColumnCases[] = {
          TForm177& f = w.Open(Form177);
          QStringList items;
          for (int r = 1; r <= 12; ++r) items << QStringLiteral("c1r%1").arg(r);
-         f.Lb_Objekte = ListingWindows::Add<ListBox>(f, "Lb_Objekte", items);
+         f.Lb_Objekte->Items().Assign(items);
      },
      "Object properties", 12, 26},
 };

@@ -1,15 +1,40 @@
-// Numerical analysis of the characters of plane objects: the fields the listing report reads.
+// Numerical analysis of the characters of plane objects: one object's
+// defining values, on request its characteristics, and in the construction
+// with auxiliary lines its derivation with the operations that made it, as
+// lines of a list that can be copied, printed as a window or as a report.
+// The object comes in AnalysisObjectKind, AnalysisObjectIndex and
+// AnalysisDetailed; the list is built once, when the window is made.
 #pragma once
+#include <cstdint>
+
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
 
+class BitBtn;
+class MainMenu;
+class MenuItem;
+
 class TForm177 : public Form {
 public:
-    using Form::Form;
+    explicit TForm177(QWidget* parent = nullptr);
 
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr,
+             *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
     ListBox* Lb_Objekte = nullptr;   // the object values, one an item
+    BitBtn* Btn_Ok = nullptr;
+
+    void Beenden1Click(QObject* Sender);
+    void Drucken1Click(QObject* Sender);
+    void InZwischenablagekopieren1Click(QObject* Sender);
+    void Fensterausdrucken1Click(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
 inline constinit TForm177* Form177 = nullptr;

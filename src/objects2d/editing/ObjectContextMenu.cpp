@@ -178,7 +178,7 @@ void BuildObjectContextMenu(TForm2& form) {
         return m;
     };
     MenuItem* properties = command(menu, "PopMenu1", QStringLiteral("Object characteristics"));
-    MenuItem* analysis = item(menu, "PopMenu2", QStringLiteral("Characteristics analysis"));
+    MenuItem* analysis = command(menu, "PopMenu2", QStringLiteral("Characteristics analysis"));
     MenuItem* firstSeparator = separator(menu, "PopMenu3");
     command(menu, "PopMenu4", QStringLiteral("New object"));
     MenuItem* create = item(menu, "PopMenu24", QStringLiteral("Create new object"));
@@ -212,7 +212,7 @@ void BuildObjectContextMenu(TForm2& form) {
     separator(menu, "PopMenu25");
     MenuItem* block = item(menu, "PopMenu26", QStringLiteral("Extract block"));
     // Commands whose windows or switches are not part of the program yet.
-    for (MenuItem* m : {analysis, coordinates, form.PopMenu27, front, behind, trapRange, singleTrap, block})
+    for (MenuItem* m : {coordinates, form.PopMenu27, front, behind, trapRange, singleTrap, block})
         m->SetEnabled(false);
     for (MenuItem* m : {properties, analysis, firstSeparator}) m->SetVisible(false);
     menu->OnPopup = [&form](QObject*) { PopupMenu1Popup(form); };
@@ -293,6 +293,7 @@ void PopMenu1Click(TForm2& form, MenuItem* Sender) {
         const QString code = QString::fromLatin1(kObjectKinds[row.Kind].Code);
         const std::int32_t index = GrabbedIndexOf(row.Kind);
         if (name == QLatin1String("PopMenu1")) EditObjectProperties(form, code, index);
+        else if (name == QLatin1String("PopMenu2")) AnalyseObject(form, code, index);
         else if (name == QLatin1String("PopMenu4")) CreateObjectOfKind(form, code);
         else if (name == QLatin1String("PopMenu5")) HideObject(form, code, index);
         else if (name == QLatin1String("PopMenu6")) DeleteObject(form, code, index);

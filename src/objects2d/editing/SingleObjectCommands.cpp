@@ -7,6 +7,8 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
+#include "objects2d/analysis/ObjectAnalysis.h"
+#include "objects2d/analysis/Unit177.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectCommandState.h"
@@ -156,6 +158,15 @@ void EditObjectProperties(TForm2& form, const QString& Kind, std::int32_t Index)
         form.MausOperation(form.Pb_PaintBox1);
     }
     if (topicFormHidden) ToggleTopicForm(true);
+}
+
+void AnalyseObject(TForm2& form, const QString& Kind, std::int32_t Index) {
+    (void)form;
+    AnalysisDetailed = 1;
+    AnalysisObjectKind = Kind;
+    AnalysisObjectIndex = Index;
+    CreateFormIfNeeded(Form177);
+    ShowFormModal(Form177, 1);
 }
 
 void CreateObjectOfKind(TForm2& form, const QString& Kind) {

@@ -1,6 +1,7 @@
 // The commands of the graph window that act on one construction object,
 // named by its kind code and its index in the kind's array: delete, hide,
-// edit its properties, create another object of its kind and transform it.
+// edit its properties, analyse it, create another object of its kind and
+// transform it.
 #pragma once
 #include <QString>
 #include <cstdint>
@@ -23,6 +24,9 @@ void HideObject(TForm2& form, const QString& Kind, std::int32_t Index);
 
 // Opens the kind's dialog on the object and redraws unless it was cancelled.
 void EditObjectProperties(TForm2& form, const QString& Kind, std::int32_t Index);
+
+// Opens the numerical analysis of the object, with its characteristics, modally.
+void AnalyseObject(TForm2& form, const QString& Kind, std::int32_t Index);
 
 // Runs the creation command of the kind; nothing for the kinds that have none.
 void CreateObjectOfKind(TForm2& form, const QString& Kind);

@@ -17,6 +17,8 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/ViewMapping.h"
+#include "objects2d/analysis/ObjectAnalysis.h"
+#include "objects2d/analysis/Unit177.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectContextMenu.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -439,7 +441,10 @@ TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
             EXPECT_TRUE(visible("PopMenu21"));   // more than one object: the drawing order items
             EXPECT_FALSE(visible("PopMenu26"));  // in no block
             // The commands whose windows the program lacks are off, never silently inert.
-            for (const char* name : {"PopMenu2", "PopMenu9", "PopMenu15", "PopMenu21", "PopMenu22", "PopMenu26",
+            if (c.analysis) {
+                EXPECT_TRUE(MenuItemNamed(graph, "PopMenu2")->Enabled());
+            }
+            for (const char* name : {"PopMenu9", "PopMenu15", "PopMenu21", "PopMenu22", "PopMenu26",
                                      "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
                 EXPECT_FALSE(MenuItemNamed(graph, name)->Enabled()) << name;
             CloseMenu(graph);
@@ -570,6 +575,39 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
         EXPECT_TRUE(BlueNear(-2, 4));
         EXPECT_FALSE(BlueNear(-6, 0));
         EXPECT_TRUE(ObjectSelectionKinds.isEmpty());
+    });
+}
+
+TEST_F(ObjectDragWindow, CharacteristicsAnalysisListsThePickedObjectInDetail) {
+    MessageBoxScript boxes;
+    Circle(-4, 0, 1);
+    Circle(4, 0, 2);
+    AnalysisDetailed = 0;
+    RunGraphWindow([](TForm2& graph) {
+        QStringList listed;
+        {
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form177"), [&listed](Form& f) {
+                EXPECT_EQ(f.Caption(), QStringLiteral("Numerical analysis of object characters"));
+                const ListBox* list = static_cast<TForm177&>(f).Lb_Objekte;
+                for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+                Snapshot(f, QStringLiteral("object-analysis"));
+                Click(f, "Btn_Ok");
+            });
+            RightClick(graph, Mouse(4, 0));
+            Choose(graph, "PopMenu2");
+            EXPECT_EQ(modal.Shown().size(), 1u);
+        }
+        ProcessDeferredDeletes();
+        EXPECT_EQ(listed, (QStringList{QStringLiteral("Object :  Circle No. 1   (CM-1)"), QString(),
+                                       QStringLiteral("M (4.000/0.000)  Radius r = 2.000"),
+                                       QStringLiteral("Circle perimeter p = 12.566  Circle area A = 12.566"), QString(),
+                                       QString()}));
+        EXPECT_EQ(AnalysisObjectKind, QStringLiteral("KRE"));
+        EXPECT_EQ(AnalysisDetailed, 1);
+        EXPECT_EQ(Form177, nullptr);
+        EXPECT_EQ(GrabbedObjectKind(), -1);
+        EXPECT_EQ(ObjectNames->size(), 2);
     });
 }
 

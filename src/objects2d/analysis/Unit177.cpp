@@ -1,0 +1,95 @@
+#include "objects2d/analysis/Unit177.h"
+
+#include <QScrollBar>
+
+#include "core/forms/FormHelpers.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "graph2d/window/GraphState.h"
+#include "objects2d/analysis/ObjectAnalysis.h"
+#include "platform/ui/Controls.h"
+#include "reports/ListingReportKinds.h"
+#include "reports/Unit7.h"
+
+namespace kv {
+
+namespace {
+constexpr std::uint16_t kKeyEscape = 27;
+}  // namespace
+
+TForm177::TForm177(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form177"));
+    SetCaption(QStringLiteral("Numerical analysis of object characters"));
+    SetBorderStyle(BorderStyle::Single);
+    SetBorderIcons(false, false, false);
+    SetPosition(FormPosition::ScreenCenter);
+    KeyPreview = true;
+    SetClientSize(717, 358);
+
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
+    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
+    Ausdrucken1 = Make<MenuItem>(Drucken1, "Ausdrucken1", {}, QStringLiteral("Print preview"));
+    N1 = Make<MenuItem>(Drucken1, "N1", {}, QStringLiteral("-"));
+    InZwischenablagekopieren1 =
+        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
+    Ausdrucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
+    InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
+    Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
+
+    QWidget* c = Client();
+    Lb_Objekte = Make<ListBox>(c, "Lb_Objekte", {8, 8, 697, 265});
+    // The lines scroll over 1500 pixels, always wider than the list: a bar
+    // shown only on demand would come and go with the vertical one.
+    Lb_Objekte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Btn_Ok = Make<BitBtn>(c, "Btn_Ok", {300, 305, 110, 25}, QStringLiteral("&OK"));
+    Btn_Ok->SetModalResult(mrOk);
+    Btn_Ok->OnClick = [this](QObject*) {
+        if (!Modal()) Close();
+    };
+}
+
+void TForm177::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Lb_Objekte")});
+    Lb_Objekte->SetHorizontalExtent(1500);
+    Lb_Objekte->Clear();
+    Lb_Objekte->Items().Assign(
+        AnalysisLines(AnalysisObjectKind, AnalysisObjectIndex, AnalysisDetailed != 0, AuxObjectsMode != 0));
+}
+
+void TForm177::FormClose(CloseAction& action) {
+    action = CloseAction::Free;
+    if (Form177 == this) Form177 = nullptr;
+}
+
+void TForm177::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void TForm177::Beenden1Click(QObject* Sender) {
+    (void)Sender;
+    Close();
+}
+
+void TForm177::Drucken1Click(QObject* Sender) {
+    (void)Sender;
+    CreateReportForm(Form7, kListingObjectValues);
+    if (Form7) PreviewReport(Form7, Form7->Rep2);
+}
+
+void TForm177::InZwischenablagekopieren1Click(QObject* Sender) {
+    (void)Sender;
+    CopyWindowToClipboard(*this);
+}
+
+void TForm177::Fensterausdrucken1Click(QObject* Sender) {
+    (void)Sender;
+    PrintWindow(*this);
+}
+
+}  // namespace kv
