@@ -645,44 +645,60 @@ void ClearFormulaCache() {
 
 namespace {
 
+// The entry for a text not found by the address of its characters: found
+// by the text, or compiled into the least recently used entry.
+[[gnu::noinline]] CacheEntry* FindOrCompile(const QString& Formula, FormulaVariant Variant) {
+    CacheEntry* entry = nullptr;
+    for (CacheEntry& e : cache) {
+        if (e.Program && e.Variant == Variant && (SameData(e, Formula) || e.Text == Formula)) {
+            entry = &e;
+            break;
+        }
+    }
+    const std::int32_t open = entry ? entry->OpenBrackets : static_cast<std::int32_t>(Formula.count(u'('));
+    if (ReuseBracketCount == 0) BracketCount = open + 1;
+    const std::int64_t passes = static_cast<std::int64_t>(BracketCount) - 1;
+    if (entry && entry->Passes == passes) {
+        // The same text in other characters (a caller that makes the text
+        // anew for every call): the entry takes these, so that the next call
+        // finds it by their address.
+        if (!SameData(*entry, Formula) && Formula.data_ptr().isMutable()) entry->Text = Formula;
+        return entry;
+    }
+    if (!entry) {
+        entry = &cache[0];
+        for (CacheEntry& e : cache) {
+            if (e.LastUse < entry->LastUse) entry = &e;
+        }
+    }
+    Compiler compiler(Variant);
+    // A text holding the marker characters itself is left to the text algorithm.
+    if (Formula.contains(QChar(kMarker)) || Formula.contains(QChar(kMarkerEnd))) {
+        compiler.Result.Compiled = false;
+    } else {
+        ReduceBrackets(Formula, passes, compiler);
+    }
+    // Characters the text does not own may change under it: the entry keeps a copy.
+    entry->Text = Formula.data_ptr().isMutable() ? Formula : QString(Formula.constData(), Formula.size());
+    entry->Variant = Variant;
+    entry->Passes = passes;
+    entry->OpenBrackets = open;
+    entry->Program = std::make_shared<const Code>(Lower(compiler.Result, Variant));
+    return entry;
+}
+
 [[gnu::always_inline]] inline long double Evaluate(const QString& Formula, const long double& K,
                                                    const long double& V, FormulaVariant Variant) {
     if (Formula.size() > kLongestCompiled) return EvaluateFormulaText(Formula, K, V, Variant);
     // A painter evaluates one text at many points: the entry used last is
     // tried first, by the address of the text's characters.
     CacheEntry* entry = lastUsed;
-    if (!entry || entry->Variant != Variant || !SameData(*entry, Formula)) {
-        entry = nullptr;
-        for (CacheEntry& e : cache) {
-            if (e.Program && e.Variant == Variant && (SameData(e, Formula) || e.Text == Formula)) {
-                entry = &e;
-                break;
-            }
-        }
-    }
-    const std::int32_t open = entry ? entry->OpenBrackets : static_cast<std::int32_t>(Formula.count(u'('));
-    if (ReuseBracketCount == 0) BracketCount = open + 1;
-    const std::int64_t passes = static_cast<std::int64_t>(BracketCount) - 1;
-    if (!entry || entry->Passes != passes) {
-        if (!entry) {
-            entry = &cache[0];
-            for (CacheEntry& e : cache) {
-                if (e.LastUse < entry->LastUse) entry = &e;
-            }
-        }
-        Compiler compiler(Variant);
-        // A text holding the marker characters itself is left to the text algorithm.
-        if (Formula.contains(QChar(kMarker)) || Formula.contains(QChar(kMarkerEnd))) {
-            compiler.Result.Compiled = false;
-        } else {
-            ReduceBrackets(Formula, passes, compiler);
-        }
-        // Characters the text does not own may change under it: the entry keeps a copy.
-        entry->Text = Formula.data_ptr().isMutable() ? Formula : QString(Formula.constData(), Formula.size());
-        entry->Variant = Variant;
-        entry->Passes = passes;
-        entry->OpenBrackets = open;
-        entry->Program = std::make_shared<const Code>(Lower(compiler.Result, Variant));
+    if (entry && entry->Variant == Variant && entry->Text.constData() == Formula.constData() &&
+        entry->Text.size() == Formula.size()) [[likely]] {
+        if (ReuseBracketCount == 0) BracketCount = entry->OpenBrackets + 1;
+        if (entry->Passes != static_cast<std::int64_t>(BracketCount) - 1) entry = FindOrCompile(Formula, Variant);
+    } else {
+        entry = FindOrCompile(Formula, Variant);
     }
     entry->LastUse = ++useCounter;
     lastUsed = entry;
