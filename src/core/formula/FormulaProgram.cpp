@@ -196,6 +196,7 @@ private:
 // kinds, followed by its row action), or begin or end a level.
 enum class StepKind : std::uint8_t {
     Value, Variable, KParameter, Ref,     // a number the executor reads itself
+    DoubleValue,                          // a constant a double holds exactly, read from Short
     RefFactorial, NotANumber, Fault,      // a number read by the driver
     Begin,                                // a level begins: accumulators and flag cleared
     EndPass, EndFunction,                 // a pass ends: its value written back, or its function applied
@@ -207,6 +208,7 @@ enum class StepKind : std::uint8_t {
 
 struct Step {
     long double Value = 0;          // a constant number
+    double Short = 0;               // DoubleValue: the constant, cheaper to load
     std::int32_t Index = 0;         // pass of a reference, text, integral exponent, pass ended
     StepKind Kind = StepKind::Value;
     RowAction Action = RowAction::Add;
@@ -381,6 +383,15 @@ Code Lower(const Program& program, FormulaVariant variant) {
     Step end;
     end.Kind = program.Finished ? StepKind::EndFinal : StepKind::Abandon;
     code.Steps.push_back(end);
+    // Constants such as 2 or 0.5 are read as doubles: loading an extended takes longer.
+    for (Step& step : code.Steps) {
+        if (step.Kind != StepKind::Value || !std::isfinite(step.Value)) continue;
+        const double shortValue = static_cast<double>(step.Value);
+        if (static_cast<long double>(shortValue) == step.Value) {
+            step.Kind = StepKind::DoubleValue;
+            step.Short = shortValue;
+        }
+    }
     return code;
 }
 
@@ -417,6 +428,7 @@ struct Machine {
         bool finite = true;
         switch (step.Kind) {
         case StepKind::Value: num = step.Value; break;
+        case StepKind::DoubleValue: num = step.Short; break;
         case StepKind::Variable:
             num = in.V;
             finite = in.VFinite;
@@ -496,7 +508,7 @@ struct Machine {
         }
         default: num = 0; break;  // read by the driver
         }
-        if (step.Kind > StepKind::Ref || (IsPowerAction(step.Action) && !step.IntegerPower)) {
+        if (step.Kind > StepKind::DoubleValue || (IsPowerAction(step.Action) && !step.IntegerPower)) {
             m.Sum = s.Sum;
             m.Product = s.Product;
             m.PowerBase = s.PowerBase;
@@ -521,6 +533,7 @@ struct Machine {
 long double ReadOperand(const Code& code, const Step& step, const Inputs& in, const long double* values) {
     switch (step.Kind) {
     case StepKind::Value: return step.Value;
+    case StepKind::DoubleValue: return step.Short;
     case StepKind::Variable: return in.V;
     case StepKind::KParameter: return in.K;
     case StepKind::Ref: {
