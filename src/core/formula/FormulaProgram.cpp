@@ -413,6 +413,30 @@ struct Machine {
     bool Resume = false;    // the accumulators hold the level at At
 };
 
+// Writes V back as the text of Precision digits and Decimals decimals
+// (whose cut is Cut) reads: RoundDecimal by arithmetic, with the values of
+// the usual sizes cut at the decimals. False, with Out unset, where only the
+// digits decide (RoundDecimalByDigits).
+[[gnu::always_inline]] inline bool WriteBack(long double v, const decimal_rounding::DecimalCut& cut, int precision,
+                                             int decimals, long double& out) {
+    using decimal_rounding::Scaled;
+    const long double a = v < 0 ? -v : v;
+    long double r = 0, n = 0;
+    Scaled verdict = Scaled::Zero;
+    int scale = 0;
+    if (a < cut.Bound) {
+        verdict = decimal_rounding::RoundAtCut(a, cut, n);
+        if (verdict == Scaled::Decided) r = n / static_cast<long double>(cut.Scale);
+    } else if (a != 0) {
+        verdict = decimal_rounding::ScaleRound(a, precision, decimals, n, scale);
+        if (verdict == Scaled::Decided)
+            r = scale >= 0 ? n / decimal_rounding::Pow10(scale) : n * decimal_rounding::Pow10(-scale);
+    }
+    if (verdict == Scaled::Undecided) return false;
+    out = verdict == Scaled::Decided && v < 0 ? -r : r;  // a zero stays +0
+    return true;
+}
+
 // Works the steps from M.At on, as far as they need no function call, so that
 // the accumulators stay in the floating-point registers (a call would send
 // them to memory). Stops at a step for the driver: a power with a computed
@@ -452,29 +476,14 @@ struct Machine {
                 stop = StopKind::Fault;
                 return 0;
             }
-            using decimal_rounding::Scaled;
             const long double v = s.Sum;
-            const long double a = v < 0 ? -v : v;
-            long double r = 0, n = 0;
-            Scaled verdict = Scaled::Zero;
-            int scale = 0;
-            // Bracket values of the usual sizes are cut at the decimals.
-            if (a < in.Cut.Bound) {
-                verdict = decimal_rounding::RoundAtCut(a, in.Cut, n);
-                if (verdict == Scaled::Decided) r = n / static_cast<long double>(in.Cut.Scale);
-            } else if (a != 0) {
-                verdict = decimal_rounding::ScaleRound(a, in.Precision, in.Decimals, n, scale);
-                if (verdict == Scaled::Decided)
-                    r = scale >= 0 ? n / decimal_rounding::Pow10(scale) : n * decimal_rounding::Pow10(-scale);
-            }
-            if (verdict == Scaled::Undecided) {
+            if (!WriteBack(v, in.Cut, in.Precision, in.Decimals, values[step.Index])) {
                 m.Pending = v;
                 m.At = i;
                 m.Resume = false;
                 stop = StopKind::Round;
                 return 0;
             }
-            values[step.Index] = verdict == Scaled::Decided && v < 0 ? -r : r;  // a zero stays +0
             continue;
         }
         case StepKind::EndFunction:
@@ -557,6 +566,9 @@ constexpr decimal_rounding::DecimalCut kCuts[] = {
     decimal_rounding::CutOf(kVariantParams[2].WriteBackPrecision, kVariantParams[2].WriteBackDecimals),
 };
 
+// The cut of the functions whose values are written with 10 decimals in every variant.
+constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 10);
+
 // The digit counts of the last variable and parameter values written: a
 // painter's next value mostly has as many.
 constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
@@ -613,9 +625,13 @@ long double RunCode(const Code& code, const long double& K, const long double& V
                 return 0;
             }
             long double& out = values[step.Index];
-            if (fixed) out = r;
-            else if (FunctionHasShortValue(step.Function)) out = RoundedFixed(r, 12, 10);
-            else out = RoundedFixed(r, in.Precision, in.Decimals);
+            if (fixed) {
+                out = r;
+            } else if (FunctionHasShortValue(step.Function)) {
+                if (!WriteBack(r, kShortCut, 12, 10, out)) out = decimal_rounding::RoundDecimalByDigits(r, 12, 10);
+            } else if (!WriteBack(r, in.Cut, in.Precision, in.Decimals, out)) {
+                out = decimal_rounding::RoundDecimalByDigits(r, in.Precision, in.Decimals);
+            }
             ++m.At;
             continue;
         }
