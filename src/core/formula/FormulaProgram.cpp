@@ -437,6 +437,72 @@ struct Machine {
     return true;
 }
 
+// Whether an accumulator has left the finite range.
+[[gnu::always_inline]] inline bool Escaped(const RowState& s) {
+    return !std::isfinite(s.Sum) || !std::isfinite(s.Product);
+}
+
+// ApplyRow without the test of the result. A sum or product that leaves the
+// finite range stays out of it: a sum takes only finite numbers and products
+// (infinity plus a finite number, or not a number, stays so), a product only
+// finite numbers and powers (a power is finite or 1E100) until it goes into
+// the sum or is replaced. So the executor tests the accumulators where a
+// product is replaced (Replaces) and wherever the level hands its state on,
+// and faults exactly where ApplyRow would have faulted before: nothing in
+// between is seen outside.
+[[gnu::always_inline]] inline void ApplyRowUntested(RowAction Action, long double Num, RowState& S,
+                                                    std::int32_t Exponent) {
+    switch (Action) {
+    case RowAction::Add: S.Sum = S.Sum + Num; return;
+    case RowAction::Subtract: S.Sum = S.Sum - Num; return;
+    case RowAction::Start: S.Product = Num; return;
+    case RowAction::StartNegative: S.Product = -Num; return;
+    case RowAction::Multiply: S.Product = S.Product * Num; return;
+    case RowAction::Divide: S.Product = S.Product / Num; return;
+    case RowAction::MultiplyToSum:
+        S.Sum += S.Product * Num;
+        S.Product = 0;
+        return;
+    case RowAction::DivideToSum:
+        S.Sum += S.Product / Num;
+        S.Product = 0;
+        return;
+    case RowAction::BaseAfterPlus:
+    case RowAction::BaseAfterMinus:
+        S.PowerBase = Num;
+        S.Product = Action == RowAction::BaseAfterMinus ? -1 : 1;
+        S.Divide = false;
+        return;
+    case RowAction::BaseAfterTimes:
+    case RowAction::BaseAfterDivide:
+        S.PowerBase = Num;
+        S.Divide = Action == RowAction::BaseAfterDivide;
+        return;
+    case RowAction::PowerToBase: S.PowerBase = RaiseToIntegerPower(S.PowerBase, Exponent); return;
+    case RowAction::PowerToProduct: {
+        const long double p = RaiseToIntegerPower(S.PowerBase, Exponent);
+        S.Product = S.Divide ? S.Product / p : S.Product * p;
+        S.PowerBase = 0;
+        return;
+    }
+    case RowAction::PowerToSum:
+    default: {
+        const long double p = RaiseToIntegerPower(S.PowerBase, Exponent);
+        S.Sum += S.Divide ? S.Product / p : S.Product * p;
+        S.Product = 0;
+        S.PowerBase = 0;
+        S.Divide = false;
+        return;
+    }
+    }
+}
+
+// Whether a row replaces the product.
+constexpr bool Replaces(RowAction Action) {
+    return Action == RowAction::Start || Action == RowAction::StartNegative || Action == RowAction::BaseAfterPlus ||
+           Action == RowAction::BaseAfterMinus;
+}
+
 // Works the steps from M.At on, as far as they need no function call, so that
 // the accumulators stay in the floating-point registers (a call would send
 // them to memory). Stops at a step for the driver: a power with a computed
@@ -472,7 +538,7 @@ struct Machine {
             s = RowState{};
             continue;
         case StepKind::EndPass: {
-            if (EvaluationError == 1) {
+            if (EvaluationError == 1 || Escaped(s)) {
                 stop = StopKind::Fault;
                 return 0;
             }
@@ -487,12 +553,22 @@ struct Machine {
             continue;
         }
         case StepKind::EndFunction:
+            if (Escaped(s)) {
+                stop = StopKind::Fault;
+                return 0;
+            }
             m.Pending = s.Sum;
             m.At = i;
             m.Resume = false;
             stop = StopKind::Function;
             return 0;
-        case StepKind::EndFinal: stop = StopKind::Done; return s.Sum;
+        case StepKind::EndFinal:
+            if (Escaped(s)) {
+                stop = StopKind::Fault;
+                return 0;
+            }
+            stop = StopKind::Done;
+            return s.Sum;
         case StepKind::Overflow: stop = StopKind::Overflow; return 0;
         case StepKind::Throw:
             m.At = i;
@@ -518,6 +594,10 @@ struct Machine {
         default: num = 0; break;  // read by the driver
         }
         if (step.Kind > StepKind::DoubleValue || (IsPowerAction(step.Action) && !step.IntegerPower)) {
+            if (Escaped(s)) {
+                stop = StopKind::Fault;
+                return 0;
+            }
             m.Sum = s.Sum;
             m.Product = s.Product;
             m.PowerBase = s.PowerBase;
@@ -527,14 +607,11 @@ struct Machine {
             stop = StopKind::Call;
             return 0;
         }
-        const std::int32_t exponent = step.Index;
-        const auto power = [exponent](long double base, long double) __attribute__((always_inline)) {
-            return RaiseToIntegerPower(base, exponent);
-        };
-        if (!finite || !ApplyRow(step.Action, num, s, power)) {
+        if (!finite || (Replaces(step.Action) && !std::isfinite(s.Product))) {
             stop = StopKind::Fault;
             return 0;
         }
+        ApplyRowUntested(step.Action, num, s, step.Index);
     }
 }
 

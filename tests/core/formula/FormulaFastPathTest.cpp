@@ -247,6 +247,41 @@ TEST_P(FastPathSeparators, BracketsOfConstantsAndRepeatedBracketsMatchTheTextAlg
     }
 }
 
+// A sum or product that leaves the finite range in the middle of a level
+// must end the evaluation where the text algorithm ends it: before a later
+// row replaces the product, before a name that is no number is read, before
+// a function or power is applied, and whatever the rows after it do.
+TEST_P(FastPathSeparators, ArithmeticFaultsInsideALevelMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "1E4000*1E4000*0+X", "1E4000*1E4000*X-1E4000*1E4000*X", "X*1E4900*1E4900/X+2", "1E4000*1E4000+Y*X",
+        "1E4000*1E4000*Y", "1E4000*1E4000+SIN(X)", "1E4000*1E4000-2^X", "1E4000*1E4000+3*X", "1E4000*1E4000-X^2",
+        "1E4900*10+1E4900*10-X", "1E4932*X-1E4932*X", "X/0+1", "X/0*0-1", "0/0+X", "(X/0)+1", "SIN(X/0)",
+        "2^20000*0+X", "X^99999*0.5+1", "(0.5)^(-99999)*X", "X*1E4000*1E4000^2+1", "-1E4900*1E4900+1",
+        "1E4000*1E4000 2+X", "X*1E4000*1E4000!", "1E2500*1E2500*(X+1)", "1E4932+1E4932-X", "(1E4932+1E4932)*0",
+        "X^3-2*X+1", "3*X^4-2*X^3+X^2-5*X+7", "0.9001^-7/X--^(PI", "1/X--^2", "1E4000*1E4000--^2",
+        "2/X+-*3", "1E4000*1E4000-+*3",
+    };
+    const long double values[] = {0, 1, -1, 0.5L, 2.5L, 1e-7L, 1e15L, 1e2000L, -1e4000L, 1e-4000L};
+    for (const char* text : formulas) {
+        QString f = QString::fromLatin1(text);
+        f.replace(u'.', QChar(GetParam()));
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                ReuseBracketCount = 0;
+                const Outcome text = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                ReuseBracketCount = 0;
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                ASSERT_TRUE(SameBits(text.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(text.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(text.Error, fast.Error) << "v " << Show(v);
+                ASSERT_EQ(text.Thrown, fast.Thrown) << "v " << Show(v);
+            }
+        }
+    }
+}
+
 // Two written-back values side by side ("()(-1)" leaves "$0$-1") are split
 // by the text algorithm into three tokens, so a level near the token limit
 // overflows there. The compiled path must not count them as one token and
