@@ -413,6 +413,9 @@ struct Machine {
     bool Resume = false;    // the accumulators hold the level at At
 };
 
+// 3 * 2^62: sums with it lie in [2^63, 2^64), where the extended has no fraction.
+constexpr long double kSignedShift = 13835058055282163712.0L;
+
 // Writes V back as the text of Precision digits and Decimals decimals
 // (whose cut is Cut) reads: RoundDecimal by arithmetic, with the values of
 // the usual sizes cut at the decimals. False, with Out unset, where only the
@@ -425,9 +428,17 @@ struct Machine {
     Scaled verdict = Scaled::Zero;
     int scale = 0;
     if (a < cut.Bound) {
-        verdict = decimal_rounding::RoundAtCut(a, cut, n);
-        if (verdict == Scaled::Decided) r = n / static_cast<long double>(cut.Scale);
-    } else if (a != 0) {
+        // Rounded with its sign: adding and taking off 3 * 2^62 rounds any
+        // |t| < 2^62 to the nearest integer, and the quotient of -N is that
+        // of N negated, so the value need not wait for its magnitude.
+        const long double t = v * static_cast<long double>(cut.Scale);
+        const long double signedN = (t + kSignedShift) - kSignedShift;
+        const long double off = t - signedN;
+        if (!(0.5L - (off < 0 ? -off : off) > cut.Margin)) return false;
+        out = signedN / static_cast<long double>(cut.Scale);  // a zero is +0: the shifted sum gives +0
+        return true;
+    }
+    if (a != 0) {
         verdict = decimal_rounding::ScaleRound(a, precision, decimals, n, scale);
         if (verdict == Scaled::Decided)
             r = scale >= 0 ? n / decimal_rounding::Pow10(scale) : n * decimal_rounding::Pow10(-scale);

@@ -208,6 +208,32 @@ TEST_P(FastPathSeparators, CompiledFormulasMatchTheTextAlgorithm) {
     ReuseBracketCount = 0;
 }
 
+// Bracket and function values are written back by arithmetic, of either
+// sign; every value must read back as the text algorithm's text does, near
+// and at decimal halves, for zeros and beyond the decimals' cut.
+TEST_P(FastPathSeparators, WrittenBackValuesOfEitherSignMatchTheTextAlgorithm) {
+    const char* const formulas[] = {"(X)", "(0-X)", "(X/7)", "(0-X/7)", "(X*3)-1", "ABS(X/7)", "SQRT(X*X/9)"};
+    std::vector<long double> values = RoundingValues();
+    for (long double v : {0.00000000005L, 0.000000000049999L, 99.99999999995L, 1.00000000005L, 0.50000000005L}) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    for (const char* text : formulas) {
+        const QString f = QString::fromLatin1(text);
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, 0, v, variant); });
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, 0, v, variant); });
+                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
+            }
+        }
+    }
+}
+
 // Brackets of constants are worked out once when a formula is compiled, and
 // a bracket holding nothing but a written-back value is not rounded again.
 // Both must give what the text algorithm gives at every run: the same bits,
