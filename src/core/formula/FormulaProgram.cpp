@@ -657,6 +657,29 @@ constexpr decimal_rounding::DecimalCut kCuts[] = {
 // The cut of the functions whose values are written with 10 decimals in every variant.
 constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 10);
 
+// RoundedGeneral for values of much the same size one after another, as
+// RoundDecimalHinted works it, but rounded with the sign, so that the scaling
+// need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
+[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
+    using namespace decimal_rounding;
+    constexpr int kDigits = 15;
+    const long double a = v < 0 ? -v : v;
+    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
+    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
+        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
+        hint.Digits = DigitCount(a);
+    }
+    // |t| lies below 10^15 < 2^62.
+    const int scale = kDigits - hint.Digits;
+    const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
+    const long double n = (t + kSignedShift) - kSignedShift;
+    const long double off = t - n;
+    if (!(0.5L - (off < 0 ? -off : off) > kMargin[kDigits])) [[unlikely]] {
+        return RoundDecimalByDigits(v, kDigits, 9999);
+    }
+    return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
+}
+
 // The digit counts of the last variable and parameter values written: a
 // painter's next value mostly has as many.
 constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
@@ -668,11 +691,11 @@ long double RunCode(const Code& code, const long double& K, const long double& V
     in.Decimals = params.WriteBackDecimals;
     in.Cut = kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
     if (code.UsesVariable) {
-        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundDecimalHinted(V, 15, 9999, variableDigits);
+        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
         in.VFinite = std::isfinite(in.V);
     }
     if (code.UsesK) {
-        in.K = RoundDecimalHinted(K, 15, 9999, parameterDigits);
+        in.K = RoundedGeneralHinted(K, parameterDigits);
         in.KFinite = std::isfinite(in.K);
     }
     QVarLengthArray<long double, 64> values(code.PassCount);

@@ -209,10 +209,11 @@ TEST_P(FastPathSeparators, CompiledFormulasMatchTheTextAlgorithm) {
 }
 
 // Bracket and function values are written back by arithmetic, of either
-// sign; every value must read back as the text algorithm's text does, near
-// and at decimal halves, for zeros and beyond the decimals' cut.
+// sign, and so is the variable; every value must read back as the text
+// algorithm's text does, near and at decimal halves, for zeros and beyond
+// the decimals' cut.
 TEST_P(FastPathSeparators, WrittenBackValuesOfEitherSignMatchTheTextAlgorithm) {
-    const char* const formulas[] = {"(X)", "(0-X)", "(X/7)", "(0-X/7)", "(X*3)-1", "ABS(X/7)", "SQRT(X*X/9)"};
+    const char* const formulas[] = {"X", "0-X", "(X)", "(0-X)", "(X/7)", "(0-X/7)", "(X*3)-1", "ABS(X/7)", "SQRT(X*X/9)"};
     std::vector<long double> values = RoundingValues();
     for (long double v : {0.00000000005L, 0.000000000049999L, 99.99999999995L, 1.00000000005L, 0.50000000005L}) {
         values.push_back(v);
