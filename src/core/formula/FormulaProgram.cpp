@@ -450,7 +450,9 @@ constexpr long double kSignedShift = 13835058055282163712.0L;
 
 // Whether an accumulator has left the finite range.
 [[gnu::always_inline]] inline bool Escaped(const RowState& s) {
-    return !std::isfinite(s.Sum) || !std::isfinite(s.Product);
+    // x - x is +0 for every finite x and not a number otherwise: cheaper
+    // than comparing each magnitude with the largest extended.
+    return !((s.Sum - s.Sum) + (s.Product - s.Product) == 0);
 }
 
 // ApplyRow without the test of the result. A sum or product that leaves the
