@@ -216,6 +216,8 @@ struct Step {
     bool IntegerPower = false;      // "^" with a constant integral exponent (Index)
     std::int16_t Function = -1;     // EndFunction: the function of the pass
     std::int32_t From = 0;          // Copy: the pass whose value is taken
+    bool BaseKnown = false;         // a power of the positive constant Base, whose logarithm is BaseLog
+    long double Base = 0, BaseLog = 0;
 };
 
 // A compiled formula: the steps of its passes and final level in one list.
@@ -275,6 +277,18 @@ void Lower(const Level& level, Code& code) {
         }
         code.UsesVariable = code.UsesVariable || op.Kind == OperandKind::Variable;
         code.UsesK = code.UsesK || op.Kind == OperandKind::KParameter;
+        // A computed power of a positive constant base (as in E^(...)) needs
+        // the base's logarithm, the same at every run.
+        if (IsPowerAction(row.Action) && !row.IntegerPower && code.Steps.back().Kind == StepKind::Value) {
+            const Step& base = code.Steps.back();
+            const bool baseRow = base.Action == RowAction::BaseAfterPlus || base.Action == RowAction::BaseAfterMinus ||
+                                 base.Action == RowAction::BaseAfterTimes || base.Action == RowAction::BaseAfterDivide;
+            if (baseRow && base.Value > 0 && std::isfinite(base.Value)) {
+                row.BaseKnown = true;
+                row.Base = base.Value;
+                row.BaseLog = std::log(base.Value);
+            }
+        }
         code.Steps.push_back(row);
     }
 }
@@ -628,6 +642,18 @@ constexpr bool Replaces(RowAction Action) {
     }
 }
 
+// RaiseToPower for a positive Base whose logarithm is Log: the same steps,
+// with the logarithm taken once for the formula instead of at every run.
+long double RaiseKnownBase(long double Base, long double Log, long double Exponent) {
+    constexpr long double kFault = 1e100L;
+    if (Exponent == 0) return 1;
+    if (IsIntegerExponent(Exponent)) return RaiseToIntegerPower(Base, static_cast<std::int64_t>(Exponent));
+    const long double p = Exponent * Log;
+    if (!std::isfinite(p)) return kFault;
+    const long double r = std::exp(p);
+    return std::isfinite(r) ? r : kFault;
+}
+
 // The number of a row that Execute leaves to the driver.
 long double ReadOperand(const Code& code, const Step& step, const Inputs& in, const long double* values) {
     switch (step.Kind) {
@@ -714,7 +740,11 @@ long double RunCode(const Code& code, const long double& K, const long double& V
             const Step& row = steps[m.At];
             const long double num = ReadOperand(code, row, in, values.data());
             RowState s{m.Sum, m.Product, m.PowerBase, m.Divide};
-            if (!std::isfinite(num) || !ApplyRow(row.Action, num, s, RaiseToPower)) {
+            const auto raise = [&row](long double base, long double exponent) {
+                return row.BaseKnown && base == row.Base ? RaiseKnownBase(base, row.BaseLog, exponent)
+                                                         : RaiseToPower(base, exponent);
+            };
+            if (!std::isfinite(num) || !ApplyRow(row.Action, num, s, raise)) {
                 EvaluationError = 1;
                 return 0;
             }

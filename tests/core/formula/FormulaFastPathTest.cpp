@@ -235,8 +235,9 @@ TEST_P(FastPathSeparators, WrittenBackValuesOfEitherSignMatchTheTextAlgorithm) {
     }
 }
 
-// Brackets of constants are worked out once when a formula is compiled, and
-// a bracket holding nothing but a written-back value is not rounded again.
+// Brackets of constants are worked out once when a formula is compiled, a
+// bracket holding nothing but a written-back value is not rounded again, and
+// a computed power of a constant base takes the base's logarithm once.
 // Both must give what the text algorithm gives at every run: the same bits,
 // flags and errors, also where the constants fault, set the error flag or
 // lie beyond the range.
@@ -247,7 +248,8 @@ TEST_P(FastPathSeparators, BracketsOfConstantsAndRepeatedBracketsMatchTheTextAlg
         "(1/3)^(1/3)", "X*(2*PI)", "(E^2)-X", "SIN((30))*X", "()+X", "((X))", "(-((X)))", "(((X-1)))-(X-1)",
         "((1/3)-(1/3))/X", "(0)^(0-1)+X", "((0.00000000015))+X", "((123456789012.5))*X", "(K)*(1/3)+((K))",
         "(1/0)+X", "((5)-(5))*(X)", "(2.675*100)/X", "((1E-20))+X", "(--(X))", "(+-(X))", "(--(1/3))*X",
-        "X*(--((X-1)))", "(-(2.5))+(--(X))",
+        "X*(--((X-1)))", "(-(2.5))+(--(X))", "E^(X)", "2^(X/3)", "-E^(0-X^2/2)", "0.5^(X)*3", "2^(X)^(1/3)",
+        "X*E^(X*1000)", "1E-4000^(X)", "3/2^(X)", "(2)^(X)", "E^(X)^(X)",
     };
     const long double values[] = {0, 1, -1, 0.5L, 2.5L, 3.7L, -12.345678901234567L, 1e-7L, 1e15L, 123456.789L};
     for (const char* text : formulas) {
