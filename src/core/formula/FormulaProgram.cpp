@@ -418,7 +418,7 @@ struct Inputs {
 };
 
 // Where the executor stopped, and the state to go on with.
-enum class StopKind : std::uint8_t { Done, Fault, Call, Function, Round, Overflow, Throw, Abandon };
+enum class StopKind : std::uint8_t { Done, Fault, Call, Round, Overflow, Throw, Abandon };
 struct Machine {
     long double Sum, Product, PowerBase;  // accumulators, kept while the driver works a row
     bool Divide;
@@ -530,11 +530,31 @@ constexpr bool Replaces(RowAction Action) {
            Action == RowAction::BaseAfterMinus;
 }
 
-// Works the steps from M.At on, as far as they need no function call, so that
-// the accumulators stay in the floating-point registers (a call would send
-// them to memory). Stops at a step for the driver: a power with a computed
-// exponent, a number it reads, a function, a rounding the digits decide.
-// Returns the formula's value when Done.
+// The cut of the functions whose values are written with 10 decimals in every variant.
+constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 10);
+
+// Applies function Index to V and writes its value back into Out: false
+// for an undefined value or an arithmetic fault.
+[[gnu::noinline]] bool WriteFunctionValue(int Index, long double V, const Inputs& in, long double& Out) {
+    long double r = 0;
+    bool fixed = false;
+    if (!ApplyFunction(Index, V, r, fixed)) return false;
+    if (fixed) {
+        Out = r;
+    } else if (FunctionHasShortValue(Index)) {
+        if (!WriteBack(r, kShortCut, 12, 10, Out)) Out = decimal_rounding::RoundDecimalByDigits(r, 12, 10);
+    } else if (!WriteBack(r, in.Cut, in.Precision, in.Decimals, Out)) {
+        Out = decimal_rounding::RoundDecimalByDigits(r, in.Precision, in.Decimals);
+    }
+    return true;
+}
+
+// Works the steps from M.At on, as far as they need no function call while
+// a level runs, so that the accumulators stay in the floating-point
+// registers (a call would send them to memory); a function is applied once
+// its level is done. Stops at a step for the driver: a power with a computed
+// exponent, a number it reads, a rounding the digits decide. Returns the
+// formula's value when Done.
 [[gnu::noinline]] long double Execute(const Step* steps, const Inputs& in, long double* values, Machine& m,
                                       StopKind& stop) {
     RowState s;
@@ -579,16 +599,20 @@ constexpr bool Replaces(RowAction Action) {
             }
             continue;
         }
-        case StepKind::EndFunction:
-            if (Escaped(s)) {
+        case StepKind::EndFunction: {
+            if (EvaluationError == 1 || Escaped(s)) {
                 stop = StopKind::Fault;
                 return 0;
             }
-            m.Pending = s.Sum;
-            m.At = i;
-            m.Resume = false;
-            stop = StopKind::Function;
-            return 0;
+            // The level is done, so no accumulator lives across the call.
+            const long double v = s.Sum;
+            s = RowState{};
+            if (!WriteFunctionValue(step.Function, v, in, values[step.Index])) {
+                stop = StopKind::Fault;
+                return 0;
+            }
+            continue;
+        }
         case StepKind::EndFinal:
             if (Escaped(s)) {
                 stop = StopKind::Fault;
@@ -682,9 +706,6 @@ constexpr decimal_rounding::DecimalCut kCuts[] = {
     decimal_rounding::CutOf(kVariantParams[2].WriteBackPrecision, kVariantParams[2].WriteBackDecimals),
 };
 
-// The cut of the functions whose values are written with 10 decimals in every variant.
-constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 10);
-
 // RoundedGeneral for values of much the same size one after another, as
 // RoundDecimalHinted works it, but rounded with the sign, so that the scaling
 // need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
@@ -759,25 +780,6 @@ long double RunCode(const Code& code, const long double& K, const long double& V
             values[step.Index] = decimal_rounding::RoundDecimalByDigits(m.Pending, in.Precision, in.Decimals);
             ++m.At;
             continue;
-        case StopKind::Function: {
-            if (EvaluationError == 1) return 0;
-            long double r = 0;
-            bool fixed = false;
-            if (!ApplyFunction(step.Function, m.Pending, r, fixed)) {
-                EvaluationError = 1;
-                return 0;
-            }
-            long double& out = values[step.Index];
-            if (fixed) {
-                out = r;
-            } else if (FunctionHasShortValue(step.Function)) {
-                if (!WriteBack(r, kShortCut, 12, 10, out)) out = decimal_rounding::RoundDecimalByDigits(r, 12, 10);
-            } else if (!WriteBack(r, in.Cut, in.Precision, in.Decimals, out)) {
-                out = decimal_rounding::RoundDecimalByDigits(r, in.Precision, in.Decimals);
-            }
-            ++m.At;
-            continue;
-        }
         case StopKind::Throw: ThrowNotANumber(code.Texts[static_cast<std::size_t>(step.Index)]);
         case StopKind::Overflow:
         case StopKind::Fault:
