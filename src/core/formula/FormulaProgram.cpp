@@ -430,6 +430,9 @@ struct Machine {
 // 3 * 2^62: sums with it lie in [2^63, 2^64), where the extended has no fraction.
 constexpr long double kSignedShift = 13835058055282163712.0L;
 
+// The digit count of the last written-back value beyond the cut.
+constinit decimal_rounding::DigitHint largeDigits{};
+
 // Writes V back as the text of Precision digits and Decimals decimals
 // (whose cut is Cut) reads: RoundDecimal by arithmetic, with the values of
 // the usual sizes cut at the decimals. False, with Out unset, where only the
@@ -450,6 +453,21 @@ constexpr long double kSignedShift = 13835058055282163712.0L;
         const long double off = t - signedN;
         if (!(0.5L - (off < 0 ? -off : off) > cut.Margin)) return false;
         out = signedN / static_cast<long double>(cut.Scale);  // a zero is +0: the shifted sum gives +0
+        return true;
+    }
+    if (cut.Bound > 0 && a < decimal_rounding::kHighest) {
+        // From the cut on, the precision keeps fewer digits than the
+        // decimals: Precision digits, counted from the digit count, which is
+        // guessed from the last such value.
+        using namespace decimal_rounding;
+        const std::size_t h = static_cast<std::size_t>(largeDigits.Digits - kLowestDigits);
+        if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] largeDigits.Digits = DigitCount(a);
+        const int scaleOfN = precision - largeDigits.Digits;  // |t| lies below 10^Precision <= 10^18 < 2^62
+        const long double t = scaleOfN >= 0 ? v * Pow10(scaleOfN) : v / Pow10(-scaleOfN);
+        const long double signedN = (t + kSignedShift) - kSignedShift;
+        const long double off = t - signedN;
+        if (!(0.5L - (off < 0 ? -off : off) > kMargin[static_cast<std::size_t>(precision)])) return false;
+        out = scaleOfN >= 0 ? signedN / Pow10(scaleOfN) : signedN * Pow10(-scaleOfN);
         return true;
     }
     if (a != 0) {
