@@ -440,7 +440,7 @@ constinit decimal_rounding::DigitHint largeDigits{};
 [[gnu::always_inline]] inline bool WriteBack(long double v, const decimal_rounding::DecimalCut& cut, int precision,
                                              int decimals, long double& out) {
     using decimal_rounding::Scaled;
-    const long double a = v < 0 ? -v : v;
+    const long double a = std::fabs(v);
     long double r = 0, n = 0;
     Scaled verdict = Scaled::Zero;
     int scale = 0;
@@ -451,7 +451,7 @@ constinit decimal_rounding::DigitHint largeDigits{};
         const long double t = v * static_cast<long double>(cut.Scale);
         const long double signedN = (t + kSignedShift) - kSignedShift;
         const long double off = t - signedN;
-        if (!(0.5L - (off < 0 ? -off : off) > cut.Margin)) return false;
+        if (!(0.5L - std::fabs(off) > cut.Margin)) return false;
         out = signedN / static_cast<long double>(cut.Scale);  // a zero is +0: the shifted sum gives +0
         return true;
     }
@@ -466,7 +466,7 @@ constinit decimal_rounding::DigitHint largeDigits{};
         const long double t = scaleOfN >= 0 ? v * Pow10(scaleOfN) : v / Pow10(-scaleOfN);
         const long double signedN = (t + kSignedShift) - kSignedShift;
         const long double off = t - signedN;
-        if (!(0.5L - (off < 0 ? -off : off) > kMargin[static_cast<std::size_t>(precision)])) return false;
+        if (!(0.5L - std::fabs(off) > kMargin[static_cast<std::size_t>(precision)])) return false;
         out = scaleOfN >= 0 ? signedN / Pow10(scaleOfN) : signedN * Pow10(-scaleOfN);
         return true;
     }
@@ -730,7 +730,7 @@ constexpr decimal_rounding::DecimalCut kCuts[] = {
 [[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
     using namespace decimal_rounding;
     constexpr int kDigits = 15;
-    const long double a = v < 0 ? -v : v;
+    const long double a = std::fabs(v);
     const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
     if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
         if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
@@ -741,7 +741,7 @@ constexpr decimal_rounding::DecimalCut kCuts[] = {
     const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
     const long double n = (t + kSignedShift) - kSignedShift;
     const long double off = t - n;
-    if (!(0.5L - (off < 0 ? -off : off) > kMargin[kDigits])) [[unlikely]] {
+    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
         return RoundDecimalByDigits(v, kDigits, 9999);
     }
     return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
