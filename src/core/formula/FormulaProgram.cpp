@@ -480,11 +480,13 @@ constinit decimal_rounding::DigitHint largeDigits{};
     return true;
 }
 
+// Whether V is finite: V - V is +0 for every finite V and not a number
+// otherwise, cheaper than comparing the magnitude with the largest extended.
+[[gnu::always_inline]] inline bool Finite(long double v) { return v - v == 0; }
+
 // Whether an accumulator has left the finite range.
 [[gnu::always_inline]] inline bool Escaped(const RowState& s) {
-    // x - x is +0 for every finite x and not a number otherwise: cheaper
-    // than comparing each magnitude with the largest extended.
-    return !((s.Sum - s.Sum) + (s.Product - s.Product) == 0);
+    return !Finite(s.Sum - s.Sum + s.Product);
 }
 
 // ApplyRow without the test of the result. A sum or product that leaves the
@@ -595,7 +597,7 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
         case StepKind::Ref: {
             const long double v = values[step.Index];
             num = step.Negate ? -v : v;
-            finite = std::isfinite(num);
+            finite = Finite(num);
             break;
         }
         case StepKind::Begin:
@@ -676,7 +678,7 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
             stop = StopKind::Call;
             return 0;
         }
-        if (!finite || (Replaces(step.Action) && !std::isfinite(s.Product))) {
+        if (!finite || (Replaces(step.Action) && !Finite(s.Product))) {
             stop = StopKind::Fault;
             return 0;
         }
@@ -759,11 +761,11 @@ long double RunCode(const Code& code, const long double& K, const long double& V
     in.Cut = kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
     if (code.UsesVariable) {
         in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
-        in.VFinite = std::isfinite(in.V);
+        in.VFinite = Finite(in.V);
     }
     if (code.UsesK) {
         in.K = RoundedGeneralHinted(K, parameterDigits);
-        in.KFinite = std::isfinite(in.K);
+        in.KFinite = Finite(in.K);
     }
     QVarLengthArray<long double, 64> values(code.PassCount);
     const Step* steps = code.Steps.data();
