@@ -216,9 +216,22 @@ struct Step {
     bool IntegerPower = false;      // "^" with a constant integral exponent (Index)
     std::int16_t Function = -1;     // EndFunction: the function of the pass
     std::int32_t From = 0;          // Copy: the pass whose value is taken
+    std::uint8_t Op = 0;            // what Execute dispatches on: OpOf(Kind), or a row it works itself (RowOp)
     bool BaseKnown = false;         // a power of the positive constant Base, whose logarithm is BaseLog
     long double Base = 0, BaseLog = 0;
 };
+
+// The dispatch codes of Execute: a step's kind, or, for a row whose number
+// Execute reads and whose power (if any) has a constant integral exponent,
+// its operand and action in one code, so that one jump selects both.
+constexpr std::uint8_t OpOf(StepKind kind) { return static_cast<std::uint8_t>(kind); }
+enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref };
+constexpr int kRowActions = 15;
+static_assert(static_cast<int>(RowAction::PowerToSum) + 1 == kRowActions);
+static_assert(static_cast<int>(StepKind::Copy) < 32);
+constexpr std::uint8_t RowOp(RowOperand operand, RowAction action) {
+    return static_cast<std::uint8_t>(32 + static_cast<int>(operand) * kRowActions + static_cast<int>(action));
+}
 
 // A compiled formula: the steps of its passes and final level in one list.
 struct Code {
@@ -399,11 +412,23 @@ Code Lower(const Program& program, FormulaVariant variant) {
     code.Steps.push_back(end);
     // Constants such as 2 or 0.5 are read as doubles: loading an extended takes longer.
     for (Step& step : code.Steps) {
-        if (step.Kind != StepKind::Value || !std::isfinite(step.Value)) continue;
-        const double shortValue = static_cast<double>(step.Value);
-        if (static_cast<long double>(shortValue) == step.Value) {
-            step.Kind = StepKind::DoubleValue;
-            step.Short = shortValue;
+        step.Op = OpOf(step.Kind);
+        if (step.Kind == StepKind::Value && std::isfinite(step.Value)) {
+            const double shortValue = static_cast<double>(step.Value);
+            if (static_cast<long double>(shortValue) == step.Value) {
+                step.Kind = StepKind::DoubleValue;
+                step.Short = shortValue;
+                step.Op = OpOf(step.Kind);
+            }
+        }
+        if (IsPowerAction(step.Action) && !step.IntegerPower) continue;
+        switch (step.Kind) {
+        case StepKind::Value: step.Op = RowOp(RowOperand::Value, step.Action); break;
+        case StepKind::DoubleValue: step.Op = RowOp(RowOperand::DoubleValue, step.Action); break;
+        case StepKind::Variable: step.Op = RowOp(RowOperand::Variable, step.Action); break;
+        case StepKind::KParameter: step.Op = RowOp(RowOperand::KParameter, step.Action); break;
+        case StepKind::Ref: step.Op = RowOp(RowOperand::Ref, step.Action); break;
+        default: break;
         }
     }
     return code;
@@ -583,28 +608,54 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
         const Step& step = steps[i];
         long double num;
         bool finite = true;
-        switch (step.Kind) {
-        case StepKind::Value: num = step.Value; break;
-        case StepKind::DoubleValue: num = step.Short; break;
-        case StepKind::Variable:
+        switch (step.Op) {
+#define KV_ROW(OPERAND, ACTION, NUM, FINITE)                                             \
+    case RowOp(RowOperand::OPERAND, RowAction::ACTION): {                                \
+        const long double rowNum = NUM;                                                  \
+        if (!(FINITE) || (Replaces(RowAction::ACTION) && !Finite(s.Product))) {         \
+            stop = StopKind::Fault;                                                      \
+            return 0;                                                                    \
+        }                                                                                \
+        ApplyRowUntested(RowAction::ACTION, rowNum, s, step.Index);                      \
+        continue;                                                                        \
+    }
+#define KV_ROWS(OPERAND, NUM, FINITE)                                                    \
+    KV_ROW(OPERAND, Add, NUM, FINITE) KV_ROW(OPERAND, Subtract, NUM, FINITE)             \
+    KV_ROW(OPERAND, Start, NUM, FINITE) KV_ROW(OPERAND, StartNegative, NUM, FINITE)      \
+    KV_ROW(OPERAND, Multiply, NUM, FINITE) KV_ROW(OPERAND, Divide, NUM, FINITE)          \
+    KV_ROW(OPERAND, MultiplyToSum, NUM, FINITE) KV_ROW(OPERAND, DivideToSum, NUM, FINITE) \
+    KV_ROW(OPERAND, BaseAfterPlus, NUM, FINITE) KV_ROW(OPERAND, BaseAfterMinus, NUM, FINITE) \
+    KV_ROW(OPERAND, BaseAfterTimes, NUM, FINITE) KV_ROW(OPERAND, BaseAfterDivide, NUM, FINITE) \
+    KV_ROW(OPERAND, PowerToBase, NUM, FINITE) KV_ROW(OPERAND, PowerToProduct, NUM, FINITE) \
+    KV_ROW(OPERAND, PowerToSum, NUM, FINITE)
+        KV_ROWS(Value, step.Value, true)
+        KV_ROWS(DoubleValue, step.Short, true)
+        KV_ROWS(Variable, in.V, in.VFinite)
+        KV_ROWS(KParameter, in.K, in.KFinite)
+        KV_ROWS(Ref, step.Negate ? -values[step.Index] : values[step.Index], Finite(rowNum))
+#undef KV_ROWS
+#undef KV_ROW
+        case OpOf(StepKind::Value): num = step.Value; break;
+        case OpOf(StepKind::DoubleValue): num = step.Short; break;
+        case OpOf(StepKind::Variable):
             num = in.V;
             finite = in.VFinite;
             break;
-        case StepKind::KParameter:
+        case OpOf(StepKind::KParameter):
             num = in.K;
             finite = in.KFinite;
             break;
-        case StepKind::Ref: {
+        case OpOf(StepKind::Ref): {
             const long double v = values[step.Index];
             num = step.Negate ? -v : v;
             finite = Finite(num);
             break;
         }
-        case StepKind::Begin:
+        case OpOf(StepKind::Begin):
             EvaluationError = 0;
             s = RowState{};
             continue;
-        case StepKind::EndPass: {
+        case OpOf(StepKind::EndPass): {
             if (EvaluationError == 1 || Escaped(s)) {
                 stop = StopKind::Fault;
                 return 0;
@@ -619,7 +670,7 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
             }
             continue;
         }
-        case StepKind::EndFunction: {
+        case OpOf(StepKind::EndFunction): {
             if (EvaluationError == 1 || Escaped(s)) {
                 stop = StopKind::Fault;
                 return 0;
@@ -633,24 +684,24 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
             }
             continue;
         }
-        case StepKind::EndFinal:
+        case OpOf(StepKind::EndFinal):
             if (Escaped(s)) {
                 stop = StopKind::Fault;
                 return 0;
             }
             stop = StopKind::Done;
             return s.Sum;
-        case StepKind::Overflow: stop = StopKind::Overflow; return 0;
-        case StepKind::Throw:
+        case OpOf(StepKind::Overflow): stop = StopKind::Overflow; return 0;
+        case OpOf(StepKind::Throw):
             m.At = i;
             stop = StopKind::Throw;
             return 0;
-        case StepKind::Abandon: stop = StopKind::Abandon; return 0;
-        case StepKind::Known:
+        case OpOf(StepKind::Abandon): stop = StopKind::Abandon; return 0;
+        case OpOf(StepKind::Known):
             EvaluationError = 0;
             values[step.Index] = step.Value;
             continue;
-        case StepKind::Copy: {
+        case OpOf(StepKind::Copy): {
             EvaluationError = 0;
             const long double v = values[step.From];
             const long double n = step.Negate ? -v : v;
