@@ -196,6 +196,7 @@ private:
 // kinds, followed by its row action), or begin or end a level.
 enum class StepKind : std::uint8_t {
     Value, Variable, KParameter, Ref,     // a number the executor reads itself
+    DoubleValue,                          // a constant a double holds exactly, read from Short
     RefFactorial, NotANumber, Fault,      // a number read by the driver
     Begin,                                // a level begins: accumulators and flag cleared
     EndPass, EndFunction,                 // a pass ends: its value written back, or its function applied
@@ -207,6 +208,7 @@ enum class StepKind : std::uint8_t {
 
 struct Step {
     long double Value = 0;          // a constant number
+    double Short = 0;               // DoubleValue: the constant, cheaper to load
     std::int32_t Index = 0;         // pass of a reference, text, integral exponent, pass ended
     StepKind Kind = StepKind::Value;
     RowAction Action = RowAction::Add;
@@ -214,7 +216,22 @@ struct Step {
     bool IntegerPower = false;      // "^" with a constant integral exponent (Index)
     std::int16_t Function = -1;     // EndFunction: the function of the pass
     std::int32_t From = 0;          // Copy: the pass whose value is taken
+    std::uint8_t Op = 0;            // what Execute dispatches on: OpOf(Kind), or a row it works itself (RowOp)
+    bool BaseKnown = false;         // a power of the positive constant Base, whose logarithm is BaseLog
+    long double Base = 0, BaseLog = 0;
 };
+
+// The dispatch codes of Execute: a step's kind, or, for a row whose number
+// Execute reads and whose power (if any) has a constant integral exponent,
+// its operand and action in one code, so that one jump selects both.
+constexpr std::uint8_t OpOf(StepKind kind) { return static_cast<std::uint8_t>(kind); }
+enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref };
+constexpr int kRowActions = 15;
+static_assert(static_cast<int>(RowAction::PowerToSum) + 1 == kRowActions);
+static_assert(static_cast<int>(StepKind::Copy) < 32);
+constexpr std::uint8_t RowOp(RowOperand operand, RowAction action) {
+    return static_cast<std::uint8_t>(32 + static_cast<int>(operand) * kRowActions + static_cast<int>(action));
+}
 
 // A compiled formula: the steps of its passes and final level in one list.
 struct Code {
@@ -273,6 +290,18 @@ void Lower(const Level& level, Code& code) {
         }
         code.UsesVariable = code.UsesVariable || op.Kind == OperandKind::Variable;
         code.UsesK = code.UsesK || op.Kind == OperandKind::KParameter;
+        // A computed power of a positive constant base (as in E^(...)) needs
+        // the base's logarithm, the same at every run.
+        if (IsPowerAction(row.Action) && !row.IntegerPower && code.Steps.back().Kind == StepKind::Value) {
+            const Step& base = code.Steps.back();
+            const bool baseRow = base.Action == RowAction::BaseAfterPlus || base.Action == RowAction::BaseAfterMinus ||
+                                 base.Action == RowAction::BaseAfterTimes || base.Action == RowAction::BaseAfterDivide;
+            if (baseRow && base.Value > 0 && std::isfinite(base.Value)) {
+                row.BaseKnown = true;
+                row.Base = base.Value;
+                row.BaseLog = std::log(base.Value);
+            }
+        }
         code.Steps.push_back(row);
     }
 }
@@ -381,6 +410,27 @@ Code Lower(const Program& program, FormulaVariant variant) {
     Step end;
     end.Kind = program.Finished ? StepKind::EndFinal : StepKind::Abandon;
     code.Steps.push_back(end);
+    // Constants such as 2 or 0.5 are read as doubles: loading an extended takes longer.
+    for (Step& step : code.Steps) {
+        step.Op = OpOf(step.Kind);
+        if (step.Kind == StepKind::Value && std::isfinite(step.Value)) {
+            const double shortValue = static_cast<double>(step.Value);
+            if (static_cast<long double>(shortValue) == step.Value) {
+                step.Kind = StepKind::DoubleValue;
+                step.Short = shortValue;
+                step.Op = OpOf(step.Kind);
+            }
+        }
+        if (IsPowerAction(step.Action) && !step.IntegerPower) continue;
+        switch (step.Kind) {
+        case StepKind::Value: step.Op = RowOp(RowOperand::Value, step.Action); break;
+        case StepKind::DoubleValue: step.Op = RowOp(RowOperand::DoubleValue, step.Action); break;
+        case StepKind::Variable: step.Op = RowOp(RowOperand::Variable, step.Action); break;
+        case StepKind::KParameter: step.Op = RowOp(RowOperand::KParameter, step.Action); break;
+        case StepKind::Ref: step.Op = RowOp(RowOperand::Ref, step.Action); break;
+        default: break;
+        }
+    }
     return code;
 }
 
@@ -393,7 +443,7 @@ struct Inputs {
 };
 
 // Where the executor stopped, and the state to go on with.
-enum class StopKind : std::uint8_t { Done, Fault, Call, Function, Round, Overflow, Throw, Abandon };
+enum class StopKind : std::uint8_t { Done, Fault, Call, Round, Overflow, Throw, Abandon };
 struct Machine {
     long double Sum, Product, PowerBase;  // accumulators, kept while the driver works a row
     bool Divide;
@@ -402,11 +452,154 @@ struct Machine {
     bool Resume = false;    // the accumulators hold the level at At
 };
 
-// Works the steps from M.At on, as far as they need no function call, so that
-// the accumulators stay in the floating-point registers (a call would send
-// them to memory). Stops at a step for the driver: a power with a computed
-// exponent, a number it reads, a function, a rounding the digits decide.
-// Returns the formula's value when Done.
+// 3 * 2^62: sums with it lie in [2^63, 2^64), where the extended has no fraction.
+constexpr long double kSignedShift = 13835058055282163712.0L;
+
+// The digit count of the last written-back value beyond the cut.
+constinit decimal_rounding::DigitHint largeDigits{};
+
+// Writes V back as the text of Precision digits and Decimals decimals
+// (whose cut is Cut) reads: RoundDecimal by arithmetic, with the values of
+// the usual sizes cut at the decimals. False, with Out unset, where only the
+// digits decide (RoundDecimalByDigits).
+[[gnu::always_inline]] inline bool WriteBack(long double v, const decimal_rounding::DecimalCut& cut, int precision,
+                                             int decimals, long double& out) {
+    using decimal_rounding::Scaled;
+    const long double a = std::fabs(v);
+    long double r = 0, n = 0;
+    Scaled verdict = Scaled::Zero;
+    int scale = 0;
+    if (a < cut.Bound) {
+        // Rounded with its sign: adding and taking off 3 * 2^62 rounds any
+        // |t| < 2^62 to the nearest integer, and the quotient of -N is that
+        // of N negated, so the value need not wait for its magnitude.
+        const long double t = v * static_cast<long double>(cut.Scale);
+        const long double signedN = (t + kSignedShift) - kSignedShift;
+        const long double off = t - signedN;
+        if (!(0.5L - std::fabs(off) > cut.Margin)) return false;
+        out = signedN / static_cast<long double>(cut.Scale);  // a zero is +0: the shifted sum gives +0
+        return true;
+    }
+    if (cut.Bound > 0 && a < decimal_rounding::kHighest) {
+        // From the cut on, the precision keeps fewer digits than the
+        // decimals: Precision digits, counted from the digit count, which is
+        // guessed from the last such value.
+        using namespace decimal_rounding;
+        const std::size_t h = static_cast<std::size_t>(largeDigits.Digits - kLowestDigits);
+        if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] largeDigits.Digits = DigitCount(a);
+        const int scaleOfN = precision - largeDigits.Digits;  // |t| lies below 10^Precision <= 10^18 < 2^62
+        const long double t = scaleOfN >= 0 ? v * Pow10(scaleOfN) : v / Pow10(-scaleOfN);
+        const long double signedN = (t + kSignedShift) - kSignedShift;
+        const long double off = t - signedN;
+        if (!(0.5L - std::fabs(off) > kMargin[static_cast<std::size_t>(precision)])) return false;
+        out = scaleOfN >= 0 ? signedN / Pow10(scaleOfN) : signedN * Pow10(-scaleOfN);
+        return true;
+    }
+    if (a != 0) {
+        verdict = decimal_rounding::ScaleRound(a, precision, decimals, n, scale);
+        if (verdict == Scaled::Decided)
+            r = scale >= 0 ? n / decimal_rounding::Pow10(scale) : n * decimal_rounding::Pow10(-scale);
+    }
+    if (verdict == Scaled::Undecided) return false;
+    out = verdict == Scaled::Decided && v < 0 ? -r : r;  // a zero stays +0
+    return true;
+}
+
+// Whether V is finite: V - V is +0 for every finite V and not a number
+// otherwise, cheaper than comparing the magnitude with the largest extended.
+[[gnu::always_inline]] inline bool Finite(long double v) { return v - v == 0; }
+
+// Whether an accumulator has left the finite range.
+[[gnu::always_inline]] inline bool Escaped(const RowState& s) {
+    return !Finite(s.Sum - s.Sum + s.Product);
+}
+
+// ApplyRow without the test of the result. A sum or product that leaves the
+// finite range stays out of it: a sum takes only finite numbers and products
+// (infinity plus a finite number, or not a number, stays so), a product only
+// finite numbers and powers (a power is finite or 1E100) until it goes into
+// the sum or is replaced. So the executor tests the accumulators where a
+// product is replaced (Replaces) and wherever the level hands its state on,
+// and faults exactly where ApplyRow would have faulted before: nothing in
+// between is seen outside.
+[[gnu::always_inline]] inline void ApplyRowUntested(RowAction Action, long double Num, RowState& S,
+                                                    std::int32_t Exponent) {
+    switch (Action) {
+    case RowAction::Add: S.Sum = S.Sum + Num; return;
+    case RowAction::Subtract: S.Sum = S.Sum - Num; return;
+    case RowAction::Start: S.Product = Num; return;
+    case RowAction::StartNegative: S.Product = -Num; return;
+    case RowAction::Multiply: S.Product = S.Product * Num; return;
+    case RowAction::Divide: S.Product = S.Product / Num; return;
+    case RowAction::MultiplyToSum:
+        S.Sum += S.Product * Num;
+        S.Product = 0;
+        return;
+    case RowAction::DivideToSum:
+        S.Sum += S.Product / Num;
+        S.Product = 0;
+        return;
+    case RowAction::BaseAfterPlus:
+    case RowAction::BaseAfterMinus:
+        S.PowerBase = Num;
+        S.Product = Action == RowAction::BaseAfterMinus ? -1 : 1;
+        S.Divide = false;
+        return;
+    case RowAction::BaseAfterTimes:
+    case RowAction::BaseAfterDivide:
+        S.PowerBase = Num;
+        S.Divide = Action == RowAction::BaseAfterDivide;
+        return;
+    case RowAction::PowerToBase: S.PowerBase = RaiseToIntegerPower(S.PowerBase, Exponent); return;
+    case RowAction::PowerToProduct: {
+        const long double p = RaiseToIntegerPower(S.PowerBase, Exponent);
+        S.Product = S.Divide ? S.Product / p : S.Product * p;
+        S.PowerBase = 0;
+        return;
+    }
+    case RowAction::PowerToSum:
+    default: {
+        const long double p = RaiseToIntegerPower(S.PowerBase, Exponent);
+        S.Sum += S.Divide ? S.Product / p : S.Product * p;
+        S.Product = 0;
+        S.PowerBase = 0;
+        S.Divide = false;
+        return;
+    }
+    }
+}
+
+// Whether a row replaces the product.
+constexpr bool Replaces(RowAction Action) {
+    return Action == RowAction::Start || Action == RowAction::StartNegative || Action == RowAction::BaseAfterPlus ||
+           Action == RowAction::BaseAfterMinus;
+}
+
+// The cut of the functions whose values are written with 10 decimals in every variant.
+constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 10);
+
+// Applies function Index to V and writes its value back into Out: false
+// for an undefined value or an arithmetic fault.
+[[gnu::noinline]] bool WriteFunctionValue(int Index, long double V, const Inputs& in, long double& Out) {
+    long double r = 0;
+    bool fixed = false;
+    if (!ApplyFunction(Index, V, r, fixed)) return false;
+    if (fixed) {
+        Out = r;
+    } else if (FunctionHasShortValue(Index)) {
+        if (!WriteBack(r, kShortCut, 12, 10, Out)) Out = decimal_rounding::RoundDecimalByDigits(r, 12, 10);
+    } else if (!WriteBack(r, in.Cut, in.Precision, in.Decimals, Out)) {
+        Out = decimal_rounding::RoundDecimalByDigits(r, in.Precision, in.Decimals);
+    }
+    return true;
+}
+
+// Works the steps from M.At on, as far as they need no function call while
+// a level runs, so that the accumulators stay in the floating-point
+// registers (a call would send them to memory); a function is applied once
+// its level is done. Stops at a step for the driver: a power with a computed
+// exponent, a number it reads, a rounding the digits decide. Returns the
+// formula's value when Done.
 [[gnu::noinline]] long double Execute(const Step* steps, const Inputs& in, long double* values, Machine& m,
                                       StopKind& stop) {
     RowState s;
@@ -415,74 +608,100 @@ struct Machine {
         const Step& step = steps[i];
         long double num;
         bool finite = true;
-        switch (step.Kind) {
-        case StepKind::Value: num = step.Value; break;
-        case StepKind::Variable:
+        switch (step.Op) {
+#define KV_ROW(OPERAND, ACTION, NUM, FINITE)                                             \
+    case RowOp(RowOperand::OPERAND, RowAction::ACTION): {                                \
+        const long double rowNum = NUM;                                                  \
+        if (!(FINITE) || (Replaces(RowAction::ACTION) && !Finite(s.Product))) {         \
+            stop = StopKind::Fault;                                                      \
+            return 0;                                                                    \
+        }                                                                                \
+        ApplyRowUntested(RowAction::ACTION, rowNum, s, step.Index);                      \
+        continue;                                                                        \
+    }
+#define KV_ROWS(OPERAND, NUM, FINITE)                                                    \
+    KV_ROW(OPERAND, Add, NUM, FINITE) KV_ROW(OPERAND, Subtract, NUM, FINITE)             \
+    KV_ROW(OPERAND, Start, NUM, FINITE) KV_ROW(OPERAND, StartNegative, NUM, FINITE)      \
+    KV_ROW(OPERAND, Multiply, NUM, FINITE) KV_ROW(OPERAND, Divide, NUM, FINITE)          \
+    KV_ROW(OPERAND, MultiplyToSum, NUM, FINITE) KV_ROW(OPERAND, DivideToSum, NUM, FINITE) \
+    KV_ROW(OPERAND, BaseAfterPlus, NUM, FINITE) KV_ROW(OPERAND, BaseAfterMinus, NUM, FINITE) \
+    KV_ROW(OPERAND, BaseAfterTimes, NUM, FINITE) KV_ROW(OPERAND, BaseAfterDivide, NUM, FINITE) \
+    KV_ROW(OPERAND, PowerToBase, NUM, FINITE) KV_ROW(OPERAND, PowerToProduct, NUM, FINITE) \
+    KV_ROW(OPERAND, PowerToSum, NUM, FINITE)
+        KV_ROWS(Value, step.Value, true)
+        KV_ROWS(DoubleValue, step.Short, true)
+        KV_ROWS(Variable, in.V, in.VFinite)
+        KV_ROWS(KParameter, in.K, in.KFinite)
+        KV_ROWS(Ref, step.Negate ? -values[step.Index] : values[step.Index], Finite(rowNum))
+#undef KV_ROWS
+#undef KV_ROW
+        case OpOf(StepKind::Value): num = step.Value; break;
+        case OpOf(StepKind::DoubleValue): num = step.Short; break;
+        case OpOf(StepKind::Variable):
             num = in.V;
             finite = in.VFinite;
             break;
-        case StepKind::KParameter:
+        case OpOf(StepKind::KParameter):
             num = in.K;
             finite = in.KFinite;
             break;
-        case StepKind::Ref: {
+        case OpOf(StepKind::Ref): {
             const long double v = values[step.Index];
             num = step.Negate ? -v : v;
-            finite = std::isfinite(num);
+            finite = Finite(num);
             break;
         }
-        case StepKind::Begin:
+        case OpOf(StepKind::Begin):
             EvaluationError = 0;
             s = RowState{};
             continue;
-        case StepKind::EndPass: {
-            if (EvaluationError == 1) {
+        case OpOf(StepKind::EndPass): {
+            if (EvaluationError == 1 || Escaped(s)) {
                 stop = StopKind::Fault;
                 return 0;
             }
-            using decimal_rounding::Scaled;
             const long double v = s.Sum;
-            const long double a = v < 0 ? -v : v;
-            long double r = 0, n = 0;
-            Scaled verdict = Scaled::Zero;
-            int scale = 0;
-            // Bracket values of the usual sizes are cut at the decimals.
-            if (a < in.Cut.Bound) {
-                verdict = decimal_rounding::RoundAtCut(a, in.Cut, n);
-                if (verdict == Scaled::Decided) r = n / static_cast<long double>(in.Cut.Scale);
-            } else if (a != 0) {
-                verdict = decimal_rounding::ScaleRound(a, in.Precision, in.Decimals, n, scale);
-                if (verdict == Scaled::Decided)
-                    r = scale >= 0 ? n / decimal_rounding::Pow10(scale) : n * decimal_rounding::Pow10(-scale);
-            }
-            if (verdict == Scaled::Undecided) {
+            if (!WriteBack(v, in.Cut, in.Precision, in.Decimals, values[step.Index])) {
                 m.Pending = v;
                 m.At = i;
                 m.Resume = false;
                 stop = StopKind::Round;
                 return 0;
             }
-            values[step.Index] = verdict == Scaled::Decided && v < 0 ? -r : r;  // a zero stays +0
             continue;
         }
-        case StepKind::EndFunction:
-            m.Pending = s.Sum;
-            m.At = i;
-            m.Resume = false;
-            stop = StopKind::Function;
-            return 0;
-        case StepKind::EndFinal: stop = StopKind::Done; return s.Sum;
-        case StepKind::Overflow: stop = StopKind::Overflow; return 0;
-        case StepKind::Throw:
+        case OpOf(StepKind::EndFunction): {
+            if (EvaluationError == 1 || Escaped(s)) {
+                stop = StopKind::Fault;
+                return 0;
+            }
+            // The level is done, so no accumulator lives across the call.
+            const long double v = s.Sum;
+            s = RowState{};
+            if (!WriteFunctionValue(step.Function, v, in, values[step.Index])) {
+                stop = StopKind::Fault;
+                return 0;
+            }
+            continue;
+        }
+        case OpOf(StepKind::EndFinal):
+            if (Escaped(s)) {
+                stop = StopKind::Fault;
+                return 0;
+            }
+            stop = StopKind::Done;
+            return s.Sum;
+        case OpOf(StepKind::Overflow): stop = StopKind::Overflow; return 0;
+        case OpOf(StepKind::Throw):
             m.At = i;
             stop = StopKind::Throw;
             return 0;
-        case StepKind::Abandon: stop = StopKind::Abandon; return 0;
-        case StepKind::Known:
+        case OpOf(StepKind::Abandon): stop = StopKind::Abandon; return 0;
+        case OpOf(StepKind::Known):
             EvaluationError = 0;
             values[step.Index] = step.Value;
             continue;
-        case StepKind::Copy: {
+        case OpOf(StepKind::Copy): {
             EvaluationError = 0;
             const long double v = values[step.From];
             const long double n = step.Negate ? -v : v;
@@ -496,7 +715,11 @@ struct Machine {
         }
         default: num = 0; break;  // read by the driver
         }
-        if (step.Kind > StepKind::Ref || (IsPowerAction(step.Action) && !step.IntegerPower)) {
+        if (step.Kind > StepKind::DoubleValue || (IsPowerAction(step.Action) && !step.IntegerPower)) {
+            if (Escaped(s)) {
+                stop = StopKind::Fault;
+                return 0;
+            }
             m.Sum = s.Sum;
             m.Product = s.Product;
             m.PowerBase = s.PowerBase;
@@ -506,21 +729,31 @@ struct Machine {
             stop = StopKind::Call;
             return 0;
         }
-        const std::int32_t exponent = step.Index;
-        const auto power = [exponent](long double base, long double) __attribute__((always_inline)) {
-            return RaiseToIntegerPower(base, exponent);
-        };
-        if (!finite || !ApplyRow(step.Action, num, s, power)) {
+        if (!finite || (Replaces(step.Action) && !Finite(s.Product))) {
             stop = StopKind::Fault;
             return 0;
         }
+        ApplyRowUntested(step.Action, num, s, step.Index);
     }
+}
+
+// RaiseToPower for a positive Base whose logarithm is Log: the same steps,
+// with the logarithm taken once for the formula instead of at every run.
+long double RaiseKnownBase(long double Base, long double Log, long double Exponent) {
+    constexpr long double kFault = 1e100L;
+    if (Exponent == 0) return 1;
+    if (IsIntegerExponent(Exponent)) return RaiseToIntegerPower(Base, static_cast<std::int64_t>(Exponent));
+    const long double p = Exponent * Log;
+    if (!std::isfinite(p)) return kFault;
+    const long double r = std::exp(p);
+    return std::isfinite(r) ? r : kFault;
 }
 
 // The number of a row that Execute leaves to the driver.
 long double ReadOperand(const Code& code, const Step& step, const Inputs& in, const long double* values) {
     switch (step.Kind) {
     case StepKind::Value: return step.Value;
+    case StepKind::DoubleValue: return step.Short;
     case StepKind::Variable: return in.V;
     case StepKind::KParameter: return in.K;
     case StepKind::Ref: {
@@ -544,6 +777,29 @@ constexpr decimal_rounding::DecimalCut kCuts[] = {
     decimal_rounding::CutOf(kVariantParams[2].WriteBackPrecision, kVariantParams[2].WriteBackDecimals),
 };
 
+// RoundedGeneral for values of much the same size one after another, as
+// RoundDecimalHinted works it, but rounded with the sign, so that the scaling
+// need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
+[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
+    using namespace decimal_rounding;
+    constexpr int kDigits = 15;
+    const long double a = std::fabs(v);
+    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
+    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
+        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
+        hint.Digits = DigitCount(a);
+    }
+    // |t| lies below 10^15 < 2^62.
+    const int scale = kDigits - hint.Digits;
+    const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
+    const long double n = (t + kSignedShift) - kSignedShift;
+    const long double off = t - n;
+    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
+        return RoundDecimalByDigits(v, kDigits, 9999);
+    }
+    return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
+}
+
 // The digit counts of the last variable and parameter values written: a
 // painter's next value mostly has as many.
 constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
@@ -555,12 +811,12 @@ long double RunCode(const Code& code, const long double& K, const long double& V
     in.Decimals = params.WriteBackDecimals;
     in.Cut = kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
     if (code.UsesVariable) {
-        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundDecimalHinted(V, 15, 9999, variableDigits);
-        in.VFinite = std::isfinite(in.V);
+        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
+        in.VFinite = Finite(in.V);
     }
     if (code.UsesK) {
-        in.K = RoundDecimalHinted(K, 15, 9999, parameterDigits);
-        in.KFinite = std::isfinite(in.K);
+        in.K = RoundedGeneralHinted(K, parameterDigits);
+        in.KFinite = Finite(in.K);
     }
     QVarLengthArray<long double, 64> values(code.PassCount);
     const Step* steps = code.Steps.data();
@@ -576,7 +832,11 @@ long double RunCode(const Code& code, const long double& K, const long double& V
             const Step& row = steps[m.At];
             const long double num = ReadOperand(code, row, in, values.data());
             RowState s{m.Sum, m.Product, m.PowerBase, m.Divide};
-            if (!std::isfinite(num) || !ApplyRow(row.Action, num, s, RaiseToPower)) {
+            const auto raise = [&row](long double base, long double exponent) {
+                return row.BaseKnown && base == row.Base ? RaiseKnownBase(base, row.BaseLog, exponent)
+                                                         : RaiseToPower(base, exponent);
+            };
+            if (!std::isfinite(num) || !ApplyRow(row.Action, num, s, raise)) {
                 EvaluationError = 1;
                 return 0;
             }
@@ -591,21 +851,6 @@ long double RunCode(const Code& code, const long double& K, const long double& V
             values[step.Index] = decimal_rounding::RoundDecimalByDigits(m.Pending, in.Precision, in.Decimals);
             ++m.At;
             continue;
-        case StopKind::Function: {
-            if (EvaluationError == 1) return 0;
-            long double r = 0;
-            bool fixed = false;
-            if (!ApplyFunction(step.Function, m.Pending, r, fixed)) {
-                EvaluationError = 1;
-                return 0;
-            }
-            long double& out = values[step.Index];
-            if (fixed) out = r;
-            else if (FunctionHasShortValue(step.Function)) out = RoundedFixed(r, 12, 10);
-            else out = RoundedFixed(r, in.Precision, in.Decimals);
-            ++m.At;
-            continue;
-        }
         case StopKind::Throw: ThrowNotANumber(code.Texts[static_cast<std::size_t>(step.Index)]);
         case StopKind::Overflow:
         case StopKind::Fault:
@@ -645,44 +890,60 @@ void ClearFormulaCache() {
 
 namespace {
 
+// The entry for a text not found by the address of its characters: found
+// by the text, or compiled into the least recently used entry.
+[[gnu::noinline]] CacheEntry* FindOrCompile(const QString& Formula, FormulaVariant Variant) {
+    CacheEntry* entry = nullptr;
+    for (CacheEntry& e : cache) {
+        if (e.Program && e.Variant == Variant && (SameData(e, Formula) || e.Text == Formula)) {
+            entry = &e;
+            break;
+        }
+    }
+    const std::int32_t open = entry ? entry->OpenBrackets : static_cast<std::int32_t>(Formula.count(u'('));
+    if (ReuseBracketCount == 0) BracketCount = open + 1;
+    const std::int64_t passes = static_cast<std::int64_t>(BracketCount) - 1;
+    if (entry && entry->Passes == passes) {
+        // The same text in other characters (a caller that makes the text
+        // anew for every call): the entry takes these, so that the next call
+        // finds it by their address.
+        if (!SameData(*entry, Formula) && Formula.data_ptr().isMutable()) entry->Text = Formula;
+        return entry;
+    }
+    if (!entry) {
+        entry = &cache[0];
+        for (CacheEntry& e : cache) {
+            if (e.LastUse < entry->LastUse) entry = &e;
+        }
+    }
+    Compiler compiler(Variant);
+    // A text holding the marker characters itself is left to the text algorithm.
+    if (Formula.contains(QChar(kMarker)) || Formula.contains(QChar(kMarkerEnd))) {
+        compiler.Result.Compiled = false;
+    } else {
+        ReduceBrackets(Formula, passes, compiler);
+    }
+    // Characters the text does not own may change under it: the entry keeps a copy.
+    entry->Text = Formula.data_ptr().isMutable() ? Formula : QString(Formula.constData(), Formula.size());
+    entry->Variant = Variant;
+    entry->Passes = passes;
+    entry->OpenBrackets = open;
+    entry->Program = std::make_shared<const Code>(Lower(compiler.Result, Variant));
+    return entry;
+}
+
 [[gnu::always_inline]] inline long double Evaluate(const QString& Formula, const long double& K,
                                                    const long double& V, FormulaVariant Variant) {
     if (Formula.size() > kLongestCompiled) return EvaluateFormulaText(Formula, K, V, Variant);
     // A painter evaluates one text at many points: the entry used last is
     // tried first, by the address of the text's characters.
     CacheEntry* entry = lastUsed;
-    if (!entry || entry->Variant != Variant || !SameData(*entry, Formula)) {
-        entry = nullptr;
-        for (CacheEntry& e : cache) {
-            if (e.Program && e.Variant == Variant && (SameData(e, Formula) || e.Text == Formula)) {
-                entry = &e;
-                break;
-            }
-        }
-    }
-    const std::int32_t open = entry ? entry->OpenBrackets : static_cast<std::int32_t>(Formula.count(u'('));
-    if (ReuseBracketCount == 0) BracketCount = open + 1;
-    const std::int64_t passes = static_cast<std::int64_t>(BracketCount) - 1;
-    if (!entry || entry->Passes != passes) {
-        if (!entry) {
-            entry = &cache[0];
-            for (CacheEntry& e : cache) {
-                if (e.LastUse < entry->LastUse) entry = &e;
-            }
-        }
-        Compiler compiler(Variant);
-        // A text holding the marker characters itself is left to the text algorithm.
-        if (Formula.contains(QChar(kMarker)) || Formula.contains(QChar(kMarkerEnd))) {
-            compiler.Result.Compiled = false;
-        } else {
-            ReduceBrackets(Formula, passes, compiler);
-        }
-        // Characters the text does not own may change under it: the entry keeps a copy.
-        entry->Text = Formula.data_ptr().isMutable() ? Formula : QString(Formula.constData(), Formula.size());
-        entry->Variant = Variant;
-        entry->Passes = passes;
-        entry->OpenBrackets = open;
-        entry->Program = std::make_shared<const Code>(Lower(compiler.Result, Variant));
+    if (entry && entry->Variant == Variant && entry->Text.constData() == Formula.constData() &&
+        entry->Text.size() == Formula.size()) [[likely]] {
+        if (ReuseBracketCount == 0) BracketCount = entry->OpenBrackets + 1;
+        if (entry->Passes != static_cast<std::int64_t>(BracketCount) - 1) entry = FindOrCompile(Formula, Variant);
+    } else {
+        entry = FindOrCompile(Formula, Variant);
     }
     entry->LastUse = ++useCounter;
     lastUsed = entry;

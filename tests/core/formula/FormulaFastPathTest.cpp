@@ -208,8 +208,36 @@ TEST_P(FastPathSeparators, CompiledFormulasMatchTheTextAlgorithm) {
     ReuseBracketCount = 0;
 }
 
-// Brackets of constants are worked out once when a formula is compiled, and
-// a bracket holding nothing but a written-back value is not rounded again.
+// Bracket and function values are written back by arithmetic, of either
+// sign, and so is the variable; every value must read back as the text
+// algorithm's text does, near and at decimal halves, for zeros and beyond
+// the decimals' cut.
+TEST_P(FastPathSeparators, WrittenBackValuesOfEitherSignMatchTheTextAlgorithm) {
+    const char* const formulas[] = {"X", "0-X", "(X)", "(0-X)", "(X/7)", "(0-X/7)", "(X*3)-1", "ABS(X/7)", "SQRT(X*X/9)"};
+    std::vector<long double> values = RoundingValues();
+    for (long double v : {0.00000000005L, 0.000000000049999L, 99.99999999995L, 1.00000000005L, 0.50000000005L}) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    for (const char* text : formulas) {
+        const QString f = QString::fromLatin1(text);
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, 0, v, variant); });
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, 0, v, variant); });
+                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
+            }
+        }
+    }
+}
+
+// Brackets of constants are worked out once when a formula is compiled, a
+// bracket holding nothing but a written-back value is not rounded again, and
+// a computed power of a constant base takes the base's logarithm once.
 // Both must give what the text algorithm gives at every run: the same bits,
 // flags and errors, also where the constants fault, set the error flag or
 // lie beyond the range.
@@ -220,7 +248,8 @@ TEST_P(FastPathSeparators, BracketsOfConstantsAndRepeatedBracketsMatchTheTextAlg
         "(1/3)^(1/3)", "X*(2*PI)", "(E^2)-X", "SIN((30))*X", "()+X", "((X))", "(-((X)))", "(((X-1)))-(X-1)",
         "((1/3)-(1/3))/X", "(0)^(0-1)+X", "((0.00000000015))+X", "((123456789012.5))*X", "(K)*(1/3)+((K))",
         "(1/0)+X", "((5)-(5))*(X)", "(2.675*100)/X", "((1E-20))+X", "(--(X))", "(+-(X))", "(--(1/3))*X",
-        "X*(--((X-1)))", "(-(2.5))+(--(X))",
+        "X*(--((X-1)))", "(-(2.5))+(--(X))", "E^(X)", "2^(X/3)", "-E^(0-X^2/2)", "0.5^(X)*3", "2^(X)^(1/3)",
+        "X*E^(X*1000)", "1E-4000^(X)", "3/2^(X)", "(2)^(X)", "E^(X)^(X)",
     };
     const long double values[] = {0, 1, -1, 0.5L, 2.5L, 3.7L, -12.345678901234567L, 1e-7L, 1e15L, 123456.789L};
     for (const char* text : formulas) {
@@ -242,6 +271,41 @@ TEST_P(FastPathSeparators, BracketsOfConstantsAndRepeatedBracketsMatchTheTextAlg
                     ASSERT_EQ(text.Brackets, fast.Brackets);
                     ASSERT_EQ(text.Thrown, fast.Thrown);
                 }
+            }
+        }
+    }
+}
+
+// A sum or product that leaves the finite range in the middle of a level
+// must end the evaluation where the text algorithm ends it: before a later
+// row replaces the product, before a name that is no number is read, before
+// a function or power is applied, and whatever the rows after it do.
+TEST_P(FastPathSeparators, ArithmeticFaultsInsideALevelMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "1E4000*1E4000*0+X", "1E4000*1E4000*X-1E4000*1E4000*X", "X*1E4900*1E4900/X+2", "1E4000*1E4000+Y*X",
+        "1E4000*1E4000*Y", "1E4000*1E4000+SIN(X)", "1E4000*1E4000-2^X", "1E4000*1E4000+3*X", "1E4000*1E4000-X^2",
+        "1E4900*10+1E4900*10-X", "1E4932*X-1E4932*X", "X/0+1", "X/0*0-1", "0/0+X", "(X/0)+1", "SIN(X/0)",
+        "2^20000*0+X", "X^99999*0.5+1", "(0.5)^(-99999)*X", "X*1E4000*1E4000^2+1", "-1E4900*1E4900+1",
+        "1E4000*1E4000 2+X", "X*1E4000*1E4000!", "1E2500*1E2500*(X+1)", "1E4932+1E4932-X", "(1E4932+1E4932)*0",
+        "X^3-2*X+1", "3*X^4-2*X^3+X^2-5*X+7", "0.9001^-7/X--^(PI", "1/X--^2", "1E4000*1E4000--^2",
+        "2/X+-*3", "1E4000*1E4000-+*3",
+    };
+    const long double values[] = {0, 1, -1, 0.5L, 2.5L, 1e-7L, 1e15L, 1e2000L, -1e4000L, 1e-4000L};
+    for (const char* text : formulas) {
+        QString f = QString::fromLatin1(text);
+        f.replace(u'.', QChar(GetParam()));
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                ReuseBracketCount = 0;
+                const Outcome text = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                ReuseBracketCount = 0;
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                ASSERT_TRUE(SameBits(text.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(text.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(text.Error, fast.Error) << "v " << Show(v);
+                ASSERT_EQ(text.Thrown, fast.Thrown) << "v " << Show(v);
             }
         }
     }
