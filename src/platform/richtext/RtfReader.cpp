@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -472,14 +473,26 @@ const QTextBlockFormat& Reader::BlockFormatOf(Qt::Alignment align) {
     return blockFormats_.emplace_back(align, format).second;
 }
 
+// Whether the document is as it was made: empty, unchanged, with no undo
+// steps and only the formats a new document has. Clearing makes its frame and
+// formats anew, which costs more than reading a short text; a document that
+// ever held other formats (an indented paragraph, a picture) is cleared.
+bool IsUntouched(const QTextDocument& document) {
+    static const qsizetype newDocumentFormats = QTextDocument().allFormats().size();
+    return document.isEmpty() && !document.isModified() && !document.isUndoAvailable() &&
+           !document.isRedoAvailable() && document.allFormats().size() == newDocumentFormats &&
+           document.rootFrame()->childFrames().isEmpty();
+}
+
 }  // namespace
 
 bool IsRichText(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
 
 void ReadRichText(const QByteArray& bytes, QTextDocument& document) {
+    const bool untouched = IsUntouched(document);
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
-    document.clear();
+    if (!untouched) document.clear();
     Reader(bytes, document).Run();
     document.setUndoRedoEnabled(undo);
 }

@@ -1,5 +1,6 @@
 #include <QRandomGenerator>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -151,6 +152,59 @@ TEST(RtfReader, EmptyParagraphsKeepTheFormatsWhereTheyEnd) {
                 EXPECT_EQ(format.foreground().color(), QColor(255, 0, 0));
             }
         }
+    }
+}
+
+// Reading replaces whatever the document held before, also when it looks
+// empty: an indented, right-aligned or bold empty paragraph, typed text
+// deleted again, the steps to undo. The result is that of a new document.
+TEST(RtfReader, ReadingReplacesAnEmptiedDocument) {
+    const QByteArray rtf = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 one\par\par two})";
+    QTextDocument fresh;
+    ReadRichText(rtf, fresh);
+    const auto expected = test::Probe(fresh);
+
+    struct Case {
+        const char* Name;
+        void (*Prepare)(QTextDocument&);
+    };
+    const Case cases[] = {
+        {"indented right-aligned paragraph",
+         [](QTextDocument& d) {
+             QTextBlockFormat block;
+             block.setIndent(3);
+             block.setAlignment(Qt::AlignRight);
+             QTextCursor(&d).setBlockFormat(block);
+             d.setModified(false);
+         }},
+        {"bold empty paragraph",
+         [](QTextDocument& d) {
+             QTextCharFormat bold;
+             bold.setFontWeight(QFont::Bold);
+             QTextCursor(&d).setBlockCharFormat(bold);
+             d.setModified(false);
+         }},
+        {"typed text deleted again, undo steps kept",
+         [](QTextDocument& d) {
+             QTextCursor cursor(&d);
+             cursor.insertText(QStringLiteral("typed"));
+             cursor.select(QTextCursor::Document);
+             cursor.removeSelectedText();
+             d.setModified(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument document;
+        c.Prepare(document);
+        ASSERT_TRUE(document.isEmpty());
+        ReadRichText(rtf, document);
+        EXPECT_EQ(test::Probe(document), expected);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            EXPECT_EQ(block.blockFormat().indent(), 0);
+            EXPECT_NE(block.charFormat().fontWeight(), QFont::Bold);
+        }
+        EXPECT_FALSE(document.isUndoAvailable());
     }
 }
 
