@@ -7,8 +7,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <cstdio>
 
 #include "platform/base/Error.h"
 #include "platform/richtext/RichEdit.h"
@@ -126,11 +130,45 @@ BENCHMARK(BM_LoadIntoEditor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// Reading empty paragraphs beside the least it can cost: the same number of
+// empty blocks, with the formats the reader gives them, appended by one bare
+// cursor. Both grow alike with the size (the text document's block tree),
+// so the reader adds a constant cost per paragraph. Timed in turn, so that
+// the load of a shared machine falls on both.
+void EmptyParagraphsBesideBareBlocks() {
+    for (int megabytes : {1, 5, 10}) {
+        const QByteArray bytes = Generate(kEmptyParagraphs, megabytes * 1024);
+        QElapsedTimer timer;
+        timer.start();
+        QTextDocument read;
+        kv::ReadRichText(bytes, read);
+        const double readMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const int blocks = read.blockCount();
+        const QTextBlockFormat blockFormat = read.lastBlock().blockFormat();
+        const QTextCharFormat charFormat = read.lastBlock().charFormat();
+
+        timer.restart();
+        QTextDocument bare;
+        bare.setUndoRedoEnabled(false);
+        QTextCursor cursor(&bare);
+        cursor.beginEditBlock();
+        for (int i = 1; i < blocks; ++i) cursor.insertBlock(blockFormat, charFormat);
+        cursor.endEditBlock();
+        const double bareMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        std::printf("empty paragraphs, %2d MB, %d paragraphs: read %.0f ms (%.2f us each), bare blocks %.0f ms "
+                    "(%.2f us each), ratio %.2f\n",
+                    megabytes, blocks, readMs, readMs * 1000 / blocks, bareMs, bareMs * 1000 / blocks,
+                    readMs / bareMs);
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    EmptyParagraphsBesideBareBlocks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

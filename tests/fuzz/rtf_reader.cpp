@@ -16,8 +16,10 @@ namespace {
 // (control characters other than tab, embedded objects).
 bool Written(QChar c) { return (c.unicode() >= 0x20 || c == u'\t') && c != QChar::ObjectReplacementCharacter; }
 
-QString WrittenText(const QTextBlock& block) {
-    QString text = block.text();
+// The written characters of the whole document, its paragraphs apart by
+// their separators: one string for all paragraphs, not one per paragraph.
+QString WrittenText(const QTextDocument& document) {
+    QString text = document.toRawText();
     if (std::all_of(text.cbegin(), text.cend(), Written)) return text;
     text.removeIf([](QChar c) { return !Written(c); });
     return text;
@@ -31,9 +33,9 @@ int Alignment(const QTextBlock& block) {
 bool SameParagraphs(const QTextDocument& one, const QTextDocument& other) {
     if (one.blockCount() != other.blockCount()) return false;
     for (QTextBlock a = one.begin(), b = other.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
-        if (Alignment(a) != Alignment(b) || WrittenText(a) != WrittenText(b)) return false;
+        if (Alignment(a) != Alignment(b)) return false;
     }
-    return true;
+    return WrittenText(one) == WrittenText(other);
 }
 
 // Inputs up to this size also go through the writer and back; larger ones

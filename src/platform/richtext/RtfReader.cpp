@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -77,11 +78,13 @@ private:
     void DecodePending();
     void Flush();
     void EndParagraph();
-    void OpenPendingParagraph();
+    void OpenPendingParagraph(bool endsAtOnce = false);
+    void InsertPendingBreaks();
     void Finish();
     const QTextCharFormat& FormatOf(const CharState& state);
     const QTextBlockFormat& BlockFormatOf(Qt::Alignment align);
     void ForgetFormats() {
+        InsertPendingBreaks();   // in the formats they had where they ended
         formats_.clear();
         nextFormat_ = 0;
     }
@@ -110,6 +113,9 @@ private:
     CharState pendingChar_;
     bool paragraphPending_ = false; // a paragraph ended; the next text opens a new one
     bool blockHasText_ = false;
+    // Empty paragraphs not yet inserted after the current block, each with
+    // its formats: a run of empty paragraphs goes in with one call.
+    qsizetype pendingBreaks_ = 0;
     // The alignment and character state the current block was given; none
     // for the document's first block, which holds the default formats.
     std::optional<Qt::Alignment> blockAlign_;
@@ -347,26 +353,46 @@ void Reader::DecodePending() {
 void Reader::Flush() {
     DecodePending();
     if (pendingText_.isEmpty()) return;
+    InsertPendingBreaks();
     cursor_.insertText(pendingText_, FormatOf(pendingChar_));
     pendingText_.resize(0);
     blockHasText_ = true;
 }
 
 // A new block takes the alignment and character format in force where it
-// opens, which are mostly those where it ends.
-void Reader::OpenPendingParagraph() {
+// opens, which are mostly those where it ends. An empty paragraph that ends
+// at once in the formats of the empty one before it waits to go in with the
+// others like it: inserting paragraph marks one by one copies and compares
+// the character format for each.
+void Reader::OpenPendingParagraph(bool endsAtOnce) {
     if (!paragraphPending_) return;
     paragraphPending_ = false;
+    if (endsAtOnce && !blockHasText_ && blockAlign_ == state_.Align && blockChar_ == state_.Char) {
+        ++pendingBreaks_;
+        return;
+    }
+    InsertPendingBreaks();
     cursor_.insertBlock(BlockFormatOf(state_.Align), FormatOf(state_.Char));
     blockAlign_ = state_.Align;
     blockChar_ = state_.Char;
     blockHasText_ = false;
 }
 
+// The current block is empty and has the formats of the waiting paragraphs:
+// they go in as paragraph marks after it, which take its block format and
+// the character format given.
+void Reader::InsertPendingBreaks() {
+    if (pendingBreaks_ == 0) return;
+    cursor_.insertText(QString(pendingBreaks_, QChar::ParagraphSeparator), FormatOf(*blockChar_));
+    pendingBreaks_ = 0;
+}
+
 // The paragraph takes the paragraph format in force where it ends; an empty
 // paragraph keeps the character format there, which sets its line height.
 // Formats are set only where they differ from what the block holds.
 void Reader::SetParagraphFormats() {
+    if (blockAlign_ == state_.Align && (blockHasText_ || blockChar_ == state_.Char)) return;
+    InsertPendingBreaks();
     if (blockAlign_ != state_.Align) {
         QTextBlockFormat block = cursor_.blockFormat();
         block.setAlignment(state_.Align);
@@ -382,7 +408,7 @@ void Reader::SetParagraphFormats() {
 void Reader::EndParagraph() {
     if (state_.Dest != Destination::Text) return;
     Flush();
-    OpenPendingParagraph();
+    OpenPendingParagraph(true);
     SetParagraphFormats();
     paragraphPending_ = true;
 }
@@ -393,6 +419,7 @@ void Reader::Finish() {
     finished_ = true;
     Flush();
     if (!paragraphPending_) SetParagraphFormats();
+    InsertPendingBreaks();
 }
 
 FontEntry* Reader::FontOf(int number) {
@@ -446,14 +473,26 @@ const QTextBlockFormat& Reader::BlockFormatOf(Qt::Alignment align) {
     return blockFormats_.emplace_back(align, format).second;
 }
 
+// Whether the document is as it was made: empty, unchanged, with no undo
+// steps and only the formats a new document has. Clearing makes its frame and
+// formats anew, which costs more than reading a short text; a document that
+// ever held other formats (an indented paragraph, a picture) is cleared.
+bool IsUntouched(const QTextDocument& document) {
+    static const qsizetype newDocumentFormats = QTextDocument().allFormats().size();
+    return document.isEmpty() && !document.isModified() && !document.isUndoAvailable() &&
+           !document.isRedoAvailable() && document.allFormats().size() == newDocumentFormats &&
+           document.rootFrame()->childFrames().isEmpty();
+}
+
 }  // namespace
 
 bool IsRichText(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
 
 void ReadRichText(const QByteArray& bytes, QTextDocument& document) {
+    const bool untouched = IsUntouched(document);
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
-    document.clear();
+    if (!untouched) document.clear();
     Reader(bytes, document).Run();
     document.setUndoRedoEnabled(undo);
 }

@@ -99,6 +99,7 @@ public:
     QByteArray Write();
 
 private:
+    const RunFormat& RunOf(int formatIndex);
     void Collect(const RunFormat& run);
     void AppendFormat(const RunFormat& run);
     int FontIndex(const QString& family) const { return static_cast<int>(fonts_.indexOf(family)); }
@@ -108,7 +109,22 @@ private:
     QStringList fonts_;
     std::vector<QRgb> colors_;
     QByteArray out_;
+    // The run format of each character format the document holds, by its
+    // index, resolved once: making the font of a format costs more than
+    // writing a short run, and a text holds few formats in many runs.
+    QList<QTextFormat> formats_;
+    std::vector<std::optional<RunFormat>> runs_;
+    RunFormat unindexed_;
 };
+
+const RunFormat& Writer::RunOf(int formatIndex) {
+    if (formatIndex < 0 || formatIndex >= formats_.size()) {   // no format: the document's default
+        return unindexed_ = Resolve(QTextCharFormat(), defaultFont_);
+    }
+    const auto slot = static_cast<std::size_t>(formatIndex);
+    if (!runs_[slot]) runs_[slot] = Resolve(formats_.at(formatIndex).toCharFormat(), defaultFont_);
+    return *runs_[slot];
+}
 
 void Writer::Collect(const RunFormat& run) {
     if (!fonts_.contains(run.Family)) fonts_.append(run.Family);
@@ -134,9 +150,11 @@ void Writer::AppendFormat(const RunFormat& run) {
 QByteArray Writer::Write() {
     // The document's own font is font 0, the default of every reader.
     fonts_.append(Resolve(QTextCharFormat(), defaultFont_).Family);
+    formats_ = document_.allFormats();
+    runs_.resize(static_cast<std::size_t>(formats_.size()));
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        Collect(Resolve(block.charFormat(), defaultFont_));
-        for (auto it = block.begin(); !it.atEnd(); ++it) Collect(Resolve(it.fragment().charFormat(), defaultFont_));
+        Collect(RunOf(block.charFormatIndex()));
+        for (auto it = block.begin(); !it.atEnd(); ++it) Collect(RunOf(it.fragment().charFormatIndex()));
     }
 
     out_ = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
@@ -165,7 +183,7 @@ QByteArray Writer::Write() {
         bool empty = true;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const RunFormat run = Resolve(fragment.charFormat(), defaultFont_);
+            const RunFormat& run = RunOf(fragment.charFormatIndex());
             if (run != current) {
                 AppendFormat(run);
                 current = run;
@@ -174,7 +192,7 @@ QByteArray Writer::Write() {
             empty = false;
         }
         if (empty) {   // an empty paragraph keeps its format, which sets its height
-            const RunFormat run = Resolve(block.charFormat(), defaultFont_);
+            const RunFormat& run = RunOf(block.charFormatIndex());
             if (run != current) {
                 AppendFormat(run);
                 current = run;

@@ -1,4 +1,6 @@
 #include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,108 @@ TEST(RtfReader, LastParagraphWithoutMarkKeepsItsAlignment) {
     ASSERT_EQ(paragraphs.size(), 2u);
     EXPECT_EQ(paragraphs[0].Align, Qt::AlignLeft);
     EXPECT_EQ(paragraphs[1].Align, Qt::AlignHCenter);
+}
+
+// Runs of empty paragraphs, as long files hold them: each keeps the size,
+// colour and alignment in force where it ends, which set its line, also when
+// they change between the paragraphs of a run or a colour table follows them.
+TEST(RtfReader, EmptyParagraphsKeepTheFormatsWhereTheyEnd) {
+    struct Paragraph {
+        const char16_t* Text;
+        double Points;
+        Qt::Alignment Align;
+        bool Red = false;
+    };
+    struct Case {
+        const char* Name;
+        const char* Rtf;
+        std::vector<Paragraph> Paragraphs;
+    };
+    const Qt::Alignment left = Qt::AlignLeft, centred = Qt::AlignHCenter;
+    const Case cases[] = {
+        {"sizes and alignment change between empty paragraphs",
+         R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 \par\par\fs40\par\par\qc\par\fs20\par text\par\par\par})",
+         {{u"", 12, left}, {u"", 12, left}, {u"", 20, left}, {u"", 20, left}, {u"", 20, centred},
+          {u"", 10, centred}, {u"text", 10, centred}, {u"", 10, centred}, {u"", 10, centred}}},
+        {"a colour table after empty paragraphs colours only what follows it",
+         R"({\rtf1\ansi\cf1\par\par\par{\colortbl;\red255\green0\blue0;}\par x})",
+         {{u"", 12, left}, {u"", 12, left}, {u"", 12, left}, {u"", 12, left, true}, {u"x", 12, left, true}}},
+        {"a run of empty paragraphs ends the document", R"({\rtf1 a\par\par\par})",
+         {{u"a", 12, left}, {u"", 12, left}, {u"", 12, left}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument document;
+        ReadRichText(c.Rtf, document);
+        ASSERT_EQ(document.blockCount(), static_cast<int>(c.Paragraphs.size()));
+        QTextBlock block = document.begin();
+        for (std::size_t i = 0; i < c.Paragraphs.size(); ++i, block = block.next()) {
+            SCOPED_TRACE(i);
+            const Paragraph& expected = c.Paragraphs[i];
+            EXPECT_EQ(block.text(), QString::fromUtf16(expected.Text));
+            EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, expected.Align);
+            const QTextCharFormat format = block.begin().atEnd() ? block.charFormat()
+                                                                 : block.begin().fragment().charFormat();
+            EXPECT_EQ(format.fontPointSize(), expected.Points);
+            EXPECT_EQ(format.hasProperty(QTextFormat::ForegroundBrush), expected.Red);
+            if (expected.Red) {
+                EXPECT_EQ(format.foreground().color(), QColor(255, 0, 0));
+            }
+        }
+    }
+}
+
+// Reading replaces whatever the document held before, also when it looks
+// empty: an indented, right-aligned or bold empty paragraph, typed text
+// deleted again, the steps to undo. The result is that of a new document.
+TEST(RtfReader, ReadingReplacesAnEmptiedDocument) {
+    const QByteArray rtf = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 one\par\par two})";
+    QTextDocument fresh;
+    ReadRichText(rtf, fresh);
+    const auto expected = test::Probe(fresh);
+
+    struct Case {
+        const char* Name;
+        void (*Prepare)(QTextDocument&);
+    };
+    const Case cases[] = {
+        {"indented right-aligned paragraph",
+         [](QTextDocument& d) {
+             QTextBlockFormat block;
+             block.setIndent(3);
+             block.setAlignment(Qt::AlignRight);
+             QTextCursor(&d).setBlockFormat(block);
+             d.setModified(false);
+         }},
+        {"bold empty paragraph",
+         [](QTextDocument& d) {
+             QTextCharFormat bold;
+             bold.setFontWeight(QFont::Bold);
+             QTextCursor(&d).setBlockCharFormat(bold);
+             d.setModified(false);
+         }},
+        {"typed text deleted again, undo steps kept",
+         [](QTextDocument& d) {
+             QTextCursor cursor(&d);
+             cursor.insertText(QStringLiteral("typed"));
+             cursor.select(QTextCursor::Document);
+             cursor.removeSelectedText();
+             d.setModified(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument document;
+        c.Prepare(document);
+        ASSERT_TRUE(document.isEmpty());
+        ReadRichText(rtf, document);
+        EXPECT_EQ(test::Probe(document), expected);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            EXPECT_EQ(block.blockFormat().indent(), 0);
+            EXPECT_NE(block.charFormat().fontWeight(), QFont::Bold);
+        }
+        EXPECT_FALSE(document.isUndoAvailable());
+    }
 }
 
 struct PlainCase {
