@@ -2,6 +2,8 @@
 // across the paint box, the segment through two points with its auxiliary
 // lines, and the whole lines in two-point and slope form, labelled where they
 // leave the view.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "graph2d/window/GraphState.h"
@@ -59,10 +61,15 @@ void QueueLeavingLineLabel(const TGerade& g, const QString& text) {
 
 }  // namespace
 
+long double HorizontalSpanLeft(const ObjectPaintBoxes& boxes) {
+    const long double viewLeft = ObjectPixelX(ViewXMin);
+    return std::isnan(viewLeft) ? boxes.Box1Left : std::min<long double>(boxes.Box1Left, viewLeft);
+}
+
 void DrawObjectsGHE(Canvas& canvas, const ObjectPaintBoxes& boxes) {
     ForEachVisibleLine(canvas, ObjectsGHE, LastIndexGHE, [&](std::int32_t i, const TGerade& g) {
         const long double py = ObjectPixelY(g.X1);
-        ObjectMoveTo(boxes.Box1Left, py);
+        ObjectMoveTo(HorizontalSpanLeft(boxes), py);
         ObjectLineTo(static_cast<long double>(boxes.Box1Left) + boxes.Box2Width, py);
         if (ShowObjectLabels) QueueLabel(ObjectPixelX(ViewXMin), py - 10, QStringLiteral("HL-") + IntToStr(i));
     });

@@ -22,6 +22,11 @@ struct ObjectPaintBoxes {
 
 using ObjectKindPainter = void (*)(Canvas& canvas, const ObjectPaintBoxes& boxes);
 
+// Where horizontal lines and ranges start: the left edge of the main paint
+// box, or the left edge of the view where that lies further left, so that
+// they always reach the plot's left border.
+long double HorizontalSpanLeft(const ObjectPaintBoxes& boxes);
+
 void DrawObjectsKRE(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsKRV(Canvas& canvas, const ObjectPaintBoxes& boxes);
 void DrawObjectsKDP(Canvas& canvas, const ObjectPaintBoxes& boxes);

@@ -85,7 +85,7 @@ void TurnedText(Canvas& canvas, int x, int y, int degrees, int size, const QStri
 
 void DrawObjectsBHO(Canvas& canvas, const ObjectPaintBoxes& boxes) {
     ForEachVisibleRange(canvas, ObjectsBHO, LastIndexBHO, [&](std::int32_t i, const TBereich& r) {
-        const long double left = boxes.Box1Left, right = static_cast<long double>(boxes.Box1Left) + boxes.Box2Width;
+        const long double left = HorizontalSpanLeft(boxes), right = static_cast<long double>(boxes.Box1Left) + boxes.Box2Width;
         const long double py1 = ObjectPixelY(r.Y1), py2 = ObjectPixelY(r.Y2);
         ObjectMoveTo(left, py1);
         ObjectLineTo(right, py1);

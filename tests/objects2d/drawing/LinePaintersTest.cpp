@@ -46,10 +46,12 @@ TEST_F(LinePainters, HorizontalAndVerticalLinesSpanThePaintBox) {
     SetKind(ObjectsGVE, LastIndexGVE, {Line(-3, 0, 0, 0), Line(9, 0, 0, 0)});
     DrawObjectsGHE(Layer(), boxes);
     DrawObjectsGVE(Layer(), boxes);
-    // y = 2 lies on row 84 (100 - 20 + 4), from column 10 to 159.
+    // y = 2 lies on row 84 (100 - 20 + 4). It starts at the view's left
+    // edge (column 0), left of the paint box's edge at 10, so that it reaches
+    // the plot's border, and ends where the paint box does (column 159).
+    EXPECT_EQ(Pixel(0, 84), clBlue);
     EXPECT_EQ(Pixel(10, 84), clBlue);
     EXPECT_EQ(Pixel(159, 84), clBlue);
-    EXPECT_EQ(Pixel(9, 84), clWhite);
     EXPECT_EQ(Pixel(160, 84), clWhite);
     // x = -3 lies on column 70, from row 4 down to row 119.
     EXPECT_EQ(Pixel(70, 4), clBlue);
