@@ -135,9 +135,11 @@ public:
     void M_OperationenClick(QObject* Sender);
 
     // --- the listing of visible objects (Unit2Listing.cpp) ------------------------------
-    // "Hide selected object", "Show selected object" and "Object properties":
-    // open the listing in its mode and, unless it was cancelled, update the
-    // object commands or redraw the edited construction.
+    // "Hide selected object", "Show selected object", "Delete selected
+    // object" and "Object properties": open the listing in its mode and,
+    // unless it was cancelled, update the object commands or redraw the
+    // edited construction.
+    void Button1Click(QObject* Sender);
     void Button8Click(QObject* Sender);
     void Button13Click(QObject* Sender);
     void Button17Click(QObject* Sender);

@@ -1,10 +1,12 @@
-// Graph window: "Hide selected object", "Show selected object" and "Object
-// properties", which open the listing of visible objects in its modes.
+// Graph window: "Hide selected object", "Show selected object", "Delete
+// selected object" and "Object properties", which open the listing of
+// visible objects in its modes.
 #include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/editing/SingleObjectCommands.h"
 #include "objects2d/management/Unit157.h"
 
 namespace kv {
@@ -23,12 +25,37 @@ void OpenListing(bool hideTopicForms) {
 }  // namespace
 
 void TForm2::BindListingCommands() {
+    M_Best_Objekt_Loeschen->OnClick = [this](QObject* s) { Button1Click(s); };
+    Btn_Gruppe_Loeschen->OnClick = [this](QObject* s) { Button1Click(s); };
     M_Loesch_Best->OnClick = [this](QObject* s) { Button8Click(s); };
     Btn_Loesch_Best->OnClick = [this](QObject* s) { Button8Click(s); };
     M_Holen_Best->OnClick = [this](QObject* s) { Button13Click(s); };
     Btn_Holen_Best->OnClick = [this](QObject* s) { Button13Click(s); };
     M_Eigenschaft_Best->OnClick = [this](QObject* s) { Button17Click(s); };
     Btn_Eigenschaft_Best->OnClick = [this](QObject* s) { Button17Click(s); };
+}
+
+void TForm2::Button1Click(QObject* Sender) {
+    (void)Sender;
+    const bool hidden = ToggleTopicForm(false) == 1;
+    ChooseForDelete = 1;
+    ObjectDialogCancelled = 0;
+    CreateFormIfNeeded(Form157);
+    ShowFormModal(Form157, 1);
+    if (ObjectDialogCancelled == 0) {
+        // The undo marks follow the new last indices: the last operation can no longer be undone.
+        ObjektHolenDeaktivieren();
+        if (ObjectNames->isEmpty()) {
+            DisableObjectCommands();
+            UpdatePickerPositions();
+            MausOperation(Pb_PaintBox1);
+            M_Menue->update();
+        } else {
+            UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        }
+    }
+    ChooseForDelete = 0;
+    if (hidden) ToggleTopicForm(true);
 }
 
 void TForm2::Button8Click(QObject* Sender) {

@@ -2,6 +2,7 @@
 #include "objects2d/management/ListingRules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
@@ -44,6 +45,38 @@ void SetImagesAuxLines(Store& store, std::int32_t index, std::uint8_t on) {
         if (store.Live[static_cast<std::size_t>(j)].ParentIndex == index) store.Live[static_cast<std::size_t>(j)].HasAuxLines = on;
 }
 
+// The kinds the delete mode of the construction with auxiliary lines offers whole.
+bool OfferedWhole(int kind) {
+    return kind == kKindTEE || kind == kKindTME || kind == kKindGPE || kind == kKindGHE || kind == kKindGVE ||
+           kind == kKindGTE || kind == kKindBHO || kind == kKindBVE;
+}
+
+// Deletes record index of the kind: the records behind it move down one
+// place, its name leaves ObjectNames and the later names of the kind are
+// renumbered where they stand. False when the kind has no such record.
+bool DeleteObjectAt(int kind, std::int32_t index) {
+    const bool removed = WithObjectKind(kind, [index](auto store) {
+        if (index < 0 || index > store.LastIndex) return false;
+        for (std::int32_t k = index; k <= store.LastIndex; ++k) {
+            const auto from = static_cast<std::size_t>(k) + 1;
+            if (from < store.Live.size()) store.Live[from - 1] = store.Live[from];
+        }
+        --store.LastIndex;
+        store.Live.resize(static_cast<std::size_t>(store.LastIndex + 2));
+        return true;
+    });
+    if (!removed) return false;
+    QStringList& names = *ObjectNames;
+    names.removeOne(ObjectEntry(kind, index));
+    for (QString& entry : names) {
+        int entryKind = -1;
+        std::int32_t entryIndex = 0;
+        if (ParseObjectEntry(entry, entryKind, entryIndex) && entryKind == kind && entryIndex > index)
+            entry = ObjectEntry(kind, entryIndex - 1);
+    }
+    return true;
+}
+
 }  // namespace
 
 ListingMode CurrentListingMode() {
@@ -62,6 +95,41 @@ QStringList ListingEntries(ListingMode mode) {
         if ((mode == ListingMode::Show) == (hidden != 0)) listed.append(name);
     }
     return listed;
+}
+
+QStringList NewestObjectEntries() {
+    QStringList listed;
+    if (!ObjectNames) return listed;
+    for (const QString& name : *ObjectNames) {
+        int kind = -1;
+        std::int32_t index = 0;
+        if (!ParseObjectEntry(name, kind, index)) continue;
+        const std::int32_t last = WithObjectKind(kind, [](auto store) { return store.LastIndex; });
+        if (OfferedWhole(kind) || index == last) listed.append(name);
+    }
+    return listed;
+}
+
+void DeleteListedObjects(const QStringList& ticked) {
+    if (ticked.isEmpty()) return;
+    ObjectsModified = 1;
+    if (!ObjectNames) return;
+    std::array<std::vector<std::int32_t>, kObjectKindCount> numbers;
+    for (const QString& name : ticked) {
+        int kind = -1;
+        std::int32_t index = 0;
+        if (ObjectNames->contains(name) && ParseObjectEntry(name, kind, index))
+            numbers[static_cast<std::size_t>(kind)].push_back(index);
+    }
+    for (int kind = 0; kind < kObjectKindCount; ++kind) {
+        std::vector<std::int32_t>& listed = numbers[static_cast<std::size_t>(kind)];
+        std::sort(listed.begin(), listed.end());
+        listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+        // Each deletion moves the later objects of the kind down one place.
+        std::int32_t deleted = 0;
+        for (std::int32_t n : listed)
+            if (DeleteObjectAt(kind, n - deleted)) ++deleted;
+    }
 }
 
 bool HideListedObject(const QString& name) {
@@ -91,7 +159,7 @@ bool ShowListedObject(const QString& name) {
     });
 }
 
-void TakeListingSnapshot(ListingSnapshot& snapshot) {
+void SaveObjectState(ListingSnapshot& snapshot) {
     snapshot.Names = ObjectNames ? *ObjectNames : QStringList();
     ForEachObjectKind([&snapshot](auto store) {
         snapshot.LastIndices[static_cast<std::size_t>(store.Kind)] = store.LastIndex;
@@ -102,7 +170,7 @@ void TakeListingSnapshot(ListingSnapshot& snapshot) {
     });
 }
 
-void RestoreListingSnapshot(const ListingSnapshot& snapshot) {
+void RestoreObjectState(const ListingSnapshot& snapshot) {
     ForEachObjectKind([&snapshot](auto store) {
         store.LastIndex = snapshot.LastIndices[static_cast<std::size_t>(store.Kind)];
         const std::size_t n = static_cast<std::size_t>(store.LastIndex + 2);

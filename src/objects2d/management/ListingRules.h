@@ -1,7 +1,8 @@
 // The rules of the listing of visible objects apart from its window: which
 // objects each of its modes lists, what its OK does to the ticked objects in
-// the hide and show modes, and the snapshot it takes when it opens, which
-// its Cancel puts back (edits made through it included).
+// the hide and show modes, what its Delete does to the ticked objects in the
+// delete mode, and the snapshot it takes when it opens, which its Cancel
+// puts back (edits and deletions made through it included).
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,22 @@ bool HideListedObject(const QString& name);
 // whether they are visible or not.
 bool ShowListedObject(const QString& name);
 
+// The entries of ObjectNames the delete mode offers in the construction
+// with auxiliary lines, in creation order: every text, text field, line in
+// two-point, slope, horizontal or vertical form and range, and of every
+// other kind only its object with the highest index.
+QStringList NewestObjectEntries();
+
+// Deletes the objects named by ticked (ObjectNames entries, in list order)
+// for good: within each kind the records behind a deleted one move down,
+// the deleted names leave ObjectNames, the other names of the kind are
+// renumbered in place, and the kind's last index and array shrink. Sets
+// ObjectsModified. Names of no existing object are passed over. Nothing
+// else changes: backup and undo arrays, undo marks, grabbed objects and
+// the provenance and block fields of the remaining objects keep their
+// values.
+void DeleteListedObjects(const QStringList& ticked);
+
 // What the listing keeps of the construction when it opens.
 struct ListingSnapshot {
     QStringList Names;
@@ -44,10 +61,10 @@ struct ListingSnapshot {
 };
 // Copies ObjectNames and the last indices into snapshot and every live
 // array, with its spare record, into its backup array.
-void TakeListingSnapshot(ListingSnapshot& snapshot);
+void SaveObjectState(ListingSnapshot& snapshot);
 // Puts the last indices and ObjectNames back and every live array from its
 // backup array.
-void RestoreListingSnapshot(const ListingSnapshot& snapshot);
+void RestoreObjectState(const ListingSnapshot& snapshot);
 // OK: every backup array gets the length of its kind's last index + 2, its
 // contents kept.
 void SizeBackupArrays();

@@ -32,7 +32,7 @@ struct KindRow {
     int Kind;
     const char* Label;
     const char* ShortLabel;     // nullptr: as the full label
-    const char* ListingLabel;   // nullptr: as the full label
+    const char* ListingLabel;   // the listing's plain list; nullptr: as the full label
     const char* Tag;
     bool ListingOnly;           // only the listing of visible objects draws the kind
 };
@@ -397,7 +397,7 @@ ObjectListEntry ObjectListEntryOf(const QString& name, ObjectListVariant variant
     const KindRow& row = *RowOf(kind);
     const char* label = row.Label;
     if (variant == ObjectListVariant::Plain && row.ShortLabel) label = row.ShortLabel;
-    if (IsListing(variant) && row.ListingLabel) label = row.ListingLabel;
+    if (variant == ObjectListVariant::Listing && row.ListingLabel) label = row.ListingLabel;
     entry.Drawn = true;
     entry.Name = QLatin1String(label) + IntToStr(index) + QLatin1String(row.Tag) + IntToStr(index) + QLatin1Char(')');
     entry.Values = ValuesOf(kind, index, variant);

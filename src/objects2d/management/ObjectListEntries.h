@@ -15,11 +15,11 @@ class Canvas;
 
 // The layouts: the operations hub's check list (pictograms 15 px further
 // right, names at 90 px, full labels) and plain list (names at 75 px, short
-// labels); the listing of visible objects' plain list (names at 90 px) and
-// check list (as its plain list with the pictograms 15 px further right and
-// the mark " a" before the names of hidden objects). The listing's two
-// layouts draw every kind, texts and all kinds of lines included, whatever
-// the construction mode.
+// labels); the listing of visible objects' plain list (names at 90 px, with
+// three labels of its own) and check list (names at 90 px, full labels, the
+// pictograms 15 px further right and the mark " a" before the names of
+// hidden objects). The listing's two layouts draw every kind, texts and all
+// kinds of lines included, whatever the construction mode.
 enum class ObjectListVariant : std::uint8_t { Check, Plain, Listing, ListingCheck };
 
 // What one entry shows.

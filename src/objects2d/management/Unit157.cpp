@@ -57,6 +57,7 @@ TForm157::TForm157(QWidget* parent) : Form(parent) {
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Btn_Eigenschaft->OnClick = [this](QObject* s) { Btn_EigenschaftClick(s); };
+    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
     Lb_Objekte->OnClick = [this](QObject* s) { Lb_ObjekteClick(s); };
     Lb_Objekte->OnDblClick = [this](QObject* s) {
         if (Mode == ListingMode::Properties) Btn_EigenschaftClick(s);
@@ -73,7 +74,11 @@ void TForm157::FormCreate() {
                     {QStringLiteral("Groupbox2"), QStringLiteral("ChLb_Objekte"), QStringLiteral("Lb_Objekte")});
     Lb_Ident->SetTop(Lb_Objekte->Top());
     Mode = CurrentListingMode();
-    TakeListingSnapshot(Snapshot);
+    SaveObjectState(Snapshot);
+    if (Mode == ListingMode::Delete) {
+        PrepareDeleteMode();
+        return;
+    }
     // Without the construction with auxiliary lines there are no origin marks to explain.
     if (!AuxObjectsMode) {
         GroupBox2->SetVisible(false);
@@ -99,6 +104,68 @@ void TForm157::FormCreate() {
     for (ListBox* list : {Lb_Ident, Lb_Objekte, static_cast<ListBox*>(ChLb_Objekte)})
         if (list->Items().Count() > 0) list->SetItemIndex(0);
     UpdatePropertiesButton();
+}
+
+void TForm157::PrepareDeleteMode() {
+    // The key of the marks stays: hidden objects carry " a" here. Outside
+    // the construction with auxiliary lines there is no origin mark, so its
+    // explanation gives its place to that of the hidden mark.
+    Lbl_Ausblend->SetVisible(true);
+    if (!AuxObjectsMode) {
+        Lbl_Ausblend->SetLeft(Lbl_Urobjekt->Left());
+        Lbl_Urobjekt->SetVisible(false);
+    }
+    Lb_Objekte->SetVisible(false);
+    Btn_Eigenschaft->SetVisible(false);
+    ChLb_Objekte->SetVisible(true);
+    Btn_Loeschen->SetVisible(true);
+    Btn_Ok->SetLeft(165);
+    Btn_Loeschen->SetLeft(309);
+    Btn_Abbruch->SetLeft(454);
+    SetCaption(QStringLiteral("Deletion of objects"));
+    if (AuxObjectsMode) ListNewestObjects();
+    else ListAllObjects();
+}
+
+void TForm157::ListAllObjects() {
+    ChLb_Objekte->Clear();
+    Lb_Ident->Clear();
+    if (ObjectNames) {
+        for (const QString& name : *ObjectNames) {
+            Lb_Ident->Items().Add(name);
+            ChLb_Objekte->Items().Add(QString());
+        }
+    }
+    if (Lb_Ident->Items().Count() > 0) Lb_Ident->SetItemIndex(0);
+    if (ChLb_Objekte->Items().Count() > 0) ChLb_Objekte->SetItemIndex(0);
+}
+
+void TForm157::ListNewestObjects() {
+    for (const QString& name : NewestObjectEntries()) {
+        Lb_Ident->Items().Add(name);
+        Lb_Objekte->Items().Add(QString());
+        ChLb_Objekte->Items().Add(QString());
+    }
+}
+
+void TForm157::Btn_LoeschenClick(QObject* Sender) {
+    (void)Sender;
+    QStringList ticked;
+    for (int i = 0; i < ChLb_Objekte->Items().Count() && i < Lb_Ident->Items().Count(); ++i)
+        if (ChLb_Objekte->Checked(i)) ticked.append(Lb_Ident->Items()[i]);
+    if (ticked.isEmpty()) {
+        ShowCatalogueMessage(180, {QStringLiteral("delete")}, MsgDlgType::Information);
+        return;
+    }
+    DeleteListedObjects(ticked);
+    if (!ObjectNames || ObjectNames->isEmpty()) Btn_Loeschen->SetEnabled(false);
+    if (AuxObjectsMode) {
+        ChLb_Objekte->Clear();
+        Lb_Ident->Clear();
+        ListNewestObjects();
+    } else {
+        ListAllObjects();
+    }
 }
 
 void TForm157::UpdatePropertiesButton() {
@@ -145,7 +212,7 @@ void TForm157::Btn_OkClick(QObject* Sender) {
 void TForm157::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
-    RestoreListingSnapshot(Snapshot);
+    RestoreObjectState(Snapshot);
     if (Modal()) SetModalResult(mrCancel);
     else Close();
 }
@@ -181,7 +248,7 @@ void TForm157::Btn_EigenschaftClick(QObject* Sender) {
 void TForm157::Beenden1Click(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
-    RestoreListingSnapshot(Snapshot);
+    RestoreObjectState(Snapshot);
     Close();
 }
 

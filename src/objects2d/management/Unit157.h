@@ -1,9 +1,11 @@
 // "Listing of all visible objects": the graph window's chooser of single
 // construction objects. Opened modally in one of its modes (the opener sets
-// ChooseForHide, ChooseForShow or ChooseForProperties first): in hide and
-// show mode the user ticks objects and OK hides or shows them; in
-// properties mode the user picks one object and edits it in its kind's
-// dialog. Cancel puts back the construction as it was at the opening.
+// ChooseForHide, ChooseForShow, ChooseForDelete or ChooseForProperties
+// first): in hide and show mode the user ticks objects and OK hides or
+// shows them; in delete mode every press of Delete removes the ticked
+// objects at once and the list is filled again; in properties mode the user
+// picks one object and edits it in its kind's dialog. Cancel puts back the
+// construction as it was at the opening.
 #pragma once
 #include "objects2d/management/ListingRules.h"
 #include "platform/ui/Form.h"
@@ -39,6 +41,7 @@ public:
     void Btn_OkClick(QObject* Sender);
     void Btn_AbbruchClick(QObject* Sender);
     void Btn_EigenschaftClick(QObject* Sender);
+    void Btn_LoeschenClick(QObject* Sender);
     void Beenden1Click(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
     void Lb_ObjekteClick(QObject* Sender);
@@ -49,7 +52,15 @@ protected:
     void FormClose(CloseAction& action) override;
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
+    // The lists of the delete mode: every object of ObjectNames, and in the
+    // construction with auxiliary lines the objects it lets the user delete.
+    // All entries are unticked.
+    void ListAllObjects();
+    void ListNewestObjects();
+
 private:
+    // The delete mode's layout and first filling.
+    void PrepareDeleteMode();
     // The Properties button follows the selected object: only kinds whose
     // dialog is part of the program can be edited.
     void UpdatePropertiesButton();

@@ -1,8 +1,11 @@
 // The rules of the listing of visible objects: which objects each mode
 // lists, what hiding and showing do to the objects and, in the construction
 // with auxiliary lines, to their auxiliary lines and those of their images,
+// which objects the delete mode offers and how deleting renumbers a kind,
 // and the snapshot that Cancel puts back.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
@@ -159,12 +162,12 @@ TEST_F(ListingRulesTest, RestoreBringsBackNamesIndicesAndRecordsOfTheOpening) {
     p.X = 1;
     New(kKindKRE, ObjectsKRE);
     ListingSnapshot snapshot;
-    TakeListingSnapshot(snapshot);
+    SaveObjectState(snapshot);
     // An edit, a new object and a hidden circle while the listing is open.
     ObjectsPKT[0].X = 5;
     New(kKindPKT, ObjectsPKT);
     ObjectsKRE[0].Hidden = 1;
-    RestoreListingSnapshot(snapshot);
+    RestoreObjectState(snapshot);
     EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("PKT-0"), QStringLiteral("KRE-0")}));
     EXPECT_EQ(LastIndexPKT, 0);
     EXPECT_EQ(ObjectsPKT.size(), 2u);
@@ -172,6 +175,122 @@ TEST_F(ListingRulesTest, RestoreBringsBackNamesIndicesAndRecordsOfTheOpening) {
     EXPECT_EQ(ObjectsKRE[0].Hidden, 0);
     EXPECT_EQ(LastIndexELL, -1);
     EXPECT_EQ(ObjectsELL.size(), 1u);   // an empty kind keeps its spare record
+}
+
+// Deleting ticked objects. Each case builds line segments, circles and
+// points whose records carry their creation index (in X1, CentreX and X),
+// puts their names into ObjectNames in the given order and deletes the
+// ticked ones; afterwards the names and, per kind, the creation indices of
+// the records left show where every object went.
+TEST_F(ListingRulesTest, DeletingMovesTheLaterRecordsDownAndRenumbersTheirNamesInPlace) {
+    struct Case {
+        const char* what;
+        QStringList names;
+        QStringList ticked;
+        QStringList namesAfter;
+        std::vector<double> segments, circles, points;
+    };
+    const auto L = [](std::initializer_list<const char*> items) {
+        QStringList list;
+        for (const char* item : items) list.append(QString::fromLatin1(item));
+        return list;
+    };
+    const Case cases[] = {
+        {"two of five segments",
+         L({"STR-0", "STR-1", "STR-2", "STR-3", "STR-4"}), L({"STR-1", "STR-3"}),
+         L({"STR-0", "STR-1", "STR-2"}), {0, 2, 4}, {}, {}},
+        {"the only object of a kind", L({"PKT-0", "KRE-0"}), L({"KRE-0"}), L({"PKT-0"}), {}, {}, {0}},
+        {"a kind brought to the front out of order",
+         L({"KRE-2", "KRE-0", "KRE-1"}), L({"KRE-0"}), L({"KRE-1", "KRE-0"}), {}, {1, 2}, {}},
+        {"several kinds in one press; the others keep their numbers",
+         L({"KRE-0", "STR-0", "PKT-0", "KRE-1", "STR-1", "PKT-1", "KRE-2"}), L({"KRE-2", "STR-0", "KRE-0"}),
+         L({"PKT-0", "KRE-0", "STR-0", "PKT-1"}), {1}, {1}, {0, 1}},
+        {"every object", L({"STR-0", "PKT-0"}), L({"PKT-0", "STR-0"}), L({}), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearObjectStore();
+        ObjectsModified = 0;
+        for (const QString& name : c.names) {
+            int kind = -1;
+            std::int32_t index = 0;
+            ASSERT_TRUE(ParseObjectEntry(name, kind, index));
+            const std::int32_t i = BeginNewObject(kind);
+            if (kind == kKindSTR) ObjectsSTR[static_cast<std::size_t>(i)].X1 = i;
+            if (kind == kKindKRE) ObjectsKRE[static_cast<std::size_t>(i)].CentreX = i;
+            if (kind == kKindPKT) ObjectsPKT[static_cast<std::size_t>(i)].X = i;
+        }
+        *ObjectNames = c.names;
+        DeleteListedObjects(c.ticked);
+        EXPECT_EQ(*ObjectNames, c.namesAfter);
+        EXPECT_EQ(ObjectsModified, 1);
+        const auto left = [](const auto& records, std::int32_t last, auto field) {
+            std::vector<double> values;
+            for (std::int32_t i = 0; i <= last; ++i) values.push_back(records[static_cast<std::size_t>(i)].*field);
+            return values;
+        };
+        EXPECT_EQ(left(ObjectsSTR, LastIndexSTR, &TPfeil::X1), c.segments);
+        EXPECT_EQ(left(ObjectsKRE, LastIndexKRE, &TKreis::CentreX), c.circles);
+        EXPECT_EQ(left(ObjectsPKT, LastIndexPKT, &TPunkt::X), c.points);
+        // A kind that had objects keeps one spare record behind its last one.
+        const auto had = [&c](const char* code) {
+            return std::any_of(c.names.begin(), c.names.end(), [code](const QString& n) { return n.startsWith(QLatin1String(code)); });
+        };
+        if (had("STR")) EXPECT_EQ(ObjectsSTR.size(), c.segments.size() + 1);
+        if (had("KRE")) EXPECT_EQ(ObjectsKRE.size(), c.circles.size() + 1);
+        if (had("PKT")) EXPECT_EQ(ObjectsPKT.size(), c.points.size() + 1);
+    }
+}
+
+TEST_F(ListingRulesTest, DeletingLeavesBlocksProvenanceAndTheOtherArraysAlone) {
+    for (int i = 0; i < 3; ++i) {
+        TKreis& c = New(kKindKRE, ObjectsKRE);
+        c.BlockMember = 1;
+        c.BlockName.Set(QStringLiteral("Wheels"));
+    }
+    // KRE-2 was made from KRE-0 by a transformation.
+    ObjectsKRE[2].IsOriginObject = 0;
+    ObjectsKRE[2].ParentIndex = 0;
+    ObjectsKRE[2].Radius = 7;
+    ObjectsKRESaved = ObjectsKRE;
+    ObjectsKREUndo = ObjectsKRE;
+    LastIndexKREUndo = 2;
+    GrabbedObjectKRE = 2;
+    DeleteListedObjects({QStringLiteral("KRE-0")});
+    ASSERT_EQ(LastIndexKRE, 1);
+    for (std::int32_t i = 0; i <= LastIndexKRE; ++i) {
+        EXPECT_EQ(ObjectsKRE[static_cast<std::size_t>(i)].BlockMember, 1);
+        EXPECT_EQ(ObjectsKRE[static_cast<std::size_t>(i)].BlockName.Value(), QStringLiteral("Wheels"));
+    }
+    // The image moved to index 1 and still names index 0 as its parent.
+    EXPECT_EQ(ObjectsKRE[1].Radius, 7.0);
+    EXPECT_EQ(ObjectsKRE[1].ParentIndex, 0);
+    EXPECT_EQ(ObjectsKRE[1].IsOriginObject, 0);
+    EXPECT_EQ(ObjectsKRESaved.size(), 4u);
+    EXPECT_EQ(ObjectsKREUndo.size(), 4u);
+    EXPECT_EQ(LastIndexKREUndo, 2);
+    EXPECT_EQ(GrabbedObjectKRE, 2);
+    // Names of no existing object delete nothing.
+    DeleteListedObjects({QStringLiteral("KRE-5"), QStringLiteral("ABC-0")});
+    EXPECT_EQ(LastIndexKRE, 1);
+    EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("KRE-0"), QStringLiteral("KRE-1")}));
+}
+
+TEST_F(ListingRulesTest, WithAuxiliaryLinesDeleteOffersTheNewestObjectOfAKindAndEveryTextLineAndRange) {
+    for (int i = 0; i < 3; ++i) New(kKindKRE, ObjectsKRE);
+    New(kKindTEE, ObjectsTEE);
+    New(kKindPKT, ObjectsPKT);
+    New(kKindTEE, ObjectsTEE);
+    for (int kind : {kKindGHE, kKindGHE, kKindBVE, kKindBVE, kKindGPE, kKindGPE, kKindSTR, kKindSTR}) {
+        BeginNewObject(kind);
+        ObjectNames->append(ObjectEntry(kind, WithObjectKind(kind, [](auto store) { return store.LastIndex; })));
+    }
+    ObjectNames->append(QStringLiteral("XYZ-0"));
+    EXPECT_EQ(NewestObjectEntries(),
+              (QStringList{QStringLiteral("KRE-2"), QStringLiteral("TEE-0"), QStringLiteral("PKT-0"),
+                           QStringLiteral("TEE-1"), QStringLiteral("GHE-0"), QStringLiteral("GHE-1"),
+                           QStringLiteral("BVE-0"), QStringLiteral("BVE-1"), QStringLiteral("GPE-0"),
+                           QStringLiteral("GPE-1"), QStringLiteral("STR-1")}));
 }
 
 TEST_F(ListingRulesTest, HelpTopicOfEachMode) {

@@ -154,31 +154,33 @@ TEST_F(ObjectListEntriesTest, ListingLayoutsDrawEveryKindWithTheirOwnLabelsAndTe
 
     struct Case {
         const char* name;
-        const char* text;
+        const char* text;        // the plain list
+        const char* checkText;   // the check list, where its full label differs
         const char* values;
     };
     const Case cases[] = {
-        {"KDP-0", "Circle(3 Pt.) No. 0  (CP-0)",
+        {"KDP-0", "Circle(3 Pt.) No. 0  (CP-0)", "Circle (3 Pt.) No. 0  (CP-0)",
          "   P1 (1.000/0.000)   P2 (0.000/2.000)   P3 (-1.000/0.000)"},
-        {"KKO-0", "Circle (coord.) No. 0  (CC-0)", "   C : X^2 + Y^2 +2.000*X-6.000*Y = 6.000"},
-        {"BHO-0", "Hor. range No. 0  (HR-0)", "   Y1 = -1.000   Y2 = 1.000"},
-        {"BVE-0", "Vert. range No. 0  (VR-0)", "   X1 = 2.000   X2 = 3.000"},
-        {"TEE-0", "Text No. 0  (TE-0)", "   P (1.000/-2.000)   alpha = 30.000°"},
-        {"TME-0", "Text field No. 0  (TF-0)", "   P (0.500/4.000)"},
-        {"GPE-0", "2P-Line No. 0  (LP-0)", "   P1 (0.000/1.000)   P2 (2.000/3.000)"},
-        {"GTE-0", "Straight line No. 0  (SS-0)", slopes[0].text},
-        {"GTE-1", "Straight line No. 1  (SS-1)", slopes[1].text},
-        {"GTE-2", "Straight line No. 2  (SS-2)", slopes[2].text},
-        {"GTE-3", "Straight line No. 3  (SS-3)", slopes[3].text},
-        {"GTE-4", "Straight line No. 4  (SS-4)", slopes[4].text},
+        {"KKO-0", "Circle (coord.) No. 0  (CC-0)", nullptr, "   C : X^2 + Y^2 +2.000*X-6.000*Y = 6.000"},
+        {"BHO-0", "Hor. range No. 0  (HR-0)", "Horizontal range No. 0  (HR-0)", "   Y1 = -1.000   Y2 = 1.000"},
+        {"BVE-0", "Vert. range No. 0  (VR-0)", "Vertical range No. 0  (VR-0)", "   X1 = 2.000   X2 = 3.000"},
+        {"TEE-0", "Text No. 0  (TE-0)", nullptr, "   P (1.000/-2.000)   alpha = 30.000°"},
+        {"TME-0", "Text field No. 0  (TF-0)", nullptr, "   P (0.500/4.000)"},
+        {"GPE-0", "2P-Line No. 0  (LP-0)", nullptr, "   P1 (0.000/1.000)   P2 (2.000/3.000)"},
+        {"GTE-0", "Straight line No. 0  (SS-0)", nullptr, slopes[0].text},
+        {"GTE-1", "Straight line No. 1  (SS-1)", nullptr, slopes[1].text},
+        {"GTE-2", "Straight line No. 2  (SS-2)", nullptr, slopes[2].text},
+        {"GTE-3", "Straight line No. 3  (SS-3)", nullptr, slopes[3].text},
+        {"GTE-4", "Straight line No. 4  (SS-4)", nullptr, slopes[4].text},
     };
     AuxObjectsMode = 1;   // the listing draws ranges and lines in either construction
     for (ObjectListVariant variant : {ObjectListVariant::Listing, ObjectListVariant::ListingCheck}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const ObjectListEntry e = ObjectListEntryOf(QString::fromLatin1(c.name), variant);
+            const bool check = variant == ObjectListVariant::ListingCheck;
             EXPECT_TRUE(e.Drawn);
-            EXPECT_EQ(e.Name, QString::fromUtf8(c.text));
+            EXPECT_EQ(e.Name, QString::fromUtf8(check && c.checkText ? c.checkText : c.text));
             EXPECT_EQ(e.Values, QString::fromUtf8(c.values));
         }
     }
