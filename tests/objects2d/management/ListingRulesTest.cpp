@@ -236,9 +236,15 @@ TEST_F(ListingRulesTest, DeletingMovesTheLaterRecordsDownAndRenumbersTheirNamesI
         const auto had = [&c](const char* code) {
             return std::any_of(c.names.begin(), c.names.end(), [code](const QString& n) { return n.startsWith(QLatin1String(code)); });
         };
-        if (had("STR")) EXPECT_EQ(ObjectsSTR.size(), c.segments.size() + 1);
-        if (had("KRE")) EXPECT_EQ(ObjectsKRE.size(), c.circles.size() + 1);
-        if (had("PKT")) EXPECT_EQ(ObjectsPKT.size(), c.points.size() + 1);
+        if (had("STR")) {
+            EXPECT_EQ(ObjectsSTR.size(), c.segments.size() + 1);
+        }
+        if (had("KRE")) {
+            EXPECT_EQ(ObjectsKRE.size(), c.circles.size() + 1);
+        }
+        if (had("PKT")) {
+            EXPECT_EQ(ObjectsPKT.size(), c.points.size() + 1);
+        }
     }
 }
 
