@@ -127,7 +127,8 @@ void PrintPictureChecksum() {
             hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
     };
     if (const QImage* screen = Form2->Pb_PaintBox1->HostImage()) add(*screen);
-    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
+    // The auxiliary layer is read through its accessor, which makes a copy still due.
+    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), AuxLayer(),
                           GraphComposite.get(), TopicLayer.get(), TextLayer.get()}) {
         layer->Canvas().End();
         add(layer->Image());

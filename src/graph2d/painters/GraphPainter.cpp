@@ -196,7 +196,15 @@ void FunctionPainter::CombinePictureIntoCurveLayer() {
     if (curveLayerClearDue_ && GraphPicture && GraphCurveLayer && !GraphPicture->Transparent &&
         !GraphPicture->Empty()) {
         curveLayerClearDue_ = false;
-        ClearAndCopyPicture(*GraphCurveLayer, 0, 0);
+        if (GraphCurveLayer->Width() == GraphPicture->Width() && GraphCurveLayer->Height() == GraphPicture->Height()) {
+            // The picture covers the whole layer: the layer takes its pixels,
+            // copied only when one of the two is written next.
+            GraphCurveLayer->ShareImage(*GraphPicture);
+            GraphCurveLayer->Canvas().Brush.SetColor(GraphMainColor);
+            GraphCurveLayer->Canvas().Brush.SetStyle(BrushStyle::Solid);
+        } else {
+            ClearAndCopyPicture(*GraphCurveLayer, 0, 0);
+        }
         return;
     }
     ClearCurveLayerIfDue();
@@ -309,10 +317,17 @@ void FunctionPainter::PlaceCanvases() {
     if (!SineCosineMode && !LargeNumbersMode && !HypothesisTestGraph && !GraphAxesInFront) AxisArrows();
     if (GraphAuxLayer) {
         if (auxLayerClearDue_ && !GraphPicture->Transparent && !GraphPicture->Empty()) {
-            ClearAndCopyPicture(*GraphAuxLayer, 0, 4);
+            // Cleared and given the picture when it is read.
+            Canvas& aux = GraphAuxLayer->Canvas();
+            aux.Brush.SetColor(GraphMainColor);
+            aux.Brush.SetStyle(BrushStyle::Solid);
+            NoteAuxLayerCopy(GraphPicture->Image(), QPoint(0, 4), GraphMainColor);
         } else {
-            if (auxLayerClearDue_) ClearLayer(GraphAuxLayer.get());
-            CombineLayer(GraphAuxLayer->Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
+            if (auxLayerClearDue_) {
+                DropAuxLayerCopy();
+                ClearLayer(GraphAuxLayer.get());
+            }
+            CombineLayer(AuxLayer()->Canvas(), 0, 4, *GraphPicture, RasterOp::SrcCopy);
         }
     }
     auxLayerClearDue_ = false;
@@ -529,7 +544,10 @@ void FunctionPainter::Run() {
         } catch (...) {
             // a failure ends the pass body; the layers are still composed
             SetScreenCursor(CursorShape::Default);
-            if (auxLayerClearDue_) ClearLayer(GraphAuxLayer.get());
+            if (auxLayerClearDue_) {
+                DropAuxLayerCopy();
+                ClearLayer(GraphAuxLayer.get());
+            }
             auxLayerClearDue_ = false;
         }
         EndDerivedCurvePass();

@@ -3,9 +3,12 @@
 // topic and text layers for each opening. The window's layout sizes and
 // clears them.
 #pragma once
+#include <QImage>
+#include <QPoint>
 #include <memory>
 
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Color.h"
 
 namespace kv {
 
@@ -13,7 +16,7 @@ inline constinit std::unique_ptr<Bitmap> GraphPicture{};      // the whole pictu
 inline constinit std::unique_ptr<Bitmap> GraphObjectLayer{};  // objects and illustrations, combined by AND
 inline constinit std::unique_ptr<Bitmap> GraphCurveLayer{};   // copy of the finished function graph
 inline constinit std::unique_ptr<Bitmap> GraphComposite{};    // the composed picture while a parameter form is open
-inline constinit std::unique_ptr<Bitmap> GraphAuxLayer{};
+inline constinit std::unique_ptr<Bitmap> GraphAuxLayer{};     // read through AuxLayer()
 inline constinit std::unique_ptr<Bitmap> PrintBitmap{};       // the paint box picture during print preview
 inline constinit std::unique_ptr<Bitmap> TopicLayer{};        // layer of the interactive topic redraws
 inline constinit std::unique_ptr<Bitmap> TextLayer{};         // analysis texts, combined 45 pixels to the right
@@ -22,5 +25,20 @@ inline constinit std::unique_ptr<Bitmap> TextLayer{};         // analysis texts,
 void CreateGraphPictureLayers();
 // Frees them again.
 void FreeGraphPictureLayers();
+
+// The auxiliary layer gets a copy of the picture at every paint, but is
+// seldom read. The paint notes the copy instead of making it; AuxLayer()
+// makes a copy still due before handing out the layer, so its pixels are
+// read and drawn on through it. The picture's pixels are shared meanwhile
+// (a later write to the picture gives it pixels of its own), so the copy
+// shows the picture as it was when noted.
+// Due: the layer in colour everywhere, with picture at offset over it.
+void NoteAuxLayerCopy(const QImage& picture, QPoint offset, TColor colour);
+// Forgets a copy still due, before the layer is cleared or written otherwise.
+void DropAuxLayerCopy();
+bool AuxLayerCopyDue();
+// The auxiliary layer (nullptr before the main window made it) with any
+// copy due made.
+Bitmap* AuxLayer();
 
 }  // namespace kv

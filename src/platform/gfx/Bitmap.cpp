@@ -82,6 +82,11 @@ void Bitmap::Assign(const Bitmap& other) {
 
 void Bitmap::Assign(const QImage& image) { SetImage(image.copy()); }
 
+void Bitmap::ShareImage(const Bitmap& other) {
+    if (&other == this) return;
+    SetImage(other.Image());
+}
+
 TColor Bitmap::EffectiveTransparentColor() const {
     if (TransparentColor != clDefault) return TransparentColor;
     if (Empty()) return clWhite;

@@ -31,6 +31,9 @@ public:
     // Takes a copy of the pixels (and the transparency settings of a bitmap).
     void Assign(const Bitmap& other);
     void Assign(const QImage& image);
+    // Takes the other's pixels without copying them: both hold the same
+    // pixels until either is written, which then gets pixels of its own.
+    void ShareImage(const Bitmap& other);
 
     // Remembers that every pixel was just set to one colour. Until the pixels
     // are next written (by a painter begun on them, a direct write, a resize

@@ -91,6 +91,35 @@ bool KnownUniform(const QImage& image, QRgb pixel) {
                        [&](const UniformImage& known) { return known.key == key && known.pixel == pixel; });
 }
 
+// Gives image pixels of its own before the rectangle written (image
+// coordinates) is overwritten whole. A picture that shares its pixels with a
+// copy of it would otherwise copy all of them on the first write; here only
+// what lies outside the rectangle is copied, into new pixels.
+void OwnPixelsBeforeOverwrite(QImage& image, const QRect& written) {
+    if (image.isDetached()) return;
+    const QRect inside = written & image.rect();
+    QImage own(image.size(), image.format());
+    if (own.isNull()) return;   // no memory for new pixels: the write detaches as usual
+    own.setDotsPerMeterX(image.dotsPerMeterX());
+    own.setDotsPerMeterY(image.dotsPerMeterY());
+    own.setDevicePixelRatio(image.devicePixelRatio());
+    const qsizetype rowBytes = std::min(image.bytesPerLine(), own.bytesPerLine());
+    const int pixelBytes = image.depth() / 8;
+    for (int row = 0; row < image.height(); ++row) {
+        const uchar* from = image.constScanLine(row);
+        uchar* to = own.scanLine(row);
+        if (inside.isEmpty() || row < inside.top() || row > inside.bottom()) {
+            std::memcpy(to, from, static_cast<std::size_t>(rowBytes));
+            continue;
+        }
+        const std::size_t before = static_cast<std::size_t>(inside.left()) * pixelBytes;
+        const std::size_t after = static_cast<std::size_t>(inside.right() + 1) * pixelBytes;
+        std::memcpy(to, from, before);
+        std::memcpy(to + after, from + after, static_cast<std::size_t>(image.width()) * pixelBytes - after);
+    }
+    image = std::move(own);
+}
+
 }  // namespace
 
 void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
@@ -112,6 +141,8 @@ void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
     // Painters open on the image are ended, so that the pixels written here
     // are the ones every later painter sees.
     EndAllOn(image_);
+    // A copy writes every pixel of the target rectangle; an AND reads them.
+    if (op == RasterOp::SrcCopy) OwnPixelsBeforeOverwrite(*image_, target.translated(origin_));
     const int width = target.width();
     const int sourceLeft = target.left() - x;
     const int targetLeft = target.left() + origin_.x();
@@ -155,6 +186,7 @@ void Canvas::FillSolid(int x1, int y1, int x2, int y2, TColor color) {
     // A picture still in the colour of its last whole fill needs no new one.
     if (!whole || !KnownUniform(*image_, pixel)) {
         EndAllOn(image_);
+        OwnPixelsBeforeOverwrite(*image_, target.translated(origin_));
         uchar* const bits = image_->bits();
         const qsizetype rowBytes = image_->bytesPerLine();
         for (int row = target.top(); row <= target.bottom(); ++row) {
@@ -181,6 +213,7 @@ void Canvas::FillAndCombine(int x1, int y1, int x2, int y2, TColor color, int x,
         return;
     }
     EndAllOn(image_);
+    OwnPixelsBeforeOverwrite(*image_, filled.translated(origin_));
     const QRgb pixel = ToRgb(color) | 0xFF000000u;
     const uchar* const source = image.constBits();
     const qsizetype sourceRow = image.bytesPerLine();

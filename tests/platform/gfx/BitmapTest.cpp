@@ -43,6 +43,7 @@ TEST(Bitmap, RememberedFillIsForgottenByEveryWrite) {
         {"row", [](Bitmap& b) { b.Image().scanLine(0)[0] = 0; }},
         {"resize", [](Bitmap& b) { b.SetSize(9, 8); }},
         {"assign", [&source](Bitmap& b) { b.Assign(source); }},
+        {"share", [&source](Bitmap& b) { b.ShareImage(source); }},
     };
     for (const auto& [name, write] : writes) {
         SCOPED_TRACE(name);
@@ -59,6 +60,36 @@ TEST(Bitmap, RememberedFillIsForgottenByEveryWrite) {
     }
     Bitmap never(2, 2);
     EXPECT_FALSE(never.FilledWith(clWhite));
+}
+
+// Two bitmaps sharing pixels show the same picture until either is written,
+// by a painter or straight on the pixels; the other keeps what it had.
+TEST(Bitmap, SharedPixelsPartWhenEitherIsWritten) {
+    const std::vector<std::pair<const char*, std::function<void(Bitmap&)>>> writes = {
+        {"line", [](Bitmap& b) { b.Canvas().MoveTo(0, 1); b.Canvas().LineTo(5, 1); }},
+        {"fill", [](Bitmap& b) { b.Canvas().FillSolid(1, 0, 3, 4, clBlue); }},
+        {"whole fill", [](Bitmap& b) { b.Canvas().FillSolid(0, 0, 6, 4, clBlue); }},
+    };
+    for (const auto& [name, write] : writes) {
+        for (const bool writeTheSharer : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (writeTheSharer ? ", the sharer" : ", the original"));
+            Bitmap original(6, 4);
+            original.Canvas().SetPixel(2, 2, clRed);
+            original.Canvas().SetPixel(5, 3, clGreen);
+            const QImage before = original.Image().copy();
+            Bitmap sharer(3, 3);
+            sharer.ShareImage(original);
+            EXPECT_EQ(sharer.Image(), before);
+            Bitmap& written = writeTheSharer ? sharer : original;
+            Bitmap& kept = writeTheSharer ? original : sharer;
+            Bitmap expected(6, 4);
+            expected.Assign(before);
+            write(written);
+            write(expected);
+            EXPECT_EQ(written.Image(), expected.Image());
+            EXPECT_EQ(kept.Image(), before);
+        }
+    }
 }
 
 TEST(Bitmap, SavesAndLoadsWindowsBitmapFilesAndRejectsDamagedOnes) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <functional>
 #include <utility>
 
 #include "platform/gfx/Bitmap.h"
@@ -136,6 +137,44 @@ TEST_P(DirectCombine, FillAndCombineGivesTheFillThenTheCombination) {
             }
             EXPECT_EQ(fused, steps);
         }
+    }
+}
+
+// A picture that shares its pixels with a copy of it gets pixels of its own
+// when written: the written picture is what the same write gives on pixels
+// of its own (outside the written rectangle as well), and the copy keeps
+// the pixels it had.
+TEST_P(DirectCombine, WritingASharedPictureLeavesItsCopyAsItWas) {
+    const Placement& p = GetParam();
+    const QImage source = Noise(p.sourceWidth, p.sourceHeight, 13, 3);
+    const TColor colour = RGB(0x5A, 0x11, 0xC3);
+    struct Write {
+        const char* name;
+        std::function<void(Canvas&)> run;
+    };
+    const Write writes[] = {
+        {"copy", [&](Canvas& c) { c.CombineImage(p.x, p.y, source, RasterOp::SrcCopy); }},
+        {"and", [&](Canvas& c) { c.CombineImage(p.x, p.y, source, RasterOp::SrcAnd); }},
+        {"fill", [&](Canvas& c) { c.FillSolid(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight, colour); }},
+        {"fill and copy",
+         [&](Canvas& c) { c.FillAndCombine(-30, -30, 60, 60, colour, p.x, p.y, source, RasterOp::SrcCopy); }},
+        {"fill and and",
+         [&](Canvas& c) { c.FillAndCombine(-30, -30, 60, 60, colour, p.x, p.y, source, RasterOp::SrcAnd); }},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.name);
+        const QImage before = Noise(kTargetWidth, kTargetHeight, 17);
+        QImage shared = before;   // shares the pixels of `before`
+        QImage own = before.copy();
+        for (QImage* image : {&shared, &own}) {
+            Canvas canvas;
+            canvas.SetImage(image, p.origin, p.clip);
+            write.run(canvas);
+            canvas.End();
+        }
+        EXPECT_EQ(shared, own);
+        EXPECT_EQ(before, Noise(kTargetWidth, kTargetHeight, 17));
+        EXPECT_NE(shared.constBits(), before.constBits());
     }
 }
 

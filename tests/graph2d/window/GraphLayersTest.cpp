@@ -1,0 +1,87 @@
+// The auxiliary layer's copy of the picture, made when the layer is read:
+// it shows the picture as it was when the copy was noted, and a layer
+// written or cleared since keeps what it was given then.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "graph2d/window/GraphLayers.h"
+
+namespace kv {
+namespace {
+
+constexpr TColor kBackground = 0x00C0FFEE;
+
+QImage Pattern(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(x * 7919 + y * 104729));
+    return image;
+}
+
+// What the layer holds after the copy: the background colour, the picture
+// over it at the offset.
+QImage Expected(const QImage& picture, QPoint offset, QSize layer) {
+    QImage expected(layer, QImage::Format_RGB32);
+    expected.fill(QColor(0xEE, 0xFF, 0xC0));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (expected.rect().contains(x + offset.x(), y + offset.y()))
+                expected.setPixel(x + offset.x(), y + offset.y(), picture.pixel(x, y));
+    return expected;
+}
+
+class AuxLayerCopy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::swap(saved_, GraphAuxLayer);
+        DropAuxLayerCopy();
+        GraphAuxLayer = std::make_unique<Bitmap>(13, 9);
+    }
+    void TearDown() override {
+        DropAuxLayerCopy();
+        std::swap(saved_, GraphAuxLayer);
+    }
+
+private:
+    std::unique_ptr<Bitmap> saved_;
+};
+
+TEST_F(AuxLayerCopy, ShowsThePictureAsItWasWhenNoted) {
+    Bitmap picture(13, 9);
+    picture.Assign(Pattern(13, 9));
+    const QImage noted = picture.Image().copy();
+    NoteAuxLayerCopy(picture.Image(), QPoint(0, 4), kBackground);
+    EXPECT_TRUE(AuxLayerCopyDue());
+    picture.Canvas().FillSolid(0, 0, 13, 9, clBlack);   // the picture changes after the note
+    ASSERT_NE(AuxLayer(), nullptr);
+    EXPECT_FALSE(AuxLayerCopyDue());
+    EXPECT_EQ(AuxLayer()->Image(), Expected(noted, QPoint(0, 4), QSize(13, 9)));
+    EXPECT_EQ(picture.Image().pixel(3, 3), 0xFF000000u);
+}
+
+// Whatever happens to the layer between the note and the read, the copy
+// noted earlier is not made over it.
+TEST_F(AuxLayerCopy, IsLeftOutWhenTheLayerWasWrittenOrClearedSince) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"dropped", [] { DropAuxLayerCopy(); }},
+        {"drawn on", [] { GraphAuxLayer->Canvas().SetPixel(1, 1, clRed); }},
+        {"resized", [] { GraphAuxLayer->SetSize(20, 9); }},
+        {"made anew", [] { GraphAuxLayer = std::make_unique<Bitmap>(13, 9); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        GraphAuxLayer = std::make_unique<Bitmap>(13, 9);
+        const QImage picture = Pattern(13, 9);
+        NoteAuxLayerCopy(picture, QPoint(2, 1), kBackground);
+        change();
+        const QImage before = GraphAuxLayer->Image().copy();
+        EXPECT_EQ(AuxLayer()->Image(), before);
+        EXPECT_FALSE(AuxLayerCopyDue());
+    }
+}
+
+}  // namespace
+}  // namespace kv
