@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "objects2d/dialogs/ObjectDialogFixture.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/dialogs/ArrowDialogs.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
@@ -31,13 +32,9 @@
 namespace kv {
 namespace {
 
-using Inputs = std::vector<std::pair<const char*, QString>>;
-
-void Fill(Form& dialog, const Inputs& inputs) {
-    for (const auto& [name, text] : inputs) test::SetText(dialog, name, text);
-}
-
-QString Shown(Form& dialog, const char* name) { return Trim(test::Caption(dialog, name)); }
+using test::Fill;
+using test::Inputs;
+using test::Shown;
 
 CheckBox* Check(Form& dialog, const char* name) { return static_cast<CheckBox*>(test::FindControl(dialog, name)); }
 
@@ -75,54 +72,7 @@ private:
     std::vector<TColor> offeredColours_;
 };
 
-class KindDialogs : public testing::Test {
-protected:
-    void SetUp() override {
-        ClearObjectStore();
-        ObjectNames = std::make_unique<QStringList>();
-        ObjectEditMode = 0;
-        ChooseForProperties = 0;
-        AuxObjectsMode = 0;
-        EditSavedLastIndex = 0;
-        ObjectDialogCancelled = 0;
-        ObjectDataChanged = 0;
-        ObjectsModified = 0;
-    }
-    void TearDown() override {
-        ClearObjectStore();
-        test::ProcessDeferredDeletes();
-    }
-    void Create(QStringView kind, const char* form, const std::function<void(Form&)>& action) {
-        test::ModalScript modal;
-        modal.Expect(QString::fromLatin1(form), action);
-        ObjectDialogCancelled = 0;
-        ShowObjectDialog(kind);
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(modal.Shown().size(), 1u);
-    }
-    void Edit(QStringView kind, std::int32_t& lastIndex, std::int32_t index, const char* form,
-              const std::function<void(Form&)>& action) {
-        ObjectDataChanged = 0;
-        ChooseForProperties = 1;
-        ObjectDialogCancelled = 0;
-        ObjectEditMode = 1;
-        EditSavedLastIndex = lastIndex;
-        lastIndex = index;
-        test::ModalScript modal;
-        modal.Expect(QString::fromLatin1(form), action);
-        ShowObjectDialog(kind);
-        test::ProcessDeferredDeletes();
-        lastIndex = EditSavedLastIndex;
-        ObjectEditMode = 0;
-        ChooseForProperties = 0;
-    }
-    void Make(QStringView kind, const char* form, const Inputs& inputs) {
-        Create(kind, form, [&](Form& f) {
-            Fill(f, inputs);
-            test::Click(f, "Btn_Ok");
-        });
-    }
-};
+class KindDialogs : public test::ObjectDialogFixture {};
 
 TEST_F(KindDialogs, EveryKindOpensFromItsCode) {
     for (const char16_t* code : {u"BHO", u"BVE", u"PFD", u"PFE", u"STR", u"TEE", u"TME"})

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "objects2d/dialogs/ObjectDialogFixture.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/dialogs/CircleSectionDialogs.h"
 #include "objects2d/dialogs/CircleSegmentDialog.h"
@@ -27,71 +28,17 @@
 namespace kv {
 namespace {
 
-using Inputs = std::vector<std::pair<const char*, const char*>>;
+using test::Fill;
+using test::Inputs;
+using test::Shown;
 
 constexpr double kRoot2 = 1.4142135623730951, kRoot3 = 1.7320508075688772;
-
-void Fill(Form& dialog, const Inputs& inputs) {
-    for (const auto& [name, text] : inputs) test::SetText(dialog, name, QString::fromLatin1(text));
-}
-
-QString Shown(Form& dialog, const char* name) { return Trim(test::Caption(dialog, name)); }
 
 bool Checked(Form& dialog, const char* name) {
     return static_cast<RadioButton*>(test::FindControl(dialog, name))->Checked();
 }
 
-class CirclePartDialogs : public testing::Test {
-protected:
-    void SetUp() override {
-        ClearObjectStore();
-        ObjectNames = std::make_unique<QStringList>();
-        ObjectEditMode = 0;
-        ChooseForProperties = 0;
-        AuxObjectsMode = 0;
-        EditSavedLastIndex = 0;
-        ObjectDialogCancelled = 0;
-        ObjectDataChanged = 0;
-        ObjectsModified = 0;
-    }
-    void TearDown() override {
-        ClearObjectStore();
-        test::ProcessDeferredDeletes();
-    }
-
-    // The graph window's creation command.
-    static void Create(QStringView kind, const char* form, const std::function<void(Form&)>& action) {
-        test::ModalScript modal;
-        modal.Expect(QString::fromLatin1(form), action);
-        ObjectDialogCancelled = 0;
-        ShowObjectDialog(kind);
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(modal.Shown().size(), 1u);
-    }
-    static void Make(QStringView kind, const char* form, const Inputs& inputs) {
-        Create(kind, form, [&](Form& f) {
-            Fill(f, inputs);
-            test::Click(f, "Btn_Ok");
-        });
-    }
-    // The graph window's property command on object `index` of the kind.
-    static void Edit(QStringView kind, std::int32_t& lastIndex, std::int32_t index, const char* form,
-                     const std::function<void(Form&)>& action) {
-        ObjectDataChanged = 0;
-        ChooseForProperties = 1;
-        ObjectDialogCancelled = 0;
-        ObjectEditMode = 1;
-        EditSavedLastIndex = lastIndex;
-        lastIndex = index;
-        test::ModalScript modal;
-        modal.Expect(QString::fromLatin1(form), action);
-        ShowObjectDialog(kind);
-        test::ProcessDeferredDeletes();
-        lastIndex = EditSavedLastIndex;
-        ObjectEditMode = 0;
-        ChooseForProperties = 0;
-    }
-};
+class CirclePartDialogs : public test::ObjectDialogFixture {};
 
 // --- circle section and circular arc ------------------------------------------------
 
@@ -206,7 +153,7 @@ TEST_F(CirclePartDialogs, SectionAndArcRefuseBadValuesAndKeepTheInput) {
     struct Dialog { QStringView kind; const char* form; bool arc; };
     for (const Dialog& d : {Dialog{u"KRA", "Form150", false}, Dialog{u"KRB", "Form165", true}}) {
         for (const Refusal& c : kCases) {
-            SCOPED_TRACE(testing::Message() << d.form << ' ' << c.message << ' ' << c.inputs[0].second);
+            SCOPED_TRACE(testing::Message() << d.form << ' ' << c.message << ' ' << c.inputs[0].second.toStdString());
             test::MessageBoxScript boxes;
             Create(d.kind, d.form, [&](Form& f) {
                 Fill(f, {{"Ed_A", "1.5"}});

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "objects2d/dialogs/ObjectDialogFixture.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/dialogs/CircleDialogs.h"
 #include "objects2d/dialogs/LineDialogs.h"
@@ -31,13 +32,9 @@
 namespace kv {
 namespace {
 
-using Inputs = std::vector<std::pair<const char*, const char*>>;
-
-void Fill(Form& dialog, const Inputs& inputs) {
-    for (const auto& [name, text] : inputs) test::SetText(dialog, name, QString::fromLatin1(text));
-}
-
-QString Shown(Form& dialog, const char* name) { return Trim(test::Caption(dialog, name)); }
+using test::Fill;
+using test::Inputs;
+using test::Shown;
 
 MaskEdit* EditOf(Form& dialog, const char* name) {
     return static_cast<MaskEdit*>(test::FindControl(dialog, name));
@@ -52,58 +49,7 @@ bool HasPixel(QWidget& widget, TColor colour) {
     return false;
 }
 
-class ObjectDialogs : public testing::Test {
-protected:
-    void SetUp() override {
-        ClearObjectStore();
-        ObjectNames = std::make_unique<QStringList>();
-        ObjectEditMode = 0;
-        ChooseForProperties = 0;
-        AuxObjectsMode = 0;
-        EditSavedLastIndex = 0;
-        ObjectDialogCancelled = 0;
-        ObjectDataChanged = 0;
-        ObjectsModified = 0;
-    }
-    void TearDown() override {
-        ClearObjectStore();
-        test::ProcessDeferredDeletes();
-    }
-
-    // The graph window's creation command: the flag cleared, the dialog shown.
-    void Create(QStringView kind, const char* form, const std::function<void(Form&)>& action) {
-        test::ModalScript modal;
-        modal.Expect(QString::fromLatin1(form), action);
-        ObjectDialogCancelled = 0;
-        ShowObjectDialog(kind);
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(modal.Shown().size(), 1u);
-    }
-    // The graph window's property command on object `index` of the kind.
-    void Edit(QStringView kind, std::int32_t& lastIndex, std::int32_t index, const char* form,
-              const std::function<void(Form&)>& action) {
-        ObjectDataChanged = 0;
-        ChooseForProperties = 1;
-        ObjectDialogCancelled = 0;
-        ObjectEditMode = 1;
-        EditSavedLastIndex = lastIndex;
-        lastIndex = index;
-        test::ModalScript modal;
-        modal.Expect(QString::fromLatin1(form), action);
-        ShowObjectDialog(kind);
-        test::ProcessDeferredDeletes();
-        lastIndex = EditSavedLastIndex;
-        ObjectEditMode = 0;
-        ChooseForProperties = 0;
-    }
-    // Creates an object of the kind with the inputs, pressing OK.
-    void Make(QStringView kind, const char* form, const Inputs& inputs) {
-        Create(kind, form, [&](Form& f) {
-            Fill(f, inputs);
-            test::Click(f, "Btn_Ok");
-        });
-    }
-};
+class ObjectDialogs : public test::ObjectDialogFixture {};
 
 // --- the frame, on the point dialog ----------------------------------------------------
 
