@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "objects2d/transform/TransformDialogFixture.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -24,57 +25,12 @@ namespace {
 
 enum class Dialog { Point, Line };
 
-class ReflectionDialogTest : public ::testing::Test {
+class ReflectionDialogTest : public test::TransformDialogFixture {
 protected:
-    void SetUp() override {
-        ObjectNames = std::make_unique<QStringList>();
-        ClearObjectStore();
-        AuxObjectsMode = 0;
-        TransformDone = 0;
-    }
-    void TearDown() override {
-        ClearObjectStore();
-        ObjectSelectionKinds.clear();
-        ObjectSelectionIndices.clear();
-        test::ProcessDeferredDeletes();
-    }
-    template <class R>
-    static R& New(int kind, std::vector<R>& live) {
-        const std::int32_t i = BeginNewObject(kind);
-        ObjectNames->append(ObjectEntry(kind, i));
-        R& r = live[static_cast<std::size_t>(i)];
-        if constexpr (requires { r.PenWidth; }) r.PenWidth = 1;
-        return r;
-    }
-    // Opens the dialog for the named objects as the operations hub does.
     static void Open(Dialog dialog, std::initializer_list<const char*> names, const std::function<void(Form&)>& action) {
-        ObjectSelectionKinds.clear();
-        ObjectSelectionIndices.clear();
-        for (const char* n : names) {
-            const QString name = QString::fromLatin1(n);
-            ObjectSelectionKinds.append(name.left(3));
-            ObjectSelectionIndices.append(name.mid(4));
-        }
-        const QString first = QString::fromLatin1(*names.begin());
-        SelectedObjectKind = first.left(3);
-        SelectedObjectIndex = first.mid(4).toInt();
-        NewObjectIndex = WithObjectKind(ObjectKindOfCode(SelectedObjectKind), [](auto s) { return s.LastIndex; });
-        test::ModalScript modal;
-        if (dialog == Dialog::Point) {
-            modal.Expect(QStringLiteral("Form169"), action);
-            CreateFormIfNeeded(Form169);
-            ShowFormModal(Form169, 1);
-        } else {
-            modal.Expect(QStringLiteral("Form170"), action);
-            CreateFormIfNeeded(Form170);
-            ShowFormModal(Form170, 1);
-        }
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form169, nullptr);
-        EXPECT_EQ(Form170, nullptr);
-        EXPECT_EQ(modal.Shown().size(), 1u);
+        if (dialog == Dialog::Point) OpenDialog(Form169, "Form169", names, action);
+        else OpenDialog(Form170, "Form170", names, action);
     }
-    static bool Visible(Form& f, const char* name) { return test::FindControl(f, name)->isVisibleTo(&f); }
 };
 
 TEST_F(ReflectionDialogTest, ParameterGroupsHelpAndTheKeyboardOrder) {

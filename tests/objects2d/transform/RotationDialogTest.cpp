@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "objects2d/transform/TransformDialogFixture.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -20,49 +21,11 @@
 namespace kv {
 namespace {
 
-class RotationDialogTest : public ::testing::Test {
+class RotationDialogTest : public test::TransformDialogFixture {
 protected:
-    void SetUp() override {
-        ObjectNames = std::make_unique<QStringList>();
-        ClearObjectStore();
-        AuxObjectsMode = 0;
-        TransformDone = 0;
-    }
-    void TearDown() override {
-        ClearObjectStore();
-        ObjectSelectionKinds.clear();
-        ObjectSelectionIndices.clear();
-        test::ProcessDeferredDeletes();
-    }
-    template <class R>
-    static R& New(int kind, std::vector<R>& live) {
-        const std::int32_t i = BeginNewObject(kind);
-        ObjectNames->append(ObjectEntry(kind, i));
-        R& r = live[static_cast<std::size_t>(i)];
-        if constexpr (requires { r.PenWidth; }) r.PenWidth = 1;
-        return r;
-    }
-    // Opens the dialog for the named objects as the hub does.
     static void Open(std::initializer_list<const char*> names, const std::function<void(Form&)>& action) {
-        ObjectSelectionKinds.clear();
-        ObjectSelectionIndices.clear();
-        for (const char* n : names) {
-            const QString name = QString::fromLatin1(n);
-            ObjectSelectionKinds.append(name.left(3));
-            ObjectSelectionIndices.append(name.mid(4));
-        }
-        const QString first = QString::fromLatin1(*names.begin());
-        SelectedObjectKind = first.left(3);
-        SelectedObjectIndex = first.mid(4).toInt();
-        NewObjectIndex = WithObjectKind(ObjectKindOfCode(SelectedObjectKind), [](auto s) { return s.LastIndex; });
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form167"), action);
-        CreateFormIfNeeded(Form167);
-        ShowFormModal(Form167, 1);
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form167, nullptr);
+        OpenDialog(Form167, "Form167", names, action);
     }
-    static bool Visible(Form& f, const char* name) { return test::FindControl(f, name)->isVisibleTo(&f); }
 };
 
 TEST_F(RotationDialogTest, RefusedAnglesAndNoNumberKeepTheDialogAndTheInput) {
