@@ -273,11 +273,30 @@ qreal ListBox::TabStopPixels() const {
 }
 
 void ListBox::updateGeometries() {
-    Control<QListWidget>::updateGeometries();
-    if (horizontalExtent_ <= 0) return;
-    const int page = viewport()->width();
-    horizontalScrollBar()->setPageStep(page);
-    horizontalScrollBar()->setRange(0, std::max(0, horizontalExtent_ - page));
+    if (horizontalExtent_ <= 0) {
+        Control<QListWidget>::updateGeometries();
+        return;
+    }
+    // The list's own layout sizes the horizontal range from its items, the
+    // extent asks for more, and a bar that comes and goes resizes the
+    // viewport, which lays the list out again from inside this call. The
+    // bar is therefore shown or hidden here from the extent alone, and a
+    // layout that this call causes is left to its next pass instead of
+    // recursing; a width at which the two bars decide each other settles.
+    if (settingExtent_) return;
+    settingExtent_ = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        const int before = viewport()->width();
+        Control<QListWidget>::updateGeometries();
+        const Qt::ScrollBarPolicy policy =
+            horizontalExtent_ > viewport()->width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+        const int page = viewport()->width();
+        horizontalScrollBar()->setPageStep(page);
+        horizontalScrollBar()->setRange(0, std::max(0, horizontalExtent_ - page));
+        if (viewport()->width() == before && page == before) break;
+    }
+    settingExtent_ = false;
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

@@ -174,6 +174,7 @@ private:
         ListBox& box_;
     };
     int horizontalExtent_ = 0;
+    bool settingExtent_ = false;   // the scroll range is being set: a resize it causes must not set it again
     int tabWidth_ = 0;
     bool byCode_ = false;
     bool byMouse_ = false;

@@ -1,7 +1,10 @@
 // The item lists of list controls and the lines of memos.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "platform/base/Error.h"
 #include "platform/ui/Controls.h"
@@ -82,6 +85,24 @@ TEST(ItemList, TextAfterATabStartsAtTheListsTabStop) {
     EXPECT_EQ(first, second);
     EXPECT_GE(first, static_cast<int>(stop));
     EXPECT_LT(first, static_cast<int>(stop) + 12);   // the item's text margin
+}
+
+TEST(ItemList, AWideListScrollsAcrossAtEverySize) {
+    // Enough lines for the vertical bar and an extent wider than the list:
+    // at widths where one bar decides whether the other is needed, setting
+    // the range must settle, and the range must match the viewport shown.
+    ListBox list;
+    for (int i = 0; i < 60; ++i) list.Items().Add(QStringLiteral("line %1").arg(i));
+    list.SetHorizontalExtent(700);
+    list.show();
+    for (int width = 660; width <= 740; ++width) {
+        SCOPED_TRACE(width);
+        list.resize(width, 200);
+        QCoreApplication::processEvents();
+        const QScrollBar* across = list.horizontalScrollBar();
+        EXPECT_EQ(across->maximum(), std::max(0, 700 - list.viewport()->width()));
+        EXPECT_EQ(across->pageStep(), list.viewport()->width());
+    }
 }
 
 }  // namespace
