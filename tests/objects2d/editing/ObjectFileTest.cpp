@@ -72,6 +72,15 @@ protected:
         ClearObjectStore();
         ObjectNames.reset();
     }
+    // Empties the construction and reads it back from the file or bytes.
+    static bool ClearAndRead(const QString& path, ObjectFileSwitches& read) {
+        ClearObjectStore();
+        return ReadObjectFile(path, read);
+    }
+    static bool ClearAndRead(const QByteArray& bytes, ObjectFileSwitches& read) {
+        ClearObjectStore();
+        return ReadObjectFileBytes(bytes, read);
+    }
     // The 29 kind blocks, each with H = -1, except those given.
     static QByteArray Blocks(int kindWithObjects = -1, const QByteArray& block = {}) {
         Image blocks;
@@ -265,9 +274,8 @@ TEST_F(ObjectFileTest, FilesOnDiskRoundTripAndAFailedSaveCreatesNothing) {
     ASSERT_TRUE(WriteObjectFile(path, switches));
     const QByteArray written = ObjectFileBytes(switches);
 
-    ClearObjectStore();
     ObjectFileSwitches read;
-    ASSERT_TRUE(ReadObjectFile(path, read));
+    ASSERT_TRUE(ClearAndRead(path, read));
     EXPECT_EQ(read.AuxLines, 1);
     EXPECT_EQ(ObjectsKRE[0].Radius, 1.5);
     EXPECT_EQ(ObjectFileBytes(read), written);
@@ -317,9 +325,8 @@ TEST_F(ObjectFileTest, TranslatedImagesKeepTheirProvenanceThroughAFileByteForByt
     ASSERT_TRUE(WriteObjectFile(path, {}));
     const QByteArray written = ObjectFileBytes({});
 
-    ClearObjectStore();
     ObjectFileSwitches read;
-    ASSERT_TRUE(ReadObjectFile(path, read));
+    ASSERT_TRUE(ClearAndRead(path, read));
     EXPECT_EQ(ObjectNames->mid(4), (QStringList{QStringLiteral("KRE-1"), QStringLiteral("PKT-1"),
                                                 QStringLiteral("GSE-1"), QStringLiteral("GHE-1")}));
     const TKreis& circle = ObjectsKRE[1];
@@ -396,10 +403,8 @@ TEST_F(ObjectFileTest, CirclePartsRoundTripByteForByte) {
 
         const QString path = dir.filePath(QString::fromLatin1(c.file));
         ASSERT_TRUE(WriteObjectFile(path, {}));
-        ClearObjectStore();
-        ObjectNames->clear();
         ObjectFileSwitches read;
-        ASSERT_TRUE(ReadObjectFile(path, read));
+        ASSERT_TRUE(ClearAndRead(path, read));
         EXPECT_EQ(*ObjectNames, QStringList{QString::fromLatin1(c.name)});
         EXPECT_EQ(ObjectFileBytes(read), bytes);
         WithObjectKind(c.kind, [](auto store) {
@@ -469,9 +474,8 @@ TEST_F(ObjectFileTest, CornerShapesAndTheirImagesRoundTripByteForByte) {
     ObjectSelectionIndices.clear();
     const QByteArray written = ObjectFileBytes({});
 
-    ClearObjectStore();
     ObjectFileSwitches read;
-    ASSERT_TRUE(ReadObjectFileBytes(written, read));
+    ASSERT_TRUE(ClearAndRead(written, read));
     EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("REC-0"), QStringLiteral("DRE-0"), QStringLiteral("REC-1"),
                                          QStringLiteral("DRE-1")}));
     ASSERT_EQ(LastIndexREC, 1);
@@ -560,10 +564,8 @@ TEST_F(ObjectFileTest, EllipseAndRegularPolygonRoundTripByteForByte) {
         c.fill();
         const QByteArray written = ObjectFileBytes({});
         EXPECT_EQ(written.size(), c.fileSize);
-        ClearObjectStore();
-        ObjectNames->clear();
         ObjectFileSwitches read;
-        ASSERT_TRUE(ReadObjectFileBytes(written, read));
+        ASSERT_TRUE(ClearAndRead(written, read));
         EXPECT_EQ(*ObjectNames, QStringList{QString::fromLatin1(c.name)});
         c.check();
         EXPECT_EQ(ObjectFileBytes(read), written);
@@ -608,9 +610,8 @@ TEST_F(ObjectFileTest, ReflectedImagesKeepTheirProvenanceThroughAFileByteForByte
     ASSERT_TRUE(WriteObjectFile(path, {}));
     const QByteArray written = ObjectFileBytes({});
 
-    ClearObjectStore();
     ObjectFileSwitches read;
-    ASSERT_TRUE(ReadObjectFile(path, read));
+    ASSERT_TRUE(ClearAndRead(path, read));
     EXPECT_EQ(ObjectNames->size(), 12);
     const TKreis& atPoint = ObjectsKRE[1];
     EXPECT_EQ(atPoint.CentreX, 2.0);
@@ -723,9 +724,8 @@ TEST_F(ObjectFileTest, ArrowsRangesAndTextsRoundTripByteForByte) {
         });
         const QByteArray written = ObjectFileBytes({});
 
-        ClearObjectStore();
         ObjectFileSwitches read;
-        ASSERT_TRUE(ReadObjectFileBytes(written, read));
+        ASSERT_TRUE(ClearAndRead(written, read));
         ASSERT_EQ(*ObjectNames, QStringList{ObjectEntry(c.kind, 0)});
         const QByteArray back = WithObjectKind(c.kind, [](auto store) {
             return QByteArray(reinterpret_cast<const char*>(&store.Live[0]), sizeof(store.Live[0]));
@@ -772,9 +772,8 @@ TEST_F(ObjectFileTest, RotatedImagesKeepTheirProvenanceThroughAFileByteForByte) 
     ASSERT_TRUE(WriteObjectFile(path, {}));
     const QByteArray written = ObjectFileBytes({});
 
-    ClearObjectStore();
     ObjectFileSwitches read;
-    ASSERT_TRUE(ReadObjectFile(path, read));
+    ASSERT_TRUE(ClearAndRead(path, read));
     ASSERT_EQ(LastIndexKRE, 1);
     const TKreis& circle = ObjectsKRE[1];
     EXPECT_EQ(circle.CentreX, turned.CentreX);
@@ -903,9 +902,8 @@ TEST_F(ObjectFileTest, SeriesKindsRoundTripByteForByte) {
         // 16 bytes of head, one name, the empty blocks before the kind's, its count.
         EXPECT_EQ(written.size(), 16 + 9 + 4 * kObjectKindCount + kObjectKinds[c.kind].RecordSize);
 
-        ClearObjectStore();
         ObjectFileSwitches read;
-        ASSERT_TRUE(ReadObjectFile(path, read));
+        ASSERT_TRUE(ClearAndRead(path, read));
         EXPECT_EQ(*ObjectNames, QStringList{ObjectEntry(c.kind, 0)});
         c.check();
         EXPECT_EQ(ObjectFileBytes(read), written);
