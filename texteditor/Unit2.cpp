@@ -29,6 +29,13 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     RichEdit1->SetFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     RichEdit1->SetWordWrap(false);
     RichEdit1->SetScrollBars(RichEdit::ScrollStyle::None);
+    // A window made so narrow that the wrapped lines would be too tall to show
+    // loses its wrap: menu and scroll bars follow, and the error box says why.
+    RichEdit1->OnWrapDropped = [this](const TextTooTallError& error) {
+        RichEdit1->SetScrollBars(RichEdit::ScrollStyle::Both);
+        Zeilenumbruch1->SetChecked(false);
+        ShowError(error);
+    };
     BuildMenus();
     RichEdit1->SetPopupMenu(PopupMenu1);
     SaveDialog1 = Make<SaveDialog>(this, "SaveDialog1");

@@ -135,5 +135,33 @@ TEST_F(TextEditorEditing, WordWrapThatWouldMakeTheTextTooTallIsRefused) {
     EXPECT_EQ(document.RichEdit1->document()->characterCount(), 3 * 200000 + 1);
 }
 
+// Wrapped, 100,000 words in a 200-point font just fit a window 600 pixels
+// wide; made narrower, the window drops the wrap instead of laying the lines
+// out where they cannot be reached: an error box says why, and the check mark
+// and the scroll bars follow as if wrap had been switched off.
+TEST_F(TextEditorEditing, NarrowingAWrappedWindowTooFarDropsTheWrap) {
+    TForm2& document = Document();
+    Trigger(document, "Zeilenumbruch1");
+    ASSERT_TRUE(document.RichEdit1->WordWrap());
+    document.RichEdit1->setFixedWidth(600);
+    WriteFile(QStringLiteral("lang.rtf"),
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs400 " + QByteArray("ab ").repeated(100000) + "}");
+    document.LoadDocument(FilePath(QStringLiteral("lang.rtf")));
+    QApplication::processEvents();
+    ASSERT_TRUE(document.RichEdit1->WordWrap());
+
+    MessageBoxScript boxes;
+    document.RichEdit1->setFixedWidth(200);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(boxes.Shown()[0].Text,
+              QStringLiteral("the text is too long to show: its lines are more than 33554431 pixels high"));
+    EXPECT_FALSE(document.RichEdit1->WordWrap());
+    EXPECT_EQ(document.RichEdit1->ScrollBars(), RichEdit::ScrollStyle::Both);
+    EXPECT_FALSE(document.Zeilenumbruch1->Checked());
+    EXPECT_EQ(document.RichEdit1->document()->characterCount(), 3 * 100000 + 1);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -205,9 +205,12 @@ RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
 // with a finite page height, and the text edit only sets its scroll bars.
 // While a text loads or the wrap changes, resizing lays nothing out: the text
 // is laid out afterwards at the width it leaves.
+// A narrower control wraps the text into more lines: when they would be too
+// tall for the layout, the wrap goes off instead (see WrapFitsWidth).
 void RichEdit::resizeEvent(QResizeEvent* event) {
     if (relayingOut_) return;
-    if (event->oldSize().width() != event->size().width() && lineWrapMode() == QTextEdit::WidgetWidth) {
+    if (event->oldSize().width() != event->size().width() && lineWrapMode() == QTextEdit::WidgetWidth &&
+        WrapFitsWidth(viewport()->width())) {
         document()->setPageSize(QSizeF(viewport()->width(), kLayoutPageHeight));
         QResizeEvent sameWidth(event->size(), QSize(event->size().width(), event->oldSize().height()));
         Control<QTextEdit>::resizeEvent(&sameWidth);
@@ -215,6 +218,36 @@ void RichEdit::resizeEvent(QResizeEvent* event) {
     }
     Control<QTextEdit>::resizeEvent(event);
     KeepFinitePageHeight();
+}
+
+void RichEdit::NoteWrapFits(qreal width) {
+    const int revision = document()->revision();
+    if (fittingRevision_ != revision || width < narrowestFitting_) narrowestFitting_ = width;
+    fittingRevision_ = revision;
+}
+
+// Whether the text wrapped at width stays short enough for the layout, which
+// otherwise overflows its coordinates and places the lines nowhere. A text
+// too tall has its wrap switched off at once, and OnWrapDropped hears of it
+// after the resize. Unchanged text already found to fit at a narrower width
+// is not measured again.
+bool RichEdit::WrapFitsWidth(qreal width) {
+    if (fittingRevision_ == document()->revision() && width >= narrowestFitting_) return true;
+    try {
+        CheckHeight(true, width);
+    } catch (const TextTooTallError& error) {
+        SetWordWrap(false);
+        const QString message = error.Message();
+        QMetaObject::invokeMethod(
+            this,
+            [this, message] {
+                if (OnWrapDropped) OnWrapDropped(TextTooTallError(message));
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    NoteWrapFits(width);
+    return true;
 }
 
 void RichEdit::KeepFinitePageHeight() {
@@ -282,6 +315,7 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
         throw;
     }
     KeepGlyphsOfLongParagraphs(*text);
+    if (wrap) NoteWrapFits(page.width());
     // The caret goes to the start while nothing is laid out: the text came in
     // before it, and showing it at the end would lay out the whole text.
     // Nor is it moved there, which measures the whole first line.
@@ -337,6 +371,7 @@ void RichEdit::SetWordWrap(bool wrap) {
     --relayingOut_;
     for (QTextBlock& block : heavy) block.setVisible(true);
     text->setPageSize(QSizeF(wrap ? viewport()->width() : text->pageSize().width(), kLayoutPageHeight));
+    if (wrap) NoteWrapFits(viewport()->width());
     if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <cstdint>
+#include <functional>
 
 #include "platform/base/Error.h"
 #include "platform/gfx/Color.h"
@@ -50,6 +51,10 @@ public:
     // wrapped lines would be too tall for the layout throws TextTooTallError
     // and leaves the wrap off.
     void SetWordWrap(bool wrap);
+    // Called after the control was made so narrow that its wrapped lines would
+    // be too tall for the layout: the wrap is then off, as if switched off,
+    // and the error says why. Called once the resize is over.
+    std::function<void(const TextTooTallError&)> OnWrapDropped;
     ScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(ScrollStyle style);
 
@@ -81,9 +86,15 @@ private:
     void KeepFinitePageHeight();
     void ChooseWrapBreaks();
     qreal CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs = nullptr) const;
+    void NoteWrapFits(qreal width);
+    bool WrapFitsWidth(qreal width);
 
     ScrollStyle scrollBars_ = ScrollStyle::Both;
     int relayingOut_ = 0;   // a text loads or the wrap changes: resizing lays nothing out
+    // The narrowest page width at which the wrapped text of this revision
+    // was found short enough to lay out: wider pages need no new check.
+    qreal narrowestFitting_ = 0;
+    int fittingRevision_ = -1;
 };
 
 }  // namespace kv

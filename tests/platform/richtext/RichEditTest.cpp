@@ -295,5 +295,54 @@ TEST(RichEdit, WrappingTextTooTallToLayOutIsRefused) {
     }
 }
 
+// Wrapped in a control 600 pixels wide, 100,000 words in a 200-point font are
+// just short enough to lay out; made narrower, they would wrap into lines too
+// tall for the layout, which then placed them at negative heights. The wrap
+// goes off instead, and the owner hears why once the resize is over. Narrowing
+// a short text keeps its wrap.
+TEST(RichEdit, NarrowingWrappedTextTooTallDropsTheWrap) {
+    struct Case {
+        const char* Name;
+        int Words;
+        bool Dropped;
+    };
+    const Case cases[] = {
+        {"lines too tall at the narrower width", 100000, true},
+        {"short text", 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray bytes =
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs400 " + QByteArray("ab ").repeated(c.Words) + "}";
+        RichEdit edit;
+        QStringList heard;
+        edit.OnWrapDropped = [&heard](const TextTooTallError& error) { heard << error.Message(); };
+        edit.SetWordWrap(true);
+        edit.resize(600, 400);
+        edit.show();
+        edit.LoadFromBytes(bytes);
+        QApplication::processEvents();
+        ASSERT_TRUE(edit.WordWrap());
+
+        edit.resize(200, 400);
+        EXPECT_TRUE(heard.isEmpty());   // not from inside the resize
+        QApplication::processEvents();
+        EXPECT_EQ(edit.WordWrap(), !c.Dropped);
+        EXPECT_EQ(heard, c.Dropped ? QStringList{QStringLiteral(
+                                         "the text is too long to show: its lines are more than 33554431 pixels high")}
+                                   : QStringList{});
+        EXPECT_EQ(edit.document()->firstBlock().length(), 3 * c.Words + 1);
+        const qreal height = edit.document()->documentLayout()->documentSize().height();
+        EXPECT_GT(height, 0);
+        EXPECT_LT(height, 33'554'431.0);
+
+        // Wider again, the wrap stays as it is and nothing more is heard.
+        edit.resize(700, 400);
+        QApplication::processEvents();
+        EXPECT_EQ(edit.WordWrap(), !c.Dropped);
+        EXPECT_EQ(heard.size(), c.Dropped ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace kv
