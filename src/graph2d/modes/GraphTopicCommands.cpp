@@ -62,6 +62,10 @@ constexpr std::uint8_t kStyleTriangleGraphically = 23;
 
 }  // namespace
 
+void RunPolynomialsIIGraph(TForm106&) {
+    SetGraphTopic(kModePolynomialsII, QStringLiteral(" Polynomials II"));
+}
+
 void RunThalesGraph(TForm106&) {
     SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
 }

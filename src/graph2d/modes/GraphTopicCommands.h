@@ -7,6 +7,9 @@ namespace kv {
 
 class TForm106;
 
+// Analysis > Polynomials > "Polynomials II": the polynomial through the
+// points the user drags.
+void RunPolynomialsIIGraph(TForm106& mainWindow);
 // Geometry > Geometric theorems > "Thales's theorem".
 void RunThalesGraph(TForm106& mainWindow);
 // Geometry > Geometric theorems > "Height formula".

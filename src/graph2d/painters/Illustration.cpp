@@ -6,6 +6,7 @@
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
+#include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
 #include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/window/GraphLayers.h"
@@ -55,9 +56,16 @@ BlockEnd VariableWidthHistogramBlock(Canvas& layer) {
     return BlockEnd::Continue;
 }
 
+// The polynomial through the dragged points, with what its panel switches on.
+BlockEnd PolynomialsIIBlock(Canvas& layer) {
+    PaintPolynomialsII(layer, CurrentPolynomialsIIOptions());
+    return BlockEnd::Continue;
+}
+
 constexpr FigureBlock kFigureBlocks[] = {
     {IsRightTriangleMode, RightTriangleBlock},
     {IsMeasuredValuesMode, VariableWidthHistogramBlock},
+    {IsPolynomialsIIMode, PolynomialsIIBlock},
 };
 
 bool IsTriangleGraphically() { return GraphMode == kModeTriangleGraphically; }
