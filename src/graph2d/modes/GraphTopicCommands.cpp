@@ -62,6 +62,10 @@ constexpr std::uint8_t kStyleTriangleGraphically = 23;
 
 }  // namespace
 
+void RunSineCosineGraph(TForm106&) {
+    SetGraphTopic(kModeSineCosineParameters, QStringLiteral(" Parameters Sine-Cosine"));
+}
+
 void RunThalesGraph(TForm106&) {
     SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
 }

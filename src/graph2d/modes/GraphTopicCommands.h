@@ -7,6 +7,9 @@ namespace kv {
 
 class TForm106;
 
+// Analysis > Others > "Parameters Sine-Cosine": the curves a*sin(b*x+c)+d
+// and a*cos(b*x+c)+d with their side panel.
+void RunSineCosineGraph(TForm106& mainWindow);
 // Geometry > Geometric theorems > "Thales's theorem".
 void RunThalesGraph(TForm106& mainWindow);
 // Geometry > Geometric theorems > "Height formula".

@@ -3,6 +3,8 @@
 kv_model(TickLabels.cpp CoordinateSystem.cpp GraphSwitchPresets.cpp PlottingLoop.cpp RightTriangleMath.cpp)
 # The measures of the triangle dragged with the mouse.
 kv_model(MouseTriangleMath.cpp)
+# The sine and cosine curves of the parameter topic.
+kv_model(SineCosineCurves.cpp)
 # Derived curves and integral graphs of the plotting loop.
 kv_model(DerivedCurves.cpp DerivedOverlays.cpp IntegralGraph.cpp)
 # Result marks, marker lines and analysis points drawn before each curve.
