@@ -207,6 +207,16 @@ TEST_F(SineCosinePicture, WithoutAFactorOfXTheCurveIsAHorizontalLine) {
     for (int x = 0; x < 400; x += 7) EXPECT_EQ(At(x, row), kSine) << x;
 }
 
+TEST_F(SineCosinePicture, ARowThatCannotBeComputedKeepsThePreviousOne) {
+    // Without a vertical scale no row can be computed: the curve stays on
+    // the row it started from instead of jumping to an arbitrary one.
+    ViewScaleY = 0;
+    GraphShowText = 0;
+    PaintSineCosineCurves(layer_.Canvas(), {200, 200, 0, 0, SineCosineChoice::Sine});
+    for (int x = 0; x < 400; x += 9) EXPECT_EQ(At(x, 0), kSine) << x;
+    for (int y = 1; y < layer_.Height(); y += 5) EXPECT_NE(At(200, y), kSine) << y;
+}
+
 TEST_F(SineCosinePicture, ResultTextsFollowTheTextSwitchInTheCurvesColours) {
     // The curves lie low, away from the text rows at the top.
     const SineCosineSettings settings{50, 100, 0, -400, SineCosineChoice::Sine};
