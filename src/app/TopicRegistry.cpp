@@ -105,6 +105,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_Konstruktion1", &RunObjectConstructionGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
+    {"M_SinusCosinus", &RunSineCosineGraph},
     {"M_Thales", &RunThalesGraph},
 };
 

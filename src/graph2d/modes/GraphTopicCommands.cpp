@@ -66,6 +66,10 @@ void RunPolynomialsIIGraph(TForm106&) {
     SetGraphTopic(kModePolynomialsII, QStringLiteral(" Polynomials II"));
 }
 
+void RunSineCosineGraph(TForm106&) {
+    SetGraphTopic(kModeSineCosineParameters, QStringLiteral(" Parameters Sine-Cosine"));
+}
+
 void RunThalesGraph(TForm106&) {
     SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
 }

@@ -10,6 +10,9 @@ class TForm106;
 // Analysis > Polynomials > "Polynomials II": the polynomial through the
 // points the user drags.
 void RunPolynomialsIIGraph(TForm106& mainWindow);
+// Analysis > Others > "Parameters Sine-Cosine": the curves a*sin(b*x+c)+d
+// and a*cos(b*x+c)+d with their side panel.
+void RunSineCosineGraph(TForm106& mainWindow);
 // Geometry > Geometric theorems > "Thales's theorem".
 void RunThalesGraph(TForm106& mainWindow);
 // Geometry > Geometric theorems > "Height formula".

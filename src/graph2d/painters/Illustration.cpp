@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "graph2d/modes/Unit245.h"
+#include "graph2d/modes/Unit271.h"
 #include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
+#include "graph2d/painters/SineCosineCurves.h"
 #include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
@@ -77,8 +79,19 @@ BlockEnd MouseTriangleBlock(Canvas& layer) {
     return PaintMouseTriangle(layer, options) ? BlockEnd::Continue : BlockEnd::EndCall;
 }
 
+bool IsSineCosineMode() { return GraphMode == kModeSineCosineParameters; }
+
+// The curves the panel's scroll bars set, whose value labels follow them.
+BlockEnd SineCosineBlock(Canvas& layer) {
+    if (!Form271) return BlockEnd::Continue;
+    Form271->ShowValues();
+    PaintSineCosineCurves(layer, Form271->Settings());
+    return BlockEnd::Continue;
+}
+
 // The blocks drawn over the construction objects, in their order.
 constexpr FigureBlock kLateFigureBlocks[] = {
+    {IsSineCosineMode, SineCosineBlock},
     {IsTriangleGraphically, MouseTriangleBlock},
 };
 

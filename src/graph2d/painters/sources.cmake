@@ -5,6 +5,8 @@ kv_model(TickLabels.cpp CoordinateSystem.cpp GraphSwitchPresets.cpp PlottingLoop
 kv_model(MouseTriangleMath.cpp)
 # The polynomial through the points of "Polynomials II".
 kv_model(PolynomialsIIMath.cpp)
+# The sine and cosine curves of the parameter topic.
+kv_model(SineCosineCurves.cpp)
 # Derived curves and integral graphs of the plotting loop.
 kv_model(DerivedCurves.cpp DerivedOverlays.cpp IntegralGraph.cpp)
 # Result marks, marker lines and analysis points drawn before each curve.

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <initializer_list>
 
+#include "graph2d/modes/Unit271.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphModes.h"
@@ -107,6 +108,11 @@ QStringList ScalingSettingsForm::LineCaptions(int row, int n) const {
     if (lin) {
         if (GraphMode == kModeParabolaLine || GraphMode == kModeParabolaThreePoints)
             put(Nth({u"Function 1 ", u"Function 2 "}, n));
+        if (GraphMode == kModeSineCosineParameters && Form271) {
+            if (Checked(Form271->Rb_Sinus)) put(QStringLiteral("Sine "));
+            if (Checked(Form271->Rb_CoSinus)) put(QStringLiteral("Cosine "));
+            if (Checked(Form271->Rb_Beide)) put(Nth({u"Sine ", u"Cosine "}, n));
+        }
         if (GraphMode == kModeCircleLinePoint)
             put(Nth({u"1. circle ", u"2. circle ", u"Straight line ", u"Point/Tangents ", u"Chordale "}, n));
     }

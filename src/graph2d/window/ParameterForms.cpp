@@ -10,6 +10,7 @@
 #include "graph2d/modes/Unit250.h"
 #include "graph2d/modes/Unit254.h"
 #include "graph2d/modes/Unit257.h"
+#include "graph2d/modes/Unit271.h"
 #include "graph2d/modes/Unit292.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -114,7 +115,7 @@ constexpr ParameterFormRow kParameterForms[] = {
     Mode(kModeStarCurves, "Form316", u"Star curves"),
     Mode(kModeVectorialRelation, "Form270", u"Vectorial relation"),
     Mode(kModeResultant, "Form351", u"Resultand"),
-    Mode(kModeSineCosineParameters, "Form271", u"Parameters Sine - Cosine"),
+    OwnMode<TForm271, Form271>(kModeSineCosineParameters),
     Mode(kModeLogarithmicFunction, "Form272", u"Logarithmic functions"),
     Mode(kModeLineSlopeIntercept, "Form273", u"Slope intersection form "),
     Mode(kModeLinePointSlope, "Form274", u"Point slope form"),
