@@ -33,16 +33,19 @@ void AddContinuousDistributionLegend(std::vector<LegendItem>& items, const Conti
     if (form.Page == 1) {
         named("Maxwell distribution", {.Text = QStringLiteral("s = ") + Value(form.MaxwellSigma), .Greek = true});
     } else if (form.Page == 2) {
-        named("Exponential distribution", {.Text = QStringLiteral("l = ") + Value(form.ExponentialLambda), .Greek = true});
+        named("Exponential distribution",
+              {.Text = QStringLiteral("l = ") + Value(form.ExponentialLambda), .Greek = true});
     } else if (form.Page == 3) {
         named("Weibull distribution", {.Text = QStringLiteral("a = ") + Value(form.WeibullA) +
                                                QStringLiteral("    b = ") + Value(form.WeibullB)});
     } else if (form.Page == 4) {
         named("Gaussian distribution", {.Text = QStringLiteral("s"), .Greek = true});
         items.push_back(SquareExponent());
-        items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral(" = ") + Value(form.GaussianVariance), .TextX = 121});
+        items.push_back(
+            LegendItem{.Line = 1, .Text = QStringLiteral(" = ") + Value(form.GaussianVariance), .TextX = 121});
     } else if (form.Page == 5) {
-        named("Chi square distribution", {.Text = QStringLiteral("Degrees of freedom : ") + Value(form.ChiSquareFreedom)});
+        named("Chi square distribution",
+              {.Text = QStringLiteral("Degrees of freedom : ") + Value(form.ChiSquareFreedom)});
     } else if (form.Page == 6) {
         named("Student-t distribution", {.Text = QStringLiteral("Degrees of freedom : ") + Value(form.StudentFreedom)});
     }

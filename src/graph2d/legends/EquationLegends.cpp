@@ -91,7 +91,8 @@ void AddEquationLegend(std::vector<LegendItem>& items, const EquationLegendValue
 void AddFirstOrderOdeLegend(std::vector<LegendItem>& items, const OdeLegendValues& form) {
     if (!form.Open) return;
     Black(items, 0, QStringLiteral("Results of the differential equation:  dy = ") + Formula(form.Formulas[0]));
-    Black(items, 1, QStringLiteral("Initial value: y(") + Value(form.From) + QStringLiteral(") = ") + Value(form.Starts[0]));
+    Black(items, 1,
+          QStringLiteral("Initial value: y(") + Value(form.From) + QStringLiteral(") = ") + Value(form.Starts[0]));
     RangeAndSteps(items, 2, form);
 }
 

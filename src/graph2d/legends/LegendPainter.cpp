@@ -124,7 +124,8 @@ void PaintLegend(Canvas& canvas) {
     const LegendTopics topics = CurrentLegendTopics();
     if (GraphTextBold) canvas.Font.Style = static_cast<FontStyles>(canvas.Font.Style | fsBold);
     // "Cramers Rule" without a line renames the graph window.
-    if (topics.Cramer.Open && CramerLegendWithoutLines() && topics.Cramer.NoLinesCaption) topics.Cramer.NoLinesCaption();
+    if (topics.Cramer.Open && CramerLegendWithoutLines() && topics.Cramer.NoLinesCaption)
+        topics.Cramer.NoLinesCaption();
     canvas.Brush.SetStyle(BrushStyle::Clear);
     DrawLegendItems(canvas, CollectLegendItems(topics));
 }

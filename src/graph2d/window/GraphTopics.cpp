@@ -12,17 +12,18 @@
 //     closes, and the reader for what its legend block shows
 //     (LegendTopics). The curve values are chosen once per curve: the
 //     record returns the rule the plotting loop then runs at every sample
-//     (CurveValueSource), so the loop asks no record per sample. Leave out what the topic does not take part in. Rules test the
-//     graph state and the snapshot they are given; only the readers touch
-//     the topic's window.
+//     (CurveValueSource), so the loop asks no record per sample. Leave out
+//     what the topic does not take part in. Rules test the graph state and
+//     the snapshot they are given; only the readers touch the topic's
+//     window.
 //  2. Here: one declaration below, the record in kAllTopics, and one line in
 //     each list whose cascade it takes part in.
 // A list keeps the order in which the window has always tested its topics:
 // every rule that holds overwrites what an earlier one set, so the last one
 // wins, and a new line goes where its topic must win over the others. A
 // topic whose rules sit at two places of one cascade is two records. The
-// window, the view presets and the painters loop over these lists; they name
-// no topic window.
+// window, the view presets, the painters and the legend loop over these
+// lists; they name no topic window.
 #include "graph2d/window/GraphTopics.h"
 
 #include "graph2d/legends/LegendTopics.h"
