@@ -9,8 +9,9 @@
 
 namespace kv {
 
-// What the blocks read of the topic windows, taken once per legend: edit
-// texts trimmed (number edits also without trailing zeros), boxes, choices.
+// What the blocks read of the topic windows, taken where the legend is
+// collected (the calculus topics' records): edit texts trimmed (number edits
+// also without trailing zeros), boxes, choices.
 struct CalculusLegendValues {
     // "Fourier Series"
     bool Fourier = false, FourierAnalysis = false;
@@ -42,9 +43,6 @@ struct CalculusLegendValues {
     QString IntegralsFrom{}, IntegralsTo{}, IntegralsUpper{}, IntegralsLower{};
     QString IntegralsPolarFrom{}, IntegralsPolarTo{}, IntegralsPolar{};
 };
-
-// Reads the open calculus windows (GraphTopicRecords.cpp of the calculus topics).
-CalculusLegendValues CurrentCalculusLegendValues();
 
 // The blocks of the topics whose windows are open, in the legend's order.
 void AddCalculusMethodLegends(std::vector<LegendItem>& items, const CalculusLegendValues& values);

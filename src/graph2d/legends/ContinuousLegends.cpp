@@ -2,13 +2,9 @@
 #include "graph2d/legends/ContinuousLegends.h"
 
 #include "core/forms/NumberFieldText.h"
-#include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/NumberText.h"
-#include "platform/ui/MaskEdit.h"
 #include "topics/stochastics/StochasticsGraphState.h"
-#include "topics/stochastics/Unit30.h"
-#include "topics/stochastics/Unit91.h"
 
 namespace kv {
 
@@ -17,40 +13,41 @@ namespace {
 constexpr int kStyleNormal = 37;
 constexpr int kStyleContinuous = 38;
 
-// The edit's text without blanks and without trailing zeros.
-QString Value(const MaskEdit* edit) { return edit ? TrimTrailingZeros(StripBlanks(edit->Text())) : QString(); }
-// The edit's text trimmed at both ends and without trailing zeros.
-QString Trimmed(const MaskEdit* edit) { return edit ? TrimTrailingZeros(edit->Text().trimmed()) : QString(); }
+// A typed number without blanks and without trailing zeros.
+QString Value(const QString& typed) { return TrimTrailingZeros(StripBlanks(typed)); }
+// A typed number trimmed at both ends and without trailing zeros.
+QString Trimmed(const QString& typed) { return TrimTrailingZeros(typed.trimmed()); }
 
 // The exponent 2 of sigma squared, raised 3 pixels above line 1.
 LegendItem SquareExponent() { return LegendItem{.Line = 1, .Text = QStringLiteral("2"), .TextX = 113, .TextDY = -3}; }
 
 }  // namespace
 
-void AddContinuousDistributionLegend(std::vector<LegendItem>& items) {
-    if (!Form91) return;
-    const TForm91& form = *Form91;
-    const QString page = captions::ActivePage(form.Pg_Cont_1);
+void AddContinuousDistributionLegend(std::vector<LegendItem>& items, const ContinuousLegendValues& form) {
+    if (!form.Open) return;
     const auto named = [&](const char* name, LegendItem parameter) {
         items.push_back(LegendItem{.Line = 0, .Text = QString::fromLatin1(name)});
         parameter.Line = 1;
         items.push_back(parameter);
     };
-    if (page == QStringLiteral("TabSheet1")) {
-        named("Maxwell distribution", {.Text = QStringLiteral("s = ") + Value(form.Ed_Param_A), .Greek = true});
-    } else if (page == QStringLiteral("TabSheet2")) {
-        named("Exponential distribution", {.Text = QStringLiteral("l = ") + Value(form.Ed_Param_Exp), .Greek = true});
-    } else if (page == QStringLiteral("TabSheet3")) {
-        named("Weibull distribution", {.Text = QStringLiteral("a = ") + Value(form.Ed_Param_A_Weib) +
-                                               QStringLiteral("    b = ") + Value(form.Ed_Param_B_Weib)});
-    } else if (page == QStringLiteral("TabSheet4")) {
+    if (form.Page == 1) {
+        named("Maxwell distribution", {.Text = QStringLiteral("s = ") + Value(form.MaxwellSigma), .Greek = true});
+    } else if (form.Page == 2) {
+        named("Exponential distribution",
+              {.Text = QStringLiteral("l = ") + Value(form.ExponentialLambda), .Greek = true});
+    } else if (form.Page == 3) {
+        named("Weibull distribution", {.Text = QStringLiteral("a = ") + Value(form.WeibullA) +
+                                               QStringLiteral("    b = ") + Value(form.WeibullB)});
+    } else if (form.Page == 4) {
         named("Gaussian distribution", {.Text = QStringLiteral("s"), .Greek = true});
         items.push_back(SquareExponent());
-        items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral(" = ") + Value(form.Ed_Varianz), .TextX = 121});
-    } else if (page == QStringLiteral("TabSheet5")) {
-        named("Chi square distribution", {.Text = QStringLiteral("Degrees of freedom : ") + Value(form.Ed_Freiheit_Chr)});
-    } else if (page == QStringLiteral("TabSheet6")) {
-        named("Student-t distribution", {.Text = QStringLiteral("Degrees of freedom : ") + Value(form.Ed_Freiheit_Stu)});
+        items.push_back(
+            LegendItem{.Line = 1, .Text = QStringLiteral(" = ") + Value(form.GaussianVariance), .TextX = 121});
+    } else if (form.Page == 5) {
+        named("Chi square distribution",
+              {.Text = QStringLiteral("Degrees of freedom : ") + Value(form.ChiSquareFreedom)});
+    } else if (form.Page == 6) {
+        named("Student-t distribution", {.Text = QStringLiteral("Degrees of freedom : ") + Value(form.StudentFreedom)});
     }
     // Every page, the F-distribution's too: the density formula keyed in the
     // colour of the first curve.
@@ -61,13 +58,12 @@ void AddContinuousDistributionLegend(std::vector<LegendItem>& items) {
                                .Slot = slot});
 }
 
-void AddNormalDistributionLegend(std::vector<LegendItem>& items) {
-    if (!Form30) return;
-    const TForm30& form = *Form30;
+void AddNormalDistributionLegend(std::vector<LegendItem>& items, const NormalLegendValues& form) {
+    if (!form.Open) return;
     items.push_back(LegendItem{.Line = 0, .Text = QStringLiteral("m  ="), .Greek = true});
-    items.push_back(LegendItem{.Line = 0, .Text = Trimmed(form.Ed_My_Oben), .TextX = 125});
+    items.push_back(LegendItem{.Line = 0, .Text = Trimmed(form.Mean), .TextX = 125});
     items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral("s    = "), .Greek = true});
-    items.push_back(LegendItem{.Line = 1, .Text = Trimmed(form.Ed_Sigma_Oben), .TextX = 135});
+    items.push_back(LegendItem{.Line = 1, .Text = Trimmed(form.Variance), .TextX = 135});
     items.push_back(SquareExponent());
     items.push_back(LegendItem{.Line = 2, .Text = QStringLiteral("Density"), .Record = kStyleNormal, .Slot = 0});
     items.push_back(LegendItem{.Line = 3, .Text = QStringLiteral("Distribution"), .Record = kStyleNormal, .Slot = 1});

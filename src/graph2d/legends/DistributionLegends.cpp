@@ -1,23 +1,20 @@
 // The legends of the discrete distributions and of the hypothesis test.
 #include "graph2d/legends/DistributionLegends.h"
 
+#include <QStringList>
+
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
 #include "platform/base/NumberText.h"
-#include "platform/ui/ChoiceControls.h"
-#include "platform/ui/MaskEdit.h"
+#include "platform/base/Strings.h"
 #include "topics/stochastics/StochasticsGraphState.h"
-#include "topics/stochastics/Unit220.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
 
 namespace kv {
 
 namespace {
 
-QString Plain(const MaskEdit* edit) { return edit ? StripBlanks(edit->Text()) : QString(); }
-QString Value(const MaskEdit* edit) { return TrimTrailingZeros(Plain(edit)); }
+QString Plain(const QString& typed) { return StripBlanks(typed); }
+QString Value(const QString& typed) { return TrimTrailingZeros(Plain(typed)); }
 
 // The filled rectangle key of line `line` and its black text.
 void RectangleKey(std::vector<LegendItem>& items, int line, TColor fill, const QString& text) {
@@ -39,57 +36,57 @@ QString GraphKind() {
 }
 
 // A probability of the test written as a number; a text that is none is shown as typed.
-QString Probability(const MaskEdit* edit) {
+QString Probability(const QString& typed) {
     long double v = 0;
-    const QString plain = Plain(edit);
+    const QString plain = Plain(typed);
     if (!TryStrToFloat(plain, v)) return plain;
     return FloatToStr(v);
 }
 
-QString Kind(const TForm220& form) {
-    if (form.Rb_Links && form.Rb_Links->Checked()) return QStringLiteral("Kind: left-sided test");
-    if (form.Rb_Rechts && form.Rb_Rechts->Checked()) return QStringLiteral("Kind: right-sided test");
-    if (form.Rb_Beide && form.Rb_Beide->Checked()) return QStringLiteral("Kind: two-sided test");
-    return {};
+QString Kind(std::uint8_t kind) {
+    switch (kind) {
+    case 1: return QStringLiteral("Kind: left-sided test");
+    case 2: return QStringLiteral("Kind: right-sided test");
+    case 3: return QStringLiteral("Kind: two-sided test");
+    default: return {};
+    }
 }
 
 }  // namespace
 
-void AddDistributionLegends(std::vector<LegendItem>& items) {
-    if (Form26) {
+void AddDistributionLegends(std::vector<LegendItem>& items, const DistributionLegendValues& values) {
+    if (const auto& b = values.Binomial; b.Open) {
         RectangleKey(items, 0, FillColours[27], GraphKind());
-        items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral("n = ") + Plain(Form26->Ed_n)});
-        items.push_back(LegendItem{.Line = 2, .Text = QStringLiteral("p = ") + Value(Form26->Ed_p)});
-        items.push_back(LegendItem{.Line = 3, .Text = QStringLiteral("x = ") + Plain(Form26->Ed_x)});
+        items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral("n = ") + Plain(b.N)});
+        items.push_back(LegendItem{.Line = 2, .Text = QStringLiteral("p = ") + Value(b.P)});
+        items.push_back(LegendItem{.Line = 3, .Text = QStringLiteral("x = ") + Plain(b.X)});
     }
-    if (Form28) {
+    if (const auto& p = values.Poisson; p.Open) {
         RectangleKey(items, 0, FillColours[28], GraphKind());
-        items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral("m = ") + Value(Form28->Ed_my), .Greek = true});
-        items.push_back(LegendItem{.Line = 2, .Text = QStringLiteral("x = ") + Plain(Form28->Ed_x)});
+        items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral("m = ") + Value(p.Mean), .Greek = true});
+        items.push_back(LegendItem{.Line = 2, .Text = QStringLiteral("x = ") + Plain(p.X)});
     }
-    if (Form29) {
+    if (const auto& h = values.Hypergeometric; h.Open) {
         RectangleKey(items, 0, FillColours[29], GraphKind());
-        items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral("N = ") + Plain(Form29->Ed_Anz)});
-        items.push_back(LegendItem{.Line = 2, .Text = QStringLiteral("d = ") + Plain(Form29->Ed_d)});
-        items.push_back(LegendItem{.Line = 3, .Text = QStringLiteral("n = ") + Plain(Form29->Ed_n)});
+        items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral("N = ") + Plain(h.Population)});
+        items.push_back(LegendItem{.Line = 2, .Text = QStringLiteral("d = ") + Plain(h.Defective)});
+        items.push_back(LegendItem{.Line = 3, .Text = QStringLiteral("n = ") + Plain(h.Sample)});
     }
 }
 
-void AddHypothesisTestLegend(std::vector<LegendItem>& items) {
-    if (!Form220) return;
-    const TForm220& form = *Form220;
-    const QWidget* page = form.PageControl1 ? form.PageControl1->currentWidget() : nullptr;
+void AddHypothesisTestLegend(std::vector<LegendItem>& items, const HypothesisTestLegendValues& test) {
+    if (!test.Open) return;
     const QStringList lines = {
-        Kind(form),
-        QStringLiteral("Extend of the sample: ") + Plain(form.Ed_n),
-        QStringLiteral("Number of objects with the characteristic: ") + Plain(form.Ed_x),
-        QStringLiteral("Probability po = ") + Probability(form.Ed_p),
-        QStringLiteral("Probability of mistake: ") + Probability(form.Ed_Signifikanz) + QStringLiteral(" %"),
+        Kind(test.Kind),
+        QStringLiteral("Extend of the sample: ") + Plain(test.Sample),
+        QStringLiteral("Number of objects with the characteristic: ") + Plain(test.Count),
+        QStringLiteral("Probability po = ") + Probability(test.P),
+        QStringLiteral("Probability of mistake: ") + Probability(test.Significance) + QStringLiteral(" %"),
     };
-    if (page && page->objectName() == QStringLiteral("TabSheet2")) {
+    if (test.SecondPage) {
         // Without keys, 20 pixels lower: line L at y = 15 L + 32, x = 55.
         QStringList second = lines;
-        second << QStringLiteral("Error second kind: ") + (form.Lbl_Risiko ? form.Lbl_Risiko->Caption() : QString());
+        second << QStringLiteral("Error second kind: ") + test.Risk;
         for (int i = 0; i < second.size(); ++i)
             items.push_back(
                 LegendItem{.Line = i, .Text = second[i], .TextX = 55, .TextColour = clBlack, .TextDY = 20});

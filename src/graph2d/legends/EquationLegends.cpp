@@ -10,10 +10,6 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit297.h"
 
 namespace kv {
 
@@ -23,12 +19,10 @@ constexpr int kEquationsRecord = 29;
 constexpr int kPolynomialsRecord = 117;
 constexpr int kTextX = 55;
 
-// The value text of a number edit: trimmed, trailing zeros dropped.
-QString Value(const Edit* edit) { return edit ? TrimTrailingZeros(Trim(edit->Text())) : QString(); }
-// A formula edit: trimmed only.
-QString Formula(const Edit* edit) { return edit ? Trim(edit->Text()) : QString(); }
-
-bool Checked(const CheckBox* box) { return box && box->Checked(); }
+// A typed number: trimmed, trailing zeros dropped.
+QString Value(const QString& typed) { return TrimTrailingZeros(Trim(typed)); }
+// A typed formula: trimmed only.
+QString Formula(const QString& typed) { return Trim(typed); }
 
 void Black(std::vector<LegendItem>& items, int line, const QString& text, int x = kTextX) {
     items.push_back(LegendItem{.Line = line, .Text = text, .TextX = x, .TextColour = clBlack});
@@ -36,45 +30,38 @@ void Black(std::vector<LegendItem>& items, int line, const QString& text, int x 
 
 // The text of condition j (1-based) of "Polynomials I"; empty when no button
 // of its group is checked.
-QString PolynomialCondition(const TForm297& form, int j) {
+QString PolynomialCondition(const PolynomialsLegendValues& form, int j) {
     const QString x = FloatToStrF(PolyConditionX[j], ffFixed, 12, 3);
     const QString v = FloatToStrF(PolyConditionValue[j], ffFixed, 12, 3);
     static const QString kPrefixes[] = {QStringLiteral("f("), QStringLiteral("f`("), QStringLiteral("f``(")};
-    for (int k = 0; k < 4; ++k) {
-        const RadioButton* button = form.RadioButtons[static_cast<std::size_t>(4 * (j - 1) + k)];
-        if (!button || !button->Checked()) continue;
-        if (k < 3) return kPrefixes[k] + x + QStringLiteral(") = ") + v;
-        const Label* label = form.Lbl[static_cast<std::size_t>(j - 1)];
-        return (label ? label->Caption() : QString()) + QStringLiteral(" = ") + v;
-    }
+    const std::size_t group = static_cast<std::size_t>(j - 1);
+    const int k = form.Condition[group];
+    if (k >= 0 && k < 3) return kPrefixes[k] + x + QStringLiteral(") = ") + v;
+    if (k == 3) return form.Coefficients[group] + QStringLiteral(" = ") + v;
     return {};
 }
 
 // The range and the count of steps on lines `line` and `line` + 1.
-template <class F>
-void RangeAndSteps(std::vector<LegendItem>& items, int line, const F& form) {
-    Black(items, line,
-          QStringLiteral("Range : ") + Value(form.Ed_Von_Anz) + QStringLiteral(" <= x <= ") + Value(form.Ed_Bis_Anz));
-    Black(items, line + 1, QStringLiteral("Count of steps : ") + Value(form.Ed_Anz));
+void RangeAndSteps(std::vector<LegendItem>& items, int line, const OdeLegendValues& form) {
+    Black(items, line, QStringLiteral("Range : ") + Value(form.From) + QStringLiteral(" <= x <= ") + Value(form.To));
+    Black(items, line + 1, QStringLiteral("Count of steps : ") + Value(form.Steps));
 }
 
 }  // namespace
 
-void AddPolynomialsLegend(std::vector<LegendItem>& items) {
-    if (!Form297) return;
-    const TForm297& form = *Form297;
+void AddPolynomialsLegend(std::vector<LegendItem>& items, const PolynomialsLegendValues& form) {
+    if (!form.Open) return;
     const auto& colours = GraphStyles[kPolynomialsRecord].Colors;
     int line = 0;
     const auto coloured = [&](int slot, const QString& text) {
         items.push_back(LegendItem{.Line = line++, .Text = text, .TextX = kTextX, .TextColour = colours[slot]});
     };
-    coloured(0, QStringLiteral("f(x) = ") + (form.Lbl_Funktion ? Trim(form.Lbl_Funktion->Caption()) : QString()));
-    if (Checked(form.Chb_Ableit1)) coloured(1, QStringLiteral("1st derivative of f(x)"));
-    if (Checked(form.Chb_Ableit2)) coloured(2, QStringLiteral("2nd derivative of f(x)"));
+    coloured(0, QStringLiteral("f(x) = ") + Trim(form.Function));
+    if (form.FirstDerivative) coloured(1, QStringLiteral("1st derivative of f(x)"));
+    if (form.SecondDerivative) coloured(2, QStringLiteral("2nd derivative of f(x)"));
     Black(items, line + 1, QStringLiteral("Conditions:"));
     line += 3;
-    const int count = form.Spin_Grad ? form.Spin_Grad->Value() + 1 : 1;
-    for (int j = 1; j <= count; ++j, ++line) {
+    for (int j = 1; j <= form.Count; ++j, ++line) {
         if (j > 6) continue;   // the form has six groups; the line stays empty
         const QString text = PolynomialCondition(form, j);
         if (!text.isEmpty()) Black(items, line, text);
@@ -101,42 +88,40 @@ void AddEquationLegend(std::vector<LegendItem>& items, const EquationLegendValue
     }
 }
 
-void AddFirstOrderOdeLegend(std::vector<LegendItem>& items) {
-    if (!Form116) return;
-    const TForm116& form = *Form116;
-    Black(items, 0, QStringLiteral("Results of the differential equation:  dy = ") + Formula(form.Ed_Formel));
+void AddFirstOrderOdeLegend(std::vector<LegendItem>& items, const OdeLegendValues& form) {
+    if (!form.Open) return;
+    Black(items, 0, QStringLiteral("Results of the differential equation:  dy = ") + Formula(form.Formulas[0]));
     Black(items, 1,
-          QStringLiteral("Initial value: y(") + Value(form.Ed_Von_Anz) + QStringLiteral(") = ") + Value(form.Ed_Start));
+          QStringLiteral("Initial value: y(") + Value(form.From) + QStringLiteral(") = ") + Value(form.Starts[0]));
     RangeAndSteps(items, 2, form);
 }
 
-void AddSecondOrderOdeLegend(std::vector<LegendItem>& items) {
-    if (!Form132) return;
-    const TForm132& form = *Form132;
-    const QString x0 = Value(form.Ed_Von_Anz);
-    Black(items, 0, QStringLiteral("Results of differential equation:  f`` = ") + Formula(form.Ed_Formel1));
-    Black(items, 1, QStringLiteral("Initial value: y(") + x0 + QStringLiteral(") = ") + Value(form.Ed_Start1));
+void AddSecondOrderOdeLegend(std::vector<LegendItem>& items, const OdeLegendValues& form) {
+    if (!form.Open) return;
+    const QString x0 = Value(form.From);
+    Black(items, 0, QStringLiteral("Results of differential equation:  f`` = ") + Formula(form.Formulas[0]));
+    Black(items, 1, QStringLiteral("Initial value: y(") + x0 + QStringLiteral(") = ") + Value(form.Starts[0]));
     Black(items, 2,
           QStringLiteral("Initial value: y") + QChar(0x00B4) + QStringLiteral("(") + x0 + QStringLiteral(") = ") +
-              Value(form.Ed_Start2));
+              Value(form.Starts[1]));
     RangeAndSteps(items, 3, form);
 }
 
-void AddOdeSystemLegend(std::vector<LegendItem>& items) {
-    if (!Form133) return;
-    const TForm133& form = *Form133;
-    const QString x0 = Value(form.Ed_Von_Anz);
+void AddOdeSystemLegend(std::vector<LegendItem>& items, const OdeLegendValues& form) {
+    if (!form.Open) return;
+    const QString x0 = Value(form.From);
     // The further "dy = " stand under the one of line 0.
     const int x = GraphTextBold == 1 ? 225 : 198;
-    const Edit* formulas[] = {form.Ed_Formel1, form.Ed_Formel2, form.Ed_Formel3};
-    const Edit* starts[] = {form.Ed_Start1, form.Ed_Start2, form.Ed_Start3};
+    const auto& formulas = form.Formulas;
+    const auto& starts = form.Starts;
     Black(items, 0, QStringLiteral("Results of the set of equations:  dy = ") + Formula(formulas[0]));
     const int count = std::clamp<int>(OdeSystemCount, 1, 3);
-    for (int i = 1; i < count; ++i) Black(items, i, QStringLiteral("dy = ") + Formula(formulas[i]), x);
+    for (int i = 1; i < count; ++i)
+        Black(items, i, QStringLiteral("dy = ") + Formula(formulas[static_cast<std::size_t>(i)]), x);
     for (int i = 0; i < count; ++i)
         Black(items, 3 + i,
               QStringLiteral("Initial value: y") + QString::number(i + 1) + QStringLiteral("(") + x0 +
-                  QStringLiteral(") = ") + Value(starts[i]));
+                  QStringLiteral(") = ") + Value(starts[static_cast<std::size_t>(i)]));
     RangeAndSteps(items, 6, form);
 }
 

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/AlgebraGraphValues.h"
 
 namespace kv {
 

@@ -9,9 +9,17 @@
 
 namespace kv {
 
+// What the legend takes from the "Cramers Rule" window, read where the
+// legend is collected (the topic's record).
+struct CramerLegendValues {
+    bool Open = false;   // the window exists
+    // Renames the graph window "KALVORIA - Graph" when neither line exists.
+    void (*NoLinesCaption)() = nullptr;
+};
+
 // "Mathematical functions I": item n shows "f<n+1>(x) = " and the trimmed
-// text of formula edit n + 1 as the window holds it (TForm1::FormulaTexts),
-// keyed in slot n of style record 0.
+// text of formula edit n + 1 as the window holds it, keyed in slot n of
+// style record 0.
 void AddFunctionsILegend(std::vector<LegendItem>& items, const FunctionTexts& formulas);
 // "Piecewise defined functions": line t shows "f<t+1>(x) = " and line t of
 // the formula list, keyed in the item's slot of record 3.

@@ -5,63 +5,46 @@
 #include <QPoint>
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/legends/CalculusMethodLegends.h"
-#include "graph2d/legends/ContinuousLegends.h"
-#include "graph2d/legends/DistributionLegends.h"
-#include "graph2d/legends/EquationLegends.h"
-#include "graph2d/legends/FormulaListLegends.h"
-#include "graph2d/legends/MeasuredValuesLegend.h"
-#include "graph2d/legends/PlaneFigureLegends.h"
-#include "graph2d/legends/RegressionLegend.h"
-#include "graph2d/legends/TriangleLegends.h"
-#include "graph2d/modes/Unit245.h"
-#include "graph2d/modes/Unit1.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
-#include "graph2d/window/Unit2.h"
 #include "platform/base/SymbolText.h"
-#include "topics/algebra/Unit94.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/geometry/EllipsePolygonFigure.h"
 
 namespace kv {
 
-std::vector<LegendItem> CollectLegendItems() {
+std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     std::vector<LegendItem> items;
     // The value lists of the figure topics come first; the topic blocks then
     // write their keys on the lines above them.
-    // The topic windows are read here, once; the blocks work on what was read.
-    const EllipsePolygonLegendValues figure = CurrentEllipsePolygonLegendValues();
-    const TriangleLegendValues triangles = CurrentTriangleLegendValues();
-    AddTriangleValueLists(items, triangles);
-    if (figure.Open) AddEllipsePolygonValueLists(items, figure);
+    AddTriangleValueLists(items, t.Triangles);
+    if (t.Figure.Open) AddEllipsePolygonValueLists(items, t.Figure);
 
-    if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && Form245) {
-        const TForm245& panel = *Form245;
-        AddMouseTriangleLegend(items, {panel.Chb_WH->Checked(), panel.Chb_SH->Checked(), panel.Chb_Kreise->Checked(),
-                                       panel.Chb_Hoehen->Checked(), panel.Chb_Mittel->Checked(),
-                                       panel.Chb_Inkreis->Checked(), panel.Chb_Ankreise->Checked()});
-    }
-    AddTriangleLegends(items, triangles);
+    if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && t.MouseTriangleLines)
+        AddMouseTriangleLegend(items, *t.MouseTriangleLines);
+    AddTriangleLegends(items, t.Triangles);
 
-    AddPolynomialsLegend(items);
-    AddEquationLegend(items, CurrentEquationLegendValues());
-    AddFirstOrderOdeLegend(items);
-    AddSecondOrderOdeLegend(items);
-    AddOdeSystemLegend(items);
-    if (GraphMode == kModeNone && Form117) AddPiecewiseLegend(items);
-    if (Form1) AddFunctionsILegend(items, Form1->FormulaTexts());
-    if (Form94) AddCramerLegend(items);
-    if (figure.Open) AddEllipsePolygonLegend(items, figure);
-    AddCalculusMethodLegends(items, CurrentCalculusLegendValues());
-    AddContinuousDistributionLegend(items);
-    AddDistributionLegends(items);
-    AddHypothesisTestLegend(items);
-    AddMeasuredValuesLegend(items, CurrentMeasuredValuesLegendValues());
-    AddNormalDistributionLegend(items);
-    AddRegressionLegend(items, CurrentRegressionLegendValues());
+    AddPolynomialsLegend(items, t.Polynomials);
+    AddEquationLegend(items, t.Equation);
+    AddFirstOrderOdeLegend(items, t.FirstOrderOde);
+    AddSecondOrderOdeLegend(items, t.SecondOrderOde);
+    AddOdeSystemLegend(items, t.OdeSystem);
+    if (GraphMode == kModeNone && t.PiecewiseOpen) AddPiecewiseLegend(items);
+    if (t.FunctionsI) AddFunctionsILegend(items, *t.FunctionsI);
+    if (t.Cramer.Open) AddCramerLegend(items);
+    if (t.Figure.Open) AddEllipsePolygonLegend(items, t.Figure);
+    AddCalculusMethodLegends(items, t.Calculus);
+    AddContinuousDistributionLegend(items, t.Continuous);
+    AddDistributionLegends(items, t.Distributions);
+    AddHypothesisTestLegend(items, t.HypothesisTest);
+    AddMeasuredValuesLegend(items, t.MeasuredValues);
+    AddNormalDistributionLegend(items, t.Normal);
+    AddRegressionLegend(items, t.Regression);
     return items;
+}
+
+std::vector<LegendItem> CollectLegendItems() {
+    return CollectLegendItems(CurrentLegendTopics());
 }
 
 namespace {
@@ -138,10 +121,13 @@ void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
 }
 
 void PaintLegend(Canvas& canvas) {
+    const LegendTopics topics = CurrentLegendTopics();
     if (GraphTextBold) canvas.Font.Style = static_cast<FontStyles>(canvas.Font.Style | fsBold);
-    if (Form94 && Form2 && CramerLegendWithoutLines()) Form2->SetCaption(QStringLiteral("KALVORIA - Graph"));
+    // "Cramers Rule" without a line renames the graph window.
+    if (topics.Cramer.Open && CramerLegendWithoutLines() && topics.Cramer.NoLinesCaption)
+        topics.Cramer.NoLinesCaption();
     canvas.Brush.SetStyle(BrushStyle::Clear);
-    DrawLegendItems(canvas, CollectLegendItems());
+    DrawLegendItems(canvas, CollectLegendItems(topics));
 }
 
 }  // namespace kv

@@ -11,6 +11,8 @@
 
 namespace kv {
 
+struct LegendTopics;
+
 // The colour key drawn in front of a keyed line.
 enum class LegendKey : std::uint8_t {
     Line,        // 40 pixels from (55, 15 * Line + 18) to (95, 15 * Line + 18)
@@ -42,12 +44,15 @@ struct LegendItem {
 };
 
 // The legend lines of every topic block whose condition holds, in the order
-// the blocks are tried (blocks that run together write over the same lines).
+// the blocks are tried (blocks that run together write over the same lines),
+// from the snapshot of the topic windows; without one, from the windows now.
+std::vector<LegendItem> CollectLegendItems(const LegendTopics& topics);
 std::vector<LegendItem> CollectLegendItems();
 
 // Writes the legend on the canvas of the text layer, which the caller has
-// cleared: bold when GraphTextBold is set, then every block in order. Called
-// only while GraphShowText is 1.
+// cleared: bold when GraphTextBold is set, then every block in order. Takes
+// the snapshot of the topic windows first. Called only while GraphShowText
+// is 1.
 void PaintLegend(Canvas& canvas);
 
 // Draws items in the legend grid with the standard colour keys.

@@ -1,37 +1,14 @@
 #include "graph2d/legends/MeasuredValuesLegend.h"
 
 #include "core/forms/NumberFieldText.h"
-#include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphState.h"
-#include "platform/base/NumberText.h"
-#include "topics/stochastics/Unit11.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kStyleMeasuredValues = 33;
-constexpr int kBarColour = 26;
 
 }  // namespace
-
-MeasuredValuesLegendValues CurrentMeasuredValuesLegendValues() {
-    MeasuredValuesLegendValues v;
-    if (!Form11) return v;
-    v.Open = true;
-    v.VariableWidth = Form11->Chb_Bedien->Checked();
-    v.ClassWidth = Form11->Ed_Klasse->Text();
-    v.NormalCurve = Form11->Chb_Normalverteil->Checked();
-    if (GraphItemList && !GraphItemList->isEmpty()) v.NormalSlot = StrToIntDef(GraphItemList->at(0).trimmed(), 0);
-    v.Count = Form11->Lbl_Anzahl->Caption();
-    v.Results = Form11->Chb_Werte->Checked();
-    const Label* labels[] = {Form11->Lbl_Min,     Form11->Lbl_Max,     Form11->Lbl_Mittel,  Form11->Lbl_Median,
-                             Form11->Lbl_Varianz, Form11->Lbl_Standard, Form11->LbL_Geom,   Form11->LbL_Harmon,
-                             Form11->LbL_Quadrat, Form11->LbL_Koeff,   Form11->Lbl_FehlerMittel};
-    for (std::size_t k = 0; k < v.Results11.size(); ++k) v.Results11[k] = labels[k]->Caption();
-    v.BarColour = static_cast<TColor>(FillColours[kBarColour]);
-    return v;
-}
 
 void AddMeasuredValuesLegend(std::vector<LegendItem>& items, const MeasuredValuesLegendValues& v) {
     if (!v.Open || v.VariableWidth) return;

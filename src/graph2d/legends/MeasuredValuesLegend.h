@@ -10,7 +10,8 @@
 
 namespace kv {
 
-// What the block takes from the statistics window, read once.
+// What the block takes from the statistics window, read where the legend is
+// collected (the statistics topic's record).
 struct MeasuredValuesLegendValues {
     bool Open = false;            // the window exists
     bool VariableWidth = false;   // "Class width variable": the block is not written
@@ -26,7 +27,6 @@ struct MeasuredValuesLegendValues {
     TColor BarColour = 0;
 };
 
-MeasuredValuesLegendValues CurrentMeasuredValuesLegendValues();
 void AddMeasuredValuesLegend(std::vector<LegendItem>& items, const MeasuredValuesLegendValues& values);
 
 }  // namespace kv

@@ -10,8 +10,8 @@
 
 namespace kv {
 
-// The blocks work on the window as CurrentEllipsePolygonLegendValues() read
-// it where the legend is collected; they read no control themselves.
+// The blocks work on the window as the topic's record read it where the
+// legend is collected; they read no control themselves.
 
 // The ellipse values from line Start on, in black, while the ellipse's "Show
 // values" box is checked; nothing is written beyond line 9.

@@ -2,12 +2,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
 #include "platform/base/NumberText.h"
-#include "platform/ui/Controls.h"
-#include "platform/base/Strings.h"
-#include "topics/stochastics/StochasticsGraphState.h"
-#include "topics/stochastics/Unit37.h"
 
 namespace kv {
 
@@ -30,19 +25,6 @@ QString Signed(double v) {
 }
 
 }  // namespace
-
-RegressionLegendValues CurrentRegressionLegendValues() {
-    RegressionLegendValues values;
-    if (!Form37) return values;
-    values.Open = true;
-    if (Form37->Lb_Regress_Art) values.Kind = Form37->Lb_Regress_Art->ItemIndex();
-    if (Form37->Lbl_Links) values.Count = Trim(Form37->Lbl_Links->Caption());
-    if (Form37->Lbl_Koeff) values.Correlation = Trim(Form37->Lbl_Koeff->Caption());
-    values.A = RegressionCoefA;
-    values.B = RegressionCoefB;
-    if (GraphItemList && !GraphItemList->isEmpty()) values.Slot = StrToIntDef(GraphItemList->at(0), 0);
-    return values;
-}
 
 QString RegressionLegendFunction(int kind, double a, double b) {
     switch (kind) {

@@ -9,7 +9,7 @@
 namespace kv {
 
 // What the block takes from the regression window, read where the legend is
-// collected.
+// collected (the regression topic's record).
 struct RegressionLegendValues {
     bool Open = false;     // the regression window exists
     int Kind = -1;         // item index of the kind list; outside 0..5: none chosen
@@ -18,8 +18,6 @@ struct RegressionLegendValues {
     double A = 0, B = 0;   // the coefficients handed to the graph
     int Slot = 0;          // the curve slot of the regression function (entry 0 of the item list)
 };
-
-RegressionLegendValues CurrentRegressionLegendValues();
 
 // The function text of the legend: numbers in fixed notation with 5
 // decimals, a zero added term left out.

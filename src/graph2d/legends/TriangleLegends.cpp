@@ -9,11 +9,6 @@
 #include "core/formula/FormulaEngine.h"
 #include "core/settings/GraphStyles.h"
 #include "platform/base/Strings.h"
-#include "platform/ui/ChoiceControls.h"
-#include "platform/ui/TextControls.h"
-#include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
 
 namespace kv {
 
@@ -24,28 +19,6 @@ constexpr int kRightRecord = 16;
 constexpr int kMouseRecord = 23;
 constexpr int kGeneralLastLine = 27;
 constexpr int kRightLastLine = 33;
-
-bool BoxChecked(const Form& form, const char* name) {
-    if (auto* box = form.findChild<CheckBox*>(QString::fromLatin1(name))) return box->Checked();
-    if (auto* radio = form.findChild<RadioButton*>(QString::fromLatin1(name))) return radio->Checked();
-    return false;
-}
-
-TriangleLegendWindow ReadWindow(const Form* form) {
-    TriangleLegendWindow w;
-    if (!form) return w;
-    w.Open = true;
-    w.Fill = BoxChecked(*form, "Chb_Color");
-    w.Values = BoxChecked(*form, "Chb_Werte");
-    w.Excircles = BoxChecked(*form, "Chb_Ankreise");
-    w.ThreePoints = BoxChecked(*form, "Rg_Drei_Punkte");
-    w.ByElements = BoxChecked(*form, "Rg_Linie_Winkel");
-    const char* lines[] = {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M"};
-    for (std::size_t k = 0; k < w.Lines.size(); ++k) w.Lines[k] = BoxChecked(*form, lines[k]);
-    for (const Edit* edit : form->findChildren<Edit*>()) w.Texts.insert(edit->objectName(), edit->Text());
-    for (const Label* label : form->findChildren<Label*>()) w.Texts.insert(label->objectName(), label->Caption());
-    return w;
-}
 
 // One line of a value list: a text at x = 105, or the angle line's three
 // parts; an empty entry keeps its line free.
@@ -124,15 +97,6 @@ void AddTriangleBlock(std::vector<LegendItem>& items, const TriangleLegendWindow
 }
 
 }  // namespace
-
-TriangleLegendValues CurrentTriangleLegendValues() {
-    TriangleLegendValues v;
-    v.General = ReadWindow(Form69);
-    v.Right = ReadWindow(Form68);
-    v.ExcentreX = {ExcircleCentreAX, ExcircleCentreCX, ExcircleCentreBX};
-    v.ExcentreY = {ExcircleCentreAY, ExcircleCentreCY, ExcircleCentreBY};
-    return v;
-}
 
 void PaintGeneralTriangleLegend(std::vector<LegendItem>& items, const TriangleLegendValues& v, std::int32_t Start) {
     const TriangleLegendWindow& w = v.General;

@@ -13,9 +13,10 @@
 
 namespace kv {
 
-// One triangle window as the legend reads it where the legend is collected:
-// its switches and the texts of its value fields by control name (an edit's
-// text, a label's caption; a control the window lacks gives an empty text).
+// One triangle window as the legend reads it where the legend is collected
+// (the triangle topics' records): its switches and the texts of its value
+// fields by control name (an edit's text, a label's caption; a control the
+// window lacks gives an empty text).
 struct TriangleLegendWindow {
     bool Open = false;
     bool Fill = false;        // "Fill triangle"
@@ -35,9 +36,6 @@ struct TriangleLegendValues {
     // (the lists show it negated).
     std::array<double, 3> ExcentreX{}, ExcentreY{};
 };
-
-// The triangle windows now.
-TriangleLegendValues CurrentTriangleLegendValues();
 
 // The value lists from line Start on, in black, while the window's "Show
 // values" box is checked.

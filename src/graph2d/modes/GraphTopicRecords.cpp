@@ -6,7 +6,9 @@
 
 #include "core/forms/FormHelpers.h"
 #include "graph2d/draw/TopicPresets.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/modes/Unit1.h"
+#include "graph2d/modes/Unit245.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -293,6 +295,21 @@ void ReadFunctionsIWindow(WindowTopics& topics) {
     if (Form1) topics.OffersFunctionTakeOver = true;
 }
 
+void ReadFunctionsILegend(LegendTopics& topics) {
+    if (Form1) topics.FunctionsI = Form1->FormulaTexts();
+}
+
+// The side panel of the triangle dragged with the mouse: the boxes of the
+// lines whose keys the legend shows.
+void ReadFiguresGraphicallyLegend(LegendTopics& topics) {
+    if (!Form245) return;
+    const TForm245& panel = *Form245;
+    topics.MouseTriangleLines = std::array<bool, 7>{panel.Chb_WH->Checked(),     panel.Chb_SH->Checked(),
+                                                    panel.Chb_Kreise->Checked(), panel.Chb_Hoehen->Checked(),
+                                                    panel.Chb_Mittel->Checked(), panel.Chb_Inkreis->Checked(),
+                                                    panel.Chb_Ankreise->Checked()};
+}
+
 // The operations window of the construction opens beside the graph.
 void ObjectConstructionShown() {
     if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
@@ -307,6 +324,7 @@ extern const GraphTopicRecord kFunctionsITopic{
     .CurvePen = FunctionsIPen,
     .StartingPoints = FunctionValuesStartingPoints,
     .ReadWindowTopics = ReadFunctionsIWindow,
+    .ReadLegendTopics = ReadFunctionsILegend,
 };
 extern const GraphTopicRecord kInteractiveModesTopic{
     .Name = "Interactive topics by GraphMode",
@@ -338,6 +356,7 @@ extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .Name = "Triangle and quadrilateral graphically",
     .Caption = FiguresGraphicallyCaption,
     .StartingPoints = FiguresGraphicallyStartingPoints,
+    .ReadLegendTopics = ReadFiguresGraphicallyLegend,
 };
 extern const GraphTopicRecord kCircleTangentsTopic{
     .Name = "Circles - Tangents",

@@ -11,6 +11,7 @@ namespace kv {
 class Canvas;
 struct CurveTopics;
 struct CurveValueSource;
+struct LegendTopics;
 struct ViewPresetForms;
 struct WindowTopics;
 
@@ -63,6 +64,11 @@ struct GraphTopicRecord {
     // called when the graph window closes, after it released its parameter
     // forms, with the modes whose parameter forms were open.
     void (*GraphClosed)(std::span<const std::uint8_t> releasedFormModes) = nullptr;
+    // Copies what the legend, and the texts a painter writes beside it,
+    // consult of the topic's window into that snapshot, taken where the
+    // legend or that painter starts; may also leave a callback there for
+    // what the painter hands back to the window.
+    void (*ReadLegendTopics)(LegendTopics& topics) = nullptr;
 };
 
 }  // namespace kv

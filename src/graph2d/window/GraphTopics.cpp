@@ -8,23 +8,25 @@
 //     its draggable points, the reader for the painter's per-pass snapshot,
 //     its curve pens and its curve values, the reader for what the window's
 //     own commands consult (WindowTopics), the windows it opens beside the
-//     graph and what it hands back to its window when the graph window
-//     closes. The curve values are chosen once
-//     per curve: the record returns the rule the plotting loop then runs at
-//     every sample (CurveValueSource), so the loop asks no record per
-//     sample. Leave out what the topic does not take part in. Rules test the
-//     graph state and the snapshot they are given; only the readers touch
-//     the topic's window.
+//     graph, what it hands back to its window when the graph window
+//     closes, and the reader for what its legend block shows
+//     (LegendTopics). The curve values are chosen once per curve: the
+//     record returns the rule the plotting loop then runs at every sample
+//     (CurveValueSource), so the loop asks no record per sample. Leave out
+//     what the topic does not take part in. Rules test the graph state and
+//     the snapshot they are given; only the readers touch the topic's
+//     window.
 //  2. Here: one declaration below, the record in kAllTopics, and one line in
 //     each list whose cascade it takes part in.
 // A list keeps the order in which the window has always tested its topics:
 // every rule that holds overwrites what an earlier one set, so the last one
 // wins, and a new line goes where its topic must win over the others. A
 // topic whose rules sit at two places of one cascade is two records. The
-// window, the view presets and the painters loop over these lists; they name
-// no topic window.
+// window, the view presets, the painters and the legend loop over these
+// lists; they name no topic window.
 #include "graph2d/window/GraphTopics.h"
 
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -418,6 +420,13 @@ WindowTopics CurrentWindowTopics() {
     WindowTopics topics;
     for (const GraphTopicRecord* topic : GraphTopics())
         if (topic->ReadWindowTopics) topic->ReadWindowTopics(topics);
+    return topics;
+}
+
+LegendTopics CurrentLegendTopics() {
+    LegendTopics topics;
+    for (const GraphTopicRecord* topic : GraphTopics())
+        if (topic->ReadLegendTopics) topic->ReadLegendTopics(topics);
     return topics;
 }
 

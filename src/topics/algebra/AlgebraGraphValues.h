@@ -20,6 +20,9 @@ inline constinit std::array<long double, 6> PolyCoefficients{};
 // Its conditions: the x and the value of condition j at index j (1 to 6).
 inline constinit std::array<long double, 7> PolyConditionX{}, PolyConditionValue{};
 
+// "Cramers Rule": the first and the second straight line exist (1) or not (0).
+inline constinit std::uint8_t CramerFirstNonzero = 0, CramerSecondNonzero = 0;
+
 // "Set of differential equations": how many equations (1 to 3).
 inline constinit std::uint8_t OdeSystemCount = 0;
 

@@ -1,11 +1,12 @@
 // What the 2D graph window asks of the algebra topics.
 #include "core/forms/NumberFieldText.h"
-#include "graph2d/legends/EquationLegends.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
@@ -360,6 +361,90 @@ void ReadDirectionFieldsWindow(WindowTopics& topics) {
     topics.DirectionFieldsOpen = Form224 != nullptr;
 }
 
+// What the legends take from the windows.
+
+QString TextOf(const Edit* edit) {
+    return edit ? edit->Text() : QString();
+}
+
+void ReadEquationsLegend(LegendTopics& topics) {
+    if (!Form107) return;
+    EquationLegendValues& v = topics.Equation;
+    v.Open = true;
+    try {
+        v.Polynomial = EquationPolynomial(*Form107);
+    } catch (const ConvertError&) {
+        // A coefficient that is no number leaves the line with "f(x) = " alone.
+    }
+    v.ShowValues = Checked(Form107->Chb_Werte);
+    if (EquationRoots) v.Roots = *EquationRoots;
+    if (EquationRootsY) v.Rows = *EquationRootsY;
+}
+
+void ReadPolynomialsILegend(LegendTopics& topics) {
+    if (!Form297) return;
+    const TForm297& form = *Form297;
+    PolynomialsLegendValues& v = topics.Polynomials;
+    v.Open = true;
+    v.Function = form.Lbl_Funktion ? form.Lbl_Funktion->Caption() : QString();
+    v.FirstDerivative = Checked(form.Chb_Ableit1);
+    v.SecondDerivative = Checked(form.Chb_Ableit2);
+    v.Count = form.Spin_Grad ? form.Spin_Grad->Value() + 1 : 1;
+    for (std::size_t j = 0; j < v.Condition.size(); ++j) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (Checked(form.RadioButtons[4 * j + k])) {
+                v.Condition[j] = static_cast<int>(k);
+                break;
+            }
+        }
+        if (form.Lbl[j]) v.Coefficients[j] = form.Lbl[j]->Caption();
+    }
+}
+
+void ReadFirstOrderEquationLegend(LegendTopics& topics) {
+    if (!Form116) return;
+    OdeLegendValues& v = topics.FirstOrderOde;
+    v.Open = true;
+    v.Formulas[0] = TextOf(Form116->Ed_Formel);
+    v.Starts[0] = TextOf(Form116->Ed_Start);
+    v.From = TextOf(Form116->Ed_Von_Anz);
+    v.To = TextOf(Form116->Ed_Bis_Anz);
+    v.Steps = TextOf(Form116->Ed_Anz);
+}
+
+void ReadSecondOrderEquationLegend(LegendTopics& topics) {
+    if (!Form132) return;
+    OdeLegendValues& v = topics.SecondOrderOde;
+    v.Open = true;
+    v.Formulas[0] = TextOf(Form132->Ed_Formel1);
+    v.Starts = {TextOf(Form132->Ed_Start1), TextOf(Form132->Ed_Start2), QString()};
+    v.From = TextOf(Form132->Ed_Von_Anz);
+    v.To = TextOf(Form132->Ed_Bis_Anz);
+    v.Steps = TextOf(Form132->Ed_Anz);
+}
+
+void ReadEquationSystemLegend(LegendTopics& topics) {
+    if (!Form133) return;
+    OdeLegendValues& v = topics.OdeSystem;
+    v.Open = true;
+    v.Formulas = {TextOf(Form133->Ed_Formel1), TextOf(Form133->Ed_Formel2), TextOf(Form133->Ed_Formel3)};
+    v.Starts = {TextOf(Form133->Ed_Start1), TextOf(Form133->Ed_Start2), TextOf(Form133->Ed_Start3)};
+    v.From = TextOf(Form133->Ed_Von_Anz);
+    v.To = TextOf(Form133->Ed_Bis_Anz);
+    v.Steps = TextOf(Form133->Ed_Anz);
+}
+
+// Without a line the graph window is renamed.
+void CramerNoLinesCaption() {
+    if (Form2) Form2->SetCaption(QStringLiteral("KALVORIA - Graph"));
+}
+
+void ReadCramerLegend(LegendTopics& topics) {
+    if (!Form94) return;
+    topics.Cramer.Open = true;
+    topics.Cramer.NoLinesCaption = CramerNoLinesCaption;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kPolynomialsITopic{
@@ -368,6 +453,7 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .ReadCurveTopics = ReadPolynomialsICurves,
     .CurvePen = PolynomialsIPen,
     .CurveValues = PolynomialsICurveValues,
+    .ReadLegendTopics = ReadPolynomialsILegend,
 };
 extern const GraphTopicRecord kNewtonTopic{
     .Name = "Newton interpolation (Form86)",
@@ -391,11 +477,23 @@ extern const GraphTopicRecord kCramerTopic{
     .ReadCurveTopics = ReadCramerCurves,
     .CurvePen = CramerPen,
     .CurveValues = CramerCurveValues,
+    .ReadLegendTopics = ReadCramerLegend,
 };
-extern const GraphTopicRecord kFirstOrderEquationTopic{"Differential equation (Form116)", FirstOrderEquationCaption};
-extern const GraphTopicRecord kSecondOrderEquationTopic{"Differential equation 2nd order (Form132)",
-                                                        SecondOrderEquationCaption};
-extern const GraphTopicRecord kEquationSystemTopic{"Differential equation system (Form133)", EquationSystemCaption};
+extern const GraphTopicRecord kFirstOrderEquationTopic{
+    .Name = "Differential equation (Form116)",
+    .Caption = FirstOrderEquationCaption,
+    .ReadLegendTopics = ReadFirstOrderEquationLegend,
+};
+extern const GraphTopicRecord kSecondOrderEquationTopic{
+    .Name = "Differential equation 2nd order (Form132)",
+    .Caption = SecondOrderEquationCaption,
+    .ReadLegendTopics = ReadSecondOrderEquationLegend,
+};
+extern const GraphTopicRecord kEquationSystemTopic{
+    .Name = "Differential equation system (Form133)",
+    .Caption = EquationSystemCaption,
+    .ReadLegendTopics = ReadEquationSystemLegend,
+};
 extern const GraphTopicRecord kRationalFunctionsTopic{
     .Name = "Rational functions (Form22)",
     .Caption = RationalFunctionsCaption,
@@ -416,22 +514,8 @@ extern const GraphTopicRecord kEquationsTopic{
     .ReadCurveTopics = ReadEquationsCurves,
     .CurvePen = EquationsPen,
     .CurveValues = EquationsValues,
+    .ReadLegendTopics = ReadEquationsLegend,
 };
-
-EquationLegendValues CurrentEquationLegendValues() {
-    EquationLegendValues v;
-    if (!Form107) return v;
-    v.Open = true;
-    try {
-        v.Polynomial = EquationPolynomial(*Form107);
-    } catch (const ConvertError&) {
-        // A coefficient that is no number leaves the line with "f(x) = " alone.
-    }
-    v.ShowValues = Checked(Form107->Chb_Werte);
-    if (EquationRoots) v.Roots = *EquationRoots;
-    if (EquationRootsY) v.Rows = *EquationRootsY;
-    return v;
-}
 
 extern const GraphTopicRecord kParabolaLineTopic{
     .Name = "Parabola - Straight line (Form80)",

@@ -1,12 +1,10 @@
-// Cramer's rule window: the fields the 2D graph window reads.
+// Cramer's rule window; the flags it hands the 2D graph window are in
+// AlgebraGraphValues.h.
 #pragma once
-#include <cstdint>
-
 #include "platform/ui/Form.h"
+#include "topics/algebra/AlgebraGraphValues.h"
 
 namespace kv {
-
-inline constinit std::uint8_t CramerFirstNonzero = 0, CramerSecondNonzero = 0;
 
 class TForm94 : public Form {
 public:

@@ -4,7 +4,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/forms/NumberFieldText.h"
 #include "graph2d/draw/TopicPresets.h"
-#include "graph2d/legends/CalculusMethodLegends.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/modes/TopicModeState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -529,66 +529,86 @@ void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
     if (Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
 }
 
-}  // namespace
+// What the legends take from the windows.
 
-CalculusLegendValues CurrentCalculusLegendValues() {
-    CalculusLegendValues v;
-    if (Form115) {
-        v.Fourier = true;
-        v.FourierAnalysis = Checked(Form115->Rb_Analyse);
-        v.FourierFormula = T(Form115->Ed_Analyse);
-        v.FourierAbscissas = T(Form115->Ed_Absziss);
-    }
-    if (Form241) {
-        v.Harmonic = true;
-        v.HarmonicFormula = T(Form241->Ed_Formel);
-        v.HarmonicFrom = T(Form241->Ed_Von);
-        v.HarmonicTo = T(Form241->Ed_Bis);
-        v.HarmonicDisplay = Checked(Form241->Rb_Gesamt) ? 1 : Checked(Form241->Rb_Einzel) ? 2
-                            : Checked(Form241->Rb_Auswahl) ? 3 : 0;
-        v.HarmonicCount = Form241->Sp_Anz ? Form241->Sp_Anz->Value() : 0;
-        if (HarmonicLegend) v.HarmonicSteps = *HarmonicLegend;
-    }
-    if (Form240) {
-        v.Taylor = true;
-        v.TaylorStart = T(Form240->Ed_Start);
-        v.TaylorFormula = T(Form240->Ed_Formel);
-        if (Form240->Memo1) v.TaylorPolynomials = Form240->Memo1->Lines().ToStringList();
-    }
-    if (Form39) {
-        v.Zeros = true;
-        v.ZerosFrom = NumberText(Form39->Ed_Von);
-        v.ZerosTo = NumberText(Form39->Ed_Bis);
-        v.ZerosFormula = T(Form39->Ed_Formel);
-        v.ZerosShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
-        v.ZerosShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
-        v.ZerosLeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
-        v.ZerosRightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
-    }
-    if (Form223 && ActivePage(Form223->Pagecontrol1) == QStringLiteral("TabSheet1")) {
-        v.IntegrationMethods = true;
-        v.IntegrationChecking = Checked(Form223->Chb_Kontrolle);
-        v.IntegrationMethod = Checked(Form223->Rb_Rechteck) ? 0 : Checked(Form223->Rb_Trapez) ? 1
-                              : Checked(Form223->Rb_Simpson) ? 2 : -1;
-        v.IntegrationFormula = T(Form223->Ed_Oben);
-        v.IntegrationFrom = NumberText(Form223->Ed_Darst_Von);
-        v.IntegrationTo = NumberText(Form223->Ed_Darst_Bis);
-        v.IntegrationSteps = Form223->Scr_Stellen ? Form223->Scr_Stellen->Position() : 0;
-    }
-    if (Form108) {
-        v.Integrals = true;
-        const QString page = ActivePage(Form108->PageControl1);
-        v.IntegralsPage = page == QStringLiteral("TabSheet1") ? 1 : page == QStringLiteral("TabSheet2") ? 2 : 0;
-        v.IntegralsFrom = NumberText(Form108->Ed_Von);
-        v.IntegralsTo = NumberText(Form108->Ed_Bis);
-        v.IntegralsUpper = T(Form108->Ed_Oben);
-        v.IntegralsLower = T(Form108->Ed_Unten);
-        v.IntegralsPolarFrom = NumberText(Form108->Ed_Von_Polar);
-        v.IntegralsPolarTo = NumberText(Form108->Ed_Bis_Polar);
-        v.IntegralsPolar = T(Form108->Ed_Polar);
-    }
-    return v;
+void ReadFourierLegend(LegendTopics& topics) {
+    if (!Form115) return;
+    CalculusLegendValues& v = topics.Calculus;
+    v.Fourier = true;
+    v.FourierAnalysis = Checked(Form115->Rb_Analyse);
+    v.FourierFormula = T(Form115->Ed_Analyse);
+    v.FourierAbscissas = T(Form115->Ed_Absziss);
 }
+
+void ReadHarmonicSynthesisLegend(LegendTopics& topics) {
+    if (!Form241) return;
+    CalculusLegendValues& v = topics.Calculus;
+    v.Harmonic = true;
+    v.HarmonicFormula = T(Form241->Ed_Formel);
+    v.HarmonicFrom = T(Form241->Ed_Von);
+    v.HarmonicTo = T(Form241->Ed_Bis);
+    v.HarmonicDisplay = Checked(Form241->Rb_Gesamt) ? 1 : Checked(Form241->Rb_Einzel) ? 2
+                        : Checked(Form241->Rb_Auswahl) ? 3 : 0;
+    v.HarmonicCount = Form241->Sp_Anz ? Form241->Sp_Anz->Value() : 0;
+    if (HarmonicLegend) v.HarmonicSteps = *HarmonicLegend;
+}
+
+void ReadTaylorLegend(LegendTopics& topics) {
+    if (!Form240) return;
+    CalculusLegendValues& v = topics.Calculus;
+    v.Taylor = true;
+    v.TaylorStart = T(Form240->Ed_Start);
+    v.TaylorFormula = T(Form240->Ed_Formel);
+    if (Form240->Memo1) v.TaylorPolynomials = Form240->Memo1->Lines().ToStringList();
+}
+
+void ReadZerosLegend(LegendTopics& topics) {
+    if (!Form39) return;
+    CalculusLegendValues& v = topics.Calculus;
+    v.Zeros = true;
+    v.ZerosFrom = NumberText(Form39->Ed_Von);
+    v.ZerosTo = NumberText(Form39->Ed_Bis);
+    v.ZerosFormula = T(Form39->Ed_Formel);
+    v.ZerosShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
+    v.ZerosShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
+    v.ZerosLeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
+    v.ZerosRightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
+}
+
+// Integration methods show their legend from their first page.
+void ReadIntegrationMethodsLegend(LegendTopics& topics) {
+    if (!(Form223 && ActivePage(Form223->Pagecontrol1) == QStringLiteral("TabSheet1"))) return;
+    CalculusLegendValues& v = topics.Calculus;
+    v.IntegrationMethods = true;
+    v.IntegrationChecking = Checked(Form223->Chb_Kontrolle);
+    v.IntegrationMethod = Checked(Form223->Rb_Rechteck) ? 0 : Checked(Form223->Rb_Trapez) ? 1
+                          : Checked(Form223->Rb_Simpson) ? 2 : -1;
+    v.IntegrationFormula = T(Form223->Ed_Oben);
+    v.IntegrationFrom = NumberText(Form223->Ed_Darst_Von);
+    v.IntegrationTo = NumberText(Form223->Ed_Darst_Bis);
+    v.IntegrationSteps = Form223->Scr_Stellen ? Form223->Scr_Stellen->Position() : 0;
+}
+
+void ReadIntegralLegend(LegendTopics& topics) {
+    if (!Form108) return;
+    CalculusLegendValues& v = topics.Calculus;
+    v.Integrals = true;
+    const QString page = ActivePage(Form108->PageControl1);
+    v.IntegralsPage = page == QStringLiteral("TabSheet1") ? 1 : page == QStringLiteral("TabSheet2") ? 2 : 0;
+    v.IntegralsFrom = NumberText(Form108->Ed_Von);
+    v.IntegralsTo = NumberText(Form108->Ed_Bis);
+    v.IntegralsUpper = T(Form108->Ed_Oben);
+    v.IntegralsLower = T(Form108->Ed_Unten);
+    v.IntegralsPolarFrom = NumberText(Form108->Ed_Von_Polar);
+    v.IntegralsPolarTo = NumberText(Form108->Ed_Bis_Polar);
+    v.IntegralsPolar = T(Form108->Ed_Polar);
+}
+
+void ReadPiecewiseLegend(LegendTopics& topics) {
+    topics.PiecewiseOpen = Form117 != nullptr;
+}
+
+}  // namespace
 
 extern const GraphTopicRecord kFunctionsIITopic{
     .Name = "Functions II (Form10)",
@@ -619,6 +639,7 @@ extern const GraphTopicRecord kIntegralTopic{
     .CurvePen = IntegralPen,
     .StartingPoints = IntegrationStartingPoints,
     .ReadWindowTopics = ReadIntegralWindow,
+    .ReadLegendTopics = ReadIntegralLegend,
 };
 extern const GraphTopicRecord kCurveDiscussionTopic{
     .Name = "Curve discussion (Form67)",
@@ -645,6 +666,7 @@ extern const GraphTopicRecord kZerosTopic{
     .Caption = ZerosCaption,
     .ReadCurveTopics = ReadZerosCurves,
     .CurvePen = ZerosPen,
+    .ReadLegendTopics = ReadZerosLegend,
 };
 extern const GraphTopicRecord kFourierTopic{
     .Name = "Fourier series (Form115)",
@@ -653,12 +675,18 @@ extern const GraphTopicRecord kFourierTopic{
     .ViewPreset = FourierView,
     .ReadCurveTopics = ReadFourierCurves,
     .CurveValues = FourierCurveValues,
+    .ReadLegendTopics = ReadFourierLegend,
 };
-extern const GraphTopicRecord kHarmonicSynthesisTopic{"Harmonic synthesis (Form241)", HarmonicSynthesisCaption};
+extern const GraphTopicRecord kHarmonicSynthesisTopic{
+    .Name = "Harmonic synthesis (Form241)",
+    .Caption = HarmonicSynthesisCaption,
+    .ReadLegendTopics = ReadHarmonicSynthesisLegend,
+};
 extern const GraphTopicRecord kTaylorTopic{
     .Name = "Taylor series (Form240)",
     .Caption = TaylorCaption,
     .ReadCurveTopics = ReadTaylorCurves,
+    .ReadLegendTopics = ReadTaylorLegend,
 };
 extern const GraphTopicRecord kSumsTopic{
     .Name = "Upper and lower sums (Form32)",
@@ -670,7 +698,11 @@ extern const GraphTopicRecord kSumsTopic{
     .ReadWindowTopics = ReadSumsWindow,
     .GraphClosed = SumsGraphClosed,
 };
-extern const GraphTopicRecord kIntegrationMethodsTopic{"Integration methods (Form223)", IntegrationMethodsCaption};
+extern const GraphTopicRecord kIntegrationMethodsTopic{
+    .Name = "Integration methods (Form223)",
+    .Caption = IntegrationMethodsCaption,
+    .ReadLegendTopics = ReadIntegrationMethodsLegend,
+};
 extern const GraphTopicRecord kCurveFamilyTopic{
     .Name = "Curve family (Form25)",
     .Caption = CurveFamilyCaption,
@@ -684,6 +716,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .ReadCurveTopics = ReadPiecewiseCurves,
     .CurvePen = PiecewisePen,
     .StartingPoints = PiecewiseStartingPoints,
+    .ReadLegendTopics = ReadPiecewiseLegend,
 };
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the plane geometry topics.
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/TopicPresets.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphModes.h"
@@ -9,6 +10,8 @@
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
+#include "topics/geometry/EllipsePolygonFigure.h"
+#include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -166,6 +169,50 @@ void ReadEllipsePolygonWindow(WindowTopics& topics) {
     topics.EllipsePolygonOpen = Form70 != nullptr;
 }
 
+// What the legends take from the windows.
+
+bool BoxChecked(const Form& form, const char* name) {
+    if (auto* box = form.findChild<CheckBox*>(QString::fromLatin1(name))) return box->Checked();
+    if (auto* radio = form.findChild<RadioButton*>(QString::fromLatin1(name))) return radio->Checked();
+    return false;
+}
+
+// A triangle window's switches and the texts of all its edits and labels.
+TriangleLegendWindow ReadTriangleLegendWindow(const Form& form) {
+    TriangleLegendWindow w;
+    w.Open = true;
+    w.Fill = BoxChecked(form, "Chb_Color");
+    w.Values = BoxChecked(form, "Chb_Werte");
+    w.Excircles = BoxChecked(form, "Chb_Ankreise");
+    w.ThreePoints = BoxChecked(form, "Rg_Drei_Punkte");
+    w.ByElements = BoxChecked(form, "Rg_Linie_Winkel");
+    const char* lines[] = {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M"};
+    for (std::size_t k = 0; k < w.Lines.size(); ++k) w.Lines[k] = BoxChecked(form, lines[k]);
+    for (const Edit* edit : form.findChildren<Edit*>()) w.Texts.insert(edit->objectName(), edit->Text());
+    for (const Label* label : form.findChildren<Label*>()) w.Texts.insert(label->objectName(), label->Caption());
+    return w;
+}
+
+// The excircle centres both triangle windows list.
+void ReadExcentres(TriangleLegendValues& v) {
+    v.ExcentreX = {ExcircleCentreAX, ExcircleCentreCX, ExcircleCentreBX};
+    v.ExcentreY = {ExcircleCentreAY, ExcircleCentreCY, ExcircleCentreBY};
+}
+
+void ReadRightTriangleLegend(LegendTopics& topics) {
+    ReadExcentres(topics.Triangles);
+    if (Form68) topics.Triangles.Right = ReadTriangleLegendWindow(*Form68);
+}
+
+void ReadGeneralTriangleLegend(LegendTopics& topics) {
+    ReadExcentres(topics.Triangles);
+    if (Form69) topics.Triangles.General = ReadTriangleLegendWindow(*Form69);
+}
+
+void ReadEllipsePolygonLegend(LegendTopics& topics) {
+    topics.Figure = CurrentEllipsePolygonLegendValues();
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kCircleAnglesTopic{
@@ -179,17 +226,20 @@ extern const GraphTopicRecord kRightTriangleTopic{
     .Name = "Right-angled triangle (Form68)",
     .Caption = RightTriangleCaption,
     .ReadWindowTopics = ReadRightTriangleWindow,
+    .ReadLegendTopics = ReadRightTriangleLegend,
 };
 extern const GraphTopicRecord kGeneralTriangleTopic{
     .Name = "General triangle (Form69)",
     .Caption = GeneralTriangleCaption,
     .ReadWindowTopics = ReadGeneralTriangleWindow,
+    .ReadLegendTopics = ReadGeneralTriangleLegend,
 };
 extern const GraphTopicRecord kEllipsePolygonTopic{
     .Name = "Ellipse - Regular polygon (Form70)",
     .Caption = EllipsePolygonCaption,
     .ReadCurveTopics = ReadEllipsePolygonCurves,
     .ReadWindowTopics = ReadEllipsePolygonWindow,
+    .ReadLegendTopics = ReadEllipsePolygonLegend,
 };
 extern const GraphTopicRecord kCircleSectionTopic{"Circular section and segment (Form76)", CircleSectionCaption};
 extern const GraphTopicRecord kQuadrilateralsTopic{"Quadrilaterals (Form74)", QuadrilateralsCaption};

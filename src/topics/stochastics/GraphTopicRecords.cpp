@@ -4,6 +4,8 @@
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/modes/Unit292.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
@@ -426,6 +428,134 @@ void ReadHypothesisTestWindow(WindowTopics& topics) {
     topics.HypothesisTestOpen = Form220 != nullptr;
 }
 
+// What the legends and the histogram texts take from the windows.
+
+QString TextOf(const Edit* edit) {
+    return edit ? edit->Text() : QString();
+}
+
+QString CaptionOf(const Label* label) {
+    return label ? label->Caption() : QString();
+}
+
+// The class-width panel shows the width the histogram counted with; the
+// statistics window keeps the classes.
+void HandBackClassWidth(const QString& width, const QStringList& upperBounds, const QStringList& counts) {
+    if (Form292) Form292->Label1->SetCaption(width);
+    if (Form11) {
+        Form11->ClassUpperBounds = upperBounds;
+        Form11->ClassCounts = counts;
+    }
+}
+
+void ReadMeasuredValuesLegend(LegendTopics& topics) {
+    if (!Form11) return;
+    const TForm11& w = *Form11;
+    MeasuredValuesLegendValues& v = topics.MeasuredValues;
+    v.Open = true;
+    v.VariableWidth = w.Chb_Bedien->Checked();
+    v.ClassWidth = w.Ed_Klasse->Text();
+    v.NormalCurve = w.Chb_Normalverteil->Checked();
+    if (GraphItemList && !GraphItemList->isEmpty()) v.NormalSlot = StrToIntDef(GraphItemList->at(0).trimmed(), 0);
+    v.Count = w.Lbl_Anzahl->Caption();
+    v.Results = w.Chb_Werte->Checked();
+    const Label* labels[] = {w.Lbl_Min,     w.Lbl_Max,      w.Lbl_Mittel, w.Lbl_Median,
+                             w.Lbl_Varianz, w.Lbl_Standard, w.LbL_Geom,   w.LbL_Harmon,
+                             w.LbL_Quadrat, w.LbL_Koeff,    w.Lbl_FehlerMittel};
+    for (std::size_t k = 0; k < v.Results11.size(); ++k) v.Results11[k] = labels[k]->Caption();
+    v.BarColour = static_cast<TColor>(FillColours[26]);
+
+    if (!Form292) return;
+    ClassWidthHistogramValues& h = topics.ClassWidth;
+    h.Open = true;
+    h.Width = Form292->ClassWidth();
+    h.MarkBars = Form292->Chb_Werte->Checked();
+    h.SortedValues = w.SortedValues;
+    h.Minimum = w.VariableWidthMinimum;
+    h.Maximum = w.Statistics.Maximum;
+    h.Count = v.Count;
+    h.Results = v.Results11;
+    h.HandBack = HandBackClassWidth;
+}
+
+void ReadBinomialLegend(LegendTopics& topics) {
+    if (!Form26) return;
+    auto& b = topics.Distributions.Binomial;
+    b.Open = true;
+    b.N = TextOf(Form26->Ed_n);
+    b.P = TextOf(Form26->Ed_p);
+    b.X = TextOf(Form26->Ed_x);
+}
+
+void ReadPoissonLegend(LegendTopics& topics) {
+    if (!Form28) return;
+    auto& p = topics.Distributions.Poisson;
+    p.Open = true;
+    p.Mean = TextOf(Form28->Ed_my);
+    p.X = TextOf(Form28->Ed_x);
+}
+
+void ReadHypergeometricLegend(LegendTopics& topics) {
+    if (!Form29) return;
+    auto& h = topics.Distributions.Hypergeometric;
+    h.Open = true;
+    h.Population = TextOf(Form29->Ed_Anz);
+    h.Defective = TextOf(Form29->Ed_d);
+    h.Sample = TextOf(Form29->Ed_n);
+}
+
+void ReadHypothesisTestLegend(LegendTopics& topics) {
+    if (!Form220) return;
+    const TForm220& form = *Form220;
+    HypothesisTestLegendValues& t = topics.HypothesisTest;
+    t.Open = true;
+    t.SecondPage = ActivePage(form.PageControl1) == QStringLiteral("TabSheet2");
+    if (form.Rb_Links && form.Rb_Links->Checked()) t.Kind = 1;
+    else if (form.Rb_Rechts && form.Rb_Rechts->Checked()) t.Kind = 2;
+    else if (form.Rb_Beide && form.Rb_Beide->Checked()) t.Kind = 3;
+    t.Sample = TextOf(form.Ed_n);
+    t.Count = TextOf(form.Ed_x);
+    t.P = TextOf(form.Ed_p);
+    t.Significance = TextOf(form.Ed_Signifikanz);
+    t.Risk = CaptionOf(form.Lbl_Risiko);
+}
+
+void ReadNormalDistributionLegend(LegendTopics& topics) {
+    if (!Form30) return;
+    topics.Normal.Open = true;
+    topics.Normal.Mean = TextOf(Form30->Ed_My_Oben);
+    topics.Normal.Variance = TextOf(Form30->Ed_Sigma_Oben);
+}
+
+void ReadDistributionFunctionsLegend(LegendTopics& topics) {
+    if (!Form91) return;
+    const TForm91& form = *Form91;
+    ContinuousLegendValues& c = topics.Continuous;
+    c.Open = true;
+    const QString page = ActivePage(form.Pg_Cont_1);
+    for (int n = 1; n <= 7; ++n)
+        if (page == QStringLiteral("TabSheet") + IntToStr(n)) c.Page = n;
+    c.MaxwellSigma = TextOf(form.Ed_Param_A);
+    c.ExponentialLambda = TextOf(form.Ed_Param_Exp);
+    c.WeibullA = TextOf(form.Ed_Param_A_Weib);
+    c.WeibullB = TextOf(form.Ed_Param_B_Weib);
+    c.GaussianVariance = TextOf(form.Ed_Varianz);
+    c.ChiSquareFreedom = TextOf(form.Ed_Freiheit_Chr);
+    c.StudentFreedom = TextOf(form.Ed_Freiheit_Stu);
+}
+
+void ReadRegressionLegend(LegendTopics& topics) {
+    if (!Form37) return;
+    RegressionLegendValues& values = topics.Regression;
+    values.Open = true;
+    if (Form37->Lb_Regress_Art) values.Kind = Form37->Lb_Regress_Art->ItemIndex();
+    if (Form37->Lbl_Links) values.Count = Trim(Form37->Lbl_Links->Caption());
+    if (Form37->Lbl_Koeff) values.Correlation = Trim(Form37->Lbl_Koeff->Caption());
+    values.A = RegressionCoefA;
+    values.B = RegressionCoefB;
+    if (GraphItemList && !GraphItemList->isEmpty()) values.Slot = StrToIntDef(GraphItemList->at(0), 0);
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kMeasuredValuesIITopic{"Statistical analysis of measured values (Form304)",
@@ -445,6 +575,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .CurvePen = MeasuredValuesPen,
     .CurveValues = MeasuredValuesCurveValues,
     .ReadWindowTopics = ReadMeasuredValuesWindow,
+    .ReadLegendTopics = ReadMeasuredValuesLegend,
 };
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
@@ -453,6 +584,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .ViewPreset = BinomialView,
     .ReadCurveTopics = ReadBinomialCurves,
     .ReadWindowTopics = ReadBinomialWindow,
+    .ReadLegendTopics = ReadBinomialLegend,
 };
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
@@ -461,6 +593,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .ViewPreset = PoissonView,
     .ReadCurveTopics = ReadPoissonCurves,
     .ReadWindowTopics = ReadPoissonWindow,
+    .ReadLegendTopics = ReadPoissonLegend,
 };
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
@@ -469,6 +602,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .ViewPreset = HypergeometricView,
     .ReadCurveTopics = ReadHypergeometricCurves,
     .ReadWindowTopics = ReadHypergeometricWindow,
+    .ReadLegendTopics = ReadHypergeometricLegend,
 };
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",
@@ -477,6 +611,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ViewPreset = HypothesisTestView,
     .ReadCurveTopics = ReadHypothesisTestCurves,
     .ReadWindowTopics = ReadHypothesisTestWindow,
+    .ReadLegendTopics = ReadHypothesisTestLegend,
 };
 extern const GraphTopicRecord kNormalDistributionTopic{
     .Name = "Normal distribution (Form30)",
@@ -486,6 +621,7 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .ReadCurveTopics = ReadNormalDistributionCurves,
     .CurvePen = NormalDistributionPen,
     .CurveValues = NormalDistributionCurveValues,
+    .ReadLegendTopics = ReadNormalDistributionLegend,
 };
 extern const GraphTopicRecord kRegressionTopic{
     .Name = "Regression (Form37)",
@@ -493,6 +629,7 @@ extern const GraphTopicRecord kRegressionTopic{
     .ReadCurveTopics = ReadRegressionCurves,
     .CurvePen = RegressionPen,
     .CurveValues = RegressionCurveValues,
+    .ReadLegendTopics = ReadRegressionLegend,
 };
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",
@@ -500,6 +637,7 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .ReadCurveTopics = ReadDistributionFunctionsCurves,
     .CurvePen = DistributionFunctionsPen,
     .CurveValues = DistributionFunctionsCurveValues,
+    .ReadLegendTopics = ReadDistributionFunctionsLegend,
 };
 
 extern const GraphTopicRecord kHypothesisTestGraphTopic{

@@ -6,6 +6,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Make.h"
 #include "topics/calculus/Unit108.h"
@@ -209,7 +210,7 @@ TEST_F(CalculusMethodLegendsTest, ReadFromTheWindowsAndDrawnInTheGrid) {
     Form39->Ed_Formel->SetText(QStringLiteral("  COS(X) "));
     Form39->Ed_Von->SetText(QStringLiteral(" -1.500 "));
     Form39->Ed_Bis->SetText(QStringLiteral("4.000"));
-    const CalculusLegendValues v = CurrentCalculusLegendValues();
+    const CalculusLegendValues v = CurrentLegendTopics().Calculus;
     EXPECT_EQ(Lines(v), (std::vector<Line>{{0, "Analysis range : -1.5 <= x <= 4", clBlack},
                                            {1, "f(x) = COS(X)", clNavy},
                                            {2, "Secant method", clGreen}}));

@@ -10,6 +10,7 @@
 #include "../painters/PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/ContinuousLegends.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
@@ -122,7 +123,7 @@ TEST_F(ContinuousLegendsTest, ContinuousBlockByPage) {
         SCOPED_TRACE(c.page);
         f.Pg_Cont_1->setCurrentIndex(c.page);
         std::vector<LegendItem> items;
-        AddContinuousDistributionLegend(items);
+        AddContinuousDistributionLegend(items, CurrentLegendTopics().Continuous);
         EXPECT_EQ(Texts(items), c.expected);
         // Names and parameters without a key, black; the formula keyed by
         // the first curve's slot of the continuous distributions' record.
@@ -138,7 +139,7 @@ TEST_F(ContinuousLegendsTest, ContinuousBlockByPage) {
     DistributionFormulaText.clear();
     f.Pg_Cont_1->setCurrentIndex(0);
     std::vector<LegendItem> items;
-    AddContinuousDistributionLegend(items);
+    AddContinuousDistributionLegend(items, CurrentLegendTopics().Continuous);
     EXPECT_EQ(Texts(items),
               (std::vector<Shown>{{0, "Maxwell distribution"}, {1, "s = ", 105, 0, true}, {2, "f(x) = "}}));
     EXPECT_EQ(items.back().Slot, 0);
@@ -148,7 +149,7 @@ TEST_F(ContinuousLegendsTest, NormalBlockWritesMuSigmaAndTheTwoKeys) {
     test::ScopedDecimalSeparator point(u'.');
     MakeNormal();
     std::vector<LegendItem> items;
-    AddNormalDistributionLegend(items);
+    AddNormalDistributionLegend(items, CurrentLegendTopics().Normal);
     EXPECT_EQ(Texts(items), (std::vector<Shown>{{0, "m  =", 105, 0, true},
                                                 {0, "-1.5", 125},
                                                 {1, "s    = ", 105, 0, true},
@@ -169,7 +170,7 @@ TEST_F(ContinuousLegendsTest, KeysAreDrawnInTheSlotColoursAndTheParametersInBlac
     GraphStyles[37].Colors[1] = clBlue;
     GraphStyles[37].Styles[0] = GraphStyles[37].Styles[1] = 0;
     std::vector<LegendItem> items;
-    AddNormalDistributionLegend(items);
+    AddNormalDistributionLegend(items, CurrentLegendTopics().Normal);
     Bitmap layer(300, 80);
     layer.Canvas().FillSolid(0, 0, 300, 80, clWhite);
     DrawLegendItems(layer.Canvas(), items);

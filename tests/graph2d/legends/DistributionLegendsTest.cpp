@@ -8,6 +8,7 @@
 #include "../painters/PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/DistributionLegends.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphTopics.h"
@@ -91,7 +92,7 @@ TEST_F(DistributionLegendsTest, DistributionBlocksNameTheGraphAndTheInputs) {
     for (std::uint8_t density : {1, 0}) {
         ShowDensity = density;
         std::vector<LegendItem> items;
-        AddDistributionLegends(items);
+        AddDistributionLegends(items, CurrentLegendTopics().Distributions);
         const std::vector<Line> expected = {{0, density ? "Density" : "Distribution"},
                                             {1, "n = 10"},
                                             {2, "p = 0.5"},
@@ -110,7 +111,7 @@ TEST_F(DistributionLegendsTest, DistributionBlocksNameTheGraphAndTheInputs) {
     Form29->Ed_n->SetText(QStringLiteral("5"));
     ShowDensity = 1;
     std::vector<LegendItem> items;
-    AddDistributionLegends(items);
+    AddDistributionLegends(items, CurrentLegendTopics().Distributions);
     EXPECT_EQ(Lines(items), (std::vector<Line>{{0, "Density"}, {1, "N = 12"}, {2, "d = 8"}, {3, "n = 5"}}));
 }
 
@@ -118,7 +119,7 @@ TEST_F(DistributionLegendsTest, HypothesisTestLegendByPage) {
     test::ScopedDecimalSeparator point(u'.');
     TForm220& f = MakeHypothesisTest();
     std::vector<LegendItem> items;
-    AddHypothesisTestLegend(items);
+    AddHypothesisTestLegend(items, CurrentLegendTopics().HypothesisTest);
     EXPECT_EQ(Lines(items), (std::vector<Line>{{0, "Accept range"},
                                                {1, "Non-accept range"},
                                                {3, "Kind: two-sided test"},
@@ -134,7 +135,7 @@ TEST_F(DistributionLegendsTest, HypothesisTestLegendByPage) {
     f.Rb_Links->SetChecked(true);
     f.Ed_Signifikanz->SetText(QString());
     items.clear();
-    AddHypothesisTestLegend(items);
+    AddHypothesisTestLegend(items, CurrentLegendTopics().HypothesisTest);
     EXPECT_EQ(Lines(items), (std::vector<Line>{{0, "Kind: left-sided test"},
                                                {1, "Extend of the sample: 10"},
                                                {2, "Number of objects with the characteristic: 4"},

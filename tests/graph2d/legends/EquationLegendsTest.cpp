@@ -5,6 +5,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "platform/gfx/Bitmap.h"
@@ -156,12 +157,12 @@ TEST_F(AlgebraTopicLegendsTest, PolynomialsRestateFunctionAndConditions) {
         for (std::size_t j = 0; j < c.buttons.size(); ++j)
             if (c.buttons[j] >= 0) form->RadioButtons[4 * j + static_cast<std::size_t>(c.buttons[j])]->SetChecked(true);
         std::vector<LegendItem> items;
-        AddPolynomialsLegend(items);
+        AddPolynomialsLegend(items, CurrentLegendTopics().Polynomials);
         EXPECT_EQ(Rows(items), c.expected) << "degree " << c.degree;
         DropForm(Form297);
     }
     std::vector<LegendItem> items;
-    AddPolynomialsLegend(items);
+    AddPolynomialsLegend(items, CurrentLegendTopics().Polynomials);
     EXPECT_TRUE(items.empty());
 }
 
@@ -200,16 +201,16 @@ TEST_F(AlgebraTopicLegendsTest, FirstAndSecondOrderRestateTheProblem) {
         two->Ed_Start2 = E(two, "Ed_Start2", c.start2);
         two->Ed_Anz = E(two, "Ed_Anz", c.steps);
         std::vector<LegendItem> first, second;
-        AddFirstOrderOdeLegend(first);
-        AddSecondOrderOdeLegend(second);
+        AddFirstOrderOdeLegend(first, CurrentLegendTopics().FirstOrderOde);
+        AddSecondOrderOdeLegend(second, CurrentLegendTopics().SecondOrderOde);
         EXPECT_EQ(Rows(first), c.first);
         EXPECT_EQ(Rows(second), c.second);
         DropForm(Form116);
         DropForm(Form132);
     }
     std::vector<LegendItem> none;
-    AddFirstOrderOdeLegend(none);
-    AddSecondOrderOdeLegend(none);
+    AddFirstOrderOdeLegend(none, CurrentLegendTopics().FirstOrderOde);
+    AddSecondOrderOdeLegend(none, CurrentLegendTopics().SecondOrderOde);
     EXPECT_TRUE(none.empty());
 }
 
@@ -247,7 +248,7 @@ TEST_F(AlgebraTopicLegendsTest, SetOfEquationsByCountAndBoldText) {
         OdeSystemCount = c.count;
         GraphTextBold = c.bold;
         std::vector<LegendItem> items;
-        AddOdeSystemLegend(items);
+        AddOdeSystemLegend(items, CurrentLegendTopics().OdeSystem);
         EXPECT_EQ(Rows(items), c.expected) << "n = " << int(c.count) << " bold " << int(c.bold);
     }
 }

@@ -5,6 +5,7 @@
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/modes/Unit1.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/Unit94.h"
@@ -85,6 +86,25 @@ TEST_F(FormulaListLegendsTest, CramerLinesThatExist) {
     EXPECT_EQ(CollectLegendItems(), (std::vector<LegendItem>{{0, QStringLiteral("g1 = f(x) = 2*X+1"), 31, 0, 105},
                                                               {1, QStringLiteral("g2 = f(x) = -X+4"), 31, 1, 105}}));
     EXPECT_FALSE(CramerLegendWithoutLines());
+}
+
+// Painting the legend of "Cramers Rule" with neither line renames the graph
+// window; with a line it leaves the caption alone.
+TEST_F(FormulaListLegendsTest, CramerWithoutLinesRenamesTheGraphWindow) {
+    test::TempProgramFolder folder;
+    CreateFormIfNeeded(Form94);
+    CreateFormIfNeeded(Form2);
+    Items({"0"});
+    Bitmap layer(200, 40);
+    const std::pair<std::uint8_t, const char*> cases[] = {{0, "KALVORIA - Graph"}, {1, "Graph"}};
+    for (const auto& [first, caption] : cases) {
+        SCOPED_TRACE(caption);
+        CramerFirstNonzero = first;
+        Form2->SetCaption(QStringLiteral("Graph"));
+        PaintLegend(layer.Canvas());
+        EXPECT_EQ(Form2->Caption(), QString::fromLatin1(caption));
+    }
+    Form2->Free();
 }
 
 TEST_F(FormulaListLegendsTest, NothingWithoutATopicWindow) {

@@ -1,0 +1,48 @@
+// What the legend of the 2D graph window, and the histogram texts written
+// beside it, consult of the open topic windows. The topics' records fill it
+// (GraphTopicRecord::ReadLegendTopics) where a paint pass starts; the legend
+// blocks work on it and read no window's controls.
+#pragma once
+#include <array>
+#include <optional>
+
+#include "graph2d/legends/CalculusMethodLegends.h"
+#include "graph2d/legends/ContinuousLegends.h"
+#include "graph2d/legends/DistributionLegends.h"
+#include "graph2d/legends/EquationLegends.h"
+#include "graph2d/legends/FormulaListLegends.h"
+#include "graph2d/legends/MeasuredValuesLegend.h"
+#include "graph2d/legends/PlaneFigureLegends.h"
+#include "graph2d/legends/RegressionLegend.h"
+#include "graph2d/legends/TriangleLegends.h"
+#include "graph2d/painters/VariableWidthHistogram.h"
+
+namespace kv {
+
+struct LegendTopics {
+    TriangleLegendValues Triangles{};
+    EllipsePolygonLegendValues Figure{};
+    // While the side panel of the triangle dragged with the mouse is open:
+    // its boxes in the order AddMouseTriangleLegend takes them.
+    std::optional<std::array<bool, 7>> MouseTriangleLines{};
+    PolynomialsLegendValues Polynomials{};
+    EquationLegendValues Equation{};
+    OdeLegendValues FirstOrderOde{}, SecondOrderOde{}, OdeSystem{};
+    bool PiecewiseOpen = false;                 // the piecewise functions' window exists
+    std::optional<FunctionTexts> FunctionsI{};  // while that window is open: its formula edits, trimmed
+    CramerLegendValues Cramer{};
+    CalculusLegendValues Calculus{};
+    ContinuousLegendValues Continuous{};
+    DistributionLegendValues Distributions{};
+    HypothesisTestLegendValues HypothesisTest{};
+    MeasuredValuesLegendValues MeasuredValues{};
+    ClassWidthHistogramValues ClassWidth{};
+    NormalLegendValues Normal{};
+    RegressionLegendValues Regression{};
+};
+
+// The snapshot of the open topic windows, read through the records
+// (GraphTopics.cpp).
+LegendTopics CurrentLegendTopics();
+
+}  // namespace kv
