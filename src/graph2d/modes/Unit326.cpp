@@ -74,13 +74,13 @@ TForm326::TForm326(QWidget* parent) : Form(parent) {
 }
 
 MaskEdit* TForm326::XEdit(int k) const {
-    const MaskEdit* const xs[] = {Ed_P1X, Ed_P2X, Ed_P3X, Ed_P4X, Ed_P5X, Ed_P6X};
-    return const_cast<MaskEdit*>(xs[k - 1]);
+    MaskEdit* const xs[] = {Ed_P1X, Ed_P2X, Ed_P3X, Ed_P4X, Ed_P5X, Ed_P6X};
+    return xs[k - 1];
 }
 
 MaskEdit* TForm326::YEdit(int k) const {
-    const MaskEdit* const ys[] = {Ed_P1Y, Ed_P2Y, Ed_P3Y, Ed_P4Y, Ed_P5Y, Ed_P6Y};
-    return const_cast<MaskEdit*>(ys[k - 1]);
+    MaskEdit* const ys[] = {Ed_P1Y, Ed_P2Y, Ed_P3Y, Ed_P4Y, Ed_P5Y, Ed_P6Y};
+    return ys[k - 1];
 }
 
 std::vector<MaskEdit*> TForm326::Edits() const {

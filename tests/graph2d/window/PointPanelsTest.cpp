@@ -302,6 +302,12 @@ TEST_P(PiecewisePanel, AStepWiderThanTheRangeIsRefusedAndAStepOfZeroBecomesOne) 
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"X", "2"});
     RunTopic(kModePiecewiseFunctions, [](TForm2&) {
         ASSERT_NE(Form322, nullptr);
+        // Enter in the initial value skips the maximum.
+        Form322->Ed_Von->setFocus();
+        QTest::keyClick(Form322->Ed_Von, Qt::Key_Return);
+        EXPECT_EQ(Form322->focusWidget(), Form322->Ed_SW);
+        QTest::keyClick(Form322->Ed_SW, Qt::Key_Return);
+        EXPECT_EQ(Form322->focusWidget(), Form322->Chb_Punkte);
         TypeRange(Form322->Ed_Von, QStringLiteral("1"));
         TypeRange(Form322->Ed_Bis, QStringLiteral("3"));
         TypeRange(Form322->Ed_SW, Num("2.5"));
@@ -392,6 +398,16 @@ TEST_F(PointPanels, ThePointListHasARowForEachPointOfThePolynomial) {
             EXPECT_EQ(list.focusWidget(), list.Ed_P1Y);
             list.Close();
         });
+        // With all six rows Enter goes round; Esc closes the list.
+        Form307->Spin_Grad->SetValue(5);
+        WithPointList(Form307->Btn_Punkte, [](TForm326& list) {
+            list.Ed_P6Y->setFocus();
+            QTest::keyClick(list.Ed_P6Y, Qt::Key_Return);
+            EXPECT_EQ(list.focusWidget(), list.Ed_P1X);
+            QTest::keyClick(&list, Qt::Key_Escape);
+            EXPECT_EQ(list.ModalResult(), mrCancel);
+        });
+        EXPECT_EQ(Form326, nullptr);
     });
 }
 
