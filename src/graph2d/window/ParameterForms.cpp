@@ -12,6 +12,9 @@
 #include "graph2d/modes/Unit257.h"
 #include "graph2d/modes/Unit271.h"
 #include "graph2d/modes/Unit292.h"
+#include "graph2d/modes/Unit296.h"
+#include "graph2d/modes/Unit307.h"
+#include "graph2d/modes/Unit322.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/dialogs/Unit249.h"
@@ -149,14 +152,14 @@ constexpr ParameterFormRow kParameterForms[] = {
     Mode(kModeComplexFormats, "Form303", u"Display formats of complex numbers"),
     Mode(kModeConicSections, "Form305", u"Conic sections"),
     Mode(kModeBellCurve, "Form306", u"Bell-shaped curve "),
-    Mode(kModePolynomialsII, "Form307", u"Polynomials II"),
+    OwnMode<TForm307, Form307>(kModePolynomialsII),
     Mode(kModeConicMidpointLine, "Form308", u"Conic sections with midpoint formula - Straight line"),
     Mode(kModeConicMidpoint, "Form309", u"Conic section with midpoint formula"),
     Mode(kModeConicAxisParallel, "Form310", u"Conic sections in axis-parallel position"),
     Mode(kModeFunctionParameters, "Form319", u"Function parameters"),
-    Mode(kModePiecewiseFunctions, "Form322", u"Piecewise defined functions"),
+    OwnMode<TForm322, Form322>(kModePiecewiseFunctions),
     Mode(kModeIntegration, "Form323", u"Integration"),
-    Mode(kModeCircleLinePoint, "Form296", u"Circle-Straight line-Point"),
+    OwnMode<TForm296, Form296>(kModeCircleLinePoint),
     Mode(kModePlaneMotions, "Form320", u"Motions in the plane"),
     Mode(kModeAffineMaps, "Form321", u"Affine maps"),
     Mode(kModeCircleTangents, "Form317", u"Circles - Tangents"),

@@ -1,0 +1,85 @@
+#include "graph2d/modes/Unit307.h"
+
+#include <QLineEdit>
+
+#include "graph2d/modes/PointPanelRules.h"
+#include "graph2d/modes/Unit326.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/TopicPoints.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/Make.h"
+
+namespace kv {
+
+TForm307::TForm307(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form307"));
+    SetCaption(QStringLiteral("Polynomials II"));
+    SetBorderStyle(BorderStyle::ToolWindow);
+    SetBorderIcons(false, false, false);
+    SetStayOnTop(true);
+    KeyPreview = true;
+    // The graph window places the panel with its lower edge below its
+    // horizontal scroll bar: the controls keep clear of that strip.
+    constexpr int kPlacedBelowScrollBar = 44;
+    SetClientSize(210, 126 + kPlacedBelowScrollBar);
+    Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
+    Panel1->SetAlign(Align::Client);
+    Panel1->SetBevelInner(BevelCut::Raised);
+    Panel1->SetBevelOuter(BevelCut::Lowered);
+    Panel1->SetColor(0xDEDFDE);
+
+    Label1 = Make<Label>(Panel1, "Label1", {14, 16, 110, 16}, QStringLiteral("Function order:"));
+    Spin_Grad = Make<SpinEdit>(Panel1, "Spin_Grad", {128, 12, 66, 24});
+    Spin_Grad->SetMinValue(1);
+    Spin_Grad->SetMaxValue(5);
+    Spin_Grad->SetIncrement(1);
+    Spin_Grad->SetValue(3);
+    // The order changes by the arrows only.
+    if (auto* text = Spin_Grad->findChild<QLineEdit*>()) text->setReadOnly(true);
+    Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {14, 46, 180, 19}, QStringLiteral("Points"));
+    Chb_Punkte->SetChecked(true);
+    Chb_Koord = Make<CheckBox>(Panel1, "Chb_Koord", {14, 67, 180, 19}, QStringLiteral("Coordinates"));
+    Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, 96, 88, 25}, QStringLiteral("&Points"));
+    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", {108, 96, 88, 25}, QStringLiteral("&Hide"));
+
+    // Bound after the start states, so that building the panel draws nothing.
+    Spin_Grad->OnChange = [this](QObject* s) { Spin_GradChange(s); };
+    for (CheckBox* box : {Chb_Punkte, Chb_Koord}) box->OnClick = [this](QObject* s) { Spin_GradChange(s); };
+    Btn_Punkte->OnClick = [this](QObject* s) { Btn_PunkteClick(s); };
+    Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
+}
+
+void TForm307::Spin_GradChange(QObject* Sender) {
+    (void)Sender;
+    // A polynomial of order n is fixed by n + 1 points.
+    PointCount = static_cast<std::uint8_t>(Spin_Grad->Value() + 1);
+    RecomputePointPickers();
+    if (Form2) Form2->MausOperation(Form2->Pb_PaintBox2);
+}
+
+void TForm307::Btn_PunkteClick(QObject* Sender) {
+    (void)Sender;
+    CreateFormIfNeeded(Form326);
+    ShowFormModal(Form326, 1);
+}
+
+void TForm307::Btn_HideClick(QObject* Sender) {
+    (void)Sender;
+    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
+    Hide();
+}
+
+void TForm307::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key == VK_ESCAPE) Close();
+}
+
+void TForm307::FormClose(CloseAction& action) {
+    // The topic ends; the graph window stays open without it.
+    TopicFormOpen = 0;
+    GraphMode = 0;
+    action = CloseAction::Free;
+    Form307 = nullptr;
+}
+
+}  // namespace kv
