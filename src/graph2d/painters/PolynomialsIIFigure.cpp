@@ -9,6 +9,7 @@
 #include "core/numeric/LinearSolvers.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
+#include "graph2d/modes/Unit307.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PolynomialsIIMath.h"
 #include "graph2d/window/GraphModes.h"
@@ -78,9 +79,11 @@ void WriteTexts(Canvas& c, const InterpolatingPolynomial& polynomial, const std:
 
 }  // namespace
 
+// The side panel's "Points" and "Coordinates" boxes; without the panel, the
+// boxes as the panel starts.
 PolynomialsIIOptions CurrentPolynomialsIIOptions() {
-    // The panel's "Points" and "Coordinates" boxes feed these; as the panel starts.
-    return PolynomialsIIOptions{};
+    if (!Form307) return PolynomialsIIOptions{};
+    return PolynomialsIIOptions{Form307->Chb_Punkte->Checked(), Form307->Chb_Koord->Checked()};
 }
 
 bool IsPolynomialsIIMode() { return GraphMode == kModePolynomialsII; }

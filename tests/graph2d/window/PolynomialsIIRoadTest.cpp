@@ -1,7 +1,8 @@
-// The road of "Polynomials II": the graph window started for the topic, the
+// The road of "Polynomials II": the graph window started from the menu, the
 // polynomial through the starting points probed by pixel, a point dragged
-// with the mouse, two points above one another, the straight line through
-// two points, and the texts following the window's text switch.
+// with the mouse, two points above one another, the straight line of order 1
+// chosen on the side panel, the panel's label boxes, and the texts following
+// the window's text switch.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 #include "app/MainWindowFixture.h"
 #include "core/numeric/LinearSolvers.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/GraphTopicCommands.h"
+#include "graph2d/modes/Unit307.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/window/GraphLayers.h"
@@ -21,6 +22,7 @@
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/Rounding.h"
+#include "support/FormDriver.h"
 #include "support/ModalScript.h"
 
 namespace kv {
@@ -101,7 +103,7 @@ protected:
             drive(static_cast<TForm2&>(form));
             form.Close();
         });
-        RunPolynomialsIIGraph(*Form106);
+        test::Trigger(*Form106, "M_Polynome2");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }
@@ -169,15 +171,41 @@ TEST_F(PolynomialsIIRoad, TwoPointsAboveOneAnotherGiveNoCurveButTheMessageAndLab
     });
 }
 
-TEST_F(PolynomialsIIRoad, TwoPointsGiveTheStraightLineThroughThem) {
-    RunTopic([&](TForm2& graph) {
-        PointCount = 2;   // as the panel sets it for order 1
-        Redraw(graph);
+TEST_F(PolynomialsIIRoad, OrderOneOnThePanelGivesTheStraightLineThroughTwoPoints) {
+    RunTopic([&](TForm2&) {
+        ASSERT_NE(Form307, nullptr);
+        Form307->Spin_Grad->SetValue(1);
+        EXPECT_EQ(PointCount, 2);
         EXPECT_EQ(LinSysSolution[1], (PointY[2] - PointY[1]) / (PointX[2] - PointX[1]));
         EXPECT_EQ(LinSysSolution[3], 0);   // cleared before the solve
         for (long double x : {-9.0L, -5.0L, -1.0L, 6.0L}) EXPECT_TRUE(CurveAt(x)) << static_cast<double>(x);
         EXPECT_FALSE(BlackIn(20, 100, 120, 112));   // only two coordinate rows
         EXPECT_FALSE(LabelOf(3));
+    });
+}
+
+// "Points" on the side panel labels the points, "Coordinates" adds their
+// coordinates to the labels; without "Points" there are no labels at all.
+TEST_F(PolynomialsIIRoad, ThePanelsBoxesLabelThePoints) {
+    RunTopic([&](TForm2&) {
+        ASSERT_NE(Form307, nullptr);
+        const auto labelWidth = [](int k) {
+            const int x = WorldToPlotX(PointX[k]) + 10, y = WorldToPlotY(PointY[k]) + (k == 1 ? -15 : 0);
+            int right = 0;
+            for (int col = x; col < x + 160; ++col)
+                if (BlackIn(col, y, col + 1, y + 12)) right = col - x + 1;
+            return right;
+        };
+        const int plain = labelWidth(2);
+        EXPECT_GT(plain, 0);
+        QTest::mouseClick(Form307->Chb_Koord, Qt::LeftButton);
+        EXPECT_GT(labelWidth(2), plain + 20);   // "P2 (x / y)"
+        QTest::mouseClick(Form307->Chb_Punkte, Qt::LeftButton);
+        for (int k = 1; k <= 4; ++k) EXPECT_FALSE(LabelOf(k)) << k;
+        EXPECT_GT(CurvePixels(), 0);
+        QTest::mouseClick(Form307->Chb_Punkte, Qt::LeftButton);
+        QTest::mouseClick(Form307->Chb_Koord, Qt::LeftButton);
+        EXPECT_EQ(labelWidth(2), plain);
     });
 }
 
