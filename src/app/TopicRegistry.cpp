@@ -106,6 +106,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Konstruktion1", &RunObjectConstructionGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_Thales", &RunThalesGraph},
+    {"M_ViereckMaus", &RunQuadrilateralGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

@@ -11,10 +11,12 @@
 #include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/MeasuredValuesLegend.h"
+#include "graph2d/legends/MouseQuadrilateralLegend.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/legends/RegressionLegend.h"
 #include "graph2d/legends/TriangleLegends.h"
 #include "graph2d/modes/Unit245.h"
+#include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphModes.h"
@@ -37,6 +39,8 @@ std::vector<LegendItem> CollectLegendItems() {
     AddTriangleValueLists(items, triangles);
     if (figure.Open) AddEllipsePolygonValueLists(items, figure);
 
+    if (PickersEnabled == 1 && GraphMode == kModeQuadrilateralGraphically && Form246)
+        AddMouseQuadrilateralLegend(items, Form246->Chb_Diag->Checked());
     if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && Form245) {
         const TForm245& panel = *Form245;
         AddMouseTriangleLegend(items, {panel.Chb_WH->Checked(), panel.Chb_SH->Checked(), panel.Chb_Kreise->Checked(),
@@ -74,11 +78,13 @@ void DrawKey(Canvas& canvas, const LegendItem& item) {
         canvas.LineTo(item.Narrow ? 50 : 95, 15 * item.Line + 18);
         break;
     case LegendKey::Triangle: {
+        // The narrow columns stand 45 pixels further left.
         static constexpr QPoint kCorners[] = {{75, 24}, {85, 24}, {80, 14}};
+        static constexpr QPoint kNarrowCorners[] = {{30, 24}, {40, 24}, {35, 14}};
         // A filled key is outlined by the same call.
         if (item.Fill) canvas.Brush.SetColor(*item.Fill);
         else canvas.Brush.SetStyle(BrushStyle::Clear);
-        canvas.Polygon(kCorners);
+        canvas.Polygon(item.Narrow ? kNarrowCorners : kCorners);
         canvas.Brush.SetStyle(BrushStyle::Clear);
         break;
     }

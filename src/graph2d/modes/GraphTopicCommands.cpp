@@ -27,6 +27,7 @@ struct TopicStart {
     std::uint8_t style;           // GraphStyleIndex
     bool setsRedraw = true;       // TopicRedrawByMausOperation := 1 and GraphShowText := 1
     bool releasesPickers = false; // PickersEnabled := 0 at the end
+    QStringList items = {QStringLiteral("0")};   // GraphItemList
 };
 
 void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
@@ -41,7 +42,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     }
     SetLinearScalingForGraph();
     ShowTopicStatus(status);
-    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    GraphItemList = std::make_unique<QStringList>(start.items);
     CreateFormIfNeeded(Form2);
     GraphFormulaListMode = 1;
     GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("(X)")});
@@ -59,6 +60,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status) {
 }
 
 constexpr std::uint8_t kStyleTriangleGraphically = 23;
+constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
 
 }  // namespace
 
@@ -72,6 +74,11 @@ void RunHeightFormulaGraph(TForm106&) {
 
 void RunTriangleGraph(TForm106&) {
     SetGraphTopic(kModeTriangleGraphically, QStringLiteral(" Triangle"), {kStyleTriangleGraphically, false, true});
+}
+
+void RunQuadrilateralGraph(TForm106&) {
+    SetGraphTopic(kModeQuadrilateralGraphically, QStringLiteral(" Quadrilateral"),
+                  {kStyleQuadrilateralGraphically, false, true, {QStringLiteral("0"), QStringLiteral("1")}});
 }
 
 void RunObjectConstructionGraph(TForm106&) {

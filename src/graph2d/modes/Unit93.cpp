@@ -123,6 +123,10 @@ void TForm93::Btn_OKClick(QObject* Sender) {
                 PickerY1 = FigureAY;
                 PickerY2 = FigureBY;
                 PickerY3 = FigureCY;
+                if (corners == 4) {
+                    PickerX4 = FigureDX;
+                    PickerY4 = FigureDY;
+                }
                 SetModalResult(mrNone);
                 ShowCatalogueMessage(117,
                                      {QStringLiteral("[") + FloatToStrF(PointX[i], ffFixed, 10, 3) +

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "graph2d/modes/Unit245.h"
+#include "graph2d/modes/Unit246.h"
 #include "graph2d/painters/ConstructionPass.h"
+#include "graph2d/painters/MouseQuadrilateralFigure.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
 #include "graph2d/painters/VariableWidthHistogram.h"
@@ -69,9 +71,18 @@ BlockEnd MouseTriangleBlock(Canvas& layer) {
     return PaintMouseTriangle(layer, options) ? BlockEnd::Continue : BlockEnd::EndCall;
 }
 
+bool IsQuadrilateralGraphically() { return GraphMode == kModeQuadrilateralGraphically; }
+
+// The quadrilateral dragged with the mouse, with what its panel switches on.
+BlockEnd MouseQuadrilateralBlock(Canvas& layer) {
+    PaintMouseQuadrilateral(layer, Form246 ? Form246->Options() : MouseQuadrilateralOptions{});
+    return BlockEnd::Continue;
+}
+
 // The blocks drawn over the construction objects, in their order.
 constexpr FigureBlock kLateFigureBlocks[] = {
     {IsTriangleGraphically, MouseTriangleBlock},
+    {IsQuadrilateralGraphically, MouseQuadrilateralBlock},
 };
 
 }  // namespace
