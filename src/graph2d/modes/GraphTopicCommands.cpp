@@ -18,9 +18,10 @@ namespace kv {
 namespace {
 
 // The start of an interactive graph topic: its mode and the style record
-// mode + 52, the redraw through the topic redraw, texts shown, one item and
-// the formula "(X)" handed over; the window runs modally. The mode, the
-// parameter form switch and the pickers stay set afterwards.
+// mode + 52, the redraw through the topic redraw, texts shown, the item "0"
+// (or the topic's items) and the formula "(X)" handed over; the window runs
+// modally. The mode, the parameter form switch and the pickers stay set
+// afterwards.
 // The figure topics drawn with the mouse keep the redraw switch and the
 // text block as they were and give the pickers up when the window closes.
 struct TopicStart {

@@ -156,8 +156,11 @@ void TForm93::Ed_A_XEnter(QObject* Sender) {
 }
 
 void TForm93::Ed_A_XClick(QObject* Sender) {
-    SelectAllMaskEditWithMask(Sender);
+    // The masks first: setting a mask writes the text anew, which would drop
+    // the selection and leave the caret behind the last position, where
+    // nothing can be typed.
     SetEditMasks(Edits(), kMask);
+    SelectAllMaskEditWithMask(Sender);
 }
 
 void TForm93::Ed_A_XExit(QObject* Sender) {

@@ -340,6 +340,11 @@ TEST_F(QuadrilateralGraphRoad, PointCoordinatesTypeTheCornersAndRefuseOneTypedTw
             // The starting corner D, as the dialog shows it.
             EXPECT_EQ(StrToFloat(Trim(d.Ed_D_X->Text())), -2);
             EXPECT_EQ(StrToFloat(Trim(d.Ed_D_Y->Text())), -4);
+            // A click into an edit selects its text: what is typed then replaces it.
+            QTest::mouseClick(d.Ed_A_Y, Qt::LeftButton);
+            QTest::keyClicks(d.Ed_A_Y, QStringLiteral("-5"));
+            d.Ed_A_XExit(d.Ed_A_Y);
+            EXPECT_EQ(StrToFloat(Trim(d.Ed_A_Y->Text())), -5);
             TypeInto(d, typed);
             QTest::mouseClick(d.Btn_OK, Qt::LeftButton);
         });
