@@ -108,6 +108,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_SinusCosinus", &RunSineCosineGraph},
     {"M_Thales", &RunThalesGraph},
+    {"M_ViereckMaus", &RunQuadrilateralGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
+#include "graph2d/legends/MouseQuadrilateralLegend.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -20,6 +21,8 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddTriangleValueLists(items, t.Triangles);
     if (t.Figure.Open) AddEllipsePolygonValueLists(items, t.Figure);
 
+    if (PickersEnabled == 1 && GraphMode == kModeQuadrilateralGraphically && t.MouseQuadrilateralDiagonals)
+        AddMouseQuadrilateralLegend(items, *t.MouseQuadrilateralDiagonals);
     if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && t.MouseTriangleLines)
         AddMouseTriangleLegend(items, *t.MouseTriangleLines);
     AddTriangleLegends(items, t.Triangles);
@@ -57,11 +60,13 @@ void DrawKey(Canvas& canvas, const LegendItem& item) {
         canvas.LineTo(item.Narrow ? 50 : 95, 15 * item.Line + 18);
         break;
     case LegendKey::Triangle: {
+        // The narrow columns stand 45 pixels further left.
         static constexpr QPoint kCorners[] = {{75, 24}, {85, 24}, {80, 14}};
+        static constexpr QPoint kNarrowCorners[] = {{30, 24}, {40, 24}, {35, 14}};
         // A filled key is outlined by the same call.
         if (item.Fill) canvas.Brush.SetColor(*item.Fill);
         else canvas.Brush.SetStyle(BrushStyle::Clear);
-        canvas.Polygon(kCorners);
+        canvas.Polygon(item.Narrow ? kNarrowCorners : kCorners);
         canvas.Brush.SetStyle(BrushStyle::Clear);
         break;
     }

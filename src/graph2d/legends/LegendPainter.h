@@ -38,7 +38,8 @@ struct LegendItem {
     bool Greek = false;                  // Latin letters that stand for Greek ones
     std::optional<TColor> KeyColour{};   // without a style record: a key in this colour, the text too
     bool ThinSolidKey = false;           // that key solid and 1 pixel wide (else the pen's style and width stay)
-    bool Narrow = false;                 // a line key from (10, 15 * Line + 18) to (50, 15 * Line + 18)
+    bool Narrow = false;                 // the key 45 pixels further left: a line key from (10, 15 * Line + 18)
+                                         // to (50, 15 * Line + 18), the triangle (30, 24), (40, 24), (35, 14)
     int TextDY = 0;                      // pixels added to the text's y
     bool operator==(const LegendItem&) const = default;
 };

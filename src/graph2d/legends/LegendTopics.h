@@ -25,6 +25,9 @@ struct LegendTopics {
     // While the side panel of the triangle dragged with the mouse is open:
     // its boxes in the order AddMouseTriangleLegend takes them.
     std::optional<std::array<bool, 7>> MouseTriangleLines{};
+    // While the side panel of the quadrilateral dragged with the mouse is
+    // open: its "Diagonals" box.
+    std::optional<bool> MouseQuadrilateralDiagonals{};
     PolynomialsLegendValues Polynomials{};
     EquationLegendValues Equation{};
     OdeLegendValues FirstOrderOde{}, SecondOrderOde{}, OdeSystem{};

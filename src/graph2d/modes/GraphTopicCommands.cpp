@@ -18,15 +18,17 @@ namespace kv {
 namespace {
 
 // The start of an interactive graph topic: its mode and the style record
-// mode + 52, the redraw through the topic redraw, texts shown, one item and
-// the formula "(X)" handed over; the window runs modally. The mode, the
-// parameter form switch and the pickers stay set afterwards.
+// mode + 52, the redraw through the topic redraw, texts shown, the item "0"
+// (or the topic's items) and the formula "(X)" handed over; the window runs
+// modally. The mode, the parameter form switch and the pickers stay set
+// afterwards.
 // The figure topics drawn with the mouse keep the redraw switch and the
 // text block as they were and give the pickers up when the window closes.
 struct TopicStart {
     std::uint8_t style;           // GraphStyleIndex
     bool setsRedraw = true;       // TopicRedrawByMausOperation := 1 and GraphShowText := 1
     bool releasesPickers = false; // PickersEnabled := 0 at the end
+    QStringList items = {QStringLiteral("0")};   // GraphItemList
 };
 
 void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
@@ -41,7 +43,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     }
     SetLinearScalingForGraph();
     ShowTopicStatus(status);
-    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    GraphItemList = std::make_unique<QStringList>(start.items);
     CreateFormIfNeeded(Form2);
     GraphFormulaListMode = 1;
     GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("(X)")});
@@ -59,6 +61,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status) {
 }
 
 constexpr std::uint8_t kStyleTriangleGraphically = 23;
+constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
 
 }  // namespace
 
@@ -80,6 +83,11 @@ void RunHeightFormulaGraph(TForm106&) {
 
 void RunTriangleGraph(TForm106&) {
     SetGraphTopic(kModeTriangleGraphically, QStringLiteral(" Triangle"), {kStyleTriangleGraphically, false, true});
+}
+
+void RunQuadrilateralGraph(TForm106&) {
+    SetGraphTopic(kModeQuadrilateralGraphically, QStringLiteral(" Quadrilateral"),
+                  {kStyleQuadrilateralGraphically, false, true, {QStringLiteral("0"), QStringLiteral("1")}});
 }
 
 void RunObjectConstructionGraph(TForm106&) {

@@ -20,6 +20,9 @@ void RunHeightFormulaGraph(TForm106& mainWindow);
 // Geometry > Triangle > "Triangle with mouse": the triangle dragged by its
 // corners, with its side panel.
 void RunTriangleGraph(TForm106& mainWindow);
+// Geometry > Quadrilateral > "General quadrilateral with mouse": the
+// quadrilateral dragged by its corners, with its side panel.
+void RunQuadrilateralGraph(TForm106& mainWindow);
 // Geometry > Construction with objects > "&Construction": the empty construction.
 void RunObjectConstructionGraph(TForm106& mainWindow);
 

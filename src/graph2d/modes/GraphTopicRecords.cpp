@@ -9,6 +9,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/modes/Unit245.h"
+#include "graph2d/modes/Unit246.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -299,9 +300,10 @@ void ReadFunctionsILegend(LegendTopics& topics) {
     if (Form1) topics.FunctionsI = Form1->FormulaTexts();
 }
 
-// The side panel of the triangle dragged with the mouse: the boxes of the
-// lines whose keys the legend shows.
+// The side panels of the triangle and the quadrilateral dragged with the
+// mouse: the boxes of the lines whose keys the legend shows.
 void ReadFiguresGraphicallyLegend(LegendTopics& topics) {
+    if (Form246) topics.MouseQuadrilateralDiagonals = Form246->Chb_Diag->Checked();
     if (!Form245) return;
     const TForm245& panel = *Form245;
     topics.MouseTriangleLines = std::array<bool, 7>{panel.Chb_WH->Checked(),     panel.Chb_SH->Checked(),

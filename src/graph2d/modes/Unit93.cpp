@@ -123,6 +123,10 @@ void TForm93::Btn_OKClick(QObject* Sender) {
                 PickerY1 = FigureAY;
                 PickerY2 = FigureBY;
                 PickerY3 = FigureCY;
+                if (corners == 4) {
+                    PickerX4 = FigureDX;
+                    PickerY4 = FigureDY;
+                }
                 SetModalResult(mrNone);
                 ShowCatalogueMessage(117,
                                      {QStringLiteral("[") + FloatToStrF(PointX[i], ffFixed, 10, 3) +
@@ -152,8 +156,11 @@ void TForm93::Ed_A_XEnter(QObject* Sender) {
 }
 
 void TForm93::Ed_A_XClick(QObject* Sender) {
-    SelectAllMaskEditWithMask(Sender);
+    // The masks first: setting a mask writes the text anew, which would drop
+    // the selection and leave the caret behind the last position, where
+    // nothing can be typed.
     SetEditMasks(Edits(), kMask);
+    SelectAllMaskEditWithMask(Sender);
 }
 
 void TForm93::Ed_A_XExit(QObject* Sender) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "graph2d/modes/Unit245.h"
+#include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit271.h"
 #include "graph2d/painters/ConstructionPass.h"
+#include "graph2d/painters/MouseQuadrilateralFigure.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
@@ -89,10 +91,19 @@ BlockEnd SineCosineBlock(Canvas& layer) {
     return BlockEnd::Continue;
 }
 
+bool IsQuadrilateralGraphically() { return GraphMode == kModeQuadrilateralGraphically; }
+
+// The quadrilateral dragged with the mouse, with what its panel switches on.
+BlockEnd MouseQuadrilateralBlock(Canvas& layer) {
+    PaintMouseQuadrilateral(layer, Form246 ? Form246->Options() : MouseQuadrilateralOptions{});
+    return BlockEnd::Continue;
+}
+
 // The blocks drawn over the construction objects, in their order.
 constexpr FigureBlock kLateFigureBlocks[] = {
     {IsSineCosineMode, SineCosineBlock},
     {IsTriangleGraphically, MouseTriangleBlock},
+    {IsQuadrilateralGraphically, MouseQuadrilateralBlock},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 # Widget-free parts of the function graph painter: tick texts, the
 # coordinate system, the switch presets and the plotting loop.
 kv_model(TickLabels.cpp CoordinateSystem.cpp GraphSwitchPresets.cpp PlottingLoop.cpp RightTriangleMath.cpp)
-# The measures of the triangle dragged with the mouse.
-kv_model(MouseTriangleMath.cpp)
+# The measures of the quadrilateral and the triangle dragged with the mouse.
+kv_model(MouseQuadrilateralMath.cpp MouseTriangleMath.cpp)
 # The polynomial through the points of "Polynomials II".
 kv_model(PolynomialsIIMath.cpp)
 # The sine and cosine curves of the parameter topic.

@@ -9,6 +9,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyleTable.h"
 #include "core/settings/SettingsFiles.h"
+#include "graph2d/modes/Unit246.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -152,6 +153,10 @@ void RedrawSwatches() {
             PaintPenSwatch(Form70->Image4, 3);
             PaintFillSwatch(Form70->Image5, 3);
         }
+    }
+    if (Form246 && PickersEnabled && GraphMode == kModeQuadrilateralGraphically) {
+        PaintPenSwatch(Form246->Image17, 1);
+        PaintPenSwatch(Form246->Image18, 2);
     }
 }
 

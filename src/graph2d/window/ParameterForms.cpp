@@ -7,6 +7,7 @@
 
 #include "graph2d/modes/TopicParameterForm.h"
 #include "graph2d/modes/Unit245.h"
+#include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit250.h"
 #include "graph2d/modes/Unit254.h"
 #include "graph2d/modes/Unit257.h"
@@ -90,7 +91,7 @@ constexpr ParameterFormRow kParameterForms[] = {
     Own<TForm249, Form249>(nullptr),
     Flag("Form244", u"Tangent - Cotangent", TangentCotangentFormOpens),
     OwnMode<TForm245, Form245>(kModeTriangleGraphically),
-    Mode(kModeQuadrilateralGraphically, "Form246", u"Quadrilateral graphically"),
+    OwnMode<TForm246, Form246>(kModeQuadrilateralGraphically),
     Flag("Form247", u"Slope of a straight line", LineSlopeFormOpens),
     Flag("Form248", u"Straight line and vectors", LinesAndVectorsFormOpens),
     Own<TForm250, Form250>(RunningPointFormOpens),

@@ -1,0 +1,13 @@
+// Legend block of the quadrilateral dragged with the mouse: its title key and,
+// with the diagonals drawn, their key, in the narrow columns of the figure's
+// own layer.
+#pragma once
+#include <vector>
+
+#include "graph2d/legends/LegendPainter.h"
+
+namespace kv {
+
+void AddMouseQuadrilateralLegend(std::vector<LegendItem>& items, bool diagonals);
+
+}  // namespace kv
