@@ -207,12 +207,17 @@ bool CurveLayerHasMargin(bool marginLayout) {
     return marginLayout || !PickersEnabled;
 }
 
+// Where the curve layer's corner lies in the working picture.
+QPoint CurveLayerOffset(bool marginLayout) {
+    return CurveLayerHasMargin(marginLayout) ? QPoint(-45, 4) : QPoint(0, 0);
+}
+
 // The working picture cleared to the background colour and the curve layer
 // combined into it by AND. An opaque curve layer is combined in the same
 // pass as the clearing, so the part it covers is written once.
 void StartWorkingPicture(Bitmap& working, bool marginLayout) {
-    const bool withMargin = CurveLayerHasMargin(marginLayout);
-    const int x = withMargin ? -45 : 0, y = withMargin ? 4 : 0;
+    const QPoint at = CurveLayerOffset(marginLayout);
+    const int x = at.x(), y = at.y();
     Canvas& canvas = working.Canvas();
     if (!GraphCurveLayer || GraphCurveLayer->Empty() || GraphCurveLayer->Transparent) {
         Fill(working);
@@ -258,7 +263,7 @@ bool ComposeIntoPicture(TForm2& form, const Bitmap& working, bool curveMargin, s
     const QImage& picture = whole.Image();
     if (GraphCurveLayer->Image().cacheKey() != picture.cacheKey()) return false;
     const QPoint place = PlotBoxPlace(form);
-    if (CurveLayerHasMargin(curveMargin) ? place != QPoint(45, -4) : place != QPoint(0, 0)) return false;
+    if (place != -CurveLayerOffset(curveMargin)) return false;
     // The part of the working picture that lies on the picture; the rest of
     // it is background, and no layer may draw there.
     const QRect plot = QRect(place, QSize(working.Width(), working.Height())) & picture.rect();
