@@ -18,6 +18,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/painters/PainterState.h"
+#include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
@@ -127,9 +128,10 @@ void PrintPictureChecksum() {
             hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
     };
     if (const QImage* screen = Form2->Pb_PaintBox1->HostImage()) add(*screen);
-    // The auxiliary layer is read through its accessor, which makes a copy still due.
-    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), AuxLayer(),
-                          GraphComposite.get(), TopicLayer.get(), TextLayer.get()}) {
+    // The auxiliary layer and the composite picture are read through their
+    // accessors, which make a copy still due.
+    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), AuxLayer(), Composite(),
+                          TopicLayer.get(), TextLayer.get()}) {
         layer->Canvas().End();
         add(layer->Image());
     }

@@ -3,11 +3,15 @@
 // and the legend combined by AND into the picture on the screen.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/painters/LayerCombine.h"
+#include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
@@ -15,6 +19,7 @@
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/gfx/CanvasWrites.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"
@@ -27,21 +32,65 @@ void Fill(Bitmap& bitmap) {
     FillWithBrush(bitmap.Canvas(), bitmap.Width(), bitmap.Height(), GraphMainColor);
 }
 
-// A layer still in the background colour since its last fill needs no new
-// fill; only the brush is set as the fill leaves it.
-void FillUnlessBlank(Bitmap& bitmap) {
-    if (bitmap.FilledWith(GraphMainColor)) {
-        bitmap.Canvas().Brush.SetColor(GraphMainColor);
-        bitmap.Canvas().Brush.SetStyle(BrushStyle::Solid);
-        return;
+// Where a layer was drawn on since it was filled with one colour, as its
+// canvas noted it: the next clearing fills only that part again, and an AND
+// of the layer is only that part. The pixels' key tells whether anything
+// wrote on the layer since.
+struct SeenDrawing {
+    const Bitmap* Layer = nullptr;
+    qint64 Key = 0;
+    TColor Colour = clWhite;
+    QRect Drawn;
+};
+SeenDrawing gSeenDrawing;
+
+// Notes where the layer, filled with colour before, was drawn on since.
+void NoteDrawing(const Bitmap& layer, TColor colour, const QRect& drawn) {
+    gSeenDrawing = SeenDrawing{&layer, layer.Image().cacheKey(), colour, drawn};
+}
+
+// The rectangle outside which every pixel of the layer has the colour it
+// was last filled with: empty when it is still blank, all of it when that
+// is not known.
+QRect DrawnSinceFill(const Bitmap& layer, TColor colour) {
+    if (layer.FilledWith(colour)) return {};
+    const SeenDrawing& seen = gSeenDrawing;
+    if (seen.Layer == &layer && seen.Colour == colour && !layer.Empty() && seen.Key == layer.Image().cacheKey())
+        return seen.Drawn;
+    return QRect(0, 0, layer.Width(), layer.Height());
+}
+
+// A layer in the background colour since its last fill, but for what was
+// drawn on it since, gets only that part filled again; the brush is left as
+// a whole fill leaves it.
+void FillDrawnPart(Bitmap& bitmap) {
+    const QRect drawn = DrawnSinceFill(bitmap, GraphMainColor);
+    if (drawn == QRect(0, 0, bitmap.Width(), bitmap.Height())) {
+        Fill(bitmap);
+    } else {
+        Canvas& canvas = bitmap.Canvas();
+        canvas.Brush.SetColor(GraphMainColor);
+        canvas.Brush.SetStyle(BrushStyle::Solid);
+        if (drawn.isEmpty()) return;
+        canvas.FillSolid(drawn.left(), drawn.top(), drawn.right() + 1, drawn.bottom() + 1, GraphMainColor);
     }
-    Fill(bitmap);
     bitmap.NoteFilledWith(GraphMainColor);
 }
 
-// An AND with a layer that is white all over changes nothing.
+// An AND with white pixels changes nothing: of a layer filled white, only
+// what was drawn on it since is combined.
 void AndUnlessWhite(Canvas& target, int x, int y, const Bitmap& layer) {
-    if (!layer.FilledWith(clWhite)) CombineLayer(target, x, y, layer, RasterOp::SrcAnd);
+    if (layer.Empty()) return;
+    const QRect drawn = layer.Transparent ? layer.Image().rect() : DrawnSinceFill(layer, clWhite);
+    if (drawn.isEmpty()) return;
+    if (drawn == layer.Image().rect()) {
+        CombineLayer(target, x, y, layer, RasterOp::SrcAnd);
+        return;
+    }
+    const QImage& pixels = layer.Image();
+    const QImage part(pixels.constScanLine(drawn.top()) + drawn.left() * 4, drawn.width(), drawn.height(),
+                      pixels.bytesPerLine(), QImage::Format_RGB32);
+    target.CombineImage(x + drawn.left(), y + drawn.top(), part, RasterOp::SrcAnd);
 }
 
 // The first steps of both redraws: a working picture of the plot box's size
@@ -55,7 +104,7 @@ Bitmap& ClearTopicLayers(TForm2& form) {
     for (Bitmap* layer : {TopicLayer.get(), TextLayer.get()}) {
         if (!layer) continue;
         layer->SetSize(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
-        FillUnlessBlank(*layer);
+        FillDrawnPart(*layer);
     }
     if (GraphObjectLayer) {
         Canvas& objects = GraphObjectLayer->Canvas();
@@ -96,20 +145,38 @@ void DrawPickerOutline(QPoint point) {
     }
 }
 
-// The legend on the text layer, combined from x = 45 into the working picture.
-void ComposeLegend(Canvas& working) {
-    if (!TextLayer) return;
-    PaintLegend(TextLayer->Canvas());
-    AndUnlessWhite(working, -45, 0, *TextLayer);
+constexpr QPoint kShown(0, 4);  // where the whole picture goes on the graph area
+
+// Where the working picture goes in the whole picture: the plot box's place.
+QPoint PlotBoxPlace(const TForm2& form) {
+    const PaintBox* box2 = form.Pb_PaintBox2;
+    return QPoint(box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28);
+}
+
+// Whether the region of the picture still on the screen (see
+// UnchangedScreenCopy) spans the picture's whole width, so that only the
+// rows above and below it and what changed inside it need showing.
+bool SpansThePicture(const QRect& onScreen, const QImage& picture) {
+    return !onScreen.isEmpty() && onScreen.left() <= 0 && onScreen.right() >= picture.width() - 1;
+}
+
+// Shows the picture's rows above and below the region still on the screen.
+void ShowRowsAround(Canvas& screen, const QRect& onScreen) {
+    const Canvas& from = GraphPicture->Canvas();
+    const int width = GraphPicture->Width(), height = GraphPicture->Height();
+    for (const QRect& part : {QRect(0, 0, width, onScreen.top()),
+                              QRect(0, onScreen.bottom() + 1, width, height - onScreen.bottom() - 1)}) {
+        if (!part.isEmpty())
+            BitBlt(screen, part.left() + kShown.x(), part.top() + kShown.y(), part.width(), part.height(), from,
+                   part.left(), part.top(), RasterOp::SrcCopy);
+    }
 }
 
 // The working picture into the whole picture at the plot box's place, and
 // the whole picture onto the graph area.
 void ShowWorkingPicture(TForm2& form, const Bitmap& working) {
     if (!GraphPicture) return;
-    const PaintBox* box2 = form.Pb_PaintBox2;
-    const QPoint place(box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28);
-    constexpr QPoint kShown(0, 4);  // where the whole picture goes on the graph area
+    const QPoint place = PlotBoxPlace(form);
     // Where the picture was just taken from the screen at the place it is
     // shown again, those pixels are on the screen already.
     const QImage& picture = GraphPicture->Image();
@@ -117,20 +184,15 @@ void ShowWorkingPicture(TForm2& form, const Bitmap& working) {
                                                      : UnchangedScreenCopy(&picture, form.PaintBox1Canvas(), kShown);
     CombineLayer(GraphPicture->Canvas(), place.x(), place.y(), working, RasterOp::SrcCopy);
     Canvas& screen = form.PaintBox1Canvas();
-    if (onScreen.isEmpty() || onScreen.left() > 0 || onScreen.right() < picture.width() - 1) {
+    if (!SpansThePicture(onScreen, picture)) {
         CombineLayer(screen, kShown.x(), kShown.y(), *GraphPicture, RasterOp::SrcCopy);
     } else {
         // The rows above and below that region, and the working picture.
-        const Canvas& from = GraphPicture->Canvas();
-        auto show = [&](const QRect& part) {
-            if (!part.isEmpty())
-                BitBlt(screen, part.left() + kShown.x(), part.top() + kShown.y(), part.width(), part.height(), from,
-                       part.left(), part.top(), RasterOp::SrcCopy);
-        };
-        const int width = picture.width();
-        show(QRect(0, 0, width, onScreen.top()));
-        show(QRect(0, onScreen.bottom() + 1, width, picture.height() - onScreen.bottom() - 1));
-        show(QRect(place, working.Image().size()) & onScreen);
+        ShowRowsAround(screen, onScreen);
+        const QRect part = QRect(place, working.Image().size()) & onScreen;
+        if (!part.isEmpty())
+            BitBlt(screen, part.left() + kShown.x(), part.top() + kShown.y(), part.width(), part.height(),
+                   GraphPicture->Canvas(), part.left(), part.top(), RasterOp::SrcCopy);
     }
     GraphPictureScreenCopy = ScreenCopy{};
     form.EndPaintBoxCanvases();
@@ -145,12 +207,17 @@ bool CurveLayerHasMargin(bool marginLayout) {
     return marginLayout || !PickersEnabled;
 }
 
+// Where the curve layer's corner lies in the working picture.
+QPoint CurveLayerOffset(bool marginLayout) {
+    return CurveLayerHasMargin(marginLayout) ? QPoint(-45, 4) : QPoint(0, 0);
+}
+
 // The working picture cleared to the background colour and the curve layer
 // combined into it by AND. An opaque curve layer is combined in the same
 // pass as the clearing, so the part it covers is written once.
 void StartWorkingPicture(Bitmap& working, bool marginLayout) {
-    const bool withMargin = CurveLayerHasMargin(marginLayout);
-    const int x = withMargin ? -45 : 0, y = withMargin ? 4 : 0;
+    const QPoint at = CurveLayerOffset(marginLayout);
+    const int x = at.x(), y = at.y();
     Canvas& canvas = working.Canvas();
     if (!GraphCurveLayer || GraphCurveLayer->Empty() || GraphCurveLayer->Transparent) {
         Fill(working);
@@ -163,8 +230,108 @@ void StartWorkingPicture(Bitmap& working, bool marginLayout) {
                           RasterOp::SrcAnd);
 }
 
-void AndObjectLayer(Canvas& working) {
-    if (GraphObjectLayer) AndUnlessWhite(working, 0, 0, *GraphObjectLayer);
+// The working picture into the composite picture's corner. Onto a composite
+// still due to be cleared whole, the copy is noted with the clearing and
+// made when the composite is read.
+void CopyIntoComposite(const Bitmap& working) {
+    if (!GraphComposite) return;
+    const std::optional<TColor> clearing = CompositeClearDue();
+    if (clearing && !working.Transparent && !working.Empty()) {
+        NoteCompositeCopy(working.Image(), working.Image().rect(), QPoint(0, 0), *clearing);
+        return;
+    }
+    CombineLayer(Composite()->Canvas(), 0, 0, working, RasterOp::SrcCopy);
+}
+
+// A layer the redraw combines into the working picture by AND, at an offset.
+struct LayerAnd {
+    const Bitmap* Layer;
+    QPoint At;
+};
+
+// The working picture is the picture's own plot box part, given the layers,
+// when the background is white and the curve layer shares the picture's
+// pixels and is taken from where the working picture goes back. The layers
+// are then combined straight into the picture, and only the parts they
+// change are shown again. Returns false, having changed nothing, otherwise.
+bool ComposeIntoPicture(TForm2& form, const Bitmap& working, bool curveMargin, std::span<const LayerAnd> layers,
+                        bool toComposite) {
+    if (GraphMainColor != clWhite || !GraphPicture || !GraphCurveLayer || GraphPicture->Empty() ||
+        GraphPicture->Transparent || GraphCurveLayer->Transparent)
+        return false;
+    const Bitmap& whole = *GraphPicture;
+    const QImage& picture = whole.Image();
+    if (GraphCurveLayer->Image().cacheKey() != picture.cacheKey()) return false;
+    const QPoint place = PlotBoxPlace(form);
+    if (place != -CurveLayerOffset(curveMargin)) return false;
+    // The part of the working picture that lies on the picture; the rest of
+    // it is background, and no layer may draw there.
+    const QRect plot = QRect(place, QSize(working.Width(), working.Height())) & picture.rect();
+    std::vector<std::pair<const LayerAnd*, QRect>> drawn;   // picture coordinates
+    for (const LayerAnd& layer : layers) {
+        if (layer.Layer->Empty()) continue;
+        if (layer.Layer->Transparent) return false;
+        const QRect part = DrawnSinceFill(*layer.Layer, clWhite);
+        if (part.isEmpty()) continue;
+        const QRect target = part.translated(place + layer.At);
+        if (!plot.contains(target)) return false;
+        drawn.emplace_back(&layer, target);
+    }
+    if (toComposite && !CompositeClearDue()) return false;
+
+    const QRect onScreen = UnchangedScreenCopy(&picture, form.PaintBox1Canvas(), kShown);
+    Canvas& into = GraphPicture->Canvas();
+    for (const auto& [layer, target] : drawn) {
+        const QImage& pixels = layer->Layer->Image();
+        const QPoint from = target.topLeft() - place - layer->At;
+        const QImage part(pixels.constScanLine(from.y()) + from.x() * 4, target.width(), target.height(),
+                          pixels.bytesPerLine(), QImage::Format_RGB32);
+        into.CombineImage(target.left(), target.top(), part, RasterOp::SrcAnd);
+    }
+    if (toComposite) NoteCompositeCopy(GraphPicture->Image(), plot, plot.topLeft() - place, clWhite);
+    Canvas& screen = form.PaintBox1Canvas();
+    if (!SpansThePicture(onScreen, GraphPicture->Image())) {
+        CombineLayer(screen, kShown.x(), kShown.y(), *GraphPicture, RasterOp::SrcCopy);
+    } else {
+        ShowRowsAround(screen, onScreen);
+        for (const auto& [layer, target] : drawn) {
+            const QRect part = target & onScreen;
+            if (!part.isEmpty())
+                BitBlt(screen, part.left() + kShown.x(), part.top() + kShown.y(), part.width(), part.height(),
+                       GraphPicture->Canvas(), part.left(), part.top(), RasterOp::SrcCopy);
+        }
+    }
+    GraphPictureScreenCopy = ScreenCopy{};
+    form.EndPaintBoxCanvases();
+    return true;
+}
+
+// The end of both redraws: the curve layer and the layers combined into the
+// working picture, which goes to the plot box (without the margin layout),
+// the composite picture and, through the whole picture, the graph area.
+void ComposeRedraw(TForm2& form, Bitmap& working, bool curveMargin, std::span<const LayerAnd> layers, bool toPlotBox,
+                   bool toComposite) {
+    if (!toPlotBox && ComposeIntoPicture(form, working, curveMargin, layers, toComposite)) return;
+    StartWorkingPicture(working, curveMargin);
+    for (const LayerAnd& layer : layers) AndUnlessWhite(working.Canvas(), layer.At.x(), layer.At.y(), *layer.Layer);
+    if (toPlotBox) {
+        CombineLayer(form.PaintBox2Canvas(), 0, 0, working, RasterOp::SrcCopy);
+        form.EndPaintBoxCanvases();
+    }
+    if (toComposite) CopyIntoComposite(working);
+    ShowWorkingPicture(form, working);
+}
+
+// The legend painted on the text layer, which is combined from x = 45.
+std::optional<LayerAnd> Legend(bool shown) {
+    if (!shown || !TextLayer) return {};
+    const bool blank = TextLayer->FilledWith(GraphMainColor);
+    Canvas& canvas = TextLayer->Canvas();
+    StartNotingWrites(canvas);
+    PaintLegend(canvas);
+    const QRect drawn = StopNotingWrites(canvas);
+    if (blank) NoteDrawing(*TextLayer, GraphMainColor, drawn);
+    return LayerAnd{TextLayer.get(), QPoint(-45, 0)};
 }
 
 // What the topic redraw draws on the cleared layers before it composes them:
@@ -181,20 +348,19 @@ void TForm2::MausOperation(QObject* Sender) {
     Bitmap& working = ClearTopicLayers(*this);
     PaintIllustration(Sender);
     DrawTopicFigures();
-    StartWorkingPicture(working, GraphMarginLayout != 0);
-    Canvas& canvas = working.Canvas();
-    AndObjectLayer(canvas);
-    if (GraphShowText && (GraphMode == kModeNone || GraphMode == kModeFunctionValues)) ComposeLegend(canvas);
+    std::vector<LayerAnd> layers;
+    if (GraphObjectLayer) layers.push_back({GraphObjectLayer.get(), QPoint(0, 0)});
+    if (const auto legend = Legend(GraphShowText && (GraphMode == kModeNone || GraphMode == kModeFunctionValues)))
+        layers.push_back(*legend);
     static constexpr std::uint8_t kCompositeModes[] = {
         kModeNone, kModeCycloids, kModeHypocycloid, kModeEpicycloid, kModeSineCosineParameters,
         kModeLogarithmicFunction, kModeBinomialDistribution, kModePoissonDistribution,
         kModeHypergeometricDistribution, kModeMeasuredValues, kModeUpperLowerSums, kModeTriangleGraphically,
         kModeQuadrilateralGraphically, kModeTangentSecant, kModeFunctionParameters, kModeFunctionValues,
         kModePiecewiseFunctions, kModeIntegration};
-    for (std::uint8_t mode : kCompositeModes) {
-        if (GraphMode == mode && GraphComposite) CombineLayer(GraphComposite->Canvas(), 0, 0, working, RasterOp::SrcCopy);
-    }
-    ShowWorkingPicture(*this, working);
+    const bool toComposite =
+        std::find(std::begin(kCompositeModes), std::end(kCompositeModes), GraphMode) != std::end(kCompositeModes);
+    ComposeRedraw(*this, working, GraphMarginLayout != 0, layers, false, toComposite);
 }
 
 void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
@@ -242,18 +408,13 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
         PaintIllustration(Sender);
     }
     ResetObjectLayerPens();
-    StartWorkingPicture(working, GraphMarginLayout || Form26 || Form28 || Form29);
-    Canvas& canvas = working.Canvas();
-    AndObjectLayer(canvas);
-    if (GraphShowText && TopicLayer) AndUnlessWhite(canvas, 0, 0, *TopicLayer);
-    if (GraphShowText && GraphMode != kModeTriangleGraphically && GraphMode != kModeQuadrilateralGraphically)
-        ComposeLegend(canvas);
-    if (!GraphMarginLayout) {
-        CombineLayer(PaintBox2Canvas(), 0, 0, working, RasterOp::SrcCopy);
-        EndPaintBoxCanvases();
-    }
-    if (GraphComposite) CombineLayer(GraphComposite->Canvas(), 0, 0, working, RasterOp::SrcCopy);
-    ShowWorkingPicture(*this, working);
+    std::vector<LayerAnd> layers;
+    if (GraphObjectLayer) layers.push_back({GraphObjectLayer.get(), QPoint(0, 0)});
+    if (GraphShowText && TopicLayer) layers.push_back({TopicLayer.get(), QPoint(0, 0)});
+    if (const auto legend =
+            Legend(GraphShowText && GraphMode != kModeTriangleGraphically && GraphMode != kModeQuadrilateralGraphically))
+        layers.push_back(*legend);
+    ComposeRedraw(*this, working, GraphMarginLayout || Form26 || Form28 || Form29, layers, !GraphMarginLayout, true);
 }
 
 }  // namespace kv

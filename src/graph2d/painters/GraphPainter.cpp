@@ -24,6 +24,7 @@
 #include "graph2d/painters/SectionFigures.h"
 #include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/painters/TriangleFigure.h"
+#include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
@@ -167,23 +168,22 @@ private:
     bool curveLayerClearDue_ = false;
     bool auxLayerClearDue_ = false;
     bool compositeClearDue_ = false;
-    // Clears the composite picture if that is still due; when the redraw
-    // that follows copies the plot box's picture into its corner, only the
-    // rest is cleared.
-    void ClearCompositeIfDue(bool redrawFollows);
+    // Clears the composite picture if that is still due.
+    void ClearCompositeIfDue();
     void ClearCurveLayerIfDue();
     void CombinePictureIntoCurveLayer();
 };
 
-void FunctionPainter::ClearCompositeIfDue(bool redrawFollows) {
+void FunctionPainter::ClearCompositeIfDue() {
     if (!compositeClearDue_) return;
     compositeClearDue_ = false;
     if (!GraphComposite) return;
-    if (redrawFollows)
-        ClearLayerOutside(*GraphComposite, QRect(0, 0, std::max(1, form_.Pb_PaintBox2->Width()),
-                                                 std::max(1, form_.Pb_PaintBox2->Height())));
-    else
-        ClearLayer(GraphComposite.get());
+    // Cleared when it is next read, with the brush left as a clearing leaves
+    // it; a redraw that follows notes its picture over the clearing.
+    Canvas& canvas = GraphComposite->Canvas();
+    canvas.Brush.SetColor(GraphMainColor);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    NoteCompositeCopy(QImage(), QRect(), QPoint(), GraphMainColor);
 }
 
 void FunctionPainter::ClearCurveLayerIfDue() {
@@ -247,8 +247,12 @@ void FunctionPainter::SetUp(int pass) {
         for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get()}) ClearLayer(layer);
         // The composite picture takes the curves while a parameter form is
         // open; otherwise it is first written by the redraw at the end.
-        if (TopicFormOpen) ClearLayer(GraphComposite.get());
-        else compositeClearDue_ = true;
+        if (TopicFormOpen) {
+            DropCompositeCopy();
+            ClearLayer(GraphComposite.get());
+        } else {
+            compositeClearDue_ = true;
+        }
         curveLayerClearDue_ = true;
         auxLayerClearDue_ = true;
     }
@@ -492,7 +496,7 @@ void FunctionPainter::Finish() {
     if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();
     CombinePictureIntoCurveLayer();
-    ClearCompositeIfDue(true);
+    ClearCompositeIfDue();
     form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
 }
 
@@ -503,7 +507,7 @@ void FunctionPainter::EndOfPass(int pass) {
     CaptureGraphToBuffer();
     if (pass == 0) CombinePictureIntoCurveLayer();
     ClearCurveLayerIfDue();
-    ClearCompositeIfDue(PickersEnabled && GraphMarginLayout);
+    ClearCompositeIfDue();
     if (PickersEnabled) {
         if (GraphMarginLayout) {
             form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
@@ -538,7 +542,7 @@ void FunctionPainter::Run() {
             EndDerivedCurvePass();
             SetScreenCursor(CursorShape::Default);
             ClearCurveLayerIfDue();
-            ClearCompositeIfDue(false);
+            ClearCompositeIfDue();
             form_.EndPaintBoxCanvases();
             return;
         } catch (...) {

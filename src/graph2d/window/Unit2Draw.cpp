@@ -10,6 +10,7 @@
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/draw/RegularPolygonMath.h"
 #include "graph2d/painters/LayerCombine.h"
+#include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -22,7 +23,7 @@
 namespace kv {
 
 Canvas& TForm2::OverlayCanvas() {
-    if (TopicFormOpen && GraphComposite) return GraphComposite->Canvas();
+    if (TopicFormOpen && GraphComposite) return Composite()->Canvas();
     return PaintBox2Canvas();
 }
 
@@ -71,12 +72,12 @@ void CaptureGraphToBuffer() {
     } else if (!topics.ParametricOpen) {
         if (GraphComposite)
             BitBlt(picture, box2->Left() - PaintBoxReserve2, box2->Top() - 28 - PaintBoxReserve, box2->Width(),
-                   box2->Height(), GraphComposite->Canvas(), 0, 0, RasterOp::SrcAnd);
+                   box2->Height(), Composite()->Canvas(), 0, 0, RasterOp::SrcAnd);
         BitBlt(form.PaintBox1Canvas(), 0, 4, w, h, picture, 0, 0, RasterOp::SrcCopy);
     } else if (GraphComposite && GraphCurveLayer && GraphObjectLayer) {
         Canvas& curves = GraphCurveLayer->Canvas();
         const int cw = GraphCurveLayer->Width(), ch = GraphCurveLayer->Height();
-        BitBlt(curves, 0, 0, cw, ch, GraphComposite->Canvas(), 0, 0, RasterOp::SrcCopy);
+        BitBlt(curves, 0, 0, cw, ch, Composite()->Canvas(), 0, 0, RasterOp::SrcCopy);
         BitBlt(curves, -45, 0, cw, ch, picture, 0, 0, RasterOp::SrcAnd);
         BitBlt(curves, 0, 0, cw, ch, GraphObjectLayer->Canvas(), 0, 0, RasterOp::SrcAnd);
         BitBlt(form.PaintBox1Canvas(), 0, 4, w, h, curves, -45, 0, RasterOp::SrcCopy);

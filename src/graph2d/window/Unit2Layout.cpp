@@ -4,6 +4,7 @@
 // parameter forms, resizes and clears the picture layers and repaints.
 #include <algorithm>
 
+#include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -163,6 +164,9 @@ void TForm2::ResizeLayers() {
     // client area's size.
     PaintBoxWidth = std::max(ScreenWidth(), ClientWidth());
     PaintBoxHeight = std::max(ScreenHeight(), ClientHeight());
+    // Copies still due would be made over the cleared layers.
+    DropAuxLayerCopy();
+    DropCompositeCopy();
     ClearLayer(GraphPicture.get(), PaintBoxWidth - 1, PaintBoxHeight);
     ClearLayer(GraphObjectLayer.get(), PaintBoxWidth - 1, PaintBoxHeight);
     ClearLayer(GraphCurveLayer.get(), PaintBoxWidth - 1, PaintBoxHeight);

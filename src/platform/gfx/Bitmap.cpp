@@ -57,7 +57,7 @@ const QImage& Bitmap::Image() const {
 }
 
 QImage& Bitmap::Image() {
-    canvas_.End();
+    canvas_.Image();   // ends the painter, and tells a noting of writes that the pixels may be written
     return image_;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/CanvasInternal.h"
+#include "platform/gfx/CanvasWrites.h"
 
 namespace kv {
 
@@ -89,6 +90,19 @@ QBrush ToQBrush(const CanvasBrush& brush) {
     return QBrush(color, Qt::SolidPattern);
 }
 
+QRect PointsBox(std::span<const QPoint> points, int margin) {
+    constexpr int kFar = 1 << 29;
+    int left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+    for (const QPoint& p : points) {
+        left = std::min(left, std::clamp(p.x(), -kFar, kFar));
+        right = std::max(right, std::clamp(p.x(), -kFar, kFar));
+        top = std::min(top, std::clamp(p.y(), -kFar, kFar));
+        bottom = std::max(bottom, std::clamp(p.y(), -kFar, kFar));
+    }
+    if (left > right) return {};
+    return QRect(QPoint(left - margin, top - margin), QPoint(right + margin, bottom + margin));
+}
+
 bool PenVisible(const CanvasPen& pen) { return pen.Style != PenStyle::Clear; }
 bool ThinPen(const CanvasPen& pen) { return pen.Width <= 1; }
 
@@ -135,6 +149,7 @@ void Canvas::SetImage(QImage* image, QPoint origin, QRect clip) {
     external_ = nullptr;
     origin_ = origin;
     clip_ = clip;
+    if (gNotedWrites.Noted == this && image_) gNotedWrites.Written |= image_->rect();
 }
 
 void Canvas::SetDevice(QPaintDevice* device) {
@@ -196,6 +211,8 @@ void Canvas::EndOthersOnDevice() {
 
 QImage* Canvas::Image() const {
     End();
+    // Whoever takes the image may write on it.
+    if (gNotedWrites.Noted == this && image_) gNotedWrites.Written |= image_->rect();
     return image_;
 }
 
@@ -212,6 +229,9 @@ QRect Canvas::ClipRect() const {
 }
 
 QPainter* Canvas::Painter() {
+    // Drawing through the painter handed out is not seen: all of the clip counts.
+    if (gNotedWrites.Noted == this && gNotedWrites.OwnPainterUses == 0)
+        gNotedWrites.Written |= ClipRect().translated(origin_);
     if (external_) return external_->isActive() ? external_ : nullptr;
     if (painter_) return painter_.get();
     QPaintDevice* device = Device();
@@ -233,7 +253,25 @@ QPainter* Canvas::Painter() {
 }
 
 void Canvas::Changed() {
+    if (gNotedWrites.Noted == this) {
+        const QRect clip = ClipRect();
+        const QRect drawn = gNotedWrites.PendingSet ? gNotedWrites.Pending & clip : clip;
+        if (!drawn.isEmpty()) gNotedWrites.Written |= drawn.translated(origin_);
+        gNotedWrites.PendingSet = false;
+    }
     if (OnChange) OnChange();
+}
+
+void StartNotingWrites(const Canvas& canvas) { gNotedWrites = NotedWrites{&canvas, QRect(), QRect(), false, 0}; }
+
+QRect StopNotingWrites(const Canvas& canvas) {
+    if (gNotedWrites.Noted != &canvas) {
+        const QImage* image = canvas.Image();
+        return image ? image->rect() : QRect();
+    }
+    const QRect written = gNotedWrites.Written;
+    gNotedWrites = NotedWrites{};
+    return written;
 }
 
 bool Canvas::OpaqueBackground() const {
@@ -247,7 +285,7 @@ void Canvas::SetTransparentBackground() {
 }
 
 void Canvas::ApplyPenMode() {
-    if (QPainter* p = Painter()) p->setCompositionMode(PenComposition(Pen.Mode));
+    if (QPainter* p = OwnPainter(*this)) p->setCompositionMode(PenComposition(Pen.Mode));
 }
 
 TColor Canvas::Pixel(int x, int y) const {
@@ -259,11 +297,12 @@ TColor Canvas::Pixel(int x, int y) const {
 void Canvas::SetPixel(int x, int y, TColor color) {
     if (image_) {
         if (!ClipRect().contains(x, y)) return;
-        QPainter* p = Painter();   // keeps the one-painter-per-image rule
+        QPainter* p = OwnPainter(*this);   // keeps the one-painter-per-image rule
         if (!p) return;
         const int dx = x + origin_.x(), dy = y + origin_.y();
         reinterpret_cast<QRgb*>(image_->scanLine(dy))[dx] = ToRgb(color);
-    } else if (QPainter* p = Painter()) {
+        DrewIn(this, QRect(x, y, 1, 1));
+    } else if (QPainter* p = OwnPainter(*this)) {
         p->save();
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
         p->fillRect(QRect(x, y, 1, 1), ToQColor(color));
@@ -279,7 +318,7 @@ QImage Canvas::SourcePixels(const QRect& canvasRect) const {
 }
 
 void Canvas::DrawImageCombined(const QRect& target, const QImage& image, RasterOp op) {
-    QPainter* p = Painter();
+    QPainter* p = OwnPainter(*this);
     if (!p || image.isNull() || target.isEmpty()) return;
     p->save();
     p->setCompositionMode(CopyComposition(op));
@@ -291,6 +330,7 @@ void Canvas::DrawImageCombined(const QRect& target, const QImage& image, RasterO
                                                                      : image.convertToFormat(QImage::Format_RGB32));
     }
     p->restore();
+    DrewIn(this, target);
     Changed();
 }
 
@@ -309,12 +349,13 @@ void Canvas::DrawBitmap(const QRect& target, const Bitmap& bitmap) {
             if ((line[xx] & 0xFFFFFFu) == key) line[xx] = 0;
         }
     }
-    QPainter* p = Painter();
+    QPainter* p = OwnPainter(*this);
     if (!p) return;
     p->save();
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->drawImage(target, masked);
     p->restore();
+    DrewIn(this, target);
     Changed();
 }
 

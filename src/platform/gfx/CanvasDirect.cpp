@@ -13,6 +13,8 @@
 
 namespace kv {
 
+using canvas_detail::DrewIn;
+using canvas_detail::OwnPainter;
 using canvas_detail::ToRgb;
 
 namespace {
@@ -135,6 +137,7 @@ void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
     if (target.isEmpty()) return;
     // AND with an all-white picture leaves every pixel as it is.
     if (op == RasterOp::SrcAnd && KnownUniform(image, 0xFFFFFFFFu)) {
+        DrewIn(this, QRect());
         Changed();
         return;
     }
@@ -160,6 +163,7 @@ void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
             AndRow(to, from, width);
         }
     }
+    DrewIn(this, target);
     Changed();
 }
 
@@ -167,17 +171,19 @@ void Canvas::FillSolid(int x1, int y1, int x2, int y2, TColor color) {
     if (x1 == x2 || y1 == y2) return;
     const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
     if (!image_ || image_->isNull() || image_->format() != QImage::Format_RGB32) {
-        QPainter* painter = Painter();
+        QPainter* painter = OwnPainter(*this);
         if (!painter) return;
         painter->save();
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->fillRect(r, ToQColor(color));
         painter->restore();
+        DrewIn(this, r);
         Changed();
         return;
     }
     const QRect target = r & ClipRect();
     if (target.isEmpty()) {
+        DrewIn(this, QRect());
         Changed();
         return;
     }
@@ -195,6 +201,7 @@ void Canvas::FillSolid(int x1, int y1, int x2, int y2, TColor color) {
         }
         if (whole) RecordUniform(*image_, pixel);
     }
+    DrewIn(this, target);
     Changed();
 }
 
@@ -233,6 +240,7 @@ void Canvas::FillAndCombine(int x1, int y1, int x2, int y2, TColor color, int x,
         else AndOntoColourRow(to + before, from, pixel, combined.width());
         FillRow(to + before + combined.width(), pixel, after);
     }
+    DrewIn(this, filled);
     Changed();
 }
 

@@ -4,6 +4,8 @@
 #include <QBrush>
 #include <QPainter>
 #include <QPen>
+#include <QPoint>
+#include <QRect>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -51,5 +53,36 @@ QBrush ToQBrush(const CanvasBrush& brush);
 QPen ToQPen(const CanvasPen& pen);
 bool PenVisible(const CanvasPen& pen);
 bool ThinPen(const CanvasPen& pen);
+
+// The canvas whose writes are noted (see CanvasWrites.h) and what it wrote.
+struct NotedWrites {
+    const Canvas* Noted = nullptr;
+    QRect Written;          // image coordinates
+    QRect Pending;          // canvas coordinates: where the operation ending next drew
+    bool PendingSet = false;
+    int OwnPainterUses = 0;  // the canvas's own operations asking for its painter
+};
+inline constinit NotedWrites gNotedWrites{};
+
+inline bool NotingWrites(const Canvas* canvas) { return gNotedWrites.Noted == canvas; }
+
+// Tells the Changed() that ends the operation where it drew (canvas coordinates).
+inline void DrewIn(const Canvas* canvas, const QRect& drawn) {
+    if (gNotedWrites.Noted != canvas) return;
+    gNotedWrites.Pending = drawn;
+    gNotedWrites.PendingSet = true;
+}
+
+// The painter for the canvas's own operations, which tell where they draw.
+inline QPainter* OwnPainter(Canvas& canvas) {
+    ++gNotedWrites.OwnPainterUses;
+    QPainter* painter = canvas.Painter();
+    --gNotedWrites.OwnPainterUses;
+    return painter;
+}
+
+// The box of the points, widened by margin pixels on every side; far
+// coordinates are held to a range in which the sums cannot overflow.
+QRect PointsBox(std::span<const QPoint> points, int margin);
 
 }  // namespace kv::canvas_detail

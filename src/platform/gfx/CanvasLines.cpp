@@ -50,6 +50,20 @@ __int128 FloorDiv(__int128 a, __int128 b) {
     return q;
 }
 
+// The box of a path, widened by margin pixels on every side.
+QRect PathBox(const QPainterPath& path, int margin) {
+    const QRectF box = path.boundingRect();
+    auto held = [](double v) {
+        constexpr double kFar = 1 << 29;
+        return static_cast<int>(std::clamp(v, -kFar, kFar));
+    };
+    return QRect(QPoint(held(std::floor(box.left())) - margin, held(std::floor(box.top())) - margin),
+                 QPoint(held(std::ceil(box.right())) + margin, held(std::ceil(box.bottom())) + margin));
+}
+
+// The margin a pen may draw beyond the points it runs through.
+int PenMargin(const CanvasPen& pen) { return std::max(pen.Width, 1) + 2; }
+
 }  // namespace
 
 void Canvas::MoveTo(int x, int y) {
@@ -73,7 +87,7 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     const std::span<const int> pattern = DashPattern(Pen.Style);
     const std::int64_t phase = dashPhase_;
     if (!pattern.empty()) dashPhase_ = static_cast<int>((phase + n) % PatternLength(pattern));
-    QPainter* painter = Painter();
+    QPainter* painter = OwnPainter(*this);
     if (!painter) return;
 
     const bool opaque = !pattern.empty() && OpaqueBackground();
@@ -145,11 +159,13 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
         QRgb* pixel = reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes) + px + origin_.x();
         *pixel = CombinePixel(on ? penRgb : gapRgb, *pixel, Pen.Mode);
     }
+    const QPoint ends[2] = {from, to};
+    DrewIn(this, PointsBox(ends, 1));
     Changed();
 }
 
 void Canvas::WideLine(QPoint from, QPoint to) {
-    QPainter* painter = Painter();
+    QPainter* painter = OwnPainter(*this);
     if (!painter) return;
     // Pixel centres lie half a pixel inside the pixel's corner.
     QPointF a = QPointF(from) + QPointF(0.5, 0.5), b = QPointF(to) + QPointF(0.5, 0.5);
@@ -162,6 +178,8 @@ void Canvas::WideLine(QPoint from, QPoint to) {
     painter->setBrush(Qt::NoBrush);
     painter->drawLine(a, b);
     painter->restore();
+    const QPoint ends[2] = {from, to};
+    DrewIn(this, PointsBox(ends, PenMargin(Pen)));
     Changed();
 }
 
@@ -173,7 +191,7 @@ void Canvas::Outline(std::span<const QPoint> points, bool closed) {
         if (closed) ThinLine(points.back(), points.front());
         return;
     }
-    QPainter* painter = Painter();
+    QPainter* painter = OwnPainter(*this);
     if (!painter) return;
     QPolygonF poly;
     for (const QPoint& p : points) poly << QPointF(p) + QPointF(0.5, 0.5);
@@ -184,6 +202,7 @@ void Canvas::Outline(std::span<const QPoint> points, bool closed) {
     if (closed) painter->drawPolygon(poly);
     else painter->drawPolyline(poly);
     painter->restore();
+    DrewIn(this, PointsBox(points, PenMargin(Pen)));
     Changed();
 }
 
@@ -210,7 +229,7 @@ void Canvas::Polygon(std::span<const QPoint> points) {
 }
 
 void Canvas::FillPath(const QPainterPath& path) {
-    QPainter* painter = Painter();
+    QPainter* painter = OwnPainter(*this);
     if (!painter || Brush.Style() == BrushStyle::Clear) return;
     painter->save();
     painter->setCompositionMode(PenComposition(Pen.Mode));
@@ -218,11 +237,12 @@ void Canvas::FillPath(const QPainterPath& path) {
     painter->setBrush(ToQBrush(Brush));
     painter->drawPath(path);
     painter->restore();
+    DrewIn(this, PathBox(path, 2));
     Changed();
 }
 
 void Canvas::StrokePath(const QPainterPath& path) {
-    QPainter* painter = Painter();
+    QPainter* painter = OwnPainter(*this);
     if (!painter || !PenVisible(Pen)) return;
     painter->save();
     painter->setCompositionMode(PenComposition(Pen.Mode));
@@ -234,6 +254,7 @@ void Canvas::StrokePath(const QPainterPath& path) {
     }
     painter->drawPath(path);
     painter->restore();
+    DrewIn(this, PathBox(path, PenMargin(Pen)));
     Changed();
 }
 
@@ -283,7 +304,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
-    QPainter* painter = Painter();
+    QPainter* painter = OwnPainter(*this);
     if (!painter || Brush.Style() == BrushStyle::Clear) return;
     const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
     if (x1 == x2 || y1 == y2) return;
@@ -291,6 +312,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->fillRect(r, ToQBrush(Brush));
     painter->restore();
+    DrewIn(this, r);
     Changed();
 }
 

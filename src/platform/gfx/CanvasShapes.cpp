@@ -135,7 +135,7 @@ void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
             }
         }
     }
-    QPainter* painter = Painter();
+    QPainter* painter = OwnPainter(*this);
     if (!painter) return;
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);

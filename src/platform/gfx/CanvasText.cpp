@@ -53,7 +53,7 @@ int Canvas::TextWidth(const QString& text) { return TextExtent(text).width(); }
 int Canvas::TextHeight(const QString& text) { return TextExtent(text).height(); }
 
 void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
-    QPainter* painter = Painter();
+    QPainter* painter = OwnPainter(*this);
     if (!painter || text.isEmpty()) return;
     const QFont font = Font.ToQFont();
     const QFontMetrics metrics(font, Device());
@@ -71,6 +71,14 @@ void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
     painter->setPen(ToQColor(Font.Color));
     painter->drawText(QPoint(x, y + metrics.ascent()), text);
     painter->restore();
+    if (angle == 0 && NotingWrites(this)) {
+        // The cell and the glyphs' own box, which may reach beyond it;
+        // italic glyphs lean out by up to half the cell height.
+        const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent());
+        const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+        const int slant = (Font.Style & fsItalic) ? metrics.height() / 2 : 0;
+        DrewIn(this, (cell | ink).adjusted(-2 - slant, -2, 2 + slant, 2));
+    }
     Changed();
 }
 

@@ -4,6 +4,8 @@
 #include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
 
+#include "platform/ui/SurfaceUpdates.h"
+
 namespace kv {
 
 // ---------------------------------------------------------------- Panel
@@ -121,7 +123,7 @@ QImage* PaintBox::HostImage(QPoint* origin) const {
 
 void PaintBox::PixelsChanged() {
     QPoint origin;
-    if (Surface* host = Host(&origin)) host->update(QRect(origin, size()));
+    if (Surface* host = Host(&origin)) UpdateSurfacePixels(*host, QRect(origin, size()));
 }
 
 // ---------------------------------------------------------------- Image

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/ui/Containers.h"
+#include "platform/ui/SurfaceUpdates.h"
 
 namespace kv {
 
@@ -82,7 +83,33 @@ void Surface::Refill() {
     }
 }
 
+namespace {
+
+// The last request that is still waiting for a paint.
+struct AskedUpdate {
+    QPointer<Surface> Host;
+    QRect Rect;
+};
+AskedUpdate& LastAsked() {
+    static AskedUpdate asked;
+    return asked;
+}
+
+}  // namespace
+
+void UpdateSurfacePixels(Surface& host, const QRect& rect) {
+    AskedUpdate& asked = LastAsked();
+    if (asked.Host == &host && asked.Rect.contains(rect)) return;
+    host.update(rect);
+    // A hidden widget, or one with updates off, keeps no request: it is
+    // painted whole when it is shown or its updates are turned on.
+    if (host.isVisible() && host.updatesEnabled()) asked = AskedUpdate{&host, rect};
+}
+
+void SurfacePainting() { LastAsked() = AskedUpdate{}; }
+
 void Surface::paintEvent(QPaintEvent* event) {
+    SurfacePainting();
     if (dirty_) Refill();
     EndPainters();
     QPainter painter(this);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphLayers.h"
 
 namespace kv {
@@ -81,6 +82,54 @@ TEST_F(AuxLayerCopy, IsLeftOutWhenTheLayerWasWrittenOrClearedSince) {
         EXPECT_EQ(AuxLayer()->Image(), before);
         EXPECT_FALSE(AuxLayerCopyDue());
     }
+}
+
+// The composite picture is cleared and given the redrawn picture when it is
+// read; a clearing with nothing noted over it is a plain fill.
+class CompositeCopy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::swap(saved_, GraphComposite);
+        DropCompositeCopy();
+        GraphComposite = std::make_unique<Bitmap>(13, 9);
+        GraphComposite->Assign(Pattern(13, 9));   // what an earlier paint left
+    }
+    void TearDown() override {
+        DropCompositeCopy();
+        std::swap(saved_, GraphComposite);
+    }
+
+private:
+    std::unique_ptr<Bitmap> saved_;
+};
+
+TEST_F(CompositeCopy, ClearingAloneFillsTheLayer) {
+    NoteCompositeCopy(QImage(), QRect(), QPoint(), kBackground);
+    EXPECT_EQ(CompositeClearDue().value_or(clBlack), kBackground);
+    ASSERT_NE(Composite(), nullptr);
+    EXPECT_EQ(Composite()->Image(), Expected(QImage(), QPoint(), QSize(13, 9)));
+    EXPECT_TRUE(Composite()->FilledWith(kBackground));
+    EXPECT_FALSE(CompositeClearDue().has_value());
+}
+
+TEST_F(CompositeCopy, PictureNotedOverTheClearingIsMadeAsItWas) {
+    NoteCompositeCopy(QImage(), QRect(), QPoint(), kBackground);
+    Bitmap working(6, 5);
+    working.Assign(Pattern(6, 5));
+    const QImage noted = working.Image().copy();
+    // Rows 1 to 3 of the picture, from column 2 on, into the corner.
+    NoteCompositeCopy(working.Image(), QRect(2, 1, 9, 3), QPoint(0, 0), *CompositeClearDue());
+    EXPECT_FALSE(CompositeClearDue().has_value());   // a picture lies over it now
+    working.Canvas().FillSolid(0, 0, 6, 5, clBlack);  // the next redraw writes its picture
+    EXPECT_EQ(Composite()->Image(), Expected(noted.copy(QRect(2, 1, 4, 3)), QPoint(0, 0), QSize(13, 9)));
+}
+
+TEST_F(CompositeCopy, IsLeftOutWhenTheLayerWasWrittenSince) {
+    NoteCompositeCopy(QImage(), QRect(), QPoint(), kBackground);
+    GraphComposite->Canvas().SetPixel(1, 1, clRed);
+    EXPECT_FALSE(CompositeClearDue().has_value());
+    const QImage before = GraphComposite->Image().copy();
+    EXPECT_EQ(Composite()->Image(), before);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The pixel model of forms: surfaces hold pixels, paint boxes draw on their
 // parent surface, and a refill runs the paint handlers in z-order.
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/ui/Controls.h"
@@ -92,6 +96,41 @@ TEST(Surface, APaintBoxCanvasIsClippedToTheBox) {
     EXPECT_EQ(canvas.Pixel(0, 0), clRed);
     form.FormCanvas().SetPixel(150, 140, clLime);
     EXPECT_EQ(ClientPixel(form, 150, 140), QColor(Qt::green).rgb());
+}
+
+// Collects the regions a widget is painted in.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Drawing asks for the screen to be updated once per paint box and paint,
+// however many lines it draws; every drawing still reaches the screen.
+TEST(Surface, EveryDrawingIsPaintedOnce) {
+    PaintForm form;
+    form.Show();
+    QCoreApplication::processEvents();
+    PaintedRegions regions(form.ClientSurface());
+    const std::pair<const char*, std::vector<PaintBox*>> rounds[] = {
+        {"many lines in one box", {form.Pb_1, form.Pb_1, form.Pb_1}},
+        {"the same box after the paint", {form.Pb_1}},
+        {"a box beside the one drawn first", {form.Pb_1, form.Pb_2}},
+        {"the second box alone", {form.Pb_2}},
+    };
+    for (const auto& [name, boxes] : rounds) {
+        SCOPED_TRACE(name);
+        regions.painted = QRegion();
+        for (PaintBox* box : boxes) FillInBox(*box, {0, 0, 3, 3}, Qt::black);
+        QCoreApplication::processEvents();
+        for (PaintBox* box : boxes) EXPECT_TRUE(regions.painted.contains(box->geometry()));
+    }
 }
 
 TEST(Surface, ResizeGivesAnImageOfTheNewSize) {
