@@ -10,6 +10,9 @@
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
@@ -20,6 +23,8 @@
 #include "graph2d/window/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 #include "objects2d/dialogs/Unit249.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Menus.h"
 
 namespace kv {
 
@@ -298,6 +303,18 @@ void ObjectConstructionShown() {
     if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
 }
 
+// The pen swatches of the window's eight functions.
+void RedrawFunctionsISwatches() {
+    if (!Form1) return;
+    Image* images[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4,
+                       Form1->Image5, Form1->Image6, Form1->Image7, Form1->Image8};
+    for (std::uint8_t slot = 1; slot <= 8; ++slot) PaintPenSwatch(images[slot - 1], slot);
+}
+
+void ReadFunctionsIStyles(StyleTopics& topics) {
+    topics.FunctionsI = Form1 != nullptr;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kFunctionsITopic{
@@ -307,6 +324,13 @@ extern const GraphTopicRecord kFunctionsITopic{
     .CurvePen = FunctionsIPen,
     .StartingPoints = FunctionValuesStartingPoints,
     .ReadWindowTopics = ReadFunctionsIWindow,
+    .ReadStyleTopics = ReadFunctionsIStyles,
+    .RedrawStyleSwatches = RedrawFunctionsISwatches,
+    .LayoutItems = &OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3,
+                                   &TForm1::M_Layout4>,
+    .RunLayoutExample = &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>,
+    .IsColourExample = &IsOpenTopicItem<Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31,
+                                      &TForm1::Beispiel41, &TForm1::Beispiel51, &TForm1::Beispiel61>,
 };
 extern const GraphTopicRecord kInteractiveModesTopic{
     .Name = "Interactive topics by GraphMode",

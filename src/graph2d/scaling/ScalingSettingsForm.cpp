@@ -219,6 +219,7 @@ void ScalingSettingsForm::BuildControls() {
 }
 
 void ScalingSettingsForm::FormCreate() {
+    topics_ = CurrentStyleTopics();
     QStringList moved{QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
                       QStringLiteral("Groupbox4"), QStringLiteral("Groupbox5"), QStringLiteral("Groupbox6"),
                       QStringLiteral("Groupbox7"), QStringLiteral("Koordinatenbereich"), QStringLiteral("Chb_Optionen"),

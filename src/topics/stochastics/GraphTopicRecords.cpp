@@ -6,6 +6,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
@@ -15,6 +17,7 @@
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 #include "topics/stochastics/DistributionWindow.h"
@@ -426,11 +429,58 @@ void ReadHypothesisTestWindow(WindowTopics& topics) {
     topics.HypothesisTestOpen = Form220 != nullptr;
 }
 
+void ReadMeasuredValuesIIStyles(StyleTopics& topics) {
+    topics.MeasuredValuesII = Form304 != nullptr;
+}
+
+void ReadMeasurementSeriesStyles(StyleTopics& topics) {
+    topics.MeasurementSeries = Form179 != nullptr;
+}
+
+void ReadMeasuredValuesStyles(StyleTopics& topics) {
+    topics.MeasuredValues = Form11 != nullptr;
+}
+
+void ReadBinomialStyles(StyleTopics& topics) {
+    topics.Binomial = Form26 != nullptr;
+}
+
+void ReadPoissonStyles(StyleTopics& topics) {
+    topics.Poisson = Form28 != nullptr;
+}
+
+void ReadHypergeometricStyles(StyleTopics& topics) {
+    topics.Hypergeometric = Form29 != nullptr;
+}
+
+void ReadHypothesisTestStyles(StyleTopics& topics) {
+    topics.HypothesisTest = Form220 != nullptr;
+}
+
+void ReadNormalDistributionStyles(StyleTopics& topics) {
+    topics.NormalDistribution = Form30 != nullptr;
+}
+
+void ReadRegressionStyles(StyleTopics& topics) {
+    topics.Regression = Form37 != nullptr;
+}
+
+void ReadDistributionFunctionsStyles(StyleTopics& topics) {
+    topics.DistributionFunctions = Form91 != nullptr;
+}
+
 }  // namespace
 
-extern const GraphTopicRecord kMeasuredValuesIITopic{"Statistical analysis of measured values (Form304)",
-                                                     MeasuredValuesIICaption};
-extern const GraphTopicRecord kMeasurementSeriesTopic{"Series of measurements (Form179)", MeasurementSeriesCaption};
+extern const GraphTopicRecord kMeasuredValuesIITopic{
+    .Name = "Statistical analysis of measured values (Form304)",
+    .Caption = MeasuredValuesIICaption,
+    .ReadStyleTopics = ReadMeasuredValuesIIStyles,
+};
+extern const GraphTopicRecord kMeasurementSeriesTopic{
+    .Name = "Series of measurements (Form179)",
+    .Caption = MeasurementSeriesCaption,
+    .ReadStyleTopics = ReadMeasurementSeriesStyles,
+};
 extern const GraphTopicRecord kLargeNumbersTopic{
     .Name = "Law of great numbers",
     .Caption = LargeNumbersCaption,
@@ -445,6 +495,9 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .CurvePen = MeasuredValuesPen,
     .CurveValues = MeasuredValuesCurveValues,
     .ReadWindowTopics = ReadMeasuredValuesWindow,
+    .ReadStyleTopics = ReadMeasuredValuesStyles,
+    .LayoutItems = &FrameLayoutItems<Form11>,
+    .RunLayoutExample = &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>,
 };
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
@@ -453,6 +506,10 @@ extern const GraphTopicRecord kBinomialTopic{
     .ViewPreset = BinomialView,
     .ReadCurveTopics = ReadBinomialCurves,
     .ReadWindowTopics = ReadBinomialWindow,
+    .ReadStyleTopics = ReadBinomialStyles,
+    .LayoutItems = &FrameLayoutItems<Form26>,
+    .RunLayoutExample = &RunExampleWithItem<Form26, &DistributionWindow::Beispiell11Click,
+                                           &DistributionWindow::BeispielDichte1>,
 };
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
@@ -461,6 +518,10 @@ extern const GraphTopicRecord kPoissonTopic{
     .ViewPreset = PoissonView,
     .ReadCurveTopics = ReadPoissonCurves,
     .ReadWindowTopics = ReadPoissonWindow,
+    .ReadStyleTopics = ReadPoissonStyles,
+    .LayoutItems = &FrameLayoutItems<Form28>,
+    .RunLayoutExample = &RunExampleWithItem<Form28, &DistributionWindow::Beispiell11Click,
+                                           &DistributionWindow::BeispielDichte1>,
 };
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
@@ -469,6 +530,10 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .ViewPreset = HypergeometricView,
     .ReadCurveTopics = ReadHypergeometricCurves,
     .ReadWindowTopics = ReadHypergeometricWindow,
+    .ReadStyleTopics = ReadHypergeometricStyles,
+    .LayoutItems = &FrameLayoutItems<Form29>,
+    .RunLayoutExample = &RunExampleWithItem<Form29, &DistributionWindow::Beispiell11Click,
+                                           &DistributionWindow::BeispielDichte1>,
 };
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",
@@ -477,6 +542,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ViewPreset = HypothesisTestView,
     .ReadCurveTopics = ReadHypothesisTestCurves,
     .ReadWindowTopics = ReadHypothesisTestWindow,
+    .ReadStyleTopics = ReadHypothesisTestStyles,
 };
 extern const GraphTopicRecord kNormalDistributionTopic{
     .Name = "Normal distribution (Form30)",
@@ -486,6 +552,7 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .ReadCurveTopics = ReadNormalDistributionCurves,
     .CurvePen = NormalDistributionPen,
     .CurveValues = NormalDistributionCurveValues,
+    .ReadStyleTopics = ReadNormalDistributionStyles,
 };
 extern const GraphTopicRecord kRegressionTopic{
     .Name = "Regression (Form37)",
@@ -493,6 +560,9 @@ extern const GraphTopicRecord kRegressionTopic{
     .ReadCurveTopics = ReadRegressionCurves,
     .CurvePen = RegressionPen,
     .CurveValues = RegressionCurveValues,
+    .ReadStyleTopics = ReadRegressionStyles,
+    .LayoutItems = &FrameLayoutItems<Form37>,
+    .RunLayoutExample = &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>,
 };
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",
@@ -500,6 +570,7 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .ReadCurveTopics = ReadDistributionFunctionsCurves,
     .CurvePen = DistributionFunctionsPen,
     .CurveValues = DistributionFunctionsCurveValues,
+    .ReadStyleTopics = ReadDistributionFunctionsStyles,
 };
 
 extern const GraphTopicRecord kHypothesisTestGraphTopic{
