@@ -27,7 +27,6 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/TextControls.h"
-#include "topics/numbers/TopicWindow.h"
 #include "platform/ui/Events.h"
 
 namespace kv {
