@@ -15,9 +15,9 @@
 //     graph2d/styles GraphLayoutTopics.cpp and ExamplePresets.cpp). The
 //     curve values are chosen once per curve: the record returns the rule
 //     the plotting loop then runs at every sample (CurveValueSource), so the
-//     loop asks no record per sample. Leave out what the topic does not take part in. Rules test the
-//     graph state and the snapshot they are given; only the readers touch
-//     the topic's window.
+//     loop asks no record per sample. Leave out what the topic does not
+//     take part in. Rules test the graph state and the snapshot they are
+//     given; only the readers touch the topic's window.
 //  2. Here: one declaration below, the record in kAllTopics, and one line in
 //     each list whose cascade it takes part in.
 // A list keeps the order in which the window has always tested its topics:
