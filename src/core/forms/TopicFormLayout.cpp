@@ -4,6 +4,9 @@
 
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
+#include "platform/ui/Containers.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
@@ -140,6 +143,23 @@ void BuildTopicPanels(Form& form, int width, int topHeight, int bottomHeight, Pa
     }
     bottom->SetAlign(Align::Bottom);
     top->SetAlign(Align::Client);
+}
+
+void DrawTopicHelpGlyph(Image& image) {
+    Canvas& glyph = image.Canvas();
+    const int w = image.Width(), h = image.Height();
+    glyph.Brush.SetColor(kTopicFaceColor);
+    glyph.FillRect(0, 0, w, h);
+    glyph.Brush.SetColor(clNavy);
+    glyph.Pen.Color = clNavy;
+    glyph.Ellipse(1, 1, w - 1, h - 1);
+    glyph.Brush.SetStyle(BrushStyle::Clear);
+    glyph.Font.Color = clWhite;
+    glyph.Font.Style = fsBold;
+    glyph.Font.SetSize(10);
+    const QString mark = QStringLiteral("?");
+    glyph.TextOut((w - glyph.TextWidth(mark)) / 2, (h - glyph.TextHeight(mark)) / 2, mark);
+    glyph.End();
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@ class QWidget;
 namespace kv {
 
 class Form;
+class Image;
 class ListBox;
 class MenuItem;
 class Panel;
@@ -23,6 +24,9 @@ inline constexpr std::int32_t kTopicFaceColor = 14606302;
 // preview (for Esc and the window's keys), centred on the screen, a fixed
 // border without caption buttons, and the face colour.
 void SetUpTopicWindow(Form& form, int helpContext);
+
+// A question mark in a dark circle: the help picture of a bottom panel.
+void DrawTopicHelpGlyph(Image& image);
 
 // Sizes the window and makes its two panels in the topic face colour: the
 // bottom panel keeps its height at the bottom, the top panel fills the client

@@ -10,9 +10,13 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit246.h"
+#include "graph2d/modes/Unit271.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
@@ -23,6 +27,8 @@
 #include "graph2d/window/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 #include "objects2d/dialogs/Unit249.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Menus.h"
 
 namespace kv {
 
@@ -300,6 +306,22 @@ void ReadFunctionsILegend(LegendTopics& topics) {
     if (Form1) topics.FunctionsI = Form1->FormulaTexts();
 }
 
+// The curves chosen on the sine - cosine side panel, which name the lines of
+// the linear scaling dialog.
+void ReadSidePanelStyles(StyleTopics& topics) {
+    if (!Form271) return;
+    topics.SineChosen = Form271->Rb_Sinus->Checked();
+    topics.CosineChosen = Form271->Rb_CoSinus->Checked();
+    topics.BothChosen = Form271->Rb_Beide->Checked();
+}
+
+// The pen samples of the quadrilateral's side panel.
+void RedrawQuadrilateralSwatches() {
+    if (!Form246 || !PickersEnabled || GraphMode != kModeQuadrilateralGraphically) return;
+    PaintPenSwatch(Form246->Image17, 1);
+    PaintPenSwatch(Form246->Image18, 2);
+}
+
 // The side panels of the triangle and the quadrilateral dragged with the
 // mouse: the boxes of the lines whose keys the legend shows.
 void ReadFiguresGraphicallyLegend(LegendTopics& topics) {
@@ -317,6 +339,18 @@ void ObjectConstructionShown() {
     if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
 }
 
+// The pen swatches of the window's eight functions.
+void RedrawFunctionsISwatches() {
+    if (!Form1) return;
+    Image* images[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4,
+                       Form1->Image5, Form1->Image6, Form1->Image7, Form1->Image8};
+    for (std::uint8_t slot = 1; slot <= 8; ++slot) PaintPenSwatch(images[slot - 1], slot);
+}
+
+void ReadFunctionsIStyles(StyleTopics& topics) {
+    topics.FunctionsI = Form1 != nullptr;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kFunctionsITopic{
@@ -327,12 +361,20 @@ extern const GraphTopicRecord kFunctionsITopic{
     .StartingPoints = FunctionValuesStartingPoints,
     .ReadWindowTopics = ReadFunctionsIWindow,
     .ReadLegendTopics = ReadFunctionsILegend,
+    .ReadStyleTopics = ReadFunctionsIStyles,
+    .RedrawStyleSwatches = RedrawFunctionsISwatches,
+    .LayoutItems = &OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3,
+                                   &TForm1::M_Layout4>,
+    .RunLayoutExample = &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>,
+    .IsColourExample = &IsOpenTopicItem<Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31,
+                                      &TForm1::Beispiel41, &TForm1::Beispiel51, &TForm1::Beispiel61>,
 };
 extern const GraphTopicRecord kInteractiveModesTopic{
     .Name = "Interactive topics by GraphMode",
     .Caption = ModeCaption,
     .ViewPreset = ModeView,
     .StartingPoints = ModeStartingPoints,
+    .ReadStyleTopics = ReadSidePanelStyles,
 };
 extern const GraphTopicRecord kAuxConstructionTopic{"Construction with objects and auxiliary lines",
                                                     AuxConstructionCaption};
@@ -359,6 +401,7 @@ extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .Caption = FiguresGraphicallyCaption,
     .StartingPoints = FiguresGraphicallyStartingPoints,
     .ReadLegendTopics = ReadFiguresGraphicallyLegend,
+    .RedrawStyleSwatches = RedrawQuadrilateralSwatches,
 };
 extern const GraphTopicRecord kCircleTangentsTopic{
     .Name = "Circles - Tangents",

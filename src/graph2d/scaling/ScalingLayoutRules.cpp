@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "graph2d/scaling/ScalingSettingsForm.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
@@ -24,11 +24,11 @@ bool ModeIs(std::initializer_list<int> modes) {
 }
 
 bool Checked(const CheckBox* box) { return box && box->Checked(); }
-bool Checked(const RadioButton* button) { return button && button->Checked(); }
 
-// "Integrals" with its first page ("Functions in explicit form") active.
-bool IntegralsExplicitPage() {
-    return Form108 && Form108->PageControl1 && Form108->PageControl1->currentIndex() == 0;
+// A representation of the defined pairs that draws points with a brush:
+// button 1 (slot 31), 6 or 10 (slot 32).
+bool PairsWithPointBrush(const StyleTopics& t) {
+    return t.PairsRepresentation[0] || t.PairsRepresentation[5] || t.PairsRepresentation[9];
 }
 
 }  // namespace
@@ -107,9 +107,10 @@ void ScalingSettingsForm::ShowSlot(Panel* swatch, int slot) {
 
 void ScalingSettingsForm::ApplyLayoutRules() {
     const bool lin = linear_;
+    const StyleTopics& t = topics_;
     // 1: topics without lines of their own to style.
-    const bool formsWithoutLines = Form108 || AuxConstructionMode || ObjectConstructionMode || Form179 || Form241 ||
-                                   Form240;
+    const bool formsWithoutLines = t.Integral || AuxConstructionMode || ObjectConstructionMode ||
+                                   t.MeasurementSeries || t.HarmonicSynthesis || t.Taylor;
     const bool modeWithoutLines =
         GraphMode != kModeNone &&
         !ModeIs({kModeCycloids, kModeHypocycloid, kModeEpicycloid, kModeParabolaLine, kModeSineCosineParameters,
@@ -118,7 +119,7 @@ void ScalingSettingsForm::ApplyLayoutRules() {
                  kModeStarCurves, kModeCircleTangents, kModePiecewiseFunctions, kModeParabolaThreePoints});
     if (formsWithoutLines || (lin && modeWithoutLines)) Compact();
     // 2: integrals.
-    if (GraphMode == kModeIntegration || IntegralsExplicitPage()) {
+    if (GraphMode == kModeIntegration || t.IntegralExplicitPage) {
         LinesOn();
         ObjectBrushShown();
         BrushRowOn();
@@ -128,23 +129,23 @@ void ScalingSettingsForm::ApplyLayoutRules() {
         St_Text->hide();
         ListBox2->hide();
     }
-    if (Form115 && Form240) Compact();   // 4
+    if (t.Fourier && t.Taylor) Compact();   // 4
     // 5 needs the "Multi-coloured" switch of the curve families window,
     // which that window does not have yet: it counts as unchecked.
-    if (Form129) {   // 6
+    if (t.DefinedPairs) {   // 6
         Btn_Objekt->SetCaption(lin ? QStringLiteral("Brush color points") : QStringLiteral("Brush color of points"));
-        if (Checked(Form129->Rb_1) || Checked(Form129->Rb_6) || Checked(Form129->Rb_10)) {
+        if (PairsWithPointBrush(t)) {
             BrushAtTop();
-            ShowSlot(Pan_Objekt, Checked(Form129->Rb_1) ? 31 : 32);
+            ShowSlot(Pan_Objekt, t.PairsRepresentation[0] ? 31 : 32);
         }
     }
     // 7, 8: the distributions' and the hypothesis test's "Contour" switch
     // does not exist yet; it counts as unchecked.
-    if (Form26 || Form28 || Form29) {
+    if (t.Binomial || t.Poisson || t.Hypergeometric) {
         BrushAtTop();
-        ShowSlot(Pan_Objekt, Form26 ? 27 : Form28 ? 28 : 29);
+        ShowSlot(Pan_Objekt, t.Binomial ? 27 : t.Poisson ? 28 : 29);
     }
-    if (Form220) {
+    if (t.HypothesisTest) {
         BrushAtTop();
         Btn_Fuell->show();
         Pan_Fuell->show();
@@ -153,8 +154,8 @@ void ScalingSettingsForm::ApplyLayoutRules() {
     }
     // 9 to 11: polygons and affine maps, whose fill switches count as
     // unchecked until their windows have them.
-    if (Form96) BrushRowOff();
-    if (Form99) BrushRowOff();
+    if (t.Polygons) BrushRowOff();
+    if (t.AffineMaps) BrushRowOff();
     if (lin && GraphMode == kModeCycloids) {   // 12
         ObjectBrushShown();
         BrushRowOn();
@@ -178,32 +179,33 @@ void ScalingSettingsForm::ApplyLayoutRules() {
     // 18: topics with a filled figure.
     const bool distributionMode = ModeIs({kModeBinomialDistribution, kModePoissonDistribution,
                                           kModeHypergeometricDistribution, kModeNormalDistribution});
-    const bool pairsWithoutKind =
-        Form129 && !Checked(Form129->Rb_1) && !Checked(Form129->Rb_6) && !Checked(Form129->Rb_10);
-    const bool objectBrush = Form69 || Form68 || Form70 || Form76 || Form74 || (Form223 && !Form108) ||
-                             ConicSectionMode || PyramidSectionMode || Form97 || Form224 || Form11 || Form37 ||
-                             distributionMode || pairsWithoutKind;
+    const bool pairsWithoutKind = t.DefinedPairs && !PairsWithPointBrush(t);
+    const bool objectBrush = t.GeneralTriangle || t.RightTriangle || t.EllipsePolygon || t.CircleSection ||
+                             t.Quadrilaterals || (t.IntegrationMethods && !t.Integral) || ConicSectionMode ||
+                             PyramidSectionMode || t.CircleLinePoint || t.DirectionFields || t.MeasuredValues ||
+                             t.Regression || distributionMode || pairsWithoutKind;
     if (!objectBrush) return ApplyListRules();
     ObjectBrushShown();
     BrushRowOn();
-    if (Form129) ShowSlot(Pan_Objekt, 31);   // 18a
-    if (Form26 || GraphMode == kModeBinomialDistribution) ShowSlot(Pan_Objekt, 27);   // 18b
-    if (Form28 || GraphMode == kModePoissonDistribution) ShowSlot(Pan_Objekt, 28);
-    if (Form29 || GraphMode == kModeHypergeometricDistribution) ShowSlot(Pan_Objekt, 29);
-    if (Form37) ShowSlot(Pan_Objekt, 30);   // 18d
-    if (Form11) ShowSlot(Pan_Objekt, 26);
-    if (!lin && Form97) BrushRowOff();
-    if (Form224) {   // 18e
+    if (t.DefinedPairs) ShowSlot(Pan_Objekt, 31);   // 18a
+    if (t.Binomial || GraphMode == kModeBinomialDistribution) ShowSlot(Pan_Objekt, 27);   // 18b
+    if (t.Poisson || GraphMode == kModePoissonDistribution) ShowSlot(Pan_Objekt, 28);
+    if (t.Hypergeometric || GraphMode == kModeHypergeometricDistribution) ShowSlot(Pan_Objekt, 29);
+    if (t.Regression) ShowSlot(Pan_Objekt, 30);   // 18d
+    if (t.MeasuredValues) ShowSlot(Pan_Objekt, 26);
+    if (!lin && t.CircleLinePoint) BrushRowOff();
+    if (t.DirectionFields) {   // 18e
         St_Text->hide();
         BrushRowOff();
     }
-    if (lin && Form97 && GraphMode == kModeNone) BrushRowOff();   // 18f (the side panel's switches are not built)
-    if (Form69) Checked(Form69->Chb_Color) ? ShowSlot(Pan_Objekt, 0) : BrushRowOff();   // 18h
+    // 18f (the side panel's switches are not built)
+    if (lin && t.CircleLinePoint && GraphMode == kModeNone) BrushRowOff();
+    if (t.GeneralTriangle) t.GeneralTriangleFilled ? ShowSlot(Pan_Objekt, 0) : BrushRowOff();   // 18h
     if (ConicSectionMode || PyramidSectionMode) {   // 18i
         const bool filled = Form2 && Checked(Form2->Chb_Fuell);
         filled ? ShowSlot(Pan_Objekt, ConicSectionMode ? 24 : 25) : BrushRowOff();
     }
-    if (Form68) Checked(Form68->Chb_Color) ? ShowSlot(Pan_Objekt, 1) : BrushRowOff();   // 18j
+    if (t.RightTriangle) t.RightTriangleFilled ? ShowSlot(Pan_Objekt, 1) : BrushRowOff();   // 18j
     if (lin && distributionMode) LinesOn();   // 18k
     if (lin && GraphMode == kModeNormalDistribution) {   // 18l
         LinesOn();
@@ -215,14 +217,14 @@ void ScalingSettingsForm::ApplyLayoutRules() {
         BrushRowOn();
         ShowSlot(Pan_Objekt, 45);
     }
-    if (Form70) {   // 18o
-        if (Checked(Form70->Rb_Ellipse)) Checked(Form70->Chb_Color) ? ShowSlot(Pan_Objekt, 2) : BrushRowOff();
-        if (Checked(Form70->Rb_N_Eck)) Checked(Form70->Chb_Fuell) ? ShowSlot(Pan_Objekt, 3) : BrushRowOff();
+    if (t.EllipsePolygon) {   // 18o
+        if (t.EllipseChosen) t.EllipseFilled ? ShowSlot(Pan_Objekt, 2) : BrushRowOff();
+        if (t.PolygonChosen) t.PolygonFilled ? ShowSlot(Pan_Objekt, 3) : BrushRowOff();
     }
     // 18p: the fill switches of these two windows are not built yet.
-    if (Form76 || Form74) BrushRowOff();
-    if (Form223) ShowSlot(Pan_Objekt, 35);   // 18q
-    if (Form71) BrushRowOff();
+    if (t.CircleSection || t.Quadrilaterals) BrushRowOff();
+    if (t.IntegrationMethods) ShowSlot(Pan_Objekt, 35);   // 18q
+    if (t.CircleAngles) BrushRowOff();
     if (!lin && GraphMode == kModeNormalDistribution) {   // 18l of the non-linear dialog
         LinesOn();
         BrushRowOff();
@@ -231,11 +233,12 @@ void ScalingSettingsForm::ApplyLayoutRules() {
 }
 
 void ScalingSettingsForm::ApplyListRules() {
-    if (Form25) {   // 19: "Multi-coloured" counts as unchecked
+    const StyleTopics& t = topics_;
+    if (t.CurveFamily) {   // 19: "Multi-coloured" counts as unchecked
         ListBox1->show();
         St_Farbe->show();
     }
-    if (Form124 || Form32 || Form222) {   // 20
+    if (t.Sequences || t.Sums || t.Series) {   // 20
         ListBox2->hide();
         St_Text->hide();
     }

@@ -3,12 +3,11 @@
 #include <QPainter>
 #include <initializer_list>
 
-#include "graph2d/modes/Unit271.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicForms.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
@@ -18,8 +17,6 @@
 namespace kv {
 
 namespace {
-
-bool Checked(const RadioButton* button) { return button && button->Checked(); }
 
 Qt::PenStyle LinePenStyle(std::uint8_t style) {
     switch (style) {
@@ -42,14 +39,14 @@ struct FillEntry {
     int slot;
 };
 
-std::vector<FillEntry> FillEntries(bool linear) {
+std::vector<FillEntry> FillEntries(const StyleTopics& t, bool linear) {
     std::vector<FillEntry> entries;
     auto add = [&](const QString& text, int slot) { entries.push_back({text, slot}); };
     if (linear && GraphMode == kModePlaneMotions) {
         add(QStringLiteral("Origin"), 19);
         add(QStringLiteral("Map "), 24);
     }
-    if (Form99 || (linear && GraphMode == kModeAffineMaps)) {
+    if (t.AffineMaps || (linear && GraphMode == kModeAffineMaps)) {
         add(QStringLiteral("Origin"), 6);
         add(QStringLiteral("Transf. object"), 7);
     }
@@ -85,12 +82,13 @@ void ScalingSettingsForm::RebuildLineList() {
 
 QStringList ScalingSettingsForm::LineCaptions(int row, int n) const {
     const bool lin = linear_;
+    const StyleTopics& t = topics_;
     QStringList out;
     auto put = [&](const QString& text) {
         if (!text.isEmpty()) out << text;
     };
-    if (Form1) put(QStringLiteral("Function f%1(x)").arg(n + 1));
-    if (Form10)
+    if (t.FunctionsI) put(QStringLiteral("Function f%1(x)").arg(n + 1));
+    if (t.FunctionsII)
         put(Nth({u"Function f(x) ", u"1st derivative of f(x) ", u"2nd derivative of f(x) ", u"Inverse function of f(x) ",
                  u"Curvature function of f(x) ", u"f(-x) of f(x) ", u"-f(-x) of f(x) ", u"-f(x) of f(x) ",
                  u"f(f(x)) of f(x) ", u"Function g(x) ", u"1st derivative of g(x) ", u"2nd derivative of g(x) ",
@@ -98,25 +96,26 @@ QStringList ScalingSettingsForm::LineCaptions(int row, int n) const {
                  u"-g(x) of g(x) ", u"g(g(x)) of g(x) ", u"f(x) + g(x) ", u"f(x) - g(x) ", u"f(x) * g(x) ",
                  u"f(x) / g(x) ", u"Primitive F(x) of f(x) ", u"Primitive G(x) of g(x) "},
                 n));
-    if (Form20) put(Nth({u"Function f(k) ", u"1st derivative of f(k) "}, n));
-    if (Form117 && n >= 0 && n <= 4) put(QStringLiteral("Function f%1(x) ").arg(n + 1));
-    if (Form111) put(Nth({u"Function ", u"1st derivative ", u"2nd derivative ", u"3rd derivative ", u"Poles "}, n));
-    if (Form297) put(Nth({u"Function ", u"1st derivative ", u"2nd derivative "}, n));
-    if (Form304) put(Nth({u"Connecting line "}, n));
+    if (t.Parametric) put(Nth({u"Function f(k) ", u"1st derivative of f(k) "}, n));
+    if (t.Piecewise && n >= 0 && n <= 4) put(QStringLiteral("Function f%1(x) ").arg(n + 1));
+    if (t.Derivatives)
+        put(Nth({u"Function ", u"1st derivative ", u"2nd derivative ", u"3rd derivative ", u"Poles "}, n));
+    if (t.PolynomialsI) put(Nth({u"Function ", u"1st derivative ", u"2nd derivative "}, n));
+    if (t.MeasuredValuesII) put(Nth({u"Connecting line "}, n));
     if (!lin && GraphMode == kModeNormalDistribution)
         put(Nth({u"Normal distribution curve ", u"Density function "}, n));
     if (lin) {
         if (GraphMode == kModeParabolaLine || GraphMode == kModeParabolaThreePoints)
             put(Nth({u"Function 1 ", u"Function 2 "}, n));
-        if (GraphMode == kModeSineCosineParameters && Form271) {
-            if (Checked(Form271->Rb_Sinus)) put(QStringLiteral("Sine "));
-            if (Checked(Form271->Rb_CoSinus)) put(QStringLiteral("Cosine "));
-            if (Checked(Form271->Rb_Beide)) put(Nth({u"Sine ", u"Cosine "}, n));
+        if (GraphMode == kModeSineCosineParameters) {
+            if (t.SineChosen) put(QStringLiteral("Sine "));
+            if (t.CosineChosen) put(QStringLiteral("Cosine "));
+            if (t.BothChosen) put(Nth({u"Sine ", u"Cosine "}, n));
         }
         if (GraphMode == kModeCircleLinePoint)
             put(Nth({u"1. circle ", u"2. circle ", u"Straight line ", u"Point/Tangents ", u"Chordale "}, n));
     }
-    if (GraphMode == kModeIntegration || Form108)
+    if (GraphMode == kModeIntegration || t.Integral)
         put(Nth({GraphFormulaListMode ? u"Function 1 " : u"Function ", u"Function 2 "}, n));
     if (lin) {
         if (GraphMode == kModeBellCurve) put(Nth({u"Bell-shaped curve "}, n));
@@ -125,42 +124,42 @@ QStringList ScalingSettingsForm::LineCaptions(int row, int n) const {
         if (GraphMode == kModePolynomialsII) put(Nth({u"Function "}, n));
         if (GraphMode == kModeLogarithmicFunction) put(Nth({u"Logarithmic function "}, n));
     }
-    if (Form80) put(Nth({u"Function 1 ", u"Function 2 "}, n));
-    if (Form22)
+    if (t.ParabolaLine) put(Nth({u"Function 1 ", u"Function 2 "}, n));
+    if (t.RationalFunctions)
         put(Nth({u"Function ", u"1st derivative ", u"2nd derivative ", u"Asymptote ", u"Pole line ", u"f1(x) ",
                  u"f2(x) "},
                 n));
-    if (Form87)
+    if (t.PolynomialDivision)
         put(Nth({u"Polynomial 1 ", u"Polynomial 2 ", u"Product ", u"Quotient ", u"Remainder ", u"Sum "}, n));
-    if (Form86) put(Nth({u"Function "}, n));
-    if (Form55) put(Nth({u"Function ", u"Tangent ", u"Normal ", u"1st derivative "}, n));
-    if (Form115) put(Nth({u"Function ", u"Serie "}, n));
-    if (Form124 || Form222) put(QStringLiteral("Points "));
-    if (Form32) put(Nth({u"Function ", u"Upper sums ", u"Lower sums "}, n));
-    if (Form39) put(QStringLiteral("Function "));
-    if (Form68 || Form69)
+    if (t.Newton) put(Nth({u"Function "}, n));
+    if (t.TangentNormal) put(Nth({u"Function ", u"Tangent ", u"Normal ", u"1st derivative "}, n));
+    if (t.Fourier) put(Nth({u"Function ", u"Serie "}, n));
+    if (t.Sequences || t.Series) put(QStringLiteral("Points "));
+    if (t.Sums) put(Nth({u"Function ", u"Upper sums ", u"Lower sums "}, n));
+    if (t.Zeros) put(QStringLiteral("Function "));
+    if (t.RightTriangle || t.GeneralTriangle)
         put(Nth({u"Triangle ", u"Bisectors ", u"Medians ", u"Inscribed circle ", u"Circumscribed circle ",
                  u"Altitudes ", u"Perpendiculars ", u"Excircles "},
                 n));
-    if (Form70) {
-        if (RegularPolygonGraph) put(Nth({u"", u"Polygon ", u"Circles "}, n));
-        if (EllipseGraph) put(QStringLiteral("Ellipse "));
+    if (t.EllipsePolygon) {
+        if (t.PolygonShown) put(Nth({u"", u"Polygon ", u"Circles "}, n));
+        if (t.EllipseShown) put(QStringLiteral("Ellipse "));
     }
-    if (Form76) put(Nth({u"Circle ", u"", lin ? u"Line segment " : u"Line "}, n));
-    if (Form74) {
+    if (t.CircleSection) put(Nth({u"Circle ", u"", lin ? u"Line segment " : u"Line "}, n));
+    if (t.Quadrilaterals) {
         if (n == 0) {
-            if (Checked(Form74->RG_Rechteck)) put(QStringLiteral("Rectangle "));
-            if (Checked(Form74->RG_Parallel)) put(QStringLiteral("Parallelogram "));
-            if (Checked(Form74->RG_Trapez)) put(QStringLiteral("Trapezoid "));
-            if (Checked(Form74->RG_Drachen)) put(QStringLiteral("Deltoid "));
+            if (t.RectangleChosen) put(QStringLiteral("Rectangle "));
+            if (t.ParallelogramChosen) put(QStringLiteral("Parallelogram "));
+            if (t.TrapezoidChosen) put(QStringLiteral("Trapezoid "));
+            if (t.DeltoidChosen) put(QStringLiteral("Deltoid "));
         }
     }
-    if (Form71) put(QStringLiteral("Triangle "));
-    if (Form99) put(Nth({u"Origin ", u"Auxiliary line ", u"Transf. object "}, n));
+    if (t.CircleAngles) put(QStringLiteral("Triangle "));
+    if (t.AffineMaps) put(Nth({u"Origin ", u"Auxiliary line ", u"Transf. object "}, n));
     if (lin && GraphMode == kModeAffineMaps) put(QStringLiteral("Auxiliary line "));
     if (GraphMode == kModeCycloids) put(Nth({lin ? u"Circle " : u"Circle", u"Curve "}, n));
     if (GraphMode == kModeHypocycloid || GraphMode == kModeEpicycloid) put(Nth({u"Circle 1", u"Circle 2", u"Curve "}, n));
-    if (Form96) {
+    if (t.Polygons) {
         if (n == 0) put(QStringLiteral("Origin "));
         if (n == 1) put(QStringLiteral("Auxiliary line "));
         if (n > 1) put(QStringLiteral("Map ") + QString::number(row - 1));
@@ -175,29 +174,30 @@ QStringList ScalingSettingsForm::LineCaptions(int row, int n) const {
         put(Nth({u"Cone ", u"Intersection line ", u"Auxiliary lines ", u"Ellipse ", u"Segment ", u"Hyperbola "}, n));
     if (PyramidSectionMode)
         put(Nth({u"Pyramid ", u"Intersection line ", u"Auxiliary lines ", u"Intersection 1 ", u"Intersection 2 "}, n));
-    if (Form97 && (!lin || GraphMode != kModeCircleTangents))
+    if (t.CircleLinePoint && (!lin || GraphMode != kModeCircleTangents))
         put(Nth({u"1. Circle ", u"2. Circle ", u"Straight line ", u"Point/Tangents ", u"Chordale "}, n));
-    if (Form104) put(Nth({lin ? u"Conic section " : u"Cone section ", u"Straight line ", u"Asymptotes "}, n));
-    if (Form185) put(Nth({u"Cone section ", u"Straight lines ", u"Asymptotes "}, n));
-    if (Form107) put(QStringLiteral("Function "));
-    if (Form75) put(Nth({u"Complete equation ", u"Left function ", u"Right function "}, n));
-    if (Form94) put(Nth({u"Straight line 1 ", u"Straight line 2 "}, n));
-    if (Form116) put(QStringLiteral("Solution curve "));
-    if (Form132) put(Nth({u"Solution curve "}, n));
-    if (Form223) put(Nth({u"Function "}, n));
-    if (Form224) put(Nth({u"Solution curves "}, n));
-    if (Form133) put(Nth({u"Solution curve 1 ", u"Solution curve 2 ", u"Solution curve 3 "}, n));
-    if (Form11) put(QStringLiteral("Normal distribution "));
-    if (Form26 || Form28 || Form29 || Form220 ||
+    if (t.MidpointConics)
+        put(Nth({lin ? u"Conic section " : u"Cone section ", u"Straight line ", u"Asymptotes "}, n));
+    if (t.AxisParallelConics) put(Nth({u"Cone section ", u"Straight lines ", u"Asymptotes "}, n));
+    if (t.Equations) put(QStringLiteral("Function "));
+    if (t.Intersection) put(Nth({u"Complete equation ", u"Left function ", u"Right function "}, n));
+    if (t.LinearSystems) put(Nth({u"Straight line 1 ", u"Straight line 2 "}, n));
+    if (t.FirstOrderEquation) put(QStringLiteral("Solution curve "));
+    if (t.SecondOrderEquation) put(Nth({u"Solution curve "}, n));
+    if (t.IntegrationMethods) put(Nth({u"Function "}, n));
+    if (t.DirectionFields) put(Nth({u"Solution curves "}, n));
+    if (t.EquationSystem) put(Nth({u"Solution curve 1 ", u"Solution curve 2 ", u"Solution curve 3 "}, n));
+    if (t.MeasuredValues) put(QStringLiteral("Normal distribution "));
+    if (t.Binomial || t.Poisson || t.Hypergeometric || t.HypothesisTest ||
         GraphMode == kModeBinomialDistribution || GraphMode == kModePoissonDistribution ||
         GraphMode == kModeHypergeometricDistribution)
         put(QStringLiteral("Contour "));
-    if (Form30) put(Nth({u"Density ", u"Distribution "}, n));
+    if (t.NormalDistribution) put(Nth({u"Density ", u"Distribution "}, n));
     if (lin && GraphMode == kModeNormalDistribution)
         put(Nth({u"Normal distribution curve ", u"Density function "}, n));
-    if (Form91) put(lin ? QStringLiteral("Density ") : QStringLiteral("Distribution "));
-    if (Form37) put(QStringLiteral("Function "));
-    if (Form129) put(Nth({u"Line ", u"Arrow "}, n));
+    if (t.DistributionFunctions) put(lin ? QStringLiteral("Density ") : QStringLiteral("Distribution "));
+    if (t.Regression) put(QStringLiteral("Function "));
+    if (t.DefinedPairs) put(Nth({u"Line ", u"Arrow "}, n));
     return out;
 }
 
@@ -270,30 +270,31 @@ void ScalingSettingsForm::Btn_ObjektClick(QObject* Sender) {
     const std::int32_t c = ColorDialog1->Color;
     auto put = [c](int slot) { FillColours[static_cast<std::size_t>(slot)] = c; };
     const bool lin = linear_;
+    const StyleTopics& t = topics_;
     if (PickersEnabled && GraphMode == kModeTriangleGraphically) put(36);
     if (PickersEnabled && GraphMode == kModeQuadrilateralGraphically) put(37);
     if (GraphMode == kModeCycloids) put(38);
     if (lin && GraphMode == kModeCircleTangents) put(45);
     if (lin && GraphMode == kModeCircleLinePoint) put(44);
-    if (GraphMode == kModeIntegration || Form108) {
+    if (GraphMode == kModeIntegration || t.Integral) {
         put(46);
         GraphFillColor = c;
     }
-    if (Form69) put(0);
-    if (Form68) put(1);
-    if (Form70) put(EllipseGraph ? 2 : 3);
-    if (Form76) put(4);
-    if (Form74) put(5);
-    if (Form223) put(35);
+    if (t.GeneralTriangle) put(0);
+    if (t.RightTriangle) put(1);
+    if (t.EllipsePolygon) put(t.EllipseShown ? 2 : 3);
+    if (t.CircleSection) put(4);
+    if (t.Quadrilaterals) put(5);
+    if (t.IntegrationMethods) put(35);
     if (ConicSectionMode) put(24);
     if (PyramidSectionMode) put(25);
-    if (Form11) put(26);
-    if (Form26 || GraphMode == kModeBinomialDistribution) put(27);
-    if (Form28 || GraphMode == kModePoissonDistribution) put(28);
-    if (Form29 || GraphMode == kModeHypergeometricDistribution) put(29);
-    if (Form220) put(33);
-    if (Form37) put(30);
-    if (Form129) put(Checked(Form129->Rb_6) || Checked(Form129->Rb_10) ? 32 : 31);
+    if (t.MeasuredValues) put(26);
+    if (t.Binomial || GraphMode == kModeBinomialDistribution) put(27);
+    if (t.Poisson || GraphMode == kModePoissonDistribution) put(28);
+    if (t.Hypergeometric || GraphMode == kModeHypergeometricDistribution) put(29);
+    if (t.HypothesisTest) put(33);
+    if (t.Regression) put(30);
+    if (t.DefinedPairs) put(t.PairsRepresentation[5] || t.PairsRepresentation[9] ? 32 : 31);
     Pan_Objekt->SetFillColor(c);
     Pan_Objekt->update();
 }
@@ -301,7 +302,7 @@ void ScalingSettingsForm::Btn_ObjektClick(QObject* Sender) {
 int ScalingSettingsForm::FillSlotOfShownEntry() const {
     const QString shown = Cb_Color->Text();
     int slot = -1;
-    for (const FillEntry& e : FillEntries(linear_))
+    for (const FillEntry& e : FillEntries(topics_, linear_))
         if (e.text == shown && e.slot >= 0) slot = e.slot;
     return slot;
 }
@@ -310,9 +311,9 @@ void ScalingSettingsForm::Btn_FuellClick(QObject* Sender) {
     (void)Sender;
     if (!ColorDialog1->Execute()) return;   // the swatch keeps its colour
     const std::int32_t c = ColorDialog1->Color;
-    if (Form220) FillColours[34] = c;
+    if (topics_.HypothesisTest) FillColours[34] = c;
     const QString shown = Cb_Color->Text();
-    for (const FillEntry& e : FillEntries(linear_))
+    for (const FillEntry& e : FillEntries(topics_, linear_))
         if (e.slot >= 0 && e.text == shown) FillColours[static_cast<std::size_t>(e.slot)] = c;
     Pan_Fuell->SetFillColor(c);
     Pan_Fuell->update();

@@ -27,7 +27,6 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/TextControls.h"
-#include "topics/numbers/TopicWindow.h"
 #include "platform/ui/Events.h"
 
 namespace kv {
@@ -219,6 +218,7 @@ void ScalingSettingsForm::BuildControls() {
 }
 
 void ScalingSettingsForm::FormCreate() {
+    topics_ = CurrentStyleTopics();
     QStringList moved{QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
                       QStringLiteral("Groupbox4"), QStringLiteral("Groupbox5"), QStringLiteral("Groupbox6"),
                       QStringLiteral("Groupbox7"), QStringLiteral("Koordinatenbereich"), QStringLiteral("Chb_Optionen"),

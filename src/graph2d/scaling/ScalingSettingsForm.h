@@ -10,6 +10,7 @@ class QPainter;
 class QRect;
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
@@ -142,6 +143,9 @@ private:
     std::int32_t axisColor_ = 0;
     int selectedLine_ = 0;
     int formHeight_ = 0;
+    // The open topic windows as the dialog was created; the dialog is modal,
+    // so they stay as they are while it is open.
+    StyleTopics topics_{};
 };
 
 // Opens the scaling settings dialog that fits the graph on show (the graph

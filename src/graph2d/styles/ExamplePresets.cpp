@@ -1,5 +1,6 @@
 // The example colour presets of the topic windows, one row per window that
-// exists; a window adds its row when it is built.
+// exists; a window adds its row when it is built, and its record tells which
+// of its menu items are the examples.
 #include "graph2d/styles/ExamplePresets.h"
 
 #include <QFileInfo>
@@ -9,30 +10,34 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/modes/Unit1.h"
 #include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/styles/GraphLayoutValues.h"
 #include "graph2d/styles/GraphOptionsState.h"
-#include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/Paths.h"
 #include "platform/gfx/Color.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit39.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit70.h"
 
 namespace kv {
+
+// graph2d/modes
+extern const GraphTopicRecord kFunctionsITopic;
+// topics/calculus
+extern const GraphTopicRecord kIntegralTopic;
+extern const GraphTopicRecord kZerosTopic;
+// topics/geometry
+extern const GraphTopicRecord kEllipsePolygonTopic;
+extern const GraphTopicRecord kRightTriangleTopic;
 
 namespace {
 
 // An open window's example items and the preset they apply.
 struct ExamplePreset {
-    TopicItems<8> (*items)();   // the window's example items; all null while it is closed
-    int row;                    // index into kExamplePresetTable
+    const GraphTopicRecord* topic;   // tells whether an item is one of the window's examples
+    int row;                         // index into kExamplePresetTable
 };
 
 constexpr int RowOf(int record) {
@@ -44,20 +49,11 @@ constexpr int RowOf(int record) {
 
 // The windows built so far; a window adds its row when it is built.
 constexpr ExamplePreset kPresets[] = {
-    {&OpenTopicItems<8, Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31, &TForm1::Beispiel41,
-                     &TForm1::Beispiel51, &TForm1::Beispiel61>,
-     RowOf(0)},
-    {&OpenTopicItems<8, Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>, RowOf(14)},
-    {&OpenTopicItems<8, Form68, &TForm68::Beispiel3, &TForm68::Beispiel4>, RowOf(16)},
-    {&OpenTopicItems<8, Form70, &TForm70::Beispiel3, &TForm70::Beispiel4, &TForm70::Beispiel2Ellipsegraphisch1,
-                     &TForm70::Beispiel2Vieleckgraphisch1>,
-     RowOf(17)},
-    {&OpenTopicItems<8, Form108, &TForm108::Beispiel1graphisch1, &TForm108::Beispiel2graphisch1,
-                     &TForm108::Beispiel3graphisch1, &TForm108::Beispiel1variabel1, &TForm108::Beispiel2variabel1>,
-     RowOf(41)},
-    {&OpenTopicItems<8, Form108, &TForm108::Beispiel1Polarnumerisch1, &TForm108::Beispiel2Polarnumerisch1,
-                     &TForm108::Beispiel1Polargraphisch1, &TForm108::Beispiel2Polargraphisch1>,
-     RowOf(41)},
+    {&kFunctionsITopic, RowOf(0)},
+    {&kZerosTopic, RowOf(14)},
+    {&kRightTriangleTopic, RowOf(16)},
+    {&kEllipsePolygonTopic, RowOf(17)},
+    {&kIntegralTopic, RowOf(41)},
 };
 
 // FillColours 0..35 as every example starts; 24 and 25 are not reset.
@@ -89,12 +85,9 @@ void WriteExamplePreset(const ExamplePresetValues& preset, TopicGraphStyle& styl
 void ApplyExampleColours(QObject* Sender) {
     if (Sender) {
         for (const ExamplePreset& preset : kPresets) {
-            const TopicItems<8> items = preset.items();
-            for (const QObject* item : items) {
-                if (!item || item != Sender) continue;
-                const ExamplePresetValues& values = kExamplePresetTable[static_cast<std::size_t>(preset.row)];
-                WriteExamplePreset(values, GraphStyles[values.record]);
-            }
+            if (!preset.topic->IsColourExample || !preset.topic->IsColourExample(Sender)) continue;
+            const ExamplePresetValues& values = kExamplePresetTable[static_cast<std::size_t>(preset.row)];
+            WriteExamplePreset(values, GraphStyles[values.record]);
         }
     }
     for (std::size_t i = 0; i < kExampleFills.size(); ++i) {

@@ -9,11 +9,10 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyleTable.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/modes/Unit246.h"
 #include "graph2d/painters/PainterState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Error.h"
 #include "platform/base/IniFile.h"
@@ -41,7 +40,7 @@ struct FillKey {
 // One section of the topic windows that the options are written to when the
 // user asks to keep them; the condition names the open window (or mode).
 struct SectionRow {
-    std::function<bool(ScalingDialogKind)> open;
+    std::function<bool(const StyleTopics&, ScalingDialogKind)> open;
     const char* section;
     int slotCount;
     std::vector<FillKey> fills;
@@ -55,64 +54,64 @@ bool Mode(int mode) { return GraphMode == mode; }
 const std::vector<SectionRow>& SectionRows() {
     using K = ScalingDialogKind;
     static const std::vector<SectionRow> rows = {
-        {[](K) { return Form1 != nullptr; }, "U1", 8, {}},
-        {[](K) { return Form10 != nullptr; }, "U10", 24, {}},
-        {[](K) { return Form20 != nullptr; }, "U20", 2, {}},
-        {[](K) { return Form117 != nullptr; }, "U117", 5, {}},
-        {[](K) { return Form25 != nullptr; }, "U25", 1, {}},
-        {[](K) { return Form111 != nullptr; }, "UKD", 5, {}},
-        {[](K) { return Form297 != nullptr; }, "U297", 3, {}},
-        {[](K) { return Form304 != nullptr; }, "U304", 1, {}},
-        {[](K) { return Form80 != nullptr; }, "U80", 2, {}},
-        {[](K) { return Form22 != nullptr; }, "U22", 7, {}},
-        {[](K) { return Form87 != nullptr; }, "U87", 6, {}},
-        {[](K) { return Form86 != nullptr; }, "U86", 1, {}},
-        {[](K) { return Form55 != nullptr; }, "U55", 4, {}},
-        {[](K) { return Form115 != nullptr; }, "U115", 2, {}},
-        {[](K) { return Form240 != nullptr; }, "U240", 1, {}},
-        {[](K) { return Form241 != nullptr; }, "U241", 1, {}},
-        {[](K) { return Form124 != nullptr; }, "U124", 1, {}},
-        {[](K) { return Form222 != nullptr; }, "U222", 1, {}},
-        {[](K) { return Form32 != nullptr; }, "U32", 3, {}},
-        {[](K) { return Form39 != nullptr; }, "U39", 1, {}},
-        {[](K) { return Form69 != nullptr; }, "U69", 8, {{"Fill", 0}}},
-        {[](K) { return Form68 != nullptr; }, "U68", 8, {{"Fill", 1}}},
-        {[](K) { return Form70 != nullptr; }, "U70", 3, {{"Fill1", 2}, {"Fill2", 3}}},
-        {[](K) { return Form76 != nullptr; }, "U76", 3, {{"Fill", 4}}},
-        {[](K) { return Form74 != nullptr; }, "U74", 3, {{"Fill", 5}}},
-        {[](K) { return Form223 != nullptr; }, "U223", 1, {{"Fill", 35}}},
-        {[](K) { return Form224 != nullptr; }, "U224", 1, {}},
-        {[](K) { return Form71 != nullptr; }, "U71", 1, {}},
-        {[](K k) { return Form99 != nullptr || (k == K::Linear && Mode(70)); }, "U99", 15,
+        {[](const StyleTopics& t, K) { return t.FunctionsI; }, "U1", 8, {}},
+        {[](const StyleTopics& t, K) { return t.FunctionsII; }, "U10", 24, {}},
+        {[](const StyleTopics& t, K) { return t.Parametric; }, "U20", 2, {}},
+        {[](const StyleTopics& t, K) { return t.Piecewise; }, "U117", 5, {}},
+        {[](const StyleTopics& t, K) { return t.CurveFamily; }, "U25", 1, {}},
+        {[](const StyleTopics& t, K) { return t.Derivatives; }, "UKD", 5, {}},
+        {[](const StyleTopics& t, K) { return t.PolynomialsI; }, "U297", 3, {}},
+        {[](const StyleTopics& t, K) { return t.MeasuredValuesII; }, "U304", 1, {}},
+        {[](const StyleTopics& t, K) { return t.ParabolaLine; }, "U80", 2, {}},
+        {[](const StyleTopics& t, K) { return t.RationalFunctions; }, "U22", 7, {}},
+        {[](const StyleTopics& t, K) { return t.PolynomialDivision; }, "U87", 6, {}},
+        {[](const StyleTopics& t, K) { return t.Newton; }, "U86", 1, {}},
+        {[](const StyleTopics& t, K) { return t.TangentNormal; }, "U55", 4, {}},
+        {[](const StyleTopics& t, K) { return t.Fourier; }, "U115", 2, {}},
+        {[](const StyleTopics& t, K) { return t.Taylor; }, "U240", 1, {}},
+        {[](const StyleTopics& t, K) { return t.HarmonicSynthesis; }, "U241", 1, {}},
+        {[](const StyleTopics& t, K) { return t.Sequences; }, "U124", 1, {}},
+        {[](const StyleTopics& t, K) { return t.Series; }, "U222", 1, {}},
+        {[](const StyleTopics& t, K) { return t.Sums; }, "U32", 3, {}},
+        {[](const StyleTopics& t, K) { return t.Zeros; }, "U39", 1, {}},
+        {[](const StyleTopics& t, K) { return t.GeneralTriangle; }, "U69", 8, {{"Fill", 0}}},
+        {[](const StyleTopics& t, K) { return t.RightTriangle; }, "U68", 8, {{"Fill", 1}}},
+        {[](const StyleTopics& t, K) { return t.EllipsePolygon; }, "U70", 3, {{"Fill1", 2}, {"Fill2", 3}}},
+        {[](const StyleTopics& t, K) { return t.CircleSection; }, "U76", 3, {{"Fill", 4}}},
+        {[](const StyleTopics& t, K) { return t.Quadrilaterals; }, "U74", 3, {{"Fill", 5}}},
+        {[](const StyleTopics& t, K) { return t.IntegrationMethods; }, "U223", 1, {{"Fill", 35}}},
+        {[](const StyleTopics& t, K) { return t.DirectionFields; }, "U224", 1, {}},
+        {[](const StyleTopics& t, K) { return t.CircleAngles; }, "U71", 1, {}},
+        {[](const StyleTopics& t, K k) { return t.AffineMaps || (k == K::Linear && Mode(70)); }, "U99", 15,
          {{"Fill1", 6}, {"Fill2", 7}, {"Fill3", 8}, {"Fill4", 9}, {"Fill5", 10}, {"Fill6", 11}, {"Fill7", 12},
           {"Fill8", 13}, {"Fill9", 14}, {"Fill10", 15}, {"Fill11", 16}, {"Fill12", 17}, {"Fill13", 18}}},
-        {[](K k) { return Form96 != nullptr || (k == K::Linear && Mode(69)); }, "U96", 6,
+        {[](const StyleTopics& t, K k) { return t.Polygons || (k == K::Linear && Mode(69)); }, "U96", 6,
          {{"Fill1", 19}, {"Fill2", 20}, {"Fill3", 21}, {"Fill4", 22}, {"Fill5", 23}}},
-        {[](K) { return PickersEnabled && Mode(45); }, "UD", 7, {{"Fill", 36}}},
-        {[](K) { return PickersEnabled && Mode(46); }, "UV", 2, {{"Fill", 37}}},
-        {[](K) { return ConicSectionMode != 0; }, "UK", 6, {{"Fill", 24}}},
-        {[](K) { return PyramidSectionMode != 0; }, "UP", 5, {{"Fill", 25}}},
-        {[](K) { return Form97 != nullptr; }, "U97", 5, {}},
-        {[](K) { return Form104 != nullptr || Form185 != nullptr; }, "U104", 3, {}},
-        {[](K) { return Form107 != nullptr; }, "U107", 1, {}},
-        {[](K) { return Form108 != nullptr; }, "U108", 2, {{"Fill", 46}}},
-        {[](K) { return Form75 != nullptr; }, "U75", 3, {}},
-        {[](K) { return Form94 != nullptr; }, "U94", 2, {}},
-        {[](K) { return Form116 != nullptr; }, "U116", 1, {}},
-        {[](K) { return Form132 != nullptr; }, "U132", 2, {}},
-        {[](K) { return Form133 != nullptr; }, "U133", 3, {}},
-        {[](K) { return Form11 != nullptr; }, "U11", 1, {}},
-        {[](K) { return Form26 != nullptr || Mode(38); }, "U26", 1, {{"Fill", 27}}},
-        {[](K) { return Form28 != nullptr || Mode(39); }, "U28", 1, {{"Fill", 28}}},
-        {[](K) { return Form29 != nullptr || Mode(40); }, "U29", 1, {{"Fill", 29}}},
-        {[](K) { return Form220 != nullptr; }, "U220", 1, {{"Fill1", 33}, {"Fill2", 34}}},
-        {[](K) { return Form30 != nullptr || Mode(42); }, "U30", 2, {}},
-        {[](K) { return Form91 != nullptr; }, "U91", 1, {}},
-        {[](K) { return Form37 != nullptr; }, "U37", 1, {{"Fill", 30}}},
-        {[](K) { return Form129 != nullptr; }, "U129", 2, {{"Fill1", 31}, {"Fill2", 32}}},
-        {[](K) { return ObjectConstructionMode != 0; }, "OBO", 0, {}},
-        {[](K) { return AuxConstructionMode != 0; }, "OBM", 0, {}},
-        {[](K) { return Form179 != nullptr; }, "U179", 0, {}},
+        {[](const StyleTopics&, K) { return PickersEnabled && Mode(45); }, "UD", 7, {{"Fill", 36}}},
+        {[](const StyleTopics&, K) { return PickersEnabled && Mode(46); }, "UV", 2, {{"Fill", 37}}},
+        {[](const StyleTopics&, K) { return ConicSectionMode != 0; }, "UK", 6, {{"Fill", 24}}},
+        {[](const StyleTopics&, K) { return PyramidSectionMode != 0; }, "UP", 5, {{"Fill", 25}}},
+        {[](const StyleTopics& t, K) { return t.CircleLinePoint; }, "U97", 5, {}},
+        {[](const StyleTopics& t, K) { return t.MidpointConics || t.AxisParallelConics; }, "U104", 3, {}},
+        {[](const StyleTopics& t, K) { return t.Equations; }, "U107", 1, {}},
+        {[](const StyleTopics& t, K) { return t.Integral; }, "U108", 2, {{"Fill", 46}}},
+        {[](const StyleTopics& t, K) { return t.Intersection; }, "U75", 3, {}},
+        {[](const StyleTopics& t, K) { return t.LinearSystems; }, "U94", 2, {}},
+        {[](const StyleTopics& t, K) { return t.FirstOrderEquation; }, "U116", 1, {}},
+        {[](const StyleTopics& t, K) { return t.SecondOrderEquation; }, "U132", 2, {}},
+        {[](const StyleTopics& t, K) { return t.EquationSystem; }, "U133", 3, {}},
+        {[](const StyleTopics& t, K) { return t.MeasuredValues; }, "U11", 1, {}},
+        {[](const StyleTopics& t, K) { return t.Binomial || Mode(38); }, "U26", 1, {{"Fill", 27}}},
+        {[](const StyleTopics& t, K) { return t.Poisson || Mode(39); }, "U28", 1, {{"Fill", 28}}},
+        {[](const StyleTopics& t, K) { return t.Hypergeometric || Mode(40); }, "U29", 1, {{"Fill", 29}}},
+        {[](const StyleTopics& t, K) { return t.HypothesisTest; }, "U220", 1, {{"Fill1", 33}, {"Fill2", 34}}},
+        {[](const StyleTopics& t, K) { return t.NormalDistribution || Mode(42); }, "U30", 2, {}},
+        {[](const StyleTopics& t, K) { return t.DistributionFunctions; }, "U91", 1, {}},
+        {[](const StyleTopics& t, K) { return t.Regression; }, "U37", 1, {{"Fill", 30}}},
+        {[](const StyleTopics& t, K) { return t.DefinedPairs; }, "U129", 2, {{"Fill1", 31}, {"Fill2", 32}}},
+        {[](const StyleTopics&, K) { return ObjectConstructionMode != 0; }, "OBO", 0, {}},
+        {[](const StyleTopics&, K) { return AuxConstructionMode != 0; }, "OBM", 0, {}},
+        {[](const StyleTopics& t, K) { return t.MeasurementSeries; }, "U179", 0, {}},
     };
     return rows;
 }
@@ -121,6 +120,8 @@ void WriteFill(IniFile* ini, const char* section, const char* key, int entry) {
     IniWriteString(ini, QString::fromLatin1(section), QString::fromLatin1(key),
                    Decimal(FillColours[static_cast<std::size_t>(entry)]));
 }
+
+}  // namespace
 
 void PaintFillSwatch(Image* image, int entry) {
     if (!image) return;
@@ -136,29 +137,7 @@ void PaintPenSwatch(Image* image, std::uint8_t slot) {
     if (image) DrawPenPreview(*image, slot);
 }
 
-// The pen and fill swatches of the open topic windows that show them.
-void RedrawSwatches() {
-    if (Form1) {
-        Image* images[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4,
-                           Form1->Image5, Form1->Image6, Form1->Image7, Form1->Image8};
-        for (std::uint8_t slot = 1; slot <= 8; ++slot) PaintPenSwatch(images[slot - 1], slot);
-    }
-    if (Form70) {
-        if (Form70->Rb_Ellipse && Form70->Rb_Ellipse->Checked()) {
-            PaintPenSwatch(Form70->Image1, 1);
-            PaintFillSwatch(Form70->Image2, 2);
-        }
-        if (Form70->Rb_N_Eck && Form70->Rb_N_Eck->Checked()) {
-            PaintPenSwatch(Form70->Image3, 2);
-            PaintPenSwatch(Form70->Image4, 3);
-            PaintFillSwatch(Form70->Image5, 3);
-        }
-    }
-    if (Form246 && PickersEnabled && GraphMode == kModeQuadrilateralGraphically) {
-        PaintPenSwatch(Form246->Image17, 1);
-        PaintPenSwatch(Form246->Image18, 2);
-    }
-}
+namespace {
 
 // The section of the interactive topic on show, and its fill keys, which
 // are written also when the options are not kept.
@@ -189,9 +168,9 @@ void WriteModeSection(IniFile* ini, const TopicGraphStyle& w, const GraphOptions
 }
 
 // The sections of the open topic windows, each with the same record.
-void WriteTopicSections(IniFile* ini, const TopicGraphStyle& w, ScalingDialogKind dialog) {
+void WriteTopicSections(IniFile* ini, const TopicGraphStyle& w, ScalingDialogKind dialog, const StyleTopics& topics) {
     for (const SectionRow& row : SectionRows()) {
-        if (!row.open(dialog)) continue;
+        if (!row.open(topics, dialog)) continue;
         WriteStyleSection(ini, QString::fromLatin1(row.section), w, row.slotCount);
         for (const FillKey& fill : row.fills) WriteFill(ini, row.section, fill.key, fill.entry);
     }
@@ -213,7 +192,7 @@ void SaveRange() {
 }
 
 // The range of the linear dialog, by the axis resolution, and a square plot.
-GraphOptionsOutcome StoreLinearRange(const GraphOptionsChoice& choice) {
+GraphOptionsOutcome StoreLinearRange(const GraphOptionsChoice& choice, const StyleTopics& topics) {
     const int mode = AxisResolutionMode;
     if (mode == 0 || mode == 1 || mode == 3) {
         const double right = RangeNumber(choice.edLi), left = RangeNumber(choice.edRe);
@@ -225,7 +204,7 @@ GraphOptionsOutcome StoreLinearRange(const GraphOptionsChoice& choice) {
         GridStepX = (ViewXMax - ViewXMin) / 10;
         ViewYMax = top;
         ViewYMin = ViewYMax - (ViewXMax - ViewXMin);
-        if (mode != 1 && Form55 && TangentNormalGraph) ViewYMin = -7;
+        if (mode != 1 && topics.TangentNormal && TangentNormalGraph) ViewYMin = -7;
         SaveRange();
     } else if (mode == 2) {
         const double top = RangeNumber(choice.edLi), bottom = RangeNumber(choice.edRe);
@@ -310,6 +289,7 @@ void WriteStyleSection(IniFile* ini, const QString& section, const TopicGraphSty
 }
 
 GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice) {
+    const StyleTopics topics = CurrentStyleTopics();
     // The switches of the dialog into the working copy.
     ExampleViewFlag = 0;
     GraphShowValues = choice.showValues ? 1 : 0;
@@ -329,7 +309,7 @@ GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice) {
 
     // The record, the swatches showing it, and the backups.
     GraphStyles[GraphStyleIndex] = w;
-    RedrawSwatches();
+    RedrawTopicStyleSwatches();
     GraphStylesSaved[GraphStyleIndex] = w;
     FillColoursSaved = FillColours;
 
@@ -338,13 +318,14 @@ GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice) {
     if (IniFile* ini = ColIni.get()) {
         IniUpdate update(*ini);
         WriteModeSection(ini, w, choice);
-        if (choice.savePermanently) WriteTopicSections(ini, w, choice.dialog);
+        if (choice.savePermanently) WriteTopicSections(ini, w, choice.dialog, topics);
     }
 
     // The range and the scales.
     GraphOptionsOutcome outcome;
     try {
-        outcome = choice.dialog == ScalingDialogKind::Linear ? StoreLinearRange(choice) : StoreNonLinearRange(choice);
+        outcome = choice.dialog == ScalingDialogKind::Linear ? StoreLinearRange(choice, topics)
+                                                              : StoreNonLinearRange(choice);
     } catch (const ConvertError& e) {
         ShowErrorMessage(e.Message());
         return GraphOptionsOutcome::NotANumber;

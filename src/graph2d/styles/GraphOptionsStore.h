@@ -11,6 +11,7 @@
 
 namespace kv {
 
+class Image;
 class IniFile;
 
 // The two scaling settings dialogs share the store; they differ in how the
@@ -56,6 +57,12 @@ GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice);
 // for slots 1..slotCount, then the seven switches ("KoordInnen" for the last) and
 // "KoordCol". Write errors are dropped.
 void WriteStyleSection(IniFile* ini, const QString& section, const TopicGraphStyle& record, int slotCount);
+
+// The swatches a topic window shows of its style: fill colour `entry` of
+// FillColours over the whole image, and the pen of slot 1..24 of the current
+// style record. A missing image is left alone.
+void PaintFillSwatch(Image* image, int entry);
+void PaintPenSwatch(Image* image, std::uint8_t slot);
 
 // The stored pen style code of a pen style byte (0 solid, 1 dashed, 2 dotted,
 // 3 dash-dot); -1 for a byte outside 0..3.

@@ -3,8 +3,11 @@
 // loops over those lists; it names no topic window itself.
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <span>
+
+class QObject;
 
 namespace kv {
 
@@ -12,6 +15,7 @@ class Canvas;
 struct CurveTopics;
 struct CurveValueSource;
 struct LegendTopics;
+struct StyleTopics;
 struct ViewPresetForms;
 struct WindowTopics;
 
@@ -69,6 +73,21 @@ struct GraphTopicRecord {
     // legend or that painter starts; may also leave a callback there for
     // what the painter hands back to the window.
     void (*ReadLegendTopics)(LegendTopics& topics) = nullptr;
+    // Copies what the graph styles and the scaling settings dialogs consult
+    // of the topic's window (open or not, a switch or two) into that
+    // snapshot.
+    void (*ReadStyleTopics)(StyleTopics& topics) = nullptr;
+    // Repaints the pen and fill swatches the topic's window shows of its
+    // style record; called after a scaling settings dialog stored it.
+    void (*RedrawStyleSwatches)() = nullptr;
+    // The window's four graph layout items; all null while it is closed.
+    std::array<const QObject*, 4> (*LayoutItems)() = nullptr;
+    // Shows the window's example for graph layout 1..4, the layout item as
+    // Sender.
+    void (*RunLayoutExample)(int layout, QObject* Sender) = nullptr;
+    // Whether the item is one of the open window's examples that start with
+    // the example colours of the topic's style record.
+    bool (*IsColourExample)(const QObject* item) = nullptr;
 };
 
 }  // namespace kv

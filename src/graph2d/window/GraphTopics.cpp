@@ -9,13 +9,16 @@
 //     its curve pens and its curve values, the reader for what the window's
 //     own commands consult (WindowTopics), the windows it opens beside the
 //     graph, what it hands back to its window when the graph window
-//     closes, and the reader for what its legend block shows
-//     (LegendTopics). The curve values are chosen once per curve: the
-//     record returns the rule the plotting loop then runs at every sample
-//     (CurveValueSource), so the loop asks no record per sample. Leave out
-//     what the topic does not take part in. Rules test the graph state and
-//     the snapshot they are given; only the readers touch the topic's
-//     window.
+//     closes, the reader for what its legend block shows (LegendTopics),
+//     the reader for what the graph styles and the scaling settings dialogs
+//     consult (StyleTopics) and the style swatches it repaints, and its
+//     graph layout items, layout example and colour examples (listed in
+//     graph2d/styles GraphLayoutTopics.cpp and ExamplePresets.cpp). The
+//     curve values are chosen once per curve: the record returns the rule
+//     the plotting loop then runs at every sample (CurveValueSource), so the
+//     loop asks no record per sample. Leave out what the topic does not
+//     take part in. Rules test the graph state and the snapshot they are
+//     given; only the readers touch the topic's window.
 //  2. Here: one declaration below, the record in kAllTopics, and one line in
 //     each list whose cascade it takes part in.
 // A list keeps the order in which the window has always tested its topics:

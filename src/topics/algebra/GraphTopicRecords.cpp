@@ -3,6 +3,8 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -11,6 +13,7 @@
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Error.h"
+#include "platform/ui/Menus.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/PolynomialRoots.h"
 #include "topics/algebra/Unit107.h"
@@ -445,6 +448,50 @@ void ReadCramerLegend(LegendTopics& topics) {
     topics.Cramer.NoLinesCaption = CramerNoLinesCaption;
 }
 
+void ReadPolynomialsIStyles(StyleTopics& topics) {
+    topics.PolynomialsI = Form297 != nullptr;
+}
+
+void ReadNewtonStyles(StyleTopics& topics) {
+    topics.Newton = Form86 != nullptr;
+}
+
+void ReadPolynomialDivisionStyles(StyleTopics& topics) {
+    topics.PolynomialDivision = Form87 != nullptr;
+}
+
+void ReadCramerStyles(StyleTopics& topics) {
+    topics.LinearSystems = Form94 != nullptr;
+}
+
+void ReadFirstOrderEquationStyles(StyleTopics& topics) {
+    topics.FirstOrderEquation = Form116 != nullptr;
+}
+
+void ReadSecondOrderEquationStyles(StyleTopics& topics) {
+    topics.SecondOrderEquation = Form132 != nullptr;
+}
+
+void ReadEquationSystemStyles(StyleTopics& topics) {
+    topics.EquationSystem = Form133 != nullptr;
+}
+
+void ReadRationalFunctionsStyles(StyleTopics& topics) {
+    topics.RationalFunctions = Form22 != nullptr;
+}
+
+void ReadDirectionFieldsStyles(StyleTopics& topics) {
+    topics.DirectionFields = Form224 != nullptr;
+}
+
+void ReadEquationsStyles(StyleTopics& topics) {
+    topics.Equations = Form107 != nullptr;
+}
+
+void ReadParabolaLineStyles(StyleTopics& topics) {
+    topics.ParabolaLine = Form80 != nullptr;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kPolynomialsITopic{
@@ -454,6 +501,7 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .CurvePen = PolynomialsIPen,
     .CurveValues = PolynomialsICurveValues,
     .ReadLegendTopics = ReadPolynomialsILegend,
+    .ReadStyleTopics = ReadPolynomialsIStyles,
 };
 extern const GraphTopicRecord kNewtonTopic{
     .Name = "Newton interpolation (Form86)",
@@ -461,6 +509,7 @@ extern const GraphTopicRecord kNewtonTopic{
     .ReadCurveTopics = ReadNewtonCurves,
     .CurvePen = NewtonPen,
     .CurveValues = NewtonCurveValues,
+    .ReadStyleTopics = ReadNewtonStyles,
 };
 extern const GraphTopicRecord kPolynomialDivisionTopic{
     .Name = "Polynomial division (Form87)",
@@ -470,6 +519,7 @@ extern const GraphTopicRecord kPolynomialDivisionTopic{
     .ReadCurveTopics = ReadPolynomialDivisionCurves,
     .CurvePen = PolynomialDivisionPen,
     .CurveValues = PolynomialDivisionCurveValues,
+    .ReadStyleTopics = ReadPolynomialDivisionStyles,
 };
 extern const GraphTopicRecord kCramerTopic{
     .Name = "Linear systems (Form94)",
@@ -478,21 +528,25 @@ extern const GraphTopicRecord kCramerTopic{
     .CurvePen = CramerPen,
     .CurveValues = CramerCurveValues,
     .ReadLegendTopics = ReadCramerLegend,
+    .ReadStyleTopics = ReadCramerStyles,
 };
 extern const GraphTopicRecord kFirstOrderEquationTopic{
     .Name = "Differential equation (Form116)",
     .Caption = FirstOrderEquationCaption,
     .ReadLegendTopics = ReadFirstOrderEquationLegend,
+    .ReadStyleTopics = ReadFirstOrderEquationStyles,
 };
 extern const GraphTopicRecord kSecondOrderEquationTopic{
     .Name = "Differential equation 2nd order (Form132)",
     .Caption = SecondOrderEquationCaption,
     .ReadLegendTopics = ReadSecondOrderEquationLegend,
+    .ReadStyleTopics = ReadSecondOrderEquationStyles,
 };
 extern const GraphTopicRecord kEquationSystemTopic{
     .Name = "Differential equation system (Form133)",
     .Caption = EquationSystemCaption,
     .ReadLegendTopics = ReadEquationSystemLegend,
+    .ReadStyleTopics = ReadEquationSystemStyles,
 };
 extern const GraphTopicRecord kRationalFunctionsTopic{
     .Name = "Rational functions (Form22)",
@@ -502,11 +556,13 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .ReadCurveTopics = ReadRationalCurves,
     .CurvePen = RationalPen,
     .CurveValues = RationalCurveValues,
+    .ReadStyleTopics = ReadRationalFunctionsStyles,
 };
 extern const GraphTopicRecord kDirectionFieldsTopic{
     .Name = "Direction fields (Form224)",
     .Caption = DirectionFieldsCaption,
     .ReadWindowTopics = ReadDirectionFieldsWindow,
+    .ReadStyleTopics = ReadDirectionFieldsStyles,
 };
 extern const GraphTopicRecord kEquationsTopic{
     .Name = "Equations of 2nd to 4th degree (Form107)",
@@ -515,6 +571,9 @@ extern const GraphTopicRecord kEquationsTopic{
     .CurvePen = EquationsPen,
     .CurveValues = EquationsValues,
     .ReadLegendTopics = ReadEquationsLegend,
+    .ReadStyleTopics = ReadEquationsStyles,
+    .LayoutItems = &FrameLayoutItems<Form107>,
+    .RunLayoutExample = &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>,
 };
 
 extern const GraphTopicRecord kParabolaLineTopic{
@@ -522,6 +581,7 @@ extern const GraphTopicRecord kParabolaLineTopic{
     .ReadCurveTopics = ReadParabolaLineCurves,
     .CurvePen = ParabolaLinePen,
     .CurveValues = ParabolaLineCurveValues,
+    .ReadStyleTopics = ReadParabolaLineStyles,
 };
 
 }  // namespace kv

@@ -9,6 +9,8 @@
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
@@ -20,6 +22,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/Menus.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/TangentTopicState.h"
 #include "topics/calculus/Unit10.h"
@@ -608,6 +611,83 @@ void ReadPiecewiseLegend(LegendTopics& topics) {
     topics.PiecewiseOpen = Form117 != nullptr;
 }
 
+// Layouts 1 to 3 show example 2 with its graph, layout 4 the same functions
+// with the integration range marked.
+void RunIntegralLayoutExample(int layout, QObject* Sender) {
+    (void)Sender;
+    if (!Form108) return;
+    if (layout == 4)
+        Form108->RunIntegralExample3(Form108->Beispiel3numerisch1);
+    else
+        Form108->ExplicitExampleClick(Form108->Beispiel2graphisch1);
+}
+
+// The graphical examples of both pages.
+bool IsIntegralColourExample(const QObject* item) {
+    return IsOpenTopicItem<Form108, &TForm108::Beispiel1graphisch1, &TForm108::Beispiel2graphisch1,
+                           &TForm108::Beispiel3graphisch1, &TForm108::Beispiel1variabel1,
+                           &TForm108::Beispiel2variabel1, &TForm108::Beispiel1Polarnumerisch1,
+                           &TForm108::Beispiel2Polarnumerisch1, &TForm108::Beispiel1Polargraphisch1,
+                           &TForm108::Beispiel2Polargraphisch1>(item);
+}
+
+void ReadFunctionsIIStyles(StyleTopics& topics) {
+    topics.FunctionsII = Form10 != nullptr;
+}
+
+void ReadParametricStyles(StyleTopics& topics) {
+    topics.Parametric = Form20 != nullptr;
+}
+
+void ReadDerivativesStyles(StyleTopics& topics) {
+    topics.Derivatives = Form111 != nullptr;
+}
+
+void ReadIntegralStyles(StyleTopics& topics) {
+    topics.Integral = Form108 != nullptr;
+    topics.IntegralExplicitPage = Form108 && Form108->PageControl1 && Form108->PageControl1->currentIndex() == 0;
+}
+
+void ReadTangentNormalStyles(StyleTopics& topics) {
+    topics.TangentNormal = Form55 != nullptr;
+}
+
+void ReadIntersectionStyles(StyleTopics& topics) {
+    topics.Intersection = Form75 != nullptr;
+}
+
+void ReadZerosStyles(StyleTopics& topics) {
+    topics.Zeros = Form39 != nullptr;
+}
+
+void ReadFourierStyles(StyleTopics& topics) {
+    topics.Fourier = Form115 != nullptr;
+}
+
+void ReadHarmonicSynthesisStyles(StyleTopics& topics) {
+    topics.HarmonicSynthesis = Form241 != nullptr;
+}
+
+void ReadTaylorStyles(StyleTopics& topics) {
+    topics.Taylor = Form240 != nullptr;
+}
+
+void ReadSumsStyles(StyleTopics& topics) {
+    topics.Sums = Form32 != nullptr;
+}
+
+void ReadIntegrationMethodsStyles(StyleTopics& topics) {
+    topics.IntegrationMethods = Form223 != nullptr;
+}
+
+void ReadCurveFamilyStyles(StyleTopics& topics) {
+    topics.CurveFamily = Form25 != nullptr;
+}
+
+void ReadPiecewiseStyles(StyleTopics& topics) {
+    topics.Piecewise = Form117 != nullptr;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kFunctionsIITopic{
@@ -617,11 +697,13 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .CurvePen = FunctionsIIPen,
     .CurveValues = FunctionsIICurveValues,
     .ReadWindowTopics = ReadFunctionsIIWindow,
+    .ReadStyleTopics = ReadFunctionsIIStyles,
 };
 extern const GraphTopicRecord kParametricTopic{
     .Name = "Parametric and polar functions (Form20)",
     .Caption = ParametricCaption,
     .ReadWindowTopics = ReadParametricWindow,
+    .ReadStyleTopics = ReadParametricStyles,
 };
 extern const GraphTopicRecord kDerivativesTopic{
     .Name = "Derivatives (Form111)",
@@ -629,6 +711,9 @@ extern const GraphTopicRecord kDerivativesTopic{
     .ReadCurveTopics = ReadDerivativesCurves,
     .CurvePen = DerivativesPen,
     .CurveValues = DerivativesCurveValues,
+    .ReadStyleTopics = ReadDerivativesStyles,
+    .LayoutItems = &FrameLayoutItems<Form111>,
+    .RunLayoutExample = &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>,
 };
 extern const GraphTopicRecord kIntegralTopic{
     .Name = "Integral (Form108)",
@@ -640,6 +725,10 @@ extern const GraphTopicRecord kIntegralTopic{
     .StartingPoints = IntegrationStartingPoints,
     .ReadWindowTopics = ReadIntegralWindow,
     .ReadLegendTopics = ReadIntegralLegend,
+    .ReadStyleTopics = ReadIntegralStyles,
+    .LayoutItems = &FrameLayoutItems<Form108>,
+    .RunLayoutExample = RunIntegralLayoutExample,
+    .IsColourExample = IsIntegralColourExample,
 };
 extern const GraphTopicRecord kCurveDiscussionTopic{
     .Name = "Curve discussion (Form67)",
@@ -654,12 +743,14 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .CurvePen = TangentNormalPen,
     .CurveValues = TangentNormalCurveValues,
     .ReadWindowTopics = ReadTangentNormalWindow,
+    .ReadStyleTopics = ReadTangentNormalStyles,
 };
 extern const GraphTopicRecord kIntersectionTopic{
     .Name = "Intersection of functions (Form75)",
     .Caption = IntersectionCaption,
     .ReadCurveTopics = ReadIntersectionCurves,
     .CurvePen = IntersectionPen,
+    .ReadStyleTopics = ReadIntersectionStyles,
 };
 extern const GraphTopicRecord kZerosTopic{
     .Name = "Zero analysis (Form39)",
@@ -667,6 +758,11 @@ extern const GraphTopicRecord kZerosTopic{
     .ReadCurveTopics = ReadZerosCurves,
     .CurvePen = ZerosPen,
     .ReadLegendTopics = ReadZerosLegend,
+    .ReadStyleTopics = ReadZerosStyles,
+    .LayoutItems = &OpenTopicItems<4, Form39, &TForm39::GraphLayout11, &TForm39::GraphLayout21,
+                                   &TForm39::GraphLayout31, &TForm39::GraphLayout41>,
+    .RunLayoutExample = &RunExampleWithSender<Form39, &TForm39::Bsp2_GraphClick>,
+    .IsColourExample = &IsOpenTopicItem<Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>,
 };
 extern const GraphTopicRecord kFourierTopic{
     .Name = "Fourier series (Form115)",
@@ -676,17 +772,20 @@ extern const GraphTopicRecord kFourierTopic{
     .ReadCurveTopics = ReadFourierCurves,
     .CurveValues = FourierCurveValues,
     .ReadLegendTopics = ReadFourierLegend,
+    .ReadStyleTopics = ReadFourierStyles,
 };
 extern const GraphTopicRecord kHarmonicSynthesisTopic{
     .Name = "Harmonic synthesis (Form241)",
     .Caption = HarmonicSynthesisCaption,
     .ReadLegendTopics = ReadHarmonicSynthesisLegend,
+    .ReadStyleTopics = ReadHarmonicSynthesisStyles,
 };
 extern const GraphTopicRecord kTaylorTopic{
     .Name = "Taylor series (Form240)",
     .Caption = TaylorCaption,
     .ReadCurveTopics = ReadTaylorCurves,
     .ReadLegendTopics = ReadTaylorLegend,
+    .ReadStyleTopics = ReadTaylorStyles,
 };
 extern const GraphTopicRecord kSumsTopic{
     .Name = "Upper and lower sums (Form32)",
@@ -697,11 +796,13 @@ extern const GraphTopicRecord kSumsTopic{
     .CurvePen = SumsPen,
     .ReadWindowTopics = ReadSumsWindow,
     .GraphClosed = SumsGraphClosed,
+    .ReadStyleTopics = ReadSumsStyles,
 };
 extern const GraphTopicRecord kIntegrationMethodsTopic{
     .Name = "Integration methods (Form223)",
     .Caption = IntegrationMethodsCaption,
     .ReadLegendTopics = ReadIntegrationMethodsLegend,
+    .ReadStyleTopics = ReadIntegrationMethodsStyles,
 };
 extern const GraphTopicRecord kCurveFamilyTopic{
     .Name = "Curve family (Form25)",
@@ -709,6 +810,7 @@ extern const GraphTopicRecord kCurveFamilyTopic{
     .ReadCurveTopics = ReadCurveFamilyCurves,
     .CurvePen = CurveFamilyPen,
     .ReadWindowTopics = ReadCurveFamilyWindow,
+    .ReadStyleTopics = ReadCurveFamilyStyles,
 };
 extern const GraphTopicRecord kPiecewiseTopic{
     .Name = "Piecewise defined functions (Form117)",
@@ -717,6 +819,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .CurvePen = PiecewisePen,
     .StartingPoints = PiecewiseStartingPoints,
     .ReadLegendTopics = ReadPiecewiseLegend,
+    .ReadStyleTopics = ReadPiecewiseStyles,
 };
 
 }  // namespace kv

@@ -1,4 +1,5 @@
 // What the 2D graph window asks of the conic section topics.
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
@@ -38,18 +39,36 @@ void ReadAxisParallelConicsWindow(WindowTopics& topics) {
     if (Form185) topics.ConicsOpen = true;
 }
 
+void ReadCircleLinePointStyles(StyleTopics& topics) {
+    topics.CircleLinePoint = Form97 != nullptr;
+}
+
+void ReadMidpointConicsStyles(StyleTopics& topics) {
+    topics.MidpointConics = Form104 != nullptr;
+}
+
+void ReadAxisParallelConicsStyles(StyleTopics& topics) {
+    topics.AxisParallelConics = Form185 != nullptr;
+}
+
 }  // namespace
 
-extern const GraphTopicRecord kCircleLinePointTopic{"Circle - Straight line - Point (Form97)", CircleLinePointCaption};
+extern const GraphTopicRecord kCircleLinePointTopic{
+    .Name = "Circle - Straight line - Point (Form97)",
+    .Caption = CircleLinePointCaption,
+    .ReadStyleTopics = ReadCircleLinePointStyles,
+};
 extern const GraphTopicRecord kMidpointConicsTopic{
     .Name = "Conic sections with midpoint formula (Form104)",
     .Caption = MidpointConicsCaption,
     .ReadWindowTopics = ReadMidpointConicsWindow,
+    .ReadStyleTopics = ReadMidpointConicsStyles,
 };
 extern const GraphTopicRecord kAxisParallelConicsTopic{
     .Name = "Conic sections in axis-parallel position (Form185)",
     .Caption = AxisParallelConicsCaption,
     .ReadWindowTopics = ReadAxisParallelConicsWindow,
+    .ReadStyleTopics = ReadAxisParallelConicsStyles,
 };
 
 }  // namespace kv

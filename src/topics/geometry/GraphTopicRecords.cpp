@@ -3,6 +3,9 @@
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -12,6 +15,8 @@
 #include "graph2d/window/WindowTopics.h"
 #include "topics/geometry/EllipsePolygonFigure.h"
 #include "topics/geometry/PlaneGeometryState.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Menus.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -213,6 +218,67 @@ void ReadEllipsePolygonLegend(LegendTopics& topics) {
     topics.Figure = CurrentEllipsePolygonLegendValues();
 }
 
+// The swatches of the figure chosen: the ellipse's pen and fill, or the
+// polygon's two pens and fill.
+void RedrawEllipsePolygonSwatches() {
+    if (!Form70) return;
+    if (Checked(Form70->Rb_Ellipse)) {
+        PaintPenSwatch(Form70->Image1, 1);
+        PaintFillSwatch(Form70->Image2, 2);
+    }
+    if (Checked(Form70->Rb_N_Eck)) {
+        PaintPenSwatch(Form70->Image3, 2);
+        PaintPenSwatch(Form70->Image4, 3);
+        PaintFillSwatch(Form70->Image5, 3);
+    }
+}
+
+void ReadCircleAnglesStyles(StyleTopics& topics) {
+    topics.CircleAngles = Form71 != nullptr;
+}
+
+void ReadRightTriangleStyles(StyleTopics& topics) {
+    topics.RightTriangle = Form68 != nullptr;
+    topics.RightTriangleFilled = Form68 && Checked(Form68->Chb_Color);
+}
+
+void ReadGeneralTriangleStyles(StyleTopics& topics) {
+    topics.GeneralTriangle = Form69 != nullptr;
+    topics.GeneralTriangleFilled = Form69 && Checked(Form69->Chb_Color);
+}
+
+void ReadEllipsePolygonStyles(StyleTopics& topics) {
+    topics.EllipsePolygon = Form70 != nullptr;
+    if (!Form70) return;
+    topics.EllipseShown = EllipseGraph != 0;
+    topics.PolygonShown = RegularPolygonGraph != 0;
+    topics.EllipseChosen = Checked(Form70->Rb_Ellipse);
+    topics.PolygonChosen = Checked(Form70->Rb_N_Eck);
+    topics.EllipseFilled = Checked(Form70->Chb_Color);
+    topics.PolygonFilled = Checked(Form70->Chb_Fuell);
+}
+
+void ReadCircleSectionStyles(StyleTopics& topics) {
+    topics.CircleSection = Form76 != nullptr;
+}
+
+void ReadQuadrilateralsStyles(StyleTopics& topics) {
+    topics.Quadrilaterals = Form74 != nullptr;
+    if (!Form74) return;
+    topics.RectangleChosen = Checked(Form74->RG_Rechteck);
+    topics.ParallelogramChosen = Checked(Form74->RG_Parallel);
+    topics.TrapezoidChosen = Checked(Form74->RG_Trapez);
+    topics.DeltoidChosen = Checked(Form74->RG_Drachen);
+}
+
+void ReadPolygonsStyles(StyleTopics& topics) {
+    topics.Polygons = Form96 != nullptr;
+}
+
+void ReadAffineMapsStyles(StyleTopics& topics) {
+    topics.AffineMaps = Form99 != nullptr;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kCircleAnglesTopic{
@@ -221,18 +287,25 @@ extern const GraphTopicRecord kCircleAnglesTopic{
     .ReadViewForms = ReadCircleAnglesForms,
     .ViewPreset = CircleAnglesView,
     .ReadWindowTopics = ReadCircleAnglesWindow,
+    .ReadStyleTopics = ReadCircleAnglesStyles,
 };
 extern const GraphTopicRecord kRightTriangleTopic{
     .Name = "Right-angled triangle (Form68)",
     .Caption = RightTriangleCaption,
     .ReadWindowTopics = ReadRightTriangleWindow,
     .ReadLegendTopics = ReadRightTriangleLegend,
+    .ReadStyleTopics = ReadRightTriangleStyles,
+    .LayoutItems = &OpenTopicItems<4, Form68, &TForm68::GraphLayout11, &TForm68::GraphLayout21,
+                                   &TForm68::GraphLayout31, &TForm68::GraphLayout41>,
+    .RunLayoutExample = &RunExampleWithSender<Form68, &TForm68::Beispiel3Click>,
+    .IsColourExample = &IsOpenTopicItem<Form68, &TForm68::Beispiel3, &TForm68::Beispiel4>,
 };
 extern const GraphTopicRecord kGeneralTriangleTopic{
     .Name = "General triangle (Form69)",
     .Caption = GeneralTriangleCaption,
     .ReadWindowTopics = ReadGeneralTriangleWindow,
     .ReadLegendTopics = ReadGeneralTriangleLegend,
+    .ReadStyleTopics = ReadGeneralTriangleStyles,
 };
 extern const GraphTopicRecord kEllipsePolygonTopic{
     .Name = "Ellipse - Regular polygon (Form70)",
@@ -240,21 +313,41 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
     .ReadCurveTopics = ReadEllipsePolygonCurves,
     .ReadWindowTopics = ReadEllipsePolygonWindow,
     .ReadLegendTopics = ReadEllipsePolygonLegend,
+    .ReadStyleTopics = ReadEllipsePolygonStyles,
+    .RedrawStyleSwatches = RedrawEllipsePolygonSwatches,
+    .LayoutItems = &OpenTopicItems<4, Form70, &TForm70::GraphLayout11, &TForm70::GraphLayout21,
+                                   &TForm70::GraphLayout31, &TForm70::GraphLayout41>,
+    .RunLayoutExample = &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>,
+    .IsColourExample = &IsOpenTopicItem<Form70, &TForm70::Beispiel3, &TForm70::Beispiel4,
+                                      &TForm70::Beispiel2Ellipsegraphisch1, &TForm70::Beispiel2Vieleckgraphisch1>,
 };
-extern const GraphTopicRecord kCircleSectionTopic{"Circular section and segment (Form76)", CircleSectionCaption};
-extern const GraphTopicRecord kQuadrilateralsTopic{"Quadrilaterals (Form74)", QuadrilateralsCaption};
+extern const GraphTopicRecord kCircleSectionTopic{
+    .Name = "Circular section and segment (Form76)",
+    .Caption = CircleSectionCaption,
+    .ReadStyleTopics = ReadCircleSectionStyles,
+};
+extern const GraphTopicRecord kQuadrilateralsTopic{
+    .Name = "Quadrilaterals (Form74)",
+    .Caption = QuadrilateralsCaption,
+    .ReadStyleTopics = ReadQuadrilateralsStyles,
+};
 extern const GraphTopicRecord kTriangleGraphTopic{
     .Name = "Triangle graph (Form68, Form69)",
     .Caption = TriangleGraphCaption,
     .ReadCurveTopics = ReadTriangleCurves,
 };
-extern const GraphTopicRecord kPolygonsTopic{"Polygons (Form96)", PolygonsCaption};
+extern const GraphTopicRecord kPolygonsTopic{
+    .Name = "Polygons (Form96)",
+    .Caption = PolygonsCaption,
+    .ReadStyleTopics = ReadPolygonsStyles,
+};
 extern const GraphTopicRecord kAffineMapsTopic{
     .Name = "Affine maps (Form99)",
     .Caption = AffineMapsCaption,
     .ReadViewForms = ReadAffineMapsForms,
     .ViewPreset = AffineMapsView,
     .StartingPoints = AffineMapsStartingPoints,
+    .ReadStyleTopics = ReadAffineMapsStyles,
 };
 
 }  // namespace kv

@@ -1,4 +1,5 @@
 // What the 2D graph window asks of the number topics.
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
@@ -40,14 +41,40 @@ void ReadDefinedPairsWindow(WindowTopics& topics) {
     topics.PairsWithArrows = Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5));
 }
 
+void ReadDefinedPairsStyles(StyleTopics& topics) {
+    topics.DefinedPairs = Form129 != nullptr;
+    if (!Form129) return;
+    const RadioButton* buttons[] = {Form129->Rb_1, Form129->Rb_2, Form129->Rb_3, Form129->Rb_4, Form129->Rb_5,
+                                    Form129->Rb_6, Form129->Rb_7, Form129->Rb_8, Form129->Rb_9, Form129->Rb_10};
+    for (std::size_t i = 0; i < topics.PairsRepresentation.size(); ++i)
+        topics.PairsRepresentation[i] = Checked(buttons[i]);
+}
+
+void ReadSequencesStyles(StyleTopics& topics) {
+    topics.Sequences = Form124 != nullptr;
+}
+
+void ReadSeriesStyles(StyleTopics& topics) {
+    topics.Series = Form222 != nullptr;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kDefinedPairsTopic{
     .Name = "Defined pairs (Form129)",
     .Caption = DefinedPairsCaption,
     .ReadWindowTopics = ReadDefinedPairsWindow,
+    .ReadStyleTopics = ReadDefinedPairsStyles,
 };
-extern const GraphTopicRecord kSequencesTopic{"Sequences of numbers (Form124)", SequencesCaption};
-extern const GraphTopicRecord kSeriesTopic{"Series (Form222)", SeriesCaption};
+extern const GraphTopicRecord kSequencesTopic{
+    .Name = "Sequences of numbers (Form124)",
+    .Caption = SequencesCaption,
+    .ReadStyleTopics = ReadSequencesStyles,
+};
+extern const GraphTopicRecord kSeriesTopic{
+    .Name = "Series (Form222)",
+    .Caption = SeriesCaption,
+    .ReadStyleTopics = ReadSeriesStyles,
+};
 
 }  // namespace kv

@@ -61,21 +61,4 @@ void TopicWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 
 void TopicWindow::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void DrawTopicHelpGlyph(Image& image) {
-    Canvas& glyph = image.Canvas();
-    const int w = image.Width(), h = image.Height();
-    glyph.Brush.SetColor(kTopicFaceColor);
-    glyph.FillRect(0, 0, w, h);
-    glyph.Brush.SetColor(clNavy);
-    glyph.Pen.Color = clNavy;
-    glyph.Ellipse(1, 1, w - 1, h - 1);
-    glyph.Brush.SetStyle(BrushStyle::Clear);
-    glyph.Font.Color = clWhite;
-    glyph.Font.Style = fsBold;
-    glyph.Font.SetSize(10);
-    const QString mark = QStringLiteral("?");
-    glyph.TextOut((w - glyph.TextWidth(mark)) / 2, (h - glyph.TextHeight(mark)) / 2, mark);
-    glyph.End();
-}
-
 }  // namespace kv

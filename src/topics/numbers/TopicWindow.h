@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/forms/TopicFormLayout.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
@@ -41,8 +42,5 @@ protected:
 private:
     QString statusText_;
 };
-
-// A question mark in a dark circle: the help picture of a bottom panel.
-void DrawTopicHelpGlyph(Image& image);
 
 }  // namespace kv

@@ -8,6 +8,8 @@
 #include "graph2d/modes/Unit292.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
@@ -17,6 +19,7 @@
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 #include "topics/stochastics/DistributionWindow.h"
@@ -556,11 +559,58 @@ void ReadRegressionLegend(LegendTopics& topics) {
     if (GraphItemList && !GraphItemList->isEmpty()) values.Slot = StrToIntDef(GraphItemList->at(0), 0);
 }
 
+void ReadMeasuredValuesIIStyles(StyleTopics& topics) {
+    topics.MeasuredValuesII = Form304 != nullptr;
+}
+
+void ReadMeasurementSeriesStyles(StyleTopics& topics) {
+    topics.MeasurementSeries = Form179 != nullptr;
+}
+
+void ReadMeasuredValuesStyles(StyleTopics& topics) {
+    topics.MeasuredValues = Form11 != nullptr;
+}
+
+void ReadBinomialStyles(StyleTopics& topics) {
+    topics.Binomial = Form26 != nullptr;
+}
+
+void ReadPoissonStyles(StyleTopics& topics) {
+    topics.Poisson = Form28 != nullptr;
+}
+
+void ReadHypergeometricStyles(StyleTopics& topics) {
+    topics.Hypergeometric = Form29 != nullptr;
+}
+
+void ReadHypothesisTestStyles(StyleTopics& topics) {
+    topics.HypothesisTest = Form220 != nullptr;
+}
+
+void ReadNormalDistributionStyles(StyleTopics& topics) {
+    topics.NormalDistribution = Form30 != nullptr;
+}
+
+void ReadRegressionStyles(StyleTopics& topics) {
+    topics.Regression = Form37 != nullptr;
+}
+
+void ReadDistributionFunctionsStyles(StyleTopics& topics) {
+    topics.DistributionFunctions = Form91 != nullptr;
+}
+
 }  // namespace
 
-extern const GraphTopicRecord kMeasuredValuesIITopic{"Statistical analysis of measured values (Form304)",
-                                                     MeasuredValuesIICaption};
-extern const GraphTopicRecord kMeasurementSeriesTopic{"Series of measurements (Form179)", MeasurementSeriesCaption};
+extern const GraphTopicRecord kMeasuredValuesIITopic{
+    .Name = "Statistical analysis of measured values (Form304)",
+    .Caption = MeasuredValuesIICaption,
+    .ReadStyleTopics = ReadMeasuredValuesIIStyles,
+};
+extern const GraphTopicRecord kMeasurementSeriesTopic{
+    .Name = "Series of measurements (Form179)",
+    .Caption = MeasurementSeriesCaption,
+    .ReadStyleTopics = ReadMeasurementSeriesStyles,
+};
 extern const GraphTopicRecord kLargeNumbersTopic{
     .Name = "Law of great numbers",
     .Caption = LargeNumbersCaption,
@@ -576,6 +626,9 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .CurveValues = MeasuredValuesCurveValues,
     .ReadWindowTopics = ReadMeasuredValuesWindow,
     .ReadLegendTopics = ReadMeasuredValuesLegend,
+    .ReadStyleTopics = ReadMeasuredValuesStyles,
+    .LayoutItems = &FrameLayoutItems<Form11>,
+    .RunLayoutExample = &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>,
 };
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
@@ -585,6 +638,10 @@ extern const GraphTopicRecord kBinomialTopic{
     .ReadCurveTopics = ReadBinomialCurves,
     .ReadWindowTopics = ReadBinomialWindow,
     .ReadLegendTopics = ReadBinomialLegend,
+    .ReadStyleTopics = ReadBinomialStyles,
+    .LayoutItems = &FrameLayoutItems<Form26>,
+    .RunLayoutExample = &RunExampleWithItem<Form26, &DistributionWindow::Beispiell11Click,
+                                           &DistributionWindow::BeispielDichte1>,
 };
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
@@ -594,6 +651,10 @@ extern const GraphTopicRecord kPoissonTopic{
     .ReadCurveTopics = ReadPoissonCurves,
     .ReadWindowTopics = ReadPoissonWindow,
     .ReadLegendTopics = ReadPoissonLegend,
+    .ReadStyleTopics = ReadPoissonStyles,
+    .LayoutItems = &FrameLayoutItems<Form28>,
+    .RunLayoutExample = &RunExampleWithItem<Form28, &DistributionWindow::Beispiell11Click,
+                                           &DistributionWindow::BeispielDichte1>,
 };
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
@@ -603,6 +664,10 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .ReadCurveTopics = ReadHypergeometricCurves,
     .ReadWindowTopics = ReadHypergeometricWindow,
     .ReadLegendTopics = ReadHypergeometricLegend,
+    .ReadStyleTopics = ReadHypergeometricStyles,
+    .LayoutItems = &FrameLayoutItems<Form29>,
+    .RunLayoutExample = &RunExampleWithItem<Form29, &DistributionWindow::Beispiell11Click,
+                                           &DistributionWindow::BeispielDichte1>,
 };
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",
@@ -612,6 +677,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ReadCurveTopics = ReadHypothesisTestCurves,
     .ReadWindowTopics = ReadHypothesisTestWindow,
     .ReadLegendTopics = ReadHypothesisTestLegend,
+    .ReadStyleTopics = ReadHypothesisTestStyles,
 };
 extern const GraphTopicRecord kNormalDistributionTopic{
     .Name = "Normal distribution (Form30)",
@@ -622,6 +688,7 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .CurvePen = NormalDistributionPen,
     .CurveValues = NormalDistributionCurveValues,
     .ReadLegendTopics = ReadNormalDistributionLegend,
+    .ReadStyleTopics = ReadNormalDistributionStyles,
 };
 extern const GraphTopicRecord kRegressionTopic{
     .Name = "Regression (Form37)",
@@ -630,6 +697,9 @@ extern const GraphTopicRecord kRegressionTopic{
     .CurvePen = RegressionPen,
     .CurveValues = RegressionCurveValues,
     .ReadLegendTopics = ReadRegressionLegend,
+    .ReadStyleTopics = ReadRegressionStyles,
+    .LayoutItems = &FrameLayoutItems<Form37>,
+    .RunLayoutExample = &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>,
 };
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",
@@ -638,6 +708,7 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .CurvePen = DistributionFunctionsPen,
     .CurveValues = DistributionFunctionsCurveValues,
     .ReadLegendTopics = ReadDistributionFunctionsLegend,
+    .ReadStyleTopics = ReadDistributionFunctionsStyles,
 };
 
 extern const GraphTopicRecord kHypothesisTestGraphTopic{

@@ -30,6 +30,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "topics/geometry/Unit70.h"
 
 namespace kv {
 namespace {
@@ -192,6 +193,46 @@ TEST_F(ScalingDialogTest, LayoutFollowsTheTopic) {
         d.Free();
         test::ProcessDeferredDeletes();
     }
+}
+
+// The ellipse / regular polygon window, open beside the graph, chooses the
+// brush row by its figure and fill switch, and the figure's line caption.
+TEST_F(ScalingDialogTest, TheOpenEllipseWindowChoosesTheBrushAndTheCaption) {
+    const struct {
+        const char* name;
+        bool polygon, filled;
+        int height;
+        int swatchSlot;   // slot shown by the object brush swatch; -1 none
+        int item;
+        const char* caption;
+    } cases[] = {
+        {"filled ellipse", false, true, 548, 2, 0, "Ellipse "},
+        {"ellipse without fill", false, false, 498, -1, 0, "Ellipse "},
+        {"filled polygon", true, true, 548, 3, 1, "Polygon "},
+        {"polygon without fill", true, false, 498, -1, 2, "Circles "},
+    };
+    for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = static_cast<std::int32_t>(0x010101 * i);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateFormIfNeeded(Form70);
+        Form70->Rb_Ellipse->SetChecked(!c.polygon);
+        Form70->Rb_N_Eck->SetChecked(c.polygon);
+        Form70->Chb_Color->SetChecked(!c.polygon && c.filled);
+        Form70->Chb_Fuell->SetChecked(c.polygon && c.filled);
+        EllipseGraph = c.polygon ? 0 : 1;
+        RegularPolygonGraph = c.polygon ? 1 : 0;
+        ScalingSettingsForm& d = Open(true);
+        EXPECT_EQ(d.FormHeight(), c.height);
+        EXPECT_FALSE(d.Btn_Objekt->isHidden());
+        if (c.swatchSlot >= 0) {
+            EXPECT_EQ(d.Pan_Objekt->FillColor(), 0x010101 * c.swatchSlot);
+        }
+        EXPECT_EQ(d.LineCaptions(c.item, c.item), QStringList{QString::fromLatin1(c.caption)});
+        d.Free();
+        Form70->Free();
+        test::ProcessDeferredDeletes();
+    }
+    EllipseGraph = RegularPolygonGraph = 0;
 }
 
 TEST_F(ScalingDialogTest, ColourAndLineTypeGoToTheSelectedItem) {
