@@ -180,8 +180,6 @@ TEST_F(SineCosineRoad, TheLineListOfTheLinearScalingNamesTheChosenCurves) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
         ASSERT_NE(Form271, nullptr);
-        CreateFormIfNeeded(Form122);
-        CreateFormIfNeeded(Form123);
         const struct {
             RadioButton* button;
             QStringList item0, item1;
@@ -193,13 +191,16 @@ TEST_F(SineCosineRoad, TheLineListOfTheLinearScalingNamesTheChosenCurves) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.button->Caption().toStdString());
             QTest::mouseClick(c.button, Qt::LeftButton);
+            // The dialogs are modal: each opening reads the panel as it is then.
+            CreateFormIfNeeded(Form122);
+            CreateFormIfNeeded(Form123);
             EXPECT_EQ(Form122->LineCaptions(0, 0), c.item0);
             EXPECT_EQ(Form122->LineCaptions(1, 1), c.item1);
             // The non-linear dialog has no rule for the topic.
             EXPECT_TRUE(Form123->LineCaptions(0, 0).isEmpty());
+            Form122->Free();
+            Form123->Free();
         }
-        Form122->Free();
-        Form123->Free();
         form.Close();
     });
     test::Trigger(*Form106, "M_SinusCosinus");
