@@ -4,6 +4,7 @@
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewMapping.h"
@@ -360,6 +361,18 @@ void ReadDirectionFieldsWindow(WindowTopics& topics) {
     topics.DirectionFieldsOpen = Form224 != nullptr;
 }
 
+int ParabolaLineHelp() { return Form80 ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
+int PolynomialDivisionHelp() { return Form87 ? 1007 : 0; }
+int CramerHelp() { return Form94 ? 1018 : 0; }
+int RationalFunctionsHelp() { return Form22 ? 1046 : 0; }
+int NewtonHelp() { return Form86 ? 1047 : 0; }
+int EquationsHelp() { return Form107 ? 1061 : 0; }
+int FirstOrderEquationHelp() { return Form116 ? 1062 : 0; }
+int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
+int EquationSystemHelp() { return Form133 ? 1064 : 0; }
+int DirectionFieldsHelp() { return Form224 ? 1083 : 0; }
+int PolynomialsIHelp() { return Form297 ? 30063 : 0; }
+
 }  // namespace
 
 extern const GraphTopicRecord kPolynomialsITopic{
@@ -368,6 +381,7 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .ReadCurveTopics = ReadPolynomialsICurves,
     .CurvePen = PolynomialsIPen,
     .CurveValues = PolynomialsICurveValues,
+    .HelpContext = PolynomialsIHelp,
 };
 extern const GraphTopicRecord kNewtonTopic{
     .Name = "Newton interpolation (Form86)",
@@ -375,6 +389,7 @@ extern const GraphTopicRecord kNewtonTopic{
     .ReadCurveTopics = ReadNewtonCurves,
     .CurvePen = NewtonPen,
     .CurveValues = NewtonCurveValues,
+    .HelpContext = NewtonHelp,
 };
 extern const GraphTopicRecord kPolynomialDivisionTopic{
     .Name = "Polynomial division (Form87)",
@@ -384,6 +399,7 @@ extern const GraphTopicRecord kPolynomialDivisionTopic{
     .ReadCurveTopics = ReadPolynomialDivisionCurves,
     .CurvePen = PolynomialDivisionPen,
     .CurveValues = PolynomialDivisionCurveValues,
+    .HelpContext = PolynomialDivisionHelp,
 };
 extern const GraphTopicRecord kCramerTopic{
     .Name = "Linear systems (Form94)",
@@ -391,11 +407,23 @@ extern const GraphTopicRecord kCramerTopic{
     .ReadCurveTopics = ReadCramerCurves,
     .CurvePen = CramerPen,
     .CurveValues = CramerCurveValues,
+    .HelpContext = CramerHelp,
 };
-extern const GraphTopicRecord kFirstOrderEquationTopic{"Differential equation (Form116)", FirstOrderEquationCaption};
-extern const GraphTopicRecord kSecondOrderEquationTopic{"Differential equation 2nd order (Form132)",
-                                                        SecondOrderEquationCaption};
-extern const GraphTopicRecord kEquationSystemTopic{"Differential equation system (Form133)", EquationSystemCaption};
+extern const GraphTopicRecord kFirstOrderEquationTopic{
+    .Name = "Differential equation (Form116)",
+    .Caption = FirstOrderEquationCaption,
+    .HelpContext = FirstOrderEquationHelp,
+};
+extern const GraphTopicRecord kSecondOrderEquationTopic{
+    .Name = "Differential equation 2nd order (Form132)",
+    .Caption = SecondOrderEquationCaption,
+    .HelpContext = SecondOrderEquationHelp,
+};
+extern const GraphTopicRecord kEquationSystemTopic{
+    .Name = "Differential equation system (Form133)",
+    .Caption = EquationSystemCaption,
+    .HelpContext = EquationSystemHelp,
+};
 extern const GraphTopicRecord kRationalFunctionsTopic{
     .Name = "Rational functions (Form22)",
     .Caption = RationalFunctionsCaption,
@@ -404,11 +432,13 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .ReadCurveTopics = ReadRationalCurves,
     .CurvePen = RationalPen,
     .CurveValues = RationalCurveValues,
+    .HelpContext = RationalFunctionsHelp,
 };
 extern const GraphTopicRecord kDirectionFieldsTopic{
     .Name = "Direction fields (Form224)",
     .Caption = DirectionFieldsCaption,
     .ReadWindowTopics = ReadDirectionFieldsWindow,
+    .HelpContext = DirectionFieldsHelp,
 };
 extern const GraphTopicRecord kEquationsTopic{
     .Name = "Equations of 2nd to 4th degree (Form107)",
@@ -416,6 +446,7 @@ extern const GraphTopicRecord kEquationsTopic{
     .ReadCurveTopics = ReadEquationsCurves,
     .CurvePen = EquationsPen,
     .CurveValues = EquationsValues,
+    .HelpContext = EquationsHelp,
 };
 
 EquationLegendValues CurrentEquationLegendValues() {
@@ -438,6 +469,7 @@ extern const GraphTopicRecord kParabolaLineTopic{
     .ReadCurveTopics = ReadParabolaLineCurves,
     .CurvePen = ParabolaLinePen,
     .CurveValues = ParabolaLineCurveValues,
+    .HelpContext = ParabolaLineHelp,
 };
 
 }  // namespace kv

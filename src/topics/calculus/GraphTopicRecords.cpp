@@ -517,6 +517,7 @@ void ReadIntegralWindow(WindowTopics& topics) {
 
 void ReadTangentNormalWindow(WindowTopics& topics) {
     if (Form55 && !RunningPointMode) topics.OffersFunctionTakeOver = true;
+    if (Form55) topics.TangentSecantAnalysis = Checked(Form55->Rb_Analyse);
 }
 
 void ReadSumsWindow(WindowTopics& topics) {
@@ -528,6 +529,20 @@ void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
     if (std::ranges::find(releasedFormModes, kModeUpperLowerSums) == releasedFormModes.end()) return;
     if (Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
 }
+
+int FunctionsIIHelp() { return Form10 ? 1002 : 0; }
+int ParametricHelp() { return Form20 ? 1003 : 0; }
+int IntegralHelp() { return Form108 ? 1004 : 0; }
+int DerivativesHelp() { return Form111 ? 1005 : 0; }
+int IntersectionHelp() { return Form75 ? 1017 : 0; }
+int PiecewiseHelp() { return Form117 ? 1044 : 0; }
+int CurveFamilyHelp() { return Form25 ? 1045 : 0; }
+int TangentNormalHelp() { return Form55 ? 1048 : 0; }
+int FourierHelp() { return Form115 ? 1049 : 0; }
+int SumsHelp() { return Form32 ? 1050 : 0; }
+int ZerosHelp() { return Form39 ? 1051 : 0; }
+int IntegrationMethodsHelp() { return Form223 ? 1084 : 0; }
+int TaylorHelp() { return Form240 ? 1087 : 0; }
 
 }  // namespace
 
@@ -597,11 +612,13 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .CurvePen = FunctionsIIPen,
     .CurveValues = FunctionsIICurveValues,
     .ReadWindowTopics = ReadFunctionsIIWindow,
+    .HelpContext = FunctionsIIHelp,
 };
 extern const GraphTopicRecord kParametricTopic{
     .Name = "Parametric and polar functions (Form20)",
     .Caption = ParametricCaption,
     .ReadWindowTopics = ReadParametricWindow,
+    .HelpContext = ParametricHelp,
 };
 extern const GraphTopicRecord kDerivativesTopic{
     .Name = "Derivatives (Form111)",
@@ -609,6 +626,7 @@ extern const GraphTopicRecord kDerivativesTopic{
     .ReadCurveTopics = ReadDerivativesCurves,
     .CurvePen = DerivativesPen,
     .CurveValues = DerivativesCurveValues,
+    .HelpContext = DerivativesHelp,
 };
 extern const GraphTopicRecord kIntegralTopic{
     .Name = "Integral (Form108)",
@@ -619,6 +637,7 @@ extern const GraphTopicRecord kIntegralTopic{
     .CurvePen = IntegralPen,
     .StartingPoints = IntegrationStartingPoints,
     .ReadWindowTopics = ReadIntegralWindow,
+    .HelpContext = IntegralHelp,
 };
 extern const GraphTopicRecord kCurveDiscussionTopic{
     .Name = "Curve discussion (Form67)",
@@ -633,18 +652,21 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .CurvePen = TangentNormalPen,
     .CurveValues = TangentNormalCurveValues,
     .ReadWindowTopics = ReadTangentNormalWindow,
+    .HelpContext = TangentNormalHelp,
 };
 extern const GraphTopicRecord kIntersectionTopic{
     .Name = "Intersection of functions (Form75)",
     .Caption = IntersectionCaption,
     .ReadCurveTopics = ReadIntersectionCurves,
     .CurvePen = IntersectionPen,
+    .HelpContext = IntersectionHelp,
 };
 extern const GraphTopicRecord kZerosTopic{
     .Name = "Zero analysis (Form39)",
     .Caption = ZerosCaption,
     .ReadCurveTopics = ReadZerosCurves,
     .CurvePen = ZerosPen,
+    .HelpContext = ZerosHelp,
 };
 extern const GraphTopicRecord kFourierTopic{
     .Name = "Fourier series (Form115)",
@@ -653,12 +675,14 @@ extern const GraphTopicRecord kFourierTopic{
     .ViewPreset = FourierView,
     .ReadCurveTopics = ReadFourierCurves,
     .CurveValues = FourierCurveValues,
+    .HelpContext = FourierHelp,
 };
 extern const GraphTopicRecord kHarmonicSynthesisTopic{"Harmonic synthesis (Form241)", HarmonicSynthesisCaption};
 extern const GraphTopicRecord kTaylorTopic{
     .Name = "Taylor series (Form240)",
     .Caption = TaylorCaption,
     .ReadCurveTopics = ReadTaylorCurves,
+    .HelpContext = TaylorHelp,
 };
 extern const GraphTopicRecord kSumsTopic{
     .Name = "Upper and lower sums (Form32)",
@@ -669,14 +693,20 @@ extern const GraphTopicRecord kSumsTopic{
     .CurvePen = SumsPen,
     .ReadWindowTopics = ReadSumsWindow,
     .GraphClosed = SumsGraphClosed,
+    .HelpContext = SumsHelp,
 };
-extern const GraphTopicRecord kIntegrationMethodsTopic{"Integration methods (Form223)", IntegrationMethodsCaption};
+extern const GraphTopicRecord kIntegrationMethodsTopic{
+    .Name = "Integration methods (Form223)",
+    .Caption = IntegrationMethodsCaption,
+    .HelpContext = IntegrationMethodsHelp,
+};
 extern const GraphTopicRecord kCurveFamilyTopic{
     .Name = "Curve family (Form25)",
     .Caption = CurveFamilyCaption,
     .ReadCurveTopics = ReadCurveFamilyCurves,
     .CurvePen = CurveFamilyPen,
     .ReadWindowTopics = ReadCurveFamilyWindow,
+    .HelpContext = CurveFamilyHelp,
 };
 extern const GraphTopicRecord kPiecewiseTopic{
     .Name = "Piecewise defined functions (Form117)",
@@ -684,6 +714,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .ReadCurveTopics = ReadPiecewiseCurves,
     .CurvePen = PiecewisePen,
     .StartingPoints = PiecewiseStartingPoints,
+    .HelpContext = PiecewiseHelp,
 };
 
 }  // namespace kv

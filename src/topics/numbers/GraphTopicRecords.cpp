@@ -40,14 +40,27 @@ void ReadDefinedPairsWindow(WindowTopics& topics) {
     topics.PairsWithArrows = Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5));
 }
 
+int DefinedPairsHelp() { return Form129 ? 1067 : 0; }
+int SequencesHelp() { return Form124 ? (RecursiveSequenceMode ? 30005 : 1008) : 0; }
+int SeriesHelp() { return Form222 ? 1082 : 0; }
+
 }  // namespace
 
 extern const GraphTopicRecord kDefinedPairsTopic{
     .Name = "Defined pairs (Form129)",
     .Caption = DefinedPairsCaption,
     .ReadWindowTopics = ReadDefinedPairsWindow,
+    .HelpContext = DefinedPairsHelp,
 };
-extern const GraphTopicRecord kSequencesTopic{"Sequences of numbers (Form124)", SequencesCaption};
-extern const GraphTopicRecord kSeriesTopic{"Series (Form222)", SeriesCaption};
+extern const GraphTopicRecord kSequencesTopic{
+    .Name = "Sequences of numbers (Form124)",
+    .Caption = SequencesCaption,
+    .HelpContext = SequencesHelp,
+};
+extern const GraphTopicRecord kSeriesTopic{
+    .Name = "Series (Form222)",
+    .Caption = SeriesCaption,
+    .HelpContext = SeriesHelp,
+};
 
 }  // namespace kv

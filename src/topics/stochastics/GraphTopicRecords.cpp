@@ -426,15 +426,35 @@ void ReadHypothesisTestWindow(WindowTopics& topics) {
     topics.HypothesisTestOpen = Form220 != nullptr;
 }
 
+int MeasurementSeriesHelp() { return Form179 ? 1019 : 0; }
+int BinomialHelp() { return Form26 ? 1020 : 0; }
+int PoissonHelp() { return Form28 ? 1021 : 0; }
+int HypergeometricHelp() { return Form29 ? 1022 : 0; }
+int RegressionHelp() { return Form37 ? 1023 : 0; }
+int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+int NormalDistributionHelp() { return Form30 ? 1066 : 0; }
+int DistributionFunctionsHelp() { return Form91 ? 5720 : 0; }
+int HypothesisTestHelp() { return Form220 ? 1085 : 0; }
+int LargeNumbersHelp() { return LargeNumbersMode ? 5930 : 0; }
+int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
+
 }  // namespace
 
-extern const GraphTopicRecord kMeasuredValuesIITopic{"Statistical analysis of measured values (Form304)",
-                                                     MeasuredValuesIICaption};
-extern const GraphTopicRecord kMeasurementSeriesTopic{"Series of measurements (Form179)", MeasurementSeriesCaption};
+extern const GraphTopicRecord kMeasuredValuesIITopic{
+    .Name = "Statistical analysis of measured values (Form304)",
+    .Caption = MeasuredValuesIICaption,
+    .HelpContext = MeasuredValuesIIHelp,
+};
+extern const GraphTopicRecord kMeasurementSeriesTopic{
+    .Name = "Series of measurements (Form179)",
+    .Caption = MeasurementSeriesCaption,
+    .HelpContext = MeasurementSeriesHelp,
+};
 extern const GraphTopicRecord kLargeNumbersTopic{
     .Name = "Law of great numbers",
     .Caption = LargeNumbersCaption,
     .ViewPreset = LargeNumbersView,
+    .HelpContext = LargeNumbersHelp,
 };
 extern const GraphTopicRecord kMeasuredValuesTopic{
     .Name = "Measured values (Form11)",
@@ -445,6 +465,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .CurvePen = MeasuredValuesPen,
     .CurveValues = MeasuredValuesCurveValues,
     .ReadWindowTopics = ReadMeasuredValuesWindow,
+    .HelpContext = MeasuredValuesHelp,
 };
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
@@ -453,6 +474,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .ViewPreset = BinomialView,
     .ReadCurveTopics = ReadBinomialCurves,
     .ReadWindowTopics = ReadBinomialWindow,
+    .HelpContext = BinomialHelp,
 };
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
@@ -461,6 +483,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .ViewPreset = PoissonView,
     .ReadCurveTopics = ReadPoissonCurves,
     .ReadWindowTopics = ReadPoissonWindow,
+    .HelpContext = PoissonHelp,
 };
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
@@ -469,6 +492,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .ViewPreset = HypergeometricView,
     .ReadCurveTopics = ReadHypergeometricCurves,
     .ReadWindowTopics = ReadHypergeometricWindow,
+    .HelpContext = HypergeometricHelp,
 };
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",
@@ -477,6 +501,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ViewPreset = HypothesisTestView,
     .ReadCurveTopics = ReadHypothesisTestCurves,
     .ReadWindowTopics = ReadHypothesisTestWindow,
+    .HelpContext = HypothesisTestHelp,
 };
 extern const GraphTopicRecord kNormalDistributionTopic{
     .Name = "Normal distribution (Form30)",
@@ -486,6 +511,7 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .ReadCurveTopics = ReadNormalDistributionCurves,
     .CurvePen = NormalDistributionPen,
     .CurveValues = NormalDistributionCurveValues,
+    .HelpContext = NormalDistributionHelp,
 };
 extern const GraphTopicRecord kRegressionTopic{
     .Name = "Regression (Form37)",
@@ -493,6 +519,7 @@ extern const GraphTopicRecord kRegressionTopic{
     .ReadCurveTopics = ReadRegressionCurves,
     .CurvePen = RegressionPen,
     .CurveValues = RegressionCurveValues,
+    .HelpContext = RegressionHelp,
 };
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",
@@ -500,6 +527,7 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .ReadCurveTopics = ReadDistributionFunctionsCurves,
     .CurvePen = DistributionFunctionsPen,
     .CurveValues = DistributionFunctionsCurveValues,
+    .HelpContext = DistributionFunctionsHelp,
 };
 
 extern const GraphTopicRecord kHypothesisTestGraphTopic{
