@@ -15,9 +15,7 @@
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
+#include "graph2d/window/WindowTopics.h"
 
 namespace kv {
 
@@ -242,7 +240,7 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
         PaintIllustration(Sender);
     }
     ResetObjectLayerPens();
-    StartWorkingPicture(working, GraphMarginLayout || Form26 || Form28 || Form29);
+    StartWorkingPicture(working, GraphMarginLayout || CurrentWindowTopics().DistributionOpen);
     Canvas& canvas = working.Canvas();
     AndObjectLayer(canvas);
     if (GraphShowText && TopicLayer) AndUnlessWhite(canvas, 0, 0, *TopicLayer);
