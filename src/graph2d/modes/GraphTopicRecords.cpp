@@ -1,16 +1,20 @@
 // What the 2D graph window asks of its own topics: the function plotting
-// form, the interactive topics by GraphMode and the topics a switch of
-// GraphState opens.
+// form, the interactive topics by GraphMode, the topics a switch of
+// GraphState opens and the running point's simulation control.
 #include <QFileInfo>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "core/forms/FormHelpers.h"
+#include "core/settings/GraphStyles.h"
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit271.h"
+#include "graph2d/modes/Unit250.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -335,6 +339,72 @@ void ReadFiguresGraphicallyLegend(LegendTopics& topics) {
 }
 
 // The operations window of the construction opens beside the graph.
+// The help pages of the graph modes, in four groups: the help command tests
+// other topics between them.
+using ModePage = std::pair<std::uint8_t, int>;
+
+constexpr ModePage kCurveFigureLineModePages[] = {
+    {kModeCycloids, 30001}, {kModeHypocycloid, 30002}, {kModeEpicycloid, 30003}, {kModeStarCurves, 30004},
+    {kModeSineCosineParameters, 30006}, {kModeLogarithmicFunction, 30007}, {kModeEllipse, 30008},
+    {kModePolygons, 30009}, {kModeRectangle, 30010}, {kModeParallelogram, 30011}, {kModeTrapezoid, 30012},
+    {kModeDeltoid, 30013}, {kModeCircleSector, 30014}, {kModeCircleSegment, 30015}, {kModeThales, 30016},
+    {kModePythagoras, 30017}, {kModeHeightFormula, 30018}, {kModeEuclid, 30019}, {kModeTriangleAngles, 30020},
+    {kModeAnglesAndParallels, 30021}, {kModeCircleAngles, 30022}, {kModeArbelos, 30023},
+    {kModeArchimedeanCircles, 30024}, {kModeLuneOfHippocrates, 30025}, {kModeSoddyCircles, 30026},
+    {kModeVarignonParallelogram, 30027}, {kModeRectangleShearing, 30028}, {kModeAffineMaps, 30029},
+    {kModePlaneMotions, 30030}, {kModeLineSlopeIntercept, 30031}, {kModeLinePointSlope, 30032},
+    {kModeLineTwoPoint, 30033}, {kModeLinePerpendicularForm, 30034}, {kModeLineIntersection, 30035},
+    {kModeLinePoint, 30036},
+};
+constexpr ModePage kCircleConicNumberModePages[] = {
+    {kModeCircleLinePoint, 30039}, {kModeCircleTangents, 30040}, {kModeCircleCoordinates, 30041},
+    {kModeCircleVectorForm, 30042}, {kModeConicMidpoint, 30043}, {kModeConicAxisParallel, 30044},
+    {kModeConicMidpointLine, 30045}, {kModeConicSections, 30046}, {kModeComplexRoots, 30047},
+    {kModeComplexFormats, 30048}, {kModeAdditionSubtraction, 25300}, {kModeIrrationalNumbers, 30050},
+    {kModeSquareRoots, 25500}, {kModeDecimalFraction, 25600},
+};
+constexpr ModePage kCurveGrowthModePages[] = {
+    {kModeBellCurve, 30054}, {kModeVectorialRelation, 30055}, {kModeInterest, 26100},
+    {kModeLogisticEquationI, 26200}, {kModeLogisticEquationII, 26300},
+};
+constexpr ModePage kPanelModePages[] = {
+    {kModePolynomialsII, 30064}, {kModeVectorAddition, 30065}, {kModeBinomialDistribution, 1020},
+    {kModePoissonDistribution, 1021}, {kModeHypergeometricDistribution, 1022}, {kModeNormalDistribution, 1066},
+    {kModeTriangleGraphically, 3700}, {kModeQuadrilateralGraphically, 3800},
+};
+
+int ModePageOf(std::span<const ModePage> pages) {
+    for (const auto& [mode, page] : pages)
+        if (GraphMode == mode) return page;
+    return 0;
+}
+
+int CurveFigureLineModesHelp() { return ModePageOf(kCurveFigureLineModePages); }
+int CircleConicNumberModesHelp() { return ModePageOf(kCircleConicNumberModePages); }
+int CurveGrowthModesHelp() { return ModePageOf(kCurveGrowthModePages); }
+int PanelModesHelp() { return ModePageOf(kPanelModePages); }
+int FunctionsIHelp() { return Form1 ? 1001 : 0; }
+int SineCosineHelp() { return SineCosineMode ? 1015 : 0; }
+int FiguresGraphicallyHelp() { return PickersEnabled && GraphMode == kModeQuadrilateralGraphically ? 1014 : 0; }
+int ObjectConstructionHelp() { return GraphStyleIndex == kStyleObjectConstruction ? 1037 : 0; }
+int AuxConstructionHelp() { return GraphStyleIndex == kStyleAuxConstruction ? 1073 : 0; }
+int ConeSectionHelp() { return GraphStyleIndex == kStyleConeSection ? 1056 : 0; }
+int PyramidSectionHelp() { return GraphStyleIndex == kStylePyramidSection ? 1057 : 0; }
+int LinearCombinationHelp() { return LinearCombinationMode ? 1068 : 0; }
+int LinesAndVectorsHelp() { return LinesAndVectorsMode ? 6020 : 0; }
+int LineSlopeHelp() { return LineSlopeMode ? 30037 : 0; }
+int TangentCotangentHelp() { return TangentCotangentMode ? 24200 : 0; }
+
+bool RunningPointControlOpen() {
+    return Form250 != nullptr;
+}
+
+void ShowRunningPointSimulation(SimulationStage stage) {
+    if (!Form250) return;
+    if (Form250->Btn_SimEnde) Form250->Btn_SimEnde->SetEnabled(true);
+    if (Form250->Btn_SimuStop) Form250->Btn_SimuStop->SetEnabled(stage == SimulationStage::ExampleRuns);
+}
+
 void ObjectConstructionShown() {
     if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
 }
@@ -368,6 +438,7 @@ extern const GraphTopicRecord kFunctionsITopic{
     .RunLayoutExample = &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>,
     .IsColourExample = &IsOpenTopicItem<Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31,
                                       &TForm1::Beispiel41, &TForm1::Beispiel51, &TForm1::Beispiel61>,
+    .HelpContext = FunctionsIHelp,
 };
 extern const GraphTopicRecord kInteractiveModesTopic{
     .Name = "Interactive topics by GraphMode",
@@ -375,26 +446,55 @@ extern const GraphTopicRecord kInteractiveModesTopic{
     .ViewPreset = ModeView,
     .StartingPoints = ModeStartingPoints,
     .ReadStyleTopics = ReadSidePanelStyles,
+    .HelpContext = CurveFigureLineModesHelp,
 };
-extern const GraphTopicRecord kAuxConstructionTopic{"Construction with objects and auxiliary lines",
-                                                    AuxConstructionCaption};
+// The help command asks for the pages of the other graph modes at three
+// later places.
+extern const GraphTopicRecord kCircleConicNumberModesTopic{
+    .Name = "Circle, conic and number topics by GraphMode",
+    .HelpContext = CircleConicNumberModesHelp,
+};
+extern const GraphTopicRecord kCurveGrowthModesTopic{
+    .Name = "Bell curve, vectorial relation, interest and logistic topics by GraphMode",
+    .HelpContext = CurveGrowthModesHelp,
+};
+extern const GraphTopicRecord kPanelModesTopic{
+    .Name = "Polynomials II, vector addition, distribution and figure topics by GraphMode",
+    .HelpContext = PanelModesHelp,
+};
+extern const GraphTopicRecord kAuxConstructionTopic{
+    .Name = "Construction with objects and auxiliary lines",
+    .Caption = AuxConstructionCaption,
+    .HelpContext = AuxConstructionHelp,
+};
 extern const GraphTopicRecord kObjectConstructionTopic{
     .Name = "Construction with objects",
     .Caption = ObjectConstructionCaption,
     .ViewPreset = ObjectConstructionView,
     .GraphShown = ObjectConstructionShown,
+    .HelpContext = ObjectConstructionHelp,
 };
-extern const GraphTopicRecord kLinearCombinationTopic{"Vectorial linear combination", LinearCombinationCaption};
-extern const GraphTopicRecord kLinesAndVectorsTopic{"Straight lines and vectors", LinesAndVectorsCaption};
+extern const GraphTopicRecord kLinearCombinationTopic{
+    .Name = "Vectorial linear combination",
+    .Caption = LinearCombinationCaption,
+    .HelpContext = LinearCombinationHelp,
+};
+extern const GraphTopicRecord kLinesAndVectorsTopic{
+    .Name = "Straight lines and vectors",
+    .Caption = LinesAndVectorsCaption,
+    .HelpContext = LinesAndVectorsHelp,
+};
 extern const GraphTopicRecord kTangentCotangentTopic{
     .Name = "Tangent - Cotangent",
     .Caption = TangentCotangentCaption,
     .ViewPreset = TangentCotangentView,
+    .HelpContext = TangentCotangentHelp,
 };
 extern const GraphTopicRecord kLineSlopeTopic{
     .Name = "Slope of a straight line",
     .Caption = LineSlopeCaption,
     .ViewPreset = LineSlopeView,
+    .HelpContext = LineSlopeHelp,
 };
 extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .Name = "Triangle and quadrilateral graphically",
@@ -402,6 +502,7 @@ extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .StartingPoints = FiguresGraphicallyStartingPoints,
     .ReadLegendTopics = ReadFiguresGraphicallyLegend,
     .RedrawStyleSwatches = RedrawQuadrilateralSwatches,
+    .HelpContext = FiguresGraphicallyHelp,
 };
 extern const GraphTopicRecord kCircleTangentsTopic{
     .Name = "Circles - Tangents",
@@ -412,17 +513,31 @@ extern const GraphTopicRecord kConeSectionTopic{
     .Name = "Section Plane - Cone",
     .Caption = ConeSectionCaption,
     .ViewPreset = ConeSectionView,
+    .HelpContext = ConeSectionHelp,
 };
 extern const GraphTopicRecord kPyramidSectionTopic{
     .Name = "Section Plane - Pyramid",
     .Caption = PyramidSectionCaption,
     .ViewPreset = PyramidSectionView,
+    .HelpContext = PyramidSectionHelp,
 };
-extern const GraphTopicRecord kSineCosineTopic{"Sine - Cosine", SineCosineCaption};
+extern const GraphTopicRecord kSineCosineTopic{
+    .Name = "Sine - Cosine",
+    .Caption = SineCosineCaption,
+    .HelpContext = SineCosineHelp,
+};
 
 extern const GraphTopicRecord kAdditionSubtractionTopic{
     .Name = "Addition - Subtraction (GraphMode)",
     .ViewPreset = AdditionSubtractionView,
+};
+
+// The simulation control the running-point animation of a function graph
+// runs by.
+extern const GraphTopicRecord kRunningPointTopic{
+    .Name = "Running point (Form250)",
+    .SimulationControlOpen = RunningPointControlOpen,
+    .ShowSimulation = ShowRunningPointSimulation,
 };
 
 }  // namespace kv

@@ -19,10 +19,8 @@
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
+#include "graph2d/window/WindowTopics.h"
 #include "platform/gfx/CanvasWrites.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
 
 namespace kv {
 
@@ -414,7 +412,7 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
     if (const auto legend =
             Legend(GraphShowText && GraphMode != kModeTriangleGraphically && GraphMode != kModeQuadrilateralGraphically))
         layers.push_back(*legend);
-    ComposeRedraw(*this, working, GraphMarginLayout || Form26 || Form28 || Form29, layers, !GraphMarginLayout, true);
+    ComposeRedraw(*this, working, GraphMarginLayout || CurrentWindowTopics().DistributionOpen, layers, !GraphMarginLayout, true);
 }
 
 }  // namespace kv

@@ -11,9 +11,9 @@
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
 
@@ -47,7 +47,10 @@ void M_MessenClick(TForm2& form) {
     }
 }
 
-bool MeasureMarksShifted() { return Form20 || Form104 || Form185; }
+bool MeasureMarksShifted() {
+    const WindowTopics topics = CurrentWindowTopics();
+    return topics.ParametricOpen || topics.ConicsOpen;
+}
 
 MeasureFigure ComputeMeasureFigure(int X1, int Y1, int X2, int Y2, bool topicShift, Canvas& measure) {
     MeasureFigure f;

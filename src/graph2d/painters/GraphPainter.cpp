@@ -10,7 +10,6 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/Unit250.h"
 #include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/CoordinateSystem.h"
@@ -340,7 +339,7 @@ void FunctionPainter::PlaceCanvases() {
 StepPacing FunctionPainter::Pace() {
     // The pace comes from the simulation control form; without it the
     // animated pass has nothing to run by and ends.
-    if (!Form250) throw EndOfPassBody{};
+    if (!SimulationControlOpen()) throw EndOfPassBody{};
     SimulationRunning = 1;
     SetScreenCursor(CursorShape::Default);
     Sleep(50);   // the speed control of the simulation form starts at 50 ms a step
@@ -557,10 +556,7 @@ void FunctionPainter::Run() {
         EndDerivedCurvePass();
         EndOfPass(pass);
     }
-    if (RunningPointMode && Form250) {
-        if (Form250->Btn_SimEnde) Form250->Btn_SimEnde->SetEnabled(true);
-        if (Form250->Btn_SimuStop) Form250->Btn_SimuStop->SetEnabled(false);
-    }
+    if (RunningPointMode) ShowSimulationStage(SimulationStage::PassEnded);
     form_.EndPaintBoxCanvases();
 }
 

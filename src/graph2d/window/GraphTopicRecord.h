@@ -24,6 +24,11 @@ struct WindowTopics;
 // the reset command after the default range.
 enum class ViewPresetStage { Creation, CreationSection, Reset };
 
+// What the running-point animation shows on its simulation control: the
+// example runs (pause and terminate offered) or a painted pass ended
+// (terminate only).
+enum class SimulationStage { ExampleRuns, PassEnded };
+
 // Every member but Name may be nullptr: the topic then takes no part in that
 // cascade.
 struct GraphTopicRecord {
@@ -88,6 +93,22 @@ struct GraphTopicRecord {
     // Whether the item is one of the open window's examples that start with
     // the example colours of the topic's style record.
     bool (*IsColourExample)(const QObject* item) = nullptr;
+    // The help page the window's help command asks for while the topic is on
+    // show, or 0. Every record of the help list that answers adds its page,
+    // in the list's order.
+    int (*HelpContext)() = nullptr;
+    // While the triangle graph is shown and the topic's window is open: sets
+    // the triangle's pickers (PickerX1 .. PickerY3) from that window when the
+    // graph window resets its topic points, and returns true; returns false
+    // while the window is closed. A later record of the list overwrites what
+    // an earlier one set. May throw ConvertError for a typed coordinate that
+    // is no number; the pickers read before it keep their new values.
+    bool (*TrianglePickers)() = nullptr;
+    // The topic's simulation control of the running-point animation: whether
+    // it is open (an animated pass runs by it and ends without it), and
+    // showing a stage of the animation on its buttons.
+    bool (*SimulationControlOpen)() = nullptr;
+    void (*ShowSimulation)(SimulationStage stage) = nullptr;
 };
 
 }  // namespace kv

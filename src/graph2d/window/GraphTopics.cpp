@@ -11,19 +11,23 @@
 //     graph, what it hands back to its window when the graph window
 //     closes, the reader for what its legend block shows (LegendTopics),
 //     the reader for what the graph styles and the scaling settings dialogs
-//     consult (StyleTopics) and the style swatches it repaints, and its
-//     graph layout items, layout example and colour examples (listed in
-//     graph2d/styles GraphLayoutTopics.cpp and ExamplePresets.cpp). The
-//     curve values are chosen once per curve: the record returns the rule
-//     the plotting loop then runs at every sample (CurveValueSource), so the
-//     loop asks no record per sample. Leave out what the topic does not
-//     take part in. Rules test the graph state and the snapshot they are
-//     given; only the readers touch the topic's window.
+//     consult (StyleTopics) and the style swatches it repaints, its graph
+//     layout items, layout example and colour examples (listed in
+//     graph2d/styles GraphLayoutTopics.cpp and ExamplePresets.cpp), its help
+//     page, the triangle's pickers its window sets and the simulation
+//     control of an animation. The curve values are chosen once per curve:
+//     the record returns the rule the plotting loop then runs at every sample
+//     (CurveValueSource), so the loop asks no record per sample. Leave out
+//     what the topic does not take part in. Rules test the graph state and
+//     the snapshot they are given; only the readers (and the triangle
+//     pickers and simulation control, which serve the window at the moment
+//     it asks) touch the topic's window.
 //  2. Here: one declaration below, the record in kAllTopics, and one line in
 //     each list whose cascade it takes part in.
 // A list keeps the order in which the window has always tested its topics:
 // every rule that holds overwrites what an earlier one set, so the last one
-// wins, and a new line goes where its topic must win over the others. A
+// wins, and a new line goes where its topic must win over the others (the
+// help list asks for every page that answers, in the list's order). A
 // topic whose rules sit at two places of one cascade is two records. The
 // window, the view presets, the painters and the legend loop over these
 // lists; they name no topic window.
@@ -41,8 +45,10 @@ namespace kv {
 // graph2d/modes
 extern const GraphTopicRecord kAdditionSubtractionTopic;
 extern const GraphTopicRecord kAuxConstructionTopic;
+extern const GraphTopicRecord kCircleConicNumberModesTopic;
 extern const GraphTopicRecord kCircleTangentsTopic;
 extern const GraphTopicRecord kConeSectionTopic;
+extern const GraphTopicRecord kCurveGrowthModesTopic;
 extern const GraphTopicRecord kFiguresGraphicallyTopic;
 extern const GraphTopicRecord kFunctionsITopic;
 extern const GraphTopicRecord kInteractiveModesTopic;
@@ -50,7 +56,9 @@ extern const GraphTopicRecord kLineSlopeTopic;
 extern const GraphTopicRecord kLinearCombinationTopic;
 extern const GraphTopicRecord kLinesAndVectorsTopic;
 extern const GraphTopicRecord kObjectConstructionTopic;
+extern const GraphTopicRecord kPanelModesTopic;
 extern const GraphTopicRecord kPyramidSectionTopic;
+extern const GraphTopicRecord kRunningPointTopic;
 extern const GraphTopicRecord kSineCosineTopic;
 extern const GraphTopicRecord kTangentCotangentTopic;
 // topics/algebra
@@ -118,8 +126,10 @@ namespace {
 constexpr const GraphTopicRecord* kAllTopics[] = {
     &kAdditionSubtractionTopic,
     &kAuxConstructionTopic,
+    &kCircleConicNumberModesTopic,
     &kCircleTangentsTopic,
     &kConeSectionTopic,
+    &kCurveGrowthModesTopic,
     &kFiguresGraphicallyTopic,
     &kFunctionsITopic,
     &kInteractiveModesTopic,
@@ -127,7 +137,9 @@ constexpr const GraphTopicRecord* kAllTopics[] = {
     &kLinearCombinationTopic,
     &kLinesAndVectorsTopic,
     &kObjectConstructionTopic,
+    &kPanelModesTopic,
     &kPyramidSectionTopic,
+    &kRunningPointTopic,
     &kSineCosineTopic,
     &kTangentCotangentTopic,
     &kCramerTopic,
@@ -362,6 +374,87 @@ constexpr const GraphTopicRecord* kCurveValueTopics[] = {
     &kDerivativesTopic,
 };
 
+// The help pages: every topic on show asks for its page, in this order.
+constexpr const GraphTopicRecord* kHelpTopics[] = {
+    &kFunctionsITopic,
+    &kFunctionsIITopic,
+    &kParametricTopic,
+    &kIntegralTopic,
+    &kDerivativesTopic,
+    &kParabolaLineTopic,
+    &kPolynomialDivisionTopic,
+    &kSequencesTopic,
+    &kGeneralTriangleTopic,
+    &kEllipsePolygonTopic,
+    &kCircleAnglesTopic,
+    &kAffineMapsTopic,
+    &kTriangleGraphTopic,
+    &kSineCosineTopic,
+    &kFiguresGraphicallyTopic,
+    &kCircleLinePointTopic,
+    &kIntersectionTopic,
+    &kCramerTopic,
+    &kMeasurementSeriesTopic,
+    &kBinomialTopic,
+    &kPoissonTopic,
+    &kHypergeometricTopic,
+    &kRegressionTopic,
+    &kObjectConstructionTopic,
+    &kAuxConstructionTopic,
+    &kPiecewiseTopic,
+    &kCurveFamilyTopic,
+    &kRationalFunctionsTopic,
+    &kNewtonTopic,
+    &kTangentNormalTopic,
+    &kFourierTopic,
+    &kSumsTopic,
+    &kZerosTopic,
+    &kRightTriangleTopic,
+    &kCircleSectionTopic,
+    &kQuadrilateralsTopic,
+    &kPolygonsTopic,
+    &kConeSectionTopic,
+    &kPyramidSectionTopic,
+    &kMidpointConicsTopic,
+    &kAxisParallelConicsTopic,
+    &kEquationsTopic,
+    &kFirstOrderEquationTopic,
+    &kSecondOrderEquationTopic,
+    &kEquationSystemTopic,
+    &kMeasuredValuesTopic,
+    &kNormalDistributionTopic,
+    &kDefinedPairsTopic,
+    &kLinearCombinationTopic,
+    &kDistributionFunctionsTopic,
+    &kSeriesTopic,
+    &kDirectionFieldsTopic,
+    &kIntegrationMethodsTopic,
+    &kHypothesisTestTopic,
+    &kLargeNumbersTopic,
+    &kLinesAndVectorsTopic,
+    &kInteractiveModesTopic,
+    &kLineSlopeTopic,
+    &kTangentCotangentTopic,
+    &kCircleConicNumberModesTopic,
+    &kMeasuredValuesIITopic,
+    &kCurveGrowthModesTopic,
+    &kPolynomialsITopic,
+    &kPanelModesTopic,
+    &kTaylorTopic,
+};
+
+// The triangle's pickers: the right-angled triangle's window wins over the
+// general one's.
+constexpr const GraphTopicRecord* kTrianglePickerTopics[] = {
+    &kGeneralTriangleTopic,
+    &kRightTriangleTopic,
+};
+
+// The simulation controls of the running-point animation.
+constexpr const GraphTopicRecord* kSimulationTopics[] = {
+    &kRunningPointTopic,
+};
+
 void ApplyViewPresets(ViewPresetStage stage, const ViewPresetForms& forms) {
     for (const GraphTopicRecord* topic : ViewPresetTopics(stage))
         if (topic->ViewPreset) topic->ViewPreset(stage, forms);
@@ -396,6 +489,36 @@ std::span<const GraphTopicRecord* const> StartingPointTopics() {
 
 std::span<const GraphTopicRecord* const> CurveValueTopics() {
     return kCurveValueTopics;
+}
+
+std::span<const GraphTopicRecord* const> HelpTopics() {
+    return kHelpTopics;
+}
+
+std::span<const GraphTopicRecord* const> TrianglePickerTopics() {
+    return kTrianglePickerTopics;
+}
+
+std::span<const GraphTopicRecord* const> SimulationTopics() {
+    return kSimulationTopics;
+}
+
+bool ReadTrianglePickers() {
+    bool open = false;
+    for (const GraphTopicRecord* topic : kTrianglePickerTopics)
+        if (topic->TrianglePickers && topic->TrianglePickers()) open = true;
+    return open;
+}
+
+bool SimulationControlOpen() {
+    for (const GraphTopicRecord* topic : kSimulationTopics)
+        if (topic->SimulationControlOpen && topic->SimulationControlOpen()) return true;
+    return false;
+}
+
+void ShowSimulationStage(SimulationStage stage) {
+    for (const GraphTopicRecord* topic : kSimulationTopics)
+        if (topic->ShowSimulation) topic->ShowSimulation(stage);
 }
 
 CurveTopics CurrentCurveTopics() {

@@ -28,6 +28,28 @@ std::span<const GraphTopicRecord* const> StartingPointTopics();
 // single function's before the formula list's, each in cascade order.
 std::span<const GraphTopicRecord* const> CurveValueTopics();
 
+// The records in the order the help command tests them; every page asked
+// for is requested, in this order.
+std::span<const GraphTopicRecord* const> HelpTopics();
+
+// The records that set the triangle's pickers, the last open one winning.
+std::span<const GraphTopicRecord* const> TrianglePickerTopics();
+
+// The records with a simulation control of the running-point animation.
+std::span<const GraphTopicRecord* const> SimulationTopics();
+
+// Sets the triangle's pickers from the open triangle windows and returns
+// whether one is open. Throws the ConvertError of a coordinate that is no
+// number, with the pickers read before it set.
+bool ReadTrianglePickers();
+
+// Whether a simulation control of the running-point animation is open.
+bool SimulationControlOpen();
+
+// Shows the stage of the running-point animation on the open simulation
+// controls.
+void ShowSimulationStage(SimulationStage stage);
+
 // What the curve sources and the painter consult of the open topic windows,
 // read through the records.
 CurveTopics CurrentCurveTopics();

@@ -18,6 +18,7 @@
 #include "graph2d/modes/Unit322.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/WindowTopics.h"
 #include "objects2d/dialogs/Unit249.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit20.h"
@@ -79,7 +80,7 @@ bool LineSlopeFormOpens() { return LineSlopeMode != 0; }
 bool LinesAndVectorsFormOpens() { return LinesAndVectorsMode != 0; }
 bool LinearCombinationFormOpens() { return LinearCombinationMode != 0; }
 bool RunningPointFormOpens() { return (Form55 || Form20) && RunningPointMode; }
-bool TangentSecantFormOpens() { return Form55 && Form55->Rb_Analyse && Form55->Rb_Analyse->Checked(); }
+bool TangentSecantFormOpens() { return CurrentWindowTopics().TangentSecantAnalysis; }
 
 // Every parameter form the graph window can open, in the order the layout
 // places them and the window releases them. A topic whose form has no

@@ -17,7 +17,6 @@
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/Unit24.h"
 #include "graph2d/window/WindowTopics.h"

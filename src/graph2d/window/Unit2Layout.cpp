@@ -12,7 +12,6 @@
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/Error.h"
@@ -127,10 +126,7 @@ void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, in
     }
     if (TopicFormOpen) PlaceParameterForms();
     RunningPointMode = RunningPointExample;
-    if (RunningPointExample && Form250) {
-        Form250->Btn_SimuStop->SetEnabled(true);
-        Form250->Btn_SimEnde->SetEnabled(true);
-    }
+    if (RunningPointExample) ShowSimulationStage(SimulationStage::ExampleRuns);
     if (LargeNumbersMode) {
         SetViewRange(0, 500, -1, 1);
         Pan_Bedien->SetBounds(0, Scb_ScrollBar_Hor->Top() - 60, Pb_PaintBox1->Width() + 1, 60);

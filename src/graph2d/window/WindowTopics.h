@@ -42,6 +42,9 @@ struct WindowTopics {
     bool EllipsePolygonOpen = false;
     // The measured values' window is open: its y axis counts tenths.
     bool MeasuredValuesOpen = false;
+    // The tangent window analyses its function: the tangent - secant
+    // parameter form opens.
+    bool TangentSecantAnalysis = false;
 
     friend bool operator==(const WindowTopics&, const WindowTopics&) = default;
 };

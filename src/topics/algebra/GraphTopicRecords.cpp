@@ -6,6 +6,7 @@
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
@@ -492,6 +493,18 @@ void ReadParabolaLineStyles(StyleTopics& topics) {
     topics.ParabolaLine = Form80 != nullptr;
 }
 
+int ParabolaLineHelp() { return Form80 ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
+int PolynomialDivisionHelp() { return Form87 ? 1007 : 0; }
+int CramerHelp() { return Form94 ? 1018 : 0; }
+int RationalFunctionsHelp() { return Form22 ? 1046 : 0; }
+int NewtonHelp() { return Form86 ? 1047 : 0; }
+int EquationsHelp() { return Form107 ? 1061 : 0; }
+int FirstOrderEquationHelp() { return Form116 ? 1062 : 0; }
+int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
+int EquationSystemHelp() { return Form133 ? 1064 : 0; }
+int DirectionFieldsHelp() { return Form224 ? 1083 : 0; }
+int PolynomialsIHelp() { return Form297 ? 30063 : 0; }
+
 }  // namespace
 
 extern const GraphTopicRecord kPolynomialsITopic{
@@ -502,6 +515,7 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .CurveValues = PolynomialsICurveValues,
     .ReadLegendTopics = ReadPolynomialsILegend,
     .ReadStyleTopics = ReadPolynomialsIStyles,
+    .HelpContext = PolynomialsIHelp,
 };
 extern const GraphTopicRecord kNewtonTopic{
     .Name = "Newton interpolation (Form86)",
@@ -510,6 +524,7 @@ extern const GraphTopicRecord kNewtonTopic{
     .CurvePen = NewtonPen,
     .CurveValues = NewtonCurveValues,
     .ReadStyleTopics = ReadNewtonStyles,
+    .HelpContext = NewtonHelp,
 };
 extern const GraphTopicRecord kPolynomialDivisionTopic{
     .Name = "Polynomial division (Form87)",
@@ -520,6 +535,7 @@ extern const GraphTopicRecord kPolynomialDivisionTopic{
     .CurvePen = PolynomialDivisionPen,
     .CurveValues = PolynomialDivisionCurveValues,
     .ReadStyleTopics = ReadPolynomialDivisionStyles,
+    .HelpContext = PolynomialDivisionHelp,
 };
 extern const GraphTopicRecord kCramerTopic{
     .Name = "Linear systems (Form94)",
@@ -529,24 +545,28 @@ extern const GraphTopicRecord kCramerTopic{
     .CurveValues = CramerCurveValues,
     .ReadLegendTopics = ReadCramerLegend,
     .ReadStyleTopics = ReadCramerStyles,
+    .HelpContext = CramerHelp,
 };
 extern const GraphTopicRecord kFirstOrderEquationTopic{
     .Name = "Differential equation (Form116)",
     .Caption = FirstOrderEquationCaption,
     .ReadLegendTopics = ReadFirstOrderEquationLegend,
     .ReadStyleTopics = ReadFirstOrderEquationStyles,
+    .HelpContext = FirstOrderEquationHelp,
 };
 extern const GraphTopicRecord kSecondOrderEquationTopic{
     .Name = "Differential equation 2nd order (Form132)",
     .Caption = SecondOrderEquationCaption,
     .ReadLegendTopics = ReadSecondOrderEquationLegend,
     .ReadStyleTopics = ReadSecondOrderEquationStyles,
+    .HelpContext = SecondOrderEquationHelp,
 };
 extern const GraphTopicRecord kEquationSystemTopic{
     .Name = "Differential equation system (Form133)",
     .Caption = EquationSystemCaption,
     .ReadLegendTopics = ReadEquationSystemLegend,
     .ReadStyleTopics = ReadEquationSystemStyles,
+    .HelpContext = EquationSystemHelp,
 };
 extern const GraphTopicRecord kRationalFunctionsTopic{
     .Name = "Rational functions (Form22)",
@@ -557,12 +577,14 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .CurvePen = RationalPen,
     .CurveValues = RationalCurveValues,
     .ReadStyleTopics = ReadRationalFunctionsStyles,
+    .HelpContext = RationalFunctionsHelp,
 };
 extern const GraphTopicRecord kDirectionFieldsTopic{
     .Name = "Direction fields (Form224)",
     .Caption = DirectionFieldsCaption,
     .ReadWindowTopics = ReadDirectionFieldsWindow,
     .ReadStyleTopics = ReadDirectionFieldsStyles,
+    .HelpContext = DirectionFieldsHelp,
 };
 extern const GraphTopicRecord kEquationsTopic{
     .Name = "Equations of 2nd to 4th degree (Form107)",
@@ -574,6 +596,7 @@ extern const GraphTopicRecord kEquationsTopic{
     .ReadStyleTopics = ReadEquationsStyles,
     .LayoutItems = &FrameLayoutItems<Form107>,
     .RunLayoutExample = &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>,
+    .HelpContext = EquationsHelp,
 };
 
 extern const GraphTopicRecord kParabolaLineTopic{
@@ -582,6 +605,7 @@ extern const GraphTopicRecord kParabolaLineTopic{
     .CurvePen = ParabolaLinePen,
     .CurveValues = ParabolaLineCurveValues,
     .ReadStyleTopics = ReadParabolaLineStyles,
+    .HelpContext = ParabolaLineHelp,
 };
 
 }  // namespace kv

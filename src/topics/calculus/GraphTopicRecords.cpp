@@ -520,6 +520,7 @@ void ReadIntegralWindow(WindowTopics& topics) {
 
 void ReadTangentNormalWindow(WindowTopics& topics) {
     if (Form55 && !RunningPointMode) topics.OffersFunctionTakeOver = true;
+    if (Form55) topics.TangentSecantAnalysis = Checked(Form55->Rb_Analyse);
 }
 
 void ReadSumsWindow(WindowTopics& topics) {
@@ -531,6 +532,20 @@ void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
     if (std::ranges::find(releasedFormModes, kModeUpperLowerSums) == releasedFormModes.end()) return;
     if (Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
 }
+
+int FunctionsIIHelp() { return Form10 ? 1002 : 0; }
+int ParametricHelp() { return Form20 ? 1003 : 0; }
+int IntegralHelp() { return Form108 ? 1004 : 0; }
+int DerivativesHelp() { return Form111 ? 1005 : 0; }
+int IntersectionHelp() { return Form75 ? 1017 : 0; }
+int PiecewiseHelp() { return Form117 ? 1044 : 0; }
+int CurveFamilyHelp() { return Form25 ? 1045 : 0; }
+int TangentNormalHelp() { return Form55 ? 1048 : 0; }
+int FourierHelp() { return Form115 ? 1049 : 0; }
+int SumsHelp() { return Form32 ? 1050 : 0; }
+int ZerosHelp() { return Form39 ? 1051 : 0; }
+int IntegrationMethodsHelp() { return Form223 ? 1084 : 0; }
+int TaylorHelp() { return Form240 ? 1087 : 0; }
 
 // What the legends take from the windows.
 
@@ -698,12 +713,14 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .CurveValues = FunctionsIICurveValues,
     .ReadWindowTopics = ReadFunctionsIIWindow,
     .ReadStyleTopics = ReadFunctionsIIStyles,
+    .HelpContext = FunctionsIIHelp,
 };
 extern const GraphTopicRecord kParametricTopic{
     .Name = "Parametric and polar functions (Form20)",
     .Caption = ParametricCaption,
     .ReadWindowTopics = ReadParametricWindow,
     .ReadStyleTopics = ReadParametricStyles,
+    .HelpContext = ParametricHelp,
 };
 extern const GraphTopicRecord kDerivativesTopic{
     .Name = "Derivatives (Form111)",
@@ -714,6 +731,7 @@ extern const GraphTopicRecord kDerivativesTopic{
     .ReadStyleTopics = ReadDerivativesStyles,
     .LayoutItems = &FrameLayoutItems<Form111>,
     .RunLayoutExample = &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>,
+    .HelpContext = DerivativesHelp,
 };
 extern const GraphTopicRecord kIntegralTopic{
     .Name = "Integral (Form108)",
@@ -729,6 +747,7 @@ extern const GraphTopicRecord kIntegralTopic{
     .LayoutItems = &FrameLayoutItems<Form108>,
     .RunLayoutExample = RunIntegralLayoutExample,
     .IsColourExample = IsIntegralColourExample,
+    .HelpContext = IntegralHelp,
 };
 extern const GraphTopicRecord kCurveDiscussionTopic{
     .Name = "Curve discussion (Form67)",
@@ -744,6 +763,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .CurveValues = TangentNormalCurveValues,
     .ReadWindowTopics = ReadTangentNormalWindow,
     .ReadStyleTopics = ReadTangentNormalStyles,
+    .HelpContext = TangentNormalHelp,
 };
 extern const GraphTopicRecord kIntersectionTopic{
     .Name = "Intersection of functions (Form75)",
@@ -751,6 +771,7 @@ extern const GraphTopicRecord kIntersectionTopic{
     .ReadCurveTopics = ReadIntersectionCurves,
     .CurvePen = IntersectionPen,
     .ReadStyleTopics = ReadIntersectionStyles,
+    .HelpContext = IntersectionHelp,
 };
 extern const GraphTopicRecord kZerosTopic{
     .Name = "Zero analysis (Form39)",
@@ -763,6 +784,7 @@ extern const GraphTopicRecord kZerosTopic{
                                    &TForm39::GraphLayout31, &TForm39::GraphLayout41>,
     .RunLayoutExample = &RunExampleWithSender<Form39, &TForm39::Bsp2_GraphClick>,
     .IsColourExample = &IsOpenTopicItem<Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>,
+    .HelpContext = ZerosHelp,
 };
 extern const GraphTopicRecord kFourierTopic{
     .Name = "Fourier series (Form115)",
@@ -773,6 +795,7 @@ extern const GraphTopicRecord kFourierTopic{
     .CurveValues = FourierCurveValues,
     .ReadLegendTopics = ReadFourierLegend,
     .ReadStyleTopics = ReadFourierStyles,
+    .HelpContext = FourierHelp,
 };
 extern const GraphTopicRecord kHarmonicSynthesisTopic{
     .Name = "Harmonic synthesis (Form241)",
@@ -786,6 +809,7 @@ extern const GraphTopicRecord kTaylorTopic{
     .ReadCurveTopics = ReadTaylorCurves,
     .ReadLegendTopics = ReadTaylorLegend,
     .ReadStyleTopics = ReadTaylorStyles,
+    .HelpContext = TaylorHelp,
 };
 extern const GraphTopicRecord kSumsTopic{
     .Name = "Upper and lower sums (Form32)",
@@ -797,12 +821,14 @@ extern const GraphTopicRecord kSumsTopic{
     .ReadWindowTopics = ReadSumsWindow,
     .GraphClosed = SumsGraphClosed,
     .ReadStyleTopics = ReadSumsStyles,
+    .HelpContext = SumsHelp,
 };
 extern const GraphTopicRecord kIntegrationMethodsTopic{
     .Name = "Integration methods (Form223)",
     .Caption = IntegrationMethodsCaption,
     .ReadLegendTopics = ReadIntegrationMethodsLegend,
     .ReadStyleTopics = ReadIntegrationMethodsStyles,
+    .HelpContext = IntegrationMethodsHelp,
 };
 extern const GraphTopicRecord kCurveFamilyTopic{
     .Name = "Curve family (Form25)",
@@ -811,6 +837,7 @@ extern const GraphTopicRecord kCurveFamilyTopic{
     .CurvePen = CurveFamilyPen,
     .ReadWindowTopics = ReadCurveFamilyWindow,
     .ReadStyleTopics = ReadCurveFamilyStyles,
+    .HelpContext = CurveFamilyHelp,
 };
 extern const GraphTopicRecord kPiecewiseTopic{
     .Name = "Piecewise defined functions (Form117)",
@@ -820,6 +847,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .StartingPoints = PiecewiseStartingPoints,
     .ReadLegendTopics = ReadPiecewiseLegend,
     .ReadStyleTopics = ReadPiecewiseStyles,
+    .HelpContext = PiecewiseHelp,
 };
 
 }  // namespace kv

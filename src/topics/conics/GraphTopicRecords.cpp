@@ -3,6 +3,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
 #include "topics/conics/Unit104.h"
@@ -51,24 +52,37 @@ void ReadAxisParallelConicsStyles(StyleTopics& topics) {
     topics.AxisParallelConics = Form185 != nullptr;
 }
 
+int CircleLinePointHelp() { return Form97 ? 1016 : 0; }
+// The two variants of the conic sections have a page each.
+int MidpointConicsHelp() {
+    if (!Form104) return 0;
+    if (ConicSectionVariant == 0) return 1059;
+    if (ConicSectionVariant == 1) return 1058;
+    return 0;
+}
+int AxisParallelConicsHelp() { return Form185 ? 1060 : 0; }
+
 }  // namespace
 
 extern const GraphTopicRecord kCircleLinePointTopic{
     .Name = "Circle - Straight line - Point (Form97)",
     .Caption = CircleLinePointCaption,
     .ReadStyleTopics = ReadCircleLinePointStyles,
+    .HelpContext = CircleLinePointHelp,
 };
 extern const GraphTopicRecord kMidpointConicsTopic{
     .Name = "Conic sections with midpoint formula (Form104)",
     .Caption = MidpointConicsCaption,
     .ReadWindowTopics = ReadMidpointConicsWindow,
     .ReadStyleTopics = ReadMidpointConicsStyles,
+    .HelpContext = MidpointConicsHelp,
 };
 extern const GraphTopicRecord kAxisParallelConicsTopic{
     .Name = "Conic sections in axis-parallel position (Form185)",
     .Caption = AxisParallelConicsCaption,
     .ReadWindowTopics = ReadAxisParallelConicsWindow,
     .ReadStyleTopics = ReadAxisParallelConicsStyles,
+    .HelpContext = AxisParallelConicsHelp,
 };
 
 }  // namespace kv

@@ -1,4 +1,6 @@
 // What the 2D graph window asks of the plane geometry topics.
+#include <utility>
+
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
@@ -17,6 +19,8 @@
 #include "topics/geometry/PlaneGeometryState.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Menus.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -279,6 +283,51 @@ void ReadAffineMapsStyles(StyleTopics& topics) {
     topics.AffineMaps = Form99 != nullptr;
 }
 
+int CircleAnglesHelp() { return Form71 ? 1011 : 0; }
+int RightTriangleHelp() { return Form68 ? 1052 : 0; }
+int GeneralTriangleHelp() { return Form69 ? 1009 : 0; }
+int EllipsePolygonHelp() { return Form70 ? 1010 : 0; }
+int CircleSectionHelp() { return Form76 ? 1053 : 0; }
+int QuadrilateralsHelp() { return Form74 ? 1054 : 0; }
+// The triangle graph without a triangle window: the figure drawn with the mouse.
+int TriangleGraphHelp() { return TriangleGraph && !Form68 && !Form69 ? 1013 : 0; }
+int PolygonsHelp() { return Form96 ? 1055 : 0; }
+int AffineMapsHelp() { return Form99 ? 1012 : 0; }
+
+// The right-angled triangle starts from the origin and its two other vertices.
+bool RightTrianglePickers() {
+    if (!Form68) return false;
+    PickerX1 = PickerY1 = 0;
+    PickerX2 = RightTriangleX[1];
+    PickerY2 = RightTriangleY[1];
+    PickerX3 = RightTriangleX[2];
+    PickerY3 = RightTriangleY[2];
+    return true;
+}
+
+// The general triangle starts from the vertices it computed from a side and
+// its angles, or from the three points typed into its edits, in the order of
+// the edits.
+bool GeneralTrianglePickers() {
+    if (!Form69) return false;
+    if (Checked(Form69->Rg_Linie_Winkel)) {
+        PickerX1 = PickerY1 = 0;
+        PickerX2 = GeneralTriangleX[1];
+        PickerY2 = GeneralTriangleY[1];
+        PickerX3 = GeneralTriangleX[2];
+        PickerY3 = GeneralTriangleY[2];
+    }
+    if (Checked(Form69->Rg_Drei_Punkte)) {
+        const std::pair<const Edit*, double*> fields[] = {
+            {Form69->Ed_A_X, &PickerX1}, {Form69->Ed_A_Y, &PickerY1}, {Form69->Ed_B_X, &PickerX2},
+            {Form69->Ed_B_Y, &PickerY2}, {Form69->Ed_C_X, &PickerX3}, {Form69->Ed_C_Y, &PickerY3}};
+        for (const auto& [edit, picker] : fields) {
+            if (edit) *picker = static_cast<double>(StrToFloat(StripBlanks(edit->Text())));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kCircleAnglesTopic{
@@ -288,6 +337,7 @@ extern const GraphTopicRecord kCircleAnglesTopic{
     .ViewPreset = CircleAnglesView,
     .ReadWindowTopics = ReadCircleAnglesWindow,
     .ReadStyleTopics = ReadCircleAnglesStyles,
+    .HelpContext = CircleAnglesHelp,
 };
 extern const GraphTopicRecord kRightTriangleTopic{
     .Name = "Right-angled triangle (Form68)",
@@ -299,6 +349,8 @@ extern const GraphTopicRecord kRightTriangleTopic{
                                    &TForm68::GraphLayout31, &TForm68::GraphLayout41>,
     .RunLayoutExample = &RunExampleWithSender<Form68, &TForm68::Beispiel3Click>,
     .IsColourExample = &IsOpenTopicItem<Form68, &TForm68::Beispiel3, &TForm68::Beispiel4>,
+    .HelpContext = RightTriangleHelp,
+    .TrianglePickers = RightTrianglePickers,
 };
 extern const GraphTopicRecord kGeneralTriangleTopic{
     .Name = "General triangle (Form69)",
@@ -306,6 +358,8 @@ extern const GraphTopicRecord kGeneralTriangleTopic{
     .ReadWindowTopics = ReadGeneralTriangleWindow,
     .ReadLegendTopics = ReadGeneralTriangleLegend,
     .ReadStyleTopics = ReadGeneralTriangleStyles,
+    .HelpContext = GeneralTriangleHelp,
+    .TrianglePickers = GeneralTrianglePickers,
 };
 extern const GraphTopicRecord kEllipsePolygonTopic{
     .Name = "Ellipse - Regular polygon (Form70)",
@@ -320,26 +374,31 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
     .RunLayoutExample = &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>,
     .IsColourExample = &IsOpenTopicItem<Form70, &TForm70::Beispiel3, &TForm70::Beispiel4,
                                       &TForm70::Beispiel2Ellipsegraphisch1, &TForm70::Beispiel2Vieleckgraphisch1>,
+    .HelpContext = EllipsePolygonHelp,
 };
 extern const GraphTopicRecord kCircleSectionTopic{
     .Name = "Circular section and segment (Form76)",
     .Caption = CircleSectionCaption,
     .ReadStyleTopics = ReadCircleSectionStyles,
+    .HelpContext = CircleSectionHelp,
 };
 extern const GraphTopicRecord kQuadrilateralsTopic{
     .Name = "Quadrilaterals (Form74)",
     .Caption = QuadrilateralsCaption,
     .ReadStyleTopics = ReadQuadrilateralsStyles,
+    .HelpContext = QuadrilateralsHelp,
 };
 extern const GraphTopicRecord kTriangleGraphTopic{
     .Name = "Triangle graph (Form68, Form69)",
     .Caption = TriangleGraphCaption,
     .ReadCurveTopics = ReadTriangleCurves,
+    .HelpContext = TriangleGraphHelp,
 };
 extern const GraphTopicRecord kPolygonsTopic{
     .Name = "Polygons (Form96)",
     .Caption = PolygonsCaption,
     .ReadStyleTopics = ReadPolygonsStyles,
+    .HelpContext = PolygonsHelp,
 };
 extern const GraphTopicRecord kAffineMapsTopic{
     .Name = "Affine maps (Form99)",
@@ -348,6 +407,7 @@ extern const GraphTopicRecord kAffineMapsTopic{
     .ViewPreset = AffineMapsView,
     .StartingPoints = AffineMapsStartingPoints,
     .ReadStyleTopics = ReadAffineMapsStyles,
+    .HelpContext = AffineMapsHelp,
 };
 
 }  // namespace kv

@@ -58,6 +58,10 @@ void ReadSeriesStyles(StyleTopics& topics) {
     topics.Series = Form222 != nullptr;
 }
 
+int DefinedPairsHelp() { return Form129 ? 1067 : 0; }
+int SequencesHelp() { return Form124 ? (RecursiveSequenceMode ? 30005 : 1008) : 0; }
+int SeriesHelp() { return Form222 ? 1082 : 0; }
+
 }  // namespace
 
 extern const GraphTopicRecord kDefinedPairsTopic{
@@ -65,16 +69,19 @@ extern const GraphTopicRecord kDefinedPairsTopic{
     .Caption = DefinedPairsCaption,
     .ReadWindowTopics = ReadDefinedPairsWindow,
     .ReadStyleTopics = ReadDefinedPairsStyles,
+    .HelpContext = DefinedPairsHelp,
 };
 extern const GraphTopicRecord kSequencesTopic{
     .Name = "Sequences of numbers (Form124)",
     .Caption = SequencesCaption,
     .ReadStyleTopics = ReadSequencesStyles,
+    .HelpContext = SequencesHelp,
 };
 extern const GraphTopicRecord kSeriesTopic{
     .Name = "Series (Form222)",
     .Caption = SeriesCaption,
     .ReadStyleTopics = ReadSeriesStyles,
+    .HelpContext = SeriesHelp,
 };
 
 }  // namespace kv

@@ -599,22 +599,37 @@ void ReadDistributionFunctionsStyles(StyleTopics& topics) {
     topics.DistributionFunctions = Form91 != nullptr;
 }
 
+int MeasurementSeriesHelp() { return Form179 ? 1019 : 0; }
+int BinomialHelp() { return Form26 ? 1020 : 0; }
+int PoissonHelp() { return Form28 ? 1021 : 0; }
+int HypergeometricHelp() { return Form29 ? 1022 : 0; }
+int RegressionHelp() { return Form37 ? 1023 : 0; }
+int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+int NormalDistributionHelp() { return Form30 ? 1066 : 0; }
+int DistributionFunctionsHelp() { return Form91 ? 5720 : 0; }
+int HypothesisTestHelp() { return Form220 ? 1085 : 0; }
+int LargeNumbersHelp() { return LargeNumbersMode ? 5930 : 0; }
+int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
+
 }  // namespace
 
 extern const GraphTopicRecord kMeasuredValuesIITopic{
     .Name = "Statistical analysis of measured values (Form304)",
     .Caption = MeasuredValuesIICaption,
     .ReadStyleTopics = ReadMeasuredValuesIIStyles,
+    .HelpContext = MeasuredValuesIIHelp,
 };
 extern const GraphTopicRecord kMeasurementSeriesTopic{
     .Name = "Series of measurements (Form179)",
     .Caption = MeasurementSeriesCaption,
     .ReadStyleTopics = ReadMeasurementSeriesStyles,
+    .HelpContext = MeasurementSeriesHelp,
 };
 extern const GraphTopicRecord kLargeNumbersTopic{
     .Name = "Law of great numbers",
     .Caption = LargeNumbersCaption,
     .ViewPreset = LargeNumbersView,
+    .HelpContext = LargeNumbersHelp,
 };
 extern const GraphTopicRecord kMeasuredValuesTopic{
     .Name = "Measured values (Form11)",
@@ -629,6 +644,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .ReadStyleTopics = ReadMeasuredValuesStyles,
     .LayoutItems = &FrameLayoutItems<Form11>,
     .RunLayoutExample = &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>,
+    .HelpContext = MeasuredValuesHelp,
 };
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
@@ -642,6 +658,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .LayoutItems = &FrameLayoutItems<Form26>,
     .RunLayoutExample = &RunExampleWithItem<Form26, &DistributionWindow::Beispiell11Click,
                                            &DistributionWindow::BeispielDichte1>,
+    .HelpContext = BinomialHelp,
 };
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
@@ -655,6 +672,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .LayoutItems = &FrameLayoutItems<Form28>,
     .RunLayoutExample = &RunExampleWithItem<Form28, &DistributionWindow::Beispiell11Click,
                                            &DistributionWindow::BeispielDichte1>,
+    .HelpContext = PoissonHelp,
 };
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
@@ -668,6 +686,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .LayoutItems = &FrameLayoutItems<Form29>,
     .RunLayoutExample = &RunExampleWithItem<Form29, &DistributionWindow::Beispiell11Click,
                                            &DistributionWindow::BeispielDichte1>,
+    .HelpContext = HypergeometricHelp,
 };
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",
@@ -678,6 +697,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ReadWindowTopics = ReadHypothesisTestWindow,
     .ReadLegendTopics = ReadHypothesisTestLegend,
     .ReadStyleTopics = ReadHypothesisTestStyles,
+    .HelpContext = HypothesisTestHelp,
 };
 extern const GraphTopicRecord kNormalDistributionTopic{
     .Name = "Normal distribution (Form30)",
@@ -689,6 +709,7 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .CurveValues = NormalDistributionCurveValues,
     .ReadLegendTopics = ReadNormalDistributionLegend,
     .ReadStyleTopics = ReadNormalDistributionStyles,
+    .HelpContext = NormalDistributionHelp,
 };
 extern const GraphTopicRecord kRegressionTopic{
     .Name = "Regression (Form37)",
@@ -700,6 +721,7 @@ extern const GraphTopicRecord kRegressionTopic{
     .ReadStyleTopics = ReadRegressionStyles,
     .LayoutItems = &FrameLayoutItems<Form37>,
     .RunLayoutExample = &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>,
+    .HelpContext = RegressionHelp,
 };
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",
@@ -709,6 +731,7 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .CurveValues = DistributionFunctionsCurveValues,
     .ReadLegendTopics = ReadDistributionFunctionsLegend,
     .ReadStyleTopics = ReadDistributionFunctionsStyles,
+    .HelpContext = DistributionFunctionsHelp,
 };
 
 extern const GraphTopicRecord kHypothesisTestGraphTopic{

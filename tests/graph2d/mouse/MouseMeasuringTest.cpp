@@ -22,6 +22,10 @@
 #include "platform/gfx/Bitmap.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "topics/calculus/Unit20.h"
+#include "topics/conics/Unit104.h"
+#include "topics/conics/Unit185.h"
+#include "topics/stochastics/Unit26.h"
 
 namespace kv::test {
 namespace {
@@ -49,6 +53,29 @@ protected:
     QImage image_;
     Canvas canvas_;
 };
+
+// The parametric curves' and the two conics windows draw the measuring marks
+// 4 pixels higher; other topic windows leave them.
+TEST_F(MeasureFigureTest, TheParametricAndConicsWindowsShiftTheMarks) {
+    EXPECT_FALSE(MeasureMarksShifted());
+    const struct {
+        const char* name;
+        Form* (*open)();
+        bool shifted;
+    } cases[] = {
+        {"parametric", [] { return CreateFormIfNeeded(Form20), static_cast<Form*>(Form20); }, true},
+        {"conics with midpoint", [] { return CreateFormIfNeeded(Form104), static_cast<Form*>(Form104); }, true},
+        {"axis-parallel conics", [] { return CreateFormIfNeeded(Form185), static_cast<Form*>(Form185); }, true},
+        {"binomial", [] { return CreateFormIfNeeded(Form26), static_cast<Form*>(Form26); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form* form = c.open();
+        EXPECT_EQ(MeasureMarksShifted(), c.shifted);
+        form->Free();
+        EXPECT_FALSE(MeasureMarksShifted());
+    }
+}
 
 TEST_F(MeasureFigureTest, DimensionLineBetweenTwoPoints) {
     struct Case {

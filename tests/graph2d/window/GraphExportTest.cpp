@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "../../platform/print/PdfPages.h"
 #include "GraphWindowFixture.h"
@@ -15,7 +17,9 @@
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/window/GraphHelp.h"
 #include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit24.h"
 #include "platform/gfx/Clipboard.h"
 #include "platform/gfx/WmfReader.h"
@@ -404,6 +408,67 @@ TEST_F(GraphExportTest, HelpAsksForThePageOfTheTopicOnShow) {
         EXPECT_EQ(GraphHelpContexts(), c.pages);
     }
     GraphMode = GraphStyleIndex = PickersEnabled = SineCosineMode = 0;
+}
+
+// Several topics can be on show at once (topic windows beside a graph mode or
+// a topic switch): every one of them asks for its page, in one fixed order.
+TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
+    std::vector<Form*> opened;
+    auto open = [&opened](auto*& form) {
+        CreateFormIfNeeded(form);
+        opened.push_back(form);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        std::vector<int> pages;
+    } cases[] = {
+        {"general triangle after functions II", [&] { open(Form69); open(Form10); }, {1002, 1009}},
+        {"triangle graph without its windows", [] { TriangleGraph = 1; }, {1013}},
+        {"triangle graph of the right triangle", [&] { TriangleGraph = 1; open(Form68); }, {1052}},
+        {"parabola window in a graph mode", [&] { open(Form80); GraphMode = kModeCycloids; }, {30000, 30001}},
+        {"parabola window alone", [&] { open(Form80); }, {1006}},
+        {"recursive sequences", [&] { open(Form124); RecursiveSequenceMode = 1; }, {30005}},
+        {"conics, first variant", [&] { open(Form104); }, {1059}},
+        {"conics, second variant", [&] { open(Form104); ConicSectionVariant = 1; }, {1058}},
+        {"slope before a later mode", [] { LineSlopeMode = 1; GraphMode = kModeComplexRoots; }, {30037, 30047}},
+        {"tangent after an early mode", [] { TangentCotangentMode = 1; GraphMode = kModeCycloids; }, {30001, 24200}},
+        {"statistics window before the last modes", [&] { open(Form304); GraphMode = kModeBellCurve; },
+         {30053, 30054}},
+        {"statistics window after a later mode", [&] { open(Form304); GraphMode = kModeCircleTangents; },
+         {30040, 30053}},
+        {"polynomials and Taylor after a last mode", [&] {
+             open(Form240);
+             open(Form297);
+             GraphMode = kModeInterest;
+         },
+         {26100, 30063, 1087}},
+        {"construction between regression and piecewise", [&] {
+             open(Form117);
+             open(Form37);
+             GraphStyleIndex = kStyleObjectConstruction;
+         },
+         {1023, 1037, 1044}},
+        {"windows and switches of the middle rows", [&] {
+             open(Form91);
+             open(Form133);
+             open(Form55);
+             LinearCombinationMode = LargeNumbersMode = LinesAndVectorsMode = 1;
+         },
+         {1048, 1064, 1068, 5720, 5930, 6020}},
+        {"binomial window with its mode", [&] { open(Form26); GraphMode = kModeBinomialDistribution; }, {1020, 1020}},
+        {"triangle graphically with pickers", [] { PickersEnabled = 1; GraphMode = kModeTriangleGraphically; },
+         {3700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        EXPECT_EQ(GraphHelpContexts(), c.pages);
+        for (Form* form : opened) form->Free();
+        opened.clear();
+        RecursiveSequenceMode = GraphStyleIndex = 0;   // neither is graph window state
+        test::ResetGraphState();
+    }
 }
 
 TEST_F(GraphExportTest, HelpFromMenuButtonAndF1WhileTheWindowIsModal) {

@@ -179,7 +179,28 @@ TEST_F(TriangleTopic, TheGeneralTriangleStartsFromItsThreePoints) {
         EXPECT_NEAR(FigureAngleBeta, 36.87, 0.01);
         EXPECT_NEAR(FigureAngleGamma, 53.13, 0.01);
         EXPECT_EQ(LinePickerCount, 3);
+        test::Snapshot(graph, "general-triangle");
     });
+}
+
+TEST_F(TriangleTopic, TheGeneralTriangleFromASideAndItsAnglesStartsFromItsVertices) {
+    CreateFormIfNeeded(Form69);
+    Form69->Rg_Linie_Winkel = Make<RadioButton>(Form69, "Rg_Linie_Winkel");
+    Form69->Rg_Linie_Winkel->SetChecked(true);
+    GeneralTriangleX = {0, 4, 0, 0};
+    GeneralTriangleY = {0, 0, 3, 0};
+    TriangleGraph = 1;
+    PickerX1 = PickerY1 = 7;
+    RunGraphWindow([](TForm2&) {
+        EXPECT_EQ(PickerX1, 0);
+        EXPECT_EQ(PickerY1, 0);
+        EXPECT_EQ(PickerX2, 4);
+        EXPECT_EQ(PickerY3, 3);
+        EXPECT_DOUBLE_EQ(TriSideA, 5);
+        EXPECT_DOUBLE_EQ(TriSideB, 3);
+        EXPECT_DOUBLE_EQ(TriSideC, 4);
+    });
+    GeneralTriangleX = GeneralTriangleY = {};
 }
 
 TEST_F(TriangleTopic, ARightTriangleFormWinsOverTheGeneralOne) {

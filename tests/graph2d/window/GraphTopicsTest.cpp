@@ -56,6 +56,28 @@ TEST(GraphTopics, EveryRuleIsListedInItsCascade) {
     }
 }
 
+// The help pages, the triangle's pickers and the simulation controls are
+// asked through their own lists: a record left out of its list is never
+// asked, one listed twice asks twice.
+TEST(GraphTopics, EveryHelpPickerAndSimulationRuleIsListedOnce) {
+    const auto all = GraphTopics();
+    const std::span<const GraphTopicRecord* const> lists[] = {HelpTopics(), TrianglePickerTopics(),
+                                                              SimulationTopics()};
+    for (const GraphTopicRecord* topic : all) {
+        SCOPED_TRACE(topic->Name);
+        EXPECT_EQ(std::count(lists[0].begin(), lists[0].end(), topic), topic->HelpContext ? 1 : 0);
+        EXPECT_EQ(std::count(lists[1].begin(), lists[1].end(), topic), topic->TrianglePickers ? 1 : 0);
+        EXPECT_EQ(std::count(lists[2].begin(), lists[2].end(), topic),
+                  topic->SimulationControlOpen || topic->ShowSimulation ? 1 : 0);
+    }
+    for (const auto& list : lists) {
+        for (const GraphTopicRecord* topic : list) {
+            SCOPED_TRACE(topic->Name);
+            EXPECT_TRUE(Listed(all, topic));
+        }
+    }
+}
+
 // Topic windows opened per case and freed after it.
 class TopicWindows : public test::GraphStateTest {
 protected:
@@ -194,6 +216,16 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          [](WindowTopics&) {}},
         {"tangent and normal", [](TopicWindows& t) { t.Open(Form55); },
          [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
+        {"tangent and normal analysing its function",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form55);
+             f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
+             f.Rb_Analyse->SetChecked(true);
+         },
+         [](WindowTopics& w) {
+             w.OffersFunctionTakeOver = true;
+             w.TangentSecantAnalysis = true;
+         }},
         {"tangent and normal with the running point",
          [](TopicWindows& t) {
              t.Open(Form55);
@@ -246,6 +278,30 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
         CloseAll();
         OnlyFunctionF = 0;   // the functions II switch is not graph state
     }
+}
+
+// The running point's simulation control offers pause and terminate while
+// the example runs and terminate alone once a pass has ended; without the
+// control the animated pass has nothing to run by.
+TEST_F(TopicWindows, TheSimulationControlShowsTheStageOfTheRunningPoint) {
+    EXPECT_FALSE(SimulationControlOpen());
+    ShowSimulationStage(SimulationStage::PassEnded);   // no control: nothing to show
+    auto& control = Open(Form250);
+    control.Btn_SimuStop->SetEnabled(false);
+    control.Btn_SimEnde->SetEnabled(false);
+    EXPECT_TRUE(SimulationControlOpen());
+    const struct {
+        SimulationStage stage;
+        bool pause, terminate;
+    } stages[] = {{SimulationStage::ExampleRuns, true, true}, {SimulationStage::PassEnded, false, true}};
+    for (const auto& s : stages) {
+        SCOPED_TRACE(static_cast<int>(s.stage));
+        ShowSimulationStage(s.stage);
+        EXPECT_EQ(control.Btn_SimuStop->Enabled(), s.pause);
+        EXPECT_EQ(control.Btn_SimEnde->Enabled(), s.terminate);
+    }
+    CloseAll();
+    EXPECT_FALSE(SimulationControlOpen());
 }
 
 struct CurveTopicsCase {

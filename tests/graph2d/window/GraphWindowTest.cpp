@@ -17,6 +17,7 @@
 #include "graph2d/modes/TopicModeState.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit32.h"
+#include "topics/calculus/Unit55.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
@@ -274,6 +275,38 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
     EXPECT_EQ(ParameterFormNamed(u"Form254"), nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);
+}
+
+// The tangent - secant form accompanies the tangent window only while that
+// window analyses its function.
+TEST_F(GraphWindowTest, TheTangentSecantFormOpensWhileTheTangentWindowAnalyses) {
+    const struct {
+        const char* name;
+        bool button, analyses;
+    } cases[] = {
+        {"analysing", true, true},
+        {"not analysing", true, false},
+        {"without the choice", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TopicFormOpen = 1;
+        CreateFormIfNeeded(Form55);
+        if (c.button) {
+            Form55->Rb_Analyse = Make<RadioButton>(Form55, "Rb_Analyse");
+            Form55->Rb_Analyse->SetChecked(c.analyses);
+        }
+        RunGraphWindow([&c](TForm2&) {
+            Form* const secant = ParameterFormNamed(u"Form252");
+            EXPECT_EQ(secant != nullptr, c.analyses);
+            if (secant) {
+                EXPECT_EQ(secant->Caption(), QStringLiteral("Tangent - Secant"));
+            }
+        });
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(ParameterFormNamed(u"Form252"), nullptr);
+        Form55->Free();
+    }
 }
 
 TEST_F(GraphWindowTest, TheConstructionTopicGetsOnlyTheObjectPalette) {
