@@ -82,13 +82,13 @@ const std::vector<SectionRow>& SectionRows() {
         {[](const StyleTopics& t, K) { return t.IntegrationMethods; }, "U223", 1, {{"Fill", 35}}},
         {[](const StyleTopics& t, K) { return t.DirectionFields; }, "U224", 1, {}},
         {[](const StyleTopics& t, K) { return t.CircleAngles; }, "U71", 1, {}},
-        {[](const StyleTopics& t, K k) { return t.AffineMaps || (k == K::Linear && Mode(70)); }, "U99", 15,
+        {[](const StyleTopics& t, K k) { return t.AffineMaps || (k == K::Linear && Mode(kModeAffineMaps)); }, "U99", 15,
          {{"Fill1", 6}, {"Fill2", 7}, {"Fill3", 8}, {"Fill4", 9}, {"Fill5", 10}, {"Fill6", 11}, {"Fill7", 12},
           {"Fill8", 13}, {"Fill9", 14}, {"Fill10", 15}, {"Fill11", 16}, {"Fill12", 17}, {"Fill13", 18}}},
-        {[](const StyleTopics& t, K k) { return t.Polygons || (k == K::Linear && Mode(69)); }, "U96", 6,
+        {[](const StyleTopics& t, K k) { return t.Polygons || (k == K::Linear && Mode(kModePlaneMotions)); }, "U96", 6,
          {{"Fill1", 19}, {"Fill2", 20}, {"Fill3", 21}, {"Fill4", 22}, {"Fill5", 23}}},
-        {[](const StyleTopics&, K) { return PickersEnabled && Mode(45); }, "UD", 7, {{"Fill", 36}}},
-        {[](const StyleTopics&, K) { return PickersEnabled && Mode(46); }, "UV", 2, {{"Fill", 37}}},
+        {[](const StyleTopics&, K) { return PickersEnabled && Mode(kModeTriangleGraphically); }, "UD", 7, {{"Fill", 36}}},
+        {[](const StyleTopics&, K) { return PickersEnabled && Mode(kModeQuadrilateralGraphically); }, "UV", 2, {{"Fill", 37}}},
         {[](const StyleTopics&, K) { return ConicSectionMode != 0; }, "UK", 6, {{"Fill", 24}}},
         {[](const StyleTopics&, K) { return PyramidSectionMode != 0; }, "UP", 5, {{"Fill", 25}}},
         {[](const StyleTopics& t, K) { return t.CircleLinePoint; }, "U97", 5, {}},
@@ -101,11 +101,11 @@ const std::vector<SectionRow>& SectionRows() {
         {[](const StyleTopics& t, K) { return t.SecondOrderEquation; }, "U132", 2, {}},
         {[](const StyleTopics& t, K) { return t.EquationSystem; }, "U133", 3, {}},
         {[](const StyleTopics& t, K) { return t.MeasuredValues; }, "U11", 1, {}},
-        {[](const StyleTopics& t, K) { return t.Binomial || Mode(38); }, "U26", 1, {{"Fill", 27}}},
-        {[](const StyleTopics& t, K) { return t.Poisson || Mode(39); }, "U28", 1, {{"Fill", 28}}},
-        {[](const StyleTopics& t, K) { return t.Hypergeometric || Mode(40); }, "U29", 1, {{"Fill", 29}}},
+        {[](const StyleTopics& t, K) { return t.Binomial || Mode(kModeBinomialDistribution); }, "U26", 1, {{"Fill", 27}}},
+        {[](const StyleTopics& t, K) { return t.Poisson || Mode(kModePoissonDistribution); }, "U28", 1, {{"Fill", 28}}},
+        {[](const StyleTopics& t, K) { return t.Hypergeometric || Mode(kModeHypergeometricDistribution); }, "U29", 1, {{"Fill", 29}}},
         {[](const StyleTopics& t, K) { return t.HypothesisTest; }, "U220", 1, {{"Fill1", 33}, {"Fill2", 34}}},
-        {[](const StyleTopics& t, K) { return t.NormalDistribution || Mode(42); }, "U30", 2, {}},
+        {[](const StyleTopics& t, K) { return t.NormalDistribution || Mode(kModeNormalDistribution); }, "U30", 2, {}},
         {[](const StyleTopics& t, K) { return t.DistributionFunctions; }, "U91", 1, {}},
         {[](const StyleTopics& t, K) { return t.Regression; }, "U37", 1, {{"Fill", 30}}},
         {[](const StyleTopics& t, K) { return t.DefinedPairs; }, "U129", 2, {{"Fill1", 31}, {"Fill2", 32}}},
@@ -144,23 +144,29 @@ namespace {
 void WriteModeSection(IniFile* ini, const TopicGraphStyle& w, const GraphOptionsChoice& choice) {
     const int mode = GraphMode;
     const bool linear = choice.dialog == ScalingDialogKind::Linear;
-    const bool inRange = (mode >= 1 && mode <= 62) || (linear && (mode == 65 || mode == 66 || mode == 73 || mode == 75));
-    if (!inRange || mode == 35 || mode == 36 || mode == 38) return;
+    // The modes from Thales's theorem to the circle coordinates have a section
+    // each, and in the linear dialog four later ones.
+    const bool inRange = (mode >= kModeThales && mode <= kModeCircleCoordinates) ||
+                         (linear && (mode == kModeStarCurves || mode == kModeCircleTangents ||
+                                     mode == kModeVectorAddition || mode == kModeResultant));
+    if (!inRange || mode == kModeConicSections || mode == kModeIrrationalNumbers || mode == kModeBinomialDistribution)
+        return;
     if (choice.savePermanently) {
-        const int number = mode == 73 ? 67 : mode == 75 ? 68 : mode;
+        // The two vector topics keep the section numbers 67 and 68.
+        const int number = mode == kModeVectorAddition ? 67 : mode == kModeResultant ? 68 : mode;
         WriteStyleSection(ini, QStringLiteral("BF") + QString::number(number), w, 3);
     }
     switch (mode) {
-    case 22: WriteFill(ini, "BF22", "Fill", 38); break;
-    case 23:
+    case kModeCycloids: WriteFill(ini, "BF22", "Fill", 38); break;
+    case kModeHypocycloid:
         WriteFill(ini, "BF23", "Fill1", 39);
         WriteFill(ini, "BF23", "Fill2", 40);
         break;
-    case 24:
+    case kModeEpicycloid:
         WriteFill(ini, "BF24", "Fill1", 41);
         WriteFill(ini, "BF24", "Fill2", 42);
         break;
-    case 66:
+    case kModeCircleTangents:
         if (linear) WriteFill(ini, "BF66", "Fill", 45);
         break;
     default: break;
