@@ -17,22 +17,9 @@ namespace {
 bool On(const CheckBox* box) { return box && box->Checked(); }
 }  // namespace
 
-TForm245::TForm245(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form245"));
-    SetCaption(QStringLiteral("Triangle graphically"));
-    SetBorderStyle(BorderStyle::ToolWindow);
-    SetBorderIcons(false, false, false);
-    SetStayOnTop(true);
-    KeyPreview = true;
-    // The graph window places the panel with its lower edge below its
-    // horizontal scroll bar: the controls keep clear of that strip.
-    constexpr int kPlacedBelowScrollBar = 44;
-    SetClientSize(190, 318 + kPlacedBelowScrollBar);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
-    Panel1->SetAlign(Align::Client);
-    Panel1->SetBevelInner(BevelCut::Raised);
-    Panel1->SetBevelOuter(BevelCut::Lowered);
-    Panel1->SetColor(0xDEDFDE);
+TForm245::TForm245(QWidget* parent)
+    : TopicSidePanel(parent, "Form245", QStringLiteral("Triangle graphically"), 190, 318, Escape::ClosesGraphWindow) {
+    ClearOnClose(Form245);
 
     Label1 = Make<Label>(Panel1, "Label1", {14, 10, 110, 16}, QStringLiteral("Triangle"));
     Image11 = Make<Image>(Panel1, "Image11", {136, 12, 40, 12});
@@ -67,13 +54,12 @@ TForm245::TForm245(QWidget* parent) : Form(parent) {
     }
     Chb_HL->SetVisible(false);
     Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, top + 8, 78, 25}, QStringLiteral("&Points"));
-    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", {98, top + 8, 78, 25}, QStringLiteral("&Hide"));
+    MakeHideButton({98, top + 8, 78, 25});
 
     for (CheckBox* box : {Chb_SH, Chb_WH, Chb_Kreise, Chb_Hoehen, Chb_Mittel, Chb_Inkreis, Chb_Ankreise, Chb_HL,
                           Chb_Koord, Chb_Punkte, Chb_Werte, Chb_Fuell})
         box->OnClick = [this](QObject* s) { Chb_SHClick(s); };
     Btn_Punkte->OnClick = [this](QObject* s) { Btn_PunkteClick(s); };
-    Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
 }
 
 void TForm245::FormCreate() {
@@ -123,22 +109,6 @@ void TForm245::Btn_PunkteClick(QObject* Sender) {
     CreateFormIfNeeded(Form93);
     ShowFormModal(Form93, 1);
     if (DialogCancelled == 0 && Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
-}
-
-void TForm245::Btn_HideClick(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
-
-void TForm245::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    // Esc ends the topic: the graph window closes and releases the panel.
-    if (key == VK_ESCAPE && Form2) Form2->Close();
-}
-
-void TForm245::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
 }
 
 }  // namespace kv

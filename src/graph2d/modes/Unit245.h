@@ -5,21 +5,20 @@
 #pragma once
 #include <array>
 
+#include "graph2d/modes/TopicSidePanel.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
 
 struct MouseTriangleOptions;
 
-class TForm245 : public Form {
+class TForm245 : public TopicSidePanel {
 public:
     explicit TForm245(QWidget* parent = nullptr);
 
-    Panel* Panel1 = nullptr;
     Label* Label1 = nullptr;   // "Triangle"
     CheckBox *Chb_SH = nullptr, *Chb_WH = nullptr, *Chb_Kreise = nullptr, *Chb_Hoehen = nullptr,
              *Chb_Mittel = nullptr, *Chb_Inkreis = nullptr, *Chb_Ankreise = nullptr, *Chb_HL = nullptr,
@@ -28,20 +27,16 @@ public:
     Image *Image11 = nullptr, *Image12 = nullptr, *Image13 = nullptr, *Image14 = nullptr, *Image1 = nullptr,
           *Image15 = nullptr, *Image16 = nullptr, *Image2 = nullptr;
     SpeedButton* Btn_Punkte = nullptr;   // "&Points"
-    SpeedButton* Btn_Hide = nullptr;     // "&Hide"
 
     // The one handler of the twelve boxes.
     void Chb_SHClick(QObject* Sender);
     void Btn_PunkteClick(QObject* Sender);
-    void Btn_HideClick(QObject* Sender);
 
     // What the boxes switch on now.
     MouseTriangleOptions Options() const;
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
 inline constinit TForm245* Form245 = nullptr;

@@ -13,22 +13,9 @@
 
 namespace kv {
 
-TForm246::TForm246(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form246"));
-    SetCaption(QStringLiteral("Quadrilateral graphically"));
-    SetBorderStyle(BorderStyle::ToolWindow);
-    SetBorderIcons(false, false, false);
-    SetStayOnTop(true);
-    KeyPreview = true;
-    // The graph window places the panel with its lower edge below its
-    // horizontal scroll bar: the controls keep clear of that strip.
-    constexpr int kPlacedBelowScrollBar = 44;
-    SetClientSize(190, 180 + kPlacedBelowScrollBar);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
-    Panel1->SetAlign(Align::Client);
-    Panel1->SetBevelInner(BevelCut::Raised);
-    Panel1->SetBevelOuter(BevelCut::Lowered);
-    Panel1->SetColor(0xDEDFDE);
+TForm246::TForm246(QWidget* parent)
+    : TopicSidePanel(parent, "Form246", QStringLiteral("Quadrilateral graphically"), 190, 180, Escape::ClosesGraphWindow) {
+    ClearOnClose(Form246);
 
     Label1 = Make<Label>(Panel1, "Label1", {14, 10, 110, 16}, QStringLiteral("Quadrilateral"));
     Image17 = Make<Image>(Panel1, "Image17", {136, 12, 40, 12});
@@ -52,12 +39,11 @@ TForm246::TForm246(QWidget* parent) : Form(parent) {
     // diagonals drawn and listed.
     Chb_Diag->SetChecked(true);
     Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, top + 8, 78, 25}, QStringLiteral("&Points"));
-    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", {98, top + 8, 78, 25}, QStringLiteral("&Hide"));
+    MakeHideButton({98, top + 8, 78, 25});
 
     for (CheckBox* box : {Chb_Diag, Chb_Koord, Chb_Punkte, Chb_Fuell, Chb_Werte})
         box->OnClick = [this](QObject* s) { Chb_DiagClick(s); };
     Btn_Punkte->OnClick = [this](QObject* s) { Btn_PunkteClick(s); };
-    Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
 }
 
 void TForm246::FormCreate() {
@@ -92,22 +78,6 @@ void TForm246::Btn_PunkteClick(QObject* Sender) {
     CreateFormIfNeeded(Form93);
     ShowFormModal(Form93, 1);
     if (DialogCancelled == 0 && Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
-}
-
-void TForm246::Btn_HideClick(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
-
-void TForm246::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    // Esc ends the topic: the graph window closes and releases the panel.
-    if (key == VK_ESCAPE && Form2) Form2->Close();
-}
-
-void TForm246::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
 }
 
 }  // namespace kv

@@ -4,41 +4,36 @@
 // legend and redraws the topic. "&Points" opens the typed point coordinates.
 #pragma once
 
+#include "graph2d/modes/TopicSidePanel.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
 
 struct MouseQuadrilateralOptions;
 
-class TForm246 : public Form {
+class TForm246 : public TopicSidePanel {
 public:
     explicit TForm246(QWidget* parent = nullptr);
 
-    Panel* Panel1 = nullptr;
     Label* Label1 = nullptr;   // "Quadrilateral"
     CheckBox *Chb_Diag = nullptr, *Chb_Koord = nullptr, *Chb_Punkte = nullptr, *Chb_Fuell = nullptr,
              *Chb_Werte = nullptr;
     // Pen samples beside the label (the outline) and "Diagonals".
     Image *Image17 = nullptr, *Image18 = nullptr;
     SpeedButton* Btn_Punkte = nullptr;   // "&Points"
-    SpeedButton* Btn_Hide = nullptr;     // "&Hide"
 
     // The one handler of the five boxes.
     void Chb_DiagClick(QObject* Sender);
     void Btn_PunkteClick(QObject* Sender);
-    void Btn_HideClick(QObject* Sender);
 
     // What the boxes switch on now.
     MouseQuadrilateralOptions Options() const;
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
 inline constinit TForm246* Form246 = nullptr;

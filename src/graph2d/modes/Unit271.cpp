@@ -9,22 +9,9 @@
 
 namespace kv {
 
-TForm271::TForm271(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form271"));
-    SetCaption(QStringLiteral("Parameters Sine - Cosine"));
-    SetBorderStyle(BorderStyle::ToolWindow);
-    SetBorderIcons(false, false, false);
-    SetStayOnTop(true);
-    KeyPreview = true;
-    // The graph window places the panel with its lower edge below its
-    // horizontal scroll bar: the controls keep clear of that strip.
-    constexpr int kPlacedBelowScrollBar = 44;
-    SetClientSize(230, 262 + kPlacedBelowScrollBar);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
-    Panel1->SetAlign(Align::Client);
-    Panel1->SetBevelInner(BevelCut::Raised);
-    Panel1->SetBevelOuter(BevelCut::Lowered);
-    Panel1->SetColor(0xDEDFDE);
+TForm271::TForm271(QWidget* parent)
+    : TopicSidePanel(parent, "Form271", QStringLiteral("Parameters Sine - Cosine"), 230, 262, Escape::EndsTopic) {
+    ClearOnClose(Form271);
 
     Rb_Sinus = Make<RadioButton>(Panel1, "Rb_Sinus", {14, 10, 60, 19}, QStringLiteral("Sine"));
     Rb_CoSinus = Make<RadioButton>(Panel1, "Rb_CoSinus", {78, 10, 70, 19}, QStringLiteral("Cosine"));
@@ -56,14 +43,13 @@ TForm271::TForm271(QWidget* parent) : Form(parent) {
         (*row.bar)->SetParams(row.position, row.min, row.max);
         top += 48;
     }
-    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", {120, top + 6, 96, 25}, QStringLiteral("&Hide"));
+    MakeHideButton({120, top + 6, 96, 25});
 
     // Bound once the start state is set, so that building the panel draws nothing.
     for (RadioButton* button : {Rb_Sinus, Rb_CoSinus, Rb_Beide})
         button->OnClick = [this](QObject* s) { Rb_SinusClick(s); };
     for (ScrollBar* bar : {Scr_Param_a, Scr_Param_b, Scr_Param_c, Scr_Param_d})
         bar->OnChange = [this](QObject* s) { Rb_SinusClick(s); };
-    Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
 }
 
 void TForm271::FormCreate() {
@@ -101,22 +87,6 @@ void TForm271::Rb_SinusClick(QObject* Sender) {
     ShowValues();
 }
 
-void TForm271::Btn_HideClick(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
-
-void TForm271::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == VK_ESCAPE) Close();
-}
-
 // Closing the panel ends the topic; the graph window stays open without one.
-void TForm271::FormClose(CloseAction& action) {
-    TopicFormOpen = 0;
-    GraphMode = 0;
-    action = CloseAction::Free;
-}
 
 }  // namespace kv

@@ -3,32 +3,29 @@
 // curves, its four scroll bars set a, b, c and d; every change redraws the
 // topic. Esc closes the panel and ends the topic, the graph window stays.
 #pragma once
+#include "graph2d/modes/TopicSidePanel.h"
 #include "graph2d/painters/SineCosineCurves.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
 
-class TForm271 : public Form {
+class TForm271 : public TopicSidePanel {
 public:
     explicit TForm271(QWidget* parent = nullptr);
 
-    Panel* Panel1 = nullptr;
     RadioButton *Rb_Sinus = nullptr, *Rb_CoSinus = nullptr, *Rb_Beide = nullptr;
     ScrollBar *Scr_Param_a = nullptr, *Scr_Param_b = nullptr, *Scr_Param_c = nullptr, *Scr_Param_d = nullptr;
     // The captions "Parameter a:" .. "Parameter d:" of the scroll bars.
     Label *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     // The values "a = 2.00" .. "d = 0.00".
     Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
-    SpeedButton* Btn_Hide = nullptr;   // "&Hide"
 
     // The one handler of the radio buttons and the scroll bars.
     void Rb_SinusClick(QObject* Sender);
-    void Btn_HideClick(QObject* Sender);
 
     // What the figure reads of the panel now.
     SineCosineSettings Settings() const;
@@ -37,8 +34,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
 inline constinit TForm271* Form271 = nullptr;

@@ -10,22 +10,9 @@
 
 namespace kv {
 
-TForm296::TForm296(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form296"));
-    SetCaption(QStringLiteral("Circle-Straight line-Point"));
-    SetBorderStyle(BorderStyle::ToolWindow);
-    SetBorderIcons(false, false, false);
-    SetStayOnTop(true);
-    KeyPreview = true;
-    // The graph window places the panel with its lower edge below its
-    // horizontal scroll bar: the controls keep clear of that strip.
-    constexpr int kPlacedBelowScrollBar = 44;
-    SetClientSize(250, 372 + kPlacedBelowScrollBar);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
-    Panel1->SetAlign(Align::Client);
-    Panel1->SetBevelInner(BevelCut::Raised);
-    Panel1->SetBevelOuter(BevelCut::Lowered);
-    Panel1->SetColor(0xDEDFDE);
+TForm296::TForm296(QWidget* parent)
+    : TopicSidePanel(parent, "Form296", QStringLiteral("Circle-Straight line-Point"), 250, 372, Escape::EndsTopic) {
+    ClearOnClose(Form296);
 
     Label118 = Make<Label>(Panel1, "Label118", {14, 10, 110, 16}, QStringLiteral("Radius "));
     Label1 = Make<Label>(Panel1, "Label1", {130, 10, 106, 16});
@@ -76,7 +63,7 @@ TForm296::TForm296(QWidget* parent) : Form(parent) {
     }
     Rb_Kreis_Punkt->SetChecked(true);
     Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, top + 10, 108, 25}, QStringLiteral("&Point"));
-    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", {128, top + 10, 108, 25}, QStringLiteral("&Hide"));
+    MakeHideButton({128, top + 10, 108, 25});
 
     // Bound after the start states, so that building the panel draws nothing.
     for (ScrollBar* bar : {Scr_Radius_1, Scr_Radius_2}) bar->OnChange = [this](QObject* s) { Scr_Radius_1Change(s); };
@@ -85,7 +72,6 @@ TForm296::TForm296(QWidget* parent) : Form(parent) {
     for (RadioButton* button : {Rb_Kreis_Punkt, Rb_Kreis_Kreis, Rb_Kreis_Gerade, Rb_Kreis_Ger_Punkte, Rb_Alles})
         button->OnClick = [this](QObject* s) { Scr_Radius_1Change(s); };
     Btn_Punkte->OnClick = [this](QObject* s) { Btn_PunkteClick(s); };
-    Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
 }
 
 CircleFigure TForm296::Figure() const {
@@ -126,25 +112,6 @@ void TForm296::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(Form326);
     ShowFormModal(Form326, 1);
-}
-
-void TForm296::Btn_HideClick(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
-
-void TForm296::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == VK_ESCAPE) Close();
-}
-
-void TForm296::FormClose(CloseAction& action) {
-    // The topic ends; the graph window stays open without it.
-    TopicFormOpen = 0;
-    GraphMode = 0;
-    action = CloseAction::Free;
-    Form296 = nullptr;
 }
 
 }  // namespace kv

@@ -6,20 +6,19 @@
 // labels, fill and the chordal. "&Point" opens the typed point coordinates.
 #pragma once
 #include "graph2d/modes/PointPanelRules.h"
+#include "graph2d/modes/TopicSidePanel.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
 
-class TForm296 : public Form {
+class TForm296 : public TopicSidePanel {
 public:
     explicit TForm296(QWidget* parent = nullptr);
 
-    Panel* Panel1 = nullptr;
     ScrollBar *Scr_Radius_1 = nullptr, *Scr_Radius_2 = nullptr;
     Label* Label118 = nullptr;   // caption of the first slider
     Label* Label2 = nullptr;     // caption of the second slider
@@ -30,19 +29,13 @@ public:
     RadioButton *Rb_Kreis_Punkt = nullptr, *Rb_Kreis_Kreis = nullptr, *Rb_Kreis_Gerade = nullptr,
                 *Rb_Kreis_Ger_Punkte = nullptr, *Rb_Alles = nullptr;
     SpeedButton* Btn_Punkte = nullptr;   // "&Point"
-    SpeedButton* Btn_Hide = nullptr;     // "&Hide"
 
     // The one handler of the sliders, boxes and radio buttons.
     void Scr_Radius_1Change(QObject* Sender);
     void Btn_PunkteClick(QObject* Sender);
-    void Btn_HideClick(QObject* Sender);
 
     // The figure of the checked radio button.
     CircleFigure Figure() const;
-
-protected:
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     void SetUpFigure(CircleFigure figure);

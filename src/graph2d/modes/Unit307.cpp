@@ -11,22 +11,9 @@
 
 namespace kv {
 
-TForm307::TForm307(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form307"));
-    SetCaption(QStringLiteral("Polynomials II"));
-    SetBorderStyle(BorderStyle::ToolWindow);
-    SetBorderIcons(false, false, false);
-    SetStayOnTop(true);
-    KeyPreview = true;
-    // The graph window places the panel with its lower edge below its
-    // horizontal scroll bar: the controls keep clear of that strip.
-    constexpr int kPlacedBelowScrollBar = 44;
-    SetClientSize(210, 126 + kPlacedBelowScrollBar);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
-    Panel1->SetAlign(Align::Client);
-    Panel1->SetBevelInner(BevelCut::Raised);
-    Panel1->SetBevelOuter(BevelCut::Lowered);
-    Panel1->SetColor(0xDEDFDE);
+TForm307::TForm307(QWidget* parent)
+    : TopicSidePanel(parent, "Form307", QStringLiteral("Polynomials II"), 210, 126, Escape::EndsTopic) {
+    ClearOnClose(Form307);
 
     Label1 = Make<Label>(Panel1, "Label1", {14, 16, 110, 16}, QStringLiteral("Function order:"));
     Spin_Grad = Make<SpinEdit>(Panel1, "Spin_Grad", {128, 12, 66, 24});
@@ -40,13 +27,12 @@ TForm307::TForm307(QWidget* parent) : Form(parent) {
     Chb_Punkte->SetChecked(true);
     Chb_Koord = Make<CheckBox>(Panel1, "Chb_Koord", {14, 67, 180, 19}, QStringLiteral("Coordinates"));
     Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, 96, 88, 25}, QStringLiteral("&Points"));
-    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", {108, 96, 88, 25}, QStringLiteral("&Hide"));
+    MakeHideButton({108, 96, 88, 25});
 
     // Bound after the start states, so that building the panel draws nothing.
     Spin_Grad->OnChange = [this](QObject* s) { Spin_GradChange(s); };
     for (CheckBox* box : {Chb_Punkte, Chb_Koord}) box->OnClick = [this](QObject* s) { Spin_GradChange(s); };
     Btn_Punkte->OnClick = [this](QObject* s) { Btn_PunkteClick(s); };
-    Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
 }
 
 void TForm307::Spin_GradChange(QObject* Sender) {
@@ -61,25 +47,6 @@ void TForm307::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(Form326);
     ShowFormModal(Form326, 1);
-}
-
-void TForm307::Btn_HideClick(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
-
-void TForm307::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == VK_ESCAPE) Close();
-}
-
-void TForm307::FormClose(CloseAction& action) {
-    // The topic ends; the graph window stays open without it.
-    TopicFormOpen = 0;
-    GraphMode = 0;
-    action = CloseAction::Free;
-    Form307 = nullptr;
 }
 
 }  // namespace kv

@@ -2,35 +2,29 @@
 // The function order n (1 to 5) fixes n + 1 points; the boxes switch the
 // points and their coordinates. "&Points" opens the typed point coordinates.
 #pragma once
+#include "graph2d/modes/TopicSidePanel.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
 
-class TForm307 : public Form {
+class TForm307 : public TopicSidePanel {
 public:
     explicit TForm307(QWidget* parent = nullptr);
 
-    Panel* Panel1 = nullptr;
     Label* Label1 = nullptr;            // "Function order:"
     SpinEdit* Spin_Grad = nullptr;      // the function order, read by the figure
     CheckBox* Chb_Punkte = nullptr;     // "Points", read by the figure
     CheckBox* Chb_Koord = nullptr;      // "Coordinates", read by the figure
     SpeedButton* Btn_Punkte = nullptr;  // "&Points"
-    SpeedButton* Btn_Hide = nullptr;    // "&Hide"
 
     // The one handler of the spin edit and both boxes.
     void Spin_GradChange(QObject* Sender);
     void Btn_PunkteClick(QObject* Sender);
-    void Btn_HideClick(QObject* Sender);
 
-protected:
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
 inline constinit TForm307* Form307 = nullptr;

@@ -32,22 +32,9 @@ double FieldValue(const MaskEdit* edit) {
 
 }  // namespace
 
-TForm322::TForm322(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form322"));
-    SetCaption(QStringLiteral("Piecewise defined functions"));
-    SetBorderStyle(BorderStyle::ToolWindow);
-    SetBorderIcons(false, false, false);
-    SetStayOnTop(true);
-    KeyPreview = true;
-    // The graph window places the panel with its lower edge below its
-    // horizontal scroll bar: the controls keep clear of that strip.
-    constexpr int kPlacedBelowScrollBar = 44;
-    SetClientSize(220, 262 + kPlacedBelowScrollBar);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
-    Panel1->SetAlign(Align::Client);
-    Panel1->SetBevelInner(BevelCut::Raised);
-    Panel1->SetBevelOuter(BevelCut::Lowered);
-    Panel1->SetColor(0xDEDFDE);
+TForm322::TForm322(QWidget* parent)
+    : TopicSidePanel(parent, "Form322", QStringLiteral("Piecewise defined functions"), 220, 262, Escape::EndsTopic) {
+    ClearOnClose(Form322);
 
     Label2 = Make<Label>(Panel1, "Label2", {14, 10, 80, 16}, QStringLiteral("Parameter:"));
     Label1 = Make<Label>(Panel1, "Label1", {100, 10, 106, 16});
@@ -72,7 +59,7 @@ TForm322::TForm322(QWidget* parent) : Form(parent) {
     Chb_Bereich = Make<CheckBox>(Panel1, "Chb_Bereich", {14, 188, 192, 19}, QStringLiteral("Mark range"));
     Chb_Bereich->SetChecked(true);
     Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, 220, 93, 25}, QStringLiteral("&Points"));
-    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", {113, 220, 93, 25}, QStringLiteral("&Hide"));
+    MakeHideButton({113, 220, 93, 25});
 
     // Bound after the start states, so that building the panel draws nothing.
     ScrollBar1->OnChange = [this](QObject* s) { ScrollBar1Change(s); };
@@ -84,7 +71,6 @@ TForm322::TForm322(QWidget* parent) : Form(parent) {
         edit->OnKeyDown = [this](QObject* s, std::uint16_t& key, ShiftState shift) { Ed_VonKeyDown(s, key, shift); };
     }
     Btn_Punkte->OnClick = [this](QObject* s) { Btn_PunkteClick(s); };
-    Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
 }
 
 void TForm322::FormCreate() {
@@ -163,25 +149,6 @@ void TForm322::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(Form326);
     ShowFormModal(Form326, 1);
-}
-
-void TForm322::Btn_HideClick(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
-
-void TForm322::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == VK_ESCAPE) Close();
-}
-
-void TForm322::FormClose(CloseAction& action) {
-    // The topic ends; the graph window stays open without it.
-    TopicFormOpen = 0;
-    GraphMode = 0;
-    action = CloseAction::Free;
-    Form322 = nullptr;
 }
 
 }  // namespace kv

@@ -3,21 +3,20 @@
 // steps of the step width; the boxes mark the points, the coordinates and the
 // ranges of the pieces. "&Points" opens the ranges as typed coordinates.
 #pragma once
+#include "graph2d/modes/TopicSidePanel.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
 
-class TForm322 : public Form {
+class TForm322 : public TopicSidePanel {
 public:
     explicit TForm322(QWidget* parent = nullptr);
 
-    Panel* Panel1 = nullptr;
     Label* Label2 = nullptr;        // "Parameter:"
     Label* Label1 = nullptr;        // the parameter's value
     ScrollBar* ScrollBar1 = nullptr;
@@ -25,7 +24,6 @@ public:
     MaskEdit *Ed_Von = nullptr, *Ed_Bis = nullptr, *Ed_SW = nullptr;
     CheckBox *Chb_Punkte = nullptr, *Chb_Koord = nullptr, *Chb_Bereich = nullptr;
     SpeedButton* Btn_Punkte = nullptr;   // "&Points"
-    SpeedButton* Btn_Hide = nullptr;     // "&Hide"
 
     // True when the range edits may have changed since the slider was last set up.
     bool RangeEdited = true;
@@ -38,12 +36,9 @@ public:
     void Ed_VonExit(QObject* Sender);
     void Ed_VonKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
     void Btn_PunkteClick(QObject* Sender);
-    void Btn_HideClick(QObject* Sender);
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
