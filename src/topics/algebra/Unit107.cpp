@@ -139,7 +139,7 @@ void TForm107::BuildBottomPanel() {
     Btn_Fertig->SetModalResult(mrCancel);
     Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 32, 13, 22, 22});
     Image3->SetHint(QStringLiteral("Help"));
-    DrawHelpGlyph(*Image3);
+    DrawTopicHelpGlyph(*Image3);
 }
 
 void TForm107::BindHandlers() {

@@ -216,7 +216,7 @@ void TForm108::BuildBottomPanel() {
     Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {132, 10, 110, 30}, QStringLiteral("&Graph"));
     Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {252, 10, 110, 30}, QStringLiteral("&Close"));
     Image4 = Make<Image>(Pan_Unten, "Image4", {kClientWidth - 42, 12, 26, 26});
-    DrawHelpGlyph(*Image4);
+    DrawTopicHelpGlyph(*Image4);
 }
 
 // --- form events ------------------------------------------------------------------------------

@@ -143,7 +143,7 @@ void TForm39::BuildBottomPanel() {
     Btn_Fertig->SetModalResult(mrCancel);
     Image3 = Make<Image>(Pan_Unten, "Image3", {688, 13, 22, 22});
     Image3->SetHint(QStringLiteral("Help"));
-    DrawHelpGlyph(*Image3);
+    DrawTopicHelpGlyph(*Image3);
 }
 
 void TForm39::BindHandlers() {

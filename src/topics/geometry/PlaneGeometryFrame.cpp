@@ -186,21 +186,5 @@ void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*
     if (consume) key = 0;
 }
 
-void DrawHelpGlyph(Image& image) {
-    Canvas& glyph = image.Canvas();
-    const int w = image.Width(), h = image.Height();
-    glyph.Brush.SetColor(kTopicFaceColor);
-    glyph.FillRect(0, 0, w, h);
-    glyph.Brush.SetColor(clNavy);
-    glyph.Pen.Color = clNavy;
-    glyph.Ellipse(1, 1, w - 1, h - 1);
-    glyph.Brush.SetStyle(BrushStyle::Clear);
-    glyph.Font.Color = clWhite;
-    glyph.Font.Style = fsBold;
-    glyph.Font.SetSize(10);
-    glyph.TextOut((w - glyph.TextWidth(QStringLiteral("?"))) / 2, (h - glyph.TextHeight(QStringLiteral("?"))) / 2,
-                  QStringLiteral("?"));
-    glyph.End();
-}
 
 }  // namespace kv

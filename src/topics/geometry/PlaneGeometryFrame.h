@@ -118,7 +118,4 @@ void CoordinateEditExit(QObject* Sender);
 // consumed when `consume` is set.
 void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*>& group, bool consume = true);
 
-// A question mark in a dark circle: the help picture of the bottom panel.
-void DrawHelpGlyph(Image& image);
-
 }  // namespace kv

@@ -190,7 +190,7 @@ void TForm68::BuildBottomPanel() {
     Btn_Fertig->SetModalResult(mrAbort);
     Img_Hilfe = Make<Image>(Pan_Unten, "Img_Hilfe", {726, 13, 22, 22});
     Img_Hilfe->SetHint(QStringLiteral("Help"));
-    DrawHelpGlyph(*Img_Hilfe);
+    DrawTopicHelpGlyph(*Img_Hilfe);
 }
 
 void TForm68::BindHandlers() {

@@ -75,7 +75,7 @@ SpaceTopicButtons BuildSpaceTopicButtons(Form& form, bool calculate, int helpCon
     b.Btn_Fertig = Make<BitBtn>(b.Pan_Unten, "Btn_Fertig", {left, 10, 110, 28}, QStringLiteral("Cl&ose"));
     b.Btn_Fertig->SetModalResult(mrAbort);
     b.Image1 = Make<Image>(b.Pan_Unten, "Image1", {form.ClientWidth() - 40, 10, 28, 28});
-    DrawHelpGlyph(*b.Image1);
+    DrawTopicHelpGlyph(*b.Image1);
     b.Image1->OnClick = [helpContext](QObject*) { HelpSystem::ShowContext(helpContext); };
     return b;
 }

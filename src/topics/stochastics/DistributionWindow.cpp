@@ -4,6 +4,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
+#include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphHandOff.h"
@@ -67,7 +68,7 @@ DistributionWindow::DistributionWindow(QWidget* parent, const DistributionWindow
     bsSkinButton2->SetModalResult(mrCancel);
     Image3 = Make<Image>(Pan_Unten, "Image3", {438, 13, 22, 22});
     Image3->SetHint(QStringLiteral("Help"));
-    DrawHelpGlyph(*Image3);
+    DrawTopicHelpGlyph(*Image3);
 
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
     Btn_Graph_Vert->OnClick = [this](QObject* Sender) { Btn_Graph_VertClick(Sender); };

@@ -151,7 +151,7 @@ void TForm37::BuildBottomPanel() {
     Btn_Graph = Make<Button>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
     Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {244, 10, 110, 28}, QStringLiteral("Cl&ose"));
     Image3 = Make<Image>(Pan_Unten, "Image3", {kWidth - 40, 10, 28, 28});
-    DrawHelpGlyph(*Image3);
+    DrawTopicHelpGlyph(*Image3);
 }
 
 void TForm37::BindHandlers() {
