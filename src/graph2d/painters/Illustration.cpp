@@ -6,9 +6,11 @@
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit271.h"
+#include "graph2d/modes/Unit322.h"
 #include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/MouseQuadrilateralFigure.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
+#include "graph2d/painters/PiecewiseFigure.h"
 #include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
 #include "graph2d/painters/SineCosineCurves.h"
@@ -66,10 +68,19 @@ BlockEnd PolynomialsIIBlock(Canvas& layer) {
     return BlockEnd::Continue;
 }
 
+// The pieces of the piecewise function with the panel's parameter, which
+// the panel's label then shows.
+BlockEnd PiecewiseFunctionsBlock(Canvas& layer) {
+    const QString parameter = PaintPiecewiseFunctions(layer, CurrentPiecewiseFigureOptions());
+    if (Form322 && !parameter.isNull()) Form322->Label1->SetCaption(parameter);
+    return BlockEnd::Continue;
+}
+
 constexpr FigureBlock kFigureBlocks[] = {
     {IsRightTriangleMode, RightTriangleBlock},
     {IsMeasuredValuesMode, VariableWidthHistogramBlock},
     {IsPolynomialsIIMode, PolynomialsIIBlock},
+    {IsPiecewiseFunctionsMode, PiecewiseFunctionsBlock},
 };
 
 bool IsTriangleGraphically() { return GraphMode == kModeTriangleGraphically; }
