@@ -12,6 +12,7 @@
 #include "topics/algebra/Unit234.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
+#include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit68.h"
@@ -78,6 +79,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {108, &OpenTopic<TForm108, Form108>},
     {110, &OpenTopic<TForm110, Form110>},
     {111, &OpenTopic<TForm111, Form111>},
+    {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {234, &OpenTopic<TForm234, Form234>},

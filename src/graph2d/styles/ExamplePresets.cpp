@@ -27,6 +27,7 @@ namespace kv {
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/calculus
 extern const GraphTopicRecord kIntegralTopic;
+extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/geometry
 extern const GraphTopicRecord kEllipsePolygonTopic;
@@ -50,6 +51,7 @@ constexpr int RowOf(int record) {
 // The windows built so far; a window adds its row when it is built.
 constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
+    {&kPiecewiseTopic, RowOf(3)},
     {&kZerosTopic, RowOf(14)},
     {&kRightTriangleTopic, RowOf(16)},
     {&kEllipsePolygonTopic, RowOf(17)},

@@ -15,6 +15,7 @@ extern const GraphTopicRecord kEquationsTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kIntegralTopic;
+extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/geometry
 extern const GraphTopicRecord kEllipsePolygonTopic;
@@ -49,6 +50,7 @@ constexpr GraphLayoutTopic Row(std::uint8_t record, const char16_t* section, std
 
 constexpr GraphLayoutTopic kTopics[] = {
     Row<kFunctionsITopic>(0, u"U1", 8, {}, TopicLayoutRow(1)),
+    Row<kPiecewiseTopic>(3, u"U117", 5, {}, TopicLayoutRow(4)),
     Row<kZerosTopic>(14, u"U39", 1, {}, TopicLayoutRow(19)),
     Row<kDerivativesTopic>(5, u"UKD", 5, {}, TopicLayoutRow(7)),
     Row<kRightTriangleTopic>(16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)),

@@ -92,6 +92,8 @@ constexpr EnterJump kJumps67[] = {{"Ed_Bis", "Ed_Formel"},
 constexpr EnterJump kJumps55[] = {{"Ed_X", "Ed_Formel"}};
 constexpr EnterJump kJumps25[] = {{"Ed_SW_Norm", "Ed_Formel"}};
 constexpr EnterJump kJumps117[] = {{"Ed_5_Re", "Ed_Formel_1"}};
+constexpr EditMaskRow kMasks117[] = {
+    {u"Ed_1_Li Ed_2_Li Ed_3_Li Ed_4_Li Ed_5_Li Ed_1_Re Ed_2_Re Ed_3_Re Ed_4_Re Ed_5_Re", u"#99999,999;1; "}};
 constexpr EnterJump kJumps32[] = {{"Ed_Bis", "Ed_Oben"}};
 constexpr EnterJump kJumps223[] = {{"Ed_Darst_Bis", "Ed_Oben"}, {"Ed_Verfahren_Bis", "Ed_Verfahren"}};
 constexpr EnterJump kJumps240[] = {{"Ed_Start", "Ed_Formel"}};
@@ -184,7 +186,7 @@ constexpr CalculusWindowValues kWindows[] = {
      false, 1, 25, 15,
      u"bsSkinMainMenuBar1 Rb_Variabel Chb_Markier RB_Fix Btn_Graph Btn_Fertig Label2 Label7 Label6 Label8 Image1 "
      u"Image2 Image3 Image4 Image5 Image10 Label3 Label4 Label5 Label9 Label10 Label11",
-     false, {}, u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr, kJumps117,
+     false, kMasks117, u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr, kJumps117,
      nullptr, "Pan_Oben"},
     {32, u"Upper and lower sums", u" Upper and Lower Sums", StatusMoment::FormPaint, 2810, kPrint32, 13, true, 0,
      20, 15,

@@ -5,6 +5,7 @@
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
+#include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
 
 namespace kv {
@@ -20,7 +21,16 @@ bool IntegralsOnPolarPage() {
            pages->tabText(pages->currentIndex()).remove(u'&') == QStringLiteral("Functions in polar form");
 }
 
+// The piecewise window lists the formulas with the parameter P in its parameter mode.
+bool PiecewiseWithParameter() { return Form117 && Form117->Rb_Variabel->Checked(); }
+
 constexpr LibraryCaller kCallers[] = {
+    {[] { return Form117 != nullptr && !PiecewiseWithParameter(); }, LibraryLayout::OneRow, nullptr, nullptr,
+     [] { return Form117->ChosenFormula(); }, [] { return static_cast<Edit*>(nullptr); }, true,
+     FormulaLineClass::Explicit, FormulaLineClass::Explicit},
+    {[] { return PiecewiseWithParameter(); }, LibraryLayout::OneRow, nullptr, nullptr,
+     [] { return Form117->ChosenFormula(); }, [] { return static_cast<Edit*>(nullptr); }, true,
+     FormulaLineClass::ExplicitFamily, FormulaLineClass::ExplicitFamily},
     {[] { return Form108 != nullptr && IntegralsOnPolarPage(); }, LibraryLayout::OneRow, nullptr, nullptr,
      [] { return Form108->Ed_Polar; }, [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Polar,
      FormulaLineClass::Explicit},

@@ -847,6 +847,11 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .StartingPoints = PiecewiseStartingPoints,
     .ReadLegendTopics = ReadPiecewiseLegend,
     .ReadStyleTopics = ReadPiecewiseStyles,
+    .LayoutItems = &OpenTopicItems<4, Form117, &TForm117::GraphLayout11, &TForm117::GraphLayout21,
+                                   &TForm117::GraphLayout31, &TForm117::GraphLayout41>,
+    .RunLayoutExample = &RunExampleWithSender<Form117, &TForm117::Beispiell11Click>,
+    .IsColourExample = &IsOpenTopicItem<Form117, &TForm117::Beispiell11, &TForm117::Beispiel21,
+                                        &TForm117::Beispiel31, &TForm117::Beispiel41>,
     .HelpContext = PiecewiseHelp,
 };
 

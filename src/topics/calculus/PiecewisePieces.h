@@ -1,0 +1,48 @@
+// The pieces of "Piecewise defined functions" apart from the window: the
+// checks of the graph command and the lists handed to the graph window.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace kv {
+
+inline constexpr int kPiecewisePieces = 5;
+
+// One piece as its three edits hold it.
+struct PiecewisePieceText {
+    QString Formula;
+    QString Left;
+    QString Right;
+};
+using PiecewisePieceTexts = std::array<PiecewisePieceText, kPiecewisePieces>;
+
+inline constexpr int kMessageNoFunction = 133;     // "Representation without function not possible !"
+inline constexpr int kMessageBoundsOrder = 85;     // "Lower limit %s  must be smaller then upper limit for %s  !"
+
+// The first refusal of the graph command: a catalogue message with its
+// arguments; Message 0 when the pieces may be plotted. In the parameter mode
+// P (not followed by I) counts as X in the check and the bounds are not
+// compared. A bound that is no number throws ConvertError (plain mode only).
+struct PiecewiseRefusal {
+    int Message = 0;
+    QStringList Args;
+    bool operator==(const PiecewiseRefusal&) const = default;
+};
+PiecewiseRefusal CheckPiecewisePieces(const PiecewisePieceTexts& pieces, bool parameterMode);
+
+// What the graph window gets: one line per piece whose formula is not empty,
+// in piece order, with the piece's slot ("0".."4") and its bounds without blanks.
+struct PiecewiseHandOver {
+    QStringList Formulas;
+    QStringList Items;
+    QStringList Left;
+    QStringList Right;
+};
+PiecewiseHandOver CollectPiecewisePieces(const PiecewisePieceTexts& pieces);
+
+// The formula with every P that is not followed by I replaced by X, as the
+// parameter mode checks it.
+QString ParameterAsVariable(const QString& formula);
+
+}  // namespace kv

@@ -1,0 +1,194 @@
+// "Piecewise defined functions" topic window: controls, menus, set-up and the
+// small handlers of its edits and mode buttons.
+#include "topics/calculus/Unit117.h"
+
+
+#include "core/forms/NumberFields.h"
+#include "core/forms/StylePreviews.h"
+#include "core/forms/TopicFormLayout.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Make.h"
+#include "platform/ui/Menus.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 640;
+constexpr int kTopHeight = 292;
+constexpr int kBottomHeight = 48;
+constexpr int kGroupWidth = kClientWidth - 16;
+constexpr int kFirstRow = 40;
+constexpr int kRowStep = 29;
+
+}  // namespace
+
+TForm117::TForm117(QWidget* parent) : CalculusTopicForm(parent, 117) {
+    setObjectName(QStringLiteral("Form117"));
+    BuildMenus();
+    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
+    Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
+    Pan_Unten = Make<Panel>(Client(), "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
+    BuildTopPanel();
+    BuildBottomPanel();
+    BindHandlers();
+}
+
+void TForm117::BuildMenus() {
+    StandardMenuOptions options;
+    options.AddExamples = [this](MenuItem* examples, MenuItem*) {
+        Beispiell11 = Make<MenuItem>(examples, "Beispiell11", {}, QStringLiteral("Display &1 without parameter"));
+        Beispiel21 = Make<MenuItem>(examples, "Beispiel21", {}, QStringLiteral("Display &2 without parameter"));
+        Beispiel31 = Make<MenuItem>(examples, "Beispiel31", {}, QStringLiteral("Display 1 &with parameter"));
+        Beispiel41 = Make<MenuItem>(examples, "Beispiel41", {}, QStringLiteral("Display 2 with &parameter"));
+    };
+    BuildStandardMenu(options);
+    GraphLayout11 = GraphLayouts[0];
+    GraphLayout21 = GraphLayouts[1];
+    GraphLayout31 = GraphLayouts[2];
+    GraphLayout41 = GraphLayouts[3];
+}
+
+void TForm117::BuildTopPanel() {
+    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, kGroupWidth, 192}, QStringLiteral("Function segments"));
+    Make<Label>(Groupbox1, "Label2", {36, 20, 120, 16}, QStringLiteral("Function f(x) ="));
+    Make<Label>(Groupbox1, "Label7", {296, 20, 120, 16}, QStringLiteral("Range of definition"));
+    Make<Label>(Groupbox1, "Label8", {584, 20, 34, 16}, QStringLiteral("Pen"));
+    static constexpr const char* kChoices[] = {"Rb_1", "Rb_2", "Rb_3", "Rb_4", "Rb_5"};
+    static constexpr const char* kFormulas[] = {"Ed_Formel_1", "Ed_Formel_2", "Ed_Formel_3", "Ed_Formel_4",
+                                                "Ed_Formel_5"};
+    static constexpr const char* kLefts[] = {"Ed_1_Li", "Ed_2_Li", "Ed_3_Li", "Ed_4_Li", "Ed_5_Li"};
+    static constexpr const char* kRights[] = {"Ed_1_Re", "Ed_2_Re", "Ed_3_Re", "Ed_4_Re", "Ed_5_Re"};
+    static constexpr const char* kRangeLabels[] = {"Label3", "Label4", "Label5", "Label9", "Label10"};
+    static constexpr const char* kBetweenLabels[] = {"Label12", "Label13", "Label14", "Label15", "Label16"};
+    static constexpr const char* kImages[] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
+    for (std::size_t n = 0; n < 5; ++n) {
+        const int y = kFirstRow + kRowStep * static_cast<int>(n);
+        choices_[n] = Make<RadioButton>(Groupbox1, kChoices[n], {12, y + 1, 20, 20});
+        formulas_[n] = Make<Edit>(Groupbox1, kFormulas[n], {36, y, 250, 22});
+        Make<Label>(Groupbox1, kRangeLabels[n], {296, y + 4, 58, 16},
+                    QStringLiteral("Range ") + QChar(u'1' + static_cast<char16_t>(n)) + u':');
+        lefts_[n] = Make<MaskEdit>(Groupbox1, kLefts[n], {356, y, 84, 22});
+        Make<Label>(Groupbox1, kBetweenLabels[n], {446, y + 4, 50, 16}, QStringLiteral("<= X <="));
+        rights_[n] = Make<MaskEdit>(Groupbox1, kRights[n], {496, y, 84, 22});
+        Image* sample = Make<Image>(Groupbox1, kImages[n], {588, y + 5, 28, 12});
+        Image** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5};
+        *images[n] = sample;
+    }
+    choices_[0]->SetChecked(true);
+    Rb_1 = choices_[0], Rb_2 = choices_[1], Rb_3 = choices_[2], Rb_4 = choices_[3], Rb_5 = choices_[4];
+    Ed_Formel_1 = formulas_[0], Ed_Formel_2 = formulas_[1], Ed_Formel_3 = formulas_[2], Ed_Formel_4 = formulas_[3],
+    Ed_Formel_5 = formulas_[4];
+    Ed_1_Li = lefts_[0], Ed_2_Li = lefts_[1], Ed_3_Li = lefts_[2], Ed_4_Li = lefts_[3], Ed_5_Li = lefts_[4];
+    Ed_1_Re = rights_[0], Ed_2_Re = rights_[1], Ed_3_Re = rights_[2], Ed_4_Re = rights_[3], Ed_5_Re = rights_[4];
+
+    Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 200, 300, 86}, QStringLiteral("Display"));
+    Chb_Markier = Make<CheckBox>(Groupbox2, "Chb_Markier", {12, 24, 200, 20}, QStringLiteral("Mark ranges"));
+    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {316, 200, kGroupWidth - 308, 86}, QStringLiteral("Selection"));
+    RB_Fix = Make<RadioButton>(Groupbox3, "RB_Fix", {12, 24, 240, 20}, QStringLiteral("Plot without parameter"));
+    Rb_Variabel = Make<RadioButton>(Groupbox3, "Rb_Variabel", {12, 52, 240, 20}, QStringLiteral("Plot with parameter"));
+    RB_Fix->SetChecked(true);
+}
+
+void TForm117::BuildBottomPanel() {
+    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {490, 10, 110, 28}, QStringLiteral("&Close"));
+    Btn_Fertig->SetModalResult(mrCancel);
+    Image6 = Make<Image>(Pan_Unten, "Image6", {608, 13, 22, 22});
+    Image6->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*Image6);
+}
+
+void TForm117::BindHandlers() {
+    BindFormulaEdits({Ed_Formel_1, Ed_Formel_2, Ed_Formel_3, Ed_Formel_4, Ed_Formel_5});
+    BindNumberEdits({Ed_1_Li, Ed_1_Re, Ed_2_Li, Ed_2_Re, Ed_3_Li, Ed_3_Re, Ed_4_Li, Ed_4_Re, Ed_5_Li, Ed_5_Re});
+    BindCloseButton(Btn_Fertig);
+    BindHelpPicture(Image6);
+    for (Edit* edit : formulas_) {
+        // Clicking, entering or changing a piece's formula chooses the piece.
+        edit->OnClick = [this](QObject* Sender) { Ed_Formel_1Click(Sender); };
+        edit->OnEnter = [this](QObject* Sender) { Ed_Formel_1Click(Sender); };
+        const NotifyEvent upperCase = edit->OnChange;
+        edit->OnChange = [this, upperCase](QObject* Sender) {
+            if (upperCase) upperCase(Sender);
+            Ed_Formel_1Click(Sender);
+        };
+    }
+    for (MaskEdit* edit : {Ed_1_Li, Ed_1_Re}) edit->OnChange = [this](QObject* Sender) { Ed_1_LiChange(Sender); };
+    RB_Fix->OnClick = [this](QObject* Sender) { RB_FixClick(Sender); };
+    Rb_Variabel->OnClick = [this](QObject* Sender) { Rb_VariabelClick(Sender); };
+    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
+    Beispiell11->OnClick = [this](QObject* Sender) { Beispiell11Click(Sender); };
+    Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
+    Beispiel31->OnClick = [this](QObject* Sender) { Beispiel31Click(Sender); };
+    Beispiel41->OnClick = [this](QObject* Sender) { Beispiel41Click(Sender); };
+}
+
+void TForm117::FormCreate() {
+    // The common layout moves every control it does not list down by its
+    // shift, nested ones included; those inside the panels start that much
+    // higher, so that only the panels themselves end lower.
+    const QStringList kept = QString::fromUtf16(Values().LayoutNames).split(u' ', Qt::SkipEmptyParts);
+    for (QWidget* w : Client()->findChildren<QWidget*>()) {
+        if (w->parentWidget() == Client() || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_")) continue;
+        if (kept.contains(w->objectName(), Qt::CaseInsensitive)) continue;
+        w->move(w->x(), w->y() - Values().LayoutShift);
+    }
+    CalculusTopicForm::FormCreate();
+    Image* samples[] = {Image1, Image2, Image3, Image4, Image5};
+    for (std::uint8_t slot = 1; slot <= 5; ++slot) DrawPenPreview(*samples[slot - 1], slot);
+}
+
+Edit* TForm117::ChosenFormula() const {
+    for (std::size_t n = 0; n < choices_.size(); ++n) {
+        if (choices_[n]->Checked()) return formulas_[n];
+    }
+    return formulas_[0];
+}
+
+void TForm117::Ed_Formel_1Click(QObject* Sender) {
+    for (std::size_t n = 0; n < formulas_.size(); ++n) {
+        if (formulas_[n] == Sender) choices_[n]->SetChecked(true);
+    }
+}
+
+void TForm117::Ed_1_LiChange(QObject* Sender) {
+    (void)Sender;
+    Rb_1->SetChecked(true);
+}
+
+void TForm117::RB_FixClick(QObject* Sender) {
+    (void)Sender;
+    Chb_Markier->SetEnabled(true);
+}
+
+void TForm117::Rb_VariabelClick(QObject* Sender) {
+    (void)Sender;
+    Chb_Markier->SetEnabled(false);
+}
+
+void TForm117::BeforeGraphLayout() {
+    // The layouts always show the plain mode.
+    Rb_Variabel->SetChecked(false);
+    RB_Fix->SetChecked(true);
+}
+
+void TForm117::SaveFormula(SaveItem item) {
+    const StoreReader store = [] {
+        QStringList lines;
+        ReadFormulaFile(FormulaStorePath(), lines);
+        return lines;
+    };
+    RunSavePlan(PlanSaveSingle(ChosenFormula()->Text(), {QStringLiteral("X")}, QStringLiteral("function segment"),
+                               SingleTarget(item), store));
+}
+
+void TForm117::ClearFields() {
+    for (std::size_t n = 0; n < formulas_.size(); ++n) {
+        formulas_[n]->SetText(QString());
+        lefts_[n]->SetText(QString());
+        rights_[n]->SetText(QString());
+    }
+}
+
+}  // namespace kv
