@@ -52,7 +52,7 @@ void TForm117::BuildMenus() {
 void TForm117::BuildTopPanel() {
     Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, kGroupWidth, 192}, QStringLiteral("Function segments"));
     Make<Label>(Groupbox1, "Label2", {36, 20, 120, 16}, QStringLiteral("Function f(x) ="));
-    Make<Label>(Groupbox1, "Label7", {296, 20, 120, 16}, QStringLiteral("Range of definition"));
+    Make<Label>(Groupbox1, "Label7", {284, 20, 140, 16}, QStringLiteral("Range of definition"));
     Make<Label>(Groupbox1, "Label8", {584, 20, 34, 16}, QStringLiteral("Pen"));
     static constexpr const char* kChoices[] = {"Rb_1", "Rb_2", "Rb_3", "Rb_4", "Rb_5"};
     static constexpr const char* kFormulas[] = {"Ed_Formel_1", "Ed_Formel_2", "Ed_Formel_3", "Ed_Formel_4",
@@ -65,12 +65,12 @@ void TForm117::BuildTopPanel() {
     for (std::size_t n = 0; n < 5; ++n) {
         const int y = kFirstRow + kRowStep * static_cast<int>(n);
         choices_[n] = Make<RadioButton>(Groupbox1, kChoices[n], {12, y + 1, 20, 20});
-        formulas_[n] = Make<Edit>(Groupbox1, kFormulas[n], {36, y, 250, 22});
-        Make<Label>(Groupbox1, kRangeLabels[n], {296, y + 4, 58, 16},
+        formulas_[n] = Make<Edit>(Groupbox1, kFormulas[n], {36, y, 240, 22});
+        Make<Label>(Groupbox1, kRangeLabels[n], {284, y + 4, 58, 16},
                     QStringLiteral("Range ") + QChar(u'1' + static_cast<char16_t>(n)) + u':');
-        lefts_[n] = Make<MaskEdit>(Groupbox1, kLefts[n], {356, y, 84, 22});
-        Make<Label>(Groupbox1, kBetweenLabels[n], {446, y + 4, 50, 16}, QStringLiteral("<= X <="));
-        rights_[n] = Make<MaskEdit>(Groupbox1, kRights[n], {496, y, 84, 22});
+        lefts_[n] = Make<MaskEdit>(Groupbox1, kLefts[n], {344, y, 82, 22});
+        Make<Label>(Groupbox1, kBetweenLabels[n], {432, y + 4, 62, 16}, QStringLiteral("<= X <="));
+        rights_[n] = Make<MaskEdit>(Groupbox1, kRights[n], {496, y, 82, 22});
         Image* sample = Make<Image>(Groupbox1, kImages[n], {588, y + 5, 28, 12});
         Image** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5};
         *images[n] = sample;

@@ -28,6 +28,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/PiecewiseState.h"
+#include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit117.h"
 
 namespace kv {
@@ -219,6 +220,44 @@ TEST_F(PiecewiseWindow, ThePieceBeingEditedIsTheOneTheFormulaCommandsUse) {
                   QStringLiteral("\rfunction segment is defined incorrectly . This formula cannot be saved !"));
     });
     EXPECT_EQ(ReadTextLines(store), (QStringList{"SIN(X)", "COS(X)"}));
+}
+
+// "Get formula" lists the formulas that fit the mode and writes the chosen
+// one into the chosen piece.
+TEST_F(PiecewiseWindow, GetFormulaFillsTheChosenPiece) {
+    QDir().mkpath(folder.Path() + QStringLiteral("/Formulas"));
+    WriteTextLines(folder.Path() + QStringLiteral("/Formulas/fornorm.fxx"),
+                   {QStringLiteral("SIN(X)"), QStringLiteral("P*X^2"), QStringLiteral("K^2")});
+    QStringList plainList, parameterList;
+    QString piece2, piece5;
+    WithWindow(
+        [&](TForm117& w) {
+            w.Rb_2->SetChecked(true);
+            test::Trigger(w, "Formelholen1");
+            piece2 = w.Ed_Formel_2->Text();
+            test::ProcessDeferredDeletes();   // as the event loop does between two commands
+            test::Click(w, "Rb_Variabel");
+            w.Rb_5->SetChecked(true);
+            test::Trigger(w, "Formelholen1");
+            piece5 = w.Ed_Formel_5->Text();
+        },
+        [&](test::ModalScript& modal) {
+            auto use = [](QStringList& listed, int line) {
+                return [&listed, line](Form& form) {
+                    auto& library = static_cast<TForm113&>(form);
+                    listed = library.Lb_Formeln->Items().ToStringList();
+                    library.Lb_Formeln->SetItemIndex(line);
+                    test::Click(library, "Btn_Uebernehmen");
+                    if (Form113) library.Close();
+                };
+            };
+            modal.Expect(QStringLiteral("Form113"), use(plainList, 0));
+            modal.Expect(QStringLiteral("Form113"), use(parameterList, 1));
+        });
+    EXPECT_EQ(plainList, QStringList{"SIN(X)"});
+    EXPECT_EQ(parameterList, (QStringList{"SIN(X)", "P*X^2"}));
+    EXPECT_EQ(piece2, QStringLiteral("SIN(X)"));
+    EXPECT_EQ(piece5, QStringLiteral("P*X^2"));
 }
 
 TEST_F(PiecewiseWindow, ExamplesFillThePiecesAndPlotThem) {
