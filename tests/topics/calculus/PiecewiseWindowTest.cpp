@@ -80,6 +80,7 @@ protected:
             if (PiecewiseRightBounds) seen.right = *PiecewiseRightBounds;
             seen.panel = Form322 != nullptr;
             QCoreApplication::processEvents();
+            test::Snapshot(graph, QStringLiteral("graph-mode%1").arg(GraphMode));
             if (drive) drive(static_cast<TForm2&>(graph));
             graph.Close();
         });
@@ -303,6 +304,25 @@ TEST_F(PiecewiseWindow, ExamplesFillThePiecesAndPlotThem) {
             EXPECT_EQ(seen.left.size(), c.left.size());
         }
     }
+}
+
+// With the decimal comma the example writes and hands over its bounds with a
+// comma, and the graph command reads them.
+TEST_F(PiecewiseWindow, TheBoundsFollowTheDecimalComma) {
+    test::ScopedDecimalSeparator separator(u',');
+    GraphSeen seen;
+    QString right3;
+    WithWindow(
+        [&](TForm117& w) {
+            test::Trigger(w, "Beispiell11");
+            right3 = w.Ed_3_Re->Text();
+        },
+        [&](test::ModalScript& modal) { ExpectGraph(modal, seen); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(right3, QStringLiteral("    20,716"));
+    EXPECT_EQ(seen.left, (QStringList{"-2,000", "-30,000", "0,000", "20,716"}));
+    EXPECT_EQ(seen.right, (QStringList{"0,000", "-2,000", "20,716", "30,000"}));
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(PiecewiseWindow, TheGraphLayoutsShowThePlainFirstExample) {
