@@ -116,7 +116,8 @@ void PlotPiece(Canvas& canvas, const QString& formula, long double left, long do
     }
 }
 
-void BoldText(Canvas& canvas, int x, int y, const QString& text) {
+// A text with a clear brush, in the canvas font as it is.
+void ClearText(Canvas& canvas, int x, int y, const QString& text) {
     canvas.Brush.SetStyle(BrushStyle::Clear);
     canvas.TextOut(x, y, text);
 }
@@ -128,7 +129,7 @@ void PointLabels(Canvas& canvas, bool coordinates) {
         const long double y = PointY[static_cast<std::size_t>(k)];
         QString text = QStringLiteral("B") + IntToStr(k);
         if (coordinates) text += QStringLiteral("  ") + Fixed(x);
-        BoldText(canvas, GuardedPixel(x / ViewScaleX + ViewOriginX + 15),
+        ClearText(canvas, GuardedPixel(x / ViewScaleX + ViewOriginX + 15),
                  GuardedPixel(ViewOriginY - y / ViewScaleY + GraphTopOffset + 15.0L * (k - 1) - 5), text);
     }
     canvas.Font.Style = static_cast<FontStyles>(canvas.Font.Style & ~fsBold);
@@ -146,7 +147,7 @@ void Legend(Canvas& canvas, const std::vector<QString>& working) {
         canvas.MoveTo(20, row + 18);
         canvas.LineTo(40, row + 18);
         const QString formula = j < static_cast<int>(working.size()) ? working[static_cast<std::size_t>(j)] : QString();
-        BoldText(canvas, 50, row + 12, QStringLiteral("f") + IntToStr(j + 1) + QStringLiteral("(x) = ") + formula);
+        ClearText(canvas, 50, row + 12, QStringLiteral("f") + IntToStr(j + 1) + QStringLiteral("(x) = ") + formula);
     }
 }
 

@@ -139,6 +139,12 @@ void TForm117::FormCreate() {
     for (std::uint8_t slot = 1; slot <= 5; ++slot) DrawPenPreview(*samples[slot - 1], slot);
 }
 
+void TForm117::FormClose(CloseAction& action) {
+    CalculusTopicForm::FormClose(action);
+    // The graph window and the formula library test the variable for an open window.
+    if (Form117 == this) Form117 = nullptr;
+}
+
 Edit* TForm117::ChosenFormula() const {
     for (std::size_t n = 0; n < choices_.size(); ++n) {
         if (choices_[n]->Checked()) return formulas_[n];

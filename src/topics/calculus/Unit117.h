@@ -69,6 +69,7 @@ public:
 
 protected:
     void FormCreate() override;
+    void FormClose(CloseAction& action) override;
     void SaveFormula(SaveItem item) override;
     void BeforeGraphLayout() override;
 
