@@ -26,9 +26,13 @@ constexpr int kRowStep = 29;
 TForm117::TForm117(QWidget* parent) : CalculusTopicForm(parent, 117) {
     setObjectName(QStringLiteral("Form117"));
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
+    // The layout pass grows the window by its shift and extra height.
+    SetClientSize(kClientWidth, kTopHeight + kBottomHeight - Values().LayoutShift - Values().LayoutExtra);
     Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
     Pan_Unten = Make<Panel>(Client(), "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
+    // The buttons stay at the bottom edge, the groups fill the rest.
+    Pan_Unten->SetAlign(Align::Bottom);
+    Pan_Oben->SetAlign(Align::Client);
     BuildTopPanel();
     BuildBottomPanel();
     BindHandlers();
