@@ -116,7 +116,7 @@ void TForm97::BuildCircleGroup() {
     CaptionLabel(GroupBox1, "Label4", {318, 46, 40, 16}, QStringLiteral("(r^2)"));
 
     Rb_Koord = Make<RadioButton>(Pan_Oben, "Rb_Koord", {18, 76, 200, 20}, QStringLiteral("Cartesic form"));
-    CaptionLabel(GroupBox1, "Label5", {8, 104, 56, 16}, QStringLiteral("X^2+Y^2+"));
+    CaptionLabel(GroupBox1, "Label5", {8, 104, 60, 16}, QStringLiteral("X²+Y²+"));
     Ed_Vek_X = Make<MaskEdit>(Pan_Oben, "Ed_Vek_X", {70, 100, 72, kFieldHeight});
     CaptionLabel(GroupBox1, "Label6", {136, 104, 28, 16}, QStringLiteral("*X +"));
     Ed_Vek_Y = Make<MaskEdit>(Pan_Oben, "Ed_Vek_Y", {168, 100, 72, kFieldHeight});
@@ -209,13 +209,13 @@ void TForm97::BuildCircle2Group() {
 
 void TForm97::BuildDisplayGroup() {
     GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {388, 230, 372, 218}, QStringLiteral("Display"));
-    Chb_Punkte = Make<CheckBox>(Pan_Oben, "Chb_Punkte", {398, 252, 150, 20}, QStringLiteral("Points"));
+    Chb_Punkte = Make<CheckBox>(GroupBox6, "Chb_Punkte", {10, 24, 150, 20}, QStringLiteral("Points"));
     Chb_Punkte->SetChecked(true);
-    Chb_Pkt = Make<CheckBox>(Pan_Oben, "Chb_Pkt", {398, 278, 150, 20}, QStringLiteral("Point inscription"));
+    Chb_Pkt = Make<CheckBox>(GroupBox6, "Chb_Pkt", {10, 50, 150, 20}, QStringLiteral("Point inscription"));
     Chb_Pkt->SetChecked(true);
-    Chb_Werte = Make<CheckBox>(Pan_Oben, "Chb_Werte", {398, 304, 150, 20}, QStringLiteral("Show values"));
-    Chb_Chordale = Make<CheckBox>(Pan_Oben, "Chb_Chordale", {398, 330, 110, 20}, QStringLiteral("Chordale"));
-    Image1 = Make<Image>(GroupBox6, "Image1", {124, 106, 42, 12});
+    Chb_Werte = Make<CheckBox>(GroupBox6, "Chb_Werte", {10, 76, 150, 20}, QStringLiteral("Show values"));
+    Chb_Chordale = Make<CheckBox>(GroupBox6, "Chb_Chordale", {10, 102, 96, 20}, QStringLiteral("Chordale"));
+    Image1 = Make<Image>(GroupBox6, "Image1", {110, 106, 42, 12});
     struct Preview {
         const char* caption;
         const char* labelName;
@@ -229,7 +229,7 @@ void TForm97::BuildDisplayGroup() {
         {"Tangent", "Label23", &Image11, "Image11"},
     };
     for (int k = 0; k < 4; ++k) {
-        const int top = 24 + 26 * k;
+        const int top = 26 + 26 * k;
         CaptionLabel(GroupBox6, previews[k].labelName, {196, top, 90, 16}, QString::fromLatin1(previews[k].caption));
         *previews[k].image = Make<Image>(GroupBox6, previews[k].imageName, {296, top + 2, 42, 12});
     }
