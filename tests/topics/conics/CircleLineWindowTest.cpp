@@ -4,6 +4,10 @@
 // probed by pixel, and the legend read.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
@@ -14,6 +18,8 @@
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/Strings.h"
+#include "platform/print/Printer.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -220,6 +226,65 @@ TEST_F(CircleLineWindow, NumericExamplesAndDelete) {
         EXPECT_FALSE(w.Lbl_Schnittpunkt->Visible());
         EXPECT_TRUE(w.Chb_OP_Gerade->Checked());
     });
+}
+
+TEST_F(CircleLineWindow, ExamplesTypeTheLocalesSeparator) {
+    test::ScopedDecimalSeparator comma(u',');
+    WithWindow([&](TForm97& w) {
+        test::Trigger(w, "Beispiel21");
+        EXPECT_EQ(Trim(w.Ed_Kreis_Y->Text()), QStringLiteral("0,500"));
+        EXPECT_EQ(Trim(w.Ed_Vek_Zahl->Text()), QStringLiteral("16,000"));
+        EXPECT_TRUE(boxes.Shown().empty());
+    });
+}
+
+TEST_F(CircleLineWindow, CopiesPrintsAndHelps) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+    const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    test::HelpRecorder help;
+    WithWindow([&](TForm97& w) {
+        test::Trigger(w, "InZwischenablagekopieren1");
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(w.ClientWidth(), w.ClientHeight()));
+        test::Trigger(w, "Fensterausdrucken1");
+        test::Trigger(w, "Hilfe1");
+    });
+    SetPrintOutputHook(previous);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    ASSERT_EQ(help.Requests().size(), 1u);
+    EXPECT_EQ(help.Requests()[0].Context, 4000);
+}
+
+TEST_F(CircleLineWindow, GraphTopicsCreateItHiddenWithTheirStyleRecord) {
+    const std::uint8_t mode = GraphMode;
+    GraphMode = kModeCircleTangents;
+    CreateForm97Hidden();
+    ASSERT_NE(Form97, nullptr);
+    EXPECT_FALSE(Form97->isVisible());
+    EXPECT_EQ(GraphStyleIndex, kStyleCircleTangents);
+    CreateForm97Hidden();   // a second call keeps the window
+    ReleaseForm97();
+    EXPECT_EQ(Form97, nullptr);
+    test::ProcessDeferredDeletes();
+    ReleaseForm97();   // nothing left to release
+    EXPECT_EQ(Form97, nullptr);
+    GraphMode = mode;
+}
+
+TEST_F(CircleLineWindow, GraphLayoutShowsTheThirdGraphicalExample) {
+    QStringList items;
+    WithWindow([&](TForm97& w) {
+        test::ModalScript graph;
+        graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            if (GraphItemList) items = *GraphItemList;
+            form.Close();
+        });
+        test::Trigger(w, "GraphLayout21");
+        EXPECT_EQ(graph.Shown().size(), 1u);
+        EXPECT_TRUE(w.Chb_OP_Kreis->Checked());
+        EXPECT_TRUE(w.Rb_Koord->Checked());
+    });
+    EXPECT_EQ(items.size(), 5);
 }
 
 // The graph window opened by a graphical example, probed and closed.
