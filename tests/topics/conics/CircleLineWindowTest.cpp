@@ -19,6 +19,8 @@
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/Strings.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Menus.h"
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -58,6 +60,9 @@ protected:
 };
 
 TEST_F(CircleLineWindow, StartsWithTheFirstCircleAlone) {
+    // The menu command and its tool button open the window.
+    EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KreisGeradePunkt"))->Enabled());
+    EXPECT_TRUE(Form106->findChild<SpeedButton*>(QStringLiteral("Sp_Btn_KreisGeradePunkt"))->Enabled());
     WithWindow([](TForm97& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Circle - Straight line - Point"));
         EXPECT_EQ(w.ClientHeight(), 520);
