@@ -14,6 +14,7 @@
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit70.h"
@@ -75,6 +76,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {70, &OpenTopic<TForm70, Form70>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
+    {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
     {110, &OpenTopic<TForm110, Form110>},

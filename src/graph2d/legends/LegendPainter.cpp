@@ -21,6 +21,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddTriangleValueLists(items, t.Triangles);
     if (t.Figure.Open) AddEllipsePolygonValueLists(items, t.Figure);
 
+    if (GraphMode == kModeNone && t.CircleLine.Open) AddCircleLineLegend(items, t.CircleLine);
     if (PickersEnabled == 1 && GraphMode == kModeQuadrilateralGraphically && t.MouseQuadrilateralDiagonals)
         AddMouseQuadrilateralLegend(items, *t.MouseQuadrilateralDiagonals);
     if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && t.MouseTriangleLines)

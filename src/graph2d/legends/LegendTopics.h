@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "graph2d/legends/CalculusMethodLegends.h"
+#include "graph2d/legends/CircleLineLegend.h"
 #include "graph2d/legends/ContinuousLegends.h"
 #include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/EquationLegends.h"
@@ -20,6 +21,7 @@
 namespace kv {
 
 struct LegendTopics {
+    CircleLineLegendValues CircleLine{};
     TriangleLegendValues Triangles{};
     EllipsePolygonLegendValues Figure{};
     // While the side panel of the triangle dragged with the mouse is open:

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/DistributionBars.h"
 #include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
@@ -38,6 +39,7 @@ struct CurveTopics {
     bool RegularPolygonFigure = false;  // the regular polygon is shown: likewise
     EllipsePolygonFigure Figure{};    // the ellipse or polygon drawn then; read only while one is shown
     TriangleFigure Triangle{};        // the triangle windows' figure, drawn instead of the curves when shown
+    CircleLinePointFigure CircleLinePoint{};  // circle, line and point, drawn instead of the curves when shown
     DistributionGraph Distribution{};  // a distribution's bars or the test's curve, drawn instead of the curves
     StochasticsPointsFigure Stochastics{};  // large numbers, regression and correlation points
     MeasuredValuesHistogram Histogram{};   // the statistics window's classes, drawn before the normal curve

@@ -12,6 +12,7 @@
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
+#include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/DerivedCurves.h"
@@ -358,6 +359,11 @@ Branch FunctionPainter::TopicBranches(int j) {
         DrawResultMarks(curves, topics_.Marks, area, j);
         DrawMarkerLines(curves, topics_.Marks, area, j);
         DrawAnalysisMarks(curves, topics_.Marks, area, j);
+    }
+    if (topics_.CircleLinePoint.Shown) {
+        PaintCircleLinePoint(form_.OverlayCanvas(), topics_.CircleLinePoint);
+        form_.EndPaintBoxCanvases();
+        return Branch::Finish;
     }
     if (topics_.EllipseFigure) {
         if (topics_.Figure.Open) DrawEllipseFigure(topics_.Figure);

@@ -29,6 +29,8 @@ extern const GraphTopicRecord kFunctionsITopic;
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kZerosTopic;
+// topics/conics
+extern const GraphTopicRecord kCircleLinePointTopic;
 // topics/geometry
 extern const GraphTopicRecord kEllipsePolygonTopic;
 extern const GraphTopicRecord kRightTriangleTopic;
@@ -55,6 +57,7 @@ constexpr ExamplePreset kPresets[] = {
     {&kZerosTopic, RowOf(14)},
     {&kRightTriangleTopic, RowOf(16)},
     {&kEllipsePolygonTopic, RowOf(17)},
+    {&kCircleLinePointTopic, RowOf(27)},
     {&kIntegralTopic, RowOf(41)},
 };
 

@@ -17,6 +17,8 @@ extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kZerosTopic;
+// topics/conics
+extern const GraphTopicRecord kCircleLinePointTopic;
 // topics/geometry
 extern const GraphTopicRecord kEllipsePolygonTopic;
 extern const GraphTopicRecord kRightTriangleTopic;
@@ -63,6 +65,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kHypergeometricTopic>(36, u"U29", 1, {{{u"Fill", 29}}}, TopicLayoutRow(45)),
     Row<kRegressionTopic>(39, u"U37", 1, {{{u"Fill", 30}}}, TopicLayoutRow(48)),
     Row<kEquationsTopic>(29, u"U107", 1, {}, TopicLayoutRow(35)),
+    Row<kCircleLinePointTopic>(27, u"U97", 5, {}, TopicLayoutRow(31)),
 };
 
 }  // namespace

@@ -91,11 +91,13 @@ inline constexpr std::uint8_t kStyleRightTriangle = 16;            // section "U
 inline constexpr std::uint8_t kStyleEllipsePolygon = 17;           // section "U70"
 inline constexpr std::uint8_t kStyleConeSection = 25;              // section "UK"
 inline constexpr std::uint8_t kStylePyramidSection = 26;           // section "UP"
+inline constexpr std::uint8_t kStyleCircleLinePoint = 27;          // section "U97"
 inline constexpr std::uint8_t kStyleRegression = 39;               // section "U37"
 inline constexpr std::uint8_t kStyleObjectConstruction = 42;       // section "OBO"
 inline constexpr std::uint8_t kStyleAuxConstruction = 43;          // section "OBM"
 inline constexpr std::uint8_t kStyleMeasurementSeries = 44;        // section "U179"
 inline constexpr std::uint8_t kStyleHypothesisTest = 47;           // section "U220"
+inline constexpr std::uint8_t kStyleCircleTangents = 116;          // the circles and tangents graph topic
 
 // The two construction topics share their examples and their object list.
 constexpr bool IsConstructionStyle(std::uint8_t style) {

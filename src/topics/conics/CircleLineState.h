@@ -34,11 +34,14 @@ inline constinit std::array<long double, 4> CirclesCutPoints{};
 // 1 when the first or the second intersection point of the circles could not
 // be computed; both 1: the circles do not cut (or are identical).
 inline constinit std::uint8_t CirclesNoCut1 = 0, CirclesNoCut2 = 0;
+// 1 when the last calculation of the window ended without a message: only
+// then does its Graph button open the graph window.
+inline constinit std::uint8_t CircleLineResultValid = 0;
 // What the figure holds besides C1: the point P, the straight line g, C2.
 inline constinit std::uint8_t CircleLineShowPoint = 0, CircleLineShowLine = 0, CircleLineShowCircle2 = 0;
 
-// Two points of the chordale of the two circles, or of the line the inverse
-// functions are reflected at: x1, x2, y1, y2.
+// Two points of the chordale of the two circles (x1, y1, x2, y2), or of the
+// line the inverse functions are reflected at (x1, x2, y1, y2).
 inline constinit std::array<long double, 4> CircleLineChordalePoints{};
 
 }  // namespace kv

@@ -1,4 +1,8 @@
 // What the 2D graph window asks of the conic section topics.
+#include "core/forms/StylePreviews.h"
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
@@ -30,6 +34,56 @@ void AxisParallelConicsCaption(QString& caption) {
     if (!(GraphMode == kModeNone && Form185)) return;
     const QString c = ConicSectionCaption(ActivePage(Form185->PageControl1), ConicCaptionColumn::AxisParallel);
     if (!c.isNull()) caption = c;
+}
+
+// The window's boxes and the texts the figure reads while its graph is shown.
+void ReadCircleLinePointCurves(CurveTopics& topics) {
+    CircleLinePointFigure& f = topics.CircleLinePoint;
+    f = {};
+    f.Shown = CircleLinePointGraph != 0;
+    if (!f.Shown || !Form97) return;
+    const TForm97& w = *Form97;
+    f.Chordale = w.Chb_Chordale->Checked();
+    f.Circle2Box = w.Chb_OP_Kreis->Checked();
+    f.Points = w.Chb_Punkte->Checked();
+    f.Inscription = w.Chb_Pkt->Checked();
+    f.ThreePoints = w.Rb_3Punkte->Checked();
+    const MaskEdit* points[] = {w.Ed_AX, w.Ed_AY, w.Ed_BX, w.Ed_BY, w.Ed_CX, w.Ed_CY};
+    for (std::size_t k = 0; k < f.ThreePointTexts.size(); ++k) f.ThreePointTexts[k] = points[k]->Text();
+    f.CircleCuts = w.Lbl_SP_KK->Caption();
+}
+
+void ReadCircleLinePointLegend(LegendTopics& topics) {
+    CircleLineLegendValues& v = topics.CircleLine;
+    v = {};
+    if (!Form97) return;
+    const TForm97& w = *Form97;
+    v.Open = true;
+    v.Values = w.Chb_Werte->Checked();
+    v.Circle2 = w.Chb_OP_Kreis->Checked();
+    v.PointDirection = w.Chb_OP_Gerade->Checked();
+    v.TwoPoints = w.Chb_2Punkte->Checked();
+    v.Point = w.Chb_OP_Punkt->Checked();
+    v.Chordale = w.Chb_Chordale->Checked();
+    v.ThreePoints = w.Rb_3Punkte->Checked();
+    v.CirclesApart = CirclesNoCut1 == 1 && CirclesNoCut2 == 1;
+    const std::vector<MaskEdit*> fields = w.NumberFields();
+    for (std::size_t k = 0; k < v.Fields.size() && k < fields.size(); ++k) v.Fields[k] = fields[k]->Text();
+    v.Tangent1 = w.Lbl_Tangenten1->Caption();
+    v.Tangent2 = w.Lbl_Tangenten2->Caption();
+    v.Touch1 = w.Lbl_Beruehrpkt1->Caption();
+    v.Touch2 = w.Lbl_Beruehrpkt2->Caption();
+    v.CircleCuts = w.Lbl_SP_KK->Caption();
+    v.LineCuts = w.Lbl_Schnittpunkt->Caption();
+}
+
+// The pen previews of the window's five slots.
+void RedrawCircleLinePointSwatches() {
+    if (!Form97) return;
+    const std::pair<Image*, std::uint8_t> previews[] = {{Form97->Image6, 1}, {Form97->Image9, 2},
+                                                        {Form97->Image10, 3}, {Form97->Image11, 4},
+                                                        {Form97->Image1, 5}};
+    for (const auto& [image, slot] : previews) DrawPenPreview(*image, slot);
 }
 
 void ReadMidpointConicsWindow(WindowTopics& topics) {
@@ -67,7 +121,14 @@ int AxisParallelConicsHelp() { return Form185 ? 1060 : 0; }
 extern const GraphTopicRecord kCircleLinePointTopic{
     .Name = "Circle - Straight line - Point (Form97)",
     .Caption = CircleLinePointCaption,
+    .ReadCurveTopics = ReadCircleLinePointCurves,
+    .ReadLegendTopics = ReadCircleLinePointLegend,
     .ReadStyleTopics = ReadCircleLinePointStyles,
+    .RedrawStyleSwatches = RedrawCircleLinePointSwatches,
+    .LayoutItems = &OpenTopicItems<4, Form97, &TForm97::GraphLayout11, &TForm97::GraphLayout21,
+                                   &TForm97::GraphLayout31, &TForm97::GraphLayout41>,
+    .RunLayoutExample = &RunExampleWithItem<Form97, &TForm97::Beispiel3GClick, &TForm97::Beispiel3G>,
+    .IsColourExample = &IsOpenTopicItem<Form97, &TForm97::Beispiel1G, &TForm97::Beispiel2G, &TForm97::Beispiel3G>,
     .HelpContext = CircleLinePointHelp,
 };
 extern const GraphTopicRecord kMidpointConicsTopic{

@@ -1,0 +1,354 @@
+// "Circle - Straight line - Point" opened from the main menu and driven as a
+// user would: the calculation in its fields and labels, the refusals, the
+// check boxes, the examples, the hand-off to the graph window with the figure
+// probed by pixel, and the legend read.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../../app/MainWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/legends/LegendPainter.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "platform/base/Strings.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Menus.h"
+#include "support/BaseScripts.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/conics/Unit97.h"
+
+namespace kv {
+namespace {
+
+class CircleLineWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    // Opens the window from the Geometry menu, runs `steps` and closes it by Esc.
+    void WithWindow(const std::function<void(TForm97&)>& steps) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form97"), [&](Form& form) {
+            steps(static_cast<TForm97&>(form));
+            if (Form97) QTest::keyClick(Form97->Ed_AX, Qt::Key_Escape);
+        });
+        test::Trigger(*Form106, "M_KreisGeradePunkt");
+        EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form97"));
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form97, nullptr);
+    }
+    static void Type(TForm97& w, const char* field, const char* text) {
+        test::SetText(w, field, QString::fromLatin1(text));
+    }
+    std::vector<int> Messages() const {
+        std::vector<int> numbers;
+        for (const MessageBoxRequest& r : boxes.Shown()) numbers.push_back(r.CatalogueIndex);
+        return numbers;
+    }
+    test::ScopedDecimalSeparator point_{u'.'};
+};
+
+TEST_F(CircleLineWindow, StartsWithTheFirstCircleAlone) {
+    // The menu command and its tool button open the window.
+    EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KreisGeradePunkt"))->Enabled());
+    EXPECT_TRUE(Form106->findChild<SpeedButton*>(QStringLiteral("Sp_Btn_KreisGeradePunkt"))->Enabled());
+    WithWindow([](TForm97& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Circle - Straight line - Point"));
+        EXPECT_EQ(w.ClientHeight(), 520);
+        EXPECT_TRUE(w.Rb_Vektorform->Checked());
+        for (CheckBox* box : {w.Chb_OP_Punkt, w.Chb_OP_Gerade, w.Chb_2Punkte, w.Chb_OP_Kreis, w.Chb_Werte,
+                              w.Chb_Chordale})
+            EXPECT_FALSE(box->Checked()) << box->objectName().toStdString();
+        EXPECT_TRUE(w.Chb_Punkte->Checked());
+        EXPECT_TRUE(w.Chb_Pkt->Checked());
+        EXPECT_EQ(GraphStyleIndex, kStyleCircleLinePoint);
+        EXPECT_EQ(Trim(w.Ed_Koord_X->Text()), QStringLiteral("0.000"));
+        for (Label* hidden : {w.Lbl_Punkt, w.Lbl_Tangenten1, w.Lbl_Schnittpunkt, w.Lbl_SP_KK})
+            EXPECT_FALSE(hidden->Visible()) << hidden->objectName().toStdString();
+        // No results report exists for this window yet: its preview is offered disabled.
+        EXPECT_FALSE(w.Drucken1->Enabled());
+        EXPECT_TRUE(w.GraphLayout11->Enabled());
+        test::Snapshot(w, "start");
+    });
+}
+
+TEST_F(CircleLineWindow, CalculateFillsTheOtherFormsAndTheResults) {
+    WithWindow([&](TForm97& w) {
+        Type(w, "Ed_Koord_X", "4");
+        Type(w, "Ed_Koord_Y", "4");
+        Type(w, "Ed_Koord_Rad", "16");
+        test::Click(w, "Chb_OP_Punkt");
+        Type(w, "Ed_Punkt_X", "4");
+        Type(w, "Ed_Punkt_Y", "-5");
+        test::Click(w, "Chb_OP_Gerade");
+        Type(w, "Ed_Ger_X_L", "0");
+        Type(w, "Ed_Ger_Y_L", "4");
+        Type(w, "Ed_Ger_X_R", "1");
+        Type(w, "Ed_Ger_Y_R", "0");
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(Trim(w.Ed_Vek_X->Text()), QStringLiteral("-8.000"));
+        EXPECT_EQ(Trim(w.Ed_Vek_Y->Text()), QStringLiteral("-8.000"));
+        EXPECT_EQ(Trim(w.Ed_Vek_Zahl->Text()), QStringLiteral("16.000"));
+        EXPECT_EQ(w.Lbl_Punkt->Caption(), QStringLiteral("Point lies extern"));
+        EXPECT_TRUE(w.Lbl_Tangenten1->Visible());
+        // y = 4 through the centre: IP1 and IP2 at x = 0 and 8.
+        EXPECT_EQ(w.Lbl_Schnittpunkt->Caption(), QStringLiteral("(0.00/4.00) ; (8.00/4.00 )"));
+        EXPECT_EQ(CircleLineResultValid, 1);
+        EXPECT_EQ(CircleLineRadius, 4);
+        test::Snapshot(w, "calculated");
+
+        // P moves inside: the tangents go.
+        Type(w, "Ed_Punkt_Y", "3");
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(w.Lbl_Punkt->Caption(), QStringLiteral("Point lies intern"));
+        EXPECT_FALSE(w.Lbl_Tangenten1->Visible());
+        EXPECT_FALSE(w.Lbl_Beruehrpkt2->Visible());
+    });
+}
+
+TEST_F(CircleLineWindow, RefusalsShowTheirMessageAndGraphOpensNothing) {
+    struct Case {
+        const char* name;
+        const char* radio;
+        std::vector<std::pair<const char*, const char*>> texts;
+        int message;
+    };
+    const Case cases[] = {
+        {"collinear points", "Rb_3Punkte", {{"Ed_AX", "1"}, {"Ed_AY", "1"}, {"Ed_BX", "2"}, {"Ed_BY", "2"}}, 101},
+        {"no real radius", "Rb_Koord", {{"Ed_Vek_Zahl", "4"}}, 121},
+        {"r² 0", "Rb_Vektorform", {{"Ed_Koord_X", "3"}}, 121},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = boxes.Shown().size();
+        WithWindow([&](TForm97& w) {
+            test::Click(w, c.radio);
+            for (const auto& [field, text] : c.texts) Type(w, field, text);
+            // Graph runs the calculation first; no graph window may open.
+            test::Click(w, "Btn_Graph");
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_EQ(Messages().back(), c.message);
+            EXPECT_EQ(CircleLineResultValid, 0);
+            EXPECT_EQ(Form2, nullptr);
+        });
+    }
+}
+
+TEST_F(CircleLineWindow, FieldsChooseTheirFormAndEnterWalksTheTabOrder) {
+    WithWindow([](TForm97& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.Ed_BY, Qt::LeftButton);
+        EXPECT_TRUE(w.Rb_3Punkte->Checked());
+        QTest::mouseClick(w.Ed_Vek_Zahl, Qt::LeftButton);
+        EXPECT_TRUE(w.Rb_Koord->Checked());
+        // A field of another group leaves the form as it is.
+        QTest::mouseClick(w.Ed_Ger_X_L, Qt::LeftButton);
+        EXPECT_TRUE(w.Rb_Koord->Checked());
+        QTest::mouseClick(w.Ed_Koord_Rad, Qt::LeftButton);
+        EXPECT_TRUE(w.Rb_Vektorform->Checked());
+        w.Ed_Kreis_Rad->SetFocus();
+        QTest::keyClick(w.Ed_Kreis_Rad, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w.Ed_AX);
+        EXPECT_TRUE(w.Rb_3Punkte->Checked());
+        QTest::keyClick(w.Ed_AX, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w.Ed_AY);
+    });
+}
+
+TEST_F(CircleLineWindow, LineFormsExcludeEachOtherAndShowTheirLabels) {
+    WithWindow([](TForm97& w) {
+        test::Click(w, "Chb_OP_Gerade");
+        EXPECT_EQ(CircleLineShowLine, 1);
+        EXPECT_TRUE(w.Lbl_2->Visible());
+        EXPECT_TRUE(w.Image4->Visible());
+        EXPECT_FALSE(w.Lbl_P1->Visible());
+        test::Click(w, "Chb_2Punkte");
+        EXPECT_FALSE(w.Chb_OP_Gerade->Checked());
+        EXPECT_FALSE(w.Lbl_2->Visible());
+        EXPECT_FALSE(w.Image8->Visible());
+        EXPECT_TRUE(w.Lbl_P2->Visible());
+        test::Click(w, "Chb_2Punkte");
+        EXPECT_FALSE(w.Lbl_P1->Visible());
+        // Unticking leaves the flag; the calculation sets it from the boxes.
+        EXPECT_EQ(CircleLineShowLine, 1);
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(CircleLineShowLine, 0);
+        // The display boxes keep inscription under points.
+        test::Click(w, "Chb_Punkte");
+        EXPECT_FALSE(w.Chb_Pkt->Checked());
+        test::Click(w, "Chb_Pkt");
+        EXPECT_TRUE(w.Chb_Punkte->Checked());
+        test::Click(w, "Chb_OP_Punkt");
+        test::Click(w, "Chb_OP_Kreis");
+        EXPECT_EQ(CircleLineShowPoint, 1);
+        EXPECT_EQ(CircleLineShowCircle2, 1);
+    });
+}
+
+TEST_F(CircleLineWindow, NumericExamplesAndDelete) {
+    WithWindow([&](TForm97& w) {
+        test::Trigger(w, "Beispiell11");
+        EXPECT_TRUE(w.Rb_3Punkte->Checked());
+        EXPECT_EQ(Trim(w.Ed_Koord_Rad->Text()), QStringLiteral("21.250"));
+        EXPECT_EQ(Trim(w.Ed_Koord_Y->Text()), QStringLiteral("-4.500"));
+        EXPECT_EQ(w.Lbl_Punkt->Caption(), QStringLiteral("Point lies extern"));
+        EXPECT_EQ(GraphShowText, 0);
+
+        test::Trigger(w, "Beispiel21");
+        EXPECT_TRUE(w.Chb_OP_Gerade->Checked());
+        EXPECT_TRUE(w.Chb_OP_Kreis->Checked());
+        EXPECT_FALSE(w.Chb_OP_Punkt->Checked());
+        EXPECT_TRUE(w.Chb_Chordale->Checked());
+        // C1 (4/4) r 4, C2 (1/0.5) r 3 cut; g through (2/1) with direction (1/2).
+        EXPECT_EQ(CirclesNoCut1 + CirclesNoCut2, 0);
+        EXPECT_FALSE(w.Lbl_SP_KK->Caption().contains(QStringLiteral("None")));
+        EXPECT_EQ(GraphShowText, 1);
+
+        test::Trigger(w, "Beispiel31");
+        EXPECT_TRUE(w.Rb_Koord->Checked());
+        EXPECT_EQ(Trim(w.Ed_Koord_X->Text()), QStringLiteral("6.000"));
+        EXPECT_EQ(Trim(w.Ed_Koord_Rad->Text()), QStringLiteral("4.000"));
+        // g is x = 4: it touches C1 (6/6) r 2 at (4/6).
+        EXPECT_EQ(w.Lbl_Schnittpunkt->Caption(), QStringLiteral("(4.00/6.00)"));
+        EXPECT_TRUE(boxes.Shown().empty());
+        test::Snapshot(w, "example3");
+
+        test::Click(w, "Btn_Loeschen");
+        EXPECT_EQ(Trim(w.Ed_Vek_X->Text()), QStringLiteral("0.000"));
+        EXPECT_FALSE(w.Lbl_Schnittpunkt->Visible());
+        EXPECT_TRUE(w.Chb_OP_Gerade->Checked());
+    });
+}
+
+TEST_F(CircleLineWindow, ExamplesTypeTheLocalesSeparator) {
+    test::ScopedDecimalSeparator comma(u',');
+    WithWindow([&](TForm97& w) {
+        test::Trigger(w, "Beispiel21");
+        EXPECT_EQ(Trim(w.Ed_Kreis_Y->Text()), QStringLiteral("0,500"));
+        EXPECT_EQ(Trim(w.Ed_Vek_Zahl->Text()), QStringLiteral("16,000"));
+        EXPECT_TRUE(boxes.Shown().empty());
+    });
+}
+
+TEST_F(CircleLineWindow, CopiesPrintsAndHelps) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+    const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    test::HelpRecorder help;
+    WithWindow([&](TForm97& w) {
+        test::Trigger(w, "InZwischenablagekopieren1");
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(w.ClientWidth(), w.ClientHeight()));
+        test::Trigger(w, "Fensterausdrucken1");
+        test::Trigger(w, "Hilfe1");
+    });
+    SetPrintOutputHook(previous);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    ASSERT_EQ(help.Requests().size(), 1u);
+    EXPECT_EQ(help.Requests()[0].Context, 4000);
+}
+
+TEST_F(CircleLineWindow, GraphTopicsCreateItHiddenWithTheirStyleRecord) {
+    const std::uint8_t mode = GraphMode;
+    GraphMode = kModeCircleTangents;
+    CreateForm97Hidden();
+    ASSERT_NE(Form97, nullptr);
+    EXPECT_FALSE(Form97->isVisible());
+    EXPECT_EQ(GraphStyleIndex, kStyleCircleTangents);
+    CreateForm97Hidden();   // a second call keeps the window
+    ReleaseForm97();
+    EXPECT_EQ(Form97, nullptr);
+    test::ProcessDeferredDeletes();
+    ReleaseForm97();   // nothing left to release
+    EXPECT_EQ(Form97, nullptr);
+    GraphMode = mode;
+}
+
+TEST_F(CircleLineWindow, GraphLayoutShowsTheThirdGraphicalExample) {
+    QStringList items;
+    WithWindow([&](TForm97& w) {
+        test::ModalScript graph;
+        graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            if (GraphItemList) items = *GraphItemList;
+            form.Close();
+        });
+        test::Trigger(w, "GraphLayout21");
+        EXPECT_EQ(graph.Shown().size(), 1u);
+        EXPECT_TRUE(w.Chb_OP_Kreis->Checked());
+        EXPECT_TRUE(w.Rb_Koord->Checked());
+    });
+    EXPECT_EQ(items.size(), 5);
+}
+
+// The graph window opened by a graphical example, probed and closed.
+struct GraphSeen {
+    QStringList items;
+    std::uint8_t flag = 0;
+    std::vector<std::pair<QPoint, TColor>> probes;
+    std::vector<LegendItem> legend;
+};
+
+TEST_F(CircleLineWindow, GraphicalExampleDrawsTheFigureAndItsLegend) {
+    GraphSeen seen;
+    WithWindow([&](TForm97& w) {
+        test::ModalScript graph;
+        graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            auto& g = static_cast<TForm2&>(form);
+            if (GraphItemList) seen.items = *GraphItemList;
+            seen.flag = CircleLinePointGraph;
+            // Example 3: C1 about (6/6) with r 4, C2 about (0/5) with r² 30, g the line y = 10.
+            const TopicGraphStyle& style = GraphStyles[kStyleCircleLinePoint];
+            const struct {
+                double x, y;
+                int slot;
+            } probes[] = {{10, 6, 0}, {6, 2, 0}, {0, 5 - std::sqrt(30.0), 1}, {-3, 10, 2}, {3, 10, 2}};
+            for (const auto& p : probes) {
+                const int px = WorldToPlotX(p.x), py = WorldToPlotY(p.y);
+                // The pen of the slot within a pixel of the ideal point.
+                bool found = false;
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    for (int dy = -1; dy <= 1 && !found; ++dy) {
+                        const TColor c = g.PaintBox2Canvas().Pixel(px + dx, py + dy);
+                        found = c == style.Colors[p.slot];
+                    }
+                EXPECT_TRUE(found) << p.x << "/" << p.y;
+            }
+            seen.legend = CollectLegendItems();
+            test::Snapshot(form, "graph");
+            form.Close();
+        });
+        test::Trigger(w, "Beispiel3G");
+        EXPECT_EQ(graph.Shown().size(), 1u);
+    });
+    EXPECT_EQ(seen.items, (QStringList{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("2"),
+                                       QStringLiteral("1"), QStringLiteral("4")}));
+    EXPECT_EQ(seen.flag, 1);
+    EXPECT_EQ(CircleLinePointGraph, 0);
+    EXPECT_EQ(GraphItemList, nullptr);
+    QStringList texts;
+    for (const LegendItem& item : seen.legend) texts.append(item.Text);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Circle 1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("C1: X^2+Y^2-12*X-12*Y+56 = 0")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("C1: (X - (6|6))^2 = 16")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Straight line")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("s: (10|10) +   ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("(1|0)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("P (1/1)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("C2: (X - (0|5))^2 = 30")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Chordale")));
+}
+
+}  // namespace
+}  // namespace kv
