@@ -63,7 +63,7 @@ void TForm97::ApplyOutcome(const CircleLineOutcome& out) {
         ShowCatalogueMessage(out.Message->Index, {out.Message->Argument}, type);
     }
     if (!out.ConvertFailure.isEmpty())
-        ShowMessageBox({out.ConvertFailure, MsgDlgType::Error, static_cast<std::uint16_t>(mbOK)});
+        ShowErrorMessage(out.ConvertFailure);
 }
 
 void TForm97::Btn_GraphClick(QObject* Sender) {
