@@ -1,7 +1,7 @@
 // The drawing of the circle - straight line - point figure on a small
 // bitmap: which circle is drawn when the two coincide, the fill, a tangent
-// parallel to the y axis across the whole view, and the names of the marks
-// with and without their coordinates.
+// parallel to the y axis across the whole view, the names of the marks with
+// and without their coordinates, and the one name of touching circles.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,6 +165,28 @@ TEST_F(CircleLinePointFigure, MarkNamesCarryCoordinatesOnRequest) {
     const int withCoordinates = Count(kPens[3]);
     EXPECT_GT(names, unlabelled);
     EXPECT_GT(withCoordinates, names + 50);
+}
+
+// Touching circles share one point "C"; cutting circles name theirs "C1"
+// and "C2". The names are in the chordale's colour, drawn here without it.
+TEST_F(CircleLinePointFigure, TouchingCirclesNameTheirOnePoint) {
+    CircleLineShowCircle2 = 1;
+    IllustrationCircleMode = 1;
+    const auto namePixels = [this](double m2x, double m2y) {
+        Clear();
+        Circles(0, 0, 2, m2x, m2y, 2);
+        Paint(false, false);
+        return Count(kPens[4]);
+    };
+    const int touching = namePixels(0, 4);
+    EXPECT_EQ(CirclesCutText, QStringLiteral("(0.00/2.00)"));
+    EXPECT_TRUE(Near(0, 2, clRed));   // the mark
+    const int cutting = namePixels(2, 0);
+    EXPECT_GT(touching, 0);
+    EXPECT_GT(cutting, 2 * touching);
+    // Apart: no marks and no names.
+    EXPECT_EQ(namePixels(6, 0), 0);
+    EXPECT_FALSE(Near(3, 0, clRed));
 }
 
 }  // namespace
