@@ -108,6 +108,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_Konstruktion1", &RunObjectConstructionGraph},
+    {"M_KreisGeradePunktMaus", &RunCircleLinePointGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_SinusCosinus", &RunSineCosineGraph},

@@ -12,6 +12,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
+#include "topics/conics/Unit97.h"
 
 namespace kv {
 
@@ -29,6 +30,10 @@ struct TopicStart {
     bool setsRedraw = true;       // TopicRedrawByMausOperation := 1 and GraphShowText := 1
     bool releasesPickers = false; // PickersEnabled := 0 at the end
     QStringList items = {QStringLiteral("0")};   // GraphItemList
+    // The topic window behind the graph, created hidden before the window
+    // opens and released after it closes.
+    void (*createAuxiliary)() = nullptr;
+    void (*releaseAuxiliary)() = nullptr;
 };
 
 void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
@@ -43,6 +48,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     }
     SetLinearScalingForGraph();
     ShowTopicStatus(status);
+    if (start.createAuxiliary) start.createAuxiliary();
     GraphItemList = std::make_unique<QStringList>(start.items);
     CreateFormIfNeeded(Form2);
     GraphFormulaListMode = 1;
@@ -54,6 +60,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     ShowTopicStatus(QString());
     ClearAllObjects(false);
     if (start.releasesPickers) PickersEnabled = 0;
+    if (start.releaseAuxiliary) start.releaseAuxiliary();
 }
 
 void SetGraphTopic(std::uint8_t mode, const QString& status) {
@@ -64,6 +71,14 @@ constexpr std::uint8_t kStyleTriangleGraphically = 23;
 constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
 
 }  // namespace
+
+void RunCircleLinePointGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCircleLinePoint + 52)};
+    start.items = {QStringLiteral("0"), QStringLiteral("3")};
+    start.createAuxiliary = CreateForm97Hidden;
+    start.releaseAuxiliary = ReleaseForm97;
+    SetGraphTopic(kModeCircleLinePoint, QStringLiteral(" Circle - Straight line - Point"), start);
+}
 
 void RunPolynomialsIIGraph(TForm106&) {
     SetGraphTopic(kModePolynomialsII, QStringLiteral(" Polynomials II"));

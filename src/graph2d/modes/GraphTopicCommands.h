@@ -7,6 +7,10 @@ namespace kv {
 
 class TForm106;
 
+// Geometry > Circle > "Circle - Straight line - Point with mouse": circle,
+// point, second circle and straight line dragged by their points, with the
+// side panel choosing the figure.
+void RunCircleLinePointGraph(TForm106& mainWindow);
 // Analysis > Polynomials > "Polynomials II": the polynomial through the
 // points the user drags.
 void RunPolynomialsIIGraph(TForm106& mainWindow);

@@ -14,6 +14,7 @@
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit271.h"
+#include "graph2d/modes/Unit296.h"
 #include "graph2d/modes/Unit250.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/CurvePens.h"
@@ -311,8 +312,13 @@ void ReadFunctionsILegend(LegendTopics& topics) {
 }
 
 // The curves chosen on the sine - cosine side panel, which name the lines of
-// the linear scaling dialog.
+// the linear scaling dialog, and the circle panel's fill, which decides the
+// dialog's brush row.
 void ReadSidePanelStyles(StyleTopics& topics) {
+    if (Form296) {
+        topics.CirclesFilled = Form296->Chb_Fuellen->Checked();
+        topics.TwoCirclesChosen = Form296->Rb_Kreis_Kreis->Checked();
+    }
     if (!Form271) return;
     topics.SineChosen = Form271->Rb_Sinus->Checked();
     topics.CosineChosen = Form271->Rb_CoSinus->Checked();

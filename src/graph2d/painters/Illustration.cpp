@@ -7,6 +7,7 @@
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit271.h"
 #include "graph2d/modes/Unit322.h"
+#include "graph2d/painters/CircleMouseFigure.h"
 #include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/MouseQuadrilateralFigure.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
@@ -92,6 +93,13 @@ BlockEnd MouseTriangleBlock(Canvas& layer) {
     return PaintMouseTriangle(layer, options) ? BlockEnd::Continue : BlockEnd::EndCall;
 }
 
+// The circle with a point, a second circle or a straight line, with what its
+// panel sets.
+BlockEnd CircleLinePointBlock(Canvas& layer) {
+    PaintCircleMouseFigure(layer, CurrentCircleLinePointOptions());
+    return BlockEnd::Continue;
+}
+
 bool IsSineCosineMode() { return GraphMode == kModeSineCosineParameters; }
 
 // The curves the panel's scroll bars set, whose value labels follow them.
@@ -112,6 +120,7 @@ BlockEnd MouseQuadrilateralBlock(Canvas& layer) {
 
 // The blocks drawn over the construction objects, in their order.
 constexpr FigureBlock kLateFigureBlocks[] = {
+    {IsCircleLinePointMode, CircleLinePointBlock},
     {IsSineCosineMode, SineCosineBlock},
     {IsTriangleGraphically, MouseTriangleBlock},
     {IsQuadrilateralGraphically, MouseQuadrilateralBlock},

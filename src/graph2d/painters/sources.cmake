@@ -1,6 +1,8 @@
 # Widget-free parts of the function graph painter: tick texts, the
 # coordinate system, the switch presets and the plotting loop.
 kv_model(TickLabels.cpp CoordinateSystem.cpp GraphSwitchPresets.cpp PlottingLoop.cpp RightTriangleMath.cpp)
+# The tangents, cuts and chordale of the circle - straight line - point figure.
+kv_model(CircleLinePointMath.cpp)
 # The measures of the quadrilateral and the triangle dragged with the mouse.
 kv_model(MouseQuadrilateralMath.cpp MouseTriangleMath.cpp)
 # The polynomial through the points of "Polynomials II".

@@ -198,8 +198,12 @@ void ScalingSettingsForm::ApplyLayoutRules() {
         St_Text->hide();
         BrushRowOff();
     }
-    // 18f (the side panel's switches are not built)
-    if (lin && t.CircleLinePoint && GraphMode == kModeNone) BrushRowOff();
+    if (lin && t.CircleLinePoint && GraphMode == kModeNone) BrushRowOff();   // 18f
+    if (lin && t.CircleLinePoint && GraphMode == kModeCircleLinePoint) {
+        if (!t.CirclesFilled) BrushRowOff();
+        else if (t.TwoCirclesChosen) FillChooser({QStringLiteral("1st circle"), QStringLiteral("2nd circle")});
+        else ShowSlot(Pan_Objekt, 44);
+    }
     if (t.GeneralTriangle) t.GeneralTriangleFilled ? ShowSlot(Pan_Objekt, 0) : BrushRowOff();   // 18h
     if (ConicSectionMode || PyramidSectionMode) {   // 18i
         const bool filled = Form2 && Checked(Form2->Chb_Fuell);

@@ -14,6 +14,9 @@ struct StyleTopics {
     // The curves chosen on the side panel "Parameters Sine - Cosine" while it
     // is open.
     bool SineChosen = false, CosineChosen = false, BothChosen = false;
+    // The circle - straight line - point side panel while it is open: "Fill
+    // circle(s)" and whether the two circles are chosen.
+    bool CirclesFilled = false, TwoCirclesChosen = false;
 
     // Algebra.
     bool PolynomialsI = false, Newton = false, PolynomialDivision = false, LinearSystems = false,

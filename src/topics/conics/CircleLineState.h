@@ -3,6 +3,7 @@
 // calculation and the mouse figure's construction write them; the painters
 // and legends only read them.
 #pragma once
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -43,5 +44,28 @@ inline constinit std::uint8_t CircleLineShowPoint = 0, CircleLineShowLine = 0, C
 // Two points of the chordale of the two circles (x1, y1, x2, y2), or of the
 // line the inverse functions are reflected at (x1, x2, y1, y2).
 inline constinit std::array<long double, 4> CircleLineChordalePoints{};
+
+// What the mouse figure hands its construction: circle C1 (centre and squared
+// radius), the point P the tangents start from, circle C2, and the straight
+// line g as two points or as a point and a direction.
+inline constinit double CircleC1X = 0, CircleC1Y = 0, CircleC1RadiusSq = 0;
+inline constinit double TangentPointX = 0, TangentPointY = 0;
+inline constinit double CircleC2X = 0, CircleC2Y = 0, CircleC2RadiusSq = 0;
+inline constinit double ConstructionLineX1 = 0, ConstructionLineY1 = 0, ConstructionLineX2 = 0,
+                        ConstructionLineY2 = 0;
+// How g is given: a point and a direction, or two points (this one wins).
+inline constinit std::uint8_t IllustrationLineDirMode = 0, IllustrationLineTwoPointMode = 0;
+// Which parts of the mouse figure are shown: the point with its tangents, the
+// second circle.
+inline constinit std::uint8_t IllustrationPointMode = 0, IllustrationCircleMode = 0;
+// How the mouse figure draws: point marks, names on the marks, the chordale.
+inline constinit std::uint8_t IllustrationShowPoints = 0, IllustrationShowLabels = 0, IllustrationShowChordale = 0;
+// C1 as X^2 + Y^2 + D*X + E*Y + F = 0.
+inline constinit double CircleC1CoefD = 0, CircleC1CoefE = 0, CircleC1CoefF = 0;
+// The result texts of the construction: the tangents t1 and t2, the touch
+// points B1 and B2, the cuts of g with C1 and of C1 with C2. Empty when there
+// is nothing to show.
+inline constinit QString TangentT1Text{}, TangentT2Text{}, TouchPointB1Text{}, TouchPointB2Text{};
+inline constinit QString LineCutText{}, CirclesCutText{};
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "../window/GraphWindowFixture.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/modes/Unit296.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/scaling/Unit122.h"
 #include "graph2d/scaling/Unit123.h"
@@ -30,6 +31,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "topics/conics/Unit97.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -233,6 +235,49 @@ TEST_F(ScalingDialogTest, TheOpenEllipseWindowChoosesTheBrushAndTheCaption) {
         test::ProcessDeferredDeletes();
     }
     EllipseGraph = RegularPolygonGraph = 0;
+}
+
+// The circle - straight line - point topic: its side panel's fill switch and
+// figure choose between no brush, the brush of the first circle and the fill
+// chooser of both circles.
+TEST_F(ScalingDialogTest, TheCirclePanelChoosesTheBrushRow) {
+    const struct {
+        const char* name;
+        bool filled, twoCircles;
+        int height;
+        bool objectBrush, fillChooser;
+    } cases[] = {
+        {"filled circle and point", true, false, 548, true, false},
+        {"filled circles", true, true, 548, false, true},
+        {"circles without fill", false, true, 498, false, false},
+    };
+    for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = static_cast<std::int32_t>(0x010101 * i);
+    GraphMode = kModeCircleLinePoint;
+    CreateFormIfNeeded(Form97);
+    CreateFormIfNeeded(Form296);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (c.twoCircles ? Form296->Rb_Kreis_Kreis : Form296->Rb_Kreis_Punkt)->SetChecked(true);
+        Form296->Chb_Fuellen->SetChecked(c.filled);
+        ScalingSettingsForm& d = Open(true);
+        EXPECT_EQ(d.FormHeight(), c.height);
+        if (c.filled) {   // without fill the brush row is folded away
+            EXPECT_EQ(!d.Btn_Objekt->isHidden(), c.objectBrush);
+            EXPECT_EQ(!d.Cb_Color->isHidden(), c.fillChooser);
+        }
+        if (c.objectBrush) {
+            EXPECT_EQ(d.Pan_Objekt->FillColor(), 0x010101 * 44);
+        }
+        if (c.fillChooser) {
+            EXPECT_EQ(d.Cb_Color->Text(), QStringLiteral("1st circle"));
+            EXPECT_EQ(d.Pan_Fuell->FillColor(), 0x010101 * 44);
+        }
+        d.Free();
+        test::ProcessDeferredDeletes();
+    }
+    Form296->Free();
+    Form97->Free();
+    test::ProcessDeferredDeletes();
 }
 
 TEST_F(ScalingDialogTest, ColourAndLineTypeGoToTheSelectedItem) {

@@ -36,6 +36,10 @@ QPoint ExpectedPicker(double x, double y) {
             static_cast<int>(std::lrint(ViewOriginY - y / ViewScaleY + 5))};
 }
 
+// The picker the circle figure leaves after its redraw: the point's pixel in
+// the plot, shifted by the graph's top offset.
+QPoint FigurePicker(double x, double y) { return {WorldToPlotX(x), WorldToPlotY(y)}; }
+
 QStringList Items() {
     return GraphItemList ? *GraphItemList : QStringList{QStringLiteral("<no list>")};
 }
@@ -139,7 +143,7 @@ TEST_F(PointPanels, CircleRadioButtonsSetUpTheirFigureAndResetThePoints) {
             EXPECT_EQ(PointX[5], 1);
             EXPECT_EQ(PointY[5], 5);
             ASSERT_GE(PointCount, 1);
-            EXPECT_EQ(PointPickers[1], ExpectedPicker(0, 0));
+            EXPECT_EQ(PointPickers[1], FigurePicker(0, 0));
             if (c.button == Form296->Rb_Alles) test::Snapshot(*Form296, QStringLiteral("circle-panel-all"));
         }
         test::Snapshot(graph, QStringLiteral("circle-graph"));
@@ -149,7 +153,7 @@ TEST_F(PointPanels, CircleRadioButtonsSetUpTheirFigureAndResetThePoints) {
         Form296->Scr_Radius_1->SetPosition(650);
         EXPECT_EQ(Items(), QStringList{});
         EXPECT_EQ(PointX[1], 3);
-        EXPECT_EQ(PointPickers[1], ExpectedPicker(3, 2));
+        EXPECT_EQ(PointPickers[1], FigurePicker(3, 2));
         *GraphItemList = QStringList{QStringLiteral("0")};
         QTest::mouseClick(Form296->Chb_Fuellen, Qt::LeftButton);
         EXPECT_FALSE(Form296->Chb_Fuellen->Checked());
@@ -501,7 +505,7 @@ TEST_P(CirclePointList, ALineThroughOnePointTwiceIsRefusedAndTypedPointsAreWritt
         EXPECT_EQ(PointY[3], 3.5);
         EXPECT_EQ(PointX[6], 1.25);   // hidden rows are written back as they were
         EXPECT_EQ(PointY[6], -0.5);
-        EXPECT_EQ(PointPickers[3], ExpectedPicker(2.5, 3.5));
+        EXPECT_EQ(PointPickers[3], FigurePicker(2.5, 3.5));
 
         // "Show all" compares rows 4 and 5; Cancel leaves the points alone.
         QTest::mouseClick(Form296->Rb_Alles, Qt::LeftButton);
