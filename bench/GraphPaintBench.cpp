@@ -128,9 +128,9 @@ void PrintPictureChecksum() {
             hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
     };
     if (const QImage* screen = Form2->Pb_PaintBox1->HostImage()) add(*screen);
-    // The auxiliary layer and the composite picture are read through their
-    // accessors, which make a copy still due.
-    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), AuxLayer(), Composite(),
+    // The curve and auxiliary layers and the composite picture are read
+    // through their accessors, which make a copy still due.
+    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), CurveLayer(), AuxLayer(), Composite(),
                           TopicLayer.get(), TextLayer.get()}) {
         layer->Canvas().End();
         add(layer->Image());

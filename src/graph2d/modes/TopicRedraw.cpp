@@ -217,6 +217,7 @@ void StartWorkingPicture(Bitmap& working, bool marginLayout) {
     const QPoint at = CurveLayerOffset(marginLayout);
     const int x = at.x(), y = at.y();
     Canvas& canvas = working.Canvas();
+    CurveLayer();   // parts of it kept aside are put back before it is read
     if (!GraphCurveLayer || GraphCurveLayer->Empty() || GraphCurveLayer->Transparent) {
         Fill(working);
         if (GraphCurveLayer) CombineLayer(canvas, x, y, *GraphCurveLayer, RasterOp::SrcAnd);
@@ -259,7 +260,7 @@ bool ComposeIntoPicture(TForm2& form, const Bitmap& working, bool curveMargin, s
         return false;
     const Bitmap& whole = *GraphPicture;
     const QImage& picture = whole.Image();
-    if (GraphCurveLayer->Image().cacheKey() != picture.cacheKey()) return false;
+    if (GraphCurveLayer->Image().cacheKey() != picture.cacheKey() || CurveLayerPatchesDue()) return false;
     const QPoint place = PlotBoxPlace(form);
     if (place != -CurveLayerOffset(curveMargin)) return false;
     // The part of the working picture that lies on the picture; the rest of
@@ -278,6 +279,12 @@ bool ComposeIntoPicture(TForm2& form, const Bitmap& working, bool curveMargin, s
     if (toComposite && !CompositeClearDue()) return false;
 
     const QRect onScreen = UnchangedScreenCopy(&picture, form.PaintBox1Canvas(), kShown);
+    // The curve layer keeps its pixels of the parts written aside and lets go
+    // of the shared ones, so that the picture is written in place.
+    LayerPatches kept;
+    for (const auto& [layer, target] : drawn) kept.emplace_back(target.topLeft(), picture.copy(target));
+    const bool share = !kept.empty();
+    if (share) GraphCurveLayer->Assign(QImage());
     Canvas& into = GraphPicture->Canvas();
     for (const auto& [layer, target] : drawn) {
         const QImage& pixels = layer->Layer->Image();
@@ -285,6 +292,11 @@ bool ComposeIntoPicture(TForm2& form, const Bitmap& working, bool curveMargin, s
         const QImage part(pixels.constScanLine(from.y()) + from.x() * 4, target.width(), target.height(),
                           pixels.bytesPerLine(), QImage::Format_RGB32);
         into.CombineImage(target.left(), target.top(), part, RasterOp::SrcAnd);
+    }
+    if (share) {
+        into.End();
+        GraphCurveLayer->ShareImage(*GraphPicture);
+        NoteCurveLayerPatches(std::move(kept));
     }
     if (toComposite) NoteCompositeCopy(GraphPicture->Image(), plot, plot.topLeft() - place, clWhite);
     Canvas& screen = form.PaintBox1Canvas();

@@ -106,7 +106,7 @@ void ClearLayer(Bitmap* layer) {
 
 // GraphPicture combined into GraphCurveLayer by AND.
 void AndPictureIntoCurveLayer() {
-    if (GraphPicture && GraphCurveLayer) CombineLayer(GraphCurveLayer->Canvas(), 0, 0, *GraphPicture, RasterOp::SrcAnd);
+    if (GraphPicture && GraphCurveLayer) CombineLayer(CurveLayer()->Canvas(), 0, 0, *GraphPicture, RasterOp::SrcAnd);
 }
 
 // Clears the layer to the background colour except the rectangle that a copy
@@ -189,6 +189,7 @@ void FunctionPainter::ClearCompositeIfDue() {
 void FunctionPainter::ClearCurveLayerIfDue() {
     if (!curveLayerClearDue_) return;
     curveLayerClearDue_ = false;
+    DropCurveLayerPatches();
     ClearLayer(GraphCurveLayer.get());
 }
 
@@ -199,10 +200,12 @@ void FunctionPainter::CombinePictureIntoCurveLayer() {
         if (GraphCurveLayer->Width() == GraphPicture->Width() && GraphCurveLayer->Height() == GraphPicture->Height()) {
             // The picture covers the whole layer: the layer takes its pixels,
             // copied only when one of the two is written next.
+            DropCurveLayerPatches();
             GraphCurveLayer->ShareImage(*GraphPicture);
             GraphCurveLayer->Canvas().Brush.SetColor(GraphMainColor);
             GraphCurveLayer->Canvas().Brush.SetStyle(BrushStyle::Solid);
         } else {
+            DropCurveLayerPatches();
             ClearAndCopyPicture(*GraphCurveLayer, 0, 0);
         }
         return;
@@ -517,10 +520,10 @@ void FunctionPainter::EndOfPass(int pass) {
         if (GraphMarginLayout) {
             form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
         } else {
-            if (GraphCurveLayer) {
-                BitBlt(GraphCurveLayer->Canvas(), 0, 0, GraphCurveLayer->Width(), GraphCurveLayer->Height(),
-                       form_.PaintBox2Canvas(), 0, 0, RasterOp::SrcCopy);
-                GraphCurveLayer->Canvas().End();
+            if (Bitmap* curves = CurveLayer()) {
+                BitBlt(curves->Canvas(), 0, 0, curves->Width(), curves->Height(), form_.PaintBox2Canvas(), 0, 0,
+                       RasterOp::SrcCopy);
+                curves->Canvas().End();
             }
             form_.MausOperation(form_.Pb_PaintBox2);
             CaptureGraphToBuffer();

@@ -57,7 +57,43 @@ Bitmap* MakeDue(std::optional<DueCopy>& due, Bitmap* layer) {
     return layer;
 }
 
+// The curve layer's own pixels of the parts the picture wrote since the two
+// shared their pixels, and the layer's pixels' key when noted.
+struct DuePatches {
+    LayerPatches Patches;
+    qint64 LayerKey = 0;
+};
+inline constinit std::optional<DuePatches> gCurvePatchesDue{};
+
 }  // namespace
+
+void NoteCurveLayerPatches(LayerPatches patches) {
+    if (!GraphCurveLayer || GraphCurveLayer->Empty() || patches.empty()) {
+        gCurvePatchesDue.reset();
+        return;
+    }
+    gCurvePatchesDue = DuePatches{std::move(patches), GraphCurveLayer->Image().cacheKey()};
+}
+
+void DropCurveLayerPatches() { gCurvePatchesDue.reset(); }
+
+bool CurveLayerPatchesDue() {
+    return gCurvePatchesDue && GraphCurveLayer && !GraphCurveLayer->Empty() &&
+           gCurvePatchesDue->LayerKey == GraphCurveLayer->Image().cacheKey();
+}
+
+Bitmap* CurveLayer() {
+    Bitmap* layer = GraphCurveLayer.get();
+    if (!gCurvePatchesDue) return layer;
+    const bool still = CurveLayerPatchesDue();
+    const DuePatches due = std::move(*gCurvePatchesDue);
+    gCurvePatchesDue.reset();
+    if (!still) return layer;   // the layer was given other pixels since
+    Canvas& canvas = layer->Canvas();
+    for (const auto& [at, pixels] : due.Patches) canvas.CombineImage(at.x(), at.y(), pixels, RasterOp::SrcCopy);
+    canvas.End();
+    return layer;
+}
 
 void NoteAuxLayerCopy(const QImage& picture, QPoint offset, TColor colour) {
     Note(gAuxCopyDue, GraphAuxLayer.get(), picture, picture.rect(), offset, colour);
@@ -100,6 +136,7 @@ void FreeGraphPictureLayers() {
     GraphComposite.reset();
     DropAuxLayerCopy();
     DropCompositeCopy();
+    DropCurveLayerPatches();
 }
 
 }  // namespace kv

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPoint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
@@ -14,7 +16,7 @@ namespace kv {
 
 inline constinit std::unique_ptr<Bitmap> GraphPicture{};      // the whole picture, 45 pixels of margin left of the plot
 inline constinit std::unique_ptr<Bitmap> GraphObjectLayer{};  // objects and illustrations, combined by AND
-inline constinit std::unique_ptr<Bitmap> GraphCurveLayer{};   // copy of the finished function graph
+inline constinit std::unique_ptr<Bitmap> GraphCurveLayer{};   // read through CurveLayer()
 inline constinit std::unique_ptr<Bitmap> GraphComposite{};    // the composed picture while a parameter form is open
 inline constinit std::unique_ptr<Bitmap> GraphAuxLayer{};     // read through AuxLayer()
 inline constinit std::unique_ptr<Bitmap> PrintBitmap{};       // the paint box picture during print preview
@@ -40,5 +42,20 @@ bool AuxLayerCopyDue();
 // The auxiliary layer (nullptr before the main window made it) with any
 // copy due made.
 Bitmap* AuxLayer();
+
+// The curve layer takes the picture's pixels at the end of a paint, and the
+// redraw that follows writes a few small parts of the picture (the legend).
+// Rather than the picture copying all its pixels for those writes, the layer
+// lets go of them while the picture is written, takes them back after, and
+// keeps its own pixels of the parts written aside; CurveLayer() puts them
+// back before handing out the layer, so its pixels are read and drawn on
+// through it. The parts are pixels of the layer at their top left corner.
+using LayerPatches = std::vector<std::pair<QPoint, QImage>>;
+void NoteCurveLayerPatches(LayerPatches patches);
+void DropCurveLayerPatches();
+bool CurveLayerPatchesDue();
+// The curve layer (nullptr before the main window made it) with any parts
+// kept aside put back.
+Bitmap* CurveLayer();
 
 }  // namespace kv

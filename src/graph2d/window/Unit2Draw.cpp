@@ -75,7 +75,7 @@ void CaptureGraphToBuffer() {
                    box2->Height(), Composite()->Canvas(), 0, 0, RasterOp::SrcAnd);
         BitBlt(form.PaintBox1Canvas(), 0, 4, w, h, picture, 0, 0, RasterOp::SrcCopy);
     } else if (GraphComposite && GraphCurveLayer && GraphObjectLayer) {
-        Canvas& curves = GraphCurveLayer->Canvas();
+        Canvas& curves = CurveLayer()->Canvas();
         const int cw = GraphCurveLayer->Width(), ch = GraphCurveLayer->Height();
         BitBlt(curves, 0, 0, cw, ch, Composite()->Canvas(), 0, 0, RasterOp::SrcCopy);
         BitBlt(curves, -45, 0, cw, ch, picture, 0, 0, RasterOp::SrcAnd);

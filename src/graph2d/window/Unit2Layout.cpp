@@ -163,6 +163,7 @@ void TForm2::ResizeLayers() {
     // Copies still due would be made over the cleared layers.
     DropAuxLayerCopy();
     DropCompositeCopy();
+    DropCurveLayerPatches();
     ClearLayer(GraphPicture.get(), PaintBoxWidth - 1, PaintBoxHeight);
     ClearLayer(GraphObjectLayer.get(), PaintBoxWidth - 1, PaintBoxHeight);
     ClearLayer(GraphCurveLayer.get(), PaintBoxWidth - 1, PaintBoxHeight);

@@ -129,6 +129,10 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     if (iFirst > iLast) return;
 
     const QRgb penRgb = ToRgb(Pen.Color), gapRgb = ToRgb(Brush.Color());
+    // A copying pen does not read the pixels it covers: stores alone do not
+    // wait for the pixels of a large picture to come from memory.
+    const PenMode mode = Pen.Mode;
+    const bool copying = mode == PenMode::Copy;
     // The minor offset floor((2 i minor + n) / 2n) of step i, kept as a
     // quotient and remainder: from one step to the next the numerator grows
     // by 2 minor <= 2n, so the quotient grows by at most one. Only the first
@@ -157,7 +161,8 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
         const bool on = DashOn(pattern, phase + i);
         if (!on && !opaque) continue;
         QRgb* pixel = reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes) + px + origin_.x();
-        *pixel = CombinePixel(on ? penRgb : gapRgb, *pixel, Pen.Mode);
+        const QRgb ink = on ? penRgb : gapRgb;
+        *pixel = copying ? ink | 0xFF000000u : CombinePixel(ink, *pixel, mode);
     }
     const QPoint ends[2] = {from, to};
     DrewIn(this, PointsBox(ends, 1));

@@ -2,6 +2,7 @@
 // with its top left corner at the given point; the pen mode does not apply.
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include "platform/gfx/Canvas.h"
@@ -10,6 +11,34 @@
 namespace kv {
 
 using namespace canvas_detail;
+
+namespace {
+
+// Text extents measured before, by font, resolution and text. The scales and
+// the legend of a graph measure the same texts at every paint, and every
+// measurement lays the text out anew.
+struct ExtentKey {
+    QString Name;
+    int Height = 0;
+    int Style = 0;
+    int Dpi = 0;   // the device's vertical resolution, which the metrics use
+    QString Text;
+    bool operator==(const ExtentKey&) const = default;
+};
+
+size_t qHash(const ExtentKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.Name, key.Height, key.Style, key.Dpi, key.Text);
+}
+
+// Forgotten all at once when full.
+constexpr qsizetype kKeptExtents = 4096;
+
+QHash<ExtentKey, QSize>& KnownExtents() {
+    static QHash<ExtentKey, QSize> extents;
+    return extents;
+}
+
+}  // namespace
 
 int CanvasFont::Size() const {
     return static_cast<int>(-RoundHalfEven(static_cast<double>(height_) * 72.0 / PixelsPerInch));
@@ -44,8 +73,15 @@ QFont CanvasFont::ToQFont() const {
 }
 
 QSize Canvas::TextExtent(const QString& text) {
-    const QFontMetrics metrics(Font.ToQFont(), Device());
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
+    const QPaintDevice* device = Device();
+    ExtentKey key{Font.Name, Font.Height(), static_cast<int>(Font.Style), device ? device->logicalDpiY() : 0, text};
+    QHash<ExtentKey, QSize>& known = KnownExtents();
+    if (const auto found = known.constFind(key); found != known.cend()) return *found;
+    const QFontMetrics metrics(Font.ToQFont(), device);
+    const QSize extent(metrics.horizontalAdvance(text), metrics.height());
+    if (known.size() >= kKeptExtents) known.clear();
+    known.insert(std::move(key), extent);
+    return extent;
 }
 
 int Canvas::TextWidth(const QString& text) { return TextExtent(text).width(); }
@@ -65,7 +101,7 @@ void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
         painter->translate(-x, -y);
     }
     if (OpaqueBackground()) {
-        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ToQColor(Brush.Color()));
+        painter->fillRect(QRect(x, y, TextExtent(text).width(), metrics.height()), ToQColor(Brush.Color()));
     }
     painter->setFont(font);
     painter->setPen(ToQColor(Font.Color));
@@ -75,7 +111,7 @@ void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
         // The cell and the glyphs' own box, which may reach beyond it;
         // italic glyphs lean out by up to half the cell height.
         const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent());
-        const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+        const QRect cell(x, y, TextExtent(text).width(), metrics.height());
         const int slant = (Font.Style & fsItalic) ? metrics.height() / 2 : 0;
         DrewIn(this, (cell | ink).adjusted(-2 - slant, -2, 2 + slant, 2));
     }

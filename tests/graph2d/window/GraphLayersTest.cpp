@@ -1,6 +1,7 @@
-// The auxiliary layer's copy of the picture, made when the layer is read:
-// it shows the picture as it was when the copy was noted, and a layer
-// written or cleared since keeps what it was given then.
+// The copies of the picture made when a layer is read: the auxiliary layer
+// shows the picture as it was when the copy was noted, the curve layer gets
+// back the parts the picture wrote since, and a layer written or cleared
+// since keeps what it was given then.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -130,6 +131,62 @@ TEST_F(CompositeCopy, IsLeftOutWhenTheLayerWasWrittenSince) {
     EXPECT_FALSE(CompositeClearDue().has_value());
     const QImage before = GraphComposite->Image().copy();
     EXPECT_EQ(Composite()->Image(), before);
+}
+
+// The curve layer shares the picture's pixels; parts the picture wrote in
+// place since are kept aside and put back when the layer is read.
+class CurveLayerParts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::swap(saved_, GraphCurveLayer);
+        DropCurveLayerPatches();
+        GraphCurveLayer = std::make_unique<Bitmap>(13, 9);
+    }
+    void TearDown() override {
+        DropCurveLayerPatches();
+        std::swap(saved_, GraphCurveLayer);
+    }
+
+private:
+    std::unique_ptr<Bitmap> saved_;
+};
+
+TEST_F(CurveLayerParts, ArePutBackOverThePixelsSharedWithThePicture) {
+    Bitmap picture(13, 9);
+    picture.Assign(Pattern(13, 9));
+    const QImage before = picture.Image().copy();
+    // What the redraw does: the layer lets go, the picture is written in
+    // place, the layer takes the pixels back with its own part aside.
+    const QRect part(2, 3, 4, 2);
+    LayerPatches kept{{part.topLeft(), picture.Image().copy(part)}};
+    picture.Canvas().FillSolid(part.left(), part.top(), part.right() + 1, part.bottom() + 1, clBlack);
+    GraphCurveLayer->ShareImage(picture);
+    NoteCurveLayerPatches(std::move(kept));
+    EXPECT_TRUE(CurveLayerPatchesDue());
+    ASSERT_NE(CurveLayer(), nullptr);
+    EXPECT_FALSE(CurveLayerPatchesDue());
+    EXPECT_EQ(CurveLayer()->Image(), before);
+    EXPECT_EQ(picture.Image().pixel(3, 3), 0xFF000000u);   // the picture keeps what was written
+}
+
+TEST_F(CurveLayerParts, AreLeftOutWhenTheLayerWasWrittenOrClearedSince) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"dropped", [] { DropCurveLayerPatches(); }},
+        {"drawn on", [] { GraphCurveLayer->Canvas().SetPixel(1, 1, clRed); }},
+        {"cleared", [] { GraphCurveLayer->Canvas().FillSolid(0, 0, 13, 9, kBackground); }},
+        {"resized", [] { GraphCurveLayer->SetSize(20, 9); }},
+        {"made anew", [] { GraphCurveLayer = std::make_unique<Bitmap>(13, 9); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        GraphCurveLayer = std::make_unique<Bitmap>(13, 9);
+        GraphCurveLayer->Assign(Pattern(13, 9));
+        NoteCurveLayerPatches({{QPoint(1, 1), QImage(3, 3, QImage::Format_RGB32)}});
+        change();
+        const QImage before = GraphCurveLayer->Image().copy();
+        EXPECT_EQ(CurveLayer()->Image(), before);
+        EXPECT_FALSE(CurveLayerPatchesDue());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
+#include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
 #include "support/TestHooks.h"
 
@@ -96,6 +97,24 @@ TEST_F(GraphLegendRedraw, ALineLeftOutIsGoneAtTheNextPaint) {
         graph.PaintGraph(graph.Pb_PaintBox1);
         EXPECT_GT(Count(graph.PaintBox1Canvas(), second, clLime), 0);
         EXPECT_EQ(graph.PaintBox1Canvas().SourcePixels(legend), fresh);
+    });
+}
+
+// A redraw without a new paint (a scroll bar moved) composes the graph again
+// from the curve layer: the legend of the paint is not part of it, so a line
+// left out since is gone there too.
+TEST_F(GraphLegendRedraw, ALineLeftOutIsGoneAtTheNextRedraw) {
+    const QRect first(0, 10, 200, 12), second(0, 25, 200, 12);
+    RunGraphWindow([&](TForm2& graph) {
+        graph.PaintGraph(graph.Pb_PaintBox1);
+        EXPECT_GT(Count(graph.PaintBox1Canvas(), second, clBlue), 0);
+
+        ShowItems({"-4"}, {"0"});
+        graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
+        EXPECT_GT(Count(graph.PaintBox1Canvas(), first, clRed), 0);
+        EXPECT_EQ(Count(graph.PaintBox1Canvas(), second, clBlue), 0);
+        ASSERT_NE(CurveLayer(), nullptr);
+        EXPECT_EQ(Count(CurveLayer()->Canvas(), second.translated(0, -4), clBlue), 0);
     });
 }
 

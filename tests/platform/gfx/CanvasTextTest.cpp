@@ -1,6 +1,7 @@
 // Text output: background by brush, no anti-aliasing, sizes, rotation.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <set>
 
 #include "platform/gfx/Bitmap.h"
@@ -88,6 +89,38 @@ TEST(CanvasText, RotatedTextTurnsCounterClockwiseAboutItsCorner) {
     EXPECT_GT(right, 0);
     EXPECT_EQ(left, 0);
     EXPECT_EQ(c.PenPos(), QPoint(0, 0));
+}
+
+// Extents measured once are kept: the same text in another font, size or
+// style is measured afresh.
+TEST(CanvasText, ExtentFollowsTheFont) {
+    const QString text = QStringLiteral("Wide text 123");
+    auto fresh = [&](Canvas& c) {
+        const QFontMetrics metrics(c.Font.ToQFont(), c.Image());
+        return QSize(metrics.horizontalAdvance(text), metrics.height());
+    };
+    Bitmap b(10, 10);
+    Canvas& c = b.Canvas();
+    c.Font.SetSize(8);
+    const QSize small = c.TextExtent(text);
+    EXPECT_EQ(small, fresh(c));
+    struct Case { const char* name; void (*change)(Canvas&); };
+    const Case cases[] = {
+        {"larger", [](Canvas& c) { c.Font.SetSize(20); }},
+        {"bold", [](Canvas& c) { c.Font.Style = fsBold; }},
+        {"another family", [](Canvas& c) { c.Font.Name = QStringLiteral("Monospace"); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Bitmap other(10, 10);
+        Canvas& d = other.Canvas();
+        d.Font.SetSize(8);
+        k.change(d);
+        EXPECT_NE(fresh(d), small);
+        EXPECT_EQ(d.TextExtent(text), fresh(d));
+        EXPECT_EQ(d.TextWidth(text), fresh(d).width());
+    }
+    EXPECT_EQ(c.TextExtent(text), small);
 }
 
 }  // namespace
