@@ -738,7 +738,7 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
             continue;
         case OpOf(StepKind::Copy): {
             EvaluationError = 0;
-            const long double v = values[step.From];
+            const long double v = step.From == step.LastPass ? last : values[step.From];
             const long double n = step.Negate ? -v : v;
             const long double sum = step.Action == RowAction::Add ? 0 + n : 0 - n;
             if (!std::isfinite(sum)) {
