@@ -218,6 +218,7 @@ struct Step {
     std::int32_t From = 0;          // Copy: the pass whose value is taken
     std::uint8_t Op = 0;            // what Execute dispatches on: OpOf(Kind), or a row it works itself (RowOp)
     bool BaseKnown = false;         // a power of the positive constant Base, whose logarithm is BaseLog
+    std::int32_t LastPass = -1;     // the pass whose value was written last before this step, -1 none
     long double Base = 0, BaseLog = 0;
 };
 
@@ -225,7 +226,7 @@ struct Step {
 // Execute reads and whose power (if any) has a constant integral exponent,
 // its operand and action in one code, so that one jump selects both.
 constexpr std::uint8_t OpOf(StepKind kind) { return static_cast<std::uint8_t>(kind); }
-enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref };
+enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref, Last };
 constexpr int kRowActions = 15;
 static_assert(static_cast<int>(RowAction::PowerToSum) + 1 == kRowActions);
 static_assert(static_cast<int>(StepKind::Copy) < 32);
@@ -410,8 +411,16 @@ Code Lower(const Program& program, FormulaVariant variant) {
     Step end;
     end.Kind = program.Finished ? StepKind::EndFinal : StepKind::Abandon;
     code.Steps.push_back(end);
-    // Constants such as 2 or 0.5 are read as doubles: loading an extended takes longer.
+    // Constants such as 2 or 0.5 are read as doubles: loading an extended
+    // takes longer. A row that reads the value written just before it takes
+    // it as Execute kept it, not from memory.
+    std::int32_t lastPass = -1;
     for (Step& step : code.Steps) {
+        step.LastPass = lastPass;
+        if (step.Kind == StepKind::EndPass || step.Kind == StepKind::EndFunction || step.Kind == StepKind::Known ||
+            step.Kind == StepKind::Copy) {
+            lastPass = step.Index;
+        }
         step.Op = OpOf(step.Kind);
         if (step.Kind == StepKind::Value && std::isfinite(step.Value)) {
             const double shortValue = static_cast<double>(step.Value);
@@ -427,7 +436,9 @@ Code Lower(const Program& program, FormulaVariant variant) {
         case StepKind::DoubleValue: step.Op = RowOp(RowOperand::DoubleValue, step.Action); break;
         case StepKind::Variable: step.Op = RowOp(RowOperand::Variable, step.Action); break;
         case StepKind::KParameter: step.Op = RowOp(RowOperand::KParameter, step.Action); break;
-        case StepKind::Ref: step.Op = RowOp(RowOperand::Ref, step.Action); break;
+        case StepKind::Ref:
+            step.Op = RowOp(step.Index == step.LastPass ? RowOperand::Last : RowOperand::Ref, step.Action);
+            break;
         default: break;
         }
     }
@@ -514,6 +525,20 @@ constinit decimal_rounding::DigitHint largeDigits{};
     return !Finite(s.Sum - s.Sum + s.Product);
 }
 
+// RaiseToIntegerPower for a constant exponent N: squares, cubes and fourth
+// powers take the very products it takes, without its loop.
+[[gnu::always_inline]] inline long double RaiseToConstantPower(long double Base, std::int32_t N) {
+    if (N >= 2 && N <= 4) {
+        const long double square = Base * Base;
+        // RaiseToIntegerPower multiplies its result, 1, by Base (N = 3) and by
+        // the last square; 1 * y is y.
+        const long double r = N == 2 ? square : N == 3 ? Base * square : square * square;
+        if (Base == 0) return 0;
+        return Finite(r) ? r : 1e100L;
+    }
+    return RaiseToIntegerPower(Base, N);
+}
+
 // ApplyRow without the test of the result. A sum or product that leaves the
 // finite range stays out of it: a sum takes only finite numbers and products
 // (infinity plus a finite number, or not a number, stays so), a product only
@@ -550,16 +575,16 @@ constinit decimal_rounding::DigitHint largeDigits{};
         S.PowerBase = Num;
         S.Divide = Action == RowAction::BaseAfterDivide;
         return;
-    case RowAction::PowerToBase: S.PowerBase = RaiseToIntegerPower(S.PowerBase, Exponent); return;
+    case RowAction::PowerToBase: S.PowerBase = RaiseToConstantPower(S.PowerBase, Exponent); return;
     case RowAction::PowerToProduct: {
-        const long double p = RaiseToIntegerPower(S.PowerBase, Exponent);
+        const long double p = RaiseToConstantPower(S.PowerBase, Exponent);
         S.Product = S.Divide ? S.Product / p : S.Product * p;
         S.PowerBase = 0;
         return;
     }
     case RowAction::PowerToSum:
     default: {
-        const long double p = RaiseToIntegerPower(S.PowerBase, Exponent);
+        const long double p = RaiseToConstantPower(S.PowerBase, Exponent);
         S.Sum += S.Divide ? S.Product / p : S.Product * p;
         S.Product = 0;
         S.PowerBase = 0;
@@ -604,6 +629,10 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
                                       StopKind& stop) {
     RowState s;
     if (m.Resume) s = RowState{m.Sum, m.Product, m.PowerBase, m.Divide};
+    // The value written last, kept here as well as in Values: an extended
+    // stored and read back at once waits for the store.
+    const std::int32_t lastPass = steps[m.At].LastPass;
+    long double last = lastPass >= 0 ? values[lastPass] : 0;
     for (std::int32_t i = m.At;; ++i) {
         const Step& step = steps[i];
         long double num;
@@ -633,6 +662,7 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
         KV_ROWS(Variable, in.V, in.VFinite)
         KV_ROWS(KParameter, in.K, in.KFinite)
         KV_ROWS(Ref, step.Negate ? -values[step.Index] : values[step.Index], Finite(rowNum))
+        KV_ROWS(Last, step.Negate ? -last : last, Finite(rowNum))
 #undef KV_ROWS
 #undef KV_ROW
         case OpOf(StepKind::Value): num = step.Value; break;
@@ -661,13 +691,16 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
                 return 0;
             }
             const long double v = s.Sum;
-            if (!WriteBack(v, in.Cut, in.Precision, in.Decimals, values[step.Index])) {
+            long double out;
+            if (!WriteBack(v, in.Cut, in.Precision, in.Decimals, out)) {
                 m.Pending = v;
                 m.At = i;
                 m.Resume = false;
                 stop = StopKind::Round;
                 return 0;
             }
+            values[step.Index] = out;
+            last = out;
             continue;
         }
         case OpOf(StepKind::EndFunction): {
@@ -682,6 +715,7 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
                 stop = StopKind::Fault;
                 return 0;
             }
+            last = values[step.Index];
             continue;
         }
         case OpOf(StepKind::EndFinal):
@@ -700,10 +734,11 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
         case OpOf(StepKind::Known):
             EvaluationError = 0;
             values[step.Index] = step.Value;
+            last = step.Value;
             continue;
         case OpOf(StepKind::Copy): {
             EvaluationError = 0;
-            const long double v = values[step.From];
+            const long double v = step.From == step.LastPass ? last : values[step.From];
             const long double n = step.Negate ? -v : v;
             const long double sum = step.Action == RowAction::Add ? 0 + n : 0 - n;
             if (!std::isfinite(sum)) {
@@ -711,6 +746,7 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
                 return 0;
             }
             values[step.Index] = sum;
+            last = sum;
             continue;
         }
         default: num = 0; break;  // read by the driver

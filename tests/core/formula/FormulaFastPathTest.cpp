@@ -311,6 +311,41 @@ TEST_P(FastPathSeparators, ArithmeticFaultsInsideALevelMatchTheTextAlgorithm) {
     }
 }
 
+// A row that reads the value written just before it takes it as the
+// executor kept it: after a bracket rounded by arithmetic or by its digits,
+// after a function, a bracket of constants and a repeated bracket, with
+// either sign. Squares, cubes and fourth powers take the products of the
+// general power: of zero, of negative bases, and beyond the range.
+TEST_P(FastPathSeparators, ValuesReadRightAfterTheirWriteAndSmallPowersMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "(X/7)*2",      "2-(X/7)",       "(X/7)^2",        "-(X/7)^3",       "SIN(X)*(X/7)",  "(X)-SIN(X)",
+        "SQRT(ABS(X))-(1/3)", "(1/3)*X-(2/3)", "((X/7))*X",  "(-(X/7))^3",    "X^2",           "X^3",
+        "X^4",          "-X^4+X^3-X^2",  "(X-1)^3/(X+1)^2", "X^4*1E4000",     "(X*1E1000)^4",  "X^3^2",
+        "(0-X)^3",      "X*X^3/X^2",
+    };
+    std::vector<long double> values = {0, -0.0L, 1, -1, 0.5L, -2.5L, 3.7L, -12.345678901234567L, 1e-7L, 1e-1300L,
+                                       1e15L, 1e1300L, -1e2000L, 0.00000000035L, 6.99999999965L, -349.99999999965L};
+    std::mt19937_64 rng(31);
+    std::uniform_real_distribution<double> spread(-50, 50);
+    for (int i = 0; i < 300; ++i) values.push_back(static_cast<long double>(spread(rng)) / 7);
+    for (const char* text : formulas) {
+        QString f = QString::fromLatin1(text);
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                ReuseBracketCount = 0;
+                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                ReuseBracketCount = 0;
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
+            }
+        }
+    }
+}
+
 // Two written-back values side by side ("()(-1)" leaves "$0$-1") are split
 // by the text algorithm into three tokens, so a level near the token limit
 // overflows there. The compiled path must not count them as one token and
