@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/TextFiles.h"
@@ -84,11 +85,13 @@ private:
     const QTextCharFormat& FormatOf(const CharState& state);
     const QTextBlockFormat& BlockFormatOf(Qt::Alignment align);
     void ForgetFormats() {
-        InsertPendingBreaks();   // in the formats they had where they ended
+        if (markAfterText_) Flush();   // text before a mark goes in with the formats it had
+        InsertPendingBreaks();         // in the formats they had where they ended
         formats_.clear();
         nextFormat_ = 0;
     }
     void SetParagraphFormats();
+    bool LastBlockHasText() const;
     FontEntry* FontOf(int number);
     int CodePageOf(const FontEntry* font) const;
 
@@ -112,7 +115,11 @@ private:
     QString pendingText_;           // text not yet inserted, in the format pendingChar_
     CharState pendingChar_;
     bool paragraphPending_ = false; // a paragraph ended; the next text opens a new one
-    bool blockHasText_ = false;
+    // The paragraph that ended has its text still in pendingText_: when the
+    // next one opens in the same formats, its mark joins that text, so that
+    // paragraphs of one format go into the document with one call.
+    bool markAfterText_ = false;
+    bool blockHasText_ = false;     // of the document's last block, without pendingText_
     // Empty paragraphs not yet inserted after the current block, each with
     // its formats: a run of empty paragraphs goes in with one call.
     qsizetype pendingBreaks_ = 0;
@@ -350,13 +357,20 @@ void Reader::DecodePending() {
     pendingBytes_.resize(0);   // keeps the buffer for the next run
 }
 
+// The text may hold paragraph marks, which open blocks in the current
+// block's paragraph format with the text's character format.
 void Reader::Flush() {
     DecodePending();
+    markAfterText_ = false;
     if (pendingText_.isEmpty()) return;
     InsertPendingBreaks();
     cursor_.insertText(pendingText_, FormatOf(pendingChar_));
+    blockHasText_ = pendingText_.back() != QChar::ParagraphSeparator;
     pendingText_.resize(0);
-    blockHasText_ = true;
+}
+
+bool Reader::LastBlockHasText() const {
+    return pendingText_.isEmpty() ? blockHasText_ : pendingText_.back() != QChar::ParagraphSeparator;
 }
 
 // A new block takes the alignment and character format in force where it
@@ -367,6 +381,14 @@ void Reader::Flush() {
 void Reader::OpenPendingParagraph(bool endsAtOnce) {
     if (!paragraphPending_) return;
     paragraphPending_ = false;
+    if (std::exchange(markAfterText_, false)) {
+        if (!endsAtOnce && blockAlign_ == state_.Align && pendingChar_ == state_.Char) {
+            pendingText_ += QChar::ParagraphSeparator;
+            blockChar_ = state_.Char;
+            return;
+        }
+        Flush();
+    }
     if (endsAtOnce && !blockHasText_ && blockAlign_ == state_.Align && blockChar_ == state_.Char) {
         ++pendingBreaks_;
         return;
@@ -407,6 +429,14 @@ void Reader::SetParagraphFormats() {
 
 void Reader::EndParagraph() {
     if (state_.Dest != Destination::Text) return;
+    DecodePending();
+    // A paragraph with text that ends in its own alignment needs no more
+    // formats: its mark waits to see the formats of the next paragraph.
+    if (!paragraphPending_ && !pendingText_.isEmpty() && LastBlockHasText() && blockAlign_ == state_.Align) {
+        paragraphPending_ = true;
+        markAfterText_ = true;
+        return;
+    }
     Flush();
     OpenPendingParagraph(true);
     SetParagraphFormats();
