@@ -1,6 +1,7 @@
 #include "platform/richtext/RtfTokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace kv {
@@ -9,6 +10,13 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The bytes that end a run of plain text, looked up once per byte of text.
+constexpr std::array<bool, 256> kEndsText = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : {'{', '}', '\\', '\r', '\n'}) ends[c] = true;
+    return ends;
+}();
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -38,14 +46,13 @@ RtfToken RtfTokenizer::Next() {
             ++pos_;
             continue;
         }
-        const qsizetype start = pos_;
-        while (pos_ < data_.size()) {
-            const char d = data_[pos_];
-            if (d == '{' || d == '}' || d == '\\' || d == '\r' || d == '\n') break;
-            ++pos_;
-        }
+        const char* const start = data_.data() + pos_;
+        const char* const end = data_.data() + data_.size();
+        const char* stop = start + 1;
+        while (stop != end && !kEndsText[static_cast<unsigned char>(*stop)]) ++stop;
         token.Type = RtfToken::Kind::Text;
-        token.Word = data_.sliced(start, pos_ - start);
+        token.Word = QByteArrayView(start, stop);
+        pos_ += stop - start;
         return token;
     }
     return token;
