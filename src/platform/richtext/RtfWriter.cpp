@@ -195,6 +195,9 @@ QByteArray Writer::Write() {
     }
     out_ += "}\r\n";
 
+    // The runs are read from the document's text, copied once, not each
+    // into a string of its own.
+    const QString text = document_.toRawText();
     std::optional<RunFormat> current;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
         const Qt::Alignment align = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
@@ -210,7 +213,7 @@ QByteArray Writer::Write() {
                 AppendFormat(run);
                 current = run;
             }
-            AppendText(out_, fragment.text(), false);
+            AppendText(out_, QStringView(text).sliced(fragment.position(), fragment.length()), false);
             empty = false;
         }
         if (empty) {   // an empty paragraph keeps its format, which sets its height
