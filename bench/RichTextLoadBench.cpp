@@ -134,7 +134,7 @@ BENCHMARK(BM_LoadIntoEditor)
 // empty blocks, with the formats the reader gives them, appended by one bare
 // cursor. Both grow alike with the size (the text document's block tree),
 // so the reader adds a constant cost per paragraph. Timed in turn, so that
-// the load of a shared machine falls on both.
+// the load of a shared machine falls on both. Run with KV_BENCH_BARE_BLOCKS=1.
 void EmptyParagraphsBesideBareBlocks() {
     for (int megabytes : {1, 5, 10}) {
         const QByteArray bytes = Generate(kEmptyParagraphs, megabytes * 1024);
@@ -168,7 +168,8 @@ void EmptyParagraphsBesideBareBlocks() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    EmptyParagraphsBesideBareBlocks();
+    // The side-by-side timing takes half a minute: only when asked for.
+    if (!qEnvironmentVariableIsEmpty("KV_BENCH_BARE_BLOCKS")) EmptyParagraphsBesideBareBlocks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

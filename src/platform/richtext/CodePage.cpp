@@ -29,11 +29,14 @@ QByteArray ConverterName(int codePage) {
     return QByteArrayLiteral("cp") + QByteArray::number(codePage);
 }
 
-QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char b : bytes) text += Windows1252ToChar(static_cast<std::uint8_t>(b));
-    return text;
+// One character for each byte, written in place: a reader's text runs are
+// decoded as they come, and appending them one character at a time costs
+// more than the rest of the reading.
+void AppendWindows1252(QString& text, const QByteArray& bytes) {
+    const qsizetype start = text.size();
+    text.resize(start + bytes.size());
+    QChar* out = text.data() + start;
+    for (const char b : bytes) *out++ = Windows1252ToChar(static_cast<std::uint8_t>(b));
 }
 
 }  // namespace
@@ -60,12 +63,21 @@ QStringDecoder* CodePageDecoder::DecoderFor(int codePage) {
 }
 
 QString CodePageDecoder::Decode(const QByteArray& bytes, int codePage) {
-    if (bytes.isEmpty()) return {};
-    if (codePage == kDefaultCodePage || codePage <= 0) return DecodeWindows1252(bytes);
-    QStringDecoder* decoder = DecoderFor(codePage);
-    if (decoder == nullptr) return DecodeWindows1252(bytes);
+    QString text;
+    AppendDecoded(text, bytes, codePage);
+    return text;
+}
+
+void CodePageDecoder::AppendDecoded(QString& text, const QByteArray& bytes, int codePage) {
+    if (bytes.isEmpty()) return;
+    QStringDecoder* decoder =
+        codePage == kDefaultCodePage || codePage <= 0 ? nullptr : DecoderFor(codePage);
+    if (decoder == nullptr) {
+        AppendWindows1252(text, bytes);
+        return;
+    }
     decoder->resetState();
-    return decoder->decode(bytes);
+    text.append(decoder->decode(bytes));
 }
 
 }  // namespace kv

@@ -26,6 +26,8 @@ public:
     CodePageDecoder& operator=(const CodePageDecoder&) = delete;
 
     QString Decode(const QByteArray& bytes, int codePage);
+    // The same, appended to text.
+    void AppendDecoded(QString& text, const QByteArray& bytes, int codePage);
 
 private:
     QStringDecoder* DecoderFor(int codePage);

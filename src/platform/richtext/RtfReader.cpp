@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/TextFiles.h"
@@ -19,10 +20,9 @@
 
 namespace kv {
 
-using rtf::Is;
-using rtf::IsSkippedDestination;
 using rtf::IsTextChar;
 using rtf::IsUnderlineWord;
+using rtf::Word;
 
 namespace {
 
@@ -69,7 +69,7 @@ private:
     void StartGroup();
     void EndGroup();
     void OnWord(const RtfToken& token);
-    void OnTextWord(QByteArrayView word, bool hasParameter, std::int32_t parameter);
+    void OnTextWord(rtf::Keyword key, const RtfToken& token);
     void OnSymbol(char symbol);
     void OnBytes(QByteArrayView bytes, bool literal);
     bool SkipFallback();
@@ -84,11 +84,13 @@ private:
     const QTextCharFormat& FormatOf(const CharState& state);
     const QTextBlockFormat& BlockFormatOf(Qt::Alignment align);
     void ForgetFormats() {
-        InsertPendingBreaks();   // in the formats they had where they ended
+        if (markAfterText_) Flush();   // text before a mark goes in with the formats it had
+        InsertPendingBreaks();         // in the formats they had where they ended
         formats_.clear();
         nextFormat_ = 0;
     }
     void SetParagraphFormats();
+    bool LastBlockHasText() const;
     FontEntry* FontOf(int number);
     int CodePageOf(const FontEntry* font) const;
 
@@ -112,7 +114,11 @@ private:
     QString pendingText_;           // text not yet inserted, in the format pendingChar_
     CharState pendingChar_;
     bool paragraphPending_ = false; // a paragraph ended; the next text opens a new one
-    bool blockHasText_ = false;
+    // The paragraph that ended has its text still in pendingText_: when the
+    // next one opens in the same formats, its mark joins that text, so that
+    // paragraphs of one format go into the document with one call.
+    bool markAfterText_ = false;
+    bool blockHasText_ = false;     // of the document's last block, without pendingText_
     // Empty paragraphs not yet inserted after the current block, each with
     // its formats: a run of empty paragraphs goes in with one call.
     qsizetype pendingBreaks_ = 0;
@@ -186,91 +192,91 @@ bool Reader::SkipFallback() {
 }
 
 void Reader::OnWord(const RtfToken& token) {
-    const QByteArrayView word = token.Word;
     const bool ignorable = std::exchange(ignorableNext_, false);
-    if (Is(word, "bin")) {        // binary data is never text
+    const rtf::Keyword key = rtf::LookUp(token.Word);
+    if (key.Kind == Word::Binary) {   // binary data is never text
         tokens_.SkipBytes(token.HasParameter ? token.Parameter : 0);
         return;
     }
     if (state_.Dest == Destination::Skip) return;
     if (SkipFallback()) return;
-    if (Is(word, "fonttbl")) {
+    if (key.Kind == Word::FontTable) {
         state_.Dest = Destination::FontTable;
         ForgetFormats();
-    } else if (Is(word, "colortbl")) {
+    } else if (key.Kind == Word::ColorTable) {
         state_.Dest = Destination::ColorTable;
         ForgetFormats();
-    } else if (ignorable || IsSkippedDestination(word)) {
+    } else if (ignorable || key.Kind == Word::SkippedDestination) {
         state_.Dest = Destination::Skip;
     } else if (state_.Dest == Destination::FontTable) {
-        if (Is(word, "f") && token.HasParameter) {
+        if (key.Kind == Word::Font && token.HasParameter) {
             definingFont_ = token.Parameter;
             fonts_[definingFont_] = FontEntry{};
         } else if (definingFont_ >= 0 && token.HasParameter) {
-            if (Is(word, "fcharset")) fonts_[definingFont_].Charset = token.Parameter;
-            if (Is(word, "cpg")) fonts_[definingFont_].CodePage = token.Parameter;
+            if (key.Kind == Word::Charset) fonts_[definingFont_].Charset = token.Parameter;
+            if (key.Kind == Word::CodePage) fonts_[definingFont_].CodePage = token.Parameter;
         }
     } else if (state_.Dest == Destination::ColorTable) {
-        if (const int component = rtf::ColorComponent(word); component >= 0) {
-            rgb_[static_cast<std::size_t>(component)] = std::clamp(token.Parameter, 0, 255);
+        if (key.Kind == Word::Red || key.Kind == Word::Green || key.Kind == Word::Blue) {
+            const auto component = static_cast<std::size_t>(key.Kind) - static_cast<std::size_t>(Word::Red);
+            rgb_[component] = std::clamp(token.Parameter, 0, 255);
             rgbSet_ = true;
         }
     } else {
-        OnTextWord(word, token.HasParameter, token.Parameter);
+        OnTextWord(key, token);
     }
 }
 
-void Reader::OnTextWord(QByteArrayView word, bool hasParameter, std::int32_t parameter) {
+void Reader::OnTextWord(rtf::Keyword key, const RtfToken& token) {
+    const bool hasParameter = token.HasParameter;
+    const std::int32_t parameter = token.Parameter;
     const bool on = !hasParameter || parameter != 0;
     CharState& c = state_.Char;
-    if (Is(word, "u") && hasParameter) {
-        const std::int32_t code = parameter < 0 ? parameter + 65536 : parameter;
-        if (code > 0 && code <= 0xFFFF) AppendUnicode(static_cast<char16_t>(code));
+    switch (key.Kind) {
+    case Word::Unicode:
+        if (!hasParameter) break;
+        if (const std::int32_t code = parameter < 0 ? parameter + 65536 : parameter; code > 0 && code <= 0xFFFF) {
+            AppendUnicode(static_cast<char16_t>(code));
+        }
         fallbackLeft_ = state_.UnicodeSkip;
-    } else if (Is(word, "uc") && hasParameter) {
-        state_.UnicodeSkip = std::clamp(parameter, 0, kMaxUnicodeSkip);
-    } else if (Is(word, "ansicpg") && parameter > 0) {
-        documentCodePage_ = parameter;
-    } else if (Is(word, "mac")) {
-        documentCodePage_ = 10000;
-    } else if (Is(word, "pc")) {
-        documentCodePage_ = 437;
-    } else if (Is(word, "pca")) {
-        documentCodePage_ = 850;
-    } else if (Is(word, "deff") && hasParameter) {
-        defaultFont_ = parameter;
-    } else if (Is(word, "plain")) {
-        c = CharState{};
-    } else if (Is(word, "b")) {
-        c.Bold = on;
-    } else if (Is(word, "i")) {
-        c.Italic = on;
-    } else if (Is(word, "strike")) {
-        c.Strike = on;
-    } else if (Is(word, "ulnone")) {
-        c.Underline = false;
-    } else if (IsUnderlineWord(word)) {
-        c.Underline = on;
-    } else if (Is(word, "f") && hasParameter) {
-        c.Font = parameter;
-    } else if (Is(word, "fs") && parameter > 0) {
-        c.HalfPoints = std::min(parameter, kMaxHalfPoints);
-    } else if (Is(word, "cf") && parameter >= 0) {
-        c.Color = parameter;
-    } else if (Is(word, "pard")) {
-        state_.Align = Qt::AlignLeft;
-    } else if (Is(word, "ql")) {
-        state_.Align = Qt::AlignLeft;
-    } else if (Is(word, "qr")) {
-        state_.Align = Qt::AlignRight;
-    } else if (Is(word, "qc")) {
-        state_.Align = Qt::AlignHCenter;
-    } else if (Is(word, "qj")) {
-        state_.Align = Qt::AlignJustify;
-    } else if (Is(word, "par") || Is(word, "sect") || Is(word, "page") || Is(word, "row")) {
-        EndParagraph();
-    } else if (const char16_t special = rtf::SpecialChar(word)) {
-        AppendUnicode(special);
+        break;
+    case Word::UnicodeSkip:
+        if (hasParameter) state_.UnicodeSkip = std::clamp(parameter, 0, kMaxUnicodeSkip);
+        break;
+    case Word::AnsiCodePage:
+        if (parameter > 0) documentCodePage_ = parameter;
+        break;
+    case Word::Mac: documentCodePage_ = 10000; break;
+    case Word::Pc: documentCodePage_ = 437; break;
+    case Word::Pca: documentCodePage_ = 850; break;
+    case Word::DefaultFont:
+        if (hasParameter) defaultFont_ = parameter;
+        break;
+    case Word::Plain: c = CharState{}; break;
+    case Word::Bold: c.Bold = on; break;
+    case Word::Italic: c.Italic = on; break;
+    case Word::Strike: c.Strike = on; break;
+    case Word::UnderlineNone: c.Underline = false; break;
+    case Word::Font:
+        if (hasParameter) c.Font = parameter;
+        break;
+    case Word::FontSize:
+        if (parameter > 0) c.HalfPoints = std::min(parameter, kMaxHalfPoints);
+        break;
+    case Word::Color:
+        if (parameter >= 0) c.Color = parameter;
+        break;
+    case Word::ParagraphDefaults:
+    case Word::AlignLeft: state_.Align = Qt::AlignLeft; break;
+    case Word::AlignRight: state_.Align = Qt::AlignRight; break;
+    case Word::AlignCentre: state_.Align = Qt::AlignHCenter; break;
+    case Word::AlignJustify: state_.Align = Qt::AlignJustify; break;
+    case Word::ParagraphEnd: EndParagraph(); break;
+    case Word::Special: AppendUnicode(key.Char); break;
+    case Word::Unknown:
+        if (IsUnderlineWord(token.Word)) c.Underline = on;
+        break;
+    default: break;   // words of the font and colour tables carry nothing in text
     }
 }
 
@@ -337,26 +343,34 @@ void Reader::AppendUnicode(char16_t c) {
     if (IsTextChar(QChar(c))) pendingText_ += QChar(c);
 }
 
-// Text mostly holds no character that must be left out: it is appended
-// whole, and only otherwise character by character.
+// Text is decoded onto the end of the pending text; characters that must be
+// left out, which text mostly lacks, are then taken out of what it added.
 void Reader::DecodePending() {
     if (pendingBytes_.isEmpty()) return;
-    const QString text = decoder_.Decode(pendingBytes_, CodePageOf(FontOf(pendingChar_.Font)));
-    const auto firstLeftOut = std::find_if_not(text.begin(), text.end(), IsTextChar);
-    pendingText_.append(QStringView(text.begin(), firstLeftOut));
-    for (auto c = firstLeftOut; c != text.end(); ++c) {
-        if (IsTextChar(*c)) pendingText_ += *c;
+    const qsizetype start = pendingText_.size();
+    decoder_.AppendDecoded(pendingText_, pendingBytes_, CodePageOf(FontOf(pendingChar_.Font)));
+    const auto firstLeftOut = std::find_if_not(pendingText_.begin() + start, pendingText_.end(), IsTextChar);
+    if (firstLeftOut != pendingText_.end()) {
+        pendingText_.erase(std::remove_if(firstLeftOut, pendingText_.end(), [](QChar c) { return !IsTextChar(c); }),
+                           pendingText_.end());
     }
     pendingBytes_.resize(0);   // keeps the buffer for the next run
 }
 
+// The text may hold paragraph marks, which open blocks in the current
+// block's paragraph format with the text's character format.
 void Reader::Flush() {
     DecodePending();
+    markAfterText_ = false;
     if (pendingText_.isEmpty()) return;
     InsertPendingBreaks();
     cursor_.insertText(pendingText_, FormatOf(pendingChar_));
+    blockHasText_ = pendingText_.back() != QChar::ParagraphSeparator;
     pendingText_.resize(0);
-    blockHasText_ = true;
+}
+
+bool Reader::LastBlockHasText() const {
+    return pendingText_.isEmpty() ? blockHasText_ : pendingText_.back() != QChar::ParagraphSeparator;
 }
 
 // A new block takes the alignment and character format in force where it
@@ -367,6 +381,14 @@ void Reader::Flush() {
 void Reader::OpenPendingParagraph(bool endsAtOnce) {
     if (!paragraphPending_) return;
     paragraphPending_ = false;
+    if (std::exchange(markAfterText_, false)) {
+        if (!endsAtOnce && blockAlign_ == state_.Align && pendingChar_ == state_.Char) {
+            pendingText_ += QChar::ParagraphSeparator;
+            blockChar_ = state_.Char;
+            return;
+        }
+        Flush();
+    }
     if (endsAtOnce && !blockHasText_ && blockAlign_ == state_.Align && blockChar_ == state_.Char) {
         ++pendingBreaks_;
         return;
@@ -407,6 +429,14 @@ void Reader::SetParagraphFormats() {
 
 void Reader::EndParagraph() {
     if (state_.Dest != Destination::Text) return;
+    DecodePending();
+    // A paragraph with text that ends in its own alignment needs no more
+    // formats: its mark waits to see the formats of the next paragraph.
+    if (!paragraphPending_ && !pendingText_.isEmpty() && LastBlockHasText() && blockAlign_ == state_.Align) {
+        paragraphPending_ = true;
+        markAfterText_ = true;
+        return;
+    }
     Flush();
     OpenPendingParagraph(true);
     SetParagraphFormats();

@@ -92,6 +92,28 @@ void AppendChar(QByteArray& out, QChar c, bool inFontName) {
     }
 }
 
+// Text, as AppendChar writes it. Runs of printable ASCII, most of a text,
+// go in whole.
+void AppendText(QByteArray& out, QStringView text, bool inFontName) {
+    const auto plain = [inFontName](QChar c) {
+        const char16_t code = c.unicode();
+        return code >= 0x20 && code < 0x80 && code != u'\\' && code != u'{' && code != u'}' &&
+               !(inFontName && code == u';');
+    };
+    const QChar* c = text.begin();
+    const QChar* const end = text.end();
+    while (c != end) {
+        const QChar* const runEnd = std::find_if_not(c, end, plain);
+        if (runEnd != c) {
+            const qsizetype at = out.size();
+            out.resize(at + (runEnd - c));
+            char* o = out.data() + at;
+            for (; c != runEnd; ++c) *o++ = static_cast<char>(c->unicode());
+        }
+        if (c != end) AppendChar(out, *c++, inFontName);
+    }
+}
+
 class Writer {
 public:
     explicit Writer(const QTextDocument& document)
@@ -161,7 +183,7 @@ QByteArray Writer::Write() {
     for (int i = 0; i < fonts_.size(); ++i) {
         AppendWord(out_, "{\\f", i);
         out_ += "\\fnil\\fcharset0 ";
-        for (const QChar c : fonts_[i]) AppendChar(out_, c, true);
+        AppendText(out_, fonts_[i], true);
         out_ += ";}";
     }
     out_ += "}\r\n{\\colortbl ;";
@@ -173,6 +195,9 @@ QByteArray Writer::Write() {
     }
     out_ += "}\r\n";
 
+    // The runs are read from the document's text, copied once, not each
+    // into a string of its own.
+    const QString text = document_.toRawText();
     std::optional<RunFormat> current;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
         const Qt::Alignment align = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
@@ -188,7 +213,7 @@ QByteArray Writer::Write() {
                 AppendFormat(run);
                 current = run;
             }
-            for (const QChar c : fragment.text()) AppendChar(out_, c, false);
+            AppendText(out_, QStringView(text).sliced(fragment.position(), fragment.length()), false);
             empty = false;
         }
         if (empty) {   // an empty paragraph keeps its format, which sets its height

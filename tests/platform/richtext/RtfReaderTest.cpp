@@ -155,6 +155,61 @@ TEST(RtfReader, EmptyParagraphsKeepTheFormatsWhereTheyEnd) {
     }
 }
 
+// Paragraphs of text, one after another: each keeps the alignment where it
+// ends and the character format its text opens with, which its paragraph
+// mark takes; a paragraph whose text is all left out is empty and takes the
+// size where it ends; a colour table after a paragraph leaves it uncoloured.
+TEST(RtfReader, ParagraphsOfTextKeepTheirOwnFormats) {
+    struct Paragraph {
+        const char16_t* Text;
+        double Points;   // of the text and of the paragraph mark
+        Qt::Alignment Align;
+        bool Bold = false;
+        bool Red = false;
+    };
+    struct Case {
+        const char* Name;
+        const char* Rtf;
+        std::vector<Paragraph> Paragraphs;
+    };
+    const Qt::Alignment left = Qt::AlignLeft, centred = Qt::AlignHCenter;
+    const Case cases[] = {
+        {"one format throughout", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 one\par two\par three})",
+         {{u"one", 10, left}, {u"two", 10, left}, {u"three", 10, left}}},
+        {"formats change where paragraphs open", R"({\rtf1\fs20 one\par\b two\par\b0\fs40 three\par})",
+         {{u"one", 10, left}, {u"two", 10, left, true}, {u"three", 20, left}}},
+        {"alignment changes before and after a mark", R"({\rtf1 one\par\qc two\par\ql three\qc\par four})",
+         {{u"one", 12, left}, {u"two", 12, centred}, {u"three", 12, centred}, {u"four", 12, centred}}},
+        {"text all left out", "{\\rtf1\\fs20 zero\\par one\\par\\'01\\fs40\\par two\\par\\'02\\par}",
+         {{u"zero", 10, left}, {u"one", 10, left}, {u"", 20, left}, {u"two", 20, left}, {u"", 20, left}}},
+        {"a colour table after a paragraph",
+         R"({\rtf1\ansi\cf1 zero\par one\par{\colortbl;\red255\green0\blue0;}two\par three})",
+         {{u"zero", 12, left}, {u"one", 12, left}, {u"two", 12, left, false, true}, {u"three", 12, left, false, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument document;
+        ReadRichText(c.Rtf, document);
+        ASSERT_EQ(document.blockCount(), static_cast<int>(c.Paragraphs.size()));
+        QTextBlock block = document.begin();
+        for (std::size_t i = 0; i < c.Paragraphs.size(); ++i, block = block.next()) {
+            SCOPED_TRACE(i);
+            const Paragraph& expected = c.Paragraphs[i];
+            EXPECT_EQ(block.text(), QString::fromUtf16(expected.Text));
+            EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, expected.Align);
+            // The document's first block keeps its own mark once it holds text.
+            std::vector<QTextCharFormat> formats;
+            if (i > 0 || block.begin().atEnd()) formats.push_back(block.charFormat());
+            for (auto it = block.begin(); !it.atEnd(); ++it) formats.push_back(it.fragment().charFormat());
+            for (const QTextCharFormat& format : formats) {
+                EXPECT_EQ(format.fontPointSize(), expected.Points);
+                EXPECT_EQ(format.fontWeight() == QFont::Bold, expected.Bold);
+                EXPECT_EQ(format.hasProperty(QTextFormat::ForegroundBrush), expected.Red);
+            }
+        }
+    }
+}
+
 // Reading replaces whatever the document held before, also when it looks
 // empty: an indented, right-aligned or bold empty paragraph, typed text
 // deleted again, the steps to undo. The result is that of a new document.
