@@ -180,6 +180,16 @@ void CalculusTopicForm::BindHelpPicture(Image* image) {
 
 // --- form events ------------------------------------------------------------------------------
 
+void CalculusTopicForm::RaiseNestedControlsBeforeLayout() {
+    if (!values_.LayoutNames) return;
+    const QStringList kept = QString::fromUtf16(values_.LayoutNames).split(u' ', Qt::SkipEmptyParts);
+    for (QWidget* w : Client()->findChildren<QWidget*>()) {
+        if (w->parentWidget() == Client() || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_")) continue;
+        if (kept.contains(w->objectName(), Qt::CaseInsensitive)) continue;
+        w->move(w->x(), w->y() - values_.LayoutShift);
+    }
+}
+
 void CalculusTopicForm::FormCreate() {
     if (values_.LayoutNames)
         LayoutTopicForm(this, values_.LayoutMode, values_.LayoutShift, values_.LayoutExtra,

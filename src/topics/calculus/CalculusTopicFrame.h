@@ -134,6 +134,12 @@ public:
 
     const CalculusWindowValues& Values() const { return values_; }
 
+    // The common layout moves every control it does not list down by its
+    // shift, nested ones included. A window whose controls sit inside panels
+    // calls this before the layout: they start that much higher, so that only
+    // the panels themselves end lower.
+    void RaiseNestedControlsBeforeLayout();
+
     // True while the window's own calculation or graph command runs.
     bool Busy = false;
     // A request to stop the running calculation: any key, "&Close", Btn_Fertig.

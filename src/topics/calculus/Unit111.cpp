@@ -168,17 +168,7 @@ TForm111::TForm111(QWidget* parent) : CalculusTopicForm(parent, 111) {
 }
 
 void TForm111::FormCreate() {
-    // The common layout moves every control it does not list down by its
-    // shift, nested ones included; those inside the panels start that much
-    // higher, so that only the panels themselves end lower.
-    if (Values().LayoutNames) {
-        const QStringList kept = QString::fromUtf16(Values().LayoutNames).split(u' ', Qt::SkipEmptyParts);
-        for (QWidget* w : Client()->findChildren<QWidget*>()) {
-            if (w->parentWidget() == Client() || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_")) continue;
-            if (kept.contains(w->objectName(), Qt::CaseInsensitive)) continue;
-            w->move(w->x(), w->y() - Values().LayoutShift);
-        }
-    }
+    RaiseNestedControlsBeforeLayout();
     CalculusTopicForm::FormCreate();
     for (auto& list : DerivativeLists) list = std::make_unique<QStringList>();
     Ed_Von->SetText(QStringLiteral("-5"));

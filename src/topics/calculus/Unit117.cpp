@@ -129,15 +129,7 @@ void TForm117::BindHandlers() {
 }
 
 void TForm117::FormCreate() {
-    // The common layout moves every control it does not list down by its
-    // shift, nested ones included; those inside the panels start that much
-    // higher, so that only the panels themselves end lower.
-    const QStringList kept = QString::fromUtf16(Values().LayoutNames).split(u' ', Qt::SkipEmptyParts);
-    for (QWidget* w : Client()->findChildren<QWidget*>()) {
-        if (w->parentWidget() == Client() || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_")) continue;
-        if (kept.contains(w->objectName(), Qt::CaseInsensitive)) continue;
-        w->move(w->x(), w->y() - Values().LayoutShift);
-    }
+    RaiseNestedControlsBeforeLayout();
     CalculusTopicForm::FormCreate();
     Image* samples[] = {Image1, Image2, Image3, Image4, Image5};
     for (std::uint8_t slot = 1; slot <= 5; ++slot) DrawPenPreview(*samples[slot - 1], slot);
