@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <functional>
 #include <optional>
 
 #include "app/ProgramStart.h"
@@ -12,6 +14,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/StatusBar.h"
 #include "support/FormDriver.h"
+#include "support/ModalScript.h"
 #include "support/TestHooks.h"
 
 namespace kv::test {
@@ -50,6 +53,22 @@ protected:
     }
 
     QString Panel(int index) const { return Form106->StatusBar1->Panels(index).Text(); }
+
+    // Runs a graph command of the main menu: `drive` works the graph window,
+    // which is closed afterwards.
+    void RunGraphCommand(const char* item, const std::function<void(Form&)>& drive) {
+        bool shown = false;
+        ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            shown = true;
+            QCoreApplication::processEvents();
+            drive(form);
+            form.Close();
+        });
+        Trigger(*Form106, item);
+        ProcessDeferredDeletes();
+        EXPECT_TRUE(shown);
+    }
 
     TempProgramFolder folder;
     MessageBoxScript boxes;

@@ -119,17 +119,7 @@ protected:
     }
 
     void RunTopic(const std::function<void(TForm2&)>& drive) {
-        bool shown = false;
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            shown = true;
-            QCoreApplication::processEvents();
-            drive(static_cast<TForm2&>(form));
-            form.Close();
-        });
-        test::Trigger(*Form106, "M_KreisGeradePunktMaus");
-        test::ProcessDeferredDeletes();
-        EXPECT_TRUE(shown);
+        RunGraphCommand("M_KreisGeradePunktMaus", [&](Form& form) { drive(static_cast<TForm2&>(form)); });
         EXPECT_EQ(Form97, nullptr);   // released with the graph window
     }
 

@@ -95,17 +95,7 @@ protected:
 
     // Runs the topic's command with the graph window driven by `drive`.
     void RunTopic(const std::function<void(TForm2&)>& drive) {
-        bool shown = false;
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            shown = true;
-            QCoreApplication::processEvents();
-            drive(static_cast<TForm2&>(form));
-            form.Close();
-        });
-        test::Trigger(*Form106, "M_Polynome2");
-        test::ProcessDeferredDeletes();
-        EXPECT_TRUE(shown);
+        RunGraphCommand("M_Polynome2", [&](Form& form) { drive(static_cast<TForm2&>(form)); });
     }
 
     TopicGraphStyle saved_{};
