@@ -13,6 +13,7 @@
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/Unit279.h"
+#include "graph2d/mouse/MouseState.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -22,6 +23,7 @@
 #include "graph2d/window/ViewMapping.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/TestHooks.h"
 
 namespace kv {
 namespace {
@@ -191,13 +193,37 @@ TEST_F(PolygonRoad, TheRadiusSliderSizesThePolygon) {
         Form279->Scr_Radius->SetPosition(200);
         EXPECT_EQ(Form279->Label3->Caption(), QStringLiteral("20.0"));
         EXPECT_FALSE(Near(3, 1));
+        test::ScopedDecimalSeparator comma(u',');
+        Form279->Scr_Radius->SetPosition(125);
+        EXPECT_EQ(Form279->Label3->Caption(), QStringLiteral("12,5"));
+    });
+}
+
+TEST_F(PolygonRoad, TheDraggedCentreTakesThePolygonAlong) {
+    RunTopic([&](TForm2& graph) {
+        ASSERT_NE(Form279, nullptr);
+        Set(4, 30, false, false);
+        EXPECT_TRUE(Near(3, 1));
+        const QPoint from(PointPickers[1].x() + 45, PointPickers[1].y());
+        const QPoint to(WorldToPlotX(-4) + 45, WorldToPlotY(2));
+        QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
+        EXPECT_EQ(GrabbedPoint, 1);
+        QTest::mouseMove(graph.Pb_PaintBox1, to);
+        QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
+        EXPECT_NEAR(PointX[1], -4, 2 * ViewScaleX);
+        EXPECT_NEAR(PointY[1], 2, 2 * ViewScaleY);
+        // The square of side 6 now stands about the new centre.
+        EXPECT_TRUE(Near(PointX[1] + 3, PointY[1] + 1));
+        EXPECT_TRUE(Near(PointX[1] - 1, PointY[1] - 3));
+        EXPECT_FALSE(Near(3, 1));
     });
 }
 
 TEST_F(PolygonRoad, TheCentreLabelShowsItsCoordinatesOnRequest) {
     RunTopic([&](TForm2&) {
         ASSERT_NE(Form279, nullptr);
-        Set(4, 50, false, false);
+        // A square large enough to keep its sides clear of the label.
+        Set(4, 100, false, false);
         const int x = WorldToPlotX(0) + 15, y = WorldToPlotY(0) - 5;
         const struct {
             bool point, coordinates, label, coordinateText;
