@@ -113,6 +113,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_SinusCosinus", &RunSineCosineGraph},
     {"M_Thales", &RunThalesGraph},
+    {"M_VieleckMaus", &RunPolygonGraph},
     {"M_ViereckMaus", &RunQuadrilateralGraph},
 };
 

@@ -80,6 +80,10 @@ void RunCircleLinePointGraph(TForm106&) {
     SetGraphTopic(kModeCircleLinePoint, QStringLiteral(" Circle - Straight line - Point"), start);
 }
 
+void RunPolygonGraph(TForm106&) {
+    SetGraphTopic(kModePolygons, QStringLiteral(" Polygon"));
+}
+
 void RunPolynomialsIIGraph(TForm106&) {
     SetGraphTopic(kModePolynomialsII, QStringLiteral(" Polynomials II"));
 }

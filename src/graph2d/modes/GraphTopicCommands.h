@@ -11,6 +11,9 @@ class TForm106;
 // point, second circle and straight line dragged by their points, with the
 // side panel choosing the figure.
 void RunCircleLinePointGraph(TForm106& mainWindow);
+// Geometry > Ellipse - Regular polygon > "Regular polygon with mouse": the
+// regular polygon about the point the user drags, with its side panel.
+void RunPolygonGraph(TForm106& mainWindow);
 // Analysis > Polynomials > "Polynomials II": the polynomial through the
 // points the user drags.
 void RunPolynomialsIIGraph(TForm106& mainWindow);

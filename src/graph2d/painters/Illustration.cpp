@@ -6,12 +6,14 @@
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit271.h"
+#include "graph2d/modes/Unit279.h"
 #include "graph2d/modes/Unit322.h"
 #include "graph2d/painters/CircleMouseFigure.h"
 #include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/MouseQuadrilateralFigure.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/painters/PiecewiseFigure.h"
+#include "graph2d/painters/PolygonFigure.h"
 #include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
 #include "graph2d/painters/SineCosineCurves.h"
@@ -77,8 +79,17 @@ BlockEnd PiecewiseFunctionsBlock(Canvas& layer) {
     return BlockEnd::Continue;
 }
 
+// The regular polygon with what its panel sets; the panel's value labels
+// follow the scroll bars.
+BlockEnd PolygonBlock(Canvas& layer) {
+    if (Form279) Form279->ShowValues();
+    PaintPolygonFigure(layer, CurrentPolygonFigureOptions());
+    return BlockEnd::Continue;
+}
+
 constexpr FigureBlock kFigureBlocks[] = {
     {IsRightTriangleMode, RightTriangleBlock},
+    {IsPolygonMode, PolygonBlock},
     {IsMeasuredValuesMode, VariableWidthHistogramBlock},
     {IsPolynomialsIIMode, PolynomialsIIBlock},
     {IsPiecewiseFunctionsMode, PiecewiseFunctionsBlock},

@@ -7,6 +7,8 @@ kv_model(CircleLinePointMath.cpp)
 kv_model(MouseQuadrilateralMath.cpp MouseTriangleMath.cpp)
 # The polynomial through the points of "Polynomials II".
 kv_model(PolynomialsIIMath.cpp)
+# The measures and result lines of the regular polygon topic.
+kv_model(PolygonFigureMath.cpp)
 # The sine and cosine curves of the parameter topic.
 kv_model(SineCosineCurves.cpp)
 # Derived curves and integral graphs of the plotting loop.

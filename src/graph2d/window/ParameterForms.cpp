@@ -12,6 +12,7 @@
 #include "graph2d/modes/Unit254.h"
 #include "graph2d/modes/Unit257.h"
 #include "graph2d/modes/Unit271.h"
+#include "graph2d/modes/Unit279.h"
 #include "graph2d/modes/Unit292.h"
 #include "graph2d/modes/Unit296.h"
 #include "graph2d/modes/Unit307.h"
@@ -128,7 +129,7 @@ constexpr ParameterFormRow kParameterForms[] = {
     Mode(kModeAdditionSubtraction, "Form276", u"Addition - Subtraction"),
     Mode(kModeIrrationalNumbers, "Form277", u"Irrational numbers"),
     Mode(kModeRectangleShearing, "Form278", u"Sharing of a rectangle"),
-    Mode(kModePolygons, "Form279", u"Polygon"),
+    OwnMode<TForm279, Form279>(kModePolygons),
     Mode(kModeEllipse, "Form280", u"Ellipse"),
     Mode(kModeTrapezoid, "Form281", u"Trapezoid"),
     Mode(kModeParallelogram, "Form282", u"Parallelogram"),
