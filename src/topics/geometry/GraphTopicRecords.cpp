@@ -358,6 +358,7 @@ extern const GraphTopicRecord kGeneralTriangleTopic{
     .ReadWindowTopics = ReadGeneralTriangleWindow,
     .ReadLegendTopics = ReadGeneralTriangleLegend,
     .ReadStyleTopics = ReadGeneralTriangleStyles,
+    .IsColourExample = &IsOpenTopicItem<Form69, &TForm69::Beispiel5, &TForm69::Beispiel4, &TForm69::Beispiel6>,
     .HelpContext = GeneralTriangleHelp,
     .TrianglePickers = GeneralTrianglePickers,
 };
