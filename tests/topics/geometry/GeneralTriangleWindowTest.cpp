@@ -3,6 +3,7 @@
 // Graph with its figure probed by pixel and its value list read.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -240,6 +241,36 @@ TEST_F(GeneralTriangleWindow, ModesSwitchWithTheEditsAndAnEmptyCoordinateIsZero)
         EXPECT_FALSE(w.Chb_HL->Checked());
     });
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Enter walks through the twelve edits; leaving the elements for the points
+// and coming back switches the mode.
+TEST_F(GeneralTriangleWindow, EnterMovesOnAndSwitchesTheMode) {
+    WithWindow([&](TForm69& w) {
+        w.Ed_a->SetText(QStringLiteral("3"));
+        w.Ed_Gamma->setFocus();
+        QTest::keyClick(w.Ed_Gamma, Qt::Key_Return);
+        EXPECT_TRUE(w.Rg_Drei_Punkte->Checked());
+        EXPECT_TRUE(w.Btn_Punkte->Enabled());
+        EXPECT_FALSE(w.Ed_a->Text().isEmpty());   // the elements stay
+        w.Ed_C_X->SetText(QStringLiteral("5"));
+        w.Ed_C_Y->setFocus();
+        QTest::keyClick(w.Ed_C_Y, Qt::Key_Return);
+        EXPECT_TRUE(w.Rg_Linie_Winkel->Checked());
+        EXPECT_TRUE(w.Ed_C_X->Text().isEmpty());
+    });
+}
+
+// The layouts of "Examples II" show the first graphical example.
+TEST_F(GeneralTriangleWindow, AGraphLayoutShowsTheFirstGraphicalExample) {
+    QStringList items;
+    WithWindow([&](TForm69& w) {
+                   EXPECT_TRUE(w.GraphLayout21->Enabled());
+                   test::Trigger(w, "GraphLayout21");
+               },
+               [&](TForm2&) { items = *GraphItemList; });
+    EXPECT_EQ(items, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_DOUBLE_EQ(GeneralTriangleX[1], 12);
 }
 
 // Example 1 graphically: a = 8, c = 12, beta = 80 with bisectors, medians and
