@@ -273,6 +273,40 @@ TEST_F(GeneralTriangleWindow, AGraphLayoutShowsTheFirstGraphicalExample) {
     EXPECT_DOUBLE_EQ(GeneralTriangleX[1], 12);
 }
 
+// The 3-4-5 triangle A(0|0), B(5|0), C(3.2|2.4) with every special line on.
+TEST_F(GeneralTriangleWindow, EverySpecialLineOn) {
+    QStringList items;
+    WithWindow([&](TForm69& w) {
+                   const std::pair<MaskEdit*, const char*> edits[] = {{w.Ed_a, "3"}, {w.Ed_b, "4"}, {w.Ed_c, "5"}};
+                   for (const auto& [edit, text] : edits) edit->SetText(QString::fromLatin1(text));
+                   test::Click(w, "Btn_Linie");
+                   for (const char* box : {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M", "Chb_Ankreise"})
+                       test::Click(w, box);
+                   test::Click(w, "Btn_Graph");
+               },
+               [&](TForm2& graph) {
+                   items = *GraphItemList;
+                   const Canvas& canvas = graph.PaintBox2Canvas();
+                   EXPECT_TRUE(ColourNear(canvas, 2.5, 2.5, kPens[4]));   // top of the circumcircle
+                   EXPECT_TRUE(ColourNear(canvas, 3.2, 1.2, kPens[5]));   // altitude from C
+                   EXPECT_TRUE(ColourNear(canvas, 8, 2, kPens[7]));       // excircle opposite A, centre (6|2)
+                   test::Snapshot(graph, QStringLiteral("general-triangle-all-lines"));
+               });
+    EXPECT_EQ(items.size(), 8);
+}
+
+// With a decimal comma the point example is typed and shown with commas.
+TEST_F(GeneralTriangleWindow, TheDecimalCommaIsUsedThroughout) {
+    test::ScopedDecimalSeparator comma(u',');
+    WithWindow([&](TForm69& w) {
+        test::Trigger(w, "Beispiel2");
+        EXPECT_EQ(Trim(w.Ed_B_Y->Text()), QStringLiteral("0,500"));
+        EXPECT_EQ(w.Lbl_Flaeche->Caption(), QStringLiteral("41,25"));
+        EXPECT_TRUE(w.Lbl_MP_In->Caption().contains(u','));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 // Example 1 graphically: a = 8, c = 12, beta = 80 with bisectors, medians and
 // the incircle: A(0|0), B(12|0), C above AB.
 TEST_F(GeneralTriangleWindow, TheFirstGraphicalExampleDrawsItsLinesAndCircle) {
