@@ -17,6 +17,7 @@
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
@@ -73,6 +74,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {56, &OpenTopic<TForm56, Form56>},
     {64, &OpenTopic<TForm64, Form64>},
     {68, &OpenTopic<TForm68, Form68>},
+    {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},

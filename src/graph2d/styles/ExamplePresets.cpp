@@ -33,6 +33,7 @@ extern const GraphTopicRecord kZerosTopic;
 extern const GraphTopicRecord kCircleLinePointTopic;
 // topics/geometry
 extern const GraphTopicRecord kEllipsePolygonTopic;
+extern const GraphTopicRecord kGeneralTriangleTopic;
 extern const GraphTopicRecord kRightTriangleTopic;
 
 namespace {
@@ -55,6 +56,7 @@ constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
     {&kPiecewiseTopic, RowOf(3)},
     {&kZerosTopic, RowOf(14)},
+    {&kGeneralTriangleTopic, RowOf(15)},
     {&kRightTriangleTopic, RowOf(16)},
     {&kEllipsePolygonTopic, RowOf(17)},
     {&kCircleLinePointTopic, RowOf(27)},

@@ -21,6 +21,7 @@ extern const GraphTopicRecord kZerosTopic;
 extern const GraphTopicRecord kCircleLinePointTopic;
 // topics/geometry
 extern const GraphTopicRecord kEllipsePolygonTopic;
+extern const GraphTopicRecord kGeneralTriangleTopic;
 extern const GraphTopicRecord kRightTriangleTopic;
 // topics/stochastics
 extern const GraphTopicRecord kBinomialTopic;
@@ -55,6 +56,8 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kPiecewiseTopic>(3, u"U117", 5, {}, TopicLayoutRow(4)),
     Row<kZerosTopic>(14, u"U39", 1, {}, TopicLayoutRow(19)),
     Row<kDerivativesTopic>(5, u"UKD", 5, {}, TopicLayoutRow(7)),
+    // The general triangle's layouts run its first graphical example with that item.
+    Row<kGeneralTriangleTopic>(15, u"U69", 7, {{{u"Fill", 0}}}, TopicLayoutRow(23)),
     Row<kRightTriangleTopic>(16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)),
     Row<kEllipsePolygonTopic>(17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}}, TopicLayoutRow(25)),
     Row<kIntegralTopic>(41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)),

@@ -358,6 +358,10 @@ extern const GraphTopicRecord kGeneralTriangleTopic{
     .ReadWindowTopics = ReadGeneralTriangleWindow,
     .ReadLegendTopics = ReadGeneralTriangleLegend,
     .ReadStyleTopics = ReadGeneralTriangleStyles,
+    .LayoutItems = &OpenTopicItems<4, Form69, &TForm69::GraphLayout11, &TForm69::GraphLayout21,
+                                   &TForm69::GraphLayout31, &TForm69::GraphLayout41>,
+    .RunLayoutExample = &RunExampleWithItem<Form69, &TForm69::Beispiel3Click, &TForm69::Beispiel3>,
+    .IsColourExample = &IsOpenTopicItem<Form69, &TForm69::Beispiel5, &TForm69::Beispiel4, &TForm69::Beispiel6>,
     .HelpContext = GeneralTriangleHelp,
     .TrianglePickers = GeneralTrianglePickers,
 };

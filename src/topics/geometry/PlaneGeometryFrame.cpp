@@ -26,6 +26,7 @@ constexpr int kEscape = 27;
 // Only the windows built so far are listed.
 constexpr PlaneGeometryWindowValues kWindows[] = {
     {68, u" Right-angled triangle", StatusTextMoment::FormCreate, 2910, 13, 1, 16, false},
+    {69, u" General triangle", StatusTextMoment::FormPaint, 2900, 14, 1, 15, true},
     {70, u" Ellipse - Regular polygon", StatusTextMoment::FormPaint, 3000, 15, 1, 17, true},
 };
 

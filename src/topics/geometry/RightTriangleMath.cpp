@@ -457,14 +457,22 @@ void ComputeRightTriangleMeasures(const RightTriangleValues& v, RightTriangleMea
     store(out.ExradiusB, TanD(beta / 2) * s);
     store(out.ExradiusC, std::tan(kPi / 4) * s);
 
-    // Stage 2: the centres. A fault skips what follows and is not reported.
-    out.Incentre.clear();
-    out.Circumcentre.clear();
-    out.ExcentreA.clear();
-    out.ExcentreB.clear();
-    out.ExcentreC.clear();
+    // Stage 2: the centres, the right angle at C above the origin A.
+    TriangleCentreTexts centres;
+    ConstructTriangleCentres({0, 0}, {c, 0}, {q, h}, a, b, c, centres);
+    out.Incentre = centres.Incentre;
+    out.Circumcentre = centres.Circumcentre;
+    out.ExcentreA = centres.ExcentreA;
+    out.ExcentreB = centres.ExcentreB;
+    out.ExcentreC = centres.ExcentreC;
+}
+
+void ConstructTriangleCentres(TriangleVertex A_, TriangleVertex B_, TriangleVertex C_, long double a, long double b,
+                              long double c, TriangleCentreTexts& out) {
+    out = {};
     try {
-        const Pt A{0, 0}, B{c, 0}, C{q, h};
+        const Pt A{A_.x, A_.y}, B{B_.x, B_.y}, C{C_.x, C_.y};
+        const long double s = (a + b + c) / 2;
         const Pt D = C + (B - C) * CheckedDiv(b, b + c);
         const Pt E = B + (A - B) * CheckedDiv(a, a + b);
         const Pt F = A + (C - A) * CheckedDiv(c, c + a);

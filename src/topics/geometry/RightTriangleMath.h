@@ -63,6 +63,25 @@ RightTriangleOutcome SolveRightTriangle(const std::array<std::optional<double>, 
 // Writes the shared half perimeter and excircle centre variables.
 void ComputeRightTriangleMeasures(const RightTriangleValues& v, RightTriangleMeasures& out);
 
+// A vertex of a triangle placed in the plane (y upwards).
+struct TriangleVertex {
+    long double x = 0, y = 0;
+};
+
+// The texts of a triangle's centres: "(x/y)", the in- and circumcentre with
+// precision 4, the excentres opposite A, B and C with precision 12.
+struct TriangleCentreTexts {
+    QString Incentre, Circumcentre, ExcentreA, ExcentreB, ExcentreC;
+};
+
+// Constructs the incentre, the circumcentre and the three excentres of the
+// triangle A B C with sides a = |BC|, b = |CA|, c = |AB| from its bisector
+// and perpendicular lines. Writes the shared half perimeter and excircle
+// centre variables (x and the negated y). A fault ends the construction
+// silently: the texts not reached stay empty.
+void ConstructTriangleCentres(TriangleVertex A, TriangleVertex B, TriangleVertex C, long double a, long double b,
+                              long double c, TriangleCentreTexts& out);
+
 // The side the other segment of the hypotenuse has when one segment k and the area are given.
 long double OtherHypotenuseSegment(long double k, long double area);
 

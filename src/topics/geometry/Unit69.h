@@ -1,38 +1,119 @@
-// General triangle window: the fields the 2D graph window reads.
+// "General triangle": the triangle from three of its sides and angles or from
+// its three vertices, with its radii, medians, bisectors, altitudes and
+// circle centres, and its hand-off to the 2D graph window.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/ui/ChoiceControls.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/geometry/GeneralTriangleMath.h"
+#include "topics/geometry/PlaneGeometryFrame.h"
 
 namespace kv {
 
-// Vertices of the triangle shown (entries 1 to 3).
+// Vertices of the triangle shown (entries 1 to 3): B, C, A for the elements,
+// A, B, C for the points.
 inline constinit std::array<double, 4> GeneralTriangleX{}, GeneralTriangleY{};
 
-class TForm69 : public Form {
-public:
-    using Form::Form;
+// The six elements of the last calculation (sides a, b, c, angles in degrees).
+inline constinit GeneralTriangleElements GeneralTriangleStored{};
 
-    CheckBox* Chb_Text = nullptr;
-    CheckBox* Chb_Color = nullptr;
-    CheckBox* Chb_W = nullptr;
-    CheckBox* Chb_S = nullptr;
-    CheckBox* Chb_H = nullptr;
-    CheckBox* Chb_Um = nullptr;
-    CheckBox* Chb_In = nullptr;
-    CheckBox* Chb_M = nullptr;
-    CheckBox* Chb_Ankreise = nullptr;
-    CheckBox* Chb_HL = nullptr;
+class TForm69 : public PlaneGeometryForm {
+public:
+    explicit TForm69(QWidget* parent = nullptr);
+
+    // --- menus: the standard items are the frame's; these are the window's own --------
+    MenuItem *Beispiel1 = nullptr, *Beispiel2 = nullptr, *N1 = nullptr, *Beispiel3 = nullptr, *Beispiel5 = nullptr,
+             *Beispiel4 = nullptr, *Beispiel6 = nullptr;
+    MenuItem *GraphLayout11 = nullptr, *GraphLayout21 = nullptr, *GraphLayout31 = nullptr, *GraphLayout41 = nullptr;
+
+    // --- controls -----------------------------------------------------------------------
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
+             *GroupBox5 = nullptr, *GroupBox6 = nullptr;
     RadioButton* Rg_Linie_Winkel = nullptr;
     RadioButton* Rg_Drei_Punkte = nullptr;
-    Edit* Ed_A_X = nullptr;
-    Edit* Ed_A_Y = nullptr;
-    Edit* Ed_B_X = nullptr;
-    Edit* Ed_B_Y = nullptr;
-    Edit* Ed_C_X = nullptr;
-    Edit* Ed_C_Y = nullptr;
+    MaskEdit *Ed_a = nullptr, *Ed_b = nullptr, *Ed_c = nullptr, *Ed_alpha = nullptr, *Ed_Beta = nullptr,
+             *Ed_Gamma = nullptr;
+    MaskEdit *Ed_A_X = nullptr, *Ed_A_Y = nullptr, *Ed_B_X = nullptr, *Ed_B_Y = nullptr, *Ed_C_X = nullptr,
+             *Ed_C_Y = nullptr;
+    Image* Image20 = nullptr;
+    Label *Lbl_Umfang = nullptr, *Lbl_Flaeche = nullptr, *Lbl_Inkreis = nullptr, *Lbl_Umkreis = nullptr,
+          *Lbl_MP_In = nullptr, *Lbl_MP_UM = nullptr;
+    Label *Lbl_WH_A = nullptr, *Lbl_WH_B = nullptr, *Lbl_WH_C = nullptr;            // bisectors
+    Label *Lbl_SH_A = nullptr, *Lbl_SH_B = nullptr, *Lbl_SH_C = nullptr;            // medians
+    Label *Lbl_Ankr_A = nullptr, *Lbl_Ankr_B = nullptr, *Lbl_Ankr_C = nullptr;      // exradii
+    Label *Lbl_Ankr_AMP = nullptr, *Lbl_Ankr_BMP = nullptr, *Lbl_Ankr_CMP = nullptr;   // excentres
+    Label *Lbl_Hoehe_A = nullptr, *Lbl_Hoehe_B = nullptr, *Lbl_Hoehe_C = nullptr;   // altitudes
+    // "Display": Image1 .. Image7 and Image9, the pens of style slots 1 to 8
+    std::array<Image*, 8> PenPreviews{};
+    CheckBox *Chb_W = nullptr, *Chb_S = nullptr, *Chb_In = nullptr, *Chb_Um = nullptr, *Chb_H = nullptr,
+             *Chb_M = nullptr, *Chb_Ankreise = nullptr;
+    // "Graph - Options"
+    CheckBox *Chb_Text = nullptr, *Chb_Color = nullptr, *Chb_Werte = nullptr, *Chb_HL = nullptr;
+    Image* Image8 = nullptr;
+    BitBtn *Btn_Loeschen = nullptr, *Btn_Graph = nullptr, *Btn_Linie = nullptr, *Btn_Punkte = nullptr,
+           *Btn_Fertig = nullptr;
+    Image* Img_Hilfe = nullptr;
+
+    // True while the last calculation succeeded.
+    bool ComputationValid = false;
+
+    // --- handlers ---------------------------------------------------------------------
+    void Rg_Linie_WinkelClick(QObject* Sender);
+    void Ed_aEnter(QObject* Sender);
+    void Ed_A_XEnter(QObject* Sender);
+    void Ed_aClick(QObject* Sender);
+    void Ed_A_XClick(QObject* Sender);
+    void Ed_aExit(QObject* Sender);
+    void Ed_A_XExit(QObject* Sender);
+    void Ed_aKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void Btn_LeerenClick(QObject* Sender);
+    void Chb_AnkreiseClick(QObject* Sender);
+    void Btn_LinieClick(QObject* Sender);
+    void Btn_PunkteClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender);
+    void Beispiel1Click(QObject* Sender);
+    void Beispiel2Click(QObject* Sender);
+    void Beispiel3Click(QObject* Sender);
+    void Beispiel4Click(QObject* Sender);
+    void Beispiel5Click(QObject* Sender);
+    void Beispiel6Click(QObject* Sender);
+
+    // The number of element edits that hold text.
+    int CountGivenElements() const;
+    void ClearTriangleResults();
+    std::vector<MaskEdit*> ElementEdits() const;
+    std::vector<MaskEdit*> PointEdits() const;   // A x, B x, C x, A y, B y, C y
+
+protected:
+    QWidget* TopPanel() const override;
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    void BuildMenus();
+    void BuildInputs();
+    void BuildResults();
+    void BuildDisplay();
+    void BuildBottomPanel();
+    void BindHandlers();
+    void ShowMeasures(const GeneralTriangleMeasures& m);
+    void ShowElementResults(const GeneralTriangleMeasures& m);
+    void ShowPointResults(const GeneralTriangleMeasures& m);
+    void EmptyEdits(const std::vector<MaskEdit*>& edits);
+    // The display boxes in the order bisectors, medians, incircle,
+    // circumcircle, altitudes, perpendiculars, excircles.
+    std::array<CheckBox*, 7> DisplayBoxes() const;
+    struct Example {
+        std::array<bool, 7> display;
+        bool fill, values;
+    };
+    void SetDisplay(const Example& example);
+    void SetPoints(const std::array<const char16_t*, 6>& texts);   // A x, A y, B x, B y, C x, C y
 };
 
 inline constinit TForm69* Form69 = nullptr;

@@ -177,4 +177,40 @@ void DrawRightTriangleFigure(Image& image) {
     canvas.End();
 }
 
+// A scalene triangle ABC with the sides a, b, c, the angles, the altitude h
+// from C onto c and the incircle.
+void DrawGeneralTriangleFigure(Image& image) {
+    Canvas& canvas = Prepare(image);
+    const long double w = image.Width(), h = image.Height();
+    const auto X = [](long double v) { return static_cast<int>(Round(v)); };
+    const long double ax = 16, ay = h * 0.66L, bx = w - 16, by = ay, cx = w * 0.36L, cy = h * 0.2L;
+    const QPoint A(X(ax), X(ay)), B(X(bx), X(by)), C(X(cx), X(cy)), F(C.x(), A.y());
+    const long double a = std::hypot(bx - cx, by - cy), b = std::hypot(ax - cx, ay - cy), c = bx - ax;
+    const long double s = (a + b + c) / 2;
+    const long double r = (ay - cy) * c / 2 / s;   // area / s
+    const int ix = X((a * ax + b * bx + c * cx) / (2 * s)), iy = X(ay - r), ir = X(r);
+
+    canvas.Pen.Width = 1;
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Pen.Color = clGray;
+    canvas.Ellipse(ix - ir, iy - ir, ix + ir + 1, iy + ir + 1);
+    canvas.Pen.Color = kFigureColour;
+    const std::array<QPoint, 4> outline{A, B, C, A};
+    canvas.Polyline(outline);
+    Line(canvas, kMeasureColour, C.x(), C.y(), F.x(), F.y());   // h
+    Dot(canvas, ix, iy);
+
+    Text(canvas, kLabelColour, A.x() - 6, A.y() + 10, QStringLiteral("A"), true);
+    Text(canvas, kLabelColour, B.x() + 4, B.y() + 10, QStringLiteral("B"), true);
+    Text(canvas, kLabelColour, C.x(), C.y() - 10, QStringLiteral("C"), true);
+    Text(canvas, kMeasureColour, (B.x() + C.x()) / 2 + 10, (B.y() + C.y()) / 2 - 6, QStringLiteral("a"));
+    Text(canvas, kMeasureColour, (A.x() + C.x()) / 2 - 10, (A.y() + C.y()) / 2 - 6, QStringLiteral("b"));
+    Text(canvas, kMeasureColour, (A.x() + B.x()) / 2 + 20, A.y() + 14, QStringLiteral("c"));
+    Text(canvas, kMeasureColour, F.x() - 8, (F.y() + C.y()) / 2 - 20, QStringLiteral("h"));
+    Text(canvas, kLabelColour, A.x() + 24, A.y() - 7, QString(QChar(u'\u03B1')));
+    Text(canvas, kLabelColour, B.x() - 22, B.y() - 7, QString(QChar(u'\u03B2')));
+    Text(canvas, kLabelColour, C.x() + 1, C.y() + 16, QString(QChar(u'\u03B3')));
+    canvas.End();
+}
+
 }  // namespace kv

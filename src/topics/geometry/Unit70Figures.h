@@ -1,6 +1,6 @@
 // The fixed pictures of the plane geometry windows: an ellipse with its named
 // points and measures, a regular hexagon with its circles, and the
-// right-angled triangle with its altitude and circles.
+// right-angled and the general triangle with their altitude and incircle.
 #pragma once
 
 namespace kv {
@@ -18,5 +18,8 @@ void DrawRegularPolygonFigure(Image& image);
 // (at A) and p (at B), the three angles, the upper half of the circumcircle
 // and the incircle.
 void DrawRightTriangleFigure(Image& image);
+// A scalene triangle ABC with its sides, angles, the altitude h from C and
+// the incircle.
+void DrawGeneralTriangleFigure(Image& image);
 
 }  // namespace kv

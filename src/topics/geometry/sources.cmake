@@ -1,2 +1,2 @@
 # The widget-free calculations of the plane geometry windows.
-kv_model(EllipsePolygonMath.cpp RightTriangleMath.cpp)
+kv_model(EllipsePolygonMath.cpp GeneralTriangleMath.cpp RightTriangleMath.cpp)

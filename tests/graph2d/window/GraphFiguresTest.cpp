@@ -158,12 +158,11 @@ protected:
     }
     void OpenGeneralTriangle(const char* bx, const char* cy = "3") {
         CreateFormIfNeeded(Form69);
-        Form69->Rg_Drei_Punkte = Make<RadioButton>(Form69, "Rg_Drei_Punkte");
         Form69->Rg_Drei_Punkte->SetChecked(true);
         const char* texts[] = {" 0 ", "0", bx, "0", "0", cy};
-        Edit** edits[] = {&Form69->Ed_A_X, &Form69->Ed_A_Y, &Form69->Ed_B_X,
-                          &Form69->Ed_B_Y, &Form69->Ed_C_X, &Form69->Ed_C_Y};
-        for (int i = 0; i < 6; ++i) *edits[i] = Make<Edit>(Form69, "Ed", QRect(), QString::fromLatin1(texts[i]));
+        MaskEdit* edits[] = {Form69->Ed_A_X, Form69->Ed_A_Y, Form69->Ed_B_X,
+                             Form69->Ed_B_Y, Form69->Ed_C_X, Form69->Ed_C_Y};
+        for (int i = 0; i < 6; ++i) edits[i]->SetText(QString::fromLatin1(texts[i]));
         TriangleGraph = 1;
     }
 };
@@ -185,7 +184,6 @@ TEST_F(TriangleTopic, TheGeneralTriangleStartsFromItsThreePoints) {
 
 TEST_F(TriangleTopic, TheGeneralTriangleFromASideAndItsAnglesStartsFromItsVertices) {
     CreateFormIfNeeded(Form69);
-    Form69->Rg_Linie_Winkel = Make<RadioButton>(Form69, "Rg_Linie_Winkel");
     Form69->Rg_Linie_Winkel->SetChecked(true);
     GeneralTriangleX = {0, 4, 0, 0};
     GeneralTriangleY = {0, 0, 3, 0};

@@ -1,0 +1,368 @@
+// The "General triangle" window opened from the main menu and driven as a
+// user would: the examples, both input modes, the refusals, Delete, and the
+// Graph with its figure probed by pixel and its value list read.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "../../app/MainWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/legends/LegendPainter.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
+#include "platform/base/Strings.h"
+#include "platform/gfx/Bitmap.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/geometry/PlaneGeometryState.h"
+#include "topics/geometry/Unit69.h"
+
+namespace kv {
+namespace {
+
+constexpr TColor kPens[8] = {0x000001, 0x0000C0, 0x00C000, 0xC00000, 0xC0C000, 0x00C0C0, 0xC000C0, 0x808000};
+
+bool ColourNear(const Canvas& canvas, double x, double y, TColor colour) {
+    const int px = WorldToPlotX(x), py = WorldToPlotY(y);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (canvas.Pixel(px + dx, py + dy) == colour) return true;
+    return false;
+}
+
+class GeneralTriangleWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+        GeneralTriangleStored = {};
+        saved_ = GraphStyles[15];
+        for (int k = 0; k < 8; ++k) {
+            GraphStyles[15].Colors[k] = kPens[k];
+            GraphStyles[15].Styles[k] = 0;
+            GraphStyles[15].Bold[k] = 0;
+        }
+    }
+    void TearDown() override {
+        GraphStyles[15] = saved_;
+        MainWindowTest::TearDown();
+    }
+    // Opens the window from the Geometry menu, runs `steps`, closes it; a
+    // graph window shown on the way goes to `graph`.
+    void WithWindow(const std::function<void(TForm69&)>& steps,
+                    const std::function<void(TForm2&)>& graph = nullptr) {
+        test::ModalScript modal;
+        std::vector<QString> expected{QStringLiteral("Form69")};
+        modal.Expect(QStringLiteral("Form69"), [&](Form& form) {
+            steps(static_cast<TForm69&>(form));
+            if (Form69) test::Click(*Form69, "Btn_Fertig");
+        });
+        if (graph) {
+            expected.push_back(QStringLiteral("Form2"));
+            modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                EXPECT_EQ(TriangleGraph, 1);
+                auto& g = static_cast<TForm2&>(form);
+                g.Repaint();
+                graph(g);
+                g.Close();
+            });
+        }
+        test::Trigger(*Form106, "M_AllgDreieck");
+        EXPECT_EQ(modal.Shown(), expected);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(TriangleGraph, 0);
+        EXPECT_EQ(Form69, nullptr);
+    }
+    std::vector<int> Messages() const {
+        std::vector<int> numbers;
+        for (const MessageBoxRequest& r : boxes.Shown()) numbers.push_back(r.CatalogueIndex);
+        return numbers;
+    }
+    static QStringList LegendTexts() {
+        QStringList lines;
+        for (const LegendItem& item : CollectLegendItems()) lines << QString::number(item.Line) + u' ' + item.Text;
+        return lines;
+    }
+    TopicGraphStyle saved_{};
+};
+
+// Every result label of the window.
+std::vector<Label*> Results(const TForm69& w) {
+    return {w.Lbl_Umfang, w.Lbl_Flaeche, w.Lbl_Inkreis, w.Lbl_Umkreis, w.Lbl_MP_In, w.Lbl_MP_UM,
+            w.Lbl_WH_A, w.Lbl_WH_B, w.Lbl_WH_C, w.Lbl_SH_A, w.Lbl_SH_B, w.Lbl_SH_C,
+            w.Lbl_Ankr_A, w.Lbl_Ankr_B, w.Lbl_Ankr_C, w.Lbl_Ankr_AMP, w.Lbl_Ankr_BMP, w.Lbl_Ankr_CMP,
+            w.Lbl_Hoehe_A, w.Lbl_Hoehe_B, w.Lbl_Hoehe_C};
+}
+
+// A result label's number (the tests run with a decimal point).
+double Value(const Label* label) {
+    bool ok = false;
+    const double value = label->Caption().toDouble(&ok);
+    EXPECT_TRUE(ok) << label->Caption().toStdString();
+    return value;
+}
+
+TEST_F(GeneralTriangleWindow, TheNumericExamplesFillTheEditsAndResults) {
+    QString status;
+    WithWindow([&](TForm69& w) {
+        w.Repaint();
+        status = Panel(1);
+        EXPECT_EQ(w.Caption(), QStringLiteral("General triangle"));
+        EXPECT_EQ(GraphStyleIndex, 15);
+        EXPECT_TRUE(w.Rg_Linie_Winkel->Checked());
+        EXPECT_FALSE(w.Btn_Punkte->Enabled());
+        EXPECT_FALSE(w.Btn_Graph->Enabled());
+        EXPECT_FALSE(w.Ausdrucken1->Enabled());
+
+        // a = 5, c = 15, beta = 30: b = 10.9588 from the law of cosines,
+        // alpha = 13.1869, gamma = 136.8131; the edits keep three decimals.
+        test::Trigger(w, "Beispiel1");
+        const double b = std::sqrt(25.0 + 225 - 75 * std::sqrt(3.0));
+        const double area = 5 * 15 * 0.5 / 2;
+        EXPECT_EQ(Trim(w.Ed_b->Text()), QStringLiteral("10.958"));
+        EXPECT_EQ(Trim(w.Ed_alpha->Text()), QStringLiteral("13.186"));
+        EXPECT_EQ(Trim(w.Ed_Gamma->Text()), QStringLiteral("136.813"));
+        EXPECT_NEAR(Value(w.Lbl_Flaeche), area, 1e-4);
+        EXPECT_NEAR(Value(w.Lbl_Umfang), 20 + b, 1e-4);
+        EXPECT_NEAR(Value(w.Lbl_Hoehe_A), 2 * area / 5, 1e-4);
+        EXPECT_TRUE(w.Btn_Graph->Enabled());
+        for (const Label* label : Results(w)) EXPECT_FALSE(label->Caption().isEmpty()) << label->objectName().toStdString();
+        test::Snapshot(w, QStringLiteral("general-triangle-example-1"));
+
+        // The points (-6|8), (10|0.5), (-1|0.5): base 11 on y = 0.5, height 7.5.
+        test::Trigger(w, "Beispiel2");
+        EXPECT_TRUE(w.Rg_Drei_Punkte->Checked());
+        EXPECT_TRUE(w.Btn_Punkte->Enabled());
+        EXPECT_FALSE(w.Btn_Linie->Enabled());
+        EXPECT_TRUE(w.Ed_a->Text().isEmpty());
+        EXPECT_EQ(Trim(w.Ed_B_Y->Text()), QStringLiteral("0.500"));
+        EXPECT_NEAR(Value(w.Lbl_Flaeche), 41.25, 1e-4);
+        EXPECT_NEAR(Value(w.Lbl_Hoehe_A), 2 * 41.25 / 11, 1e-4);   // onto a = BC
+
+        test::Click(w, "Btn_Loeschen");
+        for (const Label* label : Results(w)) EXPECT_TRUE(label->Caption().isEmpty());
+        EXPECT_TRUE(w.Ed_A_X->Text().isEmpty());
+    });
+    EXPECT_EQ(status, QStringLiteral(" General triangle"));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The 3-4-5 triangle: the centres and exradii as the window writes them.
+TEST_F(GeneralTriangleWindow, CentresAndExradiiOfTheThreeFourFiveTriangle) {
+    WithWindow([&](TForm69& w) {
+        w.Ed_a->SetText(QStringLiteral("3"));
+        w.Ed_b->SetText(QStringLiteral("4"));
+        w.Ed_c->SetText(QStringLiteral("5"));
+        test::Click(w, "Btn_Linie");
+        EXPECT_EQ(w.Lbl_MP_In->Caption(), QStringLiteral("(3.000/1.000)"));
+        EXPECT_EQ(w.Lbl_MP_UM->Caption(), QStringLiteral("(2.500/0.000)"));
+        EXPECT_EQ(w.Lbl_Ankr_AMP->Caption(), QStringLiteral("(6.000/2.000)"));
+        EXPECT_EQ(w.Lbl_Ankr_BMP->Caption(), QStringLiteral("(-1.000/3.000)"));
+        EXPECT_EQ(w.Lbl_Ankr_CMP->Caption(), QStringLiteral("(2.000/-6.000)"));
+        EXPECT_EQ(w.Lbl_Ankr_A->Caption(), QStringLiteral("2.000"));
+        EXPECT_EQ(w.Lbl_Ankr_B->Caption(), QStringLiteral("3.000"));
+        EXPECT_EQ(w.Lbl_Ankr_C->Caption(), QStringLiteral("6.000"));
+        EXPECT_EQ(Trim(w.Ed_Gamma->Text()), QStringLiteral("90.000"));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(GeneralTriangleWindow, RefusalsShowTheirMessagesAndNeverANumberThatIsNone) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> edits;
+        bool points;
+        int message;
+    };
+    const Case cases[] = {
+        {{{"Ed_a", "3"}, {"Ed_b", "4"}}, false, 95},
+        {{{"Ed_a", "3"}, {"Ed_b", "4"}, {"Ed_c", "5"}, {"Ed_alpha", "30"}}, false, 96},
+        {{{"Ed_alpha", "100"}, {"Ed_Beta", "81"}, {"Ed_a", "3"}}, false, 97},
+        {{{"Ed_alpha", "60"}, {"Ed_Beta", "60"}, {"Ed_Gamma", "60"}}, false, 98},
+        {{{"Ed_a", "1"}, {"Ed_b", "1"}, {"Ed_c", "5"}}, false, 99},
+        {{{"Ed_a", "1"}, {"Ed_b", "5"}, {"Ed_alpha", "30"}}, false, 99},
+        {{{"Ed_A_X", "0"}, {"Ed_A_Y", "0"}, {"Ed_B_X", "1"}, {"Ed_B_Y", "0"}, {"Ed_C_X", "2"}, {"Ed_C_Y", "0"}}, true, 100},
+        {{{"Ed_A_X", "1"}, {"Ed_A_Y", "1"}, {"Ed_B_X", "1"}, {"Ed_B_Y", "1"}, {"Ed_C_X", "4"}, {"Ed_C_Y", "2"}}, true, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::size_t before = boxes.Shown().size();
+        WithWindow([&](TForm69& w) {
+            // A solved triangle first: each refusal clears its results.
+            test::Trigger(w, "Beispiel1");
+            if (c.points) w.Rg_Drei_Punkte->SetChecked(true);
+            test::Click(w, "Btn_Loeschen");
+            for (const auto& [name, text] : c.edits)
+                w.findChild<MaskEdit*>(QString::fromLatin1(name))->SetText(QString::fromLatin1(text));
+            test::Click(w, c.points ? "Btn_Punkte" : "Btn_Linie");
+            EXPECT_FALSE(w.ComputationValid);
+            for (const Label* label : Results(w)) EXPECT_TRUE(label->Caption().isEmpty());
+            EXPECT_FALSE(w.Btn_Graph->Enabled());
+            // The edits keep what was typed.
+            for (const auto& [name, text] : c.edits)
+                EXPECT_EQ(w.findChild<MaskEdit*>(QString::fromLatin1(name))->Text(), QString::fromLatin1(text));
+        });
+        const std::vector<int> shown = Messages();
+        EXPECT_EQ(std::vector<int>(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()),
+                  std::vector<int>{c.message});
+    }
+}
+
+TEST_F(GeneralTriangleWindow, ModesSwitchWithTheEditsAndAnEmptyCoordinateIsZero) {
+    WithWindow([&](TForm69& w) {
+        test::Trigger(w, "Beispiel1");
+        // A click into a point edit switches to the points and empties the elements.
+        test::Click(w, "Ed_A_X");
+        EXPECT_TRUE(w.Rg_Drei_Punkte->Checked());
+        EXPECT_TRUE(w.Ed_a->Text().isEmpty());
+        EXPECT_TRUE(w.Lbl_Umfang->Caption().isEmpty());
+        EXPECT_FALSE(w.Btn_Graph->Enabled());
+        EXPECT_FALSE(w.Btn_Linie->Enabled());
+        // A(0|0) left empty, B(4|0), C(0|3).
+        w.Ed_B_X->SetText(QStringLiteral("4"));
+        w.Ed_C_Y->SetText(QStringLiteral("3"));
+        test::Click(w, "Btn_Punkte");
+        EXPECT_EQ(Trim(w.Ed_A_X->Text()), QStringLiteral("0.000"));
+        EXPECT_EQ(Trim(w.Ed_B_Y->Text()), QStringLiteral("0.000"));
+        EXPECT_NEAR(Value(w.Lbl_Inkreis), 1, 1e-9);
+        EXPECT_TRUE(w.Btn_Graph->Enabled());
+        // A click into an element edit switches back and empties the points.
+        test::Click(w, "Ed_b");
+        EXPECT_TRUE(w.Rg_Linie_Winkel->Checked());
+        EXPECT_TRUE(w.Ed_B_X->Text().isEmpty());
+
+        test::Click(w, "Chb_Ankreise");
+        EXPECT_FALSE(w.Chb_HL->isHidden());
+        test::Click(w, "Chb_HL");
+        test::Click(w, "Chb_Ankreise");
+        EXPECT_TRUE(w.Chb_HL->isHidden());
+        EXPECT_FALSE(w.Chb_HL->Checked());
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Enter walks through the twelve edits; leaving the elements for the points
+// and coming back switches the mode.
+TEST_F(GeneralTriangleWindow, EnterMovesOnAndSwitchesTheMode) {
+    WithWindow([&](TForm69& w) {
+        w.Ed_a->SetText(QStringLiteral("3"));
+        w.Ed_Gamma->setFocus();
+        QTest::keyClick(w.Ed_Gamma, Qt::Key_Return);
+        EXPECT_TRUE(w.Rg_Drei_Punkte->Checked());
+        EXPECT_TRUE(w.Btn_Punkte->Enabled());
+        EXPECT_FALSE(w.Ed_a->Text().isEmpty());   // the elements stay
+        w.Ed_C_X->SetText(QStringLiteral("5"));
+        w.Ed_C_Y->setFocus();
+        QTest::keyClick(w.Ed_C_Y, Qt::Key_Return);
+        EXPECT_TRUE(w.Rg_Linie_Winkel->Checked());
+        EXPECT_TRUE(w.Ed_C_X->Text().isEmpty());
+    });
+}
+
+// The layouts of "Examples II" show the first graphical example.
+TEST_F(GeneralTriangleWindow, AGraphLayoutShowsTheFirstGraphicalExample) {
+    QStringList items;
+    WithWindow([&](TForm69& w) {
+                   EXPECT_TRUE(w.GraphLayout21->Enabled());
+                   test::Trigger(w, "GraphLayout21");
+               },
+               [&](TForm2&) { items = *GraphItemList; });
+    EXPECT_EQ(items, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_DOUBLE_EQ(GeneralTriangleX[1], 12);
+}
+
+// The 3-4-5 triangle A(0|0), B(5|0), C(3.2|2.4) with every special line on.
+TEST_F(GeneralTriangleWindow, EverySpecialLineOn) {
+    QStringList items;
+    WithWindow([&](TForm69& w) {
+                   const std::pair<MaskEdit*, const char*> edits[] = {{w.Ed_a, "3"}, {w.Ed_b, "4"}, {w.Ed_c, "5"}};
+                   for (const auto& [edit, text] : edits) edit->SetText(QString::fromLatin1(text));
+                   test::Click(w, "Btn_Linie");
+                   for (const char* box : {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M", "Chb_Ankreise"})
+                       test::Click(w, box);
+                   test::Click(w, "Btn_Graph");
+               },
+               [&](TForm2& graph) {
+                   items = *GraphItemList;
+                   const Canvas& canvas = graph.PaintBox2Canvas();
+                   EXPECT_TRUE(ColourNear(canvas, 2.5, 2.5, kPens[4]));   // top of the circumcircle
+                   EXPECT_TRUE(ColourNear(canvas, 3.2, 1.2, kPens[5]));   // altitude from C
+                   EXPECT_TRUE(ColourNear(canvas, 8, 2, kPens[7]));       // excircle opposite A, centre (6|2)
+                   test::Snapshot(graph, QStringLiteral("general-triangle-all-lines"));
+               });
+    EXPECT_EQ(items.size(), 8);
+}
+
+// With a decimal comma the point example is typed and shown with commas.
+TEST_F(GeneralTriangleWindow, TheDecimalCommaIsUsedThroughout) {
+    test::ScopedDecimalSeparator comma(u',');
+    WithWindow([&](TForm69& w) {
+        test::Trigger(w, "Beispiel2");
+        EXPECT_EQ(Trim(w.Ed_B_Y->Text()), QStringLiteral("0,500"));
+        EXPECT_EQ(w.Lbl_Flaeche->Caption(), QStringLiteral("41,25"));
+        EXPECT_TRUE(w.Lbl_MP_In->Caption().contains(u','));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Example 1 graphically: a = 8, c = 12, beta = 80 with bisectors, medians and
+// the incircle: A(0|0), B(12|0), C above AB.
+TEST_F(GeneralTriangleWindow, TheFirstGraphicalExampleDrawsItsLinesAndCircle) {
+    const double pi = std::acos(-1.0);
+    const double b = std::sqrt(64.0 + 144 - 192 * std::cos(80 * pi / 180));
+    const double alpha = std::acos((b * b + 144 - 64) / (24 * b));
+    const double cx = b * std::cos(alpha), cy = b * std::sin(alpha);
+    const double s = (8 + b + 12) / 2, r = 12 * cy / 2 / s;
+    const double ix = (8 * 0 + b * 12 + 12 * cx) / (2 * s);
+    QStringList items;
+    WithWindow([&](TForm69& w) { test::Trigger(w, "Beispiel3"); },
+               [&](TForm2& graph) {
+                   items = *GraphItemList;
+                   EXPECT_DOUBLE_EQ(GeneralTriangleX[1], 12);
+                   EXPECT_NEAR(GeneralTriangleX[2], cx, 1e-9);
+                   EXPECT_NEAR(GeneralTriangleY[2], cy, 1e-9);
+                   const Canvas& canvas = graph.PaintBox2Canvas();
+                   EXPECT_TRUE(ColourNear(canvas, 6, 0, kPens[0]));             // side c
+                   EXPECT_TRUE(ColourNear(canvas, ix, r + r, kPens[3]));       // top of the incircle
+                   EXPECT_TRUE(ColourNear(canvas, (6 + cx) / 2, cy / 2, kPens[2]));   // median from C
+                   EXPECT_FALSE(ColourNear(canvas, cx, cy / 2, kPens[5]));      // no altitudes
+                   test::Snapshot(graph, QStringLiteral("general-triangle-graph"));
+               });
+    EXPECT_EQ(items, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+// Example 3 graphically shows the values of the points mode in the legend.
+TEST_F(GeneralTriangleWindow, TheLegendListsTheWindowsValues) {
+    QStringList lines;
+    QString area;
+    WithWindow([&](TForm69& w) {
+                   test::Trigger(w, "Beispiel4");
+                   area = w.Lbl_Flaeche->Caption();
+               },
+               [&](TForm2&) { lines = LegendTexts(); });
+    for (const char* key : {"0 Triangle", "1 Bisectors", "2 Medians", "3 Incircle", "4 Circumcircle",
+                            "5 Point A (-4.000/6.000)", "6 Point B (6.000/1.000)", "7 Point C (-1.000/-4.000)"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(key))) << key;
+    // Twice the area of (-4|6), (6|1), (-1|-4) by the cross product is 85.
+    EXPECT_TRUE(area.startsWith(QStringLiteral("42.5")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("20 Area A = ") + area));
+}
+
+// Example 4 graphically keeps the zero of A and draws the excircles.
+TEST_F(GeneralTriangleWindow, TheFourthGraphicalExampleKeepsTheZeroAndDrawsTheExcircles) {
+    QStringList items;
+    QString ax;
+    WithWindow([&](TForm69& w) {
+                   test::Trigger(w, "Beispiel6");
+                   ax = Trim(w.Ed_A_X->Text());
+                   EXPECT_FALSE(w.Chb_HL->isHidden());
+               },
+               [&](TForm2&) { items = *GraphItemList; });
+    EXPECT_EQ(ax, QStringLiteral("0.000"));
+    EXPECT_EQ(items, (QStringList{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7")}));
+}
+
+}  // namespace
+}  // namespace kv
