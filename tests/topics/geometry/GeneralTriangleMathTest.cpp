@@ -115,8 +115,9 @@ TEST_F(GeneralTriangleSolver, RefusalsAndImpossibleTriangles) {
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "row " << (&row - rows));
         EXPECT_EQ(Solve(row.given), row.outcome);
-        if (row.outcome == GeneralTriangleOutcome::TooFew || row.outcome == GeneralTriangleOutcome::TooMany)
+        if (row.outcome == GeneralTriangleOutcome::TooFew || row.outcome == GeneralTriangleOutcome::TooMany) {
             for (double e : elements) EXPECT_EQ(e, 0);
+        }
     }
     // An angle sum just inside the tolerance is taken: gamma turns negative.
     Solve({{kAlpha, 100}, {kBeta, 80.0005}, {kSideA, 3}});
