@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kRecord = 27;
 constexpr TColor kPens[5] = {clMaroon, clGreen, clBlue, clFuchsia, clTeal};
 
-class CircleLinePointFigure : public test::PainterStateTest {
+class CircleMouseFigure : public test::PainterStateTest {
 protected:
     void SetUp() override {
         PainterStateTest::SetUp();
@@ -93,7 +93,7 @@ protected:
 
 // A second circle stored where C1 lies hides C1 even while it is not shown;
 // shown, only C2 is drawn.
-TEST_F(CircleLinePointFigure, CoincidingCirclesDrawOnlyTheSecond) {
+TEST_F(CircleMouseFigure, CoincidingCirclesDrawOnlyTheSecond) {
     const struct {
         const char* what;
         double m2x, r2;
@@ -116,7 +116,7 @@ TEST_F(CircleLinePointFigure, CoincidingCirclesDrawOnlyTheSecond) {
     }
 }
 
-TEST_F(CircleLinePointFigure, FilledCirclesHaveBlackOutlines) {
+TEST_F(CircleMouseFigure, FilledCirclesHaveBlackOutlines) {
     Circles(-3, 0, 4, 4, 0, 3);
     Paint(false, true);
     EXPECT_EQ(At(-5, 1), clYellow);
@@ -136,7 +136,7 @@ TEST_F(CircleLinePointFigure, FilledCirclesHaveBlackOutlines) {
 
 // From P = (2, 4) the circle of radius 2 around the origin is touched at
 // (2, 0) by a tangent parallel to the y axis, drawn across the whole view.
-TEST_F(CircleLinePointFigure, AVerticalTangentSpansTheView) {
+TEST_F(CircleMouseFigure, AVerticalTangentSpansTheView) {
     Circles(0, 0, 2, 0, 0, 0);
     TangentPointX = 2;
     TangentPointY = 4;
@@ -148,7 +148,7 @@ TEST_F(CircleLinePointFigure, AVerticalTangentSpansTheView) {
 }
 
 // "Point coordinates" adds the coordinates to the names of B1 and B2.
-TEST_F(CircleLinePointFigure, MarkNamesCarryCoordinatesOnRequest) {
+TEST_F(CircleMouseFigure, MarkNamesCarryCoordinatesOnRequest) {
     Circles(0, 0, 2, 0, 0, 0);
     TangentPointX = 6;
     TangentPointY = 0;
@@ -169,7 +169,7 @@ TEST_F(CircleLinePointFigure, MarkNamesCarryCoordinatesOnRequest) {
 
 // Touching circles share one point "C"; cutting circles name theirs "C1"
 // and "C2". The names are in the chordale's colour, drawn here without it.
-TEST_F(CircleLinePointFigure, TouchingCirclesNameTheirOnePoint) {
+TEST_F(CircleMouseFigure, TouchingCirclesNameTheirOnePoint) {
     CircleLineShowCircle2 = 1;
     IllustrationCircleMode = 1;
     const auto namePixels = [this](double m2x, double m2y) {
