@@ -6,6 +6,7 @@
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
 #include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
@@ -93,6 +94,48 @@ bool RightTriangleLines(TForm21& form) {
                  << QStringLiteral("Exradius side b rb: ") + LabelText(w.Lbl_Ankr_B)
                  << QStringLiteral("Exradius side c rc: ") + LabelText(w.Lbl_Ankr_C);
     return true;
+}
+
+bool GeneralTriangleLines(TForm21& form) {
+    form.QRBand1->Height = kTitleBandHeight;
+    QStringList& lines = *ReportList1;
+    const TForm69& w = *Form69;
+    if (w.Rg_Linie_Winkel->Checked()) {
+        lines << QStringLiteral("Side a: ") + EditValue(w.Ed_a) << QStringLiteral("Side b: ") + EditValue(w.Ed_b)
+              << QStringLiteral("Side c: ") + EditValue(w.Ed_c) << QString()
+              << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_alpha) + u'\u00B0'
+              << QStringLiteral("Angle beta: ") + EditValue(w.Ed_Beta) + u'\u00B0'
+              << QStringLiteral("Angle gamma: ") + EditValue(w.Ed_Gamma) + u'\u00B0' << QString();
+    }
+    if (w.Rg_Drei_Punkte->Checked()) {
+        auto point = [](const char* name, const MaskEdit* x, const MaskEdit* y) {
+            return QStringLiteral("Point ") + QLatin1String(name) + QStringLiteral(" : (") + EditValue(x) + u'/' +
+                   EditValue(y) + u')';
+        };
+        lines << point("A", w.Ed_A_X, w.Ed_A_Y) << point("B", w.Ed_B_X, w.Ed_B_Y) << point("C", w.Ed_C_X, w.Ed_C_Y)
+              << QString();
+    }
+    lines << QStringLiteral("Area A: ") + LabelText(w.Lbl_Flaeche) + QStringLiteral(" SU") << QString()
+          << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang) << QString()
+          << QStringLiteral("Inradius r: ") + LabelText(w.Lbl_Inkreis)
+          << QStringLiteral("Circumradius R: ") + LabelText(w.Lbl_Umkreis)
+          << QStringLiteral("Centroid C") + LabelText(w.Lbl_MP_In)
+          << QStringLiteral("Orthocentre O") + LabelText(w.Lbl_MP_UM) << QString()
+          << QStringLiteral("Bisector on side a ba: ") + LabelText(w.Lbl_WH_A)
+          << QStringLiteral("Bisector on side b bb: ") + LabelText(w.Lbl_WH_B)
+          << QStringLiteral("Bisector on side c bc: ") + LabelText(w.Lbl_WH_C) << QString()
+          << QStringLiteral("Median on side a ma: ") + LabelText(w.Lbl_SH_A)
+          << QStringLiteral("Median on side b mb: ") + LabelText(w.Lbl_SH_B)
+          << QStringLiteral("Median on side c mc: ") + LabelText(w.Lbl_SH_C) << QString()
+          << QStringLiteral("Altitude on a ha: ") + LabelText(w.Lbl_Hoehe_A)
+          << QStringLiteral("Altitude on b hb: ") + LabelText(w.Lbl_Hoehe_B)
+          << QStringLiteral("Altitude on c hc: ") + LabelText(w.Lbl_Hoehe_C);
+    return true;
+}
+
+void GeneralTriangleHeader(TForm21& form) {
+    form.QRLabel[1]->Caption = QStringLiteral("General triangle");
+    SingleColumnHeader(form);
 }
 
 void RightTriangleHeader(TForm21& form) {

@@ -6,6 +6,7 @@
 
 #include "graph2d/modes/Unit1.h"
 #include "reports/CalculusResultLists.h"
+#include "reports/CircleLineSheet.h"
 #include "reports/EquationResultLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/PlaneFigureLists.h"
@@ -17,6 +18,7 @@
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/stochastics/Unit37.h"
 
@@ -37,6 +39,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form107); }, &EquationRootLines},
     {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
+    {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
@@ -47,8 +50,10 @@ constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
+    {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
     {23, RowSource::WorkList1, nullptr, &EquationRootsHeader, nullptr},
+    {46, RowSource::OnePass, nullptr, nullptr, &CircleLineSheet},
     {55, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr},
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
@@ -60,6 +65,7 @@ constexpr ResultsReportKind kKinds[] = {
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form107); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form69); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},

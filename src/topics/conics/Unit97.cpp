@@ -203,7 +203,7 @@ void TForm97::BuildCircle2Group() {
     Ed_Kreis_Y = Make<MaskEdit>(Pan_Oben, "Ed_Kreis_Y", {192, 382, 66, kFieldHeight});
     Ed_Kreis_Rad = Make<MaskEdit>(Pan_Oben, "Ed_Kreis_Rad", {264, 382, 66, kFieldHeight});
     CaptionLabel(GroupBox5, "Label18", {326, 24, 40, 16}, QStringLiteral("(r^2)"));
-    CaptionLabel(GroupBox5, "Label19", {10, 48, 220, 16}, QStringLiteral("Intersection point(s) C1/C2:"));
+    Label19 = CaptionLabel(GroupBox5, "Label19", {10, 48, 220, 16}, QStringLiteral("Intersection point(s) C1/C2:"));
     Lbl_SP_KK = ResultLabel(GroupBox5, "Lbl_SP_KK", {10, 64, 354, 16});
 }
 
@@ -315,7 +315,7 @@ void TForm97::FormCreate() {
     const std::pair<Image*, std::uint8_t> previews[] = {{Image6, 1}, {Image9, 2}, {Image10, 3}, {Image11, 4},
                                                         {Image1, 5}};
     for (const auto& [image, slot] : previews) DrawPenPreview(*image, slot);
-    // The results report prints this window once its report kind is built.
+    // "Print preview" prints the sheet of this window's report kind.
     Drucken1->SetEnabled(FindResultsReportKind(kCircleLineReport) != nullptr);
     CircleLineShowPoint = 0;
     CircleLineShowLine = 0;

@@ -55,6 +55,7 @@ public:
 
     CheckBox* Chb_OP_Kreis = nullptr;
     MaskEdit *Ed_Kreis_X = nullptr, *Ed_Kreis_Y = nullptr, *Ed_Kreis_Rad = nullptr;
+    Label* Label19 = nullptr;   // "Intersection point(s) C1/C2:", printed before Lbl_SP_KK
     Label* Lbl_SP_KK = nullptr;
 
     CheckBox *Chb_Punkte = nullptr, *Chb_Pkt = nullptr, *Chb_Werte = nullptr, *Chb_Chordale = nullptr;

@@ -202,7 +202,7 @@ void TForm97::Drucken1Click(QObject* Sender) {
     (void)Sender;
     if (!FindResultsReportKind(kCircleLineReport)) return;
     CreateReportForm(Form21, kCircleLineReport);
-    if (Form21) PreviewReport(Form21, Form21->Rep_1);
+    if (Form21) PreviewReport(Form21, Form21->Rep_2);
 }
 
 void TForm97::InZwischenablagekopieren1Click(QObject* Sender) {

@@ -93,8 +93,6 @@ void TForm69::BuildMenus() {
     Beispiel5 = Make<MenuItem>(Beispiele1, "Beispiel5", {}, QStringLiteral("Example &2 graphically"));
     Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &3 graphically"));
     Beispiel6 = Make<MenuItem>(Beispiele1, "Beispiel6", {}, QStringLiteral("Example &4 graphically"));
-    // The results report of this window is not built: its preview stays off.
-    Ausdrucken1->SetEnabled(false);
 }
 
 void TForm69::BuildInputs() {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
+#include "../../reports/ReportFormFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/window/GraphModes.h"
@@ -76,8 +77,7 @@ TEST_F(CircleLineWindow, StartsWithTheFirstCircleAlone) {
         EXPECT_EQ(Trim(w.Ed_Koord_X->Text()), QStringLiteral("0.000"));
         for (Label* hidden : {w.Lbl_Punkt, w.Lbl_Tangenten1, w.Lbl_Schnittpunkt, w.Lbl_SP_KK})
             EXPECT_FALSE(hidden->Visible()) << hidden->objectName().toStdString();
-        // No results report exists for this window yet: its preview is offered disabled.
-        EXPECT_FALSE(w.Drucken1->Enabled());
+        EXPECT_TRUE(w.Drucken1->Enabled());
         EXPECT_TRUE(w.GraphLayout11->Enabled());
         test::Snapshot(w, "start");
     });
@@ -348,6 +348,72 @@ TEST_F(CircleLineWindow, GraphicalExampleDrawsTheFigureAndItsLegend) {
     EXPECT_TRUE(texts.contains(QStringLiteral("P (1/1)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("C2: (X - (0|5))^2 = 30")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Chordale")));
+}
+
+// The print preview: one sheet with the first circle in its forms, the point,
+// the straight line and the second circle, each block under its heading, the
+// result lines only where the example computed them.
+struct PrintedSheet {
+    const char* Example;
+    std::vector<const char*> Lines;    // in order, blanks made one
+    std::vector<const char*> Absent;   // no line starts with these
+};
+
+const PrintedSheet kPrintedSheets[] = {
+    // Three points on the circle, P outside: its two tangents and touch points;
+    // no line and no second circle, so their result lines end after their names.
+    {"Beispiell11",
+     {"Circle - Straight line - Point", "CIRCLE 1:", "Vectorial form : X - ----------- = 21.250", "-4.500",
+      "3-Point-Form : A (0.000/0.000) B (-2.000/0.000) C (2.000/-1.000)", "POINT:", "P (10.000/8.000)",
+      "Point lies extern", "LINE:", "Intersection point(s) :", "CIRCLE 2:", "Intersection point(s) C1/C2:",
+      "Seite : 1"},
+     {}},
+    // Cartesic form, P outside, a line touching circle 1 and a second circle.
+    {"Beispiel31",
+     {"Circle - Straight line - Point", "CIRCLE 1:", "6.000", "Vectorial form : X - ----------- = 4.000", "6.000",
+      "Cartesic form : X^2 + Y^2 -12.000*X -12.000*Y +68.000 = 0", "POINT:", "P (1.000/1.000)", "Point lies extern",
+      "LINE:", "Intersection point(s) : (4.00/6.00)", "CIRCLE 2:", "Seite : 1"},
+     {"3-Point-Form"}},
+};
+
+TEST_F(CircleLineWindow, PrintPreviewPrintsOneSheetOfTheExample) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const PrintedSheet& c : kPrintedSheets) {
+        SCOPED_TRACE(c.Example);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("circle.pdf"));
+        test::PreviewShown shown;
+        QStringList expected;
+        for (const char* line : c.Lines) expected << QString::fromUtf8(line);
+        QString tangents, touchPoints, circleCuts;
+        WithWindow([&](TForm97& w) {
+            test::Trigger(w, c.Example);
+            tangents = (w.Lbl_KreisTang->Caption() + u' ' + w.Lbl_Tangenten1->Caption() + u' ' +
+                        w.Lbl_Tangenten2->Caption()).simplified();
+            touchPoints = (w.Lbl_Ber_Pkt->Caption() + u' ' + w.Lbl_Beruehrpkt1->Caption() + u' ' +
+                           w.Lbl_Beruehrpkt2->Caption()).simplified();
+            circleCuts = (QStringLiteral("Intersection point(s) C1/C2: ") + w.Lbl_SP_KK->Caption()).simplified();
+            shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, pdf,
+                                            QStringLiteral("preview-") + QLatin1String(c.Example));
+        });
+        EXPECT_EQ(shown.Windows, 1);
+        EXPECT_EQ(shown.Pages, 1);
+        const QStringList lines = test::PdfPageLines(pdf, 1);
+        qsizetype at = 0;
+        for (const QString& line : expected) {
+            const qsizetype found = lines.indexOf(line, at);
+            EXPECT_GE(found, at) << line.toStdString() << "\n" << lines.join(u'\n').toStdString();
+            if (found >= 0) at = found;
+        }
+        // The point's tangent and touch point lines follow its position, as
+        // the window shows them; the circles' common points come last.
+        const qsizetype position = lines.indexOf(QStringLiteral("Point lies extern"));
+        EXPECT_EQ(lines.indexOf(tangents), position + 1) << tangents.toStdString();
+        EXPECT_EQ(lines.indexOf(touchPoints), position + 2) << touchPoints.toStdString();
+        EXPECT_EQ(lines.indexOf(circleCuts), lines.size() - 2) << circleCuts.toStdString();
+        for (const char* absent : c.Absent)
+            for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QString::fromUtf8(absent))) << line.toStdString();
+    }
 }
 
 }  // namespace

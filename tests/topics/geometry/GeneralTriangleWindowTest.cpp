@@ -3,11 +3,13 @@
 // Graph with its figure probed by pixel and its value list read.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
+#include "../../reports/ReportFormFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/window/GraphState.h"
@@ -115,7 +117,7 @@ TEST_F(GeneralTriangleWindow, TheNumericExamplesFillTheEditsAndResults) {
         EXPECT_TRUE(w.Rg_Linie_Winkel->Checked());
         EXPECT_FALSE(w.Btn_Punkte->Enabled());
         EXPECT_FALSE(w.Btn_Graph->Enabled());
-        EXPECT_FALSE(w.Ausdrucken1->Enabled());
+        EXPECT_TRUE(w.Ausdrucken1->Enabled());
 
         // a = 5, c = 15, beta = 30: b = 10.9588 from the law of cosines,
         // alpha = 13.1869, gamma = 136.8131; the edits keep three decimals.
@@ -362,6 +364,68 @@ TEST_F(GeneralTriangleWindow, TheFourthGraphicalExampleKeepsTheZeroAndDrawsTheEx
                [&](TForm2&) { items = *GraphItemList; });
     EXPECT_EQ(ax, QStringLiteral("0.000"));
     EXPECT_EQ(items, (QStringList{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7")}));
+}
+
+// The print preview of each input mode: the inputs it was given by, then the
+// results as the window shows them, one page under the title.
+struct PrintedExample {
+    const char* Example;
+    std::vector<const char*> Inputs;   // the lines of the inputs, in order
+    std::vector<const char*> Absent;   // lines of the other input mode
+};
+
+const PrintedExample kPrintedExamples[] = {
+    {"Beispiel1",
+     {"Side a: 5.000", "Side b: 10.958", "Side c: 15.000", "Angle alpha: 13.186\u00B0", "Angle beta: 30.000\u00B0",
+      "Angle gamma: 136.813\u00B0"},
+     {"Point A : ("}},
+    {"Beispiel2", {"Point A : (-6.000/8.000)", "Point B : (10.000/0.500)", "Point C : (-1.000/0.500)"},
+     {"Side a: ", "Angle alpha: "}},
+};
+
+TEST_F(GeneralTriangleWindow, PrintPreviewListsTheInputsAndResultsOfEachInputMode) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const PrintedExample& c : kPrintedExamples) {
+        SCOPED_TRACE(c.Example);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("triangle.pdf"));
+        test::PreviewShown shown;
+        QStringList expected;
+        for (const char* line : c.Inputs) expected << QString::fromUtf8(line);
+        WithWindow([&](TForm69& w) {
+            test::Trigger(w, c.Example);
+            // Results are copied as the labels show them.
+            const std::pair<const char*, const Label*> results[] = {
+                {"Area A: ", w.Lbl_Flaeche},          {"Perimeter p: ", w.Lbl_Umfang},
+                {"Inradius r: ", w.Lbl_Inkreis},      {"Circumradius R: ", w.Lbl_Umkreis},
+                {"Centroid C", w.Lbl_MP_In},          {"Orthocentre O", w.Lbl_MP_UM},
+                {"Bisector on side a ba: ", w.Lbl_WH_A}, {"Bisector on side c bc: ", w.Lbl_WH_C},
+                {"Median on side a ma: ", w.Lbl_SH_A},  {"Median on side b mb: ", w.Lbl_SH_B},
+                {"Altitude on a ha: ", w.Lbl_Hoehe_A}, {"Altitude on c hc: ", w.Lbl_Hoehe_C},
+            };
+            for (const auto& [name, label] : results) {
+                ASSERT_FALSE(label->Caption().isEmpty()) << name;
+                expected << (QString::fromLatin1(name) + label->Caption()).simplified() +
+                                (label == w.Lbl_Flaeche ? QStringLiteral(" SU") : QString());
+            }
+            shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
+                                            QStringLiteral("preview-") + QLatin1String(c.Example));
+        });
+        EXPECT_EQ(shown.Windows, 1);
+        EXPECT_EQ(shown.Pages, 1);
+        const QStringList lines = test::PdfPageLines(pdf, 1);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), QStringLiteral("General triangle"));
+        qsizetype at = 0;
+        for (const QString& line : expected) {
+            const qsizetype found = lines.indexOf(line, at);
+            EXPECT_GE(found, at) << line.toStdString();
+            if (found >= 0) at = found;
+        }
+        for (const char* absent : c.Absent)
+            for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QString::fromUtf8(absent))) << line.toStdString();
+        EXPECT_EQ(lines.last(), QStringLiteral("Seite : 1"));
+    }
 }
 
 }  // namespace
