@@ -179,6 +179,22 @@ void CoordinateEditExit(QObject* Sender) {
     if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
 }
 
+void BuildTriangleDisplayRows(GroupBox* group, const TriangleDisplayRows& rows, std::array<Image*, 8>& previews,
+                              const std::array<CheckBox**, 7>& boxes) {
+    static constexpr const char* kBoxNames[] = {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M", "Chb_Ankreise"};
+    static constexpr const char* kBoxCaptions[] = {"Bisectors", "Medians",       "Incircle", "Circumcircle",
+                                                   "Altitudes", "Perpendiculars", "Excircles"};
+    const char* previewNames[] = {"Image1", "Image2", "Image3", "Image4",
+                                  "Image5", "Image6", "Image7", rows.lastPreviewName};
+    for (int k = 0; k < 8; ++k) {
+        const int top = 20 + rows.rowHeight * k;
+        previews[static_cast<std::size_t>(k)] = Make<Image>(group, previewNames[k], {rows.width - 52, top + 3, 42, 12});
+        if (k == 0) continue;
+        *boxes[static_cast<std::size_t>(k - 1)] = Make<CheckBox>(group, kBoxNames[k - 1], {8, top - 2, rows.boxWidth, 20},
+                                                                 QString::fromLatin1(kBoxCaptions[k - 1]));
+    }
+}
+
 void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*>& group, bool consume) {
     auto* from = qobject_cast<QWidget*>(Sender);
     if (key != 13 || !from || group.empty()) return;

@@ -16,6 +16,8 @@
 
 namespace kv {
 
+class CheckBox;
+class GroupBox;
 class Image;
 class MainMenu;
 class MaskEdit;
@@ -117,5 +119,21 @@ void CoordinateEditExit(QObject* Sender);
 // order; from the last edit of the group back to the first. The key is
 // consumed when `consume` is set.
 void MoveOnEnter(QObject* Sender, std::uint16_t& key, const std::vector<QWidget*>& group, bool consume = true);
+
+// --- the triangle windows' display group ----------------------------------------------
+
+// Where the rows of a triangle window's display group stand.
+struct TriangleDisplayRows {
+    int width;          // of the group
+    int rowHeight;      // from one row to the next
+    int boxWidth;       // of a check box
+    const char* lastPreviewName;   // the name of the excircles' pen sample
+};
+
+// The eight pen samples of a triangle window's display group (the triangle,
+// then one per special line) and, from the second row on, the seven boxes
+// "Bisectors" .. "Excircles" beside them.
+void BuildTriangleDisplayRows(GroupBox* group, const TriangleDisplayRows& rows, std::array<Image*, 8>& previews,
+                              const std::array<CheckBox**, 7>& boxes);
 
 }  // namespace kv

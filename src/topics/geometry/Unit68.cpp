@@ -158,19 +158,8 @@ void TForm68::BuildDisplay() {
     const int width = kClientWidth - left - 8;
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {left, 8, width, 198}, QStringLiteral("Display"));
     CaptionLabel(GroupBox4, "Label32", {8, 20, 120, 16}, QStringLiteral("Triangles"));
-    CheckBox** boxes[] = {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise};
-    static constexpr const char* kBoxNames[] = {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M", "Chb_Ankreise"};
-    static constexpr const char* kBoxCaptions[] = {"Bisectors", "Medians",       "Incircle", "Circumcircle",
-                                                   "Altitudes", "Perpendiculars", "Excircles"};
-    static constexpr const char* kPreviewNames[] = {"Image1", "Image2", "Image3", "Image4",
-                                                    "Image5", "Image6", "Image7", "Image8"};
-    for (int k = 0; k < 8; ++k) {
-        const int top = 20 + 22 * k;
-        PenPreviews[static_cast<std::size_t>(k)] = Make<Image>(GroupBox4, kPreviewNames[k], {width - 52, top + 3, 42, 12});
-        if (k == 0) continue;
-        *boxes[k - 1] = Make<CheckBox>(GroupBox4, kBoxNames[k - 1], {8, top - 2, 150, 20},
-                                       QString::fromLatin1(kBoxCaptions[k - 1]));
-    }
+    BuildTriangleDisplayRows(GroupBox4, {width, 22, 150, "Image8"}, PenPreviews,
+                             {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise});
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {left, 212, width, 96}, QStringLiteral("Graph - Options"));
     Chb_Text = Make<CheckBox>(GroupBox5, "Chb_Text", {8, 18, 100, 20}, QStringLiteral("Text"));
     Chb_Text->SetChecked(true);

@@ -190,19 +190,8 @@ void TForm69::BuildDisplay() {
     const int width = kClientWidth - left - 8;
     GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {left, 8, width, 186}, QStringLiteral("Display"));
     CaptionLabel(GroupBox6, "Label34", {8, 20, 120, 16}, QStringLiteral("Triangle"));
-    CheckBox** boxes[] = {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise};
-    static constexpr const char* kBoxNames[] = {"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M", "Chb_Ankreise"};
-    static constexpr const char* kBoxCaptions[] = {"Bisectors", "Medians",       "Incircle", "Circumcircle",
-                                                   "Altitudes", "Perpendiculars", "Excircles"};
-    static constexpr const char* kPreviewNames[] = {"Image1", "Image2", "Image3", "Image4",
-                                                    "Image5", "Image6", "Image7", "Image9"};
-    for (int k = 0; k < 8; ++k) {
-        const int top = 20 + 20 * k;
-        PenPreviews[static_cast<std::size_t>(k)] = Make<Image>(GroupBox6, kPreviewNames[k], {width - 52, top + 3, 42, 12});
-        if (k == 0) continue;
-        *boxes[k - 1] = Make<CheckBox>(GroupBox6, kBoxNames[k - 1], {8, top - 2, 120, 20},
-                                       QString::fromLatin1(kBoxCaptions[k - 1]));
-    }
+    BuildTriangleDisplayRows(GroupBox6, {width, 20, 120, "Image9"}, PenPreviews,
+                             {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise});
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {left, 196, width, 76}, QStringLiteral("Graph - Options"));
     Chb_Text = Make<CheckBox>(GroupBox5, "Chb_Text", {8, 16, 100, 18}, QStringLiteral("Text"));
     Chb_Text->SetChecked(true);
