@@ -5,7 +5,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -67,11 +66,17 @@ struct FontEntry {
 constexpr std::size_t kMaxDepth = 1000;
 constexpr int kMaxUnicodeSkip = 16;
 constexpr int kMaxHalfPoints = 3276;
+// Formats kept for recent character states.
+constexpr std::size_t kCachedFormats = 8;
 
 class Reader {
 public:
     Reader(const QByteArray& bytes, QTextDocument& document)
-        : tokens_(bytes), cursor_(&document) {}
+        : tokens_(bytes), cursor_(&document) {
+        // Room for the usual nesting and formats, taken once instead of grown step by step.
+        stack_.reserve(16);
+        formats_.reserve(kCachedFormats);
+    }
     void Run();
 
 private:
@@ -143,7 +148,6 @@ private:
     std::vector<std::pair<Qt::Alignment, QTextBlockFormat>> blockFormats_;
 };
 
-constexpr std::size_t kCachedFormats = 8;
 
 void Reader::Run() {
     cursor_.beginEditBlock();
@@ -515,12 +519,13 @@ const QTextBlockFormat& Reader::BlockFormatOf(Qt::Alignment align) {
 // Whether the document is as it was made: empty, unchanged, with no undo
 // steps and only the formats a new document has. Clearing makes its frame and
 // formats anew, which costs more than reading a short text; a document that
-// ever held other formats (an indented paragraph, a picture) is cleared.
+// ever held other formats (an indented paragraph, a picture, a frame or a
+// table) is cleared. Its frames are not asked for: that would make the root
+// frame of a new document, and an empty document holds no other frame.
 bool IsUntouched(const QTextDocument& document) {
     static const qsizetype newDocumentFormats = QTextDocument().allFormats().size();
     return document.isEmpty() && !document.isModified() && !document.isUndoAvailable() &&
-           !document.isRedoAvailable() && document.allFormats().size() == newDocumentFormats &&
-           document.rootFrame()->childFrames().isEmpty();
+           !document.isRedoAvailable() && document.allFormats().size() == newDocumentFormats;
 }
 
 }  // namespace

@@ -244,6 +244,16 @@ TEST(RtfReader, ReadingReplacesAnEmptiedDocument) {
              QTextCursor(&d).setBlockCharFormat(bold);
              d.setModified(false);
          }},
+        {"table inserted and deleted again, without undo steps",
+         [](QTextDocument& d) {
+             d.setUndoRedoEnabled(false);
+             QTextCursor cursor(&d);
+             cursor.insertTable(2, 2);
+             cursor.select(QTextCursor::Document);
+             cursor.removeSelectedText();
+             d.setUndoRedoEnabled(true);
+             d.setModified(false);
+         }},
         {"typed text deleted again, undo steps kept",
          [](QTextDocument& d) {
              QTextCursor cursor(&d);
