@@ -5,9 +5,9 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -31,13 +31,21 @@ enum class Destination : std::uint8_t { Text, FontTable, ColorTable, Skip };
 struct CharState {
     int Font = -1;           // number in the font table; -1 the document's default font
     int HalfPoints = 24;     // Rich Text's default size is 12 points
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    bool Strike = false;
     int Color = 0;           // index in the colour table; 0 the automatic colour
+    // Bold, italic, underline and strike-through as bits of one byte: states
+    // are compared for every run of text, and one byte compares at once.
+    std::uint8_t Styles = 0;
+    bool Has(std::uint8_t style) const { return (Styles & style) != 0; }
+    void Set(std::uint8_t style, bool on) {
+        Styles = static_cast<std::uint8_t>(on ? Styles | style : Styles & ~style);
+    }
     bool operator==(const CharState&) const = default;
 };
+
+constexpr std::uint8_t kBold = 1;
+constexpr std::uint8_t kItalic = 2;
+constexpr std::uint8_t kUnderline = 4;
+constexpr std::uint8_t kStrike = 8;
 
 struct GroupState {
     CharState Char;
@@ -58,11 +66,17 @@ struct FontEntry {
 constexpr std::size_t kMaxDepth = 1000;
 constexpr int kMaxUnicodeSkip = 16;
 constexpr int kMaxHalfPoints = 3276;
+// Formats kept for recent character states.
+constexpr std::size_t kCachedFormats = 8;
 
 class Reader {
 public:
     Reader(const QByteArray& bytes, QTextDocument& document)
-        : tokens_(bytes), cursor_(&document) {}
+        : tokens_(bytes), cursor_(&document) {
+        // Room for the usual nesting and formats, taken once instead of grown step by step.
+        stack_.reserve(16);
+        formats_.reserve(kCachedFormats);
+    }
     void Run();
 
 private:
@@ -134,7 +148,6 @@ private:
     std::vector<std::pair<Qt::Alignment, QTextBlockFormat>> blockFormats_;
 };
 
-constexpr std::size_t kCachedFormats = 8;
 
 void Reader::Run() {
     cursor_.beginEditBlock();
@@ -253,10 +266,10 @@ void Reader::OnTextWord(rtf::Keyword key, const RtfToken& token) {
         if (hasParameter) defaultFont_ = parameter;
         break;
     case Word::Plain: c = CharState{}; break;
-    case Word::Bold: c.Bold = on; break;
-    case Word::Italic: c.Italic = on; break;
-    case Word::Strike: c.Strike = on; break;
-    case Word::UnderlineNone: c.Underline = false; break;
+    case Word::Bold: c.Set(kBold, on); break;
+    case Word::Italic: c.Set(kItalic, on); break;
+    case Word::Strike: c.Set(kStrike, on); break;
+    case Word::UnderlineNone: c.Set(kUnderline, false); break;
     case Word::Font:
         if (hasParameter) c.Font = parameter;
         break;
@@ -274,7 +287,7 @@ void Reader::OnTextWord(rtf::Keyword key, const RtfToken& token) {
     case Word::ParagraphEnd: EndParagraph(); break;
     case Word::Special: AppendUnicode(key.Char); break;
     case Word::Unknown:
-        if (IsUnderlineWord(token.Word)) c.Underline = on;
+        if (IsUnderlineWord(token.Word)) c.Set(kUnderline, on);
         break;
     default: break;   // words of the font and colour tables carry nothing in text
     }
@@ -476,10 +489,10 @@ const QTextCharFormat& Reader::FormatOf(const CharState& state) {
         if (!font->Name->isEmpty()) format.setFontFamilies(QStringList{*font->Name});
     }
     format.setFontPointSize(state.HalfPoints / 2.0);
-    format.setFontWeight(state.Bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(state.Italic);
-    format.setFontUnderline(state.Underline);
-    format.setFontStrikeOut(state.Strike);
+    format.setFontWeight(state.Has(kBold) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(state.Has(kItalic));
+    format.setFontUnderline(state.Has(kUnderline));
+    format.setFontStrikeOut(state.Has(kStrike));
     const std::size_t color = static_cast<std::size_t>(state.Color);
     if (color < colors_.size() && colors_[color]) format.setForeground(*colors_[color]);
     // A font or colour table forgets the formats; a state's format does not
@@ -506,12 +519,13 @@ const QTextBlockFormat& Reader::BlockFormatOf(Qt::Alignment align) {
 // Whether the document is as it was made: empty, unchanged, with no undo
 // steps and only the formats a new document has. Clearing makes its frame and
 // formats anew, which costs more than reading a short text; a document that
-// ever held other formats (an indented paragraph, a picture) is cleared.
+// ever held other formats (an indented paragraph, a picture, a frame or a
+// table) is cleared. Its frames are not asked for: that would make the root
+// frame of a new document, and an empty document holds no other frame.
 bool IsUntouched(const QTextDocument& document) {
     static const qsizetype newDocumentFormats = QTextDocument().allFormats().size();
     return document.isEmpty() && !document.isModified() && !document.isUndoAvailable() &&
-           !document.isRedoAvailable() && document.allFormats().size() == newDocumentFormats &&
-           document.rootFrame()->childFrames().isEmpty();
+           !document.isRedoAvailable() && document.allFormats().size() == newDocumentFormats;
 }
 
 }  // namespace

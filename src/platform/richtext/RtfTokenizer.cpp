@@ -2,27 +2,44 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 namespace kv {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// What each byte is to the tokenizer, looked up once per byte: every byte of
+// a document passes here, and a table costs one load where range checks
+// cost several comparisons.
+enum ByteClass : std::uint8_t { kEndsText = 1, kLetter = 2, kDigit = 4, kHex = 8 };
 
-// The bytes that end a run of plain text, looked up once per byte of text.
-constexpr std::array<bool, 256> kEndsText = [] {
-    std::array<bool, 256> ends{};
-    for (const unsigned char c : {'{', '}', '\\', '\r', '\n'}) ends[c] = true;
-    return ends;
+constexpr std::array<std::uint8_t, 256> kClass = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (const unsigned char c : {'{', '}', '\\', '\r', '\n'}) classes[c] = kEndsText;
+    for (int c = 'a'; c <= 'z'; ++c) classes[c] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kLetter;
+    for (int c = '0'; c <= '9'; ++c) classes[c] = kDigit | kHex;
+    for (int c = 'a'; c <= 'f'; ++c) classes[c] |= kHex;
+    for (int c = 'A'; c <= 'F'; ++c) classes[c] |= kHex;
+    return classes;
 }();
 
+// The value of every hex digit; what is no hex digit is marked by its class.
+constexpr std::array<std::uint8_t, 256> kHexValue = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) values[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) values[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+    return values;
+}();
+
+std::uint8_t ClassOf(char c) { return kClass[static_cast<unsigned char>(c)]; }
+bool IsLetter(char c) { return (ClassOf(c) & kLetter) != 0; }
+bool IsDigit(char c) { return (ClassOf(c) & kDigit) != 0; }
+
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return (ClassOf(c) & kHex) != 0 ? kHexValue[static_cast<unsigned char>(c)] : -1;
 }
 
 }  // namespace
@@ -51,7 +68,7 @@ RtfToken RtfTokenizer::Next() {
         default: break;
         }
         const char* stop = p + 1;
-        while (stop != end && !kEndsText[static_cast<unsigned char>(*stop)]) ++stop;
+        while (stop != end && (ClassOf(*stop) & kEndsText) == 0) ++stop;
         token.Type = RtfToken::Kind::Text;
         token.Word = QByteArrayView(p, stop);
         pos_ = stop - begin;

@@ -46,6 +46,11 @@ constexpr TextCase kTextCases[] = {
      u"abcdeZ"},
     {"field shows its result", R"({\rtf1 see {\field{\*\fldinst HYPERLINK "x"}{\fldrslt here}}.})", u"see here."},
     {"binary data is skipped", "{\\rtf1 A\\bin3 }{\\ B}", u"A B"},
+    {"hex digits in either case", R"({\rtf1 \'C9\'e9\'Fc\'fC})", u"Ééüü"},
+    {"bytes beside the hex digits are no hex digits", R"({\rtf1 \'g0\'/0\':0\'@0\'G0\'`0\'0g\'0G})",
+     u"g0/0:0@0G0`00g0G"},
+    {"bytes beside the letters and digits end a control word", R"({\rtf1 \b@a\b0`b\i[c\i0{d}\fs20/e\fs22:f})",
+     u"@a`b[cd/e:f"},
     {"control bytes are dropped", "{\\rtf1 a\\'01\\'0db\x01\tc}", u"ab\tc"},
     {"text after the document is ignored", R"({\rtf1 in}out)", u"in"},
 };
@@ -237,6 +242,16 @@ TEST(RtfReader, ReadingReplacesAnEmptiedDocument) {
              QTextCharFormat bold;
              bold.setFontWeight(QFont::Bold);
              QTextCursor(&d).setBlockCharFormat(bold);
+             d.setModified(false);
+         }},
+        {"table inserted and deleted again, without undo steps",
+         [](QTextDocument& d) {
+             d.setUndoRedoEnabled(false);
+             QTextCursor cursor(&d);
+             cursor.insertTable(2, 2);
+             cursor.select(QTextCursor::Document);
+             cursor.removeSelectedText();
+             d.setUndoRedoEnabled(true);
              d.setModified(false);
          }},
         {"typed text deleted again, undo steps kept",
