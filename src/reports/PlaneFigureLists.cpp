@@ -22,6 +22,20 @@ QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
 // A result label as the window shows it; empty before the first calculation.
 QString LabelText(const Label* label) { return label->Caption(); }
 
+// The lines both triangle windows print alike: perimeter, the two radii,
+// the two centres and the three bisectors, each group ending in an empty line.
+template <typename Window>
+void AppendPerimeterCentresAndBisectors(QStringList& lines, const Window& w) {
+    lines << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang) << QString()
+          << QStringLiteral("Inradius r: ") + LabelText(w.Lbl_Inkreis)
+          << QStringLiteral("Circumradius R: ") + LabelText(w.Lbl_Umkreis)
+          << QStringLiteral("Centroid C") + LabelText(w.Lbl_MP_In)
+          << QStringLiteral("Orthocentre O") + LabelText(w.Lbl_MP_UM) << QString()
+          << QStringLiteral("Bisector on side a ba: ") + LabelText(w.Lbl_WH_A)
+          << QStringLiteral("Bisector on side b bb: ") + LabelText(w.Lbl_WH_B)
+          << QStringLiteral("Bisector on side c bc: ") + LabelText(w.Lbl_WH_C) << QString();
+}
+
 }  // namespace
 
 void SingleColumnHeader(TForm21& form) {
@@ -70,29 +84,22 @@ void EllipsePolygonHeader(TForm21& form) {
 
 bool RightTriangleLines(TForm21& form) {
     form.QRBand1->Height = kTitleBandHeight;
+    QStringList& lines = *ReportList1;
     const TForm68& w = *Form68;
-    *ReportList1 << QStringLiteral("Side a: ") + EditValue(w.Ed_a) << QStringLiteral("Side b: ") + EditValue(w.Ed_b)
-                 << QStringLiteral("Side c: ") + EditValue(w.Ed_c)
-                 << QStringLiteral("Altitude h: ") + EditValue(w.Ed_h)
-                 << QStringLiteral("Hyp. segment p: ") + EditValue(w.Ed_p)
-                 << QStringLiteral("Hyp. segment q: ") + EditValue(w.Ed_q) << QString()
-                 << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_alpha) + u'\u00B0'
-                 << QStringLiteral("Angle beta: ") + EditValue(w.Ed_Beta) + u'\u00B0' << QString()
-                 << QStringLiteral("Area A: ") + EditValue(w.Ed_Flaeche) + QStringLiteral(" SU") << QString()
-                 << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang) << QString()
-                 << QStringLiteral("Inradius r: ") + LabelText(w.Lbl_Inkreis)
-                 << QStringLiteral("Circumradius R: ") + LabelText(w.Lbl_Umkreis)
-                 << QStringLiteral("Centroid C") + LabelText(w.Lbl_MP_In)
-                 << QStringLiteral("Orthocentre O") + LabelText(w.Lbl_MP_UM) << QString()
-                 << QStringLiteral("Bisector on side a ba: ") + LabelText(w.Lbl_WH_A)
-                 << QStringLiteral("Bisector on side b bb: ") + LabelText(w.Lbl_WH_B)
-                 << QStringLiteral("Bisector on side c bc: ") + LabelText(w.Lbl_WH_C) << QString()
-                 << QStringLiteral("Median on side a ma: ") + LabelText(w.Lbl_SH_B)
-                 << QStringLiteral("Median on side b mb: ") + LabelText(w.Lbl_SH_A)
-                 << QStringLiteral("Median on side c mc: ") + LabelText(w.Lbl_SH_C) << QString()
-                 << QStringLiteral("Exradius side a ra: ") + LabelText(w.Lbl_Ankr_A)
-                 << QStringLiteral("Exradius side b rb: ") + LabelText(w.Lbl_Ankr_B)
-                 << QStringLiteral("Exradius side c rc: ") + LabelText(w.Lbl_Ankr_C);
+    lines << QStringLiteral("Side a: ") + EditValue(w.Ed_a) << QStringLiteral("Side b: ") + EditValue(w.Ed_b)
+          << QStringLiteral("Side c: ") + EditValue(w.Ed_c) << QStringLiteral("Altitude h: ") + EditValue(w.Ed_h)
+          << QStringLiteral("Hyp. segment p: ") + EditValue(w.Ed_p)
+          << QStringLiteral("Hyp. segment q: ") + EditValue(w.Ed_q) << QString()
+          << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_alpha) + u'\u00B0'
+          << QStringLiteral("Angle beta: ") + EditValue(w.Ed_Beta) + u'\u00B0' << QString()
+          << QStringLiteral("Area A: ") + EditValue(w.Ed_Flaeche) + QStringLiteral(" SU") << QString();
+    AppendPerimeterCentresAndBisectors(lines, w);
+    lines << QStringLiteral("Median on side a ma: ") + LabelText(w.Lbl_SH_B)
+          << QStringLiteral("Median on side b mb: ") + LabelText(w.Lbl_SH_A)
+          << QStringLiteral("Median on side c mc: ") + LabelText(w.Lbl_SH_C) << QString()
+          << QStringLiteral("Exradius side a ra: ") + LabelText(w.Lbl_Ankr_A)
+          << QStringLiteral("Exradius side b rb: ") + LabelText(w.Lbl_Ankr_B)
+          << QStringLiteral("Exradius side c rc: ") + LabelText(w.Lbl_Ankr_C);
     return true;
 }
 
@@ -115,16 +122,9 @@ bool GeneralTriangleLines(TForm21& form) {
         lines << point("A", w.Ed_A_X, w.Ed_A_Y) << point("B", w.Ed_B_X, w.Ed_B_Y) << point("C", w.Ed_C_X, w.Ed_C_Y)
               << QString();
     }
-    lines << QStringLiteral("Area A: ") + LabelText(w.Lbl_Flaeche) + QStringLiteral(" SU") << QString()
-          << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang) << QString()
-          << QStringLiteral("Inradius r: ") + LabelText(w.Lbl_Inkreis)
-          << QStringLiteral("Circumradius R: ") + LabelText(w.Lbl_Umkreis)
-          << QStringLiteral("Centroid C") + LabelText(w.Lbl_MP_In)
-          << QStringLiteral("Orthocentre O") + LabelText(w.Lbl_MP_UM) << QString()
-          << QStringLiteral("Bisector on side a ba: ") + LabelText(w.Lbl_WH_A)
-          << QStringLiteral("Bisector on side b bb: ") + LabelText(w.Lbl_WH_B)
-          << QStringLiteral("Bisector on side c bc: ") + LabelText(w.Lbl_WH_C) << QString()
-          << QStringLiteral("Median on side a ma: ") + LabelText(w.Lbl_SH_A)
+    lines << QStringLiteral("Area A: ") + LabelText(w.Lbl_Flaeche) + QStringLiteral(" SU") << QString();
+    AppendPerimeterCentresAndBisectors(lines, w);
+    lines << QStringLiteral("Median on side a ma: ") + LabelText(w.Lbl_SH_A)
           << QStringLiteral("Median on side b mb: ") + LabelText(w.Lbl_SH_B)
           << QStringLiteral("Median on side c mc: ") + LabelText(w.Lbl_SH_C) << QString()
           << QStringLiteral("Altitude on a ha: ") + LabelText(w.Lbl_Hoehe_A)
