@@ -7,6 +7,7 @@
 #include "reports/Unit21.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/forms3d/Unit110.h"
 
 namespace kv {
 
@@ -44,6 +45,14 @@ ListBox* AllSavedFormulas() { return Form14 ? Form14->Lb_Formeln : nullptr; }
 QString AllSavedFormula(int index) { return Form14->Lb_Formeln->Items()[index]; }
 
 void AllSavedFormulasHeader(TForm21& form) { ListingHeader(form, QStringLiteral("Saved formulae")); }
+
+ListBox* ExplicitSurfaceFormulas() { return Form110 ? Form110->Lb_Formeln : nullptr; }
+
+QString ExplicitSurfaceFormula(int index) { return Form110->Lb_Formeln->Items()[index]; }
+
+void ExplicitSurfacesHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
+}
 
 bool FormulaLibraryLines(TForm21& form) {
     (void)form;

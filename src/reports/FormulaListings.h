@@ -18,6 +18,11 @@ ListBox* AllSavedFormulas();
 QString AllSavedFormula(int index);
 void AllSavedFormulasHeader(TForm21& form);
 
+// "3D - Surfaces in explicit form": the same for its saved surfaces.
+ListBox* ExplicitSurfaceFormulas();
+QString ExplicitSurfaceFormula(int index);
+void ExplicitSurfacesHeader(TForm21& form);
+
 // "Formula library": its list is copied into the first work list when the
 // form is made; the page header names the library.
 bool FormulaLibraryLines(TForm21& form);

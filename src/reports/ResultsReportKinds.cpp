@@ -59,6 +59,7 @@ constexpr ResultsReportKind kKinds[] = {
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
+    {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
@@ -69,6 +70,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
+    {[] { return ReportTopic == 93; }, &ExplicitSurfaceFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},

@@ -13,6 +13,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
+#include "reports/TopicPrintCommands.h"
 #include "topics/forms3d/SurfaceLegend.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kHelpContext = 5100;
 constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
+// "Print preview" lists the saved surfaces.
+constexpr PrintCommand kPrintFormulas{"Druckvorschau1", u"Print preview", ReportForm::Results, 93, 1};
 constexpr char16_t kSignedMask[] = u"#9999,999;1; ";
 constexpr char16_t kRangeMask[] = u"9999,999;1; ";
 constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgDeleteAll = 71,
@@ -87,8 +90,6 @@ void TForm110::BuildMenus() {
     }
     Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
     Druckvorschau1 = Make<MenuItem>(Drucken1, "Druckvorschau1", {}, QStringLiteral("Print preview"));
-    // The report of the stored formulas is not built yet.
-    Druckvorschau1->SetEnabled(false);
     Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
     Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
     Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
@@ -193,6 +194,7 @@ void TForm110::BindHandlers() {
     for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
     Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
     RelRotation1->OnClick = [this](QObject* s) { RelRotation1Click(s); };
+    Druckvorschau1->OnClick = [](QObject*) { PreviewPrintCommand(kPrintFormulas); };
     Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
     Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };

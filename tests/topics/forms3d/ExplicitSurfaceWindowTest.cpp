@@ -5,10 +5,12 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
+#include "../../reports/ReportFormFixture.h"
 #include "core/files/ListFiles.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
@@ -134,6 +136,32 @@ TEST_F(ExplicitSurfaceWindow, FormulaListSavesOnceAndDeletes) {
     EXPECT_EQ(t.Lb_Formeln->Items().Count(), 0);
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 10);
+}
+
+// "Print preview" prints the saved surfaces as they stand in the list, one a
+// row under the title of explicit formulas; with none saved there is no page.
+TEST_F(ExplicitSurfaceWindow, PrintPreviewListsTheSavedSurfaces) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    TForm110& t = topic();
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
+    EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, empty).Windows, 0);
+    EXPECT_FALSE(QFile::exists(empty));
+
+    for (const char* formula : {"X*Y", "SIN(X)+COS(Y)", "X^2-Y^2"}) {
+        test::SetText(t, "Ed_Formel", QString::fromLatin1(formula));
+        test::Trigger(t, "FormelSpeichern1");
+    }
+    const QStringList saved = t.Lb_Formeln->Items().ToStringList();
+    ASSERT_EQ(saved.size(), 3);
+    const QString path = dir.filePath(QStringLiteral("surfaces.pdf"));
+    const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, path);
+    EXPECT_EQ(shown.Windows, 1);
+    EXPECT_EQ(shown.Pages, 1);
+    QStringList expected{QStringLiteral("Saved formulae in explicit form")};
+    expected << saved << QStringLiteral("Seite : 1");
+    EXPECT_EQ(test::PdfPageLines(path, 1), expected);
+    EXPECT_EQ(Form21, nullptr);
 }
 
 TEST_F(ExplicitSurfaceWindow, ExampleUsesTheFixedColoursAndLayoutsIgnoreTheSection) {
