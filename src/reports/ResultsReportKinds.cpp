@@ -7,6 +7,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "reports/CalculusResultLists.h"
 #include "reports/CircleLineSheet.h"
+#include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/PlaneFigureLists.h"
@@ -14,6 +15,7 @@
 #include "reports/ResultsReportState.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
@@ -25,6 +27,10 @@
 namespace kv {
 
 namespace {
+
+// The two reports of "Differentiation": its result lists and one analysed value.
+constexpr TReportKind kDifferentiationValues = 52;
+constexpr TReportKind kIndividualValueAnalysis = 57;
 
 template <std::unique_ptr<QStringList>* List>
 QString WorkList(int index) {
@@ -43,6 +49,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
+    {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &DifferentiationValueLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
 
@@ -54,8 +61,10 @@ constexpr ResultsReportKind kKinds[] = {
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
     {23, RowSource::WorkList1, nullptr, &EquationRootsHeader, nullptr},
     {46, RowSource::OnePass, nullptr, nullptr, &CircleLineSheet},
+    {kDifferentiationValues, RowSource::WorkList2, nullptr, &DifferentiationValuesHeader, nullptr},
     {55, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr},
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
+    {kIndividualValueAnalysis, RowSource::OnePass, nullptr, &IndividualValueAnalysisHeader, nullptr},
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
@@ -64,6 +73,7 @@ constexpr ResultsReportKind kKinds[] = {
 
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
+    {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form107); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form69); }, &WorkList<&ReportList1>},
@@ -79,12 +89,14 @@ constexpr CellRow kColumn1[] = {
 
 // Column 2.
 constexpr CellRow kColumn2[] = {
+    {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
 };
 
 // Column 3.
 constexpr CellRow kColumn3[] = {
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
 };
 
 }  // namespace

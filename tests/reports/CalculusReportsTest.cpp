@@ -10,7 +10,9 @@
 #include "ReportFormFixture.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "topics/calculus/CurveDiscussion.h"
 #include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit184.h"
 #include "topics/calculus/Unit39.h"
 
@@ -98,6 +100,58 @@ TEST_F(CalculusReports, ZerosPrintTheStepsOfTheChosenMethod) {
         for (const QString& step : steps) expected << QString(step).replace(u'\t', u' ').simplified();
         ExpectInOrder(lines, expected);
     }
+}
+
+// "Print values": zeros, extrema and inflection points side by side, row by
+// row; a shorter column stays empty below its last entry.
+TEST_F(CalculusReports, DifferentiationPrintsItsThreeResultColumns) {
+    const QString pdf = dir_.filePath(QStringLiteral("values.pdf"));
+    QStringList zeros, extrema, inflections;
+    InWindow<TForm111>("M_Differentiation", "Form111", Form111, [&](TForm111& w) {
+        test::SetText(w, "Ed_Formel", QStringLiteral(" X^2-1 "));
+        test::SetText(w, "Ed_Von", QStringLiteral("-3"));
+        test::SetText(w, "Ed_Bis", QStringLiteral("3"));
+        test::Click(w, "Btn_Berechnen");
+        zeros = w.Lb_Nullstellen->Items().ToStringList();
+        extrema = w.Lb_Hochpunkte->Items().ToStringList();
+        inflections = w.Lb_Wendepunkte->Items().ToStringList();
+        EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken2"); }, pdf).Windows, 1);
+    });
+    ASSERT_EQ(zeros.size(), 2);
+    ASSERT_EQ(extrema.size(), 1);
+    ASSERT_EQ(inflections, QStringList{QString::fromUtf16(kNoInflectionsLine)});
+    const QStringList lines = test::PdfPageLines(pdf, 1);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("Differentiation"));
+    // The function and the analysed range stand side by side under the title.
+    ExpectInOrder(lines, {QStringLiteral("f(x) = X^2-1 Analysed range : -3 <= x <= 3"),
+                          QStringLiteral("Zeros Extrema Inflection points"),
+                          (zeros[0] + u' ' + extrema[0] + u' ' + inflections[0]).simplified(),
+                          zeros[1].simplified(), QStringLiteral("Seite : 1")});
+}
+
+// "Print individual value analysis": one page of the labelled values of the
+// point the window analysed, with no rows.
+TEST_F(CalculusReports, DifferentiationPrintsTheAnalysedValue) {
+    const QString pdf = dir_.filePath(QStringLiteral("value.pdf"));
+    QStringList expected;
+    InWindow<TForm111>("M_Differentiation", "Form111", Form111, [&](TForm111& w) {
+        test::Trigger(w, "Beispiel1");   // analyses its second zero
+        expected = {QStringLiteral("Coordinates : ") + w.Lbl_Koord->Caption(),
+                    QStringLiteral("Slope : ") + w.Lbl_Steig->Caption(),
+                    QStringLiteral("Tangent : ") + w.Lbl_Tang->Caption(),
+                    QStringLiteral("Curvature : ") + w.Lbl_Kruemm->Caption(),
+                    QStringLiteral("Kind : ") + w.Lbl_Art->Caption()};
+        const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf);
+        EXPECT_EQ(shown.Windows, 1);
+        EXPECT_EQ(shown.Pages, 1);
+    });
+    const QStringList lines = test::PdfPageLines(pdf, 1);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("Differentiation - Individual value analysis"));
+    const QString page = lines.join(u' ');
+    EXPECT_TRUE(page.contains(QStringLiteral("f(x) = COS(X+1)")));
+    for (const QString& text : expected) EXPECT_TRUE(page.contains(text.simplified())) << text.toStdString();
 }
 
 TEST_F(CalculusReports, ThePrimitiveExampleShowsTheSymbolicPrimitiveOfF1) {

@@ -30,7 +30,7 @@ constexpr EnterJump kJumps108[] = {{"Ed_Darst_Bis", "Ed_Oben"}, {"Ed_Darst_Bis_P
 
 // --- Differentiation ----------------------------------------------------------------------
 constexpr PrintCommand kPrint111[] = {
-    {"Ausdrucken1", u"Print &individual value analysis", ReportForm::Results, 57, 1},
+    {"Ausdrucken1", u"Print &individual value analysis", ReportForm::Results, 57, 3},
     {"Ausdrucken2", u"Print values", ReportForm::Results, 52, 1},
 };
 constexpr EditMaskRow kMasks111[] = {{u"Ed_Von Ed_Bis", u"#99999,999;1; "}};
