@@ -9,6 +9,7 @@
 #include "reports/CircleLineSheet.h"
 #include "reports/EquationResultLists.h"
 #include "reports/FormulaListings.h"
+#include "reports/IntegrationMethodLists.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
@@ -16,6 +17,7 @@
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -43,6 +45,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
+    {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
 
@@ -59,6 +62,8 @@ constexpr ResultsReportKind kKinds[] = {
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
+    {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
+    {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
@@ -71,6 +76,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
 };
@@ -83,6 +89,7 @@ constexpr CellRow kColumn2[] = {
 // Column 3.
 constexpr CellRow kColumn3[] = {
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
 };
 
 }  // namespace
