@@ -192,8 +192,7 @@ void TForm223::BuildBottomPanel() {
 
 void TForm223::BindHandlers() {
     BindFormulaEdits({Ed_Oben, Ed_Verfahren});
-    BindNumberEdits({static_cast<MaskEdit*>(Ed_Darst_Von), static_cast<MaskEdit*>(Ed_Darst_Bis),
-                     static_cast<MaskEdit*>(Ed_Verfahren_Von), static_cast<MaskEdit*>(Ed_Verfahren_Bis)});
+    BindNumberEdits({Ed_Darst_Von, Ed_Darst_Bis, Ed_Verfahren_Von, Ed_Verfahren_Bis});
     BindCloseButton(Btn_Fertig);
     BindHelpPicture(Image3);
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/ui/ChoiceControls.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
@@ -19,7 +20,6 @@ class BitBtn;
 class GroupBox;
 class Image;
 class Label;
-class MaskEdit;
 class MenuItem;
 class Panel;
 class SaveDialog;
@@ -37,10 +37,10 @@ public:
     RadioButton* Rb_Simpson = nullptr;
     Edit* Ed_Oben = nullptr;              // f(x) of page I
     Edit* Ed_Verfahren = nullptr;         // f(x) of page II
-    Edit* Ed_Darst_Von = nullptr;         // interval of page I (mask edits)
-    Edit* Ed_Darst_Bis = nullptr;
-    Edit* Ed_Verfahren_Von = nullptr;     // interval of page II (mask edits)
-    Edit* Ed_Verfahren_Bis = nullptr;
+    MaskEdit* Ed_Darst_Von = nullptr;     // interval of page I
+    MaskEdit* Ed_Darst_Bis = nullptr;
+    MaskEdit* Ed_Verfahren_Von = nullptr; // interval of page II
+    MaskEdit* Ed_Verfahren_Bis = nullptr;
     ScrollBar* Scr_Stellen = nullptr;     // step count 2 to 100, kept even
     ComboBox *Cbb_Links = nullptr, *Cbb_Rechts = nullptr;   // the methods of page II
     ListBox *Lb_Ausgabe = nullptr, *Lb_Links = nullptr, *Lb_Rechts = nullptr;

@@ -36,8 +36,6 @@ constexpr char16_t kGraphExample[] = u"(COS(X)-(X/10)^2)/3+3";
 
 long double EditNumber(const Edit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 
-MaskEdit* AsMaskEdit(Edit* edit) { return static_cast<MaskEdit*>(edit); }
-
 void ShowInvalidFunction(const QString& name) {
     ShowCatalogueMessage(74, {name, QString()}, MsgDlgType::Error);
 }
@@ -290,10 +288,10 @@ void TForm223::GraphSecondPage() {
     CreateFormIfNeeded(Form108);
     TForm108* integrals = Form108;
     integrals->Ed_Oben->SetText(Trim(Ed_Verfahren->Text()));
-    integrals->Ed_Von->SetText(Trim(Ed_Verfahren_Von->Text()));
-    integrals->Ed_Bis->SetText(Trim(Ed_Verfahren_Bis->Text()));
-    integrals->Ed_Darst_Von->SetText(QStringLiteral("-10"));
-    integrals->Ed_Darst_Bis->SetText(QStringLiteral("10"));
+    TForm108::NumberEdit(integrals->Ed_Von)->SetText(Trim(Ed_Verfahren_Von->Text()));
+    TForm108::NumberEdit(integrals->Ed_Bis)->SetText(Trim(Ed_Verfahren_Bis->Text()));
+    TForm108::NumberEdit(integrals->Ed_Darst_Von)->SetText(QStringLiteral("-10"));
+    TForm108::NumberEdit(integrals->Ed_Darst_Bis)->SetText(QStringLiteral("10"));
     AlignMaskEditNumbers({TForm108::NumberEdit(integrals->Ed_Von), TForm108::NumberEdit(integrals->Ed_Bis),
                           TForm108::NumberEdit(integrals->Ed_Darst_Von), TForm108::NumberEdit(integrals->Ed_Darst_Bis)});
     integrals->Btn_GraphClick(Btn_Graph);
@@ -351,12 +349,12 @@ void TForm223::RunFirstPageExample(QObject* Sender, bool variable) {
         GraphShowText = 1;
         ExampleGraphView = 1;
         Pagecontrol1->setCurrentWidget(TabSheet1);
-        SetEditMasks({AsMaskEdit(Ed_Darst_Von), AsMaskEdit(Ed_Darst_Bis)}, QString::fromUtf16(kNumberMask));
+        SetEditMasks({Ed_Darst_Von, Ed_Darst_Bis}, QString::fromUtf16(kNumberMask));
         const bool numeric = Sender == M_Beispiel_N;
         Ed_Oben->SetText(numeric ? QStringLiteral("X^2/100") : QString::fromUtf16(kGraphExample));
         Ed_Darst_Von->SetText(QStringLiteral("0"));
         Ed_Darst_Bis->SetText(QStringLiteral("20"));
-        AlignMaskEditNumbers({AsMaskEdit(Ed_Darst_Von), AsMaskEdit(Ed_Darst_Bis)});
+        AlignMaskEditNumbers({Ed_Darst_Von, Ed_Darst_Bis});
         Scr_Stellen->SetPosition(10);
         Chb_Kontrolle->SetChecked(false);
         if (Sender == M_Beispiel2_Graph) Rb_Trapez->SetChecked(true);
@@ -380,11 +378,11 @@ void TForm223::M_Beispiel_NClick(QObject* Sender) {
     RunExample(Sender, true, [this, Sender] {
         Rb_Fix->SetChecked(true);
         Pagecontrol1->setCurrentWidget(TabSheet2);
-        SetEditMasks({AsMaskEdit(Ed_Verfahren_Von), AsMaskEdit(Ed_Verfahren_Bis)}, QString::fromUtf16(kNumberMask));
+        SetEditMasks({Ed_Verfahren_Von, Ed_Verfahren_Bis}, QString::fromUtf16(kNumberMask));
         Ed_Verfahren->SetText(QStringLiteral("COS(X)-X^2"));
         Ed_Verfahren_Von->SetText(QStringLiteral("0"));
         Ed_Verfahren_Bis->SetText(QStringLiteral("2"));
-        AlignMaskEditNumbers({AsMaskEdit(Ed_Verfahren_Von), AsMaskEdit(Ed_Verfahren_Bis)});
+        AlignMaskEditNumbers({Ed_Verfahren_Von, Ed_Verfahren_Bis});
         if (Sender == Beispielgraphisch1) Btn_GraphClick(Btn_Graph);
         else Btn_BerechnenClick(Btn_Berechnen);
     });
