@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/forms/NumberFieldText.h"
@@ -130,6 +131,27 @@ TEST_F(IntegrationMethodsWindow, TheNumericExampleComparesTheThreeRules) {
         };
         EXPECT_EQ(Lines(w.Lb_Ausgabe).join(u'|').toStdString(), expected.join(u'|').toStdString());
         EXPECT_NEAR(static_cast<double>(w.ReferenceIntegral()), 80.0 / 3.0, 1e-9);
+    });
+}
+
+// A key pressed while the reference runs stops that stage only: the later
+// stages still list their lines, measured against no reference yet.
+TEST_F(IntegrationMethodsWindow, AKeyStopsOnlyTheRunningStage) {
+    WithWindow([](TForm223& w) {
+        FirstPage(w, QStringLiteral("X^2/100"), QStringLiteral("0"), QStringLiteral("20"), 10);
+        QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_Control); });
+        test::Click(w, "Btn_Berechnen");
+        const QStringList expected{
+            QStringLiteral(" Calculation aborted"),
+            QStringLiteral(" "),
+            QStringLiteral(" Simpson method: \t26.6667\t(Rel. error = 100 %)"),
+            QStringLiteral(" "),
+            QStringLiteral(" Rectangular method: \t22.8000\t(Rel. error = 100 %)"),
+            QStringLiteral(" "),
+            QStringLiteral(" Trapezoidal method : \t26.8000\t(Rel. error = 100 %)"),
+        };
+        EXPECT_EQ(Lines(w.Lb_Ausgabe).join(u'|').toStdString(), expected.join(u'|').toStdString());
+        EXPECT_FALSE(w.Busy);
     });
 }
 
