@@ -830,6 +830,7 @@ extern const GraphTopicRecord kIntegrationMethodsTopic{
     .ReadCurveTopics = ReadIntegrationMethodsCurves,
     .ReadLegendTopics = ReadIntegrationMethodsLegend,
     .ReadStyleTopics = ReadIntegrationMethodsStyles,
+    .RedrawStyleSwatches = RedrawIntegrationMethodsSwatches,
     .LayoutItems = IntegrationMethodsLayoutItems,
     .RunLayoutExample = RunIntegrationMethodsLayoutExample,
     .IsColourExample = IsIntegrationMethodsColourExample,

@@ -35,6 +35,10 @@ void RunIntegrationMethodsLayoutExample(int layout, QObject* Sender) {
     if (Form223) Form223->M_Beispiel3_GraphClick(Form223->M_Beispiel3_Graph);
 }
 
+void RedrawIntegrationMethodsSwatches() {
+    if (Form223) Form223->DrawStyleSwatches();
+}
+
 bool IsIntegrationMethodsColourExample(const QObject* item) {
     if (!Form223 || !item) return false;
     return item == Form223->M_Beispiel1_Graph || item == Form223->M_Beispiel2_Graph ||

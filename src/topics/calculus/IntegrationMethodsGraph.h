@@ -14,6 +14,8 @@ void ReadIntegrationMethodsCurves(CurveTopics& topics);
 std::array<const QObject*, 4> IntegrationMethodsLayoutItems();
 // Every layout shows the Simpson example with the layout item's values.
 void RunIntegrationMethodsLayoutExample(int layout, QObject* Sender);
+// Repaints the window's pen sample and fill swatch.
+void RedrawIntegrationMethodsSwatches();
 // The window's example items that start with the example colours.
 bool IsIntegrationMethodsColourExample(const QObject* item);
 

@@ -212,10 +212,15 @@ void TForm223::FormCreate() {
     for (std::unique_ptr<QStringList>& list : IntegrationTableLists) list = std::make_unique<QStringList>();
     Cbb_Links->SetItemIndex(kUpperSums);
     Cbb_Rechts->SetItemIndex(kTrapezoidTable);
+    DrawStyleSwatches();
+}
+
+void TForm223::DrawStyleSwatches() {
     DrawPenPreview(*Image1, 1);
     Canvas& swatch = Image2->Canvas();
     swatch.Brush.SetColor(FillColours[kFillEntry]);
     swatch.FillRect(-1, -1, Image2->Width() + 1, Image2->Height() + 1);
+    Image2->update();
 }
 
 void TForm223::FormClose(CloseAction& action) {

@@ -88,6 +88,8 @@ public:
     void TableSimpson(ListBox* ListBox);
 
     bool OnFirstPage() const;
+    // The function's pen sample and the strips' colour swatch.
+    void DrawStyleSwatches();
     bool InvalidFunction() const { return invalidFunction_; }
     long double ReferenceIntegral() const { return referenceIntegral_; }
 
