@@ -9,6 +9,7 @@
 
 #include "../app/MainWindowFixture.h"
 #include "ReportFormFixture.h"
+#include "graph2d/window/GraphState.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/IntegrationMethods.h"
@@ -58,6 +59,8 @@ TEST_F(IntegrationMethodReports, EachCommandPrintsTheTableOfItsMethod) {
         int windows = 0;
         InWindow([&](TForm223& w) {
             test::Trigger(w, "Beispielnumerisch1");
+            EXPECT_EQ(ExampleRunning, 0);
+            EXPECT_FALSE(w.OnFirstPage());
             const ListBox* table = QByteArray(c.item) == "Verfahren11" ? w.Lb_Links : w.Lb_Rechts;
             for (int i = 0; i < table->count(); ++i) rows << table->item(i)->text();
             windows = test::PrintPreviewToPdf([&] { test::Trigger(w, c.item); }, pdf, QString::fromLatin1(c.item)).Windows;

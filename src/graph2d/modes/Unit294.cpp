@@ -1,3 +1,5 @@
+// "Integration methods" panel of the graph window: step count and rule of
+// the strips under the function of the integration methods window.
 #include "graph2d/modes/Unit294.h"
 
 #include "graph2d/painters/CurveSources.h"
