@@ -13,6 +13,7 @@
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
@@ -86,6 +87,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
+    {223, &OpenTopic<TForm223, Form223>},
     {234, &OpenTopic<TForm234, Form234>},
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},

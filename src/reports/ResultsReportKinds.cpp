@@ -10,6 +10,7 @@
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/FormulaListings.h"
+#include "reports/IntegrationMethodLists.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
@@ -18,6 +19,7 @@
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -49,6 +51,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
+    {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &DifferentiationValueLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
@@ -69,6 +72,8 @@ constexpr ResultsReportKind kKinds[] = {
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
+    {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
+    {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
@@ -83,6 +88,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return ReportTopic == 93; }, &ExplicitSurfaceFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
 };
@@ -96,6 +102,7 @@ constexpr CellRow kColumn2[] = {
 // Column 3.
 constexpr CellRow kColumn3[] = {
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
 };
 

@@ -9,6 +9,7 @@
 #include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/DistributionBars.h"
 #include "graph2d/painters/GraphMarks.h"
+#include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "graph2d/painters/StochasticsPoints.h"
 #include "platform/base/CheckedMath.h"
@@ -56,6 +57,8 @@ struct CurveTopics {
     bool IntegralLowerFilled = false;  // the lower function's edit holds a formula
     // What the marks drawn before each curve consult.
     GraphMarkTopics Marks{};
+    // The integration methods window: the strips drawn under its function.
+    IntegrationStripsOptions IntegrationStrips{};
 };
 
 // A topic's value rule: sets y for curve j at x where it applies and leaves

@@ -368,6 +368,12 @@ Branch FunctionPainter::TopicBranches(int j) {
         form_.EndPaintBoxCanvases();
         return Branch::Finish;
     }
+    // The integration methods' strips lie under the function the loop plots next.
+    if (const IntegrationStripsOptions& strips = topics_.IntegrationStrips; strips.WindowOpen && strips.FirstPage) {
+        if (GraphMode == kModeIntegrationMethods) SetIntegrationCurvePen(form_.OverlayCanvas());
+        else if (GraphMode == kModeNone)
+            PaintIntegrationStripsUnderGraph(form_.OverlayCanvas(), strips, form_.Pb_PaintBox2->Height(), setUpStep_);
+    }
     if (topics_.EllipseFigure) {
         if (topics_.Figure.Open) DrawEllipseFigure(topics_.Figure);
         return Branch::Finish;

@@ -7,9 +7,11 @@
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit271.h"
 #include "graph2d/modes/Unit279.h"
+#include "graph2d/modes/Unit294.h"
 #include "graph2d/modes/Unit322.h"
 #include "graph2d/painters/CircleMouseFigure.h"
 #include "graph2d/painters/ConstructionPass.h"
+#include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/painters/MouseQuadrilateralFigure.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/painters/PiecewiseFigure.h"
@@ -121,6 +123,13 @@ BlockEnd SineCosineBlock(Canvas& layer) {
     return BlockEnd::Continue;
 }
 
+// The strips of the rule the panel chooses under the integration methods
+// window's function, with the text block while the texts are shown.
+BlockEnd IntegrationMethodsBlock(Canvas& layer) {
+    PaintIntegrationMethodsFigure(layer, CurrentIntegrationMethodsOptions(), GraphShowText != 0);
+    return BlockEnd::Continue;
+}
+
 bool IsQuadrilateralGraphically() { return GraphMode == kModeQuadrilateralGraphically; }
 
 // The quadrilateral dragged with the mouse, with what its panel switches on.
@@ -133,6 +142,7 @@ BlockEnd MouseQuadrilateralBlock(Canvas& layer) {
 constexpr FigureBlock kLateFigureBlocks[] = {
     {IsCircleLinePointMode, CircleLinePointBlock},
     {IsSineCosineMode, SineCosineBlock},
+    {IsIntegrationMethodsMode, IntegrationMethodsBlock},
     {IsTriangleGraphically, MouseTriangleBlock},
     {IsQuadrilateralGraphically, MouseQuadrilateralBlock},
 };

@@ -27,6 +27,7 @@ namespace kv {
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/calculus
 extern const GraphTopicRecord kIntegralTopic;
+extern const GraphTopicRecord kIntegrationMethodsTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/conics
@@ -61,6 +62,7 @@ constexpr ExamplePreset kPresets[] = {
     {&kEllipsePolygonTopic, RowOf(17)},
     {&kCircleLinePointTopic, RowOf(27)},
     {&kIntegralTopic, RowOf(41)},
+    {&kIntegrationMethodsTopic, RowOf(49)},
 };
 
 // FillColours 0..35 as every example starts; 24 and 25 are not reset.

@@ -15,6 +15,7 @@ extern const GraphTopicRecord kEquationsTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kIntegralTopic;
+extern const GraphTopicRecord kIntegrationMethodsTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/conics
@@ -61,6 +62,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kRightTriangleTopic>(16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)),
     Row<kEllipsePolygonTopic>(17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}}, TopicLayoutRow(25)),
     Row<kIntegralTopic>(41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)),
+    Row<kIntegrationMethodsTopic>(49, u"U223", 1, {{{u"Fill", 35}}}, TopicLayoutRow(17)),
     Row<kMeasuredValuesTopic>(33, u"U11", 1, {}, TopicLayoutRow(41)),
     // The distribution windows show the graph of their third example item.
     Row<kBinomialTopic>(34, u"U26", 1, {{{u"Fill", 27}}}, TopicLayoutRow(43)),

@@ -51,9 +51,11 @@ constexpr PrintCommand kPrint55[] = {{"Ausdrucken1", u"Print preview", ReportFor
 constexpr PrintCommand kPrint115[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 11, 1}};
 constexpr PrintCommand kPrint32[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 83, 1}};
 constexpr PrintCommand kPrint223[] = {
-    {"Ausdrucken1", u"Print method &1", ReportForm::Results, 103, 1},
-    {"Ausdrucken2", u"Print method &2", ReportForm::Results, 104, 1},
+    {"Verfahren11", u"Print method &1", ReportForm::Results, 103, 1},
+    {"Verfahren12", u"Print method &2", ReportForm::Results, 104, 1},
 };
+constexpr EditMaskRow kMasks223[] = {
+    {u"Ed_Darst_Von Ed_Darst_Bis Ed_Verfahren_Von Ed_Verfahren_Bis", u"#99999,999;1; "}};
 constexpr PrintCommand kPrint20[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 2, 1}};
 constexpr PrintCommand kPrint23[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 91, 1}};
 constexpr PrintCommand kPrint236[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 102, 1}};
@@ -195,8 +197,8 @@ constexpr CalculusWindowValues kWindows[] = {
      false, kMasks32, u"&Formula", true, true, SaveRule::Single, "Ed_Oben", nullptr, u"Function f(x)", nullptr,
      u"X", kJumps32, nullptr, "Pan_Oben"},
     {223, u"Integration methods", u" Integration methods", StatusMoment::FormPaint, 2850, kPrint223, 49, true, 0,
-     20, 0, u"", false, {}, u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr,
-     kJumps223, nullptr, "Pan_Unten"},
+     20, 0, u"", false, kMasks223, u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr,
+     nullptr, kJumps223, nullptr, "Pan_Unten"},
     {240, u"Taylor Series", u" Taylor Series", StatusMoment::FormPaint, 2740, {}, 51, false, 0, 20, 0,
      u"Groupbox1 Groupbox2 Groupbox3 Groupbox4 Memo1", false, kMasks240, nullptr, false, false, SaveRule::None,
      nullptr, nullptr, nullptr, nullptr, nullptr, kJumps240, nullptr, "Pan_Oben"},

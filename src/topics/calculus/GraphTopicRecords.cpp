@@ -24,6 +24,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/CalculusGraphState.h"
+#include "topics/calculus/IntegrationMethodsGraph.h"
 #include "topics/calculus/TangentTopicState.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
@@ -826,8 +827,13 @@ extern const GraphTopicRecord kSumsTopic{
 extern const GraphTopicRecord kIntegrationMethodsTopic{
     .Name = "Integration methods (Form223)",
     .Caption = IntegrationMethodsCaption,
+    .ReadCurveTopics = ReadIntegrationMethodsCurves,
     .ReadLegendTopics = ReadIntegrationMethodsLegend,
     .ReadStyleTopics = ReadIntegrationMethodsStyles,
+    .RedrawStyleSwatches = RedrawIntegrationMethodsSwatches,
+    .LayoutItems = IntegrationMethodsLayoutItems,
+    .RunLayoutExample = RunIntegrationMethodsLayoutExample,
+    .IsColourExample = IsIntegrationMethodsColourExample,
     .HelpContext = IntegrationMethodsHelp,
 };
 extern const GraphTopicRecord kCurveFamilyTopic{

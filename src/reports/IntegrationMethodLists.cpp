@@ -1,0 +1,88 @@
+// Result lists of the integration methods window: what its method boxes,
+// tables and edits show when the report form is made.
+#include "reports/IntegrationMethodLists.h"
+
+#include <utility>
+
+#include "core/forms/ReportKind.h"
+#include "platform/base/Strings.h"
+#include "reports/ResultsReportState.h"
+#include "reports/Unit21.h"
+#include "topics/calculus/Unit223.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kBandHeight = 145;
+constexpr int kFunctionLineSize = 12;
+constexpr int kRangeLineSize = 10;
+
+// The report kinds, one per method table of the window.
+constexpr int kMethod1 = 103;
+constexpr int kMethod2 = 104;
+
+QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString(); }
+
+// The text before the first tab and the text after it; without a tab the
+// first part is empty and the second the whole entry.
+std::pair<QString, QString> SplitAtFirstTab(const QString& entry) {
+    const qsizetype tab = entry.indexOf(u'\t');
+    if (tab < 0) return {QString(), entry};
+    return {entry.left(tab), entry.mid(tab + 1)};
+}
+
+}  // namespace
+
+bool IntegrationMethodLines(TForm21&) {
+    const TForm223& w = *Form223;
+    const ListBox* table = ReportTopic == kMethod1 ? w.Lb_Links : ReportTopic == kMethod2 ? w.Lb_Rechts : nullptr;
+    if (table) {
+        Strings& items = const_cast<ListBox*>(table)->Items();
+        for (int i = 0; i < items.Count(); ++i) *ReportList1 << items[i];
+    }
+    for (const QString& entry : *ReportList1) {
+        const auto [before, after] = SplitAtFirstTab(entry);
+        *ReportList2 << before;
+        *ReportList3 << after;
+    }
+    return true;
+}
+
+void IntegrationMethodHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[1]->Caption = QStringLiteral("Integration methods");
+    ReportLabel& function = *form.QRLabel[31];
+    function.Font.Size = kFunctionLineSize;
+    if (Form223) function.Caption = QStringLiteral("f(x) = ") + Trimmed(Form223->Ed_Verfahren);
+    if (form.Rep_1.PageNumber() <= 1) {
+        // The headings make room for the range line under the function. The
+        // places are set, not shifted, so that printing from the preview
+        // puts every label where the first generation put it.
+        for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = 118;
+        ReportLabel& range = *form.QRLabel[157];
+        range.Top = 85;
+        range.Font.Size = kRangeLineSize;
+        range.Left = function.Left;
+        form.QRBand1->Height = kBandHeight;
+        form.QRLabel[8]->Left = 384 - 70;
+    }
+    form.QRLabel[6]->Caption = QStringLiteral("Step count");
+    form.QRLabel[7]->Caption = QStringLiteral("Value");
+    // The method's name stands to the right of the headings, the values
+    // under "Value", on every page.
+    form.QRLabel[34]->Left = 400;
+    form.QRLabel[7]->Left = 215;
+    form.QRLabel[5]->Left = 200;
+    if (Form223) {
+        const ComboBox* method = ReportTopic == kMethod2 ? Form223->Cbb_Rechts : Form223->Cbb_Links;
+        form.QRLabel[34]->Caption = QStringLiteral("Method : ") + (method ? method->Text() : QString());
+        form.QRLabel[157]->Caption = QStringLiteral("Range from x = ") + Trimmed(Form223->Ed_Verfahren_Von) +
+                                     QStringLiteral("  to x =  ") + Trimmed(Form223->Ed_Verfahren_Bis);
+    }
+    form.SetLabelsEnabled({9, 10, 4, 32, 35, 33, 8}, false);
+    form.SetLabelsEnabled({5, 7, 31, 34, 157}, true);
+}
+
+}  // namespace kv
