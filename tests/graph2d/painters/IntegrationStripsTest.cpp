@@ -86,7 +86,9 @@ TEST_F(IntegrationStrips, EachRuleFillsUpToItsOwnTop) {
         for (const Probe& p : c.probes) {
             SCOPED_TRACE(p.x);
             EXPECT_EQ(At(Col(p.x), Row(p.top) + 3), kFill);
-            if (p.top < 2.4) EXPECT_EQ(At(Col(p.x), Row(p.top) - 3), clWhite);
+            if (p.top < 2.4) {
+                EXPECT_EQ(At(Col(p.x), Row(p.top) - 3), clWhite);
+            }
         }
         // Nothing lies beyond the interval.
         EXPECT_EQ(At(Col(2.1), Row(0) - 3), clWhite);
