@@ -12,11 +12,13 @@
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
+#include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit67.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -43,12 +45,14 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
+    {[] { return IsFormAssigned(Form67); }, &ValueTableLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
 
 constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
+    {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
@@ -70,6 +74,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
+    {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
@@ -77,12 +82,14 @@ constexpr CellRow kColumn1[] = {
 
 // Column 2.
 constexpr CellRow kColumn2[] = {
+    {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
 };
 
 // Column 3.
 constexpr CellRow kColumn3[] = {
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},
 };
 
 }  // namespace
