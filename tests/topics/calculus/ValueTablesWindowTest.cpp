@@ -398,3 +398,21 @@ TEST_F(ValueTablesWindow, SaveItemCaptionsNameTheFormStoredOnEachPage) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST_F(ValueTablesWindow, WithTheDecimalCommaStepsRangesAndRowsUseTheComma) {
+    test::ScopedDecimalSeparator comma(',');
+    WithWindow([](TForm67& w) {
+        EXPECT_EQ(w.Cbb_Param->Text(), QStringLiteral("0,1"));
+        test::Trigger(w, "BeispielParam1");
+        EXPECT_EQ(StripBlanks(w.Ed_PAramK_Von->Text()), QStringLiteral("-3,141593"));
+        const QStringList rows = Lines(w.Lb_Werte_Param);
+        ASSERT_EQ(rows.size(), 64);
+        EXPECT_TRUE(rows[1].startsWith(QStringLiteral(" -3,041593\t"))) << rows[1].toStdString();
+    });
+}
+
+}  // namespace
+}  // namespace kv
