@@ -396,12 +396,6 @@ TEST_F(ValueTablesWindow, SaveItemCaptionsNameTheFormStoredOnEachPage) {
                     .contains(QStringLiteral("2*K")));
 }
 
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
-
 TEST_F(ValueTablesWindow, WithTheDecimalCommaStepsRangesAndRowsUseTheComma) {
     test::ScopedDecimalSeparator comma(',');
     WithWindow([](TForm67& w) {
