@@ -408,5 +408,40 @@ TEST_F(ValueTablesWindow, WithTheDecimalCommaStepsRangesAndRowsUseTheComma) {
     });
 }
 
+TEST_F(ValueTablesWindow, GetFormulaOffersTheSavedFormulasOfThePageAndWritesTheChosenOne) {
+    const struct {
+        int page;
+        const char* listed;
+        const char* edit;
+    } cases[] = {{TForm67::kPageFunction, "X^2", "Ed_Formel"},
+                 {TForm67::kPageParametric, "COS(K)", "Ed_Formel_X"},
+                 {TForm67::kPagePolar, "W/2", "Ed_Formel_Polar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        WriteTextLines(folder.Path() + QStringLiteral("/Formulas/fornorm.fxx"),
+                       {QStringLiteral("X^2"), QStringLiteral("COS(K)"), QStringLiteral("W/2")});
+        QStringList listed;
+        QString written;
+        WithWindow(
+            [&](TForm67& w) {
+                w.PageControl1->SetActivePageIndex(c.page);
+                test::Trigger(w, "Formelholen1");
+                written = w.findChild<Edit*>(QString::fromLatin1(c.edit))->Text();
+            },
+            [&](test::ModalScript& modal) {
+                modal.Expect(QStringLiteral("Form113"), [&](Form& library) {
+                    auto* list = library.findChild<ListBox*>(QStringLiteral("Lb_Formeln"));
+                    ASSERT_NE(list, nullptr);
+                    listed = Lines(list);
+                    if (list->count() > 0) list->setCurrentRow(0);
+                    test::Click(library, "Btn_Uebernehmen");
+                    library.Close();
+                });
+            });
+        EXPECT_EQ(listed, QStringList{QString::fromLatin1(c.listed)});
+        EXPECT_EQ(written, QString::fromLatin1(c.listed));
+    }
+}
+
 }  // namespace
 }  // namespace kv
