@@ -15,6 +15,7 @@
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit67.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit68.h"
@@ -74,6 +75,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {53, &OpenTopic<TForm53, Form53>},
     {56, &OpenTopic<TForm56, Form56>},
     {64, &OpenTopic<TForm64, Form64>},
+    {67, &OpenTopic<TForm67, Form67>},
     {68, &OpenTopic<TForm68, Form68>},
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},

@@ -14,6 +14,7 @@
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
+#include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -21,6 +22,7 @@
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit67.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -52,6 +54,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
+    {[] { return IsFormAssigned(Form67); }, &ValueTableLines},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &DifferentiationValueLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
@@ -59,6 +62,7 @@ constexpr ContentBlock kBlocks[] = {
 constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
+    {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
@@ -87,6 +91,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return ReportTopic == 93; }, &ExplicitSurfaceFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
+    {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
@@ -95,6 +100,7 @@ constexpr CellRow kColumn1[] = {
 
 // Column 2.
 constexpr CellRow kColumn2[] = {
+    {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
 };
@@ -103,6 +109,7 @@ constexpr CellRow kColumn2[] = {
 constexpr CellRow kColumn3[] = {
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
 };
 

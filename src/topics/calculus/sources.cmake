@@ -6,3 +6,6 @@ kv_model(IntegralsCalc.cpp)
 kv_model(RootFinding.cpp)
 # The checks and hand-over lists of the piecewise functions' graph command.
 kv_model(PiecewisePieces.cpp)
+# The special functions and the row loops of the value tables.
+kv_model(SpecialFunctions.cpp)
+kv_model(ValueTablesCalc.cpp)

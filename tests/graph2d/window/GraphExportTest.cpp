@@ -509,6 +509,7 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
         {2400, "Integrals"},
         {2500, "Differentiation"},
         {2820, "Calculation of zeros"},
+        {2840, "Value tables"},
         {2910, "Right-angled triangle"},
         {3000, "Ellipse - Regular polygon"},
         {10100, "Analytical analysis of a primitive"},
