@@ -9,6 +9,7 @@
 #include "reports/CircleLineSheet.h"
 #include "reports/EquationResultLists.h"
 #include "reports/FormulaListings.h"
+#include "reports/Integrals3DLists.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
@@ -17,6 +18,7 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -42,6 +44,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
+    {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &Integrals3DLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
@@ -59,6 +62,8 @@ constexpr ResultsReportKind kKinds[] = {
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
+    {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
+    {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
@@ -69,7 +74,9 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
+    {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
+    {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
