@@ -217,6 +217,7 @@ void TForm90::BindHandlers() {
     Formeln1->OnClick = [this](QObject* s) { Formeln1Popup(s); };
     FormelSpeichern1->OnClick = [this](QObject* s) { FormelSpeichern1Popup(s); };
     PopSpeichern1->OnClick = [this](QObject* s) { FormelSpeichern1Popup(s); };
+    Pop_Speichern->OnPopup = [this](QObject* s) { FormelSpeichern1Popup(s); };
     for (MenuItem* item : {Speichern_Aktuell1, Speichern_Zweit1, Speichern_Polar1, PopAktuell1, PopZweit1, PopPolar1})
         item->OnClick = [this](QObject* s) { SaveFormulaClick(s); };
     FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };

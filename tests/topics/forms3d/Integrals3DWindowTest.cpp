@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
@@ -16,6 +17,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskEdit.h"
@@ -85,7 +87,9 @@ protected:
         w.Ed_Bis->SetText(QString::fromLatin1(to));
     }
     // Clicks Graph; in the 3D window it opens, `view` runs once the scene is drawn.
-    void InWindow(TForm90& w, const std::function<void(TForm42&)>& view) {
+    void InWindow(TForm90& w, const std::function<void(TForm42&)>& view) { InWindow(w, nullptr, view); }
+    // The same for a menu command of the window.
+    void InWindow(TForm90& w, const char* command, const std::function<void(TForm42&)>& view) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -94,7 +98,8 @@ protected:
             view(static_cast<TForm42&>(form));
             form.Close();
         });
-        test::Click(w, "Btn_Graph");
+        if (command) test::Trigger(w, command);
+        else test::Click(w, "Btn_Graph");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }
@@ -412,6 +417,67 @@ TEST_F(Integrals3DWindow, LocalValuesExampleCalculatesAtOnce) {
         test::Snapshot(t, QStringLiteral("local-values"));
     });
     EXPECT_EQ(IntegralTableAutoCalc, 0);
+}
+
+TEST_F(Integrals3DWindow, NumericExamplesFillTheWindowAndCalculate) {
+    TForm90& w = Open(1);
+    test::Trigger(w, "BeispielNum2");
+    EXPECT_EQ(w.Ed_Oben->Text(), QStringLiteral("3*SIN(X/1.1)"));
+    EXPECT_EQ(w.Ed_Unten->Text(), QStringLiteral("COS(X)"));
+    const QStringList lines = Lines(w.Lb_Ausgabe);
+    ASSERT_EQ(lines.size(), 12);   // the two-function list
+    EXPECT_EQ(lines[0], QStringLiteral(" Integration from x1 = -3.000 to x2 = 3.000"));
+    EXPECT_TRUE(lines[8].startsWith(QStringLiteral(" Length of curve of function f2(x) s2: ")));
+    // Both are odd or even about 0: M(y) = integral of x (3 sin(x/1.1) - cos x)
+    // = 3 (1.21 sin(3/1.1) - 3.3 cos(3/1.1)) over -3..3, by hand.
+    const double my = 6 * (1.21 * std::sin(3 / 1.1) - 3.3 * std::cos(3 / 1.1));
+    EXPECT_NEAR(StrToFloat(lines[11].section(u'\t', 1)), my, 0.002);
+}
+
+TEST_F(Integrals3DWindow, GraphicExamplesBringTheirPresetAndKeepTheFillColours) {
+    TForm90& w = Open(1);
+    Graph3DFillColor = 0x123456;
+    Graph3DFillLineColor = 0x654321;
+    w.Chb_Intervall->SetChecked(true);
+    // "Example 4 graphically": f1 = 1 on -3..3, a cylinder of radius 1.
+    InWindow(w, "BeispielGrafik4", [&](TForm42&) {
+        EXPECT_EQ(Graph3DFillColor, 0x00FFFF);
+        EXPECT_EQ(Graph3DShowScaling, 1);   // forced for the run
+        EXPECT_EQ(Graph3DShowCoordAxes, 1);
+        EXPECT_EQ(Graph3DFrameStyle, 3);
+        EXPECT_EQ(IntegralFormula1, QStringLiteral("1"));
+    });
+    EXPECT_EQ(Lines(w.Lb_Ausgabe)[3], QStringLiteral(" Vol. of rotation around x-axis V(x): \t18.850"));
+    EXPECT_FALSE(w.Chb_Intervall->Checked());
+    EXPECT_EQ(Graph3DFillColor, 0x123456);
+    EXPECT_EQ(Graph3DFillLineColor, 0x654321);
+    EXPECT_EQ(w.ExampleNumber, 0);
+    EXPECT_EQ(w.ForceScaling, 0);
+
+    // "Example 2 graphically": both functions.
+    InWindow(w, "BeispielGrafik2", [&](TForm42&) {
+        EXPECT_EQ(IntegralBothFunctions, 1);
+        EXPECT_EQ(IntegralFormula2, QStringLiteral("1.5*SQRT(2^SIN(X))"));
+    });
+    EXPECT_TRUE(w.Rb_3->Checked());
+    EXPECT_EQ(Lines(w.Lb_Ausgabe).size(), 12);
+
+    // "Graph - Layout &4" leaves the display interval as it was.
+    w.Chb_Intervall->SetChecked(true);
+    InWindow(w, "GraphLayout4", [&](TForm42&) { EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF); });
+    EXPECT_TRUE(w.Chb_Intervall->Checked());
+    EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+TEST_F(Integrals3DWindow, ParametricPresetsRunOnlyGraph) {
+    TForm90& w = Open(2);
+    InWindow(w, "BeispielGrafik5", [&](TForm42&) {   // preset 10: about the y-axis
+        EXPECT_EQ(IntegralFormula1, QStringLiteral("1+COS(X)"));
+        EXPECT_EQ(IntegralFormula2, QStringLiteral("3*(1-SIN(1-X/3))-1"));
+    });
+    EXPECT_TRUE(w.Rb_Y->Checked());
+    EXPECT_EQ(w.Lb_Ausgabe->count(), 0);
+    EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 }  // namespace
