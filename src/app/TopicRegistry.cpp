@@ -18,6 +18,7 @@
 #include "topics/calculus/Unit67.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -81,6 +82,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {70, &OpenTopic<TForm70, Form70>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
+    {90, &OpenTopic<TForm90, Form90>},
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},

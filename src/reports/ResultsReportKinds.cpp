@@ -10,6 +10,7 @@
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/FormulaListings.h"
+#include "reports/Integrals3DLists.h"
 #include "reports/IntegrationMethodLists.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
@@ -23,6 +24,7 @@
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit67.h"
+#include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -52,6 +54,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
+    {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &Integrals3DLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
     {[] { return IsFormAssigned(Form67); }, &ValueTableLines},
@@ -75,6 +78,8 @@ constexpr ResultsReportKind kKinds[] = {
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
+    {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
+    {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
@@ -89,8 +94,10 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
+    {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},
     {[] { return ReportTopic == 93; }, &ExplicitSurfaceFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
+    {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},

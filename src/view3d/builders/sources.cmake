@@ -2,3 +2,5 @@
 kv_model(ExplicitSurface.cpp LineScene.cpp PlanePolygon.cpp)
 # The sphere meshes and points.
 kv_model(SphereScenes.cpp)
+# The solids of rotation of the 3D integrals.
+kv_model(RotationSolid.cpp)

@@ -9,6 +9,7 @@
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Scene3DState.h"
+#include "view3d/window/IntegralScene.h"
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SolidTopicScenes.h"
@@ -50,6 +51,7 @@ std::vector<SegmentSpan> SceneArraysOfKind() {
     if (SceneKind == kObjectsSceneKind3D) arrays.push_back(SolidsSceneSegments);
     AddPlaneSceneArrays(arrays);
     if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
+    if (SceneKind == kIntegralSceneKind) AddIntegralSceneArrays(arrays);
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
     if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);

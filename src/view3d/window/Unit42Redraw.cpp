@@ -16,6 +16,7 @@
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/IntegralScene.h"
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
@@ -112,6 +113,7 @@ void DrawKindScene(Bitmap& picture) {
     if (SceneKind == kObjectsSceneKind3D) DrawObjectsScene3D(picture);
     DrawPlaneScene(picture);
     if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
+    if (SceneKind == kIntegralSceneKind) DrawIntegralScene(picture);
     if (SceneKind != 101) return;
     switch (SurfaceGrid) {
     case 1:
@@ -144,6 +146,7 @@ void TForm42::BuildScene() {
     }
     if (BuildPlaneScene(picture)) return;
     if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
+    if (SceneKind == kIntegralSceneKind) BuildIntegralScene(picture, *this);
     if (SceneKind != 101 || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);
     ExplicitSurfaceOutcome first;
