@@ -189,7 +189,10 @@ void TForm90::BuildInputs() {
     Rb_SehrFein = Make<RadioButton>(GroupBox4, "Rb_SehrFein", {80, 124, 90, 20}, QStringLiteral("Very fine"));
     Rb_Mittel->SetChecked(true);
     Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {190, 124, 116, 20}, QStringLiteral("Fill surfaces"));
-    Chb_Fuellen->SetChecked(true);
+    // The 3D window shows the solids as wire meshes: filled surfaces are not
+    // drawn yet, so the box stays unticked and disabled.
+    Chb_Fuellen->SetChecked(false);
+    Chb_Fuellen->SetEnabled(false);
 
     GroupBox5 = Make<GroupBox>(c, "GroupBox5", {8, 418, 300, 84}, QStringLiteral("Display - Type of display"));
     Rb_X = Make<RadioButton>(GroupBox5, "Rb_X", {10, 24, 200, 20}, QStringLiteral("Rotation ar. x-axis"));
@@ -346,7 +349,6 @@ void TForm90::FormActivate() {
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
     Busy = 0;
     AbortRequested = 0;
-    if (FirstActivation == 0) Chb_Fuellen->SetChecked(Graph3DFill != 0);
     FirstActivation = 0;
 }
 
@@ -430,15 +432,12 @@ void TForm90::FunctionChoiceClick(QObject* Sender) {
     if (Sender == Rb_3 && Rb_3->Checked()) {
         Chb_Fuellen->SetChecked(false);
         Chb_Fuellen->SetEnabled(false);
-    } else if ((Sender == Rb_1 && Rb_1->Checked()) || (Sender == Rb_2 && Rb_2->Checked())) {
-        Chb_Fuellen->SetEnabled(true);
     }
 }
 
 void TForm90::Rb_XClick(QObject* Sender) {
     (void)Sender;
     if (!Rb_X->Checked()) return;
-    Chb_Fuellen->SetEnabled(true);
     M_Werte->SetEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Ed_Y_Von_Rot_X, Ed_X_Von, Ed_X_Bis, Lbl_1}) w->show();
     Ed_Y_Von->hide();
@@ -450,7 +449,6 @@ void TForm90::Rb_XClick(QObject* Sender) {
 void TForm90::Rb_YClick(QObject* Sender) {
     (void)Sender;
     if (!Rb_Y->Checked()) return;
-    Chb_Fuellen->SetEnabled(true);
     if (!Parametric()) {
         for (QWidget* w : std::initializer_list<QWidget*>{Ed_Y_Von_Rot_X, Ed_X_Von, Ed_X_Bis, Lbl_1}) w->show();
         Ed_Y_Von->hide();

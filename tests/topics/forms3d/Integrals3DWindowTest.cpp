@@ -274,7 +274,7 @@ TEST_F(Integrals3DWindow, SmallHandlersOfTheControls) {
     EXPECT_FALSE(w.Chb_Fuellen->Checked());
     EXPECT_FALSE(w.Chb_Fuellen->Enabled());
     test::Click(w, "Rb_2");
-    EXPECT_TRUE(w.Chb_Fuellen->Enabled());
+    EXPECT_FALSE(w.Chb_Fuellen->Enabled());   // the solids are not filled yet
     test::Click(w, "Rb_Grob");
     EXPECT_EQ(IntegralGridFineness, 1);
     test::Click(w, "Rb_SehrFein");
