@@ -5,3 +5,5 @@ kv_model(IntegralsCalc.cpp)
 kv_model(RootFinding.cpp)
 # The checks and hand-over lists of the piecewise functions' graph command.
 kv_model(PiecewisePieces.cpp)
+# The rectangle sums and result lines of the upper and lower sums.
+kv_model(UpperLowerSums.cpp)
