@@ -14,6 +14,7 @@
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit223.h"
+#include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/conics/Unit97.h"
@@ -67,6 +68,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},
+    {32, &OpenTopic<TForm32, Form32>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},

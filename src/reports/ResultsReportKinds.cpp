@@ -15,6 +15,7 @@
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
+#include "reports/UpperLowerSumLists.h"
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/calculus/Unit108.h"
@@ -22,6 +23,7 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit223.h"
+#include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/forms3d/Unit90.h"
@@ -55,6 +57,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &Integrals3DLines},
+    {[] { return IsFormAssigned(Form32); }, &UpperLowerSumLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
     {[] { return IsFormAssigned(Form67); }, &ValueTableLines},
@@ -78,6 +81,7 @@ constexpr ResultsReportKind kKinds[] = {
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
+    {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
     {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
     {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
@@ -97,6 +101,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},
     {[] { return ReportTopic == 93; }, &ExplicitSurfaceFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
+    {[] { return IsFormAssigned(Form32) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},

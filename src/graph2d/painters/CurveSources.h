@@ -12,6 +12,7 @@
 #include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "graph2d/painters/StochasticsPoints.h"
+#include "graph2d/painters/SumRectangles.h"
 #include "platform/base/CheckedMath.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "platform/base/Error.h"
@@ -44,6 +45,7 @@ struct CurveTopics {
     DistributionGraph Distribution{};  // a distribution's bars or the test's curve, drawn instead of the curves
     StochasticsPointsFigure Stochastics{};  // large numbers, regression and correlation points
     MeasuredValuesHistogram Histogram{};   // the statistics window's classes, drawn before the normal curve
+    SumRectangles Sums{};              // the upper and lower sums' rectangles, drawn under the curve
     // What the plotting loop asks of the open topics, once per pass.
     bool DerivativeStepShift = false;  // abscissae move back half the difference step of DerivativeOrder
     bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa

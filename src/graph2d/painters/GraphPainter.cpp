@@ -23,6 +23,7 @@
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/painters/SectionFigures.h"
 #include "graph2d/painters/StochasticsPoints.h"
+#include "graph2d/painters/SumRectangles.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
@@ -362,6 +363,9 @@ Branch FunctionPainter::TopicBranches(int j) {
         DrawResultMarks(curves, topics_.Marks, area, j);
         DrawMarkerLines(curves, topics_.Marks, area, j);
         DrawAnalysisMarks(curves, topics_.Marks, area, j);
+        // The rectangles of the upper and lower sums lie under the curve; the
+        // loop goes on and plots it over them.
+        if (topics_.Sums.Shown) DrawSumRectangles(curves, topics_.Sums);
     }
     if (topics_.CircleLinePoint.Shown) {
         PaintCircleLinePoint(form_.OverlayCanvas(), topics_.CircleLinePoint);

@@ -7,6 +7,7 @@
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit271.h"
 #include "graph2d/modes/Unit279.h"
+#include "graph2d/modes/Unit293.h"
 #include "graph2d/modes/Unit294.h"
 #include "graph2d/modes/Unit322.h"
 #include "graph2d/painters/CircleMouseFigure.h"
@@ -24,6 +25,7 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/RangeControls.h"
 
 namespace kv {
@@ -89,10 +91,20 @@ BlockEnd PolygonBlock(Canvas& layer) {
     return BlockEnd::Continue;
 }
 
+// The rectangles of the upper and lower sums with the panel's count, whose
+// label follows it.
+BlockEnd UpperLowerSumsBlock(Canvas& layer) {
+    const SumsFigureOptions options = CurrentSumsFigureOptions();
+    if (Form293) Form293->Label1->SetCaption(IntToStr(options.Rectangles.Count));
+    PaintSumsFigure(layer, options);
+    return BlockEnd::Continue;
+}
+
 constexpr FigureBlock kFigureBlocks[] = {
     {IsRightTriangleMode, RightTriangleBlock},
     {IsPolygonMode, PolygonBlock},
     {IsMeasuredValuesMode, VariableWidthHistogramBlock},
+    {IsUpperLowerSumsMode, UpperLowerSumsBlock},
     {IsPolynomialsIIMode, PolynomialsIIBlock},
     {IsPiecewiseFunctionsMode, PiecewiseFunctionsBlock},
 };

@@ -17,4 +17,11 @@ inline constinit double PlotStep = 1;                  // x step of the plotting
 // that succeeds; it outlives curves and paints.
 inline constinit std::uint8_t CurveGapPending = 0;
 
+// The rectangles of the upper and lower sums: the sums of the function values
+// that gave the heights of the upper and of the lower rectangles of the last
+// drawing, and the width of those rectangles in world units.
+inline constinit long double UpperSumTotal = 0;
+inline constinit long double LowerSumTotal = 0;
+inline constinit long double SumRectangleWidth = 0;
+
 }  // namespace kv

@@ -17,6 +17,7 @@ extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
+extern const GraphTopicRecord kSumsTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/conics
 extern const GraphTopicRecord kCircleLinePointTopic;
@@ -55,6 +56,7 @@ constexpr GraphLayoutTopic Row(std::uint8_t record, const char16_t* section, std
 constexpr GraphLayoutTopic kTopics[] = {
     Row<kFunctionsITopic>(0, u"U1", 8, {}, TopicLayoutRow(1)),
     Row<kPiecewiseTopic>(3, u"U117", 5, {}, TopicLayoutRow(4)),
+    Row<kSumsTopic>(13, u"U32", 3, {}, TopicLayoutRow(18)),
     Row<kZerosTopic>(14, u"U39", 1, {}, TopicLayoutRow(19)),
     Row<kDerivativesTopic>(5, u"UKD", 5, {}, TopicLayoutRow(7)),
     // The general triangle's layouts run its first graphical example with that item.

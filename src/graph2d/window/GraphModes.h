@@ -87,6 +87,7 @@ inline constexpr std::uint8_t kModeLast = kModeResultant;          // the highes
 
 // --- GraphStyleIndex ------------------------------------------------------------------
 inline constexpr std::uint8_t kStyleFunctions = 0;                 // section "U1"
+inline constexpr std::uint8_t kStyleUpperLowerSums = 13;           // section "U32"
 inline constexpr std::uint8_t kStyleRightTriangle = 16;            // section "U68"
 inline constexpr std::uint8_t kStyleEllipsePolygon = 17;           // section "U70"
 inline constexpr std::uint8_t kStyleConeSection = 25;              // section "UK"

@@ -14,6 +14,7 @@
 #include "graph2d/modes/Unit271.h"
 #include "graph2d/modes/Unit279.h"
 #include "graph2d/modes/Unit292.h"
+#include "graph2d/modes/Unit293.h"
 #include "graph2d/modes/Unit294.h"
 #include "graph2d/modes/Unit296.h"
 #include "graph2d/modes/Unit307.h"
@@ -144,7 +145,7 @@ constexpr ParameterFormRow kParameterForms[] = {
     Mode(kModePoissonDistribution, "Form290", u"Poisson distribution"),
     Mode(kModeHypergeometricDistribution, "Form291", u"Hypergeometric distribution"),
     OwnMode<TForm292, Form292>(kModeMeasuredValues),
-    Mode(kModeUpperLowerSums, "Form293", u"Upper and lower sums"),
+    OwnMode<TForm293, Form293>(kModeUpperLowerSums),
     OwnMode<TForm294, Form294>(kModeIntegrationMethods),
     Mode(kModeParabolaLine, "Form295", u"Parabola - Straight line"),
     Mode(kModeLineIntersection, "Form253", u"Intersection of two straight lines"),

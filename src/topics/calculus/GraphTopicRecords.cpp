@@ -357,7 +357,12 @@ void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 void ReadSumsCurves(CurveTopics& topics) {
-    if (Form32) topics.SgnTermCurve = true;
+    if (!Form32) return;
+    topics.SgnTermCurve = true;
+    // In the plain graph mode the function painter shades the rectangles.
+    if (GraphMode != kModeNone) return;
+    const int count = StrToIntDef(StripBlanks(Form32->Ed_Anzahl->Text()), 0);
+    topics.Sums = SumRectanglesOf(*Form32, count, DisplayedSumKind(*Form32), true);
 }
 
 void SumsPen(Canvas& canvas, int, std::uint8_t&) {
@@ -531,7 +536,9 @@ void ReadSumsWindow(WindowTopics& topics) {
 // The sums panel's interval count goes back into the sums window.
 void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
     if (std::ranges::find(releasedFormModes, kModeUpperLowerSums) == releasedFormModes.end()) return;
-    if (Form32 && Form32->Ed_Anzahl) Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
+    if (!Form32 || !Form32->Ed_Anzahl) return;
+    Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
+    Form32->Btn_BerechnenClick(Form32);
 }
 
 int FunctionsIIHelp() { return Form10 ? 1002 : 0; }
@@ -822,6 +829,8 @@ extern const GraphTopicRecord kSumsTopic{
     .ReadWindowTopics = ReadSumsWindow,
     .GraphClosed = SumsGraphClosed,
     .ReadStyleTopics = ReadSumsStyles,
+    .LayoutItems = &FrameLayoutItems<Form32>,
+    .RunLayoutExample = &RunExampleWithSender<Form32, &TForm32::ExampleClick>,
     .HelpContext = SumsHelp,
 };
 extern const GraphTopicRecord kIntegrationMethodsTopic{

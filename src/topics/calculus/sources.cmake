@@ -9,3 +9,5 @@ kv_model(PiecewisePieces.cpp)
 # The special functions and the row loops of the value tables.
 kv_model(SpecialFunctions.cpp)
 kv_model(ValueTablesCalc.cpp)
+# The rectangle sums and result lines of the upper and lower sums.
+kv_model(UpperLowerSums.cpp)

@@ -328,12 +328,17 @@ TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {
     GraphMode = 44;
     TopicFormOpen = 1;
     CreateFormIfNeeded(Form32);
-    Form32->Ed_Anzahl = Make<Edit>(Form32, "Ed_Anzahl");
+    Form32->Ed_Oben->SetText(QStringLiteral("X^2"));
+    Form32->Rb_Var->SetChecked(true);
     RunGraphWindow([](TForm2&) {
         ASSERT_NE(ParameterFormNamed(u"Form293"), nullptr);
         SumIntervals = 12;
     });
-    EXPECT_EQ(Form32->Ed_Anzahl->Text(), QStringLiteral("12"));
+    // The window recalculates for its own count: twelve rectangles of width
+    // 1/6 on 0..2 under x^2 give (1^2 + ... + 12^2) / 216 = 650 / 216.
+    EXPECT_EQ(Form32->Ed_Anzahl->Text().trimmed(), QStringLiteral("12"));
+    ASSERT_GT(Form32->Lb_Oben->count(), 0);
+    EXPECT_EQ(Form32->Lb_Oben->item(0)->text(), QStringLiteral(" Upper sum O: \t3.009259"));
     Form32->Free();
 }
 

@@ -1,0 +1,44 @@
+// "Upper and lower sums": the panel of the sums' graph mode. Its scroll bar
+// sets the number of rectangles, its radio buttons which sums are drawn;
+// every change puts the count into the sums window, which recalculates, and
+// redraws the graph. Closing it gives the window back its own count.
+#pragma once
+#include "graph2d/painters/SumRectangles.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/RangeControls.h"
+#include "platform/ui/TextControls.h"
+
+namespace kv {
+
+class TForm293 : public Form {
+public:
+    explicit TForm293(QWidget* parent = nullptr);
+
+    Panel* Panel1 = nullptr;
+    Label* Label2 = nullptr;   // "Step count:"
+    Label* Label1 = nullptr;   // the step count, written by the figure
+    ScrollBar* Scr_Summen = nullptr;
+    RadioButton *Rb_Obersumme = nullptr, *Rb_Untersumme = nullptr, *Rb_Beidesummen = nullptr;
+    SpeedButton* Btn_Hide = nullptr;   // "&Hide"
+
+    // The sums the radio buttons choose.
+    SumKind Kind() const;
+
+    void Scr_SummenChange(QObject* Sender);
+    void Btn_HideClick(QObject* Sender);
+
+protected:
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+};
+
+inline constinit TForm293* Form293 = nullptr;
+
+bool IsUpperLowerSumsMode();
+// The figure of the sums' graph mode as the panel and the sums window set it.
+SumsFigureOptions CurrentSumsFigureOptions();
+
+}  // namespace kv
