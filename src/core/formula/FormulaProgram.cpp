@@ -203,8 +203,12 @@ enum class StepKind : std::uint8_t {
     EndFinal,                             // the value of the formula
     Overflow, Throw, Abandon,             // a level that fails at once; the end of an unfinished formula
     Known,                                // a pass of constants: its written-back value, worked out once
-    Copy                                  // a pass of one written-back value: that value again
+    Copy,                                 // a pass of one written-back value: that value again
+    SumPair, ProductPair                  // Begin of a level of two rows "+a+b" or "+a*b" (RunPairs)
 };
+
+// The operand of a row whose number Execute reads.
+enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref, Last };
 
 struct Step {
     long double Value = 0;          // a constant number
@@ -219,6 +223,7 @@ struct Step {
     std::uint8_t Op = 0;            // what Execute dispatches on: OpOf(Kind), or a row it works itself (RowOp)
     bool BaseKnown = false;         // a power of the positive constant Base, whose logarithm is BaseLog
     std::int32_t LastPass = -1;     // the pass whose value was written last before this step, -1 none
+    RowOperand Operand = RowOperand::Value;  // a row Execute reads: its operand
     long double Base = 0, BaseLog = 0;
 };
 
@@ -226,10 +231,9 @@ struct Step {
 // Execute reads and whose power (if any) has a constant integral exponent,
 // its operand and action in one code, so that one jump selects both.
 constexpr std::uint8_t OpOf(StepKind kind) { return static_cast<std::uint8_t>(kind); }
-enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref, Last };
 constexpr int kRowActions = 15;
 static_assert(static_cast<int>(RowAction::PowerToSum) + 1 == kRowActions);
-static_assert(static_cast<int>(StepKind::Copy) < 32);
+static_assert(static_cast<int>(StepKind::ProductPair) < 32);
 constexpr std::uint8_t RowOp(RowOperand operand, RowAction action) {
     return static_cast<std::uint8_t>(32 + static_cast<int>(operand) * kRowActions + static_cast<int>(action));
 }
@@ -239,6 +243,7 @@ struct Code {
     bool Compiled = true;
     bool UsesVariable = false, UsesK = false;
     std::int32_t PassCount = 0;
+    bool Pairs = false;  // every level is a pair of rows followed by its end (RunPairs)
     std::vector<Step> Steps;
     std::vector<QString> Texts;
 };
@@ -432,16 +437,39 @@ Code Lower(const Program& program, FormulaVariant variant) {
         }
         if (IsPowerAction(step.Action) && !step.IntegerPower) continue;
         switch (step.Kind) {
-        case StepKind::Value: step.Op = RowOp(RowOperand::Value, step.Action); break;
-        case StepKind::DoubleValue: step.Op = RowOp(RowOperand::DoubleValue, step.Action); break;
-        case StepKind::Variable: step.Op = RowOp(RowOperand::Variable, step.Action); break;
-        case StepKind::KParameter: step.Op = RowOp(RowOperand::KParameter, step.Action); break;
-        case StepKind::Ref:
-            step.Op = RowOp(step.Index == step.LastPass ? RowOperand::Last : RowOperand::Ref, step.Action);
-            break;
-        default: break;
+        case StepKind::Value: step.Operand = RowOperand::Value; break;
+        case StepKind::DoubleValue: step.Operand = RowOperand::DoubleValue; break;
+        case StepKind::Variable: step.Operand = RowOperand::Variable; break;
+        case StepKind::KParameter: step.Operand = RowOperand::KParameter; break;
+        case StepKind::Ref: step.Operand = step.Index == step.LastPass ? RowOperand::Last : RowOperand::Ref; break;
+        default: continue;
+        }
+        step.Op = RowOp(step.Operand, step.Action);
+    }
+    // A formula whose every level is two rows "+a+b" (signs either way) or
+    // "+a*b" ("-" before a, "/" for "*") followed by the level's end, as
+    // most brackets of sums and products are, runs by RunPairs: one step
+    // of four per level.
+    const auto readRow = [](const Step& row) { return row.Op >= RowOp(RowOperand::Value, RowAction::Add); };
+    const auto adds = [](RowAction a) { return a == RowAction::Add || a == RowAction::Subtract; };
+    const auto starts = [](RowAction a) { return a == RowAction::Start || a == RowAction::StartNegative; };
+    const auto toSum = [](RowAction a) { return a == RowAction::MultiplyToSum || a == RowAction::DivideToSum; };
+    const std::size_t count = code.Steps.size();
+    bool pairs = count % 4 == 0;
+    for (std::size_t i = 0; pairs && i < count; i += 4) {
+        const Step& first = code.Steps[i + 1];
+        const Step& second = code.Steps[i + 2];
+        const StepKind end = code.Steps[i + 3].Kind;
+        pairs = code.Steps[i].Kind == StepKind::Begin && readRow(first) && readRow(second) &&
+                ((adds(first.Action) && adds(second.Action)) || (starts(first.Action) && toSum(second.Action))) &&
+                (i + 4 == count ? end == StepKind::EndFinal : end == StepKind::EndPass);
+    }
+    if (pairs) {
+        for (std::size_t i = 0; i < count; i += 4) {
+            code.Steps[i].Kind = adds(code.Steps[i + 1].Action) ? StepKind::SumPair : StepKind::ProductPair;
         }
     }
+    code.Pairs = pairs;
     return code;
 }
 
@@ -617,6 +645,65 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
         Out = decimal_rounding::RoundDecimalByDigits(r, in.Precision, in.Decimals);
     }
     return true;
+}
+
+// The number of a row Execute reads, and whether it is finite.
+[[gnu::always_inline]] inline long double RowNumber(const Step& row, const Inputs& in, const long double* values,
+                                                    long double last, bool& finite) {
+    switch (row.Operand) {
+    case RowOperand::Value: return row.Value;
+    case RowOperand::DoubleValue: return row.Short;
+    case RowOperand::Variable: finite = in.VFinite; return in.V;
+    case RowOperand::KParameter: finite = in.KFinite; return in.K;
+    case RowOperand::Ref: {
+        const long double v = row.Negate ? -values[row.Index] : values[row.Index];
+        finite = Finite(v);
+        return v;
+    }
+    case RowOperand::Last:
+    default: {
+        const long double v = row.Negate ? -last : last;
+        finite = Finite(v);
+        return v;
+    }
+    }
+}
+
+// Runs a formula whose levels are all pairs of rows (Code::Pairs): four
+// steps per level, Begin (marked SumPair or ProductPair), the two rows and
+// the end of the pass or of the formula. What Execute does with these steps,
+// worked out in one go per level, away from Execute's registers: the first
+// row starts from a cleared level, so the second never finds the product out
+// of range, and the level leaves only the sum behind.
+[[gnu::noinline]] long double RunPairs(const Step* steps, const Inputs& in, long double* values) {
+    long double last = 0;
+    for (const Step* level = steps;; level += 4) {
+        const Step& first = level[1];
+        const Step& second = level[2];
+        bool firstFinite = true, secondFinite = true;
+        const long double a = RowNumber(first, in, values, last, firstFinite);
+        const long double b = RowNumber(second, in, values, last, secondFinite);
+        long double sum;
+        if (level->Kind == StepKind::SumPair) {
+            const long double start = first.Action == RowAction::Add ? 0 + a : 0 - a;
+            sum = second.Action == RowAction::Add ? start + b : start - b;
+        } else {
+            const long double product = first.Action == RowAction::Start ? a : -a;
+            sum = 0 + (second.Action == RowAction::MultiplyToSum ? product * b : product / b);
+        }
+        if (!firstFinite || !secondFinite || !Finite(sum)) {
+            EvaluationError = 1;
+            return 0;
+        }
+        EvaluationError = 0;
+        if (level[3].Kind == StepKind::EndFinal) return sum;
+        long double out;
+        if (!WriteBack(sum, in.Cut, in.Precision, in.Decimals, out)) {
+            out = decimal_rounding::RoundDecimalByDigits(sum, in.Precision, in.Decimals);
+        }
+        values[level[3].Index] = out;
+        last = out;
+    }
 }
 
 // Works the steps from M.At on, as far as they need no function call while
@@ -856,6 +943,7 @@ long double RunCode(const Code& code, const long double& K, const long double& V
     }
     QVarLengthArray<long double, 64> values(code.PassCount);
     const Step* steps = code.Steps.data();
+    if (code.Pairs) return RunPairs(steps, in, values.data());
     Machine m;
     for (;;) {
         StopKind stop = StopKind::Done;

@@ -346,6 +346,39 @@ TEST_P(FastPathSeparators, ValuesReadRightAfterTheirWriteAndSmallPowersMatchTheT
     }
 }
 
+// Formulas whose every level is two rows, "+a+b" or "+a*b" with either
+// sign and "/" for "*", followed by its end, are worked a level at a time:
+// sums and products of the variable, the parameter, constants and earlier
+// values, near and at decimal halves, dividing by zero, leaving the range.
+TEST_P(FastPathSeparators, LevelsOfTwoRowsMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "(X+1)/(X-1)",        "((X-1)*(X+2))/((X+3)*(X-4))", "(X/7)*(X/7)",         "(0-X)-(X*3)",
+        "(K-X)*(X-K)",        "(X*1E4000)*(X*1E4000)",       "(X/3)/(0*X)",         "-(X/3)*(X+0.5)",
+        "(X*0.1)+(X*0.2)",    "(X/1E-4000)*(1E-4000*X)",     "((X-1)/(X+1))-(X/7)", "(-X+1)*(-X-1)",
+        "(2.5-X)/(X-2.5)*2",  "X*1E4000",                    "1/X",                 "(X*1E-4000)/(X+X)",
+    };
+    std::vector<long double> values = RoundingValues();
+    for (long double v : {1e2000L, -1e4000L, 1e-2000L}) values.push_back(v);
+    for (const char* text : formulas) {
+        QString f = QString::fromLatin1(text);
+        f.replace(u'.', QChar(GetParam()));
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                ReuseBracketCount = 0;
+                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                ReuseBracketCount = 0;
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
+                ASSERT_EQ(expected.Brackets, fast.Brackets) << Show(v);
+            }
+        }
+    }
+}
+
 // Two written-back values side by side ("()(-1)" leaves "$0$-1") are split
 // by the text algorithm into three tokens, so a level near the token limit
 // overflows there. The compiled path must not count them as one token and
