@@ -210,6 +210,14 @@ enum class StepKind : std::uint8_t {
 // The operand of a row whose number Execute reads.
 enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref, Last };
 
+// The shapes RunTerms works a whole term of at once: "+a"; "+a*b/c*d" (any
+// "*" and "/", the first "+" or "-"); "+a^k"; "+a*b^k" ("/" for "*"),
+// with a constant integral exponent k; and the steps around the levels.
+enum class TermKind : std::uint8_t {
+    None, Add, Product, Power, ScaledPower,
+    Begin, EndPass, EndFunction, EndFinal, Known, Copy
+};
+
 struct Step {
     long double Value = 0;          // a constant number
     double Short = 0;               // DoubleValue: the constant, cheaper to load
@@ -224,6 +232,8 @@ struct Step {
     bool BaseKnown = false;         // a power of the positive constant Base, whose logarithm is BaseLog
     std::int32_t LastPass = -1;     // the pass whose value was written last before this step, -1 none
     RowOperand Operand = RowOperand::Value;  // a row Execute reads: its operand
+    TermKind Term = TermKind::None; // RunTerms: what the steps from here on make
+    std::int16_t Length = 1;        // RunTerms: the steps of a Product term
     long double Base = 0, BaseLog = 0;
 };
 
@@ -244,6 +254,7 @@ struct Code {
     bool UsesVariable = false, UsesK = false;
     std::int32_t PassCount = 0;
     bool Pairs = false;  // every level is a pair of rows followed by its end (RunPairs)
+    bool Terms = false;  // every step belongs to a term (RunTerms)
     std::vector<Step> Steps;
     std::vector<QString> Texts;
 };
@@ -369,6 +380,50 @@ bool Simplify(std::span<const Step> rows, const PassFacts& facts, const VariantP
     return false;
 }
 
+// Marks the terms of RunTerms; false, with marks left behind that nobody
+// reads, where a step fits none of them.
+bool MarkTerms(std::vector<Step>& steps) {
+    const auto readRow = [](const Step& row) { return row.Op >= RowOp(RowOperand::Value, RowAction::Add); };
+    const auto row = [&](std::size_t i, std::initializer_list<RowAction> actions) {
+        return i < steps.size() && readRow(steps[i]) &&
+               std::find(actions.begin(), actions.end(), steps[i].Action) != actions.end();
+    };
+    for (std::size_t i = 0; i < steps.size();) {
+        Step& step = steps[i];
+        switch (step.Kind) {
+        case StepKind::Begin: step.Term = TermKind::Begin; ++i; continue;
+        case StepKind::EndPass: step.Term = TermKind::EndPass; ++i; continue;
+        case StepKind::EndFunction: step.Term = TermKind::EndFunction; ++i; continue;
+        case StepKind::EndFinal: step.Term = TermKind::EndFinal; ++i; continue;
+        case StepKind::Known: step.Term = TermKind::Known; ++i; continue;
+        case StepKind::Copy: step.Term = TermKind::Copy; ++i; continue;
+        default: break;
+        }
+        if (row(i, {RowAction::Add, RowAction::Subtract})) {
+            step.Term = TermKind::Add;
+            ++i;
+        } else if (row(i, {RowAction::BaseAfterPlus, RowAction::BaseAfterMinus}) && row(i + 1, {RowAction::PowerToSum})) {
+            step.Term = TermKind::Power;
+            i += 2;
+        } else if (row(i, {RowAction::Start, RowAction::StartNegative}) &&
+                   row(i + 1, {RowAction::BaseAfterTimes, RowAction::BaseAfterDivide}) &&
+                   row(i + 2, {RowAction::PowerToSum})) {
+            step.Term = TermKind::ScaledPower;
+            i += 3;
+        } else if (row(i, {RowAction::Start, RowAction::StartNegative})) {
+            std::size_t j = i + 1;
+            while (row(j, {RowAction::Multiply, RowAction::Divide})) ++j;
+            if (!row(j, {RowAction::MultiplyToSum, RowAction::DivideToSum}) || j - i + 1 > 1000) return false;
+            step.Term = TermKind::Product;
+            step.Length = static_cast<std::int16_t>(j - i + 1);
+            i = j + 1;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 Code Lower(const Program& program, FormulaVariant variant) {
     Code code;
     code.Compiled = program.Compiled;
@@ -470,6 +525,7 @@ Code Lower(const Program& program, FormulaVariant variant) {
         }
     }
     code.Pairs = pairs;
+    code.Terms = !pairs && MarkTerms(code.Steps);
     return code;
 }
 
@@ -703,6 +759,115 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
         }
         values[level[3].Index] = out;
         last = out;
+    }
+}
+
+// Runs a formula whose steps all belong to terms (Code::Terms), a term at a
+// time, as Execute works their rows. A term starts where the product is 0
+// (a level's start, or behind a term, which hands its product to the sum),
+// so no row finds the product out of range and no level's end finds it
+// other than 0: only the sum is tested, where the level ends. A level
+// clears the error flag and nothing here sets it.
+[[gnu::noinline]] long double RunTerms(const Step* steps, const Inputs& in, long double* values) {
+    long double sum = 0, last = 0;
+    for (const Step* step = steps;;) {
+        bool finite = true, finite2 = true;
+        switch (step->Term) {
+        case TermKind::Begin:
+            EvaluationError = 0;
+            sum = 0;
+            ++step;
+            continue;
+        case TermKind::Add: {
+            const long double a = RowNumber(*step, in, values, last, finite);
+            if (!finite) break;
+            sum = step->Action == RowAction::Add ? sum + a : sum - a;
+            ++step;
+            continue;
+        }
+        case TermKind::Product: {
+            const long double a = RowNumber(*step, in, values, last, finite);
+            if (!finite) break;
+            long double product = step->Action == RowAction::Start ? a : -a;
+            const Step* const end = step + step->Length - 1;
+            for (++step; step != end; ++step) {
+                const long double b = RowNumber(*step, in, values, last, finite);
+                if (!finite) break;
+                product = step->Action == RowAction::Multiply ? product * b : product / b;
+            }
+            if (!finite) break;
+            const long double b = RowNumber(*step, in, values, last, finite);
+            if (!finite) break;
+            sum += step->Action == RowAction::MultiplyToSum ? product * b : product / b;
+            ++step;
+            continue;
+        }
+        case TermKind::Power: {
+            const long double a = RowNumber(*step, in, values, last, finite);
+            if (!finite) break;
+            const long double product = step->Action == RowAction::BaseAfterMinus ? -1 : 1;
+            sum += product * RaiseToConstantPower(a, step[1].Index);
+            step += 2;
+            continue;
+        }
+        case TermKind::ScaledPower: {
+            const long double a = RowNumber(step[0], in, values, last, finite);
+            const long double b = RowNumber(step[1], in, values, last, finite2);
+            if (!finite || !finite2) break;
+            const long double product = step->Action == RowAction::Start ? a : -a;
+            const long double p = RaiseToConstantPower(b, step[2].Index);
+            sum += step[1].Action == RowAction::BaseAfterDivide ? product / p : product * p;
+            step += 3;
+            continue;
+        }
+        // The level is done: the sum is cleared before any call, so that
+        // it need not live in memory across it.
+        case TermKind::EndPass: {
+            const long double v = sum;
+            sum = 0;
+            if (!Finite(v)) break;
+            long double out;
+            if (!WriteBack(v, in.Cut, in.Precision, in.Decimals, out)) {
+                out = decimal_rounding::RoundDecimalByDigits(v, in.Precision, in.Decimals);
+            }
+            values[step->Index] = out;
+            last = out;
+            ++step;
+            continue;
+        }
+        case TermKind::EndFunction: {
+            const long double v = sum;
+            sum = 0;
+            if (!Finite(v) || !WriteFunctionValue(step->Function, v, in, values[step->Index])) break;
+            last = values[step->Index];
+            ++step;
+            continue;
+        }
+        case TermKind::Known:
+            EvaluationError = 0;
+            values[step->Index] = step->Value;
+            last = step->Value;
+            ++step;
+            continue;
+        case TermKind::Copy: {
+            EvaluationError = 0;
+            const long double v = step->From == step->LastPass ? last : values[step->From];
+            const long double n = step->Negate ? -v : v;
+            const long double copy = step->Action == RowAction::Add ? 0 + n : 0 - n;
+            if (!Finite(copy)) break;
+            values[step->Index] = copy;
+            last = copy;
+            ++step;
+            continue;
+        }
+        case TermKind::EndFinal:
+        default:
+            if (!Finite(sum)) break;
+            return sum;
+        }
+        // An arithmetic fault.
+        EvaluationError = 1;
+        return 0;
     }
 }
 
@@ -944,6 +1109,7 @@ long double RunCode(const Code& code, const long double& K, const long double& V
     QVarLengthArray<long double, 64> values(code.PassCount);
     const Step* steps = code.Steps.data();
     if (code.Pairs) return RunPairs(steps, in, values.data());
+    if (code.Terms) return RunTerms(steps, in, values.data());
     Machine m;
     for (;;) {
         StopKind stop = StopKind::Done;
