@@ -703,6 +703,33 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
     return true;
 }
 
+// RoundedGeneral for values of much the same size one after another, as
+// RoundDecimalHinted works it, but rounded with the sign, so that the scaling
+// need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
+[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
+    using namespace decimal_rounding;
+    constexpr int kDigits = 15;
+    const long double a = std::fabs(v);
+    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
+    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
+        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
+        hint.Digits = DigitCount(a);
+    }
+    // |t| lies below 10^15 < 2^62.
+    const int scale = kDigits - hint.Digits;
+    const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
+    const long double n = (t + kSignedShift) - kSignedShift;
+    const long double off = t - n;
+    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
+        return RoundDecimalByDigits(v, kDigits, 9999);
+    }
+    return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
+}
+
+// The digit counts of the last variable and parameter values written: a
+// painter's next value mostly has as many.
+constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
+
 // The number of a row Execute reads, and whether it is finite.
 [[gnu::always_inline]] inline long double RowNumber(const Step& row, const Inputs& in, const long double* values,
                                                     long double last, bool& finite) {
@@ -858,6 +885,81 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
             values[step->Index] = copy;
             last = copy;
             ++step;
+            continue;
+        }
+        case TermKind::EndFinal:
+        default:
+            if (!Finite(sum)) break;
+            return sum;
+        }
+        // An arithmetic fault.
+        EvaluationError = 1;
+        return 0;
+    }
+}
+
+// RunTerms for a formula of one level, without brackets or functions: no
+// call is made while it runs, so the variable, written here from V as read
+// from the caller's memory, stays in a register throughout.
+[[gnu::noinline]] long double RunLevel(const Step* steps, const Inputs& in, const long double& V, bool Precise,
+                                       bool UsesVariable) {
+    long double x = 0;
+    if (UsesVariable) x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
+    const bool xFinite = Finite(x);
+    const auto number = [&](const Step& row, bool& finite) -> long double {
+        switch (row.Operand) {
+        case RowOperand::Value: return row.Value;
+        case RowOperand::DoubleValue: return row.Short;
+        case RowOperand::Variable: finite = xFinite; return x;
+        case RowOperand::KParameter:
+        default: finite = in.KFinite; return in.K;
+        }
+    };
+    EvaluationError = 0;  // steps[0] is the level's Begin
+    long double sum = 0;
+    for (const Step* step = steps + 1;;) {
+        bool finite = true, finite2 = true;
+        switch (step->Term) {
+        case TermKind::Add: {
+            const long double a = number(*step, finite);
+            if (!finite) break;
+            sum = step->Action == RowAction::Add ? sum + a : sum - a;
+            ++step;
+            continue;
+        }
+        case TermKind::Product: {
+            const long double a = number(*step, finite);
+            if (!finite) break;
+            long double product = step->Action == RowAction::Start ? a : -a;
+            const Step* const end = step + step->Length - 1;
+            for (++step; step != end; ++step) {
+                const long double b = number(*step, finite);
+                if (!finite) break;
+                product = step->Action == RowAction::Multiply ? product * b : product / b;
+            }
+            if (!finite) break;
+            const long double b = number(*step, finite);
+            if (!finite) break;
+            sum += step->Action == RowAction::MultiplyToSum ? product * b : product / b;
+            ++step;
+            continue;
+        }
+        case TermKind::Power: {
+            const long double a = number(*step, finite);
+            if (!finite) break;
+            const long double product = step->Action == RowAction::BaseAfterMinus ? -1 : 1;
+            sum += product * RaiseToConstantPower(a, step[1].Index);
+            step += 2;
+            continue;
+        }
+        case TermKind::ScaledPower: {
+            const long double a = number(step[0], finite);
+            const long double b = number(step[1], finite2);
+            if (!finite || !finite2) break;
+            const long double product = step->Action == RowAction::Start ? a : -a;
+            const long double p = RaiseToConstantPower(b, step[2].Index);
+            sum += step[1].Action == RowAction::BaseAfterDivide ? product / p : product * p;
+            step += 3;
             continue;
         }
         case TermKind::EndFinal:
@@ -1065,40 +1167,15 @@ constexpr decimal_rounding::DecimalCut kCuts[] = {
     decimal_rounding::CutOf(kVariantParams[2].WriteBackPrecision, kVariantParams[2].WriteBackDecimals),
 };
 
-// RoundedGeneral for values of much the same size one after another, as
-// RoundDecimalHinted works it, but rounded with the sign, so that the scaling
-// need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
-[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
-    using namespace decimal_rounding;
-    constexpr int kDigits = 15;
-    const long double a = std::fabs(v);
-    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
-    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
-        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
-        hint.Digits = DigitCount(a);
-    }
-    // |t| lies below 10^15 < 2^62.
-    const int scale = kDigits - hint.Digits;
-    const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
-    const long double n = (t + kSignedShift) - kSignedShift;
-    const long double off = t - n;
-    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
-        return RoundDecimalByDigits(v, kDigits, 9999);
-    }
-    return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
-}
-
-// The digit counts of the last variable and parameter values written: a
-// painter's next value mostly has as many.
-constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
-
 long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
     const VariantParams& params = ParamsOf(variant);
     Inputs in;
     in.Precision = params.WriteBackPrecision;
     in.Decimals = params.WriteBackDecimals;
     in.Cut = kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
-    if (code.UsesVariable) {
+    // A formula of one level writes the variable as it runs.
+    const bool oneLevel = code.Terms && code.PassCount == 0;
+    if (code.UsesVariable && !oneLevel) {
         in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
         in.VFinite = Finite(in.V);
     }
@@ -1106,8 +1183,9 @@ long double RunCode(const Code& code, const long double& K, const long double& V
         in.K = RoundedGeneralHinted(K, parameterDigits);
         in.KFinite = Finite(in.K);
     }
-    QVarLengthArray<long double, 64> values(code.PassCount);
     const Step* steps = code.Steps.data();
+    if (oneLevel) return RunLevel(steps, in, V, params.PreciseVariable, code.UsesVariable);
+    QVarLengthArray<long double, 64> values(code.PassCount);
     if (code.Pairs) return RunPairs(steps, in, values.data());
     if (code.Terms) return RunTerms(steps, in, values.data());
     Machine m;
