@@ -757,15 +757,42 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
 // the end of the pass or of the formula. What Execute does with these steps,
 // worked out in one go per level, away from Execute's registers: the first
 // row starts from a cleared level, so the second never finds the product out
-// of range, and the level leaves only the sum behind.
-[[gnu::noinline]] long double RunPairs(const Step* steps, const Inputs& in, long double* values) {
+// of range, and the level leaves only the sum behind. No call is made while
+// it runs, so the variable, written here from V as read from the caller's
+// memory, stays in a register; a value that only its digits can round sets
+// Undecided at once, and the formula is then run by Execute from the start
+// (nothing done here is seen outside before it ends).
+[[gnu::noinline]] long double RunPairs(const Step* steps, const Inputs& in, long double* values, const long double& V,
+                                       bool Precise, bool UsesVariable, bool& Undecided) {
+    long double x = 0;
+    if (UsesVariable) x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
+    const bool xFinite = Finite(x);
+    const auto number = [&](const Step& row, long double last, bool& finite) -> long double {
+        switch (row.Operand) {
+        case RowOperand::Value: return row.Value;
+        case RowOperand::DoubleValue: return row.Short;
+        case RowOperand::Variable: finite = xFinite; return x;
+        case RowOperand::KParameter: finite = in.KFinite; return in.K;
+        case RowOperand::Ref: {
+            const long double v = row.Negate ? -values[row.Index] : values[row.Index];
+            finite = Finite(v);
+            return v;
+        }
+        case RowOperand::Last:
+        default: {
+            const long double v = row.Negate ? -last : last;
+            finite = Finite(v);
+            return v;
+        }
+        }
+    };
     long double last = 0;
     for (const Step* level = steps;; level += 4) {
         const Step& first = level[1];
         const Step& second = level[2];
         bool firstFinite = true, secondFinite = true;
-        const long double a = RowNumber(first, in, values, last, firstFinite);
-        const long double b = RowNumber(second, in, values, last, secondFinite);
+        const long double a = number(first, last, firstFinite);
+        const long double b = number(second, last, secondFinite);
         long double sum;
         if (level->Kind == StepKind::SumPair) {
             const long double start = first.Action == RowAction::Add ? 0 + a : 0 - a;
@@ -781,8 +808,9 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
         EvaluationError = 0;
         if (level[3].Kind == StepKind::EndFinal) return sum;
         long double out;
-        if (!WriteBack(sum, in.Cut, in.Precision, in.Decimals, out)) {
-            out = decimal_rounding::RoundDecimalByDigits(sum, in.Precision, in.Decimals);
+        if (!WriteBack(sum, in.Cut, in.Precision, in.Decimals, out)) [[unlikely]] {
+            Undecided = true;
+            return 0;
         }
         values[level[3].Index] = out;
         last = out;
@@ -1173,20 +1201,25 @@ long double RunCode(const Code& code, const long double& K, const long double& V
     in.Precision = params.WriteBackPrecision;
     in.Decimals = params.WriteBackDecimals;
     in.Cut = kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
-    // A formula of one level writes the variable as it runs.
-    const bool oneLevel = code.Terms && code.PassCount == 0;
-    if (code.UsesVariable && !oneLevel) {
-        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
-        in.VFinite = Finite(in.V);
-    }
     if (code.UsesK) {
         in.K = RoundedGeneralHinted(K, parameterDigits);
         in.KFinite = Finite(in.K);
     }
     const Step* steps = code.Steps.data();
-    if (oneLevel) return RunLevel(steps, in, V, params.PreciseVariable, code.UsesVariable);
     QVarLengthArray<long double, 64> values(code.PassCount);
-    if (code.Pairs) return RunPairs(steps, in, values.data());
+    // A formula of one level, or of pairs, writes the variable as it runs.
+    if (code.Pairs) {
+        bool undecided = false;
+        const long double result =
+            RunPairs(steps, in, values.data(), V, params.PreciseVariable, code.UsesVariable, undecided);
+        if (!undecided) [[likely]] return result;
+    }
+    const bool oneLevel = code.Terms && code.PassCount == 0;
+    if (code.UsesVariable && !oneLevel) {
+        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
+        in.VFinite = Finite(in.V);
+    }
+    if (oneLevel) return RunLevel(steps, in, V, params.PreciseVariable, code.UsesVariable);
     if (code.Terms) return RunTerms(steps, in, values.data());
     Machine m;
     for (;;) {
