@@ -233,6 +233,7 @@ struct Step {
     std::int32_t LastPass = -1;     // the pass whose value was written last before this step, -1 none
     RowOperand Operand = RowOperand::Value;  // a row Execute reads: its operand
     TermKind Term = TermKind::None; // RunTerms: what the steps from here on make
+    std::int8_t Shift = 0;          // SumPair "+X+c" or "+X-c", c an integer 1..9: c with its sign, else 0
     std::int16_t Length = 1;        // RunTerms: the steps of a Product term
     long double Base = 0, BaseLog = 0;
 };
@@ -521,7 +522,16 @@ Code Lower(const Program& program, FormulaVariant variant) {
     }
     if (pairs) {
         for (std::size_t i = 0; i < count; i += 4) {
-            code.Steps[i].Kind = adds(code.Steps[i + 1].Action) ? StepKind::SumPair : StepKind::ProductPair;
+            Step& begin = code.Steps[i];
+            const Step& first = code.Steps[i + 1];
+            const Step& second = code.Steps[i + 2];
+            begin.Kind = adds(first.Action) ? StepKind::SumPair : StepKind::ProductPair;
+            if (begin.Kind == StepKind::SumPair && first.Operand == RowOperand::Variable &&
+                first.Action == RowAction::Add && second.Operand == RowOperand::DoubleValue &&
+                second.Short >= 1 && second.Short <= 9 && second.Short == static_cast<int>(second.Short)) {
+                const int c = static_cast<int>(second.Short);
+                begin.Shift = static_cast<std::int8_t>(second.Action == RowAction::Add ? c : -c);
+            }
         }
     }
     code.Pairs = pairs;
@@ -726,6 +736,32 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
     return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
 }
 
+// RoundedGeneralHinted that also gives the decimal it rounds to, N / 10^Scale
+// (N an integer, |N| < 10^15), where it is decided by arithmetic with a
+// scale of 0..17; Scale is -1 otherwise.
+[[gnu::always_inline]] inline long double RoundedGeneralOnGrid(long double v, decimal_rounding::DigitHint& hint,
+                                                               long double& n, int& scale) {
+    using namespace decimal_rounding;
+    constexpr int kDigits = 15;
+    scale = -1;
+    const long double a = std::fabs(v);
+    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
+    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
+        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
+        hint.Digits = DigitCount(a);
+    }
+    const int s = kDigits - hint.Digits;
+    const long double t = s >= 0 ? v * Pow10(s) : v / Pow10(-s);
+    n = (t + kSignedShift) - kSignedShift;
+    const long double off = t - n;
+    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
+        return RoundDecimalByDigits(v, kDigits, 9999);
+    }
+    if (s < 0) return n * Pow10(-s);
+    if (s <= 17) scale = s;
+    return n / Pow10(s);
+}
+
 // The digit counts of the last variable and parameter values written: a
 // painter's next value mostly has as many.
 constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
@@ -764,9 +800,30 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
 // (nothing done here is seen outside before it ends).
 [[gnu::noinline]] long double RunPairs(const Step* steps, const Inputs& in, long double* values, const long double& V,
                                        bool Precise, bool UsesVariable, bool& Undecided) {
-    long double x = 0;
-    if (UsesVariable) x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
+    long double x = 0, xDigits = 0;
+    int xScale = -1;
+    if (UsesVariable) {
+        x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralOnGrid(V, variableDigits, xDigits, xScale);
+    }
     const bool xFinite = Finite(x);
+    // X written as the decimal N / 10^s with no digit beyond the decimals of
+    // written-back values (N a multiple of 10^(s - Decimals)): then X + c,
+    // for an integer c, lies on their grid as well, (N + c * 10^s) / 10^s
+    // exactly, and X + c as computed lies so close to it that writing it
+    // back gives the extended nearest to it, which one division of the two
+    // exact integers gives too, without waiting for X.
+    // N / 10^k (k <= 7) is an integer exactly when its quotient rounds to
+    // one: otherwise it lies at least 10^-k from every integer, far more
+    // than the half unit, at most 2^-64 * 10^(15 - k), by which it is rounded.
+    bool onGrid = false;
+    if (xScale >= 0 && in.Decimals >= 0) {
+        if (xScale <= in.Decimals) {
+            onGrid = true;
+        } else {
+            const long double q = xDigits / decimal_rounding::Pow10(xScale - in.Decimals);
+            onGrid = (q + kSignedShift) - kSignedShift == q;
+        }
+    }
     const auto number = [&](const Step& row, long double last, bool& finite) -> long double {
         switch (row.Operand) {
         case RowOperand::Value: return row.Value;
@@ -788,6 +845,17 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
     };
     long double last = 0;
     for (const Step* level = steps;; level += 4) {
+        if (onGrid && level->Shift != 0 && level[3].Kind == StepKind::EndPass) {
+            // |N| < 10^15 and |c| * 10^s <= 9 * 10^17: the sum is an exact integer.
+            const long double p = decimal_rounding::Pow10(xScale);
+            const long double out = (xDigits + level->Shift * p) / p;
+            if (std::fabs(out) < in.Cut.Bound) {
+                EvaluationError = 0;
+                values[level[3].Index] = out;
+                last = out;
+                continue;
+            }
+        }
         const Step& first = level[1];
         const Step& second = level[2];
         bool firstFinite = true, secondFinite = true;

@@ -356,9 +356,19 @@ TEST_P(FastPathSeparators, LevelsOfTwoRowsMatchTheTextAlgorithm) {
         "(K-X)*(X-K)",        "(X*1E4000)*(X*1E4000)",       "(X/3)/(0*X)",         "-(X/3)*(X+0.5)",
         "(X*0.1)+(X*0.2)",    "(X/1E-4000)*(1E-4000*X)",     "((X-1)/(X+1))-(X/7)", "(-X+1)*(-X-1)",
         "(2.5-X)/(X-2.5)*2",  "X*1E4000",                    "1/X",                 "(X*1E-4000)/(X+X)",
+        "(X+9)*(X-9)",        "(X-5)/(X+5)",                 "(X+1)-(X+1)",         "(X+10)/(X-0.5)",
     };
     std::vector<long double> values = RoundingValues();
     for (long double v : {1e2000L, -1e4000L, 1e-2000L}) values.push_back(v);
+    // Points of a plot, and values with as many decimals as written-back
+    // values keep, one more, and sums reaching 0 or the decimals' cut.
+    for (int i = 0; i <= 800; ++i) values.push_back(-10.0L + 20.0L * i / 800);
+    for (long double v : {1.0000000001L, 1.00000000001L, 0.0000000001L, 0.00000000001L, 0.1234567891L,
+                          0.12345678915L, 90.9999999999L, 91.0L, 95.00000000005L, -9.0L, 9.0L, -1e-7L, 1e-8L,
+                          0.012345678L, 0.0123456789L, 123456.0000000001L, 5e14L, 1e15L}) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
     for (const char* text : formulas) {
         QString f = QString::fromLatin1(text);
         f.replace(u'.', QChar(GetParam()));
