@@ -158,10 +158,14 @@ struct RowState {
     return result;
 }
 
-// Whether RaiseToPower takes Exponent as an integer (RaiseToIntegerPower).
+// Whether RaiseToPower takes Exponent as an integer (RaiseToIntegerPower):
+// an integral value within the range of an int. Adding and taking off
+// 3 * 2^62 rounds such a value to an integer (the sum lies in [2^63, 2^64),
+// where the extended has no fraction), without the change of rounding mode
+// that a conversion to an integer takes.
 inline bool IsIntegerExponent(long double Exponent) {
-    return Exponent >= -2147483647.0L && Exponent <= 2147483647.0L &&
-           Exponent == static_cast<long double>(static_cast<std::int64_t>(Exponent));
+    constexpr long double kShift = 13835058055282163712.0L;
+    return Exponent >= -2147483647.0L && Exponent <= 2147483647.0L && (Exponent + kShift) - kShift == Exponent;
 }
 
 inline bool IsPowerAction(RowAction Action) {

@@ -203,7 +203,19 @@ enum class StepKind : std::uint8_t {
     EndFinal,                             // the value of the formula
     Overflow, Throw, Abandon,             // a level that fails at once; the end of an unfinished formula
     Known,                                // a pass of constants: its written-back value, worked out once
-    Copy                                  // a pass of one written-back value: that value again
+    Copy,                                 // a pass of one written-back value: that value again
+    SumPair, ProductPair                  // Begin of a level of two rows "+a+b" or "+a*b" (RunPairs)
+};
+
+// The operand of a row whose number Execute reads.
+enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref, Last };
+
+// The shapes RunTerms works a whole term of at once: "+a"; "+a*b/c*d" (any
+// "*" and "/", the first "+" or "-"); "+a^k"; "+a*b^k" ("/" for "*"),
+// with a constant integral exponent k; and the steps around the levels.
+enum class TermKind : std::uint8_t {
+    None, Add, Product, Power, ScaledPower,
+    Begin, EndPass, EndFunction, EndFinal, Known, Copy
 };
 
 struct Step {
@@ -219,6 +231,10 @@ struct Step {
     std::uint8_t Op = 0;            // what Execute dispatches on: OpOf(Kind), or a row it works itself (RowOp)
     bool BaseKnown = false;         // a power of the positive constant Base, whose logarithm is BaseLog
     std::int32_t LastPass = -1;     // the pass whose value was written last before this step, -1 none
+    RowOperand Operand = RowOperand::Value;  // a row Execute reads: its operand
+    TermKind Term = TermKind::None; // RunTerms: what the steps from here on make
+    std::int8_t Shift = 0;          // SumPair "+X+c" or "+X-c", c an integer 1..9: c with its sign, else 0
+    std::int16_t Length = 1;        // RunTerms: the steps of a Product term
     long double Base = 0, BaseLog = 0;
 };
 
@@ -226,10 +242,9 @@ struct Step {
 // Execute reads and whose power (if any) has a constant integral exponent,
 // its operand and action in one code, so that one jump selects both.
 constexpr std::uint8_t OpOf(StepKind kind) { return static_cast<std::uint8_t>(kind); }
-enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref, Last };
 constexpr int kRowActions = 15;
 static_assert(static_cast<int>(RowAction::PowerToSum) + 1 == kRowActions);
-static_assert(static_cast<int>(StepKind::Copy) < 32);
+static_assert(static_cast<int>(StepKind::ProductPair) < 32);
 constexpr std::uint8_t RowOp(RowOperand operand, RowAction action) {
     return static_cast<std::uint8_t>(32 + static_cast<int>(operand) * kRowActions + static_cast<int>(action));
 }
@@ -239,6 +254,8 @@ struct Code {
     bool Compiled = true;
     bool UsesVariable = false, UsesK = false;
     std::int32_t PassCount = 0;
+    bool Pairs = false;  // every level is a pair of rows followed by its end (RunPairs)
+    bool Terms = false;  // every step belongs to a term (RunTerms)
     std::vector<Step> Steps;
     std::vector<QString> Texts;
 };
@@ -364,6 +381,50 @@ bool Simplify(std::span<const Step> rows, const PassFacts& facts, const VariantP
     return false;
 }
 
+// Marks the terms of RunTerms; false, with marks left behind that nobody
+// reads, where a step fits none of them.
+bool MarkTerms(std::vector<Step>& steps) {
+    const auto readRow = [](const Step& row) { return row.Op >= RowOp(RowOperand::Value, RowAction::Add); };
+    const auto row = [&](std::size_t i, std::initializer_list<RowAction> actions) {
+        return i < steps.size() && readRow(steps[i]) &&
+               std::find(actions.begin(), actions.end(), steps[i].Action) != actions.end();
+    };
+    for (std::size_t i = 0; i < steps.size();) {
+        Step& step = steps[i];
+        switch (step.Kind) {
+        case StepKind::Begin: step.Term = TermKind::Begin; ++i; continue;
+        case StepKind::EndPass: step.Term = TermKind::EndPass; ++i; continue;
+        case StepKind::EndFunction: step.Term = TermKind::EndFunction; ++i; continue;
+        case StepKind::EndFinal: step.Term = TermKind::EndFinal; ++i; continue;
+        case StepKind::Known: step.Term = TermKind::Known; ++i; continue;
+        case StepKind::Copy: step.Term = TermKind::Copy; ++i; continue;
+        default: break;
+        }
+        if (row(i, {RowAction::Add, RowAction::Subtract})) {
+            step.Term = TermKind::Add;
+            ++i;
+        } else if (row(i, {RowAction::BaseAfterPlus, RowAction::BaseAfterMinus}) && row(i + 1, {RowAction::PowerToSum})) {
+            step.Term = TermKind::Power;
+            i += 2;
+        } else if (row(i, {RowAction::Start, RowAction::StartNegative}) &&
+                   row(i + 1, {RowAction::BaseAfterTimes, RowAction::BaseAfterDivide}) &&
+                   row(i + 2, {RowAction::PowerToSum})) {
+            step.Term = TermKind::ScaledPower;
+            i += 3;
+        } else if (row(i, {RowAction::Start, RowAction::StartNegative})) {
+            std::size_t j = i + 1;
+            while (row(j, {RowAction::Multiply, RowAction::Divide})) ++j;
+            if (!row(j, {RowAction::MultiplyToSum, RowAction::DivideToSum}) || j - i + 1 > 1000) return false;
+            step.Term = TermKind::Product;
+            step.Length = static_cast<std::int16_t>(j - i + 1);
+            i = j + 1;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 Code Lower(const Program& program, FormulaVariant variant) {
     Code code;
     code.Compiled = program.Compiled;
@@ -432,16 +493,49 @@ Code Lower(const Program& program, FormulaVariant variant) {
         }
         if (IsPowerAction(step.Action) && !step.IntegerPower) continue;
         switch (step.Kind) {
-        case StepKind::Value: step.Op = RowOp(RowOperand::Value, step.Action); break;
-        case StepKind::DoubleValue: step.Op = RowOp(RowOperand::DoubleValue, step.Action); break;
-        case StepKind::Variable: step.Op = RowOp(RowOperand::Variable, step.Action); break;
-        case StepKind::KParameter: step.Op = RowOp(RowOperand::KParameter, step.Action); break;
-        case StepKind::Ref:
-            step.Op = RowOp(step.Index == step.LastPass ? RowOperand::Last : RowOperand::Ref, step.Action);
-            break;
-        default: break;
+        case StepKind::Value: step.Operand = RowOperand::Value; break;
+        case StepKind::DoubleValue: step.Operand = RowOperand::DoubleValue; break;
+        case StepKind::Variable: step.Operand = RowOperand::Variable; break;
+        case StepKind::KParameter: step.Operand = RowOperand::KParameter; break;
+        case StepKind::Ref: step.Operand = step.Index == step.LastPass ? RowOperand::Last : RowOperand::Ref; break;
+        default: continue;
+        }
+        step.Op = RowOp(step.Operand, step.Action);
+    }
+    // A formula whose every level is two rows "+a+b" (signs either way) or
+    // "+a*b" ("-" before a, "/" for "*") followed by the level's end, as
+    // most brackets of sums and products are, runs by RunPairs: one step
+    // of four per level.
+    const auto readRow = [](const Step& row) { return row.Op >= RowOp(RowOperand::Value, RowAction::Add); };
+    const auto adds = [](RowAction a) { return a == RowAction::Add || a == RowAction::Subtract; };
+    const auto starts = [](RowAction a) { return a == RowAction::Start || a == RowAction::StartNegative; };
+    const auto toSum = [](RowAction a) { return a == RowAction::MultiplyToSum || a == RowAction::DivideToSum; };
+    const std::size_t count = code.Steps.size();
+    bool pairs = count % 4 == 0;
+    for (std::size_t i = 0; pairs && i < count; i += 4) {
+        const Step& first = code.Steps[i + 1];
+        const Step& second = code.Steps[i + 2];
+        const StepKind end = code.Steps[i + 3].Kind;
+        pairs = code.Steps[i].Kind == StepKind::Begin && readRow(first) && readRow(second) &&
+                ((adds(first.Action) && adds(second.Action)) || (starts(first.Action) && toSum(second.Action))) &&
+                (i + 4 == count ? end == StepKind::EndFinal : end == StepKind::EndPass);
+    }
+    if (pairs) {
+        for (std::size_t i = 0; i < count; i += 4) {
+            Step& begin = code.Steps[i];
+            const Step& first = code.Steps[i + 1];
+            const Step& second = code.Steps[i + 2];
+            begin.Kind = adds(first.Action) ? StepKind::SumPair : StepKind::ProductPair;
+            if (begin.Kind == StepKind::SumPair && first.Operand == RowOperand::Variable &&
+                first.Action == RowAction::Add && second.Operand == RowOperand::DoubleValue &&
+                second.Short >= 1 && second.Short <= 9 && second.Short == static_cast<int>(second.Short)) {
+                const int c = static_cast<int>(second.Short);
+                begin.Shift = static_cast<std::int8_t>(second.Action == RowAction::Add ? c : -c);
+            }
         }
     }
+    code.Pairs = pairs;
+    code.Terms = !pairs && MarkTerms(code.Steps);
     return code;
 }
 
@@ -617,6 +711,362 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
         Out = decimal_rounding::RoundDecimalByDigits(r, in.Precision, in.Decimals);
     }
     return true;
+}
+
+// RoundedGeneral for values of much the same size one after another, as
+// RoundDecimalHinted works it, but rounded with the sign, so that the scaling
+// need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
+[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
+    using namespace decimal_rounding;
+    constexpr int kDigits = 15;
+    const long double a = std::fabs(v);
+    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
+    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
+        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
+        hint.Digits = DigitCount(a);
+    }
+    // |t| lies below 10^15 < 2^62.
+    const int scale = kDigits - hint.Digits;
+    const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
+    const long double n = (t + kSignedShift) - kSignedShift;
+    const long double off = t - n;
+    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
+        return RoundDecimalByDigits(v, kDigits, 9999);
+    }
+    return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
+}
+
+// RoundedGeneralHinted that also gives the decimal it rounds to, N / 10^Scale
+// (N an integer, |N| < 10^15), where it is decided by arithmetic with a
+// scale of 0..17; Scale is -1 otherwise.
+[[gnu::always_inline]] inline long double RoundedGeneralOnGrid(long double v, decimal_rounding::DigitHint& hint,
+                                                               long double& n, int& scale) {
+    using namespace decimal_rounding;
+    constexpr int kDigits = 15;
+    scale = -1;
+    const long double a = std::fabs(v);
+    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
+    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
+        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
+        hint.Digits = DigitCount(a);
+    }
+    const int s = kDigits - hint.Digits;
+    const long double t = s >= 0 ? v * Pow10(s) : v / Pow10(-s);
+    n = (t + kSignedShift) - kSignedShift;
+    const long double off = t - n;
+    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
+        return RoundDecimalByDigits(v, kDigits, 9999);
+    }
+    if (s < 0) return n * Pow10(-s);
+    if (s <= 17) scale = s;
+    return n / Pow10(s);
+}
+
+// The digit counts of the last variable and parameter values written: a
+// painter's next value mostly has as many.
+constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
+
+// The number of a row Execute reads, and whether it is finite.
+[[gnu::always_inline]] inline long double RowNumber(const Step& row, const Inputs& in, const long double* values,
+                                                    long double last, bool& finite) {
+    switch (row.Operand) {
+    case RowOperand::Value: return row.Value;
+    case RowOperand::DoubleValue: return row.Short;
+    case RowOperand::Variable: finite = in.VFinite; return in.V;
+    case RowOperand::KParameter: finite = in.KFinite; return in.K;
+    case RowOperand::Ref: {
+        const long double v = row.Negate ? -values[row.Index] : values[row.Index];
+        finite = Finite(v);
+        return v;
+    }
+    case RowOperand::Last:
+    default: {
+        const long double v = row.Negate ? -last : last;
+        finite = Finite(v);
+        return v;
+    }
+    }
+}
+
+// Runs a formula whose levels are all pairs of rows (Code::Pairs): four
+// steps per level, Begin (marked SumPair or ProductPair), the two rows and
+// the end of the pass or of the formula. What Execute does with these steps,
+// worked out in one go per level, away from Execute's registers: the first
+// row starts from a cleared level, so the second never finds the product out
+// of range, and the level leaves only the sum behind. No call is made while
+// it runs, so the variable, written here from V as read from the caller's
+// memory, stays in a register; a value that only its digits can round sets
+// Undecided at once, and the formula is then run by Execute from the start
+// (nothing done here is seen outside before it ends).
+[[gnu::noinline]] long double RunPairs(const Step* steps, const Inputs& in, long double* values, const long double& V,
+                                       bool Precise, bool UsesVariable, bool& Undecided) {
+    long double x = 0, xDigits = 0;
+    int xScale = -1;
+    if (UsesVariable) {
+        x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralOnGrid(V, variableDigits, xDigits, xScale);
+    }
+    const bool xFinite = Finite(x);
+    // X written as the decimal N / 10^s with no digit beyond the decimals of
+    // written-back values (N a multiple of 10^(s - Decimals)): then X + c,
+    // for an integer c, lies on their grid as well, (N + c * 10^s) / 10^s
+    // exactly, and X + c as computed lies so close to it that writing it
+    // back gives the extended nearest to it, which one division of the two
+    // exact integers gives too, without waiting for X.
+    // N / 10^k (k <= 7) is an integer exactly when its quotient rounds to
+    // one: otherwise it lies at least 10^-k from every integer, far more
+    // than the half unit, at most 2^-64 * 10^(15 - k), by which it is rounded.
+    bool onGrid = false;
+    if (xScale >= 0 && in.Decimals >= 0) {
+        if (xScale <= in.Decimals) {
+            onGrid = true;
+        } else {
+            const long double q = xDigits / decimal_rounding::Pow10(xScale - in.Decimals);
+            onGrid = (q + kSignedShift) - kSignedShift == q;
+        }
+    }
+    const auto number = [&](const Step& row, long double last, bool& finite) -> long double {
+        switch (row.Operand) {
+        case RowOperand::Value: return row.Value;
+        case RowOperand::DoubleValue: return row.Short;
+        case RowOperand::Variable: finite = xFinite; return x;
+        case RowOperand::KParameter: finite = in.KFinite; return in.K;
+        case RowOperand::Ref: {
+            const long double v = row.Negate ? -values[row.Index] : values[row.Index];
+            finite = Finite(v);
+            return v;
+        }
+        case RowOperand::Last:
+        default: {
+            const long double v = row.Negate ? -last : last;
+            finite = Finite(v);
+            return v;
+        }
+        }
+    };
+    long double last = 0;
+    for (const Step* level = steps;; level += 4) {
+        if (onGrid && level->Shift != 0 && level[3].Kind == StepKind::EndPass) {
+            // |N| < 10^15 and |c| * 10^s <= 9 * 10^17: the sum is an exact integer.
+            const long double p = decimal_rounding::Pow10(xScale);
+            const long double out = (xDigits + level->Shift * p) / p;
+            if (std::fabs(out) < in.Cut.Bound) {
+                EvaluationError = 0;
+                values[level[3].Index] = out;
+                last = out;
+                continue;
+            }
+        }
+        const Step& first = level[1];
+        const Step& second = level[2];
+        bool firstFinite = true, secondFinite = true;
+        const long double a = number(first, last, firstFinite);
+        const long double b = number(second, last, secondFinite);
+        long double sum;
+        if (level->Kind == StepKind::SumPair) {
+            const long double start = first.Action == RowAction::Add ? 0 + a : 0 - a;
+            sum = second.Action == RowAction::Add ? start + b : start - b;
+        } else {
+            const long double product = first.Action == RowAction::Start ? a : -a;
+            sum = 0 + (second.Action == RowAction::MultiplyToSum ? product * b : product / b);
+        }
+        if (!firstFinite || !secondFinite || !Finite(sum)) {
+            EvaluationError = 1;
+            return 0;
+        }
+        EvaluationError = 0;
+        if (level[3].Kind == StepKind::EndFinal) return sum;
+        long double out;
+        if (!WriteBack(sum, in.Cut, in.Precision, in.Decimals, out)) [[unlikely]] {
+            Undecided = true;
+            return 0;
+        }
+        values[level[3].Index] = out;
+        last = out;
+    }
+}
+
+// Runs a formula whose steps all belong to terms (Code::Terms), a term at a
+// time, as Execute works their rows. A term starts where the product is 0
+// (a level's start, or behind a term, which hands its product to the sum),
+// so no row finds the product out of range and no level's end finds it
+// other than 0: only the sum is tested, where the level ends. A level
+// clears the error flag and nothing here sets it.
+[[gnu::noinline]] long double RunTerms(const Step* steps, const Inputs& in, long double* values) {
+    long double sum = 0, last = 0;
+    for (const Step* step = steps;;) {
+        bool finite = true, finite2 = true;
+        switch (step->Term) {
+        case TermKind::Begin:
+            EvaluationError = 0;
+            sum = 0;
+            ++step;
+            continue;
+        case TermKind::Add: {
+            const long double a = RowNumber(*step, in, values, last, finite);
+            if (!finite) break;
+            sum = step->Action == RowAction::Add ? sum + a : sum - a;
+            ++step;
+            continue;
+        }
+        case TermKind::Product: {
+            const long double a = RowNumber(*step, in, values, last, finite);
+            if (!finite) break;
+            long double product = step->Action == RowAction::Start ? a : -a;
+            const Step* const end = step + step->Length - 1;
+            for (++step; step != end; ++step) {
+                const long double b = RowNumber(*step, in, values, last, finite);
+                if (!finite) break;
+                product = step->Action == RowAction::Multiply ? product * b : product / b;
+            }
+            if (!finite) break;
+            const long double b = RowNumber(*step, in, values, last, finite);
+            if (!finite) break;
+            sum += step->Action == RowAction::MultiplyToSum ? product * b : product / b;
+            ++step;
+            continue;
+        }
+        case TermKind::Power: {
+            const long double a = RowNumber(*step, in, values, last, finite);
+            if (!finite) break;
+            const long double product = step->Action == RowAction::BaseAfterMinus ? -1 : 1;
+            sum += product * RaiseToConstantPower(a, step[1].Index);
+            step += 2;
+            continue;
+        }
+        case TermKind::ScaledPower: {
+            const long double a = RowNumber(step[0], in, values, last, finite);
+            const long double b = RowNumber(step[1], in, values, last, finite2);
+            if (!finite || !finite2) break;
+            const long double product = step->Action == RowAction::Start ? a : -a;
+            const long double p = RaiseToConstantPower(b, step[2].Index);
+            sum += step[1].Action == RowAction::BaseAfterDivide ? product / p : product * p;
+            step += 3;
+            continue;
+        }
+        // The level is done: the sum is cleared before any call, so that
+        // it need not live in memory across it.
+        case TermKind::EndPass: {
+            const long double v = sum;
+            sum = 0;
+            if (!Finite(v)) break;
+            long double out;
+            if (!WriteBack(v, in.Cut, in.Precision, in.Decimals, out)) {
+                out = decimal_rounding::RoundDecimalByDigits(v, in.Precision, in.Decimals);
+            }
+            values[step->Index] = out;
+            last = out;
+            ++step;
+            continue;
+        }
+        case TermKind::EndFunction: {
+            const long double v = sum;
+            sum = 0;
+            if (!Finite(v) || !WriteFunctionValue(step->Function, v, in, values[step->Index])) break;
+            last = values[step->Index];
+            ++step;
+            continue;
+        }
+        case TermKind::Known:
+            EvaluationError = 0;
+            values[step->Index] = step->Value;
+            last = step->Value;
+            ++step;
+            continue;
+        case TermKind::Copy: {
+            EvaluationError = 0;
+            const long double v = step->From == step->LastPass ? last : values[step->From];
+            const long double n = step->Negate ? -v : v;
+            const long double copy = step->Action == RowAction::Add ? 0 + n : 0 - n;
+            if (!Finite(copy)) break;
+            values[step->Index] = copy;
+            last = copy;
+            ++step;
+            continue;
+        }
+        case TermKind::EndFinal:
+        default:
+            if (!Finite(sum)) break;
+            return sum;
+        }
+        // An arithmetic fault.
+        EvaluationError = 1;
+        return 0;
+    }
+}
+
+// RunTerms for a formula of one level, without brackets or functions: no
+// call is made while it runs, so the variable, written here from V as read
+// from the caller's memory, stays in a register throughout.
+[[gnu::noinline]] long double RunLevel(const Step* steps, const Inputs& in, const long double& V, bool Precise,
+                                       bool UsesVariable) {
+    long double x = 0;
+    if (UsesVariable) x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
+    const bool xFinite = Finite(x);
+    const auto number = [&](const Step& row, bool& finite) -> long double {
+        switch (row.Operand) {
+        case RowOperand::Value: return row.Value;
+        case RowOperand::DoubleValue: return row.Short;
+        case RowOperand::Variable: finite = xFinite; return x;
+        case RowOperand::KParameter:
+        default: finite = in.KFinite; return in.K;
+        }
+    };
+    EvaluationError = 0;  // steps[0] is the level's Begin
+    long double sum = 0;
+    for (const Step* step = steps + 1;;) {
+        bool finite = true, finite2 = true;
+        switch (step->Term) {
+        case TermKind::Add: {
+            const long double a = number(*step, finite);
+            if (!finite) break;
+            sum = step->Action == RowAction::Add ? sum + a : sum - a;
+            ++step;
+            continue;
+        }
+        case TermKind::Product: {
+            const long double a = number(*step, finite);
+            if (!finite) break;
+            long double product = step->Action == RowAction::Start ? a : -a;
+            const Step* const end = step + step->Length - 1;
+            for (++step; step != end; ++step) {
+                const long double b = number(*step, finite);
+                if (!finite) break;
+                product = step->Action == RowAction::Multiply ? product * b : product / b;
+            }
+            if (!finite) break;
+            const long double b = number(*step, finite);
+            if (!finite) break;
+            sum += step->Action == RowAction::MultiplyToSum ? product * b : product / b;
+            ++step;
+            continue;
+        }
+        case TermKind::Power: {
+            const long double a = number(*step, finite);
+            if (!finite) break;
+            const long double product = step->Action == RowAction::BaseAfterMinus ? -1 : 1;
+            sum += product * RaiseToConstantPower(a, step[1].Index);
+            step += 2;
+            continue;
+        }
+        case TermKind::ScaledPower: {
+            const long double a = number(step[0], finite);
+            const long double b = number(step[1], finite2);
+            if (!finite || !finite2) break;
+            const long double product = step->Action == RowAction::Start ? a : -a;
+            const long double p = RaiseToConstantPower(b, step[2].Index);
+            sum += step[1].Action == RowAction::BaseAfterDivide ? product / p : product * p;
+            step += 3;
+            continue;
+        }
+        case TermKind::EndFinal:
+        default:
+            if (!Finite(sum)) break;
+            return sum;
+        }
+        // An arithmetic fault.
+        EvaluationError = 1;
+        return 0;
+    }
 }
 
 // Works the steps from M.At on, as far as they need no function call while
@@ -813,49 +1263,32 @@ constexpr decimal_rounding::DecimalCut kCuts[] = {
     decimal_rounding::CutOf(kVariantParams[2].WriteBackPrecision, kVariantParams[2].WriteBackDecimals),
 };
 
-// RoundedGeneral for values of much the same size one after another, as
-// RoundDecimalHinted works it, but rounded with the sign, so that the scaling
-// need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
-[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
-    using namespace decimal_rounding;
-    constexpr int kDigits = 15;
-    const long double a = std::fabs(v);
-    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
-    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
-        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
-        hint.Digits = DigitCount(a);
-    }
-    // |t| lies below 10^15 < 2^62.
-    const int scale = kDigits - hint.Digits;
-    const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
-    const long double n = (t + kSignedShift) - kSignedShift;
-    const long double off = t - n;
-    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
-        return RoundDecimalByDigits(v, kDigits, 9999);
-    }
-    return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
-}
-
-// The digit counts of the last variable and parameter values written: a
-// painter's next value mostly has as many.
-constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
-
 long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
     const VariantParams& params = ParamsOf(variant);
     Inputs in;
     in.Precision = params.WriteBackPrecision;
     in.Decimals = params.WriteBackDecimals;
     in.Cut = kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
-    if (code.UsesVariable) {
-        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
-        in.VFinite = Finite(in.V);
-    }
     if (code.UsesK) {
         in.K = RoundedGeneralHinted(K, parameterDigits);
         in.KFinite = Finite(in.K);
     }
-    QVarLengthArray<long double, 64> values(code.PassCount);
     const Step* steps = code.Steps.data();
+    QVarLengthArray<long double, 64> values(code.PassCount);
+    // A formula of one level, or of pairs, writes the variable as it runs.
+    if (code.Pairs) {
+        bool undecided = false;
+        const long double result =
+            RunPairs(steps, in, values.data(), V, params.PreciseVariable, code.UsesVariable, undecided);
+        if (!undecided) [[likely]] return result;
+    }
+    const bool oneLevel = code.Terms && code.PassCount == 0;
+    if (code.UsesVariable && !oneLevel) {
+        in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
+        in.VFinite = Finite(in.V);
+    }
+    if (oneLevel) return RunLevel(steps, in, V, params.PreciseVariable, code.UsesVariable);
+    if (code.Terms) return RunTerms(steps, in, values.data());
     Machine m;
     for (;;) {
         StopKind stop = StopKind::Done;

@@ -346,6 +346,85 @@ TEST_P(FastPathSeparators, ValuesReadRightAfterTheirWriteAndSmallPowersMatchTheT
     }
 }
 
+// Formulas whose every level is two rows, "+a+b" or "+a*b" with either
+// sign and "/" for "*", followed by its end, are worked a level at a time:
+// sums and products of the variable, the parameter, constants and earlier
+// values, near and at decimal halves, dividing by zero, leaving the range.
+TEST_P(FastPathSeparators, LevelsOfTwoRowsMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "(X+1)/(X-1)",        "((X-1)*(X+2))/((X+3)*(X-4))", "(X/7)*(X/7)",         "(0-X)-(X*3)",
+        "(K-X)*(X-K)",        "(X*1E4000)*(X*1E4000)",       "(X/3)/(0*X)",         "-(X/3)*(X+0.5)",
+        "(X*0.1)+(X*0.2)",    "(X/1E-4000)*(1E-4000*X)",     "((X-1)/(X+1))-(X/7)", "(-X+1)*(-X-1)",
+        "(2.5-X)/(X-2.5)*2",  "X*1E4000",                    "1/X",                 "(X*1E-4000)/(X+X)",
+        "(X+9)*(X-9)",        "(X-5)/(X+5)",                 "(X+1)-(X+1)",         "(X+10)/(X-0.5)",
+    };
+    std::vector<long double> values = RoundingValues();
+    for (long double v : {1e2000L, -1e4000L, 1e-2000L}) values.push_back(v);
+    // Points of a plot, and values with as many decimals as written-back
+    // values keep, one more, and sums reaching 0 or the decimals' cut.
+    for (int i = 0; i <= 800; ++i) values.push_back(-10.0L + 20.0L * i / 800);
+    for (long double v : {1.0000000001L, 1.00000000001L, 0.0000000001L, 0.00000000001L, 0.1234567891L,
+                          0.12345678915L, 90.9999999999L, 91.0L, 95.00000000005L, -9.0L, 9.0L, -1e-7L, 1e-8L,
+                          0.012345678L, 0.0123456789L, 123456.0000000001L, 5e14L, 1e15L}) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    for (const char* text : formulas) {
+        QString f = QString::fromLatin1(text);
+        f.replace(u'.', QChar(GetParam()));
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                ReuseBracketCount = 0;
+                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                ReuseBracketCount = 0;
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
+                ASSERT_EQ(expected.Brackets, fast.Brackets) << Show(v);
+            }
+        }
+    }
+}
+
+// Formulas made only of terms "+a", "+a*b/c", "+a^k" and "+a*b^k" (k a
+// constant integer) with brackets, functions, brackets of constants and
+// repeated brackets around them are worked a term at a time: powers of zero
+// and of negative bases, division by zero, leaving the range in the middle
+// of a product and at a power, functions without a value.
+TEST_P(FastPathSeparators, FormulasOfTermsMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "X^3-2*X+1",          "3*X^4-2*X^3+X^2-5*X+7", "-X^2/X^3",           "2/X^2-X/4^2",
+        "X*1E4000*X/1E4000",  "X*X*X*X*X*X*X*X-1",     "1/X^-2+(X+1)^2",     "SQRT(ABS(X))*LN(X^2+1)",
+        "SIN(X)^2+COS(X)^2",  "ARCTAN(X)*180/PI",      "COSH(X/3)-1",        "2*SIN(X-1)",
+        "LN(X)-LN(0-X)",      "(1/3)*X^2+((X))",       "-(X)^3*(X-1)^2",     "K*X^2-K^2*X+K",
+        "(X^2+1E4000)*X^4",   "X^0-0^X+(-X)^1",        "((X-1)^2)^2/(X+1)",  "TAN(X*90)+X",
+        "1-X^2+X",            "X/3*X-X/7/X",
+    };
+    std::vector<long double> values = RoundingValues();
+    for (long double v : {1e2000L, -1e4000L, 1e-2000L, 1e-1300L}) values.push_back(v);
+    for (const char* text : formulas) {
+        QString f = QString::fromLatin1(text);
+        f.replace(u'.', QChar(GetParam()));
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                ReuseBracketCount = 0;
+                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                ReuseBracketCount = 0;
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
+                ASSERT_EQ(expected.Brackets, fast.Brackets) << Show(v);
+            }
+        }
+    }
+}
+
 // Two written-back values side by side ("()(-1)" leaves "$0$-1") are split
 // by the text algorithm into three tokens, so a level near the token limit
 // overflows there. The compiled path must not count them as one token and

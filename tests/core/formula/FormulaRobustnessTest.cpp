@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 #include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaEngine.h"
@@ -145,6 +147,22 @@ TEST(Factorial, ProductsAndTheirRange) {
     EXPECT_GT(Factorial(false, 1754), 1e4930L);
     EXPECT_EQ(Factorial(false, 1755), 0);
     EXPECT_EQ(Factorial(false, 1e30L), 0);
+}
+
+TEST(RaiseToPower, IntegralExponentsWithinTheIntRange) {
+    const long double below2 = std::nextafter(2.0L, 0.0L), above3 = std::nextafter(3.0L, 4.0L);
+    const struct {
+        long double exponent;
+        bool integral;
+    } cases[] = {
+        {0, true}, {-0.0L, true}, {3, true}, {-3, true}, {2147483647.0L, true}, {-2147483647.0L, true},
+        {2.5L, false}, {-0.5L, false}, {0.5L, false}, {below2, false}, {above3, false}, {1e-4000L, false},
+        {2147483646.5L, false}, {2147483648.0L, false}, {-2147483648.0L, false}, {1e20L, false},
+        {std::numeric_limits<long double>::infinity(), false}, {std::numeric_limits<long double>::quiet_NaN(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsIntegerExponent(c.exponent), c.integral) << static_cast<double>(c.exponent);
+    }
 }
 
 TEST(RaiseToPower, SpecialCases) {
