@@ -17,7 +17,13 @@ if(KV_SANITIZE OR KV_FUZZ)
 endif()
 if(KV_FUZZ)
   # A report of undefined behaviour is a finding, as a crash is.
-  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined)
+  # The check of every bool loaded is left out of fuzzing builds: it finds a
+  # bool holding neither 0 nor 1, which no reader fills from file bytes (they
+  # convert field by field), and the fuzzer traces its comparison at
+  # each load of a flag like the program's own, which slows every run (the
+  # Rich Text reader by a twentieth). The sanitizer builds (KV_SANITIZE)
+  # keep it.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined -fno-sanitize=bool)
 endif()
 # A shared library must name every symbol it uses, except where clang's
 # sanitizer runtimes live in the executable only.

@@ -130,6 +130,13 @@ void TForm2::LoadDocument(const QString& path) {
     try {
         RichEdit1->LoadFromFile(path);
     } catch (const Error& error) {
+        // A file that exists but could not be shown (too tall to lay out,
+        // unreadable) is not replaced by the window's empty text: Save asks
+        // for a name as in a new window.
+        if (QFileInfo::exists(path)) {
+            DocumentPath = QString::fromUtf16(kNoDocumentName);
+            SetCaption(QStringLiteral("Untitled"));
+        }
         ShowError(error);
         return;
     }

@@ -1,6 +1,7 @@
 #include <QTextBlock>
 
 #include "platform/richtext/RichEdit.h"
+#include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 #include "texteditor/EditorFixture.h"
@@ -65,6 +66,29 @@ TEST_F(TextEditorFiles, UnreadableAndUnwritableFilesAreReported) {
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[1].Type, MsgDlgType::Error);
     EXPECT_TRUE(document.RichEdit1->Modified());
+}
+
+// A file that exists but is too tall to show leaves an untitled window:
+// Save asks for a name instead of writing the empty text over the file.
+TEST_F(TextEditorFiles, AFileTooTallToShowIsNotOverwrittenBySave) {
+    // Empty paragraphs in the largest font, together taller than the layout reaches.
+    QByteArray tall = "{\\rtf1\\ansi\\fs3276 ";
+    for (int i = 0; i < 20000; ++i) tall += "\\par ";
+    tall += '}';
+    WriteFile(QStringLiteral("hoch.rtf"), tall);
+    MessageBoxScript boxes;
+    DialogScript dialogs;
+    dialogs.Cancel();
+    TForm2& document = Document();
+    document.LoadDocument(FilePath(QStringLiteral("hoch.rtf")));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(document.DocumentPath, QString::fromUtf16(kNoDocumentName));
+    EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
+
+    Trigger(document, "Speichern1");
+    EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
+    EXPECT_EQ(ReadFile(QStringLiteral("hoch.rtf")), tall);
 }
 
 struct CloseCase {
