@@ -14,6 +14,7 @@
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit75.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit68.h"
@@ -76,6 +77,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {68, &OpenTopic<TForm68, Form68>},
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
+    {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
     {97, &OpenTopic<TForm97, Form97>},

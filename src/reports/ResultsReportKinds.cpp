@@ -8,6 +8,7 @@
 #include "reports/CalculusResultLists.h"
 #include "reports/CircleLineSheet.h"
 #include "reports/EquationResultLists.h"
+#include "reports/EquationsWindowLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
@@ -17,6 +18,7 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit75.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -41,6 +43,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
+    {[] { return IsFormAssigned(Form75); }, &EquationsWindowLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
@@ -49,6 +52,7 @@ constexpr ContentBlock kBlocks[] = {
 constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
+    {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
@@ -67,6 +71,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form69); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
