@@ -112,18 +112,18 @@ void TForm75::BuildTopPanel() {
     Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {266, 124 + top, width - 258, 248}, QStringLiteral("Display"));
     // The pen samples of slots 1 to 3: the difference, the left and the right side.
     Image1 = Make<Image>(Groupbox5, "Image1", {14, 27, 40, 10});
-    Chb_Beide = Make<CheckBox>(Pan_Oben, "Chb_Beide", {330, 146 + top, 330, 20},
+    Chb_Beide = Make<CheckBox>(Pan_Oben, "Chb_Beide", {330, 146 + top, 322, 20},
                                QStringLiteral("Show both sides of the equation as 1 function"));
     Image2 = Make<Image>(Groupbox5, "Image2", {14, 57, 40, 10});
-    Chb_Li = Make<CheckBox>(Pan_Oben, "Chb_Li", {330, 176 + top, 330, 20},
+    Chb_Li = Make<CheckBox>(Pan_Oben, "Chb_Li", {330, 176 + top, 300, 20},
                             QStringLiteral("Show left side of the equation as function"));
     Image3 = Make<Image>(Groupbox5, "Image3", {14, 87, 40, 10});
-    Chb_Re = Make<CheckBox>(Pan_Oben, "Chb_Re", {330, 206 + top, 330, 20},
+    Chb_Re = Make<CheckBox>(Pan_Oben, "Chb_Re", {330, 206 + top, 310, 20},
                             QStringLiteral("Show right side of the equation as function"));
-    Chb_SP = Make<CheckBox>(Pan_Oben, "Chb_SP", {330, 250 + top, 300, 20}, QStringLiteral("Mark results"));
+    Chb_SP = Make<CheckBox>(Pan_Oben, "Chb_SP", {330, 250 + top, 124, 20}, QStringLiteral("Mark results"));
     // "Number results" is not in the layout list: it sits inside its group.
-    Chb_Pkt = Make<CheckBox>(Groupbox5, "Chb_Pkt", {64, 156, 300, 20}, QStringLiteral("Number results"));
-    Chb_0 = Make<CheckBox>(Pan_Oben, "Chb_0", {330, 310 + top, 300, 20}, QStringLiteral("Mark analysis range"));
+    Chb_Pkt = Make<CheckBox>(Groupbox5, "Chb_Pkt", {64, 156, 140, 20}, QStringLiteral("Number results"));
+    Chb_0 = Make<CheckBox>(Pan_Oben, "Chb_0", {330, 310 + top, 170, 20}, QStringLiteral("Mark analysis range"));
     Chb_Li->SetChecked(true);
     Chb_Re->SetChecked(true);
     Chb_SP->SetChecked(true);

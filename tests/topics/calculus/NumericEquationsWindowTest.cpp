@@ -317,6 +317,46 @@ TEST_F(NumericEquationsWindow, MarkAnalysisRangeHandsTheRangeToTheGraph) {
     EXPECT_EQ(MarkerRangeXOn, 0);
 }
 
+TEST_F(NumericEquationsWindow, TheGraphicExamplesCalculateAndShowTheirGraph) {
+    struct Example {
+        const char* item;
+        QStringList formulas;
+        std::uint8_t rangeMarked, textShown;
+    };
+    const Example examples[] = {
+        {"Beispiel1graphisch1", {"X^2-3", "1"}, 0, 0},
+        {"Beispiel2graphisch1", {"X^2+2*X-(COS(X))", "X^2+2*X", "COS(X)"}, 1, 1},
+    };
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.item);
+        GraphShowText = 0;
+        ExampleRunning = 0;
+        QStringList formulas, listed;
+        std::uint8_t rangeOn = 0, textShown = 0;
+        WithWindow(
+            [&](TForm75& w) {
+                test::Trigger(w, e.item);
+                listed = Lines(w.Lb_Schnittpunkte);
+            },
+            [&](test::ModalScript& modal) {
+                modal.Expect(QStringLiteral("Form2"), [&](Form& f) {
+                    formulas = GraphFormulaList ? *GraphFormulaList : QStringList();
+                    rangeOn = MarkerRangeXOn;
+                    textShown = GraphShowText;
+                    QApplication::processEvents();
+                    test::Snapshot(f, QString::fromLatin1(e.item));
+                    f.Close();
+                });
+            });
+        EXPECT_EQ(formulas, e.formulas);
+        EXPECT_EQ(rangeOn, e.rangeMarked);
+        EXPECT_EQ(textShown, e.textShown);
+        EXPECT_EQ(listed.size(), 2);
+    }
+    ExampleRunning = 0;
+    GraphShowText = 0;
+}
+
 TEST_F(NumericEquationsWindow, TheFormulaLibraryOffersTheSideWithTheFocus) {
     bool rightOffered = false;
     WithWindow(
