@@ -17,6 +17,7 @@
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit67.h"
+#include "topics/calculus/Unit75.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit90.h"
@@ -82,6 +83,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {68, &OpenTopic<TForm68, Form68>},
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
+    {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
     {90, &OpenTopic<TForm90, Form90>},

@@ -9,6 +9,7 @@
 #include "reports/CircleLineSheet.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
+#include "reports/EquationsWindowLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/Integrals3DLists.h"
 #include "reports/IntegrationMethodLists.h"
@@ -26,6 +27,7 @@
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit67.h"
+#include "topics/calculus/Unit75.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -55,6 +57,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
+    {[] { return IsFormAssigned(Form75); }, &EquationsWindowLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &Integrals3DLines},
     {[] { return IsFormAssigned(Form32); }, &UpperLowerSumLines},
@@ -69,6 +72,7 @@ constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
     {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
+    {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
@@ -96,6 +100,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form69); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},

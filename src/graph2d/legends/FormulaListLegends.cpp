@@ -43,6 +43,19 @@ void AddPiecewiseLegend(std::vector<LegendItem>& items) {
     });
 }
 
+void AddEquationsWindowLegend(std::vector<LegendItem>& items, const EquationsWindowLegendValues& values) {
+    items.push_back(LegendItem{0, QStringLiteral("Analysis range : ") + values.From + QStringLiteral(" <= x <= ") +
+                                      values.To});
+    AddItemLines(items, 30, 1, [&values](int, int n) {
+        switch (n) {
+        case 0: return QStringLiteral("f(x) = ") + values.Left + QStringLiteral("-(") + values.Right + u')';
+        case 1: return QStringLiteral("f(x) = ") + values.Left;
+        case 2: return QStringLiteral("f(x) = ") + values.Right;
+        default: return QString();
+        }
+    });
+}
+
 bool CramerLegendWithoutLines() {
     return !CramerFirstNonzero && !CramerSecondNonzero;
 }

@@ -17,6 +17,16 @@ struct CramerLegendValues {
     void (*NoLinesCaption)() = nullptr;
 };
 
+// What the legend takes from the "Equations" window: its analysis range
+// (trailing zeros dropped) and its two sides (trimmed).
+struct EquationsWindowLegendValues {
+    QString From, To, Left, Right;
+};
+
+// "Equations": the analysis range on line 0, then one line per curve keyed
+// in its item's slot of record 30: the difference of the sides, the left
+// side, the right side.
+void AddEquationsWindowLegend(std::vector<LegendItem>& items, const EquationsWindowLegendValues& values);
 // "Mathematical functions I": item n shows "f<n+1>(x) = " and the trimmed
 // text of formula edit n + 1 as the window holds it, keyed in slot n of
 // style record 0.

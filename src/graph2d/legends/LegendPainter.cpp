@@ -34,6 +34,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddSecondOrderOdeLegend(items, t.SecondOrderOde);
     AddOdeSystemLegend(items, t.OdeSystem);
     if (GraphMode == kModeNone && t.PiecewiseOpen) AddPiecewiseLegend(items);
+    if (t.EquationsWindow) AddEquationsWindowLegend(items, *t.EquationsWindow);
     if (t.FunctionsI) AddFunctionsILegend(items, *t.FunctionsI);
     if (t.Cramer.Open) AddCramerLegend(items);
     if (t.Figure.Open) AddEllipsePolygonLegend(items, t.Figure);

@@ -34,6 +34,7 @@ struct LegendTopics {
     EquationLegendValues Equation{};
     OdeLegendValues FirstOrderOde{}, SecondOrderOde{}, OdeSystem{};
     bool PiecewiseOpen = false;                 // the piecewise functions' window exists
+    std::optional<EquationsWindowLegendValues> EquationsWindow{};   // while the equations window is open
     std::optional<FunctionTexts> FunctionsI{};  // while that window is open: its formula edits, trimmed
     CramerLegendValues Cramer{};
     CalculusLegendValues Calculus{};

@@ -16,6 +16,7 @@ extern const GraphTopicRecord kEquationsTopic;
 extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
+extern const GraphTopicRecord kIntersectionTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kSumsTopic;
 extern const GraphTopicRecord kZerosTopic;
@@ -71,6 +72,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kPoissonTopic>(35, u"U28", 1, {{{u"Fill", 28}}}, TopicLayoutRow(44)),
     Row<kHypergeometricTopic>(36, u"U29", 1, {{{u"Fill", 29}}}, TopicLayoutRow(45)),
     Row<kRegressionTopic>(39, u"U37", 1, {{{u"Fill", 30}}}, TopicLayoutRow(48)),
+    Row<kIntersectionTopic>(30, u"U75", 3, {}, TopicLayoutRow(34)),
     Row<kEquationsTopic>(29, u"U107", 1, {}, TopicLayoutRow(35)),
     Row<kCircleLinePointTopic>(27, u"U97", 5, {}, TopicLayoutRow(31)),
 };

@@ -8,6 +8,7 @@
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit67.h"
+#include "topics/calculus/Unit75.h"
 
 namespace kv {
 
@@ -38,6 +39,8 @@ constexpr LibraryCaller kCallers[] = {
     {[] { return Form108 != nullptr && !IntegralsOnPolarPage(); }, LibraryLayout::Pair, u"Function f1(x)",
      u"Function f2(x)", [] { return Form108->Ed_Oben; }, [] { return Form108->Ed_Unten; }, true,
      FormulaLineClass::Explicit, FormulaLineClass::Explicit},
+    {[] { return Form75 != nullptr; }, LibraryLayout::Equation, nullptr, nullptr, [] { return Form75->Ed_Gl_Links; },
+     [] { return Form75->Ed_Gl_Rechts; }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
     {[] { return Form67 != nullptr && Form67->ActivePage() == TForm67::kPageFunction; }, LibraryLayout::OneRow,
      nullptr, nullptr, [] { return Form67->Ed_Formel; }, [] { return static_cast<Edit*>(nullptr); }, true,
      FormulaLineClass::Explicit, FormulaLineClass::Explicit},

@@ -302,6 +302,13 @@ void ReadIntersectionCurves(CurveTopics& topics) {
     if (EquationsResultLists[1]) marks.Y = *EquationsResultLists[1];
 }
 
+void ReadIntersectionLegend(LegendTopics& topics) {
+    if (!Form75) return;
+    topics.EquationsWindow =
+        EquationsWindowLegendValues{TrimTrailingZeros(T(Form75->Ed_Von)), TrimTrailingZeros(T(Form75->Ed_Bis)),
+                                    T(Form75->Ed_Gl_Links), T(Form75->Ed_Gl_Rechts)};
+}
+
 void IntersectionPen(Canvas& canvas, int j, std::uint8_t&) {
     if (Form75) PenFromStyle(canvas, 30, CurveItem(j));
 }
@@ -778,7 +785,13 @@ extern const GraphTopicRecord kIntersectionTopic{
     .Caption = IntersectionCaption,
     .ReadCurveTopics = ReadIntersectionCurves,
     .CurvePen = IntersectionPen,
+    .ReadLegendTopics = ReadIntersectionLegend,
     .ReadStyleTopics = ReadIntersectionStyles,
+    .LayoutItems = &OpenTopicItems<4, Form75, &TForm75::GraphLayout11, &TForm75::GraphLayout21,
+                                   &TForm75::GraphLayout31, &TForm75::GraphLayout41>,
+    .RunLayoutExample = &RunExampleWithSender<Form75, &TForm75::Beispiel3graphisch1Click>,
+    .IsColourExample = &IsOpenTopicItem<Form75, &TForm75::Beispiel1graphisch1, &TForm75::Beispiel2graphisch1,
+                                        &TForm75::Beispiel3graphisch1>,
     .HelpContext = IntersectionHelp,
 };
 extern const GraphTopicRecord kZerosTopic{

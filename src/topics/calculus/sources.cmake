@@ -1,5 +1,6 @@
 # The widget-free files of the calculus topics.
 kv_model(CurveDiscussion.cpp)
+kv_model(EquationScan.cpp)
 kv_model(FormulaStore.cpp)
 kv_model(IntegrationMethods.cpp)
 kv_model(IntegralsCalc.cpp)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../painters/PainterTestState.h"
+#include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/LegendPainter.h"
@@ -10,6 +11,8 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit117.h"
+#include "platform/ui/MaskEdit.h"
+#include "topics/calculus/Unit75.h"
 
 namespace kv {
 
@@ -34,6 +37,7 @@ protected:
         if (Form1) Form1->Free();
         if (Form117) Form117->Free();
         if (Form94) Form94->Free();
+        if (Form75) Form75->Free();
         CramerFirstNonzero = CramerSecondNonzero = 0;
         GraphStyles = saved_;
         PainterStateTest::TearDown();
@@ -86,6 +90,26 @@ TEST_F(FormulaListLegendsTest, CramerLinesThatExist) {
     EXPECT_EQ(CollectLegendItems(), (std::vector<LegendItem>{{0, QStringLiteral("g1 = f(x) = 2*X+1"), 31, 0, 105},
                                                               {1, QStringLiteral("g2 = f(x) = -X+4"), 31, 1, 105}}));
     EXPECT_FALSE(CramerLegendWithoutLines());
+}
+
+TEST_F(FormulaListLegendsTest, EquationsShowTheRangeAndEachCurveOfTheEquation) {
+    CreateFormIfNeeded(Form75);
+    Form75->Ed_Gl_Links->SetText(QStringLiteral(" X^2 "));
+    Form75->Ed_Gl_Rechts->SetText(QStringLiteral("COS(X)"));
+    Form75->Ed_Von->SetText(QStringLiteral("-2.5"));
+    Form75->Ed_Bis->SetText(QStringLiteral("3"));
+    AlignMaskEditNumbers({Form75->Ed_Von, Form75->Ed_Bis});   // "-2.500", "3.000" as the window shows them
+    Items({"0", "1", "2"});
+    // The range on line 0 in black, the curves below it in their slots of record 30.
+    EXPECT_EQ(CollectLegendItems(),
+              (std::vector<LegendItem>{{0, QStringLiteral("Analysis range : -2.5 <= x <= 3")},
+                                       {1, QStringLiteral("f(x) = X^2-(COS(X))"), 30, 0, 105},
+                                       {2, QStringLiteral("f(x) = X^2"), 30, 1, 105},
+                                       {3, QStringLiteral("f(x) = COS(X)"), 30, 2, 105}}));
+    Items({"2"});
+    EXPECT_EQ(CollectLegendItems(),
+              (std::vector<LegendItem>{{0, QStringLiteral("Analysis range : -2.5 <= x <= 3")},
+                                       {1, QStringLiteral("f(x) = COS(X)"), 30, 2, 105}}));
 }
 
 // Painting the legend of "Cramers Rule" with neither line renames the graph

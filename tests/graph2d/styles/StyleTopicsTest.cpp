@@ -261,6 +261,7 @@ TEST_F(StyleTopicWindows, EachLayoutRowFindsTheItemsOfItsOwnWindow) {
         {u"U68", Opens(Form68), [] { return Form68->GraphLayout11; }},
         {u"U70", Opens(Form70), [] { return Form70->GraphLayout11; }},
         {u"U108", Opens(Form108), [] { return Form108->GraphLayouts[0]; }},
+        {u"U75", Opens(Form75), [] { return Form75->GraphLayout11; }},
         {u"U11", Opens(Form11), [] { return Form11->GraphLayouts[0]; }},
         {u"U26", Opens(Form26), [] { return Form26->GraphLayouts[0]; }},
         {u"U28", Opens(Form28), [] { return Form28->GraphLayouts[0]; }},
