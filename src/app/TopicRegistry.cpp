@@ -14,6 +14,7 @@
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/geometry/Unit68.h"
@@ -71,6 +72,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {47, &OpenTopic<TForm47, Form47>},
     {48, &OpenTopic<TForm48, Form48>},
     {53, &OpenTopic<TForm53, Form53>},
+    {55, &OpenTopic<TForm55, Form55>},
     {56, &OpenTopic<TForm56, Form56>},
     {64, &OpenTopic<TForm64, Form64>},
     {68, &OpenTopic<TForm68, Form68>},

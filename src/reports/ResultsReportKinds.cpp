@@ -12,11 +12,13 @@
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
+#include "reports/TangentResultLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -42,6 +44,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
+    {[] { return IsFormAssigned(Form55); }, &TangentLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
@@ -49,6 +52,7 @@ constexpr ContentBlock kBlocks[] = {
 constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
+    {4, RowSource::WorkList1, nullptr, &TangentHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
@@ -70,6 +74,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
+    {[] { return IsFormAssigned(Form55); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},

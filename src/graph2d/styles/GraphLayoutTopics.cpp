@@ -16,6 +16,7 @@ extern const GraphTopicRecord kEquationsTopic;
 extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
+extern const GraphTopicRecord kTangentNormalTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/conics
 extern const GraphTopicRecord kCircleLinePointTopic;
@@ -56,6 +57,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kPiecewiseTopic>(3, u"U117", 5, {}, TopicLayoutRow(4)),
     Row<kZerosTopic>(14, u"U39", 1, {}, TopicLayoutRow(19)),
     Row<kDerivativesTopic>(5, u"UKD", 5, {}, TopicLayoutRow(7)),
+    Row<kTangentNormalTopic>(10, u"U55", 4, {}, TopicLayoutRow(16)),
     // The general triangle's layouts run its first graphical example with that item.
     Row<kGeneralTriangleTopic>(15, u"U69", 7, {{{u"Fill", 0}}}, TopicLayoutRow(23)),
     Row<kRightTriangleTopic>(16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)),

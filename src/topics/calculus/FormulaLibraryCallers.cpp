@@ -7,6 +7,7 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
 
 namespace kv {
 
@@ -37,6 +38,8 @@ constexpr LibraryCaller kCallers[] = {
     {[] { return Form108 != nullptr && !IntegralsOnPolarPage(); }, LibraryLayout::Pair, u"Function f1(x)",
      u"Function f2(x)", [] { return Form108->Ed_Oben; }, [] { return Form108->Ed_Unten; }, true,
      FormulaLineClass::Explicit, FormulaLineClass::Explicit},
+    {[] { return Form55 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form55->Ed_Formel; },
+     [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
     {[] { return Form111 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form111->Ed_Formel; },
      [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
     {[] { return Form39 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form39->Ed_Formel; },
