@@ -287,8 +287,10 @@ TEST_F(TangentNormalWindow, TheSecantExamplesOpenThePanelAsTheySay) {
         int q = 0;
         WithWindow([&](TForm55& w) { test::Trigger(w, c.item); },
                    [&](test::ModalScript& modal) {
-                       ExpectGraph(modal, seen, [&](TForm2&) {
+                       ExpectGraph(modal, seen, [&](TForm2& graph) {
                            ASSERT_NE(Form252, nullptr);
+                           test::Snapshot(graph, QString::fromLatin1(c.item));
+                           test::Snapshot(*Form252, QString::fromLatin1(c.item) + QStringLiteral("-panel"));
                            tangent = Form252->Chb_Tang->Checked() && Form252->Chb_Dreieck_Tang->Visible();
                            auxiliary = Form252->Chb_Hilfslinien->Checked() && Form252->Chb_Dreieck_Sekante->Checked();
                            q = Form252->Scr_Sekante->Position();
