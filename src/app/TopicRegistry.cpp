@@ -16,6 +16,7 @@
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
 #include "topics/conics/Unit97.h"
@@ -77,6 +78,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {47, &OpenTopic<TForm47, Form47>},
     {48, &OpenTopic<TForm48, Form48>},
     {53, &OpenTopic<TForm53, Form53>},
+    {55, &OpenTopic<TForm55, Form55>},
     {56, &OpenTopic<TForm56, Form56>},
     {64, &OpenTopic<TForm64, Form64>},
     {67, &OpenTopic<TForm67, Form67>},

@@ -16,6 +16,7 @@
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
+#include "reports/TangentResultLists.h"
 #include "reports/UpperLowerSumLists.h"
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
@@ -26,6 +27,7 @@
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
 #include "topics/forms3d/Unit90.h"
@@ -61,6 +63,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &Integrals3DLines},
     {[] { return IsFormAssigned(Form32); }, &UpperLowerSumLines},
+    {[] { return IsFormAssigned(Form55); }, &TangentLines},
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
     {[] { return IsFormAssigned(Form67); }, &ValueTableLines},
@@ -71,6 +74,7 @@ constexpr ContentBlock kBlocks[] = {
 constexpr ResultsReportKind kKinds[] = {
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
+    {4, RowSource::WorkList1, nullptr, &TangentHeader, nullptr},
     {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
     {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
@@ -108,6 +112,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form32) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &WorkList1WithoutTab},
+    {[] { return IsFormAssigned(Form55); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},

@@ -39,6 +39,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     if (t.Cramer.Open) AddCramerLegend(items);
     if (t.Figure.Open) AddEllipsePolygonLegend(items, t.Figure);
     AddCalculusMethodLegends(items, t.Calculus);
+    AddTangentNormalLegend(items, t.TangentNormal);
     AddContinuousDistributionLegend(items, t.Continuous);
     AddDistributionLegends(items, t.Distributions);
     AddHypothesisTestLegend(items, t.HypothesisTest);

@@ -15,6 +15,7 @@
 #include "graph2d/legends/MeasuredValuesLegend.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/legends/RegressionLegend.h"
+#include "graph2d/legends/TangentNormalLegend.h"
 #include "graph2d/legends/TriangleLegends.h"
 #include "graph2d/painters/VariableWidthHistogram.h"
 
@@ -38,6 +39,7 @@ struct LegendTopics {
     std::optional<FunctionTexts> FunctionsI{};  // while that window is open: its formula edits, trimmed
     CramerLegendValues Cramer{};
     CalculusLegendValues Calculus{};
+    TangentNormalLegendValues TangentNormal{};
     ContinuousLegendValues Continuous{};
     DistributionLegendValues Distributions{};
     HypothesisTestLegendValues HypothesisTest{};

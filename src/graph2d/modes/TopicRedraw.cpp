@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/formula/FormulaState.h"
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/modes/Unit252.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/CompositeLayer.h"
@@ -371,6 +373,12 @@ void TForm2::MausOperation(QObject* Sender) {
     const bool toComposite =
         std::find(std::begin(kCompositeModes), std::end(kCompositeModes), GraphMode) != std::end(kCompositeModes);
     ComposeRedraw(*this, working, GraphMarginLayout != 0, layers, false, toComposite);
+}
+
+void TForm2::Scr_PunkteChange(QObject* Sender) {
+    ReuseBracketCount = 0;
+    if (Form252 && Sender == Form252->Chb_Tang) Form252->Chb_Dreieck_Tang->SetVisible(Form252->Chb_Tang->Checked());
+    Scr_ZyklBewegungChangeChange(Pb_PaintBox2);
 }
 
 void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {

@@ -20,6 +20,7 @@
 #include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/painters/RightTriangleFigure.h"
 #include "graph2d/painters/SineCosineCurves.h"
+#include "graph2d/painters/TangentSecantFigure.h"
 #include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
@@ -142,6 +143,12 @@ BlockEnd IntegrationMethodsBlock(Canvas& layer) {
     return BlockEnd::Continue;
 }
 
+// The secant through P and Q and, on request, the tangent at P.
+BlockEnd TangentSecantBlock(Canvas& layer) {
+    PaintTangentSecant(layer, CurrentTangentSecantOptions());
+    return BlockEnd::Continue;
+}
+
 bool IsQuadrilateralGraphically() { return GraphMode == kModeQuadrilateralGraphically; }
 
 // The quadrilateral dragged with the mouse, with what its panel switches on.
@@ -155,6 +162,7 @@ constexpr FigureBlock kLateFigureBlocks[] = {
     {IsCircleLinePointMode, CircleLinePointBlock},
     {IsSineCosineMode, SineCosineBlock},
     {IsIntegrationMethodsMode, IntegrationMethodsBlock},
+    {IsTangentSecantMode, TangentSecantBlock},
     {IsTriangleGraphically, MouseTriangleBlock},
     {IsQuadrilateralGraphically, MouseQuadrilateralBlock},
 };

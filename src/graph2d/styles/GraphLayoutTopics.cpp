@@ -19,6 +19,7 @@ extern const GraphTopicRecord kIntegrationMethodsTopic;
 extern const GraphTopicRecord kIntersectionTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kSumsTopic;
+extern const GraphTopicRecord kTangentNormalTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/conics
 extern const GraphTopicRecord kCircleLinePointTopic;
@@ -60,6 +61,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kSumsTopic>(13, u"U32", 3, {}, TopicLayoutRow(18)),
     Row<kZerosTopic>(14, u"U39", 1, {}, TopicLayoutRow(19)),
     Row<kDerivativesTopic>(5, u"UKD", 5, {}, TopicLayoutRow(7)),
+    Row<kTangentNormalTopic>(10, u"U55", 4, {}, TopicLayoutRow(16)),
     // The general triangle's layouts run its first graphical example with that item.
     Row<kGeneralTriangleTopic>(15, u"U69", 7, {{{u"Fill", 0}}}, TopicLayoutRow(23)),
     Row<kRightTriangleTopic>(16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)),

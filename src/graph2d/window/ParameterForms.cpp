@@ -9,6 +9,7 @@
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/modes/Unit250.h"
+#include "graph2d/modes/Unit252.h"
 #include "graph2d/modes/Unit254.h"
 #include "graph2d/modes/Unit257.h"
 #include "graph2d/modes/Unit271.h"
@@ -100,7 +101,7 @@ constexpr ParameterFormRow kParameterForms[] = {
     Flag("Form248", u"Straight line and vectors", LinesAndVectorsFormOpens),
     Own<TForm250, Form250>(RunningPointFormOpens),
     Flag("Form251", u"Vectorial linear combination", LinearCombinationFormOpens),
-    Flag("Form252", u"Tangent - Secant", TangentSecantFormOpens),
+    Own<TForm252, Form252>(TangentSecantFormOpens),
     OwnMode<TForm254, Form254>(kModeThales),
     Mode(kModePythagoras, "Form255", u"Theorem of Pythagoras"),
     Mode(kModeArbelos, "Form256", u"Arbelos' theorem"),

@@ -229,6 +229,9 @@ public:
     // Redraws of the topic picture over the finished function picture.
     void MausOperation(QObject* Sender);
     void Scr_ZyklBewegungChangeChange(QObject* Sender);
+    // Redraw for the "Tangent - Secant" panel; its "Tangent" box shows or
+    // hides the box of the tangent's triangle.
+    void Scr_PunkteChange(QObject* Sender);
     void Btn_Vekt_DarstClick(QObject* Sender);
     // The working picture of those redraws, kept from one to the next.
     std::unique_ptr<Bitmap> RedrawPicture;

@@ -75,6 +75,7 @@ void TForm2::FormResize() {
         } else {
             RepaintGraph();
         }
+        if (TangentNormalGraph) Scr_PunkteChange(Sender);
     }
 }
 

@@ -3,6 +3,7 @@
 // (GraphTopicRecord::ReadWindowTopics); the window takes it where it decides,
 // so its rules never read another window's controls.
 #pragma once
+#include <QString>
 #include <optional>
 
 namespace kv {
@@ -45,6 +46,8 @@ struct WindowTopics {
     // The tangent window analyses its function: the tangent - secant
     // parameter form opens.
     bool TangentSecantAnalysis = false;
+    // The tangent window's function, as typed.
+    QString TangentSecantFunction;
 
     friend bool operator==(const WindowTopics&, const WindowTopics&) = default;
 };

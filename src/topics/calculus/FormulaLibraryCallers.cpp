@@ -7,6 +7,7 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
 
@@ -50,6 +51,8 @@ constexpr LibraryCaller kCallers[] = {
     {[] { return Form67 != nullptr && Form67->ActivePage() == TForm67::kPageParametric; }, LibraryLayout::Pair,
      u"Function f(k) = x", u"Function f(k) = y", [] { return Form67->Ed_Formel_X; },
      [] { return Form67->Ed_Formel_Y; }, false, FormulaLineClass::Parametric, FormulaLineClass::Explicit},
+    {[] { return Form55 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form55->Ed_Formel; },
+     [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
     {[] { return Form111 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form111->Ed_Formel; },
      [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
     {[] { return Form39 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form39->Ed_Formel; },

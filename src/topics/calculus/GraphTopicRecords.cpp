@@ -534,6 +534,7 @@ void ReadIntegralWindow(WindowTopics& topics) {
 void ReadTangentNormalWindow(WindowTopics& topics) {
     if (Form55 && !RunningPointMode) topics.OffersFunctionTakeOver = true;
     if (Form55) topics.TangentSecantAnalysis = Checked(Form55->Rb_Analyse);
+    if (Form55 && Form55->Ed_Formel) topics.TangentSecantFunction = Form55->Ed_Formel->Text();
 }
 
 void ReadSumsWindow(WindowTopics& topics) {
@@ -635,6 +636,17 @@ void ReadIntegralLegend(LegendTopics& topics) {
     v.IntegralsPolarFrom = NumberText(Form108->Ed_Von_Polar);
     v.IntegralsPolarTo = NumberText(Form108->Ed_Bis_Polar);
     v.IntegralsPolar = T(Form108->Ed_Polar);
+}
+
+// The legend of the function with its tangent and normal (not of the secant).
+void ReadTangentNormalLegend(LegendTopics& topics) {
+    if (!Form55 || TangentNormalGraph || Checked(Form55->Chb_PunktLauf)) return;
+    TangentNormalLegendValues& v = topics.TangentNormal;
+    v.Shown = true;
+    v.Position = NumberText(Form55->Ed_X);
+    v.Formula = Form55->Ed_Formel ? Form55->Ed_Formel->Text() : QString();
+    v.Values = Checked(Form55->Chb_Werte);
+    if (TangentLegend) v.Results = *TangentLegend;
 }
 
 void ReadPiecewiseLegend(LegendTopics& topics) {
@@ -777,7 +789,11 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .CurvePen = TangentNormalPen,
     .CurveValues = TangentNormalCurveValues,
     .ReadWindowTopics = ReadTangentNormalWindow,
+    .ReadLegendTopics = ReadTangentNormalLegend,
     .ReadStyleTopics = ReadTangentNormalStyles,
+    .LayoutItems = &FrameLayoutItems<Form55>,
+    .RunLayoutExample = &RunExampleWithSender<Form55, &TForm55::GraphicExampleClick>,
+    .IsColourExample = &IsOpenTopicItem<Form55, &TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf>,
     .HelpContext = TangentNormalHelp,
 };
 extern const GraphTopicRecord kIntersectionTopic{

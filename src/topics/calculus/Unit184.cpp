@@ -91,6 +91,10 @@ void TForm184::FormCreate() {
         Ed_Formel->SetText(Form111->Ed_Formel->Text().trimmed());
         Btn_BerechnenClick(this);
     }
+    if (Form55 && TangentExampleRunning == 1 && Form55->Ed_Formel) {
+        Ed_Formel->SetText(Form55->Ed_Formel->Text().trimmed());
+        Btn_BerechnenClick(this);
+    }
     if (primitive_) {
         GroupBox2->SetHeight(GroupBox2->Height() - kPrimitiveShrink);
         Memo2->SetVisible(false);

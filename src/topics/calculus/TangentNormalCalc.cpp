@@ -1,0 +1,99 @@
+// The tangent and the normal of a function at one position.
+#include "topics/calculus/TangentNormalCalc.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/formula/FormulaEngine.h"
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
+#include "core/forms/NumberFieldText.h"
+#include "platform/base/CheckedMath.h"
+#include "platform/base/Error.h"
+#include "platform/base/Strings.h"
+
+namespace kv {
+
+namespace {
+
+QString Fixed6(long double v) { return FixedText(v, 8, 6); }
+QString Fixed3(long double v) { return FixedText(v, 8, 3); }
+
+long double Degrees(long double slope) { return std::atan(slope) * 180.0L / std::numbers::pi_v<long double>; }
+
+}  // namespace
+
+QString TangentEquationTerm(long double slope, long double intercept) {
+    if (slope == 0) return Fixed6(intercept);
+    const QString term = Fixed6(slope) + QStringLiteral("*X");
+    if (intercept < 0) return term + Fixed6(intercept);
+    if (intercept > 0) return term + u'+' + Fixed6(intercept);
+    return term;
+}
+
+TangentNormalOutcome ComputeTangentNormal(const QString& formula, long double x0, const QString& positionText) {
+    TangentNormalOutcome out;
+    ReuseBracketCount = 0;
+    try {
+        const long double f0 = EvaluateFormula(formula, 0, x0);
+        if (EvaluationError) {
+            out.MemoLines << QStringLiteral(" Function not defined at this x-value ");
+            return out;
+        }
+        const long double f1 = EvaluateFormula(formula, 0, x0 + kTangentStep);
+        if (EvaluationError) {
+            out.MemoLines << QStringLiteral(" Function not defined at this x-value ");
+            return out;
+        }
+        out.Defined = true;
+        out.Value = f0;
+        const long double m = CheckFinite(CheckedDiv(f1 - f0, kTangentStep));
+        out.Slope = m;
+        const long double b = CheckFinite(f0 - m * x0);
+        out.Intercept = b;
+        out.TangentTerm = TangentEquationTerm(m, b);
+        out.TangentDone = true;
+        const QString tangent = QStringLiteral("Y = ") + out.TangentTerm;
+        const long double alpha = Degrees(m);
+
+        // A horizontal tangent has a vertical normal, which a slope can only
+        // approach: it is written with the slope 1e8 but neither listed nor drawn.
+        const long double mn = m != 0 ? CheckedDiv(-1.0L, m) : kVerticalSlope;
+        const long double bn = CheckFinite(f0 - mn * x0);
+        out.NormalSlope = mn;
+        out.NormalIntercept = bn;
+        out.NormalTerm = Fixed6(mn) + QStringLiteral("*X") + (bn >= 0 ? QStringLiteral("+") : QString()) + Fixed6(bn);
+        out.NormalDone = true;
+        const QString normal = QStringLiteral("Y = ") + out.NormalTerm;
+        const long double beta = Degrees(mn);
+
+        out.MemoLines << QStringLiteral(" Values at analysed pos. X = ") + TrimTrailingZeros(Trim(positionText)) +
+                             u':'
+                      << QStringLiteral(" ") << QStringLiteral(" ");
+        const QStringList results{QStringLiteral("Function value f(x0) = ") + Fixed6(f0),
+                                  QStringLiteral("Function value of the 1st derivative f\u00B4(x0) = ") + Fixed6(m)};
+        for (const QString& line : results) out.MemoLines << u' ' + line;
+        out.MemoLines << QStringLiteral(" ");
+        const QStringList tangentLines{QStringLiteral("Slope angle of the tangent: ") + Fixed3(alpha) +
+                                           QStringLiteral(" \u00B0"),
+                                       QStringLiteral("Equation of the tangent: ") + tangent};
+        for (const QString& line : tangentLines) out.MemoLines << u' ' + line;
+        out.MemoLines << QStringLiteral(" ");
+        out.LegendLines << results << tangentLines;
+
+        if (std::fabs(m) <= kHorizontalSlope) {
+            out.Horizontal = true;
+            return out;
+        }
+        const QStringList normalLines{QStringLiteral("Slope angle of the normal: ") + Fixed3(beta) +
+                                          QStringLiteral(" \u00B0"),
+                                      QStringLiteral("Equation of the normal: ") + normal};
+        for (const QString& line : normalLines) out.MemoLines << u' ' + line;
+        out.LegendLines << normalLines;
+    } catch (const MathError&) {
+        // An arithmetic failure ends the calculation; what was written stays.
+    }
+    return out;
+}
+
+}  // namespace kv

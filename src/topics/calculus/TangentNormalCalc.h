@@ -1,0 +1,46 @@
+// The tangent and the normal of a function at a position x0, without
+// windows: the value, the slope by a forward difference quotient, the slope
+// angles and the equations of the two lines, and the result lines the
+// "Tangent - Normal - Secant" window lists and its graph legend shows.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+// Step of the forward difference quotient (f(x0 + h) - f(x0)) / h.
+inline constexpr long double kTangentStep = 1e-7L;
+// A tangent whose slope is at most this in absolute value counts as
+// horizontal: it has no normal.
+inline constexpr long double kHorizontalSlope = 1e-4L;
+// The slope that stands for the vertical normal of a horizontal tangent.
+inline constexpr long double kVerticalSlope = 1e8L;
+
+struct TangentNormalOutcome {
+    bool Defined = false;         // f(x0) and f(x0 + h) could both be computed
+    bool TangentDone = false;     // the tangent's slope, intercept and texts are set
+    bool NormalDone = false;      // the normal's slope, intercept and texts are set
+    bool Horizontal = false;      // |slope| <= kHorizontalSlope: no normal lines
+    long double Value = 0;        // f(x0)
+    long double Slope = 0;        // f'(x0), the tangent's slope
+    long double Intercept = 0;    // of the tangent
+    long double NormalSlope = 0;
+    long double NormalIntercept = 0;
+    QString TangentTerm;          // right-hand sides of the two line equations
+    QString NormalTerm;
+    QStringList MemoLines;        // the window's result lines, each with a leading blank
+    QStringList LegendLines;      // the result lines of the graph legend
+};
+
+// The tangent and normal of `formula` (a function of X, already checked) at
+// x0; `positionText` is the analysis position as the window shows it. A
+// failed evaluation gives the single line " Function not defined at this
+// x-value "; an arithmetic failure later keeps the lines written so far.
+TangentNormalOutcome ComputeTangentNormal(const QString& formula, long double x0, const QString& positionText);
+
+// "Y = " text of a line's equation as the window writes it: the slope and
+// intercept in fixed(8, 6), the "+" before a positive intercept, no intercept
+// when it is 0 and the intercept alone for a slope of 0.
+QString TangentEquationTerm(long double slope, long double intercept);
+
+}  // namespace kv

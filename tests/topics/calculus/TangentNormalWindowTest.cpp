@@ -1,0 +1,375 @@
+// The "Tangent - Normal - Secant" window opened from the main menu: the
+// calculation and its refusals, the selection switches, the hand-over to the
+// graph window, the interactive tangent and secant with its panel, the
+// examples and the symbolic derivative.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "../../app/MainWindowFixture.h"
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
+#include "core/forms/NumberFieldText.h"
+#include "graph2d/modes/Unit252.h"
+#include "graph2d/window/GraphLayers.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/calculus/CalculusGraphState.h"
+#include "topics/calculus/Unit184.h"
+#include "topics/calculus/Unit55.h"
+
+namespace kv {
+namespace {
+
+// What the graph window found when it opened.
+struct GraphSeen {
+    bool shown = false;
+    std::uint8_t mode = 255, tangentGraph = 255, topicFormOpen = 255, formulaListMode = 255;
+    QStringList formulas, items, kinds;
+    long double position = 0;
+    bool panel = false;
+    QString caption;
+};
+
+class TangentNormalWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+
+    // Opens the window from the main menu, runs `action` on it and closes it.
+    void WithWindow(const std::function<void(TForm55&)>& action,
+                    const std::function<void(test::ModalScript&)>& more = {}) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form55"), [&action](Form& form) {
+            action(static_cast<TForm55&>(form));
+            if (Form55) QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        if (more) more(modal);
+        test::Trigger(*Form106, "M_Tangente");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form55, nullptr);
+    }
+
+    static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
+                            const std::function<void(TForm2&)>& drive = {}) {
+        modal.Expect(QStringLiteral("Form2"), [&seen, drive](Form& graph) {
+            seen.shown = true;
+            seen.mode = GraphMode;
+            seen.tangentGraph = TangentNormalGraph;
+            seen.topicFormOpen = TopicFormOpen;
+            seen.formulaListMode = GraphFormulaListMode;
+            if (GraphFormulaList) seen.formulas = *GraphFormulaList;
+            if (GraphItemList) seen.items = *GraphItemList;
+            if (GraphItemKinds) seen.kinds = *GraphItemKinds;
+            seen.position = TangentValues[1];
+            seen.panel = Form252 != nullptr;
+            seen.caption = graph.Caption();
+            if (drive) drive(static_cast<TForm2&>(graph));
+            graph.Close();
+        });
+    }
+
+    static QStringList MemoLines(TForm55& w) { return w.Memo->Lines().ToStringList(); }
+};
+
+TEST_F(TangentNormalWindow, TheFirstExampleListsTangentAndNormal) {
+    QStringList memo;
+    bool startState = false;
+    WithWindow([&](TForm55& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Tangent - Normal - Secant"));
+        startState = w.Rb_Tangente->Checked() && w.Cb_Tangente->Checked() && w.Cb_Normale->Checked() &&
+                     w.Chb_Pkt->Checked() && !w.Chb_Ableit->Checked() && !w.Chb_PunktLauf->Enabled() &&
+                     StrToFloat(StripBlanks(w.Ed_X->Text())) == 1;
+        test::Trigger(w, "Beispiel1");
+        memo = MemoLines(w);
+        test::Snapshot(w, QStringLiteral("example1"));
+    });
+    EXPECT_TRUE(startState);
+    EXPECT_EQ(memo, (QStringList{" Values at analysed pos. X = 1:", " ", " ", " Function value f(x0) = 0.841471",
+                                 QString::fromUtf8(" Function value of the 1st derivative f´(x0) = 0.540000"), " ",
+                                 QString::fromUtf8(" Slope angle of the tangent: 28.369 °"),
+                                 " Equation of the tangent: Y = 0.540000*X+0.301471", " ",
+                                 QString::fromUtf8(" Slope angle of the normal: -61.631 °"),
+                                 " Equation of the normal: Y = -1.851852*X+2.693323"}));
+}
+
+TEST_F(TangentNormalWindow, RefusesFunctionsItCannotUse) {
+    const struct {
+        const char* formula;
+        const char* button;
+        int message;
+        bool graphEnabled;
+    } cases[] = {
+        {"", "Btn_Berechnen", 74, true},
+        {"X^2+", "Btn_Berechnen", 74, false},
+        {"K*X", "Btn_Berechnen", 74, false},
+        {"X^2", "Btn_Berechnen", -1, true},
+        {"", "Btn_Graph", 76, true},
+        {"SIN(", "Btn_Graph", 74, true},
+    };
+    WithWindow([&](TForm55& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.formula) + " " + c.button);
+            test::MessageBoxScript boxes;
+            w.Btn_Graph->SetEnabled(true);
+            test::SetText(w, "Ed_Formel", QString::fromLatin1(c.formula));
+            test::Click(w, c.button);
+            if (c.message < 0) {
+                EXPECT_TRUE(boxes.Shown().empty());
+            } else {
+                ASSERT_EQ(boxes.Shown().size(), 1u);
+                EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
+            }
+            EXPECT_EQ(w.Btn_Graph->Enabled(), c.graphEnabled);
+            // A refused graph leaves no topic flag behind.
+            EXPECT_EQ(GraphMode, kModeNone);
+            EXPECT_EQ(TangentNormalGraph, 0);
+        }
+        // A refused secant graph does not leave its mode behind either.
+        {
+            test::MessageBoxScript boxes;
+            test::Click(w, "Rb_Analyse");
+            test::SetText(w, "Ed_Formel", QString());
+            test::Click(w, "Btn_Graph");
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 76);
+            EXPECT_EQ(GraphMode, kModeNone);
+            EXPECT_EQ(TangentNormalGraph, 0);
+            test::Click(w, "Rb_Tangente");
+        }
+        // Where the function is undefined the memo says so and nothing else.
+        test::SetText(w, "Ed_Formel", QStringLiteral("1/X"));
+        test::SetText(w, "Ed_X", QStringLiteral("0"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(MemoLines(w), QStringList{QStringLiteral(" Function not defined at this x-value ")});
+    });
+}
+
+TEST_F(TangentNormalWindow, TheSelectionSwitchesTheAnalysisControls) {
+    WithWindow([](TForm55& w) {
+        const std::vector<QWidget*> analysis{w.Cb_Tangente, w.Cb_Normale, w.Chb_Werte, w.Chb_Ableit, w.Chb_Pkt,
+                                             w.Chb_Stelle_X, w.Ed_X, w.Memo, w.Btn_Berechnen};
+        test::Click(w, "Rb_Analyse");
+        for (QWidget* c : analysis) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+        EXPECT_TRUE(w.Btn_Graph->isEnabled());
+        EXPECT_EQ(w.Memo->Color(), clBtnFace);
+        test::Snapshot(w, QStringLiteral("secant-selection"));
+        test::Click(w, "Rb_Tangente");
+        for (QWidget* c : analysis) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+        EXPECT_EQ(w.Memo->Color(), clWindow);
+        // The running point is not built: its box stays disabled.
+        EXPECT_FALSE(w.Chb_PunktLauf->isEnabled());
+    });
+}
+
+TEST_F(TangentNormalWindow, TheGraphGetsTheFunctionAndTheTickedLines) {
+    const struct {
+        const char* formula;
+        const char* position;
+        bool tangent, normal, derivative;
+        QStringList formulas, items;
+        bool normalTickedAfter;
+    } cases[] = {
+        {"SIN(X)", "1", true, true, true,
+         {"SIN(X)", "0.540000*X+0.301471", "-1.851852*X+2.693323", "SIN(X)"}, {"0", "1", "2", "3"}, true},
+        {"SIN(X)", "1", false, true, false, {"SIN(X)", "-1.851852*X+2.693323"}, {"0", "2"}, true},
+        // A horizontal tangent has no normal: the box is unticked.
+        {"3", "2", true, true, false, {"3", "3.000000"}, {"0", "1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        GraphSeen seen;
+        bool normalAfter = true;
+        WithWindow(
+            [&](TForm55& w) {
+                test::SetText(w, "Ed_Formel", QString::fromLatin1(c.formula));
+                test::SetText(w, "Ed_X", QString::fromLatin1(c.position));
+                w.Cb_Tangente->SetChecked(c.tangent);
+                w.Cb_Normale->SetChecked(c.normal);
+                w.Chb_Ableit->SetChecked(c.derivative);
+                test::Click(w, "Btn_Graph");
+                normalAfter = w.Cb_Normale->Checked();
+            },
+            [&](test::ModalScript& modal) { ExpectGraph(modal, seen); });
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.mode, kModeNone);
+        EXPECT_EQ(seen.tangentGraph, 0);
+        EXPECT_EQ(seen.formulaListMode, 1);
+        EXPECT_EQ(seen.formulas, c.formulas);
+        EXPECT_EQ(seen.items, c.items);
+        EXPECT_EQ(seen.kinds, c.items);
+        EXPECT_EQ(static_cast<double>(seen.position), StrToFloat(QString::fromLatin1(c.position)));
+        EXPECT_FALSE(seen.panel);
+        EXPECT_EQ(seen.caption, QStringLiteral("Tangent and normal of the function f(x) = ") + c.formula);
+        EXPECT_EQ(normalAfter, c.normalTickedAfter);
+        EXPECT_FALSE(GraphFormulaList);
+        EXPECT_EQ(GraphFormulaListMode, 0);
+    }
+}
+
+// From "Tangent / Secant" to the panel: P and Q on X*X, the tangent at P.
+TEST_F(TangentNormalWindow, TheSecantPanelMovesThePointsAndDrawsTheTangent) {
+    GraphSeen seen;
+    bool boxesCleared = false, triangleHiddenFirst = false, triangleShown = false;
+    long double tangentSlope = 0;
+    int secantPixels = 0;
+    WithWindow(
+        [&](TForm55& w) {
+            test::SetText(w, "Ed_Formel", QStringLiteral("X*X"));
+            test::Click(w, "Rb_Analyse");
+            test::Click(w, "Btn_Graph");
+            boxesCleared = !w.Cb_Tangente->Checked() && !w.Cb_Normale->Checked() && !w.Chb_Pkt->Checked();
+        },
+        [&](test::ModalScript& modal) {
+            ExpectGraph(modal, seen, [&](TForm2& graph) {
+                ASSERT_NE(Form252, nullptr);
+                EXPECT_EQ(Form252->Scr_Punkte->Position(), 0);
+                EXPECT_EQ(Form252->Scr_Sekante->Position(), 2000);
+                triangleHiddenFirst = !Form252->Chb_Dreieck_Tang->Visible();
+                Form252->Scr_Punkte->SetPosition(1000);
+                Form252->Chb_Hilfslinien->SetChecked(true);
+                Form252->Chb_Tang->SetChecked(true);
+                triangleShown = Form252->Chb_Dreieck_Tang->Visible();
+                tangentSlope = TangentValues[2];
+                // The secant y = 3x - 2 crosses the object layer in green.
+                for (long double x : {-1.5L, 0.5L, 2.2L}) {
+                    const int column = static_cast<int>(std::lround(x / ViewScaleX + ViewOriginX));
+                    const int row = static_cast<int>(std::lround(ViewOriginY - (3 * x - 2) / ViewScaleY + GraphTopOffset));
+                    for (int dy = -1; dy <= 1; ++dy)
+                        if (GraphObjectLayer->Canvas().Pixel(column, row + dy) == clGreen) {
+                            ++secantPixels;
+                            break;
+                        }
+                }
+                test::Snapshot(graph, QStringLiteral("secant"));
+            });
+        });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.mode, kModeTangentSecant);
+    EXPECT_EQ(seen.tangentGraph, 1);
+    EXPECT_EQ(seen.topicFormOpen, 1);
+    EXPECT_TRUE(seen.panel);
+    EXPECT_EQ(seen.caption, QStringLiteral("Tangent - Secant  f(x) = X*X"));
+    EXPECT_TRUE(boxesCleared);
+    EXPECT_TRUE(triangleHiddenFirst);
+    EXPECT_TRUE(triangleShown);
+    EXPECT_NEAR(static_cast<double>(tangentSlope), 2, 1e-3);
+    EXPECT_EQ(secantPixels, 3);
+    EXPECT_EQ(Form252, nullptr);
+    EXPECT_EQ(TangentNormalGraph, 0);
+    EXPECT_EQ(GraphMode, kModeNone);
+}
+
+TEST_F(TangentNormalWindow, TheSecantExamplesOpenThePanelAsTheySay) {
+    const struct {
+        const char* item;
+        const char* formula;
+        bool everything;   // tangent, triangles and auxiliary lines on, Q at -2
+    } cases[] = {
+        {"Beispiel6", "SIN(X)", false},
+        {"Beispiel7", "TAN(SIN(X-COS(X)))", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        GraphSeen seen;
+        bool tangent = false, auxiliary = false;
+        int q = 0;
+        WithWindow([&](TForm55& w) { test::Trigger(w, c.item); },
+                   [&](test::ModalScript& modal) {
+                       ExpectGraph(modal, seen, [&](TForm2& graph) {
+                           ASSERT_NE(Form252, nullptr);
+                           test::Snapshot(graph, QString::fromLatin1(c.item));
+                           test::Snapshot(*Form252, QString::fromLatin1(c.item) + QStringLiteral("-panel"));
+                           tangent = Form252->Chb_Tang->Checked() && Form252->Chb_Dreieck_Tang->Visible();
+                           auxiliary = Form252->Chb_Hilfslinien->Checked() && Form252->Chb_Dreieck_Sekante->Checked();
+                           q = Form252->Scr_Sekante->Position();
+                           EXPECT_EQ(GraphShowText, 1);
+                       });
+                   });
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.mode, kModeTangentSecant);
+        EXPECT_EQ(seen.formulas.value(0), QString::fromLatin1(c.formula));
+        EXPECT_EQ(tangent, c.everything);
+        EXPECT_EQ(auxiliary, c.everything);
+        EXPECT_EQ(q, c.everything ? -2000 : 2000);
+        EXPECT_EQ(ExampleRunning, 0);
+        EXPECT_EQ(TangentExampleRunning, 0);
+    }
+}
+
+TEST_F(TangentNormalWindow, TheGraphicExamplesTickWhatTheyShow) {
+    const struct {
+        const char* item;
+        QStringList formulas;
+        std::uint8_t showText;
+    } cases[] = {
+        {"Beispiel2", {"SIN(X)", "0.540000*X+0.301471", "-1.851852*X+2.693323"}, 0},
+        {"Beispiel4", {"X^3/2", "1.500000*X-1.000000", "-0.666667*X+1.166667", "X^3/2"}, 1},
+        // The graph layouts show the second example.
+        {"GraphLayout11", {"X^3/2", "1.500000*X-1.000000", "-0.666667*X+1.166667", "X^3/2"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        GraphSeen seen;
+        std::uint8_t showText = 255;
+        WithWindow([&](TForm55& w) { test::Trigger(w, c.item); },
+                   [&](test::ModalScript& modal) {
+                       ExpectGraph(modal, seen, [&](TForm2& graph) {
+                           showText = GraphShowText;
+                           test::Snapshot(graph, QString::fromLatin1(c.item));
+                       });
+                   });
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.formulas, c.formulas);
+        EXPECT_EQ(showText, c.showText);
+        EXPECT_EQ(ExampleRunning, 0);
+    }
+}
+
+TEST_F(TangentNormalWindow, AnalyticalDeterminationHandsOverTheTrimmedFunction) {
+    QString handed;
+    WithWindow(
+        [](TForm55& w) {
+            test::SetText(w, "Ed_Formel", QStringLiteral("  X^3-2*X "));
+            test::Trigger(w, "Ableitunganalytisch1");
+        },
+        [&](test::ModalScript& modal) {
+                   modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
+                       handed = static_cast<TForm184&>(window).Ed_Formel->Text();
+                       window.Close();
+                   });
+               });
+    EXPECT_EQ(handed, QStringLiteral("X^3-2*X"));
+
+    // The example calculates the derivative at once.
+    QString derivative;
+    WithWindow([](TForm55& w) { test::Trigger(w, "Beispiel5"); },
+               [&](test::ModalScript& modal) {
+                   modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
+                       derivative = static_cast<TForm184&>(window).Memo1->Text();
+                       window.Close();
+                   });
+               });
+    ASSERT_FALSE(derivative.isEmpty());
+    RadianMode = 1;
+    for (double x : {-1.5, 0.5, 2.0}) {
+        ReuseBracketCount = 0;
+        EXPECT_NEAR(static_cast<double>(EvaluateLongFormula(derivative.trimmed(), 0, x)), 1.5 * x * x - 2, 1e-9)
+            << derivative.toStdString();
+    }
+    EXPECT_EQ(TangentExampleRunning, 0);
+}
+
+}  // namespace
+}  // namespace kv
