@@ -79,15 +79,28 @@ void IntegralsHeader(TForm21& form) {
     SingleColumnHeader(form);
 }
 
-bool ZerosLines(TForm21&) {
-    const TForm39& w = *Form39;
-    if (ReportTopic == kZerosOfMethod1) AppendItems(*ReportList1, w.Lb_Links);
-    if (ReportTopic == kZerosOfMethod2) AppendItems(*ReportList1, w.Lb_Rechts);
+void SplitWorkList1AtFirstTab() {
     for (const QString& entry : *ReportList1) {
         const auto [before, after] = SplitAtFirstTab(entry);
         *ReportList2 << before;
         *ReportList3 << after;
     }
+}
+
+void PlaceRangeLineOnFirstPage(TForm21& form, int bandHeight, int rangeSize) {
+    for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = 118;
+    ReportLabel& range = *form.QRLabel[157];
+    range.Top = 85;
+    range.Font.Size = rangeSize;
+    range.Left = form.QRLabel[31]->Left;
+    form.QRBand1->Height = bandHeight;
+}
+
+bool ZerosLines(TForm21&) {
+    const TForm39& w = *Form39;
+    if (ReportTopic == kZerosOfMethod1) AppendItems(*ReportList1, w.Lb_Links);
+    if (ReportTopic == kZerosOfMethod2) AppendItems(*ReportList1, w.Lb_Rechts);
+    SplitWorkList1AtFirstTab();
     return true;
 }
 
@@ -99,15 +112,7 @@ void ZerosHeader(TForm21& form) {
     function.Font.Size = kFunctionLineSize;
     if (Form39) function.Caption = QStringLiteral("f(x) = ") + Trimmed(Form39->Ed_Formel);
     if (form.Rep_1.PageNumber() <= 1) {
-        // The headings make room for the range line under the function. The
-        // places are set, not shifted, so that printing from the preview
-        // (a second generation) puts every label where the first put it.
-        for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = 118;
-        ReportLabel& range = *form.QRLabel[157];
-        range.Top = 85;
-        range.Font.Size = kRangeLineSize;
-        range.Left = function.Left;
-        form.QRBand1->Height = kZerosBandHeight;
+        PlaceRangeLineOnFirstPage(form, kZerosBandHeight, kRangeLineSize);
         form.QRLabel[5]->Left = 376 - 70;
         form.QRLabel[8]->Left = 384 - 70;
         form.QRLabel[7]->Left = 200 - 85;

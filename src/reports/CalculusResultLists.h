@@ -14,6 +14,15 @@ void IntegralsHeader(TForm21& form);
 // A result line with its first tab taken out, as the single column prints it.
 QString WithoutFirstTab(const QString& entry);
 
+// The method reports of the zeros and integration methods windows share two
+// steps: every entry of the first work list is split at its first tab into
+// the second (before) and the third (after); on the first page the headings
+// move down under a range line of `rangeSize` points below the function line,
+// in a title band of `bandHeight`. The places are set, not shifted, so that
+// printing from the preview puts every label where the first generation did.
+void SplitWorkList1AtFirstTab();
+void PlaceRangeLineOnFirstPage(TForm21& form, int bandHeight, int rangeSize);
+
 // "Calculation of zeros": the zeros of the method of the printed kind, split
 // into the number and x value and the y value, and their page header.
 bool ZerosLines(TForm21& form);

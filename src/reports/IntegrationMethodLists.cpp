@@ -2,10 +2,9 @@
 // tables and edits show when the report form is made.
 #include "reports/IntegrationMethodLists.h"
 
-#include <utility>
-
 #include "core/forms/ReportKind.h"
 #include "platform/base/Strings.h"
+#include "reports/CalculusResultLists.h"
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
 #include "topics/calculus/Unit223.h"
@@ -24,14 +23,6 @@ constexpr int kMethod2 = 104;
 
 QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString(); }
 
-// The text before the first tab and the text after it; without a tab the
-// first part is empty and the second the whole entry.
-std::pair<QString, QString> SplitAtFirstTab(const QString& entry) {
-    const qsizetype tab = entry.indexOf(u'\t');
-    if (tab < 0) return {QString(), entry};
-    return {entry.left(tab), entry.mid(tab + 1)};
-}
-
 }  // namespace
 
 bool IntegrationMethodLines(TForm21&) {
@@ -41,11 +32,7 @@ bool IntegrationMethodLines(TForm21&) {
         Strings& items = const_cast<ListBox*>(table)->Items();
         for (int i = 0; i < items.Count(); ++i) *ReportList1 << items[i];
     }
-    for (const QString& entry : *ReportList1) {
-        const auto [before, after] = SplitAtFirstTab(entry);
-        *ReportList2 << before;
-        *ReportList3 << after;
-    }
+    SplitWorkList1AtFirstTab();
     return true;
 }
 
@@ -57,15 +44,7 @@ void IntegrationMethodHeader(TForm21& form) {
     function.Font.Size = kFunctionLineSize;
     if (Form223) function.Caption = QStringLiteral("f(x) = ") + Trimmed(Form223->Ed_Verfahren);
     if (form.Rep_1.PageNumber() <= 1) {
-        // The headings make room for the range line under the function. The
-        // places are set, not shifted, so that printing from the preview
-        // puts every label where the first generation put it.
-        for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = 118;
-        ReportLabel& range = *form.QRLabel[157];
-        range.Top = 85;
-        range.Font.Size = kRangeLineSize;
-        range.Left = function.Left;
-        form.QRBand1->Height = kBandHeight;
+        PlaceRangeLineOnFirstPage(form, kBandHeight, kRangeLineSize);
         form.QRLabel[8]->Left = 384 - 70;
     }
     form.QRLabel[6]->Caption = QStringLiteral("Step count");

@@ -37,16 +37,6 @@ protected:
         test::Trigger(*Form106, command);
         test::ProcessDeferredDeletes();
     }
-    // The lines of `lines` from `from` on must hold `expected` in this order.
-    static void ExpectInOrder(const QStringList& lines, const QStringList& expected) {
-        qsizetype at = 0;
-        for (const QString& line : expected) {
-            const qsizetype found = lines.indexOf(line, at);
-            EXPECT_GE(found, at) << "missing or out of order: " << line.toStdString() << "\n"
-                                 << lines.join(u'\n').toStdString();
-            if (found >= 0) at = found + 1;
-        }
-    }
     QTemporaryDir dir_;
 };
 
@@ -70,7 +60,7 @@ TEST_F(CalculusReports, IntegralsPrintTheFunctionAndTheResultLines) {
         // A rule of dashes is cut at the page's width.
         if (!printed.isEmpty() && printed.count(u'-') != printed.size()) expected << printed;
     }
-    ExpectInOrder(lines, expected);
+    test::ExpectInOrder(lines, expected);
 }
 
 TEST_F(CalculusReports, ZerosPrintTheStepsOfTheChosenMethod) {
@@ -98,7 +88,7 @@ TEST_F(CalculusReports, ZerosPrintTheStepsOfTheChosenMethod) {
                              QStringLiteral("No. X-value Y-value")};
         // Number and x value in the first column, the y value in the third.
         for (const QString& step : steps) expected << QString(step).replace(u'\t', u' ').simplified();
-        ExpectInOrder(lines, expected);
+        test::ExpectInOrder(lines, expected);
     }
 }
 
@@ -124,7 +114,7 @@ TEST_F(CalculusReports, DifferentiationPrintsItsThreeResultColumns) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("Differentiation"));
     // The function and the analysed range stand side by side under the title.
-    ExpectInOrder(lines, {QStringLiteral("f(x) = X^2-1 Analysed range : -3 <= x <= 3"),
+    test::ExpectInOrder(lines, {QStringLiteral("f(x) = X^2-1 Analysed range : -3 <= x <= 3"),
                           QStringLiteral("Zeros Extrema Inflection points"),
                           (zeros[0] + u' ' + extrema[0] + u' ' + inflections[0]).simplified(),
                           zeros[1].simplified(), QStringLiteral("Seite : 1")});

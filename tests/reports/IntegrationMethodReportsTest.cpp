@@ -34,15 +34,6 @@ protected:
         test::Trigger(*Form106, "M_IntMethoden");
         test::ProcessDeferredDeletes();
     }
-    static void ExpectInOrder(const QStringList& lines, const QStringList& expected) {
-        qsizetype at = 0;
-        for (const QString& line : expected) {
-            const qsizetype found = lines.indexOf(line, at);
-            EXPECT_GE(found, at) << "missing or out of order: " << line.toStdString() << "\n"
-                                 << lines.join(u'\n').toStdString();
-            if (found >= 0) at = found + 1;
-        }
-    }
     QTemporaryDir dir_;
 };
 
@@ -75,7 +66,7 @@ TEST_F(IntegrationMethodReports, EachCommandPrintsTheTableOfItsMethod) {
                              QStringLiteral("Step count Value")};
         // The step count in the first column, the value under "Value".
         for (const QString& row : rows) expected << QString(row).replace(u'\t', u' ');
-        ExpectInOrder(lines, expected);
+        test::ExpectInOrder(lines, expected);
     }
 }
 

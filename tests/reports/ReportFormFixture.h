@@ -127,6 +127,18 @@ inline QStringList PdfPageLines(const QString& path, int page) {
     return lines;
 }
 
+// `lines` must hold every line of `expected`, in this order (other lines may
+// stand between them).
+inline void ExpectInOrder(const QStringList& lines, const QStringList& expected) {
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        const qsizetype found = lines.indexOf(line, at);
+        EXPECT_GE(found, at) << "missing or out of order: " << line.toStdString() << "\n"
+                             << lines.join(u'\n').toStdString();
+        if (found >= 0) at = found + 1;
+    }
+}
+
 // Removes the report form and the work lists a failed test may leave behind.
 inline void DropReportForm() {
     if (Form21) Form21->Free();

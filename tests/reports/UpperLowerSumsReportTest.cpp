@@ -42,15 +42,6 @@ protected:
         EXPECT_EQ(Form32, nullptr);
         return shown;
     }
-    static void ExpectInOrder(const QStringList& lines, const QStringList& expected) {
-        qsizetype at = 0;
-        for (const QString& line : expected) {
-            const qsizetype found = lines.indexOf(line, at);
-            EXPECT_GE(found, at) << "missing or out of order: " << line.toStdString() << "\n"
-                                 << lines.join(u'\n').toStdString();
-            if (found >= 0) at = found + 1;
-        }
-    }
     QTemporaryDir dir_;
 };
 
@@ -75,7 +66,7 @@ TEST_F(UpperLowerSumsReport, PrintsTheFunctionTheSumsAndTheIntegral) {
     }
     expected << QStringLiteral("Numerical integration:") << QStringLiteral("Step count n = 250")
              << QString(shown[6]).remove(u'\t').simplified();
-    ExpectInOrder(lines, expected);
+    test::ExpectInOrder(lines, expected);
 }
 
 // Before anything was calculated the page still names the function and the
@@ -87,7 +78,7 @@ TEST_F(UpperLowerSumsReport, AnUncalculatedWindowPrintsItsInputsOnly) {
     const QStringList lines = test::PdfPageLines(pdf, 1);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("Integrals - Upper and lower sums"));
-    ExpectInOrder(lines, {QStringLiteral("f(x) ="), QStringLiteral("Integration from x1 = 0.000 to x2 = 2.000"),
+    test::ExpectInOrder(lines, {QStringLiteral("f(x) ="), QStringLiteral("Integration from x1 = 0.000 to x2 = 2.000"),
                           QStringLiteral("Upper and lower sums:"), QStringLiteral("Step count n = 4"),
                           QStringLiteral("Numerical integration:"), QStringLiteral("Step count n = 250")});
     EXPECT_FALSE(lines.join(u' ').contains(QStringLiteral("Upper sum O")));

@@ -51,15 +51,6 @@ protected:
         return shown;
     }
     QString Pdf(const QString& name) const { return dir_.filePath(name + QStringLiteral(".pdf")); }
-    static void ExpectInOrder(const QStringList& lines, const QStringList& expected) {
-        qsizetype at = 0;
-        for (const QString& line : expected) {
-            const qsizetype found = lines.indexOf(line, at);
-            EXPECT_GE(found, at) << "missing or out of order: " << line.toStdString() << "\n"
-                                 << lines.join(u'\n').toStdString();
-            if (found >= 0) at = found + 1;
-        }
-    }
     static void Range(MaskEdit* from, MaskEdit* to, const QString& a, const QString& b) {
         from->SetText(a);
         to->SetText(b);
@@ -86,7 +77,7 @@ TEST_F(ValueTableReport, FunctionWithDerivativePrintsThreeColumns) {
     EXPECT_EQ(lines.first(), QStringLiteral("Table of function values"));
     QStringList expected{QStringLiteral("f(x) = X^2"), QStringLiteral("Position x f(x) f´(x)")};
     for (const QString& row : rows) expected << QString(row).replace(u'\t', u' ').simplified();
-    ExpectInOrder(lines, expected);
+    test::ExpectInOrder(lines, expected);
     EXPECT_EQ(expected.last(), QStringLiteral("1.000000 1.000000 2.005000"));
 }
 
@@ -133,7 +124,7 @@ TEST_F(ValueTableReport, EachPageNamesItsFunctionAndHeadings) {
         const QStringList lines = test::PdfPageLines(Pdf(name), 1);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.first(), QStringLiteral("Table of function values"));
-        ExpectInOrder(lines, {QString::fromUtf8(c.function), QString::fromUtf8(c.headings),
+        test::ExpectInOrder(lines, {QString::fromUtf8(c.function), QString::fromUtf8(c.headings),
                               QString::fromUtf8(c.firstRow)});
     }
 }
@@ -151,12 +142,12 @@ TEST_F(ValueTableReport, ALongTableRunsOverSeveralPages) {
     const QStringList first = test::PdfPageLines(Pdf(QStringLiteral("long")), 1);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first.first(), QStringLiteral("Table of function values"));
-    ExpectInOrder(first, {QStringLiteral("0.000000 0.000000"), QStringLiteral("0.010000 0.010000")});
+    test::ExpectInOrder(first, {QStringLiteral("0.000000 0.000000"), QStringLiteral("0.010000 0.010000")});
     // The last page ends with the last row and the page number.
     const QStringList last = test::PdfPageLines(Pdf(QStringLiteral("long")), shown.Pages);
     ASSERT_GE(last.size(), 2);
     EXPECT_EQ(lastX, QStringLiteral("2.000000"));
-    ExpectInOrder(last, {lastX + u' ' + lastX, QStringLiteral("Seite : ") + QString::number(shown.Pages)});
+    test::ExpectInOrder(last, {lastX + u' ' + lastX, QStringLiteral("Seite : ") + QString::number(shown.Pages)});
 }
 
 TEST_F(ValueTableReport, WithoutATableThereIsNothingToPreview) {
@@ -178,7 +169,7 @@ TEST_F(ValueTableReport, ShorterColumnsArePaddedToTheLongest) {
     const QStringList lines = test::PdfPageLines(Pdf(QStringLiteral("padded")), 1);
     // Every x prints: the value column, which drives the rows, has been
     // filled up to the length of the x column; the derivative heading is empty.
-    ExpectInOrder(lines, {QStringLiteral("Position x f(x)"), QStringLiteral("1.5 7.25"), QStringLiteral("2.5"),
+    test::ExpectInOrder(lines, {QStringLiteral("Position x f(x)"), QStringLiteral("1.5 7.25"), QStringLiteral("2.5"),
                           QStringLiteral("3.5")});
 }
 
