@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <span>
 
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaState.h"
@@ -164,6 +165,41 @@ Outcome Observe(F&& evaluate) {
     return o;
 }
 
+// The compiled program against the text algorithm for every formula (its
+// decimal points written with `separator`), in the Ordinary and Precise
+// variants, at every value v (X = v, K = v / 3): the same bits and error
+// flag, and the same bracket count or thrown flag where those are asked for.
+struct Compared {
+    bool Brackets = false;
+    bool Thrown = false;
+};
+void ExpectCompiledAsText(std::span<const char* const> formulas, std::span<const long double> values,
+                          QChar separator, Compared also) {
+    for (const char* text : formulas) {
+        QString f = QString::fromLatin1(text);
+        f.replace(u'.', separator);
+        SCOPED_TRACE(f.toStdString());
+        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
+            for (long double v : values) {
+                ReuseBracketCount = 0;
+                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
+                ReuseBracketCount = 0;
+                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
+                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
+                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
+                    << Show(fast.Value);
+                ASSERT_EQ(expected.Error, fast.Error) << "v " << Show(v);
+                if (also.Brackets) {
+                    ASSERT_EQ(expected.Brackets, fast.Brackets) << "v " << Show(v);
+                }
+                if (also.Thrown) {
+                    ASSERT_EQ(expected.Thrown, fast.Thrown) << "v " << Show(v);
+                }
+            }
+        }
+    }
+}
+
 TEST_P(FastPathSeparators, CompiledFormulasMatchTheTextAlgorithm) {
     std::vector<QString> formulas = {
         QStringLiteral("2*SIN(X-1)"), QStringLiteral("X^3-2*X+1"), QStringLiteral("SQRT(ABS(X))*LN(X^2+1)"),
@@ -291,24 +327,7 @@ TEST_P(FastPathSeparators, ArithmeticFaultsInsideALevelMatchTheTextAlgorithm) {
         "2/X+-*3", "1E4000*1E4000-+*3",
     };
     const long double values[] = {0, 1, -1, 0.5L, 2.5L, 1e-7L, 1e15L, 1e2000L, -1e4000L, 1e-4000L};
-    for (const char* text : formulas) {
-        QString f = QString::fromLatin1(text);
-        f.replace(u'.', QChar(GetParam()));
-        SCOPED_TRACE(f.toStdString());
-        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
-            for (long double v : values) {
-                ReuseBracketCount = 0;
-                const Outcome text = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
-                ReuseBracketCount = 0;
-                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
-                ASSERT_TRUE(SameBits(text.Value, fast.Value))
-                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(text.Value) << " vs "
-                    << Show(fast.Value);
-                ASSERT_EQ(text.Error, fast.Error) << "v " << Show(v);
-                ASSERT_EQ(text.Thrown, fast.Thrown) << "v " << Show(v);
-            }
-        }
-    }
+    ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = false, .Thrown = true});
 }
 
 // A row that reads the value written just before it takes it as the
@@ -328,22 +347,7 @@ TEST_P(FastPathSeparators, ValuesReadRightAfterTheirWriteAndSmallPowersMatchTheT
     std::mt19937_64 rng(31);
     std::uniform_real_distribution<double> spread(-50, 50);
     for (int i = 0; i < 300; ++i) values.push_back(static_cast<long double>(spread(rng)) / 7);
-    for (const char* text : formulas) {
-        QString f = QString::fromLatin1(text);
-        SCOPED_TRACE(f.toStdString());
-        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
-            for (long double v : values) {
-                ReuseBracketCount = 0;
-                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
-                ReuseBracketCount = 0;
-                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
-                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
-                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
-                    << Show(fast.Value);
-                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
-            }
-        }
-    }
+    ExpectCompiledAsText(formulas, values, QChar(u'.'), {.Brackets = false, .Thrown = false});
 }
 
 // Formulas whose every level is two rows, "+a+b" or "+a*b" with either
@@ -369,24 +373,7 @@ TEST_P(FastPathSeparators, LevelsOfTwoRowsMatchTheTextAlgorithm) {
         values.push_back(v);
         values.push_back(-v);
     }
-    for (const char* text : formulas) {
-        QString f = QString::fromLatin1(text);
-        f.replace(u'.', QChar(GetParam()));
-        SCOPED_TRACE(f.toStdString());
-        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
-            for (long double v : values) {
-                ReuseBracketCount = 0;
-                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
-                ReuseBracketCount = 0;
-                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
-                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
-                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
-                    << Show(fast.Value);
-                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
-                ASSERT_EQ(expected.Brackets, fast.Brackets) << Show(v);
-            }
-        }
-    }
+    ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = true, .Thrown = false});
 }
 
 // Formulas made only of terms "+a", "+a*b/c", "+a^k" and "+a*b^k" (k a
@@ -405,24 +392,7 @@ TEST_P(FastPathSeparators, FormulasOfTermsMatchTheTextAlgorithm) {
     };
     std::vector<long double> values = RoundingValues();
     for (long double v : {1e2000L, -1e4000L, 1e-2000L, 1e-1300L}) values.push_back(v);
-    for (const char* text : formulas) {
-        QString f = QString::fromLatin1(text);
-        f.replace(u'.', QChar(GetParam()));
-        SCOPED_TRACE(f.toStdString());
-        for (FormulaVariant variant : {FormulaVariant::Ordinary, FormulaVariant::Precise}) {
-            for (long double v : values) {
-                ReuseBracketCount = 0;
-                const Outcome expected = Observe([&] { return EvaluateFormulaText(f, v / 3, v, variant); });
-                ReuseBracketCount = 0;
-                const Outcome fast = Observe([&] { return EvaluateFormulaCompiled(f, v / 3, v, variant); });
-                ASSERT_TRUE(SameBits(expected.Value, fast.Value))
-                    << "variant " << int(variant) << " v " << Show(v) << ": " << Show(expected.Value) << " vs "
-                    << Show(fast.Value);
-                ASSERT_EQ(expected.Error, fast.Error) << Show(v);
-                ASSERT_EQ(expected.Brackets, fast.Brackets) << Show(v);
-            }
-        }
-    }
+    ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = true, .Thrown = false});
 }
 
 // Two written-back values side by side ("()(-1)" leaves "$0$-1") are split
