@@ -7,7 +7,7 @@
 #include "core/formula/FormulaState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
-#include "topics/calculus/SpecialFunctions.h"
+#include "topics/calculus/GammaBesselFunctions.h"
 
 namespace kv {
 

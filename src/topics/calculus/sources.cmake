@@ -7,8 +7,8 @@ kv_model(IntegralsCalc.cpp)
 kv_model(RootFinding.cpp)
 # The checks and hand-over lists of the piecewise functions' graph command.
 kv_model(PiecewisePieces.cpp)
-# The special functions and the row loops of the value tables.
-kv_model(SpecialFunctions.cpp)
+# The gamma, beta and Bessel functions and the row loops of the value tables.
+kv_model(GammaBesselFunctions.cpp)
 kv_model(ValueTablesCalc.cpp)
 # The rectangle sums and result lines of the upper and lower sums.
 kv_model(UpperLowerSums.cpp)

@@ -9,7 +9,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/SpecialFunctions.h"
+#include "topics/calculus/GammaBesselFunctions.h"
 #include "topics/calculus/ValueTablesCalc.h"
 
 namespace kv {
@@ -21,7 +21,7 @@ struct KnownValue {
     double expected;   // computed to 15 digits by an arbitrary-precision library
 };
 
-TEST(SpecialFunctions, MatchKnownValuesToTheirApproximationError) {
+TEST(GammaBesselFunctions, MatchKnownValuesToTheirApproximationError) {
     const KnownValue cases[] = {
         {"J0(1)", [] { return BesselJ0(1); }, 0.765197686557967},
         {"J1(1)", [] { return BesselJ1(1); }, 0.440050585744934},
@@ -67,7 +67,7 @@ TEST(SpecialFunctions, MatchKnownValuesToTheirApproximationError) {
     }
 }
 
-TEST(SpecialFunctions, ExactPointsAndTheSeriesOwnRounding) {
+TEST(GammaBesselFunctions, ExactPointsAndTheSeriesOwnRounding) {
     // The rational form gives J0(0) = 57568490574 / 57568490411, 1 to eight decimals.
     EXPECT_NEAR(BesselJ0(0), 1.0, 3e-9);
     EXPECT_EQ(FixedText(BesselJ0(0), 10, 8), QStringLiteral("1.00000000"));

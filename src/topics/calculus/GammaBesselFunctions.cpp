@@ -2,7 +2,7 @@
 // functions (Abramowitz and Stegun 9.8.1 to 9.8.8), rational approximations
 // of J0, J1, Y0, Y1 with their asymptotic forms from 8 on, recurrences for the
 // integer orders and the six-term Lanczos series for log Gamma.
-#include "topics/calculus/SpecialFunctions.h"
+#include "topics/calculus/GammaBesselFunctions.h"
 
 #include <cmath>
 #include <initializer_list>
