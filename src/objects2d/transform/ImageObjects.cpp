@@ -405,6 +405,12 @@ void TakeSourceStyleInto(ImageStyle& style, int kind, std::int32_t index) {
     if (s.HasBrushStyle) style.BrushStyle = s.BrushStyle;
 }
 
+RecordString LabelField(const QString& text) {
+    RecordString value{};
+    value.Set(text);
+    return value;
+}
+
 bool CarriesProvenance(int kind) {
     switch (kind) {
     case kKindGPE:

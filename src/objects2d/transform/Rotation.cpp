@@ -342,7 +342,7 @@ void WriteRotationProvenance(int kind, std::int32_t index, const RotationParamet
             R& r = store.Live[static_cast<std::size_t>(index)];
             r.RotationPointX = p.Px;
             r.RotationPointY = p.Py;
-            r.RotationPointText.Set(p.PointLabel);
+            r.RotationPointText = LabelField(p.PointLabel);
             r.MarkRotationPoint = p.MarkPoint ? 1 : 0;
             // Sections, arcs, segments, ellipses, rectangles and regular
             // polygons took the angle with their own turn.

@@ -20,17 +20,10 @@
 #include "platform/base/Strings.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 #include "support/TestHooks.h"
 
 namespace kv::test {
-
-// A record field as a value. The records are packed, so the checks compare
-// copies: a reference bound to a field (as the check macros take their
-// arguments) may be misaligned.
-template <class T>
-T Copied(T value) {
-    return value;
-}
 
 // Edit names with the texts typed into them.
 using Inputs = std::vector<std::pair<const char*, QString>>;
