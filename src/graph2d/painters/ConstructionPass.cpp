@@ -29,9 +29,16 @@ int SeriesCount(std::int32_t count) {
     return std::clamp<std::int32_t>(count, 0, 101);
 }
 
-void CentreFromMainPoint(auto& r, double& x, double& y) {
-    x = r.MainPointX;
-    y = r.MainPointY;
+// The records are packed: their fields are assigned directly, never bound to
+// double references.
+void CentreFromMainPoint(auto& r) {
+    r.CentreX = r.MainPointX;
+    r.CentreY = r.MainPointY;
+}
+
+void AnchorFromMainPoint(auto& r) {
+    r.X = r.MainPointX;
+    r.Y = r.MainPointY;
 }
 
 void TwoPickers(TGerade& g) {
@@ -181,13 +188,13 @@ void WriteCoordinates(Canvas& layer) {
 }  // namespace
 
 void MoveObjectsToPickers() {
-    for (TKreisAbschnitt& r : Records(ObjectsKRS, LastIndexKRS)) CentreFromMainPoint(r, r.CentreX, r.CentreY);
+    for (TKreisAbschnitt& r : Records(ObjectsKRS, LastIndexKRS)) CentreFromMainPoint(r);
     for (auto* kind : {&ObjectsKRA, &ObjectsKRB}) {
         const std::int32_t last = kind == &ObjectsKRA ? LastIndexKRA : LastIndexKRB;
-        for (TKreisAusschnitt& r : Records(*kind, last)) CentreFromMainPoint(r, r.CentreX, r.CentreY);
+        for (TKreisAusschnitt& r : Records(*kind, last)) CentreFromMainPoint(r);
     }
     for (TEllipse& r : Records(ObjectsELL, LastIndexELL)) {
-        CentreFromMainPoint(r, r.CentreX, r.CentreY);
+        CentreFromMainPoint(r);
         if (r.RotationAngle == 0) {
             r.HalfAxisA = std::abs(r.SidePointsX[0] - r.MainPointX);
             r.HalfAxisB = std::abs(r.SidePointsY[1] - r.MainPointY);
@@ -196,9 +203,9 @@ void MoveObjectsToPickers() {
     const std::pair<std::vector<TKreis>*, std::int32_t> circles[] = {
         {&ObjectsKRE, LastIndexKRE}, {&ObjectsKKO, LastIndexKKO}, {&ObjectsKRV, LastIndexKRV}, {&ObjectsKDP, LastIndexKDP}};
     for (const auto& [kind, last] : circles) {
-        for (TKreis& r : Records(*kind, last)) CentreFromMainPoint(r, r.CentreX, r.CentreY);
+        for (TKreis& r : Records(*kind, last)) CentreFromMainPoint(r);
     }
-    for (TVieleck& r : Records(ObjectsVIE, LastIndexVIE)) CentreFromMainPoint(r, r.CentreX, r.CentreY);
+    for (TVieleck& r : Records(ObjectsVIE, LastIndexVIE)) CentreFromMainPoint(r);
     for (TRechteck& r : Records(ObjectsREC, LastIndexREC)) {
         r.X1 = r.SidePointsX[0];
         r.Y1 = r.SidePointsY[0];
@@ -262,9 +269,9 @@ void MoveObjectsToPickers() {
             r.PointsY[j] = r.PointPickerY[j];
         }
     }
-    for (TPunkt& r : Records(ObjectsPKT, LastIndexPKT)) CentreFromMainPoint(r, r.X, r.Y);
-    for (TTextzeile& r : Records(ObjectsTEE, LastIndexTEE)) CentreFromMainPoint(r, r.X, r.Y);
-    for (TTextfeld& r : Records(ObjectsTME, LastIndexTME)) CentreFromMainPoint(r, r.X, r.Y);
+    for (TPunkt& r : Records(ObjectsPKT, LastIndexPKT)) AnchorFromMainPoint(r);
+    for (TTextzeile& r : Records(ObjectsTEE, LastIndexTEE)) AnchorFromMainPoint(r);
+    for (TTextfeld& r : Records(ObjectsTME, LastIndexTME)) AnchorFromMainPoint(r);
     for (auto* kind : {&ObjectsGHE, &ObjectsGVE}) {
         const std::int32_t last = kind == &ObjectsGHE ? LastIndexGHE : LastIndexGVE;
         for (TGerade& r : Records(*kind, last)) {

@@ -42,8 +42,9 @@ void AppendEllipseLines(QStringList& out, const TEllipse& r, bool detailed);
 void AppendSectionLines(QStringList& out, int kind, const TKreisAusschnitt& r, bool detailed);
 void AppendSegmentLines(QStringList& out, const TKreisAbschnitt& r, bool detailed);
 void AppendRegularPolygonLines(QStringList& out, const TVieleck& r, bool detailed);
-void AppendSegmentSeriesLines(QStringList& out, const double* x1, const double* y1, const double* x2,
-                              const double* y2, std::int32_t lastIndex, bool detailed);
+// The four arrays are a packed record's coordinate arrays, passed by address.
+void AppendSegmentSeriesLines(QStringList& out, const void* x1, const void* y1, const void* x2, const void* y2,
+                              std::int32_t lastIndex, bool detailed);
 void AppendPolygonLines(QStringList& out, const TPolygon& r, bool detailed);
 void AppendPolylineLines(QStringList& out, const TPoly& r, bool detailed);
 void AppendPointSeriesLines(QStringList& out, const TPunktFolge& r);

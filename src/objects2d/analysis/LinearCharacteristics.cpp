@@ -2,6 +2,7 @@
 // of many points.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "objects2d/analysis/AnalysisText.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -11,6 +12,14 @@ namespace kv {
 namespace {
 
 constexpr std::int32_t kCapacity = 101;   // points or lines a series record holds
+
+// The records are packed, so an entry of one of their arrays is read bytewise
+// rather than through a double pointer that may be misaligned.
+double Entry(const void* array, std::int32_t k) {
+    double v;
+    std::memcpy(&v, static_cast<const char*>(array) + k * sizeof(double), sizeof v);
+    return v;
+}
 
 QString Numbered(std::int32_t number, long double x, long double y) {
     return QStringLiteral("P") + QString::number(number) + QStringLiteral(" ") + PointText(x, y);
@@ -46,23 +55,23 @@ void AppendPointLines(QStringList& out, const TPunkt& r) {
     out << QStringLiteral("P ") + PointText(r.X, r.Y);
 }
 
-void AppendSegmentSeriesLines(QStringList& out, const double* x1, const double* y1, const double* x2,
-                              const double* y2, std::int32_t lastIndex, bool detailed) {
+void AppendSegmentSeriesLines(QStringList& out, const void* x1, const void* y1, const void* x2, const void* y2,
+                              std::int32_t lastIndex, bool detailed) {
     const std::int32_t last = std::min(lastIndex, kCapacity - 1);
     for (std::int32_t k = 0; k <= last; ++k) {
         const std::int32_t i = 2 * k, j = 2 * k + 1;
-        const QString points = Numbered(i, x1[k], y1[k]) + QStringLiteral("  ") + Numbered(j, x2[k], y2[k]);
+        const QString points = Numbered(i, Entry(x1, k), Entry(y1, k)) + QStringLiteral("  ") + Numbered(j, Entry(x2, k), Entry(y2, k));
         if (!detailed) {
             out << points;
             continue;
         }
-        const QString values = SegmentValues(i, j, x1[k], y1[k], x2[k], y2[k]);
+        const QString values = SegmentValues(i, j, Entry(x1, k), Entry(y1, k), Entry(x2, k), Entry(y2, k));
         if (!values.isEmpty()) out << points + values;
     }
 }
 
 void AppendPolygonLines(QStringList& out, const TPolygon& r, bool detailed) {
-    const std::int32_t n = std::clamp(r.CountOfPoints, 0, kCapacity);
+    const std::int32_t n = std::clamp(std::int32_t{r.CountOfPoints}, 0, kCapacity);
     if (!detailed) {
         for (std::int32_t w = 0; w < n; ++w) out << Numbered(w, r.PointsX[w], r.PointsY[w]);
         return;
@@ -77,7 +86,7 @@ void AppendPolygonLines(QStringList& out, const TPolygon& r, bool detailed) {
 
 void AppendPolylineLines(QStringList& out, const TPoly& r, bool detailed) {
     // The record counts its points; the segments join neighbours.
-    const std::int32_t points = std::clamp(r.CountOfPoints, 0, kCapacity);
+    const std::int32_t points = std::clamp(std::int32_t{r.CountOfPoints}, 0, kCapacity);
     if (!detailed) {
         for (std::int32_t w = 0; w < points; ++w) out << Numbered(w + 1, r.PointsX[w], r.PointsY[w]);
         return;
@@ -91,7 +100,7 @@ void AppendPolylineLines(QStringList& out, const TPoly& r, bool detailed) {
 }
 
 void AppendPointSeriesLines(QStringList& out, const TPunktFolge& r) {
-    const std::int32_t n = std::clamp(r.CountOfPoints, 0, kCapacity);
+    const std::int32_t n = std::clamp(std::int32_t{r.CountOfPoints}, 0, kCapacity);
     for (std::int32_t w = 0; w < n; ++w) out << Numbered(w, r.PointsX[w], r.PointsY[w]);
 }
 

@@ -189,7 +189,17 @@ protected:
     void TakeEditCopy() override { copy_ = Record(); }
     void RestoreEditCopy() override { Record() = copy_; }
     bool RecordLocked() override;
-    TColor PenColor() override { return Record().Color; }
+    // Whether the last index names a record of the live array. The style
+    // boxes may paint once more after a cancelled creation has dropped the
+    // record; they then draw in black.
+    bool HasRecord() const {
+        const std::int32_t index = *lastIndex_;
+        return index >= 0 && static_cast<std::size_t>(index) < live_->size();
+    }
+    TColor PenColor() override {
+        if (!HasRecord()) return clBlack;
+        return Record().Color;
+    }
     void SetPenColor(TColor colour) override { Record().Color = colour; }
     void PenOfRecord(std::uint8_t& style, std::uint8_t& width) override {
         style = Record().PenStyle;

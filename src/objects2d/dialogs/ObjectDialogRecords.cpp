@@ -50,8 +50,10 @@ bool TObjectDialogOf<R>::RecordLocked() {
 
 template <class R>
 TColor TObjectDialogOf<R>::BrushColor() {
-    if constexpr (requires(R r) { r.FillColor; }) return Record().FillColor;
-    else return clBlack;
+    if constexpr (requires(R r) { r.FillColor; }) {
+        if (HasRecord()) return Record().FillColor;
+    }
+    return clBlack;
 }
 
 template <class R>

@@ -90,12 +90,15 @@ bool TForm147::StoreInput() {
     const WorldPoint ends[4] = {{x - a, y}, {x + a, y}, {x, y + b}, {x, y - b}};
     WorldPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = TurnPointAbout(ends[i], m, alpha);
-    double* xs[4] = {&e.Vertex1X, &e.Vertex2X, &e.Vertex3X, &e.Vertex4X};
-    double* ys[4] = {&e.Vertex1Y, &e.Vertex2Y, &e.Vertex3Y, &e.Vertex4Y};
-    for (int i = 0; i < 4; ++i) {
-        *xs[i] = static_cast<double>(p[i].x);
-        *ys[i] = static_cast<double>(p[i].y);
-    }
+    // The record is packed: its fields are assigned directly, not through double pointers.
+    e.Vertex1X = static_cast<double>(p[0].x);
+    e.Vertex1Y = static_cast<double>(p[0].y);
+    e.Vertex2X = static_cast<double>(p[1].x);
+    e.Vertex2Y = static_cast<double>(p[1].y);
+    e.Vertex3X = static_cast<double>(p[2].x);
+    e.Vertex3Y = static_cast<double>(p[2].y);
+    e.Vertex4X = static_cast<double>(p[3].x);
+    e.Vertex4Y = static_cast<double>(p[3].y);
     AppendObjectName();
     e.Filled = Chb_Fuell->Checked() ? 1 : 0;
     ObjectDataChanged = DefiningTextsChanged();
@@ -104,8 +107,8 @@ bool TForm147::StoreInput() {
     e.MainPointY = e.CentreY;
     const int order[4] = {1, 2, 0, 3};
     for (int i = 0; i < 4; ++i) {
-        e.SidePointsX[i] = *xs[order[i]];
-        e.SidePointsY[i] = *ys[order[i]];
+        e.SidePointsX[i] = static_cast<double>(p[order[i]].x);
+        e.SidePointsY[i] = static_cast<double>(p[order[i]].y);
     }
     ObjectsModified = 1;
     return true;

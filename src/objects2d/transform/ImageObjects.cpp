@@ -2,6 +2,7 @@
 #include "objects2d/transform/ImageObjects.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 #include "objects2d/editing/ObjectList.h"
@@ -20,11 +21,16 @@ constexpr bool kHasHeadFill = requires(R r) { r.HeadFilled; r.FillColor; };
 template <class R>
 constexpr bool kIsText = requires(R r) { r.FontName; };
 
-template <class T, std::size_t N>
-void CopyArray(T (&to)[N], const T (&from)[N], int first, int last) {
+// Copies the entries first..last of one double array of `bytes` bytes into
+// another, cut to the array's length. The records are packed, so the arrays
+// are passed by address and copied bytewise, never bound to array references.
+void CopyArray(void* to, const void* from, std::size_t bytes, int first, int last) {
     first = std::max(first, 0);
-    last = std::min(last, static_cast<int>(N) - 1);
-    for (int i = first; i <= last; ++i) to[i] = from[i];
+    last = std::min(last, static_cast<int>(bytes / sizeof(double)) - 1);
+    if (first > last) return;
+    const std::size_t offset = static_cast<std::size_t>(first) * sizeof(double);
+    std::memmove(static_cast<char*>(to) + offset, static_cast<const char*>(from) + offset,
+                 static_cast<std::size_t>(last - first + 1) * sizeof(double));
 }
 
 double Sum(double a, long double b) { return static_cast<double>(static_cast<long double>(a) + b); }
@@ -55,13 +61,13 @@ void CopyRecord(int kind, TKreis& to, const TKreis& from, const ImageStyle& s) {
     to.CentreLines = from.CentreLines;
     to.MainPointX = from.MainPointX;
     to.MainPointY = from.MainPointY;
-    CopyArray(to.SidePointsX, from.SidePointsX, 0, 3);
-    CopyArray(to.SidePointsY, from.SidePointsY, 0, 3);
+    CopyArray(to.SidePointsX, from.SidePointsX, sizeof to.SidePointsX, 0, 3);
+    CopyArray(to.SidePointsY, from.SidePointsY, sizeof to.SidePointsY, 0, 3);
     if (kind == kKindKDP) {
-        CopyArray(to.PassPointX, from.PassPointX, 0, 2);
-        CopyArray(to.PassPointY, from.PassPointY, 0, 2);
-        CopyArray(to.DragRefPointX, from.DragRefPointX, 0, 2);
-        CopyArray(to.DragRefPointY, from.DragRefPointY, 0, 2);
+        CopyArray(to.PassPointX, from.PassPointX, sizeof to.PassPointX, 0, 2);
+        CopyArray(to.PassPointY, from.PassPointY, sizeof to.PassPointY, 0, 2);
+        CopyArray(to.DragRefPointX, from.DragRefPointX, sizeof to.DragRefPointX, 0, 2);
+        CopyArray(to.DragRefPointY, from.DragRefPointY, sizeof to.DragRefPointY, 0, 2);
         to.DragRefRadius = from.DragRefRadius;
         to.DragRefCentreX = from.DragRefCentreX;
         to.DragRefCentreY = from.DragRefCentreY;
@@ -137,8 +143,8 @@ void CopyRecord(int, TEllipse& to, const TEllipse& from, const ImageStyle& s) {
     to.CentreLines = from.CentreLines;
     to.MainPointX = from.MainPointX;
     to.MainPointY = from.MainPointY;
-    CopyArray(to.SidePointsX, from.SidePointsX, 0, 3);
-    CopyArray(to.SidePointsY, from.SidePointsY, 0, 3);
+    CopyArray(to.SidePointsX, from.SidePointsX, sizeof to.SidePointsX, 0, 3);
+    CopyArray(to.SidePointsY, from.SidePointsY, sizeof to.SidePointsY, 0, 3);
 }
 
 void CopyRecord(int, TPunkt& to, const TPunkt& from, const ImageStyle& s) {
@@ -158,12 +164,12 @@ void CopyRecord(int, TPunkt& to, const TPunkt& from, const ImageStyle& s) {
 template <class R>
 void CopyPointSeries(R& to, const R& from) {
     to.CountOfPoints = from.CountOfPoints;
-    CopyArray(to.PointsX, from.PointsX, 0, 100);
-    CopyArray(to.PointsY, from.PointsY, 0, 100);
+    CopyArray(to.PointsX, from.PointsX, sizeof to.PointsX, 0, 100);
+    CopyArray(to.PointsY, from.PointsY, sizeof to.PointsY, 0, 100);
     to.MainPointX = from.MainPointX;
     to.MainPointY = from.MainPointY;
-    CopyArray(to.PointPickerX, from.PointPickerX, 0, to.CountOfPoints - 1);
-    CopyArray(to.PointPickerY, from.PointPickerY, 0, to.CountOfPoints - 1);
+    CopyArray(to.PointPickerX, from.PointPickerX, sizeof to.PointPickerX, 0, to.CountOfPoints - 1);
+    CopyArray(to.PointPickerY, from.PointPickerY, sizeof to.PointPickerY, 0, to.CountOfPoints - 1);
 }
 
 void CopyRecord(int, TPunktFolge& to, const TPunktFolge& from, const ImageStyle& s) {
@@ -198,24 +204,24 @@ void CopyRecord(int kind, TPfeil& to, const TPfeil& from, const ImageStyle& s) {
     to.Y1 = from.Y1;
     to.X2 = from.X2;
     to.Y2 = from.Y2;
-    CopyArray(to.PickerX, from.PickerX, 0, 1);
-    CopyArray(to.PickerY, from.PickerY, 0, 1);
+    CopyArray(to.PickerX, from.PickerX, sizeof to.PickerX, 0, 1);
+    CopyArray(to.PickerY, from.PickerY, sizeof to.PickerY, 0, 1);
 }
 
 template <class R>
 void CopyLineSeries(R& to, const R& from) {
     to.LastSegmentIndex = from.LastSegmentIndex;
-    CopyArray(to.X1, from.X1, 0, 100);
-    CopyArray(to.Y1, from.Y1, 0, 100);
-    CopyArray(to.X2, from.X2, 0, 100);
-    CopyArray(to.Y2, from.Y2, 0, 100);
+    CopyArray(to.X1, from.X1, sizeof to.X1, 0, 100);
+    CopyArray(to.Y1, from.Y1, sizeof to.Y1, 0, 100);
+    CopyArray(to.X2, from.X2, sizeof to.X2, 0, 100);
+    CopyArray(to.Y2, from.Y2, sizeof to.Y2, 0, 100);
     to.MainPointX = from.MainPointX;
     to.MainPointY = from.MainPointY;
     const int last = to.LastSegmentIndex;
-    CopyArray(to.StartPickerX, from.StartPickerX, 0, last);
-    CopyArray(to.StartPickerY, from.StartPickerY, 0, last);
-    CopyArray(to.EndPickerX, from.EndPickerX, 0, last);
-    CopyArray(to.EndPickerY, from.EndPickerY, 0, last);
+    CopyArray(to.StartPickerX, from.StartPickerX, sizeof to.StartPickerX, 0, last);
+    CopyArray(to.StartPickerY, from.StartPickerY, sizeof to.StartPickerY, 0, last);
+    CopyArray(to.EndPickerX, from.EndPickerX, sizeof to.EndPickerX, 0, last);
+    CopyArray(to.EndPickerY, from.EndPickerY, sizeof to.EndPickerY, 0, last);
 }
 
 void CopyRecord(int, TPfeilfolge& to, const TPfeilfolge& from, const ImageStyle& s) {
@@ -237,8 +243,8 @@ void CopyRecord(int kind, TGerade& to, const TGerade& from, const ImageStyle& s)
     to.X2 = from.X2;
     to.Y2 = from.Y2;
     if (kind == kKindGSE) {
-        CopyArray(to.PickerX, from.PickerX, 0, 1);
-        CopyArray(to.PickerY, from.PickerY, 0, 1);
+        CopyArray(to.PickerX, from.PickerX, sizeof to.PickerX, 0, 1);
+        CopyArray(to.PickerY, from.PickerY, sizeof to.PickerY, 0, 1);
     }
     if (kind == kKindGTE) {
         to.Slope = from.Slope;
@@ -274,10 +280,10 @@ void CopyRecord(int, TRechteck& to, const TRechteck& from, const ImageStyle& s) 
     to.CentreLines = from.CentreLines;
     to.MainPointX = from.MainPointX;
     to.MainPointY = from.MainPointY;
-    CopyArray(to.SidePointsX, from.SidePointsX, 0, 3);
-    CopyArray(to.SidePointsY, from.SidePointsY, 0, 3);
-    CopyArray(to.RelX, from.RelX, 0, 3);
-    CopyArray(to.RelY, from.RelY, 0, 3);
+    CopyArray(to.SidePointsX, from.SidePointsX, sizeof to.SidePointsX, 0, 3);
+    CopyArray(to.SidePointsY, from.SidePointsY, sizeof to.SidePointsY, 0, 3);
+    CopyArray(to.RelX, from.RelX, sizeof to.RelX, 0, 3);
+    CopyArray(to.RelY, from.RelY, sizeof to.RelY, 0, 3);
 }
 
 void CopyRecord(int, TDreieck& to, const TDreieck& from, const ImageStyle& s) {
@@ -293,8 +299,8 @@ void CopyRecord(int, TDreieck& to, const TDreieck& from, const ImageStyle& s) {
     to.Y3 = from.Y3;
     to.MainPointX = from.MainPointX;
     to.MainPointY = from.MainPointY;
-    CopyArray(to.SidePointsX, from.SidePointsX, 0, 2);
-    CopyArray(to.SidePointsY, from.SidePointsY, 0, 2);
+    CopyArray(to.SidePointsX, from.SidePointsX, sizeof to.SidePointsX, 0, 2);
+    CopyArray(to.SidePointsY, from.SidePointsY, sizeof to.SidePointsY, 0, 2);
 }
 
 void CopyRecord(int, TVieleck& to, const TVieleck& from, const ImageStyle& s) {
@@ -310,13 +316,13 @@ void CopyRecord(int, TVieleck& to, const TVieleck& from, const ImageStyle& s) {
     to.CentreCopyY = from.CentreCopyY;
     to.RotationAngle = from.RotationAngle;
     const int n = static_cast<int>(std::clamp<std::int64_t>(Round(to.CornerCount), 0, 100));
-    CopyArray(to.CornerX, from.CornerX, 0, n);
-    CopyArray(to.CornerY, from.CornerY, 0, n);
+    CopyArray(to.CornerX, from.CornerX, sizeof to.CornerX, 0, n);
+    CopyArray(to.CornerY, from.CornerY, sizeof to.CornerY, 0, n);
     to.CentreLines = from.CentreLines;
     to.MainPointX = from.MainPointX;
     to.MainPointY = from.MainPointY;
-    CopyArray(to.SidePointsX, from.SidePointsX, 0, 3);
-    CopyArray(to.SidePointsY, from.SidePointsY, 0, 3);
+    CopyArray(to.SidePointsX, from.SidePointsX, sizeof to.SidePointsX, 0, 3);
+    CopyArray(to.SidePointsY, from.SidePointsY, sizeof to.SidePointsY, 0, 3);
 }
 
 template <class R>
@@ -397,6 +403,12 @@ void TakeSourceStyleInto(ImageStyle& style, int kind, std::int32_t index) {
     style.Filled = s.Filled;
     style.BrushColor = s.BrushColor;
     if (s.HasBrushStyle) style.BrushStyle = s.BrushStyle;
+}
+
+RecordString LabelField(const QString& text) {
+    RecordString value{};
+    value.Set(text);
+    return value;
 }
 
 bool CarriesProvenance(int kind) {

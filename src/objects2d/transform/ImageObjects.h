@@ -10,6 +10,8 @@
 
 #include "platform/gfx/Color.h"
 
+#include "objects2d/editing/ObjectRecords.h"
+
 namespace kv {
 
 // The style a transformation gives its image objects.
@@ -50,6 +52,11 @@ RecordStyle RecordStyleOf(int kind, std::int32_t index);
 // kind: line and fill, line and arrow-head fill (arrows), line only
 // (segments, polylines, series of lines, straight lines) or text.
 void TakeSourceStyleInto(ImageStyle& style, int kind, std::int32_t index);
+
+// A label text as a value for a record field. The records are packed, so a
+// text field is assigned a value made here rather than set through a member
+// call on the (possibly misaligned) field.
+RecordString LabelField(const QString& text);
 
 // Whether the kind's records carry the provenance fields an operation writes.
 bool CarriesProvenance(int kind);

@@ -74,8 +74,8 @@ void WriteLineReflectionProvenance(int kind, std::int32_t index, const MirrorLin
             r.LinePoint1Y = line.Y1;
             r.LinePoint2X = line.X2;
             r.LinePoint2Y = line.Y2;
-            r.LinePoint1Text.Set(label1);
-            r.LinePoint2Text.Set(label2);
+            r.LinePoint1Text = LabelField(label1);
+            r.LinePoint2Text = LabelField(label2);
             r.MarkLinePoints = mark ? 1 : 0;
         }
     });

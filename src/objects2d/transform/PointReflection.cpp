@@ -38,7 +38,7 @@ void WritePointReflectionProvenance(int kind, std::int32_t index, double px, dou
             R& r = store.Live[static_cast<std::size_t>(index)];
             r.ReflectionPointX = px;
             r.ReflectionPointY = py;
-            r.ReflectionPointText.Set(label);
+            r.ReflectionPointText = LabelField(label);
             r.MarkReflectionPoint = mark ? 1 : 0;
         }
     });

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -12,42 +13,59 @@ namespace kv {
 
 namespace {
 
+// The records are packed, so their fields are never bound to double
+// references: a field is copied out and back through its address.
+double Load(const void* field) {
+    double v;
+    std::memcpy(&v, field, sizeof v);
+    return v;
+}
+void Store(void* field, double v) { std::memcpy(field, &v, sizeof v); }
+void* Element(void* array, int i) { return static_cast<char*>(array) + i * sizeof(double); }
+
+// The image of the point held in two fields, written back into them.
+void MapPoint(const ReflectionMap& map, void* xField, void* yField) {
+    double x = Load(xField), y = Load(yField);
+    map.Point(x, y);
+    Store(xField, x);
+    Store(yField, y);
+}
+
 // The rim pickers of a circle or regular polygon: its right, top, left and
-// bottom points.
-template <std::size_t N>
-void RimPickers(double (&xs)[N], double (&ys)[N], double cx, double cy, double radius) {
-    static_assert(N >= 4);
+// bottom points, into the first four entries of two arrays.
+void RimPickers(void* xs, void* ys, double cx, double cy, double radius) {
     const long double x = cx, y = cy, r = radius;
     const long double rims[4][2] = {{x + r, y}, {x, y + r}, {x - r, y}, {x, y - r}};
     for (int i = 0; i < 4; ++i) {
-        xs[i] = static_cast<double>(rims[i][0]);
-        ys[i] = static_cast<double>(rims[i][1]);
+        Store(Element(xs, i), static_cast<double>(rims[i][0]));
+        Store(Element(ys, i), static_cast<double>(rims[i][1]));
     }
 }
 
-// Entries first..last of a pair of arrays, cut to the arrays' length.
-template <std::size_t N>
-void MapRange(const ReflectionMap& map, double (&xs)[N], double (&ys)[N], int first, int last) {
+// Entries first..last of a pair of arrays of `bytes` bytes each, cut to the
+// arrays' length.
+void MapRange(const ReflectionMap& map, void* xs, void* ys, std::size_t bytes, int first, int last) {
     first = std::max(first, 0);
-    last = std::min(last, static_cast<int>(N) - 1);
-    for (int i = first; i <= last; ++i) map.Point(xs[i], ys[i]);
+    last = std::min(last, static_cast<int>(bytes / sizeof(double)) - 1);
+    for (int i = first; i <= last; ++i) MapPoint(map, Element(xs, i), Element(ys, i));
 }
 
 double Sum(double a, long double b) { return static_cast<double>(static_cast<long double>(a) + b); }
 
 void Reflect(int kind, TKreis& r, const ReflectionMap& map) {
-    if (kind == kKindKDP) MapRange(map, r.PassPointX, r.PassPointY, 0, 2);
-    map.Point(r.CentreX, r.CentreY);
+    if (kind == kKindKDP) MapRange(map, r.PassPointX, r.PassPointY, sizeof r.PassPointX, 0, 2);
+    MapPoint(map, &r.CentreX, &r.CentreY);
     if (kind == kKindKKO) {
-        map.Point(r.EquationCentreX, r.EquationCentreY);
+        MapPoint(map, &r.EquationCentreX, &r.EquationCentreY);
         const long double ex = r.EquationCentreX, ey = r.EquationCentreY;
         r.EquationC = static_cast<double>(ex * ex + ey * ey - static_cast<long double>(r.EquationRadiusSquare));
     }
-    map.Point(r.MainPointX, r.MainPointY);
+    MapPoint(map, &r.MainPointX, &r.MainPointY);
     if (kind == kKindKDP) {
-        MapRange(map, r.DragRefPointX, r.DragRefPointY, 0, 2);
-        map.Point(r.DragRefCentreX, r.DragRefCentreY);
+        MapRange(map, r.DragRefPointX, r.DragRefPointY, sizeof r.DragRefPointX, 0, 2);
+        MapPoint(map, &r.DragRefCentreX, &r.DragRefCentreY);
     }
+    static_assert(sizeof r.SidePointsX >= 4 * sizeof(double) && sizeof r.SidePointsY >= 4 * sizeof(double));
     RimPickers(r.SidePointsX, r.SidePointsY, r.CentreX, r.CentreY, r.Radius);
 }
 
@@ -56,12 +74,15 @@ void Reflect(int kind, TKreis& r, const ReflectionMap& map) {
 // sense from end point 1 to end point 2.
 template <class R>
 void ReflectArc(R& r, const ReflectionMap& map) {
-    map.Point(r.CentreX, r.CentreY);
-    map.Point(r.T1X, r.T1Y);
-    map.Point(r.T2X, r.T2Y);
+    MapPoint(map, &r.CentreX, &r.CentreY);
+    MapPoint(map, &r.T1X, &r.T1Y);
+    MapPoint(map, &r.T2X, &r.T2Y);
     if (map.SwapArcEnds) {
-        std::swap(r.T1X, r.T2X);
-        std::swap(r.T1Y, r.T2Y);
+        const double t1x = r.T1X, t1y = r.T1Y;
+        r.T1X = r.T2X;
+        r.T1Y = r.T2Y;
+        r.T2X = t1x;
+        r.T2Y = t1y;
     }
     r.RotationAngle = map.Angle(r.RotationAngle);
     r.MainPointX = r.CentreX;
@@ -82,26 +103,26 @@ void Reflect(int, TKreisAbschnitt& r, const ReflectionMap& map) {
 }
 
 void Reflect(int, TEllipse& r, const ReflectionMap& map) {
-    map.Point(r.CentreX, r.CentreY);
-    map.Point(r.Vertex1X, r.Vertex1Y);
-    map.Point(r.Vertex2X, r.Vertex2Y);
-    map.Point(r.Vertex3X, r.Vertex3Y);
-    map.Point(r.Vertex4X, r.Vertex4Y);
-    map.Point(r.MainPointX, r.MainPointY);
-    MapRange(map, r.SidePointsX, r.SidePointsY, 0, 3);
+    MapPoint(map, &r.CentreX, &r.CentreY);
+    MapPoint(map, &r.Vertex1X, &r.Vertex1Y);
+    MapPoint(map, &r.Vertex2X, &r.Vertex2Y);
+    MapPoint(map, &r.Vertex3X, &r.Vertex3Y);
+    MapPoint(map, &r.Vertex4X, &r.Vertex4Y);
+    MapPoint(map, &r.MainPointX, &r.MainPointY);
+    MapRange(map, r.SidePointsX, r.SidePointsY, sizeof r.SidePointsX, 0, 3);
     r.RotationAngle = map.Angle(r.RotationAngle);
 }
 
 void Reflect(int, TPunkt& r, const ReflectionMap& map) {
-    map.Point(r.X, r.Y);
-    map.Point(r.MainPointX, r.MainPointY);
+    MapPoint(map, &r.X, &r.Y);
+    MapPoint(map, &r.MainPointX, &r.MainPointY);
 }
 
 template <class R>
 void ReflectPointSeries(R& r, const ReflectionMap& map) {
-    MapRange(map, r.PointsX, r.PointsY, 0, r.CountOfPoints - 1);
-    map.Point(r.MainPointX, r.MainPointY);
-    MapRange(map, r.PointPickerX, r.PointPickerY, 0, r.CountOfPoints - 1);
+    MapRange(map, r.PointsX, r.PointsY, sizeof r.PointsX, 0, r.CountOfPoints - 1);
+    MapPoint(map, &r.MainPointX, &r.MainPointY);
+    MapRange(map, r.PointPickerX, r.PointPickerY, sizeof r.PointPickerX, 0, r.CountOfPoints - 1);
 }
 void Reflect(int, TPunktFolge& r, const ReflectionMap& map) { ReflectPointSeries(r, map); }
 void Reflect(int, TPoly& r, const ReflectionMap& map) { ReflectPointSeries(r, map); }
@@ -109,24 +130,25 @@ void Reflect(int, TPolygon& r, const ReflectionMap& map) { ReflectPointSeries(r,
 
 template <class R>
 void ReflectLineSeries(R& r, const ReflectionMap& map) {
-    const int last = std::min(r.LastSegmentIndex, 100);
+    const int segments = r.LastSegmentIndex;   // a copy: the record is packed
+    const int last = std::min(segments, 100);
     for (int i = 0; i <= last; ++i) {
-        map.Point(r.X1[i], r.Y1[i]);
-        map.Point(r.X2[i], r.Y2[i]);
+        MapPoint(map, &r.X1[i], &r.Y1[i]);
+        MapPoint(map, &r.X2[i], &r.Y2[i]);
     }
-    map.Point(r.MainPointX, r.MainPointY);
+    MapPoint(map, &r.MainPointX, &r.MainPointY);
     for (int i = 0; i <= last; ++i) {
-        map.Point(r.StartPickerX[i], r.StartPickerY[i]);
-        map.Point(r.EndPickerX[i], r.EndPickerY[i]);
+        MapPoint(map, &r.StartPickerX[i], &r.StartPickerY[i]);
+        MapPoint(map, &r.EndPickerX[i], &r.EndPickerY[i]);
     }
 }
 void Reflect(int, TLinienfolge& r, const ReflectionMap& map) { ReflectLineSeries(r, map); }
 void Reflect(int, TPfeilfolge& r, const ReflectionMap& map) { ReflectLineSeries(r, map); }
 
 void Reflect(int, TPfeil& r, const ReflectionMap& map) {
-    map.Point(r.X1, r.Y1);
-    map.Point(r.X2, r.Y2);
-    MapRange(map, r.PickerX, r.PickerY, 0, 1);
+    MapPoint(map, &r.X1, &r.Y1);
+    MapPoint(map, &r.X2, &r.Y2);
+    MapRange(map, r.PickerX, r.PickerY, sizeof r.PickerX, 0, 1);
 }
 
 // The image of (x, y) through the map, without touching x and y.
@@ -153,11 +175,11 @@ void Reflect(int kind, TGerade& r, const ReflectionMap& map) {
     }
     default: break;
     }
-    map.Point(r.X1, r.Y1);
-    map.Point(r.X2, r.Y2);
+    MapPoint(map, &r.X1, &r.Y1);
+    MapPoint(map, &r.X2, &r.Y2);
     // The graph window draws these lines through their pickers, so the
     // pickers go with the points.
-    MapRange(map, r.PickerX, r.PickerY, 0, 1);
+    MapRange(map, r.PickerX, r.PickerY, sizeof r.PickerX, 0, 1);
     if (kind == kKindGTE) {
         if (r.X2 - r.X1 == 0) {
             r.Slope = 0;
@@ -193,10 +215,10 @@ void Reflect(int kind, TBereich& r, const ReflectionMap& map) {
 }
 
 void Reflect(int, TRechteck& r, const ReflectionMap& map) {
-    map.Point(r.X1, r.Y1);
-    map.Point(r.X2, r.Y2);
-    map.Point(r.X3, r.Y3);
-    map.Point(r.X4, r.Y4);
+    MapPoint(map, &r.X1, &r.Y1);
+    MapPoint(map, &r.X2, &r.Y2);
+    MapPoint(map, &r.X3, &r.Y3);
+    MapPoint(map, &r.X4, &r.Y4);
     r.OperationParams[2] = map.Angle(r.OperationParams[2]);   // the rectangle's own turn
     const long double cx = (static_cast<long double>(r.X1) + r.X2) / 2;
     const long double cy = (static_cast<long double>(r.Y1) + r.Y2) / 2;
@@ -220,23 +242,24 @@ void Reflect(int, TDreieck& r, const ReflectionMap& map) {
         ix = static_cast<double>(IncentreX);
         iy = static_cast<double>(IncentreY);
     }
-    map.Point(r.X1, r.Y1);
-    map.Point(r.X2, r.Y2);
-    map.Point(r.X3, r.Y3);
+    MapPoint(map, &r.X1, &r.Y1);
+    MapPoint(map, &r.X2, &r.Y2);
+    MapPoint(map, &r.X3, &r.Y3);
     map.Point(ix, iy);
     r.MainPointX = ix;
     r.MainPointY = iy;
-    MapRange(map, r.SidePointsX, r.SidePointsY, 0, 2);
+    MapRange(map, r.SidePointsX, r.SidePointsY, sizeof r.SidePointsX, 0, 2);
 }
 
 void Reflect(int, TVieleck& r, const ReflectionMap& map) {
-    map.Point(r.CentreX, r.CentreY);
+    MapPoint(map, &r.CentreX, &r.CentreY);
     r.CentreCopyX = r.CentreX;
     r.CentreCopyY = r.CentreY;
     const std::int64_t n = std::min<std::int64_t>(Round(r.CornerCount), 100);
-    MapRange(map, r.CornerX, r.CornerY, 0, static_cast<int>(n));
-    map.Point(r.MainPointX, r.MainPointY);
+    MapRange(map, r.CornerX, r.CornerY, sizeof r.CornerX, 0, static_cast<int>(n));
+    MapPoint(map, &r.MainPointX, &r.MainPointY);
     r.RotationAngle = map.Angle(r.RotationAngle);
+    static_assert(sizeof r.SidePointsX >= 4 * sizeof(double) && sizeof r.SidePointsY >= 4 * sizeof(double));
     RimPickers(r.SidePointsX, r.SidePointsY, r.CentreX, r.CentreY, r.Circumradius);
 }
 
@@ -244,8 +267,8 @@ void Reflect(int, TVieleck& r, const ReflectionMap& map) {
 // places the text, goes with the anchor.
 template <class R>
 void ReflectText(R& r, const ReflectionMap& map) {
-    map.Point(r.X, r.Y);
-    map.Point(r.MainPointX, r.MainPointY);
+    MapPoint(map, &r.X, &r.Y);
+    MapPoint(map, &r.MainPointX, &r.MainPointY);
 }
 void Reflect(int, TTextzeile& r, const ReflectionMap& map) { ReflectText(r, map); }
 void Reflect(int, TTextfeld& r, const ReflectionMap& map) { ReflectText(r, map); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <type_traits>
 
@@ -17,43 +18,61 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-// Turns one (x, y) pair of a record.
+// The records are packed, so their fields are never bound to double
+// references: a field is copied out and back through its address.
+double Load(const void* field) {
+    double v;
+    std::memcpy(&v, field, sizeof v);
+    return v;
+}
+void Store(void* field, double v) { std::memcpy(field, &v, sizeof v); }
+void* Element(void* array, int i) { return static_cast<char*>(array) + i * sizeof(double); }
+
+// Turns one (x, y) pair of a record, given by the fields' addresses.
 struct Turner {
     const RotationParameters& p;
-    void operator()(double& x, double& y) const { RotatePoint(p, x, y); }
-    template <std::size_t N>
-    void Range(double (&xs)[N], double (&ys)[N], int first, int last) const {
+    void operator()(void* xField, void* yField) const {
+        double x = Load(xField), y = Load(yField);
+        RotatePoint(p, x, y);
+        Store(xField, x);
+        Store(yField, y);
+    }
+    // Entries first..last of a pair of arrays of `bytes` bytes each.
+    void Range(void* xs, void* ys, std::size_t bytes, int first, int last) const {
         first = std::max(first, 0);
-        last = std::min(last, static_cast<int>(N) - 1);
-        for (int i = first; i <= last; ++i) RotatePoint(p, xs[i], ys[i]);
+        last = std::min(last, static_cast<int>(bytes / sizeof(double)) - 1);
+        for (int i = first; i <= last; ++i) (*this)(Element(xs, i), Element(ys, i));
     }
 };
 
 double Sum(double a, double b) { return static_cast<double>(static_cast<long double>(a) + b); }
 
-// The four rim pickers right, above, left and below the centre.
-void RimPickers(double (&xs)[4], double (&ys)[4], double cx, double cy, double r) {
-    xs[0] = Sum(cx, r), ys[0] = cy;
-    xs[1] = cx, ys[1] = Sum(cy, r);
-    xs[2] = Sum(cx, -r), ys[2] = cy;
-    xs[3] = cx, ys[3] = Sum(cy, -r);
+// The four rim pickers right, above, left and below the centre, into the
+// first four entries of two arrays.
+void RimPickers(void* xs, void* ys, double cx, double cy, double r) {
+    const double rims[4][2] = {{Sum(cx, r), cy}, {cx, Sum(cy, r)}, {Sum(cx, -r), cy}, {cx, Sum(cy, -r)}};
+    for (int i = 0; i < 4; ++i) {
+        Store(Element(xs, i), rims[i][0]);
+        Store(Element(ys, i), rims[i][1]);
+    }
 }
 
 void Rotate(int kind, TKreis& r, const RotationParameters& p) {
     const Turner turn{p};
-    turn(r.CentreX, r.CentreY);
+    turn(&r.CentreX, &r.CentreY);
     if (kind == kKindKKO) {
         r.EquationCentreX = r.CentreX;
         r.EquationCentreY = r.CentreY;
         const long double ex = r.EquationCentreX, ey = r.EquationCentreY;
         r.EquationC = static_cast<double>(ex * ex + ey * ey - static_cast<long double>(r.EquationRadiusSquare));
     }
-    turn(r.MainPointX, r.MainPointY);
+    turn(&r.MainPointX, &r.MainPointY);
+    static_assert(sizeof r.SidePointsX >= 4 * sizeof(double) && sizeof r.SidePointsY >= 4 * sizeof(double));
     RimPickers(r.SidePointsX, r.SidePointsY, r.CentreX, r.CentreY, r.Radius);
     if (kind == kKindKDP) {
-        turn.Range(r.PassPointX, r.PassPointY, 0, 2);
-        turn.Range(r.DragRefPointX, r.DragRefPointY, 0, 2);
-        turn(r.DragRefCentreX, r.DragRefCentreY);
+        turn.Range(r.PassPointX, r.PassPointY, sizeof r.PassPointX, 0, 2);
+        turn.Range(r.DragRefPointX, r.DragRefPointY, sizeof r.DragRefPointX, 0, 2);
+        turn(&r.DragRefCentreX, &r.DragRefCentreY);
     }
 }
 
@@ -62,9 +81,9 @@ void Rotate(int kind, TKreis& r, const RotationParameters& p) {
 template <class R>
 void RotateArc(R& r, const RotationParameters& p) {
     const Turner turn{p};
-    turn(r.CentreX, r.CentreY);
-    turn(r.T1X, r.T1Y);
-    turn(r.T2X, r.T2Y);
+    turn(&r.CentreX, &r.CentreY);
+    turn(&r.T1X, &r.T1Y);
+    turn(&r.T2X, &r.T2Y);
     r.RotationAngle = AddRotationAngle(r.RotationAngle, p.Alpha);
     r.OperationAngle = p.Alpha;
     r.MainPointX = r.CentreX;
@@ -88,27 +107,27 @@ void Rotate(int, TEllipse& r, const RotationParameters& p) {
     const Turner turn{p};
     r.RotationAngle = AddRotationAngle(r.RotationAngle, p.Alpha);
     r.OperationAngle = p.Alpha;
-    turn(r.CentreX, r.CentreY);
-    turn(r.Vertex1X, r.Vertex1Y);
-    turn(r.Vertex2X, r.Vertex2Y);
-    turn(r.Vertex3X, r.Vertex3Y);
-    turn(r.Vertex4X, r.Vertex4Y);
-    turn(r.MainPointX, r.MainPointY);
-    turn.Range(r.SidePointsX, r.SidePointsY, 0, 3);
+    turn(&r.CentreX, &r.CentreY);
+    turn(&r.Vertex1X, &r.Vertex1Y);
+    turn(&r.Vertex2X, &r.Vertex2Y);
+    turn(&r.Vertex3X, &r.Vertex3Y);
+    turn(&r.Vertex4X, &r.Vertex4Y);
+    turn(&r.MainPointX, &r.MainPointY);
+    turn.Range(r.SidePointsX, r.SidePointsY, sizeof r.SidePointsX, 0, 3);
 }
 
 void Rotate(int, TPunkt& r, const RotationParameters& p) {
     const Turner turn{p};
-    turn(r.X, r.Y);
-    turn(r.MainPointX, r.MainPointY);
+    turn(&r.X, &r.Y);
+    turn(&r.MainPointX, &r.MainPointY);
 }
 
 template <class R>
 void RotatePointSeries(R& r, const RotationParameters& p) {
     const Turner turn{p};
-    turn.Range(r.PointsX, r.PointsY, 0, r.CountOfPoints - 1);
-    turn(r.MainPointX, r.MainPointY);
-    turn.Range(r.PointPickerX, r.PointPickerY, 0, r.CountOfPoints - 1);
+    turn.Range(r.PointsX, r.PointsY, sizeof r.PointsX, 0, r.CountOfPoints - 1);
+    turn(&r.MainPointX, &r.MainPointY);
+    turn.Range(r.PointPickerX, r.PointPickerY, sizeof r.PointPickerX, 0, r.CountOfPoints - 1);
 }
 void Rotate(int, TPunktFolge& r, const RotationParameters& p) { RotatePointSeries(r, p); }
 void Rotate(int, TPoly& r, const RotationParameters& p) { RotatePointSeries(r, p); }
@@ -117,23 +136,24 @@ void Rotate(int, TPolygon& r, const RotationParameters& p) { RotatePointSeries(r
 template <class R>
 void RotateLineSeries(R& r, const RotationParameters& p) {
     const Turner turn{p};
-    const int last = std::min(r.LastSegmentIndex, 100);
+    const int segments = r.LastSegmentIndex;   // a copy: the record is packed
+    const int last = std::min(segments, 100);
     for (int i = 0; i <= last; ++i) {
-        turn(r.X1[i], r.Y1[i]);
-        turn(r.X2[i], r.Y2[i]);
+        turn(&r.X1[i], &r.Y1[i]);
+        turn(&r.X2[i], &r.Y2[i]);
     }
-    turn(r.MainPointX, r.MainPointY);
-    turn.Range(r.StartPickerX, r.StartPickerY, 0, r.LastSegmentIndex);
-    turn.Range(r.EndPickerX, r.EndPickerY, 0, r.LastSegmentIndex);
+    turn(&r.MainPointX, &r.MainPointY);
+    turn.Range(r.StartPickerX, r.StartPickerY, sizeof r.StartPickerX, 0, r.LastSegmentIndex);
+    turn.Range(r.EndPickerX, r.EndPickerY, sizeof r.EndPickerX, 0, r.LastSegmentIndex);
 }
 void Rotate(int, TLinienfolge& r, const RotationParameters& p) { RotateLineSeries(r, p); }
 void Rotate(int, TPfeilfolge& r, const RotationParameters& p) { RotateLineSeries(r, p); }
 
 void Rotate(int, TPfeil& r, const RotationParameters& p) {
     const Turner turn{p};
-    turn(r.X1, r.Y1);
-    turn(r.X2, r.Y2);
-    turn.Range(r.PickerX, r.PickerY, 0, 1);
+    turn(&r.X1, &r.Y1);
+    turn(&r.X2, &r.Y2);
+    turn.Range(r.PickerX, r.PickerY, sizeof r.PickerX, 0, 1);
 }
 
 void Rotate(int kind, TGerade& r, const RotationParameters& p) {
@@ -143,7 +163,7 @@ void Rotate(int kind, TGerade& r, const RotationParameters& p) {
         // X1 holds the line's y, Y1 its picker's resting x: the line stays
         // horizontal through the turned resting place.
         double x = r.Y1, y = r.X1;
-        turn(x, y);
+        turn(&x, &y);
         r.X1 = y;
         r.Y1 = x;
         r.PickerX[0] = r.X1;
@@ -152,17 +172,17 @@ void Rotate(int kind, TGerade& r, const RotationParameters& p) {
     }
     case kKindGVE: {
         // X1 holds the line's x, Y1 its picker's resting y.
-        turn(r.X1, r.Y1);
+        turn(&r.X1, &r.Y1);
         r.PickerX[0] = r.X1;
         r.PickerY[0] = r.Y1;
         return;
     }
     default: break;
     }
-    turn(r.X1, r.Y1);
-    turn(r.X2, r.Y2);
+    turn(&r.X1, &r.Y1);
+    turn(&r.X2, &r.Y2);
     if (kind == kKindGSE) {
-        turn.Range(r.PickerX, r.PickerY, 0, 1);
+        turn.Range(r.PickerX, r.PickerY, sizeof r.PickerX, 0, 1);
     } else if (kind == kKindGTE) {
         if (r.X2 - r.X1 == 0) {
             r.Slope = 0;
@@ -186,7 +206,7 @@ void Rotate(int kind, TBereich& r, const RotationParameters& p) {
         r.X2 = 0;
         const long double middle = (static_cast<long double>(r.Y1) + r.Y2) / 2;
         double x = 0, y = static_cast<double>(middle);
-        turn(x, y);
+        turn(&x, &y);
         const long double shift = y - middle;
         r.Y1 = static_cast<double>(r.Y1 + shift);
         r.Y2 = static_cast<double>(r.Y2 + shift);
@@ -198,7 +218,7 @@ void Rotate(int kind, TBereich& r, const RotationParameters& p) {
         r.Y2 = 0;
         const long double middle = (static_cast<long double>(r.X1) + r.X2) / 2;
         double x = static_cast<double>(middle), y = 0;
-        turn(x, y);
+        turn(&x, &y);
         const long double shift = x - middle;
         r.X1 = static_cast<double>(r.X1 + shift);
         r.X2 = static_cast<double>(r.X2 + shift);
@@ -210,10 +230,10 @@ void Rotate(int kind, TBereich& r, const RotationParameters& p) {
 
 void Rotate(int, TRechteck& r, const RotationParameters& p) {
     const Turner turn{p};
-    turn(r.X1, r.Y1);
-    turn(r.X2, r.Y2);
-    turn(r.X3, r.Y3);
-    turn(r.X4, r.Y4);
+    turn(&r.X1, &r.Y1);
+    turn(&r.X2, &r.Y2);
+    turn(&r.X3, &r.Y3);
+    turn(&r.X4, &r.Y4);
     // The rectangle's own turn lies in the third operation parameter.
     r.OperationParams[2] = AddRotationAngle(r.OperationParams[2], p.Alpha);
     r.OperationAngle = p.Alpha;
@@ -235,31 +255,33 @@ void Rotate(int, TDreieck& r, const RotationParameters& p) {
     // Collinear corners have no incircle: the centre picker then turns from
     // where it was instead of becoming not a number.
     if (!std::isfinite(ix) || !std::isfinite(iy)) ix = r.MainPointX, iy = r.MainPointY;
-    turn(r.X1, r.Y1);
-    turn(r.X2, r.Y2);
-    turn(r.X3, r.Y3);
-    turn(ix, iy);
+    turn(&r.X1, &r.Y1);
+    turn(&r.X2, &r.Y2);
+    turn(&r.X3, &r.Y3);
+    turn(&ix, &iy);
     r.MainPointX = ix;
     r.MainPointY = iy;
-    turn.Range(r.SidePointsX, r.SidePointsY, 0, 2);
+    turn.Range(r.SidePointsX, r.SidePointsY, sizeof r.SidePointsX, 0, 2);
 }
 
 void Rotate(int, TVieleck& r, const RotationParameters& p) {
     const Turner turn{p};
-    turn(r.CentreX, r.CentreY);
+    turn(&r.CentreX, &r.CentreY);
     r.CentreCopyX = r.CentreX;
     r.CentreCopyY = r.CentreY;
     r.RotationAngle = AddRotationAngle(r.RotationAngle, p.Alpha);
     r.OperationAngle = p.Alpha;
     const std::int64_t n = std::isfinite(r.CornerCount) ? Round(r.CornerCount) : -1;
-    turn.Range(r.CornerX, r.CornerY, 0, static_cast<int>(std::clamp<std::int64_t>(n, -1, 100)));
-    turn(r.MainPointX, r.MainPointY);
+    turn.Range(r.CornerX, r.CornerY, sizeof r.CornerX, 0, static_cast<int>(std::clamp<std::int64_t>(n, -1, 100)));
+    turn(&r.MainPointX, &r.MainPointY);
+    static_assert(sizeof r.SidePointsX >= 4 * sizeof(double) && sizeof r.SidePointsY >= 4 * sizeof(double));
     RimPickers(r.SidePointsX, r.SidePointsY, r.CentreX, r.CentreY, r.Circumradius);
 }
 
 template <class R>
 void RotateText(R& r, const RotationParameters& p) {
-    RotatePoint(p, r.X, r.Y);
+    const Turner turn{p};
+    turn(&r.X, &r.Y);
     r.MainPointX = r.X;
     r.MainPointY = r.Y;
 }
@@ -271,9 +293,9 @@ void Rotate(int, TTextfeld& r, const RotationParameters& p) { RotateText(r, p); 
 
 // Where a record type keeps the angle of a rotation that made it, for the
 // types without a turn of their own.
-double* RecordedAlphaField(TKreis& r) { return &r.RotationAngle; }
+void* RecordedAlphaField(TKreis& r) { return &r.RotationAngle; }
 template <class R>
-double* RecordedAlphaField(R& r) {
+void* RecordedAlphaField(R& r) {
     if constexpr (requires { r.OperationParams[2]; }) return &r.OperationParams[2];
     else return nullptr;
 }
@@ -320,13 +342,13 @@ void WriteRotationProvenance(int kind, std::int32_t index, const RotationParamet
             R& r = store.Live[static_cast<std::size_t>(index)];
             r.RotationPointX = p.Px;
             r.RotationPointY = p.Py;
-            r.RotationPointText.Set(p.PointLabel);
+            r.RotationPointText = LabelField(p.PointLabel);
             r.MarkRotationPoint = p.MarkPoint ? 1 : 0;
             // Sections, arcs, segments, ellipses, rectangles and regular
             // polygons took the angle with their own turn.
             constexpr bool kOwnTurn = requires(R r) { r.OperationAngle; };
             if constexpr (!kOwnTurn) {
-                if (double* alpha = RecordedAlphaField(r)) *alpha = RecordedRotationAlpha(p.Alpha);
+                if (void* alpha = RecordedAlphaField(r)) Store(alpha, RecordedRotationAlpha(p.Alpha));
             }
         }
     });

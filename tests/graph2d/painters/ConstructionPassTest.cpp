@@ -4,9 +4,12 @@
 
 #include "graph2d/painters/ConstructionPass.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
+
+using test::Copied;
 
 class ConstructionPassTest : public ::testing::Test {
 protected:
@@ -34,11 +37,11 @@ TEST_F(ConstructionPassTest, CirclesFollowTheirCentrePickerHiddenOrNot) {
                 store.Live[1].MainPointY = 5;
                 store.Live[2].MainPointX = 9;   // the spare record past the last index
                 MoveObjectsToPickers();
-                EXPECT_EQ(store.Live[0].CentreX, 2);
-                EXPECT_EQ(store.Live[0].CentreY, 3);
-                EXPECT_EQ(store.Live[1].CentreX, -4);
-                EXPECT_EQ(store.Live[1].CentreY, 5);
-                EXPECT_EQ(store.Live[2].CentreX, 0);
+                EXPECT_EQ(Copied(store.Live[0].CentreX), 2);
+                EXPECT_EQ(Copied(store.Live[0].CentreY), 3);
+                EXPECT_EQ(Copied(store.Live[1].CentreX), -4);
+                EXPECT_EQ(Copied(store.Live[1].CentreY), 5);
+                EXPECT_EQ(Copied(store.Live[2].CentreX), 0);
             }
         });
     }
@@ -58,10 +61,10 @@ TEST_F(ConstructionPassTest, UnturnedEllipseTakesItsSemiAxesFromTheAxisPickers) 
         e.SidePointsX[0] = 5;    // right axis picker, 4 units right of the centre
         e.SidePointsY[1] = -1;   // upper axis picker, 3 units from the centre
         MoveObjectsToPickers();
-        EXPECT_EQ(e.CentreX, 1);
-        EXPECT_EQ(e.CentreY, 2);
-        EXPECT_EQ(e.HalfAxisA, angle == 0 ? 4 : 1);
-        EXPECT_EQ(e.HalfAxisB, angle == 0 ? 3 : 1);
+        EXPECT_EQ(Copied(e.CentreX), 1);
+        EXPECT_EQ(Copied(e.CentreY), 2);
+        EXPECT_EQ(Copied(e.HalfAxisA), angle == 0 ? 4 : 1);
+        EXPECT_EQ(Copied(e.HalfAxisB), angle == 0 ? 3 : 1);
     }
 }
 
@@ -93,26 +96,26 @@ TEST_F(ConstructionPassTest, PointsLinesAndCornersComeFromTheirPickers) {
     ObjectsPLY[0].PointPickerX[100] = 4;
 
     MoveObjectsToPickers();
-    EXPECT_EQ(r.X1, 10);
-    EXPECT_EQ(r.X2, 11);
-    EXPECT_EQ(r.X3, 12);
-    EXPECT_EQ(r.X4, 13);
-    EXPECT_EQ(r.Y1, 20);
-    EXPECT_EQ(r.Y2, 21);
-    EXPECT_EQ(r.Y3, 22);
-    EXPECT_EQ(r.Y4, 23);
-    EXPECT_EQ(ObjectsGHE[0].X1, 1.5);
-    EXPECT_EQ(ObjectsGHE[0].Y1, -7);
-    EXPECT_EQ(ObjectsGSE[0].X1, 1);
-    EXPECT_EQ(ObjectsGSE[0].Y1, 2);
-    EXPECT_EQ(ObjectsGSE[0].X2, 3);
-    EXPECT_EQ(ObjectsGSE[0].Y2, 4);
-    EXPECT_EQ(ObjectsPKT[0].X, 6);
-    EXPECT_EQ(ObjectsPKT[0].Y, 7);
-    EXPECT_EQ(ObjectsPOL[0].PointsX[1], 8);
-    EXPECT_EQ(ObjectsPOL[0].PointsY[1], 9);
-    EXPECT_EQ(ObjectsPOL[0].PointsX[2], 0);
-    EXPECT_EQ(ObjectsPLY[0].PointsX[100], 4);
+    EXPECT_EQ(Copied(r.X1), 10);
+    EXPECT_EQ(Copied(r.X2), 11);
+    EXPECT_EQ(Copied(r.X3), 12);
+    EXPECT_EQ(Copied(r.X4), 13);
+    EXPECT_EQ(Copied(r.Y1), 20);
+    EXPECT_EQ(Copied(r.Y2), 21);
+    EXPECT_EQ(Copied(r.Y3), 22);
+    EXPECT_EQ(Copied(r.Y4), 23);
+    EXPECT_EQ(Copied(ObjectsGHE[0].X1), 1.5);
+    EXPECT_EQ(Copied(ObjectsGHE[0].Y1), -7);
+    EXPECT_EQ(Copied(ObjectsGSE[0].X1), 1);
+    EXPECT_EQ(Copied(ObjectsGSE[0].Y1), 2);
+    EXPECT_EQ(Copied(ObjectsGSE[0].X2), 3);
+    EXPECT_EQ(Copied(ObjectsGSE[0].Y2), 4);
+    EXPECT_EQ(Copied(ObjectsPKT[0].X), 6);
+    EXPECT_EQ(Copied(ObjectsPKT[0].Y), 7);
+    EXPECT_EQ(Copied(ObjectsPOL[0].PointsX[1]), 8);
+    EXPECT_EQ(Copied(ObjectsPOL[0].PointsY[1]), 9);
+    EXPECT_EQ(Copied(ObjectsPOL[0].PointsX[2]), 0);
+    EXPECT_EQ(Copied(ObjectsPLY[0].PointsX[100]), 4);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 namespace kv {
 namespace {
 
+using test::Copied;
 using test::Fill;
 using test::Inputs;
 using test::Shown;
@@ -120,21 +121,21 @@ TEST_F(KindDialogs, EachTwoPointDialogStoresItsObject) {
         ASSERT_EQ(ObjectNames->size(), 1);
         EXPECT_EQ(ObjectNames->at(0), c.kind.toString() + "-0");
         const TPfeil& r = (*c.array)[0];
-        EXPECT_EQ(r.X1, 1);
-        EXPECT_EQ(r.Y1, 2.5);
-        EXPECT_EQ(r.X2, -4);
-        EXPECT_EQ(r.Y2, -3);
-        EXPECT_EQ(r.HeadFilled, c.fill ? 1 : 0);   // a new arrow is filled unless "Fill" is cleared
-        EXPECT_EQ(r.FillColor, c.headColour);
-        EXPECT_EQ(r.Color, 0);
-        EXPECT_EQ(r.PenWidth, 1);
-        EXPECT_EQ(r.IsOriginObject, 1);
-        EXPECT_EQ(r.HasAuxLines, 1);
+        EXPECT_EQ(Copied(r.X1), 1);
+        EXPECT_EQ(Copied(r.Y1), 2.5);
+        EXPECT_EQ(Copied(r.X2), -4);
+        EXPECT_EQ(Copied(r.Y2), -3);
+        EXPECT_EQ(Copied(r.HeadFilled), c.fill ? 1 : 0);   // a new arrow is filled unless "Fill" is cleared
+        EXPECT_EQ(Copied(r.FillColor), c.headColour);
+        EXPECT_EQ(Copied(r.Color), 0);
+        EXPECT_EQ(Copied(r.PenWidth), 1);
+        EXPECT_EQ(Copied(r.IsOriginObject), 1);
+        EXPECT_EQ(Copied(r.HasAuxLines), 1);
         EXPECT_EQ(r.OperationCode.Value(), "N");
-        EXPECT_EQ(r.PickerX[0], 1);
-        EXPECT_EQ(r.PickerY[0], 2.5);
-        EXPECT_EQ(r.PickerX[1], -4);
-        EXPECT_EQ(r.PickerY[1], -3);
+        EXPECT_EQ(Copied(r.PickerX[0]), 1);
+        EXPECT_EQ(Copied(r.PickerY[0]), 2.5);
+        EXPECT_EQ(Copied(r.PickerX[1]), -4);
+        EXPECT_EQ(Copied(r.PickerY[1]), -3);
         EXPECT_EQ(ObjectsModified, 1);
         ObjectNames->clear();
     }
@@ -169,8 +170,8 @@ TEST_F(KindDialogs, TwoEqualPointsAreRefusedAndTheInputStays) {
         });
         EXPECT_EQ(*ObjectNames, QStringList{c.kind.toString() + "-0"});
     }
-    EXPECT_EQ(ObjectsPFE[0].Y2, 5);
-    EXPECT_EQ(ObjectsSTR[0].X2, 1);
+    EXPECT_EQ(Copied(ObjectsPFE[0].Y2), 5);
+    EXPECT_EQ(Copied(ObjectsSTR[0].X2), 1);
 }
 
 TEST_F(KindDialogs, EditingAnArrowShowsAndKeepsItsFill) {
@@ -183,7 +184,7 @@ TEST_F(KindDialogs, EditingAnArrowShowsAndKeepsItsFill) {
         EXPECT_EQ(test::Caption(f, "Lbl_Nr"), "AR-0");
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsPFE[0].HeadFilled, 0);
+    EXPECT_EQ(Copied(ObjectsPFE[0].HeadFilled), 0);
     EXPECT_EQ(ObjectDataChanged, 0);
     EXPECT_EQ(*ObjectNames, QStringList{"PFE-0"});
     Edit(u"PFE", LastIndexPFE, 0, "Form154", [](Form& f) {
@@ -191,9 +192,9 @@ TEST_F(KindDialogs, EditingAnArrowShowsAndKeepsItsFill) {
         Fill(f, {{"Ed_C", "-3"}});
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsPFE[0].HeadFilled, 1);
-    EXPECT_EQ(ObjectsPFE[0].X2, -3);
-    EXPECT_EQ(ObjectsPFE[0].PickerX[1], -3);
+    EXPECT_EQ(Copied(ObjectsPFE[0].HeadFilled), 1);
+    EXPECT_EQ(Copied(ObjectsPFE[0].X2), -3);
+    EXPECT_EQ(Copied(ObjectsPFE[0].PickerX[1]), -3);
     EXPECT_EQ(ObjectDataChanged, 1);
 }
 
@@ -208,9 +209,9 @@ TEST_F(KindDialogs, ACancelledArrowEditPutsBackItsColours) {
         test::Click(f, "Btn_Abbruch");
     });
     EXPECT_EQ(ObjectDialogCancelled, 1);
-    EXPECT_EQ(ObjectsPFD[0].Color, 0);
-    EXPECT_EQ(ObjectsPFD[0].FillColor, 0xFF0000);
-    EXPECT_EQ(ObjectsPFD[0].X1, 0);
+    EXPECT_EQ(Copied(ObjectsPFD[0].Color), 0);
+    EXPECT_EQ(Copied(ObjectsPFD[0].FillColor), 0xFF0000);
+    EXPECT_EQ(Copied(ObjectsPFD[0].X1), 0);
     // Confirmed, the colours go into the record.
     test::DialogScript again;
     again.Color(clRed).Color(clLime);
@@ -219,8 +220,8 @@ TEST_F(KindDialogs, ACancelledArrowEditPutsBackItsColours) {
         test::Click(f, "SpeedButton3");
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsPFD[0].Color, clRed);
-    EXPECT_EQ(ObjectsPFD[0].FillColor, clLime);
+    EXPECT_EQ(Copied(ObjectsPFD[0].Color), clRed);
+    EXPECT_EQ(Copied(ObjectsPFD[0].FillColor), clLime);
 }
 
 // --- ranges -------------------------------------------------------------------------------
@@ -260,18 +261,18 @@ TEST_F(KindDialogs, RangesNeedTwoDifferentBoundsAndKeepTheirOrder) {
         });
         EXPECT_EQ(*ObjectNames, QStringList{c.kind.toString() + "-0"});
         const TBereich& r = (*c.array)[0];
-        EXPECT_EQ(r.X1, c.x1);
-        EXPECT_EQ(r.X2, c.x2);
-        EXPECT_EQ(r.Y1, c.y1);
-        EXPECT_EQ(r.Y2, c.y2);
-        EXPECT_EQ(r.PickerX[0], c.x1);
-        EXPECT_EQ(r.PickerY[0], c.y1);
-        EXPECT_EQ(r.PickerX[1], c.x2);
-        EXPECT_EQ(r.PickerY[1], c.y2);
-        EXPECT_EQ(r.Filled, 0);
-        EXPECT_EQ(r.FillColor, 0xFF0000);
-        EXPECT_EQ(r.PenWidth, 1);
-        EXPECT_EQ(r.IsOriginObject, 1);
+        EXPECT_EQ(Copied(r.X1), c.x1);
+        EXPECT_EQ(Copied(r.X2), c.x2);
+        EXPECT_EQ(Copied(r.Y1), c.y1);
+        EXPECT_EQ(Copied(r.Y2), c.y2);
+        EXPECT_EQ(Copied(r.PickerX[0]), c.x1);
+        EXPECT_EQ(Copied(r.PickerY[0]), c.y1);
+        EXPECT_EQ(Copied(r.PickerX[1]), c.x2);
+        EXPECT_EQ(Copied(r.PickerY[1]), c.y2);
+        EXPECT_EQ(Copied(r.Filled), 0);
+        EXPECT_EQ(Copied(r.FillColor), 0xFF0000);
+        EXPECT_EQ(Copied(r.PenWidth), 1);
+        EXPECT_EQ(Copied(r.IsOriginObject), 1);
     }
 }
 
@@ -282,8 +283,8 @@ TEST_F(KindDialogs, RangeFillAndBrushPatterns) {
         Fill(f, {{"Ed_B", "2"}});
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsBHO[0].Filled, 0);
-    EXPECT_EQ(ObjectsBHO[0].FillStyle, 6);
+    EXPECT_EQ(Copied(ObjectsBHO[0].Filled), 0);
+    EXPECT_EQ(Copied(ObjectsBHO[0].FillStyle), 6);
     Edit(u"BHO", LastIndexBHO, 0, "Form140", [](Form& f) {
         EXPECT_EQ(static_cast<ComboBox*>(test::FindControl(f, "CbBoxBer"))->ItemIndex(), 0);
         EXPECT_FALSE(Check(f, "Chb_Fuell")->Checked());
@@ -301,9 +302,9 @@ TEST_F(KindDialogs, RangeFillAndBrushPatterns) {
         test::Click(f, "SpeedButton2");
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsBHO[0].FillStyle, 4);
-    EXPECT_EQ(ObjectsBHO[0].Filled, 1);
-    EXPECT_EQ(ObjectsBHO[0].Color, clRed);
+    EXPECT_EQ(Copied(ObjectsBHO[0].FillStyle), 4);
+    EXPECT_EQ(Copied(ObjectsBHO[0].Filled), 1);
+    EXPECT_EQ(Copied(ObjectsBHO[0].Color), clRed);
     EXPECT_EQ(ObjectDataChanged, 0);   // only colours and patterns changed
 }
 
@@ -335,14 +336,14 @@ TEST_F(KindDialogs, ATextNeedsVisibleCharactersAndIsStoredTrimmed) {
     ASSERT_EQ(*ObjectNames, QStringList{"TEE-0"});
     const TTextzeile& t = ObjectsTEE[0];
     EXPECT_EQ(t.Text.Value(), "a = b");
-    EXPECT_EQ(t.X, -2);
-    EXPECT_EQ(t.Y, 1.5);
-    EXPECT_EQ(t.MainPointX, -2);
-    EXPECT_EQ(t.MainPointY, 1.5);
+    EXPECT_EQ(Copied(t.X), -2);
+    EXPECT_EQ(Copied(t.Y), 1.5);
+    EXPECT_EQ(Copied(t.MainPointX), -2);
+    EXPECT_EQ(Copied(t.MainPointY), 1.5);
     EXPECT_EQ(t.FontName.Value(), "MS Sans Serif");
-    EXPECT_EQ(t.FontSize, 8);
-    EXPECT_EQ(t.FontStyle, 0);
-    EXPECT_EQ(t.Color, 0);
+    EXPECT_EQ(Copied(t.FontSize), 8);
+    EXPECT_EQ(Copied(t.FontStyle), 0);
+    EXPECT_EQ(Copied(t.Color), 0);
     EXPECT_EQ(ObjectsModified, 1);
 }
 
@@ -354,7 +355,7 @@ TEST_F(KindDialogs, SelfRotationFromAFullTurnOnLosesOneTurn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Make(u"TEE", "Form149", {{"Ed_Text", "T"}, {"Ed_Dreh", QString::fromLatin1(c.typed)}});
-        EXPECT_EQ(ObjectsTEE[static_cast<std::size_t>(LastIndexTEE)].Angle, c.stored);
+        EXPECT_EQ(Copied(ObjectsTEE[static_cast<std::size_t>(LastIndexTEE)].Angle), c.stored);
     }
 }
 
@@ -415,7 +416,7 @@ TEST_F(KindDialogs, EditingATextFieldShowsAll21LinesAndKeepsThem) {
     });
     const TTextfeld before = ObjectsTME[0];
     EXPECT_EQ(before.Lines[2].Value(), "third  ");
-    EXPECT_EQ(before.MainPointY, -2);
+    EXPECT_EQ(Copied(before.MainPointY), -2);
     Edit(u"TME", LastIndexTME, 0, "Form156", [](Form& f) {
         test::Snapshot(f, QStringLiteral("text-field"));
         EXPECT_EQ(static_cast<Memo*>(test::FindControl(f, "Memo_Text"))->Text().split(u'\n').size(), 21);
@@ -457,9 +458,9 @@ TEST_F(KindDialogs, TheFontDialogSetsTheTextsFont) {
     EXPECT_EQ(fonts.OfferedColours()[0], 0);
     const TTextzeile& t = ObjectsTEE[0];
     EXPECT_EQ(t.FontName.Value(), "Courier New");
-    EXPECT_EQ(t.FontSize, 14);
-    EXPECT_EQ(t.FontStyle, fsBold | fsItalic);
-    EXPECT_EQ(t.Color, clRed);
+    EXPECT_EQ(Copied(t.FontSize), 14);
+    EXPECT_EQ(Copied(t.FontStyle), fsBold | fsItalic);
+    EXPECT_EQ(Copied(t.Color), clRed);
 
     // Editing shows the font's face and style; a font chosen and then cancelled leaves the old one.
     QFont other(QStringLiteral("Times New Roman"));
@@ -475,8 +476,8 @@ TEST_F(KindDialogs, TheFontDialogSetsTheTextsFont) {
     });
     EXPECT_EQ(fonts.Offered()[1].pointSize(), 14);
     EXPECT_EQ(ObjectsTEE[0].FontName.Value(), "Courier New");
-    EXPECT_EQ(ObjectsTEE[0].FontSize, 14);
-    EXPECT_EQ(ObjectsTEE[0].Color, clRed);
+    EXPECT_EQ(Copied(ObjectsTEE[0].FontSize), 14);
+    EXPECT_EQ(Copied(ObjectsTEE[0].Color), clRed);
     // The text field's font button works the same way.
     Create(u"TME", "Form156", [](Form& f) {
         test::Click(f, "Btn_Col1");
@@ -485,9 +486,9 @@ TEST_F(KindDialogs, TheFontDialogSetsTheTextsFont) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectsTME[0].FontName.Value(), "Times New Roman");
-    EXPECT_EQ(ObjectsTME[0].FontSize, 20);
-    EXPECT_EQ(ObjectsTME[0].FontStyle, fsUnderline);
-    EXPECT_EQ(ObjectsTME[0].Color, clBlue);
+    EXPECT_EQ(Copied(ObjectsTME[0].FontSize), 20);
+    EXPECT_EQ(Copied(ObjectsTME[0].FontStyle), fsUnderline);
+    EXPECT_EQ(Copied(ObjectsTME[0].Color), clBlue);
 }
 
 TEST_F(KindDialogs, EnterMovesThroughTheTextDialog) {

@@ -28,6 +28,7 @@
 namespace kv {
 namespace {
 
+using test::Copied;
 using test::Fill;
 using test::Inputs;
 using test::Shown;
@@ -67,27 +68,27 @@ TEST_F(CirclePartDialogs, SectionAndArcPlaceTheirEndPoints) {
             Make(d.kind, d.form, c.inputs);
             ASSERT_EQ(ObjectNames->last(), QString::fromLatin1(d.code) + QString::number(i));
             const TKreisAusschnitt& k = d.live->at(i);
-            EXPECT_NEAR(k.T1X, c.t1x, 1e-12);
-            EXPECT_NEAR(k.T1Y, c.t1y, 1e-12);
-            EXPECT_NEAR(k.T2X, c.t2x, 1e-12);
-            EXPECT_NEAR(k.T2Y, c.t2y, 1e-12);
+            EXPECT_NEAR(Copied(k.T1X), c.t1x, 1e-12);
+            EXPECT_NEAR(Copied(k.T1Y), c.t1y, 1e-12);
+            EXPECT_NEAR(Copied(k.T2X), c.t2x, 1e-12);
+            EXPECT_NEAR(Copied(k.T2Y), c.t2y, 1e-12);
             // Pickers: the centre, above it at the radius whatever the turn, and at T2's height.
-            EXPECT_EQ(k.MainPointX, k.CentreX);
-            EXPECT_EQ(k.MainPointY, k.CentreY);
-            EXPECT_EQ(k.SidePointsX[0], k.CentreX);
-            EXPECT_EQ(k.SidePointsY[0], k.CentreY + k.Radius);
-            EXPECT_EQ(k.SidePointsX[1], k.CentreX);
-            EXPECT_EQ(k.SidePointsY[1], k.T2Y);
+            EXPECT_EQ(Copied(k.MainPointX), Copied(k.CentreX));
+            EXPECT_EQ(Copied(k.MainPointY), Copied(k.CentreY));
+            EXPECT_EQ(Copied(k.SidePointsX[0]), Copied(k.CentreX));
+            EXPECT_EQ(Copied(k.SidePointsY[0]), Copied(k.CentreY) + Copied(k.Radius));
+            EXPECT_EQ(Copied(k.SidePointsX[1]), Copied(k.CentreX));
+            EXPECT_EQ(Copied(k.SidePointsY[1]), Copied(k.T2Y));
             EXPECT_EQ(ObjectDataChanged, 1);
             EXPECT_EQ(ObjectsModified, 1);
         }
     }
     const TKreisAusschnitt& last = ObjectsKRB[3];
-    EXPECT_EQ(last.CentreX, 1);
-    EXPECT_EQ(last.CentreY, -1);
-    EXPECT_EQ(last.SectionAngle, 180);
-    EXPECT_EQ(last.Radius, 3);
-    EXPECT_EQ(last.RotationAngle, 360);
+    EXPECT_EQ(Copied(last.CentreX), 1);
+    EXPECT_EQ(Copied(last.CentreY), -1);
+    EXPECT_EQ(Copied(last.SectionAngle), 180);
+    EXPECT_EQ(Copied(last.Radius), 3);
+    EXPECT_EQ(Copied(last.RotationAngle), 360);
 }
 
 TEST_F(CirclePartDialogs, SectionHasFillControlsAndTheArcNone) {
@@ -103,10 +104,10 @@ TEST_F(CirclePartDialogs, SectionHasFillControlsAndTheArcNone) {
         static_cast<CheckBox*>(test::FindControl(f, "Chb_Mittellinien"))->SetChecked(true);
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsKRA[0].Filled, 1);
-    EXPECT_EQ(ObjectsKRA[0].FillStyle, 0);
-    EXPECT_EQ(ObjectsKRA[0].FillColor, 0xFF0000);
-    EXPECT_EQ(ObjectsKRA[0].CentreLines, 1);
+    EXPECT_EQ(Copied(ObjectsKRA[0].Filled), 1);
+    EXPECT_EQ(Copied(ObjectsKRA[0].FillStyle), 0);
+    EXPECT_EQ(Copied(ObjectsKRA[0].FillColor), 0xFF0000);
+    EXPECT_EQ(Copied(ObjectsKRA[0].CentreLines), 1);
     Create(u"KRB", "Form165", [](Form& f) {
         test::Snapshot(f, QStringLiteral("Form165"));
         EXPECT_EQ(f.Caption(), "Circular arc");
@@ -118,9 +119,9 @@ TEST_F(CirclePartDialogs, SectionHasFillControlsAndTheArcNone) {
         Fill(f, {{"Ed_C", "45"}, {"Ed_D", "1"}});
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsKRB[0].Filled, 0);
-    EXPECT_EQ(ObjectsKRB[0].FillStyle, 2);
-    EXPECT_EQ(ObjectsKRB[0].IsOriginObject, 1);
+    EXPECT_EQ(Copied(ObjectsKRB[0].Filled), 0);
+    EXPECT_EQ(Copied(ObjectsKRB[0].FillStyle), 2);
+    EXPECT_EQ(Copied(ObjectsKRB[0].IsOriginObject), 1);
     EXPECT_EQ(ObjectsKRB[0].OperationCode.Value(), "N");
     EXPECT_EQ(*ObjectNames, (QStringList{"KRA-0", "KRB-0"}));
 }
@@ -196,15 +197,15 @@ TEST_F(CirclePartDialogs, EditingShowsTheValuesAndReportsChanges) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 1);
-    EXPECT_EQ(ObjectsKRB[0].SectionAngle, 60);
-    EXPECT_NEAR(ObjectsKRB[0].T1X, -0.25, 1e-12);   // at 120 degrees
+    EXPECT_EQ(Copied(ObjectsKRB[0].SectionAngle), 60);
+    EXPECT_NEAR(Copied(ObjectsKRB[0].T1X), -0.25, 1e-12);   // at 120 degrees
     EXPECT_EQ(*ObjectNames, (QStringList{"KRA-0", "KRB-0"}));
     // A cancelled edit leaves the section as it was.
     Edit(u"KRA", LastIndexKRA, 0, "Form150", [](Form& f) {
         Fill(f, {{"Ed_D", "7"}});
         test::Click(f, "Btn_Abbruch");
     });
-    EXPECT_EQ(ObjectsKRA[0].Radius, 3);
+    EXPECT_EQ(Copied(ObjectsKRA[0].Radius), 3);
 }
 
 // --- circle segment -------------------------------------------------------------------
@@ -238,15 +239,15 @@ TEST_F(CirclePartDialogs, SegmentFromItsAngleOrItsHeight) {
         });
         ASSERT_EQ(ObjectNames->last(), "KRS-" + QString::number(i));
         const TKreisAbschnitt& k = ObjectsKRS[i];
-        EXPECT_NEAR(k.SegmentAngle, c.angle, 1e-9);
-        EXPECT_NEAR(k.SegmentHeight, c.height, 1e-12);
-        EXPECT_NEAR(k.T1X, c.t1x, 1e-12);
-        EXPECT_NEAR(k.T1Y, c.t1y, 1e-12);
-        EXPECT_NEAR(k.T2X, c.t2x, 1e-12);
-        EXPECT_NEAR(k.T2Y, c.t2y, 1e-12);
-        EXPECT_EQ(k.SidePointsY[0], 2);
-        EXPECT_NEAR(k.SidePointsY[1], c.chordPickerY, 1e-12);
-        EXPECT_EQ(k.SidePointsX[1], 0);
+        EXPECT_NEAR(Copied(k.SegmentAngle), c.angle, 1e-9);
+        EXPECT_NEAR(Copied(k.SegmentHeight), c.height, 1e-12);
+        EXPECT_NEAR(Copied(k.T1X), c.t1x, 1e-12);
+        EXPECT_NEAR(Copied(k.T1Y), c.t1y, 1e-12);
+        EXPECT_NEAR(Copied(k.T2X), c.t2x, 1e-12);
+        EXPECT_NEAR(Copied(k.T2Y), c.t2y, 1e-12);
+        EXPECT_EQ(Copied(k.SidePointsY[0]), 2);
+        EXPECT_NEAR(Copied(k.SidePointsY[1]), c.chordPickerY, 1e-12);
+        EXPECT_EQ(Copied(k.SidePointsX[1]), 0);
     }
 }
 
@@ -307,7 +308,7 @@ TEST_F(CirclePartDialogs, ClickingHeightOrAngleChoosesItAndAnEditShowsBoth) {
         Fill(f, {{"Ed_D", "2"}, {"Ed_E", "1"}});
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_NEAR(ObjectsKRS[0].SegmentAngle, 120, 1e-9);
+    EXPECT_NEAR(Copied(ObjectsKRS[0].SegmentAngle), 120, 1e-9);
     Edit(u"KRS", LastIndexKRS, 0, "Form155", [](Form& f) {
         EXPECT_TRUE(Checked(f, "Rb_Winkel"));
         EXPECT_EQ(Shown(f, "Ed_C"), "120.000");
@@ -316,7 +317,7 @@ TEST_F(CirclePartDialogs, ClickingHeightOrAngleChoosesItAndAnEditShowsBoth) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 0);
-    EXPECT_NEAR(ObjectsKRS[0].SegmentHeight, 1, 1e-12);
+    EXPECT_NEAR(Copied(ObjectsKRS[0].SegmentHeight), 1, 1e-12);
 }
 
 TEST_F(CirclePartDialogs, EnterCyclesThroughTheDefiningEdits) {

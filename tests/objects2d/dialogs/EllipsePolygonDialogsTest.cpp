@@ -25,6 +25,8 @@
 namespace kv {
 namespace {
 
+using test::Copied;
+
 using test::Fill;
 using test::Inputs;
 using test::Shown;
@@ -38,7 +40,7 @@ TEST_F(EllipsePolygonDialogs, FirstEllipseStoresTurnedAxisEndsAndPickers) {
     Create(u"ELL", "Form147", [](Form& f) {
         test::Snapshot(f, QStringLiteral("ellipse"));
         EXPECT_EQ(f.Caption(), "Ellipse");
-        EXPECT_EQ(f.HelpContext, 1990);
+        EXPECT_EQ(Copied(f.HelpContext), 1990);
         EXPECT_EQ(test::Caption(f, "Lbl_Anz"), "0");
         EXPECT_EQ(test::Caption(f, "Lbl_Nr"), "E-0");
         Fill(f, {{"Ed_A", "1"}, {"Ed_B", "2"}, {"Ed_C", "3"}, {"Ed_D", "1"}, {"Ed_Dreh", "90"}});
@@ -48,14 +50,14 @@ TEST_F(EllipsePolygonDialogs, FirstEllipseStoresTurnedAxisEndsAndPickers) {
     EXPECT_EQ(ObjectsELL.size(), 2u);
     EXPECT_EQ(*ObjectNames, QStringList({"ELL-0"}));
     const TEllipse& e = ObjectsELL[0];
-    EXPECT_EQ(e.HalfAxisA, 3);
-    EXPECT_EQ(e.HalfAxisB, 1);
-    EXPECT_EQ(e.RotationAngle, 90);
-    EXPECT_EQ(e.FillColor, 0xFF0000);
-    EXPECT_EQ(e.IsOriginObject, 1);
+    EXPECT_EQ(Copied(e.HalfAxisA), 3);
+    EXPECT_EQ(Copied(e.HalfAxisB), 1);
+    EXPECT_EQ(Copied(e.RotationAngle), 90);
+    EXPECT_EQ(Copied(e.FillColor), 0xFF0000);
+    EXPECT_EQ(Copied(e.IsOriginObject), 1);
     EXPECT_EQ(e.OperationCode.Value(), "N");
-    EXPECT_EQ(e.RotationPointX, 1);
-    EXPECT_EQ(e.RotationPointY, 2);
+    EXPECT_EQ(Copied(e.RotationPointX), 1);
+    EXPECT_EQ(Copied(e.RotationPointY), 2);
     // P1 (1; -1), P2 (1; 5), P3 (0; 2), P4 (2; 2).
     const double vertices[4][2] = {{1, -1}, {1, 5}, {0, 2}, {2, 2}};
     const double stored[4][2] = {{e.Vertex1X, e.Vertex1Y}, {e.Vertex2X, e.Vertex2Y}, {e.Vertex3X, e.Vertex3Y},
@@ -65,12 +67,12 @@ TEST_F(EllipsePolygonDialogs, FirstEllipseStoresTurnedAxisEndsAndPickers) {
         EXPECT_NEAR(stored[i][1], vertices[i][1], 1e-5) << i;
     }
     // Pickers: the centre, then P2, P3, P1, P4.
-    EXPECT_EQ(e.MainPointX, 1);
-    EXPECT_EQ(e.MainPointY, 2);
+    EXPECT_EQ(Copied(e.MainPointX), 1);
+    EXPECT_EQ(Copied(e.MainPointY), 2);
     const double pickers[4][2] = {{1, 5}, {0, 2}, {1, -1}, {2, 2}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(e.SidePointsX[i], pickers[i][0], 1e-5) << i;
-        EXPECT_NEAR(e.SidePointsY[i], pickers[i][1], 1e-5) << i;
+        EXPECT_NEAR(Copied(e.SidePointsX[i]), pickers[i][0], 1e-5) << i;
+        EXPECT_NEAR(Copied(e.SidePointsY[i]), pickers[i][1], 1e-5) << i;
     }
     EXPECT_EQ(ObjectDataChanged, 1);
     EXPECT_EQ(ObjectsModified, 1);
@@ -79,13 +81,13 @@ TEST_F(EllipsePolygonDialogs, FirstEllipseStoresTurnedAxisEndsAndPickers) {
 TEST_F(EllipsePolygonDialogs, UnturnedEllipseKeepsItsAxisEndsOnTheAxes) {
     Make(u"ELL", "Form147", {{"Ed_A", "-2"}, {"Ed_B", "1"}, {"Ed_C", "4"}, {"Ed_D", "0.5"}});
     const TEllipse& e = ObjectsELL[0];
-    EXPECT_NEAR(e.Vertex1X, -6, 4e-6);
-    EXPECT_NEAR(e.Vertex1Y, 1, 4e-6);
-    EXPECT_NEAR(e.Vertex2X, 2, 4e-6);
-    EXPECT_NEAR(e.Vertex2Y, 1, 4e-6);
-    EXPECT_NEAR(e.Vertex3X, -2, 1e-12);
-    EXPECT_NEAR(e.Vertex3Y, 1.5, 1e-12);
-    EXPECT_NEAR(e.Vertex4Y, 0.5, 1e-12);
+    EXPECT_NEAR(Copied(e.Vertex1X), -6, 4e-6);
+    EXPECT_NEAR(Copied(e.Vertex1Y), 1, 4e-6);
+    EXPECT_NEAR(Copied(e.Vertex2X), 2, 4e-6);
+    EXPECT_NEAR(Copied(e.Vertex2Y), 1, 4e-6);
+    EXPECT_NEAR(Copied(e.Vertex3X), -2, 1e-12);
+    EXPECT_NEAR(Copied(e.Vertex3Y), 1.5, 1e-12);
+    EXPECT_NEAR(Copied(e.Vertex4Y), 0.5, 1e-12);
 }
 
 TEST_F(EllipsePolygonDialogs, EllipseAnglesAndAxesThatAreRefusedOrAccepted) {
@@ -125,7 +127,7 @@ TEST_F(EllipsePolygonDialogs, EllipseAnglesAndAxesThatAreRefusedOrAccepted) {
         if (c.message == 0) {
             EXPECT_TRUE(boxes.Shown().empty());
             ASSERT_EQ(LastIndexELL, 0);
-            EXPECT_EQ(ObjectsELL[0].RotationAngle, StrToFloat(QString::fromLatin1(c.angle)));
+            EXPECT_EQ(Copied(ObjectsELL[0].RotationAngle), StrToFloat(QString::fromLatin1(c.angle)));
         } else {
             EXPECT_EQ(LastIndexELL, -1);
             EXPECT_TRUE(ObjectNames->isEmpty());
@@ -143,14 +145,14 @@ TEST_F(EllipsePolygonDialogs, EditingAnEllipseShowsItAndReportsDefiningChanges) 
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 0);
-    EXPECT_EQ(ObjectsELL[0].Filled, 1);
+    EXPECT_EQ(Copied(ObjectsELL[0].Filled), 1);
     EXPECT_EQ(*ObjectNames, QStringList({"ELL-0"}));
     Edit(u"ELL", LastIndexELL, 0, "Form147", [](Form& f) {
         Fill(f, {{"Ed_Dreh", "45"}});
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 1);
-    EXPECT_EQ(ObjectsELL[0].RotationAngle, 45);
+    EXPECT_EQ(Copied(ObjectsELL[0].RotationAngle), 45);
     // Cancel puts the record back.
     Edit(u"ELL", LastIndexELL, 0, "Form147", [](Form& f) {
         Fill(f, {{"Ed_C", "9"}});
@@ -158,8 +160,8 @@ TEST_F(EllipsePolygonDialogs, EditingAnEllipseShowsItAndReportsDefiningChanges) 
         test::Click(f, "Btn_Abbruch");
     });
     EXPECT_EQ(ObjectDialogCancelled, 1);
-    EXPECT_EQ(ObjectsELL[0].HalfAxisA, 3);
-    EXPECT_EQ(ObjectsELL[0].Filled, 1);
+    EXPECT_EQ(Copied(ObjectsELL[0].HalfAxisA), 3);
+    EXPECT_EQ(Copied(ObjectsELL[0].Filled), 1);
 }
 
 // --- regular polygon ------------------------------------------------------------------
@@ -178,17 +180,17 @@ TEST_F(EllipsePolygonDialogs, FirstPolygonStoresCentreAndGrips) {
     ASSERT_EQ(LastIndexVIE, 0);
     EXPECT_EQ(*ObjectNames, QStringList({"VIE-0"}));
     const TVieleck& p = ObjectsVIE[0];
-    EXPECT_EQ(p.CornerCount, 5);
-    EXPECT_EQ(p.Circumradius, 3);
-    EXPECT_EQ(p.CentreCopyX, 1);
-    EXPECT_EQ(p.CentreCopyY, 2);
-    EXPECT_EQ(p.CentreLines, 1);
-    EXPECT_EQ(p.MainPointX, 1);
-    EXPECT_EQ(p.MainPointY, 2);
+    EXPECT_EQ(Copied(p.CornerCount), 5);
+    EXPECT_EQ(Copied(p.Circumradius), 3);
+    EXPECT_EQ(Copied(p.CentreCopyX), 1);
+    EXPECT_EQ(Copied(p.CentreCopyY), 2);
+    EXPECT_EQ(Copied(p.CentreLines), 1);
+    EXPECT_EQ(Copied(p.MainPointX), 1);
+    EXPECT_EQ(Copied(p.MainPointY), 2);
     const double grips[4][2] = {{4, 2}, {1, 5}, {-2, 2}, {1, -1}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(p.SidePointsX[i], grips[i][0]) << i;
-        EXPECT_EQ(p.SidePointsY[i], grips[i][1]) << i;
+        EXPECT_EQ(Copied(p.SidePointsX[i]), grips[i][0]) << i;
+        EXPECT_EQ(Copied(p.SidePointsY[i]), grips[i][1]) << i;
     }
     EXPECT_EQ(ObjectsModified, 1);
 }
@@ -230,8 +232,8 @@ TEST_F(EllipsePolygonDialogs, PolygonInputsThatAreRefusedOrAccepted) {
         EXPECT_EQ(LastIndexVIE, c.message == 0 ? 0 : -1);
         EXPECT_EQ(ObjectNames->size(), c.message == 0 ? 1 : 0);
     }
-    EXPECT_EQ(ObjectsVIE[0].CornerCount, 99);
-    EXPECT_EQ(ObjectsVIE[0].Circumradius, -2);
+    EXPECT_EQ(Copied(ObjectsVIE[0].CornerCount), 99);
+    EXPECT_EQ(Copied(ObjectsVIE[0].Circumradius), -2);
 }
 
 TEST_F(EllipsePolygonDialogs, CornerCountTakesTwoDigitsAndEditShowsAWholeNumber) {
@@ -245,7 +247,7 @@ TEST_F(EllipsePolygonDialogs, CornerCountTakesTwoDigitsAndEditShowsAWholeNumber)
         test::Click(f, "Btn_Ok");
     });
     ASSERT_EQ(LastIndexVIE, 0);
-    EXPECT_EQ(ObjectsVIE[0].CornerCount, 12);
+    EXPECT_EQ(Copied(ObjectsVIE[0].CornerCount), 12);
     Edit(u"VIE", LastIndexVIE, 0, "Form143", [](Form& f) {
         EXPECT_EQ(Shown(f, "Ed_C"), "12");
         EXPECT_EQ(Shown(f, "Ed_D"), "2.000");

@@ -20,6 +20,7 @@
 #include "platform/base/Strings.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 #include "support/TestHooks.h"
 
 namespace kv::test {

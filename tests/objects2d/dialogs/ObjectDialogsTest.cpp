@@ -32,6 +32,8 @@
 namespace kv {
 namespace {
 
+using test::Copied;
+
 using test::Fill;
 using test::Inputs;
 using test::Shown;
@@ -57,7 +59,7 @@ TEST_F(ObjectDialogs, FirstPointIsCreatedWithItsDefaults) {
     Create(u"PKT", "Form148", [](Form& f) {
         test::Snapshot(f, QStringLiteral("point"));
         EXPECT_EQ(f.Caption(), "Point");
-        EXPECT_EQ(f.HelpContext, 1990);
+        EXPECT_EQ(Copied(f.HelpContext), 1990);
         EXPECT_EQ(test::Caption(f, "Lbl_Anz"), "0");
         EXPECT_EQ(test::Caption(f, "Lbl_Nr"), "P-0");
         EXPECT_EQ(test::Caption(f, "Lbl_Ges"), "0");
@@ -73,17 +75,17 @@ TEST_F(ObjectDialogs, FirstPointIsCreatedWithItsDefaults) {
     ASSERT_EQ(ObjectsPKT.size(), 2u);
     EXPECT_EQ(ObjectsPKTSaved.size(), 2u);
     const TPunkt& p = ObjectsPKT[0];
-    EXPECT_EQ(p.X, 2.5);
-    EXPECT_EQ(p.Y, -1);
-    EXPECT_EQ(p.Radius, 3);
-    EXPECT_EQ(p.MainPointX, 2.5);
-    EXPECT_EQ(p.MainPointY, -1);
-    EXPECT_EQ(p.Color, 0);
-    EXPECT_EQ(p.FillColor, 0xFF0000);
-    EXPECT_EQ(p.Filled, 1);
-    EXPECT_EQ(p.PenWidth, 1);
-    EXPECT_EQ(p.IsOriginObject, 1);
-    EXPECT_EQ(p.HasAuxLines, 1);
+    EXPECT_EQ(Copied(p.X), 2.5);
+    EXPECT_EQ(Copied(p.Y), -1);
+    EXPECT_EQ(Copied(p.Radius), 3);
+    EXPECT_EQ(Copied(p.MainPointX), 2.5);
+    EXPECT_EQ(Copied(p.MainPointY), -1);
+    EXPECT_EQ(Copied(p.Color), 0);
+    EXPECT_EQ(Copied(p.FillColor), 0xFF0000);
+    EXPECT_EQ(Copied(p.Filled), 1);
+    EXPECT_EQ(Copied(p.PenWidth), 1);
+    EXPECT_EQ(Copied(p.IsOriginObject), 1);
+    EXPECT_EQ(Copied(p.HasAuxLines), 1);
     EXPECT_EQ(p.OperationCode.Value(), "N");
     EXPECT_EQ(ObjectDialogCancelled, 0);
     EXPECT_EQ(ObjectsModified, 1);
@@ -103,8 +105,8 @@ TEST_F(ObjectDialogs, SecondPointCountsTheFirst) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(*ObjectNames, (QStringList{"PKT-0", "GHE-0", "PKT-1"}));
-    EXPECT_EQ(ObjectsPKT[1].Radius, 5);
-    EXPECT_EQ(ObjectsPKT[1].Filled, 0);
+    EXPECT_EQ(Copied(ObjectsPKT[1].Radius), 5);
+    EXPECT_EQ(Copied(ObjectsPKT[1].Filled), 0);
     EXPECT_EQ(ObjectsPKT.size(), 3u);
 }
 
@@ -127,7 +129,7 @@ TEST_F(ObjectDialogs, EveryWayOfCancellingACreationDropsTheRecord) {
         EXPECT_EQ(ObjectsPKT.size(), 2u);
         EXPECT_EQ(ObjectsPKTSaved.size(), 2u);
         EXPECT_EQ(*ObjectNames, QStringList{"PKT-0"});
-        EXPECT_EQ(ObjectsPKT[0].X, 4);
+        EXPECT_EQ(Copied(ObjectsPKT[0].X), 4);
         EXPECT_EQ(Form148, nullptr);
     }
 }
@@ -149,8 +151,8 @@ TEST_F(ObjectDialogs, EditingAPointChangesItInPlace) {
     });
     EXPECT_EQ(ObjectDataChanged, 0);   // the coordinates kept their texts
     EXPECT_EQ(ObjectsModified, 1);
-    EXPECT_EQ(ObjectsPKT[0].Color, clRed);
-    EXPECT_EQ(ObjectsPKT[0].Radius, 1);
+    EXPECT_EQ(Copied(ObjectsPKT[0].Color), clRed);
+    EXPECT_EQ(Copied(ObjectsPKT[0].Radius), 1);
     EXPECT_EQ(*ObjectNames, (QStringList{"PKT-0", "PKT-1"}));
     EXPECT_EQ(LastIndexPKT, 1);
 
@@ -159,8 +161,8 @@ TEST_F(ObjectDialogs, EditingAPointChangesItInPlace) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 1);
-    EXPECT_EQ(ObjectsPKT[1].Y, -4.25);
-    EXPECT_EQ(ObjectsPKT[1].MainPointY, -4.25);
+    EXPECT_EQ(Copied(ObjectsPKT[1].Y), -4.25);
+    EXPECT_EQ(Copied(ObjectsPKT[1].MainPointY), -4.25);
     EXPECT_EQ(ObjectNames->size(), 2);
 }
 
@@ -176,9 +178,9 @@ TEST_F(ObjectDialogs, CancelledEditPutsBackColourAndValues) {
     });
     EXPECT_EQ(colours.ShownDialogs().size(), 2u);
     EXPECT_EQ(ObjectDialogCancelled, 1);
-    EXPECT_EQ(ObjectsPKT[0].Color, 0);
-    EXPECT_EQ(ObjectsPKT[0].FillColor, 0xFF0000);
-    EXPECT_EQ(ObjectsPKT[0].X, 1);
+    EXPECT_EQ(Copied(ObjectsPKT[0].Color), 0);
+    EXPECT_EQ(Copied(ObjectsPKT[0].FillColor), 0xFF0000);
+    EXPECT_EQ(Copied(ObjectsPKT[0].X), 1);
     EXPECT_EQ(LastIndexPKT, 0);
     EXPECT_EQ(ObjectsPKT.size(), 2u);
 }
@@ -190,7 +192,7 @@ TEST_F(ObjectDialogs, ACancelledColourDialogChangesNothing) {
         test::Click(f, "SpeedButton3");
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsPKT[0].FillColor, 0xFF0000);
+    EXPECT_EQ(Copied(ObjectsPKT[0].FillColor), 0xFF0000);
 }
 
 TEST_F(ObjectDialogs, DerivedPointsKeepTheirCoordinatesLocked) {
@@ -226,8 +228,8 @@ TEST_F(ObjectDialogs, MasksFollowTheDecimalComma) {
         Fill(f, {{"Ed_A", "-1,5"}, {"Ed_B", "2,25"}});
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsPKT[0].X, -1.5);
-    EXPECT_EQ(ObjectsPKT[0].Y, 2.25);
+    EXPECT_EQ(Copied(ObjectsPKT[0].X), -1.5);
+    EXPECT_EQ(Copied(ObjectsPKT[0].Y), 2.25);
 }
 
 TEST_F(ObjectDialogs, EnterCyclesThroughTheDefiningEdits) {
@@ -303,22 +305,22 @@ TEST_F(ObjectDialogs, EachLineDialogStoresItsLine) {
             if constexpr (std::is_same_v<typename decltype(store)::Record, TGerade>) return store.Live.at(index);
             else return {};
         });
-        EXPECT_EQ(g.X1, c.x1);
-        EXPECT_EQ(g.Y1, c.y1);
-        EXPECT_EQ(g.X2, c.x2);
-        EXPECT_EQ(g.Y2, c.y2);
-        EXPECT_EQ(g.Slope, c.slope);
-        EXPECT_EQ(g.Intercept, c.intercept);
-        EXPECT_EQ(g.PickerX[0], c.x1);
-        EXPECT_EQ(g.PickerY[0], c.y1);
+        EXPECT_EQ(Copied(g.X1), c.x1);
+        EXPECT_EQ(Copied(g.Y1), c.y1);
+        EXPECT_EQ(Copied(g.X2), c.x2);
+        EXPECT_EQ(Copied(g.Y2), c.y2);
+        EXPECT_EQ(Copied(g.Slope), c.slope);
+        EXPECT_EQ(Copied(g.Intercept), c.intercept);
+        EXPECT_EQ(Copied(g.PickerX[0]), c.x1);
+        EXPECT_EQ(Copied(g.PickerY[0]), c.y1);
         if (c.kind != u"GHE" && c.kind != u"GVE") {
-            EXPECT_EQ(g.PickerX[1], c.pickerX1);
-            EXPECT_EQ(g.PickerY[1], c.pickerY1);
+            EXPECT_EQ(Copied(g.PickerX[1]), c.pickerX1);
+            EXPECT_EQ(Copied(g.PickerY[1]), c.pickerY1);
         }
-        EXPECT_EQ(g.Color, 0);
-        EXPECT_EQ(g.PenStyle, 0);
-        EXPECT_EQ(g.PenWidth, 1);
-        EXPECT_EQ(g.IsOriginObject, 1);
+        EXPECT_EQ(Copied(g.Color), 0);
+        EXPECT_EQ(Copied(g.PenStyle), 0);
+        EXPECT_EQ(Copied(g.PenWidth), 1);
+        EXPECT_EQ(Copied(g.IsOriginObject), 1);
         EXPECT_EQ(g.OperationCode.Value(), "N");
     }
 }
@@ -354,9 +356,9 @@ TEST_F(ObjectDialogs, TwoEqualPointsDefineNoLine) {
         ASSERT_EQ(ObjectNames->size(), 1);
         EXPECT_EQ(ObjectNames->at(0), c.kind.toString() + "-0");
     }
-    EXPECT_EQ(ObjectsGPE[0].Y2, 3);
-    EXPECT_EQ(ObjectsGPE[0].Color, clBlue);
-    EXPECT_EQ(ObjectsGSE[0].X1, -1.5);
+    EXPECT_EQ(Copied(ObjectsGPE[0].Y2), 3);
+    EXPECT_EQ(Copied(ObjectsGPE[0].Color), clBlue);
+    EXPECT_EQ(Copied(ObjectsGSE[0].X1), -1.5);
 }
 
 TEST_F(ObjectDialogs, PenStyleBoxShowsAndStoresTheRecordsPen) {
@@ -367,15 +369,15 @@ TEST_F(ObjectDialogs, PenStyleBoxShowsAndStoresTheRecordsPen) {
         test::Choose(f, "Combo1", 2);   // dash-dot
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsGPE[0].PenStyle, 3);
-    EXPECT_EQ(ObjectsGPE[0].PenWidth, 1);
+    EXPECT_EQ(Copied(ObjectsGPE[0].PenStyle), 3);
+    EXPECT_EQ(Copied(ObjectsGPE[0].PenWidth), 1);
     // A cancelled edit takes the style back.
     Edit(u"GPE", LastIndexGPE, 0, "Form135", [](Form& f) {
         EXPECT_EQ(static_cast<ComboBox*>(test::FindControl(f, "Combo1"))->ItemIndex(), 2);
         test::Choose(f, "Combo1", 3);
         test::Click(f, "Btn_Abbruch");
     });
-    EXPECT_EQ(ObjectsGPE[0].PenStyle, 3);
+    EXPECT_EQ(Copied(ObjectsGPE[0].PenStyle), 3);
 }
 
 TEST_F(ObjectDialogs, LineEditsShowTheDefiningValues) {
@@ -472,32 +474,32 @@ TEST_F(ObjectDialogs, EachCircleDialogStoresItsCircle) {
         const std::int32_t index = static_cast<std::int32_t>(c.live->size()) - 2;
         EXPECT_EQ(ObjectNames->last(), c.kind.toString() + "-" + QString::number(index));
         const TKreis& k = c.live->at(static_cast<std::size_t>(index));
-        EXPECT_NEAR(k.CentreX, c.cx, 1e-12);
-        EXPECT_NEAR(k.CentreY, c.cy, 1e-12);
-        EXPECT_NEAR(k.Radius, c.r, 1e-12);
-        EXPECT_NEAR(k.TangentPoint1Y - k.TangentPoint2Y, 2 * c.r, 1e-12);
-        EXPECT_EQ(k.TangentPoint1X, k.CentreX);
+        EXPECT_NEAR(Copied(k.CentreX), c.cx, 1e-12);
+        EXPECT_NEAR(Copied(k.CentreY), c.cy, 1e-12);
+        EXPECT_NEAR(Copied(k.Radius), c.r, 1e-12);
+        EXPECT_NEAR(Copied(k.TangentPoint1Y) - Copied(k.TangentPoint2Y), 2 * c.r, 1e-12);
+        EXPECT_EQ(Copied(k.TangentPoint1X), Copied(k.CentreX));
         // Pickers: centre, right, top, left, bottom.
-        EXPECT_EQ(k.MainPointX, k.CentreX);
-        EXPECT_EQ(k.MainPointY, k.CentreY);
+        EXPECT_EQ(Copied(k.MainPointX), Copied(k.CentreX));
+        EXPECT_EQ(Copied(k.MainPointY), Copied(k.CentreY));
         const double px[4] = {k.CentreX + k.Radius, k.CentreX, k.CentreX - k.Radius, k.CentreX};
         const double py[4] = {k.CentreY, k.CentreY + k.Radius, k.CentreY, k.CentreY - k.Radius};
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(k.SidePointsX[i], px[i]) << i;
-            EXPECT_EQ(k.SidePointsY[i], py[i]) << i;
+            EXPECT_EQ(Copied(k.SidePointsX[i]), px[i]) << i;
+            EXPECT_EQ(Copied(k.SidePointsY[i]), py[i]) << i;
         }
-        EXPECT_EQ(k.Filled, 0);
-        EXPECT_EQ(k.FillColor, 0xFF0000);
-        EXPECT_EQ(k.CentreLines, 0);
+        EXPECT_EQ(Copied(k.Filled), 0);
+        EXPECT_EQ(Copied(k.FillColor), 0xFF0000);
+        EXPECT_EQ(Copied(k.CentreLines), 0);
         EXPECT_EQ(ObjectDataChanged, 1);
     }
-    EXPECT_EQ(ObjectsKDP[0].PassPointX[1], 4);
-    EXPECT_EQ(ObjectsKDP[0].DragRefPointY[2], 4);
-    EXPECT_NEAR(ObjectsKDP[0].DragRefRadius, std::sqrt(8.0), 1e-12);
-    EXPECT_EQ(ObjectsKDP[1].DragRefCentreX, 0);
-    EXPECT_EQ(ObjectsKKO[0].EquationRadiusSquare, 9);
-    EXPECT_EQ(ObjectsKKO[0].EquationC, 4);
-    EXPECT_EQ(ObjectsKKO[0].EquationCentreX, 2);
+    EXPECT_EQ(Copied(ObjectsKDP[0].PassPointX[1]), 4);
+    EXPECT_EQ(Copied(ObjectsKDP[0].DragRefPointY[2]), 4);
+    EXPECT_NEAR(Copied(ObjectsKDP[0].DragRefRadius), std::sqrt(8.0), 1e-12);
+    EXPECT_EQ(Copied(ObjectsKDP[1].DragRefCentreX), 0);
+    EXPECT_EQ(Copied(ObjectsKKO[0].EquationRadiusSquare), 9);
+    EXPECT_EQ(Copied(ObjectsKKO[0].EquationC), 4);
+    EXPECT_EQ(Copied(ObjectsKKO[0].EquationCentreX), 2);
 }
 
 TEST_F(ObjectDialogs, InputsThatDefineNoCircleAreRefused) {
@@ -540,7 +542,7 @@ TEST_F(ObjectDialogs, CircleEditsShowTheDefiningValues) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 0);
-    EXPECT_EQ(ObjectsKRV[0].Radius, 4);
+    EXPECT_EQ(Copied(ObjectsKRV[0].Radius), 4);
 
     Make(u"KKO", "Form153", {{"Ed_A", "-4"}, {"Ed_B", "2"}, {"Ed_C", "4"}});
     Edit(u"KKO", LastIndexKKO, 0, "Form153", [](Form& f) {
@@ -556,9 +558,9 @@ TEST_F(ObjectDialogs, CircleEditsShowTheDefiningValues) {
         Fill(f, {{"Ed_Ax", "5"}, {"Ed_Cy", "7"}});
         test::Click(f, "Btn_Abbruch");
     });
-    EXPECT_EQ(ObjectsKDP[0].PassPointX[0], 1);
-    EXPECT_EQ(ObjectsKDP[0].PassPointY[2], 2);
-    EXPECT_EQ(ObjectsKDP[0].DragRefPointX[0], 1);
+    EXPECT_EQ(Copied(ObjectsKDP[0].PassPointX[0]), 1);
+    EXPECT_EQ(Copied(ObjectsKDP[0].PassPointY[2]), 2);
+    EXPECT_EQ(Copied(ObjectsKDP[0].DragRefPointX[0]), 1);
 }
 
 TEST_F(ObjectDialogs, CircleFillStyleAndCentreLines) {
@@ -581,12 +583,12 @@ TEST_F(ObjectDialogs, CircleFillStyleAndCentreLines) {
         test::Click(f, "Btn_Ok");
     });
     const TKreis& k = ObjectsKRE[0];
-    EXPECT_EQ(k.Filled, 1);
-    EXPECT_EQ(k.FillStyle, 5);
-    EXPECT_EQ(k.PenStyle, 1);
-    EXPECT_EQ(k.CentreLines, 1);
-    EXPECT_EQ(k.Color, clRed);
-    EXPECT_EQ(k.FillColor, clGreen);
+    EXPECT_EQ(Copied(k.Filled), 1);
+    EXPECT_EQ(Copied(k.FillStyle), 5);
+    EXPECT_EQ(Copied(k.PenStyle), 1);
+    EXPECT_EQ(Copied(k.CentreLines), 1);
+    EXPECT_EQ(Copied(k.Color), clRed);
+    EXPECT_EQ(Copied(k.FillColor), clGreen);
     Edit(u"KRE", LastIndexKRE, 0, "Form152", [](Form& f) {
         EXPECT_EQ(static_cast<ComboBox*>(test::FindControl(f, "CbBoxBer"))->ItemIndex(), 3);
         EXPECT_EQ(static_cast<ComboBox*>(test::FindControl(f, "Combo1"))->ItemIndex(), 1);

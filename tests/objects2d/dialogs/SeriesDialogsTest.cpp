@@ -24,9 +24,12 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
+
+using test::Copied;
 
 // One point (x, y) or one segment (xa, ya, xb, yb) as typed.
 using Entry = std::vector<const char*>;
@@ -141,43 +144,43 @@ TEST_F(SeriesDialogs, EachMemberStoresItsListWithPickersAndDefaults) {
     EXPECT_EQ(ObjectsModified, 1);
 
     const TLinienfolge& l = ObjectsLFO[0];
-    EXPECT_EQ(l.LastSegmentIndex, 1);
-    EXPECT_EQ(l.X1[1], -1.5);
-    EXPECT_EQ(l.Y2[0], 4);
-    EXPECT_EQ(l.Y2[1], -2);
-    EXPECT_EQ(l.MainPointX, 1);
-    EXPECT_EQ(l.MainPointY, 2);
-    EXPECT_EQ(l.EndPickerX[1], 0);
-    EXPECT_EQ(l.StartPickerX[1], -1.5);
-    EXPECT_EQ(l.PenWidth, 1);
-    EXPECT_EQ(l.IsOriginObject, 1);
-    EXPECT_EQ(l.HasAuxLines, 1);
+    EXPECT_EQ(Copied(l.LastSegmentIndex), 1);
+    EXPECT_EQ(Copied(l.X1[1]), -1.5);
+    EXPECT_EQ(Copied(l.Y2[0]), 4);
+    EXPECT_EQ(Copied(l.Y2[1]), -2);
+    EXPECT_EQ(Copied(l.MainPointX), 1);
+    EXPECT_EQ(Copied(l.MainPointY), 2);
+    EXPECT_EQ(Copied(l.EndPickerX[1]), 0);
+    EXPECT_EQ(Copied(l.StartPickerX[1]), -1.5);
+    EXPECT_EQ(Copied(l.PenWidth), 1);
+    EXPECT_EQ(Copied(l.IsOriginObject), 1);
+    EXPECT_EQ(Copied(l.HasAuxLines), 1);
     EXPECT_EQ(l.OperationCode.Value(), QStringLiteral("N"));
 
     const TPfeilfolge& a = ObjectsPFO[0];
-    EXPECT_EQ(a.LastSegmentIndex, 0);
-    EXPECT_EQ(a.Y2[0], 5);
-    EXPECT_EQ(a.HeadFilled, 1);   // filled heads unless the box is cleared
-    EXPECT_EQ(a.FillColor, 0xFF0000);
+    EXPECT_EQ(Copied(a.LastSegmentIndex), 0);
+    EXPECT_EQ(Copied(a.Y2[0]), 5);
+    EXPECT_EQ(Copied(a.HeadFilled), 1);   // filled heads unless the box is cleared
+    EXPECT_EQ(Copied(a.FillColor), 0xFF0000);
 
     const TPoly& p = ObjectsPOL[0];
-    EXPECT_EQ(p.CountOfPoints, 3);   // a point equal to a not adjacent one is taken
-    EXPECT_EQ(p.PointsY[1], 3);
-    EXPECT_EQ(p.PointPickerY[1], 3);
+    EXPECT_EQ(Copied(p.CountOfPoints), 3);   // a point equal to a not adjacent one is taken
+    EXPECT_EQ(Copied(p.PointsY[1]), 3);
+    EXPECT_EQ(Copied(p.PointPickerY[1]), 3);
 
     const TPolygon& g = ObjectsPLY[0];
-    EXPECT_EQ(g.CountOfPoints, 3);
-    EXPECT_EQ(g.PointsX[2], 4);
-    EXPECT_EQ(g.PointsY[2], 3);
-    EXPECT_EQ(g.Filled, 0);
-    EXPECT_EQ(g.MainPointX, 0);
+    EXPECT_EQ(Copied(g.CountOfPoints), 3);
+    EXPECT_EQ(Copied(g.PointsX[2]), 4);
+    EXPECT_EQ(Copied(g.PointsY[2]), 3);
+    EXPECT_EQ(Copied(g.Filled), 0);
+    EXPECT_EQ(Copied(g.MainPointX), 0);
 
     const TPunktFolge& s = ObjectsPUF[0];
-    EXPECT_EQ(s.CountOfPoints, 1);
-    EXPECT_EQ(s.PointsX[0], 2.25);
-    EXPECT_EQ(s.Filled, 1);
-    EXPECT_EQ(s.PointSize, 0);
-    EXPECT_EQ(s.MainPointY, -1);
+    EXPECT_EQ(Copied(s.CountOfPoints), 1);
+    EXPECT_EQ(Copied(s.PointsX[0]), 2.25);
+    EXPECT_EQ(Copied(s.Filled), 1);
+    EXPECT_EQ(Copied(s.PointSize), 0);
+    EXPECT_EQ(Copied(s.MainPointY), -1);
 }
 
 TEST_F(SeriesDialogs, EntriesShowTheTypedTextsNumberedFromZero) {
@@ -313,7 +316,7 @@ TEST_F(SeriesDialogs, OkRefusesTooShortListsAndKeepsTheDialogOpen) {
         EXPECT_EQ(ObjectDataChanged, 1);
         ObjectNames->clear();
     }
-    EXPECT_EQ(ObjectsPLY[0].CountOfPoints, 3);
+    EXPECT_EQ(Copied(ObjectsPLY[0].CountOfPoints), 3);
 }
 
 TEST_F(SeriesDialogs, TheListTakesAtMost101Entries) {
@@ -326,8 +329,8 @@ TEST_F(SeriesDialogs, TheListTakesAtMost101Entries) {
         EXPECT_EQ(ListOf(f).Items().Count(), kSeriesMaxEntries);
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsPUF[0].CountOfPoints, 101);
-    EXPECT_EQ(ObjectsPUF[0].PointsX[100], 100);
+    EXPECT_EQ(Copied(ObjectsPUF[0].CountOfPoints), 101);
+    EXPECT_EQ(Copied(ObjectsPUF[0].PointsX[100]), 100);
 }
 
 // --- replace and delete ------------------------------------------------------------------
@@ -356,9 +359,9 @@ TEST_F(SeriesDialogs, ReplaceAndDeleteWorkOnTheSelectedEntry) {
         test::Click(f, "Btn_Ok");
     });
     const TPoly& p = ObjectsPOL[0];
-    EXPECT_EQ(p.CountOfPoints, 4);
-    EXPECT_EQ(p.PointsY[2], 7);
-    EXPECT_EQ(p.PointsX[3], 4);
+    EXPECT_EQ(Copied(p.CountOfPoints), 4);
+    EXPECT_EQ(Copied(p.PointsY[2]), 7);
+    EXPECT_EQ(Copied(p.PointsX[3]), 4);
 }
 
 TEST_F(SeriesDialogs, ReplacingByTheSameTextsIsADuplicateAndNoSelectionReplacesNothing) {
@@ -412,14 +415,14 @@ TEST_F(SeriesDialogs, EditShowsTheRecordAndReportsOnlyCoordinateChanges) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 0);
-    EXPECT_EQ(ObjectsPOL[0].Color, clRed);
+    EXPECT_EQ(Copied(ObjectsPOL[0].Color), clRed);
     EXPECT_EQ(ObjectNames->size(), 2);
 
     Edit(kPolyline, LastIndexPOL, 0, [](Form& f) {
         Add(f, {"5", "5"});
         test::Click(f, "Btn_Abbruch");
     });
-    EXPECT_EQ(ObjectsPOL[0].CountOfPoints, 2);
+    EXPECT_EQ(Copied(ObjectsPOL[0].CountOfPoints), 2);
     EXPECT_EQ(ObjectDialogCancelled, 1);
 
     Edit(kPolyline, LastIndexPOL, 0, [](Form& f) {
@@ -427,9 +430,9 @@ TEST_F(SeriesDialogs, EditShowsTheRecordAndReportsOnlyCoordinateChanges) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 1);
-    EXPECT_EQ(ObjectsPOL[0].CountOfPoints, 3);
-    EXPECT_EQ(ObjectsPOL[0].PointsX[2], 5);
-    EXPECT_EQ(ObjectsPOL[1].PointsX[0], 9);
+    EXPECT_EQ(Copied(ObjectsPOL[0].CountOfPoints), 3);
+    EXPECT_EQ(Copied(ObjectsPOL[0].PointsX[2]), 5);
+    EXPECT_EQ(Copied(ObjectsPOL[1].PointsX[0]), 9);
     EXPECT_EQ(*ObjectNames, (QStringList{"POL-0", "POL-1"}));
 }
 
@@ -439,13 +442,13 @@ TEST_F(SeriesDialogs, EditKeepsFillAndDiameter) {
         static_cast<CheckBox*>(test::FindControl(f, "Chb_Fuell"))->SetChecked(false);
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsPFO[0].HeadFilled, 0);
+    EXPECT_EQ(Copied(ObjectsPFO[0].HeadFilled), 0);
     Create(kPoints, [](Form& f) {
         Add(f, {"0", "0"});
         static_cast<SpinEdit*>(test::FindControl(f, "Sp_DM"))->SetValue(4);
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(ObjectsPUF[0].PointSize, 4);
+    EXPECT_EQ(Copied(ObjectsPUF[0].PointSize), 4);
     Edit(kArrows, LastIndexPFO, 0, [](Form& f) {
         EXPECT_FALSE(static_cast<CheckBox*>(test::FindControl(f, "Chb_Fuell"))->Checked());
         test::Click(f, "Btn_Abbruch");
@@ -479,7 +482,7 @@ TEST_F(SeriesDialogs, DerivedSeriesKeepTheirListLocked) {
             if (c.index == 0) test::Snapshot(f, QStringLiteral("series-of-lines-locked"));
             test::Click(f, "Btn_Ok");
         });
-        EXPECT_EQ(ObjectsLFO[static_cast<std::size_t>(c.index)].LastSegmentIndex, 0);
+        EXPECT_EQ(Copied(ObjectsLFO[static_cast<std::size_t>(c.index)].LastSegmentIndex), 0);
         EXPECT_EQ(ObjectDataChanged, 0);
     }
 }
@@ -516,9 +519,9 @@ TEST_F(SeriesDialogs, SaveWritesBlankSeparatedColumnsAndOpenReadsThemBack) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(dialogs.ShownDialogs()[1].Title, "Open serie of lines file");
-    EXPECT_EQ(ObjectsLFO[0].LastSegmentIndex, 1);
-    EXPECT_EQ(ObjectsLFO[0].X1[0], 1.5);
-    EXPECT_EQ(ObjectsLFO[0].Y2[1], 0.125);
+    EXPECT_EQ(Copied(ObjectsLFO[0].LastSegmentIndex), 1);
+    EXPECT_EQ(Copied(ObjectsLFO[0].X1[0]), 1.5);
+    EXPECT_EQ(Copied(ObjectsLFO[0].Y2[1]), 0.125);
 }
 
 TEST_F(SeriesDialogs, SavingOverAFileAsksFirst) {

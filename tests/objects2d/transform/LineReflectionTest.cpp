@@ -6,9 +6,12 @@
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/LineReflection.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
+
+using test::Copied;
 
 class LineReflectionTest : public ::testing::Test {
 protected:
@@ -67,8 +70,8 @@ TEST_F(LineReflectionTest, TwoEqualPointsDefineNoLine) {
     TPunkt& p = New(kKindPKT, ObjectsPKT);
     p.X = 1, p.Y = 1;
     ReflectObjectInLine(kKindPKT, 0, {2, 3, 2, 3});
-    EXPECT_EQ(ObjectsPKT[0].X, 1.0);
-    EXPECT_EQ(ObjectsPKT[0].Y, 1.0);
+    EXPECT_EQ(Copied(ObjectsPKT[0].X), 1.0);
+    EXPECT_EQ(Copied(ObjectsPKT[0].Y), 1.0);
 }
 
 TEST_F(LineReflectionTest, InclinationAndReflectedTurnAngles) {
@@ -99,20 +102,20 @@ TEST_F(LineReflectionTest, SectorsTradeTheirEndsAndTurnTheOtherWay) {
     ReflectObjectInLine(kKindKRA, 0, kXAxis);
     ReflectObjectInLine(kKindKRS, 0, {0, 0, 0, 1});
     const TKreisAusschnitt& r = ObjectsKRA[0];
-    EXPECT_EQ(r.CentreY, -1.0);
-    EXPECT_EQ(r.T1X, 3.0);   // the image of the second end
-    EXPECT_EQ(r.T1Y, -4.0);
-    EXPECT_EQ(r.T2X, 1.0);
-    EXPECT_EQ(r.T2Y, -2.0);
-    EXPECT_EQ(r.RotationAngle, -210.0);
-    EXPECT_EQ(r.SidePointsY[0], 1.0);
-    EXPECT_EQ(r.SidePointsY[1], -2.0);
-    EXPECT_EQ(r.SectionAngle, 90.0);
+    EXPECT_EQ(Copied(r.CentreY), -1.0);
+    EXPECT_EQ(Copied(r.T1X), 3.0);   // the image of the second end
+    EXPECT_EQ(Copied(r.T1Y), -4.0);
+    EXPECT_EQ(Copied(r.T2X), 1.0);
+    EXPECT_EQ(Copied(r.T2Y), -2.0);
+    EXPECT_EQ(Copied(r.RotationAngle), -210.0);
+    EXPECT_EQ(Copied(r.SidePointsY[0]), 1.0);
+    EXPECT_EQ(Copied(r.SidePointsY[1]), -2.0);
+    EXPECT_EQ(Copied(r.SectionAngle), 90.0);
     const TKreisAbschnitt& rg = ObjectsKRS[0];
-    EXPECT_EQ(rg.T1X, -1.0);
-    EXPECT_EQ(rg.T2X, 1.0);
-    EXPECT_EQ(rg.RotationAngle, 0.0);
-    EXPECT_EQ(rg.SidePointsY[1], 4.0);   // 2 + 3 - 1
+    EXPECT_EQ(Copied(rg.T1X), -1.0);
+    EXPECT_EQ(Copied(rg.T2X), 1.0);
+    EXPECT_EQ(Copied(rg.RotationAngle), 0.0);
+    EXPECT_EQ(Copied(rg.SidePointsY[1]), 4.0);   // 2 + 3 - 1
 }
 
 TEST_F(LineReflectionTest, LinesAndRangesKeepTheirKind) {
@@ -132,34 +135,34 @@ TEST_F(LineReflectionTest, LinesAndRangesKeepTheirKind) {
     ReflectObjectInLine(kKindGTE, 0, kDiagonal);
     ReflectObjectInLine(kKindGPE, 0, kXAxis);
 
-    EXPECT_EQ(ObjectsGHE[0].X1, -1.0);
-    EXPECT_EQ(ObjectsGHE[0].PickerX[0], -1.0);
-    EXPECT_EQ(ObjectsGHE[0].PickerY[0], 2.0);
-    EXPECT_EQ(ObjectsGVE[0].X1, 8.0);
-    EXPECT_EQ(ObjectsGVE[0].PickerX[0], 8.0);
-    EXPECT_EQ(ObjectsGVE[0].PickerY[0], 1.0);
+    EXPECT_EQ(Copied(ObjectsGHE[0].X1), -1.0);
+    EXPECT_EQ(Copied(ObjectsGHE[0].PickerX[0]), -1.0);
+    EXPECT_EQ(Copied(ObjectsGHE[0].PickerY[0]), 2.0);
+    EXPECT_EQ(Copied(ObjectsGVE[0].X1), 8.0);
+    EXPECT_EQ(Copied(ObjectsGVE[0].PickerX[0]), 8.0);
+    EXPECT_EQ(Copied(ObjectsGVE[0].PickerY[0]), 1.0);
     const TBereich& br = ObjectsBVE[0];
-    EXPECT_EQ(br.X1, 0.0);
-    EXPECT_EQ(br.X2, -1.0);
-    EXPECT_EQ(br.Y1, 0.0);
-    EXPECT_EQ(br.PickerX[1], -1.0);
-    EXPECT_EQ(br.PickerY[1], 1.0);
+    EXPECT_EQ(Copied(br.X1), 0.0);
+    EXPECT_EQ(Copied(br.X2), -1.0);
+    EXPECT_EQ(Copied(br.Y1), 0.0);
+    EXPECT_EQ(Copied(br.PickerX[1]), -1.0);
+    EXPECT_EQ(Copied(br.PickerY[1]), 1.0);
     const TGerade& tr = ObjectsGTE[0];   // through (1, 0) and (3, 1)
-    EXPECT_EQ(tr.X1, 1.0);
-    EXPECT_EQ(tr.Y1, 0.0);
-    EXPECT_EQ(tr.X2, 3.0);
-    EXPECT_EQ(tr.Y2, 1.0);
-    EXPECT_EQ(tr.Slope, 0.5);
-    EXPECT_EQ(tr.Intercept, -0.5);
-    EXPECT_EQ(tr.PickerX[1], 3.0);
-    EXPECT_EQ(tr.PickerY[1], 1.0);
+    EXPECT_EQ(Copied(tr.X1), 1.0);
+    EXPECT_EQ(Copied(tr.Y1), 0.0);
+    EXPECT_EQ(Copied(tr.X2), 3.0);
+    EXPECT_EQ(Copied(tr.Y2), 1.0);
+    EXPECT_EQ(Copied(tr.Slope), 0.5);
+    EXPECT_EQ(Copied(tr.Intercept), -0.5);
+    EXPECT_EQ(Copied(tr.PickerX[1]), 3.0);
+    EXPECT_EQ(Copied(tr.PickerY[1]), 1.0);
     // The graph window draws a line through its pickers: they go with the points.
     const TGerade& pr = ObjectsGPE[0];
-    EXPECT_EQ(pr.Y1, -2.0);
-    EXPECT_EQ(pr.Y2, -4.0);
-    EXPECT_EQ(pr.PickerY[0], -2.0);
-    EXPECT_EQ(pr.PickerY[1], -4.0);
-    EXPECT_EQ(pr.PickerX[1], 3.0);
+    EXPECT_EQ(Copied(pr.Y1), -2.0);
+    EXPECT_EQ(Copied(pr.Y2), -4.0);
+    EXPECT_EQ(Copied(pr.PickerY[0]), -2.0);
+    EXPECT_EQ(Copied(pr.PickerY[1]), -4.0);
+    EXPECT_EQ(Copied(pr.PickerX[1]), 3.0);
 }
 
 TEST_F(LineReflectionTest, FiguresKeepThePlaceOfEveryPointInTheirRecord) {
@@ -184,36 +187,36 @@ TEST_F(LineReflectionTest, FiguresKeepThePlaceOfEveryPointInTheirRecord) {
     ReflectObjectInLine(kKindPOL, 0, kXAxis);
 
     const TDreieck& t = ObjectsDRE[0];
-    EXPECT_EQ(t.X2, -4.0);
-    EXPECT_EQ(t.Y3, 3.0);
-    EXPECT_DOUBLE_EQ(t.MainPointX, -1.0);
-    EXPECT_DOUBLE_EQ(t.MainPointY, 1.0);
-    EXPECT_EQ(t.SidePointsX[1], -4.0);
+    EXPECT_EQ(Copied(t.X2), -4.0);
+    EXPECT_EQ(Copied(t.Y3), 3.0);
+    EXPECT_DOUBLE_EQ(Copied(t.MainPointX), -1.0);
+    EXPECT_DOUBLE_EQ(Copied(t.MainPointY), 1.0);
+    EXPECT_EQ(Copied(t.SidePointsX[1]), -4.0);
     const TRechteck& r = ObjectsREC[0];
-    EXPECT_EQ(r.Y1, -1.0);
-    EXPECT_EQ(r.Y2, -2.0);
-    EXPECT_EQ(r.MainPointX, 2.0);
-    EXPECT_EQ(r.MainPointY, -1.5);
-    EXPECT_EQ(r.RelX[0], -1.0);
-    EXPECT_EQ(r.RelY[0], 0.5);
-    EXPECT_EQ(r.SidePointsY[3], -2.0);
-    EXPECT_EQ(r.OperationParams[2], -180.0);
+    EXPECT_EQ(Copied(r.Y1), -1.0);
+    EXPECT_EQ(Copied(r.Y2), -2.0);
+    EXPECT_EQ(Copied(r.MainPointX), 2.0);
+    EXPECT_EQ(Copied(r.MainPointY), -1.5);
+    EXPECT_EQ(Copied(r.RelX[0]), -1.0);
+    EXPECT_EQ(Copied(r.RelY[0]), 0.5);
+    EXPECT_EQ(Copied(r.SidePointsY[3]), -2.0);
+    EXPECT_EQ(Copied(r.OperationParams[2]), -180.0);
     const TEllipse& el = ObjectsELL[0];
-    EXPECT_EQ(el.CentreX, 0.0);
-    EXPECT_EQ(el.CentreY, 2.0);
-    EXPECT_EQ(el.Vertex1X, 0.0);
-    EXPECT_EQ(el.Vertex1Y, 5.0);
-    EXPECT_EQ(el.MainPointY, 2.0);
-    EXPECT_DOUBLE_EQ(el.RotationAngle, -90.0);
+    EXPECT_EQ(Copied(el.CentreX), 0.0);
+    EXPECT_EQ(Copied(el.CentreY), 2.0);
+    EXPECT_EQ(Copied(el.Vertex1X), 0.0);
+    EXPECT_EQ(Copied(el.Vertex1Y), 5.0);
+    EXPECT_EQ(Copied(el.MainPointY), 2.0);
+    EXPECT_DOUBLE_EQ(Copied(el.RotationAngle), -90.0);
     const TVieleck& v = ObjectsVIE[0];
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(v.CornerX[i], i <= 5 ? -2.0 : 4.0) << i;   // entries 0 to 5
-    EXPECT_EQ(v.CentreX, -1.0);
-    EXPECT_EQ(v.CentreCopyX, -1.0);
-    EXPECT_EQ(v.RotationAngle, -90.0);
-    EXPECT_EQ(v.SidePointsX[0], 1.0);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(Copied(v.CornerX[i]), i <= 5 ? -2.0 : 4.0) << i;   // entries 0 to 5
+    EXPECT_EQ(Copied(v.CentreX), -1.0);
+    EXPECT_EQ(Copied(v.CentreCopyX), -1.0);
+    EXPECT_EQ(Copied(v.RotationAngle), -90.0);
+    EXPECT_EQ(Copied(v.SidePointsX[0]), 1.0);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(ObjectsPOL[0].PointsY[i], i < 3 ? -1.0 : 1.0) << i;
-        EXPECT_EQ(ObjectsPOL[0].PointPickerY[i], i < 3 ? -1.0 : 1.0) << i;
+        EXPECT_EQ(Copied(ObjectsPOL[0].PointsY[i]), i < 3 ? -1.0 : 1.0) << i;
+        EXPECT_EQ(Copied(ObjectsPOL[0].PointPickerY[i]), i < 3 ? -1.0 : 1.0) << i;
     }
 }
 
@@ -222,15 +225,15 @@ TEST_F(LineReflectionTest, OwnProvenanceFieldsOnlyForKindsThatCarryThem) {
     New(kKindTEE, ObjectsTEE);
     WriteLineReflectionProvenance(kKindPFE, 0, {1, 2, 3, 4}, QString(), QStringLiteral("Q"), false);
     const TPfeil& a = ObjectsPFE[0];
-    EXPECT_EQ(a.LinePoint1X, 1.0);
-    EXPECT_EQ(a.LinePoint1Y, 2.0);
-    EXPECT_EQ(a.LinePoint2X, 3.0);
-    EXPECT_EQ(a.LinePoint2Y, 4.0);
-    EXPECT_EQ(a.LinePoint1Text.Value(), QString());
-    EXPECT_EQ(a.LinePoint2Text.Value(), QStringLiteral("Q"));
-    EXPECT_EQ(a.MarkLinePoints, 0);
+    EXPECT_EQ(Copied(a.LinePoint1X), 1.0);
+    EXPECT_EQ(Copied(a.LinePoint1Y), 2.0);
+    EXPECT_EQ(Copied(a.LinePoint2X), 3.0);
+    EXPECT_EQ(Copied(a.LinePoint2Y), 4.0);
+    EXPECT_EQ(Copied(a.LinePoint1Text).Value(), QString());
+    EXPECT_EQ(Copied(a.LinePoint2Text).Value(), QStringLiteral("Q"));
+    EXPECT_EQ(Copied(a.MarkLinePoints), 0);
     WriteLineReflectionProvenance(kKindTEE, 0, {1, 2, 3, 4}, QString(), QString(), true);
-    EXPECT_EQ(ObjectsTEE[0].X, 0.0);
+    EXPECT_EQ(Copied(ObjectsTEE[0].X), 0.0);
 }
 
 }  // namespace

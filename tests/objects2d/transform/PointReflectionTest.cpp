@@ -7,9 +7,12 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "construction3d/ObjectTransforms.h"
 #include "objects2d/transform/PointReflection.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
+
+using test::Copied;
 
 class PointReflectionTest : public ::testing::Test {
 protected:
@@ -54,33 +57,33 @@ TEST_F(PointReflectionTest, CirclesTurnAboutThePointAndKeepTheirRadius) {
     ReflectObjectInPoint(kKindKDP, 0, 1, 1);
 
     const TKreis& kr = ObjectsKKO[0];
-    EXPECT_EQ(kr.CentreX, 5.0);
-    EXPECT_EQ(kr.CentreY, -2.0);
-    EXPECT_EQ(kr.EquationCentreX, 5.0);
-    EXPECT_EQ(kr.EquationCentreY, -2.0);
-    EXPECT_EQ(kr.EquationRadiusSquare, 4.0);
-    EXPECT_EQ(kr.EquationC, 25.0);   // 25 + 4 - 4
-    EXPECT_EQ(kr.Radius, 2.0);
-    EXPECT_EQ(kr.MainPointX, 5.0);
-    EXPECT_EQ(kr.MainPointY, -2.0);
+    EXPECT_EQ(Copied(kr.CentreX), 5.0);
+    EXPECT_EQ(Copied(kr.CentreY), -2.0);
+    EXPECT_EQ(Copied(kr.EquationCentreX), 5.0);
+    EXPECT_EQ(Copied(kr.EquationCentreY), -2.0);
+    EXPECT_EQ(Copied(kr.EquationRadiusSquare), 4.0);
+    EXPECT_EQ(Copied(kr.EquationC), 25.0);   // 25 + 4 - 4
+    EXPECT_EQ(Copied(kr.Radius), 2.0);
+    EXPECT_EQ(Copied(kr.MainPointX), 5.0);
+    EXPECT_EQ(Copied(kr.MainPointY), -2.0);
     const double rims[4][2] = {{7, -2}, {5, 0}, {3, -2}, {5, -4}};   // right, top, left, bottom
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(kr.SidePointsX[i], rims[i][0]) << i;
-        EXPECT_EQ(kr.SidePointsY[i], rims[i][1]) << i;
+        EXPECT_EQ(Copied(kr.SidePointsX[i]), rims[i][0]) << i;
+        EXPECT_EQ(Copied(kr.SidePointsY[i]), rims[i][1]) << i;
     }
     const TKreis& dr = ObjectsKDP[0];
-    EXPECT_EQ(dr.PassPointX[1], -2.0);
-    EXPECT_EQ(dr.PassPointY[1], 2.0);
-    EXPECT_EQ(dr.PassPointX[2], 2.0);
-    EXPECT_EQ(dr.PassPointY[2], -2.0);
-    EXPECT_EQ(dr.CentreX, 0.0);
-    EXPECT_EQ(dr.CentreY, 0.0);
-    EXPECT_EQ(dr.DragRefPointX[1], -2.0);
-    EXPECT_EQ(dr.DragRefPointY[1], 2.0);
-    EXPECT_EQ(dr.DragRefCentreX, 0.0);
-    EXPECT_EQ(dr.SidePointsX[0], 2.5);
-    EXPECT_EQ(dr.SidePointsY[3], -2.5);
-    EXPECT_EQ(dr.Radius, 2.5);
+    EXPECT_EQ(Copied(dr.PassPointX[1]), -2.0);
+    EXPECT_EQ(Copied(dr.PassPointY[1]), 2.0);
+    EXPECT_EQ(Copied(dr.PassPointX[2]), 2.0);
+    EXPECT_EQ(Copied(dr.PassPointY[2]), -2.0);
+    EXPECT_EQ(Copied(dr.CentreX), 0.0);
+    EXPECT_EQ(Copied(dr.CentreY), 0.0);
+    EXPECT_EQ(Copied(dr.DragRefPointX[1]), -2.0);
+    EXPECT_EQ(Copied(dr.DragRefPointY[1]), 2.0);
+    EXPECT_EQ(Copied(dr.DragRefCentreX), 0.0);
+    EXPECT_EQ(Copied(dr.SidePointsX[0]), 2.5);
+    EXPECT_EQ(Copied(dr.SidePointsY[3]), -2.5);
+    EXPECT_EQ(Copied(dr.Radius), 2.5);
 }
 
 TEST_F(PointReflectionTest, SectorsAndSegmentsTurnHalfRoundWithoutTradingTheirEnds) {
@@ -91,28 +94,28 @@ TEST_F(PointReflectionTest, SectorsAndSegmentsTurnHalfRoundWithoutTradingTheirEn
         s.T1X = 3, s.T1Y = 1, s.T2X = 2, s.T2Y = 2.5;
         ReflectObjectInPoint(kind, 0, 0, 0);
         const TKreisAusschnitt& r = (kind == kKindKRA ? ObjectsKRA : ObjectsKRB)[0];
-        EXPECT_EQ(r.CentreX, -1.0);
-        EXPECT_EQ(r.CentreY, -1.0);
-        EXPECT_EQ(r.T1X, -3.0);
-        EXPECT_EQ(r.T1Y, -1.0);
-        EXPECT_EQ(r.T2X, -2.0);
-        EXPECT_EQ(r.T2Y, -2.5);
-        EXPECT_EQ(r.RotationAngle, 210.0);
-        EXPECT_EQ(r.Radius, 2.0);
-        EXPECT_EQ(r.SectionAngle, 60.0);
-        EXPECT_EQ(r.MainPointX, -1.0);
-        EXPECT_EQ(r.SidePointsX[0], -1.0);
-        EXPECT_EQ(r.SidePointsY[0], 1.0);    // centre y + radius
-        EXPECT_EQ(r.SidePointsX[1], -1.0);
-        EXPECT_EQ(r.SidePointsY[1], -2.5);   // the second end's y
+        EXPECT_EQ(Copied(r.CentreX), -1.0);
+        EXPECT_EQ(Copied(r.CentreY), -1.0);
+        EXPECT_EQ(Copied(r.T1X), -3.0);
+        EXPECT_EQ(Copied(r.T1Y), -1.0);
+        EXPECT_EQ(Copied(r.T2X), -2.0);
+        EXPECT_EQ(Copied(r.T2Y), -2.5);
+        EXPECT_EQ(Copied(r.RotationAngle), 210.0);
+        EXPECT_EQ(Copied(r.Radius), 2.0);
+        EXPECT_EQ(Copied(r.SectionAngle), 60.0);
+        EXPECT_EQ(Copied(r.MainPointX), -1.0);
+        EXPECT_EQ(Copied(r.SidePointsX[0]), -1.0);
+        EXPECT_EQ(Copied(r.SidePointsY[0]), 1.0);    // centre y + radius
+        EXPECT_EQ(Copied(r.SidePointsX[1]), -1.0);
+        EXPECT_EQ(Copied(r.SidePointsY[1]), -2.5);   // the second end's y
     }
     TKreisAbschnitt& g = New(kKindKRS, ObjectsKRS);
     g.CentreX = 2, g.CentreY = 0, g.Radius = 4, g.SegmentHeight = 1, g.RotationAngle = 200;
     ReflectObjectInPoint(kKindKRS, 0, 2, 1);
-    EXPECT_EQ(ObjectsKRS[0].CentreY, 2.0);
-    EXPECT_EQ(ObjectsKRS[0].RotationAngle, 20.0);
-    EXPECT_EQ(ObjectsKRS[0].SidePointsY[1], 5.0);   // 2 + 4 - 1
-    EXPECT_EQ(ObjectsKRS[0].SegmentHeight, 1.0);
+    EXPECT_EQ(Copied(ObjectsKRS[0].CentreY), 2.0);
+    EXPECT_EQ(Copied(ObjectsKRS[0].RotationAngle), 20.0);
+    EXPECT_EQ(Copied(ObjectsKRS[0].SidePointsY[1]), 5.0);   // 2 + 4 - 1
+    EXPECT_EQ(Copied(ObjectsKRS[0].SegmentHeight), 1.0);
 }
 
 TEST_F(PointReflectionTest, StraightLinesKeepTheirKindAndTheirPickersFollow) {
@@ -134,27 +137,27 @@ TEST_F(PointReflectionTest, StraightLinesKeepTheirKindAndTheirPickersFollow) {
     ReflectObjectInPoint(kKindBHO, 0, 0, 5);
 
     const TGerade& tr = ObjectsGTE[0];   // through (0, -1) and (-1, -3)
-    EXPECT_EQ(tr.X2, -1.0);
-    EXPECT_EQ(tr.Y2, -3.0);
-    EXPECT_EQ(tr.Slope, 2.0);
-    EXPECT_EQ(tr.Intercept, -1.0);
-    EXPECT_EQ(tr.PickerX[1], -1.0);
-    EXPECT_EQ(tr.PickerY[0], -1.0);
-    EXPECT_EQ(ObjectsGTE[1].Slope, 0.0);
-    EXPECT_EQ(ObjectsGTE[1].Intercept, 1e10);
-    EXPECT_EQ(ObjectsGHE[0].X1, 0.0);          // y = 0
-    EXPECT_EQ(ObjectsGHE[0].PickerX[0], 0.0);  // the picker's y
-    EXPECT_EQ(ObjectsGHE[0].PickerY[0], 7.0);  // its x, 2 * 5 - 3
-    EXPECT_EQ(ObjectsGVE[0].X1, 8.0);          // x = 8
-    EXPECT_EQ(ObjectsGVE[0].PickerX[0], 8.0);
-    EXPECT_EQ(ObjectsGVE[0].PickerY[0], 3.0);
+    EXPECT_EQ(Copied(tr.X2), -1.0);
+    EXPECT_EQ(Copied(tr.Y2), -3.0);
+    EXPECT_EQ(Copied(tr.Slope), 2.0);
+    EXPECT_EQ(Copied(tr.Intercept), -1.0);
+    EXPECT_EQ(Copied(tr.PickerX[1]), -1.0);
+    EXPECT_EQ(Copied(tr.PickerY[0]), -1.0);
+    EXPECT_EQ(Copied(ObjectsGTE[1].Slope), 0.0);
+    EXPECT_EQ(Copied(ObjectsGTE[1].Intercept), 1e10);
+    EXPECT_EQ(Copied(ObjectsGHE[0].X1), 0.0);          // y = 0
+    EXPECT_EQ(Copied(ObjectsGHE[0].PickerX[0]), 0.0);  // the picker's y
+    EXPECT_EQ(Copied(ObjectsGHE[0].PickerY[0]), 7.0);  // its x, 2 * 5 - 3
+    EXPECT_EQ(Copied(ObjectsGVE[0].X1), 8.0);          // x = 8
+    EXPECT_EQ(Copied(ObjectsGVE[0].PickerX[0]), 8.0);
+    EXPECT_EQ(Copied(ObjectsGVE[0].PickerY[0]), 3.0);
     const TBereich& br = ObjectsBHO[0];
-    EXPECT_EQ(br.Y1, 9.0);
-    EXPECT_EQ(br.Y2, 7.0);
-    EXPECT_EQ(br.X1, 0.0);
-    EXPECT_EQ(br.X2, 0.0);
-    EXPECT_EQ(br.PickerY[0], 9.0);
-    EXPECT_EQ(br.PickerX[1], -4.0);
+    EXPECT_EQ(Copied(br.Y1), 9.0);
+    EXPECT_EQ(Copied(br.Y2), 7.0);
+    EXPECT_EQ(Copied(br.X1), 0.0);
+    EXPECT_EQ(Copied(br.X2), 0.0);
+    EXPECT_EQ(Copied(br.PickerY[0]), 9.0);
+    EXPECT_EQ(Copied(br.PickerX[1]), -4.0);
 }
 
 TEST_F(PointReflectionTest, SeriesReflectOnlyThePointsAndLinesInUse) {
@@ -173,20 +176,20 @@ TEST_F(PointReflectionTest, SeriesReflectOnlyThePointsAndLinesInUse) {
     ReflectObjectInPoint(kKindPFO, 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
         const double expected = i < 3 ? -(i + 1) : i + 1;
-        EXPECT_EQ(ObjectsPUF[0].PointsX[i], expected) << i;
-        EXPECT_EQ(ObjectsPUF[0].PointPickerY[i], expected) << i;
+        EXPECT_EQ(Copied(ObjectsPUF[0].PointsX[i]), expected) << i;
+        EXPECT_EQ(Copied(ObjectsPUF[0].PointPickerY[i]), expected) << i;
     }
-    EXPECT_EQ(ObjectsPUF[0].MainPointX, -1.0);
-    EXPECT_EQ(ObjectsPUF[0].CountOfPoints, 3);
-    EXPECT_EQ(ObjectsLFO[0].X1[0], 9.0);
-    EXPECT_EQ(ObjectsLFO[0].MainPointX, -2.0);
-    EXPECT_EQ(ObjectsLFO[0].MainPointY, 2.0);
+    EXPECT_EQ(Copied(ObjectsPUF[0].MainPointX), -1.0);
+    EXPECT_EQ(Copied(ObjectsPUF[0].CountOfPoints), 3);
+    EXPECT_EQ(Copied(ObjectsLFO[0].X1[0]), 9.0);
+    EXPECT_EQ(Copied(ObjectsLFO[0].MainPointX), -2.0);
+    EXPECT_EQ(Copied(ObjectsLFO[0].MainPointY), 2.0);
     for (int i = 0; i < 3; ++i) {
         const double expected = i < 2 ? -1 : 1;
-        EXPECT_EQ(ObjectsPFO[0].X1[i], expected) << i;
-        EXPECT_EQ(ObjectsPFO[0].X2[i], expected) << i;
-        EXPECT_EQ(ObjectsPFO[0].StartPickerX[i], expected) << i;
-        EXPECT_EQ(ObjectsPFO[0].EndPickerY[i], expected) << i;
+        EXPECT_EQ(Copied(ObjectsPFO[0].X1[i]), expected) << i;
+        EXPECT_EQ(Copied(ObjectsPFO[0].X2[i]), expected) << i;
+        EXPECT_EQ(Copied(ObjectsPFO[0].StartPickerX[i]), expected) << i;
+        EXPECT_EQ(Copied(ObjectsPFO[0].EndPickerY[i]), expected) << i;
     }
 }
 
@@ -199,14 +202,14 @@ TEST_F(PointReflectionTest, ArrowsSegmentsPolygonsAndTextFieldsTakeTheirPickersA
         a.PickerX[0] = 1, a.PickerY[0] = 2, a.PickerX[1] = 3, a.PickerY[1] = -1;
         ReflectObjectInPoint(kind, 0, 2, 0);
         const TPfeil& r = live[0];
-        EXPECT_EQ(r.X1, 3.0);   // the start stays the start, the head stays at the end
-        EXPECT_EQ(r.Y1, -2.0);
-        EXPECT_EQ(r.X2, 1.0);
-        EXPECT_EQ(r.Y2, 1.0);
-        EXPECT_EQ(r.PickerX[0], 3.0);
-        EXPECT_EQ(r.PickerY[0], -2.0);
-        EXPECT_EQ(r.PickerX[1], 1.0);
-        EXPECT_EQ(r.PickerY[1], 1.0);
+        EXPECT_EQ(Copied(r.X1), 3.0);   // the start stays the start, the head stays at the end
+        EXPECT_EQ(Copied(r.Y1), -2.0);
+        EXPECT_EQ(Copied(r.X2), 1.0);
+        EXPECT_EQ(Copied(r.Y2), 1.0);
+        EXPECT_EQ(Copied(r.PickerX[0]), 3.0);
+        EXPECT_EQ(Copied(r.PickerY[0]), -2.0);
+        EXPECT_EQ(Copied(r.PickerX[1]), 1.0);
+        EXPECT_EQ(Copied(r.PickerY[1]), 1.0);
     }
     TPolygon& p = New(kKindPLY, ObjectsPLY);
     p.CountOfPoints = 2;
@@ -216,13 +219,13 @@ TEST_F(PointReflectionTest, ArrowsSegmentsPolygonsAndTextFieldsTakeTheirPickersA
     t.X = -1, t.Y = 4, t.MainPointX = -1, t.MainPointY = 4;
     ReflectObjectInPoint(kKindPLY, 0, 1, 0);
     ReflectObjectInPoint(kKindTME, 0, 1, 0);
-    EXPECT_EQ(ObjectsPLY[0].PointsX[1], -3.0);
-    EXPECT_EQ(ObjectsPLY[0].PointPickerX[1], -3.0);
-    EXPECT_EQ(ObjectsPLY[0].PointsX[2], 5.0);
-    EXPECT_EQ(ObjectsTME[0].X, 3.0);
-    EXPECT_EQ(ObjectsTME[0].Y, -4.0);
-    EXPECT_EQ(ObjectsTME[0].MainPointX, 3.0);
-    EXPECT_EQ(ObjectsTME[0].MainPointY, -4.0);
+    EXPECT_EQ(Copied(ObjectsPLY[0].PointsX[1]), -3.0);
+    EXPECT_EQ(Copied(ObjectsPLY[0].PointPickerX[1]), -3.0);
+    EXPECT_EQ(Copied(ObjectsPLY[0].PointsX[2]), 5.0);
+    EXPECT_EQ(Copied(ObjectsTME[0].X), 3.0);
+    EXPECT_EQ(Copied(ObjectsTME[0].Y), -4.0);
+    EXPECT_EQ(Copied(ObjectsTME[0].MainPointX), 3.0);
+    EXPECT_EQ(Copied(ObjectsTME[0].MainPointY), -4.0);
 }
 
 TEST_F(PointReflectionTest, FiguresWithCornersAndTurns) {
@@ -253,43 +256,43 @@ TEST_F(PointReflectionTest, FiguresWithCornersAndTurns) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(xs[i], corners[i][0]) << i;
         EXPECT_EQ(ys[i], corners[i][1]) << i;
-        EXPECT_EQ(r.SidePointsX[i], corners[i][0]) << i;
-        EXPECT_EQ(r.SidePointsY[i], corners[i][1]) << i;
-        EXPECT_EQ(r.RelX[i], offsets[i][0]) << i;
-        EXPECT_EQ(r.RelY[i], offsets[i][1]) << i;
+        EXPECT_EQ(Copied(r.SidePointsX[i]), corners[i][0]) << i;
+        EXPECT_EQ(Copied(r.SidePointsY[i]), corners[i][1]) << i;
+        EXPECT_EQ(Copied(r.RelX[i]), offsets[i][0]) << i;
+        EXPECT_EQ(Copied(r.RelY[i]), offsets[i][1]) << i;
     }
-    EXPECT_EQ(r.MainPointX, 0.0);
-    EXPECT_EQ(r.MainPointY, 1.0);
-    EXPECT_EQ(r.OperationParams[2], 180.0);
+    EXPECT_EQ(Copied(r.MainPointX), 0.0);
+    EXPECT_EQ(Copied(r.MainPointY), 1.0);
+    EXPECT_EQ(Copied(r.OperationParams[2]), 180.0);
 
     const TVieleck& v = ObjectsVIE[0];
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(v.CornerX[i], i <= 6 ? -2.0 : 2.0) << i;   // entries 0 to 6
-    EXPECT_EQ(v.CentreX, -1.0);
-    EXPECT_EQ(v.CentreCopyX, -1.0);
-    EXPECT_EQ(v.RotationAngle, 190.0);
-    EXPECT_EQ(v.SidePointsX[0], 0.0);
-    EXPECT_EQ(v.SidePointsY[1], 1.0);
-    EXPECT_EQ(v.CornerCount, 6.0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Copied(v.CornerX[i]), i <= 6 ? -2.0 : 2.0) << i;   // entries 0 to 6
+    EXPECT_EQ(Copied(v.CentreX), -1.0);
+    EXPECT_EQ(Copied(v.CentreCopyX), -1.0);
+    EXPECT_EQ(Copied(v.RotationAngle), 190.0);
+    EXPECT_EQ(Copied(v.SidePointsX[0]), 0.0);
+    EXPECT_EQ(Copied(v.SidePointsY[1]), 1.0);
+    EXPECT_EQ(Copied(v.CornerCount), 6.0);
 
     const TDreieck& t = ObjectsDRE[0];
-    EXPECT_EQ(t.X2, -4.0);
-    EXPECT_EQ(t.Y3, -3.0);
-    EXPECT_DOUBLE_EQ(t.MainPointX, -1.0);   // the mirrored incentre
-    EXPECT_DOUBLE_EQ(t.MainPointY, -1.0);
-    EXPECT_EQ(t.SidePointsX[1], -4.0);
+    EXPECT_EQ(Copied(t.X2), -4.0);
+    EXPECT_EQ(Copied(t.Y3), -3.0);
+    EXPECT_DOUBLE_EQ(Copied(t.MainPointX), -1.0);   // the mirrored incentre
+    EXPECT_DOUBLE_EQ(Copied(t.MainPointY), -1.0);
+    EXPECT_EQ(Copied(t.SidePointsX[1]), -4.0);
 
     const TEllipse& el = ObjectsELL[0];
-    EXPECT_EQ(el.Vertex3X, 1.0);
-    EXPECT_EQ(el.Vertex3Y, 0.0);
-    EXPECT_EQ(el.SidePointsX[3], -2.0);
-    EXPECT_EQ(el.RotationAngle, 70.0);
-    EXPECT_EQ(el.HalfAxisA, 3.0);
+    EXPECT_EQ(Copied(el.Vertex3X), 1.0);
+    EXPECT_EQ(Copied(el.Vertex3Y), 0.0);
+    EXPECT_EQ(Copied(el.SidePointsX[3]), -2.0);
+    EXPECT_EQ(Copied(el.RotationAngle), 70.0);
+    EXPECT_EQ(Copied(el.HalfAxisA), 3.0);
 
     const TTextzeile& tx = ObjectsTEE[0];
-    EXPECT_EQ(tx.X, 0.0);
-    EXPECT_EQ(tx.Y, -1.0);
-    EXPECT_EQ(tx.MainPointX, 0.0);
-    EXPECT_EQ(tx.Angle, 45.0);
+    EXPECT_EQ(Copied(tx.X), 0.0);
+    EXPECT_EQ(Copied(tx.Y), -1.0);
+    EXPECT_EQ(Copied(tx.MainPointX), 0.0);
+    EXPECT_EQ(Copied(tx.Angle), 45.0);
 }
 
 TEST_F(PointReflectionTest, TriangleOnOneLineMovesItsCentrePickerWithoutNaN) {
@@ -297,9 +300,9 @@ TEST_F(PointReflectionTest, TriangleOnOneLineMovesItsCentrePickerWithoutNaN) {
     tri.X1 = 0, tri.Y1 = 0, tri.X2 = 1, tri.Y2 = 1, tri.X3 = 2, tri.Y3 = 2;
     tri.MainPointX = 1, tri.MainPointY = 1;
     ReflectObjectInPoint(kKindDRE, 0, 0, 0);
-    EXPECT_EQ(ObjectsDRE[0].MainPointX, -1.0);
-    EXPECT_EQ(ObjectsDRE[0].MainPointY, -1.0);
-    EXPECT_EQ(ObjectsDRE[0].X3, -2.0);
+    EXPECT_EQ(Copied(ObjectsDRE[0].MainPointX), -1.0);
+    EXPECT_EQ(Copied(ObjectsDRE[0].MainPointY), -1.0);
+    EXPECT_EQ(Copied(ObjectsDRE[0].X3), -2.0);
 }
 
 TEST_F(PointReflectionTest, OwnProvenanceFieldsOnlyForKindsThatCarryThem) {
@@ -307,12 +310,12 @@ TEST_F(PointReflectionTest, OwnProvenanceFieldsOnlyForKindsThatCarryThem) {
     New(kKindGPE, ObjectsGPE);
     WritePointReflectionProvenance(kKindKRE, 0, 1.5, -2, QStringLiteral("Z"), true);
     WritePointReflectionProvenance(kKindGPE, 0, 1.5, -2, QStringLiteral("Z"), true);
-    EXPECT_EQ(ObjectsKRE[0].ReflectionPointX, 1.5);
-    EXPECT_EQ(ObjectsKRE[0].ReflectionPointY, -2.0);
-    EXPECT_EQ(ObjectsKRE[0].ReflectionPointText.Value(), QStringLiteral("Z"));
-    EXPECT_EQ(ObjectsKRE[0].MarkReflectionPoint, 1);
-    EXPECT_EQ(ObjectsGPE[0].ReflectionPointX, 0.0);
-    EXPECT_EQ(ObjectsGPE[0].ReflectionPointText.Value(), QString());
+    EXPECT_EQ(Copied(ObjectsKRE[0].ReflectionPointX), 1.5);
+    EXPECT_EQ(Copied(ObjectsKRE[0].ReflectionPointY), -2.0);
+    EXPECT_EQ(Copied(ObjectsKRE[0].ReflectionPointText).Value(), QStringLiteral("Z"));
+    EXPECT_EQ(Copied(ObjectsKRE[0].MarkReflectionPoint), 1);
+    EXPECT_EQ(Copied(ObjectsGPE[0].ReflectionPointX), 0.0);
+    EXPECT_EQ(Copied(ObjectsGPE[0].ReflectionPointText).Value(), QString());
 }
 
 }  // namespace

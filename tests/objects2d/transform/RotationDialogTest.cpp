@@ -17,9 +17,12 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
+
+using test::Copied;
 
 class RotationDialogTest : public test::TransformDialogFixture {
 protected:
@@ -34,7 +37,7 @@ TEST_F(RotationDialogTest, RefusedAnglesAndNoNumberKeepTheDialogAndTheInput) {
     test::MessageBoxScript boxes;
     Open({"PKT-0"}, [&boxes](Form& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Rotation around point"));
-        EXPECT_EQ(f.HelpContext, 1075);
+        EXPECT_EQ(Copied(f.HelpContext), 1075);
         for (const char* edit : {"Ed_A", "Ed_B", "Ed_C"}) EXPECT_EQ(test::Caption(f, edit), QStringLiteral("     0.000"));
         for (const char* never : {"Lbl_Text", "Ed_Text", "Chb_Drehpkt"}) EXPECT_FALSE(Visible(f, never)) << never;
         std::size_t shown = 0;
@@ -61,7 +64,7 @@ TEST_F(RotationDialogTest, RefusedAnglesAndNoNumberKeepTheDialogAndTheInput) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(test::Caption(f, "Ed_A"), typed);
         EXPECT_EQ(TransformDone, 0);
-        EXPECT_EQ(ObjectsPKT[0].X, 2.0);
+        EXPECT_EQ(Copied(ObjectsPKT[0].X), 2.0);
         // A quarter turn clockwise about (1, 1): (2, 3) ends at (3, 0).
         test::SetText(f, "Ed_A", QStringLiteral("1"));
         test::SetText(f, "Ed_B", QStringLiteral("1"));
@@ -70,10 +73,10 @@ TEST_F(RotationDialogTest, RefusedAnglesAndNoNumberKeepTheDialogAndTheInput) {
     });
     EXPECT_EQ(TransformDone, 1);
     EXPECT_EQ(LastIndexPKT, 0);   // "Keep original object" starts unticked: the point itself turned
-    EXPECT_NEAR(ObjectsPKT[0].X, 3, 1e-12);
-    EXPECT_NEAR(ObjectsPKT[0].Y, 0, 1e-12);
-    EXPECT_EQ(ObjectsPKT[0].ParentIndex, 0);
-    EXPECT_EQ(ObjectsPKT[0].OperationParams[2], -90.0);
+    EXPECT_NEAR(Copied(ObjectsPKT[0].X), 3, 1e-12);
+    EXPECT_NEAR(Copied(ObjectsPKT[0].Y), 0, 1e-12);
+    EXPECT_EQ(Copied(ObjectsPKT[0].ParentIndex), 0);
+    EXPECT_EQ(Copied(ObjectsPKT[0].OperationParams[2]), -90.0);
     EXPECT_EQ(ObjectsPKT[0].OperationCode.Value(), QStringLiteral("D"));
 }
 
@@ -104,7 +107,7 @@ TEST_F(RotationDialogTest, KeyboardWalksAngleThenPointAndEnterWrapsFromTheAngle)
     });
     ASSERT_EQ(help.Requests().size(), 1u);
     EXPECT_EQ(help.Requests()[0].Context, 1075);
-    EXPECT_EQ(ObjectsKRE[0].CentreX, 0.0);
+    EXPECT_EQ(Copied(ObjectsKRE[0].CentreX), 0.0);
     EXPECT_EQ(TransformDone, 0);
 }
 
@@ -118,7 +121,7 @@ TEST_F(RotationDialogTest, FullTurnOfSeveralObjectsBringsTheImagesBackWithTheirO
     Open({"KRA-0", "PKT-0", "GPE-0"}, [](Form& f) {
         EXPECT_FALSE(Visible(f, "GroupBox3"));
         auto& form = static_cast<TForm167&>(f);
-        EXPECT_EQ(form.Chb_Objekt_Neu->Caption(), QStringLiteral("Keep original objects"));
+        EXPECT_EQ(Copied(form.Chb_Objekt_Neu)->Caption(), QStringLiteral("Keep original objects"));
         form.Chb_Objekt_Neu->SetChecked(true);
         test::SetText(f, "Ed_C", QStringLiteral("360"));
         test::Click(f, "Btn_Ok");
@@ -127,24 +130,24 @@ TEST_F(RotationDialogTest, FullTurnOfSeveralObjectsBringsTheImagesBackWithTheirO
     ASSERT_EQ(LastIndexPKT, 1);
     ASSERT_EQ(LastIndexGPE, 1);
     // (3, 4) about (0, 0) by 360 comes back up to rounding.
-    EXPECT_NEAR(ObjectsKRA[1].CentreX, 3, 1e-12);
-    EXPECT_NEAR(ObjectsKRA[1].CentreY, 4, 1e-12);
-    EXPECT_NEAR(ObjectsPKT[1].X, 3, 1e-12);
-    EXPECT_NEAR(ObjectsGPE[1].Y2, 6, 1e-12);
-    EXPECT_EQ(ObjectsKRA[1].Color, 0x0000FF);
-    EXPECT_EQ(ObjectsPKT[1].Color, 0x00FF00);
-    EXPECT_EQ(ObjectsGPE[1].Color, 0xFF0000);
+    EXPECT_NEAR(Copied(ObjectsKRA[1].CentreX), 3, 1e-12);
+    EXPECT_NEAR(Copied(ObjectsKRA[1].CentreY), 4, 1e-12);
+    EXPECT_NEAR(Copied(ObjectsPKT[1].X), 3, 1e-12);
+    EXPECT_NEAR(Copied(ObjectsGPE[1].Y2), 6, 1e-12);
+    EXPECT_EQ(Copied(ObjectsKRA[1].Color), 0x0000FF);
+    EXPECT_EQ(Copied(ObjectsPKT[1].Color), 0x00FF00);
+    EXPECT_EQ(Copied(ObjectsGPE[1].Color), 0xFF0000);
     // The arc keeps its own turn and records 360; the point records 0; the line records nothing.
-    EXPECT_EQ(ObjectsKRA[1].RotationAngle, 30);
-    EXPECT_EQ(ObjectsKRA[1].OperationAngle, 360);
-    EXPECT_EQ(ObjectsKRA[1].TransformKind, 2);
-    EXPECT_EQ(ObjectsPKT[1].OperationParams[2], 0);
-    EXPECT_EQ(ObjectsPKT[1].ParentIndex, 0);
-    EXPECT_EQ(ObjectsGPE[1].TransformKind, 0);
+    EXPECT_EQ(Copied(ObjectsKRA[1].RotationAngle), 30);
+    EXPECT_EQ(Copied(ObjectsKRA[1].OperationAngle), 360);
+    EXPECT_EQ(Copied(ObjectsKRA[1].TransformKind), 2);
+    EXPECT_EQ(Copied(ObjectsPKT[1].OperationParams[2]), 0);
+    EXPECT_EQ(Copied(ObjectsPKT[1].ParentIndex), 0);
+    EXPECT_EQ(Copied(ObjectsGPE[1].TransformKind), 0);
     EXPECT_EQ(ObjectsGPE[1].OperationCode.Value(), QString());
     // The sources stayed.
-    EXPECT_EQ(ObjectsKRA[0].CentreX, 3.0);
-    EXPECT_EQ(ObjectsKRA[0].RotationAngle, 30);
+    EXPECT_EQ(Copied(ObjectsKRA[0].CentreX), 3.0);
+    EXPECT_EQ(Copied(ObjectsKRA[0].RotationAngle), 30);
 }
 
 TEST_F(RotationDialogTest, WindowLosesTheUnusedOptionRowsTheFillRowAndInTheAuxiliaryModeTheOptions) {

@@ -9,9 +9,12 @@
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/Rotation.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
+
+using test::Copied;
 
 constexpr double kExact = 1e-12;   // a point not level with the centre
 constexpr double kLevel = 1e-6;    // a point level with it: the clamped arccosine deviates
@@ -107,23 +110,23 @@ TEST_F(RotationTest, CirclesTurnCentreAndPickersAndSetTheirRimPickers) {
         c.DragRefPointX[1] = 2, c.DragRefPointY[1] = 3, c.DragRefCentreX = 1, c.DragRefCentreY = 2;
         RotateObject(kind, 0, Quarter());
         const TKreis& r = live[0];
-        EXPECT_POINT(r.CentreX, r.CentreY, -4, 3, kExact);
-        EXPECT_POINT(r.MainPointX, r.MainPointY, -4, 3, kExact);
-        EXPECT_EQ(r.Radius, 1);
+        EXPECT_POINT(Copied(r.CentreX), Copied(r.CentreY), -4, 3, kExact);
+        EXPECT_POINT(Copied(r.MainPointX), Copied(r.MainPointY), -4, 3, kExact);
+        EXPECT_EQ(Copied(r.Radius), 1);
         const double rims[4][2] = {{-3, 3}, {-4, 4}, {-5, 3}, {-4, 2}};
-        for (int i = 0; i < 4; ++i) EXPECT_POINT(r.SidePointsX[i], r.SidePointsY[i], rims[i][0], rims[i][1], kExact);
+        for (int i = 0; i < 4; ++i) EXPECT_POINT(Copied(r.SidePointsX[i]), Copied(r.SidePointsY[i]), rims[i][0], rims[i][1], kExact);
         if (kind == kKindKKO) {
-            EXPECT_POINT(r.EquationCentreX, r.EquationCentreY, -4, 3, kExact);
-            EXPECT_NEAR(r.EquationC, 0, 1e-11);   // 16 + 9 - 25
+            EXPECT_POINT(Copied(r.EquationCentreX), Copied(r.EquationCentreY), -4, 3, kExact);
+            EXPECT_NEAR(Copied(r.EquationC), 0, 1e-11);   // 16 + 9 - 25
         }
         if (kind == kKindKDP) {
-            EXPECT_POINT(r.PassPointX[0], r.PassPointY[0], -1, 1, kExact);
-            EXPECT_POINT(r.PassPointX[1], r.PassPointY[1], -3, 2, kExact);
-            EXPECT_POINT(r.PassPointX[2], r.PassPointY[2], -2, -1, kExact);
-            EXPECT_POINT(r.DragRefPointX[1], r.DragRefPointY[1], -3, 2, kExact);
-            EXPECT_POINT(r.DragRefCentreX, r.DragRefCentreY, -2, 1, kExact);
+            EXPECT_POINT(Copied(r.PassPointX[0]), Copied(r.PassPointY[0]), -1, 1, kExact);
+            EXPECT_POINT(Copied(r.PassPointX[1]), Copied(r.PassPointY[1]), -3, 2, kExact);
+            EXPECT_POINT(Copied(r.PassPointX[2]), Copied(r.PassPointY[2]), -2, -1, kExact);
+            EXPECT_POINT(Copied(r.DragRefPointX[1]), Copied(r.DragRefPointY[1]), -3, 2, kExact);
+            EXPECT_POINT(Copied(r.DragRefCentreX), Copied(r.DragRefCentreY), -2, 1, kExact);
         } else {
-            EXPECT_EQ(r.PassPointX[1], 2);   // only the circle through three points has them
+            EXPECT_EQ(Copied(r.PassPointX[1]), 2);   // only the circle through three points has them
         }
     }
 }
@@ -136,23 +139,23 @@ TEST_F(RotationTest, ArcsSegmentsAndEllipsesTurnAndAddTheAngleToTheirOwnTurn) {
         a.T1X = 2, a.T1Y = 1, a.T2X = 1, a.T2Y = 2;
         RotateObject(kind, 0, Quarter());
         const TKreisAusschnitt& r = (kind == kKindKRA ? ObjectsKRA : ObjectsKRB)[0];
-        EXPECT_POINT(r.CentreX, r.CentreY, -1, 1, kExact);
-        EXPECT_POINT(r.T1X, r.T1Y, -1, 2, kExact);
-        EXPECT_POINT(r.T2X, r.T2Y, -2, 1, kExact);
-        EXPECT_EQ(r.RotationAngle, 30);
-        EXPECT_EQ(r.OperationAngle, 90);
-        EXPECT_EQ(r.SectionAngle, 90);
-        EXPECT_POINT(r.MainPointX, r.MainPointY, -1, 1, kExact);
-        EXPECT_POINT(r.SidePointsX[0], r.SidePointsY[0], -1, 2, kExact);   // radius picker above the centre
-        EXPECT_POINT(r.SidePointsX[1], r.SidePointsY[1], -1, 1, kExact);   // arc end picker: centre x, second end's y
+        EXPECT_POINT(Copied(r.CentreX), Copied(r.CentreY), -1, 1, kExact);
+        EXPECT_POINT(Copied(r.T1X), Copied(r.T1Y), -1, 2, kExact);
+        EXPECT_POINT(Copied(r.T2X), Copied(r.T2Y), -2, 1, kExact);
+        EXPECT_EQ(Copied(r.RotationAngle), 30);
+        EXPECT_EQ(Copied(r.OperationAngle), 90);
+        EXPECT_EQ(Copied(r.SectionAngle), 90);
+        EXPECT_POINT(Copied(r.MainPointX), Copied(r.MainPointY), -1, 1, kExact);
+        EXPECT_POINT(Copied(r.SidePointsX[0]), Copied(r.SidePointsY[0]), -1, 2, kExact);   // radius picker above the centre
+        EXPECT_POINT(Copied(r.SidePointsX[1]), Copied(r.SidePointsY[1]), -1, 1, kExact);   // arc end picker: centre x, second end's y
     }
     TKreisAbschnitt& s = New(kKindKRS, ObjectsKRS);
     s.CentreX = 1, s.CentreY = 1, s.Radius = 1, s.SegmentHeight = 0.25, s.T1X = 2, s.T1Y = 1, s.T2X = 1, s.T2Y = 2;
     RotateObject(kKindKRS, 0, About(0, 0, 360));
-    EXPECT_POINT(ObjectsKRS[0].CentreX, ObjectsKRS[0].CentreY, 1, 1, kExact);
-    EXPECT_EQ(ObjectsKRS[0].RotationAngle, 0);      // 360 corrected to |360 - 360|
-    EXPECT_EQ(ObjectsKRS[0].OperationAngle, 360);
-    EXPECT_NEAR(ObjectsKRS[0].SidePointsY[1], 1.75, kExact);   // chord picker: centre y + radius - height
+    EXPECT_POINT(Copied(ObjectsKRS[0].CentreX), Copied(ObjectsKRS[0].CentreY), 1, 1, kExact);
+    EXPECT_EQ(Copied(ObjectsKRS[0].RotationAngle), 0);      // 360 corrected to |360 - 360|
+    EXPECT_EQ(Copied(ObjectsKRS[0].OperationAngle), 360);
+    EXPECT_NEAR(Copied(ObjectsKRS[0].SidePointsY[1]), 1.75, kExact);   // chord picker: centre y + radius - height
 
     TEllipse& e = New(kKindELL, ObjectsELL);
     e.CentreX = 2, e.CentreY = 1, e.HalfAxisA = 1, e.HalfAxisB = 0.5, e.RotationAngle = 10;
@@ -160,24 +163,24 @@ TEST_F(RotationTest, ArcsSegmentsAndEllipsesTurnAndAddTheAngleToTheirOwnTurn) {
     e.Vertex4X = 2, e.Vertex4Y = 0.5, e.MainPointX = 2, e.MainPointY = 1, e.SidePointsX[3] = 2, e.SidePointsY[3] = 0.5;
     RotateObject(kKindELL, 0, Quarter());
     const TEllipse& r = ObjectsELL[0];
-    EXPECT_POINT(r.CentreX, r.CentreY, -1, 2, kExact);
-    EXPECT_POINT(r.Vertex1X, r.Vertex1Y, -1, 1, kExact);
-    EXPECT_POINT(r.Vertex2X, r.Vertex2Y, -1, 3, kExact);
-    EXPECT_POINT(r.Vertex3X, r.Vertex3Y, -1.5, 2, kExact);
-    EXPECT_POINT(r.Vertex4X, r.Vertex4Y, -0.5, 2, kExact);
-    EXPECT_POINT(r.SidePointsX[3], r.SidePointsY[3], -0.5, 2, kExact);
-    EXPECT_EQ(r.RotationAngle, 100);
-    EXPECT_EQ(r.OperationAngle, 90);
-    EXPECT_EQ(r.HalfAxisA, 1);
-    EXPECT_EQ(r.HalfAxisB, 0.5);
+    EXPECT_POINT(Copied(r.CentreX), Copied(r.CentreY), -1, 2, kExact);
+    EXPECT_POINT(Copied(r.Vertex1X), Copied(r.Vertex1Y), -1, 1, kExact);
+    EXPECT_POINT(Copied(r.Vertex2X), Copied(r.Vertex2Y), -1, 3, kExact);
+    EXPECT_POINT(Copied(r.Vertex3X), Copied(r.Vertex3Y), -1.5, 2, kExact);
+    EXPECT_POINT(Copied(r.Vertex4X), Copied(r.Vertex4Y), -0.5, 2, kExact);
+    EXPECT_POINT(Copied(r.SidePointsX[3]), Copied(r.SidePointsY[3]), -0.5, 2, kExact);
+    EXPECT_EQ(Copied(r.RotationAngle), 100);
+    EXPECT_EQ(Copied(r.OperationAngle), 90);
+    EXPECT_EQ(Copied(r.HalfAxisA), 1);
+    EXPECT_EQ(Copied(r.HalfAxisB), 0.5);
 }
 
 TEST_F(RotationTest, PointsSegmentsAndLinesTurnTheirPointsAndPickersAsTheKindSays) {
     TPunkt& p = New(kKindPKT, ObjectsPKT);
     p.X = 2, p.Y = 3, p.MainPointX = 2, p.MainPointY = 3;
     RotateObject(kKindPKT, 0, Quarter());
-    EXPECT_POINT(ObjectsPKT[0].X, ObjectsPKT[0].Y, -3, 2, kExact);
-    EXPECT_POINT(ObjectsPKT[0].MainPointX, ObjectsPKT[0].MainPointY, -3, 2, kExact);
+    EXPECT_POINT(Copied(ObjectsPKT[0].X), Copied(ObjectsPKT[0].Y), -3, 2, kExact);
+    EXPECT_POINT(Copied(ObjectsPKT[0].MainPointX), Copied(ObjectsPKT[0].MainPointY), -3, 2, kExact);
 
     for (int kind : {kKindSTR, kKindPFE, kKindPFD}) {
         SCOPED_TRACE(kObjectKinds[kind].Code);
@@ -185,9 +188,9 @@ TEST_F(RotationTest, PointsSegmentsAndLinesTurnTheirPointsAndPickersAsTheKindSay
         TPfeil& a = New(kind, live);
         a.X1 = 1, a.Y1 = 2, a.X2 = 3, a.Y2 = 4, a.PickerX[0] = 1, a.PickerY[0] = 2, a.PickerX[1] = 3, a.PickerY[1] = 4;
         RotateObject(kind, 0, Quarter());
-        EXPECT_POINT(live[0].X1, live[0].Y1, -2, 1, kExact);
-        EXPECT_POINT(live[0].X2, live[0].Y2, -4, 3, kExact);
-        EXPECT_POINT(live[0].PickerX[1], live[0].PickerY[1], -4, 3, kExact);
+        EXPECT_POINT(Copied(live[0].X1), Copied(live[0].Y1), -2, 1, kExact);
+        EXPECT_POINT(Copied(live[0].X2), Copied(live[0].Y2), -4, 3, kExact);
+        EXPECT_POINT(Copied(live[0].PickerX[1]), Copied(live[0].PickerY[1]), -4, 3, kExact);
     }
 
     // Straight lines: a 2-point and a slope-form line keep their pickers, a line through points turns them.
@@ -198,21 +201,21 @@ TEST_F(RotationTest, PointsSegmentsAndLinesTurnTheirPointsAndPickersAsTheKindSay
         g.X1 = 1, g.Y1 = 2, g.X2 = 3, g.Y2 = 4, g.PickerX[0] = 1, g.PickerY[0] = 2, g.PickerX[1] = 3, g.PickerY[1] = 4;
         RotateObject(kind, 0, Quarter());
         const TGerade& r = live[0];
-        EXPECT_POINT(r.X1, r.Y1, -2, 1, kExact);
-        EXPECT_POINT(r.X2, r.Y2, -4, 3, kExact);
-        if (kind == kKindGSE) EXPECT_POINT(r.PickerX[1], r.PickerY[1], -4, 3, kExact);
-        else EXPECT_POINT(r.PickerX[1], r.PickerY[1], 3, 4, 0);
+        EXPECT_POINT(Copied(r.X1), Copied(r.Y1), -2, 1, kExact);
+        EXPECT_POINT(Copied(r.X2), Copied(r.Y2), -4, 3, kExact);
+        if (kind == kKindGSE) EXPECT_POINT(Copied(r.PickerX[1]), Copied(r.PickerY[1]), -4, 3, kExact);
+        else EXPECT_POINT(Copied(r.PickerX[1]), Copied(r.PickerY[1]), 3, 4, 0);
         if (kind == kKindGTE) {
-            EXPECT_NEAR(r.Slope, -1, kExact);       // (3 - 1) / (-4 + 2)
-            EXPECT_NEAR(r.Intercept, -1, kExact);   // 1 - (-1)(-2)
+            EXPECT_NEAR(Copied(r.Slope), -1, kExact);       // (3 - 1) / (-4 + 2)
+            EXPECT_NEAR(Copied(r.Intercept), -1, kExact);   // 1 - (-1)(-2)
         }
     }
     // A slope-form line whose two points coincide: slope 0, intercept 1e10.
     TGerade& degenerate = New(kKindGTE, ObjectsGTE);
     degenerate.X1 = degenerate.X2 = 1, degenerate.Y1 = degenerate.Y2 = 2;
     RotateObject(kKindGTE, 1, About(0, 0, 30));
-    EXPECT_EQ(ObjectsGTE[1].Slope, 0);
-    EXPECT_EQ(ObjectsGTE[1].Intercept, 1e10);
+    EXPECT_EQ(Copied(ObjectsGTE[1].Slope), 0);
+    EXPECT_EQ(Copied(ObjectsGTE[1].Intercept), 1e10);
 }
 
 TEST_F(RotationTest, HorizontalAndVerticalLinesAndRangesKeepTheirDirectionAndMoveWithTheirReference) {
@@ -224,10 +227,10 @@ TEST_F(RotationTest, HorizontalAndVerticalLinesAndRangesKeepTheirDirectionAndMov
     v.Y1 = 3;   // its picker's resting y
     RotateObject(kKindGHE, 0, Quarter());   // (3, 2) -> (-2, 3)
     RotateObject(kKindGVE, 0, Quarter());   // (2, 3) -> (-3, 2)
-    EXPECT_POINT(ObjectsGHE[0].Y1, ObjectsGHE[0].X1, -2, 3, kExact);
-    EXPECT_POINT(ObjectsGHE[0].PickerY[0], ObjectsGHE[0].PickerX[0], -2, 3, kExact);
-    EXPECT_POINT(ObjectsGVE[0].X1, ObjectsGVE[0].Y1, -3, 2, kExact);
-    EXPECT_POINT(ObjectsGVE[0].PickerX[0], ObjectsGVE[0].PickerY[0], -3, 2, kExact);
+    EXPECT_POINT(Copied(ObjectsGHE[0].Y1), Copied(ObjectsGHE[0].X1), -2, 3, kExact);
+    EXPECT_POINT(Copied(ObjectsGHE[0].PickerY[0]), Copied(ObjectsGHE[0].PickerX[0]), -2, 3, kExact);
+    EXPECT_POINT(Copied(ObjectsGVE[0].X1), Copied(ObjectsGVE[0].Y1), -3, 2, kExact);
+    EXPECT_POINT(Copied(ObjectsGVE[0].PickerX[0]), Copied(ObjectsGVE[0].PickerY[0]), -3, 2, kExact);
 
     // A band keeps its width; a half turn maps it onto itself mirrored, as a true rotation does.
     TBereich& b = New(kKindBHO, ObjectsBHO);
@@ -237,17 +240,17 @@ TEST_F(RotationTest, HorizontalAndVerticalLinesAndRangesKeepTheirDirectionAndMov
     RotateObject(kKindBHO, 0, About(0, 0, 180));   // middle (0, 2) -> (0, -2)
     RotateObject(kKindBVE, 0, Quarter());          // middle (2, 0) -> (0, 2), level with the centre
     const TBereich& rb = ObjectsBHO[0];
-    EXPECT_NEAR(rb.Y1, -3, kExact);
-    EXPECT_NEAR(rb.Y2, -1, kExact);
-    EXPECT_EQ(rb.X1, 0);
-    EXPECT_POINT(rb.PickerX[0], rb.PickerY[0], 0, -3, kExact);
-    EXPECT_POINT(rb.PickerX[1], rb.PickerY[1], 0, -1, kExact);
+    EXPECT_NEAR(Copied(rb.Y1), -3, kExact);
+    EXPECT_NEAR(Copied(rb.Y2), -1, kExact);
+    EXPECT_EQ(Copied(rb.X1), 0);
+    EXPECT_POINT(Copied(rb.PickerX[0]), Copied(rb.PickerY[0]), 0, -3, kExact);
+    EXPECT_POINT(Copied(rb.PickerX[1]), Copied(rb.PickerY[1]), 0, -1, kExact);
     const TBereich& rw = ObjectsBVE[0];
-    EXPECT_NEAR(rw.X1, -1, kLevel);
-    EXPECT_NEAR(rw.X2, 1, kLevel);
-    EXPECT_EQ(rw.Y2, 0);
-    EXPECT_POINT(rw.PickerX[1], rw.PickerY[1], 1, 2, kLevel);
-    EXPECT_NEAR(rw.X2 - rw.X1, 2, kExact);
+    EXPECT_NEAR(Copied(rw.X1), -1, kLevel);
+    EXPECT_NEAR(Copied(rw.X2), 1, kLevel);
+    EXPECT_EQ(Copied(rw.Y2), 0);
+    EXPECT_POINT(Copied(rw.PickerX[1]), Copied(rw.PickerY[1]), 1, 2, kLevel);
+    EXPECT_NEAR(Copied(rw.X2) - Copied(rw.X1), 2, kExact);
 }
 
 TEST_F(RotationTest, RectanglesTrianglesAndRegularPolygonsTurnAndRebuildTheirPickers) {
@@ -262,40 +265,40 @@ TEST_F(RotationTest, RectanglesTrianglesAndRegularPolygonsTurnAndRebuildTheirPic
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_POINT(got[i][0], got[i][1], corners[i][0], corners[i][1], kExact);
-        EXPECT_POINT(r.SidePointsX[i], r.SidePointsY[i], corners[i][0], corners[i][1], kExact);
-        EXPECT_POINT(r.RelX[i], r.RelY[i], corners[i][0] - cx, corners[i][1] - cy, kExact);
+        EXPECT_POINT(Copied(r.SidePointsX[i]), Copied(r.SidePointsY[i]), corners[i][0], corners[i][1], kExact);
+        EXPECT_POINT(Copied(r.RelX[i]), Copied(r.RelY[i]), corners[i][0] - cx, corners[i][1] - cy, kExact);
     }
-    EXPECT_POINT(r.MainPointX, r.MainPointY, cx, cy, kExact);
-    EXPECT_EQ(r.OperationParams[2], 30);
-    EXPECT_EQ(r.OperationAngle, 90);
+    EXPECT_POINT(Copied(r.MainPointX), Copied(r.MainPointY), cx, cy, kExact);
+    EXPECT_EQ(Copied(r.OperationParams[2]), 30);
+    EXPECT_EQ(Copied(r.OperationAngle), 90);
 
     // A right triangle with legs 2: its incircle centre lies 2 - sqrt(2) inside each leg.
     TDreieck& t = New(kKindDRE, ObjectsDRE);
     t.X1 = 1, t.Y1 = 1, t.X2 = 3, t.Y2 = 1, t.X3 = 1, t.Y3 = 3, t.SidePointsX[2] = 1, t.SidePointsY[2] = 3;
     RotateObject(kKindDRE, 0, Quarter());
     const double in = 1 + (2 - std::sqrt(2.0));
-    EXPECT_POINT(ObjectsDRE[0].X2, ObjectsDRE[0].Y2, -1, 3, kExact);
-    EXPECT_POINT(ObjectsDRE[0].X3, ObjectsDRE[0].Y3, -3, 1, kExact);
-    EXPECT_POINT(ObjectsDRE[0].MainPointX, ObjectsDRE[0].MainPointY, -in, in, kExact);
-    EXPECT_POINT(ObjectsDRE[0].SidePointsX[2], ObjectsDRE[0].SidePointsY[2], -3, 1, kExact);
+    EXPECT_POINT(Copied(ObjectsDRE[0].X2), Copied(ObjectsDRE[0].Y2), -1, 3, kExact);
+    EXPECT_POINT(Copied(ObjectsDRE[0].X3), Copied(ObjectsDRE[0].Y3), -3, 1, kExact);
+    EXPECT_POINT(Copied(ObjectsDRE[0].MainPointX), Copied(ObjectsDRE[0].MainPointY), -in, in, kExact);
+    EXPECT_POINT(Copied(ObjectsDRE[0].SidePointsX[2]), Copied(ObjectsDRE[0].SidePointsY[2]), -3, 1, kExact);
     // Collinear corners have no incircle: the centre picker turns from where it was, never NaN.
     TDreieck& flat = New(kKindDRE, ObjectsDRE);
     flat.X1 = 1, flat.Y1 = 1, flat.X2 = 2, flat.Y2 = 2, flat.X3 = 3, flat.Y3 = 3, flat.MainPointX = 2, flat.MainPointY = 2;
     RotateObject(kKindDRE, 1, Quarter());
-    EXPECT_POINT(ObjectsDRE[1].MainPointX, ObjectsDRE[1].MainPointY, -2, 2, kExact);
+    EXPECT_POINT(Copied(ObjectsDRE[1].MainPointX), Copied(ObjectsDRE[1].MainPointY), -2, 2, kExact);
 
     TVieleck& v = New(kKindVIE, ObjectsVIE);
     v.CentreX = 2, v.CentreY = 1, v.Circumradius = 1, v.CornerCount = 3, v.RotationAngle = 0;
     for (int i = 0; i <= 4; ++i) v.CornerX[i] = 1 + i, v.CornerY[i] = 2;
     RotateObject(kKindVIE, 0, Quarter());
     const TVieleck& rv = ObjectsVIE[0];
-    EXPECT_POINT(rv.CentreX, rv.CentreY, -1, 2, kExact);
-    EXPECT_POINT(rv.CentreCopyX, rv.CentreCopyY, -1, 2, kExact);
-    for (int i = 0; i <= 3; ++i) EXPECT_POINT(rv.CornerX[i], rv.CornerY[i], -2, 1 + i, kExact);   // entries 0 .. n
-    EXPECT_POINT(rv.CornerX[4], rv.CornerY[4], 5, 2, 0);
+    EXPECT_POINT(Copied(rv.CentreX), Copied(rv.CentreY), -1, 2, kExact);
+    EXPECT_POINT(Copied(rv.CentreCopyX), Copied(rv.CentreCopyY), -1, 2, kExact);
+    for (int i = 0; i <= 3; ++i) EXPECT_POINT(Copied(rv.CornerX[i]), Copied(rv.CornerY[i]), -2, 1 + i, kExact);   // entries 0 .. n
+    EXPECT_POINT(Copied(rv.CornerX[4]), Copied(rv.CornerY[4]), 5, 2, 0);
     const double rims[4][2] = {{0, 2}, {-1, 3}, {-2, 2}, {-1, 1}};
-    for (int i = 0; i < 4; ++i) EXPECT_POINT(rv.SidePointsX[i], rv.SidePointsY[i], rims[i][0], rims[i][1], kExact);
-    EXPECT_EQ(rv.RotationAngle, 90);
+    for (int i = 0; i < 4; ++i) EXPECT_POINT(Copied(rv.SidePointsX[i]), Copied(rv.SidePointsY[i]), rims[i][0], rims[i][1], kExact);
+    EXPECT_EQ(Copied(rv.RotationAngle), 90);
 }
 
 TEST_F(RotationTest, SeriesTurnThePointsInUseAndTextsTheirAnchor) {
@@ -305,11 +308,11 @@ TEST_F(RotationTest, SeriesTurnThePointsInUseAndTextsTheirAnchor) {
     RotateObject(kKindPUF, 0, Quarter());
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_POINT(ObjectsPUF[0].PointsX[i], ObjectsPUF[0].PointsY[i], -1, 1 + i, kExact);
-        EXPECT_POINT(ObjectsPUF[0].PointPickerX[i], ObjectsPUF[0].PointPickerY[i], -1, 1 + i, kExact);
+        EXPECT_POINT(Copied(ObjectsPUF[0].PointsX[i]), Copied(ObjectsPUF[0].PointsY[i]), -1, 1 + i, kExact);
+        EXPECT_POINT(Copied(ObjectsPUF[0].PointPickerX[i]), Copied(ObjectsPUF[0].PointPickerY[i]), -1, 1 + i, kExact);
     }
-    EXPECT_POINT(ObjectsPUF[0].PointsX[3], ObjectsPUF[0].PointsY[3], 4, 1, 0);   // not in use
-    EXPECT_POINT(ObjectsPUF[0].MainPointX, ObjectsPUF[0].MainPointY, -1, 1, kExact);
+    EXPECT_POINT(Copied(ObjectsPUF[0].PointsX[3]), Copied(ObjectsPUF[0].PointsY[3]), 4, 1, 0);   // not in use
+    EXPECT_POINT(Copied(ObjectsPUF[0].MainPointX), Copied(ObjectsPUF[0].MainPointY), -1, 1, kExact);
 
     TLinienfolge& empty = New(kKindLFO, ObjectsLFO);
     empty.LastSegmentIndex = -1, empty.MainPointX = 1, empty.MainPointY = 2, empty.X1[0] = 1, empty.Y1[0] = 2;
@@ -318,12 +321,12 @@ TEST_F(RotationTest, SeriesTurnThePointsInUseAndTextsTheirAnchor) {
     arrows.EndPickerX[0] = 3, arrows.EndPickerY[0] = 4, arrows.X1[1] = 7;
     RotateObject(kKindLFO, 0, Quarter());
     RotateObject(kKindPFO, 0, Quarter());
-    EXPECT_POINT(ObjectsLFO[0].MainPointX, ObjectsLFO[0].MainPointY, -2, 1, kExact);
-    EXPECT_POINT(ObjectsLFO[0].X1[0], ObjectsLFO[0].Y1[0], 1, 2, 0);   // no line: only the main picker turns
-    EXPECT_POINT(ObjectsPFO[0].X1[0], ObjectsPFO[0].Y1[0], -2, 1, kExact);
-    EXPECT_POINT(ObjectsPFO[0].X2[0], ObjectsPFO[0].Y2[0], -4, 3, kExact);
-    EXPECT_POINT(ObjectsPFO[0].EndPickerX[0], ObjectsPFO[0].EndPickerY[0], -4, 3, kExact);
-    EXPECT_EQ(ObjectsPFO[0].X1[1], 7);
+    EXPECT_POINT(Copied(ObjectsLFO[0].MainPointX), Copied(ObjectsLFO[0].MainPointY), -2, 1, kExact);
+    EXPECT_POINT(Copied(ObjectsLFO[0].X1[0]), Copied(ObjectsLFO[0].Y1[0]), 1, 2, 0);   // no line: only the main picker turns
+    EXPECT_POINT(Copied(ObjectsPFO[0].X1[0]), Copied(ObjectsPFO[0].Y1[0]), -2, 1, kExact);
+    EXPECT_POINT(Copied(ObjectsPFO[0].X2[0]), Copied(ObjectsPFO[0].Y2[0]), -4, 3, kExact);
+    EXPECT_POINT(Copied(ObjectsPFO[0].EndPickerX[0]), Copied(ObjectsPFO[0].EndPickerY[0]), -4, 3, kExact);
+    EXPECT_EQ(Copied(ObjectsPFO[0].X1[1]), 7);
 
     TTextzeile& line = New(kKindTEE, ObjectsTEE);
     line.X = 1, line.Y = 2, line.Angle = 300;
@@ -331,10 +334,10 @@ TEST_F(RotationTest, SeriesTurnThePointsInUseAndTextsTheirAnchor) {
     field.X = 1, field.Y = 2;
     RotateObject(kKindTEE, 0, Quarter());
     RotateObject(kKindTME, 0, Quarter());
-    EXPECT_POINT(ObjectsTEE[0].X, ObjectsTEE[0].Y, -2, 1, kExact);
-    EXPECT_POINT(ObjectsTEE[0].MainPointX, ObjectsTEE[0].MainPointY, -2, 1, kExact);
-    EXPECT_EQ(ObjectsTEE[0].Angle, 30);   // the writing turns with the figure
-    EXPECT_POINT(ObjectsTME[0].MainPointX, ObjectsTME[0].MainPointY, -2, 1, kExact);
+    EXPECT_POINT(Copied(ObjectsTEE[0].X), Copied(ObjectsTEE[0].Y), -2, 1, kExact);
+    EXPECT_POINT(Copied(ObjectsTEE[0].MainPointX), Copied(ObjectsTEE[0].MainPointY), -2, 1, kExact);
+    EXPECT_EQ(Copied(ObjectsTEE[0].Angle), 30);   // the writing turns with the figure
+    EXPECT_POINT(Copied(ObjectsTME[0].MainPointX), Copied(ObjectsTME[0].MainPointY), -2, 1, kExact);
 }
 
 TEST_F(RotationTest, ProvenanceRecordsThePointAndTheAngleWhereTheKindKeepsIt) {
@@ -352,23 +355,23 @@ TEST_F(RotationTest, ProvenanceRecordsThePointAndTheAngleWhereTheKindKeepsIt) {
     p.PointLabel = QStringLiteral("Z");
     p.MarkPoint = true;
     for (int kind = 0; kind < kObjectKindCount; ++kind) WriteRotationProvenance(kind, 0, p);
-    EXPECT_EQ(ObjectsKRE[0].RotationPointX, -2);
-    EXPECT_EQ(ObjectsKRE[0].RotationPointY, 0.5);
-    EXPECT_EQ(ObjectsKRE[0].RotationPointText.Value(), QStringLiteral("Z"));
-    EXPECT_EQ(ObjectsKRE[0].MarkRotationPoint, 1);
-    EXPECT_EQ(ObjectsKRE[0].RotationAngle, 0);   // 360 recorded as 0
-    EXPECT_EQ(ObjectsPUF[0].OperationParams[2], 0);
-    EXPECT_EQ(ObjectsGSE[0].OperationParams[2], 0);
-    EXPECT_EQ(ObjectsGSE[0].RotationPointX, -2);
-    EXPECT_EQ(ObjectsDRE[0].RotationPointY, 0.5);
-    EXPECT_EQ(ObjectsREC[0].OperationParams[2], 45);
-    EXPECT_EQ(ObjectsREC[0].RotationPointX, -2);
-    EXPECT_EQ(ObjectsVIE[0].MarkRotationPoint, 1);
+    EXPECT_EQ(Copied(ObjectsKRE[0].RotationPointX), -2);
+    EXPECT_EQ(Copied(ObjectsKRE[0].RotationPointY), 0.5);
+    EXPECT_EQ(Copied(ObjectsKRE[0].RotationPointText).Value(), QStringLiteral("Z"));
+    EXPECT_EQ(Copied(ObjectsKRE[0].MarkRotationPoint), 1);
+    EXPECT_EQ(Copied(ObjectsKRE[0].RotationAngle), 0);   // 360 recorded as 0
+    EXPECT_EQ(Copied(ObjectsPUF[0].OperationParams[2]), 0);
+    EXPECT_EQ(Copied(ObjectsGSE[0].OperationParams[2]), 0);
+    EXPECT_EQ(Copied(ObjectsGSE[0].RotationPointX), -2);
+    EXPECT_EQ(Copied(ObjectsDRE[0].RotationPointY), 0.5);
+    EXPECT_EQ(Copied(ObjectsREC[0].OperationParams[2]), 45);
+    EXPECT_EQ(Copied(ObjectsREC[0].RotationPointX), -2);
+    EXPECT_EQ(Copied(ObjectsVIE[0].MarkRotationPoint), 1);
     // Straight lines but the one through points record nothing.
     for (const TGerade* g : {&ObjectsGPE[0], &ObjectsGTE[0], &ObjectsGHE[0], &ObjectsGVE[0]}) {
-        EXPECT_EQ(g->RotationPointX, 0);
-        EXPECT_EQ(g->MarkRotationPoint, 0);
-        EXPECT_EQ(g->OperationParams[2], 5);
+        EXPECT_EQ(Copied(g->RotationPointX), 0);
+        EXPECT_EQ(Copied(g->MarkRotationPoint), 0);
+        EXPECT_EQ(Copied(g->OperationParams[2]), 5);
     }
 }
 

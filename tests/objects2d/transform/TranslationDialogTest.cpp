@@ -19,9 +19,12 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
+
+using test::Copied;
 
 class TranslationDialogTest : public test::TransformDialogFixture {
 protected:
@@ -36,7 +39,7 @@ TEST_F(TranslationDialogTest, ZeroVectorIsRefusedWithItsMessageAndTheDialogKeeps
     test::MessageBoxScript boxes;
     Open({"KRE-0"}, [&boxes](Form& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Translation"));
-        EXPECT_EQ(f.HelpContext, 1074);
+        EXPECT_EQ(Copied(f.HelpContext), 1074);
         EXPECT_EQ(test::Caption(f, "Ed_A"), QStringLiteral("     0.000"));
         test::Click(f, "Btn_Ok");
         ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -53,15 +56,15 @@ TEST_F(TranslationDialogTest, ZeroVectorIsRefusedWithItsMessageAndTheDialogKeeps
         ASSERT_EQ(boxes.Shown().size(), 2u);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(test::Caption(f, "Ed_B"), typed);
-        EXPECT_EQ(ObjectsKRE[0].CentreX, 1.0);
+        EXPECT_EQ(Copied(ObjectsKRE[0].CentreX), 1.0);
         test::SetText(f, "Ed_A", QStringLiteral("0.5"));
         test::SetText(f, "Ed_B", QStringLiteral("0"));
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(TransformDone, 1);
     EXPECT_EQ(LastIndexKRE, 0);             // "Keep original object" starts unticked
-    EXPECT_EQ(ObjectsKRE[0].CentreX, 1.5);
-    EXPECT_EQ(ObjectsKRE[0].ParentIndex, 0);
+    EXPECT_EQ(Copied(ObjectsKRE[0].CentreX), 1.5);
+    EXPECT_EQ(Copied(ObjectsKRE[0].ParentIndex), 0);
 }
 
 TEST_F(TranslationDialogTest, FilledCircleShowsItsStyleAndTheImageKeepsIt) {
@@ -70,25 +73,25 @@ TEST_F(TranslationDialogTest, FilledCircleShowsItsStyleAndTheImageKeepsIt) {
     Open({"KRE-0"}, [](Form& f) {
         test::Snapshot(f, QStringLiteral("translation-circle"));
         auto& form = static_cast<TForm166&>(f);
-        EXPECT_TRUE(form.Chb_Fuell->Checked());
-        EXPECT_EQ(form.Combo1->ItemIndex(), 2);    // dash-dot
-        EXPECT_EQ(form.CbBoxBer->ItemIndex(), 3);  // backward diagonal
-        EXPECT_EQ(form.Pan_Col->Color(), 0x0000FF);
-        EXPECT_EQ(form.Pan_ColFuell->Color(), 0x00FF00);
-        EXPECT_EQ(form.Chb_Objekt_Neu->Caption(), QStringLiteral("Keep original object"));
+        EXPECT_TRUE(Copied(form.Chb_Fuell)->Checked());
+        EXPECT_EQ(Copied(form.Combo1)->ItemIndex(), 2);    // dash-dot
+        EXPECT_EQ(Copied(form.CbBoxBer)->ItemIndex(), 3);  // backward diagonal
+        EXPECT_EQ(Copied(form.Pan_Col)->Color(), 0x0000FF);
+        EXPECT_EQ(Copied(form.Pan_ColFuell)->Color(), 0x00FF00);
+        EXPECT_EQ(Copied(form.Chb_Objekt_Neu)->Caption(), QStringLiteral("Keep original object"));
         form.Chb_Objekt_Neu->SetChecked(true);
         test::SetText(f, "Ed_B", QStringLiteral("2"));
         test::Click(f, "Btn_Ok");
     });
     ASSERT_EQ(LastIndexKRE, 1);
     const TKreis& image = ObjectsKRE[1];
-    EXPECT_EQ(image.Color, 0x0000FF);
-    EXPECT_EQ(image.PenStyle, 3);
-    EXPECT_EQ(image.PenWidth, 1);
-    EXPECT_EQ(image.FillColor, 0x00FF00);
-    EXPECT_EQ(image.FillStyle, 5);
-    EXPECT_EQ(image.Filled, 1);
-    EXPECT_EQ(image.CentreY, 2.0);
+    EXPECT_EQ(Copied(image.Color), 0x0000FF);
+    EXPECT_EQ(Copied(image.PenStyle), 3);
+    EXPECT_EQ(Copied(image.PenWidth), 1);
+    EXPECT_EQ(Copied(image.FillColor), 0x00FF00);
+    EXPECT_EQ(Copied(image.FillStyle), 5);
+    EXPECT_EQ(Copied(image.Filled), 1);
+    EXPECT_EQ(Copied(image.CentreY), 2.0);
 }
 
 TEST_F(TranslationDialogTest, StyleGroupFollowsTheKind) {
@@ -118,7 +121,7 @@ TEST_F(TranslationDialogTest, StyleGroupFollowsTheKind) {
             EXPECT_EQ(Visible(f, "Combo1"), c.penList);
             EXPECT_EQ(Visible(f, "CbBoxBer"), c.patternList);
             EXPECT_EQ(Visible(f, "Chb_Fuell"), c.fillRow);
-            EXPECT_EQ(form.GroupBox3->Height(), c.fillRow ? 113 : 63);
+            EXPECT_EQ(Copied(form.GroupBox3)->Height(), c.fillRow ? 113 : 63);
             EXPECT_EQ(test::Caption(f, "Lbl_Art"), QString::fromLatin1(c.art));
             test::Click(f, "Btn_Abbruch");
         });
@@ -146,8 +149,8 @@ TEST_F(TranslationDialogTest, AuxiliaryConstructionAlwaysMakesNewImages) {
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(LastIndexKRE, 1);
-    EXPECT_EQ(ObjectsKRE[1].CentreX, 1.0);
-    EXPECT_EQ(ObjectsKRE[0].CentreX, 0.0);
+    EXPECT_EQ(Copied(ObjectsKRE[1].CentreX), 1.0);
+    EXPECT_EQ(Copied(ObjectsKRE[0].CentreX), 0.0);
 }
 
 TEST_F(TranslationDialogTest, MenuHelpClipboardEnterAndTheMenusCancel) {
@@ -171,7 +174,7 @@ TEST_F(TranslationDialogTest, MenuHelpClipboardEnterAndTheMenusCancel) {
     });
     ASSERT_EQ(help.Requests().size(), 1u);
     EXPECT_EQ(help.Requests()[0].Context, 1074);
-    EXPECT_EQ(ObjectsKRE[0].CentreX, 0.0);
+    EXPECT_EQ(Copied(ObjectsKRE[0].CentreX), 0.0);
     EXPECT_EQ(TransformDone, 0);
 }
 

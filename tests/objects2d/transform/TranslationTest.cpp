@@ -5,9 +5,12 @@
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/Translation.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
+
+using test::Copied;
 
 class TranslationTest : public ::testing::Test {
 protected:
@@ -44,14 +47,14 @@ TEST_F(TranslationTest, CirclesMoveCentreAndPickersAndKeepTheRadius) {
     }
     TranslateObject(kKindKRE, 0, 0.5, -1.25);
     const TKreis& r = ObjectsKRE[0];
-    EXPECT_EQ(r.CentreX, 1.5);
-    EXPECT_EQ(r.CentreY, 0.75);
-    EXPECT_EQ(r.Radius, 3.0);
-    EXPECT_EQ(r.MainPointX, 1.5);
-    EXPECT_EQ(r.MainPointY, 0.75);
+    EXPECT_EQ(Copied(r.CentreX), 1.5);
+    EXPECT_EQ(Copied(r.CentreY), 0.75);
+    EXPECT_EQ(Copied(r.Radius), 3.0);
+    EXPECT_EQ(Copied(r.MainPointX), 1.5);
+    EXPECT_EQ(Copied(r.MainPointY), 0.75);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(r.SidePointsX[i], i + 0.5);
-        EXPECT_EQ(r.SidePointsY[i], -i - 1.25);
+        EXPECT_EQ(Copied(r.SidePointsX[i]), i + 0.5);
+        EXPECT_EQ(Copied(r.SidePointsY[i]), -i - 1.25);
     }
 }
 
@@ -64,15 +67,15 @@ TEST_F(TranslationTest, CircleThroughThreePointsMovesItsDefiningPointsAndPickerC
     c.DragRefCentreX = 1, c.DragRefCentreY = 1;
     TranslateObject(kKindKDP, 0, 1, 2);
     const TKreis& r = ObjectsKDP[0];
-    EXPECT_EQ(r.PassPointX[1], 3.0);
-    EXPECT_EQ(r.PassPointY[2], 4.0);
-    EXPECT_EQ(r.CentreX, 2.0);
-    EXPECT_EQ(r.CentreY, 3.0);
-    EXPECT_EQ(r.DragRefPointX[2], 5.0);
-    EXPECT_EQ(r.DragRefPointY[2], 7.0);
-    EXPECT_EQ(r.DragRefCentreX, 2.0);
-    EXPECT_EQ(r.DragRefCentreY, 3.0);
-    EXPECT_EQ(r.Radius, 1.5);
+    EXPECT_EQ(Copied(r.PassPointX[1]), 3.0);
+    EXPECT_EQ(Copied(r.PassPointY[2]), 4.0);
+    EXPECT_EQ(Copied(r.CentreX), 2.0);
+    EXPECT_EQ(Copied(r.CentreY), 3.0);
+    EXPECT_EQ(Copied(r.DragRefPointX[2]), 5.0);
+    EXPECT_EQ(Copied(r.DragRefPointY[2]), 7.0);
+    EXPECT_EQ(Copied(r.DragRefCentreX), 2.0);
+    EXPECT_EQ(Copied(r.DragRefCentreY), 3.0);
+    EXPECT_EQ(Copied(r.Radius), 1.5);
 }
 
 TEST_F(TranslationTest, CoordinateFormCircleGetsItsNewEquationConstant) {
@@ -82,16 +85,16 @@ TEST_F(TranslationTest, CoordinateFormCircleGetsItsNewEquationConstant) {
     c.EquationCentreX = -1, c.EquationCentreY = 3, c.EquationRadiusSquare = 16, c.EquationC = 6;
     TranslateObject(kKindKKO, 0, 2, -1);
     const TKreis& r = ObjectsKKO[0];
-    EXPECT_EQ(r.EquationCentreX, 1.0);
-    EXPECT_EQ(r.EquationCentreY, 2.0);
-    EXPECT_EQ(r.EquationRadiusSquare, 16.0);
-    EXPECT_EQ(r.EquationC, 1.0 + 4.0 - 16.0);
-    EXPECT_EQ(r.MainPointX, 1.0);
-    EXPECT_EQ(r.MainPointY, 2.0);
+    EXPECT_EQ(Copied(r.EquationCentreX), 1.0);
+    EXPECT_EQ(Copied(r.EquationCentreY), 2.0);
+    EXPECT_EQ(Copied(r.EquationRadiusSquare), 16.0);
+    EXPECT_EQ(Copied(r.EquationC), 1.0 + 4.0 - 16.0);
+    EXPECT_EQ(Copied(r.MainPointX), 1.0);
+    EXPECT_EQ(Copied(r.MainPointY), 2.0);
     const double rims[4][2] = {{5, 2}, {1, 6}, {-3, 2}, {1, -2}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(r.SidePointsX[i], rims[i][0]) << i;
-        EXPECT_EQ(r.SidePointsY[i], rims[i][1]) << i;
+        EXPECT_EQ(Copied(r.SidePointsX[i]), rims[i][0]) << i;
+        EXPECT_EQ(Copied(r.SidePointsY[i]), rims[i][1]) << i;
     }
 }
 
@@ -104,13 +107,13 @@ TEST_F(TranslationTest, HorizontalAndVerticalLinesMoveAcrossAndTheirPickersAlong
     v.Y1 = 0.5;  // y of the picker's resting place
     TranslateObject(kKindGHE, 0, 3, 2);
     TranslateObject(kKindGVE, 0, 3, 2);
-    EXPECT_EQ(ObjectsGHE[0].X1, 3.0);
-    EXPECT_EQ(ObjectsGHE[0].Y1, -2.0);
-    EXPECT_EQ(ObjectsGHE[0].PickerX[0], 3.0);   // the picker's y
-    EXPECT_EQ(ObjectsGHE[0].PickerY[0], 1.0);   // the picker's x, 3 further along
-    EXPECT_EQ(ObjectsGVE[0].X1, 7.0);
-    EXPECT_EQ(ObjectsGVE[0].PickerX[0], 7.0);
-    EXPECT_EQ(ObjectsGVE[0].PickerY[0], 2.5);
+    EXPECT_EQ(Copied(ObjectsGHE[0].X1), 3.0);
+    EXPECT_EQ(Copied(ObjectsGHE[0].Y1), -2.0);
+    EXPECT_EQ(Copied(ObjectsGHE[0].PickerX[0]), 3.0);   // the picker's y
+    EXPECT_EQ(Copied(ObjectsGHE[0].PickerY[0]), 1.0);   // the picker's x, 3 further along
+    EXPECT_EQ(Copied(ObjectsGVE[0].X1), 7.0);
+    EXPECT_EQ(Copied(ObjectsGVE[0].PickerX[0]), 7.0);
+    EXPECT_EQ(Copied(ObjectsGVE[0].PickerY[0]), 2.5);
 }
 
 TEST_F(TranslationTest, TwoPointAndSlopeLinesKeepTheirPickersLinesThroughPointsMoveThem) {
@@ -123,15 +126,15 @@ TEST_F(TranslationTest, TwoPointAndSlopeLinesKeepTheirPickersLinesThroughPointsM
         g.PickerX[0] = 1, g.PickerY[0] = 1, g.PickerX[1] = 2, g.PickerY[1] = 3;
         TranslateObject(kind, 0, 1, 1);
         const TGerade& r = live[0];
-        EXPECT_EQ(r.X1, 2.0);
-        EXPECT_EQ(r.Y1, 2.0);
-        EXPECT_EQ(r.Y2, 4.0);
+        EXPECT_EQ(Copied(r.X1), 2.0);
+        EXPECT_EQ(Copied(r.Y1), 2.0);
+        EXPECT_EQ(Copied(r.Y2), 4.0);
         const bool pickersMove = kind == kKindGSE;
-        EXPECT_EQ(r.PickerX[0], pickersMove ? 2.0 : 1.0);
-        EXPECT_EQ(r.PickerY[1], pickersMove ? 4.0 : 3.0);
+        EXPECT_EQ(Copied(r.PickerX[0]), pickersMove ? 2.0 : 1.0);
+        EXPECT_EQ(Copied(r.PickerY[1]), pickersMove ? 4.0 : 3.0);
         if (kind == kKindGTE) {
-            EXPECT_EQ(r.Slope, 2.0);
-            EXPECT_EQ(r.Intercept, -2.0);   // y = 2x - 2 through (2, 2) and (3, 4)
+            EXPECT_EQ(Copied(r.Slope), 2.0);
+            EXPECT_EQ(Copied(r.Intercept), -2.0);   // y = 2x - 2 through (2, 2) and (3, 4)
         }
     }
 }
@@ -140,8 +143,8 @@ TEST_F(TranslationTest, SlopeLineWithEqualXGetsSlopeZeroAndTheFarIntercept) {
     TGerade& g = New(kKindGTE, ObjectsGTE);
     g.X1 = 1, g.Y1 = 0, g.X2 = 1, g.Y2 = 5;
     TranslateObject(kKindGTE, 0, 1, 0);
-    EXPECT_EQ(ObjectsGTE[0].Slope, 0.0);
-    EXPECT_EQ(ObjectsGTE[0].Intercept, 1e10);
+    EXPECT_EQ(Copied(ObjectsGTE[0].Slope), 0.0);
+    EXPECT_EQ(Copied(ObjectsGTE[0].Intercept), 1e10);
 }
 
 TEST_F(TranslationTest, RangesKeepTheirWidthAndPutTheirPickersOnTheAxis) {
@@ -152,20 +155,20 @@ TEST_F(TranslationTest, RangesKeepTheirWidthAndPutTheirPickersOnTheAxis) {
     TranslateObject(kKindBHO, 0, 0, 1);
     TranslateObject(kKindBVE, 0, -1, 2);
     const TBereich& a = ObjectsBHO[0];
-    EXPECT_EQ(a.Y1, 0.0);
-    EXPECT_EQ(a.Y2, 3.0);
-    EXPECT_EQ(a.X1, 0.0);
-    EXPECT_EQ(a.X2, 0.0);
-    EXPECT_EQ(a.PickerX[0], 0.0);
-    EXPECT_EQ(a.PickerY[0], 0.0);
-    EXPECT_EQ(a.PickerY[1], 3.0);
+    EXPECT_EQ(Copied(a.Y1), 0.0);
+    EXPECT_EQ(Copied(a.Y2), 3.0);
+    EXPECT_EQ(Copied(a.X1), 0.0);
+    EXPECT_EQ(Copied(a.X2), 0.0);
+    EXPECT_EQ(Copied(a.PickerX[0]), 0.0);
+    EXPECT_EQ(Copied(a.PickerY[0]), 0.0);
+    EXPECT_EQ(Copied(a.PickerY[1]), 3.0);
     const TBereich& b = ObjectsBVE[0];
-    EXPECT_EQ(b.X1, 0.0);
-    EXPECT_EQ(b.X2, 2.0);
-    EXPECT_EQ(b.Y1, 0.0);
-    EXPECT_EQ(b.PickerX[1], 2.0);
-    EXPECT_EQ(b.PickerY[0], 2.0);
-    EXPECT_EQ(b.PickerY[1], 2.0);
+    EXPECT_EQ(Copied(b.X1), 0.0);
+    EXPECT_EQ(Copied(b.X2), 2.0);
+    EXPECT_EQ(Copied(b.Y1), 0.0);
+    EXPECT_EQ(Copied(b.PickerX[1]), 2.0);
+    EXPECT_EQ(Copied(b.PickerY[0]), 2.0);
+    EXPECT_EQ(Copied(b.PickerY[1]), 2.0);
 }
 
 TEST_F(TranslationTest, SeriesMoveOnlyThePointsAndLinesInUse) {
@@ -180,14 +183,14 @@ TEST_F(TranslationTest, SeriesMoveOnlyThePointsAndLinesInUse) {
     TranslateObject(kKindPOL, 0, 1, 0);
     TranslateObject(kKindLFO, 0, 1, 1);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(ObjectsPOL[0].PointsX[i], i + 1.0);
-        EXPECT_EQ(ObjectsPOL[0].PointPickerX[i], i + 1.0);
+        EXPECT_EQ(Copied(ObjectsPOL[0].PointsX[i]), i + 1.0);
+        EXPECT_EQ(Copied(ObjectsPOL[0].PointPickerX[i]), i + 1.0);
     }
-    EXPECT_EQ(ObjectsPOL[0].PointsX[5], 5.0);   // past the last point
-    EXPECT_EQ(ObjectsPOL[0].MainPointX, 1.0);
-    EXPECT_EQ(ObjectsLFO[0].X1[0], 9.0);        // no line in use
-    EXPECT_EQ(ObjectsLFO[0].MainPointX, 3.0);
-    EXPECT_EQ(ObjectsLFO[0].MainPointY, 3.0);
+    EXPECT_EQ(Copied(ObjectsPOL[0].PointsX[5]), 5.0);   // past the last point
+    EXPECT_EQ(Copied(ObjectsPOL[0].MainPointX), 1.0);
+    EXPECT_EQ(Copied(ObjectsLFO[0].X1[0]), 9.0);        // no line in use
+    EXPECT_EQ(Copied(ObjectsLFO[0].MainPointX), 3.0);
+    EXPECT_EQ(Copied(ObjectsLFO[0].MainPointY), 3.0);
 }
 
 TEST_F(TranslationTest, PointsAndTextsPutTheirPickerOnTheMovedAnchor) {
@@ -197,12 +200,12 @@ TEST_F(TranslationTest, PointsAndTextsPutTheirPickerOnTheMovedAnchor) {
     t.X = -1, t.Y = 0, t.Angle = 30;
     TranslateObject(kKindPKT, 0, 1, 1);
     TranslateObject(kKindTEE, 0, 1, 1);
-    EXPECT_EQ(ObjectsPKT[0].X, 3.0);
-    EXPECT_EQ(ObjectsPKT[0].MainPointX, 3.0);
-    EXPECT_EQ(ObjectsPKT[0].MainPointY, 4.0);
-    EXPECT_EQ(ObjectsTEE[0].MainPointX, 0.0);
-    EXPECT_EQ(ObjectsTEE[0].MainPointY, 1.0);
-    EXPECT_EQ(ObjectsTEE[0].Angle, 30.0);
+    EXPECT_EQ(Copied(ObjectsPKT[0].X), 3.0);
+    EXPECT_EQ(Copied(ObjectsPKT[0].MainPointX), 3.0);
+    EXPECT_EQ(Copied(ObjectsPKT[0].MainPointY), 4.0);
+    EXPECT_EQ(Copied(ObjectsTEE[0].MainPointX), 0.0);
+    EXPECT_EQ(Copied(ObjectsTEE[0].MainPointY), 1.0);
+    EXPECT_EQ(Copied(ObjectsTEE[0].Angle), 30.0);
 }
 
 TEST_F(TranslationTest, RegularPolygonAndRotatedRectangleKeepShapeAndTurn) {
@@ -214,15 +217,15 @@ TEST_F(TranslationTest, RegularPolygonAndRotatedRectangleKeepShapeAndTurn) {
     r.RelX[0] = -1, r.OperationParams[2] = 30;
     TranslateObject(kKindVIE, 0, 2, 0);
     TranslateObject(kKindREC, 0, 2, 0);
-    for (int i = 0; i <= 3; ++i) EXPECT_EQ(ObjectsVIE[0].CornerX[i], i + 2.0) << i;
-    EXPECT_EQ(ObjectsVIE[0].CornerX[4], 4.0);
-    EXPECT_EQ(ObjectsVIE[0].CentreCopyX, 3.0);
-    EXPECT_EQ(ObjectsVIE[0].CentreCopyY, 1.0);
-    EXPECT_EQ(ObjectsVIE[0].RotationAngle, 15.0);
-    EXPECT_EQ(ObjectsREC[0].X2, 4.0);
-    EXPECT_EQ(ObjectsREC[0].MainPointX, 3.0);
-    EXPECT_EQ(ObjectsREC[0].RelX[0], -1.0);
-    EXPECT_EQ(ObjectsREC[0].OperationParams[2], 30.0);
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(Copied(ObjectsVIE[0].CornerX[i]), i + 2.0) << i;
+    EXPECT_EQ(Copied(ObjectsVIE[0].CornerX[4]), 4.0);
+    EXPECT_EQ(Copied(ObjectsVIE[0].CentreCopyX), 3.0);
+    EXPECT_EQ(Copied(ObjectsVIE[0].CentreCopyY), 1.0);
+    EXPECT_EQ(Copied(ObjectsVIE[0].RotationAngle), 15.0);
+    EXPECT_EQ(Copied(ObjectsREC[0].X2), 4.0);
+    EXPECT_EQ(Copied(ObjectsREC[0].MainPointX), 3.0);
+    EXPECT_EQ(Copied(ObjectsREC[0].RelX[0]), -1.0);
+    EXPECT_EQ(Copied(ObjectsREC[0].OperationParams[2]), 30.0);
 }
 
 TEST_F(TranslationTest, ArcsSetTheirPickersFromTheMovedCentre) {
@@ -230,11 +233,11 @@ TEST_F(TranslationTest, ArcsSetTheirPickersFromTheMovedCentre) {
     s.CentreX = 0, s.CentreY = 0, s.Radius = 2, s.SegmentHeight = 0.5, s.T2Y = 1;
     TranslateObject(kKindKRS, 0, 1, 1);
     const TKreisAbschnitt& r = ObjectsKRS[0];
-    EXPECT_EQ(r.MainPointX, 1.0);
-    EXPECT_EQ(r.SidePointsY[0], 3.0);    // radius picker
-    EXPECT_EQ(r.SidePointsX[1], 1.0);    // chord picker
-    EXPECT_EQ(r.SidePointsY[1], 2.5);
-    EXPECT_EQ(r.T2Y, 2.0);
+    EXPECT_EQ(Copied(r.MainPointX), 1.0);
+    EXPECT_EQ(Copied(r.SidePointsY[0]), 3.0);    // radius picker
+    EXPECT_EQ(Copied(r.SidePointsX[1]), 1.0);    // chord picker
+    EXPECT_EQ(Copied(r.SidePointsY[1]), 2.5);
+    EXPECT_EQ(Copied(r.T2Y), 2.0);
 }
 
 }  // namespace
