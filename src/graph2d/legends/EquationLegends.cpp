@@ -51,10 +51,9 @@ void RangeAndSteps(std::vector<LegendItem>& items, int line, const OdeLegendValu
 
 void AddPolynomialsLegend(std::vector<LegendItem>& items, const PolynomialsLegendValues& form) {
     if (!form.Open) return;
-    const auto& colours = GraphStyles[kPolynomialsRecord].Colors;
     int line = 0;
     const auto coloured = [&](int slot, const QString& text) {
-        items.push_back(LegendItem{.Line = line++, .Text = text, .TextX = kTextX, .TextColour = colours[slot]});
+        items.push_back(LegendItem{.Line = line++, .Text = text, .TextX = kTextX, .TextColour = TColor{GraphStyles[kPolynomialsRecord].Colors[slot]}});
     };
     coloured(0, QStringLiteral("f(x) = ") + Trim(form.Function));
     if (form.FirstDerivative) coloured(1, QStringLiteral("1st derivative of f(x)"));

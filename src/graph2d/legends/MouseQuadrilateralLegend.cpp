@@ -13,7 +13,7 @@ void AddMouseQuadrilateralLegend(std::vector<LegendItem>& items, bool diagonals)
                                .Text = QStringLiteral("Quadrilateral"),
                                .TextX = 60,
                                .Key = LegendKey::Triangle,
-                               .KeyColour = GraphStyles[kRecord].Colors[0],
+                               .KeyColour = TColor{GraphStyles[kRecord].Colors[0]},
                                .ThinSolidKey = true,
                                .Narrow = true});
     if (!diagonals) return;

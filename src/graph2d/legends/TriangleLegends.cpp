@@ -197,7 +197,7 @@ void AddMouseTriangleLegend(std::vector<LegendItem>& items, const std::array<boo
     items.push_back(LegendItem{.Line = 0,
                                .Text = QStringLiteral("Triangle"),
                                .Key = LegendKey::Triangle,
-                               .KeyColour = style.Colors[0],
+                               .KeyColour = TColor{style.Colors[0]},
                                .ThinSolidKey = true});
     struct Key {
         const char16_t* text;

@@ -80,7 +80,7 @@ void Translate(R& r, double dx, double dy, std::int32_t dpx, std::int32_t dpy) {
         KV_SHIFT(r.CornerCopyY, 3, dy);
     }
     if constexpr (requires { r.PointPickerX; }) {
-        const int n = std::clamp<std::int32_t>(r.CountOfPoints, 0, 101);
+        const int n = std::clamp<std::int32_t>(std::int32_t{r.CountOfPoints}, 0, 101);
         r.DragRefX += dx;
         r.DragRefY += dy;
         KV_SHIFT(r.PointPickerX, n, dx);

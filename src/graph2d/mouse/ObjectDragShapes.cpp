@@ -189,7 +189,7 @@ template <class R>
 void VerticesWholeOf(R& r, const DragPixel& p) {
     MoveMain(r, p.px, p.py);
     const double dx = p.mx - r.PointDragRefX[0], dy = p.my - r.PointDragRefY[0];
-    for (int j = 0; j < std::clamp<std::int32_t>(r.CountOfPoints, 0, 101); ++j) {
+    for (int j = 0; j < std::clamp<std::int32_t>(std::int32_t{r.CountOfPoints}, 0, 101); ++j) {
         r.PointPickerX[j] = r.PointDragRefX[j] + dx;
         r.PointPickerY[j] = r.PointDragRefY[j] + dy;
         KV_SET_SIDE(r.PointPickerPixels, j, Column(r.PointPickerX[j]), Row(r.PointPickerY[j]));

@@ -239,7 +239,7 @@ void MarkObjectsInSnapRange() {
                 else if (store.Kind == kKindGVE) hit = inside(r.PickerX[0], r.PickerY[0]);
                 else hit = inside(r.PickerX[0], r.PickerY[0]) || inside(r.PickerX[1], r.PickerY[1]);
             } else if constexpr (requires { r.PointPickerX; }) {
-                for (int k = 0; k < std::clamp<std::int32_t>(r.CountOfPoints, 0, 101); ++k)
+                for (int k = 0; k < std::clamp<std::int32_t>(std::int32_t{r.CountOfPoints}, 0, 101); ++k)
                     hit = hit || inside(r.PointPickerX[k], r.PointPickerY[k]);
             } else if constexpr (requires { r.StartPickerX; }) {
                 for (int k = 0; k < std::clamp<std::int32_t>(r.LastSegmentIndex + 1, 0, 101); ++k)

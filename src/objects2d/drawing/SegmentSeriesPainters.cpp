@@ -73,7 +73,7 @@ void DrawObjectsLFO(Canvas& canvas, const ObjectPaintBoxes&) {
         const TLinienfolge& r = series[static_cast<std::size_t>(i)];
         if (r.Hidden == 1 || r.LastSegmentIndex < 0) continue;
         const QString name = QStringLiteral("SL-") + IntToStr(i) + QStringLiteral("-P");
-        const std::int32_t last = std::min(r.LastSegmentIndex, kLastSegment);
+        const std::int32_t last = std::min(std::int32_t{r.LastSegmentIndex}, kLastSegment);
         for (std::int32_t s = 0; s <= last; ++s) {
             const auto c = static_cast<std::size_t>(s);
             SetRecordPen(canvas, r);
@@ -96,7 +96,7 @@ void DrawObjectsPFO(Canvas& canvas, const ObjectPaintBoxes&) {
         if (r.LastSegmentIndex < 0) continue;
         const QString name = QStringLiteral("SA-") + IntToStr(i) + QStringLiteral("-P");
         const std::uint8_t fill = r.HeadFilled != 0 ? 1 : 0;
-        const std::int32_t last = std::min(r.LastSegmentIndex, kLastSegment);
+        const std::int32_t last = std::min(std::int32_t{r.LastSegmentIndex}, kLastSegment);
         for (std::int32_t s = 0; s <= last; ++s) {
             const auto c = static_cast<std::size_t>(s);
             // A segment with all four coordinates 0 ends the series.

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
+#include <limits>
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/CanvasInternal.h"
@@ -120,7 +122,11 @@ void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
 
 void Canvas::TextOut(int x, int y, const QString& text) {
     TextOutRotated(x, y, Font.Orientation / 10.0, text);
-    MoveTo(x + TextWidth(text), y);
+    // A text placed far outside the picture leaves the pen at the edge of the
+    // int range rather than wrapping round to the other side.
+    const qint64 end = qint64{x} + TextWidth(text);
+    MoveTo(static_cast<int>(std::clamp<qint64>(end, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
+           y);
 }
 
 }  // namespace kv
