@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
@@ -227,7 +228,12 @@ TEST_F(ListingRulesTest, DeletingMovesTheLaterRecordsDownAndRenumbersTheirNamesI
         EXPECT_EQ(ObjectsModified, 1);
         const auto left = [](const auto& records, std::int32_t last, auto field) {
             std::vector<double> values;
-            for (std::int32_t i = 0; i <= last; ++i) values.push_back(test::Copied(records[static_cast<std::size_t>(i)].*field));
+            // Read through memcpy: the packed field may lie at any address.
+            for (std::int32_t i = 0; i <= last; ++i) {
+                double value = 0;
+                std::memcpy(&value, &(records[static_cast<std::size_t>(i)].*field), sizeof value);
+                values.push_back(value);
+            }
             return values;
         };
         EXPECT_EQ(left(ObjectsSTR, LastIndexSTR, &TPfeil::X1), c.segments);

@@ -109,8 +109,8 @@ TEST_F(DifferentiationLayouts, EachLayoutShowsItsColoursAndRestoresTheStyle) {
         EXPECT_EQ(seen[k].userAxisPixels, 0);
     }
     const TopicGraphStyle after = GraphStyles[kRecord];
-    EXPECT_EQ(after.Colors[0], clMaroon);
-    EXPECT_EQ(after.Colors[1], clOlive);
+    EXPECT_EQ(test::Copied(after.Colors[0]), clMaroon);
+    EXPECT_EQ(test::Copied(after.Colors[1]), clOlive);
     EXPECT_EQ(after.Styles[1], 2);
     EXPECT_EQ(test::Copied(after.KoordCol), clTeal);
     EXPECT_EQ(GraphLayoutApplied, 0);

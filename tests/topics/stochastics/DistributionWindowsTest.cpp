@@ -339,7 +339,7 @@ TEST_F(DistributionWindows, GraphLayoutsShowTheExampleInTheirLookAndRestoreTheSt
                 EXPECT_NEAR(tops[n][i], expected[n][i], 1) << "bar " << i;
             }
         }
-        EXPECT_EQ(style.Colors[0], clMaroon);
+        EXPECT_EQ(test::Copied(style.Colors[0]), clMaroon);
         EXPECT_EQ(test::Copied(style.KoordCol), clTeal);
         EXPECT_EQ(fill, clOlive);
         EXPECT_EQ(GraphLayoutApplied, 0);
