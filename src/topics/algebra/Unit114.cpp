@@ -91,7 +91,7 @@ void TForm114::BuildBinomialSide() {
     // the layout pass moves them by name. The edits move with their group.
     Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, kColumnWidth, 48},
                                QStringLiteral("Binomial equation of form (a*x+b*y)^n"));
-    Rb_1 = Make<RadioButton>(Pan_Oben, "Rb_1", {8 + 12, 4 + 22, 200, 20}, QStringLiteral("Binomial equation"));
+    Rb_1 = Make<RadioButton>(Pan_Oben, "Rb_1", {8 + 12, 4 + 22, 140, 20}, QStringLiteral("Binomial equation"));
     Rb_1->SetChecked(true);
     Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 58, kColumnWidth, 62}, QStringLiteral("Inputs"));
     Text(Groupbox2, "Label1", 8, "(");
@@ -111,12 +111,15 @@ void TForm114::BuildBinomialSide() {
     Lbl_Gleich->SetVisible(false);
     Lbl_Lsg->SetVisible(false);
     Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 126 + 60, kColumnWidth - 24, 190});
+    // Rows of one height: the list need not measure every row again while
+    // an expansion of a thousand rows grows row by row.
+    Lb_Ausgabe->setUniformItemSizes(true);
 }
 
 void TForm114::BuildDiophantineSide() {
     Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {kRightColumn, 4, kColumnWidth, 48},
                                QStringLiteral("Diophantic equation of form a*x+b*y = c"));
-    Rb_2 = Make<RadioButton>(Pan_Oben, "Rb_2", {kRightColumn + 12, 4 + 22, 200, 20},
+    Rb_2 = Make<RadioButton>(Pan_Oben, "Rb_2", {kRightColumn + 12, 4 + 22, 140, 20},
                              QStringLiteral("Diophantic equation"));
     Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {kRightColumn, 58, kColumnWidth, 62}, QStringLiteral("Inputs"));
     Ed_AD = Make<MaskEdit>(Groupbox5, "Ed_AD", {10, 24, 64, 22});

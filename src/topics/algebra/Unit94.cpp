@@ -110,7 +110,7 @@ void TForm94::BuildTopPanel() {
     Image7 = Make<Image>(Groupbox3, "Image7", {120, 22, 42, 12});
     Make<Label>(Groupbox3, "Label8", {12, 40, 100, 16}, QStringLiteral("Line equation 2"));
     Image8 = Make<Image>(Groupbox3, "Image8", {120, 42, 42, 12});
-    Chb_Punkt = Make<CheckBox>(Pan_Oben, "Chb_Punkt", {384 + 12, 4 + 58, 180, 20}, QStringLiteral("Mark results"));
+    Chb_Punkt = Make<CheckBox>(Pan_Oben, "Chb_Punkt", {384 + 12, 4 + 58, 110, 20}, QStringLiteral("Mark results"));
     Chb_Punkt->SetChecked(true);
 }
 
@@ -151,8 +151,8 @@ void TForm94::BuildResults() {
         Make<Label>(Groupbox2, nextName().constData(), {left, 22, 190, 16}, QString::fromLatin1(scheme.heading));
         for (int row = 0; row < 2; ++row) {
             const int top = 48 + row * 20;
-            Make<Label>(Groupbox2, nextName().constData(), {left, top, 6, 16}, QStringLiteral("|"));
-            Make<Label>(Groupbox2, nextName().constData(), {left + 104, top, 6, 16}, QStringLiteral("|"));
+            for (const int x : {left, left + 104})
+                schemeBars_.push_back(Make<Label>(Groupbox2, nextName().constData(), {x, top, 6, 16}, QStringLiteral("|")));
             for (int col = 0; col < 2; ++col)
                 *scheme.cells[2 * row + col] =
                     Make<Label>(Groupbox2, scheme.names[2 * row + col], {left + 8 + col * 48, top, 46, 16});
@@ -171,6 +171,7 @@ void TForm94::BuildResults() {
         label->setFont(bold);
         label->SetVisible(false);
     }
+    for (Label* bar : schemeBars_) bar->SetVisible(false);
 }
 
 void TForm94::BuildBottomPanel() {
@@ -272,6 +273,7 @@ bool TForm94::Calculate() {
     Lbl_Gleichung1->SetCaption(system.B1 != 0 ? CramerSlopeText(outcome.M1, outcome.Q1) : QStringLiteral("-------"));
     Lbl_Gleichung2->SetCaption(system.B2 != 0 ? CramerSlopeText(outcome.M2, outcome.Q2) : QStringLiteral("-------"));
     for (Label* label : ResultLabels()) label->SetVisible(true);
+    for (Label* bar : schemeBars_) bar->SetVisible(true);
     return true;
 }
 

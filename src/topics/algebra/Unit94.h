@@ -4,6 +4,7 @@
 // window. The values it hands the graph window are in AlgebraGraphValues.h.
 #pragma once
 #include <array>
+#include <vector>
 
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
@@ -68,6 +69,8 @@ private:
     bool Calculate();
     // Writes the coefficients of example n (1, 2) into the edits.
     void FillExample(int n);
+
+    std::vector<Label*> schemeBars_;   // the bars of the three schemes, shown with the results
 };
 
 inline constinit TForm94* Form94 = nullptr;

@@ -10,6 +10,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
@@ -293,6 +294,30 @@ TEST_F(CramerWindow, AGraphLayoutShowsTheFirstExampleAndTheHelpHasItsPage) {
     EXPECT_EQ(values[5], 0);
     ASSERT_EQ(help.Requests().size(), 1u);
     EXPECT_EQ(help.Requests()[0].Context, 4500);
+}
+
+// The two pen previews show slots 1 and 2 of the topic's style record, also
+// after the scaling settings stored a new colour.
+TEST_F(CramerWindow, PenPreviewsFollowTheTopicStyle) {
+    const auto savedStyles = GraphStyles;
+    const auto count = [](const Image* image, TColor colour) {
+        const QImage picture = image->Picture();
+        int n = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y) n += picture.pixel(x, y) == ToQColor(colour).rgb();
+        return n;
+    };
+    WithWindow([&](TForm94& w) {
+        EXPECT_EQ(GraphStyleIndex, 31);
+        GraphStyles[31].Colors[0] = clRed;
+        GraphStyles[31].Colors[1] = clFuchsia;
+        EXPECT_EQ(count(w.Image7, clRed), 0);
+        RedrawTopicStyleSwatches();
+        EXPECT_GT(count(w.Image7, clRed), 0);
+        EXPECT_GT(count(w.Image8, clFuchsia), 0);
+        EXPECT_EQ(count(w.Image7, clFuchsia), 0);
+    });
+    GraphStyles = savedStyles;
 }
 
 }  // namespace
