@@ -8,8 +8,10 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/algebra/Unit107.h"
+#include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
+#include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
@@ -89,11 +91,13 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
     {90, &OpenTopic<TForm90, Form90>},
+    {94, &OpenTopic<TForm94, Form94>},
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
     {110, &OpenTopic<TForm110, Form110>},
     {111, &OpenTopic<TForm111, Form111>},
+    {114, &OpenTopic<TForm114, Form114>},
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools

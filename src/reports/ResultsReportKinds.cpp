@@ -7,6 +7,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "reports/CalculusResultLists.h"
 #include "reports/CircleLineSheet.h"
+#include "reports/CramerRuleLists.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/EquationsWindowLists.h"
@@ -16,10 +17,13 @@
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
+#include "reports/SpecialEquationLists.h"
 #include "reports/TangentResultLists.h"
 #include "reports/UpperLowerSumLists.h"
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
+#include "topics/algebra/Unit114.h"
+#include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
@@ -56,9 +60,11 @@ QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(Re
 constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form107); }, &EquationRootLines},
     {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
+    {[] { return IsFormAssigned(Form114); }, &SpecialEquationLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
+    {[] { return IsFormAssigned(Form94); }, &CramerRuleLines},
     {[] { return IsFormAssigned(Form75); }, &EquationsWindowLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &Integrals3DLines},
@@ -77,10 +83,12 @@ constexpr ResultsReportKind kKinds[] = {
     {4, RowSource::WorkList1, nullptr, &TangentHeader, nullptr},
     {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
     {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
+    {10, RowSource::WorkList1, nullptr, &CramerRuleHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
     {23, RowSource::WorkList1, nullptr, &EquationRootsHeader, nullptr},
+    {25, RowSource::WorkList1, nullptr, &SpecialEquationsHeader, nullptr},
     {46, RowSource::OnePass, nullptr, nullptr, &CircleLineSheet},
     {kDifferentiationValues, RowSource::WorkList2, nullptr, &DifferentiationValuesHeader, nullptr},
     {55, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr},
@@ -104,6 +112,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form69); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form94); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
@@ -116,6 +125,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form114); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
 };

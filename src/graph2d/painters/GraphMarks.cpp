@@ -166,6 +166,20 @@ void EquationRootCircles(Canvas& canvas, const EquationRootMarks& marks) {
     canvas.Pen.Color = saved;
 }
 
+// A purple circle at the solution of the two equations; its row is taken
+// five pixels below the view's own mapping.
+void CramerSolution(Canvas& canvas, const CramerMarks& marks) {
+    const TColor saved = canvas.Pen.Color;
+    canvas.Pen.Color = clPurple;
+    const int cx = X(marks.X), cy = Pixel(ViewOriginY - marks.Y / ViewScaleY) + 5;
+    canvas.Ellipse(cx - 3, cy + 3, cx + 4, cy - 4);
+    canvas.Pen.Color = saved;
+}
+
+bool ShowsCramerSolution(const CramerMarks& marks) {
+    return marks.Mark && marks.SolutionShown && UpperCase(Copy(marks.Solution, 1, 3)) == u"EXA";
+}
+
 }  // namespace
 
 bool CoincidesWithZero(const AnalysisPoints& points, long double x, long double y, int digits) {
@@ -246,6 +260,7 @@ void DrawResultMarks(Canvas& canvas, const GraphMarkTopics& topics, const MarkAr
         PiecewiseRanges(canvas, topics.Piecewise, area);
     if (topics.Form55) TangentPosition(canvas, topics.Tangent, area);
     if (topics.Form107 && topics.EquationRoots.Mark) EquationRootCircles(canvas, topics.EquationRoots);
+    if (topics.Form94 && ShowsCramerSolution(topics.Cramer)) CramerSolution(canvas, topics.Cramer);
     if (topics.Form39) ZeroSearchPoints(canvas, topics.Zeros);
     if (topics.Form75 && topics.Equations.Mark) EquationResults(canvas, topics.Equations);
 }

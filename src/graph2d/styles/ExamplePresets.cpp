@@ -25,6 +25,8 @@ namespace kv {
 
 // graph2d/modes
 extern const GraphTopicRecord kFunctionsITopic;
+// topics/algebra
+extern const GraphTopicRecord kCramerTopic;
 // topics/calculus
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
@@ -61,6 +63,7 @@ constexpr ExamplePreset kPresets[] = {
     {&kRightTriangleTopic, RowOf(16)},
     {&kEllipsePolygonTopic, RowOf(17)},
     {&kCircleLinePointTopic, RowOf(27)},
+    {&kCramerTopic, RowOf(31)},
     {&kIntegralTopic, RowOf(41)},
     {&kIntegrationMethodsTopic, RowOf(49)},
 };

@@ -11,6 +11,7 @@ namespace kv {
 // graph2d/modes
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
+extern const GraphTopicRecord kCramerTopic;
 extern const GraphTopicRecord kEquationsTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
@@ -76,6 +77,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kRegressionTopic>(39, u"U37", 1, {{{u"Fill", 30}}}, TopicLayoutRow(48)),
     Row<kIntersectionTopic>(30, u"U75", 3, {}, TopicLayoutRow(34)),
     Row<kEquationsTopic>(29, u"U107", 1, {}, TopicLayoutRow(35)),
+    Row<kCramerTopic>(31, u"U94", 2, {}, TopicLayoutRow(36)),
     Row<kCircleLinePointTopic>(27, u"U97", 5, {}, TopicLayoutRow(31)),
 };
 

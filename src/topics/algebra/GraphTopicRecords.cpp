@@ -1,5 +1,6 @@
 // What the 2D graph window asks of the algebra topics.
 #include "core/forms/NumberFieldText.h"
+#include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -187,7 +188,14 @@ void PolynomialDivisionPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 void ReadCramerCurves(CurveTopics& topics) {
-    topics.Form94 = Form94 != nullptr;
+    topics.Form94 = topics.Marks.Form94 = Form94 != nullptr;
+    if (!Form94) return;
+    CramerMarks& marks = topics.Marks.Cramer;
+    marks.Mark = Checked(Form94->Chb_Punkt);
+    marks.SolutionShown = Form94->Lbl_Loesung && Form94->Lbl_Loesung->Visible();
+    marks.Solution = Form94->Lbl_Loesung ? Form94->Lbl_Loesung->Caption() : QString();
+    marks.X = CramerValues[0];
+    marks.Y = CramerValues[1];
 }
 
 void CramerPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -465,6 +473,12 @@ void ReadCramerStyles(StyleTopics& topics) {
     topics.LinearSystems = Form94 != nullptr;
 }
 
+void RedrawCramerSwatches() {
+    if (!Form94) return;
+    DrawPenPreview(*Form94->Image7, 1);
+    DrawPenPreview(*Form94->Image8, 2);
+}
+
 void ReadFirstOrderEquationStyles(StyleTopics& topics) {
     topics.FirstOrderEquation = Form116 != nullptr;
 }
@@ -545,6 +559,10 @@ extern const GraphTopicRecord kCramerTopic{
     .CurveValues = CramerCurveValues,
     .ReadLegendTopics = ReadCramerLegend,
     .ReadStyleTopics = ReadCramerStyles,
+    .RedrawStyleSwatches = RedrawCramerSwatches,
+    .LayoutItems = &FrameLayoutItems<Form94>,
+    .RunLayoutExample = &RunExampleWithSender<Form94, &TForm94::Beispiel2Click>,
+    .IsColourExample = &IsOpenTopicItem<Form94, &TForm94::Beispiel2, &TForm94::Beispiel4>,
     .HelpContext = CramerHelp,
 };
 extern const GraphTopicRecord kFirstOrderEquationTopic{
