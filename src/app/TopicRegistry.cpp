@@ -10,6 +10,8 @@
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
+#include "topics/algebra/Unit33.h"
+#include "topics/algebra/Unit82.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
@@ -71,6 +73,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},
     {32, &OpenTopic<TForm32, Form32>},
+    {33, &OpenTopic<TForm33, Form33>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},
@@ -88,6 +91,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
+    {82, &OpenTopic<TForm82, Form82>},
     {90, &OpenTopic<TForm90, Form90>},
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
