@@ -145,8 +145,25 @@ TEST_F(MatricesWindow, SumsDifferencesAndProductsShowInTheResultWindow) {
             ExpectValues(w.StGd_Oben, kA0);
             ExpectValues(w.StGd_Unten, kB0);
         }
+        // Nor do Esc and "&Close".
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [](TForm34& r) {
+            QTest::keyClick(&r, Qt::Key_Escape);
+            EXPECT_EQ(r.ModalResult(), mrCancel);
+        });
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [](TForm34& r) {
+            test::Trigger(r, "Beenden1");
+            EXPECT_EQ(r.ModalResult(), mrCancel);
+        });
+        ExpectValues(w.StGd_Oben, kA0);
+        ExpectValues(w.StGd_Unten, kB0);
+        // A factor that is no number: the conversion error, no result window.
+        w.Ed_Faktor2->SetEditMask(QString());
+        w.Ed_Faktor2->SetText(QStringLiteral("x"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(Form34, nullptr);
     });
-    EXPECT_TRUE(boxes.Shown().empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("'x' is not a valid floating point value"));
 }
 
 TEST_F(MatricesWindow, TransposingTwiceRestoresTheMatrix) {
