@@ -46,8 +46,10 @@ long double EliminationDeterminant(TMatrix m, int n) {
         TMatrix next{};
         for (int i = 2; i <= order; ++i) {
             const long double t = -m[std::size_t(i)][1] / pivot;
-            for (int j = 2; j <= order; ++j)
-                next[std::size_t(i - 1)][std::size_t(j - 1)] = t * m[1][std::size_t(j)] + m[std::size_t(i)][std::size_t(j)];
+            for (int j = 2; j <= order; ++j) {
+                const auto J = std::size_t(j);
+                next[std::size_t(i - 1)][J - 1] = t * m[1][J] + m[std::size_t(i)][J];
+            }
         }
         factor = factor * pivot;
         m = next;
@@ -172,6 +174,11 @@ std::optional<QString> AlignedMatrixCellText(long double value) {
     for (const Range& range : kRanges)
         if (value >= range.From) blanks = range.Blanks;
     return RepeatBlank(blanks) + FloatToStrF(value, TFloatFormat::ffFixed, 8, 6);
+}
+
+QStringList OutOfRangeArguments(int col, int row, bool tooGreat) {
+    return {QStringLiteral("in cell [") + IntToStr(col) + u'/' + IntToStr(row) + QStringLiteral("] "),
+            tooGreat ? QStringLiteral("too great") : QStringLiteral("too small")};
 }
 
 QStringList MatrixFileLinesOf(const std::vector<QStringList>& rows) {

@@ -64,6 +64,10 @@ QString MatrixResultCellText(long double value);
 // that column cannot hold.
 std::optional<QString> AlignedMatrixCellText(long double value);
 
+// The arguments of the message that a result entry is out of range: "in
+// cell [col/row] " and "too great" or "too small".
+QStringList OutOfRangeArguments(int col, int row, bool tooGreat);
+
 // The lines of a matrix or determinant file from the cell texts, row by
 // row: the order twice, then every cell with its first comma a point and
 // its blanks removed.

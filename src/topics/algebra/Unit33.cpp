@@ -23,7 +23,7 @@ namespace {
 constexpr int kClientWidth = 940;
 constexpr int kBottomHeight = 48;
 constexpr int kGridWidth = 700;
-constexpr int kGridHeight = 226;
+constexpr int kGridHeight = 242;   // eleven rows and a scroll bar
 constexpr std::uint16_t kKeyUp = 38;
 constexpr std::uint16_t kKeyDown = 40;
 constexpr int kMessageNotInvertible = 87;
@@ -174,6 +174,14 @@ void TForm33::FormShow() {
     shown_ = true;
     ClearMatrixCells(true);
     ResetMatrixGrids({StGd_Oben, StGd_Unten});
+    StGd_Oben->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm33::FormActivate() {
+    CalculusTopicForm::FormActivate();
+    // The first activation leaves the focus in matrix A.
+    if (activated_) return;
+    activated_ = true;
     StGd_Oben->setFocus(Qt::OtherFocusReason);
 }
 
@@ -375,10 +383,7 @@ void TForm33::Btn_Invers_1Click(QObject* Sender) {
             const double v = InverseResult[std::size_t(j)][std::size_t(i)];
             const std::optional<QString> text = AlignedMatrixCellText(v);
             if (!text) {
-                ShowCatalogueMessage(kMessageOutOfRange,
-                                     {QStringLiteral("in cell [") + IntToStr(j) + u'/' + IntToStr(i) + QStringLiteral("] "),
-                                      v < 0 ? QStringLiteral("too small") : QStringLiteral("too great")},
-                                     MsgDlgType::Error);
+                ShowCatalogueMessage(kMessageOutOfRange, OutOfRangeArguments(j, i, v > 0), MsgDlgType::Error);
                 InverseFailed = 1;
                 return;
             }

@@ -99,6 +99,7 @@ public:
 protected:
     void FormCreate() override;
     void FormShow() override;
+    void FormActivate() override;
     void FormClose(CloseAction& action) override;
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
@@ -113,6 +114,7 @@ private:
     TMatrix ReadMatrix(const StringGrid* grid) const;
 
     bool shown_ = false;
+    bool activated_ = false;
 };
 
 inline constinit TForm33* Form33 = nullptr;

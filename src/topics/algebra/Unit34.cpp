@@ -25,7 +25,7 @@ namespace kv {
 namespace {
 
 constexpr int kClientWidth = 760;
-constexpr int kClientHeight = 386;
+constexpr int kClientHeight = 402;
 constexpr int kBottomHeight = 48;
 constexpr int kMessageOutOfRange = 46;
 constexpr long double kLargestTaken = 9999999;
@@ -51,15 +51,16 @@ TForm34::TForm34(QWidget* parent) : CalculusTopicForm(parent, 34) {
     Pan_Oben->SetBevelOuter(BevelCut::None);
     Pan_Oben->SetAlign(Align::Client);
 
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, kClientWidth - 16, 256}, QStringLiteral("Result Matrix C"));
-    StGd_Ergebnis = Make<StringGrid>(GroupBox1, "StGd_Ergebnis", {10, 20, kClientWidth - 36, 226});
+    GroupBox1 =
+        Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, kClientWidth - 16, 272}, QStringLiteral("Result Matrix C"));
+    StGd_Ergebnis = Make<StringGrid>(GroupBox1, "StGd_Ergebnis", {10, 20, kClientWidth - 36, 242});
     SetUpSystemGrid(StGd_Ergebnis);
     StGd_Ergebnis->SetEditing(false);
     // Room for the largest order until the window takes the order of A.
     StGd_Ergebnis->SetRowCount(kMaxMatrixOrder + 1);
     StGd_Ergebnis->SetColCount(kMaxMatrixOrder + 1);
     StGd_Ergebnis->OnEnter = [this](QObject* Sender) { StGd_Ergebnis_OldEnter(Sender); };
-    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 266, kClientWidth - 16, 52},
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 282, kClientWidth - 16, 52},
                                QStringLiteral("Determinant value"));
     Label1 = Make<Label>(GroupBox2, "Label1", {12, 24, 100, 16}, QStringLiteral("Determinant:"));
     Label2 = Make<Label>(GroupBox2, "Label2", {120, 24, 56, 16}, QStringLiteral("det C ="));
@@ -146,10 +147,7 @@ void TForm34::Btn_UebernehmenClick(QObject* Sender) {
             for (int r = 1; r <= n; ++r) {
                 const long double v = StrToFloat(Trim(StGd_Ergebnis->Cells(c, r)));
                 if (v > kLargestTaken || v < kSmallestTaken) {
-                    ShowCatalogueMessage(kMessageOutOfRange,
-                                         {QStringLiteral("in cell [") + IntToStr(c) + u'/' + IntToStr(r) +
-                                              QStringLiteral("] "),
-                                          v > kLargestTaken ? QStringLiteral("too great") : QStringLiteral("too small")},
+                    ShowCatalogueMessage(kMessageOutOfRange, OutOfRangeArguments(c, r, v > kLargestTaken),
                                          MsgDlgType::Error);
                     SetModalResult(mrAbort);
                     return;

@@ -23,7 +23,7 @@ namespace kv {
 namespace {
 
 constexpr int kClientWidth = 760;
-constexpr int kClientHeight = 380;
+constexpr int kClientHeight = 396;
 constexpr int kBottomHeight = 48;
 constexpr int kMinOrder = 2;
 
@@ -74,8 +74,8 @@ TForm82::TForm82(QWidget* parent) : CalculusTopicForm(parent, 82) {
     Lbl_Wert->setFont(bold);
     for (Label* label : {Lbl_Det_Text, Lbl_Det_Text_2, Lbl_Wert}) label->setVisible(false);
 
-    Gb_Links = Make<GroupBox>(Pan_Oben, "Gb_Links", {8, 62, kClientWidth - 16, 256}, QStringLiteral("Determinant A"));
-    StGd_Det = Make<StringGrid>(Gb_Links, "StGd_Det", {10, 20, kClientWidth - 36, 226});
+    Gb_Links = Make<GroupBox>(Pan_Oben, "Gb_Links", {8, 62, kClientWidth - 16, 272}, QStringLiteral("Determinant A"));
+    StGd_Det = Make<StringGrid>(Gb_Links, "StGd_Det", {10, 20, kClientWidth - 36, 242});
     SetUpSystemGrid(StGd_Det);
     StGd_Det->OnMouseUp = [this](QObject* Sender, MouseButton, ShiftState, int, int) { StGd_Det_oldMouseUp(Sender); };
 

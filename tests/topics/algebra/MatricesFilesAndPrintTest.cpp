@@ -203,7 +203,8 @@ TEST_F(MatrixPrintout, ListsAAndBTheOperationTheStepsAndCLeavingOutTheLastRow) {
               (QStringList{" ", "      -4.000000", "       2.000000", "       5.000000", " ", " ", "       2.000000",
                            "       2.000000", "       2.000000", " ", " ", " ", " ", " ", " ", " ", " ", " ", " ",
                            "      -16.000000", "      16.000000", "      24.000000"}));
-    for (int k = 29; k <= 35; ++k) EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel%1").arg(k)), QStringList(22, " ")) << k;
+    for (int k = 29; k <= 35; ++k)
+        EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel%1").arg(k)), QStringList(22, " ")) << k;
     // The number texts are wider than their columns: no cell may paint its
     // background over a neighbour's text.
     for (const ReportPage& page : doc.Pages) {

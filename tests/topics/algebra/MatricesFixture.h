@@ -61,7 +61,8 @@ protected:
     static MatrixRows ValuesOf(const StringGrid* grid, int n) {
         MatrixRows rows(std::size_t(n), std::vector<double>(std::size_t(n), 0.0));
         for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) rows[std::size_t(i - 1)][std::size_t(j - 1)] = ReadSystemCell(grid->Cells(j, i));
+            for (int j = 1; j <= n; ++j)
+                rows[std::size_t(i - 1)][std::size_t(j - 1)] = ReadSystemCell(grid->Cells(j, i));
         return rows;
     }
 

@@ -216,7 +216,8 @@ TEST_F(MatricesWindow, InvertsInPlaceAndRefusesSingularMatrices) {
         for (int i = 0; i < 10; ++i) {
             bidiagonal[std::size_t(i)][std::size_t(i)] = 1;
             if (i < 9) bidiagonal[std::size_t(i)][std::size_t(i + 1)] = 2;
-            for (int j = i; j < 10; ++j) inverse[std::size_t(i)][std::size_t(j)] = (j - i) % 2 ? -(1 << (j - i)) : 1 << (j - i);
+            for (int j = i; j < 10; ++j)
+                inverse[std::size_t(i)][std::size_t(j)] = (j - i) % 2 ? -(1 << (j - i)) : 1 << (j - i);
         }
         Enter(w, w.StGd_Unten, bidiagonal);
         test::Click(w, "Btn_Invers_2");
@@ -246,7 +247,8 @@ TEST_F(MatricesWindow, InvertsInPlaceAndRefusesSingularMatrices) {
         test::Click(w, "Btn_Invers_1");
         ASSERT_EQ(boxes.Shown().size(), before + 1);
         EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 46);
-        EXPECT_EQ(Trim(boxes.Shown().back().Text), QStringLiteral("Result in cell [2/1] too small for far operations !"));
+        EXPECT_EQ(Trim(boxes.Shown().back().Text),
+                  QStringLiteral("Result in cell [2/1] too small for far operations !"));
         ExpectValues(w.StGd_Oben, {{0.000001, 0.000002}, {0, 0.000001}});
     });
 }
@@ -366,7 +368,8 @@ TEST_F(MatricesWindow, UseMakesCTheNewMatrixAAndBTheZeroMatrix) {
 
         // The layout of the taken-over entries, zero included.
         Enter(w, w.StGd_Oben, {{1.5, -20}, {300, 0}});
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) { test::Click(r, "Btn_Uebernehmen"); });
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); },
+                       [&](TForm34& r) { test::Click(r, "Btn_Uebernehmen"); });
         EXPECT_EQ(w.StGd_Oben->Cells(1, 1), QStringLiteral("      1.500000"));
         EXPECT_EQ(w.StGd_Oben->Cells(2, 1), QStringLiteral("    -20.000000"));
         EXPECT_EQ(w.StGd_Oben->Cells(1, 2), QStringLiteral("    300.000000"));

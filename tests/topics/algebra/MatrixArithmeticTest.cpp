@@ -61,7 +61,8 @@ TEST(MatrixInversion, GivesTheInversesWorkedByHand) {
         ASSERT_TRUE(InvertByExchangeSteps(n, InverseMatrixOf(c.a), inv));
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
-                EXPECT_NEAR(inv[std::size_t(i)][std::size_t(j)], c.inverse[std::size_t(i - 1)][std::size_t(j - 1)], 1e-12)
+                EXPECT_NEAR(inv[std::size_t(i)][std::size_t(j)], c.inverse[std::size_t(i - 1)][std::size_t(j - 1)],
+                            1e-12)
                     << i << "," << j;
     }
     // Order 10, and its transpose, whose pivots all lie on the diagonal.
