@@ -11,6 +11,8 @@
 #include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
+#include "topics/algebra/Unit33.h"
+#include "topics/algebra/Unit82.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -73,6 +75,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},
     {32, &OpenTopic<TForm32, Form32>},
+    {33, &OpenTopic<TForm33, Form33>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},
@@ -90,6 +93,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
+    {82, &OpenTopic<TForm82, Form82>},
     {90, &OpenTopic<TForm90, Form90>},
     {94, &OpenTopic<TForm94, Form94>},
     {97, &OpenTopic<TForm97, Form97>},
