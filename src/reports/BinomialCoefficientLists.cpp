@@ -4,7 +4,6 @@
 
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "reports/CalculusResultLists.h"
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
 #include "topics/stochastics/Unit338.h"
@@ -13,8 +12,23 @@ namespace kv {
 
 bool BinomialCoefficientLines(TForm21&) {
     Strings& items = Form338->ListBox1->Items();
-    for (int i = 0; i < items.Count(); ++i) *ReportList1 << Trim(items[i]);
-    SplitWorkList1AtFirstTab();
+    for (int i = 0; i < items.Count(); ++i) {
+        const QString line = Trim(items[i]);
+        const qsizetype tab = line.indexOf(u'\t');
+        const QString k = tab < 0 ? QString() : line.left(tab);
+        const QString coefficient = tab < 0 ? line : line.mid(tab + 1);
+        // A coefficient longer than its column is wide goes on over the
+        // following rows, so that no digit falls off the page.
+        qsizetype at = 0;
+        do {
+            const QString piece = coefficient.mid(at, kBinomialDigitsPerRow);
+            const QString head = at == 0 ? k : QString();
+            *ReportList1 << head + u'\t' + piece;
+            *ReportList2 << head;
+            *ReportList3 << piece;
+            at += kBinomialDigitsPerRow;
+        } while (at < coefficient.size());
+    }
     return true;
 }
 

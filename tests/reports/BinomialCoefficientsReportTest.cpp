@@ -65,6 +65,43 @@ TEST_F(BinomialCoefficientsReport, PrintsTheRowsOfTheTable) {
         EXPECT_FALSE(placed.Text.contains(QStringLiteral("77520"))) << placed.Name.toStdString();
 }
 
+TEST_F(BinomialCoefficientsReport, ALongCoefficientGoesOnOverTheFollowingRows) {
+    test::PreviewCapture capture;
+    QString c500;
+    InWindow([&](TForm338& w) {
+        w.Ed_n->SetText(QStringLiteral("999"));
+        test::Click(w, "Btn_Tabelle");
+        c500 = w.ListBox1->Items()[498].section(u'\t', 1);
+        Print(w);
+    });
+    ASSERT_EQ(c500.size(), 300);
+    ASSERT_EQ(capture.documents.size(), 1u);
+    const ReportDocument& doc = capture.documents[0];
+    const QStringList ks = doc.TextsOf(QStringLiteral("QRLabel2"));
+    const QStringList digits = doc.TextsOf(QStringLiteral("QRLabel4"));
+    ASSERT_EQ(ks.size(), digits.size());
+    // C(999, 500) takes five rows of 60 digits, the first under "k = 500".
+    const qsizetype row = ks.indexOf(QStringLiteral(" k = 500"));
+    ASSERT_GE(row, 0);
+    ASSERT_LE(row + 5, ks.size());
+    QString joined;
+    for (qsizetype i = row; i < row + 5; ++i) {
+        EXPECT_EQ(ks[i], i == row ? QStringLiteral(" k = 500") : QStringLiteral(" "));
+        EXPECT_LE(digits[i].size(), 61);
+        joined += digits[i].mid(1);
+    }
+    EXPECT_EQ(joined, c500);
+    EXPECT_EQ(ks[row + 5], QStringLiteral(" k = 499"));
+    // The short coefficients keep one row each, and every row of the table is there.
+    EXPECT_EQ(ks.first(), QStringLiteral(" k = 998"));
+    EXPECT_EQ(ks.count(QStringLiteral(" ")) + 998, ks.size());
+    // No text runs past the paper's right margin.
+    constexpr double kPaperRightMargin = (210.0 - 10.0) / 25.4 * 96;   // layout units from the paper's left edge
+    for (const ReportPage& page : doc.Pages)
+        for (const PlacedText& placed : page.Texts)
+            ASSERT_LE(placed.Box.right(), kPaperRightMargin) << placed.Text.toStdString();
+}
+
 TEST_F(BinomialCoefficientsReport, AnEmptyTableHasNoPage) {
     test::PreviewCapture capture;
     InWindow([&](TForm338& w) {

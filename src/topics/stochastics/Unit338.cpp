@@ -203,6 +203,10 @@ void TForm338::ShowTable() {
     // far longer than the rows themselves.
     const BinomialCoefficientTable table(*n);
     for (std::int32_t c = 1; c <= table.RowCount(); ++c) ListBox1->Items().Add(table.Row(c));
+    // The coefficients of a large n are wider than the list's scroll range:
+    // it grows to the widest row so that every digit can be scrolled to.
+    SetListBoxScrollWidth(false, {ListBox1});
+    if (ListBox1->HorizontalExtent() < kListScrollWidth) ListBox1->SetHorizontalExtent(kListScrollWidth);
     SetScreenCursor(CursorShape::Default);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include "MenuWindowFixture.h"
 #include "platform/base/Strings.h"
@@ -103,6 +104,13 @@ TEST_F(BinomialCoefficientsWindow, LargeTablesListEveryRow) {
         EXPECT_TRUE(rows[498].startsWith(QStringLiteral("k = 500\t13514412047271828475")));
         EXPECT_EQ(rows.last(), QStringLiteral("k = 1\t999"));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // The scroll range reaches the last digit of the widest row.
+        const int widest = QFontMetrics(w.ListBox1->font()).horizontalAdvance(rows[498]);
+        EXPECT_GT(widest, 1500);
+        EXPECT_GE(w.ListBox1->HorizontalExtent(), widest);
+        // A table of narrow rows keeps the range of 1500 pixels.
+        Table(w, "80");
+        EXPECT_EQ(w.ListBox1->HorizontalExtent(), 1500);
     });
 }
 
