@@ -41,10 +41,13 @@
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
 #include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit227.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit92.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
@@ -95,6 +98,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {79, &OpenTopic<TForm79, Form79>},
     {82, &OpenTopic<TForm82, Form82>},
     {90, &OpenTopic<TForm90, Form90>},
+    {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
@@ -106,7 +110,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {120, &OpenTopic<TForm120, Form120>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {223, &OpenTopic<TForm223, Form223>},
+    {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},
+    {338, &OpenTopic<TForm338, Form338>},
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},

@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "graph2d/modes/Unit1.h"
+#include "reports/BinomialCoefficientLists.h"
 #include "reports/CalculusResultLists.h"
 #include "reports/CircleLineSheet.h"
+#include "reports/CombinatoricsLists.h"
+#include "reports/ConditionalProbabilityLists.h"
 #include "reports/CramerRuleLists.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
@@ -38,7 +41,10 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/stochastics/Unit227.h"
+#include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit92.h"
 
 namespace kv {
 
@@ -58,9 +64,12 @@ QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(Re
 // The content blocks in the order of the collection: with two windows open,
 // the entries of the earlier block come first.
 constexpr ContentBlock kBlocks[] = {
+    {[] { return IsFormAssigned(Form227); }, &ConditionalProbabilityLines},
     {[] { return IsFormAssigned(Form107); }, &EquationRootLines},
     {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
+    {[] { return IsFormAssigned(Form92); }, &CombinatoricsLines},
     {[] { return IsFormAssigned(Form114); }, &SpecialEquationLines},
+    {[] { return IsFormAssigned(Form338); }, &BinomialCoefficientLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
@@ -89,6 +98,7 @@ constexpr ResultsReportKind kKinds[] = {
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
     {23, RowSource::WorkList1, nullptr, &EquationRootsHeader, nullptr},
     {25, RowSource::WorkList1, nullptr, &SpecialEquationsHeader, nullptr},
+    {kReportCombinatorics, RowSource::WorkList1, nullptr, &CombinatoricsHeader, nullptr},
     {46, RowSource::OnePass, nullptr, nullptr, &CircleLineSheet},
     {kDifferentiationValues, RowSource::WorkList2, nullptr, &DifferentiationValuesHeader, nullptr},
     {55, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr},
@@ -101,13 +111,18 @@ constexpr ResultsReportKind kKinds[] = {
     {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
     {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
+    {kReportConditionalProbability, RowSource::WorkList2, nullptr, &ConditionalProbabilityHeader, nullptr},
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
+    {kReportBinomialCoefficients, RowSource::WorkList1, nullptr, &BinomialCoefficientsHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
+    {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form92); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form107); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form69); }, &WorkList<&ReportList1>},
@@ -132,6 +147,8 @@ constexpr CellRow kColumn1[] = {
 
 // Column 2.
 constexpr CellRow kColumn2[] = {
+    {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},

@@ -2,3 +2,6 @@
 kv_model(DiscreteDistributions.cpp)
 kv_model(RegressionMath.cpp)
 kv_model(MeasuredValueStatistics.cpp)
+kv_model(CombinatoricsMath.cpp)
+kv_model(ConditionalProbability.cpp)
+kv_model(BinomialCoefficients.cpp)
