@@ -10,6 +10,7 @@
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
+#include "topics/algebra/Unit80.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
@@ -88,6 +89,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
+    {80, &OpenTopic<TForm80, Form80>},
     {90, &OpenTopic<TForm90, Form90>},
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},

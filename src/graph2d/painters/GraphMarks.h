@@ -52,6 +52,15 @@ struct EquationRootMarks {
     QStringList Roots{}, Rows{};
 };
 
+// "Parabola - Straight line": the zeros and the intersection points (number
+// texts, x and y in parallel) and the window's three mark boxes.
+struct ParabolaLinePoints {
+    bool MarkZeros = false;           // "Mark zeros"
+    bool MarkIntersections = false;   // "Mark points of intersection"
+    bool Labels = false;              // "Sign points"
+    QStringList ZerosX{}, IntersectionX{}, IntersectionY{};
+};
+
 // The analysis points of a topic that discusses a function: each list of
 // number texts, x and y in parallel.
 struct AnalysisPoints {
@@ -69,12 +78,14 @@ struct GraphMarkTopics {
     bool Form1 = false, Form10 = false, Form22 = false, Form39 = false, Form75 = false, Form86 = false,
          Form108 = false, Form111 = false, Form115Analyse = false;
     bool Form55 = false, Form107 = false, Form117 = false;
+    bool Form80 = false;
     bool PointP1 = false, PointP2 = false;   // "Point P1:", "Point P2:" of "Mathematical functions I"
     PiecewiseMarks Piecewise{};
     TangentMarks Tangent{};
     ZeroSearchMarks Zeros{};
     EquationMarks Equations{};
     EquationRootMarks EquationRoots{};
+    ParabolaLinePoints ParabolaLine{};
     AnalysisPoints Derivatives{};   // "Differentiation"
 };
 

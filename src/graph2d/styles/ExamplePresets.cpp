@@ -25,6 +25,8 @@ namespace kv {
 
 // graph2d/modes
 extern const GraphTopicRecord kFunctionsITopic;
+// topics/algebra
+extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
@@ -56,6 +58,7 @@ constexpr int RowOf(int record) {
 constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
     {&kPiecewiseTopic, RowOf(3)},
+    {&kParabolaLineTopic, RowOf(6)},
     {&kZerosTopic, RowOf(14)},
     {&kGeneralTriangleTopic, RowOf(15)},
     {&kRightTriangleTopic, RowOf(16)},
