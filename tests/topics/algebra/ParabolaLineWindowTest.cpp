@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QTest>
 #include <cstring>
+#include <tuple>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/painters/IllustrationRoutines.h"
+#include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
@@ -440,6 +443,44 @@ TEST_F(ParabolaLineWindow, AGraphLayoutShowsTheSecondExampleAndRestoresTheStyle)
                });
     EXPECT_EQ(caption, QStringLiteral("Representation of the functions  f1(x) = X^2+4*X  and  f2(x) = 0.2*X^2+1*X-2"));
     EXPECT_EQ(std::memcmp(&GraphStyles[6], &before, sizeof before), 0);
+}
+
+// The graph topics create the window without showing it and run its
+// calculation on the coefficients of their dragged curves.
+TEST(ParabolaLineHiddenWindow, InAGraphTopicModeTheCalculationTakesTheDraggedCurves) {
+    test::TempProgramFolder folder;
+    test::MessageBoxScript boxes;
+    GraphMode = kModeParabolaLine;
+    GraphStyleIndex = 23;
+    CreateFormIfNeeded(Form80);
+    TForm80& w = *Form80;
+    EXPECT_EQ(GraphStyleIndex, 23);   // the mode keeps its style record
+    // The edits say 0, 0, 0 twice; the curves x^2 - 1 and x + 1 meet at
+    // x = (1 +- 3) / 2, at (2 | 3) and (-1 | 0).
+    std::tie(Quadratic1A, Quadratic1B, Quadratic1C) = std::tuple{1.0, 0.0, -1.0};
+    std::tie(Quadratic2A, Quadratic2B, Quadratic2C) = std::tuple{0.0, 1.0, 1.0};
+    w.Btn_BerechnenClick(nullptr);
+    EXPECT_EQ(w.Coef1A, 1);
+    EXPECT_EQ(w.Coef2C, 1);
+    EXPECT_EQ(*ParabolaLineLegend1, (QStringList{"Intersection point: IP1(2 / 3)", "Intersection point: IP2(-1 / 0)", ""}));
+    EXPECT_EQ(ParabolaLineLegend2->last(), QString());
+    EXPECT_EQ(ParabolaLineLegend3->last(), QString());
+    EXPECT_EQ(ParabolaLineRoots, (std::array<long double, 4>{1, -1, -1, 0}));
+    EXPECT_EQ(*ParabolaLineMarks[2], (QStringList{"1", "-1", "-1"}));
+    // Without a coefficient no message: two lines y = 0.
+    std::tie(Quadratic1A, Quadratic1B, Quadratic1C) = std::tuple{0.0, 0.0, 0.0};
+    std::tie(Quadratic2A, Quadratic2B, Quadratic2C) = std::tuple{0.0, 0.0, 0.0};
+    w.Btn_BerechnenClick(nullptr);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(*ParabolaLineLegend1, (QStringList{"Straight lines are congruent ", ""}));
+    EXPECT_TRUE(w.Btn_Graph->Enabled());
+    w.Free();
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Form80, nullptr);
+    EXPECT_EQ(ParabolaLineLegend1, nullptr);
+    GraphMode = kModeNone;
+    GraphStyleIndex = 0;
+    Quadratic2B = Quadratic2C = 0;
 }
 
 }  // namespace
