@@ -12,6 +12,7 @@
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit33.h"
+#include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit82.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit108.h"
@@ -96,6 +97,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
+    {80, &OpenTopic<TForm80, Form80>},
     {82, &OpenTopic<TForm82, Form82>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},

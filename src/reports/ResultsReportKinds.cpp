@@ -17,6 +17,7 @@
 #include "reports/FormulaListings.h"
 #include "reports/Integrals3DLists.h"
 #include "reports/IntegrationMethodLists.h"
+#include "reports/ParabolaLineLists.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
@@ -26,6 +27,7 @@
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
+#include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -74,6 +76,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
     {[] { return IsFormAssigned(Form94); }, &CramerRuleLines},
+    {[] { return IsFormAssigned(Form80); }, &ParabolaLineLines},
     {[] { return IsFormAssigned(Form75); }, &EquationsWindowLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &Integrals3DLines},
@@ -92,6 +95,7 @@ constexpr ResultsReportKind kKinds[] = {
     {4, RowSource::WorkList1, nullptr, &TangentHeader, nullptr},
     {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
     {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
+    {7, RowSource::WorkList1, nullptr, &ParabolaLineHeader, nullptr},
     {10, RowSource::WorkList1, nullptr, &CramerRuleHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
@@ -129,6 +133,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form94); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form80); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},

@@ -33,6 +33,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddFirstOrderOdeLegend(items, t.FirstOrderOde);
     AddSecondOrderOdeLegend(items, t.SecondOrderOde);
     AddOdeSystemLegend(items, t.OdeSystem);
+    AddParabolaLineLegend(items, t.ParabolaLine);
     if (GraphMode == kModeNone && t.PiecewiseOpen) AddPiecewiseLegend(items);
     if (t.EquationsWindow) AddEquationsWindowLegend(items, *t.EquationsWindow);
     if (t.FunctionsI) AddFunctionsILegend(items, *t.FunctionsI);

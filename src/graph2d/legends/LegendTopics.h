@@ -13,6 +13,7 @@
 #include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/MeasuredValuesLegend.h"
+#include "graph2d/legends/ParabolaLineLegend.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/legends/RegressionLegend.h"
 #include "graph2d/legends/TangentNormalLegend.h"
@@ -34,6 +35,7 @@ struct LegendTopics {
     PolynomialsLegendValues Polynomials{};
     EquationLegendValues Equation{};
     OdeLegendValues FirstOrderOde{}, SecondOrderOde{}, OdeSystem{};
+    ParabolaLineLegendValues ParabolaLine{};
     bool PiecewiseOpen = false;                 // the piecewise functions' window exists
     std::optional<EquationsWindowLegendValues> EquationsWindow{};   // while the equations window is open
     std::optional<FunctionTexts> FunctionsI{};  // while that window is open: its formula edits, trimmed

@@ -61,6 +61,15 @@ struct CramerMarks {
     double X = 0, Y = 0;         // the solution
 };
 
+// "Parabola - Straight line": the zeros and the intersection points (number
+// texts, x and y in parallel) and the window's three mark boxes.
+struct ParabolaLinePoints {
+    bool MarkZeros = false;           // "Mark zeros"
+    bool MarkIntersections = false;   // "Mark points of intersection"
+    bool Labels = false;              // "Sign points"
+    QStringList ZerosX{}, IntersectionX{}, IntersectionY{};
+};
+
 // The analysis points of a topic that discusses a function: each list of
 // number texts, x and y in parallel.
 struct AnalysisPoints {
@@ -79,6 +88,7 @@ struct GraphMarkTopics {
          Form108 = false, Form111 = false, Form115Analyse = false;
     bool Form55 = false, Form107 = false, Form117 = false;
     bool Form94 = false;
+    bool Form80 = false;
     bool PointP1 = false, PointP2 = false;   // "Point P1:", "Point P2:" of "Mathematical functions I"
     PiecewiseMarks Piecewise{};
     TangentMarks Tangent{};
@@ -86,6 +96,7 @@ struct GraphMarkTopics {
     EquationMarks Equations{};
     EquationRootMarks EquationRoots{};
     CramerMarks Cramer{};
+    ParabolaLinePoints ParabolaLine{};
     AnalysisPoints Derivatives{};   // "Differentiation"
 };
 

@@ -27,6 +27,7 @@ namespace kv {
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
 extern const GraphTopicRecord kCramerTopic;
+extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
@@ -58,6 +59,7 @@ constexpr int RowOf(int record) {
 constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
     {&kPiecewiseTopic, RowOf(3)},
+    {&kParabolaLineTopic, RowOf(6)},
     {&kZerosTopic, RowOf(14)},
     {&kGeneralTriangleTopic, RowOf(15)},
     {&kRightTriangleTopic, RowOf(16)},

@@ -13,6 +13,7 @@ extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
 extern const GraphTopicRecord kCramerTopic;
 extern const GraphTopicRecord kEquationsTopic;
+extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kIntegralTopic;
@@ -62,6 +63,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kSumsTopic>(13, u"U32", 3, {}, TopicLayoutRow(18)),
     Row<kZerosTopic>(14, u"U39", 1, {}, TopicLayoutRow(19)),
     Row<kDerivativesTopic>(5, u"UKD", 5, {}, TopicLayoutRow(7)),
+    Row<kParabolaLineTopic>(6, u"U80", 2, {}, TopicLayoutRow(10)),
     Row<kTangentNormalTopic>(10, u"U55", 4, {}, TopicLayoutRow(16)),
     // The general triangle's layouts run its first graphical example with that item.
     Row<kGeneralTriangleTopic>(15, u"U69", 7, {{{u"Fill", 0}}}, TopicLayoutRow(23)),

@@ -17,6 +17,7 @@
 #include "platform/base/Error.h"
 #include "platform/ui/Menus.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/ParabolaLineGraph.h"
 #include "topics/algebra/PolynomialRoots.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit116.h"
@@ -165,6 +166,7 @@ void RationalPen(Canvas& canvas, int j, std::uint8_t&) {
 
 void ReadParabolaLineCurves(CurveTopics& topics) {
     topics.Form80 = Form80 != nullptr;
+    ReadParabolaLineMarks(topics);
 }
 
 void ParabolaLinePen(Canvas& canvas, int j, std::uint8_t&) {
@@ -619,10 +621,17 @@ extern const GraphTopicRecord kEquationsTopic{
 
 extern const GraphTopicRecord kParabolaLineTopic{
     .Name = "Parabola - Straight line (Form80)",
+    .Caption = ParabolaLineCaption,
     .ReadCurveTopics = ReadParabolaLineCurves,
     .CurvePen = ParabolaLinePen,
     .CurveValues = ParabolaLineCurveValues,
+    .ReadLegendTopics = ReadParabolaLineLegend,
     .ReadStyleTopics = ReadParabolaLineStyles,
+    .RedrawStyleSwatches = RedrawParabolaLineSwatches,
+    .LayoutItems = &FrameLayoutItems<Form80>,
+    .RunLayoutExample = &RunExampleWithSender<Form80, &TForm80::Beispiel4Click>,
+    .IsColourExample = &IsOpenTopicItem<Form80, &TForm80::Beispiel2, &TForm80::Beispiel4,
+                                        &TForm80::Beispiel3graphisch1, &TForm80::Beispiel4graphisch1>,
     .HelpContext = ParabolaLineHelp,
 };
 
