@@ -28,6 +28,8 @@
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/numbers/Unit12.h"
+#include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
@@ -64,6 +66,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {5, &OpenTopic<TForm5, Form5>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
@@ -96,6 +99,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {111, &OpenTopic<TForm111, Form111>},
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
+    {125, &OpenTopic<TForm125, Form125>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {223, &OpenTopic<TForm223, Form223>},
     {234, &OpenTopic<TForm234, Form234>},
