@@ -12,8 +12,8 @@ namespace kv {
 
 // Whether the trimmed formula text is a valid logic function: every character
 // stands where its neighbours allow it, at least one of the letters A-E
-// occurs, and the brackets (with the outer pair the evaluation adds) close in
-// order, never before they open.
+// occurs, and the brackets pair up in order: none closes before its partner
+// opens (the evaluation needs nested pairs, and "A)+(B" has none).
 bool CheckLogicFormula(const QString& formula);
 
 // The place in the alphabet of the highest variable letter of the formula
