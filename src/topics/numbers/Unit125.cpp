@@ -357,7 +357,7 @@ void TForm125::ApplyLayout(int layout) {
     auto apply = [this](const LayoutSetting& s) {
         std::vector<QWidget*> targets;
         if (std::string_view(s.Control) == "VariableButtons") targets = {Btn_Def, Btn_Aendern, Btn_Var_Loeschen};
-        else if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(s.Control))) targets = {w};
+        else if (QWidget* w = Pan_Oben->findChild<QWidget*>(QString::fromLatin1(s.Control))) targets = {w};
         for (QWidget* w : targets) {
             if (s.Property == LayoutProperty::Left) w->move(s.Value, w->y());
             if (s.Property == LayoutProperty::Width) w->resize(s.Value, w->height());
@@ -367,7 +367,7 @@ void TForm125::ApplyLayout(int layout) {
     };
     const LayoutEntry& entry = kLayouts[layout];
     for (const char* name : entry.Hidden)
-        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(false);
+        if (QWidget* w = Pan_Oben->findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(false);
     // Layout 5 is layout 4 with the texts in place of the values.
     if (layout == 4 || layout == 5)
         for (const LayoutSetting& s : kLayout4Settings) apply(s);

@@ -122,6 +122,8 @@ void TForm126::Btn_UebernehmenClick(QObject*) {
     Strings& names = library->Lb_Variable->Items();
     Strings& values = library->Lb_Wert->Items();
     Strings& texts = library->Lb_Variable_Text->Items();
+    // The value as the field shows it once left: with all six decimals.
+    AlignMaskEditNumbers({Ed_Wert});
     const QString value = StripBlanks(Ed_Wert->Text());
     if (DefineVariableMode != 0) {
         for (int k = 0; k < names.Count(); ++k) {
