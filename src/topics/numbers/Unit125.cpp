@@ -3,6 +3,7 @@
 #include "topics/numbers/Unit125.h"
 
 #include <QFont>
+#include <QPalette>
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
@@ -186,9 +187,9 @@ void TForm125::BuildControls() {
         top += 30;
     }
     Label1 = Make<Label>(Gb_Rechts, "Label1", {8, 322, 70, 16}, QStringLiteral("Value:"));
-    Lbl_Wert = Make<Label>(Gb_Rechts, "Lbl_Wert", {84, 322, 206, 16});
+    Lbl_Wert = Make<Label>(Gb_Rechts, "Lbl_Wert", {94, 322, 196, 16});
     Label2 = Make<Label>(Gb_Rechts, "Label2", {8, 346, 70, 16}, QStringLiteral("Designation:"));
-    Lbl_Text = Make<Label>(Gb_Rechts, "Lbl_Text", {84, 346, 206, 16});
+    Lbl_Text = Make<Label>(Gb_Rechts, "Lbl_Text", {94, 346, 196, 16});
     for (Label* l : {Lbl_Wert, Lbl_Text, Lbl_Text_Unten}) {
         l->SetCaption(QString());
         l->setFont(Bold(l->font()));
@@ -196,7 +197,11 @@ void TForm125::BuildControls() {
     for (ListBox* list : {Lb_Formel, Lb_Formel_Text, Lb_Variable, Lb_Wert, Lb_Variable_Text})
         list->setFont(Bold(list->font()));
     // The lists that only show values are grey.
-    for (ListBox* list : {Lb_Formel_Text, Lb_Wert, Lb_Variable_Text}) list->SetColor(kTopicFaceColor);
+    for (ListBox* list : {Lb_Formel_Text, Lb_Wert, Lb_Variable_Text}) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Base, ToQColor(kTopicFaceColor));
+        list->setPalette(palette);
+    }
 
     Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 110, 9, 100, 28},
                                  QStringLiteral("&Calculate"));
@@ -296,6 +301,8 @@ void TForm125::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Gb_Links"), QStringLiteral("Gb_Rechts"), QStringLiteral("Groupbox4"),
                      QStringLiteral("Groupbox5"), QStringLiteral("Ed_Formel")});
+    // The result field has no border of its own: its frame is around it.
+    Ed_Erg->setStyleSheet(QStringLiteral("QLineEdit { border: none; }"));
     FormulaLibraryFile = IniReadString(GlobalIni, QStringLiteral("Formelbibliothek"), QStringLiteral("Datei 1"));
     if (Trim(FormulaLibraryFile).isEmpty()) FormulaLibraryFile = ProgramFolder + QStringLiteral("/Formulas/Formbibl.fmv");
     SetLibraryCaption(FormulaLibraryFile);

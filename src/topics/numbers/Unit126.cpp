@@ -61,14 +61,14 @@ TForm126::TForm126(QWidget* parent)
 void TForm126::FormCreate() {
     LayoutDialog({QStringLiteral("Groupbox1")});
     if (DefineVariableMode != 0) return;
-    // The name becomes a display.
+    // The name becomes a display: no border, the face colour, bold maroon.
     Ed_Bez->setFrame(false);
-    Ed_Bez->SetColor(kTopicFaceColor);
+    Ed_Bez->setStyleSheet(QStringLiteral("QLineEdit { border: none; background-color: %1; color: %2; }")
+                              .arg(ToQColor(kTopicFaceColor).name(), ToQColor(clMaroon).name()));
     QFont font = Ed_Bez->font();
     font.setBold(true);
     font.setPointSize(10);
     Ed_Bez->setFont(font);
-    Ed_Bez->SetFontColor(clMaroon);
     Ed_Bez->SetTop(26);
 }
 

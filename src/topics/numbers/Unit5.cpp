@@ -4,6 +4,8 @@
 #include "topics/numbers/Unit5.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <limits>
 
 #include "core/forms/FormHelpers.h"
 #include "core/forms/TopicFormLayout.h"
@@ -18,7 +20,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kClientWidth = 600;
+constexpr int kClientWidth = 640;
 constexpr int kTopHeight = 440;   // 20 more after the topic layout
 constexpr int kBottomHeight = 48;
 constexpr int kMessageLogicIncorrect = 153;
@@ -28,6 +30,14 @@ constexpr int kListTextIndent = 4;
 QFont Bold(QFont font) {
     font.setBold(true);
     return font;
+}
+
+// A label in the bold face, sized to its caption.
+Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
+    Label* label = Make<Label>(parent, name, bounds);
+    label->setFont(Bold(label->font()));
+    label->SetCaption(caption);
+    return label;
 }
 
 }  // namespace
@@ -65,10 +75,9 @@ void TForm5::BuildMenu() {
 }
 
 void TForm5::BuildControls() {
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 584, 56}, QStringLiteral("Logic function"));
-    Label1 = Make<Label>(GroupBox1, "Label1", {12, 26, 96, 16}, QStringLiteral("F(A,B,C,D,E) ="));
-    Label1->setFont(Bold(Label1->font()));
-    Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {116, 22, 456, 22});
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 624, 56}, QStringLiteral("Logic function"));
+    Label1 = BoldLabel(GroupBox1, "Label1", {12, 26, 96, 16}, QStringLiteral("F(A,B,C,D,E) ="));
+    Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {116, 22, 496, 22});
     Ed_Formel->setFont(Bold(Ed_Formel->font()));
     // Typed letters, and text set by code, are shown in capitals.
     Ed_Formel->OnChange = [this](QObject*) {
@@ -106,22 +115,18 @@ void TForm5::BuildControls() {
     }
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 364, 170, 68}, QStringLiteral("Symbol definition"));
-    Label2 = Make<Label>(GroupBox3, "Label2", {16, 22, 140, 16}, QStringLiteral("0 : False"));
-    Label3 = Make<Label>(GroupBox3, "Label3", {16, 42, 140, 16}, QStringLiteral("1 : True"));
-    for (Label* l : {Label2, Label3}) l->setFont(Bold(l->font()));
+    Label2 = BoldLabel(GroupBox3, "Label2", {16, 22, 140, 16}, QStringLiteral("0 : False"));
+    Label3 = BoldLabel(GroupBox3, "Label3", {16, 42, 140, 16}, QStringLiteral("1 : True"));
 
-    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {186, 72, 406, 360}, QStringLiteral("Truth table - Results"));
-    Lb_Logik = Make<ListBox>(Pan_Oben, "Lb_Logik", {186 + 10, 72 + 44, 386, 306});
-    Lb_Logik->setFont(Bold(Lb_Logik->font()));
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {186, 72, 446, 360}, QStringLiteral("Truth table - Results"));
+    Lb_Logik = Make<ListBox>(Pan_Oben, "Lb_Logik", {186 + 10, 72 + 44, 426, 306});
     Lb_Logik->SetTabWidth(30);
     const char* headings[] = {"Lbl_A", "Lbl_B", "Lbl_C", "Lbl_D", "Lbl_E"};
     Label** headingLabels[] = {&Lbl_A, &Lbl_B, &Lbl_C, &Lbl_D, &Lbl_E};
     for (int k = 0; k < 5; ++k) {
-        *headingLabels[k] = Make<Label>(GroupBox4, headings[k], {10, 24, 20, 16}, QString(QChar(u'A' + k)));
-        (*headingLabels[k])->setFont(Bold((*headingLabels[k])->font()));
+        *headingLabels[k] = BoldLabel(GroupBox4, headings[k], {10, 24, 20, 16}, QString(QChar(u'A' + k)));
     }
-    Lbl_Erg = Make<Label>(GroupBox4, "Lbl_Erg", {10, 24, 80, 16}, QStringLiteral("F (Result)"));
-    Lbl_Erg->setFont(Bold(Lbl_Erg->font()));
+    Lbl_Erg = BoldLabel(GroupBox4, "Lbl_Erg", {10, 24, 80, 16}, QStringLiteral("F (Result)"));
     PlaceHeadings();
 
     Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 110, 10, 100, 28},
@@ -140,7 +145,7 @@ void TForm5::BuildControls() {
 }
 
 // The headings stand over the columns of the list: the values of A to E at
-// the tab stops, the result after the run of blanks of a five-variable row.
+// the tab stops, the result where the run of blanks brings it first.
 void TForm5::PlaceHeadings() {
     const QFontMetrics metrics(Lb_Logik->font());
     const int listLeft = Lb_Logik->x() - GroupBox4->x() + kListTextIndent;
@@ -150,7 +155,11 @@ void TForm5::PlaceHeadings() {
         const int x = k == 0 ? metrics.horizontalAdvance(u' ') : static_cast<int>(tab * k);
         headings[k]->SetLeft(listLeft + x);
     }
-    Lbl_Erg->SetLeft(listLeft + static_cast<int>(tab * 5) + metrics.horizontalAdvance(QString(26, u' ')));
+    constexpr int kGaps[] = {74, 61, 47, 35, 26};
+    int result = std::numeric_limits<int>::max();
+    for (int n = 1; n <= 5; ++n)
+        result = std::min(result, static_cast<int>(tab * n) + metrics.horizontalAdvance(QString(kGaps[n - 1], u' ')));
+    Lbl_Erg->SetLeft(listLeft + result);
 }
 
 void TForm5::FormCreate() {
