@@ -3,7 +3,6 @@
 #include "topics/numbers/Unit125.h"
 
 #include <QFont>
-#include <QPalette>
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
@@ -197,11 +196,8 @@ void TForm125::BuildControls() {
     for (ListBox* list : {Lb_Formel, Lb_Formel_Text, Lb_Variable, Lb_Wert, Lb_Variable_Text})
         list->setFont(Bold(list->font()));
     // The lists that only show values are grey.
-    for (ListBox* list : {Lb_Formel_Text, Lb_Wert, Lb_Variable_Text}) {
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, ToQColor(kTopicFaceColor));
-        list->setPalette(palette);
-    }
+    for (ListBox* list : {Lb_Formel_Text, Lb_Wert, Lb_Variable_Text})
+        list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; }").arg(ToQColor(kTopicFaceColor).name()));
 
     Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 110, 9, 100, 28},
                                  QStringLiteral("&Calculate"));

@@ -51,10 +51,15 @@ TForm126::TForm126(QWidget* parent)
     Ed_Wert->OnClick = [](QObject* Sender) { SelectAllMaskEdit(Sender); };
     Ed_Text->OnClick = [this](QObject*) { Ed_Text->SelectAll(); };
     Ed_Wert->OnExit = [this](QObject*) { AlignMaskEditNumbers({Ed_Wert}); };
-    // While a variable is changed its name cannot be edited.
+    // A field entered by a key or by code has its whole text selected, so
+    // that typing replaces it; while a variable is changed its name cannot
+    // be edited.
     Ed_Bez->OnEnter = [this](QObject*) {
         if (DefineVariableMode == 0) FocusUpperPanel();
+        else Ed_Bez->SelectAll();
     };
+    Ed_Wert->OnEnter = [this](QObject*) { Ed_Wert->SelectAll(); };
+    Ed_Text->OnEnter = [this](QObject*) { Ed_Text->SelectAll(); };
     Btn_Uebernehmen->OnClick = [this](QObject* s) { Btn_UebernehmenClick(s); };
 }
 

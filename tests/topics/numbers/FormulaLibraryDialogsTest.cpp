@@ -23,8 +23,10 @@ TEST_F(FormulaLibraryDialogs, DefiningAVariableKeepsTheRowsTogether) {
             EXPECT_TRUE(d.Ed_Bez->hasFocus());
             d.Ed_Bez->SetText(QStringLiteral("ab"));
             EXPECT_EQ(d.Ed_Bez->Text().trimmed(), QStringLiteral("AB"));
-            d.Ed_Wert->setFocus();
-            d.Ed_Wert->SetText(QStringLiteral("-12.5"));
+            // Enter moves to the value field with its text selected: typing replaces it.
+            QTest::keyClick(d.Ed_Bez, Qt::Key_Return);
+            ASSERT_TRUE(d.Ed_Wert->hasFocus());
+            QTest::keyClicks(d.Ed_Wert, QStringLiteral("-12.5"));
             d.Ed_Text->SetText(QStringLiteral("between A and AX"));
             test::Snapshot(d, QStringLiteral("define"));
             test::Click(d, "Btn_Uebernehmen");
