@@ -236,7 +236,10 @@ void TForm125::BindHandlers() {
     };
     bind({&Btn_Berechnen->OnClick}, &TForm125::Btn_BerechnenClick);
     bind({&Btn_Def_Formel->OnClick, &Formeldefinieren1->OnClick}, &TForm125::Btn_Def_FormelClick);
-    bind({&Btn_Bearbeiten->OnClick, &PopFormBearbeiten->OnClick}, &TForm125::Btn_BearbeitenClick);
+    // The menu entry "Edit formula" edits as the Edit button does, so that no
+    // enabled entry is without an action.
+    bind({&Btn_Bearbeiten->OnClick, &Formelbearbeiten1->OnClick, &PopFormBearbeiten->OnClick},
+         &TForm125::Btn_BearbeitenClick);
     bind({&Btn_Form_Loeschen->OnClick, &Formelloeschen1->OnClick, &PopFormLoeschen->OnClick},
          &TForm125::Btn_Form_LoeschenClick);
     bind({&Btn_Form_Speichern->OnClick, &Formelspeichern1->OnClick, &PopFormelSpeichern->OnClick},

@@ -217,6 +217,15 @@ TEST_F(FormulaLibraryWindow, AStoredFormulaWithAnUndefinedNameShowsConstantNotDe
         EXPECT_TRUE(w.Lbl_Links->Visible());
         EXPECT_EQ(w.Ed_Links->Text().trimmed(), QStringLiteral("Z"));
         EXPECT_EQ(w.Ed_Erg->Text(), QStringLiteral("Z = 6"));
+        // The menu entry edits as the button does: quietly for a formula that fails.
+        w.Lb_Formel->SetItemIndex(0);
+        test::Trigger(w, "Formelbearbeiten1");
+        EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("A+W"));
+        EXPECT_EQ(w.Ed_Erg->Text(), QStringLiteral(" Constant not defined"));
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+        // The result field never keeps the focus.
+        w.Ed_Erg->setFocus();
+        EXPECT_TRUE(w.Pan_Oben->hasFocus());
     });
 }
 
