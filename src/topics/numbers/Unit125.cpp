@@ -2,6 +2,7 @@
 // menus, creation, activation and closing, and the seven layouts of its lists.
 #include "topics/numbers/Unit125.h"
 
+#include <QFileInfo>
 #include <QFont>
 
 #include "core/files/ListFiles.h"
@@ -11,6 +12,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/FormulaLibrary.h"
@@ -305,12 +307,14 @@ void TForm125::FormCreate() {
     FormulaLibraryFile = IniReadString(GlobalIni, QStringLiteral("Formelbibliothek"), QStringLiteral("Datei 1"));
     if (Trim(FormulaLibraryFile).isEmpty()) FormulaLibraryFile = ProgramFolder + QStringLiteral("/Formulas/Formbibl.fmv");
     SetLibraryCaption(FormulaLibraryFile);
-    // A file that cannot be read is written anew from its empty list, so that
-    // a library whose files were deleted is made again.
+    // A missing file is written anew from its empty list, so that a library
+    // whose files were deleted is made again; a file that is there but is
+    // refused as damaged stays as it is until the library is next written.
     const std::array<QString, 5> paths = LibraryFilePaths(FormulaLibraryFile);
     LibraryLists lists;
     for (std::size_t k = 0; k < paths.size(); ++k)
-        if (!ReadLibraryFile(paths[k], lists[k])) SaveListFile(paths[k], lists[k]);
+        if (!ReadLibraryFile(paths[k], lists[k]) && !QFileInfo::exists(ExistingPath(paths[k])))
+            SaveListFile(paths[k], lists[k]);
     PadLibraryLists(lists);
     SetLists(lists);
     BuildRecentLibraryMenu();

@@ -195,6 +195,21 @@ TEST_F(LibraryFilesWindow, MissingFilesAreMadeAgainWhenTheWindowOpens) {
     EXPECT_TRUE(QFile::exists(LibraryPath("Formbibl.fmk")));
 }
 
+// A damaged file of the library in use is refused when the window opens and
+// left as it is; the other files are read.
+TEST_F(LibraryFilesWindow, ADamagedFileIsRefusedWhenTheWindowOpens) {
+    WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
+    const QByteArray damaged("\0\1\2garbage\r\n", 11);
+    folder.WriteFile(QStringLiteral("Formulas/Formbibl.fmt"), damaged);
+    Run([&](TForm125& w) {
+        EXPECT_EQ(BoxesSince(0), std::vector<int>{-1});
+        EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"A", "B"}));
+        EXPECT_EQ(Items(w.Lb_Variable_Text), (QStringList{"", ""}));
+        EXPECT_EQ(Items(w.Lb_Formel), QStringList{"S = \tA+B"});
+    });
+    EXPECT_EQ(folder.ReadFile(QStringLiteral("Formulas/Formbibl.fmt")), damaged);
+}
+
 TEST_F(LibraryFilesWindow, NewMakesAnEmptyLibraryAfterAsking) {
     WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
     WriteLibrary(QStringLiteral("Old"), kSmallLibrary);
