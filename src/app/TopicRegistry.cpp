@@ -33,6 +33,8 @@
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/numbers/Unit12.h"
+#include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
@@ -72,6 +74,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {5, &OpenTopic<TForm5, Form5>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
@@ -110,6 +113,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {114, &OpenTopic<TForm114, Form114>},
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
+    {125, &OpenTopic<TForm125, Form125>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
