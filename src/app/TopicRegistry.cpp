@@ -37,9 +37,12 @@
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
 #include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit37.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
@@ -70,6 +73,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},
+    {30, &OpenTopic<TForm30, Form30>},
     {32, &OpenTopic<TForm32, Form32>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
@@ -96,9 +100,11 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {111, &OpenTopic<TForm111, Form111>},
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
+    {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {223, &OpenTopic<TForm223, Form223>},
     {234, &OpenTopic<TForm234, Form234>},
+    {304, &OpenTopic<TForm304, Form304>},
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},

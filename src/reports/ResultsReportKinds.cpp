@@ -7,12 +7,14 @@
 #include "graph2d/modes/Unit1.h"
 #include "reports/CalculusResultLists.h"
 #include "reports/CircleLineSheet.h"
+#include "reports/CorrelationLists.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/EquationsWindowLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/Integrals3DLists.h"
 #include "reports/IntegrationMethodLists.h"
+#include "reports/NormalDistributionLists.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
@@ -34,6 +36,8 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit37.h"
 
 namespace kv {
@@ -54,6 +58,8 @@ QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(Re
 // The content blocks in the order of the collection: with two windows open,
 // the entries of the earlier block come first.
 constexpr ContentBlock kBlocks[] = {
+    {[] { return IsFormAssigned(Form304); }, &CorrelationLines},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &NormalTableLines},
     {[] { return IsFormAssigned(Form107); }, &EquationRootLines},
     {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
@@ -87,6 +93,8 @@ constexpr ResultsReportKind kKinds[] = {
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
     {kIndividualValueAnalysis, RowSource::OnePass, nullptr, &IndividualValueAnalysisHeader, nullptr},
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
+    {kReportNormalTable, RowSource::WorkList1, nullptr, &NormalTableHeader, nullptr},
+    {kReportNormalIndividual, RowSource::OnePass, nullptr, &NormalIndividualHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
@@ -95,10 +103,13 @@ constexpr ResultsReportKind kKinds[] = {
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
+    {kReportCorrelation, RowSource::WorkList2, nullptr, &CorrelationHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
+    {[] { return IsFormAssigned(Form304) && ReportTopic == kReportCorrelation; }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form107); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
@@ -122,6 +133,8 @@ constexpr CellRow kColumn1[] = {
 
 // Column 2.
 constexpr CellRow kColumn2[] = {
+    {[] { return IsFormAssigned(Form304); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
@@ -129,10 +142,22 @@ constexpr CellRow kColumn2[] = {
 
 // Column 3.
 constexpr CellRow kColumn3[] = {
+    {[] { return ReportTopic == kReportCorrelation; }, &WorkList<&ReportList4>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
+};
+
+// Column 4.
+constexpr CellRow kColumn4[] = {
+    {[] { return ReportTopic == kReportCorrelation && WorkListCount(ReportList5) > 0; }, &WorkList<&ReportList5>},
+};
+
+// Column 5 of the six-column layout.
+constexpr CellRow kColumn5[] = {
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList5>},
 };
 
 }  // namespace
@@ -150,6 +175,8 @@ std::span<const CellRow> CellRows(DetailColumn column) {
     case DetailColumn::Column1: return kColumn1;
     case DetailColumn::Column2: return kColumn2;
     case DetailColumn::Column3: return kColumn3;
+    case DetailColumn::Column4: return kColumn4;
+    case DetailColumn::Column5: return kColumn5;
     default: return {};
     }
 }
