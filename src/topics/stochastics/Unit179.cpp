@@ -54,7 +54,7 @@ constexpr TopicWindowValues kValues179{
     .Print = kPrint179,
 };
 
-constexpr int kWidth = 740;
+constexpr int kWidth = 876;
 constexpr int kTopHeight = 544;
 constexpr int kBottomHeight = 52;
 
@@ -131,10 +131,10 @@ void TForm179::BuildMenus() {
 
 void TForm179::BuildSeriesInputs() {
     Rb_1 = Make<RadioButton>(Pan_Oben, "Rb_1", {16, 4, 230, 18}, QStringLiteral("Series of measurements 1"));
-    Panel1 = Make<Panel>(Pan_Oben, "Panel1", {8, 24, 250, 254});
+    Panel1 = Make<Panel>(Pan_Oben, "Panel1", {8, 24, 276, 254});
     Panel1->SetColor(kTopicFaceColor);
     Rb_2 = Make<RadioButton>(Pan_Oben, "Rb_2", {16, 284, 230, 18}, QStringLiteral("Series of measurements 2"));
-    Groupbox6 = Make<GroupBox>(Pan_Oben, "Groupbox6", {8, 304, 250, 236}, QStringLiteral("Serie of measurements 2"));
+    Groupbox6 = Make<GroupBox>(Pan_Oben, "Groupbox6", {8, 304, 276, 236}, QStringLiteral("Serie of measurements 2"));
     struct Block {
         QWidget* parent;
         int top;
@@ -153,10 +153,10 @@ void TForm179::BuildSeriesInputs() {
     for (const Block& b : blocks) {
         const auto name = [&label] { return "Label" + std::to_string(label++); };
         Make<Label>(b.parent, name().c_str(), {8, b.top + 4, 28, 16}, QStringLiteral("x :"));
-        *b.x = Make<MaskEdit>(b.parent, b.xName, {40, b.top, 200, 22});
+        *b.x = Make<MaskEdit>(b.parent, b.xName, {40, b.top, 226, 22});
         Make<Label>(b.parent, name().c_str(), {8, b.top + 32, 28, 16}, QStringLiteral("y :"));
-        *b.y = Make<MaskEdit>(b.parent, b.yName, {40, b.top + 28, 200, 22});
-        *b.list = Make<ListBox>(b.parent, b.listName, {8, b.top + 58, 234, b.listHeight});
+        *b.y = Make<MaskEdit>(b.parent, b.yName, {40, b.top + 28, 226, 22});
+        *b.list = Make<ListBox>(b.parent, b.listName, {8, b.top + 58, 258, b.listHeight});
         (*b.list)->SetTabWidth(kTabWidth);
         const int countTop = b.top + 64 + b.listHeight;
         Make<Label>(b.parent, name().c_str(), {8, countTop, 120, 16}, QStringLiteral("Number of pairs:"));
@@ -186,28 +186,28 @@ void TForm179::BuildResultGroups() {
         std::array<Label**, 10> labels;
     };
     const Group groups[] = {
-        {&Groupbox2, "Groupbox2", "Series of measurements 1:  Results x-values", "", 266, 24,
+        {&Groupbox2, "Groupbox2", "Series of measurements 1:  Results x-values", "", 292, 24,
          {&Lbl_Min, &Lbl_Max, &Lbl_Mittel, &Lbl_Median, &Lbl_Varianz, &Lbl_Standard, &LbL_Geom, &LbL_Harmon,
           &LbL_Quadrat, &LbL_Koeff}},
-        {&Groupbox3, "Groupbox3", "Series of measurements 1:  Results y-values", "Y", 502, 24,
+        {&Groupbox3, "Groupbox3", "Series of measurements 1:  Results y-values", "Y", 584, 24,
          {&Lbl_MinY, &Lbl_MaxY, &Lbl_MittelY, &Lbl_MedianY, &Lbl_VarianzY, &Lbl_StandardY, &LbL_GeomY,
           &LbL_HarmonY, &LbL_QuadratY, &LbL_KoeffY}},
-        {&Groupbox4, "Groupbox4", "Series of measurements 2:  Results x-values", "X2", 266, 290,
+        {&Groupbox4, "Groupbox4", "Series of measurements 2:  Results x-values", "X2", 292, 290,
          {&Lbl_MinX2, &Lbl_MaxX2, &Lbl_MittelX2, &Lbl_MedianX2, &Lbl_VarianzX2, &Lbl_StandardX2, &LbL_GeomX2,
           &LbL_HarmonX2, &LbL_QuadratX2, &LbL_KoeffX2}},
-        {&Groupbox5, "Groupbox5", "Series of measurements 2:  Results y-values", "Y2", 502, 290,
+        {&Groupbox5, "Groupbox5", "Series of measurements 2:  Results y-values", "Y2", 584, 290,
          {&Lbl_MinY2, &Lbl_MaxY2, &Lbl_MittelY2, &Lbl_MedianY2, &Lbl_VarianzY2, &Lbl_StandardY2, &LbL_GeomY2,
           &LbL_HarmonY2, &LbL_QuadratY2, &LbL_KoeffY2}},
     };
     int label = 10;
     for (const Group& g : groups) {
-        *g.box = Make<GroupBox>(Pan_Oben, g.name, {g.left, g.top, 232, 250}, QString::fromLatin1(g.caption));
+        *g.box = Make<GroupBox>(Pan_Oben, g.name, {g.left, g.top, 284, 250}, QString::fromLatin1(g.caption));
         for (int k = 0; k < 10; ++k) {
             const int top = 24 + 22 * k;
-            Make<Label>(*g.box, ("Label" + std::to_string(label++)).c_str(), {8, top, 110, 16},
+            Make<Label>(*g.box, ("Label" + std::to_string(label++)).c_str(), {8, top, 128, 16},
                         QString::fromLatin1(kCaptions[k]));
             const std::string name = std::string(kStems[k]) + g.suffix;
-            Label* value = Make<Label>(*g.box, name.c_str(), {122, top, 104, 16}, QString());
+            Label* value = Make<Label>(*g.box, name.c_str(), {140, top, 136, 16}, QString());
             value->SetVisible(false);
             *g.labels[static_cast<std::size_t>(k)] = value;
         }

@@ -61,7 +61,7 @@ constexpr TopicWindowValues kValues30{
     .Print = std::span<const PrintCommand>(kPrint30, 1),
 };
 
-constexpr int kWidth = 660;
+constexpr int kWidth = 720;
 constexpr int kTopHeight = 440;
 constexpr int kBottomHeight = 52;
 
@@ -100,7 +100,7 @@ void TForm30::BuildMenus() {
 void TForm30::BuildTablePart() {
     Rb_Oben = Make<RadioButton>(Pan_Oben, "Rb_Oben", {16, 6, 300, 18},
                                 QStringLiteral("Density and distribution function"));
-    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 26, 644, 224}, QStringLiteral("Normal distribution"));
+    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 26, 704, 224}, QStringLiteral("Normal distribution"));
     const QString sigmaSquared = SymbolToUnicode(QStringLiteral("s")) + QChar(0x00B2) + QStringLiteral(" =");
     const struct {
         const char* label;
@@ -116,20 +116,20 @@ void TForm30::BuildTablePart() {
     };
     int top = 28;
     for (const auto& input : inputs) {
-        Make<Label>(Groupbox1, input.label, {12, top, 100, 16}, input.caption);
-        *input.edit = Make<MaskEdit>(Pan_Oben, input.name, {118, 26 + top - 4, 100, 22});
+        Make<Label>(Groupbox1, input.label, {12, top, 118, 16}, input.caption);
+        *input.edit = Make<MaskEdit>(Pan_Oben, input.name, {140, 26 + top - 4, 96, 22});
         top += 36;
     }
-    Make<Label>(Groupbox1, "Label6", {236, 22, 196, 16}, QStringLiteral("Density function f(x)"));
-    Make<Label>(Groupbox1, "Label7", {440, 22, 196, 16}, QStringLiteral("Distribution function F(x)"));
-    Lb_Dichte_Gauss = Make<ListBox>(Pan_Oben, "Lb_Dichte_Gauss", {244, 66, 196, 176});
-    Lb_Quartile_Gauss = Make<ListBox>(Pan_Oben, "Lb_Quartile_Gauss", {448, 66, 196, 176});
+    Make<Label>(Groupbox1, "Label6", {240, 22, 224, 16}, QStringLiteral("Density function f(x)"));
+    Make<Label>(Groupbox1, "Label7", {472, 22, 224, 16}, QStringLiteral("Distribution function F(x)"));
+    Lb_Dichte_Gauss = Make<ListBox>(Pan_Oben, "Lb_Dichte_Gauss", {248, 66, 224, 176});
+    Lb_Quartile_Gauss = Make<ListBox>(Pan_Oben, "Lb_Quartile_Gauss", {480, 66, 224, 176});
     Rb_Oben->SetChecked(true);
 }
 
 void TForm30::BuildIndividualPart() {
     Rb_Unten = Make<RadioButton>(Pan_Oben, "Rb_Unten", {16, 258, 300, 18}, QStringLiteral("Individual value analysis"));
-    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {8, 278, 420, 156}, QStringLiteral("Individual value analysis"));
+    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {8, 278, 464, 156}, QStringLiteral("Individual value analysis"));
     const struct {
         const char* label;
         const char* caption;
@@ -147,7 +147,7 @@ void TForm30::BuildIndividualPart() {
         *input.edit = Make<MaskEdit>(Groupbox3, input.name, {104, top - 4, 96, 22});
         top += 30;
     }
-    Groupbox4 = Make<GroupBox>(Groupbox3, "Groupbox4", {208, 16, 204, 132}, QStringLiteral("Results"));
+    Groupbox4 = Make<GroupBox>(Groupbox3, "Groupbox4", {216, 16, 240, 132}, QStringLiteral("Results"));
     const struct {
         const char* label;
         const char* caption;
@@ -160,13 +160,13 @@ void TForm30::BuildIndividualPart() {
     };
     top = 20;
     for (const auto& share : shares) {
-        Make<Label>(Groupbox4, share.label, {10, top, 186, 16}, QString::fromLatin1(share.caption));
-        *share.value = Make<Label>(Groupbox4, share.name, {24, top + 16, 170, 16}, QString::fromLatin1(share.name));
+        Make<Label>(Groupbox4, share.label, {10, top, 222, 16}, QString::fromLatin1(share.caption));
+        *share.value = Make<Label>(Groupbox4, share.name, {24, top + 16, 200, 16}, QString::fromLatin1(share.name));
         top += 36;
     }
     ShowShares(false);
 
-    Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {436, 278, 216, 156}, QStringLiteral("Display"));
+    Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {480, 278, 232, 156}, QStringLiteral("Display"));
     Make<Label>(Groupbox5, "Label15", {12, 30, 80, 16}, QStringLiteral("Density"));
     Image1 = Make<Image>(Groupbox5, "Image1", {100, 32, 60, 12});
     Make<Label>(Groupbox5, "Label16", {12, 62, 80, 16}, QStringLiteral("Distribution"));
