@@ -274,8 +274,6 @@ void TForm179::FormCreate() {
     M_Speichern->SetEnabled(false);
 }
 
-void TForm179::FormActivate() { TopicForm::FormActivate(); }
-
 void TForm179::FormClose(CloseAction& action) {
     for (auto* list : {&MeasureSeries1X, &MeasureSeries1Y, &MeasureSeries2X, &MeasureSeries2Y}) list->reset();
     TopicForm::FormClose(action);

@@ -85,7 +85,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormActivate() override;
     void FormClose(CloseAction& action) override;
 
 private:
