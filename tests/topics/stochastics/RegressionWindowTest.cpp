@@ -23,9 +23,6 @@
 
 // Readable failure output for texts.
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-[[maybe_unused]] static void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '"' << l.join(u'|').toStdString() << '"';
-}
 
 namespace kv {
 namespace {
