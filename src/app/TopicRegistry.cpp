@@ -44,10 +44,13 @@
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
 #include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit227.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
 #include "topics/stochastics/Unit92.h"
@@ -81,6 +84,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},
+    {30, &OpenTopic<TForm30, Form30>},
     {32, &OpenTopic<TForm32, Form32>},
     {33, &OpenTopic<TForm33, Form33>},
     {37, &OpenTopic<TForm37, Form37>},
@@ -114,10 +118,12 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
     {125, &OpenTopic<TForm125, Form125>},
+    {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},
+    {304, &OpenTopic<TForm304, Form304>},
     {338, &OpenTopic<TForm338, Form338>},
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},

@@ -10,6 +10,7 @@
 #include "reports/CircleLineSheet.h"
 #include "reports/CombinatoricsLists.h"
 #include "reports/ConditionalProbabilityLists.h"
+#include "reports/CorrelationLists.h"
 #include "reports/CramerRuleLists.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
@@ -17,6 +18,7 @@
 #include "reports/FormulaListings.h"
 #include "reports/Integrals3DLists.h"
 #include "reports/IntegrationMethodLists.h"
+#include "reports/NormalDistributionLists.h"
 #include "reports/ParabolaLineLists.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
@@ -44,6 +46,8 @@
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/stochastics/Unit227.h"
+#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
 #include "topics/stochastics/Unit92.h"
@@ -66,7 +70,9 @@ QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(Re
 // The content blocks in the order of the collection: with two windows open,
 // the entries of the earlier block come first.
 constexpr ContentBlock kBlocks[] = {
+    {[] { return IsFormAssigned(Form304); }, &CorrelationLines},
     {[] { return IsFormAssigned(Form227); }, &ConditionalProbabilityLines},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &NormalTableLines},
     {[] { return IsFormAssigned(Form107); }, &EquationRootLines},
     {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
     {[] { return IsFormAssigned(Form92); }, &CombinatoricsLines},
@@ -109,6 +115,8 @@ constexpr ResultsReportKind kKinds[] = {
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
     {kIndividualValueAnalysis, RowSource::OnePass, nullptr, &IndividualValueAnalysisHeader, nullptr},
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
+    {kReportNormalTable, RowSource::WorkList1, nullptr, &NormalTableHeader, nullptr},
+    {kReportNormalIndividual, RowSource::OnePass, nullptr, &NormalIndividualHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
@@ -119,12 +127,15 @@ constexpr ResultsReportKind kKinds[] = {
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {kReportBinomialCoefficients, RowSource::WorkList1, nullptr, &BinomialCoefficientsHeader, nullptr},
+    {kReportCorrelation, RowSource::WorkList2, nullptr, &CorrelationHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form304) && ReportTopic == kReportCorrelation; }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form92); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form107); }, &WorkList<&ReportList1>},
@@ -153,7 +164,9 @@ constexpr CellRow kColumn1[] = {
 // Column 2.
 constexpr CellRow kColumn2[] = {
     {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form304); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
@@ -161,10 +174,22 @@ constexpr CellRow kColumn2[] = {
 
 // Column 3.
 constexpr CellRow kColumn3[] = {
+    {[] { return ReportTopic == kReportCorrelation; }, &WorkList<&ReportList4>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
+};
+
+// Column 4.
+constexpr CellRow kColumn4[] = {
+    {[] { return ReportTopic == kReportCorrelation && WorkListCount(ReportList5) > 0; }, &WorkList<&ReportList5>},
+};
+
+// Column 5 of the six-column layout.
+constexpr CellRow kColumn5[] = {
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList5>},
 };
 
 }  // namespace
@@ -182,6 +207,8 @@ std::span<const CellRow> CellRows(DetailColumn column) {
     case DetailColumn::Column1: return kColumn1;
     case DetailColumn::Column2: return kColumn2;
     case DetailColumn::Column3: return kColumn3;
+    case DetailColumn::Column4: return kColumn4;
+    case DetailColumn::Column5: return kColumn5;
     default: return {};
     }
 }

@@ -22,6 +22,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     if (t.Figure.Open) AddEllipsePolygonValueLists(items, t.Figure);
 
     if (GraphMode == kModeNone && t.CircleLine.Open) AddCircleLineLegend(items, t.CircleLine);
+    if (t.Correlation) AddCorrelationLegend(items, *t.Correlation);
     if (PickersEnabled == 1 && GraphMode == kModeQuadrilateralGraphically && t.MouseQuadrilateralDiagonals)
         AddMouseQuadrilateralLegend(items, *t.MouseQuadrilateralDiagonals);
     if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && t.MouseTriangleLines)

@@ -9,6 +9,7 @@
 #include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/legends/CircleLineLegend.h"
 #include "graph2d/legends/ContinuousLegends.h"
+#include "graph2d/legends/CorrelationLegend.h"
 #include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
@@ -29,6 +30,8 @@ struct LegendTopics {
     // While the side panel of the triangle dragged with the mouse is open:
     // its boxes in the order AddMouseTriangleLegend takes them.
     std::optional<std::array<bool, 7>> MouseTriangleLines{};
+    // While the correlation window is open: its formulas and mean errors.
+    std::optional<CorrelationLegendValues> Correlation{};
     // While the side panel of the quadrilateral dragged with the mouse is
     // open: its "Diagonals" box.
     std::optional<bool> MouseQuadrilateralDiagonals{};

@@ -39,6 +39,10 @@ extern const GraphTopicRecord kCircleLinePointTopic;
 extern const GraphTopicRecord kEllipsePolygonTopic;
 extern const GraphTopicRecord kGeneralTriangleTopic;
 extern const GraphTopicRecord kRightTriangleTopic;
+// topics/stochastics
+extern const GraphTopicRecord kMeasuredValuesIITopic;
+extern const GraphTopicRecord kMeasurementSeriesTopic;
+extern const GraphTopicRecord kNormalDistributionTopic;
 
 namespace {
 
@@ -68,6 +72,9 @@ constexpr ExamplePreset kPresets[] = {
     {&kCramerTopic, RowOf(31)},
     {&kIntegralTopic, RowOf(41)},
     {&kIntegrationMethodsTopic, RowOf(49)},
+    {&kNormalDistributionTopic, RowOf(37)},
+    {&kMeasurementSeriesTopic, RowOf(44)},
+    {&kMeasuredValuesIITopic, RowOf(118)},
 };
 
 // FillColours 0..35 as every example starts; 24 and 25 are not reset.
