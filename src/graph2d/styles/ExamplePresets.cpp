@@ -27,11 +27,16 @@ namespace kv {
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
 extern const GraphTopicRecord kCramerTopic;
+extern const GraphTopicRecord kEquationsTopic;
 extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
+extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
+extern const GraphTopicRecord kIntersectionTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
+extern const GraphTopicRecord kSumsTopic;
+extern const GraphTopicRecord kTangentNormalTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/conics
 extern const GraphTopicRecord kCircleLinePointTopic;
@@ -40,6 +45,11 @@ extern const GraphTopicRecord kEllipsePolygonTopic;
 extern const GraphTopicRecord kGeneralTriangleTopic;
 extern const GraphTopicRecord kRightTriangleTopic;
 // topics/stochastics
+extern const GraphTopicRecord kBinomialTopic;
+extern const GraphTopicRecord kHypergeometricTopic;
+extern const GraphTopicRecord kMeasuredValuesTopic;
+extern const GraphTopicRecord kPoissonTopic;
+extern const GraphTopicRecord kRegressionTopic;
 extern const GraphTopicRecord kMeasuredValuesIITopic;
 extern const GraphTopicRecord kMeasurementSeriesTopic;
 extern const GraphTopicRecord kNormalDistributionTopic;
@@ -63,13 +73,23 @@ constexpr int RowOf(int record) {
 constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
     {&kPiecewiseTopic, RowOf(3)},
+    {&kDerivativesTopic, RowOf(5)},
     {&kParabolaLineTopic, RowOf(6)},
+    {&kTangentNormalTopic, RowOf(10)},
+    {&kSumsTopic, RowOf(13)},
     {&kZerosTopic, RowOf(14)},
     {&kGeneralTriangleTopic, RowOf(15)},
     {&kRightTriangleTopic, RowOf(16)},
     {&kEllipsePolygonTopic, RowOf(17)},
     {&kCircleLinePointTopic, RowOf(27)},
+    {&kEquationsTopic, RowOf(29)},
+    {&kIntersectionTopic, RowOf(30)},
     {&kCramerTopic, RowOf(31)},
+    {&kMeasuredValuesTopic, RowOf(33)},
+    {&kBinomialTopic, RowOf(34)},
+    {&kPoissonTopic, RowOf(35)},
+    {&kHypergeometricTopic, RowOf(36)},
+    {&kRegressionTopic, RowOf(39)},
     {&kIntegralTopic, RowOf(41)},
     {&kIntegrationMethodsTopic, RowOf(49)},
     {&kNormalDistributionTopic, RowOf(37)},

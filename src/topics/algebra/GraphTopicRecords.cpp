@@ -616,6 +616,7 @@ extern const GraphTopicRecord kEquationsTopic{
     .ReadStyleTopics = ReadEquationsStyles,
     .LayoutItems = &FrameLayoutItems<Form107>,
     .RunLayoutExample = &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>,
+    .IsColourExample = &IsOpenTopicItem<Form107, &TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51>,
     .HelpContext = EquationsHelp,
 };
 

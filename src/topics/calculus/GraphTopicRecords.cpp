@@ -758,6 +758,7 @@ extern const GraphTopicRecord kDerivativesTopic{
     .ReadStyleTopics = ReadDerivativesStyles,
     .LayoutItems = &FrameLayoutItems<Form111>,
     .RunLayoutExample = &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>,
+    .IsColourExample = &IsOpenTopicItem<Form111, &TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6>,
     .HelpContext = DerivativesHelp,
 };
 extern const GraphTopicRecord kIntegralTopic{
@@ -860,6 +861,7 @@ extern const GraphTopicRecord kSumsTopic{
     .ReadStyleTopics = ReadSumsStyles,
     .LayoutItems = &FrameLayoutItems<Form32>,
     .RunLayoutExample = &RunExampleWithSender<Form32, &TForm32::ExampleClick>,
+    .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
     .HelpContext = SumsHelp,
 };
 extern const GraphTopicRecord kIntegrationMethodsTopic{
