@@ -10,6 +10,7 @@
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
@@ -64,6 +65,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {10, &OpenTopic<TForm10, Form10>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},

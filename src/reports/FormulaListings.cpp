@@ -5,6 +5,7 @@
 #include "graph2d/modes/Unit1.h"
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/forms3d/Unit110.h"
@@ -37,6 +38,14 @@ ListBox* FunctionsIFormulas() { return Form1 ? Form1->Lb_Formeln : nullptr; }
 QString FunctionsIFormula(int index) { return Form1->Lb_Formeln->Items()[index]; }
 
 void FunctionsIListingHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
+}
+
+ListBox* FunctionsIIFormulas() { return Form10 ? Form10->Lb_Formeln : nullptr; }
+
+QString FunctionsIIFormula(int index) { return Form10->Lb_Formeln->Items()[index]; }
+
+void FunctionsIIListingHeader(TForm21& form) {
     ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
 }
 

@@ -20,6 +20,7 @@
 #include "reports/UpperLowerSumLists.h"
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
@@ -72,6 +73,7 @@ constexpr ContentBlock kBlocks[] = {
 };
 
 constexpr ResultsReportKind kKinds[] = {
+    {0, RowSource::FormulaList, &FunctionsIIFormulas, &FunctionsIIListingHeader, nullptr},
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
     {4, RowSource::WorkList1, nullptr, &TangentHeader, nullptr},
@@ -105,6 +107,7 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form69); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form10) && !IsFormAssigned(Form14); }, &FunctionsIIFormula},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},

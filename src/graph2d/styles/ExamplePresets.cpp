@@ -26,6 +26,7 @@ namespace kv {
 // graph2d/modes
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/calculus
+extern const GraphTopicRecord kFunctionsIITopic;
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
@@ -55,6 +56,7 @@ constexpr int RowOf(int record) {
 // The windows built so far; a window adds its row when it is built.
 constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
+    {&kFunctionsIITopic, RowOf(1)},
     {&kPiecewiseTopic, RowOf(3)},
     {&kZerosTopic, RowOf(14)},
     {&kGeneralTriangleTopic, RowOf(15)},

@@ -10,6 +10,7 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
@@ -677,6 +678,12 @@ void ReadFunctionsIIStyles(StyleTopics& topics) {
     topics.FunctionsII = Form10 != nullptr;
 }
 
+void RedrawFunctionsIISwatches() {
+    if (!Form10) return;
+    for (std::uint8_t slot = 1; slot <= kFunctionsIICurveCount; ++slot)
+        PaintPenSwatch(Form10->Images[static_cast<std::size_t>(slot - 1)], slot);
+}
+
 void ReadParametricStyles(StyleTopics& topics) {
     topics.Parametric = Form20 != nullptr;
 }
@@ -740,6 +747,11 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .CurveValues = FunctionsIICurveValues,
     .ReadWindowTopics = ReadFunctionsIIWindow,
     .ReadStyleTopics = ReadFunctionsIIStyles,
+    .RedrawStyleSwatches = RedrawFunctionsIISwatches,
+    .LayoutItems = &FrameLayoutItems<Form10>,
+    .RunLayoutExample = &RunExampleWithSender<Form10, &TForm10::Beispiel51Click>,
+    .IsColourExample = &IsOpenTopicItem<Form10, &TForm10::Beispiell11, &TForm10::Beispiel21, &TForm10::Beispiel31,
+                                        &TForm10::Beispiel41, &TForm10::Beispiel51, &TForm10::Beispiel61>,
     .HelpContext = FunctionsIIHelp,
 };
 extern const GraphTopicRecord kParametricTopic{

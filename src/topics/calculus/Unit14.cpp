@@ -8,6 +8,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit10.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
@@ -25,6 +26,11 @@ constexpr int kMessageDeleteOne = 73;
 
 constexpr StoreListWindow kListWindows[] = {
     {[] { return Form1 ? Form1->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = FormulaLineClass::Explicit;
+         return true;
+     }},
+    {[] { return Form10 ? Form10->Lb_Formeln : nullptr; },
      [](FormulaLineClass& lines) {
          lines = FormulaLineClass::Explicit;
          return true;

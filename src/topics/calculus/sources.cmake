@@ -12,3 +12,5 @@ kv_model(GammaBesselFunctions.cpp)
 kv_model(ValueTablesCalc.cpp)
 # The rectangle sums and result lines of the upper and lower sums.
 kv_model(UpperLowerSums.cpp)
+# The curve lists and formula checks of "Mathematical functions II".
+kv_model(FunctionsIICurves.cpp)
