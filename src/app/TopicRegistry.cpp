@@ -14,6 +14,7 @@
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
@@ -69,6 +70,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
+    {20, &OpenTopic<TForm20, Form20>},
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},

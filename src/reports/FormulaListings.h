@@ -18,6 +18,12 @@ ListBox* FunctionsIIFormulas();
 QString FunctionsIIFormula(int index);
 void FunctionsIIListingHeader(TForm21& form);
 
+// "Functions in parametric and polar form": the same for the stored formulas
+// of its chosen form, under the title of that form.
+ListBox* ParametricFormulas();
+QString ParametricFormula(int index);
+void ParametricListingHeader(TForm21& form);
+
 // "Listing of all saved formulae": the same for its list of every stored line.
 ListBox* AllSavedFormulas();
 QString AllSavedFormula(int index);

@@ -28,6 +28,7 @@ extern const GraphTopicRecord kFunctionsITopic;
 // topics/calculus
 extern const GraphTopicRecord kFunctionsIITopic;
 extern const GraphTopicRecord kIntegralTopic;
+extern const GraphTopicRecord kParametricTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
 extern const GraphTopicRecord kZerosTopic;
@@ -57,6 +58,7 @@ constexpr int RowOf(int record) {
 constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
     {&kFunctionsIITopic, RowOf(1)},
+    {&kParametricTopic, RowOf(2)},
     {&kPiecewiseTopic, RowOf(3)},
     {&kZerosTopic, RowOf(14)},
     {&kGeneralTriangleTopic, RowOf(15)},

@@ -688,6 +688,12 @@ void ReadParametricStyles(StyleTopics& topics) {
     topics.Parametric = Form20 != nullptr;
 }
 
+void RedrawParametricSwatches() {
+    if (!Form20) return;
+    PaintPenSwatch(Form20->Image1, 1);
+    PaintPenSwatch(Form20->Image2, 2);
+}
+
 void ReadDerivativesStyles(StyleTopics& topics) {
     topics.Derivatives = Form111 != nullptr;
 }
@@ -759,6 +765,13 @@ extern const GraphTopicRecord kParametricTopic{
     .Caption = ParametricCaption,
     .ReadWindowTopics = ReadParametricWindow,
     .ReadStyleTopics = ReadParametricStyles,
+    .RedrawStyleSwatches = RedrawParametricSwatches,
+    .LayoutItems = &FrameLayoutItems<Form20>,
+    .RunLayoutExample = &RunExampleWithSender<Form20, &TForm20::Beispiel2Polarform1Click>,
+    .IsColourExample = &IsOpenTopicItem<Form20, &TForm20::Beispiell11, &TForm20::Beispiel21,
+                                        &TForm20::Beispiel3Parameterform1, &TForm20::Beispiel31,
+                                        &TForm20::Beispiel2Polarform1, &TForm20::Beispiel2Polarform2,
+                                        &TForm20::BeispielFunktionsverlauf1>,
     .HelpContext = ParametricHelp,
 };
 extern const GraphTopicRecord kDerivativesTopic{

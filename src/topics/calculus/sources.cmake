@@ -14,3 +14,5 @@ kv_model(ValueTablesCalc.cpp)
 kv_model(UpperLowerSums.cpp)
 # The curve lists and formula checks of "Mathematical functions II".
 kv_model(FunctionsIICurves.cpp)
+# The checks and hand-over lists of the parametric and polar curves.
+kv_model(ParametricCurveRules.cpp)
