@@ -272,6 +272,23 @@ void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
     if (Form10) PenFromStyle(canvas, 1, CurveItem(j));
 }
 
+void ReadParametricCurves(CurveTopics& topics) {
+    if (!Form20) return;
+    ParameterCurveOptions& curves = topics.ParameterCurves;
+    curves.Open = true;
+    curves.Polar = Checked(Form20->Rb_Polar);
+    curves.Function = Checked(Form20->Chb_Funktion);
+    curves.Derivative = Checked(Form20->Chb_Ableit);
+    curves.Resolution = Checked(Form20->Rb_Grob)       ? 180
+                        : Checked(Form20->Rb_Fein)     ? 1440
+                        : Checked(Form20->Rb_Sehrfein) ? 2880
+                                                       : 360;
+    curves.PiLabels = Checked(Form20->Chb_Beschrift);
+    curves.PiDivisor = Checked(Form20->Rb_1) ? 12 : Checked(Form20->Rb_3) ? 4 : 6;
+    curves.SingleMark = Checked(Form20->Chb_Einzel);
+    if (Form20->Ed_Einzel) curves.SingleMarkText = Form20->Ed_Einzel->Text();
+}
+
 void ReadCurveFamilyCurves(CurveTopics& topics) {
     if (Form25) topics.SgnLineCurves = true;
 }
@@ -763,6 +780,7 @@ extern const GraphTopicRecord kFunctionsIITopic{
 extern const GraphTopicRecord kParametricTopic{
     .Name = "Parametric and polar functions (Form20)",
     .Caption = ParametricCaption,
+    .ReadCurveTopics = ReadParametricCurves,
     .ReadWindowTopics = ReadParametricWindow,
     .ReadStyleTopics = ReadParametricStyles,
     .RedrawStyleSwatches = RedrawParametricSwatches,

@@ -3,6 +3,7 @@
 #include "topics/calculus/Unit20.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QEvent>
 
 #include "core/formula/FormulaState.h"
@@ -101,6 +102,11 @@ void TForm20::BuildCurveControls() {
     Ed_Polar = Make<Edit>(GroupBox2, "Ed_Polar", {108, 22, 342, 23});
     Rb_Polar = Make<RadioButton>(Pan_Oben, "Rb_Polar", {16, 104, 200, 18}, QStringLiteral("Functions in polar form"));
     Rb_Polar->SetColor(kTopicFaceColor);
+    // The panel holds other radio buttons in its groups: the two form buttons
+    // make a group of their own.
+    auto* forms = new QButtonGroup(this);
+    forms->addButton(Rb_Param);
+    forms->addButton(Rb_Polar);
     Rb_Param->SetChecked(true);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 174, 460, 54}, QStringLiteral("Range"));
