@@ -34,6 +34,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddSecondOrderOdeLegend(items, t.SecondOrderOde);
     AddOdeSystemLegend(items, t.OdeSystem);
     if (GraphMode == kModeNone && t.PiecewiseOpen) AddPiecewiseLegend(items);
+    if (t.FunctionsII) AddFunctionsIILegend(items, *t.FunctionsII);
     if (t.EquationsWindow) AddEquationsWindowLegend(items, *t.EquationsWindow);
     if (t.FunctionsI) AddFunctionsILegend(items, *t.FunctionsI);
     if (t.Cramer.Open) AddCramerLegend(items);
@@ -46,6 +47,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddMeasuredValuesLegend(items, t.MeasuredValues);
     AddNormalDistributionLegend(items, t.Normal);
     AddRegressionLegend(items, t.Regression);
+    if (t.Parametric) AddParametricLegend(items, *t.Parametric);
     return items;
 }
 
@@ -79,6 +81,10 @@ void DrawKey(Canvas& canvas, const LegendItem& item) {
         else canvas.Brush.SetStyle(BrushStyle::Clear);
         canvas.Ellipse(x1, y1, x2, y2);
         canvas.Brush.SetStyle(BrushStyle::Clear);
+        break;
+    case LegendKey::Segment:
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
         break;
     case LegendKey::Rectangle:
         if (item.Fill) {

@@ -667,6 +667,18 @@ void ReadTangentNormalLegend(LegendTopics& topics) {
     if (TangentLegend) v.Results = *TangentLegend;
 }
 
+void ReadFunctionsIILegend(LegendTopics& topics) {
+    if (Form10) topics.FunctionsII = FunctionsIILegendValues{T(Form10->Ed_1), T(Form10->Ed_2)};
+}
+
+void ReadParametricLegend(LegendTopics& topics) {
+    if (!Form20) return;
+    topics.Parametric = ParametricLegendValues{Checked(Form20->Rb_Polar), Checked(Form20->Chb_Funktion),
+                                               Checked(Form20->Chb_Ableit), NumberText(Form20->Ed_Von),
+                                               NumberText(Form20->Ed_Bis), T(Form20->Ed_X),
+                                               T(Form20->Ed_Y), T(Form20->Ed_Polar)};
+}
+
 void ReadPiecewiseLegend(LegendTopics& topics) {
     topics.PiecewiseOpen = Form117 != nullptr;
 }
@@ -769,6 +781,7 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .CurvePen = FunctionsIIPen,
     .CurveValues = FunctionsIICurveValues,
     .ReadWindowTopics = ReadFunctionsIIWindow,
+    .ReadLegendTopics = ReadFunctionsIILegend,
     .ReadStyleTopics = ReadFunctionsIIStyles,
     .RedrawStyleSwatches = RedrawFunctionsIISwatches,
     .LayoutItems = &FrameLayoutItems<Form10>,
@@ -782,6 +795,7 @@ extern const GraphTopicRecord kParametricTopic{
     .Caption = ParametricCaption,
     .ReadCurveTopics = ReadParametricCurves,
     .ReadWindowTopics = ReadParametricWindow,
+    .ReadLegendTopics = ReadParametricLegend,
     .ReadStyleTopics = ReadParametricStyles,
     .RedrawStyleSwatches = RedrawParametricSwatches,
     .LayoutItems = &FrameLayoutItems<Form20>,
