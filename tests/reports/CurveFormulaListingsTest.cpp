@@ -101,6 +101,47 @@ TEST_F(CurveFormulaListings, AnEmptyListPrintsNoPage) {
     EXPECT_EQ(ReportList1, nullptr);
 }
 
+// The title follows the form chosen in the window when the page is printed.
+TEST_F(CurveFormulaListings, ParametricListsTheFormulasOfTheChosenForm) {
+    TForm20& window = Open(Form20, {QStringLiteral("SIN(K)"), QStringLiteral("W^2"), QStringLiteral("X"),
+                                    QStringLiteral("K*K"), QStringLiteral("2*W")});
+    const struct {
+        bool polar;
+        const char* title;
+        QStringList rows;
+    } cases[] = {{false, "Saved formulae in parametric form", {" SIN(K)", " K*K"}},
+                 {true, "Saved formulae in polar form", {" W^2", " 2*W"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        (c.polar ? window.Rb_Polar : window.Rb_Param)->SetChecked(true);
+        test::PreviewCapture capture;
+        test::Trigger(window, "Ausdrucken1");
+        ASSERT_EQ(capture.documents.size(), 1u);
+        EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel1")), QStringList{QString::fromLatin1(c.title)});
+        EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel2")), c.rows);
+        EXPECT_EQ(Form21, nullptr);
+    }
+}
+
+TEST_F(CurveFormulaListings, ParametricPrintsALongPolarListToPdfPageByPage) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    const QStringList polar = Numbered(QStringLiteral("W*"), 40);
+    QStringList store = Numbered(QStringLiteral("K+"), 40);
+    store << polar;
+    TForm20& window = Open(Form20, store);
+    window.Rb_Polar->SetChecked(true);
+    ExpectPrintedPages(window, QStringLiteral("Saved formulae in polar form"), polar, 2);
+}
+
+TEST_F(CurveFormulaListings, ParametricWithoutFormulasOfItsFormPrintsNoPage) {
+    TForm20& window = Open(Form20, {QStringLiteral("W^2"), QStringLiteral("X^2")});
+    test::PreviewCapture capture;
+    test::Trigger(window, "Ausdrucken1");
+    ASSERT_EQ(capture.documents.size(), 1u);
+    EXPECT_EQ(capture.documents[0].PageCount(), 0);
+    EXPECT_EQ(Form21, nullptr);
+}
+
 // The listing of all saved formulae opened over the window prints its own
 // list, every stored line, not the window's.
 TEST_F(CurveFormulaListings, TheListingOfAllFormulaeOverTheWindowPrintsItsOwnList) {

@@ -128,12 +128,10 @@ void TForm20::BuildCurveControls() {
 void TForm20::BuildOptionControls() {
     GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {8, 236, 460, 66}, QStringLiteral("Options"));
     Chb_Beschrift = Make<CheckBox>(GroupBox6, "Chb_Beschrift", {10, 18, 108, 20}, QStringLiteral("Labeling with"));
-    Pan_Beschrift = Make<Panel>(GroupBox6, "Pan_Beschrift", {120, 16, 160, 24});
-    Pan_Beschrift->SetBevelOuter(BevelCut::None);
-    Pan_Beschrift->SetColor(kTopicFaceColor);
-    Rb_1 = Make<RadioButton>(Pan_Beschrift, "Rb_1", {0, 2, 50, 20}, QStringLiteral("12"));
-    Rb_2 = Make<RadioButton>(Pan_Beschrift, "Rb_2", {54, 2, 50, 20}, QStringLiteral("6"));
-    Rb_3 = Make<RadioButton>(Pan_Beschrift, "Rb_3", {108, 2, 50, 20}, QStringLiteral("4"));
+    // The only radio buttons of the group: they choose among themselves.
+    Rb_1 = Make<RadioButton>(GroupBox6, "Rb_1", {120, 18, 50, 20}, QStringLiteral("12"));
+    Rb_2 = Make<RadioButton>(GroupBox6, "Rb_2", {174, 18, 50, 20}, QStringLiteral("6"));
+    Rb_3 = Make<RadioButton>(GroupBox6, "Rb_3", {228, 18, 50, 20}, QStringLiteral("4"));
     Rb_2->SetChecked(true);
     Chb_Einzel = Make<CheckBox>(GroupBox6, "Chb_Einzel", {10, 42, 160, 20}, QStringLiteral("Mark at position k ="));
     Ed_Einzel = Make<MaskEdit>(GroupBox6, "Ed_Einzel", {176, 40, 92, 22});

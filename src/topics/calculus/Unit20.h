@@ -45,7 +45,6 @@ public:
     Panel* Pan_Oben = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr, *GroupBox6 = nullptr;
-    Panel* Pan_Beschrift = nullptr;          // holds the three spacing buttons
     BitBtn *Btn_Darstellen = nullptr, *Btn_Fertig = nullptr;
     Image* Image3 = nullptr;                 // help picture
 
