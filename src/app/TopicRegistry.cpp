@@ -8,8 +8,13 @@
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/algebra/Unit107.h"
+#include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
+#include "topics/algebra/Unit33.h"
+#include "topics/algebra/Unit80.h"
+#include "topics/algebra/Unit82.h"
+#include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -30,6 +35,8 @@
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/numbers/Unit12.h"
+#include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
@@ -39,10 +46,16 @@
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
 #include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit179.h"
+#include "topics/stochastics/Unit227.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit92.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
@@ -66,6 +79,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {5, &OpenTopic<TForm5, Form5>},
     {10, &OpenTopic<TForm10, Form10>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
@@ -74,7 +88,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},
+    {30, &OpenTopic<TForm30, Form30>},
     {32, &OpenTopic<TForm32, Form32>},
+    {33, &OpenTopic<TForm33, Form33>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
     {44, &OpenTopic<TForm44, Form44>},
@@ -92,17 +108,27 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
+    {80, &OpenTopic<TForm80, Form80>},
+    {82, &OpenTopic<TForm82, Form82>},
     {90, &OpenTopic<TForm90, Form90>},
+    {92, &OpenTopic<TForm92, Form92>},
+    {94, &OpenTopic<TForm94, Form94>},
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
     {110, &OpenTopic<TForm110, Form110>},
     {111, &OpenTopic<TForm111, Form111>},
+    {114, &OpenTopic<TForm114, Form114>},
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
+    {125, &OpenTopic<TForm125, Form125>},
+    {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {223, &OpenTopic<TForm223, Form223>},
+    {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},
+    {304, &OpenTopic<TForm304, Form304>},
+    {338, &OpenTopic<TForm338, Form338>},
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},

@@ -5,21 +5,32 @@
 #include <algorithm>
 
 #include "graph2d/modes/Unit1.h"
+#include "reports/BinomialCoefficientLists.h"
 #include "reports/CalculusResultLists.h"
 #include "reports/CircleLineSheet.h"
+#include "reports/CombinatoricsLists.h"
+#include "reports/ConditionalProbabilityLists.h"
+#include "reports/CorrelationLists.h"
+#include "reports/CramerRuleLists.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/EquationsWindowLists.h"
 #include "reports/FormulaListings.h"
 #include "reports/Integrals3DLists.h"
 #include "reports/IntegrationMethodLists.h"
+#include "reports/NormalDistributionLists.h"
+#include "reports/ParabolaLineLists.h"
 #include "reports/PlaneFigureLists.h"
 #include "reports/RegressionLists.h"
 #include "reports/ResultsReportState.h"
+#include "reports/SpecialEquationLists.h"
 #include "reports/TangentResultLists.h"
 #include "reports/UpperLowerSumLists.h"
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
+#include "topics/algebra/Unit114.h"
+#include "topics/algebra/Unit80.h"
+#include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -36,7 +47,12 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/stochastics/Unit227.h"
+#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit92.h"
 
 namespace kv {
 
@@ -56,11 +72,19 @@ QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(Re
 // The content blocks in the order of the collection: with two windows open,
 // the entries of the earlier block come first.
 constexpr ContentBlock kBlocks[] = {
+    {[] { return IsFormAssigned(Form304); }, &CorrelationLines},
+    {[] { return IsFormAssigned(Form227); }, &ConditionalProbabilityLines},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &NormalTableLines},
     {[] { return IsFormAssigned(Form107); }, &EquationRootLines},
     {[] { return IsFormAssigned(Form113); }, &FormulaLibraryLines},
+    {[] { return IsFormAssigned(Form92); }, &CombinatoricsLines},
+    {[] { return IsFormAssigned(Form114); }, &SpecialEquationLines},
+    {[] { return IsFormAssigned(Form338); }, &BinomialCoefficientLines},
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
+    {[] { return IsFormAssigned(Form94); }, &CramerRuleLines},
+    {[] { return IsFormAssigned(Form80); }, &ParabolaLineLines},
     {[] { return IsFormAssigned(Form75); }, &EquationsWindowLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &Integrals3DLines},
@@ -81,34 +105,50 @@ constexpr ResultsReportKind kKinds[] = {
     {4, RowSource::WorkList1, nullptr, &TangentHeader, nullptr},
     {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
     {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
+    {7, RowSource::WorkList1, nullptr, &ParabolaLineHeader, nullptr},
+    {10, RowSource::WorkList1, nullptr, &CramerRuleHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
     {23, RowSource::WorkList1, nullptr, &EquationRootsHeader, nullptr},
+    {25, RowSource::WorkList1, nullptr, &SpecialEquationsHeader, nullptr},
+    {kReportCombinatorics, RowSource::WorkList1, nullptr, &CombinatoricsHeader, nullptr},
     {46, RowSource::OnePass, nullptr, nullptr, &CircleLineSheet},
     {kDifferentiationValues, RowSource::WorkList2, nullptr, &DifferentiationValuesHeader, nullptr},
     {55, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr},
     {56, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr},
     {kIndividualValueAnalysis, RowSource::OnePass, nullptr, &IndividualValueAnalysisHeader, nullptr},
     {61, RowSource::FormulaList, &AllSavedFormulas, &AllSavedFormulasHeader, nullptr},
+    {kReportNormalTable, RowSource::WorkList1, nullptr, &NormalTableHeader, nullptr},
+    {kReportNormalIndividual, RowSource::OnePass, nullptr, &NormalIndividualHeader, nullptr},
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
     {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
     {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
+    {kReportConditionalProbability, RowSource::WorkList2, nullptr, &ConditionalProbabilityHeader, nullptr},
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
+    {kReportBinomialCoefficients, RowSource::WorkList1, nullptr, &BinomialCoefficientsHeader, nullptr},
+    {kReportCorrelation, RowSource::WorkList2, nullptr, &CorrelationHeader, nullptr},
 };
 
 // Column 1. With several windows open the later row wins.
 constexpr CellRow kColumn1[] = {
+    {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form304) && ReportTopic == kReportCorrelation; }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form92); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form107); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form70); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form69); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form94); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form80); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form10) && !IsFormAssigned(Form14); }, &FunctionsIIFormula},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
@@ -122,12 +162,17 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form114); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
 };
 
 // Column 2.
 constexpr CellRow kColumn2[] = {
+    {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form304); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
@@ -135,10 +180,22 @@ constexpr CellRow kColumn2[] = {
 
 // Column 3.
 constexpr CellRow kColumn3[] = {
+    {[] { return ReportTopic == kReportCorrelation; }, &WorkList<&ReportList4>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
+};
+
+// Column 4.
+constexpr CellRow kColumn4[] = {
+    {[] { return ReportTopic == kReportCorrelation && WorkListCount(ReportList5) > 0; }, &WorkList<&ReportList5>},
+};
+
+// Column 5 of the six-column layout.
+constexpr CellRow kColumn5[] = {
+    {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList5>},
 };
 
 }  // namespace
@@ -156,6 +213,8 @@ std::span<const CellRow> CellRows(DetailColumn column) {
     case DetailColumn::Column1: return kColumn1;
     case DetailColumn::Column2: return kColumn2;
     case DetailColumn::Column3: return kColumn3;
+    case DetailColumn::Column4: return kColumn4;
+    case DetailColumn::Column5: return kColumn5;
     default: return {};
     }
 }

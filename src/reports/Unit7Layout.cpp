@@ -102,11 +102,11 @@ void TForm7::BuildColumnReport() {
 
     QRBand8 = Rep2.AddBand(QStringLiteral("QRBand8"), BandType::Detail, 28);
     constexpr int kLefts[] = {16, 112, 208, 312, 416, 528, 632, 736, 840, 936};
-    for (int k = 0; k < 10; ++k) {
-        ReportLabel* cell = AddLabel(QRBand8, 26 + k, kLefts[k], 8, CellFont());
-        cell->Transparent = false;
-        cell->Color = clWhite;
-    }
+    // The cells stay transparent: a number text is wider than its column's
+    // share, and an opaque cell would paint over the end of its left
+    // neighbour's number (the trailing decimals) and over the middle of a
+    // long text row.
+    for (int k = 0; k < 10; ++k) AddLabel(QRBand8, 26 + k, kLefts[k], 8, CellFont());
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphLayers.h"
 #include "objects2d/editing/ObjectList.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(ProgramStart, CreatesTheMainWindowBeforeTheMessageForm) {
     // which the creation then read: the graph colours and the style records.
     EXPECT_EQ(GraphMainColor, 0xFFFFFF);
     EXPECT_EQ(GraphAxisColor, 0x0000FF);
-    EXPECT_EQ(GraphStyles[0].Colors[0], 16711680);
+    EXPECT_EQ(test::Copied(GraphStyles[0].Colors[0]), 16711680);
     EXPECT_EQ(GraphStyles[120].RasterZeig, 1);
 }
 

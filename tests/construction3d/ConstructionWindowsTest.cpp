@@ -25,6 +25,7 @@
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(ConstructionWindows, ObjectsAreDeletedAndChangedThroughTheList) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form191, nullptr);
         EXPECT_EQ(ObjectNames3D, (QStringList{"KUG-0", "KUG-1"}));
-        EXPECT_EQ(Objects3DKUG[1].Radius, 3);
+        EXPECT_EQ(test::Copied(Objects3DKUG[1].Radius), 3);
 
         // Change KUG-1 in its dialog, modally, in place.
         Tool("Btn_Aendern");
@@ -197,7 +198,7 @@ TEST_F(ConstructionWindows, ObjectsAreDeletedAndChangedThroughTheList) {
             Enter(form, {{"Ed_Radius", "5"}});
         });
         test::Click(*Form191, "Btn_Eigenschaft");
-        EXPECT_EQ(Objects3DKUG[1].Radius, 5);
+        EXPECT_EQ(test::Copied(Objects3DKUG[1].Radius), 5);
         EXPECT_EQ(LastIndex3DKUG, 1);
         EXPECT_EQ(EditMode3D, 0);
         EXPECT_EQ(ObjectNames3D.size(), 2);
@@ -244,7 +245,7 @@ TEST_F(ConstructionWindows, OperationsTransformAndCancelRestores) {
         });
         test::Click(*Form211, "Btn_Verschieb");
         EXPECT_EQ(ObjectNames3D, (QStringList{"KUG-0", "KRE-0", "KUG-1", "KRE-1"}));
-        EXPECT_EQ(Objects3DKUG[1].X, -3);
+        EXPECT_EQ(test::Copied(Objects3DKUG[1].X), -3);
         EXPECT_EQ(Form211->ChLb_Objekte->Items().Count(), 4);
         test::Click(*Form211, "Btn_Abbruch");
         test::ProcessDeferredDeletes();
@@ -376,8 +377,8 @@ TEST_F(ConstructionWindows, EachTransformationIsShown) {
             test::Snapshot(*Form41, QString::fromLatin1(step.shot));
         }
         // The copy of the sphere moved by (-3, 0, 1).
-        EXPECT_EQ(Objects3DKUG[1].X, -2);
-        EXPECT_EQ(Objects3DKUG[1].Z, 1);
+        EXPECT_EQ(test::Copied(Objects3DKUG[1].X), -2);
+        EXPECT_EQ(test::Copied(Objects3DKUG[1].Z), 1);
     });
 }
 

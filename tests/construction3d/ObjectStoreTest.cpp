@@ -5,6 +5,7 @@
 #include "construction3d/ObjectListText.h"
 #include "construction3d/ObjectStore.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(ObjectStoreTest, PointsAndTextsShareOneNumbering) {
     EXPECT_EQ(LastIndex3DPKT, 2);
     EXPECT_EQ(Objects3DPKT.size(), 4u);
     ASSERT_EQ(Objects3DZYL.size(), 2u);
-    EXPECT_EQ(Objects3DZYL[1].Height, 0);   // the zero spare
+    EXPECT_EQ(test::Copied(Objects3DZYL[1].Height), 0);   // the zero spare
     EXPECT_EQ(Objects3DZYL[0].PenWidth, 1);
 }
 

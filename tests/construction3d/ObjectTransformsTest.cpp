@@ -4,6 +4,7 @@
 
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectTransforms.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -67,9 +68,9 @@ TEST_F(ObjectTransformsTest, Translation) {
     z.Radius = 1, z.Height = 2, z.Alpha = 30, z.RotGamma = 5, z.X = 1;
     TranslateObject3D(QStringLiteral("ZYL"), 0, 1, 1, 1);
     ExpectPoint({z.X, z.Y, z.Z}, {2, 1, 1});
-    EXPECT_EQ(z.Height, 2);
-    EXPECT_EQ(z.Alpha, 30);
-    EXPECT_EQ(z.RotGamma, 5);
+    EXPECT_EQ(test::Copied(z.Height), 2);
+    EXPECT_EQ(test::Copied(z.Alpha), 30);
+    EXPECT_EQ(test::Copied(z.RotGamma), 5);
 
     CreateObject3D(QStringLiteral("TXT"));
     SetRecordText(Objects3DPKT[0].Text, QStringLiteral("A"));
@@ -112,7 +113,7 @@ TEST_F(ObjectTransformsTest, RotationAboutTheOrigin) {
     CreateObject3D(QStringLiteral("KRE"));
     Objects3DKRE[0].X = 1, Objects3DKRE[0].Alpha = 15, Objects3DKRE[0].RotAlpha = 10;
     RotateObject3D(QStringLiteral("KRE"), 0, 20, 0, 0);
-    EXPECT_EQ(Objects3DKRE[0].RotAlpha, 20);
+    EXPECT_EQ(test::Copied(Objects3DKRE[0].RotAlpha), 20);
     EXPECT_EQ(Objects3DKRE[0].Alpha, 15);
 }
 
@@ -174,11 +175,11 @@ TEST_F(ObjectTransformsTest, Stretching) {
     auto& z = Objects3DZYL[0];
     z.Radius = 1, z.Height = 2, z.Alpha = 30, z.Gamma = 45, z.RotBeta = 7;
     StretchObject3D(QStringLiteral("ZYL"), 0, {0, 0, 0}, 3);
-    EXPECT_EQ(z.Radius, 3);
-    EXPECT_EQ(z.Height, 6);
-    EXPECT_EQ(z.Alpha, 30);
-    EXPECT_EQ(z.Gamma, 45);
-    EXPECT_EQ(z.RotBeta, 7);
+    EXPECT_EQ(test::Copied(z.Radius), 3);
+    EXPECT_EQ(test::Copied(z.Height), 6);
+    EXPECT_EQ(test::Copied(z.Alpha), 30);
+    EXPECT_EQ(test::Copied(z.Gamma), 45);
+    EXPECT_EQ(test::Copied(z.RotBeta), 7);
     CreateObject3D(QStringLiteral("QUA"));
     Objects3DQUA[0].DeltaX = 1, Objects3DQUA[0].DeltaY = 2, Objects3DQUA[0].DeltaZ = 3;
     StretchObject3D(QStringLiteral("QUA"), 0, {0, 0, 0}, 2);
@@ -212,7 +213,7 @@ TEST_F(ObjectTransformsTest, Similarity) {
     CreateObject3D(QStringLiteral("KRE"));
     Objects3DKRE[0].X = 1, Objects3DKRE[0].RotAlpha = 10;
     SimilarityObject3D(QStringLiteral("KRE"), 0, 20, 0, 0, 1);
-    EXPECT_EQ(Objects3DKRE[0].RotAlpha, 20);
+    EXPECT_EQ(test::Copied(Objects3DKRE[0].RotAlpha), 20);
     ExpectPoint({Objects3DKRE[0].X, Objects3DKRE[0].Y, Objects3DKRE[0].Z}, RotateAboutOrigin({1, 0, 0}, 20, 0, 0));
 }
 
@@ -232,7 +233,7 @@ TEST_F(ObjectTransformsTest, SelectionLoopCopiesOrChangesInPlace) {
     EXPECT_EQ(announced, QStringList{QStringLiteral("STR-3")});
     EXPECT_EQ(Objects3DSTR.size(), 5u);
     EXPECT_EQ(Objects3DSTR[2].AX, 0);
-    EXPECT_EQ(Objects3DSTR[3].AX, 1);
+    EXPECT_EQ(test::Copied(Objects3DSTR[3].AX), 1);
     EXPECT_EQ(Objects3DSTR[3].Color, 0x00FF00);
     EXPECT_EQ(Objects3DSTR[3].PenStyle, 2);
     EXPECT_EQ(RecordTextValue(Objects3DSTR[3].BlockName), QStringLiteral("Haus"));
@@ -261,7 +262,7 @@ TEST_F(ObjectTransformsTest, SelectionLoopCopiesOrChangesInPlace) {
     Select({{"PKT", 0}, {"TXT", 1}});
     RunTransformationLoop(false, 1, translate, {});
     EXPECT_EQ(Objects3DPKT[1].Color, 1);   // only the last origin takes it
-    EXPECT_EQ(Objects3DPKT[1].X, 1);
+    EXPECT_EQ(test::Copied(Objects3DPKT[1].X), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -313,7 +314,7 @@ TEST_F(ObjectsSceneTest, EveryKindKeepsItsStyle) {
     Objects3DKEG[0].PenStyle = 2, Objects3DKEG[0].PenWidth = 2;
     Build();
     for (std::size_t k = 0; k < Segments(); ++k) {
-        EXPECT_EQ(ObjectSegmentStyles3D[k].Color, 0x0000FF);
+        EXPECT_EQ(test::Copied(ObjectSegmentStyles3D[k].Color), 0x0000FF);
         EXPECT_EQ(ObjectSegmentStyles3D[k].Kind, kSegmentLine);
         EXPECT_EQ(ObjectSegmentStyles3D[k].PenStyle, 2);
         EXPECT_EQ(ObjectSegmentStyles3D[k].PenWidth, 2);

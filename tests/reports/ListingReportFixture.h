@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/forms/FormHelpers.h"
@@ -14,6 +15,7 @@
 #include "reports/Unit7.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
+#include "topics/numbers/Unit125.h"
 
 namespace kv::test {
 
@@ -92,6 +94,16 @@ public:
 private:
     std::vector<std::function<void()>> cleanups_;
 };
+
+// The formula library window opened on the empty default library of a
+// temporary program folder, which lives until the windows are freed.
+inline TForm125& OpenFormulaLibrary(ListingWindows& windows) {
+    auto folder = std::make_shared<TempProgramFolder>();
+    for (const char* extension : {"fmv", "fmw", "fmt", "fmf", "fmk"})
+        folder->WriteFile(QStringLiteral("Formulas/Formbibl.") + QLatin1String(extension), {});
+    windows.AtEnd([folder] {});
+    return windows.Open(Form125);
+}
 
 // What a topic window's print command does: the kind, a new form, the preview
 // of one of its reports.

@@ -73,10 +73,10 @@ TEST_F(ListingReportPdf, ALongListingRunsOverSeveralPages) {
 
 // Three columns under their headings, row by row.
 TEST_F(ListingReportPdf, TheDefinedVariablesPrintUnderTheirHeadings) {
-    TForm125& f = windows_.Open(Form125);
-    f.Lb_Variable = ListingWindows::Add<ListBox>(f, "Lb_Variable", {"G", "C"});
-    f.Lb_Wert = ListingWindows::Add<ListBox>(f, "Lb_Wert", {"9.81", "299792458"});
-    f.Lb_Variable_Text = ListingWindows::Add<ListBox>(f, "Lb_Variable_Text", {"gravity", "speed of light"});
+    TForm125& f = test::OpenFormulaLibrary(windows_);
+    f.Lb_Variable->Items().Assign({"G", "C"});
+    f.Lb_Wert->Items().Assign({"9.81", "299792458"});
+    f.Lb_Variable_Text->Items().Assign({"gravity", "speed of light"});
     const QString path = Path("variables.pdf");
     const test::PreviewShown shown = test::PrintPreviewToPdf(
         [] { test::PrintListing(66, &TForm7::Rep); }, path, QStringLiteral("preview-variables"));

@@ -100,8 +100,8 @@ const ListingCase kListingCases[] = {
      {}},
     {"saved formulae split at the first tab", 65,
      [](ListingWindows& w) {
-         TForm125& f = w.Open(Form125);
-         f.Lb_Formel = ListingWindows::Add<ListBox>(f, "Lb_Formel", {"F1\tX^2+1", "Wave\tSIN(X)\t2"});
+         TForm125& f = test::OpenFormulaLibrary(w);
+         f.Lb_Formel->Items().Assign({"F1\tX^2+1", "Wave\tSIN(X)\t2"});
      },
      {{"QRLabel1", {"Formula library - Saved formulae"}},
       {"QRLabel6", {"Formula"}},
@@ -110,10 +110,10 @@ const ListingCase kListingCases[] = {
      {"QRLabel5", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel10"}},
     {"defined variables in three columns", 66,
      [](ListingWindows& w) {
-         TForm125& f = w.Open(Form125);
-         f.Lb_Variable = ListingWindows::Add<ListBox>(f, "Lb_Variable", {"G", "C"});
-         f.Lb_Wert = ListingWindows::Add<ListBox>(f, "Lb_Wert", {"9.81", "299792458"});
-         f.Lb_Variable_Text = ListingWindows::Add<ListBox>(f, "Lb_Variable_Text", {"gravity", "light"});
+         TForm125& f = test::OpenFormulaLibrary(w);
+         f.Lb_Variable->Items().Assign({"G", "C"});
+         f.Lb_Wert->Items().Assign({"9.81", "299792458"});
+         f.Lb_Variable_Text->Items().Assign({"gravity", "light"});
      },
      {{"QRLabel1", {"Formula library - Definined variables"}},
       {"QRLabel6", {"Variable"}},

@@ -22,6 +22,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     if (t.Figure.Open) AddEllipsePolygonValueLists(items, t.Figure);
 
     if (GraphMode == kModeNone && t.CircleLine.Open) AddCircleLineLegend(items, t.CircleLine);
+    if (t.Correlation) AddCorrelationLegend(items, *t.Correlation);
     if (PickersEnabled == 1 && GraphMode == kModeQuadrilateralGraphically && t.MouseQuadrilateralDiagonals)
         AddMouseQuadrilateralLegend(items, *t.MouseQuadrilateralDiagonals);
     if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && t.MouseTriangleLines)
@@ -33,6 +34,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddFirstOrderOdeLegend(items, t.FirstOrderOde);
     AddSecondOrderOdeLegend(items, t.SecondOrderOde);
     AddOdeSystemLegend(items, t.OdeSystem);
+    AddParabolaLineLegend(items, t.ParabolaLine);
     if (GraphMode == kModeNone && t.PiecewiseOpen) AddPiecewiseLegend(items);
     if (t.FunctionsII) AddFunctionsIILegend(items, *t.FunctionsII);
     if (t.EquationsWindow) AddEquationsWindowLegend(items, *t.EquationsWindow);

@@ -9,11 +9,13 @@
 #include "graph2d/legends/CalculusMethodLegends.h"
 #include "graph2d/legends/CircleLineLegend.h"
 #include "graph2d/legends/ContinuousLegends.h"
+#include "graph2d/legends/CorrelationLegend.h"
 #include "graph2d/legends/CurveLegends.h"
 #include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/MeasuredValuesLegend.h"
+#include "graph2d/legends/ParabolaLineLegend.h"
 #include "graph2d/legends/PlaneFigureLegends.h"
 #include "graph2d/legends/RegressionLegend.h"
 #include "graph2d/legends/TangentNormalLegend.h"
@@ -29,12 +31,15 @@ struct LegendTopics {
     // While the side panel of the triangle dragged with the mouse is open:
     // its boxes in the order AddMouseTriangleLegend takes them.
     std::optional<std::array<bool, 7>> MouseTriangleLines{};
+    // While the correlation window is open: its formulas and mean errors.
+    std::optional<CorrelationLegendValues> Correlation{};
     // While the side panel of the quadrilateral dragged with the mouse is
     // open: its "Diagonals" box.
     std::optional<bool> MouseQuadrilateralDiagonals{};
     PolynomialsLegendValues Polynomials{};
     EquationLegendValues Equation{};
     OdeLegendValues FirstOrderOde{}, SecondOrderOde{}, OdeSystem{};
+    ParabolaLineLegendValues ParabolaLine{};
     bool PiecewiseOpen = false;                 // the piecewise functions' window exists
     std::optional<EquationsWindowLegendValues> EquationsWindow{};   // while the equations window is open
     std::optional<FunctionTexts> FunctionsI{};  // while that window is open: its formula edits, trimmed

@@ -166,6 +166,47 @@ void EquationRootCircles(Canvas& canvas, const EquationRootMarks& marks) {
     canvas.Pen.Color = saved;
 }
 
+// A purple circle at the solution of the two equations; its row is taken
+// five pixels below the view's own mapping.
+void CramerSolution(Canvas& canvas, const CramerMarks& marks) {
+    const TColor saved = canvas.Pen.Color;
+    canvas.Pen.Color = clPurple;
+    const int cx = X(marks.X), cy = Pixel(ViewOriginY - marks.Y / ViewScaleY) + 5;
+    canvas.Ellipse(cx - 3, cy + 3, cx + 4, cy - 4);
+    canvas.Pen.Color = saved;
+}
+
+bool ShowsCramerSolution(const CramerMarks& marks) {
+    return marks.Mark && marks.SolutionShown && UpperCase(Copy(marks.Solution, 1, 3)) == u"EXA";
+}
+
+// Green circles at the zeros and red ones at the intersection points,
+// labelled "Z" and "IP" ("IP 1", "IP 2" when there are two) on request.
+void ParabolaLineCircles(Canvas& canvas, const ParabolaLinePoints& points) {
+    const TColor saved = canvas.Pen.Color;
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    if (points.MarkZeros) {
+        canvas.Pen.Color = clGreen;
+        for (qsizetype i = 0; i < points.ZerosX.size(); ++i) {
+            const QPoint anchor = SmallCircle(canvas, At(points.ZerosX, i), 0);
+            if (points.Labels) BoldText(canvas, anchor, QStringLiteral("Z"), clGreen);
+        }
+    }
+    if (points.MarkIntersections) {
+        canvas.Pen.Color = clRed;
+        const qsizetype count = points.IntersectionX.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            const QPoint anchor = SmallCircle(canvas, At(points.IntersectionX, i), At(points.IntersectionY, i));
+            canvas.Brush.SetStyle(BrushStyle::Clear);
+            if (!points.Labels) continue;
+            const QString label =
+                count < 2 ? QStringLiteral("IP") : QStringLiteral("IP ") + IntToStr(static_cast<int>(i + 1));
+            BoldText(canvas, anchor, label, clRed);
+        }
+    }
+    canvas.Pen.Color = saved;
+}
+
 }  // namespace
 
 bool CoincidesWithZero(const AnalysisPoints& points, long double x, long double y, int digits) {
@@ -246,6 +287,8 @@ void DrawResultMarks(Canvas& canvas, const GraphMarkTopics& topics, const MarkAr
         PiecewiseRanges(canvas, topics.Piecewise, area);
     if (topics.Form55) TangentPosition(canvas, topics.Tangent, area);
     if (topics.Form107 && topics.EquationRoots.Mark) EquationRootCircles(canvas, topics.EquationRoots);
+    if (topics.Form94 && ShowsCramerSolution(topics.Cramer)) CramerSolution(canvas, topics.Cramer);
+    if (topics.Form80 && GraphMode == kModeNone) ParabolaLineCircles(canvas, topics.ParabolaLine);
     if (topics.Form39) ZeroSearchPoints(canvas, topics.Zeros);
     if (topics.Form75 && topics.Equations.Mark) EquationResults(canvas, topics.Equations);
 }

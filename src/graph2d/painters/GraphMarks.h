@@ -52,6 +52,24 @@ struct EquationRootMarks {
     QStringList Roots{}, Rows{};
 };
 
+// "Cramers Rule": the solution point, marked while "Mark results" is
+// checked and the solution label shows a single solution.
+struct CramerMarks {
+    bool Mark = false;           // "Mark results"
+    bool SolutionShown = false;  // the solution label is visible
+    QString Solution{};          // its caption
+    double X = 0, Y = 0;         // the solution
+};
+
+// "Parabola - Straight line": the zeros and the intersection points (number
+// texts, x and y in parallel) and the window's three mark boxes.
+struct ParabolaLinePoints {
+    bool MarkZeros = false;           // "Mark zeros"
+    bool MarkIntersections = false;   // "Mark points of intersection"
+    bool Labels = false;              // "Sign points"
+    QStringList ZerosX{}, IntersectionX{}, IntersectionY{};
+};
+
 // The analysis points of a topic that discusses a function: each list of
 // number texts, x and y in parallel.
 struct AnalysisPoints {
@@ -69,12 +87,16 @@ struct GraphMarkTopics {
     bool Form1 = false, Form10 = false, Form22 = false, Form39 = false, Form75 = false, Form86 = false,
          Form108 = false, Form111 = false, Form115Analyse = false;
     bool Form55 = false, Form107 = false, Form117 = false;
+    bool Form94 = false;
+    bool Form80 = false;
     bool PointP1 = false, PointP2 = false;   // "Point P1:", "Point P2:" of "Mathematical functions I"
     PiecewiseMarks Piecewise{};
     TangentMarks Tangent{};
     ZeroSearchMarks Zeros{};
     EquationMarks Equations{};
     EquationRootMarks EquationRoots{};
+    CramerMarks Cramer{};
+    ParabolaLinePoints ParabolaLine{};
     AnalysisPoints Derivatives{};   // "Differentiation"
 };
 

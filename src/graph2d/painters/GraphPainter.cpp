@@ -357,6 +357,12 @@ StepPacing FunctionPainter::Pace() {
 }
 
 Branch FunctionPainter::TopicBranches(int j) {
+    // The series of measurements are drawn as points instead of any curve.
+    if (topics_.Stochastics.Series.Open) {
+        PaintMeasurementSeries(form_.OverlayCanvas(), topics_.Stochastics.Series);
+        form_.EndPaintBoxCanvases();
+        return Branch::Finish;
+    }
     // The marks of the calculation topics, drawn before the curve of the iteration.
     {
         Canvas& curves = form_.OverlayCanvas();

@@ -113,4 +113,29 @@ void PaintCorrelationPoints(Canvas& canvas, const CorrelationPointsFigure& figur
     canvas.Brush.SetStyle(BrushStyle::Clear);
 }
 
+void PaintMeasurementSeries(Canvas& canvas, const MeasurementSeriesFigure& figure) {
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Style = PenStyle::Solid;
+    const struct {
+        const QStringList& x;
+        const QStringList& y;
+        TColor colour;
+    } series[] = {{figure.X1, figure.Y1, clBlue}, {figure.X2, figure.Y2, clRed}};
+    for (const auto& s : series) {
+        canvas.Brush.SetColor(s.colour);
+        // The count is that of the x texts; a missing y text ends the drawing.
+        for (qsizetype i = 0; i < s.x.size(); ++i) {
+            const long double x = StrToFloat(s.x[i]);
+            const long double y = StrToFloat(i < s.y.size() ? s.y[i] : QString());
+            if (!(ViewXMin <= x && x <= ViewXMax && ViewYMin <= y && y <= ViewYMax)) continue;
+            // A disc 5 pixels across, its centre half a pixel left of and below the point's pixel.
+            const int cx = Guarded(PixelX(x)) + 1;
+            const int cy = Guarded(ViewOriginY - y / ViewScaleY) + GraphTopOffset;
+            canvas.Ellipse(cx - 3, cy + 3, cx + 2, cy - 2);
+        }
+    }
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+}
+
 }  // namespace kv

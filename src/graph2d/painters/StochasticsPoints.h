@@ -1,8 +1,9 @@
-// Three stochastics pictures of the function graph: the law of large numbers
+// Four stochastics pictures of the function graph: the law of large numbers
 // (relative frequencies of a simulated experiment against the number of
 // trials), the measured pairs of the regression window as dots under the
-// regression curve, and the measured pairs of the correlation window as dots,
-// optionally joined.
+// regression curve, the measured pairs of the correlation window as dots,
+// optionally joined, and the two series of the series of measurements window
+// as blue and red dots.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -40,11 +41,18 @@ struct CorrelationPointsFigure {
     std::uint8_t JoinWidth = 1;
 };
 
+// The two series of the series of measurements window, as number texts.
+struct MeasurementSeriesFigure {
+    bool Open = false;       // the series window is open
+    QStringList X1, Y1, X2, Y2;
+};
+
 // What the painter takes from the stochastics windows, read once per pass.
 struct StochasticsPointsFigure {
     LargeNumbersFigure LargeNumbers{};
     RegressionPointsFigure Regression{};
     CorrelationPointsFigure Correlation{};
+    MeasurementSeriesFigure Series{};
 };
 
 // The colour of outcome i of the experiment (the table repeats after 15).
@@ -64,5 +72,10 @@ void PaintRegressionPoints(Canvas& canvas, const RegressionPointsFigure& figure)
 // Blue dots at the pairs inside the view whose line is not "0"; with Join a
 // line from each pair to the one before, also outside the view.
 void PaintCorrelationPoints(Canvas& canvas, const CorrelationPointsFigure& figure);
+
+// Discs of 5 pixels with a black outline at the pairs inside the view (the
+// bounds included): blue for series 1, then red for series 2. A text that is
+// no number throws ConvertError, which ends the drawing there.
+void PaintMeasurementSeries(Canvas& canvas, const MeasurementSeriesFigure& figure);
 
 }  // namespace kv

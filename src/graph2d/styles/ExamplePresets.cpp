@@ -25,6 +25,9 @@ namespace kv {
 
 // graph2d/modes
 extern const GraphTopicRecord kFunctionsITopic;
+// topics/algebra
+extern const GraphTopicRecord kCramerTopic;
+extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
 extern const GraphTopicRecord kFunctionsIITopic;
 extern const GraphTopicRecord kIntegralTopic;
@@ -38,6 +41,10 @@ extern const GraphTopicRecord kCircleLinePointTopic;
 extern const GraphTopicRecord kEllipsePolygonTopic;
 extern const GraphTopicRecord kGeneralTriangleTopic;
 extern const GraphTopicRecord kRightTriangleTopic;
+// topics/stochastics
+extern const GraphTopicRecord kMeasuredValuesIITopic;
+extern const GraphTopicRecord kMeasurementSeriesTopic;
+extern const GraphTopicRecord kNormalDistributionTopic;
 
 namespace {
 
@@ -60,13 +67,18 @@ constexpr ExamplePreset kPresets[] = {
     {&kFunctionsIITopic, RowOf(1)},
     {&kParametricTopic, RowOf(2)},
     {&kPiecewiseTopic, RowOf(3)},
+    {&kParabolaLineTopic, RowOf(6)},
     {&kZerosTopic, RowOf(14)},
     {&kGeneralTriangleTopic, RowOf(15)},
     {&kRightTriangleTopic, RowOf(16)},
     {&kEllipsePolygonTopic, RowOf(17)},
     {&kCircleLinePointTopic, RowOf(27)},
+    {&kCramerTopic, RowOf(31)},
     {&kIntegralTopic, RowOf(41)},
     {&kIntegrationMethodsTopic, RowOf(49)},
+    {&kNormalDistributionTopic, RowOf(37)},
+    {&kMeasurementSeriesTopic, RowOf(44)},
+    {&kMeasuredValuesIITopic, RowOf(118)},
 };
 
 // FillColours 0..35 as every example starts; 24 and 25 are not reset.

@@ -11,7 +11,9 @@ namespace kv {
 // graph2d/modes
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
+extern const GraphTopicRecord kCramerTopic;
 extern const GraphTopicRecord kEquationsTopic;
+extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kFunctionsIITopic;
@@ -32,7 +34,10 @@ extern const GraphTopicRecord kRightTriangleTopic;
 // topics/stochastics
 extern const GraphTopicRecord kBinomialTopic;
 extern const GraphTopicRecord kHypergeometricTopic;
+extern const GraphTopicRecord kMeasuredValuesIITopic;
 extern const GraphTopicRecord kMeasuredValuesTopic;
+extern const GraphTopicRecord kMeasurementSeriesTopic;
+extern const GraphTopicRecord kNormalDistributionTopic;
 extern const GraphTopicRecord kPoissonTopic;
 extern const GraphTopicRecord kRegressionTopic;
 
@@ -65,6 +70,8 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kSumsTopic>(13, u"U32", 3, {}, TopicLayoutRow(18)),
     Row<kZerosTopic>(14, u"U39", 1, {}, TopicLayoutRow(19)),
     Row<kDerivativesTopic>(5, u"UKD", 5, {}, TopicLayoutRow(7)),
+    Row<kParabolaLineTopic>(6, u"U80", 2, {}, TopicLayoutRow(10)),
+    Row<kMeasuredValuesIITopic>(118, u"U304", 1, {}, TopicLayoutRow(9)),
     Row<kTangentNormalTopic>(10, u"U55", 4, {}, TopicLayoutRow(16)),
     // The general triangle's layouts run its first graphical example with that item.
     Row<kGeneralTriangleTopic>(15, u"U69", 7, {{{u"Fill", 0}}}, TopicLayoutRow(23)),
@@ -73,13 +80,16 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kIntegralTopic>(41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)),
     Row<kIntegrationMethodsTopic>(49, u"U223", 1, {{{u"Fill", 35}}}, TopicLayoutRow(17)),
     Row<kMeasuredValuesTopic>(33, u"U11", 1, {}, TopicLayoutRow(41)),
+    Row<kMeasurementSeriesTopic>(44, u"U179", 0, {}, TopicLayoutRow(42)),
     // The distribution windows show the graph of their third example item.
     Row<kBinomialTopic>(34, u"U26", 1, {{{u"Fill", 27}}}, TopicLayoutRow(43)),
     Row<kPoissonTopic>(35, u"U28", 1, {{{u"Fill", 28}}}, TopicLayoutRow(44)),
     Row<kHypergeometricTopic>(36, u"U29", 1, {{{u"Fill", 29}}}, TopicLayoutRow(45)),
+    Row<kNormalDistributionTopic>(37, u"U30", 2, {}, TopicLayoutRow(46)),
     Row<kRegressionTopic>(39, u"U37", 1, {{{u"Fill", 30}}}, TopicLayoutRow(48)),
     Row<kIntersectionTopic>(30, u"U75", 3, {}, TopicLayoutRow(34)),
     Row<kEquationsTopic>(29, u"U107", 1, {}, TopicLayoutRow(35)),
+    Row<kCramerTopic>(31, u"U94", 2, {}, TopicLayoutRow(36)),
     Row<kCircleLinePointTopic>(27, u"U97", 5, {}, TopicLayoutRow(31)),
 };
 

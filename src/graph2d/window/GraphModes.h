@@ -90,6 +90,7 @@ inline constexpr std::uint8_t kStyleFunctions = 0;                 // section "U
 inline constexpr std::uint8_t kStyleUpperLowerSums = 13;           // section "U32"
 inline constexpr std::uint8_t kStyleRightTriangle = 16;            // section "U68"
 inline constexpr std::uint8_t kStyleEllipsePolygon = 17;           // section "U70"
+inline constexpr std::uint8_t kStyleNormalDistribution = 37;       // section "U30"
 inline constexpr std::uint8_t kStyleConeSection = 25;              // section "UK"
 inline constexpr std::uint8_t kStylePyramidSection = 26;           // section "UP"
 inline constexpr std::uint8_t kStyleCircleLinePoint = 27;          // section "U97"
@@ -99,6 +100,7 @@ inline constexpr std::uint8_t kStyleAuxConstruction = 43;          // section "O
 inline constexpr std::uint8_t kStyleMeasurementSeries = 44;        // section "U179"
 inline constexpr std::uint8_t kStyleHypothesisTest = 47;           // section "U220"
 inline constexpr std::uint8_t kStyleCircleTangents = 116;          // the circles and tangents graph topic
+inline constexpr std::uint8_t kStyleCorrelation = 118;             // section "U304"
 
 // The two construction topics share their examples and their object list.
 constexpr bool IsConstructionStyle(std::uint8_t style) {

@@ -221,6 +221,7 @@ constexpr const GraphTopicRecord* kCaptionTopics[] = {
     &kCurveDiscussionTopic,
     &kTangentNormalTopic,
     &kIntersectionTopic,
+    &kParabolaLineTopic,
     &kZerosTopic,
     &kNewtonTopic,
     &kPolynomialDivisionTopic,

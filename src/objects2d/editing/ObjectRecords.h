@@ -22,12 +22,16 @@ static_assert(std::endian::native == std::endian::little);
 // such texts (0 = empty), four bytes like the reference the files reserve for
 // it. Files store 0 in its place and readers clear it, so these texts never
 // travel with a file.
+// Packed itself, so that its member functions may be called on a field of a
+// packed record.
+#pragma pack(push, 1)
 struct RecordString {
     std::uint32_t Handle;
     QString Value() const;
     void Set(const QString& s);
     void Clear() { Handle = 0; }
 };
+#pragma pack(pop)
 static_assert(sizeof(RecordString) == 4);
 
 // Forgets every label text; only for an emptied store, whose records hold no handle any more.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/gfx/Canvas.h"
@@ -93,6 +94,10 @@ int Canvas::TextHeight(const QString& text) { return TextExtent(text).height(); 
 void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
     QPainter* painter = OwnPainter(*this);
     if (!painter || text.isEmpty()) return;
+    // A text anchored this far outside every picture cannot reach into it,
+    // and its cell's coordinates would overflow.
+    constexpr qint64 kFarOutside = qint64{1} << 28;
+    if (std::abs(qint64{x}) > kFarOutside || std::abs(qint64{y}) > kFarOutside) return;
     const QFont font = Font.ToQFont();
     const QFontMetrics metrics(font, Device());
     painter->save();

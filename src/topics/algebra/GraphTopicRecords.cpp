@@ -1,5 +1,6 @@
 // What the 2D graph window asks of the algebra topics.
 #include "core/forms/NumberFieldText.h"
+#include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -16,6 +17,7 @@
 #include "platform/base/Error.h"
 #include "platform/ui/Menus.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/ParabolaLineGraph.h"
 #include "topics/algebra/PolynomialRoots.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit116.h"
@@ -164,6 +166,7 @@ void RationalPen(Canvas& canvas, int j, std::uint8_t&) {
 
 void ReadParabolaLineCurves(CurveTopics& topics) {
     topics.Form80 = Form80 != nullptr;
+    ReadParabolaLineMarks(topics);
 }
 
 void ParabolaLinePen(Canvas& canvas, int j, std::uint8_t&) {
@@ -187,7 +190,14 @@ void PolynomialDivisionPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 void ReadCramerCurves(CurveTopics& topics) {
-    topics.Form94 = Form94 != nullptr;
+    topics.Form94 = topics.Marks.Form94 = Form94 != nullptr;
+    if (!Form94) return;
+    CramerMarks& marks = topics.Marks.Cramer;
+    marks.Mark = Checked(Form94->Chb_Punkt);
+    marks.SolutionShown = Form94->Lbl_Loesung && Form94->Lbl_Loesung->Visible();
+    marks.Solution = Form94->Lbl_Loesung ? Form94->Lbl_Loesung->Caption() : QString();
+    marks.X = CramerValues[0];
+    marks.Y = CramerValues[1];
 }
 
 void CramerPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -465,6 +475,12 @@ void ReadCramerStyles(StyleTopics& topics) {
     topics.LinearSystems = Form94 != nullptr;
 }
 
+void RedrawCramerSwatches() {
+    if (!Form94) return;
+    DrawPenPreview(*Form94->Image7, 1);
+    DrawPenPreview(*Form94->Image8, 2);
+}
+
 void ReadFirstOrderEquationStyles(StyleTopics& topics) {
     topics.FirstOrderEquation = Form116 != nullptr;
 }
@@ -545,6 +561,10 @@ extern const GraphTopicRecord kCramerTopic{
     .CurveValues = CramerCurveValues,
     .ReadLegendTopics = ReadCramerLegend,
     .ReadStyleTopics = ReadCramerStyles,
+    .RedrawStyleSwatches = RedrawCramerSwatches,
+    .LayoutItems = &FrameLayoutItems<Form94>,
+    .RunLayoutExample = &RunExampleWithSender<Form94, &TForm94::Beispiel2Click>,
+    .IsColourExample = &IsOpenTopicItem<Form94, &TForm94::Beispiel2, &TForm94::Beispiel4>,
     .HelpContext = CramerHelp,
 };
 extern const GraphTopicRecord kFirstOrderEquationTopic{
@@ -601,10 +621,17 @@ extern const GraphTopicRecord kEquationsTopic{
 
 extern const GraphTopicRecord kParabolaLineTopic{
     .Name = "Parabola - Straight line (Form80)",
+    .Caption = ParabolaLineCaption,
     .ReadCurveTopics = ReadParabolaLineCurves,
     .CurvePen = ParabolaLinePen,
     .CurveValues = ParabolaLineCurveValues,
+    .ReadLegendTopics = ReadParabolaLineLegend,
     .ReadStyleTopics = ReadParabolaLineStyles,
+    .RedrawStyleSwatches = RedrawParabolaLineSwatches,
+    .LayoutItems = &FrameLayoutItems<Form80>,
+    .RunLayoutExample = &RunExampleWithSender<Form80, &TForm80::Beispiel4Click>,
+    .IsColourExample = &IsOpenTopicItem<Form80, &TForm80::Beispiel2, &TForm80::Beispiel4,
+                                        &TForm80::Beispiel3graphisch1, &TForm80::Beispiel4graphisch1>,
     .HelpContext = ParabolaLineHelp,
 };
 

@@ -94,8 +94,7 @@ SquareSystemForm::SquareSystemForm(QWidget* parent, int unit, int maxOrder, cons
 
 void SquareSystemForm::FormCreate() {
     CalculusTopicForm::FormCreate();
-    delete fileLines_;
-    fileLines_ = new QStringList;
+    fileLines_ = std::make_unique<QStringList>();
     LinSysSize = 3;
     BuildSystemGrids();
 }
@@ -110,8 +109,7 @@ void SquareSystemForm::FormShow() {
 }
 
 void SquareSystemForm::FormClose(CloseAction& action) {
-    delete fileLines_;
-    fileLines_ = nullptr;
+    fileLines_.reset();
     CalculusTopicForm::FormClose(action);
 }
 

@@ -3,6 +3,7 @@
 // the examples, and the system file loaded and saved through the "&File"
 // menu. A window gives its order range, examples and calculation.
 #pragma once
+#include <memory>
 #include <QStringList>
 #include <vector>
 
@@ -73,7 +74,7 @@ protected:
     virtual bool ReloadsOnCancel() const { return false; }
 
     // The lines of the file last loaded or saved while the window is open.
-    QStringList* fileLines_ = nullptr;
+    std::unique_ptr<QStringList> fileLines_;
 
 private:
     int maxOrder_;

@@ -44,6 +44,8 @@ constexpr PrintCommand kPrint14[] = {{"Ausdrucken1", u"Print preview", ReportFor
 // --- windows whose modules come later: their frame values -------------------------------------
 constexpr PrintCommand kPrint16[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, 87, 1}};
 constexpr PrintCommand kPrint235[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, 100, 1}};
+constexpr PrintCommand kPrint34[] = {{"Drucken1", u"Print preview", ReportForm::Listing, 85, 1}};
+constexpr PrintCommand kPrint82[] = {{"Drucken1", u"Print preview", ReportForm::Listing, 86, 1}};
 constexpr PrintCommand kPrint22[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 60, 1}};
 constexpr PrintCommand kPrint75[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 6, 1}};
 constexpr PrintCommand kPrint67[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 5, 1}};
@@ -151,6 +153,12 @@ constexpr CalculusWindowValues kWindows[] = {
     {33, u"Matrices", u" Matrices", StatusMoment::FormPaint, 7400, {}, -1, false, 0, 20, 0,
      u"Groupbox1 Groupbox2 Groupbox3 StGd_Oben StGd_Unten Ed_Faktor1 Ed_Faktor2", false, kMasks33, nullptr, false,
      false, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, "Pan_Oben"},
+    {34, u"Matrices", nullptr, StatusMoment::Never, 7400, kPrint34, -1, false, 0, 20, 0,
+     u"Groupbox1 Groupbox2 Groupbox3 Groupbox4", false, {}, nullptr, false, false, SaveRule::None, nullptr, nullptr,
+     nullptr, nullptr, nullptr, {}, nullptr, "Pan_Oben"},
+    {82, u"Determinants", u" Determinants", StatusMoment::FormPaint, 7500, kPrint82, -1, false, 0, 20, 0,
+     u"Groupbox1 Groupbox2 Gb_Links", false, {}, nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr,
+     nullptr, nullptr, {}, nullptr, "Pan_Oben"},
     {22, u"Rational functions", u" Rational functions", StatusMoment::FormCreate, 2610, kPrint22, 7, false, 1, 20, 0,
      u"bsSkinMainMenuBar1 Btn_Graph Btn_Berechnen Btn_Fertig Btn_Loeschen Label1 Label2 Label3 Label4 Label5 "
      u"Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label13 Label14 Label15 Label16 Label17 Label18 Label19 "

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/forms/StylePreviews.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
@@ -10,6 +11,7 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/StyleTopics.h"
+#include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
@@ -206,12 +208,39 @@ void MeasuredValuesPen(Canvas& canvas, int, std::uint8_t&) {
     if (Form11) PenFromStyle(canvas, 33, 0);
 }
 
+// The pairs of the correlation window, the flags of its first formula and
+// the joining pen of its style.
+void ReadCorrelationCurves(CurveTopics& topics) {
+    if (!Form304) return;
+    CorrelationPointsFigure& figure = topics.Stochastics.Correlation;
+    figure.Open = true;
+    if (CorrelationX) figure.X = *CorrelationX;
+    if (CorrelationY) figure.Y = *CorrelationY;
+    if (CorrelationResult) figure.Defined = *CorrelationResult;
+    figure.Join = Form304->Chb_Linien->Checked();
+    const TopicGraphStyle& style = GraphStyles[kStyleCorrelation];
+    figure.JoinColour = style.Colors[0];
+    figure.JoinStyle = style.Styles[0];
+    figure.JoinWidth = style.Bold[0] ? 2 : 1;
+}
+
+void ReadMeasurementSeriesCurves(CurveTopics& topics) {
+    if (!Form179) return;
+    MeasurementSeriesFigure& figure = topics.Stochastics.Series;
+    figure.Open = true;
+    const std::pair<QStringList*, const std::unique_ptr<QStringList>*> lists[] = {
+        {&figure.X1, &MeasureSeries1X}, {&figure.Y1, &MeasureSeries1Y},
+        {&figure.X2, &MeasureSeries2X}, {&figure.Y2, &MeasureSeries2Y}};
+    for (const auto& [to, from] : lists)
+        if (*from) *to = **from;
+}
+
 void ReadNormalDistributionCurves(CurveTopics& topics) {
     topics.Form30 = Form30 != nullptr;
 }
 
 void NormalDistributionPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form30) PenFromStyle(canvas, 37, CurveItem(j));
+    if (Form30) PenFromStyle(canvas, kStyleNormalDistribution, CurveItem(j));
 }
 
 void ReadRegressionCurves(CurveTopics& topics) {
@@ -523,6 +552,28 @@ void ReadHypothesisTestLegend(LegendTopics& topics) {
     t.Risk = CaptionOf(form.Lbl_Risiko);
 }
 
+void ReadCorrelationLegend(LegendTopics& topics) {
+    if (!Form304) return;
+    const TForm304& w = *Form304;
+    topics.Correlation = CorrelationLegendValues{
+        .Second = w.Chb_Zus2->Checked(),
+        .Formula1 = w.Lbl_Gleichung1->Caption(),
+        .MeanError1 = w.Lbl_Var->Caption(),
+        .Formula2 = w.Lbl_Gleichung2->Caption(),
+        .MeanError2 = w.Lbl_Var2->Caption(),
+    };
+}
+
+void RedrawCorrelationSwatches() {
+    if (Form304) DrawPenPreview(*Form304->Image1, 1);
+}
+
+void RedrawNormalDistributionSwatches() {
+    if (!Form30) return;
+    DrawPenPreview(*Form30->Image1, 1);
+    DrawPenPreview(*Form30->Image2, 2);
+}
+
 void ReadNormalDistributionLegend(LegendTopics& topics) {
     if (!Form30) return;
     topics.Normal.Open = true;
@@ -616,13 +667,23 @@ int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
 extern const GraphTopicRecord kMeasuredValuesIITopic{
     .Name = "Statistical analysis of measured values (Form304)",
     .Caption = MeasuredValuesIICaption,
+    .ReadCurveTopics = ReadCorrelationCurves,
+    .ReadLegendTopics = ReadCorrelationLegend,
     .ReadStyleTopics = ReadMeasuredValuesIIStyles,
+    .RedrawStyleSwatches = RedrawCorrelationSwatches,
+    .LayoutItems = &FrameLayoutItems<Form304>,
+    .RunLayoutExample = &RunExampleWithSender<Form304, &TForm304::Beispiel3Click>,
+    .IsColourExample = &IsOpenTopicItem<Form304, &TForm304::Beispiel2, &TForm304::Beispiel4>,
     .HelpContext = MeasuredValuesIIHelp,
 };
 extern const GraphTopicRecord kMeasurementSeriesTopic{
     .Name = "Series of measurements (Form179)",
     .Caption = MeasurementSeriesCaption,
+    .ReadCurveTopics = ReadMeasurementSeriesCurves,
     .ReadStyleTopics = ReadMeasurementSeriesStyles,
+    .LayoutItems = &FrameLayoutItems<Form179>,
+    .RunLayoutExample = &RunExampleWithSender<Form179, &TForm179::Beispiel1numerisch3Click>,
+    .IsColourExample = &IsOpenTopicItem<Form179, &TForm179::Beispiel1numerisch2, &TForm179::Beispiel1numerisch3>,
     .HelpContext = MeasurementSeriesHelp,
 };
 extern const GraphTopicRecord kLargeNumbersTopic{
@@ -709,6 +770,10 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .CurveValues = NormalDistributionCurveValues,
     .ReadLegendTopics = ReadNormalDistributionLegend,
     .ReadStyleTopics = ReadNormalDistributionStyles,
+    .RedrawStyleSwatches = RedrawNormalDistributionSwatches,
+    .LayoutItems = &FrameLayoutItems<Form30>,
+    .RunLayoutExample = &RunExampleWithSender<Form30, &TForm30::Beispiel21Click>,
+    .IsColourExample = &IsOpenTopicItem<Form30, &TForm30::Beispiel21>,
     .HelpContext = NormalDistributionHelp,
 };
 extern const GraphTopicRecord kRegressionTopic{

@@ -92,8 +92,9 @@ protected:
     static TForm30& MakeNormal() {
         Form30 = new TForm30(nullptr);
         TForm30& f = *Form30;
-        f.Ed_My_Oben = Make<MaskEdit>(&f, "Ed_My_Oben", {});
-        f.Ed_Sigma_Oben = Make<MaskEdit>(&f, "Ed_Sigma_Oben", {});
+        // The texts as typed, without the masks of the window.
+        f.Ed_My_Oben->SetEditMask(QString());
+        f.Ed_Sigma_Oben->SetEditMask(QString());
         f.Ed_My_Oben->SetText(QStringLiteral("  -1.50"));
         f.Ed_Sigma_Oben->SetText(QStringLiteral("2.000  "));
         return f;

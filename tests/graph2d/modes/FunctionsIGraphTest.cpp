@@ -13,6 +13,7 @@
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "platform/ui/EscapeKey.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -253,7 +254,7 @@ TEST_F(FunctionsIGraph, ExampleSixLoadsItsShippedConstruction) {
         EXPECT_EQ(ObjectFileName, QStringLiteral("Example4.obo"));
         EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("PKT-0"), QStringLiteral("PKT-1"), QStringLiteral("GHE-0"),
                                              QStringLiteral("GHE-1"), QStringLiteral("KRE-0")}));
-        EXPECT_EQ(ObjectsKRE[0].Radius, 2.5);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2.5);
         EXPECT_TRUE(static_cast<TForm2&>(graph).M_Objektdateispeichernunter->Enabled());
         test::Snapshot(graph, QStringLiteral("example6"));
         graph.Close();

@@ -16,6 +16,7 @@
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -78,14 +79,14 @@ TEST_F(ObjectDragRules, PickerPixelsFollowTheView) {
     UpdatePickerPositions();
     // The rectangle's edge pickers sit at the middles of its edges.
     const int expected[8] = {140, 95, 120, 85, 100, 95, 120, 105};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(rect.SidePickers[i], expected[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(test::Copied(rect.SidePickers[i]), expected[i]) << i;
     EXPECT_EQ(h.PickerPixels[0], 80);
     EXPECT_EQ(h.PickerPixels[1], 75);
     // In the construction with auxiliary lines nothing is recomputed.
     rect.MainPointX = 5;
     AuxConstructionMode = 1;
     UpdatePickerPositions();
-    EXPECT_EQ(rect.MainPickerX, 120);
+    EXPECT_EQ(test::Copied(rect.MainPickerX), 120);
     AuxConstructionMode = 0;
 }
 
@@ -138,15 +139,15 @@ TEST_F(ObjectDragRules, CircleCentreAndRim) {
     ASSERT_TRUE(Drag(0, 0, 1, -0.4));
     EXPECT_DOUBLE_EQ(k.CentreX, 1);
     EXPECT_NEAR(k.CentreY, -0.4, 1e-12);
-    EXPECT_EQ(k.SidePickers[0], rim0 + 10);
-    EXPECT_EQ(k.SidePickers[3], MouseY(-0.4) - 20);
-    EXPECT_EQ(k.Radius, 2);
+    EXPECT_EQ(test::Copied(k.SidePickers[0]), rim0 + 10);
+    EXPECT_EQ(test::Copied(k.SidePickers[3]), MouseY(-0.4) - 20);
+    EXPECT_EQ(test::Copied(k.Radius), 2);
     ResetPickerIndices();
     // Rim picker 0 out to x = 4 (radius 3), then across the centre to x = 0.
     Prepare();
     ASSERT_TRUE(HitTestPickers(MouseX(3), MouseY(-0.4)));
     DragPicker(MouseX(4), MouseY(1), kLayerW, kLayerH);   // off its row: it stays on the centre's row
-    EXPECT_EQ(k.SidePickers[1], MouseY(-0.4));
+    EXPECT_EQ(test::Copied(k.SidePickers[1]), MouseY(-0.4));
     EXPECT_NEAR(k.Radius, 3, 1e-12);
     EXPECT_NEAR(k.SidePointsX[2], -2, 1e-12);
     EXPECT_NEAR(k.SidePointsY[1], 2.6, 1e-12);
@@ -185,7 +186,7 @@ TEST_F(ObjectDragRules, CircleSegmentChordAndTop) {
     s.SidePointsX[0] = s.SidePointsX[1] = 0, s.SidePointsY[0] = 2, s.SidePointsY[1] = 0.5;
     Prepare();
     ASSERT_TRUE(Drag(0, 0.5, 0.4, 1));   // pulled sideways, it stays on the centre's vertical
-    EXPECT_EQ(s.SidePickers[2], MouseX(0) - 45);
+    EXPECT_EQ(test::Copied(s.SidePickers[2]), MouseX(0) - 45);
     EXPECT_NEAR(s.SegmentHeight, 1, 1e-12);
     EXPECT_NEAR(s.SegmentAngle, 120, 1e-9);
     EXPECT_NEAR(s.T1X, -std::sqrt(3.0), 1e-12);
@@ -193,11 +194,11 @@ TEST_F(ObjectDragRules, CircleSegmentChordAndTop) {
     EXPECT_NEAR(s.T1Y, 1, 1e-12);
     // Down to the centre's row it stops one pixel above it; the top below the chord one pixel above the chord.
     DragPicker(MouseX(0), MouseY(-1), kLayerW, kLayerH);
-    EXPECT_EQ(s.SidePickers[3], MouseY(0) - 1);
+    EXPECT_EQ(test::Copied(s.SidePickers[3]), MouseY(0) - 1);
     ResetPickerIndices();
     Prepare();
     ASSERT_TRUE(Drag(0, 2, 0, -1));
-    EXPECT_EQ(s.SidePickers[1], s.SidePickers[3] - 1);
+    EXPECT_EQ(test::Copied(s.SidePickers[1]), s.SidePickers[3] - 1);
 }
 
 TEST_F(ObjectDragRules, EllipseAxes) {
@@ -275,7 +276,7 @@ TEST_F(ObjectDragRules, TwoPointKinds) {
     band.PickerX[0] = 20, band.PickerY[0] = -2, band.PickerX[1] = 20, band.PickerY[1] = -4;
     Prepare();
     ASSERT_TRUE(Drag(2, 1, 0, 3));   // the second point onto the first one's x
-    EXPECT_EQ(slope.Slope, 1000);
+    EXPECT_EQ(test::Copied(slope.Slope), 1000);
     EXPECT_NEAR(slope.Intercept, 3, 1e-9);
     ResetPickerIndices();
     ASSERT_TRUE(Drag(10, -5, 11, -3));
@@ -309,7 +310,7 @@ TEST_F(ObjectDragRules, SeriesAndPointsAtTheLayerEdge) {
     Prepare();
     ASSERT_TRUE(HitTestPickers(MouseX(5), MouseY(-9)));
     DragPicker(20, MouseY(-9), kLayerW, kLayerH);
-    EXPECT_EQ(poly.PointPickerPixels[4], 0);
+    EXPECT_EQ(test::Copied(poly.PointPickerPixels[4]), 0);
     EXPECT_NEAR(poly.PointPickerX[2], -10, 1e-12);
     EXPECT_NEAR(poly.PointDragRefX[2], -12.5, 1e-12);
     ResetPickerIndices();
@@ -321,8 +322,8 @@ TEST_F(ObjectDragRules, SeriesAndPointsAtTheLayerEdge) {
     // A point dragged beyond the right and bottom edges stops at the edge.
     ASSERT_TRUE(HitTestPickers(MouseX(20), MouseY(-10)));
     DragPicker(kLayerW + 60, kLayerH - 2, kLayerW, kLayerH);
-    EXPECT_EQ(point.MainPickerX, kLayerW);
-    EXPECT_EQ(point.MainPickerY, kLayerH);
+    EXPECT_EQ(test::Copied(point.MainPickerX), kLayerW);
+    EXPECT_EQ(test::Copied(point.MainPickerY), kLayerH);
 }
 
 TEST_F(ObjectDragRules, BlocksMoveRigidly) {
@@ -344,7 +345,7 @@ TEST_F(ObjectDragRules, BlocksMoveRigidly) {
     EXPECT_NEAR(segment.PickerX[1], 3, 1e-12);
     EXPECT_NEAR(partner.CentreX, 6, 1e-12);
     EXPECT_NEAR(partner.CentreY, 4, 1e-12);
-    EXPECT_EQ(stranger.CentreX, 8);
+    EXPECT_EQ(test::Copied(stranger.CentreX), 8);
     EXPECT_EQ(level.PickerX[0], 3);
     ResetPickerIndices();
     // The second point of a block member changes nothing.

@@ -30,6 +30,7 @@
 #include "platform/ui/Menus.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -146,12 +147,12 @@ TEST_F(ObjectDragWindow, CircleFollowsItsCentreAndRim) {
         EXPECT_EQ(GrabbedCentreKRE, -1);
         EXPECT_EQ(GrabbedObjectKRE, 0);
         // The centre lies at the world point of the release pixel, within a pixel of (3, 1).
-        EXPECT_EQ(k.CentreX, PaintBoxToWorldX(target.x()));
-        EXPECT_EQ(k.CentreY, PaintBoxToWorldY(target.y()));
+        EXPECT_EQ(test::Copied(k.CentreX), PaintBoxToWorldX(target.x()));
+        EXPECT_EQ(test::Copied(k.CentreY), PaintBoxToWorldY(target.y()));
         EXPECT_NEAR(k.CentreX, 3, 1.5 * ViewScaleX);
         EXPECT_NEAR(k.CentreY, 1, 1.5 * ViewScaleY);
-        EXPECT_EQ(k.Radius, 2);
-        EXPECT_EQ(k.MainPointX, PickerWorldX(k.MainPickerX));
+        EXPECT_EQ(test::Copied(k.Radius), 2);
+        EXPECT_EQ(test::Copied(k.MainPointX), PickerWorldX(k.MainPickerX));
         // The layer shows the circle at its new place only.
         EXPECT_TRUE(BlueNear(k.CentreX + 2, k.CentreY));
         EXPECT_TRUE(BlueNear(k.CentreX, k.CentreY - 2));
@@ -160,7 +161,7 @@ TEST_F(ObjectDragWindow, CircleFollowsItsCentreAndRim) {
         const QPoint rim(k.SidePickers[0] + 45, k.SidePickers[1]), out = Mouse(k.CentreX + 3, k.CentreY);
         Drag(graph, rim, out);
         EXPECT_NEAR(k.Radius, 3, 1.5 * ViewScaleX);
-        EXPECT_EQ(k.SidePointsX[0], PickerWorldX(k.SidePickers[0]));
+        EXPECT_EQ(test::Copied(k.SidePointsX[0]), PickerWorldX(k.SidePickers[0]));
         EXPECT_TRUE(BlueNear(k.CentreX - k.Radius, k.CentreY));
         EXPECT_FALSE(BlueNear(k.CentreX - 2, k.CentreY));
     });
@@ -206,15 +207,15 @@ TEST_F(ObjectDragWindow, ReleaseOutsideThePlot) {
         // A point stops at the layer's edge and is put down there.
         const QPoint beyond(W + 45 + 80, H + 40);
         Drag(graph, Mouse(1, 1), beyond);
-        EXPECT_EQ(point.MainPickerX, W);
-        EXPECT_EQ(point.MainPickerY, H);
-        EXPECT_EQ(point.MainPointX, PickerWorldX(W));
-        EXPECT_EQ(point.MainPointY, PickerWorldY(H));
+        EXPECT_EQ(test::Copied(point.MainPickerX), W);
+        EXPECT_EQ(test::Copied(point.MainPickerY), H);
+        EXPECT_EQ(test::Copied(point.MainPointX), PickerWorldX(W));
+        EXPECT_EQ(test::Copied(point.MainPointY), PickerWorldY(H));
         // A circle's centre is not held back: the circle leaves the visible range.
         const QPoint left(-30, Mouse(-1, -1).y());
         Drag(graph, Mouse(-1, -1), left);
-        EXPECT_EQ(ObjectsKRE[0].MainPickerX, -75);
-        EXPECT_LT(ObjectsKRE[0].CentreX, ViewXMin);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].MainPickerX), -75);
+        EXPECT_LT(test::Copied(ObjectsKRE[0].CentreX), ViewXMin);
         EXPECT_EQ(GrabbedCentreKRE, -1);
     });
 }
@@ -263,7 +264,7 @@ TEST_F(ObjectDragWindow, SnapRangeMarkedWithTheMouseMovesAlong) {
         Drag(graph, Mouse(0, 0), Mouse(1, -1));
         EXPECT_NEAR(point.X, 1.5, 1.5 * ViewScaleX);
         EXPECT_NEAR(point.Y, 1, 1.5 * ViewScaleY);
-        EXPECT_EQ(ObjectsKRE[1].CentreX, 6);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].CentreX), 6);
         EXPECT_TRUE(BlueNear(ObjectsKRE[0].CentreX + 1, ObjectsKRE[0].CentreY));
         // That release dismantled the range.
         EXPECT_EQ(ObjectsKRE[0].SnapRangeMark, 0);
@@ -283,12 +284,12 @@ TEST_F(ObjectDragWindow, DeleteAndHideThePickedObject) {
         CloseMenu(graph);
         // The menu closed without a choice: moving the mouse drags nothing.
         QTest::mouseMove(graph.Pb_PaintBox1, Mouse(2, 2));
-        EXPECT_EQ(ObjectsKRE[1].MainPointX, 0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].MainPointX), 0);
         DeleteObject(graph, QStringLiteral("KRE"), GrabbedObjectKRE);
         EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("KRE-0"), QStringLiteral("KRE-1")}));
         EXPECT_EQ(LastIndexKRE, 1);
         EXPECT_EQ(ObjectsKRE.size(), 3u);
-        EXPECT_EQ(ObjectsKRE[1].CentreX, 4);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].CentreX), 4);
         EXPECT_EQ(ObjectsModified, 1);
         EXPECT_FALSE(graph.M_Letzte_OP->Enabled());
         EXPECT_FALSE(BlueNear(1, 0));
@@ -351,7 +352,7 @@ TEST_F(ObjectDragWindow, PropertiesAndNewObjectOfThePickedKind) {
         }
         ProcessDeferredDeletes();
         EXPECT_EQ(LastIndexKRE, 1);
-        EXPECT_EQ(ObjectsKRE[0].Radius, 1);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 1);
         // A new radius for circle 0: stored and drawn, the other circle untouched.
         {
             ModalScript modal;
@@ -363,8 +364,8 @@ TEST_F(ObjectDragWindow, PropertiesAndNewObjectOfThePickedKind) {
         }
         ProcessDeferredDeletes();
         EXPECT_EQ(LastIndexKRE, 1);
-        EXPECT_EQ(ObjectsKRE[0].Radius, 2);
-        EXPECT_EQ(ObjectsKRE[1].Radius, 1);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].Radius), 1);
         EXPECT_TRUE(BlueNear(-2, 0));
         // "New object" of a circle in coordinate form opens nothing; of a circle, its dialog.
         CreateObjectOfKind(graph, QStringLiteral("KKO"));
@@ -381,7 +382,7 @@ TEST_F(ObjectDragWindow, PropertiesAndNewObjectOfThePickedKind) {
         }
         ProcessDeferredDeletes();
         ASSERT_EQ(LastIndexKRE, 2);
-        EXPECT_EQ(ObjectsKRE[2].CentreX, -5);
+        EXPECT_EQ(test::Copied(ObjectsKRE[2].CentreX), -5);
         EXPECT_EQ(ObjectNames->last(), QStringLiteral("KRE-2"));
     });
 }
@@ -476,7 +477,7 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
         RightClick(graph, Mouse(0, 0));
         Choose(graph, "PopMenu6");
         EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("KRE-0"), QStringLiteral("KRE-1")}));
-        EXPECT_EQ(ObjectsKRE[1].CentreX, 4);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].CentreX), 4);
         EXPECT_FALSE(BlueNear(1, 0));
         EXPECT_TRUE(BlueNear(5, 0));
         EXPECT_EQ(GrabbedObjectKind(), -1);
@@ -497,7 +498,7 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
             Choose(graph, "PopMenu1");
         }
         ProcessDeferredDeletes();
-        EXPECT_EQ(ObjectsKRE[0].Radius, 2);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2);
         EXPECT_TRUE(BlueNear(-2, 0));
         // "New circle" opens the circle dialog for a new one.
         {
@@ -513,7 +514,7 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
         }
         ProcessDeferredDeletes();
         ASSERT_EQ(LastIndexKRE, 2);
-        EXPECT_EQ(ObjectsKRE[2].CentreY, 3);
+        EXPECT_EQ(test::Copied(ObjectsKRE[2].CentreY), 3);
         EXPECT_TRUE(ColourNear(1, 3, ObjectsKRE[2].Color));
         // Translation of the left circle by (3, -2), the original kept: a new
         // image circle at (-1, -2) with radius 2.
@@ -535,7 +536,7 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
         EXPECT_EQ(ObjectsKRE[3].CentreX, -1);
         EXPECT_EQ(ObjectsKRE[3].CentreY, -2);
         EXPECT_EQ(ObjectsKRE[3].Radius, 2);
-        EXPECT_EQ(ObjectsKRE[0].CentreX, -4);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), -4);
         EXPECT_TRUE(BlueNear(1, -2));
         EXPECT_TRUE(BlueNear(-6, 0));
         EXPECT_TRUE(ObjectSelectionKinds.isEmpty());
@@ -548,7 +549,7 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
             EXPECT_EQ(modal.Shown().size(), 1u);
         }
         ProcessDeferredDeletes();
-        EXPECT_EQ(ObjectsKRE[0].Radius, 2);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2);
         EXPECT_EQ(ObjectNames->size(), 4);
         // Rotation of the left circle in place by 90 degrees about (-4, 2):
         // its centre (-4, 0), straight below the point, ends at (-2, 2).
@@ -568,10 +569,10 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
         EXPECT_EQ(ObjectNames->size(), 4);
         EXPECT_NEAR(ObjectsKRE[0].CentreX, -2, 1e-12);
         EXPECT_NEAR(ObjectsKRE[0].CentreY, 2, 1e-12);
-        EXPECT_EQ(ObjectsKRE[0].Radius, 2);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2);
         EXPECT_EQ(ObjectsKRE[0].TransformKind, 2);
         EXPECT_EQ(ObjectsKRE[0].ParentIndex, 0);
-        EXPECT_EQ(ObjectsKRE[0].RotationPointX, -4);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].RotationPointX), -4);
         EXPECT_TRUE(BlueNear(-2, 4));
         EXPECT_FALSE(BlueNear(-6, 0));
         EXPECT_TRUE(ObjectSelectionKinds.isEmpty());
@@ -631,8 +632,8 @@ TEST_F(ObjectDragWindow, MoveObjectReflectsThePickedObjectAtAPointAndInALine) {
         }
         ProcessDeferredDeletes();
         ASSERT_EQ(LastIndexKRE, 2);
-        EXPECT_EQ(ObjectsKRE[2].CentreX, 0);
-        EXPECT_EQ(ObjectsKRE[2].CentreY, 2);
+        EXPECT_EQ(test::Copied(ObjectsKRE[2].CentreX), 0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[2].CentreY), 2);
         EXPECT_EQ(ObjectsKRE[2].OperationCode.Value(), QStringLiteral("P"));
         EXPECT_TRUE(BlueNear(1, 2));
         // The right circle in the line x = 2, in place: it lands at (0, 0).
@@ -650,8 +651,8 @@ TEST_F(ObjectDragWindow, MoveObjectReflectsThePickedObjectAtAPointAndInALine) {
         }
         ProcessDeferredDeletes();
         EXPECT_EQ(LastIndexKRE, 2);
-        EXPECT_EQ(ObjectsKRE[1].CentreX, 0);
-        EXPECT_EQ(ObjectsKRE[1].CentreY, 0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].CentreX), 0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].CentreY), 0);
         EXPECT_EQ(ObjectsKRE[1].OperationCode.Value(), QStringLiteral("G"));
         EXPECT_TRUE(BlueNear(-1, 0));
         EXPECT_TRUE(ObjectSelectionKinds.isEmpty());

@@ -10,6 +10,7 @@
 #include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/gfx/Bitmap.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(IntegrationStrips, TheGraphModeFigureWritesItsTextBlockWhenTextsAreShown)
     EXPECT_EQ(At(15, 26), kFill);                        // the swatch
     EXPECT_EQ(At(Col(0.7), Row(0.5) + 3), kFill);       // the trapezoids
     // The topic's pen is left on the canvas.
-    EXPECT_EQ(bitmap_.Canvas().Pen.Color, GraphStyles[kStyleIntegrationMethods].Colors[0]);
+    EXPECT_EQ(test::Copied(bitmap_.Canvas().Pen.Color), test::Copied(GraphStyles[kStyleIntegrationMethods].Colors[0]));
 
     SetUp();
     IntegrationStripsOptions closed = Options(IntegrationRule::Trapezoids, 10);

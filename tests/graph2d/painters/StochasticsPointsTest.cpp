@@ -99,6 +99,32 @@ TEST_F(StochasticsPointsTest, CorrelationPointsSkipUndefinedPairsAndJoinTheRest)
     EXPECT_EQ(At(Px(8), Py(0)), clGreen);
 }
 
+// Series 1 blue, series 2 red, each a disc of 5 pixels outlined in black;
+// a pair on the edge of the view is drawn, one beyond it is not.
+TEST_F(StochasticsPointsTest, MeasurementSeriesAreBlueAndRedDiscsInsideTheView) {
+    MeasurementSeriesFigure figure{.Open = true,
+                                   .X1 = {QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("10.5")},
+                                   .Y1 = {QStringLiteral("3"), QStringLiteral("-10"), QStringLiteral("0")},
+                                   .X2 = {QStringLiteral("-4")},
+                                   .Y2 = {QStringLiteral("-1")}};
+    PaintMeasurementSeries(canvas_, figure);
+    EXPECT_EQ(At(Px(2), Py(3)), clBlue);
+    EXPECT_EQ(At(Px(-4), Py(-1)), clRed);
+    EXPECT_EQ(At(Px(10), Py(-10)), clBlue) << "on the edges of the view";
+    // The disc spans the columns cx - 3 .. cx + 1 of cx = X + 1 and the rows
+    // cy - 2 .. cy + 2: black outline, blue inside, nothing beyond.
+    EXPECT_EQ(Count(Px(2) - 4, Py(3) - 4, Px(2) + 5, Py(3) + 5, clBlack) + Count(Px(2) - 4, Py(3) - 4, Px(2) + 5,
+                                                                                Py(3) + 5, clBlue),
+              NonWhite(Px(2) - 4, Py(3) - 4, Px(2) + 5, Py(3) + 5));
+    EXPECT_GT(Count(Px(2) - 4, Py(3) - 4, Px(2) + 5, Py(3) + 5, clBlack), 4);
+    EXPECT_EQ(NonWhite(Px(2) + 3, Py(3) - 6, Px(2) + 8, Py(3) + 6), 0);
+    EXPECT_EQ(NonWhite(Px(2) - 6, Py(3) + 4, Px(2) + 6, Py(3) + 8), 0);
+    EXPECT_EQ(NonWhite(Px(10) + 3, 0, 510, 220), 0) << "a pair beyond the view is left out";
+    // A text that is no number ends the drawing there.
+    figure.X2 = {QStringLiteral("x")};
+    EXPECT_THROW(PaintMeasurementSeries(canvas_, figure), ConvertError);
+}
+
 TEST(LargeNumbersColours, RepeatAfterFifteenOutcomes) {
     const TColor expected[] = {clBlack, clNavy, clGreen, clTeal,  clMaroon, clPurple, clOlive,  clSilver,
                                clGray,  clBlue, clLime,  clAqua,  clRed,    clFuchsia, clYellow};

@@ -33,6 +33,7 @@
 #include "support/TestHooks.h"
 #include "topics/conics/Unit97.h"
 #include "topics/geometry/Unit70.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -430,7 +431,7 @@ TEST_F(ScalingDialogTest, AxisControlsKeepScaleMarksWithShownAxes) {
         dialogs.Color(0x00AA00);
         d.Btn_KoordFarbe->Click();
     }
-    EXPECT_EQ(d.Working().KoordCol, 0x00AA00);
+    EXPECT_EQ(test::Copied(d.Working().KoordCol), 0x00AA00);
     EXPECT_EQ(d.RememberedAxisColor(), 0x00AA00);
     QTest::mouseClick(d.Rb_Aussen, Qt::LeftButton);
     EXPECT_TRUE(d.Chb_Skal->isEnabled());

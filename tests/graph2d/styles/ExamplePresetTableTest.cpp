@@ -11,6 +11,7 @@
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Color.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -78,7 +79,7 @@ TEST(ExamplePresetTable, EachPresetWritesItsColoursPensSwitchesAndABlackAxis) {
         const std::array<int, 7> switches{s.KoordZeig, s.KoordSkal, s.KoordBeschr, s.TextZeig,
                                           s.RasterZeig, s.Koordvorn, s.KoordInnen};
         EXPECT_EQ(switches, c.switches);
-        EXPECT_EQ(s.KoordCol, clBlack);
+        EXPECT_EQ(test::Copied(s.KoordCol), clBlack);
     }
 }
 

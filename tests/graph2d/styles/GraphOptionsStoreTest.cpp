@@ -17,6 +17,7 @@
 #include "support/TestHooks.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit55.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(GraphOptionsStoreTest, TheDialogsSwitchesReachTheRecordItsBackupAndTheGra
             const std::array<int, 7> switches{s->KoordZeig, s->KoordSkal, s->KoordBeschr, s->TextZeig,
                                               s->RasterZeig, s->Koordvorn, s->KoordInnen};
             EXPECT_EQ(switches, c.stored);
-            EXPECT_EQ(s->KoordCol, c.axis);
+            EXPECT_EQ(test::Copied(s->KoordCol), test::Copied(c.axis));
             EXPECT_EQ(s->Colors[1], clGreen);
             EXPECT_EQ(s->Styles[1], 3);
         }

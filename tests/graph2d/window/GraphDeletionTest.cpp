@@ -22,6 +22,7 @@
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -138,9 +139,9 @@ TEST_F(GraphDeletionTest, DeleteRemovesTheTickedObjectsAtOnceAndOkKeepsThem) {
             EXPECT_EQ(Ticks(f).ItemIndex(), 0);
             EXPECT_EQ(LastIndexKRE, 0);
             EXPECT_EQ(ObjectsKRE.size(), 2u);
-            EXPECT_EQ(ObjectsKRE[0].CentreX, 0.0);   // the former KRE-1
+            EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), 0.0);   // the former KRE-1
             EXPECT_EQ(LastIndexPKT, 0);
-            EXPECT_EQ(ObjectsPKT[0].X, 4.0);          // the former PKT-1
+            EXPECT_EQ(test::Copied(ObjectsPKT[0].X), 4.0);          // the former PKT-1
             EXPECT_EQ(ObjectsModified, 1);
             EXPECT_TRUE(FindControl(f, "Btn_Loeschen")->isEnabled());
             Snapshot(f, QStringLiteral("after-delete"));
@@ -225,7 +226,7 @@ TEST_F(GraphDeletionTest, CancelPutsBackTheWholeConstructionAndEscKeepsTheDeleti
                 DeleteNamed(f, L({"KRE-0"}));
                 DeleteNamed(f, L({"PKT-1", "KRE-1"}));   // the former KRE-2 is KRE-1 now
                 EXPECT_EQ(*ObjectNames, L({"PKT-0", "KRE-0"}));
-                EXPECT_EQ(ObjectsKRE[0].CentreX, 0.0);
+                EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), 0.0);
                 afterDeletes = ObjectFileBytes(ObjectFileSwitches());
                 const QLatin1String close(c.close);
                 if (close == QLatin1String("Esc")) QTest::keyClick(&f, Qt::Key_Escape);
@@ -301,7 +302,7 @@ TEST_F(GraphDeletionTest, AnImageKeepsItsParentIndexWhenItsParentIsDeleted) {
         // The image is KRE-0 now and still drawn; its parent index is kept
         // though it names no object any more.
         ASSERT_EQ(LastIndexKRE, 0);
-        EXPECT_EQ(ObjectsKRE[0].CentreX, 5.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), 5.0);
         EXPECT_EQ(ObjectsKRE[0].IsOriginObject, 0);
         EXPECT_EQ(ObjectsKRE[0].ParentIndex, 1);
         EXPECT_TRUE(InkNear(6, 3));

@@ -23,6 +23,7 @@
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(GraphListingTest, PropertiesEditThePickedObjectThroughItsDialog) {
             EXPECT_FALSE(InkNear(c.goneX, c.goneY));
         }
         EXPECT_EQ(LastIndexKRE, 1);
-        EXPECT_EQ(ObjectsKRE[1].CentreX, 6.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].CentreX), 6.0);
         EXPECT_TRUE(InkNear(7, 0));
         EXPECT_EQ(LastIndexPKT, 0);
         EXPECT_EQ(LastIndexGHE, 0);
@@ -230,7 +231,7 @@ TEST_F(GraphListingTest, CancelPutsBackAnEditAndEscSkipsTheRedraw) {
                 auto* list = static_cast<ListBox*>(FindControl(f, "Lb_Objekte"));
                 const QRect item = list->visualItemRect(list->item(0));
                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-                EXPECT_EQ(ObjectsKRE[0].Radius, 0.5);
+                EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 0.5);
                 if (QLatin1String(cancel) == QLatin1String("Beenden1")) Trigger(f, cancel);
                 else Click(f, cancel);
             });
@@ -238,7 +239,7 @@ TEST_F(GraphListingTest, CancelPutsBackAnEditAndEscSkipsTheRedraw) {
             Trigger(graph, "M_Eigenschaft_Best");
             ProcessDeferredDeletes();
             EXPECT_EQ(modal.Shown().size(), 2u);
-            EXPECT_EQ(ObjectsKRE[0].Radius, 2.0);
+            EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2.0);
             EXPECT_EQ(ObjectDialogCancelled, 1);
             EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("KRE-0"), QStringLiteral("PKT-0"), QStringLiteral("GHE-0")}));
         }
@@ -252,7 +253,7 @@ TEST_F(GraphListingTest, CancelPutsBackAnEditAndEscSkipsTheRedraw) {
         Trigger(graph, "M_Eigenschaft_Best");
         ProcessDeferredDeletes();
         EXPECT_EQ(Form157, nullptr);
-        EXPECT_EQ(ObjectsKRE[0].Radius, 1.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 1.0);
         EXPECT_EQ(ObjectDialogCancelled, 1);
         EXPECT_TRUE(InkNear(3.0, 0.5));   // still drawn as before the edit
     });
@@ -275,7 +276,7 @@ TEST_F(GraphListingTest, DialogCancelledInsideTheListingStillSkipsTheFollowUpAft
         Trigger(graph, "M_Eigenschaft_Best");
         ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown().size(), 3u);
-        EXPECT_EQ(ObjectsKRE[0].Radius, 1.0);   // OK keeps the confirmed edit
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 1.0);   // OK keeps the confirmed edit
         EXPECT_EQ(ObjectDialogCancelled, 1);
         EXPECT_TRUE(InkNear(3.0, 0.5));         // the window did not redraw
     });

@@ -15,6 +15,7 @@
 #include "platform/base/Rounding.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -62,9 +63,9 @@ TEST_F(GraphObjectCreationTest, CircleFromTheMenuIsStoredDrawnAndCommitted) {
         EXPECT_FALSE(graph.M_Objektdateispeichernunter->Enabled());
         Create(graph, "M15", "Form152", {{"Ed_A", "1"}, {"Ed_B", "0.5"}, {"Ed_C", "2"}});
         ASSERT_EQ(*ObjectNames, QStringList{QStringLiteral("KRE-0")});
-        EXPECT_EQ(ObjectsKRE[0].CentreX, 1.0);
-        EXPECT_EQ(ObjectsKRE[0].CentreY, 0.5);
-        EXPECT_EQ(ObjectsKRE[0].Radius, 2.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), 1.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreY), 0.5);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2.0);
         EXPECT_EQ(LastIndexKREUndo, 0);
         EXPECT_FALSE(graph.M_Letzte_OP->Enabled());
         EXPECT_TRUE(graph.M_Objektdateispeichernunter->Enabled());

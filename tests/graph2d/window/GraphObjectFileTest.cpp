@@ -13,6 +13,7 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(GraphObjectFileTest, SavedConstructionLoadsBackThroughTheMenu) {
         dialogs.Open(path);
         Trigger(graph, "M_Objekteladen");
         ASSERT_EQ(LastIndexKRE, 0);
-        EXPECT_EQ(ObjectsKRE[0].Radius, 2.5);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2.5);
         EXPECT_EQ(*ObjectNames, QStringList{QStringLiteral("KRE-0")});
         EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects [circle.obo]"));
         EXPECT_TRUE(graph.M_Objektdateispeichernunter->Enabled());
@@ -119,7 +120,7 @@ TEST_F(GraphObjectFileTest, LoadingOverObjectsAsksFirstAndRefusedFilesKeepTheCon
         dialogs.Open(good);
         Trigger(graph, "M_Objekteladen");
         ASSERT_EQ(LastIndexKRE, 1);
-        EXPECT_EQ(ObjectsKRE[1].Radius, 2.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].Radius), 2.0);
     });
 }
 

@@ -21,6 +21,7 @@
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -180,8 +181,8 @@ TEST_F(GraphOperationsHubTest, TickedObjectsAreTranslatedIntoImagesWithTheirProv
         }
         EXPECT_EQ(ObjectsKRE[1].TranslationX, kDx);
         EXPECT_EQ(ObjectsKRE[1].TranslationY, kDy);
-        EXPECT_EQ(ObjectsPKT[1].OperationParams[0], kDx);
-        EXPECT_EQ(ObjectsPKT[1].OperationParams[1], kDy);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].OperationParams[0]), kDx);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].OperationParams[1]), kDy);
         // The sources stayed where they were; the image circle is drawn at its new place.
         EXPECT_EQ(Moved(kKindKRE, 0), (std::vector<double>{-1, 0.5, 2, 1, 0.5}));
         EXPECT_TRUE(InkNear(2.5, -1.5));
@@ -245,7 +246,7 @@ TEST_F(GraphOperationsHubTest, TickedObjectsAreTurnedAboutThePointIntoImagesWith
         EXPECT_EQ(ObjectsKRE[1].RotationPointX, 1.0);
         EXPECT_EQ(ObjectsKRE[1].RotationPointY, 1.0);
         EXPECT_EQ(ObjectsKRE[1].RotationAngle, 90.0);       // the angle the circle's image records
-        EXPECT_EQ(ObjectsPKT[1].OperationParams[2], 90.0);  // and the point's
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].OperationParams[2]), 90.0);  // and the point's
         EXPECT_EQ(ObjectsKRE[1].TranslationX, 0.0);         // no shift vector from a rotation
         // The unticked horizontal line stayed alone; the turned circle is drawn.
         EXPECT_EQ(LastIndexGHE, 0);
@@ -269,7 +270,7 @@ TEST_F(GraphOperationsHubTest, CancelRollsBackEveryOperationOfTheOpening) {
             Click(hub, "Btn_Verschieb");
             Click(hub, "Btn_Verschieb");
             EXPECT_EQ(LastIndexPKT, 1);
-            EXPECT_EQ(ObjectsKRE[0].CentreX, 0.5);   // the second moved the originals in place
+            EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), 0.5);   // the second moved the originals in place
             Click(hub, "Btn_Abbruch");
         });
         modal.Expect(QStringLiteral("Form166"), TranslateBy("0", "1", true));
@@ -280,7 +281,7 @@ TEST_F(GraphOperationsHubTest, CancelRollsBackEveryOperationOfTheOpening) {
         EXPECT_EQ(LastIndexPKT, 0);
         EXPECT_EQ(LastIndexKRE, 0);
         EXPECT_EQ(ObjectsPKT.size(), 2u);
-        EXPECT_EQ(ObjectsKRE[0].CentreX, -1.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), -1.0);
         EXPECT_EQ(ObjectDialogCancelled, 1);
     });
     EXPECT_TRUE(boxes.Shown().empty());   // nothing was kept, so closing asks nothing
@@ -302,7 +303,7 @@ TEST_F(GraphOperationsHubTest, EscKeepsTheOperationsButTellsTheWindowItWasCancel
         ProcessDeferredDeletes();
         EXPECT_EQ(Form168, nullptr);
         EXPECT_EQ(LastIndexPKT, 1);
-        EXPECT_EQ(ObjectsPKT[1].X, 2.0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].X), 2.0);
         EXPECT_EQ(ObjectDialogCancelled, 1);
         EXPECT_EQ(ObjectsModified, 0);   // only OK commits
     });

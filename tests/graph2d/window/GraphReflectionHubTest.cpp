@@ -17,6 +17,7 @@
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(GraphReflectionHubTest, TickedObjectsAreReflectedAtAPointIntoImages) {
         EXPECT_EQ(ObjectsKRE[1].TransformKind, 3);
         EXPECT_EQ(ObjectsKRE[1].ReflectionPointX, 1.0);
         EXPECT_EQ(ObjectsKRE[1].ReflectionPointY, -1.0);
-        EXPECT_EQ(ObjectsPKT[1].ReflectionPointY, -1.0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].ReflectionPointY), -1.0);
         EXPECT_EQ(Moved(kKindKRE, 0), (std::vector<double>{-1, 0.5, 2, 0, 0}));   // the source stays
         // The image circle is drawn at its new place: its right and lowest points.
         EXPECT_TRUE(InkNear(5, -2.5));
@@ -193,8 +194,8 @@ TEST_F(GraphReflectionHubTest, LineReflectionInPlaceAndARefusedLineThatKeepsTheD
         EXPECT_EQ(Moved(kKindKRE, 0), (std::vector<double>{0.5, -1, 2, 2.5, -1}));
         EXPECT_EQ(ObjectsKRE[0].TransformKind, 4);
         EXPECT_EQ(ObjectsKRE[0].ParentIndex, 0);
-        EXPECT_EQ(ObjectsKRE[0].LinePoint2X, 1.0);
-        EXPECT_EQ(ObjectsKRE[0].LinePoint2Y, 1.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].LinePoint2X), 1.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].LinePoint2Y), 1.0);
         EXPECT_EQ(Moved(kKindGSE, 0), (std::vector<double>{0, 0, 2, 1, 2, 1}));   // not ticked
         EXPECT_TRUE(InkNear(2.5, -1));
         EXPECT_TRUE(InkNear(0.5, -3));

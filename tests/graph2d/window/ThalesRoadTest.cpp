@@ -27,6 +27,7 @@
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(ThalesRoad, TheFigureLiesOverTheAxesOfTheInstalledStyle) {
         EXPECT_EQ(Screen(graph, -8, 0), clBlack);
         EXPECT_EQ(Screen(graph, -8 - 2 * ViewScaleX, 2 * ViewScaleY), clRed);   // clear of the tick at -8
         // The x axis far left of the figure, in the axis colour of the style.
-        EXPECT_EQ(Screen(graph, ViewXMin + 1, 0), GraphStyles[kModeThales + 52].KoordCol);
+        EXPECT_EQ(Screen(graph, ViewXMin + 1, 0), test::Copied(GraphStyles[kModeThales + 52].KoordCol));
         form.Close();
     });
     test::Trigger(*Form106, "M_Thales");

@@ -22,6 +22,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -59,18 +60,18 @@ TEST_F(CornerShapeDialogs, TriangleStoresVerticesIncentreAndCopies) {
     ASSERT_EQ(*ObjectNames, QStringList{"DRE-0"});
     ASSERT_EQ(LastIndexDRE, 0);
     const TDreieck& t = ObjectsDRE[0];
-    EXPECT_EQ(t.X2, 4);
-    EXPECT_EQ(t.Y3, 3);
+    EXPECT_EQ(test::Copied(t.X2), 4);
+    EXPECT_EQ(test::Copied(t.Y3), 3);
     EXPECT_NEAR(t.MainPointX, 1, 1e-12);   // the incentre of the 3-4-5 triangle
     EXPECT_NEAR(t.MainPointY, 1, 1e-12);
     const double xs[3] = {0, 4, 0}, ys[3] = {0, 0, 3};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(t.SidePointsX[i], xs[i]) << i;
-        EXPECT_EQ(t.SidePointsY[i], ys[i]) << i;
+        EXPECT_EQ(test::Copied(t.SidePointsX[i]), xs[i]) << i;
+        EXPECT_EQ(test::Copied(t.SidePointsY[i]), ys[i]) << i;
     }
     EXPECT_EQ(t.Color, 0);
     EXPECT_EQ(t.PenWidth, 1);
-    EXPECT_EQ(t.FillColor, 0xFF0000);
+    EXPECT_EQ(test::Copied(t.FillColor), 0xFF0000);
     EXPECT_EQ(t.Filled, 0);
     EXPECT_EQ(t.IsOriginObject, 1);
     EXPECT_EQ(t.HasAuxLines, 1);
@@ -118,7 +119,7 @@ TEST_F(CornerShapeDialogs, DegenerateTrianglesAreRefusedAndTheInputKept) {
             for (const char* e : {"Ed_A", "Ed_B", "Ed_C", "Ed_D", "Ed_E", "Ed_F"}) after << test::Caption(f, e);
             EXPECT_EQ(after, typed);
             EXPECT_TRUE(ObjectNames->isEmpty());
-            EXPECT_EQ(ObjectsDRE[0].MainPointX, 0);
+            EXPECT_EQ(test::Copied(ObjectsDRE[0].MainPointX), 0);
             // The user mends the input and OK takes it.
             Fill(f, kRightTriangle);
             test::Click(f, "Btn_Ok");
@@ -160,16 +161,16 @@ TEST_F(CornerShapeDialogs, EditingATriangleKeepsOrRestoresIt) {
     EXPECT_EQ(ObjectDialogCancelled, 1);
     EXPECT_EQ(ObjectsDRE[0].PenWidth, 2);
     EXPECT_EQ(ObjectsDRE[0].PenStyle, 0);
-    EXPECT_EQ(ObjectsDRE[0].X1, 0);
+    EXPECT_EQ(test::Copied(ObjectsDRE[0].X1), 0);
 
     Edit(u"DRE", LastIndexDRE, 0, "Form142", [](Form& f) {
         Fill(f, {{"Ed_A", "-2"}});
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(ObjectDataChanged, 1);
-    EXPECT_EQ(ObjectsDRE[0].X1, -2);
-    EXPECT_EQ(ObjectsDRE[0].SidePointsX[0], -2);
-    EXPECT_LT(ObjectsDRE[0].MainPointX, 1);   // the incentre moved with the vertex
+    EXPECT_EQ(test::Copied(ObjectsDRE[0].X1), -2);
+    EXPECT_EQ(test::Copied(ObjectsDRE[0].SidePointsX[0]), -2);
+    EXPECT_LT(test::Copied(ObjectsDRE[0].MainPointX), 1);   // the incentre moved with the vertex
 }
 
 // --- rectangle -----------------------------------------------------------------------------
@@ -196,8 +197,8 @@ TEST_F(CornerShapeDialogs, RectangleCornersTurnWithTheSelfRotation) {
         MakeRectangle(c.inputs);
         ASSERT_EQ(LastIndexREC, 0);
         const TRechteck& r = ObjectsREC[0];
-        EXPECT_EQ(r.X1, 0);
-        EXPECT_EQ(r.Y1, 0);
+        EXPECT_EQ(test::Copied(r.X1), 0);
+        EXPECT_EQ(test::Copied(r.Y1), 0);
         EXPECT_NEAR(r.X3, c.p3x, 1e-9);
         EXPECT_NEAR(r.Y3, c.p3y, 1e-9);
         EXPECT_NEAR(r.X4, c.p4x, 1e-9);
@@ -207,7 +208,7 @@ TEST_F(CornerShapeDialogs, RectangleCornersTurnWithTheSelfRotation) {
         EXPECT_NEAR(std::hypot(r.RelX[2], r.RelY[2]), half, 1e-9);
         EXPECT_NEAR(std::hypot(r.RelX[3], r.RelY[3]), half, 1e-9);
     }
-    EXPECT_EQ(ObjectsREC[0].OperationParams[2], -30);
+    EXPECT_EQ(test::Copied(ObjectsREC[0].OperationParams[2]), -30);
 }
 
 TEST_F(CornerShapeDialogs, RectangleKeepsCentreOffsetsAndCopies) {
@@ -223,8 +224,8 @@ TEST_F(CornerShapeDialogs, RectangleKeepsCentreOffsetsAndCopies) {
     });
     ASSERT_EQ(*ObjectNames, QStringList{"REC-0"});
     const TRechteck& r = ObjectsREC[0];
-    EXPECT_EQ(r.MainPointX, 2);
-    EXPECT_EQ(r.MainPointY, 1);
+    EXPECT_EQ(test::Copied(r.MainPointX), 2);
+    EXPECT_EQ(test::Copied(r.MainPointY), 1);
     const double xs[4] = {0, 4, 4, 0}, ys[4] = {0, 2, 0, 2};
     for (int k = 0; k < 4; ++k) {
         EXPECT_NEAR(r.SidePointsX[k], xs[k], 1e-12) << k;
@@ -233,7 +234,7 @@ TEST_F(CornerShapeDialogs, RectangleKeepsCentreOffsetsAndCopies) {
         EXPECT_NEAR(r.RelY[k], ys[k] - 1, 1e-12) << k;
     }
     EXPECT_EQ(r.CentreLines, 1);
-    EXPECT_EQ(r.FillColor, 0xFF0000);
+    EXPECT_EQ(test::Copied(r.FillColor), 0xFF0000);
     EXPECT_EQ(r.IsOriginObject, 1);
     EXPECT_EQ(ObjectDataChanged, 1);
 
@@ -289,7 +290,7 @@ TEST_F(CornerShapeDialogs, RectangleRefusalsKeepTheInput) {
             QStringList after;
             for (const char* e : {"Ed_A", "Ed_B", "Ed_C", "Ed_D", "Ed_Dreh"}) after << test::Caption(f, e);
             EXPECT_EQ(after, typed);
-            EXPECT_EQ(ObjectsREC[0].X2, 0);   // nothing written
+            EXPECT_EQ(test::Copied(ObjectsREC[0].X2), 0);   // nothing written
             test::Click(f, "Btn_Abbruch");
         });
         EXPECT_TRUE(ObjectNames->isEmpty());

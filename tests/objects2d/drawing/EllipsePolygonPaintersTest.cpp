@@ -16,6 +16,7 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/ConstructionOptions.h"
 #include "platform/gfx/Bitmap.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -40,14 +41,13 @@ protected:
         e.IsOriginObject = 1;
         e.HasAuxLines = 1;
         const double c = std::cos(angle * M_PI / 180), s = std::sin(angle * M_PI / 180);
-        auto at = [&](double u, double v, double& px, double& py) {
-            px = x + u * c - v * s;
-            py = y + u * s + v * c;
-        };
-        at(-a, 0, e.Vertex1X, e.Vertex1Y);
-        at(a, 0, e.Vertex2X, e.Vertex2Y);
-        at(0, b, e.Vertex3X, e.Vertex3Y);
-        at(0, -b, e.Vertex4X, e.Vertex4Y);
+        // The record is packed: its fields are assigned, never bound to references.
+        auto atX = [&](double u, double v) { return x + u * c - v * s; };
+        auto atY = [&](double u, double v) { return y + u * s + v * c; };
+        e.Vertex1X = atX(-a, 0), e.Vertex1Y = atY(-a, 0);
+        e.Vertex2X = atX(a, 0), e.Vertex2Y = atY(a, 0);
+        e.Vertex3X = atX(0, b), e.Vertex3Y = atY(0, b);
+        e.Vertex4X = atX(0, -b), e.Vertex4Y = atY(0, -b);
         return e;
     }
     static TVieleck& AddPolygon(double x, double y, double n, double r, double angle) {
@@ -257,7 +257,7 @@ TEST_F(EllipsePolygonPainters, DegeneratePolygonsDrawWithoutFault) {
     EXPECT_NEAR(ObjectsVIE[1].CornerX[100], 0, 1e-3);
     EXPECT_NEAR(ObjectsVIE[1].CornerY[100], -3, 1e-3);
     // A count that is no number computes no corner.
-    EXPECT_EQ(ObjectsVIE[2].CornerX[1], 0);
+    EXPECT_EQ(test::Copied(ObjectsVIE[2].CornerX[1]), 0);
 }
 
 TEST_F(EllipsePolygonPainters, PolygonLabelsAndTheTopicFlag) {

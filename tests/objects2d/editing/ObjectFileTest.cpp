@@ -20,6 +20,7 @@
 #include "objects2d/transform/Translation.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -152,17 +153,17 @@ TEST_F(ObjectFileTest, OneCircleReadsIntoItsFieldsAndWritesBackByteForByte) {
     EXPECT_EQ(c.Color, 0x0000FF);
     EXPECT_EQ(c.PenStyle, 1);
     EXPECT_EQ(c.PenWidth, 2);
-    EXPECT_EQ(c.FillColor, 0x00FF00);
-    EXPECT_EQ(c.CentreX, 2.5);
-    EXPECT_EQ(c.CentreY, -1.25);
-    EXPECT_EQ(c.Radius, 3.0);
+    EXPECT_EQ(test::Copied(c.FillColor), 0x00FF00);
+    EXPECT_EQ(test::Copied(c.CentreX), 2.5);
+    EXPECT_EQ(test::Copied(c.CentreY), -1.25);
+    EXPECT_EQ(test::Copied(c.Radius), 3.0);
     EXPECT_EQ(c.Filled, 1);
-    EXPECT_EQ(c.MainPointX, 2.5);
+    EXPECT_EQ(test::Copied(c.MainPointX), 2.5);
     EXPECT_EQ(c.ShowCoordinates, 1);
     EXPECT_EQ(c.IsOriginObject, 1);
     EXPECT_EQ(c.HasAuxLines, 1);
     EXPECT_EQ(c.OperationCode.Value(), QStringLiteral("N"));
-    EXPECT_EQ(c.RotationPointX, 7.0);
+    EXPECT_EQ(test::Copied(c.RotationPointX), 7.0);
     EXPECT_EQ(c.BlockMember, 1);
     EXPECT_EQ(c.BlockName.Value(), QStringLiteral("Wheel"));
 
@@ -210,8 +211,8 @@ TEST_F(ObjectFileTest, NamesAndRecordsAreStoredReversedAndComeBackInOrder) {
     ObjectFileSwitches switches;
     ASSERT_TRUE(ReadObjectFileBytes(file, switches));
     EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("PKT-0"), QStringLiteral("LABELLED"), QStringLiteral("PKT-1")}));
-    EXPECT_EQ(ObjectsPKT[0].X, 1.0);
-    EXPECT_EQ(ObjectsPKT[1].X, 2.0);
+    EXPECT_EQ(test::Copied(ObjectsPKT[0].X), 1.0);
+    EXPECT_EQ(test::Copied(ObjectsPKT[1].X), 2.0);
 }
 
 TEST_F(ObjectFileTest, DamagedFilesLeaveTheConstructionAsItWas) {
@@ -277,14 +278,14 @@ TEST_F(ObjectFileTest, FilesOnDiskRoundTripAndAFailedSaveCreatesNothing) {
     ObjectFileSwitches read;
     ASSERT_TRUE(ClearAndRead(path, read));
     EXPECT_EQ(read.AuxLines, 1);
-    EXPECT_EQ(ObjectsKRE[0].Radius, 1.5);
+    EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 1.5);
     EXPECT_EQ(ObjectFileBytes(read), written);
 
     const QString missingFolder = dir.filePath(QStringLiteral("no such folder/x.obo"));
     EXPECT_FALSE(WriteObjectFile(missingFolder, switches));
     EXPECT_FALSE(QFile::exists(missingFolder));
     EXPECT_FALSE(ReadObjectFile(dir.filePath(QStringLiteral("missing.obo")), read));
-    EXPECT_EQ(ObjectsKRE[0].Radius, 1.5);
+    EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 1.5);
 }
 
 TEST_F(ObjectFileTest, AFailedSaveKeepsThePreviousFile) {
@@ -330,15 +331,15 @@ TEST_F(ObjectFileTest, TranslatedImagesKeepTheirProvenanceThroughAFileByteForByt
     EXPECT_EQ(ObjectNames->mid(4), (QStringList{QStringLiteral("KRE-1"), QStringLiteral("PKT-1"),
                                                 QStringLiteral("GSE-1"), QStringLiteral("GHE-1")}));
     const TKreis& circle = ObjectsKRE[1];
-    EXPECT_EQ(circle.CentreX, 0.25);
+    EXPECT_EQ(test::Copied(circle.CentreX), 0.25);
     EXPECT_EQ(circle.TransformKind, 1);
     EXPECT_EQ(circle.OperationCode.Value(), QStringLiteral("V"));
-    EXPECT_EQ(circle.ParentIndex, 0);
+    EXPECT_EQ(test::Copied(circle.ParentIndex), 0);
     EXPECT_EQ(circle.IsOriginObject, 0);
     EXPECT_EQ(circle.HasAuxLines, 1);
-    EXPECT_EQ(circle.OperationParams[1], -3.0);
+    EXPECT_EQ(test::Copied(circle.OperationParams[1]), -3.0);
     EXPECT_EQ(circle.TranslationY, -3.0);
-    EXPECT_EQ(ObjectsPKT[1].OperationParams[0], 0.25);
+    EXPECT_EQ(test::Copied(ObjectsPKT[1].OperationParams[0]), 0.25);
     EXPECT_EQ(ObjectsGSE[1].OperationCode.Value(), QStringLiteral("V"));
     EXPECT_EQ(ObjectsGHE[1].OperationCode.Value(), QString());
     EXPECT_EQ(ObjectsKRE[0].IsOriginObject, 1);
@@ -411,11 +412,11 @@ TEST_F(ObjectFileTest, CirclePartsRoundTripByteForByte) {
             ASSERT_EQ(store.LastIndex, 0);
             const auto& r = store.Live[0];
             if constexpr (requires { r.T1X; r.CentreLines; }) {
-                EXPECT_EQ(r.T2X, 3.25);
-                EXPECT_EQ(r.RotationAngle, 30);
+                EXPECT_EQ(test::Copied(r.T2X), 3.25);
+                EXPECT_EQ(test::Copied(r.RotationAngle), 30);
                 EXPECT_EQ(r.TransformKind, 6);
                 EXPECT_EQ(r.ParentIndex, 3);
-                EXPECT_EQ(r.TurnedPoint3Y, -7);
+                EXPECT_EQ(test::Copied(r.TurnedPoint3Y), -7);
                 EXPECT_EQ(r.BlockName.Value(), QStringLiteral("Fan"));
             }
         });
@@ -440,12 +441,10 @@ TEST_F(ObjectFileTest, CornerShapesAndTheirImagesRoundTripByteForByte) {
         r.RelX[k] = corners[k][0] - 2;
         r.RelY[k] = corners[k][1] - 1;
     }
-    double* xs[4] = {&r.X1, &r.X2, &r.X3, &r.X4};
-    double* ys[4] = {&r.Y1, &r.Y2, &r.Y3, &r.Y4};
-    for (int k = 0; k < 4; ++k) {
-        *xs[k] = corners[k][0];
-        *ys[k] = corners[k][1];
-    }
+    r.X1 = corners[0][0], r.Y1 = corners[0][1];
+    r.X2 = corners[1][0], r.Y2 = corners[1][1];
+    r.X3 = corners[2][0], r.Y3 = corners[2][1];
+    r.X4 = corners[3][0], r.Y4 = corners[3][1];
     r.MainPointX = 2;
     r.MainPointY = 1;
     r.OperationParams[2] = 18.4;   // the self-rotation
@@ -480,15 +479,15 @@ TEST_F(ObjectFileTest, CornerShapesAndTheirImagesRoundTripByteForByte) {
                                          QStringLiteral("DRE-1")}));
     ASSERT_EQ(LastIndexREC, 1);
     ASSERT_EQ(LastIndexDRE, 1);
-    EXPECT_EQ(ObjectsREC[0].X3, 3.2);
-    EXPECT_EQ(ObjectsREC[0].OperationParams[2], 18.4);
+    EXPECT_EQ(test::Copied(ObjectsREC[0].X3), 3.2);
+    EXPECT_EQ(test::Copied(ObjectsREC[0].OperationParams[2]), 18.4);
     EXPECT_EQ(ObjectsREC[0].BlockName.Value(), QStringLiteral("Frame"));
-    EXPECT_EQ(ObjectsREC[1].X4, 0.8 - 1.5);
-    EXPECT_EQ(ObjectsREC[1].SidePointsY[3], 2.4 + 2);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].X4), 0.8 - 1.5);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].SidePointsY[3]), 2.4 + 2);
     EXPECT_EQ(ObjectsREC[1].TransformKind, 1);
-    EXPECT_EQ(ObjectsREC[1].ParentIndex, 0);
-    EXPECT_EQ(ObjectsDRE[1].X2, 2.5);
-    EXPECT_EQ(ObjectsDRE[1].MainPointY, 3);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].ParentIndex), 0);
+    EXPECT_EQ(test::Copied(ObjectsDRE[1].X2), 2.5);
+    EXPECT_EQ(test::Copied(ObjectsDRE[1].MainPointY), 3);
     EXPECT_EQ(ObjectsDRE[1].OperationCode.Value(), QStringLiteral("V"));
     EXPECT_EQ(ObjectsDRE[1].IsOriginObject, 0);
     EXPECT_EQ(ObjectFileBytes(read), written);
@@ -523,10 +522,10 @@ TEST_F(ObjectFileTest, EllipseAndRegularPolygonRoundTripByteForByte) {
          },
          [] {
              const TEllipse& e = ObjectsELL[0];
-             EXPECT_EQ(e.HalfAxisA, 3);
-             EXPECT_EQ(e.RotationAngle, 90);
-             EXPECT_EQ(e.Vertex1Y, -1);
-             EXPECT_EQ(e.SidePointsY[0], 5);
+             EXPECT_EQ(test::Copied(e.HalfAxisA), 3);
+             EXPECT_EQ(test::Copied(e.RotationAngle), 90);
+             EXPECT_EQ(test::Copied(e.Vertex1Y), -1);
+             EXPECT_EQ(test::Copied(e.SidePointsY[0]), 5);
              EXPECT_EQ(e.CentreLines, 1);
              EXPECT_EQ(e.OperationCode.Value(), QStringLiteral("N"));
          }},
@@ -546,13 +545,13 @@ TEST_F(ObjectFileTest, EllipseAndRegularPolygonRoundTripByteForByte) {
          },
          [] {
              const TVieleck& p = ObjectsVIE[0];
-             EXPECT_EQ(p.CornerCount, 5);
-             EXPECT_EQ(p.Circumradius, 3);
-             EXPECT_EQ(p.CentreCopyY, 2);
-             EXPECT_EQ(p.RotationAngle, 15);
-             EXPECT_EQ(p.CornerX[5], -1.5);
-             EXPECT_EQ(p.SidePointsX[0], 4);
-             EXPECT_EQ(p.TurnedCornerY[10000], 0.5);
+             EXPECT_EQ(test::Copied(p.CornerCount), 5);
+             EXPECT_EQ(test::Copied(p.Circumradius), 3);
+             EXPECT_EQ(test::Copied(p.CentreCopyY), 2);
+             EXPECT_EQ(test::Copied(p.RotationAngle), 15);
+             EXPECT_EQ(test::Copied(p.CornerX[5]), -1.5);
+             EXPECT_EQ(test::Copied(p.SidePointsX[0]), 4);
+             EXPECT_EQ(test::Copied(p.TurnedCornerY[10000]), 0.5);
              EXPECT_EQ(p.IsOriginObject, 1);
          }},
     };
@@ -614,23 +613,23 @@ TEST_F(ObjectFileTest, ReflectedImagesKeepTheirProvenanceThroughAFileByteForByte
     ASSERT_TRUE(ClearAndRead(path, read));
     EXPECT_EQ(ObjectNames->size(), 12);
     const TKreis& atPoint = ObjectsKRE[1];
-    EXPECT_EQ(atPoint.CentreX, 2.0);
-    EXPECT_EQ(atPoint.CentreY, -2.0);
+    EXPECT_EQ(test::Copied(atPoint.CentreX), 2.0);
+    EXPECT_EQ(test::Copied(atPoint.CentreY), -2.0);
     EXPECT_EQ(atPoint.TransformKind, 3);
     EXPECT_EQ(atPoint.OperationCode.Value(), QStringLiteral("P"));
     EXPECT_EQ(atPoint.ReflectionPointX, 1.0);
     EXPECT_EQ(atPoint.ReflectionPointY, -1.0);
-    EXPECT_EQ(atPoint.ParentIndex, 0);
+    EXPECT_EQ(test::Copied(atPoint.ParentIndex), 0);
     const TKreis& inLine = ObjectsKRE[2];
     EXPECT_EQ(inLine.TransformKind, 4);
     EXPECT_EQ(inLine.OperationCode.Value(), QStringLiteral("G"));
-    EXPECT_EQ(inLine.LinePoint2X, 1.0);
-    EXPECT_EQ(inLine.LinePoint2Y, 1.0);
-    EXPECT_EQ(ObjectsKRA[1].RotationAngle, 210.0);
-    EXPECT_EQ(ObjectsKRA[2].T1X, 1.0);   // the image of the second end (0, 1)
-    EXPECT_EQ(ObjectsKRA[2].T1Y, 0.0);
+    EXPECT_EQ(test::Copied(inLine.LinePoint2X), 1.0);
+    EXPECT_EQ(test::Copied(inLine.LinePoint2Y), 1.0);
+    EXPECT_EQ(test::Copied(ObjectsKRA[1].RotationAngle), 210.0);
+    EXPECT_EQ(test::Copied(ObjectsKRA[2].T1X), 1.0);   // the image of the second end (0, 1)
+    EXPECT_EQ(test::Copied(ObjectsKRA[2].T1Y), 0.0);
     EXPECT_EQ(ObjectsREC[1].OperationParams[2], 180.0);
-    EXPECT_EQ(ObjectsGHE[1].X1, -5.0);
+    EXPECT_EQ(test::Copied(ObjectsGHE[1].X1), -5.0);
     EXPECT_EQ(ObjectsGHE[2].OperationCode.Value(), QString());
     EXPECT_EQ(ObjectFileBytes(read), written);
 }
@@ -694,8 +693,10 @@ TEST_F(ObjectFileTest, ArrowsRangesAndTextsRoundTripByteForByte) {
         {"one-horizontal-range.obo", kKindBHO, [&](std::int32_t i) { range(ObjectsBHO[i]); }},
         {"one-vertical-range.obo", kKindBVE, [&](std::int32_t i) {
              range(ObjectsBVE[i]);
-             std::swap(ObjectsBVE[i].X1, ObjectsBVE[i].Y1);
-             std::swap(ObjectsBVE[i].X2, ObjectsBVE[i].Y2);
+             // Swapped through copies: the packed fields cannot be bound to references.
+             const double x1 = ObjectsBVE[i].X1, x2 = ObjectsBVE[i].X2;
+             ObjectsBVE[i].X1 = ObjectsBVE[i].Y1, ObjectsBVE[i].Y1 = x1;
+             ObjectsBVE[i].X2 = ObjectsBVE[i].Y2, ObjectsBVE[i].Y2 = x2;
          }},
         {"one-text.obo", kKindTEE, [&](std::int32_t i) { text(ObjectsTEE[i]); }},
         {"one-text-field.obo", kKindTME, [&](std::int32_t i) {
@@ -776,18 +777,18 @@ TEST_F(ObjectFileTest, RotatedImagesKeepTheirProvenanceThroughAFileByteForByte) 
     ASSERT_TRUE(ClearAndRead(path, read));
     ASSERT_EQ(LastIndexKRE, 1);
     const TKreis& circle = ObjectsKRE[1];
-    EXPECT_EQ(circle.CentreX, turned.CentreX);
-    EXPECT_EQ(circle.CentreY, turned.CentreY);
+    EXPECT_EQ(test::Copied(circle.CentreX), test::Copied(turned.CentreX));
+    EXPECT_EQ(test::Copied(circle.CentreY), test::Copied(turned.CentreY));
     EXPECT_EQ(circle.TransformKind, 2);
     EXPECT_EQ(circle.OperationCode.Value(), QStringLiteral("D"));
     EXPECT_EQ(circle.RotationPointX, 0.5);
     EXPECT_EQ(circle.RotationPointY, -1.0);
     EXPECT_EQ(circle.RotationAngle, 75.0);
-    EXPECT_EQ(circle.ParentIndex, 0);
-    EXPECT_EQ(ObjectsREC[1].OperationAngle, 75.0);
+    EXPECT_EQ(test::Copied(circle.ParentIndex), 0);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].OperationAngle), 75.0);
     EXPECT_EQ(ObjectsREC[1].OperationParams[2], 75.0);
-    EXPECT_EQ(ObjectsREC[1].X2, turnedRect.X2);
-    EXPECT_EQ(ObjectsPKT[1].OperationParams[2], 75.0);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].X2), test::Copied(turnedRect.X2));
+    EXPECT_EQ(test::Copied(ObjectsPKT[1].OperationParams[2]), 75.0);
     EXPECT_EQ(ObjectsGTE[1].OperationCode.Value(), QString());
     EXPECT_NEAR(ObjectsGTE[1].Slope, -std::sqrt(3.0), 1e-9);   // a 45-degree line turned by 75
     EXPECT_EQ(ObjectFileBytes(read), written);
@@ -818,9 +819,9 @@ TEST_F(ObjectFileTest, SeriesKindsRoundTripByteForByte) {
          [] {
              const TLinienfolge& r = ObjectsLFO[0];
              EXPECT_EQ(r.LastSegmentIndex, 100);
-             EXPECT_EQ(r.X1[100], 100);
-             EXPECT_EQ(r.Y1[100], -50);
-             EXPECT_EQ(r.Y2[37], 9.25);
+             EXPECT_EQ(test::Copied(r.X1[100]), 100);
+             EXPECT_EQ(test::Copied(r.Y1[100]), -50);
+             EXPECT_EQ(test::Copied(r.Y2[37]), 9.25);
              EXPECT_EQ(r.PenStyle, 2);
          }},
         {"series of arrows", kKindPFO, 2,
@@ -835,9 +836,9 @@ TEST_F(ObjectFileTest, SeriesKindsRoundTripByteForByte) {
          [] {
              const TPfeilfolge& r = ObjectsPFO[0];
              EXPECT_EQ(r.LastSegmentIndex, 1);
-             EXPECT_EQ(r.Y2[1], -4);
+             EXPECT_EQ(test::Copied(r.Y2[1]), -4);
              EXPECT_EQ(r.HeadFilled, 1);
-             EXPECT_EQ(r.FillColor, 0x123456);
+             EXPECT_EQ(test::Copied(r.FillColor), 0x123456);
          }},
         {"polyline", kKindPOL, 3,
          [] {
@@ -847,9 +848,9 @@ TEST_F(ObjectFileTest, SeriesKindsRoundTripByteForByte) {
              r.CountOfPoints = 3;
          },
          [] {
-             EXPECT_EQ(ObjectsPOL[0].CountOfPoints, 3);
-             EXPECT_EQ(ObjectsPOL[0].PointsX[2], 1.125);
-             EXPECT_EQ(ObjectsPOL[0].PointsY[1], 7);
+             EXPECT_EQ(test::Copied(ObjectsPOL[0].CountOfPoints), 3);
+             EXPECT_EQ(test::Copied(ObjectsPOL[0].PointsX[2]), 1.125);
+             EXPECT_EQ(test::Copied(ObjectsPOL[0].PointsY[1]), 7);
          }},
         {"polygon", kKindPLY, 4,
          [] {
@@ -865,8 +866,8 @@ TEST_F(ObjectFileTest, SeriesKindsRoundTripByteForByte) {
          },
          [] {
              const TPolygon& r = ObjectsPLY[0];
-             EXPECT_EQ(r.CountOfPoints, 4);
-             EXPECT_EQ(r.PointsY[2], 3);
+             EXPECT_EQ(test::Copied(r.CountOfPoints), 4);
+             EXPECT_EQ(test::Copied(r.PointsY[2]), 3);
              EXPECT_EQ(r.Filled, 1);
              EXPECT_EQ(r.FillStyle, 4);
          }},
@@ -882,10 +883,10 @@ TEST_F(ObjectFileTest, SeriesKindsRoundTripByteForByte) {
          },
          [] {
              const TPunktFolge& r = ObjectsPUF[0];
-             EXPECT_EQ(r.CountOfPoints, 101);
-             EXPECT_EQ(r.PointsX[100], 100 * 0.1);
-             EXPECT_EQ(r.PointsY[100], 0);
-             EXPECT_EQ(r.PointSize, 3);
+             EXPECT_EQ(test::Copied(r.CountOfPoints), 101);
+             EXPECT_EQ(test::Copied(r.PointsX[100]), 100 * 0.1);
+             EXPECT_EQ(test::Copied(r.PointsY[100]), 0);
+             EXPECT_EQ(test::Copied(r.PointSize), 3);
          }},
     };
     QTemporaryDir dir;

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "graph2d/window/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
 #include "objects2d/management/ListingRules.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -171,7 +173,7 @@ TEST_F(ListingRulesTest, RestoreBringsBackNamesIndicesAndRecordsOfTheOpening) {
     EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("PKT-0"), QStringLiteral("KRE-0")}));
     EXPECT_EQ(LastIndexPKT, 0);
     EXPECT_EQ(ObjectsPKT.size(), 2u);
-    EXPECT_EQ(ObjectsPKT[0].X, 1.0);
+    EXPECT_EQ(test::Copied(ObjectsPKT[0].X), 1.0);
     EXPECT_EQ(ObjectsKRE[0].Hidden, 0);
     EXPECT_EQ(LastIndexELL, -1);
     EXPECT_EQ(ObjectsELL.size(), 1u);   // an empty kind keeps its spare record
@@ -226,7 +228,12 @@ TEST_F(ListingRulesTest, DeletingMovesTheLaterRecordsDownAndRenumbersTheirNamesI
         EXPECT_EQ(ObjectsModified, 1);
         const auto left = [](const auto& records, std::int32_t last, auto field) {
             std::vector<double> values;
-            for (std::int32_t i = 0; i <= last; ++i) values.push_back(records[static_cast<std::size_t>(i)].*field);
+            // Read through memcpy: the packed field may lie at any address.
+            for (std::int32_t i = 0; i <= last; ++i) {
+                double value = 0;
+                std::memcpy(&value, &(records[static_cast<std::size_t>(i)].*field), sizeof value);
+                values.push_back(value);
+            }
             return values;
         };
         EXPECT_EQ(left(ObjectsSTR, LastIndexSTR, &TPfeil::X1), c.segments);
@@ -269,8 +276,8 @@ TEST_F(ListingRulesTest, DeletingLeavesBlocksProvenanceAndTheOtherArraysAlone) {
         EXPECT_EQ(ObjectsKRE[static_cast<std::size_t>(i)].BlockName.Value(), QStringLiteral("Wheels"));
     }
     // The image moved to index 1 and still names index 0 as its parent.
-    EXPECT_EQ(ObjectsKRE[1].Radius, 7.0);
-    EXPECT_EQ(ObjectsKRE[1].ParentIndex, 0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[1].Radius), 7.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[1].ParentIndex), 0);
     EXPECT_EQ(ObjectsKRE[1].IsOriginObject, 0);
     EXPECT_EQ(ObjectsKRESaved.size(), 4u);
     EXPECT_EQ(ObjectsKREUndo.size(), 4u);

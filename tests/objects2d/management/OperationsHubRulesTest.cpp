@@ -8,6 +8,7 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/OperationsHubRules.h"
 #include "objects2d/transform/TransformSelection.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -82,9 +83,9 @@ TEST_F(OperationsHubRulesTest, SnapshotRestoresNamesArraysAndIndicesAfterNewObje
     EXPECT_EQ(LastIndexKRE, 0);
     EXPECT_EQ(LastIndexPKT, 0);
     EXPECT_EQ(ObjectsKRE.size(), 2u);
-    EXPECT_EQ(ObjectsKRE[0].CentreX, 4.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), 4.0);
     // The undo copy still holds the state of the opening.
-    EXPECT_EQ(ObjectsKREUndo[0].CentreX, 4.0);
+    EXPECT_EQ(test::Copied(ObjectsKREUndo[0].CentreX), 4.0);
 }
 
 TEST_F(OperationsHubRulesTest, CommitMakesTheBackupsFollowAndNewIndexStartsAtTheLastObject) {
@@ -95,7 +96,7 @@ TEST_F(OperationsHubRulesTest, CommitMakesTheBackupsFollowAndNewIndexStartsAtThe
     ObjectsKRE[1].CentreX = 2;
     CommitOperationResults();
     EXPECT_EQ(ObjectsKRESaved.size(), 3u);
-    EXPECT_EQ(ObjectsKRESaved[1].CentreX, 2.0);
+    EXPECT_EQ(test::Copied(ObjectsKRESaved[1].CentreX), 2.0);
 
     SelectedObjectKind = QStringLiteral("KRE");
     NewObjectIndex = 77;

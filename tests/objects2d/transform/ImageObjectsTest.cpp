@@ -8,6 +8,7 @@
 #include "objects2d/transform/ImageObjects.h"
 #include "objects2d/transform/Translation.h"
 #include "objects2d/transform/TransformSelection.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -77,27 +78,27 @@ TEST_F(ImageObjectsTest, OneKeptCircleBecomesANewImageWithTheDialogStyleAndItsPr
     EXPECT_EQ(hub, QStringList{QStringLiteral("KRE-5")});
     EXPECT_EQ(NewObjectIndex, 5);
     const TKreis& image = ObjectsKRE[5];
-    EXPECT_EQ(image.CentreX, 3.5);
-    EXPECT_EQ(image.CentreY, -2.0);
+    EXPECT_EQ(test::Copied(image.CentreX), 3.5);
+    EXPECT_EQ(test::Copied(image.CentreY), -2.0);
     EXPECT_EQ(image.MainPointX, 3.5);
-    EXPECT_EQ(image.Radius, 1.0);
-    EXPECT_EQ(image.Color, 0x123456);
+    EXPECT_EQ(test::Copied(image.Radius), 1.0);
+    EXPECT_EQ(test::Copied(image.Color), 0x123456);
     EXPECT_EQ(image.PenStyle, 2);
-    EXPECT_EQ(image.FillColor, 0x00FFFF);
+    EXPECT_EQ(test::Copied(image.FillColor), 0x00FFFF);
     EXPECT_EQ(image.FillStyle, 5);
     EXPECT_EQ(image.Filled, 1);
     EXPECT_EQ(image.Hidden, 0);
     EXPECT_EQ(image.TransformKind, 1);
     EXPECT_EQ(image.OperationCode.Value(), QStringLiteral("V"));
-    EXPECT_EQ(image.ParentIndex, 2);
+    EXPECT_EQ(test::Copied(image.ParentIndex), 2);
     EXPECT_EQ(image.IsOriginObject, 0);
     EXPECT_EQ(image.HasAuxLines, 1);
-    EXPECT_EQ(image.OperationParams[0], 1.5);
-    EXPECT_EQ(image.OperationParams[1], -2.0);
-    EXPECT_EQ(image.TranslationX, 1.5);
-    EXPECT_EQ(image.TranslationY, -2.0);
+    EXPECT_EQ(test::Copied(image.OperationParams[0]), 1.5);
+    EXPECT_EQ(test::Copied(image.OperationParams[1]), -2.0);
+    EXPECT_EQ(test::Copied(image.TranslationX), 1.5);
+    EXPECT_EQ(test::Copied(image.TranslationY), -2.0);
     // The source is untouched.
-    EXPECT_EQ(ObjectsKRE[2].CentreX, 2.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[2].CentreX), 2.0);
     EXPECT_EQ(ObjectsKRE[2].IsOriginObject, 1);
 }
 
@@ -116,18 +117,18 @@ TEST_F(ImageObjectsTest, SeveralKeptObjectsEachTakeTheStyleOfTheirOwnSource) {
     Translate(1, 1, true, style);
 
     EXPECT_EQ(ObjectNames->mid(4), (QStringList{QStringLiteral("KRE-2"), QStringLiteral("PKT-2"), QStringLiteral("KRE-3")}));
-    EXPECT_EQ(ObjectsKRE[2].Color, 0x0000FF);
+    EXPECT_EQ(test::Copied(ObjectsKRE[2].Color), 0x0000FF);
     EXPECT_EQ(ObjectsKRE[2].Filled, 1);
     EXPECT_EQ(ObjectsKRE[2].FillStyle, 3);
-    EXPECT_EQ(ObjectsKRE[2].CentreX, 1.0);
-    EXPECT_EQ(ObjectsKRE[3].Color, 0x00FF00);
+    EXPECT_EQ(test::Copied(ObjectsKRE[2].CentreX), 1.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[3].Color), 0x00FF00);
     EXPECT_EQ(ObjectsKRE[3].Filled, 0);
-    EXPECT_EQ(ObjectsKRE[3].ParentIndex, 1);
+    EXPECT_EQ(test::Copied(ObjectsKRE[3].ParentIndex), 1);
     EXPECT_EQ(ObjectsKRE[3].CentreX, 6.0);
     EXPECT_EQ(ObjectsPKT[2].Color, 0x777777);
-    EXPECT_EQ(ObjectsPKT[2].X, 11.0);
+    EXPECT_EQ(test::Copied(ObjectsPKT[2].X), 11.0);
     EXPECT_EQ(ObjectsPKT[2].FillStyle, 0);
-    EXPECT_EQ(ObjectsPKT[2].ParentIndex, 1);
+    EXPECT_EQ(test::Copied(ObjectsPKT[2].ParentIndex), 1);
     EXPECT_EQ(SelectedObjectKind, QStringLiteral("KRE"));
     EXPECT_EQ(SelectedObjectIndex, 1);
     EXPECT_EQ(NewObjectIndex, 3);
@@ -142,9 +143,9 @@ TEST_F(ImageObjectsTest, WithoutKeepingTheObjectsThemselvesMoveAndBecomeTheirOwn
     Translate(0, 2, false, style);
     EXPECT_EQ(LastIndexKRE, 1);
     EXPECT_EQ(ObjectNames->size(), 2);
-    EXPECT_EQ(ObjectsKRE[1].CentreY, 2.0);
-    EXPECT_EQ(ObjectsKRE[1].Color, 0x0000FF);   // its style stays
-    EXPECT_EQ(ObjectsKRE[1].ParentIndex, 1);
+    EXPECT_EQ(test::Copied(ObjectsKRE[1].CentreY), 2.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[1].Color), 0x0000FF);   // its style stays
+    EXPECT_EQ(test::Copied(ObjectsKRE[1].ParentIndex), 1);
     EXPECT_EQ(ObjectsKRE[1].IsOriginObject, 0);
     EXPECT_EQ(ObjectsKRE[1].TransformKind, 1);
 }
@@ -166,8 +167,8 @@ TEST_F(ImageObjectsTest, StraightLinesAndRangesGetNoProvenanceLinesThroughPoints
     }
     EXPECT_EQ(ObjectsGSE[1].TransformKind, 1);
     EXPECT_EQ(ObjectsGSE[1].OperationCode.Value(), QStringLiteral("V"));
-    EXPECT_EQ(ObjectsGSE[1].X2, 2.0);
-    EXPECT_EQ(ObjectsBHO[1].Y1, 1.0);
+    EXPECT_EQ(test::Copied(ObjectsGSE[1].X2), 2.0);
+    EXPECT_EQ(test::Copied(ObjectsBHO[1].Y1), 1.0);
     EXPECT_EQ(LastIndexBHO, 1);
 }
 
@@ -184,9 +185,9 @@ TEST_F(ImageObjectsTest, TextImageTakesTheDialogFontCutToFortyCharacters) {
     Translate(2, 0, true, style);
     EXPECT_EQ(ObjectsTEE[1].Text.Value(), QStringLiteral("Label"));
     EXPECT_EQ(ObjectsTEE[1].FontName.Value(), QString(40, QLatin1Char('F')));
-    EXPECT_EQ(ObjectsTEE[1].Color, 0x0000AA);
+    EXPECT_EQ(test::Copied(ObjectsTEE[1].Color), 0x0000AA);
     EXPECT_EQ(ObjectsTEE[1].FontSize, 12);
-    EXPECT_EQ(ObjectsTEE[1].X, 3.0);
+    EXPECT_EQ(test::Copied(ObjectsTEE[1].X), 3.0);
 }
 
 TEST_F(ImageObjectsTest, CoordinateCircleImageKeepsItsRadiusSquaredForTheNewConstant) {
@@ -200,7 +201,7 @@ TEST_F(ImageObjectsTest, CoordinateCircleImageKeepsItsRadiusSquaredForTheNewCons
     Translate(1, 0, true, style);
     EXPECT_EQ(ObjectsKKO[1].EquationRadiusSquare, 16.0);
     EXPECT_EQ(ObjectsKKO[1].EquationC, 0.0 + 9.0 - 16.0);
-    EXPECT_EQ(ObjectsKKO[1].CentreX, 0.0);
+    EXPECT_EQ(test::Copied(ObjectsKKO[1].CentreX), 0.0);
 }
 
 TEST_F(ImageObjectsTest, EntriesNamingNoObjectArePassedOver) {
@@ -209,7 +210,7 @@ TEST_F(ImageObjectsTest, EntriesNamingNoObjectArePassedOver) {
     ImageStyle style;
     Translate(1, 0, true, style);
     EXPECT_EQ(LastIndexKRE, 1);
-    EXPECT_EQ(ObjectsKRE[1].CentreX, 1.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[1].CentreX), 1.0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(ReflectionDialogTest, LineThroughTwoEqualPointsIsRefusedAndTheInputStays)
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(test::Caption(f, "Ed_D"), typed);
         EXPECT_EQ(TransformDone, 0);
-        EXPECT_EQ(ObjectsPKT[0].X, 3.0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].X), 3.0);
         // A text that is no number: a message, the text stays, nothing moves.
         test::SetText(f, "Ed_C", QStringLiteral("-"));
         const QString sign = test::Caption(f, "Ed_C");
@@ -114,9 +115,9 @@ TEST_F(ReflectionDialogTest, LineThroughTwoEqualPointsIsRefusedAndTheInputStays)
     EXPECT_EQ(TransformDone, 1);
     EXPECT_EQ(LastIndexPKT, 0);   // "Keep original object" starts unticked
     const TPunkt& r = ObjectsPKT[0];
-    EXPECT_EQ(r.X, 1.0);
-    EXPECT_EQ(r.Y, 1.0);
-    EXPECT_EQ(r.MainPointX, 1.0);
+    EXPECT_EQ(test::Copied(r.X), 1.0);
+    EXPECT_EQ(test::Copied(r.Y), 1.0);
+    EXPECT_EQ(test::Copied(r.MainPointX), 1.0);
     EXPECT_EQ(r.TransformKind, 4);
     EXPECT_EQ(r.OperationCode.Value(), QStringLiteral("G"));
     EXPECT_EQ(r.LinePoint1X, 2.0);
@@ -137,21 +138,21 @@ TEST_F(ReflectionDialogTest, PointReflectionRefusesOnlyTextsThatAreNoNumbers) {
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(test::Caption(f, "Ed_A"), typed);
-        EXPECT_EQ(ObjectsKRE[0].CentreX, 1.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), 1.0);
         // The point (0; 0) is accepted like any other.
         test::SetText(f, "Ed_A", QStringLiteral("0"));
         test::Click(f, "Btn_Ok");
     });
     EXPECT_EQ(TransformDone, 1);
     const TKreis& r = ObjectsKRE[0];
-    EXPECT_EQ(r.CentreX, -1.0);
-    EXPECT_EQ(r.CentreY, -2.0);
+    EXPECT_EQ(test::Copied(r.CentreX), -1.0);
+    EXPECT_EQ(test::Copied(r.CentreY), -2.0);
     EXPECT_EQ(r.TransformKind, 3);
     EXPECT_EQ(r.OperationCode.Value(), QStringLiteral("P"));
     EXPECT_EQ(r.ParentIndex, 0);
     EXPECT_EQ(r.IsOriginObject, 0);
     EXPECT_EQ(r.HasAuxLines, 1);
-    EXPECT_EQ(r.ReflectionPointX, 0.0);
+    EXPECT_EQ(test::Copied(r.ReflectionPointX), 0.0);
     EXPECT_EQ(r.ReflectionPointText.Value(), QString());
     EXPECT_EQ(r.MarkReflectionPoint, 0);
 }
@@ -173,14 +174,14 @@ TEST_F(ReflectionDialogTest, KeptImagesTakeTheStyleOfTheDialogOrOfTheirOwnSource
     });
     ASSERT_EQ(LastIndexKRE, 1);
     const TKreis& image = ObjectsKRE[1];
-    EXPECT_EQ(image.Color, 0x0000FF);
+    EXPECT_EQ(test::Copied(image.Color), 0x0000FF);
     EXPECT_EQ(image.PenStyle, 1);
     EXPECT_EQ(image.FillStyle, 2);
     EXPECT_EQ(image.Filled, 1);
-    EXPECT_EQ(image.CentreX, 4.0);
-    EXPECT_EQ(image.ParentIndex, 0);
+    EXPECT_EQ(test::Copied(image.CentreX), 4.0);
+    EXPECT_EQ(test::Copied(image.ParentIndex), 0);
     EXPECT_EQ(image.ReflectionPointX, 2.0);
-    EXPECT_EQ(ObjectsKRE[0].CentreX, 0.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[0].CentreX), 0.0);
     EXPECT_EQ(ObjectNames->last(), QStringLiteral("KRE-1"));
 
     // Two objects in the line y = 1: no style group, each image its own source's pen.
@@ -195,19 +196,19 @@ TEST_F(ReflectionDialogTest, KeptImagesTakeTheStyleOfTheDialogOrOfTheirOwnSource
     });
     ASSERT_EQ(LastIndexKRE, 2);
     ASSERT_EQ(LastIndexREC, 1);
-    EXPECT_EQ(ObjectsKRE[2].CentreY, 2.0);
-    EXPECT_EQ(ObjectsKRE[2].Color, 0x0000FF);
-    EXPECT_EQ(ObjectsKRE[2].LinePoint2X, 1.0);
-    EXPECT_EQ(ObjectsREC[1].Color, 0x123456);
-    EXPECT_EQ(ObjectsREC[1].Y2, 1.0);
-    EXPECT_EQ(ObjectsREC[1].Y1, 2.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[2].CentreY), 2.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[2].Color), 0x0000FF);
+    EXPECT_EQ(test::Copied(ObjectsKRE[2].LinePoint2X), 1.0);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].Color), 0x123456);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].Y2), 1.0);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].Y1), 2.0);
     EXPECT_EQ(ObjectsREC[1].TransformKind, 4);
-    EXPECT_EQ(ObjectsREC[1].ParentIndex, 0);
+    EXPECT_EQ(test::Copied(ObjectsREC[1].ParentIndex), 0);
     // In place: the object's own field of the translation is left alone.
     Open(Dialog::Point, {"REC-0"}, [](Form& f) { test::Click(f, "Btn_Ok"); });
-    EXPECT_EQ(ObjectsREC[0].OperationParams[0], 7.0);
-    EXPECT_EQ(ObjectsREC[0].X2, -2.0);
-    EXPECT_EQ(ObjectsREC[0].OperationParams[2], 180.0);
+    EXPECT_EQ(test::Copied(ObjectsREC[0].OperationParams[0]), 7.0);
+    EXPECT_EQ(test::Copied(ObjectsREC[0].X2), -2.0);
+    EXPECT_EQ(test::Copied(ObjectsREC[0].OperationParams[2]), 180.0);
 }
 
 TEST_F(ReflectionDialogTest, AuxiliaryConstructionHidesTheOptionsAndAlwaysMakesImages) {
@@ -223,11 +224,11 @@ TEST_F(ReflectionDialogTest, AuxiliaryConstructionHidesTheOptionsAndAlwaysMakesI
         });
     }
     ASSERT_EQ(LastIndexPKT, 2);
-    EXPECT_EQ(ObjectsPKT[0].X, 1.0);
-    EXPECT_EQ(ObjectsPKT[1].X, -1.0);   // at (0; 1)
-    EXPECT_EQ(ObjectsPKT[1].Y, 2.0);
-    EXPECT_EQ(ObjectsPKT[2].X, 1.0);    // in the line through (0; 0) and (1; 0)
-    EXPECT_EQ(ObjectsPKT[2].Y, 0.0);
+    EXPECT_EQ(test::Copied(ObjectsPKT[0].X), 1.0);
+    EXPECT_EQ(test::Copied(ObjectsPKT[1].X), -1.0);   // at (0; 1)
+    EXPECT_EQ(test::Copied(ObjectsPKT[1].Y), 2.0);
+    EXPECT_EQ(test::Copied(ObjectsPKT[2].X), 1.0);    // in the line through (0; 0) and (1; 0)
+    EXPECT_EQ(test::Copied(ObjectsPKT[2].Y), 0.0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/ui/HelpSystem.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -295,7 +296,7 @@ TEST_F(CalculusFrameTest, ExamplesRunFlaggedAndGraphicOnesRestoreTheTopicStyle) 
         });
         EXPECT_EQ(during, 1);
         EXPECT_EQ(ExampleRunning, 0);
-        EXPECT_EQ(GraphStyles.at(14).Colors[0], graphic ? colour : colour + 1);
+        EXPECT_EQ(test::Copied(GraphStyles.at(14).Colors[0]), graphic ? colour : colour + 1);
         GraphStyles.at(14).Colors[0] = colour;
         form.Free();
     }

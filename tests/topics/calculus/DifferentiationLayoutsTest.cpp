@@ -15,6 +15,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/Unit111.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -108,10 +109,10 @@ TEST_F(DifferentiationLayouts, EachLayoutShowsItsColoursAndRestoresTheStyle) {
         EXPECT_EQ(seen[k].userAxisPixels, 0);
     }
     const TopicGraphStyle after = GraphStyles[kRecord];
-    EXPECT_EQ(after.Colors[0], clMaroon);
-    EXPECT_EQ(after.Colors[1], clOlive);
+    EXPECT_EQ(test::Copied(after.Colors[0]), clMaroon);
+    EXPECT_EQ(test::Copied(after.Colors[1]), clOlive);
     EXPECT_EQ(after.Styles[1], 2);
-    EXPECT_EQ(after.KoordCol, clTeal);
+    EXPECT_EQ(test::Copied(after.KoordCol), clTeal);
     EXPECT_EQ(GraphLayoutApplied, 0);
     EXPECT_TRUE(boxes.Shown().empty());
 }

@@ -27,6 +27,7 @@
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"
 #include "topics/stochastics/Unit35.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -338,8 +339,8 @@ TEST_F(DistributionWindows, GraphLayoutsShowTheExampleInTheirLookAndRestoreTheSt
                 EXPECT_NEAR(tops[n][i], expected[n][i], 1) << "bar " << i;
             }
         }
-        EXPECT_EQ(style.Colors[0], clMaroon);
-        EXPECT_EQ(style.KoordCol, clTeal);
+        EXPECT_EQ(test::Copied(style.Colors[0]), clMaroon);
+        EXPECT_EQ(test::Copied(style.KoordCol), clTeal);
         EXPECT_EQ(fill, clOlive);
         EXPECT_EQ(GraphLayoutApplied, 0);
         EXPECT_EQ(BinomialGraph + PoissonGraph + HypergeometricGraph, 0);

@@ -16,6 +16,7 @@
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 #include "topics/stochastics/TopicFormFrame.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(TopicFrameTest, GraphicExamplesRunFlaggedAndRestoreTheTopicStyle) {
     EXPECT_EQ(during, 1);
     EXPECT_EQ(text, 1);
     EXPECT_EQ(ExampleRunning, 0);
-    EXPECT_EQ(GraphStyles.at(33).Colors[0], colour);
+    EXPECT_EQ(test::Copied(GraphStyles.at(33).Colors[0]), colour);
     // a busy window runs no example
     form.Busy = true;
     bool ran = false;

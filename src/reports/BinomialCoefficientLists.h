@@ -1,0 +1,19 @@
+// The binomial coefficients window prints the rows of its table: "k = " k
+// in the first column, the coefficient in the second.
+#pragma once
+
+namespace kv {
+
+class TForm21;
+
+// The most digits of a coefficient on one row: as many as the second column
+// holds between its left edge and the paper's margin.
+inline constexpr int kBinomialDigitsPerRow = 60;
+
+// The table rows, trimmed, into work list 1, split at their tab into work
+// lists 2 (k) and 3 (the coefficient). A coefficient of more digits than a
+// row holds goes on over the following rows, under an empty first column.
+bool BinomialCoefficientLines(TForm21& form);
+void BinomialCoefficientsHeader(TForm21& form);
+
+}  // namespace kv

@@ -1,0 +1,64 @@
+// The graph window's view of the "Parabola - Straight line" window.
+#include "topics/algebra/ParabolaLineGraph.h"
+
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurveSources.h"
+#include "platform/base/Error.h"
+#include "topics/algebra/ParabolaLineResults.h"
+#include "topics/algebra/Unit80.h"
+
+namespace kv {
+
+namespace {
+
+QStringList ListOf(const std::unique_ptr<QStringList>& list) { return list ? *list : QStringList(); }
+
+}  // namespace
+
+void ParabolaLineCaption(QString& caption) {
+    if (!Form80) return;
+    QString first, second;
+    FormatFirstQuadratic(first);
+    FormatSecondQuadratic(second);
+    if (!first.isEmpty() && !second.isEmpty())
+        caption = QStringLiteral("Representation of the functions  f1(x) = ") + first + QStringLiteral("  and  ") +
+                  QStringLiteral("f2(x) = ") + second;
+    else if (!first.isEmpty())
+        caption = QStringLiteral("Representation of the function f1(x) = ") + first;
+    else if (!second.isEmpty())
+        caption = QStringLiteral("Representation of the function f2(x) = ") + second;
+}
+
+void ReadParabolaLineMarks(CurveTopics& topics) {
+    topics.Marks.Form80 = Form80 != nullptr;
+    if (!Form80) return;
+    ParabolaLinePoints& points = topics.Marks.ParabolaLine;
+    points.MarkZeros = Form80->Chb_NP->Checked();
+    points.MarkIntersections = Form80->Chb_SP->Checked();
+    points.Labels = Form80->Chb_Pkt->Checked();
+    points.IntersectionX = ListOf(ParabolaLineMarks[0]);
+    points.IntersectionY = ListOf(ParabolaLineMarks[1]);
+    points.ZerosX = ListOf(ParabolaLineMarks[2]);
+}
+
+void ReadParabolaLineLegend(LegendTopics& topics) {
+    if (!Form80) return;
+    ParabolaLineLegendValues& v = topics.ParabolaLine;
+    v.Open = true;
+    try {
+        FormatFirstQuadratic(v.First);
+        FormatSecondQuadratic(v.Second);
+    } catch (const ConvertError&) {
+        // An edit that holds no number leaves its line with "f1(x) = " alone.
+    }
+    v.ShowValues = Form80->Chb_Werte->Checked();
+    v.Intersections = ListOf(ParabolaLineLegend1);
+    v.FirstLines = ListOf(ParabolaLineLegend2);
+    v.SecondLines = ListOf(ParabolaLineLegend3);
+}
+
+void RedrawParabolaLineSwatches() {
+    if (Form80) Form80->DrawPenPreviews();
+}
+
+}  // namespace kv

@@ -1,0 +1,178 @@
+// The formula library window's library files: loading and saving the five
+// lists, the recent libraries of the File menu, and New, Open and Save as.
+#include <QFileInfo>
+
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/ProgramFolder.h"
+#include "core/settings/SettingsFiles.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/numbers/FormulaLibrary.h"
+#include "topics/numbers/Unit125.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMessageFileExists = 26;
+constexpr char16_t kLibraryFilter[] = u"Formula library files *.fmv|*.fmv";
+
+}  // namespace
+
+bool TForm125::LoadFormulaLibrary(const QString& P) {
+    ClearFormulaLibrary();
+    const std::array<QString, 5> paths = LibraryFilePaths(P);
+    LibraryLists lists;
+    if (!ReadLibraryFile(paths[kLibNames], lists[kLibNames])) {
+        // The library in use is loaded again, once: when it cannot be read
+        // either, the lists stay empty.
+        if (!reloading_) {
+            reloading_ = true;
+            LoadFormulaLibrary(FormulaLibraryFile);
+            reloading_ = false;
+        }
+        return false;
+    }
+    for (std::size_t k = kLibValues; k < paths.size(); ++k) ReadLibraryFile(paths[k], lists[k]);
+    PadLibraryLists(lists);
+    SetLists(lists);
+    RememberRecentLibrary(P);
+    UpdateLibraryCommands();
+    ResetLibraryDisplay();
+    UpdateScrollWidths();
+    return true;
+}
+
+void TForm125::SaveFormulaLibrary(const QString& P) {
+    WriteLibraryFiles(P, Lists());
+    RememberRecentLibrary(P);
+    Neu1->SetEnabled(true);
+}
+
+void TForm125::ClearFormulaLibrary() {
+    for (ListBox* list : {Lb_Variable, Lb_Wert, Lb_Variable_Text, Lb_Formel, Lb_Formel_Text}) list->Clear();
+}
+
+void TForm125::RememberRecentLibrary(const QString& P) {
+    RememberRecent(RecentLibraries, P);
+    // The old entries go once the menu command that chose one of them has
+    // ended; meanwhile they are hidden and nameless.
+    for (MenuItem* item : RecentItems) {
+        item->setObjectName(QString());
+        item->SetVisible(false);
+        item->deleteLater();
+    }
+    RecentItems.clear();
+    for (int n = 1; n <= 4; ++n) {
+        const QString& path = RecentLibraries[std::size_t(n - 1)];
+        if (path.isEmpty()) continue;
+        MenuItem* item = Make<MenuItem>(Datei1, ("RecentLibrary" + std::to_string(n)).c_str(), {},
+                                        QStringLiteral("&") + IntToStr(n) + u' ' + path);
+        item->OnClick = [this](QObject* s) { OpenRecentLibrary(s); };
+        RecentItems.push_back(item);
+    }
+    RecentItems.push_back(Make<MenuItem>(Datei1, "N4", {}, QStringLiteral("-")));
+    Beenden1 = Make<MenuItem>(Datei1, "Beenden1", {}, QStringLiteral("&Exit"));
+    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
+    RecentItems.push_back(Beenden1);
+}
+
+void TForm125::BuildRecentLibraryMenu() {
+    bool any = false;
+    for (int n = 1; n <= 4; ++n) {
+        QString& path = RecentLibraries[std::size_t(n - 1)];
+        path = IniReadString(GlobalIni, QStringLiteral("Formelbibliothek"), QStringLiteral("Datei ") + IntToStr(n));
+        if (path.isEmpty()) continue;
+        MenuItem* item = Make<MenuItem>(Datei1, ("RecentLibrary" + std::to_string(n)).c_str(), {},
+                                        QStringLiteral("&") + IntToStr(n) + u' ' + path);
+        item->OnClick = [this](QObject* s) { OpenRecentLibrary(s); };
+        RecentItems.push_back(item);
+        any = true;
+    }
+    if (any) RecentItems.push_back(Make<MenuItem>(Datei1, "N4", {}, QStringLiteral("-")));
+    Beenden1 = Make<MenuItem>(Datei1, "Beenden1", {}, QStringLiteral("&Exit"));
+    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
+    RecentItems.push_back(Beenden1);
+}
+
+void TForm125::SetLibraryCaption(const QString& path) {
+    SetCaption(QStringLiteral(" Formula library for self-defined functions   [ ") + QFileInfo(path).fileName() +
+               QStringLiteral(" ]"));
+}
+
+void TForm125::OpenRecentLibrary(QObject* Sender) {
+    auto* item = qobject_cast<MenuItem*>(Sender);
+    if (!item) return;
+    const QString path = item->Caption().mid(3);
+    if (!LoadFormulaLibrary(path)) return;
+    SetLibraryCaption(path);
+    FormulaLibraryFile = path;
+}
+
+bool TForm125::ConfirmOverwrite(const QString& path) {
+    if (!QFileInfo::exists(path)) return true;
+    return AskCatalogueMessage(kMessageFileExists, {path}, MsgDlgType::Warning, mbYes | mbNo) == mrYes;
+}
+
+namespace {
+
+// A library dialog: the folder Formulas, the library filter, ".fmv" added to
+// a name typed without an extension.
+template <class D>
+void PrepareLibraryDialog(D& dialog, const char16_t* title) {
+    dialog.Title = QString::fromUtf16(title);
+    dialog.InitialDir = ProgramFolder + QStringLiteral("/Formulas");
+    dialog.Filter = QString::fromUtf16(kLibraryFilter);
+    dialog.DefaultExt = QStringLiteral("fmv");
+}
+
+}  // namespace
+
+void TForm125::Neu1Click(QObject*) {
+    SaveDialog dialog(this);
+    PrepareLibraryDialog(dialog, u"New formula library file");
+    if (dialog.Execute()) {
+        const QString path = dialog.FileName;
+        if (ConfirmOverwrite(path)) {
+            ClearFormulaLibrary();
+            FormulaLibraryFile = path;
+            SaveFormulaLibrary(path);
+            SetLibraryCaption(path);
+        }
+    }
+    Ed_Links->SetVisible(true);
+    Lbl_Links->SetVisible(false);
+    Ed_Erg->Clear();
+    Ed_Formel->Clear();
+    for (Label* label : {Lbl_Text_Unten, Lbl_Text, Lbl_Wert}) label->SetCaption(QString());
+    UpdateLibraryCommands();
+    UpdateScrollWidths();
+}
+
+void TForm125::Oeffnen1Click(QObject*) {
+    OpenDialog dialog(this);
+    PrepareLibraryDialog(dialog, u"Load formula library file");
+    if (dialog.Execute()) {
+        const QString path = dialog.FileName;
+        if (LoadFormulaLibrary(path)) {
+            FormulaLibraryFile = path;
+            SetLibraryCaption(path);
+        }
+    }
+    UpdateLibraryCommands();
+    UpdateScrollWidths();
+}
+
+void TForm125::Speichernunter1Click(QObject*) {
+    SaveDialog dialog(this);
+    PrepareLibraryDialog(dialog, u"Save formula library file");
+    if (!dialog.Execute()) return;
+    const QString path = dialog.FileName;
+    if (!ConfirmOverwrite(path)) return;
+    SaveFormulaLibrary(path);
+    FormulaLibraryFile = path;
+    SetLibraryCaption(path);
+}
+
+}  // namespace kv
