@@ -24,6 +24,7 @@
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EscapeKey.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -339,6 +340,31 @@ TEST_F(ParametricWindow, UsesAndDeletesStoredFormulas) {
     });
 }
 
+// Deleting a polar formula in the listing of all saved formulae takes it
+// from the window's list too, which goes on listing the polar ones only.
+TEST_F(ParametricWindow, DeletingInTheListingOfAllFormulaeRefreshesTheListOfTheForm) {
+    QStringList listed;
+    WithWindow(
+        {"SIN(K)", "W^2", "X^2", "2*W"},
+        [&](TForm20& w) {
+            w.Rb_Polar->SetChecked(true);
+            test::Trigger(w, "AlleFormeln1");
+            listed = w.Lb_Formeln->Items().ToStringList();
+        },
+        [](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form14"), [](Form& listing) {
+                auto* list = listing.findChild<ListBox*>(QStringLiteral("Lb_Formeln"));
+                list->SetSelected(1, true);   // W^2
+                test::MessageBoxScript boxes;
+                boxes.Answer(mrYes);
+                test::Click(listing, "Btn_Bereich");
+                listing.Close();
+            });
+        });
+    EXPECT_EQ(listed, QStringList{"2*W"});
+    EXPECT_EQ(Store(), (QStringList{"SIN(K)", "X^2", "2*W"}));
+}
+
 TEST_F(ParametricWindow, EditsChooseTheFormAndTheRangeOffersTheLabels) {
     for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
         SCOPED_TRACE(QString(separator).toStdString());
@@ -460,6 +486,42 @@ TEST_F(ParametricWindow, ExamplesDrawTheirCurves) {
             EXPECT_EQ(ExampleRunning, 0);
         }
     }
+}
+
+// A range of many periods takes thousands of steps: Esc pressed while a
+// curve is drawn ends it there, not only at the head of the next curve.
+TEST_F(ParametricWindow, EscEndsACurveWhileItIsDrawn) {
+    GraphStyles[2].Colors[0] = clRed;
+    int calls = 0;
+    // Every paint asks at the head of its curve (not pressed) and then, 512
+    // steps on, once more (pressed).
+    const EscapeKeyHook previous = SetEscapeKeyHook([&calls] { return calls++ % 2 == 1; });
+    bool nearStart = false, farOn = true;
+    WithWindow(
+        {},
+        [](TForm20& w) {
+            test::SetText(w, "Ed_X", QStringLiteral("K"));
+            test::SetText(w, "Ed_Y", QStringLiteral("1"));
+            w.Rb_Grob->SetChecked(true);
+            w.Ed_Von->SetText(QStringLiteral("1"));
+            w.Ed_Bis->SetText(QStringLiteral("200"));
+            AlignMaskEditNumbers({w.Ed_Von, w.Ed_Bis});
+            test::Click(w, "Btn_Darstellen");
+        },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                auto& graph = static_cast<TForm2&>(form);
+                QCoreApplication::processEvents();
+                // Step 512 of the 2939 from 1 to 200 lies at k = 7.
+                nearStart = Near(graph, 3, 1, clRed);
+                farOn = Near(graph, 15, 1, clRed);
+                graph.Close();
+            });
+        });
+    SetEscapeKeyHook(previous);
+    EXPECT_GT(calls, 1);
+    EXPECT_TRUE(nearStart);
+    EXPECT_FALSE(farOn);
 }
 
 TEST_F(ParametricWindow, GraphLayoutsShowTheSecondPolarExample) {
