@@ -15,9 +15,11 @@
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit82.h"
 #include "topics/algebra/Unit94.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
@@ -78,9 +80,11 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
     {5, &OpenTopic<TForm5, Form5>},
+    {10, &OpenTopic<TForm10, Form10>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
+    {20, &OpenTopic<TForm20, Form20>},
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},

@@ -5,8 +5,10 @@
 #include "graph2d/modes/Unit1.h"
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit20.h"
 #include "topics/forms3d/Unit110.h"
 
 namespace kv {
@@ -38,6 +40,25 @@ QString FunctionsIFormula(int index) { return Form1->Lb_Formeln->Items()[index];
 
 void FunctionsIListingHeader(TForm21& form) {
     ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
+}
+
+ListBox* FunctionsIIFormulas() { return Form10 ? Form10->Lb_Formeln : nullptr; }
+
+QString FunctionsIIFormula(int index) { return Form10->Lb_Formeln->Items()[index]; }
+
+void FunctionsIIListingHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
+}
+
+ListBox* ParametricFormulas() { return Form20 ? Form20->Lb_Formeln : nullptr; }
+
+QString ParametricFormula(int index) { return Form20->Lb_Formeln->Items()[index]; }
+
+void ParametricListingHeader(TForm21& form) {
+    QString title;
+    if (Form20 && Form20->Rb_Param->Checked()) title = QStringLiteral("Saved formulae in parametric form");
+    if (Form20 && Form20->Rb_Polar->Checked()) title = QStringLiteral("Saved formulae in polar form");
+    ListingHeader(form, title);
 }
 
 ListBox* AllSavedFormulas() { return Form14 ? Form14->Lb_Formeln : nullptr; }

@@ -13,6 +13,17 @@ ListBox* FunctionsIFormulas();
 QString FunctionsIFormula(int index);
 void FunctionsIListingHeader(TForm21& form);
 
+// "Mathematical functions II": the same for its saved explicit formulas.
+ListBox* FunctionsIIFormulas();
+QString FunctionsIIFormula(int index);
+void FunctionsIIListingHeader(TForm21& form);
+
+// "Functions in parametric and polar form": the same for the stored formulas
+// of its chosen form, under the title of that form.
+ListBox* ParametricFormulas();
+QString ParametricFormula(int index);
+void ParametricListingHeader(TForm21& form);
+
 // "Listing of all saved formulae": the same for its list of every stored line.
 ListBox* AllSavedFormulas();
 QString AllSavedFormula(int index);

@@ -31,10 +31,12 @@
 #include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit94.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
@@ -96,7 +98,9 @@ constexpr ContentBlock kBlocks[] = {
 };
 
 constexpr ResultsReportKind kKinds[] = {
+    {0, RowSource::FormulaList, &FunctionsIIFormulas, &FunctionsIIListingHeader, nullptr},
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
+    {2, RowSource::FormulaList, &ParametricFormulas, &ParametricListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
     {4, RowSource::WorkList1, nullptr, &TangentHeader, nullptr},
     {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
@@ -145,10 +149,12 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form94); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form80); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form10) && !IsFormAssigned(Form14); }, &FunctionsIIFormula},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},
     {[] { return ReportTopic == 93; }, &ExplicitSurfaceFormula},
+    {[] { return IsFormAssigned(Form20) && !IsFormAssigned(Form14); }, &ParametricFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form32) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &WorkList1WithoutTab},

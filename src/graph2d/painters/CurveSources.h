@@ -11,6 +11,7 @@
 #include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
+#include "graph2d/painters/ParameterCurves.h"
 #include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/painters/SumRectangles.h"
 #include "platform/base/CheckedMath.h"
@@ -61,6 +62,8 @@ struct CurveTopics {
     GraphMarkTopics Marks{};
     // The integration methods window: the strips drawn under its function.
     IntegrationStripsOptions IntegrationStrips{};
+    // The curves of the parametric and polar functions' window, drawn by the curve painter.
+    ParameterCurveOptions ParameterCurves{};
 };
 
 // A topic's value rule: sets y for curve j at x where it applies and leaves

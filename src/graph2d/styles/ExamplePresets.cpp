@@ -31,7 +31,9 @@ extern const GraphTopicRecord kEquationsTopic;
 extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
+extern const GraphTopicRecord kFunctionsIITopic;
 extern const GraphTopicRecord kIntegralTopic;
+extern const GraphTopicRecord kParametricTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
 extern const GraphTopicRecord kIntersectionTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
@@ -72,6 +74,8 @@ constexpr int RowOf(int record) {
 // The windows built so far; a window adds its row when it is built.
 constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
+    {&kFunctionsIITopic, RowOf(1)},
+    {&kParametricTopic, RowOf(2)},
     {&kPiecewiseTopic, RowOf(3)},
     {&kDerivativesTopic, RowOf(5)},
     {&kParabolaLineTopic, RowOf(6)},

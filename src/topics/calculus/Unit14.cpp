@@ -8,6 +8,8 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit10.h"
+#include "topics/calculus/Unit20.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
@@ -28,6 +30,17 @@ constexpr StoreListWindow kListWindows[] = {
      [](FormulaLineClass& lines) {
          lines = FormulaLineClass::Explicit;
          return true;
+     }},
+    {[] { return Form10 ? Form10->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = FormulaLineClass::Explicit;
+         return true;
+     }},
+    {[] { return Form20 ? Form20->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         if (Form20->Rb_Param->Checked()) lines = FormulaLineClass::Parametric;
+         if (Form20->Rb_Polar->Checked()) lines = FormulaLineClass::Polar;
+         return Form20->Rb_Param->Checked() || Form20->Rb_Polar->Checked();
      }},
 };
 
