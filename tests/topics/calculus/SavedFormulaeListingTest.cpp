@@ -6,6 +6,7 @@
 #include "CalculusFrameFixture.h"
 #include "graph2d/modes/Unit1.h"
 #include "platform/base/NumberText.h"
+#include "support/ModalScript.h"
 #include "topics/calculus/Unit14.h"
 
 namespace kv {
@@ -148,6 +149,27 @@ TEST_F(SavedFormulaeListingTest, DeletingRefreshesTheListOfAnOpenFunctionsWindow
     boxes_.Answer(mrYes);
     test::Click(form, "Btn_Form_Loeschen");
     EXPECT_EQ(Form1->Lb_Formeln->Items().Count(), 0);
+}
+
+TEST_F(SavedFormulaeListingTest, TheFunctionsWindowOpensTheListingFromItsFormulaMenu) {
+    const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)"), QStringLiteral("X^3")};
+    WriteTextLines(StorePath(), store);
+    CreateFormIfNeeded(Form1);
+    Form1->Show();
+    ASSERT_TRUE(Form1->M_AlleFormeln->Enabled());
+    boxes_.Answer(mrYes);
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form14"), [&store](Form& listing) {
+        auto& form = static_cast<TForm14&>(listing);
+        EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), store);
+        form.Lb_Formeln->SetSelected(2, true);
+        test::Click(form, "Btn_Bereich");
+        listing.Close();
+    });
+    test::Trigger(*Form1, "M_AlleFormeln");
+    ASSERT_EQ(modal.Shown().size(), 1u);
+    EXPECT_EQ(Store(), (QStringList{"X^2", "COS(K)"}));
+    EXPECT_EQ(Form1->Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^2")});
 }
 
 }  // namespace
