@@ -8,12 +8,13 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/modes/Unit1.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit20.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
+#include "topics/calculus/Unit10.h"
+#include "topics/calculus/Unit20.h"
+#include "topics/forms3d/Unit90.h"
 
 namespace kv {
 
@@ -41,6 +42,12 @@ constexpr StoreListWindow kListWindows[] = {
          if (Form20->Rb_Param->Checked()) lines = FormulaLineClass::Parametric;
          if (Form20->Rb_Polar->Checked()) lines = FormulaLineClass::Polar;
          return Form20->Rb_Param->Checked() || Form20->Rb_Polar->Checked();
+     }},
+    // The 3D integrals window lists the formulas of the form it was opened in.
+    {[] { return Form90 ? Form90->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = Form90->Parametric() ? FormulaLineClass::Parametric : FormulaLineClass::Explicit;
+         return true;
      }},
 };
 

@@ -8,6 +8,8 @@
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/forms3d/Forms3DState.h"
+#include "topics/forms3d/Unit90.h"
 
 namespace kv {
 namespace {
@@ -21,6 +23,7 @@ protected:
     void TearDown() override {
         if (Form14) Form14->Free();
         if (Form1) Form1->Free();
+        if (Form90) Form90->Free();
         test::ProcessDeferredDeletes();
     }
     QString StorePath() const { return folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
@@ -170,6 +173,36 @@ TEST_F(SavedFormulaeListingTest, TheFunctionsWindowOpensTheListingFromItsFormula
     ASSERT_EQ(modal.Shown().size(), 1u);
     EXPECT_EQ(Store(), (QStringList{"X^2", "COS(K)"}));
     EXPECT_EQ(Form1->Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^2")});
+}
+
+TEST_F(SavedFormulaeListingTest, DeletingRefreshesThe3DIntegralsWindowInItsOwnForm) {
+    const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)"), QStringLiteral("SIN(K)"),
+                            QStringLiteral("X^3")};
+    struct Case {
+        std::uint8_t kind;
+        QStringList before, after;
+    };
+    const Case cases[] = {
+        {1, {"X^2", "X^3"}, {"X^3"}},
+        {2, {"COS(K)", "SIN(K)"}, {"SIN(K)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        WriteTextLines(StorePath(), store);
+        IntegralKind3D = c.kind;
+        CreateFormIfNeeded(Form90);
+        Form90->Show();
+        ASSERT_EQ(Form90->Lb_Formeln->Items().ToStringList(), c.before);
+        boxes_.Answer(mrYes);
+        TForm14& form = Open(store);
+        form.Lb_Formeln->SetSelected(0, true);   // X^2
+        form.Lb_Formeln->SetSelected(1, true);   // COS(K)
+        test::Click(form, "Btn_Bereich");
+        EXPECT_EQ(Form90->Lb_Formeln->Items().ToStringList(), c.after);
+        Form14->Free();
+        Form90->Free();
+        test::ProcessDeferredDeletes();
+    }
 }
 
 }  // namespace
