@@ -118,9 +118,10 @@ TEST_F(ImplicitLatticeTest, SphereShowsTheDiscUnderIt) {
         EXPECT_LE(std::pow(s.X1 / unit, 2) + std::pow(s.Z1 / unit, 2), 4 + 1e-9) << k;
         EXPECT_LE(std::pow(s.X2 / unit, 2) + std::pow(s.Z2 / unit, 2), 4 + 1e-9) << k;
     }
-    // Column 20 at x = -0.0088: edges along y from y(1) = -1.9004 up to
-    // y(40) = 1.9824, and as many edges along x to x(21) = 0.0908; row 40
-    // has no x edge because y(41) lies outside the disc.
+    // Column 20 at x = -0.0288 (|y| <= 1.9998): edges along y from
+    // y(1) = -1.9014 up to y(40) = 1.9424, and as many edges along x to
+    // x(21) = 0.0698; row 40 has no x edge because y(41) = 2.0410 lies
+    // outside the disc.
     const double x20 = -2 + 20 * step, x21 = -2 + 21 * step;
     int alongY = 0, alongX = 0;
     double lowest = 1e9, highest = -1e9;
