@@ -24,6 +24,7 @@
 #include "reports/SpecialEquationLists.h"
 #include "reports/TangentResultLists.h"
 #include "reports/UpperLowerSumLists.h"
+#include "reports/SurfaceValueLists.h"
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
@@ -39,6 +40,7 @@
 #include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
+#include "topics/forms3d/Unit182.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -85,6 +87,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
     {[] { return IsFormAssigned(Form67); }, &ValueTableLines},
+    {[] { return IsFormAssigned(Form182); }, &SurfaceValueLines},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &DifferentiationValueLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
@@ -112,6 +115,7 @@ constexpr ResultsReportKind kKinds[] = {
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
+    {79, RowSource::WorkList1, nullptr, &SurfaceValuesHeader, nullptr},
     {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
     {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
@@ -127,6 +131,7 @@ constexpr ResultsReportKind kKinds[] = {
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form182); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form92); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form107); }, &WorkList<&ReportList1>},
@@ -158,6 +163,7 @@ constexpr CellRow kColumn1[] = {
 constexpr CellRow kColumn2[] = {
     {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList3>},
+    {[] { return ReportTopic == 79; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
@@ -165,6 +171,7 @@ constexpr CellRow kColumn2[] = {
 
 // Column 3.
 constexpr CellRow kColumn3[] = {
+    {[] { return ReportTopic == 79; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},

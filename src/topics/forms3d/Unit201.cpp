@@ -61,8 +61,6 @@ void TForm201::BuildMenus() {
     M_WerteX = Make<MenuItem>(M_Werte, "M_WerteX", {}, QStringLiteral("Function values x(u,v)"));
     M_WerteY = Make<MenuItem>(M_Werte, "M_WerteY", {}, QStringLiteral("Function values y(u,v)"));
     M_WerteZ = Make<MenuItem>(M_Werte, "M_WerteZ", {}, QStringLiteral("Function values z(u,v)"));
-    // The value table of the surface is not built yet.
-    M_Werte->SetEnabled(false);
     Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
     static constexpr const char16_t* kExampleCaptions[6] = {u"Example &1 ", u"Example &2 ", u"Example &3",
                                                             u"Example &4", u"Example &5", u"Example &6"};
@@ -71,7 +69,6 @@ void TForm201::BuildMenus() {
         Examples.push_back(Make<MenuItem>(Beispiele1, name.constData(), {}, QString::fromUtf16(kExampleCaptions[k])));
     }
     BeispielWerte = Make<MenuItem>(Beispiele1, "BeispielWerte", {}, QStringLiteral("Example &Function values"));
-    BeispielWerte->SetEnabled(false);   // opens the value table, not built yet
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
     BibliothekLaden1 =
         Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
@@ -164,6 +161,8 @@ void TForm201::BindHandlers() {
     for (MenuItem* item : Examples) item->OnClick = [this](QObject* s) { ExampleClick(s); };
     for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
     Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
+    for (MenuItem* item : {M_WerteX, M_WerteY, M_WerteZ}) item->OnClick = [this](QObject* s) { M_WerteClick(s); };
+    BeispielWerte->OnClick = [this](QObject* s) { BeispielWerteClick(s); };
     Druckvorschau1->OnClick = [](QObject*) { PreviewPrintCommand(kPrintFormulas); };
     Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
     Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };

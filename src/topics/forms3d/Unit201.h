@@ -84,6 +84,8 @@ public:
     void ExampleClick(QObject* Sender);
     void LayoutClick(QObject* Sender);
     void Simulation1Click(QObject* Sender);
+    void M_WerteClick(QObject* Sender);
+    void BeispielWerteClick(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
 
     // The three formula edits, x first.

@@ -9,6 +9,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/Unit182.h"
 #include "topics/forms3d/Unit201.h"
 #include "view3d/builders/ParametricSurface.h"
 #include "view3d/window/Graph3DSettings.h"
@@ -168,6 +169,38 @@ void TForm201::LayoutClick(QObject* Sender) {
     LayoutVariant = 0;
     if (l.clearScaling) Graph3DShowScaling = 0;
     if (l.clearTerm) Graph3DShowFunctionTerm = 0;
+}
+
+void TForm201::M_WerteClick(QObject* Sender) {
+    const MenuItem* items[3] = {M_WerteX, M_WerteY, M_WerteZ};
+    for (int k = 0; k < 3; ++k) {
+        if (Sender != items[k]) continue;
+        ParamSurfaceValueFunction = static_cast<std::uint8_t>(k + 1);
+        const QString formula = FormulaEdits()[static_cast<std::size_t>(k)]->Text().trimmed();
+        if (formula.isEmpty() || formula.contains(u'X') || formula.contains(u'Y')) {
+            ShowCatalogueMessage(74, {ParametricFunctionName(k), QString()}, MsgDlgType::Error);
+            return;
+        }
+        CreateFormIfNeeded(Form182);
+        ShowFormModal(Form182, 1);
+    }
+}
+
+void TForm201::BeispielWerteClick(QObject* Sender) {
+    (void)Sender;
+    ParamSurfaceValueExample = 1;
+    ParamSurfaceValueFunction = 1;
+    Rb_1->SetChecked(true);
+    SetEditMasks(NumberEdits(), QStringLiteral("#9999,999;1; "));
+    Ed_VonA->SetText(QStringLiteral("0"));
+    Ed_BisA->SetText(QStringLiteral("4"));
+    Ed_VonB->SetText(QStringLiteral("0"));
+    Ed_BisB->SetText(QStringLiteral("4"));
+    AlignMaskEditNumbers(NumberEdits());
+    Ed_X->SetText(QStringLiteral("2*SIN(U)"));
+    CreateFormIfNeeded(Form182);
+    ShowFormModal(Form182, 1);
+    ParamSurfaceValueExample = 0;
 }
 
 void TForm201::Simulation1Click(QObject* Sender) {

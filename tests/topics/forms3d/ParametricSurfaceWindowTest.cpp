@@ -146,9 +146,6 @@ TEST_F(ParametricSurfaceWindow, RefusedInputOpensNoWindow) {
             }
             ++seen;
         }
-        // the value table is not built: its commands are disabled
-        EXPECT_FALSE(t.M_Werte->Enabled());
-        EXPECT_FALSE(t.BeispielWerte->Enabled());
     });
     EXPECT_EQ(Form42, nullptr);
 }
