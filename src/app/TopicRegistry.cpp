@@ -28,6 +28,8 @@
 #include "topics/calculus/Unit75.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit201.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -118,12 +120,14 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {108, &OpenTopic<TForm108, Form108>},
     {110, &OpenTopic<TForm110, Form110>},
     {111, &OpenTopic<TForm111, Form111>},
+    {112, &OpenTopic<TForm112, Form112>},
     {114, &OpenTopic<TForm114, Form114>},
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
     {125, &OpenTopic<TForm125, Form125>},
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
+    {201, &OpenTopic<TForm201, Form201>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},

@@ -10,6 +10,8 @@
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit201.h"
 
 namespace kv {
 
@@ -72,6 +74,22 @@ ListBox* ExplicitSurfaceFormulas() { return Form110 ? Form110->Lb_Formeln : null
 QString ExplicitSurfaceFormula(int index) { return Form110->Lb_Formeln->Items()[index]; }
 
 void ExplicitSurfacesHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
+}
+
+ListBox* ParametricSurfaceFormulas() { return Form201 ? Form201->Lb_Formeln : nullptr; }
+
+QString ParametricSurfaceFormula(int index) { return Form201->Lb_Formeln->Items()[index]; }
+
+void ParametricSurfacesHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved formulae in parametric form"));
+}
+
+ListBox* ImplicitFunctionFormulas() { return Form112 ? Form112->Lb_Formeln : nullptr; }
+
+QString ImplicitFunctionFormula(int index) { return Form112->Lb_Formeln->Items()[index]; }
+
+void ImplicitFunctionsHeader(TForm21& form) {
     ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
 }
 

@@ -34,6 +34,16 @@ ListBox* ExplicitSurfaceFormulas();
 QString ExplicitSurfaceFormula(int index);
 void ExplicitSurfacesHeader(TForm21& form);
 
+// "3D - Surfaces in parametric form": the same for its saved formula components.
+ListBox* ParametricSurfaceFormulas();
+QString ParametricSurfaceFormula(int index);
+void ParametricSurfacesHeader(TForm21& form);
+
+// "3D - Implicit functions": the same for its saved functions.
+ListBox* ImplicitFunctionFormulas();
+QString ImplicitFunctionFormula(int index);
+void ImplicitFunctionsHeader(TForm21& form);
+
 // "Formula library": its list is copied into the first work list when the
 // form is made; the page header names the library.
 bool FormulaLibraryLines(TForm21& form);

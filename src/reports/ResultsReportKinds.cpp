@@ -26,6 +26,7 @@
 #include "reports/SpecialEquationLists.h"
 #include "reports/TangentResultLists.h"
 #include "reports/UpperLowerSumLists.h"
+#include "reports/SurfaceValueLists.h"
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
@@ -43,6 +44,7 @@
 #include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
+#include "topics/forms3d/Unit182.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -93,6 +95,7 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
     {[] { return IsFormAssigned(Form67); }, &ValueTableLines},
+    {[] { return IsFormAssigned(Form182); }, &SurfaceValueLines},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &DifferentiationValueLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
@@ -124,9 +127,12 @@ constexpr ResultsReportKind kKinds[] = {
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
+    {79, RowSource::WorkList1, nullptr, &SurfaceValuesHeader, nullptr},
     {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
     {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
+    {94, RowSource::FormulaList, &ParametricSurfaceFormulas, &ParametricSurfacesHeader, nullptr},
+    {96, RowSource::FormulaList, &ImplicitFunctionFormulas, &ImplicitFunctionsHeader, nullptr},
     {kReportConditionalProbability, RowSource::WorkList2, nullptr, &ConditionalProbabilityHeader, nullptr},
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
@@ -138,6 +144,7 @@ constexpr ResultsReportKind kKinds[] = {
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form182); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form304) && ReportTopic == kReportCorrelation; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList2>},
@@ -154,6 +161,8 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},
     {[] { return ReportTopic == 93; }, &ExplicitSurfaceFormula},
+    {[] { return ReportTopic == 94; }, &ParametricSurfaceFormula},
+    {[] { return ReportTopic == 96; }, &ImplicitFunctionFormula},
     {[] { return IsFormAssigned(Form20) && !IsFormAssigned(Form14); }, &ParametricFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form32) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
@@ -172,6 +181,7 @@ constexpr CellRow kColumn2[] = {
     {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form304); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList3>},
+    {[] { return ReportTopic == 79; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
@@ -181,6 +191,7 @@ constexpr CellRow kColumn2[] = {
 // Column 3.
 constexpr CellRow kColumn3[] = {
     {[] { return ReportTopic == kReportCorrelation; }, &WorkList<&ReportList4>},
+    {[] { return ReportTopic == 79; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},

@@ -11,6 +11,8 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit201.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/window/Graph3DSettings.h"
@@ -213,6 +215,8 @@ void TForm42::FormCreate() {
     if (SceneKind == kObjectsSceneKind3D) ConstructionWindowCreated3D();
     // Help by the topic window that is open (the topics built so far).
     if (Form110) HelpContext = 1026;
+    if (Form201) HelpContext = 1041;
+    if (Form112) HelpContext = 1043;
     if (const int plane = PlaneTopicHelpContext()) HelpContext = plane;
     if (SceneKind == 114) HelpContext = 30061;
     if (SceneKind == 305) HelpContext = 11000;
@@ -236,7 +240,7 @@ void TForm42::FormCreate() {
     Lbl_5->SetCaption(QStringLiteral("X"));
     Lbl_6->SetCaption(QStringLiteral("Y"));
     Lbl_7->SetCaption(QStringLiteral("Z"));
-    Chb_Auswahl->SetVisible(Form110 != nullptr || SceneKind == 305);
+    Chb_Auswahl->SetVisible(Form110 != nullptr || Form201 != nullptr || Form112 != nullptr || SceneKind == 305);
     UpdateGraph3DCaptions();
 }
 

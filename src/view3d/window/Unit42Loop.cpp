@@ -13,6 +13,7 @@
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SolidTopicScenes.h"
+#include "view3d/window/SurfaceTopicScenes.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
 #include "view3d/window/Window3DState.h"
@@ -52,6 +53,7 @@ std::vector<SegmentSpan> SceneArraysOfKind() {
     AddPlaneSceneArrays(arrays);
     if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
     if (SceneKind == kIntegralSceneKind) AddIntegralSceneArrays(arrays);
+    AddSurfaceTopicArrays(arrays);
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
     if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);

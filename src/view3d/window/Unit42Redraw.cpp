@@ -21,6 +21,7 @@
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SolidTopicScenes.h"
+#include "view3d/window/SurfaceTopicScenes.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
@@ -114,6 +115,7 @@ void DrawKindScene(Bitmap& picture) {
     DrawPlaneScene(picture);
     if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
     if (SceneKind == kIntegralSceneKind) DrawIntegralScene(picture);
+    if (IsSurfaceTopicKind(SceneKind)) DrawSurfaceTopicScene(picture);
     if (SceneKind != 101) return;
     switch (SurfaceGrid) {
     case 1:
@@ -147,6 +149,7 @@ void TForm42::BuildScene() {
     if (BuildPlaneScene(picture)) return;
     if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
     if (SceneKind == kIntegralSceneKind) BuildIntegralScene(picture, *this);
+    if (IsSurfaceTopicKind(SceneKind)) BuildSurfaceTopicScene(picture);
     if (SceneKind != 101 || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);
     ExplicitSurfaceOutcome first;
@@ -189,11 +192,12 @@ void TForm42::ApplyStartView() {
 void TForm42::PaintScene(Bitmap& picture) {
     if (Graph3DFrameOn && SceneKind != 111) DrawLineFrame(picture);
     if (Graph3DRelRotation && Graph3DOpening) ApplyStartView();
+    if (SceneKind == kImplicitLatticeKind) PaintImplicitLattice(picture);
     if (SceneKind == 101) DrawKindScene(picture);
     Graph3DFillPass = 0;
     if (Graph3DShowCoordAxes) DrawSegmentLines(picture, Graph3DScaleColor, AxesSegments);
     Graph3DFillPass = 1;
-    if (SceneKind != 101) DrawKindScene(picture);
+    if (SceneKind != 101 && SceneKind != kImplicitLatticeKind) DrawKindScene(picture);
     DrawMainAxesCross(picture);
 }
 
