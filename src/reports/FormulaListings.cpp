@@ -7,6 +7,8 @@
 #include "reports/Unit21.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit23.h"
+#include "topics/calculus/Unit236.h"
 #include "topics/forms3d/Unit110.h"
 
 namespace kv {
@@ -53,6 +55,20 @@ QString ExplicitSurfaceFormula(int index) { return Form110->Lb_Formeln->Items()[
 void ExplicitSurfacesHeader(TForm21& form) {
     ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
 }
+
+ListBox* DifferentialEquationFormulas() { return Form23 ? Form23->Lb_Formeln : nullptr; }
+
+QString DifferentialEquationFormula(int index) { return Form23->Lb_Formeln->Items()[index]; }
+
+void DifferentialEquationFormulasHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved differential equations"));
+}
+
+ListBox* EquationSystemFormulas() { return Form236 ? Form236->Lb_Formeln : nullptr; }
+
+QString EquationSystemFormula(int index) { return Form236->Lb_Formeln->Items()[index]; }
+
+void EquationSystemFormulasHeader(TForm21& form) { ListingHeader(form, QStringLiteral("Saved formulae")); }
 
 bool FormulaLibraryLines(TForm21& form) {
     (void)form;

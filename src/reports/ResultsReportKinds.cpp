@@ -8,6 +8,7 @@
 #include "reports/CalculusResultLists.h"
 #include "reports/CircleLineSheet.h"
 #include "reports/CramerRuleLists.h"
+#include "reports/DifferentialEquationLists.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/EquationsWindowLists.h"
@@ -23,12 +24,16 @@
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
+#include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit233.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit223.h"
+#include "topics/calculus/Unit23.h"
+#include "topics/calculus/Unit236.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit55.h"
@@ -64,6 +69,8 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &FirstOrderEquationLines},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &EquationSystemLines},
     {[] { return IsFormAssigned(Form94); }, &CramerRuleLines},
     {[] { return IsFormAssigned(Form75); }, &EquationsWindowLines},
     {[] { return IsFormAssigned(Form108); }, &IntegralsLines},
@@ -84,6 +91,7 @@ constexpr ResultsReportKind kKinds[] = {
     {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
     {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
     {10, RowSource::WorkList1, nullptr, &CramerRuleHeader, nullptr},
+    {12, RowSource::WorkList2, nullptr, &FirstOrderEquationHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
@@ -99,8 +107,11 @@ constexpr ResultsReportKind kKinds[] = {
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
     {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
+    {91, RowSource::FormulaList, &DifferentialEquationFormulas, &DifferentialEquationFormulasHeader, nullptr},
     {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
+    {101, RowSource::WorkList2, nullptr, &EquationSystemHeader, nullptr},
+    {102, RowSource::FormulaList, &EquationSystemFormulas, &EquationSystemFormulasHeader, nullptr},
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
 };
@@ -114,6 +125,8 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form68); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form94); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form23); }, &DifferentialEquationFormula},
+    {[] { return IsFormAssigned(Form236); }, &EquationSystemFormula},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},
@@ -125,6 +138,8 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form114); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
@@ -133,6 +148,8 @@ constexpr CellRow kColumn1[] = {
 // Column 2.
 constexpr CellRow kColumn2[] = {
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
 };
@@ -142,6 +159,7 @@ constexpr CellRow kColumn3[] = {
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList4>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
 };
 

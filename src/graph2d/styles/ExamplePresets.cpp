@@ -27,6 +27,7 @@ namespace kv {
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
 extern const GraphTopicRecord kCramerTopic;
+extern const GraphTopicRecord kFirstOrderEquationTopic;
 // topics/calculus
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
@@ -64,6 +65,7 @@ constexpr ExamplePreset kPresets[] = {
     {&kEllipsePolygonTopic, RowOf(17)},
     {&kCircleLinePointTopic, RowOf(27)},
     {&kCramerTopic, RowOf(31)},
+    {&kFirstOrderEquationTopic, RowOf(32)},
     {&kIntegralTopic, RowOf(41)},
     {&kIntegrationMethodsTopic, RowOf(49)},
 };
