@@ -339,14 +339,31 @@ TEST_F(FirstOrderEquationWindow, SaveFormulaAppendsOnceAndRefusesBadFormulas) {
     }
 }
 
-// "Get formula" lists the file; "&Use" puts the chosen line into the
-// formula edit and closes the picker; the picker's deletion reaches the file.
+// Without its file the window says so and stores nothing; no file appears.
+TEST_F(FirstOrderEquationWindow, SaveFormulaWithoutTheFileStoresNothing) {
+    ASSERT_TRUE(QFile::remove(FormulaFile()));
+    WithWindow([&](TForm116& w) {
+        w.Ed_Formel->SetText(QStringLiteral("X+Y"));
+        test::Trigger(w, "Formelspeichern1");
+    });
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].Text,
+              QStringLiteral("File ") + FormulaFile().toUpper() + QStringLiteral(" is missed oder defect !"));
+    EXPECT_EQ(boxes.Shown()[1].Type, MsgDlgType::Error);
+    EXPECT_FALSE(QFile::exists(FormulaFile()));
+}
+
+// A saved formula is offered by "Get formula", which lists the file; "&Use"
+// puts the chosen line into the formula edit and closes the picker; the
+// picker's deletion reaches the file.
 TEST_F(FirstOrderEquationWindow, GetFormulaUsesAndDeletesFileLines) {
-    WriteTextLines(FormulaFile(), {QStringLiteral("X+Y"), QStringLiteral("SIN(X*Y)"), QStringLiteral("Y^2")});
+    WriteTextLines(FormulaFile(), {QStringLiteral("X+Y"), QStringLiteral("SIN(X*Y)")});
     QStringList listed, afterDelete;
     QString used;
     WithWindow(
         [&](TForm116& w) {
+            w.Ed_Formel->SetText(QStringLiteral("Y^2"));
+            test::Trigger(w, "Formelspeichern1");   // saved, then offered
             test::Trigger(w, "Formelholen1");
             used = w.Ed_Formel->Text();
             EXPECT_EQ(Form23, nullptr);
