@@ -32,7 +32,8 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm233&)>& action) {
+    void WithWindow(const std::function<void(TForm233&)>& action,
+                    const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form233"), [&action](Form& form) {
             form.activateWindow();
@@ -40,10 +41,11 @@ protected:
             action(static_cast<TForm233&>(form));
             if (Form233) QTest::keyClick(&form, Qt::Key_Escape);
         });
+        if (more) more(modal);
         CreateFormIfNeeded(Form233);
         ShowFormModal(Form233, 1);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(modal.Shown().size(), 1u);
+        EXPECT_EQ(modal.Shown().size(), more ? 2u : 1u);
         EXPECT_EQ(Form233, nullptr);
     }
     static QStringList Solve(TForm233& w, const char* f1, const char* f2, const char* f3) {
@@ -187,6 +189,35 @@ TEST_F(NonlinearSystemWindow, SaveFormulaStoresTheMarkedEquationOnce) {
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 75);
     EXPECT_EQ(boxes.Shown()[1].Text, QStringLiteral("\rEquation  is defined incorrectly  !"));
     EXPECT_EQ(boxes.Shown()[2].Text, QStringLiteral("\rFunction f(u,v,w) is defined incorrectly  !"));
+}
+
+// A saved equation comes back through "Get formula" into the equation
+// entered last.
+TEST_F(NonlinearSystemWindow, ASavedEquationIsOfferedByGetFormula) {
+    WriteTextLines(EquationFile(), {});
+    QString third;
+    QStringList listed;
+    const auto picker = [&](test::ModalScript& modal) {
+        modal.Expect(QStringLiteral("Form236"), [&](Form& form) {
+            auto* list = form.findChild<ListBox*>(QStringLiteral("Lb_Formeln"));
+            listed = Lines(list);
+            list->SetSelected(0, true);
+            test::Click(form, "Btn_Uebernehmen");
+        });
+    };
+    WithWindow(
+        [&](TForm233& w) {
+            w.Ed_Formel1->SetText(QStringLiteral("U*V-2"));
+            w.Ed_Formel1->SetFocus();
+            test::Trigger(w, "Saveformula1");
+            w.Ed_Formel3->SetFocus();
+            test::Trigger(w, "Formelholen1");
+            third = w.Ed_Formel3->Text();
+        },
+        picker);
+    EXPECT_EQ(listed, QStringList{QStringLiteral("U*V-2")});
+    EXPECT_EQ(third, QStringLiteral("U*V-2"));
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 }  // namespace
