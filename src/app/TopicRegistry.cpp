@@ -9,6 +9,7 @@
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
+#include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit33.h"
@@ -122,6 +123,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {111, &OpenTopic<TForm111, Form111>},
     {112, &OpenTopic<TForm112, Form112>},
     {114, &OpenTopic<TForm114, Form114>},
+    {116, &OpenTopic<TForm116, Form116>},
     {117, &OpenTopic<TForm117, Form117>},
     {120, &OpenTopic<TForm120, Form120>},
     {125, &OpenTopic<TForm125, Form125>},

@@ -9,6 +9,8 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit20.h"
+#include "topics/calculus/Unit23.h"
+#include "topics/calculus/Unit236.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/forms3d/Unit201.h"
@@ -92,6 +94,19 @@ QString ImplicitFunctionFormula(int index) { return Form112->Lb_Formeln->Items()
 void ImplicitFunctionsHeader(TForm21& form) {
     ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
 }
+ListBox* DifferentialEquationFormulas() { return Form23 ? Form23->Lb_Formeln : nullptr; }
+
+QString DifferentialEquationFormula(int index) { return Form23->Lb_Formeln->Items()[index]; }
+
+void DifferentialEquationFormulasHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved differential equations"));
+}
+
+ListBox* EquationSystemFormulas() { return Form236 ? Form236->Lb_Formeln : nullptr; }
+
+QString EquationSystemFormula(int index) { return Form236->Lb_Formeln->Items()[index]; }
+
+void EquationSystemFormulasHeader(TForm21& form) { ListingHeader(form, QStringLiteral("Saved formulae")); }
 
 bool FormulaLibraryLines(TForm21& form) {
     (void)form;

@@ -43,6 +43,15 @@ void ParametricSurfacesHeader(TForm21& form);
 ListBox* ImplicitFunctionFormulas();
 QString ImplicitFunctionFormula(int index);
 void ImplicitFunctionsHeader(TForm21& form);
+// "Formulae for differential equations": the same for the formulas it lists.
+ListBox* DifferentialEquationFormulas();
+QString DifferentialEquationFormula(int index);
+void DifferentialEquationFormulasHeader(TForm21& form);
+
+// "Formulae for non linear equation systems": the same for its equations.
+ListBox* EquationSystemFormulas();
+QString EquationSystemFormula(int index);
+void EquationSystemFormulasHeader(TForm21& form);
 
 // "Formula library": its list is copied into the first work list when the
 // form is made; the page header names the library.

@@ -12,6 +12,7 @@
 #include "reports/ConditionalProbabilityLists.h"
 #include "reports/CorrelationLists.h"
 #include "reports/CramerRuleLists.h"
+#include "reports/DifferentialEquationLists.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/EquationsWindowLists.h"
@@ -31,6 +32,8 @@
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit80.h"
+#include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit233.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
@@ -39,6 +42,8 @@
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit223.h"
+#include "topics/calculus/Unit23.h"
+#include "topics/calculus/Unit236.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit55.h"
@@ -85,6 +90,8 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &FirstOrderEquationLines},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &EquationSystemLines},
     {[] { return IsFormAssigned(Form94); }, &CramerRuleLines},
     {[] { return IsFormAssigned(Form80); }, &ParabolaLineLines},
     {[] { return IsFormAssigned(Form75); }, &EquationsWindowLines},
@@ -110,6 +117,7 @@ constexpr ResultsReportKind kKinds[] = {
     {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
     {7, RowSource::WorkList1, nullptr, &ParabolaLineHeader, nullptr},
     {10, RowSource::WorkList1, nullptr, &CramerRuleHeader, nullptr},
+    {12, RowSource::WorkList2, nullptr, &FirstOrderEquationHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
@@ -129,11 +137,14 @@ constexpr ResultsReportKind kKinds[] = {
     {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
     {79, RowSource::WorkList1, nullptr, &SurfaceValuesHeader, nullptr},
     {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
+    {91, RowSource::FormulaList, &DifferentialEquationFormulas, &DifferentialEquationFormulasHeader, nullptr},
     {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
     {94, RowSource::FormulaList, &ParametricSurfaceFormulas, &ParametricSurfacesHeader, nullptr},
     {96, RowSource::FormulaList, &ImplicitFunctionFormulas, &ImplicitFunctionsHeader, nullptr},
     {kReportConditionalProbability, RowSource::WorkList2, nullptr, &ConditionalProbabilityHeader, nullptr},
+    {101, RowSource::WorkList2, nullptr, &EquationSystemHeader, nullptr},
+    {102, RowSource::FormulaList, &EquationSystemFormulas, &EquationSystemFormulasHeader, nullptr},
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {kReportBinomialCoefficients, RowSource::WorkList1, nullptr, &BinomialCoefficientsHeader, nullptr},
@@ -156,6 +167,8 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form94); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form80); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form23); }, &DifferentialEquationFormula},
+    {[] { return IsFormAssigned(Form236); }, &EquationSystemFormula},
     {[] { return IsFormAssigned(Form10) && !IsFormAssigned(Form14); }, &FunctionsIIFormula},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
@@ -171,6 +184,8 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form114); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
@@ -184,6 +199,8 @@ constexpr CellRow kColumn2[] = {
     {[] { return ReportTopic == 79; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
 };
@@ -196,6 +213,7 @@ constexpr CellRow kColumn3[] = {
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList4>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
 };
 

@@ -11,6 +11,7 @@
 #include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
+#include "graph2d/painters/OdeSolutionCurves.h"
 #include "graph2d/painters/ParameterCurves.h"
 #include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/painters/SumRectangles.h"
@@ -47,6 +48,7 @@ struct CurveTopics {
     StochasticsPointsFigure Stochastics{};  // large numbers, regression and correlation points
     MeasuredValuesHistogram Histogram{};   // the statistics window's classes, drawn before the normal curve
     SumRectangles Sums{};              // the upper and lower sums' rectangles, drawn under the curve
+    OdeSolutionFigure FirstOrderOde{};  // the first-order solution, drawn instead of the curves when shown
     // What the plotting loop asks of the open topics, once per pass.
     bool DerivativeStepShift = false;  // abscissae move back half the difference step of DerivativeOrder
     bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa

@@ -20,6 +20,7 @@
 #include "graph2d/painters/DerivedOverlays.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/LayerCombine.h"
+#include "graph2d/painters/OdeSolutionCurves.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/painters/SectionFigures.h"
@@ -170,6 +171,8 @@ private:
     bool curveLayerClearDue_ = false;
     bool auxLayerClearDue_ = false;
     bool compositeClearDue_ = false;
+    // The finishing sequence draws the axis arrows in front when they are asked for.
+    bool axisArrowsAtFinish_ = true;
     // Clears the composite picture if that is still due.
     void ClearCompositeIfDue();
     void ClearCurveLayerIfDue();
@@ -442,6 +445,14 @@ Branch FunctionPainter::TopicBranches(int j) {
         DrawConicSection(form_);
         return Branch::Finish;
     }
+    // The differential equation's solution ends the paint without the axis
+    // arrows drawn again over it.
+    if (topics_.FirstOrderOde.Shown) {
+        axisArrowsAtFinish_ = false;
+        PaintOdeSolution(form_.OverlayCanvas(), topics_.FirstOrderOde, form_.Pb_PaintBox2->Height());
+        form_.EndPaintBoxCanvases();
+        return Branch::Finish;
+    }
     return Branch::Continue;
 }
 
@@ -516,7 +527,7 @@ bool FunctionPainter::CurveLoop(int pass) {
 }
 
 void FunctionPainter::Finish() {
-    if (GraphAxesInFront) AxisArrows();
+    if (GraphAxesInFront && axisArrowsAtFinish_) AxisArrows();
     SetScreenCursor(CursorShape::Default);
     if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();

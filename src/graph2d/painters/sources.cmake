@@ -19,3 +19,5 @@ kv_model(GraphMarks.cpp)
 kv_model(StochasticsPoints.cpp)
 # The stepping, points, gaps and marks of curves in parameter form.
 kv_model(ParameterCurves.cpp)
+# The solution curve of the first-order differential equation.
+kv_model(OdeSolutionCurves.cpp)

@@ -29,6 +29,7 @@ extern const GraphTopicRecord kFunctionsITopic;
 extern const GraphTopicRecord kCramerTopic;
 extern const GraphTopicRecord kEquationsTopic;
 extern const GraphTopicRecord kParabolaLineTopic;
+extern const GraphTopicRecord kFirstOrderEquationTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
 extern const GraphTopicRecord kFunctionsIITopic;
@@ -89,6 +90,7 @@ constexpr ExamplePreset kPresets[] = {
     {&kEquationsTopic, RowOf(29)},
     {&kIntersectionTopic, RowOf(30)},
     {&kCramerTopic, RowOf(31)},
+    {&kFirstOrderEquationTopic, RowOf(32)},
     {&kMeasuredValuesTopic, RowOf(33)},
     {&kBinomialTopic, RowOf(34)},
     {&kPoissonTopic, RowOf(35)},

@@ -13,6 +13,7 @@ extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
 extern const GraphTopicRecord kCramerTopic;
 extern const GraphTopicRecord kEquationsTopic;
+extern const GraphTopicRecord kFirstOrderEquationTopic;
 extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
@@ -90,6 +91,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kIntersectionTopic>(30, u"U75", 3, {}, TopicLayoutRow(34)),
     Row<kEquationsTopic>(29, u"U107", 1, {}, TopicLayoutRow(35)),
     Row<kCramerTopic>(31, u"U94", 2, {}, TopicLayoutRow(36)),
+    Row<kFirstOrderEquationTopic>(32, u"U116", 1, {}, TopicLayoutRow(37)),
     Row<kCircleLinePointTopic>(27, u"U97", 5, {}, TopicLayoutRow(31)),
 };
 
