@@ -277,5 +277,47 @@ TEST_F(SurfaceValueWindow, PrintPreviewPrintsTheTable) {
     EXPECT_EQ(column3[440], QStringLiteral(" 1.682942"));
 }
 
+TEST_F(SurfaceValueWindow, TheExplicitSurfacesWindowTabulatesItsFunction) {
+    CreateFormIfNeeded(Form110);
+    Form110->Show();
+    TForm110& t = *Form110;
+    InTable([&] { test::Trigger(t, "BeispielWerte"); },
+            [&](TForm182& table) {
+                EXPECT_EQ(table.Caption(), QStringLiteral("Function values of surfaces in explicit form"));
+                EXPECT_EQ(table.Ed_Formel->Text(), QStringLiteral("X^2+Y^2-1"));
+                ASSERT_EQ(table.Lb_Werte->Items().Count(), 441);
+                EXPECT_EQ(table.Lb_Werte->Items()[0], QStringLiteral(" -1.000000\t-1.000000\t1.000000"));
+                EXPECT_EQ(table.Lb_Werte->Items()[220], QStringLiteral(" 0.000000\t0.000000\t-1.000000"));
+            });
+    EXPECT_EQ(SurfaceValueExample, 0);
+    EXPECT_EQ(t.Ed_1->Text().trimmed(), QStringLiteral("3.000"));
+
+    // The command opens the table for the typed function, which waits for "Calculate".
+    test::SetText(t, "Ed_Formel", QStringLiteral("X*Y"));
+    InTable([&] { test::Trigger(t, "M_Werte"); },
+            [&](TForm182& table) {
+                EXPECT_EQ(table.Ed_Formel->Text(), QStringLiteral("X*Y"));
+                EXPECT_EQ(table.Lb_Werte->Items().Count(), 0);
+            });
+
+    // A formula that is no function of x and y opens nothing.
+    test::SetText(t, "Ed_Formel", QStringLiteral("X*"));
+    test::Trigger(t, "M_Werte");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 74);
+
+    // Two surfaces or a parameter have no table.
+    t.Chb_ZweiEb->SetChecked(true);
+    EXPECT_FALSE(t.M_Werte->Enabled());
+    t.Chb_ZweiEb->SetChecked(false);
+    EXPECT_TRUE(t.M_Werte->Enabled());
+    t.RadioButton2->SetChecked(true);
+    EXPECT_FALSE(t.M_Werte->Enabled());
+    t.RadioButton1->SetChecked(true);
+    EXPECT_TRUE(t.M_Werte->Enabled());
+    Form110->Free();
+    test::ProcessDeferredDeletes();
+}
+
 }  // namespace
 }  // namespace kv
