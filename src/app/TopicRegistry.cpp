@@ -26,6 +26,8 @@
 #include "topics/calculus/Unit75.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit118.h"
+#include "topics/forms3d/Unit3.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -72,6 +74,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {3, &OpenTopic<TForm3, Form3>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
@@ -109,6 +112,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {111, &OpenTopic<TForm111, Form111>},
     {114, &OpenTopic<TForm114, Form114>},
     {117, &OpenTopic<TForm117, Form117>},
+    {118, &OpenTopic<TForm118, Form118>},
     {120, &OpenTopic<TForm120, Form120>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {223, &OpenTopic<TForm223, Form223>},

@@ -8,6 +8,7 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit118.h"
 
 namespace kv {
 
@@ -52,6 +53,14 @@ QString ExplicitSurfaceFormula(int index) { return Form110->Lb_Formeln->Items()[
 
 void ExplicitSurfacesHeader(TForm21& form) {
     ListingHeader(form, QStringLiteral("Saved formulae in explicit form"));
+}
+
+ListBox* ParametricCurveFormulas() { return Form118 ? Form118->Lb_Formeln : nullptr; }
+
+QString ParametricCurveFormula(int index) { return Form118->Lb_Formeln->Items()[index]; }
+
+void ParametricCurvesHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved formulae in parametric form"));
 }
 
 bool FormulaLibraryLines(TForm21& form) {

@@ -22,6 +22,9 @@ void AllSavedFormulasHeader(TForm21& form);
 ListBox* ExplicitSurfaceFormulas();
 QString ExplicitSurfaceFormula(int index);
 void ExplicitSurfacesHeader(TForm21& form);
+ListBox* ParametricCurveFormulas();
+QString ParametricCurveFormula(int index);
+void ParametricCurvesHeader(TForm21& form);
 
 // "Formula library": its list is copied into the first work list when the
 // form is made; the page header names the library.

@@ -12,6 +12,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/Unit118.h"
 
 namespace kv {
 
@@ -27,6 +28,11 @@ constexpr StoreListWindow kListWindows[] = {
     {[] { return Form1 ? Form1->Lb_Formeln : nullptr; },
      [](FormulaLineClass& lines) {
          lines = FormulaLineClass::Explicit;
+         return true;
+     }},
+    {[] { return Form118 ? Form118->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = FormulaLineClass::Parametric;
          return true;
      }},
 };

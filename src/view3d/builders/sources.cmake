@@ -4,3 +4,5 @@ kv_model(ExplicitSurface.cpp LineScene.cpp PlanePolygon.cpp)
 kv_model(SphereScenes.cpp)
 # The solids of rotation of the 3D integrals.
 kv_model(RotationSolid.cpp)
+# The parametric space curves and the self-built lines and points.
+kv_model(ParamCurves.cpp SelfbuildLinesPoints.cpp)
