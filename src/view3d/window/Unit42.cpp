@@ -118,6 +118,8 @@ void TForm42::BuildControls() {
     Bevel3 = Make<Bevel>(c, "Bevel3", {2, 170, 199, 46});
     Bevel4 = Make<Bevel>(c, "Bevel4", {2, 114, 199, 56});
     Bevel5 = Make<Bevel>(c, "Bevel5", {2, 172, 199, 22});
+    // The frames lie beneath the buttons and bars they surround, which take the clicks.
+    for (Bevel* b : {Bevel3, Bevel4, Bevel5}) b->lower();
     Chb_Text = Make<CheckBox>(c, "Chb_Text", {6, 174, 70, 18}, QStringLiteral("Scaling"));
     Chb_Text->setFocusPolicy(Qt::NoFocus);
     Label1 = Make<Label>(c, "Label1", {80, 176, 14, 16}, QStringLiteral("v:"));

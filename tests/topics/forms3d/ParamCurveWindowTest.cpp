@@ -205,6 +205,10 @@ TEST_F(ParamCurveWindow, GraphShowsTheCurveWithItsRange) {
                      EXPECT_FALSE(panel.ScrollBar2->Visible());
                      EXPECT_EQ(panel.ClientHeight(), 350);
                      EXPECT_TRUE(panel.Chb_Auswahl->Visible());
+                     // the commands take the clicks, not the frames around them
+                     for (QWidget* w : std::initializer_list<QWidget*>{panel.BitBtn14, panel.Button1, panel.Btn_Sim,
+                                                                      panel.Chb_Text, panel.Scr_Winkel})
+                         EXPECT_EQ(panel.Client()->childAt(w->geometry().center()), w) << w->objectName().toStdString();
                      EXPECT_EQ(Resolution3D, 2);
                      EXPECT_EQ(ParamCurveFromText, QStringLiteral("-3.14159"));
                      EXPECT_DOUBLE_EQ(AxisLabelRange, 5);
