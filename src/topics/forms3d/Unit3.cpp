@@ -211,10 +211,23 @@ void TForm3::SetUpMode() {
         Btn_Graph->SetLeft(166);
         Btn_Abbruch->SetLeft(311);
         Image3->SetLeft(ClientWidth() - 40);
+        // no end point row: the boxes below move up into its room
+        constexpr int kEndRow = 28;
+        GroupBox1->SetHeight(GroupBox1->Height() - kEndRow);
+        GroupBox2->SetTop(GroupBox2->Top() - kEndRow);
+        GroupBox3->SetTop(GroupBox3->Top() - kEndRow);
+        GroupBox3->SetHeight(GroupBox3->Height() + kEndRow);
+        Lb_Koord->SetHeight(Lb_Koord->Height() + kEndRow);
         SetMenuItemsVisible(false, {Beispiel11, Beispiel21, Beispiel31, N3});
         BeispieleII1->SetVisible(false);
     } else {
         SetMenuItemsVisible(false, {Beispiel41, Beispiel51, Beispiel61, N3});
+        // no point controls: the list takes the room of their row
+        constexpr int kPointRow = 28;
+        GroupBox2->SetHeight(GroupBox2->Height() - kPointRow);
+        GroupBox3->SetTop(GroupBox3->Top() - kPointRow);
+        GroupBox3->SetHeight(GroupBox3->Height() + kPointRow);
+        Lb_Koord->SetHeight(Lb_Koord->Height() + kPointRow);
     }
     Lb_Koord->Clear();
     EntryNumbers.clear();
