@@ -414,6 +414,22 @@ TEST_F(SelfbuildWindow, NewPointFilesAndAFailedSave) {
     EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 143);
 }
 
+// A hand-edited file may hold a text that is no number: it is listed, and
+// Graph shows the conversion error instead of opening the 3D window.
+TEST_F(SelfbuildWindow, AValueThatIsNoNumberStopsGraph) {
+    WriteTextLines(FilePath("typed.sbp"), {" 1.000 2.000 3.000 ", " 1.000 x 3.000 "});
+    FromMenu(true, [&](TForm3& t) {
+        test::DialogScript dialogs;
+        dialogs.Open(FilePath("typed.sbp"));
+        test::Trigger(t, "Oeffnen1");
+        ASSERT_EQ(Listed(t).size(), 2);
+        test::Click(t, "Btn_Graph");   // a 3D window would fail as an unexpected modal window
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+        EXPECT_EQ(Form42, nullptr);
+    });
+}
+
 TEST_F(SelfbuildWindow, CommaLocaleEntriesAndFiles) {
     test::ScopedDecimalSeparator comma(',');
     const QString path = FilePath("comma.sbp");
