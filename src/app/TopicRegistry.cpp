@@ -30,7 +30,9 @@
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/Unit3.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -82,6 +84,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {3, &OpenTopic<TForm3, Form3>},
     {5, &OpenTopic<TForm5, Form5>},
     {10, &OpenTopic<TForm10, Form10>},
     {11, &OpenTopic<TForm11, Form11>},
@@ -125,6 +128,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {114, &OpenTopic<TForm114, Form114>},
     {116, &OpenTopic<TForm116, Form116>},
     {117, &OpenTopic<TForm117, Form117>},
+    {118, &OpenTopic<TForm118, Form118>},
     {120, &OpenTopic<TForm120, Form120>},
     {125, &OpenTopic<TForm125, Form125>},
     {179, &OpenTopic<TForm179, Form179>},

@@ -13,6 +13,7 @@
 #include "topics/calculus/Unit236.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit201.h"
 
 namespace kv {
@@ -107,6 +108,14 @@ ListBox* EquationSystemFormulas() { return Form236 ? Form236->Lb_Formeln : nullp
 QString EquationSystemFormula(int index) { return Form236->Lb_Formeln->Items()[index]; }
 
 void EquationSystemFormulasHeader(TForm21& form) { ListingHeader(form, QStringLiteral("Saved formulae")); }
+
+ListBox* ParametricCurveFormulas() { return Form118 ? Form118->Lb_Formeln : nullptr; }
+
+QString ParametricCurveFormula(int index) { return Form118->Lb_Formeln->Items()[index]; }
+
+void ParametricCurvesHeader(TForm21& form) {
+    ListingHeader(form, QStringLiteral("Saved formulae in parametric form"));
+}
 
 bool FormulaLibraryLines(TForm21& form) {
     (void)form;

@@ -33,6 +33,9 @@ void AllSavedFormulasHeader(TForm21& form);
 ListBox* ExplicitSurfaceFormulas();
 QString ExplicitSurfaceFormula(int index);
 void ExplicitSurfacesHeader(TForm21& form);
+ListBox* ParametricCurveFormulas();
+QString ParametricCurveFormula(int index);
+void ParametricCurvesHeader(TForm21& form);
 
 // "3D - Surfaces in parametric form": the same for its saved formula components.
 ListBox* ParametricSurfaceFormulas();

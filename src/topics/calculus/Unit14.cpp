@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit20.h"
+#include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit90.h"
 
 namespace kv {
@@ -47,6 +48,11 @@ constexpr StoreListWindow kListWindows[] = {
     {[] { return Form90 ? Form90->Lb_Formeln : nullptr; },
      [](FormulaLineClass& lines) {
          lines = Form90->Parametric() ? FormulaLineClass::Parametric : FormulaLineClass::Explicit;
+         return true;
+     }},
+    {[] { return Form118 ? Form118->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = FormulaLineClass::Parametric;
          return true;
      }},
 };

@@ -6,3 +6,5 @@ kv_model(SphereScenes.cpp)
 kv_model(RotationSolid.cpp)
 # The parametric surface lattice and the implicit function lattice.
 kv_model(ParametricSurface.cpp ImplicitLattice.cpp)
+# The parametric space curves and the self-built lines and points.
+kv_model(ParamCurves.cpp SelfbuildLinesPoints.cpp)

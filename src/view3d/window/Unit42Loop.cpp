@@ -4,10 +4,12 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit118.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
+#include "view3d/window/CurveSelfbuildScenes.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/IntegralScene.h"
 #include "view3d/window/PlaneScenes.h"
@@ -54,6 +56,7 @@ std::vector<SegmentSpan> SceneArraysOfKind() {
     if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
     if (SceneKind == kIntegralSceneKind) AddIntegralSceneArrays(arrays);
     AddSurfaceTopicArrays(arrays);
+    if (IsCurveOrSelfbuildKind(SceneKind)) AddCurveOrSelfbuildArrays(arrays);
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
     if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);
@@ -82,7 +85,7 @@ void TForm42::BitBtn13Click(QObject* Sender) {
         SimulationActive3D = 1;
         Graph3DSimulationRunning = 1;
         RotationCommand3D = 0;
-        if (Form110) RelRotationCommand3D = 5;
+        if (Form110 || Form118) RelRotationCommand3D = 5;
         Lbl_Stat->SetCaption(QStringLiteral("active"));
         ShowSimulationState(true);
     }

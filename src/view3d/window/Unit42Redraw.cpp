@@ -9,12 +9,15 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit118.h"
 #include "view3d/builders/ExplicitSurface.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
+#include "view3d/builders/ParamCurveState.h"
 #include "view3d/engine/SegmentStore.h"
+#include "view3d/window/CurveSelfbuildScenes.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/IntegralScene.h"
 #include "view3d/window/PlaneScenes.h"
@@ -116,6 +119,7 @@ void DrawKindScene(Bitmap& picture) {
     if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
     if (SceneKind == kIntegralSceneKind) DrawIntegralScene(picture);
     if (IsSurfaceTopicKind(SceneKind)) DrawSurfaceTopicScene(picture);
+    if (IsCurveOrSelfbuildKind(SceneKind)) DrawCurveOrSelfbuildScene(picture);
     if (SceneKind != 101) return;
     switch (SurfaceGrid) {
     case 1:
@@ -150,6 +154,7 @@ void TForm42::BuildScene() {
     if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
     if (SceneKind == kIntegralSceneKind) BuildIntegralScene(picture, *this);
     if (IsSurfaceTopicKind(SceneKind)) BuildSurfaceTopicScene(picture);
+    if (IsCurveOrSelfbuildKind(SceneKind)) BuildCurveOrSelfbuildScene(picture, *this);
     if (SceneKind != 101 || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);
     ExplicitSurfaceOutcome first;
@@ -177,6 +182,15 @@ void TForm42::BuildScene() {
 }
 
 void TForm42::ApplyStartView() {
+    if (Form118) {
+        SegmentSpan curve = ParamCurveArrayOfResolution();
+        for (int k = 0; k < 19; ++k) {
+            ScaleSegments(ScaleFrameSegments, 1.01);
+            ScaleSegments(FrameBoxSegments, 1.01);
+            ScaleSegments(AxesSegments, 1.01);
+            ScaleSegments(curve, 1.01);
+        }
+    }
     if (!Form110) return;
     SegmentSpan surface = SurfaceArrayOfGrid();
     for (int k = 0; k < 14; ++k) {
