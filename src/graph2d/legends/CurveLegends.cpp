@@ -32,7 +32,7 @@ void AddParametricLegend(std::vector<LegendItem>& items, const ParametricLegendV
     auto black = [&](int line, const QString& text) { items.push_back(LegendItem{line, text, -1, 0, textX}); };
     auto coloured = [&](int line, const QString& text, int slot) {
         LegendItem item{line, text, -1, 0, textX};
-        if (slot >= 0 && slot < 24) item.TextColour = GraphStyles[kRecord].Colors[slot];
+        if (slot >= 0 && slot < 24) item.TextColour = TColor{GraphStyles[kRecord].Colors[slot]};
         items.push_back(item);
     };
     // A key line in the pen of the slot at pixel row y.

@@ -26,6 +26,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit184.h"
@@ -448,7 +449,7 @@ TEST_F(FunctionsIIWindow, ExamplesDrawTheirCurvesAndMarkers) {
         EXPECT_EQ(seen.showText, c.showText);
         // The example colours of the topic, then its own colours again.
         EXPECT_EQ(seen.slot0, clBlue);
-        EXPECT_EQ(GraphStyles[1].Colors[0], clMaroon);
+        EXPECT_EQ(test::Copied(GraphStyles[1].Colors[0]), clMaroon);
         EXPECT_EQ(rangeShown, c.rangeAfter);
         EXPECT_EQ(ticked, QLatin1String(c.item) == QLatin1String("Beispiel61"));
         EXPECT_EQ(ExampleRunning, 0);

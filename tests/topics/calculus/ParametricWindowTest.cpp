@@ -28,6 +28,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 #include "topics/calculus/Unit20.h"
 
 namespace kv {
@@ -482,7 +483,7 @@ TEST_F(ParametricWindow, ExamplesDrawTheirCurves) {
             EXPECT_EQ(spacing, c.labels);
             EXPECT_EQ(seen.showText, c.showText);
             EXPECT_EQ(seen.slot0, clBlue);   // the example colours of the topic
-            EXPECT_EQ(GraphStyles[2].Colors[0], clMaroon);
+            EXPECT_EQ(test::Copied(GraphStyles[2].Colors[0]), clMaroon);
             EXPECT_EQ(ExampleRunning, 0);
         }
     }
