@@ -23,6 +23,9 @@ constexpr double kUnlimitedWidth = 16'000'000;
 // How long one round of measuring between events may take.
 constexpr int kMeasuringRoundMs = 15;
 
+// An edit that makes at most this many paragraphs has them laid out at once.
+constexpr std::size_t kLaidOutAtOnce = 256;
+
 }  // namespace
 
 // --- Sums of heights: a binary indexed tree -----------------------------------
@@ -77,6 +80,8 @@ TallTextLayout::Settings TallTextLayout::CurrentSettings() const {
     s.Width = text->pageSize().width();
     s.Wrap = text->defaultTextOption().wrapMode() != QTextOption::NoWrap && s.Width > 0;
     s.Margin = text->documentMargin();
+    s.Font = text->defaultFont();
+    s.TabStop = text->defaultTextOption().tabStopDistance();
     return s;
 }
 
@@ -94,20 +99,23 @@ void TallTextLayout::Reset() {
     emptyHeights_.clear();
     unmeasured_ = 0;
     std::size_t n = 0;
-    for (QTextBlock block = text->begin(); block.isValid() && n < count; block = block.next(), ++n) {
-        if (!block.isVisible()) {
-            exact_[n] = 1;
-        } else if (block.length() == 1) {
-            heights_[n] = EmptyHeight(block);
-            exact_[n] = 1;
-        } else {
-            heights_[n] = Estimate(block);
-            ++unmeasured_;
-        }
-    }
+    for (QTextBlock block = text->begin(); block.isValid() && n < count; block = block.next(), ++n) Guess(n, block);
     sums_.Assign(heights_);
     nextToMeasure_ = 0;
     ScheduleMeasuring();
+}
+
+void TallTextLayout::Guess(std::size_t number, const QTextBlock& block) const {
+    exact_[number] = 1;
+    if (!block.isVisible()) {
+        heights_[number] = 0;
+    } else if (block.length() == 1) {
+        heights_[number] = EmptyHeight(block);
+    } else {
+        heights_[number] = Estimate(block);
+        exact_[number] = 0;
+        ++unmeasured_;
+    }
 }
 
 // The height of the paragraph's own lines laid out as the toolkit's layout
@@ -331,7 +339,9 @@ void TallTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     if (whole && !heights_.empty() && count == heights_.size()) {
         const Settings now = CurrentSettings();
         if (now == settings_) return;   // only the page height changed, which this layout does not use
-        if (!now.Wrap && !settings_.Wrap && now.Margin == settings_.Margin) {
+        Settings widerOnly = now;
+        widerOnly.Width = settings_.Width;
+        if (!now.Wrap && !settings_.Wrap && widerOnly == settings_) {
             // Unwrapped, the paragraphs keep their heights at any width; only
             // their alignment moves their lines.
             settings_ = now;
@@ -374,12 +384,20 @@ void TallTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
         heights_.insert(at(heights_), added, 0.0);
         exact_.insert(at(exact_), added, 1);
         laidOut_.insert(at(laidOut_), added, 0);
+        // Many new paragraphs (a long text pasted or brought back by undo)
+        // get first heights, and are measured between events like a new text.
+        const bool few = added <= kLaidOutAtOnce;
         std::size_t n = first;
         for (QTextBlock block = firstBlock; block.isValid() && n <= last; block = block.next(), ++n) {
-            heights_[n] = block.isVisible() ? LayOut(*block.layout(), block) : 0;
-            laidOut_[n] = generation_;
+            if (few) {
+                heights_[n] = block.isVisible() ? LayOut(*block.layout(), block) : 0;
+                laidOut_[n] = generation_;
+            } else {
+                Guess(n, block);
+            }
         }
         sums_.Assign(heights_);
+        ScheduleMeasuring();
     }
     if (nextToMeasure_ > first) nextToMeasure_ = first;
     emit documentSizeChanged(documentSize());

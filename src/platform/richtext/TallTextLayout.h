@@ -15,6 +15,7 @@
 #pragma once
 #include <QAbstractTextDocumentLayout>
 #include <QBasicTimer>
+#include <QFont>
 #include <QTextBlock>
 #include <cstdint>
 #include <unordered_map>
@@ -67,12 +68,17 @@ private:
         double Width = 0;        // the page width; 0 or less: unlimited
         bool Wrap = false;
         double Margin = 0;
+        QFont Font;              // of text without a font of its own
+        double TabStop = 0;
         bool operator==(const Settings&) const = default;
     };
 
     Settings CurrentSettings() const;
     void Reset();
     double Estimate(const QTextBlock& block) const;
+    // Gives the paragraph a first height: exact for an empty one, a guess
+    // counted as not measured for another.
+    void Guess(std::size_t number, const QTextBlock& block) const;
     double EmptyHeight(const QTextBlock& block) const;
     double LayOut(QTextLayout& layout, const QTextBlock& block) const;
     void SetHeight(std::size_t number, double height, bool exact) const;

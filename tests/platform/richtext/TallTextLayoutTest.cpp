@@ -125,8 +125,9 @@ TEST(TallTextLayout, PaintsTheSamePixelsAsQtsLayout) {
     EXPECT_GT(dark, 500);
 }
 
-// Typing, new paragraphs, deleting across paragraphs and a new page width:
-// the paragraphs stay where Qt's layout puts them.
+// Typing, new paragraphs, deleting across paragraphs, a long paste, a new
+// page width and a new default font: the paragraphs stay where Qt's layout
+// puts them.
 TEST(TallTextLayout, FollowsEditsOfTheText) {
     const std::unique_ptr<Pair> pair = MakePair(true, 300);
     struct Edit {
@@ -142,6 +143,7 @@ TEST(TallTextLayout, FollowsEditsOfTheText) {
         {"text removed across three paragraphs", 5, 4, 60, QString()},
         {"one character removed", 0, 0, 1, QString()},
         {"the last paragraph joined to the one before", -1, -1, 1, QString()},
+        {"three hundred paragraphs pasted", 3, 2, 0, QStringLiteral("pasted line\u2029").repeated(300)},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.Name);
@@ -158,7 +160,12 @@ TEST(TallTextLayout, FollowsEditsOfTheText) {
         ExpectSamePlaces(*pair);
     }
     for (QTextDocument* document : {&pair->Qt, &pair->Tall}) document->setPageSize(QSizeF(220, -1));
-    SCOPED_TRACE("narrower page");
+    {
+        SCOPED_TRACE("narrower page");
+        ExpectSamePlaces(*pair);
+    }
+    for (QTextDocument* document : {&pair->Qt, &pair->Tall}) document->setDefaultFont(QFont(QStringLiteral("Arial"), 15));
+    SCOPED_TRACE("larger default font");
     ExpectSamePlaces(*pair);
 }
 
