@@ -86,20 +86,29 @@ TallTextLayout::Settings TallTextLayout::CurrentSettings() const {
 }
 
 // Every paragraph back to its first guess, and measuring starts again.
-void TallTextLayout::Reset() {
+// With keepEmpty, only the page width changed: empty paragraphs, whose
+// height does not depend on it, keep theirs, so that a text of millions of
+// them is not looked through for their formats again.
+void TallTextLayout::Reset(bool keepEmpty) {
     settings_ = CurrentSettings();
     ++generation_;
     const QTextDocument* text = document();
     const std::size_t count = static_cast<std::size_t>(text->blockCount());
-    heights_.assign(count, 0.0);
-    exact_.assign(count, 0);
+    keepEmpty = keepEmpty && heights_.size() == count;
+    if (!keepEmpty) {
+        heights_.assign(count, 0.0);
+        exact_.assign(count, 0);
+        emptyHeights_.clear();
+    }
     laidOut_.assign(count, 0);
     widest_ = 0;
     lineHeights_.clear();
-    emptyHeights_.clear();
     unmeasured_ = 0;
     std::size_t n = 0;
-    for (QTextBlock block = text->begin(); block.isValid() && n < count; block = block.next(), ++n) Guess(n, block);
+    for (QTextBlock block = text->begin(); block.isValid() && n < count; block = block.next(), ++n) {
+        if (keepEmpty && exact_[n] && block.length() == 1 && block.isVisible()) continue;
+        Guess(n, block);
+    }
     sums_.Assign(heights_);
     nextToMeasure_ = 0;
     ScheduleMeasuring();
@@ -336,12 +345,14 @@ void TallTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     const std::size_t count = static_cast<std::size_t>(text->blockCount());
     // A new page size or text option comes as a change of the whole text.
     const bool whole = from == 0 && charsRemoved == 0 && charsAdded == text->characterCount();
+    bool widthOnly = false;
     if (whole && !heights_.empty() && count == heights_.size()) {
         const Settings now = CurrentSettings();
         if (now == settings_) return;   // only the page height changed, which this layout does not use
         Settings widerOnly = now;
         widerOnly.Width = settings_.Width;
-        if (!now.Wrap && !settings_.Wrap && widerOnly == settings_) {
+        widthOnly = widerOnly == settings_;
+        if (!now.Wrap && !settings_.Wrap && widthOnly) {
             // Unwrapped, the paragraphs keep their heights at any width; only
             // their alignment moves their lines.
             settings_ = now;
@@ -352,7 +363,7 @@ void TallTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
         }
     }
     if (heights_.empty() || whole) {
-        Reset();
+        Reset(widthOnly);
         emit documentSizeChanged(documentSize());
         emit update();
         return;

@@ -74,7 +74,7 @@ private:
     };
 
     Settings CurrentSettings() const;
-    void Reset();
+    void Reset(bool keepEmpty = false);
     double Estimate(const QTextBlock& block) const;
     // Gives the paragraph a first height: exact for an empty one, a guess
     // counted as not measured for another.
