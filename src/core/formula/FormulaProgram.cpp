@@ -215,9 +215,12 @@ enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter,
 // The shapes RunTerms works a whole term of at once: "+a"; "+a*b/c*d" (any
 // "*" and "/", the first "+" or "-"); "+a^k"; "+a*b^k" ("/" for "*"),
 // with a constant integral exponent k; and the steps around the levels.
+// RunLevel also works products whose factors, the first and the last too,
+// may be such powers (PowerProduct).
 enum class TermKind : std::uint8_t {
     None, Add, Product, Power, ScaledPower,
-    Begin, EndPass, EndFunction, EndFinal, Known, Copy
+    Begin, EndPass, EndFunction, EndFinal, Known, Copy,
+    PowerProduct
 };
 
 struct Step {
@@ -387,8 +390,9 @@ bool Simplify(std::span<const Step> rows, const PassFacts& facts, const VariantP
 }
 
 // Marks the terms of RunTerms; false, with marks left behind that nobody
-// reads, where a step fits none of them.
-bool MarkTerms(std::vector<Step>& steps) {
+// reads, where a step fits none of them. PowerProducts is set where a term
+// is a PowerProduct.
+bool MarkTerms(std::vector<Step>& steps, bool& PowerProducts) {
     const auto readRow = [](const Step& row) { return row.Op >= RowOp(RowOperand::Value, RowAction::Add); };
     const auto row = [&](std::size_t i, std::initializer_list<RowAction> actions) {
         return i < steps.size() && readRow(steps[i]) &&
@@ -405,6 +409,41 @@ bool MarkTerms(std::vector<Step>& steps) {
         case StepKind::Copy: step.Term = TermKind::Copy; ++i; continue;
         default: break;
         }
+        const auto plainProduct = [&](std::size_t& j) {
+            if (!row(i, {RowAction::Start, RowAction::StartNegative})) return false;
+            j = i + 1;
+            while (row(j, {RowAction::Multiply, RowAction::Divide})) ++j;
+            return row(j, {RowAction::MultiplyToSum, RowAction::DivideToSum}) && j - i + 1 <= 1000;
+        };
+        // Its first factor, the others and its last: numbers, or powers with
+        // a constant integral exponent.
+        const auto powerProduct = [&](std::size_t& j) {
+            if (row(i, {RowAction::Start, RowAction::StartNegative})) {
+                j = i + 1;
+            } else if (row(i, {RowAction::BaseAfterPlus, RowAction::BaseAfterMinus}) &&
+                       row(i + 1, {RowAction::PowerToProduct})) {
+                j = i + 2;
+            } else {
+                return false;
+            }
+            for (;;) {
+                if (row(j, {RowAction::Multiply, RowAction::Divide})) {
+                    ++j;
+                } else if (row(j, {RowAction::MultiplyToSum, RowAction::DivideToSum})) {
+                    return true;
+                } else if (row(j, {RowAction::BaseAfterTimes, RowAction::BaseAfterDivide}) &&
+                           row(j + 1, {RowAction::PowerToProduct})) {
+                    j += 2;
+                } else if (row(j, {RowAction::BaseAfterTimes, RowAction::BaseAfterDivide}) &&
+                           row(j + 1, {RowAction::PowerToSum})) {
+                    ++j;  // a power ends the term: its row is the last
+                    return true;
+                } else {
+                    return false;
+                }
+            }
+        };
+        std::size_t j = 0;
         if (row(i, {RowAction::Add, RowAction::Subtract})) {
             step.Term = TermKind::Add;
             ++i;
@@ -416,12 +455,13 @@ bool MarkTerms(std::vector<Step>& steps) {
                    row(i + 2, {RowAction::PowerToSum})) {
             step.Term = TermKind::ScaledPower;
             i += 3;
-        } else if (row(i, {RowAction::Start, RowAction::StartNegative})) {
-            std::size_t j = i + 1;
-            while (row(j, {RowAction::Multiply, RowAction::Divide})) ++j;
-            if (!row(j, {RowAction::MultiplyToSum, RowAction::DivideToSum}) || j - i + 1 > 1000) return false;
+        } else if (plainProduct(j)) {
             step.Term = TermKind::Product;
             step.Length = static_cast<std::int16_t>(j - i + 1);
+            i = j + 1;
+        } else if (powerProduct(j)) {
+            step.Term = TermKind::PowerProduct;
+            PowerProducts = true;
             i = j + 1;
         } else {
             return false;
@@ -571,7 +611,10 @@ Code Lower(const Program& program, FormulaVariant variant) {
         }
     }
     code.Pairs = pairs;
-    code.Terms = !pairs && MarkTerms(code.Steps);
+    // Products with powers among their factors are worked a term at a time
+    // only by RunLevel; in formulas with brackets Execute works their rows.
+    bool powerProducts = false;
+    code.Terms = !pairs && MarkTerms(code.Steps, powerProducts) && (!powerProducts || code.PassCount == 0);
     code.OneLevel = code.Terms && code.PassCount == 0;
     return code;
 }
@@ -1186,6 +1229,48 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
     }
 }
 
+// A term of the kind PowerProduct at At, added to Sum, with At moved past
+// it, as the rows work it: the power of a factor is multiplied into the
+// product (or divides it) where its base row stood after "*" (or "/").
+// False where a number read is not finite.
+template <class Number>
+[[gnu::always_inline]] inline bool AddPowerProduct(const Step*& At, long double& Sum, Number&& ReadNumber) {
+    const Step* step = At;
+    bool finite = true;
+    const long double a = ReadNumber(*step, finite);
+    if (!finite) return false;
+    long double product;
+    if (step->Action == RowAction::Start || step->Action == RowAction::StartNegative) {
+        product = step->Action == RowAction::Start ? a : -a;
+        ++step;
+    } else {  // BaseAfterPlus or BaseAfterMinus, and its power
+        product = (step->Action == RowAction::BaseAfterMinus ? -1 : 1) * RaiseToConstantPower(a, step[1].Index);
+        step += 2;
+    }
+    for (;;) {
+        const long double b = ReadNumber(*step, finite);
+        if (!finite) return false;
+        switch (step->Action) {
+        case RowAction::Multiply: product = product * b; ++step; continue;
+        case RowAction::Divide: product = product / b; ++step; continue;
+        case RowAction::MultiplyToSum: Sum += product * b; At = step + 1; return true;
+        case RowAction::DivideToSum: Sum += product / b; At = step + 1; return true;
+        default: {  // BaseAfterTimes or BaseAfterDivide, and its power
+            const long double p = RaiseToConstantPower(b, step[1].Index);
+            const long double r = step->Action == RowAction::BaseAfterDivide ? product / p : product * p;
+            if (step[1].Action == RowAction::PowerToSum) {
+                Sum += r;
+                At = step + 2;
+                return true;
+            }
+            product = r;
+            step += 2;
+            continue;
+        }
+        }
+    }
+}
+
 // RunTerms for a formula of one level, without brackets or functions: no
 // call is made while it runs, so the variable, written here from V as read
 // from the caller's memory, stays in a register throughout. The parameter,
@@ -1252,6 +1337,9 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
             step += 3;
             continue;
         }
+        case TermKind::PowerProduct:
+            if (!AddPowerProduct(step, sum, number)) break;
+            continue;
         case TermKind::EndFinal:
         default:
             if (!Finite(sum)) break;

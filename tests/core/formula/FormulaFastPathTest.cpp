@@ -443,6 +443,26 @@ TEST_P(FastPathSeparators, FormulasOfTermsMatchTheTextAlgorithm) {
     ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = true, .Thrown = false});
 }
 
+// Terms whose factors include powers, first, in the middle or last, with
+// constant integral exponents or computed exponents of a positive constant
+// base, in formulas of one level (worked a term at a time) and with
+// brackets: powers of zero and of negative bases, exponents that are not
+// finite, powers beyond the range, division by zero, and written-back
+// values as exponents.
+TEST_P(FastPathSeparators, TermsWithPowersAmongTheirFactorsMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "E^(0-X^2/2)",    "E^X",            "-E^X+1",         "2^X*3",          "3*E^X",
+        "X^2/3-X",        "-X^2/2+1",       "X^2*X^3/X",      "2*X^3*X/4",      "X/2^X",
+        "E^X*E^(0-X)",    "0.5^X-X",        "X*2^X/3",        "(X-1)^2/4",      "-X^3*K",
+        "E^K/X^2",        "X^-2*X^3",       "1.5^K*X^2",      "E^(X*1000)+X",   "2^(1/X)*X",
+        "X^2*0^X",        "SIN(X)^2/2+COS(X)^2/2", "10^(X/10)/X^3", "-X^4/X^2/X^-1",
+    };
+    std::vector<long double> values = RoundingValues();
+    for (long double v : {1e2000L, -1e4000L, 1e-2000L, 1e-1300L}) values.push_back(v);
+    for (int i = 0; i <= 800; i += 7) values.push_back(-10.0L + 20.0L * i / 800);
+    ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = true, .Thrown = false});
+}
+
 // Two written-back values side by side ("()(-1)" leaves "$0$-1") are split
 // by the text algorithm into three tokens, so a level near the token limit
 // overflows there. The compiled path must not count them as one token and
