@@ -1540,9 +1540,10 @@ long double ReadOperand(const Code& code, const Step& step, const Inputs& in, co
     }
 }
 
-long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
+// What a run of the program reads, the variable and parameter written back.
+[[gnu::always_inline]] inline void PrepareInputs(const Code& code, const long double& K, const long double& V,
+                                                 FormulaVariant variant, Inputs& in) {
     const VariantParams& params = ParamsOf(variant);
-    Inputs in;
     in.Precision = params.WriteBackPrecision;
     in.Decimals = params.WriteBackDecimals;
     in.Cut = CutFor(variant);
@@ -1550,12 +1551,26 @@ long double RunCode(const Code& code, const long double& K, const long double& V
         in.K = RoundedGeneralHinted(K, parameterDigits);
         in.KFinite = Finite(in.K);
     }
-    const Step* steps = code.Steps.data();
-    QVarLengthArray<long double, 64> values(code.PassCount);
     if (code.UsesVariable) {
         in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
         in.VFinite = Finite(in.V);
     }
+}
+
+// A formula of terms with no more passes than RunPairs keeps, its values on the stack.
+[[gnu::noinline]] long double RunTermsOf(const Code& code, const long double& K, const long double& V,
+                                         FormulaVariant variant) {
+    Inputs in;
+    PrepareInputs(code, K, V, variant, in);
+    long double values[kPairPasses];
+    return RunTerms(code.Steps.data(), in, values);
+}
+
+long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
+    Inputs in;
+    PrepareInputs(code, K, V, variant, in);
+    const Step* steps = code.Steps.data();
+    QVarLengthArray<long double, 64> values(code.PassCount);
     if (code.Terms) return RunTerms(steps, in, values.data());
     Machine m;
     for (;;) {
@@ -1699,6 +1714,7 @@ namespace {
         const long double result = RunPairs(code, K, V, Variant, undecided);
         if (!undecided) [[likely]] return result;
     }
+    if (code.Terms && code.PassCount <= kPairPasses) return RunTermsOf(code, K, V, Variant);
     if (!code.Compiled) return EvaluateFormulaText(Formula, K, V, Variant);
     return RunCode(code, K, V, Variant);
 }
