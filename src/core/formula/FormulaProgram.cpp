@@ -264,6 +264,7 @@ struct Code {
     bool Pairs = false;  // every level is a pair of rows followed by its end (RunPairs)
     bool Terms = false;  // every step belongs to a term (RunTerms)
     bool OneLevel = false;  // Terms, and no pass: one level without brackets or functions (RunLevel)
+    bool SimpleLevel = false;  // OneLevel, reading only the variable and constants of Short
     std::vector<Step> Steps;
     std::vector<QString> Texts;
 };
@@ -616,6 +617,9 @@ Code Lower(const Program& program, FormulaVariant variant) {
     bool powerProducts = false;
     code.Terms = !pairs && MarkTerms(code.Steps, powerProducts) && (!powerProducts || code.PassCount == 0);
     code.OneLevel = code.Terms && code.PassCount == 0;
+    code.SimpleLevel = code.OneLevel && std::all_of(code.Steps.begin() + 1, code.Steps.end() - 1, [](const Step& step) {
+        return step.Kind == StepKind::DoubleValue || step.Kind == StepKind::Variable;
+    });
     return code;
 }
 
@@ -1276,18 +1280,30 @@ template <class Number>
 // from the caller's memory, stays in a register throughout. The parameter,
 // written back by the caller, is read from its memory where a row needs it:
 // one more value held in a register costs more than the loads.
+// Simple: every number read is the variable or a constant of Short (as in
+// most polynomials); a variable that is not finite then faults at once, as
+// the first row that reads it would, and no row tests its number.
+template <bool Simple>
 [[gnu::noinline]] long double RunLevel(const Step* steps, const long double& k, const long double& V, bool Precise,
                                        bool UsesVariable) {
     long double x = 0;
     if (UsesVariable) x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
     const bool xFinite = Finite(x);
+    if (Simple && !xFinite) {
+        EvaluationError = 1;
+        return 0;
+    }
     const auto number = [&](const Step& row, bool& finite) -> long double {
-        switch (row.Operand) {
-        case RowOperand::Value: return row.Value;
-        case RowOperand::DoubleValue: return row.Short;
-        case RowOperand::Variable: finite = xFinite; return x;
-        case RowOperand::KParameter:
-        default: finite = Finite(k); return k;
+        if constexpr (Simple) {
+            return row.Operand == RowOperand::Variable ? x : static_cast<long double>(row.Short);
+        } else {
+            switch (row.Operand) {
+            case RowOperand::Value: return row.Value;
+            case RowOperand::DoubleValue: return row.Short;
+            case RowOperand::Variable: finite = xFinite; return x;
+            case RowOperand::KParameter:
+            default: finite = Finite(k); return k;
+            }
         }
     };
     EvaluationError = 0;  // steps[0] is the level's Begin
@@ -1707,7 +1723,9 @@ namespace {
     // A formula of one level, or of pairs, writes the variable as it runs.
     if (code.OneLevel) {
         const long double k = code.UsesK ? RoundedGeneralHinted(K, parameterDigits) : 0;
-        return RunLevel(code.Steps.data(), k, V, ParamsOf(Variant).PreciseVariable, code.UsesVariable);
+        const bool precise = ParamsOf(Variant).PreciseVariable;
+        return code.SimpleLevel ? RunLevel<true>(code.Steps.data(), k, V, precise, code.UsesVariable)
+                                : RunLevel<false>(code.Steps.data(), k, V, precise, code.UsesVariable);
     }
     if (code.Pairs) {
         bool undecided = false;
