@@ -807,55 +807,89 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
     return out;
 }
 
-// RoundedGeneral for values of much the same size one after another, as
-// RoundDecimalHinted works it, but rounded with the sign, so that the scaling
-// need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
-[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
-    using namespace decimal_rounding;
-    constexpr int kDigits = 15;
-    const long double a = std::fabs(v);
-    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
-    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
-        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
-        hint.Digits = DigitCount(a);
-    }
-    // |t| lies below 10^15 < 2^62.
-    const int scale = kDigits - hint.Digits;
-    const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
-    const long double n = (t + kSignedShift) - kSignedShift;
-    const long double off = t - n;
-    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
-        return RoundDecimalByDigits(v, kDigits, 9999);
-    }
-    return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
-}
+// The digit count of the last value written with 15 digits, for the next
+// value, which mostly has as many (a painter's next point): Low <= |v| <
+// High confirms it, and Scale is 10^(15 - Digits). All three are doubles,
+// cheaper to load than extendeds: Low and High are the bounds of that digit
+// count where a double holds them (from 1 on), else the doubles just inside
+// them, so that a value between the two takes the long way. Where Scale
+// would be no double (below 1E-7) or below 1 (from 1E15 on), and at first,
+// Low = High = 0: every value takes the long way.
+struct GeneralHint {
+    double Low = 0, High = 0, Scale = 0;
+    int Digits = 1;
+};
 
-// RoundedGeneralHinted as a decimal, where arithmetic decides it: the value
-// is N / 10^S (S >= 0) or N * 10^-S, N an integer, |N| < 10^15, and the
-// quotient need not be taken until it is read. False otherwise, with the
-// value in Out.
-[[gnu::always_inline]] inline bool GeneralDigits(long double v, decimal_rounding::DigitHint& hint, long double& n,
-                                                 int& s, long double& out) {
+// GeneralDigits the long way, for a value that the hint does not confirm;
+// the hint then holds its digit count.
+[[gnu::noinline]] bool GeneralDigitsFromScratch(long double v, GeneralHint& hint, long double& n, int& s,
+                                                long double& out) {
     using namespace decimal_rounding;
     constexpr int kDigits = 15;
     const long double a = std::fabs(v);
-    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
-    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
-        if (!(a >= kLowest && a < kHighest)) {  // zero, huge, tiny, not finite
-            out = RoundedGeneral(v);
-            return false;
-        }
-        hint.Digits = DigitCount(a);
+    if (!(a >= kLowest && a < kHighest)) {  // zero, huge, tiny, not finite
+        out = RoundedGeneral(v);
+        return false;
     }
-    s = kDigits - hint.Digits;  // -3 .. 24
+    const int d = DigitCount(a);
+    s = kDigits - d;  // -3 .. 24
+    hint.Digits = d;
+    if (s >= 0 && s < static_cast<int>(kPow10Double.size())) {
+        const long double low = kBounds[static_cast<std::size_t>(d - kLowestDigits)];
+        const long double high = kBounds[static_cast<std::size_t>(d - kLowestDigits + 1)];
+        double lo = static_cast<double>(low), hi = static_cast<double>(high);
+        if (lo < low) lo = std::nextafter(lo, std::numeric_limits<double>::infinity());
+        if (hi > high) hi = std::nextafter(hi, 0.0);
+        hint = GeneralHint{lo, hi, kPow10Double[static_cast<std::size_t>(s)], d};
+    } else {
+        hint = GeneralHint{0, 0, 0, d};
+    }
     const long double t = s >= 0 ? v * Pow10(s) : v / Pow10(-s);
     n = (t + kSignedShift) - kSignedShift;
     const long double off = t - n;
-    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
+    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) {
         out = RoundDecimalByDigits(v, kDigits, 9999);
         return false;
     }
     return true;
+}
+
+// RoundedGeneral as a decimal, where arithmetic decides it, for values of
+// much the same size one after another (GeneralHint): the value is N / 10^S
+// (S >= 0) or N * 10^-S, N an integer, |N| < 10^15, and the quotient need
+// not be taken until it is read. False otherwise, with the value in Out.
+// Rounded with the sign, so that the scaling need not wait for the magnitude.
+[[gnu::always_inline]] inline bool GeneralDigits(long double v, GeneralHint& hint, long double& n, int& s,
+                                                 long double& out) {
+    const long double a = std::fabs(v);
+    if (!(a >= hint.Low && a < hint.High)) [[unlikely]] return GeneralDigitsFromScratch(v, hint, n, s, out);
+    s = 15 - hint.Digits;
+    // |t| lies below 10^15 < 2^62.
+    const long double t = v * static_cast<long double>(hint.Scale);
+    n = (t + kSignedShift) - kSignedShift;
+    const long double off = t - n;
+    if (!(0.5L - std::fabs(off) > decimal_rounding::kMargin[15])) [[unlikely]] {
+        out = decimal_rounding::RoundDecimalByDigits(v, 15, 9999);
+        return false;
+    }
+    return true;
+}
+
+// RoundedGeneral for values of much the same size one after another.
+[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, GeneralHint& hint) {
+    const long double a = std::fabs(v);
+    if (a >= hint.Low && a < hint.High) [[likely]] {
+        const long double scale = hint.Scale;
+        const long double t = v * scale;
+        const long double n = (t + kSignedShift) - kSignedShift;
+        const long double off = t - n;
+        if (0.5L - std::fabs(off) > decimal_rounding::kMargin[15]) [[likely]] return n / scale;
+        return decimal_rounding::RoundDecimalByDigits(v, 15, 9999);
+    }
+    long double n = 0, out = 0;
+    int s = 0;
+    if (!GeneralDigitsFromScratch(v, hint, n, s, out)) return out;
+    return s >= 0 ? n / decimal_rounding::Pow10(s) : n * decimal_rounding::Pow10(-s);
 }
 
 // Division of a non-negative integer by 10^k (k <= 18) where it leaves no
@@ -917,7 +951,7 @@ constinit int variableDecimals = 0;
 
 // The digit counts of the last variable and parameter values written: a
 // painter's next value mostly has as many.
-constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
+constinit GeneralHint variableDigits{}, parameterDigits{};
 
 // The number of a row Execute reads, and whether it is finite.
 [[gnu::always_inline]] inline long double RowNumber(const Step& row, const Inputs& in, const long double* values,
