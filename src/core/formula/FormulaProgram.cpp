@@ -1642,6 +1642,14 @@ long double RunCode(const Code& code, const long double& K, const long double& V
                 EvaluationError = 1;
                 return 0;
             }
+            // The formula's last row (as in E^(...)): its value, as Execute would give it.
+            if (steps[m.At + 1].Kind == StepKind::EndFinal) {
+                if (Escaped(s)) {
+                    EvaluationError = 1;
+                    return 0;
+                }
+                return s.Sum;
+            }
             m.Sum = s.Sum;
             m.Product = s.Product;
             m.PowerBase = s.PowerBase;
