@@ -1764,10 +1764,16 @@ namespace {
     const Code& code = *entry->Program;
     // A formula of one level, or of pairs, writes the variable as it runs.
     if (code.OneLevel) {
-        const long double k = code.UsesK ? RoundedGeneralHinted(K, parameterDigits) : 0;
+        // A formula without the parameter is handed the caller's, unread.
+        long double written;
+        const long double* k = &K;
+        if (code.UsesK) {
+            written = RoundedGeneralHinted(K, parameterDigits);
+            k = &written;
+        }
         const bool precise = ParamsOf(Variant).PreciseVariable;
-        return code.SimpleLevel ? RunLevel<true>(code.Steps.data(), k, V, precise, code.UsesVariable)
-                                : RunLevel<false>(code.Steps.data(), k, V, precise, code.UsesVariable);
+        return code.SimpleLevel ? RunLevel<true>(code.Steps.data(), *k, V, precise, code.UsesVariable)
+                                : RunLevel<false>(code.Steps.data(), *k, V, precise, code.UsesVariable);
     }
     if (code.Pairs) {
         bool undecided = false;
