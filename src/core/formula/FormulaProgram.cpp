@@ -813,7 +813,7 @@ constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 1
 // cheaper to load than extendeds: Low and High are the bounds of that digit
 // count where a double holds them (from 1 on), else the doubles just inside
 // them, so that a value between the two takes the long way. Where Scale
-// would be no double (below 1E-7) or below 1 (from 1E15 on), and at first,
+// would be no double (below 1E-8) or below 1 (from 1E15 on), and at first,
 // Low = High = 0: every value takes the long way.
 struct GeneralHint {
     double Low = 0, High = 0, Scale = 0;
