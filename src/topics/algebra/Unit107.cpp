@@ -67,17 +67,9 @@ constexpr EquationExample kExamples[] = {
 TForm107::TForm107(QWidget* parent) : TopicForm(parent, kValues107) {
     setObjectName(QStringLiteral("Form107"));
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
-    BuildBottomPanel();
+    BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image3);
     BindHandlers();
 }
 
@@ -132,20 +124,9 @@ void TForm107::BuildTopPanel() {
     Chb_Werte = Make<CheckBox>(Groupbox3, "Chb_Werte", {390, 20, 140, 20}, QStringLiteral("Show values"));
 }
 
-void TForm107::BuildBottomPanel() {
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 150, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 32, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-}
-
 void TForm107::BindHandlers() {
     BindNumberEdits({Ed_4, Ed_3, Ed_2, Ed_1, Ed_0});
     BindCloseButton(Btn_Fertig);
-    BindHelpPicture(Image3);
     QWidget::setTabOrder(Ed_4, Ed_3);
     QWidget::setTabOrder(Ed_3, Ed_2);
     QWidget::setTabOrder(Ed_2, Ed_1);

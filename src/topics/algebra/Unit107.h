@@ -59,7 +59,6 @@ protected:
 private:
     void BuildMenus();
     void BuildTopPanel();
-    void BuildBottomPanel();
     void BindHandlers();
     void SetCoefficientMasks();
     // Fills the coefficients of example n (1..3), calculates and, when

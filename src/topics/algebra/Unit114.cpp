@@ -56,18 +56,10 @@ void Text(GroupBox* box, const char* name, int left, const char* text) {
 TForm114::TForm114(QWidget* parent) : TopicForm(parent, kValues114) {
     setObjectName(QStringLiteral("Form114"));
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildBinomialSide();
     BuildDiophantineSide();
-    BuildBottomPanel();
+    BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, nullptr, Btn_Fertig, Image3);
     BindHandlers();
 }
 
@@ -143,18 +135,8 @@ void TForm114::BuildDiophantineSide() {
     for (Label* label : {Lbl_Gleich, Lbl_Lsg, Lbl_Gleich1, Lbl_Lsg1}) label->setFont(bold);
 }
 
-void TForm114::BuildBottomPanel() {
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 150, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 32, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-}
-
 void TForm114::BindHandlers() {
     BindCloseButton(Btn_Fertig);
-    BindHelpPicture(Image3);
     Beenden1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
     MaskEdit* const order[] = {Ed_A, Ed_B, Ed_N, Ed_AD, Ed_BD, Ed_CD};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);

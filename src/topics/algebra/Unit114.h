@@ -56,7 +56,6 @@ private:
     void BuildMenus();
     void BuildBinomialSide();
     void BuildDiophantineSide();
-    void BuildBottomPanel();
     void BindHandlers();
     void SetBinomialMasks();
     void ExpandBinomial();

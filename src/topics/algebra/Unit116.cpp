@@ -94,17 +94,9 @@ QString FirstOrderFormulaFilePath() { return ProgramFolder + QStringLiteral("/Fi
 TForm116::TForm116(QWidget* parent) : TopicForm(parent, kValues116) {
     setObjectName(QStringLiteral("Form116"));
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
-    BuildBottomPanel();
+    BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image3);
     BindHandlers();
 }
 
@@ -169,19 +161,8 @@ void TForm116::BuildTopPanel() {
     Chb_Bereich = Make<CheckBox>(Groupbox5, "Chb_Bereich", {12, 76, 130, 20}, QStringLiteral("Mark range"));
 }
 
-void TForm116::BuildBottomPanel() {
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 150, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 32, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-}
-
 void TForm116::BindHandlers() {
     BindNumberEdits({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz, Ed_Anz});
-    BindHelpPicture(Image3);
     QWidget::setTabOrder(Ed_Formel, Ed_Start);
     QWidget::setTabOrder(Ed_Start, Ed_Von_Anz);
     QWidget::setTabOrder(Ed_Von_Anz, Ed_Bis_Anz);

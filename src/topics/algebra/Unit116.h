@@ -73,7 +73,6 @@ protected:
 private:
     void BuildMenus();
     void BuildTopPanel();
-    void BuildBottomPanel();
     void BindHandlers();
     void SetRangeMasks();
     // The numeric example n (1, 2) with its inputs, then Calculate.

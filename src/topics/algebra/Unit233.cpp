@@ -61,17 +61,9 @@ QString EquationSystemFormulaFilePath() { return ProgramFolder + QStringLiteral(
 TForm233::TForm233(QWidget* parent) : TopicForm(parent, kValues233) {
     setObjectName(QStringLiteral("Form233"));
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
-    BuildBottomPanel();
+    BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, nullptr, Btn_Fertig, Image3);
     BindHandlers();
 }
 
@@ -124,18 +116,8 @@ void TForm233::BuildTopPanel() {
         Make<Label>(Groupbox2, kColumnNames[i], {16 + i * tab, 20, 40, 16}, QString::fromLatin1(kColumns[i]));
 }
 
-void TForm233::BuildBottomPanel() {
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 150, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 32, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-}
-
 void TForm233::BindHandlers() {
     BindCloseButton(Btn_Fertig);
-    BindHelpPicture(Image3);
     Abbrechen1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
     for (Edit* edit : {Ed_Formel1, Ed_Formel2, Ed_Formel3}) {
         edit->OnEnter = [this](QObject* Sender) { Ed_Formel1Enter(Sender); };

@@ -54,7 +54,6 @@ protected:
 private:
     void BuildMenus();
     void BuildTopPanel();
-    void BuildBottomPanel();
     void BindHandlers();
     void FillExample(const char16_t* const (&equations)[3]);
 };

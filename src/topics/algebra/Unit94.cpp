@@ -54,18 +54,10 @@ constexpr const char16_t* kExamples[2][6] = {
 TForm94::TForm94(QWidget* parent) : TopicForm(parent, kValues94) {
     setObjectName(QStringLiteral("Form94"));
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
     BuildResults();
-    BuildBottomPanel();
+    BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image3);
     BindHandlers();
 }
 
@@ -174,20 +166,9 @@ void TForm94::BuildResults() {
     for (Label* bar : schemeBars_) bar->SetVisible(false);
 }
 
-void TForm94::BuildBottomPanel() {
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 150, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 32, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-}
-
 void TForm94::BindHandlers() {
     BindNumberEdits({Ed_A_1, Ed_B_1, Ed_C_1, Ed_A_2, Ed_B_2, Ed_C_2});
     BindCloseButton(Btn_Fertig);
-    BindHelpPicture(Image3);
     const std::vector<MaskEdit*> edits = Edits();
     for (std::size_t i = 0; i + 1 < edits.size(); ++i) QWidget::setTabOrder(edits[i], edits[i + 1]);
     for (MaskEdit* edit : edits)

@@ -61,7 +61,6 @@ private:
     void BuildMenus();
     void BuildTopPanel();
     void BuildResults();
-    void BuildBottomPanel();
     void BindHandlers();
     std::vector<MaskEdit*> Edits() const;
     std::vector<Label*> ResultLabels() const;

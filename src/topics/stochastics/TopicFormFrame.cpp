@@ -125,6 +125,30 @@ void TopicForm::BindHelpPicture(Image* image) {
     if (image) image->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
 }
 
+void TopicForm::BuildTopAndBottomPanels(Panel*& top, Panel*& bottom, int width, int topHeight, int bottomHeight) {
+    SetClientSize(width, topHeight + bottomHeight);
+    top = Make<Panel>(this, "Pan_Oben", {0, 0, width, topHeight});
+    top->SetBevelOuter(BevelCut::None);
+    top->SetColor(kTopicFaceColor);
+    bottom = Make<Panel>(this, "Pan_Unten", {0, topHeight, width, bottomHeight});
+    bottom->SetBevelOuter(BevelCut::None);
+    bottom->SetColor(kTopicFaceColor);
+    bottom->SetAlign(Align::Bottom);
+    top->SetAlign(Align::Client);
+}
+
+void TopicForm::BuildBottomButtons(Panel* panel, int width, BitBtn*& calculate, BitBtn** graph, BitBtn*& close,
+                                   Image*& help) {
+    calculate = Make<BitBtn>(panel, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
+    if (graph) *graph = Make<BitBtn>(panel, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
+    close = Make<BitBtn>(panel, "Btn_Fertig", {width - 150, 10, 110, 28}, QStringLiteral("Cl&ose"));
+    close->SetModalResult(mrCancel);
+    help = Make<Image>(panel, "Image3", {width - 32, 13, 22, 22});
+    help->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*help);
+    BindHelpPicture(help);
+}
+
 // --- form events ------------------------------------------------------------------------------
 
 void TopicForm::FormCreate() {

@@ -18,7 +18,9 @@
 //           menu.AddExamples = [this](MenuItem* examples, MenuItem* examplesII) { ... };
 //           menu.AddMenus = [this](MainMenu* bar) { ... "&File" ... };   // before "&Examples"
 //           BuildStandardMenu(menu);
-//           ... Pan_Oben, Pan_Unten, edits, buttons ...
+//           BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
+//           ... edits ...
+//           BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image3);
 //           BindNumberEdits({Ed_Eingabe});
 //           BindCloseButton(Btn_Fertig);
 //       }
@@ -46,10 +48,12 @@
 
 namespace kv {
 
+class BitBtn;
 class Image;
 class MainMenu;
 class MaskEdit;
 class MenuItem;
+class Panel;
 
 // When a window writes its topic text into the status bar.
 enum class TopicStatusMoment : std::uint8_t { Never, FormCreate, FormActivate, FormPaint };
@@ -176,6 +180,17 @@ protected:
     void BindHelpPicture(Image* image);
     // Gives the focus panel the focus when it can take it.
     void FocusTopPanel();
+    // Sizes the client area `width` wide and `topHeight` + `bottomHeight`
+    // high and fills it with two panels without bevel in the topic face
+    // colour: "Pan_Oben" made first, over the client area, then "Pan_Unten"
+    // below it, aligned to the bottom before the top one takes the rest.
+    void BuildTopAndBottomPanels(Panel*& top, Panel*& bottom, int width, int topHeight, int bottomHeight);
+    // The buttons of a bottom panel `width` wide, in this order: "&Calculate"
+    // at the left, "&Graph" beside it where `graph` is given, "Cl&ose" with
+    // the modal result Cancel and the help picture "Image3" at the right,
+    // which shows the window's help when clicked.
+    void BuildBottomButtons(Panel* panel, int width, BitBtn*& calculate, BitBtn** graph, BitBtn*& close,
+                            Image*& help);
 
     // The frame's part of the form events; windows that override them call these.
     void FormCreate() override;
