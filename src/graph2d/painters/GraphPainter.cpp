@@ -140,6 +140,9 @@ void ClearAndCopyPicture(Bitmap& layer, int x, int y) {
 class FunctionPainter {
 public:
     FunctionPainter(TForm2& form, PaintBox* sender) : form_(form), sender_(sender) {}
+    ~FunctionPainter() { ShowGraphArea(); }
+    FunctionPainter(const FunctionPainter&) = delete;
+    FunctionPainter& operator=(const FunctionPainter&) = delete;
     void Run();
 
 private:
@@ -169,30 +172,31 @@ private:
     // which on a clear layer is a copy.
     bool curveLayerClearDue_ = false;
     bool auxLayerClearDue_ = false;
-    bool compositeClearDue_ = false;
-    // Clears the composite picture if that is still due.
-    void ClearCompositeIfDue();
     void ClearCurveLayerIfDue();
     void CombinePictureIntoCurveLayer();
+    // The graph area's surface is not painted on the screen from the moment
+    // the new coordinate system is put on it until the first curve is drawn:
+    // the events pumped meanwhile would only show the axes without curves.
+    QPointer<Surface> heldArea_;
+    void HoldGraphArea();
+    void ShowGraphArea();
 };
 
-void FunctionPainter::ClearCompositeIfDue() {
-    if (!compositeClearDue_) return;
-    compositeClearDue_ = false;
-    if (!GraphComposite) return;
-    // Cleared when it is next read, with the brush left as a clearing leaves
-    // it; a redraw that follows notes its picture over the clearing.
-    Canvas& canvas = GraphComposite->Canvas();
-    canvas.Brush.SetColor(GraphMainColor);
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    NoteCompositeCopy(QImage(), QRect(), QPoint(), GraphMainColor);
+void FunctionPainter::HoldGraphArea() {
+    if (heldArea_) return;
+    heldArea_ = HostSurface(form_.Pb_PaintBox1);
+    if (heldArea_) heldArea_->HoldPaints();
+}
+
+void FunctionPainter::ShowGraphArea() {
+    if (heldArea_) heldArea_->ReleasePaints();
+    heldArea_ = nullptr;
 }
 
 void FunctionPainter::ClearCurveLayerIfDue() {
     if (!curveLayerClearDue_) return;
     curveLayerClearDue_ = false;
-    DropCurveLayerPatches();
-    ClearLayer(GraphCurveLayer.get());
+    CurveLayer();   // makes the clearing noted at the start
 }
 
 void FunctionPainter::CombinePictureIntoCurveLayer() {
@@ -202,8 +206,7 @@ void FunctionPainter::CombinePictureIntoCurveLayer() {
         if (GraphCurveLayer->Width() == GraphPicture->Width() && GraphCurveLayer->Height() == GraphPicture->Height()) {
             // The picture covers the whole layer: the layer takes its pixels,
             // copied only when one of the two is written next.
-            DropCurveLayerPatches();
-            GraphCurveLayer->ShareImage(*GraphPicture);
+            CurveLayerTakesPicture();
             GraphCurveLayer->Canvas().Brush.SetColor(GraphMainColor);
             GraphCurveLayer->Canvas().Brush.SetStyle(BrushStyle::Solid);
         } else {
@@ -247,19 +250,33 @@ void FunctionPainter::ComputeOrigin() {
 
 void FunctionPainter::SetUp(int pass) {
     if (pass == 0) {
-        // The auxiliary layer is cleared where the picture is copied into it
-        // below, the curve layer when it is next used.
-        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get()}) ClearLayer(layer);
+        // The curve layer, the auxiliary layer and (unless a parameter form
+        // is open) the composite picture are cleared when they are next
+        // read; meanwhile they let go of the picture's pixels, which are
+        // then cleared and drawn on in place. The curve layer is mostly
+        // given the picture at the end, the auxiliary layer the picture
+        // below.
+        NoteCurveLayerClear(GraphMainColor);
+        curveLayerClearDue_ = true;
+        if (GraphAuxLayer) {
+            Canvas& aux = GraphAuxLayer->Canvas();
+            aux.Brush.SetColor(GraphMainColor);
+            aux.Brush.SetStyle(BrushStyle::Solid);
+            NoteAuxLayerCopy(QImage(), QPoint(0, 4), GraphMainColor);
+        }
+        auxLayerClearDue_ = true;
         // The composite picture takes the curves while a parameter form is
         // open; otherwise it is first written by the redraw at the end.
         if (TopicFormOpen) {
             DropCompositeCopy();
             ClearLayer(GraphComposite.get());
-        } else {
-            compositeClearDue_ = true;
+        } else if (GraphComposite) {
+            Canvas& composite = GraphComposite->Canvas();
+            composite.Brush.SetColor(GraphMainColor);
+            composite.Brush.SetStyle(BrushStyle::Solid);
+            NoteCompositeCopy(QImage(), QRect(), QPoint(), GraphMainColor);
         }
-        curveLayerClearDue_ = true;
-        auxLayerClearDue_ = true;
+        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get()}) ClearLayer(layer);
     }
     EvaluationError = 0;
     if (ApplyGraphSwitchPresets()) {
@@ -313,6 +330,7 @@ void FunctionPainter::PlaceCanvases() {
     curves.Pen.Style = PenStyle::Solid;
     // Refreshing the plot box shows the graph area's picture, with the new
     // coordinate system, below it.
+    HoldGraphArea();
     CombineLayer(form_.PaintBox1Canvas(), 0, box1->Top() - PaintBoxReserve - 20, *GraphPicture, RasterOp::SrcCopy);
 
     Canvas& text = TextCanvas();
@@ -486,6 +504,7 @@ bool FunctionPainter::CurveLoop(int pass) {
     const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
     const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
+        if (j > 0) ShowGraphArea();
         if (EscapeKeyDown()) break;
         ReuseBracketCount = 0;
         Canvas& curves = form_.OverlayCanvas();
@@ -521,7 +540,6 @@ void FunctionPainter::Finish() {
     if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();
     CombinePictureIntoCurveLayer();
-    ClearCompositeIfDue();
     form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
 }
 
@@ -532,7 +550,6 @@ void FunctionPainter::EndOfPass(int pass) {
     CaptureGraphToBuffer();
     if (pass == 0) CombinePictureIntoCurveLayer();
     ClearCurveLayerIfDue();
-    ClearCompositeIfDue();
     // The tangent window's interactive secant is drawn over the new graph.
     if (TangentNormalGraph) form_.Scr_PunkteChange(Form252 ? Form252->Scr_Punkte : nullptr);
     if (PickersEnabled) {
@@ -556,7 +573,16 @@ void FunctionPainter::Run() {
     for (int pass = 0; pass < passes; ++pass) {
         try {
             SetUp(pass);
-            if (CurveLoop(pass)) {
+            bool finished = false;
+            {
+                // Shown again however the curve loop ends.
+                struct ShowAfterLoop {
+                    FunctionPainter& painter;
+                    ~ShowAfterLoop() { painter.ShowGraphArea(); }
+                } show{*this};
+                finished = CurveLoop(pass);
+            }
+            if (finished) {
                 EndDerivedCurvePass();
                 Finish();
                 form_.EndPaintBoxCanvases();
@@ -569,7 +595,6 @@ void FunctionPainter::Run() {
             EndDerivedCurvePass();
             SetScreenCursor(CursorShape::Default);
             ClearCurveLayerIfDue();
-            ClearCompositeIfDue();
             form_.EndPaintBoxCanvases();
             return;
         } catch (...) {

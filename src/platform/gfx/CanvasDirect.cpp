@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/CanvasInternal.h"
 
@@ -96,11 +97,14 @@ bool KnownUniform(const QImage& image, QRgb pixel) {
 // Gives image pixels of its own before the rectangle written (image
 // coordinates) is overwritten whole. A picture that shares its pixels with a
 // copy of it would otherwise copy all of them on the first write; here only
-// what lies outside the rectangle is copied, into new pixels.
+// what lies outside the rectangle is copied (all of them for an empty
+// rectangle), into spare pixels when there are any, else new ones.
 void OwnPixelsBeforeOverwrite(QImage& image, const QRect& written) {
     if (image.isDetached()) return;
     const QRect inside = written & image.rect();
-    QImage own(image.size(), image.format());
+    // Pixels a large picture gave up earlier serve before new ones.
+    QImage own = TakeSparePixels(image.size(), image.format());
+    if (own.isNull()) own = QImage(image.size(), image.format());
     if (own.isNull()) return;   // no memory for new pixels: the write detaches as usual
     own.setDotsPerMeterX(image.dotsPerMeterX());
     own.setDotsPerMeterY(image.dotsPerMeterY());
@@ -144,8 +148,9 @@ void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
     // Painters open on the image are ended, so that the pixels written here
     // are the ones every later painter sees.
     EndAllOn(image_);
-    // A copy writes every pixel of the target rectangle; an AND reads them.
-    if (op == RasterOp::SrcCopy) OwnPixelsBeforeOverwrite(*image_, target.translated(origin_));
+    // A copy writes every pixel of the target rectangle; an AND reads them,
+    // so a picture that shares its pixels needs all of them copied first.
+    OwnPixelsBeforeOverwrite(*image_, op == RasterOp::SrcCopy ? target.translated(origin_) : QRect());
     const int width = target.width();
     const int sourceLeft = target.left() - x;
     const int targetLeft = target.left() + origin_.x();
