@@ -58,6 +58,14 @@ void AndOntoColourRow(QRgb* to, const QRgb* from, QRgb pixel, int count) {
 }
 
 void FillRow(QRgb* to, QRgb pixel, int count) {
+    if (count <= 0) return;
+    // A colour of four equal bytes (white above all) is the library's fill
+    // of bytes, which is several times faster than any loop of ours.
+    const auto byte = static_cast<unsigned char>(pixel);
+    if (pixel == byte * 0x01010101u) {
+        std::memset(to, byte, static_cast<std::size_t>(count) * sizeof(QRgb));
+        return;
+    }
     const Quad four = {pixel, pixel, pixel, pixel};
     int i = 0;
     for (; i + kQuad <= count; i += kQuad) std::memcpy(to + i, &four, sizeof four);

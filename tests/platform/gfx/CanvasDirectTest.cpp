@@ -77,25 +77,28 @@ TEST_P(DirectCombine, GivesThePaintersPixels) {
     }
 }
 
+// White, a colour of four equal bytes, is filled another way than the rest.
 TEST_P(DirectCombine, FillGivesThePaintersPixels) {
     const Placement& p = GetParam();
-    QImage direct = Noise(kTargetWidth, kTargetHeight, 5);
-    QImage painted = direct.copy();
-    const TColor colour = RGB(0x12, 0x34, 0x56);
-    {
-        Canvas canvas;
-        canvas.SetImage(&direct, p.origin, p.clip);
-        canvas.FillSolid(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight, colour);
-        canvas.End();
+    for (const TColor colour : {RGB(0x12, 0x34, 0x56), clWhite}) {
+        SCOPED_TRACE(colour);
+        QImage direct = Noise(kTargetWidth, kTargetHeight, 5);
+        QImage painted = direct.copy();
+        {
+            Canvas canvas;
+            canvas.SetImage(&direct, p.origin, p.clip);
+            canvas.FillSolid(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight, colour);
+            canvas.End();
+        }
+        {
+            Canvas canvas;
+            canvas.SetImage(&painted, p.origin, p.clip);
+            canvas.Brush.SetColor(colour);
+            canvas.FillRect(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight);
+            canvas.End();
+        }
+        EXPECT_EQ(direct, painted);
     }
-    {
-        Canvas canvas;
-        canvas.SetImage(&painted, p.origin, p.clip);
-        canvas.Brush.SetColor(colour);
-        canvas.FillRect(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight);
-        canvas.End();
-    }
-    EXPECT_EQ(direct, painted);
 }
 
 // The one-pass clear and combine against its two steps, on a whole-canvas
