@@ -175,8 +175,10 @@ private:
     void ClearCurveLayerIfDue();
     void CombinePictureIntoCurveLayer();
     // The graph area's surface is not painted on the screen from the moment
-    // the new coordinate system is put on it until the first curve is drawn:
-    // the events pumped meanwhile would only show the axes without curves.
+    // the new coordinate system is put on it until the first Esc poll of the
+    // curve loop has pumped its events: that paint would only show the axes
+    // without curves. The topics and curves drawn after it are shown as the
+    // events pumped while they are drawn ask.
     QPointer<Surface> heldArea_;
     void HoldGraphArea();
     void ShowGraphArea();
@@ -304,6 +306,7 @@ void FunctionPainter::SetUp(int pass) {
     coordinates_.MeasuredValuesOpen = shown.MeasuredValuesOpen;
     bottom_ = DrawCoordinateSystem(GraphPicture->Canvas(), coordinates_, bottom_);
     GraphPicture->Canvas().End();
+    if (pass == 0) HoldGraphArea();
     PlaceCanvases();
 }
 
@@ -330,7 +333,6 @@ void FunctionPainter::PlaceCanvases() {
     curves.Pen.Style = PenStyle::Solid;
     // Refreshing the plot box shows the graph area's picture, with the new
     // coordinate system, below it.
-    HoldGraphArea();
     CombineLayer(form_.PaintBox1Canvas(), 0, box1->Top() - PaintBoxReserve - 20, *GraphPicture, RasterOp::SrcCopy);
 
     Canvas& text = TextCanvas();
@@ -504,8 +506,9 @@ bool FunctionPainter::CurveLoop(int pass) {
     const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
     const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
-        if (j > 0) ShowGraphArea();
-        if (EscapeKeyDown()) break;
+        const bool escape = EscapeKeyDown();
+        ShowGraphArea();
+        if (escape) break;
         ReuseBracketCount = 0;
         Canvas& curves = form_.OverlayCanvas();
         curves.Pen.Color = j < 6 ? kCurveColours[j] : topics_.MaroonExtraCurves ? clMaroon : clBlue;
@@ -572,14 +575,15 @@ void FunctionPainter::Run() {
     ClearEscapeKeyState();
     for (int pass = 0; pass < passes; ++pass) {
         try {
-            SetUp(pass);
             bool finished = false;
             {
-                // Shown again however the curve loop ends.
+                // The graph area is shown however the set-up and the curve
+                // loop end.
                 struct ShowAfterLoop {
                     FunctionPainter& painter;
                     ~ShowAfterLoop() { painter.ShowGraphArea(); }
                 } show{*this};
+                SetUp(pass);
                 finished = CurveLoop(pass);
             }
             if (finished) {

@@ -2,7 +2,8 @@
 // picture is cleared and drawn on in place and the layers that copy it take
 // their pixels only when read, so every layer read after a paint must hold
 // exactly what that paint gave it, and nothing of the paint before. The
-// graph area is not shown on the screen before the first curve is drawn.
+// events pumped by the first Esc poll of the paint do not paint the graph
+// area, which holds the new axes alone then.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -125,10 +126,10 @@ protected:
     }
 };
 
-// Esc is polled before every curve. Before the first, the graph area holds
-// the new axes alone and is not painted on the screen; from the second on it
-// is, and after the paint what was drawn reaches the screen.
-TEST_F(GraphRepaint, TheGraphAreaIsNotShownBeforeTheFirstCurve) {
+// Esc is polled before every curve. At the first poll the graph area holds
+// the new axes alone and is not painted on the screen; from then on it is,
+// and after the paint what was drawn reaches the screen.
+TEST_F(GraphRepaint, TheGraphAreaIsNotShownWithTheAxesAlone) {
     RunGraphWindow([&](TForm2& graph) {
         Show({"1", "2", "3"}, {"0", "1", "2"});
         Surface* area = HostSurface(graph.Pb_PaintBox1);
