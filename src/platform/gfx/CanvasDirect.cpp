@@ -59,8 +59,8 @@ void AndOntoColourRow(QRgb* to, const QRgb* from, QRgb pixel, int count) {
 
 void FillRow(QRgb* to, QRgb pixel, int count) {
     if (count <= 0) return;
-    // A colour of four equal bytes (white above all) is the library's fill
-    // of bytes, which is several times faster than any loop of ours.
+    // A colour of four equal bytes (white above all) is filled by the
+    // library's byte fill, far faster than the loop below in this build.
     const auto byte = static_cast<unsigned char>(pixel);
     if (pixel == byte * 0x01010101u) {
         std::memset(to, byte, static_cast<std::size_t>(count) * sizeof(QRgb));
