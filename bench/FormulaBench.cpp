@@ -4,6 +4,12 @@
 // against; BM_TextAlgorithm times the plain text algorithm the entry must
 // agree with. After the runs a table gives, per formula, the evaluator's and
 // the native time and their ratio, and the geometric mean of the ratios.
+//
+// On a shared machine the time per call follows the load of the moment. So
+// unless the command line says otherwise, every benchmark runs in 15 short
+// repetitions, shuffled among those of all the others, so that the
+// evaluator and the native runs of a formula are spread over the same
+// stretch of time and meet the same load; the table compares their medians.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,6 +18,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaEvaluator.h"
@@ -136,8 +143,17 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The defaults go first, so that the same flags given on the command line win.
+    static char repetitions[] = "--benchmark_repetitions=15";
+    static char minTime[] = "--benchmark_min_time=0.05";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> args{argv[0], repetitions, minTime, interleave, aggregates};
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

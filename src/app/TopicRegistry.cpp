@@ -9,15 +9,18 @@
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
+#include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit33.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit82.h"
 #include "topics/algebra/Unit94.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
@@ -26,6 +29,10 @@
 #include "topics/calculus/Unit75.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit118.h"
+#include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/Unit3.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -77,10 +84,13 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<TForm1, Form1>},
+    {3, &OpenTopic<TForm3, Form3>},
     {5, &OpenTopic<TForm5, Form5>},
+    {10, &OpenTopic<TForm10, Form10>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
+    {20, &OpenTopic<TForm20, Form20>},
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},
@@ -114,12 +124,16 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {108, &OpenTopic<TForm108, Form108>},
     {110, &OpenTopic<TForm110, Form110>},
     {111, &OpenTopic<TForm111, Form111>},
+    {112, &OpenTopic<TForm112, Form112>},
     {114, &OpenTopic<TForm114, Form114>},
+    {116, &OpenTopic<TForm116, Form116>},
     {117, &OpenTopic<TForm117, Form117>},
+    {118, &OpenTopic<TForm118, Form118>},
     {120, &OpenTopic<TForm120, Form120>},
     {125, &OpenTopic<TForm125, Form125>},
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
+    {201, &OpenTopic<TForm201, Form201>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},

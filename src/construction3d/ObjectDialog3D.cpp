@@ -213,7 +213,7 @@ void TObjectDialog3D::Btn_OkClick(QObject* Sender) {
     StoreRecord(index);
     if (Form186) {
         Form186->Btn_Aendern->SetEnabled(true);
-        Form186->Btn_Analyse->SetEnabled(false);   // the numerical analysis is not built
+        Form186->Btn_Analyse->SetEnabled(true);
         Form186->Btn_Loeschen->SetEnabled(true);
         if (EnablesOperation()) Form186->Btn_Op->SetEnabled(true);
         Form186->SpeedButton2->SetEnabled(true);

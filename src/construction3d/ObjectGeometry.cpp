@@ -30,7 +30,7 @@ ObjectPlacement PlacementOf(const R& r, bool negateAlpha, bool negateRotAlpha) {
 }
 
 // The 24 chords of the curve (rx sin t, ry cos t, 0), placed.
-void EmitClosedCurve(const ObjectPlacement& placement, double rx, double ry) {
+void EmitClosedCurve(const PlacementTurns& placement, double rx, double ry) {
     for (int k = 0; k < kChords; ++k)
         AppendObjectSegment(PlacePoint(placement, CirclePoint(rx, ry, 0, k)),
                             PlacePoint(placement, CirclePoint(rx, ry, 0, k + 1)));
@@ -48,7 +48,7 @@ void EmitTriangle(const TObject3DDRE& r) {
 
 void EmitPyramid(const TObject3DPYR& r) {
     SetLineStyle(r.Color, r.PenStyle, r.PenWidth);
-    const ObjectPlacement p = PlacementOf(r, false, true);
+    const PlacementTurns p(PlacementOf(r, false, true));
     const double a = r.A / 2, b = r.B / 2;
     const Point3D c[4] = {{-a, b, 0}, {-a, -b, 0}, {a, -b, 0}, {a, b, 0}};
     const Point3D top{0, 0, r.Height};
@@ -58,7 +58,7 @@ void EmitPyramid(const TObject3DPYR& r) {
 
 void EmitParallelepiped(TObject3DQUA& r) {
     SetLineStyle(r.Color, r.PenStyle, r.PenWidth);
-    const ObjectPlacement place = PlacementOf(r, false, false);
+    const PlacementTurns place(PlacementOf(r, false, false));
     const double p = r.DeltaX / 2, q = r.DeltaY / 2, s = r.DeltaZ / 2;
     const Point3D edges[12][2] = {
         {{p, -q, s}, {p, q, s}},     {{p, -q, s}, {p, -q, -s}},   {{p, -q, -s}, {p, q, -s}},
@@ -84,7 +84,7 @@ void EmitParallelepiped(TObject3DQUA& r) {
 
 void EmitRectangle(TObject3DVIE& r) {
     SetLineStyle(r.Color, r.PenStyle, r.PenWidth);
-    const ObjectPlacement p = PlacementOf(r, false, false);
+    const PlacementTurns p(PlacementOf(r, false, false));
     const double a = r.A / 2, b = r.B / 2;
     const Point3D c[4] = {{-a, b, 0}, {-a, -b, 0}, {a, -b, 0}, {a, b, 0}};
     for (int k = 0; k < 4; ++k) {
@@ -98,12 +98,12 @@ void EmitRectangle(TObject3DVIE& r) {
 
 void EmitEllipse(const TObject3DELL& r) {
     SetLineStyle(r.Color, r.PenStyle, r.PenWidth);
-    EmitClosedCurve(PlacementOf(r, false, false), r.A, r.B);
+    EmitClosedCurve(PlacementTurns(PlacementOf(r, false, false)), r.A, r.B);
 }
 
 void EmitCircle(const TObject3DKRE& r) {
     SetLineStyle(r.Color, r.PenStyle, r.PenWidth);
-    EmitClosedCurve(PlacementOf(r, false, false), r.Radius, r.Radius);
+    EmitClosedCurve(PlacementTurns(PlacementOf(r, false, false)), r.Radius, r.Radius);
 }
 
 void EmitSphere(const TObject3DKUG& r) {
@@ -131,7 +131,7 @@ void EmitSphere(const TObject3DKUG& r) {
 
 void EmitCylinder(const TObject3DZYL& r, bool hollow) {
     SetLineStyle(r.Color, r.PenStyle, r.PenWidth);
-    const ObjectPlacement p = PlacementOf(r, false, false);
+    const PlacementTurns p(PlacementOf(r, false, false));
     const double R = r.Radius, H = r.Height, s = H / 10;
     const Point3D bottomCentre = PlacePoint(p, {0, 0, 0});
     const Point3D top = PlacePoint(p, {0, 0, H});
@@ -156,7 +156,7 @@ void EmitCylinder(const TObject3DZYL& r, bool hollow) {
 
 void EmitCone(const TObject3DKEG& r) {
     SetLineStyle(r.Color, r.PenStyle, r.PenWidth);
-    const ObjectPlacement p = PlacementOf(r, true, true);
+    const PlacementTurns p(PlacementOf(r, true, true));
     const double R = r.Radius, H = r.Height, s = H / 10;
     // The base angle in degrees; a radius of 0 gives 90 degrees.
     const double theta = std::atan2(H, R) * 180.0 / std::numbers::pi;

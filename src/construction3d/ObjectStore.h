@@ -41,6 +41,8 @@ inline constinit std::int32_t EditSavedIndex3D = 0;        // the kind's real co
 inline constinit std::uint8_t CylinderDialogHollow3D = 0;  // the cylinder dialog works on HOH when 1
 inline constinit std::uint8_t ObjectListChangeMode3D = 0;  // list windows: 0 delete, 1 change
 inline constinit std::uint8_t ObjectAnalysisMode3D = 0;    // the object list was opened for analysis
+inline constinit QString AnalysisObjectKind3D{};           // code of the object handed to the analysis window
+inline constinit std::int32_t AnalysisObjectIndex3D = 0;   // its index in the code's array
 inline constinit std::uint8_t ToolsFromGraph3D = 0;        // the tools window was opened by "Show tools"
 inline constinit std::uint8_t SelfbuildExample3D = 0;      // construction example 1..3 to show, 100 once shown
 inline constinit QString ObjectFileName3D{};               // "[" + scene file name + "]" or empty

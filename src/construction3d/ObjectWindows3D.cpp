@@ -14,6 +14,7 @@
 #include "construction3d/ObjectsScene.h"
 #include "construction3d/TransformDialogs3D.h"
 #include "construction3d/Unit186.h"
+#include "construction3d/Unit188.h"
 #include "construction3d/Unit191.h"
 #include "construction3d/Unit211.h"
 #include "core/forms/StylePreviews.h"
@@ -63,7 +64,7 @@ void BuildDialogMenu3D(Form& form, MainMenu*& menu, MenuItem*& cancel, MenuItem*
 }
 
 bool DialogOffen() {
-    return Form187 || Form189 || Form190 || Form191 || Form192 || Form193 || Form194 || Form195 ||
+    return Form187 || Form188 || Form189 || Form190 || Form191 || Form192 || Form193 || Form194 || Form195 ||
            Form196 || Form197 || Form198 || Form199 || Form200;
 }
 
@@ -96,6 +97,7 @@ void CloseConstructionWindows3D() {
         CloseIfOpen(Form187), CloseIfOpen(Form189), CloseIfOpen(Form190), CloseIfOpen(Form192), CloseIfOpen(Form193);
         CloseIfOpen(Form194), CloseIfOpen(Form195), CloseIfOpen(Form196), CloseIfOpen(Form197);
         CloseIfOpen(Form198), CloseIfOpen(Form199), CloseIfOpen(Form200), CloseIfOpen(Form191);
+        CloseIfOpen(Form188);
         CloseIfOpen(Form211);
         Form186->ReleasedBy3DWindow = true;
         Form186->Close();

@@ -71,29 +71,35 @@ Point3D CirclePoint(double rx, double ry, double h, int k) {
     return {rx * std::sin(t), ry * std::cos(t), h};
 }
 
-Point3D PlacePoint(const ObjectPlacement& p, Point3D v) {
+PlacementTurns::PlacementTurns(const ObjectPlacement& p) : Origin(p.Origin) {
     constexpr double kRad = std::numbers::pi / 180.0;
-    auto rz = [](Point3D q, double t) {
-        const double c = std::cos(t), s = std::sin(t);
-        return Point3D{q.X * c - q.Y * s, q.X * s + q.Y * c, q.Z};
-    };
-    auto rx = [](Point3D q, double t) {
-        const double c = std::cos(t), s = std::sin(t);
-        return Point3D{q.X, q.Y * c - q.Z * s, q.Y * s + q.Z * c};
-    };
+    const double angles[6] = {(p.NegateAlpha ? -p.Alpha : p.Alpha) * kRad,
+                              p.Beta * kRad,
+                              p.Gamma * kRad,
+                              (p.NegateRotAlpha ? -p.RotAlpha : p.RotAlpha) * kRad,
+                              p.RotBeta * kRad,
+                              p.RotGamma * kRad};
+    for (int i = 0; i < 6; ++i) {
+        Cos[i] = std::cos(angles[i]);
+        Sin[i] = std::sin(angles[i]);
+    }
+}
+
+Point3D PlacePoint(const PlacementTurns& p, Point3D v) {
+    auto rz = [](Point3D q, double c, double s) { return Point3D{q.X * c - q.Y * s, q.X * s + q.Y * c, q.Z}; };
+    auto rx = [](Point3D q, double c, double s) { return Point3D{q.X, q.Y * c - q.Z * s, q.Y * s + q.Z * c}; };
     // A turn in the X-Z plane combined with a reversal of X.
-    auto xz = [](Point3D q, double t) {
-        const double c = std::cos(t), s = std::sin(t);
-        return Point3D{-q.X * c + q.Z * s, q.Y, q.X * s + q.Z * c};
-    };
-    v = rz(v, (p.NegateAlpha ? -p.Alpha : p.Alpha) * kRad);
-    v = rx(v, p.Beta * kRad);
-    v = xz(v, p.Gamma * kRad);
-    v = rz(v, (p.NegateRotAlpha ? -p.RotAlpha : p.RotAlpha) * kRad);
-    v = rx(v, p.RotBeta * kRad);
-    v = xz(v, p.RotGamma * kRad);
+    auto xz = [](Point3D q, double c, double s) { return Point3D{-q.X * c + q.Z * s, q.Y, q.X * s + q.Z * c}; };
+    v = rz(v, p.Cos[0], p.Sin[0]);
+    v = rx(v, p.Cos[1], p.Sin[1]);
+    v = xz(v, p.Cos[2], p.Sin[2]);
+    v = rz(v, p.Cos[3], p.Sin[3]);
+    v = rx(v, p.Cos[4], p.Sin[4]);
+    v = xz(v, p.Cos[5], p.Sin[5]);
     return {v.X + p.Origin.X, v.Y + p.Origin.Y, v.Z + p.Origin.Z};
 }
+
+Point3D PlacePoint(const ObjectPlacement& p, Point3D v) { return PlacePoint(PlacementTurns(p), v); }
 
 void EmitPoint(const TObject3DPKT& r, bool text) {
     gStyle.Color = r.Color;

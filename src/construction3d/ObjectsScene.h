@@ -28,7 +28,15 @@ struct ObjectPlacement {
     bool NegateAlpha = false;      // S1 = Rz(-Alpha)
     bool NegateRotAlpha = false;   // S4 = Rz(-RotAlpha)
 };
+// The cosines and sines of a placement's six turning steps, worked out once
+// for all the points of an object (a cylinder places over 500).
+struct PlacementTurns {
+    explicit PlacementTurns(const ObjectPlacement& placement);
+    double Cos[6], Sin[6];
+    Point3D Origin;
+};
 // The six turning steps and the shift, applied to one local point.
+Point3D PlacePoint(const PlacementTurns& turns, Point3D local);
 Point3D PlacePoint(const ObjectPlacement& placement, Point3D local);
 
 // What a build leaves for the picture window: its caption when SceneKind is

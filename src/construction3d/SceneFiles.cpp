@@ -309,8 +309,12 @@ bool ObjekteSpeichern(const QString& path) { return WriteFileSafely(path, Serial
 
 bool ObjekteLaden(const QString& path) {
     QByteArray bytes;
+    return ReadWholeFile(path, bytes) && LoadSceneBytes3D(bytes);
+}
+
+bool LoadSceneBytes3D(const QByteArray& bytes) {
     SceneFileContent content;
-    if (!ReadWholeFile(path, bytes) || !ParseSceneFile3D(bytes, content)) return false;
+    if (!ParseSceneFile3D(bytes, content)) return false;
     auto arrays = LiveArrays();
     auto counters = LiveCounters();
     ForEachBlock([&](auto I) {
@@ -342,8 +346,12 @@ bool BlockSpeichern(const QString& path) {
 
 bool BlockLaden(const QString& path) {
     QByteArray bytes;
+    return ReadWholeFile(path, bytes) && AppendBlockBytes3D(bytes);
+}
+
+bool AppendBlockBytes3D(const QByteArray& bytes) {
     SceneFileContent content;
-    if (!ReadWholeFile(path, bytes) || !ParseSceneFile3D(bytes, content)) return false;
+    if (!ParseSceneFile3D(bytes, content)) return false;
     std::int32_t oldCounters[12];
     auto arrays = LiveArrays();
     auto counters = LiveCounters();

@@ -45,6 +45,10 @@ bool ObjekteLaden(const QString& path);       // replaces the construction by th
 bool BlockSpeichern(const QString& path);     // marks everything as one block, then writes it
 bool BlockLaden(const QString& path);         // appends the file's objects, renumbered
 
+// ObjekteLaden and BlockLaden on the bytes of a file.
+bool LoadSceneBytes3D(const QByteArray& bytes);
+bool AppendBlockBytes3D(const QByteArray& bytes);
+
 // The block name of a file: its name without folder up to the first point.
 QString BlockNameOfFile(const QString& path);
 // Whether some record 0..counter of an array carries exactly this BlockName.

@@ -140,6 +140,7 @@ TForm186::TForm186(QWidget* parent) : Form(parent) {
     SaveDialog2->Filter = QStringLiteral("3D block files *.blo|*.blo");
     SaveDialog2->FileName = QStringLiteral("*.blo");
 
+    Btn_Analyse->OnClick = [this](QObject* s) { Btn_AnalyseClick(s); };
     Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
     Btn_Aendern->OnClick = [this](QObject* s) { Btn_AendernClick(s); };
     Btn_Op->OnClick = [this](QObject* s) { Btn_OpClick(s); };
@@ -170,9 +171,10 @@ void TForm186::Aktivieren() {
     for (SpeedButton* b : {Btn_Aendern, Btn_Loeschen, Btn_Analyse, Btn_Op, Btn_Blockloesen, Btn_BlockLoeschen,
                            Btn_BlockOP})
         b->SetEnabled(false);
-    // The analysis window and the block commands are not built: they stay disabled.
+    // The block commands are not built: they stay disabled.
     if (counts.Free > 0) {
         Btn_Aendern->SetEnabled(true);
+        Btn_Analyse->SetEnabled(true);
         Btn_Loeschen->SetEnabled(true);
         Btn_Op->SetEnabled(true);
     }
@@ -194,6 +196,15 @@ void TForm186::ObjectButtonClick(QObject* Sender) {
     else if (Sender == bsSkinSpeedButton1) OpenDialog3D(Form198);
     else if (Sender == BitBtn10) OpenDialog3D(Form194);
     else if (Sender == BitBtn3) OpenDialog3D(Form200);
+}
+
+void TForm186::Btn_AnalyseClick(QObject* Sender) {
+    (void)Sender;
+    if (DialogOffen()) return;
+    ObjectListChangeMode3D = 1;
+    ObjectAnalysisMode3D = 1;
+    CreateFormIfNeeded(Form191);
+    ShowFormModal(Form191, 0);
 }
 
 void TForm186::Btn_LoeschenClick(QObject* Sender) {

@@ -30,6 +30,7 @@ public:
     void Aktivieren();
 
     void ObjectButtonClick(QObject* Sender);
+    void Btn_AnalyseClick(QObject* Sender);
     void Btn_LoeschenClick(QObject* Sender);
     void Btn_AendernClick(QObject* Sender);
     void Btn_OpClick(QObject* Sender);

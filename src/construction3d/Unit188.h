@@ -1,15 +1,40 @@
-// Numerical analysis of the characters of a 3D object: the fields the listing report reads.
+// "Numerical analysis of object characters" of the spatial construction: the
+// position, orientation and measures of one object as lines of a list, which
+// its menu prints as a report, copies as a picture or prints as a picture.
+// The object comes in AnalysisObjectKind3D and AnalysisObjectIndex3D; the
+// list is filled once, when the window is made.
 #pragma once
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
 
+class BitBtn;
+class GroupBox;
+class MainMenu;
+class MenuItem;
+
 class TForm188 : public Form {
 public:
-    using Form::Form;
+    explicit TForm188(QWidget* parent = nullptr);
 
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr,
+             *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
+    GroupBox* GroupBox1 = nullptr;
     ListBox* Lb_Objekte = nullptr;   // the properties of the object, one an item
+    BitBtn* Btn_Ok = nullptr;
+
+    void Btn_LoeschenClick(QObject* Sender);
+    void Btn_AbbruchClick(QObject* Sender);
+    void Drucken1Click(QObject* Sender);
+    void InZwischenablagekopieren1Click(QObject* Sender);
+    void Fensterausdrucken1Click(QObject* Sender);
+    void bsSkinMainMenuBar1MouseLeave(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
 };
 
 inline constinit TForm188* Form188 = nullptr;

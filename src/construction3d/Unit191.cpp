@@ -5,6 +5,7 @@
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/Unit186.h"
+#include "construction3d/Unit188.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
@@ -163,9 +164,17 @@ void TForm191::Btn_EigenschaftClick(QObject* Sender) {
     if (!ChangeMode()) return;
     const int row = Lb_Objekte->ItemIndex();
     if (row < 0) return;
-    // The numerical analysis window is not built: analysis opens nothing.
-    if (ObjectAnalysisMode3D) return;
     const ObjectName3D parsed = ParseObjectName3D(Lb_Objekte->Items()[row]);
+    if (ObjectAnalysisMode3D) {
+        AnalysisObjectIndex3D = parsed.Index;
+        AnalysisObjectKind3D = parsed.Code;
+        // A text has no characters to analyse. An open analysis window keeps
+        // the object it was made for and only comes to the front.
+        if (parsed.Code == QLatin1String("TXT")) return;
+        CreateFormIfNeeded(Form188);
+        ShowFormModal(Form188, 0);
+        return;
+    }
     if (!parsed.Valid || !ObjectExists3D(parsed.Code, parsed.Index)) return;
     const QString& code = parsed.Code;
     const std::int32_t n = parsed.Index;

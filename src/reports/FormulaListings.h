@@ -13,6 +13,17 @@ ListBox* FunctionsIFormulas();
 QString FunctionsIFormula(int index);
 void FunctionsIListingHeader(TForm21& form);
 
+// "Mathematical functions II": the same for its saved explicit formulas.
+ListBox* FunctionsIIFormulas();
+QString FunctionsIIFormula(int index);
+void FunctionsIIListingHeader(TForm21& form);
+
+// "Functions in parametric and polar form": the same for the stored formulas
+// of its chosen form, under the title of that form.
+ListBox* ParametricFormulas();
+QString ParametricFormula(int index);
+void ParametricListingHeader(TForm21& form);
+
 // "Listing of all saved formulae": the same for its list of every stored line.
 ListBox* AllSavedFormulas();
 QString AllSavedFormula(int index);
@@ -22,6 +33,28 @@ void AllSavedFormulasHeader(TForm21& form);
 ListBox* ExplicitSurfaceFormulas();
 QString ExplicitSurfaceFormula(int index);
 void ExplicitSurfacesHeader(TForm21& form);
+ListBox* ParametricCurveFormulas();
+QString ParametricCurveFormula(int index);
+void ParametricCurvesHeader(TForm21& form);
+
+// "3D - Surfaces in parametric form": the same for its saved formula components.
+ListBox* ParametricSurfaceFormulas();
+QString ParametricSurfaceFormula(int index);
+void ParametricSurfacesHeader(TForm21& form);
+
+// "3D - Implicit functions": the same for its saved functions.
+ListBox* ImplicitFunctionFormulas();
+QString ImplicitFunctionFormula(int index);
+void ImplicitFunctionsHeader(TForm21& form);
+// "Formulae for differential equations": the same for the formulas it lists.
+ListBox* DifferentialEquationFormulas();
+QString DifferentialEquationFormula(int index);
+void DifferentialEquationFormulasHeader(TForm21& form);
+
+// "Formulae for non linear equation systems": the same for its equations.
+ListBox* EquationSystemFormulas();
+QString EquationSystemFormula(int index);
+void EquationSystemFormulasHeader(TForm21& form);
 
 // "Formula library": its list is copied into the first work list when the
 // form is made; the page header names the library.

@@ -12,6 +12,7 @@
 #include "reports/ConditionalProbabilityLists.h"
 #include "reports/CorrelationLists.h"
 #include "reports/CramerRuleLists.h"
+#include "reports/DifferentialEquationLists.h"
 #include "reports/DifferentiationLists.h"
 #include "reports/EquationResultLists.h"
 #include "reports/EquationsWindowLists.h"
@@ -26,21 +27,29 @@
 #include "reports/SpecialEquationLists.h"
 #include "reports/TangentResultLists.h"
 #include "reports/UpperLowerSumLists.h"
+#include "reports/SurfaceValueLists.h"
 #include "reports/ValueTableLists.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
+#include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit233.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit94.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit223.h"
+#include "topics/calculus/Unit23.h"
+#include "topics/calculus/Unit236.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
+#include "topics/forms3d/Unit182.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -81,6 +90,8 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form70); }, &EllipsePolygonLines},
     {[] { return IsFormAssigned(Form69); }, &GeneralTriangleLines},
     {[] { return IsFormAssigned(Form68); }, &RightTriangleLines},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &FirstOrderEquationLines},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &EquationSystemLines},
     {[] { return IsFormAssigned(Form94); }, &CramerRuleLines},
     {[] { return IsFormAssigned(Form80); }, &ParabolaLineLines},
     {[] { return IsFormAssigned(Form75); }, &EquationsWindowLines},
@@ -91,18 +102,22 @@ constexpr ContentBlock kBlocks[] = {
     {[] { return IsFormAssigned(Form39); }, &ZerosLines},
     {[] { return IsFormAssigned(Form223); }, &IntegrationMethodLines},
     {[] { return IsFormAssigned(Form67); }, &ValueTableLines},
+    {[] { return IsFormAssigned(Form182); }, &SurfaceValueLines},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &DifferentiationValueLines},
     {[] { return IsFormAssigned(Form37); }, &RegressionLines},
 };
 
 constexpr ResultsReportKind kKinds[] = {
+    {0, RowSource::FormulaList, &FunctionsIIFormulas, &FunctionsIIListingHeader, nullptr},
     {1, RowSource::FormulaList, &FunctionsIFormulas, &FunctionsIListingHeader, nullptr},
+    {2, RowSource::FormulaList, &ParametricFormulas, &ParametricListingHeader, nullptr},
     {3, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr},
     {4, RowSource::WorkList1, nullptr, &TangentHeader, nullptr},
     {5, RowSource::WorkList2, nullptr, &ValueTableHeader, nullptr},
     {6, RowSource::WorkList1, nullptr, &EquationsWindowHeader, nullptr},
     {7, RowSource::WorkList1, nullptr, &ParabolaLineHeader, nullptr},
     {10, RowSource::WorkList1, nullptr, &CramerRuleHeader, nullptr},
+    {12, RowSource::WorkList2, nullptr, &FirstOrderEquationHeader, nullptr},
     {13, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr},
     {14, RowSource::WorkList1, nullptr, &GeneralTriangleHeader, nullptr},
     {15, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr},
@@ -120,10 +135,17 @@ constexpr ResultsReportKind kKinds[] = {
     {68, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {69, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr},
     {83, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr},
+    {79, RowSource::WorkList1, nullptr, &SurfaceValuesHeader, nullptr},
     {84, RowSource::WorkList1, nullptr, &Integrals3DHeader, nullptr},
+    {91, RowSource::FormulaList, &DifferentialEquationFormulas, &DifferentialEquationFormulasHeader, nullptr},
     {92, RowSource::FormulaList, &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr},
     {93, RowSource::FormulaList, &ExplicitSurfaceFormulas, &ExplicitSurfacesHeader, nullptr},
+    {94, RowSource::FormulaList, &ParametricSurfaceFormulas, &ParametricSurfacesHeader, nullptr},
+    {95, RowSource::FormulaList, &ParametricCurveFormulas, &ParametricCurvesHeader, nullptr},
+    {96, RowSource::FormulaList, &ImplicitFunctionFormulas, &ImplicitFunctionsHeader, nullptr},
     {kReportConditionalProbability, RowSource::WorkList2, nullptr, &ConditionalProbabilityHeader, nullptr},
+    {101, RowSource::WorkList2, nullptr, &EquationSystemHeader, nullptr},
+    {102, RowSource::FormulaList, &EquationSystemFormulas, &EquationSystemFormulasHeader, nullptr},
     {103, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {104, RowSource::WorkList1, nullptr, &IntegrationMethodHeader, nullptr},
     {kReportBinomialCoefficients, RowSource::WorkList1, nullptr, &BinomialCoefficientsHeader, nullptr},
@@ -134,6 +156,7 @@ constexpr ResultsReportKind kKinds[] = {
 constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form182); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form304) && ReportTopic == kReportCorrelation; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList2>},
@@ -145,10 +168,17 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form94); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form75); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form80); }, &WorkList<&ReportList1>},
+    {[] { return IsFormAssigned(Form23); }, &DifferentialEquationFormula},
+    {[] { return IsFormAssigned(Form236); }, &EquationSystemFormula},
+    {[] { return IsFormAssigned(Form10) && !IsFormAssigned(Form14); }, &FunctionsIIFormula},
     {[] { return IsFormAssigned(Form14); }, &AllSavedFormula},
     {[] { return IsFormAssigned(Form1) && !IsFormAssigned(Form14); }, &FunctionsIFormula},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 92; }, &Integrals3DFormula},
     {[] { return ReportTopic == 93; }, &ExplicitSurfaceFormula},
+    {[] { return ReportTopic == 94; }, &ParametricSurfaceFormula},
+    {[] { return ReportTopic == 95; }, &ParametricCurveFormula},
+    {[] { return ReportTopic == 96; }, &ImplicitFunctionFormula},
+    {[] { return IsFormAssigned(Form20) && !IsFormAssigned(Form14); }, &ParametricFormula},
     {[] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form32) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab},
     {[] { return IsFormAssigned(Form90) && ReportTopic == 84; }, &WorkList1WithoutTab},
@@ -156,6 +186,8 @@ constexpr CellRow kColumn1[] = {
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form114); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList2>},
@@ -166,8 +198,11 @@ constexpr CellRow kColumn2[] = {
     {[] { return IsFormAssigned(Form227); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form304); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form338); }, &WorkList<&ReportList3>},
+    {[] { return ReportTopic == 79; }, &WorkList<&ReportList2>},
     {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList2>},
+    {[] { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }, &WorkList<&ReportList3>},
 };
@@ -175,10 +210,12 @@ constexpr CellRow kColumn2[] = {
 // Column 3.
 constexpr CellRow kColumn3[] = {
     {[] { return ReportTopic == kReportCorrelation; }, &WorkList<&ReportList4>},
+    {[] { return ReportTopic == 79; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form39); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form223); }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }, &WorkList<&ReportList3>},
     {[] { return IsFormAssigned(Form67); }, &WorkList<&ReportList3>},
+    {[] { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }, &WorkList<&ReportList4>},
     {[] { return IsFormAssigned(Form111) && ReportTopic == kDifferentiationValues; }, &WorkList<&ReportList4>},
 };
 

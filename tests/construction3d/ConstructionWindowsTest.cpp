@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "../app/MainWindowFixture.h"
+#include "ConstructionFixture.h"
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
@@ -30,42 +30,9 @@
 namespace kv {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
+using test::Enter;
 
-// Fills the named edits of an open dialog and presses OK.
-void Enter(Form& dialog, std::initializer_list<std::pair<const char*, const char*>> values) {
-    for (const auto& [name, text] : values) test::SetText(dialog, name, QString::fromLatin1(text));
-    test::Click(dialog, "Btn_Ok");
-    test::ProcessDeferredDeletes();
-}
-
-class ConstructionWindows : public test::MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-    }
-    // Opens the construction from the menu and runs `work` in it.
-    void Run(const std::function<void(TForm42&)>& work) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-            work(static_cast<TForm42&>(form));
-            static_cast<TForm42&>(form).BitBtn14Click(nullptr);
-        });
-        test::Trigger(*Form106, "M_3DKonstruktion");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form42, nullptr);
-        EXPECT_EQ(Form186, nullptr);
-        EXPECT_TRUE(ObjectNames3D.isEmpty());
-    }
-    // Presses a button of the tools window.
-    static void Tool(const char* button) { test::Click(*Form186, button); }
-};
+class ConstructionWindows : public test::ConstructionTest {};
 
 TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
     Run([](TForm42& panel) {

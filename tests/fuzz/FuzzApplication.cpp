@@ -1,6 +1,7 @@
 // Gives every fuzz target the application object Qt needs for fonts and text
-// layout (metafile text records, rich text). Linked into each target: the
-// replay main already has an application, libFuzzer's main has none.
+// layout (metafile text records, rich text), and the address sanitizer's
+// defaults. Linked into each target: the replay main already has an
+// application, libFuzzer's main has none.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdint>
@@ -16,3 +17,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     new QGuiApplication(argc, argv);   // lives until the process ends
     return 0;
 }
+
+// The address sanitizer's defaults for every target (ASAN_OPTIONS still
+// overrides them). Each run makes and frees many small blocks, most of them
+// inside Qt and the computer-algebra library, which keep no frame pointers:
+// with the default 30-frame stack recorded for every block, the records of
+// stacks that walk through those libraries pile up in the sanitizer's stack
+// store and cost more than the run. Ten frames still name the allocating
+// function and its callers in our code. A 16 MB quarantine holds more than
+// a run of a 4 KB input frees, so a use after free within a run is still
+// found; with the default 256 MB one every run took fresh memory.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=10"; }

@@ -1,29 +1,21 @@
 // Feeds arbitrary bytes to the block file reader of the spatial construction:
 // a refused block leaves the construction as it was; an accepted one is
 // appended with every name pointing at a record.
-#include <QFile>
-#include <QTemporaryDir>
+#include <QByteArray>
 #include <cstdint>
 
-#include "MemoryFolder.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/SceneFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir dir(kv::fuzz::MemoryFolder());
-    const QString path = dir.filePath(QStringLiteral("Fuzz.blo"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     kv::ResetObjectStore3D();
     kv::CreateObject3D(QStringLiteral("PKT"));
     kv::CreateObject3D(QStringLiteral("TXT"));
     kv::CreateObject3D(QStringLiteral("ELL"));
     const QByteArray before = kv::SerializeScene3D();
     const qsizetype namesBefore = kv::ObjectNames3D.size();
-    if (!kv::BlockLaden(path)) {
+    if (!kv::AppendBlockBytes3D(bytes)) {
         if (kv::SerializeScene3D() != before) __builtin_trap();
         return 0;
     }

@@ -44,14 +44,6 @@ constexpr std::size_t kLargestRoundTrip = 64 * 1024;
 
 }  // namespace
 
-// The address sanitizer's defaults for this target (ASAN_OPTIONS still
-// overrides them). Each run builds two text documents out of many small
-// allocations: with the default 256 MB quarantine every run takes fresh
-// memory, and a 30-frame stack is recorded for every allocation, which
-// together cost more than the reading. 16 MB holds more than a run of a
-// 4 KB input frees, so a use after free within a run is still found.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=10"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QTextDocument document;

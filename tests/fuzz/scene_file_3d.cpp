@@ -1,11 +1,9 @@
 // Feeds arbitrary bytes to the scene file reader of the spatial construction.
 // An accepted file must leave a consistent store that writes and reads back
 // to the same bytes, and its scene must build and draw.
-#include <QFile>
-#include <QTemporaryDir>
+#include <QByteArray>
 #include <cstdint>
 
-#include "MemoryFolder.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectsScene.h"
 #include "construction3d/SceneFiles.h"
@@ -16,17 +14,11 @@
 #include "view3d/window/Scene3DState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir dir(kv::fuzz::MemoryFolder());
-    const QString path = dir.filePath(QStringLiteral("fuzz.ddo"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     kv::ResetObjectStore3D();
     kv::CreateObject3D(QStringLiteral("KUG"));
     const QByteArray before = kv::SerializeScene3D();
-    if (!kv::ObjekteLaden(path)) {
+    if (!kv::LoadSceneBytes3D(bytes)) {
         if (kv::SerializeScene3D() != before) __builtin_trap();   // a refused file changes nothing
         return 0;
     }

@@ -9,7 +9,16 @@
 
 #include "core/symbolic/SymbolicCalculate.h"
 
+// The library is not instrumented: a computation it spends long on reaches
+// no more of our code than a quick one, and the fuzzer, which keeps every
+// input that reached something new, gathered such inputs until most of its
+// time went to them. A computation stopped at this limit takes the same
+// path (the library is interrupted and the call answers with an empty
+// text) as one stopped at the program's limit.
+constexpr int kFuzzTimeLimitMs = 50;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    kv::SymbolicTimeLimitMs = kFuzzTimeLimitMs;
     if (size == 0 || size > 2000) return 0;
     const std::int32_t bufferSize = data[0] == 0 ? 1500 : data[0];
     const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);

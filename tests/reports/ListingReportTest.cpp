@@ -170,7 +170,7 @@ const ListingCase kListingCases[] = {
     {"3D object properties", 88,
      [](ListingWindows& w) {
          TForm188& f = w.Open(Form188);
-         f.Lb_Objekte = ListingWindows::Add<ListBox>(f, "Lb_Objekte", {"Volume: 8", "Surface: 24"});
+         f.Lb_Objekte->Items().Assign({"Volume: 8", "Surface: 24"});
      },
      {{"QRLabel1", {"Object properties 3D-Object"}}, {"QRLabel2", {" Volume: 8", " Surface: 24"}}},
      {"QRLabel4", "QRLabel6"}},

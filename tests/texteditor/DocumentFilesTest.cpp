@@ -71,9 +71,10 @@ TEST_F(TextEditorFiles, UnreadableAndUnwritableFilesAreReported) {
 // A file that exists but is too tall to show leaves an untitled window:
 // Save asks for a name instead of writing the empty text over the file.
 TEST_F(TextEditorFiles, AFileTooTallToShowIsNotOverwrittenBySave) {
-    // Empty paragraphs in the largest font, together taller than the layout reaches.
+    // Line breaks of one paragraph in the largest font, together taller
+    // than a paragraph's layout reaches.
     QByteArray tall = "{\\rtf1\\ansi\\fs3276 ";
-    for (int i = 0; i < 20000; ++i) tall += "\\par ";
+    for (int i = 0; i < 20000; ++i) tall += "\\line ";
     tall += '}';
     WriteFile(QStringLiteral("hoch.rtf"), tall);
     MessageBoxScript boxes;

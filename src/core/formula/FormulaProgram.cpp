@@ -9,12 +9,14 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <span>
 
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaFunctions.h"
 #include "core/formula/FormulaReduction.h"
 #include "platform/base/NumberText.h"
 
@@ -213,9 +215,12 @@ enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter,
 // The shapes RunTerms works a whole term of at once: "+a"; "+a*b/c*d" (any
 // "*" and "/", the first "+" or "-"); "+a^k"; "+a*b^k" ("/" for "*"),
 // with a constant integral exponent k; and the steps around the levels.
+// RunLevel also works products whose factors, the first and the last too,
+// may be such powers (PowerProduct).
 enum class TermKind : std::uint8_t {
     None, Add, Product, Power, ScaledPower,
-    Begin, EndPass, EndFunction, EndFinal, Known, Copy
+    Begin, EndPass, EndFunction, EndFinal, Known, Copy,
+    PowerProduct
 };
 
 struct Step {
@@ -233,7 +238,9 @@ struct Step {
     std::int32_t LastPass = -1;     // the pass whose value was written last before this step, -1 none
     RowOperand Operand = RowOperand::Value;  // a row Execute reads: its operand
     TermKind Term = TermKind::None; // RunTerms: what the steps from here on make
-    std::int8_t Shift = 0;          // SumPair "+X+c" or "+X-c", c an integer 1..9: c with its sign, else 0
+    // RunPairs: a constant that is the extended nearest to ExactDigits / 10^ExactDecimals (-1: none such).
+    std::int8_t ExactDecimals = -1;
+    std::int64_t ExactDigits = 0;
     std::int16_t Length = 1;        // RunTerms: the steps of a Product term
     long double Base = 0, BaseLog = 0;
 };
@@ -256,6 +263,8 @@ struct Code {
     std::int32_t PassCount = 0;
     bool Pairs = false;  // every level is a pair of rows followed by its end (RunPairs)
     bool Terms = false;  // every step belongs to a term (RunTerms)
+    bool OneLevel = false;  // Terms, and no pass: one level without brackets or functions (RunLevel)
+    bool SimpleLevel = false;  // OneLevel, reading only the variable and constants of Short
     std::vector<Step> Steps;
     std::vector<QString> Texts;
 };
@@ -382,8 +391,9 @@ bool Simplify(std::span<const Step> rows, const PassFacts& facts, const VariantP
 }
 
 // Marks the terms of RunTerms; false, with marks left behind that nobody
-// reads, where a step fits none of them.
-bool MarkTerms(std::vector<Step>& steps) {
+// reads, where a step fits none of them. PowerProducts is set where a term
+// is a PowerProduct.
+bool MarkTerms(std::vector<Step>& steps, bool& PowerProducts) {
     const auto readRow = [](const Step& row) { return row.Op >= RowOp(RowOperand::Value, RowAction::Add); };
     const auto row = [&](std::size_t i, std::initializer_list<RowAction> actions) {
         return i < steps.size() && readRow(steps[i]) &&
@@ -400,6 +410,41 @@ bool MarkTerms(std::vector<Step>& steps) {
         case StepKind::Copy: step.Term = TermKind::Copy; ++i; continue;
         default: break;
         }
+        const auto plainProduct = [&](std::size_t& j) {
+            if (!row(i, {RowAction::Start, RowAction::StartNegative})) return false;
+            j = i + 1;
+            while (row(j, {RowAction::Multiply, RowAction::Divide})) ++j;
+            return row(j, {RowAction::MultiplyToSum, RowAction::DivideToSum}) && j - i + 1 <= 1000;
+        };
+        // Its first factor, the others and its last: numbers, or powers with
+        // a constant integral exponent.
+        const auto powerProduct = [&](std::size_t& j) {
+            if (row(i, {RowAction::Start, RowAction::StartNegative})) {
+                j = i + 1;
+            } else if (row(i, {RowAction::BaseAfterPlus, RowAction::BaseAfterMinus}) &&
+                       row(i + 1, {RowAction::PowerToProduct})) {
+                j = i + 2;
+            } else {
+                return false;
+            }
+            for (;;) {
+                if (row(j, {RowAction::Multiply, RowAction::Divide})) {
+                    ++j;
+                } else if (row(j, {RowAction::MultiplyToSum, RowAction::DivideToSum})) {
+                    return true;
+                } else if (row(j, {RowAction::BaseAfterTimes, RowAction::BaseAfterDivide}) &&
+                           row(j + 1, {RowAction::PowerToProduct})) {
+                    j += 2;
+                } else if (row(j, {RowAction::BaseAfterTimes, RowAction::BaseAfterDivide}) &&
+                           row(j + 1, {RowAction::PowerToSum})) {
+                    ++j;  // a power ends the term: its row is the last
+                    return true;
+                } else {
+                    return false;
+                }
+            }
+        };
+        std::size_t j = 0;
         if (row(i, {RowAction::Add, RowAction::Subtract})) {
             step.Term = TermKind::Add;
             ++i;
@@ -411,18 +456,49 @@ bool MarkTerms(std::vector<Step>& steps) {
                    row(i + 2, {RowAction::PowerToSum})) {
             step.Term = TermKind::ScaledPower;
             i += 3;
-        } else if (row(i, {RowAction::Start, RowAction::StartNegative})) {
-            std::size_t j = i + 1;
-            while (row(j, {RowAction::Multiply, RowAction::Divide})) ++j;
-            if (!row(j, {RowAction::MultiplyToSum, RowAction::DivideToSum}) || j - i + 1 > 1000) return false;
+        } else if (plainProduct(j)) {
             step.Term = TermKind::Product;
             step.Length = static_cast<std::int16_t>(j - i + 1);
+            i = j + 1;
+        } else if (powerProduct(j)) {
+            step.Term = TermKind::PowerProduct;
+            PowerProducts = true;
             i = j + 1;
         } else {
             return false;
         }
     }
     return true;
+}
+
+// The most passes RunPairs keeps values of.
+constexpr std::int32_t kPairPasses = 64;
+
+// Written-back values of the ordinary variants that RunPairs works as exact
+// decimals: Digits / 10^Decimals with |Digits| below 10^12 and at most 10
+// decimals, so that writing such a decimal back leaves it as it is.
+constexpr std::int64_t kExactDigitsBound = 1'000'000'000'000;
+constexpr int kExactDecimals = 10;
+static_assert(kVariantParams[0].WriteBackPrecision == 12 && kVariantParams[0].WriteBackDecimals == kExactDecimals &&
+              kVariantParams[1].WriteBackPrecision == 12 && kVariantParams[1].WriteBackDecimals == kExactDecimals);
+
+// 10^k as integers, k = 0..kExactDecimals.
+constexpr auto kPow10Int = decimal_rounding::PowersOfTen<std::int64_t, kExactDecimals + 1>();
+
+// Whether V, finite, is the extended nearest to a decimal Digits / 10^Decimals
+// of that kind: any such decimal does, whatever text V was read from.
+bool ShortDecimalOf(long double v, std::int64_t& digits, int& decimals) {
+    if (!std::isfinite(v)) return false;
+    for (int k = 0; k <= kExactDecimals; ++k) {
+        const long double t = std::nearbyint(v * decimal_rounding::Pow10(k));
+        if (!(std::fabs(t) < static_cast<long double>(kExactDigitsBound))) return false;
+        if (t / decimal_rounding::Pow10(k) == v) {
+            digits = static_cast<std::int64_t>(t);
+            decimals = k;
+            return true;
+        }
+    }
+    return false;
 }
 
 Code Lower(const Program& program, FormulaVariant variant) {
@@ -520,22 +596,30 @@ Code Lower(const Program& program, FormulaVariant variant) {
                 ((adds(first.Action) && adds(second.Action)) || (starts(first.Action) && toSum(second.Action))) &&
                 (i + 4 == count ? end == StepKind::EndFinal : end == StepKind::EndPass);
     }
+    // A formula of one level writes nothing back: RunLevel works it.
+    pairs = pairs && code.PassCount > 0 && code.PassCount <= kPairPasses;
     if (pairs) {
+        const bool exact = variant != FormulaVariant::Precise;
         for (std::size_t i = 0; i < count; i += 4) {
-            Step& begin = code.Steps[i];
-            const Step& first = code.Steps[i + 1];
-            const Step& second = code.Steps[i + 2];
-            begin.Kind = adds(first.Action) ? StepKind::SumPair : StepKind::ProductPair;
-            if (begin.Kind == StepKind::SumPair && first.Operand == RowOperand::Variable &&
-                first.Action == RowAction::Add && second.Operand == RowOperand::DoubleValue &&
-                second.Short >= 1 && second.Short <= 9 && second.Short == static_cast<int>(second.Short)) {
-                const int c = static_cast<int>(second.Short);
-                begin.Shift = static_cast<std::int8_t>(second.Action == RowAction::Add ? c : -c);
+            code.Steps[i].Kind = adds(code.Steps[i + 1].Action) ? StepKind::SumPair : StepKind::ProductPair;
+            for (Step* row : {&code.Steps[i + 1], &code.Steps[i + 2]}) {
+                const bool constant = row->Operand == RowOperand::Value || row->Operand == RowOperand::DoubleValue;
+                int decimals = -1;
+                if (exact && constant && ShortDecimalOf(row->Value, row->ExactDigits, decimals)) {
+                    row->ExactDecimals = static_cast<std::int8_t>(decimals);
+                }
             }
         }
     }
     code.Pairs = pairs;
-    code.Terms = !pairs && MarkTerms(code.Steps);
+    // Products with powers among their factors are worked a term at a time
+    // only by RunLevel; in formulas with brackets Execute works their rows.
+    bool powerProducts = false;
+    code.Terms = !pairs && MarkTerms(code.Steps, powerProducts) && (!powerProducts || code.PassCount == 0);
+    code.OneLevel = code.Terms && code.PassCount == 0;
+    code.SimpleLevel = code.OneLevel && std::all_of(code.Steps.begin() + 1, code.Steps.end() - 1, [](const Step& step) {
+        return step.Kind == StepKind::DoubleValue || step.Kind == StepKind::Variable;
+    });
     return code;
 }
 
@@ -546,6 +630,16 @@ struct Inputs {
     int Precision = 12, Decimals = 10;  // written-back bracket values
     decimal_rounding::DecimalCut Cut;   // of Precision and Decimals
 };
+
+// The cuts of the written-back values, by variant.
+constexpr decimal_rounding::DecimalCut kCuts[] = {
+    decimal_rounding::CutOf(kVariantParams[0].WriteBackPrecision, kVariantParams[0].WriteBackDecimals),
+    decimal_rounding::CutOf(kVariantParams[1].WriteBackPrecision, kVariantParams[1].WriteBackDecimals),
+    decimal_rounding::CutOf(kVariantParams[2].WriteBackPrecision, kVariantParams[2].WriteBackDecimals),
+};
+inline const decimal_rounding::DecimalCut& CutFor(FormulaVariant variant) {
+    return kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
+}
 
 // Where the executor stopped, and the state to go on with.
 enum class StopKind : std::uint8_t { Done, Fault, Call, Round, Overflow, Throw, Abandon };
@@ -697,74 +791,167 @@ constexpr bool Replaces(RowAction Action) {
 // The cut of the functions whose values are written with 10 decimals in every variant.
 constexpr decimal_rounding::DecimalCut kShortCut = decimal_rounding::CutOf(12, 10);
 
-// Applies function Index to V and writes its value back into Out: false
-// for an undefined value or an arithmetic fault.
-[[gnu::noinline]] bool WriteFunctionValue(int Index, long double V, const Inputs& in, long double& Out) {
-    long double r = 0;
+// Function Index applied to V and written back: not finite for an undefined
+// value or an arithmetic fault. The value comes back in a register, not
+// through memory.
+[[gnu::noinline]] long double FunctionValue(int Index, long double V, const Inputs& in) {
     bool fixed = false;
-    if (!ApplyFunction(Index, V, r, fixed)) return false;
-    if (fixed) {
-        Out = r;
-    } else if (FunctionHasShortValue(Index)) {
-        if (!WriteBack(r, kShortCut, 12, 10, Out)) Out = decimal_rounding::RoundDecimalByDigits(r, 12, 10);
-    } else if (!WriteBack(r, in.Cut, in.Precision, in.Decimals, Out)) {
-        Out = decimal_rounding::RoundDecimalByDigits(r, in.Precision, in.Decimals);
+    const long double r = FunctionResult(Index, V, fixed);
+    if (fixed || !Finite(r)) return r;  // an integer text reads back as itself
+    long double out;
+    if (IsShortValueFunction(Index)) {
+        if (!WriteBack(r, kShortCut, 12, 10, out)) out = decimal_rounding::RoundDecimalByDigits(r, 12, 10);
+    } else if (!WriteBack(r, in.Cut, in.Precision, in.Decimals, out)) {
+        out = decimal_rounding::RoundDecimalByDigits(r, in.Precision, in.Decimals);
+    }
+    return out;
+}
+
+// The digit count of the last value written with 15 digits, for the next
+// value, which mostly has as many (a painter's next point): Low <= |v| <
+// High confirms it, and Scale is 10^(15 - Digits). All three are doubles,
+// cheaper to load than extendeds: Low and High are the bounds of that digit
+// count where a double holds them (from 1 on), else the doubles just inside
+// them, so that a value between the two takes the long way. Where Scale
+// would be no double (below 1E-8) or below 1 (from 1E15 on), and at first,
+// Low = High = 0: every value takes the long way.
+struct GeneralHint {
+    double Low = 0, High = 0, Scale = 0;
+    int Digits = 1;
+};
+
+// GeneralDigits the long way, for a value that the hint does not confirm;
+// the hint then holds its digit count.
+[[gnu::noinline]] bool GeneralDigitsFromScratch(long double v, GeneralHint& hint, long double& n, int& s,
+                                                long double& out) {
+    using namespace decimal_rounding;
+    constexpr int kDigits = 15;
+    const long double a = std::fabs(v);
+    if (!(a >= kLowest && a < kHighest)) {  // zero, huge, tiny, not finite
+        out = RoundedGeneral(v);
+        return false;
+    }
+    const int d = DigitCount(a);
+    s = kDigits - d;  // -3 .. 24
+    hint.Digits = d;
+    if (s >= 0 && s < static_cast<int>(kPow10Double.size())) {
+        const long double low = kBounds[static_cast<std::size_t>(d - kLowestDigits)];
+        const long double high = kBounds[static_cast<std::size_t>(d - kLowestDigits + 1)];
+        double lo = static_cast<double>(low), hi = static_cast<double>(high);
+        if (lo < low) lo = std::nextafter(lo, std::numeric_limits<double>::infinity());
+        if (hi > high) hi = std::nextafter(hi, 0.0);
+        hint = GeneralHint{lo, hi, kPow10Double[static_cast<std::size_t>(s)], d};
+    } else {
+        hint = GeneralHint{0, 0, 0, d};
+    }
+    const long double t = s >= 0 ? v * Pow10(s) : v / Pow10(-s);
+    n = (t + kSignedShift) - kSignedShift;
+    const long double off = t - n;
+    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) {
+        out = RoundDecimalByDigits(v, kDigits, 9999);
+        return false;
     }
     return true;
 }
 
-// RoundedGeneral for values of much the same size one after another, as
-// RoundDecimalHinted works it, but rounded with the sign, so that the scaling
-// need not wait for the magnitude: 15 digits, the digit count guessed by Hint.
-[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, decimal_rounding::DigitHint& hint) {
-    using namespace decimal_rounding;
-    constexpr int kDigits = 15;
+// RoundedGeneral as a decimal, where arithmetic decides it, for values of
+// much the same size one after another (GeneralHint): the value is N / 10^S
+// (S >= 0) or N * 10^-S, N an integer, |N| < 10^15, and the quotient need
+// not be taken until it is read. False otherwise, with the value in Out.
+// Rounded with the sign, so that the scaling need not wait for the magnitude.
+[[gnu::always_inline]] inline bool GeneralDigits(long double v, GeneralHint& hint, long double& n, int& s,
+                                                 long double& out) {
     const long double a = std::fabs(v);
-    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
-    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
-        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
-        hint.Digits = DigitCount(a);
-    }
+    if (!(a >= hint.Low && a < hint.High)) [[unlikely]] return GeneralDigitsFromScratch(v, hint, n, s, out);
+    s = 15 - hint.Digits;
     // |t| lies below 10^15 < 2^62.
-    const int scale = kDigits - hint.Digits;
-    const long double t = scale >= 0 ? v * Pow10(scale) : v / Pow10(-scale);
-    const long double n = (t + kSignedShift) - kSignedShift;
-    const long double off = t - n;
-    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
-        return RoundDecimalByDigits(v, kDigits, 9999);
-    }
-    return scale >= 0 ? n / Pow10(scale) : n * Pow10(-scale);
-}
-
-// RoundedGeneralHinted that also gives the decimal it rounds to, N / 10^Scale
-// (N an integer, |N| < 10^15), where it is decided by arithmetic with a
-// scale of 0..17; Scale is -1 otherwise.
-[[gnu::always_inline]] inline long double RoundedGeneralOnGrid(long double v, decimal_rounding::DigitHint& hint,
-                                                               long double& n, int& scale) {
-    using namespace decimal_rounding;
-    constexpr int kDigits = 15;
-    scale = -1;
-    const long double a = std::fabs(v);
-    const std::size_t h = static_cast<std::size_t>(hint.Digits - kLowestDigits);
-    if (!(a >= kBounds[h] && a < kBounds[h + 1])) [[unlikely]] {
-        if (!(a >= kLowest && a < kHighest)) return RoundedGeneral(v);  // zero, huge, tiny, not finite
-        hint.Digits = DigitCount(a);
-    }
-    const int s = kDigits - hint.Digits;
-    const long double t = s >= 0 ? v * Pow10(s) : v / Pow10(-s);
+    const long double t = v * static_cast<long double>(hint.Scale);
     n = (t + kSignedShift) - kSignedShift;
     const long double off = t - n;
-    if (!(0.5L - std::fabs(off) > kMargin[kDigits])) [[unlikely]] {
-        return RoundDecimalByDigits(v, kDigits, 9999);
+    if (!(0.5L - std::fabs(off) > decimal_rounding::kMargin[15])) [[unlikely]] {
+        out = decimal_rounding::RoundDecimalByDigits(v, 15, 9999);
+        return false;
     }
-    if (s < 0) return n * Pow10(-s);
-    if (s <= 17) scale = s;
-    return n / Pow10(s);
+    return true;
+}
+
+// RoundedGeneral for values of much the same size one after another.
+[[gnu::always_inline]] inline long double RoundedGeneralHinted(long double v, GeneralHint& hint) {
+    const long double a = std::fabs(v);
+    if (a >= hint.Low && a < hint.High) [[likely]] {
+        const long double scale = hint.Scale;
+        const long double t = v * scale;
+        const long double n = (t + kSignedShift) - kSignedShift;
+        const long double off = t - n;
+        if (0.5L - std::fabs(off) > decimal_rounding::kMargin[15]) [[likely]] return n / scale;
+        return decimal_rounding::RoundDecimalByDigits(v, 15, 9999);
+    }
+    long double n = 0, out = 0;
+    int s = 0;
+    if (!GeneralDigitsFromScratch(v, hint, n, s, out)) return out;
+    return s >= 0 ? n / decimal_rounding::Pow10(s) : n * decimal_rounding::Pow10(-s);
+}
+
+// Division of a non-negative integer by 10^k (k <= 18) where it leaves no
+// remainder: by 2^k as a shift, then by 5^k as a product with the inverse of
+// 5^k modulo 2^64, which gives the quotient exactly when 5^k divides, and
+// otherwise a number above (2^64 - 1) / 5^k.
+struct FivePower {
+    std::uint64_t Inverse, Limit;
+};
+constexpr auto kFivePowers = [] {
+    std::array<FivePower, 19> t{};
+    std::uint64_t p = 1;
+    for (auto& e : t) {
+        std::uint64_t inverse = p;  // Newton steps double the correct low bits: 3, 6, ... 96
+        for (int i = 0; i < 5; ++i) inverse *= 2 - p * inverse;
+        e = {inverse, ~std::uint64_t{0} / p};
+        p *= 5;
+    }
+    return t;
+}();
+static_assert(kFivePowers[3].Inverse * 125 == 1);
+
+[[gnu::always_inline]] inline bool DivideByPow10(std::uint64_t u, int k, std::uint64_t& q) {
+    if (k == 0) {
+        q = u;
+        return true;
+    }
+    if (std::countr_zero(u) < k) return false;
+    const std::uint64_t m = (u >> k) * kFivePowers[static_cast<std::size_t>(k)].Inverse;
+    q = m;
+    return m <= kFivePowers[static_cast<std::size_t>(k)].Limit;
+}
+
+// The decimals the variable was last written with in RunPairs: a painter's
+// next value mostly needs no more.
+constinit int variableDecimals = 0;
+
+// The variable N / 10^S (0 <= S <= 24) as Digits / 10^Decimals with at most
+// kExactDecimals decimals; false where it has more.
+[[gnu::always_inline]] inline bool VariableDecimal(long double n, int s, std::int64_t& digits, int& decimals) {
+    const double whole = static_cast<double>(n);  // |N| < 10^15 < 2^53: exact
+    const std::int64_t signedN = static_cast<std::int64_t>(whole);
+    const std::uint64_t u = static_cast<std::uint64_t>(signedN < 0 ? -signedN : signedN);
+    std::uint64_t q = 0;
+    int d = std::min(variableDecimals, s);
+    // |N| < 10^15, so 10^16 and more divide only N = 0, which is not written here.
+    if (s - d > 15 || !DivideByPow10(u, s - d, q)) [[unlikely]] {
+        // The fewest decimals it has, remembered for the next value.
+        d = std::min(s, kExactDecimals);
+        if (s - d > 15 || !DivideByPow10(u, s - d, q)) return false;
+        while (d > 0 && DivideByPow10(u, s - d + 1, q)) --d;
+        DivideByPow10(u, s - d, q);
+        variableDecimals = d;
+    }
+    digits = signedN < 0 ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
+    decimals = d;
+    return true;
 }
 
 // The digit counts of the last variable and parameter values written: a
 // painter's next value mostly has as many.
-constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
+constinit GeneralHint variableDigits{}, parameterDigits{};
 
 // The number of a row Execute reads, and whether it is finite.
 [[gnu::always_inline]] inline long double RowNumber(const Step& row, const Inputs& in, const long double* values,
@@ -788,6 +975,41 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
     }
 }
 
+// A sum "+a+b" (signs either way) of Digits / 10^Decimals values a and b,
+// |a|, |b| < 10^8, as the decimal it gives, where that has at most 12
+// significant digits: the same decimal as written back after the level.
+// For a = ext(A) and b = ext(B), the extended nearest to the decimals A and
+// B, the computed sum lies within 2^-64 (|A| + |B| + |A + B|) < 2.2E-11 of
+// A + B; so writing it back with 10 decimals and 12 digits rounds it to the
+// decimal A + B, which lies on that grid, is nearer than half a unit, and
+// lies at least 1E-10 from any power of ten on its other side.
+// A product "+a*b" (or "-a*b") lies within 3 * 2^-64 |A B| of A B: again
+// far less than half a unit of its 12 digits, and than its distance to a
+// power of ten on its other side. A quotient is no such decimal in general.
+[[gnu::always_inline]] inline bool ExactLevel(StepKind kind, RowAction first, RowAction second, std::int64_t a,
+                                              int ka, std::int64_t b, int kb, std::int64_t& digits, int& decimals) {
+    if (kind == StepKind::SumPair) {
+        constexpr std::int64_t kSummandBound = 100'000'000;  // |a|, |b| < 10^8
+        if (!(std::abs(a) < kSummandBound * kPow10Int[static_cast<std::size_t>(ka)] &&
+              std::abs(b) < kSummandBound * kPow10Int[static_cast<std::size_t>(kb)])) {
+            return false;
+        }
+        decimals = std::max(ka, kb);
+        // Each scaled summand lies below 10^18, their sum below 2^63.
+        const std::int64_t sa = a * kPow10Int[static_cast<std::size_t>(decimals - ka)];
+        const std::int64_t sb = b * kPow10Int[static_cast<std::size_t>(decimals - kb)];
+        digits = (first == RowAction::Add ? sa : -sa) + (second == RowAction::Add ? sb : -sb);
+    } else {
+        decimals = ka + kb;
+        if (second != RowAction::MultiplyToSum || decimals > kExactDecimals ||
+            __builtin_mul_overflow(a, b, &digits)) {
+            return false;
+        }
+        if (first == RowAction::StartNegative) digits = -digits;
+    }
+    return std::abs(digits) < kExactDigitsBound;
+}
+
 // Runs a formula whose levels are all pairs of rows (Code::Pairs): four
 // steps per level, Begin (marked SumPair or ProductPair), the two rows and
 // the end of the pass or of the formula. What Execute does with these steps,
@@ -798,69 +1020,117 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
 // memory, stays in a register; a value that only its digits can round sets
 // Undecided at once, and the formula is then run by Execute from the start
 // (nothing done here is seen outside before it ends).
-[[gnu::noinline]] long double RunPairs(const Step* steps, const Inputs& in, long double* values, const long double& V,
-                                       bool Precise, bool UsesVariable, bool& Undecided) {
-    long double x = 0, xDigits = 0;
-    int xScale = -1;
-    if (UsesVariable) {
-        x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralOnGrid(V, variableDigits, xDigits, xScale);
-    }
-    const bool xFinite = Finite(x);
-    // X written as the decimal N / 10^s with no digit beyond the decimals of
-    // written-back values (N a multiple of 10^(s - Decimals)): then X + c,
-    // for an integer c, lies on their grid as well, (N + c * 10^s) / 10^s
-    // exactly, and X + c as computed lies so close to it that writing it
-    // back gives the extended nearest to it, which one division of the two
-    // exact integers gives too, without waiting for X.
-    // N / 10^k (k <= 7) is an integer exactly when its quotient rounds to
-    // one: otherwise it lies at least 10^-k from every integer, far more
-    // than the half unit, at most 2^-64 * 10^(15 - k), by which it is rounded.
-    bool onGrid = false;
-    if (xScale >= 0 && in.Decimals >= 0) {
-        if (xScale <= in.Decimals) {
-            onGrid = true;
-        } else {
-            const long double q = xDigits / decimal_rounding::Pow10(xScale - in.Decimals);
-            onGrid = (q + kSignedShift) - kSignedShift == q;
+// In the ordinary variants the variable, constants and written-back values
+// that are short decimals are kept as their digits, and a pass of sums and
+// products of those is worked out in integers (ExactLevel): it gives the
+// very decimal that rounding its computed value would give, so it is
+// turned into an extended only where a level reads it as one.
+[[gnu::noinline]] long double RunPairs(const Code& code, const long double& K, const long double& V,
+                                       FormulaVariant variant, bool& Undecided) {
+    const VariantParams& params = ParamsOf(variant);
+    const decimal_rounding::DecimalCut& cut = CutFor(variant);
+    const bool exact = variant != FormulaVariant::Precise;
+    // The variable: x once it is needed as an extended, xN / 10^xS before.
+    long double x = 0, xN = 0;
+    int xS = 0;
+    bool xPending = false;
+    std::int64_t xDigits = 0;
+    int xDecimals = -1;
+    if (code.UsesVariable) {
+        if (params.PreciseVariable) {
+            x = RoundedFixed(V, 18, 18);
+        } else if (GeneralDigits(V, variableDigits, xN, xS, x)) {
+            xPending = true;
+            if (exact && xS >= 0 && !VariableDecimal(xN, xS, xDigits, xDecimals)) xDecimals = -1;
         }
     }
-    const auto number = [&](const Step& row, long double last, bool& finite) -> long double {
+    long double k = 0;
+    bool kFinite = true;
+    if (code.UsesK) {
+        k = RoundedGeneralHinted(K, parameterDigits);
+        kFinite = Finite(k);
+    }
+    // The written-back value of each pass: the decimal Digits / 10^Decimals
+    // (Decimals >= 0), or the extended Value. A pass writes its value before
+    // any level reads it, so the tables start uninitialised. The extended
+    // written last is kept in a register as well.
+    std::int64_t digitsOf[kPairPasses];
+    std::int8_t decimalsOf[kPairPasses];
+    long double valueOf[kPairPasses];
+    long double lastValue = 0;
+    // The operand of a row as a decimal, where it is one.
+    const auto decimalOf = [&](const Step& row, std::int64_t& digits, int& decimals) {
+        switch (row.Operand) {
+        case RowOperand::Value:
+        case RowOperand::DoubleValue:
+            digits = row.ExactDigits;
+            decimals = row.ExactDecimals;
+            break;
+        case RowOperand::Variable:
+            digits = xDigits;
+            decimals = xDecimals;
+            break;
+        case RowOperand::KParameter: decimals = -1; break;
+        case RowOperand::Ref:
+        case RowOperand::Last:
+        default: {
+            const std::size_t i = static_cast<std::size_t>(row.Index);
+            decimals = decimalsOf[i];
+            digits = row.Negate ? -digitsOf[i] : digitsOf[i];
+            break;
+        }
+        }
+        return decimals >= 0;
+    };
+    // The operand of a row as an extended, and whether it is finite.
+    const auto number = [&](const Step& row, bool& finite) -> long double {
         switch (row.Operand) {
         case RowOperand::Value: return row.Value;
         case RowOperand::DoubleValue: return row.Short;
-        case RowOperand::Variable: finite = xFinite; return x;
-        case RowOperand::KParameter: finite = in.KFinite; return in.K;
-        case RowOperand::Ref: {
-            const long double v = row.Negate ? -values[row.Index] : values[row.Index];
-            finite = Finite(v);
-            return v;
-        }
+        case RowOperand::Variable:
+            if (xPending) {
+                x = xS >= 0 ? xN / decimal_rounding::Pow10(xS) : xN * decimal_rounding::Pow10(-xS);
+                xPending = false;
+            }
+            finite = Finite(x);
+            return x;
+        case RowOperand::KParameter: finite = kFinite; return k;
+        case RowOperand::Ref:
         case RowOperand::Last:
         default: {
-            const long double v = row.Negate ? -last : last;
-            finite = Finite(v);
-            return v;
+            const std::size_t i = static_cast<std::size_t>(row.Index);
+            if (decimalsOf[i] >= 0) {
+                // Digits below 10^12 are exact as an extended, and so is
+                // 10^Decimals; the sign is the extended's, so that a zero
+                // negated is -0 as the text reads it.
+                const long double v = static_cast<long double>(digitsOf[i]) / decimal_rounding::Pow10(decimalsOf[i]);
+                return row.Negate ? -v : v;
+            }
+            const long double v = row.Operand == RowOperand::Last ? lastValue : valueOf[i];
+            const long double n = row.Negate ? -v : v;
+            finite = Finite(n);
+            return n;
         }
         }
     };
-    long double last = 0;
-    for (const Step* level = steps;; level += 4) {
-        if (onGrid && level->Shift != 0 && level[3].Kind == StepKind::EndPass) {
-            // |N| < 10^15 and |c| * 10^s <= 9 * 10^17: the sum is an exact integer.
-            const long double p = decimal_rounding::Pow10(xScale);
-            const long double out = (xDigits + level->Shift * p) / p;
-            if (std::fabs(out) < in.Cut.Bound) {
-                EvaluationError = 0;
-                values[level[3].Index] = out;
-                last = out;
+    EvaluationError = 0;  // no level clears it again: none sets it but the last
+    for (const Step* level = code.Steps.data();; level += 4) {
+        const Step& first = level[1];
+        const Step& second = level[2];
+        const Step& end = level[3];
+        if (end.Kind == StepKind::EndPass) {
+            std::int64_t a = 0, b = 0, digits = 0;
+            int ka = -1, kb = -1, decimals = -1;
+            if (decimalOf(first, a, ka) && decimalOf(second, b, kb) &&
+                ExactLevel(level->Kind, first.Action, second.Action, a, ka, b, kb, digits, decimals)) {
+                digitsOf[static_cast<std::size_t>(end.Index)] = digits;
+                decimalsOf[static_cast<std::size_t>(end.Index)] = static_cast<std::int8_t>(decimals);
                 continue;
             }
         }
-        const Step& first = level[1];
-        const Step& second = level[2];
         bool firstFinite = true, secondFinite = true;
-        const long double a = number(first, last, firstFinite);
-        const long double b = number(second, last, secondFinite);
+        const long double a = number(first, firstFinite);
+        const long double b = number(second, secondFinite);
         long double sum;
         if (level->Kind == StepKind::SumPair) {
             const long double start = first.Action == RowAction::Add ? 0 + a : 0 - a;
@@ -873,15 +1143,15 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
             EvaluationError = 1;
             return 0;
         }
-        EvaluationError = 0;
-        if (level[3].Kind == StepKind::EndFinal) return sum;
+        if (end.Kind == StepKind::EndFinal) return sum;
         long double out;
-        if (!WriteBack(sum, in.Cut, in.Precision, in.Decimals, out)) [[unlikely]] {
+        if (!WriteBack(sum, cut, params.WriteBackPrecision, params.WriteBackDecimals, out)) [[unlikely]] {
             Undecided = true;
             return 0;
         }
-        values[level[3].Index] = out;
-        last = out;
+        valueOf[static_cast<std::size_t>(end.Index)] = out;
+        decimalsOf[static_cast<std::size_t>(end.Index)] = -1;
+        lastValue = out;
     }
 }
 
@@ -961,8 +1231,11 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
         case TermKind::EndFunction: {
             const long double v = sum;
             sum = 0;
-            if (!Finite(v) || !WriteFunctionValue(step->Function, v, in, values[step->Index])) break;
-            last = values[step->Index];
+            if (!Finite(v)) break;
+            const long double out = FunctionValue(step->Function, v, in);
+            if (!Finite(out)) break;
+            values[step->Index] = out;
+            last = out;
             ++step;
             continue;
         }
@@ -994,21 +1267,77 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
     }
 }
 
+// A term of the kind PowerProduct at At, added to Sum, with At moved past
+// it, as the rows work it: the power of a factor is multiplied into the
+// product (or divides it) where its base row stood after "*" (or "/").
+// False where a number read is not finite.
+template <class Number>
+[[gnu::always_inline]] inline bool AddPowerProduct(const Step*& At, long double& Sum, Number&& ReadNumber) {
+    const Step* step = At;
+    bool finite = true;
+    const long double a = ReadNumber(*step, finite);
+    if (!finite) return false;
+    long double product;
+    if (step->Action == RowAction::Start || step->Action == RowAction::StartNegative) {
+        product = step->Action == RowAction::Start ? a : -a;
+        ++step;
+    } else {  // BaseAfterPlus or BaseAfterMinus, and its power
+        product = (step->Action == RowAction::BaseAfterMinus ? -1 : 1) * RaiseToConstantPower(a, step[1].Index);
+        step += 2;
+    }
+    for (;;) {
+        const long double b = ReadNumber(*step, finite);
+        if (!finite) return false;
+        switch (step->Action) {
+        case RowAction::Multiply: product = product * b; ++step; continue;
+        case RowAction::Divide: product = product / b; ++step; continue;
+        case RowAction::MultiplyToSum: Sum += product * b; At = step + 1; return true;
+        case RowAction::DivideToSum: Sum += product / b; At = step + 1; return true;
+        default: {  // BaseAfterTimes or BaseAfterDivide, and its power
+            const long double p = RaiseToConstantPower(b, step[1].Index);
+            const long double r = step->Action == RowAction::BaseAfterDivide ? product / p : product * p;
+            if (step[1].Action == RowAction::PowerToSum) {
+                Sum += r;
+                At = step + 2;
+                return true;
+            }
+            product = r;
+            step += 2;
+            continue;
+        }
+        }
+    }
+}
+
 // RunTerms for a formula of one level, without brackets or functions: no
 // call is made while it runs, so the variable, written here from V as read
-// from the caller's memory, stays in a register throughout.
-[[gnu::noinline]] long double RunLevel(const Step* steps, const Inputs& in, const long double& V, bool Precise,
+// from the caller's memory, stays in a register throughout. The parameter,
+// written back by the caller, is read from its memory where a row needs it:
+// one more value held in a register costs more than the loads.
+// Simple: every number read is the variable or a constant of Short (as in
+// most polynomials); a variable that is not finite then faults at once, as
+// the first row that reads it would, and no row tests its number.
+template <bool Simple>
+[[gnu::noinline]] long double RunLevel(const Step* steps, const long double& k, const long double& V, bool Precise,
                                        bool UsesVariable) {
     long double x = 0;
     if (UsesVariable) x = Precise ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
     const bool xFinite = Finite(x);
+    if (Simple && !xFinite) {
+        EvaluationError = 1;
+        return 0;
+    }
     const auto number = [&](const Step& row, bool& finite) -> long double {
-        switch (row.Operand) {
-        case RowOperand::Value: return row.Value;
-        case RowOperand::DoubleValue: return row.Short;
-        case RowOperand::Variable: finite = xFinite; return x;
-        case RowOperand::KParameter:
-        default: finite = in.KFinite; return in.K;
+        if constexpr (Simple) {
+            return row.Operand == RowOperand::Variable ? x : static_cast<long double>(row.Short);
+        } else {
+            switch (row.Operand) {
+            case RowOperand::Value: return row.Value;
+            case RowOperand::DoubleValue: return row.Short;
+            case RowOperand::Variable: finite = xFinite; return x;
+            case RowOperand::KParameter:
+            default: finite = Finite(k); return k;
+            }
         }
     };
     EvaluationError = 0;  // steps[0] is the level's Begin
@@ -1058,6 +1387,9 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
             step += 3;
             continue;
         }
+        case TermKind::PowerProduct:
+            if (!AddPowerProduct(step, sum, number)) break;
+            continue;
         case TermKind::EndFinal:
         default:
             if (!Finite(sum)) break;
@@ -1161,11 +1493,13 @@ constinit decimal_rounding::DigitHint variableDigits{}, parameterDigits{};
             // The level is done, so no accumulator lives across the call.
             const long double v = s.Sum;
             s = RowState{};
-            if (!WriteFunctionValue(step.Function, v, in, values[step.Index])) {
+            const long double out = FunctionValue(step.Function, v, in);
+            if (!Finite(out)) {
                 stop = StopKind::Fault;
                 return 0;
             }
-            last = values[step.Index];
+            values[step.Index] = out;
+            last = out;
             continue;
         }
         case OpOf(StepKind::EndFinal):
@@ -1256,38 +1590,37 @@ long double ReadOperand(const Code& code, const Step& step, const Inputs& in, co
     }
 }
 
-// The cuts of the written-back values, by variant.
-constexpr decimal_rounding::DecimalCut kCuts[] = {
-    decimal_rounding::CutOf(kVariantParams[0].WriteBackPrecision, kVariantParams[0].WriteBackDecimals),
-    decimal_rounding::CutOf(kVariantParams[1].WriteBackPrecision, kVariantParams[1].WriteBackDecimals),
-    decimal_rounding::CutOf(kVariantParams[2].WriteBackPrecision, kVariantParams[2].WriteBackDecimals),
-};
-
-long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
+// What a run of the program reads, the variable and parameter written back.
+[[gnu::always_inline]] inline void PrepareInputs(const Code& code, const long double& K, const long double& V,
+                                                 FormulaVariant variant, Inputs& in) {
     const VariantParams& params = ParamsOf(variant);
-    Inputs in;
     in.Precision = params.WriteBackPrecision;
     in.Decimals = params.WriteBackDecimals;
-    in.Cut = kCuts[static_cast<std::size_t>(variant) < 3 ? static_cast<std::size_t>(variant) : 0];
+    in.Cut = CutFor(variant);
     if (code.UsesK) {
         in.K = RoundedGeneralHinted(K, parameterDigits);
         in.KFinite = Finite(in.K);
     }
-    const Step* steps = code.Steps.data();
-    QVarLengthArray<long double, 64> values(code.PassCount);
-    // A formula of one level, or of pairs, writes the variable as it runs.
-    if (code.Pairs) {
-        bool undecided = false;
-        const long double result =
-            RunPairs(steps, in, values.data(), V, params.PreciseVariable, code.UsesVariable, undecided);
-        if (!undecided) [[likely]] return result;
-    }
-    const bool oneLevel = code.Terms && code.PassCount == 0;
-    if (code.UsesVariable && !oneLevel) {
+    if (code.UsesVariable) {
         in.V = params.PreciseVariable ? RoundedFixed(V, 18, 18) : RoundedGeneralHinted(V, variableDigits);
         in.VFinite = Finite(in.V);
     }
-    if (oneLevel) return RunLevel(steps, in, V, params.PreciseVariable, code.UsesVariable);
+}
+
+// A formula of terms with no more passes than RunPairs keeps, its values on the stack.
+[[gnu::noinline]] long double RunTermsOf(const Code& code, const long double& K, const long double& V,
+                                         FormulaVariant variant) {
+    Inputs in;
+    PrepareInputs(code, K, V, variant, in);
+    long double values[kPairPasses];
+    return RunTerms(code.Steps.data(), in, values);
+}
+
+long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
+    Inputs in;
+    PrepareInputs(code, K, V, variant, in);
+    const Step* steps = code.Steps.data();
+    QVarLengthArray<long double, 64> values(code.PassCount);
     if (code.Terms) return RunTerms(steps, in, values.data());
     Machine m;
     for (;;) {
@@ -1308,6 +1641,14 @@ long double RunCode(const Code& code, const long double& K, const long double& V
             if (!std::isfinite(num) || !ApplyRow(row.Action, num, s, raise)) {
                 EvaluationError = 1;
                 return 0;
+            }
+            // The formula's last row (as in E^(...)): its value, as Execute would give it.
+            if (steps[m.At + 1].Kind == StepKind::EndFinal) {
+                if (Escaped(s)) {
+                    EvaluationError = 1;
+                    return 0;
+                }
+                return s.Sum;
             }
             m.Sum = s.Sum;
             m.Product = s.Product;
@@ -1377,6 +1718,8 @@ namespace {
         // anew for every call): the entry takes these, so that the next call
         // finds it by their address.
         if (!SameData(*entry, Formula) && Formula.data_ptr().isMutable()) entry->Text = Formula;
+        entry->LastUse = ++useCounter;
+        lastUsed = entry;
         return entry;
     }
     if (!entry) {
@@ -1398,6 +1741,8 @@ namespace {
     entry->Passes = passes;
     entry->OpenBrackets = open;
     entry->Program = std::make_shared<const Code>(Lower(compiler.Result, Variant));
+    entry->LastUse = ++useCounter;
+    lastUsed = entry;
     return entry;
 }
 
@@ -1410,14 +1755,32 @@ namespace {
     if (entry && entry->Variant == Variant && entry->Text.constData() == Formula.constData() &&
         entry->Text.size() == Formula.size()) [[likely]] {
         if (ReuseBracketCount == 0) BracketCount = entry->OpenBrackets + 1;
+        // The entry used last is the most recently used already.
         if (entry->Passes != static_cast<std::int64_t>(BracketCount) - 1) entry = FindOrCompile(Formula, Variant);
     } else {
         entry = FindOrCompile(Formula, Variant);
     }
-    entry->LastUse = ++useCounter;
-    lastUsed = entry;
     // Running a program never evaluates another formula, so the entry stays put.
     const Code& code = *entry->Program;
+    // A formula of one level, or of pairs, writes the variable as it runs.
+    if (code.OneLevel) {
+        // A formula without the parameter is handed the caller's, unread.
+        long double written;
+        const long double* k = &K;
+        if (code.UsesK) {
+            written = RoundedGeneralHinted(K, parameterDigits);
+            k = &written;
+        }
+        const bool precise = ParamsOf(Variant).PreciseVariable;
+        return code.SimpleLevel ? RunLevel<true>(code.Steps.data(), *k, V, precise, code.UsesVariable)
+                                : RunLevel<false>(code.Steps.data(), *k, V, precise, code.UsesVariable);
+    }
+    if (code.Pairs) {
+        bool undecided = false;
+        const long double result = RunPairs(code, K, V, Variant, undecided);
+        if (!undecided) [[likely]] return result;
+    }
+    if (code.Terms && code.PassCount <= kPairPasses) return RunTermsOf(code, K, V, Variant);
     if (!code.Compiled) return EvaluateFormulaText(Formula, K, V, Variant);
     return RunCode(code, K, V, Variant);
 }

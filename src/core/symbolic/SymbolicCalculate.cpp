@@ -259,7 +259,7 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
         return Answer({}, -1, Output, Size);
     }
 
-    const GiacOutcome outcome = RunGiacCommand(command, kSymbolicTimeLimitMs);
+    const GiacOutcome outcome = RunGiacCommand(command, SymbolicTimeLimitMs);
     switch (outcome.Status) {
     case GiacStatus::Done: return Answer(outcome.Text, static_cast<std::int32_t>(outcome.Text.size()), Output, Size);
     case GiacStatus::NotCarried:

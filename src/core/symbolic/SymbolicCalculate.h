@@ -22,5 +22,7 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
 
 // The time a single call may take before it is stopped, in milliseconds.
 inline constexpr int kSymbolicTimeLimitMs = 4000;
+// The limit in force: kSymbolicTimeLimitMs, lowered by the fuzz target.
+inline constinit int SymbolicTimeLimitMs = kSymbolicTimeLimitMs;
 
 }  // namespace kv

@@ -31,6 +31,14 @@ void AddEquationsWindowLegend(std::vector<LegendItem>& items, const EquationsWin
 // text of formula edit n + 1 as the window holds it, keyed in slot n of
 // style record 0.
 void AddFunctionsILegend(std::vector<LegendItem>& items, const FunctionTexts& formulas);
+// "Mathematical functions II": the trimmed formula edits f and g.
+struct FunctionsIILegendValues {
+    QString F, G;
+};
+// One line per curve, keyed in the item's slot of record 1, naming the curve
+// derived from f or g, or the combination of both (an empty formula shows
+// as 0 there).
+void AddFunctionsIILegend(std::vector<LegendItem>& items, const FunctionsIILegendValues& values);
 // "Piecewise defined functions": line t shows "f<t+1>(x) = " and line t of
 // the formula list, keyed in the item's slot of record 3.
 void AddPiecewiseLegend(std::vector<LegendItem>& items);

@@ -36,6 +36,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddOdeSystemLegend(items, t.OdeSystem);
     AddParabolaLineLegend(items, t.ParabolaLine);
     if (GraphMode == kModeNone && t.PiecewiseOpen) AddPiecewiseLegend(items);
+    if (t.FunctionsII) AddFunctionsIILegend(items, *t.FunctionsII);
     if (t.EquationsWindow) AddEquationsWindowLegend(items, *t.EquationsWindow);
     if (t.FunctionsI) AddFunctionsILegend(items, *t.FunctionsI);
     if (t.Cramer.Open) AddCramerLegend(items);
@@ -48,6 +49,7 @@ std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
     AddMeasuredValuesLegend(items, t.MeasuredValues);
     AddNormalDistributionLegend(items, t.Normal);
     AddRegressionLegend(items, t.Regression);
+    if (t.Parametric) AddParametricLegend(items, *t.Parametric);
     return items;
 }
 
@@ -81,6 +83,10 @@ void DrawKey(Canvas& canvas, const LegendItem& item) {
         else canvas.Brush.SetStyle(BrushStyle::Clear);
         canvas.Ellipse(x1, y1, x2, y2);
         canvas.Brush.SetStyle(BrushStyle::Clear);
+        break;
+    case LegendKey::Segment:
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
         break;
     case LegendKey::Rectangle:
         if (item.Fill) {

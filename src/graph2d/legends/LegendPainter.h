@@ -19,6 +19,7 @@ enum class LegendKey : std::uint8_t {
     Ellipse,     // an ellipse in Box
     Rectangle,   // a rectangle in Box
     Triangle,    // the triangle (75, 24), (85, 24), (80, 14)
+    Segment,     // a line from (Box[0], Box[1]) to (Box[2], Box[3])
 };
 
 // One line of the legend grid (15 pixels a line): its text at x = TextX,

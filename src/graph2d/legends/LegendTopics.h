@@ -10,6 +10,7 @@
 #include "graph2d/legends/CircleLineLegend.h"
 #include "graph2d/legends/ContinuousLegends.h"
 #include "graph2d/legends/CorrelationLegend.h"
+#include "graph2d/legends/CurveLegends.h"
 #include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
@@ -42,6 +43,8 @@ struct LegendTopics {
     bool PiecewiseOpen = false;                 // the piecewise functions' window exists
     std::optional<EquationsWindowLegendValues> EquationsWindow{};   // while the equations window is open
     std::optional<FunctionTexts> FunctionsI{};  // while that window is open: its formula edits, trimmed
+    std::optional<FunctionsIILegendValues> FunctionsII{};   // while "Mathematical functions II" is open
+    std::optional<ParametricLegendValues> Parametric{};     // while the parametric and polar window is open
     CramerLegendValues Cramer{};
     CalculusLegendValues Calculus{};
     TangentNormalLegendValues TangentNormal{};

@@ -18,6 +18,7 @@
 #include "platform/ui/HelpSystem.h"
 #include "reports/Unit21.h"
 #include "topics/calculus/CalculusGraphState.h"
+#include "topics/calculus/Unit14.h"
 
 namespace kv {
 
@@ -113,9 +114,6 @@ void TForm1::BuildMenus() {
     for (MenuItem* item : {M_Speichern_Parameter, Pop_Speichern_Parameter})
         item->SetTag(static_cast<int>(SaveForm::Parametric));
     for (MenuItem* item : {M_Speichern_Polar, Pop_Speichern_Polar}) item->SetTag(static_cast<int>(SaveForm::Polar));
-
-    // Commands whose windows this program does not have yet.
-    M_AlleFormeln->SetEnabled(false);
 }
 
 void TForm1::BuildFormulaControls() {
@@ -216,6 +214,11 @@ void TForm1::BuildDisplayControls() {
 void TForm1::BindHandlers() {
     M_Schliessen->OnClick = [this](QObject*) { Close(); };
     M_Formel->OnClick = [this](QObject* Sender) { M_FormelClick(Sender); };
+    M_AlleFormeln->OnClick = [](QObject*) {
+        // The listing of every saved formula; it brings this window's list up to date itself.
+        CreateFormIfNeeded(Form14);
+        ShowFormModal(Form14, 1);
+    };
     for (MenuItem* item : {M_Speichern_Aktuell, M_Speichern_Parameter, M_Speichern_Polar, Pop_Speichern_Aktuell,
                            Pop_Speichern_Parameter, Pop_Speichern_Polar})
         item->OnClick = [this](QObject* Sender) { Btn_Form_SpeichernClick(Sender); };

@@ -65,6 +65,11 @@ public:
         canvas_.Font.Style = static_cast<FontStyles>(canvas_.Font.Style & ~fsBold);
     }
     int HalfWidth(const QString& text) { return canvas_.TextWidth(text) / 2; }
+    // Whether tick i of first .. last gets a scale mark.
+    bool ScaleMarkAt(int i, int first, int last) const {
+        if (!GraphShowScale) return false;
+        return !context_.ScaleMarksInnerWithGrid || !GraphShowGrid || (i != first && i != last);
+    }
     long double HalfHeight(const QString& text) { return canvas_.TextHeight(text) / 2.0L; }
 
     // The y label text of a tick value.
@@ -91,7 +96,7 @@ void AxisPicture::FrameLayout() {
             const QString text = TickValueText(ViewXMin + i * ViewXRange / 10.0L);
             if (GraphShowGrid) Line(x, 5, x, 1 + PlotHeight);
             else if (i == 0 || i == 10) SolidLine(GraphPenColor, x, 1, x, 1 + PlotHeight);
-            if (GraphShowScale) SolidLine(GraphAxisColor, x, ViewOriginY + 10, x, ViewOriginY - 10);
+            if (ScaleMarkAt(i, 0, 10)) SolidLine(GraphAxisColor, x, ViewOriginY + 10, x, ViewOriginY - 10);
             if (!GraphAxesInside && GraphShowValues)
                 Text(x - HalfWidth(text) - (i == 10 ? 5 : 0), PlotHeight + 8, text);
         }
@@ -101,7 +106,7 @@ void AxisPicture::FrameLayout() {
             const QString text = YText(ViewYMax - i * ViewYRange / 10.0L);
             if (GraphShowGrid) Line(45, y, PlotWidth + 45, y);
             else if (i == 0 || i == 10) SolidLine(GraphPenColor, 45, y, PlotWidth + 45, y);
-            if (GraphShowScale) SolidLine(GraphAxisColor, 45 + ViewOriginX + 10, y, 45 + ViewOriginX - 10, y);
+            if (ScaleMarkAt(i, 0, 10)) SolidLine(GraphAxisColor, 45 + ViewOriginX + 10, y, 45 + ViewOriginX - 10, y);
             if (!GraphAxesInside && GraphShowValues)
                 Text(-4, y - HalfHeight(text) + (i == 0 ? 5 : i == 10 ? -5 : 0), text);
         }
@@ -224,7 +229,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
                                                 : static_cast<long double>(PlotWidth + 45);
             if (GraphShowGrid) Line(45, y, end, y);
             else if (i == 0 || i == n) SolidLine(GraphPenColor, 45, y, end, y);
-            if (GraphShowScale) SolidLine(GraphAxisColor, ViewOriginX + 45 + 10, y, ViewOriginX + 45 - 10, y);
+            if (ScaleMarkAt(i, 0, n)) SolidLine(GraphAxisColor, ViewOriginX + 45 + 10, y, ViewOriginX + 45 - 10, y);
             if (!GraphAxesInside && GraphShowValues) {
                 const int lower = i == 0 ? 5 : 0;
                 if (LargeNumbersMode) {
@@ -255,7 +260,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
             }
             if (GraphShowGrid) Line(x, 1, x, bottom);
             else if (i == 0 || i == m) SolidLine(GraphPenColor, x, 1, x, bottom);
-            if (GraphShowScale) SolidLine(GraphAxisColor, x, ViewOriginY + 10, x, ViewOriginY - 10);
+            if (ScaleMarkAt(i, 0, 20)) SolidLine(GraphAxisColor, x, ViewOriginY + 10, x, ViewOriginY - 10);
             if (!GraphAxesInside && GraphShowValues && i % 2 == 0) EqualUnitXLabel(i, m, x, bottom, text);
         }
     });

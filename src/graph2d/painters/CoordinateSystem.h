@@ -13,6 +13,9 @@ struct CoordinateSystemContext {
     int LargeNumbersStep = 1;          // trials per step of the law of large numbers
     bool MeasuredValuesOpen = false;   // the measured-values topic: y labels show a tenth of the value
     bool SpecialAxesDrawn = false;     // the red axes of two topics are drawn once per paint
+    // The curve painter's look: with the grid, scale marks only at the inner
+    // ticks (the outer ones lie on the frame).
+    bool ScaleMarksInnerWithGrid = false;
 };
 
 // The number of y steps of the equal-unit layout for the screen size

@@ -11,6 +11,8 @@
 #include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
+#include "graph2d/painters/OdeSolutionCurves.h"
+#include "graph2d/painters/ParameterCurves.h"
 #include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/painters/SumRectangles.h"
 #include "platform/base/CheckedMath.h"
@@ -46,6 +48,7 @@ struct CurveTopics {
     StochasticsPointsFigure Stochastics{};  // large numbers, regression and correlation points
     MeasuredValuesHistogram Histogram{};   // the statistics window's classes, drawn before the normal curve
     SumRectangles Sums{};              // the upper and lower sums' rectangles, drawn under the curve
+    OdeSolutionFigure FirstOrderOde{};  // the first-order solution, drawn instead of the curves when shown
     // What the plotting loop asks of the open topics, once per pass.
     bool DerivativeStepShift = false;  // abscissae move back half the difference step of DerivativeOrder
     bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa
@@ -61,6 +64,8 @@ struct CurveTopics {
     GraphMarkTopics Marks{};
     // The integration methods window: the strips drawn under its function.
     IntegrationStripsOptions IntegrationStrips{};
+    // The curves of the parametric and polar functions' window, drawn by the curve painter.
+    ParameterCurveOptions ParameterCurves{};
 };
 
 // A topic's value rule: sets y for curve j at x where it applies and leaves

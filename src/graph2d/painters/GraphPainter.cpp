@@ -20,6 +20,7 @@
 #include "graph2d/painters/DerivedOverlays.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/LayerCombine.h"
+#include "graph2d/painters/OdeSolutionCurves.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/painters/SectionFigures.h"
@@ -172,6 +173,8 @@ private:
     // which on a clear layer is a copy.
     bool curveLayerClearDue_ = false;
     bool auxLayerClearDue_ = false;
+    // The finishing sequence draws the axis arrows in front when they are asked for.
+    bool axisArrowsAtFinish_ = true;
     void ClearCurveLayerIfDue();
     void CombinePictureIntoCurveLayer();
     // The graph area's surface is not painted on the screen from the moment
@@ -462,6 +465,14 @@ Branch FunctionPainter::TopicBranches(int j) {
         DrawConicSection(form_);
         return Branch::Finish;
     }
+    // The differential equation's solution ends the paint without the axis
+    // arrows drawn again over it.
+    if (topics_.FirstOrderOde.Shown) {
+        axisArrowsAtFinish_ = false;
+        PaintOdeSolution(form_.OverlayCanvas(), topics_.FirstOrderOde, form_.Pb_PaintBox2->Height());
+        form_.EndPaintBoxCanvases();
+        return Branch::Finish;
+    }
     return Branch::Continue;
 }
 
@@ -538,7 +549,7 @@ bool FunctionPainter::CurveLoop(int pass) {
 }
 
 void FunctionPainter::Finish() {
-    if (GraphAxesInFront) AxisArrows();
+    if (GraphAxesInFront && axisArrowsAtFinish_) AxisArrows();
     SetScreenCursor(CursorShape::Default);
     if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();

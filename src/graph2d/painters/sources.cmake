@@ -17,3 +17,7 @@ kv_model(DerivedCurves.cpp DerivedOverlays.cpp IntegralGraph.cpp)
 kv_model(GraphMarks.cpp)
 # The law of large numbers and the measured pairs of regression and correlation.
 kv_model(StochasticsPoints.cpp)
+# The stepping, points, gaps and marks of curves in parameter form.
+kv_model(ParameterCurves.cpp)
+# The solution curve of the first-order differential equation.
+kv_model(OdeSolutionCurves.cpp)

@@ -27,11 +27,19 @@ namespace kv {
 extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
 extern const GraphTopicRecord kCramerTopic;
+extern const GraphTopicRecord kEquationsTopic;
 extern const GraphTopicRecord kParabolaLineTopic;
+extern const GraphTopicRecord kFirstOrderEquationTopic;
 // topics/calculus
+extern const GraphTopicRecord kDerivativesTopic;
+extern const GraphTopicRecord kFunctionsIITopic;
 extern const GraphTopicRecord kIntegralTopic;
+extern const GraphTopicRecord kParametricTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
+extern const GraphTopicRecord kIntersectionTopic;
 extern const GraphTopicRecord kPiecewiseTopic;
+extern const GraphTopicRecord kSumsTopic;
+extern const GraphTopicRecord kTangentNormalTopic;
 extern const GraphTopicRecord kZerosTopic;
 // topics/conics
 extern const GraphTopicRecord kCircleLinePointTopic;
@@ -40,6 +48,11 @@ extern const GraphTopicRecord kEllipsePolygonTopic;
 extern const GraphTopicRecord kGeneralTriangleTopic;
 extern const GraphTopicRecord kRightTriangleTopic;
 // topics/stochastics
+extern const GraphTopicRecord kBinomialTopic;
+extern const GraphTopicRecord kHypergeometricTopic;
+extern const GraphTopicRecord kMeasuredValuesTopic;
+extern const GraphTopicRecord kPoissonTopic;
+extern const GraphTopicRecord kRegressionTopic;
 extern const GraphTopicRecord kMeasuredValuesIITopic;
 extern const GraphTopicRecord kMeasurementSeriesTopic;
 extern const GraphTopicRecord kNormalDistributionTopic;
@@ -62,14 +75,27 @@ constexpr int RowOf(int record) {
 // The windows built so far; a window adds its row when it is built.
 constexpr ExamplePreset kPresets[] = {
     {&kFunctionsITopic, RowOf(0)},
+    {&kFunctionsIITopic, RowOf(1)},
+    {&kParametricTopic, RowOf(2)},
     {&kPiecewiseTopic, RowOf(3)},
+    {&kDerivativesTopic, RowOf(5)},
     {&kParabolaLineTopic, RowOf(6)},
+    {&kTangentNormalTopic, RowOf(10)},
+    {&kSumsTopic, RowOf(13)},
     {&kZerosTopic, RowOf(14)},
     {&kGeneralTriangleTopic, RowOf(15)},
     {&kRightTriangleTopic, RowOf(16)},
     {&kEllipsePolygonTopic, RowOf(17)},
     {&kCircleLinePointTopic, RowOf(27)},
+    {&kEquationsTopic, RowOf(29)},
+    {&kIntersectionTopic, RowOf(30)},
     {&kCramerTopic, RowOf(31)},
+    {&kFirstOrderEquationTopic, RowOf(32)},
+    {&kMeasuredValuesTopic, RowOf(33)},
+    {&kBinomialTopic, RowOf(34)},
+    {&kPoissonTopic, RowOf(35)},
+    {&kHypergeometricTopic, RowOf(36)},
+    {&kRegressionTopic, RowOf(39)},
     {&kIntegralTopic, RowOf(41)},
     {&kIntegrationMethodsTopic, RowOf(49)},
     {&kNormalDistributionTopic, RowOf(37)},

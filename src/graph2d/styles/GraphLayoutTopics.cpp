@@ -13,9 +13,12 @@ extern const GraphTopicRecord kFunctionsITopic;
 // topics/algebra
 extern const GraphTopicRecord kCramerTopic;
 extern const GraphTopicRecord kEquationsTopic;
+extern const GraphTopicRecord kFirstOrderEquationTopic;
 extern const GraphTopicRecord kParabolaLineTopic;
 // topics/calculus
 extern const GraphTopicRecord kDerivativesTopic;
+extern const GraphTopicRecord kFunctionsIITopic;
+extern const GraphTopicRecord kParametricTopic;
 extern const GraphTopicRecord kIntegralTopic;
 extern const GraphTopicRecord kIntegrationMethodsTopic;
 extern const GraphTopicRecord kIntersectionTopic;
@@ -62,6 +65,8 @@ constexpr GraphLayoutTopic Row(std::uint8_t record, const char16_t* section, std
 
 constexpr GraphLayoutTopic kTopics[] = {
     Row<kFunctionsITopic>(0, u"U1", 8, {}, TopicLayoutRow(1)),
+    Row<kFunctionsIITopic>(1, u"U10", 24, {}, TopicLayoutRow(2)),
+    Row<kParametricTopic>(2, u"U20", 2, {}, TopicLayoutRow(3)),
     Row<kPiecewiseTopic>(3, u"U117", 5, {}, TopicLayoutRow(4)),
     Row<kSumsTopic>(13, u"U32", 3, {}, TopicLayoutRow(18)),
     Row<kZerosTopic>(14, u"U39", 1, {}, TopicLayoutRow(19)),
@@ -86,6 +91,7 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kIntersectionTopic>(30, u"U75", 3, {}, TopicLayoutRow(34)),
     Row<kEquationsTopic>(29, u"U107", 1, {}, TopicLayoutRow(35)),
     Row<kCramerTopic>(31, u"U94", 2, {}, TopicLayoutRow(36)),
+    Row<kFirstOrderEquationTopic>(32, u"U116", 1, {}, TopicLayoutRow(37)),
     Row<kCircleLinePointTopic>(27, u"U97", 5, {}, TopicLayoutRow(31)),
 };
 

@@ -1,12 +1,15 @@
 // Graph window: the painters the frame calls to repaint, in the form the frame
 // needs them (origin, plot box, axes, the topic figures of this window and
 // the capture of the finished picture), and the topic point presets.
+#include <QPointer>
+
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/SectionLines.h"
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/mouse/ObjectPickers.h"
+#include "graph2d/painters/CurvePainter.h"
 #include "graph2d/painters/GraphPainter.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/GraphLayers.h"
@@ -19,42 +22,41 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/Surface.h"
 
 namespace kv {
-
-namespace {
-
-FontStyles WindowFontStyle(const QWidget& window) {
-    const QFont font = window.font();
-    return static_cast<FontStyles>((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
-                                   (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
-}
-
-void FillCanvas(Canvas& canvas, int width, int height) {
-    FillWithBrush(canvas, width, height, GraphMainColor);
-}
-
-}  // namespace
 
 void TForm2::PaintGraph(PaintBox* box) {
     PaintFunctionGraph(*this, box);
 }
 
 void TForm2::PaintCurveGraph(PaintBox* box) {
-    (void)box;
-    if (!GraphPicture) return;
-    ComputePlotOrigin(true);
-    UpdatePickerPositions();
-    Canvas& canvas = PaintBox1Canvas();
-    FillCanvas(canvas, Pb_PaintBox1->Width(), Pb_PaintBox1->Height());
-    if (UsableScale(ViewScaleX) && UsableScale(ViewScaleY)) {
-        std::uint8_t axisShift = 0;
-        int tickCounter = 0;
-        long double midAxisY = 0;
-        DrawAxisArrows(canvas, WindowFontStyle(*this), PaintBox1Canvas(), PlotHeight, 1, axisShift, tickCounter,
-                       midAxisY);
+    // The Esc polling of a paint lets pending window events run, among them a
+    // resize that asks for a repaint: it is served once the running paint is
+    // done, so two paints never draw into the same layers at once.
+    static bool painting = false, requested = false;
+    if (painting) {
+        requested = true;
+        return;
     }
-    CaptureGraphToBuffer();
+    const QPointer<TForm2> alive(this);
+    // A refill of the graph area still due (after a resize or a control
+    // shown) is done first: run from the Esc polling, it would wipe the axes
+    // drawn so far. So is one after the area moved or changed its size.
+    static QRect lastPlace;
+    auto refillDue = [this] {
+        Surface* area = HostSurface(Pb_PaintBox1);
+        const QRect place = Pb_PaintBox1->geometry();
+        if (area && (area->RefillDue() || place != lastPlace)) area->RefillNow();
+        lastPlace = place;
+    };
+    painting = true;
+    do {
+        requested = false;
+        refillDue();
+        PaintParameterCurves(*this, box);
+    } while (requested && alive);
+    painting = false;
 }
 
 void TForm2::Btn_Vekt_DarstClick(QObject* Sender) {

@@ -135,6 +135,24 @@ bool DecodeInto(const QByteArray& data, QImage& image, std::vector<JSAMPLE>& row
     return true;
 }
 
+// Reads the headers up to the first frame header, as decoding does, and
+// gives the picture size it declares.
+bool ReadSizeInto(const QByteArray& data, QSize& size, ErrorManager& errors) {
+    jpeg_decompress_struct info{};
+    info.err = &errors.base;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 bool EncodeInto(const QImage& rgb, int quality, unsigned char*& buffer, unsigned long& size,
                 std::vector<JSAMPLE>& row, ErrorManager& errors) {
     jpeg_compress_struct info{};
@@ -182,6 +200,16 @@ QImage JpegCodec::Decode(const QByteArray& data) {
         throw InOutError(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
     }
     return image;
+}
+
+QSize JpegCodec::PictureSize(const QByteArray& data) {
+    QSize size;
+    ErrorManager errors;
+    InitErrors(errors);
+    if (!ReadSizeInto(data, size, errors)) {
+        throw InOutError(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+    }
+    return size;
 }
 
 QImage JpegCodec::Load(const QString& path) {

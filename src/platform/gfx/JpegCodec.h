@@ -15,6 +15,10 @@ public:
     // InOutError.
     static QImage Decode(const QByteArray& data);
     static QImage Load(const QString& path);
+    // The size the file's frame header declares, found as Decode finds it
+    // (markers may follow any bytes), without decoding. A file without a
+    // readable frame header throws InOutError.
+    static QSize PictureSize(const QByteArray& data);
     // Encodes an image as a baseline JPEG of the given quality (1..100).
     static QByteArray Encode(const QImage& image, int quality = 100);
     // Writes the file through a temporary file; failures throw InOutError.

@@ -1,6 +1,7 @@
 #include "platform/richtext/CodePage.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "platform/base/TextFiles.h"
@@ -8,17 +9,6 @@
 namespace kv {
 
 namespace {
-
-struct CharsetCodePage {
-    int Charset;
-    int CodePage;
-};
-
-constexpr std::array<CharsetCodePage, 17> kCharsets{{
-    {77, 10000},  {128, 932},  {129, 949},  {130, 1361}, {134, 936},  {136, 950},
-    {161, 1253},  {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
-    {204, 1251},  {222, 874},  {238, 1250}, {254, 437},  {255, 850},
-}};
 
 QByteArray ConverterName(int codePage) {
     if (codePage == 65001) return QByteArrayLiteral("UTF-8");
@@ -29,23 +19,68 @@ QByteArray ConverterName(int codePage) {
     return QByteArrayLiteral("cp") + QByteArray::number(codePage);
 }
 
+// Each byte's character, and whether it is a control character other than
+// tab, looked up in one table made once.
+struct Windows1252Table {
+    std::array<char16_t, 256> Chars;
+    std::array<std::uint8_t, 256> Control;
+};
+
+const Windows1252Table& Windows1252() {
+    static const Windows1252Table table = [] {
+        Windows1252Table t{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto b = static_cast<std::uint8_t>(byte);
+            t.Chars[b] = Windows1252ToChar(b).unicode();
+            t.Control[b] = byte < 0x20 && byte != '\t' ? 1 : 0;
+        }
+        return t;
+    }();
+    return table;
+}
+
 // One character for each byte, written in place: a reader's text runs are
 // decoded as they come, and appending them one character at a time costs
-// more than the rest of the reading.
-void AppendWindows1252(QString& text, const QByteArray& bytes) {
+// more than the rest of the reading. Whether a control character came in is
+// gathered on the way, without a test per byte.
+bool AppendWindows1252(QString& text, const QByteArray& bytes) {
+    const Windows1252Table& table = Windows1252();
     const qsizetype start = text.size();
     text.resize(start + bytes.size());
     QChar* out = text.data() + start;
-    for (const char b : bytes) *out++ = Windows1252ToChar(static_cast<std::uint8_t>(b));
+    std::uint8_t controls = 0;
+    for (const char b : bytes) {
+        const auto byte = static_cast<std::uint8_t>(b);
+        *out++ = QChar(table.Chars[byte]);
+        controls |= table.Control[byte];
+    }
+    return controls != 0;
 }
 
 }  // namespace
 
+// One switch rather than a search through a table: every text run asks.
 int CodePageOfCharset(int charset) {
-    for (const CharsetCodePage& entry : kCharsets) {
-        if (entry.Charset == charset) return entry.CodePage;
+    switch (charset) {
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    case 255: return 850;
+    default: return 0;
     }
-    return 0;
 }
 
 CodePageDecoder::CodePageDecoder() = default;
@@ -68,16 +103,14 @@ QString CodePageDecoder::Decode(const QByteArray& bytes, int codePage) {
     return text;
 }
 
-void CodePageDecoder::AppendDecoded(QString& text, const QByteArray& bytes, int codePage) {
-    if (bytes.isEmpty()) return;
+bool CodePageDecoder::AppendDecoded(QString& text, const QByteArray& bytes, int codePage) {
+    if (bytes.isEmpty()) return false;
     QStringDecoder* decoder =
         codePage == kDefaultCodePage || codePage <= 0 ? nullptr : DecoderFor(codePage);
-    if (decoder == nullptr) {
-        AppendWindows1252(text, bytes);
-        return;
-    }
+    if (decoder == nullptr) return AppendWindows1252(text, bytes);
     decoder->resetState();
     text.append(decoder->decode(bytes));
+    return true;
 }
 
 }  // namespace kv

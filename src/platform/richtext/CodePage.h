@@ -26,8 +26,10 @@ public:
     CodePageDecoder& operator=(const CodePageDecoder&) = delete;
 
     QString Decode(const QByteArray& bytes, int codePage);
-    // The same, appended to text.
-    void AppendDecoded(QString& text, const QByteArray& bytes, int codePage);
+    // The same, appended to text. Returns true when the text added may hold
+    // control characters other than tab: always for another code page, for
+    // Windows-1252 exactly when a byte below 0x20 other than tab came in.
+    bool AppendDecoded(QString& text, const QByteArray& bytes, int codePage);
 
 private:
     QStringDecoder* DecoderFor(int codePage);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +23,7 @@
 #include "platform/print/Printer.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "platform/richtext/TallTextLayout.h"
 
 namespace kv {
 
@@ -85,13 +87,19 @@ private:
 
 // Counts the lines of a paragraph wrapped at width, from its characters'
 // widths, breaking as the editor does: after blanks, and anywhere in a word
-// wider than a line (or anywhere at all). Blanks at a line's end hang over
-// it. Breaks only after blanks make the count, if anything, higher than the
-// editor's, which also breaks after hyphens and the like.
+// wider than a line (or anywhere at all), and at every line break. Blanks at
+// a line's end hang over it. Breaks only after blanks make the count, if
+// anything, higher than the editor's, which also breaks after hyphens and
+// the like.
 class LineCounter {
 public:
     LineCounter(qreal width, bool breakAnywhere) : width_(width), anywhere_(breakAnywhere) {}
     void Add(QChar c, qreal width) {
+        if (c == QChar::LineSeparator) {   // a line break ends the line at once
+            PlaceWord();
+            NewLine();
+            return;
+        }
         if (anywhere_) {
             if (line_ > 0 && line_ + width > width_) NewLine();
             line_ += width;
@@ -130,51 +138,78 @@ private:
     qreal lines_ = 1;
 };
 
-// A height the text takes at least: each paragraph in lines of the font its
-// first characters (or, empty, the paragraph mark) have; one line each
-// without word wrap (lineWidth 0), wrapped at lineWidth otherwise. Stops
-// counting once past kTallestLayout. Gives in heavyParagraphs those too tall
-// to lay out without pages or so long that laying them out takes long.
+// The tallest text shown: the text edit measures its scroll range in whole
+// pixels of 32 bits.
+constexpr qreal kTallestText = 2'000'000'000;
+
 // Qt's layout without a page height (a page of about 8.4 million pixels)
 // never finishes a paragraph taller than this.
 constexpr qreal kTallestParagraphWithoutPages = 4'000'000;
 
-qreal LeastHeight(const QTextDocument& document, qreal lineWidth, bool breakAnywhere,
-                  QList<QTextBlock>* heavyParagraphs = nullptr) {
+// The least height of a text's lines, and of its tallest paragraph.
+struct TextHeight {
+    qreal Total = 0;
+    qreal TallestParagraph = 0;
+};
+
+// A height the text takes at least: each paragraph in lines of the font its
+// first characters (or, empty, the paragraph mark) have; one line for each
+// line break and one more without word wrap (lineWidth 0), wrapped at
+// lineWidth otherwise. Stops counting once past kTallestText. Gives in
+// heavyParagraphs those too tall to lay out without pages or so long that
+// laying them out takes long.
+TextHeight LeastHeight(const QTextDocument& document, qreal lineWidth, bool breakAnywhere,
+                       QList<QTextBlock>* heavyParagraphs = nullptr) {
     std::unordered_map<int, std::unique_ptr<CharWidths>> widths;   // by format index
-    const auto widthsOf = [&](int index, const QTextCharFormat& format) -> CharWidths& {
+    // The format is looked up only for an index not seen yet: a lookup walks
+    // the document's tree of fragments.
+    const auto widthsOf = [&](int index, const auto& formatOf) -> CharWidths& {
         std::unique_ptr<CharWidths>& found = widths[index];
-        if (!found) found = std::make_unique<CharWidths>(format.font().resolve(document.defaultFont()));
+        if (!found) found = std::make_unique<CharWidths>(formatOf().font().resolve(document.defaultFont()));
         return *found;
     };
     const bool wrap = lineWidth > 0;
     qreal height = 0;
-    for (QTextBlock block = document.begin(); block.isValid() && height <= kTallestLayout; block = block.next()) {
-        const QTextBlock::iterator first = block.begin();
-        const qreal lineHeight = first.atEnd() ? widthsOf(block.charFormatIndex(), block.charFormat()).LineHeight()
-                                               : widthsOf(first.fragment().charFormatIndex(),
-                                                          first.fragment().charFormat()).LineHeight();
+    qreal tallest = 0;
+    for (QTextBlock block = document.begin(); block.isValid() && height <= kTallestText; block = block.next()) {
+        // An empty paragraph has no fragments to look up.
+        const bool empty = block.length() == 1;
+        const QTextBlock::iterator first = empty ? QTextBlock::iterator() : block.begin();
+        const qreal lineHeight =
+            empty || first.atEnd()
+                ? widthsOf(block.charFormatIndex(), [&block] { return block.charFormat(); }).LineHeight()
+                : widthsOf(first.fragment().charFormatIndex(), [&first] { return first.fragment().charFormat(); })
+                      .LineHeight();
         qreal lines = 1;
-        if (wrap && !first.atEnd()) {
+        if (!wrap && !empty) lines += block.text().count(QChar::LineSeparator);
+        if (wrap && !empty && !first.atEnd()) {
             LineCounter counter(lineWidth, breakAnywhere);
             for (QTextBlock::iterator it = first; !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                CharWidths& of = widthsOf(fragment.charFormatIndex(), fragment.charFormat());
+                CharWidths& of = widthsOf(fragment.charFormatIndex(), [&fragment] { return fragment.charFormat(); });
                 for (const QChar c : fragment.text()) counter.Add(c, of.Of(c));
             }
             lines = counter.Lines();
         }
         height += lines * lineHeight;
+        tallest = std::max(tallest, lines * lineHeight);
         if (heavyParagraphs != nullptr &&
             (lines * lineHeight > kTallestParagraphWithoutPages || block.length() > kLongestParagraphShapedAnew)) {
             heavyParagraphs->append(block);
         }
     }
-    return height;
+    return {height, tallest};
+}
+
+// The message of a text too tall for a layout that reaches limit pixels.
+TextTooTallError TooTall(qreal limit) {
+    return TextTooTallError(QStringLiteral("the text is too long to show: its lines are more than %1 pixels high")
+                                .arg(static_cast<qint64>(limit)));
 }
 
 bool HasOverlongWord(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= kLongestWordBrokenAtBoundaries) continue;   // too short for one
         qsizetype run = 0;
         for (const QChar c : block.text()) {
             run = c.isSpace() ? 0 : run + 1;
@@ -190,13 +225,7 @@ RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     setAcceptRichText(true);
     SetScrollBars(ScrollStyle::Both);
     KeepFinitePageHeight();
-    // Qt's text edit lays the text out with no page height whenever its width
-    // changes, also when a scroll bar comes or goes; each layout ends with
-    // this signal, and the page gets its height back before the layout goes
-    // on in steps between events. (A null page size lays out nothing.)
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
-        if (relayingOut_ == 0 && !document()->pageSize().isNull()) KeepFinitePageHeight();
-    });
+    WatchLayout();
 }
 
 // Qt's text edit lays the text out anew when its width changes, with no page
@@ -234,7 +263,9 @@ void RichEdit::NoteWrapFits(qreal width) {
 bool RichEdit::WrapFitsWidth(qreal width) {
     if (fittingRevision_ == document()->revision() && width >= narrowestFitting_) return true;
     try {
-        CheckHeight(true, width);
+        bool tall = false;
+        CheckHeight(true, width, nullptr, &tall);
+        if (tall) UseTallLayout(true);
     } catch (const TextTooTallError& error) {
         SetWordWrap(false);
         const QString message = error.Message();
@@ -277,18 +308,53 @@ void RichEdit::LoadFromFile(const QString& path) {
 }
 
 // Refuses a text that, laid out with word wrap (wrap) in a page pageWidth
-// wide or without, would be taller than Qt's layout can place; otherwise
-// gives the least height of its lines, and in heavyParagraphs the paragraphs
-// too tall to lay out without pages or long to lay out.
-qreal RichEdit::CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs) const {
+// wide or without, would have a paragraph taller than a paragraph's layout
+// can place, or would be taller than the text edit can scroll; otherwise
+// gives the least height of its lines, in heavyParagraphs the paragraphs
+// too tall to lay out without pages or long to lay out, and in tooTallForQt
+// whether it is taller than Qt's layout can place, so that it needs the
+// tall text layout.
+qreal RichEdit::CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs, bool* tooTallForQt) const {
     const QTextDocument& text = *document();
     const qreal lineWidth = wrap ? std::max<qreal>(1, pageWidth - 2 * text.documentMargin()) : 0;
-    const qreal height = LeastHeight(text, lineWidth, wordWrapMode() == QTextOption::WrapAnywhere, heavyParagraphs);
-    if (height > kTallestLayout) {
-        throw TextTooTallError(QStringLiteral("the text is too long to show: its lines are more than %1 pixels high")
-                                   .arg(static_cast<qint64>(kTallestLayout)));
+    const TextHeight height = LeastHeight(text, lineWidth, wordWrapMode() == QTextOption::WrapAnywhere, heavyParagraphs);
+    if (height.TallestParagraph > kTallestLayout) throw TooTall(kTallestLayout);
+    if (height.Total > kTallestText) throw TooTall(kTallestText);
+    if (tooTallForQt != nullptr) *tooTallForQt = height.Total > kTallestLayout;
+    return height.Total;
+}
+
+// Puts the tall text layout in place of Qt's (tall) or back. The text edit
+// hears of the new layout from the document; the page height keeps its
+// watch on whichever layout is in place.
+void RichEdit::UseTallLayout(bool tall) {
+    if (tall == (tall_ != nullptr)) return;
+    QTextDocument* text = document();
+    if (tall) {
+        tall_ = new TallTextLayout(text);
+        text->setDocumentLayout(tall_);
+    } else {
+        tall_ = nullptr;
+        {
+            // Qt's layout is made anew when next asked for; the text edit,
+            // told of the change, would ask at once, while being told.
+            const QSignalBlocker quiet(text);
+            text->setDocumentLayout(nullptr);
+        }
+        text->documentLayout();
     }
-    return height;
+    WatchLayout();
+}
+
+void RichEdit::WatchLayout() {
+    // Qt's text edit lays the text out with no page height whenever its width
+    // changes, also when a scroll bar comes or goes; each layout ends with
+    // this signal, and the page gets its height back before the layout goes
+    // on in steps between events. (A null page size lays out nothing.)
+    disconnect(layoutWatch_);
+    layoutWatch_ = connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
+        if (relayingOut_ == 0 && !document()->pageSize().isNull()) KeepFinitePageHeight();
+    });
 }
 
 // The text comes in while the document has no page size, which the layout
@@ -300,13 +366,18 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
     QTextDocument* text = document();
     QSizeF page = text->pageSize();
     text->setPageSize(QSizeF(0, 0));   // a null size
+    if (tall_ != nullptr) {            // the next text starts in Qt's layout
+        text->clear();
+        UseTallLayout(false);
+    }
     LoadDocumentBytes(bytes, *text);
     ChooseWrapBreaks();
     const bool wrap = lineWrapMode() == QTextEdit::WidgetWidth;
     if (wrap) page.setWidth(viewport()->width());
     qreal height = 0;
+    bool tall = false;
     try {
-        height = CheckHeight(wrap, page.width());
+        height = CheckHeight(wrap, page.width(), nullptr, &tall);
     } catch (const TextTooTallError&) {
         text->clear();
         setTextCursor(QTextCursor(text));
@@ -314,6 +385,7 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
         KeepFinitePageHeight();
         throw;
     }
+    UseTallLayout(tall);
     KeepGlyphsOfLongParagraphs(*text);
     if (wrap) NoteWrapFits(page.width());
     // The caret goes to the start while nothing is laid out: the text came in
@@ -358,11 +430,24 @@ void RichEdit::SetWordWrap(bool wrap) {
     if (wrap == WordWrap()) return;
     QTextDocument* text = document();
     QList<QTextBlock> heavy;
+    bool tall = false;
     const qreal height =
-        wrap ? CheckHeight(true, viewport()->width(), &heavy) : LeastHeight(*text, 0, false, &heavy);
+        wrap ? CheckHeight(true, viewport()->width(), &heavy, &tall) : LeastHeight(*text, 0, false, &heavy).Total;
     const bool showBar = wrap && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                          !verticalScrollBar()->isVisibleTo(this) &&
                          height + 2 * text->documentMargin() > viewport()->height();
+    if (tall || tall_ != nullptr) {
+        // The tall text layout lays out only what is shown, whatever the
+        // lengths of the paragraphs.
+        UseTallLayout(true);
+        ++relayingOut_;
+        if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        --relayingOut_;
+        if (wrap) NoteWrapFits(viewport()->width());
+        if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return;
+    }
     for (QTextBlock& block : heavy) block.setVisible(false);
     ++relayingOut_;
     text->setPageSize(QSizeF(0, 0));

@@ -3,6 +3,7 @@
 // paragraph.
 #pragma once
 #include <QList>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/gfx/Color.h"
+#include "platform/richtext/TallTextLayout.h"
 #include "platform/ui/Control.h"
 
 namespace kv {
@@ -34,9 +36,11 @@ public:
     // leaving the text as it was.
     void LoadFromFile(const QString& path);
     // The same with the bytes of a file. Either leaves the caret at the start.
-    // A text too tall for the layout to place (millions of lines, or lines
-    // wrapped at the control's width) is refused with TextTooTallError,
-    // leaving the text empty.
+    // A text with a paragraph too tall for a paragraph's layout to place
+    // (millions of line breaks, or lines wrapped at the control's width), or
+    // too tall to scroll through, is refused with TextTooTallError, leaving
+    // the text empty. A text taller than Qt's layout can place is shown in
+    // the tall text layout.
     void LoadFromBytes(const QByteArray& bytes);
     // Writes the text as Rich Text, whatever the file's extension. Throws
     // InOutError when the file cannot be written; an existing file is kept.
@@ -48,8 +52,9 @@ public:
 
     bool WordWrap() const;
     // Lines wrap at the control's width. Switching wrap on for a text whose
-    // wrapped lines would be too tall for the layout throws TextTooTallError
-    // and leaves the wrap off.
+    // wrapped lines would make a paragraph too tall for its layout, or the
+    // text too tall to scroll through, throws TextTooTallError and leaves the
+    // wrap off.
     void SetWordWrap(bool wrap);
     // Called after the control was made so narrow that its wrapped lines would
     // be too tall for the layout: the wrap is then off, as if switched off,
@@ -85,11 +90,18 @@ protected:
 private:
     void KeepFinitePageHeight();
     void ChooseWrapBreaks();
-    qreal CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs = nullptr) const;
+    qreal CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs = nullptr,
+                      bool* tooTallForQt = nullptr) const;
+    void UseTallLayout(bool tall);
+    void WatchLayout();
     void NoteWrapFits(qreal width);
     bool WrapFitsWidth(qreal width);
 
     ScrollStyle scrollBars_ = ScrollStyle::Both;
+    // The layout of a text taller than Qt's layout can place, while it is in
+    // place (the document owns it).
+    QPointer<TallTextLayout> tall_;
+    QMetaObject::Connection layoutWatch_;   // to the update signal of the layout in place
     int relayingOut_ = 0;   // a text loads or the wrap changes: resizing lays nothing out
     // The narrowest page width at which the wrapped text of this revision
     // was found short enough to lay out: wider pages need no new check.

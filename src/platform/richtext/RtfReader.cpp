@@ -60,6 +60,8 @@ struct FontEntry {
     int Charset = -1;
     int CodePage = 0;
     std::optional<QString> Name;   // decoded on first use
+    // The format its runs start from, made with its first run (see FormatOf).
+    std::optional<QTextCharFormat> Prototype;
 };
 
 // Groups nested deeper than this share their parent's state; their braces still count.
@@ -144,6 +146,7 @@ private:
     // between a few, and making one anew for each run costs more than the run.
     std::vector<std::pair<CharState, QTextCharFormat>> formats_;
     std::size_t nextFormat_ = 0;
+    std::optional<QTextCharFormat> plainPrototype_;   // for runs in no font of the table
     // Paragraph formats by alignment, made once: a text may hold millions of paragraphs.
     std::vector<std::pair<Qt::Alignment, QTextBlockFormat>> blockFormats_;
 };
@@ -357,15 +360,18 @@ void Reader::AppendUnicode(char16_t c) {
 }
 
 // Text is decoded onto the end of the pending text; characters that must be
-// left out, which text mostly lacks, are then taken out of what it added.
+// left out, which text mostly lacks, are then taken out of what it added,
+// when the decoder says it may hold any.
 void Reader::DecodePending() {
     if (pendingBytes_.isEmpty()) return;
     const qsizetype start = pendingText_.size();
-    decoder_.AppendDecoded(pendingText_, pendingBytes_, CodePageOf(FontOf(pendingChar_.Font)));
-    const auto firstLeftOut = std::find_if_not(pendingText_.begin() + start, pendingText_.end(), IsTextChar);
-    if (firstLeftOut != pendingText_.end()) {
-        pendingText_.erase(std::remove_if(firstLeftOut, pendingText_.end(), [](QChar c) { return !IsTextChar(c); }),
-                           pendingText_.end());
+    if (decoder_.AppendDecoded(pendingText_, pendingBytes_, CodePageOf(FontOf(pendingChar_.Font)))) {
+        const auto firstLeftOut = std::find_if_not(pendingText_.begin() + start, pendingText_.end(), IsTextChar);
+        if (firstLeftOut != pendingText_.end()) {
+            pendingText_.erase(
+                std::remove_if(firstLeftOut, pendingText_.end(), [](QChar c) { return !IsTextChar(c); }),
+                pendingText_.end());
+        }
     }
     pendingBytes_.resize(0);   // keeps the buffer for the next run
 }
@@ -479,6 +485,20 @@ int Reader::CodePageOf(const FontEntry* font) const {
     return documentCodePage_;
 }
 
+// A format with every property a run's format sets, in the order FormatOf
+// sets them: a copy takes its values in place, with one allocation where
+// setting the properties one by one on an empty format takes several.
+QTextCharFormat MakePrototype(const QString* family) {
+    QTextCharFormat format;
+    if (family != nullptr) format.setFontFamilies(QStringList{*family});
+    format.setFontPointSize(12);
+    format.setFontWeight(QFont::Normal);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    return format;
+}
+
 const QTextCharFormat& Reader::FormatOf(const CharState& state) {
     for (const auto& [cached, format] : formats_) {
         if (cached == state) return format;
@@ -486,7 +506,11 @@ const QTextCharFormat& Reader::FormatOf(const CharState& state) {
     QTextCharFormat format;
     if (FontEntry* font = FontOf(state.Font)) {
         if (!font->Name) font->Name = decoder_.Decode(font->NameBytes, CodePageOf(font)).trimmed();
-        if (!font->Name->isEmpty()) format.setFontFamilies(QStringList{*font->Name});
+        if (!font->Prototype) font->Prototype = MakePrototype(font->Name->isEmpty() ? nullptr : &*font->Name);
+        format = *font->Prototype;
+    } else {
+        if (!plainPrototype_) plainPrototype_ = MakePrototype(nullptr);
+        format = *plainPrototype_;
     }
     format.setFontPointSize(state.HalfPoints / 2.0);
     format.setFontWeight(state.Has(kBold) ? QFont::Bold : QFont::Normal);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace kv {
@@ -42,6 +43,30 @@ int HexValue(char c) {
     return (ClassOf(c) & kHex) != 0 ? kHexValue[static_cast<unsigned char>(c)] : -1;
 }
 
+// Whether one of eight bytes ends a text run ({ } \ CR LF), tested on all
+// eight at once: a byte equal to the ender becomes zero after the xor, and
+// (v - 0x01..) & ~v & 0x80.. is non-zero exactly when some byte of v is zero.
+// Text runs are most of a document; one test per eight bytes instead of two
+// per byte.
+bool AnyEndsText(std::uint64_t eight) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    const auto zeroIn = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    return (zeroIn(eight ^ (kOnes * '{')) | zeroIn(eight ^ (kOnes * '}')) | zeroIn(eight ^ (kOnes * '\\')) |
+            zeroIn(eight ^ (kOnes * '\r')) | zeroIn(eight ^ (kOnes * '\n'))) != 0;
+}
+
+// The end of the text run that starts at p: the first byte that ends it, or end.
+const char* TextRunEnd(const char* p, const char* end) {
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, p, sizeof eight);
+        if (AnyEndsText(eight)) break;
+    }
+    while (p != end && (ClassOf(*p) & kEndsText) == 0) ++p;
+    return p;
+}
+
 }  // namespace
 
 // Both read through a pointer into the bytes: every byte of a document
@@ -67,8 +92,7 @@ RtfToken RtfTokenizer::Next() {
         case '\n': continue;   // line ends carry no meaning in Rich Text
         default: break;
         }
-        const char* stop = p + 1;
-        while (stop != end && (ClassOf(*stop) & kEndsText) == 0) ++stop;
+        const char* const stop = TextRunEnd(p + 1, end);
         token.Type = RtfToken::Kind::Text;
         token.Word = QByteArrayView(p, stop);
         pos_ = stop - begin;

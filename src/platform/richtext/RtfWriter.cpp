@@ -6,7 +6,9 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -92,13 +94,27 @@ void AppendChar(QByteArray& out, QChar c, bool inFontName) {
     }
 }
 
+// The ASCII characters that a text run (kPlainInText) or a font name
+// (kPlainInName) writes as they are: the printable ones but the three that
+// Rich Text escapes, and in a font name the ";" that would end it. One
+// lookup per character instead of six tests.
+constexpr std::uint8_t kPlainInText = 1;
+constexpr std::uint8_t kPlainInName = 2;
+constexpr std::array<std::uint8_t, 128> kPlain = [] {
+    std::array<std::uint8_t, 128> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = kPlainInText | kPlainInName;
+    for (const char c : {'\\', '{', '}'}) plain[static_cast<unsigned char>(c)] = 0;
+    plain[';'] = kPlainInText;
+    return plain;
+}();
+
 // Text, as AppendChar writes it. Runs of printable ASCII, most of a text,
 // go in whole.
 void AppendText(QByteArray& out, QStringView text, bool inFontName) {
-    const auto plain = [inFontName](QChar c) {
+    const std::uint8_t wanted = inFontName ? kPlainInName : kPlainInText;
+    const auto plain = [wanted](QChar c) {
         const char16_t code = c.unicode();
-        return code >= 0x20 && code < 0x80 && code != u'\\' && code != u'{' && code != u'}' &&
-               !(inFontName && code == u';');
+        return code < 0x80 && (kPlain[code] & wanted) != 0;
     };
     const QChar* c = text.begin();
     const QChar* const end = text.end();

@@ -171,7 +171,9 @@ void Image::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------- Bevel
 
-Bevel::Bevel(QWidget* parent) : Control<QWidget>(parent) { mouseClicks_ = true; }
+// A bevel is only drawn: it lies under the controls it frames and lets their
+// clicks through, wherever it stands in the order of creation.
+Bevel::Bevel(QWidget* parent) : Control<QWidget>(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Bevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -40,6 +40,12 @@ MenuItem::MenuItem(QObject* parent) : QObject(parent), action_(new QAction(this)
     Changed();
 }
 
+MenuItem::~MenuItem() {
+    // While the parent is itself being destroyed it is no longer a menu
+    // (its own part is gone), so its list is not touched.
+    if (std::vector<MenuItem*>* siblings = Siblings()) std::erase(*siblings, this);
+}
+
 QMenu* MenuItem::SubMenu() {
     if (submenu_) return submenu_;
     QObject* o = parent();

@@ -61,6 +61,8 @@ class MenuItem : public QObject {
 public:
     // parent: a MainMenu, PopupMenu or MenuItem; the item is appended to it.
     explicit MenuItem(QObject* parent);
+    // Leaves its menu's list of items.
+    ~MenuItem() override;
 
     QString Name() const { return objectName(); }
     QString Caption() const { return caption_; }

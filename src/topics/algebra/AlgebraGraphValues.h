@@ -26,6 +26,12 @@ inline constinit std::uint8_t CramerFirstNonzero = 0, CramerSecondNonzero = 0;
 // "Set of differential equations": how many equations (1 to 3).
 inline constinit std::uint8_t OdeSystemCount = 0;
 
+// "Differential equations first order": 1 while the graph window shows its
+// solution; the x texts and the y texts of the listed points, in the same
+// order, made by its calculation and freed when the window closes.
+inline constinit std::uint8_t DiffEquationGraph = 0;
+inline constinit std::array<std::unique_ptr<QStringList>, 2> OdeFirstOrderLists{};
+
 // "Polynomial functions": polynomials a[0..8] (index = power), d[0..17], and
 // two sums of powers with real exponents.
 inline constinit std::array<double, 9> PolyFuncCoeffsA{}, PolyFuncCoeffsB{}, PolyFuncCoeffsC{};

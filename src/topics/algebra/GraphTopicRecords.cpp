@@ -1,7 +1,9 @@
 // What the 2D graph window asks of the algebra topics.
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/StylePreviews.h"
+#include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
+#include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
@@ -202,6 +204,22 @@ void ReadCramerCurves(CurveTopics& topics) {
 
 void CramerPen(Canvas& canvas, int j, std::uint8_t&) {
     if (Form94) PenFromStyle(canvas, 31, CurveItem(j));
+}
+
+// The solution's points and pen while the window shows them.
+void ReadFirstOrderEquationCurves(CurveTopics& topics) {
+    if (!Form116 || !DiffEquationGraph) return;
+    OdeSolutionFigure& figure = topics.FirstOrderOde;
+    figure.Shown = true;
+    figure.MarkRange = Checked(Form116->Chb_Bereich);
+    figure.RangeStart = MarkerX1;
+    figure.RangeEnd = MarkerX2;
+    if (OdeFirstOrderLists[0]) figure.X = *OdeFirstOrderLists[0];
+    if (OdeFirstOrderLists[1]) figure.Y = *OdeFirstOrderLists[1];
+    const TopicGraphStyle& style = GraphStyles[32];
+    figure.Colour = style.Colors[0];
+    figure.Style = style.Styles[0];
+    figure.Width = style.Bold[0] ? 2 : 1;
 }
 
 void ReadEquationsCurves(CurveTopics& topics) {
@@ -485,6 +503,10 @@ void ReadFirstOrderEquationStyles(StyleTopics& topics) {
     topics.FirstOrderEquation = Form116 != nullptr;
 }
 
+void RedrawFirstOrderEquationSwatches() {
+    if (Form116 && Form116->Image1) DrawPenPreview(*Form116->Image1, 1);
+}
+
 void ReadSecondOrderEquationStyles(StyleTopics& topics) {
     topics.SecondOrderEquation = Form132 != nullptr;
 }
@@ -570,8 +592,13 @@ extern const GraphTopicRecord kCramerTopic{
 extern const GraphTopicRecord kFirstOrderEquationTopic{
     .Name = "Differential equation (Form116)",
     .Caption = FirstOrderEquationCaption,
+    .ReadCurveTopics = ReadFirstOrderEquationCurves,
     .ReadLegendTopics = ReadFirstOrderEquationLegend,
     .ReadStyleTopics = ReadFirstOrderEquationStyles,
+    .RedrawStyleSwatches = RedrawFirstOrderEquationSwatches,
+    .LayoutItems = &FrameLayoutItems<Form116>,
+    .RunLayoutExample = &RunExampleWithSender<Form116, &TForm116::Beispiel2graphisch1Click>,
+    .IsColourExample = &IsOpenTopicItem<Form116, &TForm116::Beispiel1graphisch1, &TForm116::Beispiel2graphisch1>,
     .HelpContext = FirstOrderEquationHelp,
 };
 extern const GraphTopicRecord kSecondOrderEquationTopic{
@@ -616,6 +643,7 @@ extern const GraphTopicRecord kEquationsTopic{
     .ReadStyleTopics = ReadEquationsStyles,
     .LayoutItems = &FrameLayoutItems<Form107>,
     .RunLayoutExample = &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>,
+    .IsColourExample = &IsOpenTopicItem<Form107, &TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51>,
     .HelpContext = EquationsHelp,
 };
 

@@ -77,6 +77,7 @@ void CalculusTopicForm::BuildStandardMenu(const StandardMenuOptions& options) {
             const char* names[4] = {"M_normal2", "N5", "M_Param2", "M_Polar2"};
             saveItems(Formelspeichern1, M_normal2, N5, M_Param2, M_Polar2, names);
         }
+        if (options.AddFormulaItems) options.AddFormulaItems(Formel1);
         if (values_.AllFormulae) {
             AlleFormeln1 = Make<MenuItem>(Formel1, "AlleFormeln1", {}, QStringLiteral("&All formulae"));
             AlleFormeln1->OnClick = [this](QObject* Sender) { AlleFormeln1Click(Sender); };

@@ -126,6 +126,8 @@ struct StandardMenuOptions {
     std::function<void(MenuItem* examples, MenuItem* examplesII)> AddExamples;
     // Adds the window's own menus between the examples and "&Print".
     std::function<void(MainMenu* bar)> AddMenus;
+    // Adds the window's own items to the formula menu, before "&All formulae".
+    std::function<void(MenuItem* formulaMenu)> AddFormulaItems;
 };
 
 class CalculusTopicForm : public Form {

@@ -217,7 +217,7 @@ constexpr CalculusWindowValues kWindows[] = {
      kJumps241, nullptr, "Pan_Oben"},
     {20, u"Functions in parametric and polar form", u" Functions in parametric and polar form",
      StatusMoment::FormPaint, 2300, kPrint20, 2, false, 0, 0, 0, nullptr, false, kMasks20, u"&Formula", false, true,
-     SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr, kJumps20, u"Ed_Von Ed_Bis", "Pan_Oben"},
+     SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, kJumps20, u"Ed_Von Ed_Bis", "Pan_Oben"},
     {23, u"Formulae for differential equations", nullptr, StatusMoment::Never, 1006, kPrint23, -1, false, 0, 20, 0,
      u"Groupbox1 Lb_Formeln Label3", false, {}, nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr,
      nullptr, nullptr, {}, nullptr, nullptr},
@@ -225,7 +225,7 @@ constexpr CalculusWindowValues kWindows[] = {
      20, 0, u"Groupbox1 Label3", false, {}, nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr, nullptr,
      nullptr, {}, nullptr, nullptr},
     {10, u"Mathematical functions II", u" Mathematical functions II", StatusMoment::FormPaint, 2200, kPrint10, 1,
-     false, 0, 0, 0, nullptr, false, kMasks10, u"&Formula", false, true, SaveRule::Own, nullptr, nullptr, nullptr,
+     false, 0, 0, 0, nullptr, false, kMasks10, u"&Formulae", false, true, SaveRule::None, nullptr, nullptr, nullptr,
      nullptr, nullptr, kJumps10, nullptr, "Pan_Oben"},
 };
 }  // namespace

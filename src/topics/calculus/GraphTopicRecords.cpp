@@ -10,6 +10,7 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
@@ -269,6 +270,23 @@ void ReadFunctionsIICurves(CurveTopics& topics) {
 
 void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
     if (Form10) PenFromStyle(canvas, 1, CurveItem(j));
+}
+
+void ReadParametricCurves(CurveTopics& topics) {
+    if (!Form20) return;
+    ParameterCurveOptions& curves = topics.ParameterCurves;
+    curves.Open = true;
+    curves.Polar = Checked(Form20->Rb_Polar);
+    curves.Function = Checked(Form20->Chb_Funktion);
+    curves.Derivative = Checked(Form20->Chb_Ableit);
+    curves.Resolution = Checked(Form20->Rb_Grob)       ? 180
+                        : Checked(Form20->Rb_Fein)     ? 1440
+                        : Checked(Form20->Rb_Sehrfein) ? 2880
+                                                       : 360;
+    curves.PiLabels = Checked(Form20->Chb_Beschrift);
+    curves.PiDivisor = Checked(Form20->Rb_1) ? 12 : Checked(Form20->Rb_3) ? 4 : 6;
+    curves.SingleMark = Checked(Form20->Chb_Einzel);
+    if (Form20->Ed_Einzel) curves.SingleMarkText = Form20->Ed_Einzel->Text();
 }
 
 void ReadCurveFamilyCurves(CurveTopics& topics) {
@@ -649,6 +667,18 @@ void ReadTangentNormalLegend(LegendTopics& topics) {
     if (TangentLegend) v.Results = *TangentLegend;
 }
 
+void ReadFunctionsIILegend(LegendTopics& topics) {
+    if (Form10) topics.FunctionsII = FunctionsIILegendValues{T(Form10->Ed_1), T(Form10->Ed_2)};
+}
+
+void ReadParametricLegend(LegendTopics& topics) {
+    if (!Form20) return;
+    topics.Parametric = ParametricLegendValues{Checked(Form20->Rb_Polar), Checked(Form20->Chb_Funktion),
+                                               Checked(Form20->Chb_Ableit), NumberText(Form20->Ed_Von),
+                                               NumberText(Form20->Ed_Bis), T(Form20->Ed_X),
+                                               T(Form20->Ed_Y), T(Form20->Ed_Polar)};
+}
+
 void ReadPiecewiseLegend(LegendTopics& topics) {
     topics.PiecewiseOpen = Form117 != nullptr;
 }
@@ -677,8 +707,20 @@ void ReadFunctionsIIStyles(StyleTopics& topics) {
     topics.FunctionsII = Form10 != nullptr;
 }
 
+void RedrawFunctionsIISwatches() {
+    if (!Form10) return;
+    for (std::uint8_t slot = 1; slot <= kFunctionsIICurveCount; ++slot)
+        PaintPenSwatch(Form10->Images[static_cast<std::size_t>(slot - 1)], slot);
+}
+
 void ReadParametricStyles(StyleTopics& topics) {
     topics.Parametric = Form20 != nullptr;
+}
+
+void RedrawParametricSwatches() {
+    if (!Form20) return;
+    PaintPenSwatch(Form20->Image1, 1);
+    PaintPenSwatch(Form20->Image2, 2);
 }
 
 void ReadDerivativesStyles(StyleTopics& topics) {
@@ -739,14 +781,29 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .CurvePen = FunctionsIIPen,
     .CurveValues = FunctionsIICurveValues,
     .ReadWindowTopics = ReadFunctionsIIWindow,
+    .ReadLegendTopics = ReadFunctionsIILegend,
     .ReadStyleTopics = ReadFunctionsIIStyles,
+    .RedrawStyleSwatches = RedrawFunctionsIISwatches,
+    .LayoutItems = &FrameLayoutItems<Form10>,
+    .RunLayoutExample = &RunExampleWithSender<Form10, &TForm10::Beispiel51Click>,
+    .IsColourExample = &IsOpenTopicItem<Form10, &TForm10::Beispiell11, &TForm10::Beispiel21, &TForm10::Beispiel31,
+                                        &TForm10::Beispiel41, &TForm10::Beispiel51, &TForm10::Beispiel61>,
     .HelpContext = FunctionsIIHelp,
 };
 extern const GraphTopicRecord kParametricTopic{
     .Name = "Parametric and polar functions (Form20)",
     .Caption = ParametricCaption,
+    .ReadCurveTopics = ReadParametricCurves,
     .ReadWindowTopics = ReadParametricWindow,
+    .ReadLegendTopics = ReadParametricLegend,
     .ReadStyleTopics = ReadParametricStyles,
+    .RedrawStyleSwatches = RedrawParametricSwatches,
+    .LayoutItems = &FrameLayoutItems<Form20>,
+    .RunLayoutExample = &RunExampleWithSender<Form20, &TForm20::Beispiel2Polarform1Click>,
+    .IsColourExample = &IsOpenTopicItem<Form20, &TForm20::Beispiell11, &TForm20::Beispiel21,
+                                        &TForm20::Beispiel3Parameterform1, &TForm20::Beispiel31,
+                                        &TForm20::Beispiel2Polarform1, &TForm20::Beispiel2Polarform2,
+                                        &TForm20::BeispielFunktionsverlauf1>,
     .HelpContext = ParametricHelp,
 };
 extern const GraphTopicRecord kDerivativesTopic{
@@ -758,6 +815,7 @@ extern const GraphTopicRecord kDerivativesTopic{
     .ReadStyleTopics = ReadDerivativesStyles,
     .LayoutItems = &FrameLayoutItems<Form111>,
     .RunLayoutExample = &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>,
+    .IsColourExample = &IsOpenTopicItem<Form111, &TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6>,
     .HelpContext = DerivativesHelp,
 };
 extern const GraphTopicRecord kIntegralTopic{
@@ -860,6 +918,7 @@ extern const GraphTopicRecord kSumsTopic{
     .ReadStyleTopics = ReadSumsStyles,
     .LayoutItems = &FrameLayoutItems<Form32>,
     .RunLayoutExample = &RunExampleWithSender<Form32, &TForm32::ExampleClick>,
+    .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
     .HelpContext = SumsHelp,
 };
 extern const GraphTopicRecord kIntegrationMethodsTopic{

@@ -12,6 +12,10 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
+#include "topics/calculus/Unit10.h"
+#include "topics/calculus/Unit20.h"
+#include "topics/forms3d/Unit118.h"
+#include "topics/forms3d/Unit90.h"
 
 namespace kv {
 
@@ -27,6 +31,28 @@ constexpr StoreListWindow kListWindows[] = {
     {[] { return Form1 ? Form1->Lb_Formeln : nullptr; },
      [](FormulaLineClass& lines) {
          lines = FormulaLineClass::Explicit;
+         return true;
+     }},
+    {[] { return Form10 ? Form10->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = FormulaLineClass::Explicit;
+         return true;
+     }},
+    {[] { return Form20 ? Form20->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         if (Form20->Rb_Param->Checked()) lines = FormulaLineClass::Parametric;
+         if (Form20->Rb_Polar->Checked()) lines = FormulaLineClass::Polar;
+         return Form20->Rb_Param->Checked() || Form20->Rb_Polar->Checked();
+     }},
+    // The 3D integrals window lists the formulas of the form it was opened in.
+    {[] { return Form90 ? Form90->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = Form90->Parametric() ? FormulaLineClass::Parametric : FormulaLineClass::Explicit;
+         return true;
+     }},
+    {[] { return Form118 ? Form118->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = FormulaLineClass::Parametric;
          return true;
      }},
 };

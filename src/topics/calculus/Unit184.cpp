@@ -7,6 +7,7 @@
 #include "platform/ui/Make.h"
 #include "topics/algebra/Unit22.h"
 #include "topics/calculus/DifferentiationState.h"
+#include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit55.h"
@@ -94,6 +95,18 @@ void TForm184::FormCreate() {
     if (Form55 && TangentExampleRunning == 1 && Form55->Ed_Formel) {
         Ed_Formel->SetText(Form55->Ed_Formel->Text().trimmed());
         Btn_BerechnenClick(this);
+    }
+    if (Form10) {
+        // "Mathematical functions II" names the results after g while g is chosen.
+        if (Form10->Rg_Auswahl && Form10->Rg_Auswahl->ItemIndex() == 1) {
+            Label17->SetCaption(QStringLiteral("Y = g(x) ="));
+            Label1->SetCaption(QStringLiteral("1st derivative g`(x)"));
+            Label2->SetCaption(QStringLiteral("2nd derivative g``(x)"));
+        }
+        if (DerivativeExampleRunning == 1 && Form10->Ed_1) {
+            Ed_Formel->SetText(Form10->Ed_1->Text().trimmed());
+            Btn_BerechnenClick(this);
+        }
     }
     if (primitive_) {
         GroupBox2->SetHeight(GroupBox2->Height() - kPrimitiveShrink);

@@ -305,9 +305,6 @@ void TForm67::PageControl1Change(QObject* Sender) {
         Btn_Graph->move(245, Btn_Graph->y());
         Btn_Graph->setVisible(true);
         Btn_Fertig->move(393, Btn_Fertig->y());
-        // The parametric and polar curves are drawn by the window of functions
-        // in parametric and polar form, which this program does not have yet.
-        Btn_Graph->SetEnabled(ActivePage() == kPageFunction);
     }
     SetSaveCaptions();
     if (Pan_Unten->isVisible() && Pan_Unten->isEnabled()) Pan_Unten->setFocus(Qt::OtherFocusReason);

@@ -22,6 +22,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Menus.h"
+#include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/ValueTablesCalc.h"
 
@@ -194,14 +195,33 @@ void TForm67::CalculateSpecial() {
 // --- Graph ------------------------------------------------------------------------------------
 
 void TForm67::Btn_GraphClick(QObject* Sender) {
-    // Only the explicit function has a plotting window here; the button is
-    // disabled on the curve pages and hidden on the special functions page.
-    if (ActivePage() != kPageFunction) return;
-    CreateFormIfNeeded(Form1);
-    Form1->Ed_1->SetText(Trim(Ed_Formel->Text()));
-    Form1->Btn_DarstellenClick(Sender);
-    if (Form1) Form1->Free();
-    Form1 = nullptr;
+    // The plotting windows draw the function, never shown themselves; the
+    // button is hidden on the special functions page.
+    if (ActivePage() == kPageFunction) {
+        CreateFormIfNeeded(Form1);
+        Form1->Ed_1->SetText(Trim(Ed_Formel->Text()));
+        Form1->Btn_DarstellenClick(Sender);
+        if (Form1) Form1->Free();
+        Form1 = nullptr;
+        return;
+    }
+    if (ActivePage() != kPageParametric && ActivePage() != kPagePolar) return;
+    const bool polar = ActivePage() == kPagePolar;
+    CreateFormIfNeeded(Form20);
+    if (polar) {
+        Form20->Rb_Polar->SetChecked(true);
+        Form20->Ed_Polar->SetText(Trim(Ed_Formel_Polar->Text()));
+    } else {
+        Form20->Rb_Param->SetChecked(true);
+        Form20->Ed_X->SetText(Trim(Ed_Formel_X->Text()));
+        Form20->Ed_Y->SetText(Trim(Ed_Formel_Y->Text()));
+    }
+    Form20->Ed_Von->SetText(Trim((polar ? Ed_PolarK_Von : Ed_PAramK_Von)->Text()));
+    Form20->Ed_Bis->SetText(Trim((polar ? Ed_PolarK_Bis : Ed_PAramK_Bis)->Text()));
+    AlignMaskEditNumbers({Form20->Ed_Von, Form20->Ed_Bis});
+    Form20->Btn_DarstellenClick(Form20->Btn_Darstellen);
+    if (Form20) Form20->Free();
+    Form20 = nullptr;
 }
 
 // --- Save -------------------------------------------------------------------------------------

@@ -12,3 +12,7 @@ kv_model(GammaBesselFunctions.cpp)
 kv_model(ValueTablesCalc.cpp)
 # The rectangle sums and result lines of the upper and lower sums.
 kv_model(UpperLowerSums.cpp)
+# The curve lists and formula checks of "Mathematical functions II".
+kv_model(FunctionsIICurves.cpp)
+# The checks and hand-over lists of the parametric and polar curves.
+kv_model(ParametricCurveRules.cpp)

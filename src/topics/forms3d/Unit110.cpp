@@ -15,6 +15,7 @@
 #include "platform/ui/HelpSystem.h"
 #include "reports/TopicPrintCommands.h"
 #include "topics/forms3d/SurfaceLegend.h"
+#include "topics/forms3d/Unit182.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 
 namespace kv {
@@ -59,8 +60,6 @@ void TForm110::BuildMenus() {
     FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
     AlleFormelnLoeschen1 = Make<MenuItem>(Formeln1, "AlleFormelnLoeschen1", {}, QStringLiteral("Delete all formulae"));
     M_Werte = Make<MenuItem>(MainMenu1, "M_Werte", {}, QStringLiteral("&Function values"));
-    // The value table is not built yet.
-    M_Werte->SetEnabled(false);
     Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
     Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 One surface"));
     Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 One surface"));
@@ -74,7 +73,6 @@ void TForm110::BuildMenus() {
     BeispielParameter2 =
         Make<MenuItem>(Beispiele1, "BeispielParameter2", {}, QStringLiteral("Example2 Function parameters"));
     BeispielWerte = Make<MenuItem>(Beispiele1, "BeispielWerte", {}, QStringLiteral("Example &Function values"));
-    BeispielWerte->SetEnabled(false);   // opens the value table, not built yet
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
     BibliothekLaden1 =
         Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
@@ -204,6 +202,8 @@ void TForm110::BindHandlers() {
     RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
     RadioButton2->OnClick = [this](QObject* s) { RadioButton2Click(s); };
     Chb_ZweiEb->OnClick = [this](QObject* s) { Chb_ZweiEbClick(s); };
+    M_Werte->OnClick = [this](QObject* s) { M_WerteClick(s); };
+    BeispielWerte->OnClick = [this](QObject* s) { BeispielWerteClick(s); };
     Rb_Grob->OnClick = [this](QObject* s) { Rb_GrobClick(s); };
     Rb_Mittel->OnClick = [this](QObject* s) { Rb_GrobClick(s); };
     Rb_Fein->OnClick = [this](QObject* s) { Rb_FeinClick(s); };
@@ -316,12 +316,50 @@ void TForm110::RadioButton1Click(QObject* Sender) {
     (void)Sender;
     if (!RadioButton1->Checked()) return;
     Lbl_Oben->SetCaption(Chb_ZweiEb->Checked() ? QStringLiteral("z1 = f(x,y) =") : QStringLiteral("z = f(x,y) ="));
+    M_Werte->SetEnabled(!Chb_ZweiEb->Checked());
+}
+
+void TForm110::M_WerteClick(QObject* Sender) {
+    (void)Sender;
+    const QString formula = StripBlanks(Ed_Formel->Text());
+    if (formula.isEmpty() || !CheckFormula({QStringLiteral("X"), QStringLiteral("Y")}, formula)) {
+        ShowCatalogueMessage(kMsgIncorrect, {QStringLiteral("Function z = f(x,y)"), QString()}, MsgDlgType::Error);
+        return;
+    }
+    CreateFormIfNeeded(Form182);
+    ShowFormModal(Form182, 1);
+}
+
+void TForm110::BeispielWerteClick(QObject* Sender) {
+    (void)Sender;
+    RadioButton1->SetChecked(true);
+    Rb_Mittel->SetChecked(true);
+    Rb_GrobClick(Rb_Mittel);
+    Chb_ZweiEb->SetChecked(false);
+    ShowTwoSurfaces(false);
+    Chb_1->SetChecked(false);
+    Chb_2->SetChecked(false);
+    Chb_Seg->SetChecked(false);
+    SetEditMasks({Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis}, QStringLiteral("#9999,999;1; "));
+    SetEditMasks({Ed_1}, QStringLiteral("9999,999;1; "));
+    Ed_Formel->SetText(QStringLiteral("X^2+Y^2-1"));
+    Ed_Formel2->SetText(QString());
+    Ed_1->SetText(QStringLiteral("3"));
+    const char* box[] = {"-2", "2", "-2", "2", "-1", "1"};
+    MaskEdit* edits[] = {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis};
+    for (int k = 0; k < 6; ++k) edits[k]->SetText(QString::fromLatin1(box[k]));
+    AlignMaskEditNumbers(NumberEdits());
+    // The table opens filled instead of the graph.
+    SurfaceValueExample = 1;
+    M_WerteClick(M_Werte);
+    SurfaceValueExample = 0;
 }
 
 void TForm110::Chb_ZweiEbClick(QObject* Sender) {
     (void)Sender;
     const bool two = Chb_ZweiEb->Checked();
     ShowTwoSurfaces(two);
+    M_Werte->SetEnabled(!two);
     if (two) {
         RadioButton1->SetChecked(true);
     } else {

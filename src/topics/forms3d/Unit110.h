@@ -76,6 +76,9 @@ public:
     // --- handlers ---------------------------------------------------------------------------
     void Btn_GraphClick(QObject* Sender);
     void RadioButton1Click(QObject* Sender);
+    // "&Function values" and its example: the value table of z = f(x,y).
+    void M_WerteClick(QObject* Sender);
+    void BeispielWerteClick(QObject* Sender);
     void RadioButton2Click(QObject* Sender);
     void Chb_ZweiEbClick(QObject* Sender);
     void Rb_GrobClick(QObject* Sender);

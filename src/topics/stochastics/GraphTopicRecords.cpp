@@ -705,6 +705,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .ReadStyleTopics = ReadMeasuredValuesStyles,
     .LayoutItems = &FrameLayoutItems<Form11>,
     .RunLayoutExample = &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>,
+    .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,
     .HelpContext = MeasuredValuesHelp,
 };
 extern const GraphTopicRecord kBinomialTopic{
@@ -719,6 +720,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .LayoutItems = &FrameLayoutItems<Form26>,
     .RunLayoutExample = &RunExampleWithItem<Form26, &DistributionWindow::Beispiell11Click,
                                            &DistributionWindow::BeispielDichte1>,
+    .IsColourExample = &IsOpenTopicItem<Form26, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = BinomialHelp,
 };
 extern const GraphTopicRecord kPoissonTopic{
@@ -733,6 +735,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .LayoutItems = &FrameLayoutItems<Form28>,
     .RunLayoutExample = &RunExampleWithItem<Form28, &DistributionWindow::Beispiell11Click,
                                            &DistributionWindow::BeispielDichte1>,
+    .IsColourExample = &IsOpenTopicItem<Form28, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = PoissonHelp,
 };
 extern const GraphTopicRecord kHypergeometricTopic{
@@ -747,6 +750,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .LayoutItems = &FrameLayoutItems<Form29>,
     .RunLayoutExample = &RunExampleWithItem<Form29, &DistributionWindow::Beispiell11Click,
                                            &DistributionWindow::BeispielDichte1>,
+    .IsColourExample = &IsOpenTopicItem<Form29, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = HypergeometricHelp,
 };
 extern const GraphTopicRecord kHypothesisTestTopic{
@@ -786,6 +790,7 @@ extern const GraphTopicRecord kRegressionTopic{
     .ReadStyleTopics = ReadRegressionStyles,
     .LayoutItems = &FrameLayoutItems<Form37>,
     .RunLayoutExample = &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>,
+    .IsColourExample = &IsOpenTopicItem<Form37, &TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32>,
     .HelpContext = RegressionHelp,
 };
 extern const GraphTopicRecord kDistributionFunctionsTopic{

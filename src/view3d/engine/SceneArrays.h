@@ -18,6 +18,8 @@ inline SegmentArray SecondSurfaceMediumSegments{};           // the second expli
 inline SegmentArray SurfaceFrameSegments{};                  // box of the marked segment of the explicit surface (17)
 inline SegmentArray PlanePolygonSegments{};                  // polygon of a plane cut out of the view cube, its vectors
 inline constinit std::array<TSegment3D, 5> PlaneVectorSegments{};   // polygon of the second plane of two
+inline SegmentArray ParamSurfaceSegments{};                  // parameter lines of the surface in parametric form
+inline std::array<SegmentArray, 8> ImplicitSegments{};       // implicit function lattice: 4 resolutions, then one-sided
 inline SegmentArray SolidsSceneSegments{};                   // construction objects (scene kind 305), curved solids
 
 // What the 3D window does when it closes: every dynamic array above emptied,

@@ -114,6 +114,8 @@ void EmptySceneArrays() {
                             &SurfaceFrameSegments, &PlanePolygonSegments, &StraightLineSegments}) {
         a->clear();
     }
+    ParamSurfaceSegments.clear();
+    for (SegmentArray& a : ImplicitSegments) a.clear();
     AxesSegments.fill(TSegment3D{});
     PlaneVectorSegments.fill(TSegment3D{});
     PlanePointSegments.fill(TSegment3D{});

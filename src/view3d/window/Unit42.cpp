@@ -11,8 +11,13 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit118.h"
+#include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/Unit3.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
+#include "view3d/window/CurveSelfbuildScenes.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/Scene3DState.h"
@@ -115,6 +120,8 @@ void TForm42::BuildControls() {
     Bevel3 = Make<Bevel>(c, "Bevel3", {2, 170, 199, 46});
     Bevel4 = Make<Bevel>(c, "Bevel4", {2, 114, 199, 56});
     Bevel5 = Make<Bevel>(c, "Bevel5", {2, 172, 199, 22});
+    // The frames lie beneath the buttons and bars they surround, which take the clicks.
+    for (Bevel* b : {Bevel3, Bevel4, Bevel5}) b->lower();
     Chb_Text = Make<CheckBox>(c, "Chb_Text", {6, 174, 70, 18}, QStringLiteral("Scaling"));
     Chb_Text->setFocusPolicy(Qt::NoFocus);
     Label1 = Make<Label>(c, "Label1", {80, 176, 14, 16}, QStringLiteral("v:"));
@@ -213,8 +220,12 @@ void TForm42::FormCreate() {
     if (SceneKind == kObjectsSceneKind3D) ConstructionWindowCreated3D();
     // Help by the topic window that is open (the topics built so far).
     if (Form110) HelpContext = 1026;
+    if (Form201) HelpContext = 1041;
+    if (Form112) HelpContext = 1043;
+    if (Form3) HelpContext = 1028;
     if (const int plane = PlaneTopicHelpContext()) HelpContext = plane;
     if (SceneKind == 114) HelpContext = 30061;
+    if (Form118) HelpContext = 1042;
     if (SceneKind == 305) HelpContext = 11000;
     ZoomSteps = 0;
     ApplyLayout();
@@ -236,7 +247,8 @@ void TForm42::FormCreate() {
     Lbl_5->SetCaption(QStringLiteral("X"));
     Lbl_6->SetCaption(QStringLiteral("Y"));
     Lbl_7->SetCaption(QStringLiteral("Z"));
-    Chb_Auswahl->SetVisible(Form110 != nullptr || SceneKind == 305);
+    Chb_Auswahl->SetVisible(Form110 != nullptr || Form201 != nullptr || Form112 != nullptr || Form118 != nullptr ||
+                            Form3 != nullptr || SceneKind == 305);
     UpdateGraph3DCaptions();
 }
 
@@ -272,7 +284,16 @@ void TForm42::ApplyLayout() {
         SetClientHeight(350);
         SetUpSurfaceParameterBar();
     }
-    if (OnePlaneTopicOpen()) RangeLayout();
+    if (OnePlaneTopicOpen() || Form3) RangeLayout();
+    if (SceneKind == kParamCurveSceneKind && Form118 && Form118->RadioButton1->Checked()) CoordinatesLayout();
+    if (SceneKind == kParamCurveSceneKind && Form118 && Form118->RadioButton2->Checked()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->show();
+        Label3->SetCaption(QStringLiteral("Coordinates:"));
+        Label4->SetCaption(QStringLiteral("p = ") + StripBlanks(Form118->Ed_Von_Par->Text()));
+        ScrollBar1->SetParams(100, 10, 200);
+        SetClientHeight(350);
+        SetUpCurveParameterBar();
+    }
 }
 
 // The range bar of the space-geometry topics in place of the stretch bars.
@@ -305,6 +326,7 @@ void TForm42::UpdateGraph3DCaptions() {
     SetCaption(PanelCaption(SceneKind));
     if (!Form41) return;
     const bool axisRange = SceneKind == 5 || SceneKind == 9 || SceneKind == 113 || SceneKind == 114 ||
+                           SceneKind == kSelfbuildSceneKind || SceneKind == kSelfbuildExampleSceneKind ||
                            IsPlaneSceneKind(SceneKind);
     const double range = axisRange ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);
@@ -334,6 +356,7 @@ void TForm42::FormClose(CloseAction& action) {
     loopActive_ = false;
     Graph3DStartSimulation = 0;
     EmptySceneArrays();
+    EmptyCurveAndSelfbuildArrays();
     action = CloseAction::Free;
 }
 

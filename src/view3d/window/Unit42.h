@@ -106,6 +106,7 @@ private:
     void CoordinatesLayout();
     void RangeLayout();
     void SetUpSurfaceParameterBar();
+    void SetUpCurveParameterBar();
     void StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale);
     void ShowSimulationState(bool active);
     void StopSimulation();

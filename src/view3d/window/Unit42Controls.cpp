@@ -19,6 +19,7 @@
 #include "platform/gfx/WmfWriter.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit118.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/PlaneScenes.h"
@@ -134,13 +135,15 @@ void TForm42::StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale) {
 void TForm42::ScrollBar1Change(QObject* Sender) {
     (void)Sender;
     if (Graph3DOpening && (SceneKind == 114 || SceneKind == 107 || SceneKind == 100 || SceneKind == 101)) return;
+    if (Graph3DOpening && SceneKind == 102 && Form118 && Form118->RadioButton2->Checked()) return;
     StretchChange(ScrollBar1, Ed_X_Zoom, IntegralScaleX);
 }
 
 void TForm42::ScrollBar2Change(QObject* Sender) {
     (void)Sender;
     if (Graph3DOpening && (SceneKind == 114 || SceneKind == 102 || SceneKind == 101)) return;
-    if (SceneKind == 101 && Form110 && Form110->RadioButton2->Checked())
+    if ((SceneKind == 101 && Form110 && Form110->RadioButton2->Checked()) ||
+        (SceneKind == 102 && Form118 && Form118->RadioButton2->Checked()))
         Label4->SetCaption(QStringLiteral("p = ") +
                            FloatToStrF(ParameterValue(ScrollBar2->Position(), SurfaceParamStep, SurfaceParamStart),
                                        ffFixed, 15, 3));
@@ -167,6 +170,16 @@ void TForm42::SetUpSurfaceParameterBar() {
     SurfaceParamStep = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Sw->Text())));
     SurfaceParamStart = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Von_Par->Text())));
     const double end = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Bis_Par->Text())));
+    const int count = ParameterStepCount(SurfaceParamStart, end, SurfaceParamStep);
+    ScrollBar2->SetMin(0);
+    ScrollBar2->SetPosition(0);
+    ScrollBar2->SetMax(count);
+}
+
+void TForm42::SetUpCurveParameterBar() {
+    SurfaceParamStep = static_cast<double>(StrToFloat(StripBlanks(Form118->Ed_Sw->Text())));
+    SurfaceParamStart = static_cast<double>(StrToFloat(StripBlanks(Form118->Ed_Von_Par->Text())));
+    const double end = static_cast<double>(StrToFloat(StripBlanks(Form118->Ed_Bis_Par->Text())));
     const int count = ParameterStepCount(SurfaceParamStart, end, SurfaceParamStep);
     ScrollBar2->SetMin(0);
     ScrollBar2->SetPosition(0);

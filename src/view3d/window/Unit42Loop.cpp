@@ -4,15 +4,18 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit118.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
+#include "view3d/window/CurveSelfbuildScenes.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/IntegralScene.h"
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SolidTopicScenes.h"
+#include "view3d/window/SurfaceTopicScenes.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
 #include "view3d/window/Window3DState.h"
@@ -52,6 +55,8 @@ std::vector<SegmentSpan> SceneArraysOfKind() {
     AddPlaneSceneArrays(arrays);
     if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
     if (SceneKind == kIntegralSceneKind) AddIntegralSceneArrays(arrays);
+    AddSurfaceTopicArrays(arrays);
+    if (IsCurveOrSelfbuildKind(SceneKind)) AddCurveOrSelfbuildArrays(arrays);
     if (SceneKind != 101) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
     if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);
@@ -80,7 +85,7 @@ void TForm42::BitBtn13Click(QObject* Sender) {
         SimulationActive3D = 1;
         Graph3DSimulationRunning = 1;
         RotationCommand3D = 0;
-        if (Form110) RelRotationCommand3D = 5;
+        if (Form110 || Form118) RelRotationCommand3D = 5;
         Lbl_Stat->SetCaption(QStringLiteral("active"));
         ShowSimulationState(true);
     }

@@ -9,18 +9,22 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit118.h"
 #include "view3d/builders/ExplicitSurface.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
+#include "view3d/builders/ParamCurveState.h"
 #include "view3d/engine/SegmentStore.h"
+#include "view3d/window/CurveSelfbuildScenes.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/IntegralScene.h"
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SolidTopicScenes.h"
+#include "view3d/window/SurfaceTopicScenes.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
@@ -114,6 +118,8 @@ void DrawKindScene(Bitmap& picture) {
     DrawPlaneScene(picture);
     if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
     if (SceneKind == kIntegralSceneKind) DrawIntegralScene(picture);
+    if (IsSurfaceTopicKind(SceneKind)) DrawSurfaceTopicScene(picture);
+    if (IsCurveOrSelfbuildKind(SceneKind)) DrawCurveOrSelfbuildScene(picture);
     if (SceneKind != 101) return;
     switch (SurfaceGrid) {
     case 1:
@@ -147,6 +153,8 @@ void TForm42::BuildScene() {
     if (BuildPlaneScene(picture)) return;
     if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
     if (SceneKind == kIntegralSceneKind) BuildIntegralScene(picture, *this);
+    if (IsSurfaceTopicKind(SceneKind)) BuildSurfaceTopicScene(picture);
+    if (IsCurveOrSelfbuildKind(SceneKind)) BuildCurveOrSelfbuildScene(picture, *this);
     if (SceneKind != 101 || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);
     ExplicitSurfaceOutcome first;
@@ -174,6 +182,15 @@ void TForm42::BuildScene() {
 }
 
 void TForm42::ApplyStartView() {
+    if (Form118) {
+        SegmentSpan curve = ParamCurveArrayOfResolution();
+        for (int k = 0; k < 19; ++k) {
+            ScaleSegments(ScaleFrameSegments, 1.01);
+            ScaleSegments(FrameBoxSegments, 1.01);
+            ScaleSegments(AxesSegments, 1.01);
+            ScaleSegments(curve, 1.01);
+        }
+    }
     if (!Form110) return;
     SegmentSpan surface = SurfaceArrayOfGrid();
     for (int k = 0; k < 14; ++k) {
@@ -189,11 +206,12 @@ void TForm42::ApplyStartView() {
 void TForm42::PaintScene(Bitmap& picture) {
     if (Graph3DFrameOn && SceneKind != 111) DrawLineFrame(picture);
     if (Graph3DRelRotation && Graph3DOpening) ApplyStartView();
+    if (SceneKind == kImplicitLatticeKind) PaintImplicitLattice(picture);
     if (SceneKind == 101) DrawKindScene(picture);
     Graph3DFillPass = 0;
     if (Graph3DShowCoordAxes) DrawSegmentLines(picture, Graph3DScaleColor, AxesSegments);
     Graph3DFillPass = 1;
-    if (SceneKind != 101) DrawKindScene(picture);
+    if (SceneKind != 101 && SceneKind != kImplicitLatticeKind) DrawKindScene(picture);
     DrawMainAxesCross(picture);
 }
 

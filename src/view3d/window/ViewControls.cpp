@@ -32,6 +32,8 @@ constexpr CaptionRow kCaptions[] = {
     {111, 111, u"3D-Implicit function   -", nullptr, u"3D-Implicit function  "},
     {105, 105, u"3D-Vector graphics -  Spheres in space   -", nullptr, u"3D-Vector graphics -  Spheres in space  "},
     {106, 106, u"3D - Regular polyhedrons    -", nullptr, u"3D - Regular polyhedrons   "},
+    {102, 102, u"3D-Parametric curves   -", nullptr, u"3D-Parametric curves  "},
+    {107, 108, u"3D-Selfbuild   -", nullptr, u"3D-Selfbuild  "},
 };
 
 }  // namespace

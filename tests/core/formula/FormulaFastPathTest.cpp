@@ -376,6 +376,54 @@ TEST_P(FastPathSeparators, LevelsOfTwoRowsMatchTheTextAlgorithm) {
     ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = true, .Thrown = false});
 }
 
+// Brackets that sum or multiply the variable, constants and earlier
+// brackets, where all of them are short decimals, are worked out from their
+// digits. Every such bracket must be written back as the text algorithm
+// writes it: the variable with up to 12 decimals, the decimals growing and
+// shrinking from one value to the next, summands near 1E8, digits near
+// 1E12, products reaching 10 decimals and beyond, negated brackets and zeros,
+// constants that are no short decimal, and the parameter beside them.
+TEST_P(FastPathSeparators, BracketsOfShortDecimalsMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "((X*X)*(X*X))-1",          "((X*0.001)*(X*0.01))-1",       "((X+99999999)-X)*2",
+        "((X-100000000)+1)/3",      "((X*10000)+(X*10000))-X",      "((X*1000)*(X*1000))-1",
+        "((X-1)*-(X-1))+1",         "((X-X)*-(X+1))-0",             "1/-(X-X)",
+        "((0-X)*(X-0))/(X+0.5)",    "((X+0.33333333333)*(X-1))+1",  "((X+1E-11)-X)*1E11",
+        "((K+1)*(X-1))+K",          "((X*1E15)+1)-X",               "((X*0.00001)*(X*0.00001))+1",
+        "((X+0.5)*(X-0.25))*((X+0.125)*(X-4))", "((X/3)+(X/7))*2",  "((X+2.5)*(2.5-X))-(X*X)",
+        "(((X+1)*(X+1))*((X+1)*(X+1)))-1", "((X-0.1)*(X+0.1))/(X*X)", "((X*999999)-(X*1000000))+X",
+        "(X-1234567890.1)*3",       "(X+98765432.1)*(X-98765432.1)", "(-X-987654321.9)*7",
+    };
+    std::vector<long double> values = {0, -0.0L, 2.5L, -2.5L, 99999999.9L, 99999999.99999L, 100000000, -99999999.5L,
+                                       999999, 1000000, 999999.5L, -999999.9L, 0.00001L, 0.000001L, 1e-10L, 3e-11L,
+                                       0.1L + 1e-17L, 12345.678901234L, 1e15L, 123456789012.5L};
+    // Decimals 0 to 12 one way and back, so that each value may need more or
+    // fewer than the one before.
+    std::vector<long double> grid;
+    for (int d = 0; d <= 12; ++d) {
+        for (long double m : {7.0L, -123.0L, 45678.0L, -999999999.0L, 123456789012.0L, 99999999.0L}) {
+            grid.push_back(m / std::pow(10.0L, static_cast<long double>(d)));
+        }
+    }
+    values.insert(values.end(), grid.begin(), grid.end());
+    values.insert(values.end(), grid.rbegin(), grid.rend());
+    for (int i = 0; i <= 800; ++i) values.push_back(-10.0L + 20.0L * i / 800);
+    // Large values a little beside the constants: the difference of their
+    // extended values may miss that of the decimals by more than the
+    // rounding keeps.
+    for (int i = 1; i <= 200; ++i) {
+        for (long double base : {1234567890.1L, 98765432.1L, -98765432.1L, -987654321.9L}) {
+            values.push_back(base + static_cast<long double>(i) / 100000);
+        }
+    }
+    std::mt19937_64 rng(12);
+    for (int i = 0; i < 300; ++i) {
+        const auto digits = static_cast<long double>(static_cast<std::int64_t>(rng() % 2000001) - 1000000);
+        values.push_back(digits / std::pow(10.0L, static_cast<long double>(rng() % 12)));
+    }
+    ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = true, .Thrown = false});
+}
+
 // Formulas made only of terms "+a", "+a*b/c", "+a^k" and "+a*b^k" (k a
 // constant integer) with brackets, functions, brackets of constants and
 // repeated brackets around them are worked a term at a time: powers of zero
@@ -392,6 +440,26 @@ TEST_P(FastPathSeparators, FormulasOfTermsMatchTheTextAlgorithm) {
     };
     std::vector<long double> values = RoundingValues();
     for (long double v : {1e2000L, -1e4000L, 1e-2000L, 1e-1300L}) values.push_back(v);
+    ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = true, .Thrown = false});
+}
+
+// Terms whose factors include powers, first, in the middle or last, with
+// constant integral exponents or computed exponents of a positive constant
+// base, in formulas of one level (worked a term at a time) and with
+// brackets: powers of zero and of negative bases, exponents that are not
+// finite, powers beyond the range, division by zero, and written-back
+// values as exponents.
+TEST_P(FastPathSeparators, TermsWithPowersAmongTheirFactorsMatchTheTextAlgorithm) {
+    const char* const formulas[] = {
+        "E^(0-X^2/2)",    "E^X",            "-E^X+1",         "2^X*3",          "3*E^X",
+        "X^2/3-X",        "-X^2/2+1",       "X^2*X^3/X",      "2*X^3*X/4",      "X/2^X",
+        "E^X*E^(0-X)",    "0.5^X-X",        "X*2^X/3",        "(X-1)^2/4",      "-X^3*K",
+        "E^K/X^2",        "X^-2*X^3",       "1.5^K*X^2",      "E^(X*1000)+X",   "2^(1/X)*X",
+        "X^2*0^X",        "SIN(X)^2/2+COS(X)^2/2", "10^(X/10)/X^3", "-X^4/X^2/X^-1",
+    };
+    std::vector<long double> values = RoundingValues();
+    for (long double v : {1e2000L, -1e4000L, 1e-2000L, 1e-1300L}) values.push_back(v);
+    for (int i = 0; i <= 800; i += 7) values.push_back(-10.0L + 20.0L * i / 800);
     ExpectCompiledAsText(formulas, values, QChar(GetParam()), {.Brackets = true, .Thrown = false});
 }
 

@@ -10,6 +10,7 @@
 #include "graph2d/window/GraphAppearance.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Make.h"
+#include "platform/ui/MaskEdit.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/Unit116.h"
@@ -98,9 +99,9 @@ protected:
         PainterStateTest::SetUp();
         saved_ = GraphStyles;
     }
-    template <class F>
-    static Edit* E(F* form, const char* name, const char* text) {
-        auto* edit = Make<Edit>(form, name);
+    template <class C = Edit, class F>
+    static C* E(F* form, const char* name, const char* text) {
+        auto* edit = Make<C>(form, name);
         edit->SetText(QString::fromUtf8(text));
         return edit;
     }
@@ -189,10 +190,10 @@ TEST_F(AlgebraTopicLegendsTest, FirstAndSecondOrderRestateTheProblem) {
     for (const Case& c : cases) {
         TForm116* one = NewForm(Form116);
         one->Ed_Formel = E(one, "Ed_Formel", c.formula);
-        one->Ed_Von_Anz = E(one, "Ed_Von_Anz", c.x0);
-        one->Ed_Bis_Anz = E(one, "Ed_Bis_Anz", c.x1);
-        one->Ed_Start = E(one, "Ed_Start", c.start);
-        one->Ed_Anz = E(one, "Ed_Anz", c.steps);
+        one->Ed_Von_Anz = E<MaskEdit>(one, "Ed_Von_Anz", c.x0);
+        one->Ed_Bis_Anz = E<MaskEdit>(one, "Ed_Bis_Anz", c.x1);
+        one->Ed_Start = E<MaskEdit>(one, "Ed_Start", c.start);
+        one->Ed_Anz = E<MaskEdit>(one, "Ed_Anz", c.steps);
         TForm132* two = NewForm(Form132);
         two->Ed_Formel1 = E(two, "Ed_Formel1", c.formula);
         two->Ed_Von_Anz = E(two, "Ed_Von_Anz", c.x0);

@@ -21,6 +21,7 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/FormDriver.h"
+#include "support/TestHooks.h"
 #include "support/ModalScript.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/conics/Unit104.h"
@@ -36,6 +37,8 @@ class MeasureFigureTest : public GraphStateTest {
 protected:
     void SetUp() override {
         GraphStateTest::SetUp();
+        // The parametric curves' window reads the formula store when it opens.
+        folder_.WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray());
         ViewScaleX = ViewScaleY = 0.1;
         ViewXMin = -10;
         ViewYMax = 10;
@@ -52,6 +55,7 @@ protected:
     static int PixelY(double y) { return static_cast<int>(std::lround(105 - 10 * y)); }
     QImage image_;
     Canvas canvas_;
+    test::TempProgramFolder folder_;
 };
 
 // The parametric curves' and the two conics windows draw the measuring marks

@@ -8,7 +8,17 @@
 #include "graph2d/window/GraphState.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "topics/algebra/Unit107.h"
+#include "topics/calculus/Unit111.h"
+#include "topics/calculus/Unit32.h"
+#include "topics/calculus/Unit55.h"
+#include "topics/calculus/Unit75.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/Unit28.h"
+#include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/Unit37.h"
 
 namespace kv {
 namespace {
@@ -64,15 +74,15 @@ protected:
             EXPECT_EQ(FillColours[i], i < kExampleFills.size() ? kExampleFills[i] : kUser);
         }
     }
-    // Slots 1..count hold the colours, solid and thin; the rest are the user's;
-    // the common switches and a black axis.
-    static void ExpectPreset(int record, std::initializer_list<TColor> colours) {
+    // Slots 1..count hold the colours, solid and thin (the slot dashedSlot
+    // dashed); the rest are the user's; the common switches and a black axis.
+    static void ExpectPreset(int record, std::initializer_list<TColor> colours, int dashedSlot = 0) {
         const TopicGraphStyle& s = GraphStyles[static_cast<std::size_t>(record)];
         int n = 0;
         for (TColor colour : colours) {
             SCOPED_TRACE(n + 1);
             EXPECT_EQ(std::int32_t(s.Colors[n]), colour);
-            EXPECT_EQ(s.Styles[n], 0);
+            EXPECT_EQ(s.Styles[n], n + 1 == dashedSlot ? 1 : 0);
             EXPECT_EQ(s.Bold[n], 0);
             ++n;
         }
@@ -149,6 +159,82 @@ TEST_F(ExamplePresets, AnExampleShowsItsGraphInThePresetAndTheUsersStyleReturns)
     const TopicGraphStyle user = UserStyle();
     EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);
     EXPECT_EQ(FillColours[7], kUser);
+}
+
+// Each window's graphic examples write the colours of its own record.
+template <class F, F*& Var>
+std::vector<MenuItem*> Created(std::initializer_list<MenuItem* F::*> items) {
+    CreateFormIfNeeded(Var);
+    std::vector<MenuItem*> found;
+    for (MenuItem* F::*item : items) found.push_back(Var->*item);
+    return found;
+}
+
+template <class F, F*& Var>
+void Release() {
+    if (Var) Var->Free();
+    test::ProcessDeferredDeletes();
+}
+
+TEST_F(ExamplePresets, TheGraphicExamplesOfEachWindowWriteItsRecord) {
+    struct Case {
+        const char* window;
+        int record;
+        std::vector<MenuItem*> (*open)();
+        void (*close)();
+        std::initializer_list<TColor> colours;
+        int dashedSlot = 0;
+    };
+    const Case cases[] = {
+        {"Differentiation", 5,
+         [] { return Created<TForm111, Form111>({&TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6}); },
+         &Release<TForm111, Form111>, {clBlue, clRed, clGreen, clPurple, clFuchsia}, 5},
+        {"Tangent - Normal - Secant", 10,
+         [] { return Created<TForm55, Form55>({&TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf}); },
+         &Release<TForm55, Form55>, {clBlue, clRed, clGreen, clPurple}},
+        {"Upper and lower sums", 13,
+         [] { return Created<TForm32, Form32>({&TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide}); },
+         &Release<TForm32, Form32>, {clBlue, clGreen, clRed}},
+        {"Equations of 2nd - 4th degree", 29,
+         [] {
+             return Created<TForm107, Form107>(
+                 {&TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51});
+         },
+         &Release<TForm107, Form107>, {clBlue}},
+        {"Equations", 30,
+         [] {
+             return Created<TForm75, Form75>(
+                 {&TForm75::Beispiel1graphisch1, &TForm75::Beispiel2graphisch1, &TForm75::Beispiel3graphisch1});
+         },
+         &Release<TForm75, Form75>, {clPurple, clBlue, clGreen}},
+        {"Statistical analysis of measured values", 33,
+         [] { return Created<TForm11, Form11>({&TForm11::Beispiel31, &TForm11::Beispiel41}); },
+         &Release<TForm11, Form11>, {clBlue}},
+        {"Binomial distribution", 34,
+         [] { return Created<TForm26, Form26>({&TForm26::Beispiell11, &TForm26::Beispiel21}); },
+         &Release<TForm26, Form26>, {clBlack}},
+        {"Poisson distribution", 35,
+         [] { return Created<TForm28, Form28>({&TForm28::Beispiell11, &TForm28::Beispiel21}); },
+         &Release<TForm28, Form28>, {clBlack}},
+        {"Hypergeometrical distribution", 36,
+         [] { return Created<TForm29, Form29>({&TForm29::Beispiell11, &TForm29::Beispiel21}); },
+         &Release<TForm29, Form29>, {clBlack}},
+        {"Regression", 39,
+         [] { return Created<TForm37, Form37>({&TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32}); },
+         &Release<TForm37, Form37>, {clBlue}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        for (MenuItem* item : c.open()) {
+            ASSERT_NE(item, nullptr);
+            SCOPED_TRACE(item->objectName().toStdString());
+            Apply(item, c.record);
+            ExpectPreset(c.record, c.colours, c.dashedSlot);
+            ExpectExampleFills();
+        }
+        c.close();
+        GraphStyles[static_cast<std::size_t>(c.record)] = {};
+    }
 }
 
 }  // namespace

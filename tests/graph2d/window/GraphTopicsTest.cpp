@@ -19,6 +19,7 @@
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Make.h"
+#include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
@@ -78,9 +79,14 @@ TEST(GraphTopics, EveryHelpPickerAndSimulationRuleIsListedOnce) {
     }
 }
 
-// Topic windows opened per case and freed after it.
+// Topic windows opened per case and freed after it, over an empty formula
+// store (the windows with lists of stored formulas read it when they open).
 class TopicWindows : public test::GraphStateTest {
 protected:
+    void SetUp() override {
+        test::GraphStateTest::SetUp();
+        folder_.WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray());
+    }
     void TearDown() override {
         for (auto& free : frees_) free();
         frees_.clear();
@@ -104,6 +110,7 @@ public:
     }
 
     std::vector<std::function<void()>> frees_;
+    test::TempProgramFolder folder_;
 };
 
 // A page control with pages "TabSheet1" .. "TabSheetN", the given one active.
@@ -187,7 +194,11 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              w.ParametricOpen = true;
              w.ParametricDerivativeOrder = 0;
          }},
-        {"parametric without the box", [](TopicWindows& t) { t.Open(Form20); },
+        {"parametric without the box",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form20);
+             f.Chb_Ableit = nullptr;
+         },
          [](WindowTopics& w) { w.ParametricOpen = true; }},
         {"curve family", [](TopicWindows& t) { t.Open(Form25); }, [](WindowTopics& w) { w.CurveFamilyOpen = true; }},
         {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); },

@@ -63,6 +63,29 @@ TEST(JpegLimits, CraftedFilesAreRefusedFromTheirHeaderAtOnce) {
     }
 }
 
+// The size is read as the decoder reads it: a frame header after bytes that
+// are no marker still counts, and a file without one is refused.
+TEST(JpegLimits, ThePictureSizeIsTheOneTheDecoderFinds) {
+    struct Case { const char* file; int bytes; QSize size; };
+    const Case kCases[] = {
+        {"baseline.jpg", -1, QSize(16, 8)},
+        {"gray-progressive.jpg", -1, QSize(9, 7)},
+        {"jpeg-timeout.jpg", -1, QSize(6144, 35855)},
+        {"frame-after-garbage.jpg", -1, QSize(6144, 4495)},
+        {"baseline.jpg", 40, QSize()},   // cut off before its frame header
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray file = CorpusFile("jpeg_decoder", c.file);
+        const QByteArray bytes = c.bytes < 0 ? file : file.left(c.bytes);
+        if (c.size.isValid()) {
+            EXPECT_EQ(JpegCodec::PictureSize(bytes), c.size);
+        } else {
+            EXPECT_THROW(JpegCodec::PictureSize(bytes), InOutError);
+        }
+    }
+}
+
 TEST(JpegLimits, ThePixelLimitHoldsForTheDeclaredSize) {
     // A real 30000 x 1 picture reads; one pixel wider is refused unread.
     QImage line(30000, 1, QImage::Format_RGB32);

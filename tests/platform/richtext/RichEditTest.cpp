@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -11,6 +12,8 @@
 #include "platform/print/Printer.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/richtext/RichTextProbe.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/TallTextLayout.h"
 
 namespace kv {
 namespace {
@@ -221,12 +224,12 @@ TEST(RichEdit, LargeFilesLoadAndLayOutWhole) {
     }
 }
 
-// Two million empty paragraphs are taller than the layout can place: the
-// text is refused at once instead of laid out without end, and the editor
-// stays empty and takes the next file.
+// One paragraph of a million line breaks in a 24-point font is taller than
+// a paragraph's layout can place: the text is refused at once instead of
+// laid out without end, and the editor stays empty and takes the next file.
 TEST(RichEdit, TextTooTallToLayOutIsRefused) {
     const QByteArray bytes =
-        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + QByteArray("\\par\n").repeated(2'000'000) + "end}";
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs48 " + QByteArray("\\line\n").repeated(1'000'000) + "end}";
     RichEdit edit;
     edit.resize(600, 400);
     edit.show();
@@ -239,6 +242,67 @@ TEST(RichEdit, TextTooTallToLayOutIsRefused) {
     QApplication::processEvents();
     EXPECT_EQ(edit.document()->toPlainText(), "Short\ntext");
     EXPECT_GT(edit.document()->documentLayout()->documentSize().height(), 0);
+}
+
+// Half a million empty paragraphs in a 48-point font are taller than Qt's
+// layout can place (about 33.5 million pixels): they are shown in the tall
+// text layout, each below the one before, and can be scrolled to their end
+// and edited there. The next short file is in Qt's layout again.
+TEST(RichEdit, TextTallerThanQtsLayoutIsShownWhole) {
+    constexpr int kParagraphs = 500'000;
+    const QByteArray head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs96 ";
+    // The height of one such paragraph, empty and holding a letter, as Qt's
+    // layout places a few of them.
+    QTextDocument few;
+    ReadRichText(head + QByteArray("\\par ").repeated(3) + "}", few);
+    few.setPageSize(QSizeF(600, -1));
+    QTextCursor(few.findBlockByNumber(1)).insertText(QStringLiteral("x"));
+    const auto topOf = [&few](int block) {
+        return few.documentLayout()->blockBoundingRect(few.findBlockByNumber(block)).top();
+    };
+    const qreal step = topOf(1) - topOf(0);
+    const qreal letterStep = topOf(2) - topOf(1);
+    ASSERT_GT(step * kParagraphs, 33'554'431.0);
+
+    RichEdit edit;
+    edit.resize(600, 400);
+    edit.show();
+    edit.LoadFromBytes(head + QByteArray("\\par ").repeated(kParagraphs) + "end}");
+    QApplication::processEvents();
+    QTextDocument& document = *edit.document();
+    ASSERT_EQ(document.blockCount(), kParagraphs + 1);
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const qreal first = layout->blockBoundingRect(document.firstBlock()).top();
+    EXPECT_DOUBLE_EQ(layout->blockBoundingRect(document.lastBlock()).top(), first + step * kParagraphs);
+    EXPECT_DOUBLE_EQ(layout->blockBoundingRect(document.findBlockByNumber(kParagraphs / 2)).top(),
+                     first + step * (kParagraphs / 2));
+
+    // The caret goes to the end, the view follows it, and what is typed
+    // there goes into the last paragraph.
+    QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(edit.viewport()->rect().contains(edit.cursorRect()));
+    EXPECT_GT(edit.verticalScrollBar()->value(), 33'000'000);
+    QTest::keyClicks(&edit, "!");
+    EXPECT_EQ(document.lastBlock().text(), "end!");
+    // A letter typed into a paragraph that is then broken in two moves the
+    // rest down by a line.
+    QTextCursor middle(document.findBlockByNumber(10));
+    middle.insertText(QStringLiteral("x"));
+    middle.insertBlock();
+    EXPECT_DOUBLE_EQ(layout->blockBoundingRect(document.lastBlock()).top(), first + step * kParagraphs + letterStep);
+    // A click at a paragraph puts the caret there.
+    const QRectF tenth = layout->blockBoundingRect(document.findBlockByNumber(kParagraphs - 10));
+    const int scroll = edit.verticalScrollBar()->value();
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, {},
+                      QPoint(20, static_cast<int>(tenth.center().y()) - scroll));
+    EXPECT_EQ(edit.textCursor().blockNumber(), kParagraphs - 10);
+
+    edit.LoadFromBytes("{\\rtf1\\ansi Short\\par text}");
+    QApplication::processEvents();
+    EXPECT_EQ(document.toPlainText(), "Short\ntext");
+    EXPECT_EQ(qobject_cast<const TallTextLayout*>(document.documentLayout()), nullptr);
+    EXPECT_GT(document.documentLayout()->documentSize().height(), 0);
 }
 
 // One paragraph of short words in a 200-point font takes one line unwrapped

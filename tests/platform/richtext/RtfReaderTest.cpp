@@ -319,6 +319,34 @@ QByteArray Garbage(int size) {
 }
 
 // Broken files load without a crash or a hang, and the readable text survives.
+// Text runs are scanned eight bytes at a time: a byte that ends a run is
+// found at every place of the first three words, and the bytes beside the
+// ones that end a run are text wherever they stand.
+TEST(RtfReader, TextRunsEndAtEveryPlace) {
+    const struct {
+        const char* Name;
+        QByteArray Inside;
+        const char16_t* Text;
+    } cases[] = {
+        {"group start", "{B}", u"B"},
+        {"group end", "}{", u""},
+        {"control", "\\'41", u"A"},
+        {"carriage return", "\r", u""},
+        {"line feed", "\n", u""},
+        {"bytes beside the braces", "z|~", u"z|~"},
+        {"bytes beside the backslash", "[]", u"[]"},
+        {"bytes beside the line ends", "\x0b\x0c\x0e", u""},
+        {"bytes with the high bit", "\xfb\xfd\xdc\x8d\x8a", u"\u00FB\u00FD\u00DC\u008D\u0160"},
+    };
+    for (const auto& c : cases) {
+        for (int before = 0; before < 24; ++before) {
+            SCOPED_TRACE(testing::Message() << c.Name << ", after " << before << " bytes");
+            const QByteArray rtf = "{\\rtf1 {" + QByteArray(before, 'a') + c.Inside + QByteArray(9, 'b') + "}}";
+            EXPECT_EQ(ReadText(rtf), QString(before, u'a') + QString::fromUtf16(c.Text) + QString(9, u'b'));
+        }
+    }
+}
+
 TEST(RtfReader, MalformedInputLoads) {
     const QByteArray longWord = QByteArray(1 << 20, 'x');
     const struct {

@@ -126,5 +126,19 @@ TEST(Menu, ADashCaptionMakesASeparatorLineNotATextItem) {
     EXPECT_EQ(form.M_Large->Caption(), QStringLiteral("-"));
 }
 
+TEST(Menu, ADeletedItemLeavesItsMenuAndARadioGroupStillWorks) {
+    MenuForm form;
+    ASSERT_EQ(form.M_View->Count(), 4);
+    delete form.M_Small;
+    form.M_Small = nullptr;
+    ASSERT_EQ(form.M_View->Count(), 3);
+    EXPECT_EQ(form.M_View->Items(2), form.M_Large);
+    // Checking a radio item walks its siblings: a deleted one must not be among them.
+    form.M_Large->SetChecked(true);
+    EXPECT_TRUE(form.M_Large->Checked());
+    delete form.M_View;
+    EXPECT_EQ(form.MainMenu1->Count(), 0);
+}
+
 }  // namespace
 }  // namespace kv

@@ -19,6 +19,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/Unit94.h"
 
@@ -203,8 +204,8 @@ TEST_F(CramerWindow, TheSecondGraphicExampleDrawsBothLinesAndMarksTheirIntersect
                        EXPECT_EQ(GraphShowText, 1);
                        EXPECT_EQ(ExampleRunning, 1);
                        // The example colours: line 1 blue, line 2 green; the mark purple.
-                       EXPECT_EQ(GraphStyles[31].Colors[0], clBlue);
-                       EXPECT_EQ(GraphStyles[31].Colors[1], clGreen);
+                       EXPECT_EQ(test::Copied(GraphStyles[31].Colors[0]), clBlue);
+                       EXPECT_EQ(test::Copied(GraphStyles[31].Colors[1]), clGreen);
                        line1 = Near(graph, -0.5, 0.5, 1, clBlue);
                        line2 = Near(graph, -0.5, 4, 1, clGreen);
                        atSolution = Near(graph, 0, 2, 6, clPurple, 5 - GraphTopOffset);
@@ -221,7 +222,7 @@ TEST_F(CramerWindow, TheSecondGraphicExampleDrawsBothLinesAndMarksTheirIntersect
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
     EXPECT_EQ(ExampleRunning, 0);
-    EXPECT_EQ(GraphStyles[31].Colors[0], savedStyles[31].Colors[0]);   // the topic's style is back
+    EXPECT_EQ(test::Copied(GraphStyles[31].Colors[0]), test::Copied(savedStyles[31].Colors[0]));   // the topic's style is back
 }
 
 // The mark needs "Mark results" and a single solution; a vertical line is

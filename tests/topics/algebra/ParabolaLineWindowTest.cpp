@@ -28,6 +28,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "support/RecordValues.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
@@ -302,8 +303,8 @@ TEST_F(ParabolaLineWindow, SecondExampleGraphicallyDrawsBothCurvesWithTheirPoint
                 EXPECT_EQ(*GraphItemList, (QStringList{"0", "1"}));
                 EXPECT_EQ(ParabolaLineCoefficients, (std::array<double, 6>{1, 4, 0, 0.2, 1, -2}));
                 // The example colours: function 1 blue, function 2 green.
-                EXPECT_EQ(GraphStyles[6].Colors[0], clBlue);
-                EXPECT_EQ(GraphStyles[6].Colors[1], clGreen);
+                EXPECT_EQ(test::Copied(GraphStyles[6].Colors[0]), clBlue);
+                EXPECT_EQ(test::Copied(GraphStyles[6].Colors[1]), clGreen);
                 Canvas& canvas = graph.PaintBox2Canvas();
                 // The parabolas pass through their vertices (-2 | -4) and (-2.5 | -3.25).
                 EXPECT_GT(Count(canvas, -2, -4, 2, clBlue), 0);

@@ -6,7 +6,10 @@
 #include "CalculusFrameFixture.h"
 #include "graph2d/modes/Unit1.h"
 #include "platform/base/NumberText.h"
+#include "support/ModalScript.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/forms3d/Forms3DState.h"
+#include "topics/forms3d/Unit90.h"
 
 namespace kv {
 namespace {
@@ -20,6 +23,7 @@ protected:
     void TearDown() override {
         if (Form14) Form14->Free();
         if (Form1) Form1->Free();
+        if (Form90) Form90->Free();
         test::ProcessDeferredDeletes();
     }
     QString StorePath() const { return folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
@@ -148,6 +152,57 @@ TEST_F(SavedFormulaeListingTest, DeletingRefreshesTheListOfAnOpenFunctionsWindow
     boxes_.Answer(mrYes);
     test::Click(form, "Btn_Form_Loeschen");
     EXPECT_EQ(Form1->Lb_Formeln->Items().Count(), 0);
+}
+
+TEST_F(SavedFormulaeListingTest, TheFunctionsWindowOpensTheListingFromItsFormulaMenu) {
+    const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)"), QStringLiteral("X^3")};
+    WriteTextLines(StorePath(), store);
+    CreateFormIfNeeded(Form1);
+    Form1->Show();
+    ASSERT_TRUE(Form1->M_AlleFormeln->Enabled());
+    boxes_.Answer(mrYes);
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form14"), [&store](Form& listing) {
+        auto& form = static_cast<TForm14&>(listing);
+        EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), store);
+        form.Lb_Formeln->SetSelected(2, true);
+        test::Click(form, "Btn_Bereich");
+        listing.Close();
+    });
+    test::Trigger(*Form1, "M_AlleFormeln");
+    ASSERT_EQ(modal.Shown().size(), 1u);
+    EXPECT_EQ(Store(), (QStringList{"X^2", "COS(K)"}));
+    EXPECT_EQ(Form1->Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^2")});
+}
+
+TEST_F(SavedFormulaeListingTest, DeletingRefreshesThe3DIntegralsWindowInItsOwnForm) {
+    const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)"), QStringLiteral("SIN(K)"),
+                            QStringLiteral("X^3")};
+    struct Case {
+        std::uint8_t kind;
+        QStringList before, after;
+    };
+    const Case cases[] = {
+        {1, {"X^2", "X^3"}, {"X^3"}},
+        {2, {"COS(K)", "SIN(K)"}, {"SIN(K)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        WriteTextLines(StorePath(), store);
+        IntegralKind3D = c.kind;
+        CreateFormIfNeeded(Form90);
+        Form90->Show();
+        ASSERT_EQ(Form90->Lb_Formeln->Items().ToStringList(), c.before);
+        boxes_.Answer(mrYes);
+        TForm14& form = Open(store);
+        form.Lb_Formeln->SetSelected(0, true);   // X^2
+        form.Lb_Formeln->SetSelected(1, true);   // COS(K)
+        test::Click(form, "Btn_Bereich");
+        EXPECT_EQ(Form90->Lb_Formeln->Items().ToStringList(), c.after);
+        Form14->Free();
+        Form90->Free();
+        test::ProcessDeferredDeletes();
+    }
 }
 
 }  // namespace

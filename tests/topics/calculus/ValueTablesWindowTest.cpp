@@ -13,6 +13,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/modes/Unit1.h"
+#include "graph2d/painters/CurvePainterState.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TextFiles.h"
@@ -25,6 +26,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/ValueTablesCalc.h"
 
@@ -240,8 +242,8 @@ TEST_F(ValueTablesWindow, PagesPlaceTheButtonsAndTheOrderEdit) {
             int calculateLeft, closeLeft;
             bool graphShown, graphEnabled;
         } pages[] = {{TForm67::kPageSpecial, 168, 313, false, false},
-                     {TForm67::kPageParametric, 100, 393, true, false},
-                     {TForm67::kPagePolar, 100, 393, true, false},
+                     {TForm67::kPageParametric, 100, 393, true, true},
+                     {TForm67::kPagePolar, 100, 393, true, true},
                      {TForm67::kPageFunction, 100, 393, true, true}};
         for (const auto& p : pages) {
             SCOPED_TRACE(p.page);
@@ -341,6 +343,59 @@ TEST_F(ValueTablesWindow, GraphPlotsTheFunctionThroughTheFunctionsWindow) {
         });
     EXPECT_TRUE(formulas.contains(QStringLiteral("X^2-1"))) << formulas.join(u'|').toStdString();
     EXPECT_EQ(GraphFormulaList, nullptr);
+}
+
+// The curve pages plot through the window of functions in parametric and
+// polar form, made for the graph and never shown.
+TEST_F(ValueTablesWindow, GraphPlotsTheCurvesThroughTheParametricWindow) {
+    const struct {
+        int page;
+        QStringList formulas;
+        double from, to;
+        bool polar;
+    } cases[] = {
+        {TForm67::kPageParametric, {"COS(K+1)", "1+SIN(K)"}, -1.5, 2.25, false},
+        {TForm67::kPagePolar, {"(K-COS(K)^2)", ""}, 0.5, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        QStringList formulas;
+        double from = 0, to = 0;
+        std::uint8_t curveMode = 0;
+        bool polar = !c.polar, windowShown = true;
+        WithWindow(
+            [&](TForm67& w) {
+                ClickTab(w, c.page);
+                test::SetText(w, "Ed_Formel_X", QStringLiteral(" COS(X+1)"));
+                test::SetText(w, "Ed_Formel_Y", QStringLiteral("1+SIN(K) "));
+                test::SetText(w, "Ed_Formel_Polar", QStringLiteral("W-COS(W)^2"));
+                w.Ed_PAramK_Von->SetText(QStringLiteral("-1.5"));
+                w.Ed_PAramK_Bis->SetText(QStringLiteral("2.25"));
+                w.Ed_PolarK_Von->SetText(QStringLiteral("0.5"));
+                w.Ed_PolarK_Bis->SetText(QStringLiteral("3"));
+                test::Click(w, "Btn_Graph");
+                EXPECT_EQ(Form20, nullptr);
+            },
+            [&](test::ModalScript& modal) {
+                modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                    if (GraphFormulaList) formulas = *GraphFormulaList;
+                    from = CurveParamFrom;
+                    to = CurveParamTo;
+                    curveMode = ParametricCurveMode;
+                    polar = Form20 && Form20->Rb_Polar->Checked();
+                    windowShown = Form20 && Form20->isVisible();
+                    graph.Close();
+                });
+            });
+        EXPECT_EQ(formulas, c.formulas);
+        EXPECT_DOUBLE_EQ(from, c.from);
+        EXPECT_DOUBLE_EQ(to, c.to);
+        EXPECT_EQ(curveMode, 1);
+        EXPECT_EQ(polar, c.polar);
+        EXPECT_FALSE(windowShown);
+        EXPECT_EQ(ParametricCurveMode, 0);
+        EXPECT_EQ(GraphFormulaList, nullptr);
+    }
 }
 
 TEST_F(ValueTablesWindow, ExamplesFillThePageAndCalculate) {

@@ -1,0 +1,16 @@
+// The graph window's second painter, for curves in parameter form: its own
+// coordinate system, the parametric and polar curves of the topic with their
+// first derivative and the marks at multiples of pi, and the end of the pass.
+#pragma once
+
+namespace kv {
+
+class PaintBox;
+class TForm2;
+
+// One paint of the curves (the graph window calls it while
+// ParametricCurveMode is set). Faults while drawing end the drawing; the
+// axes in front, the capture of the picture and the topic redraw still run.
+void PaintParameterCurves(TForm2& form, PaintBox* sender);
+
+}  // namespace kv

@@ -1,0 +1,36 @@
+// "Formulae for differential equations": its callers and texts.
+#include "topics/calculus/Unit23.h"
+
+#include "topics/algebra/Unit116.h"
+
+namespace kv {
+
+namespace {
+
+// The windows that open the picker, tested in this order. The other
+// differential equation windows add their rows when they are built.
+constexpr FormulaListCaller kCallers[] = {
+    {[] { return Form116 != nullptr; }, &FirstOrderFormulaFilePath,
+     []() -> Edit* { return Form116 ? Form116->Ed_Formel : nullptr; }},
+};
+
+constexpr FormulaListPickerTexts kTexts{
+    .GroupCaption = u"Formulas for differential equations",
+    .MarkHint = u"For deletion mark range with Ctrl key",
+    .MenuCaption = u"&Formulae",
+    .DeleteAll = u"Delete all formulae",
+    .ListInGroup = false,
+};
+
+}  // namespace
+
+TForm23::TForm23(QWidget* parent) : FormulaListPicker(parent, 23, kTexts, kCallers) {
+    setObjectName(QStringLiteral("Form23"));
+}
+
+void TForm23::FormClose(CloseAction& action) {
+    FormulaListPicker::FormClose(action);
+    if (Form23 == this) Form23 = nullptr;
+}
+
+}  // namespace kv

@@ -1,0 +1,34 @@
+// "Formulae for non linear equation systems": its caller and texts.
+#include "topics/calculus/Unit236.h"
+
+#include "topics/algebra/Unit233.h"
+
+namespace kv {
+
+namespace {
+
+constexpr FormulaListCaller kCallers[] = {
+    {[] { return Form233 != nullptr; }, &EquationSystemFormulaFilePath,
+     []() -> Edit* { return Form233 ? Form233->MarkedFormulaEdit() : nullptr; }},
+};
+
+constexpr FormulaListPickerTexts kTexts{
+    .GroupCaption = u"Formulas for non linear equation systems",
+    .MarkHint = u"For deletion mark with Ctrl key",
+    .MenuCaption = u"&Formula",
+    .DeleteAll = u"Delete all formulas",
+    .ListInGroup = true,
+};
+
+}  // namespace
+
+TForm236::TForm236(QWidget* parent) : FormulaListPicker(parent, 236, kTexts, kCallers) {
+    setObjectName(QStringLiteral("Form236"));
+}
+
+void TForm236::FormClose(CloseAction& action) {
+    FormulaListPicker::FormClose(action);
+    if (Form236 == this) Form236 = nullptr;
+}
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+// The rules of the parametric surfaces and implicit functions windows apart
+// from the windows: the filters of their formula lists, the checks of the
+// parametric surface, and the section load of their Graph commands.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "platform/gfx/Color.h"
+#include "topics/forms3d/SurfaceFormChecks.h"
+
+namespace kv {
+
+// A line of "Formulas\forpar.fpd" shown in the parametric surfaces list:
+// every P starts PI, and none of the letters W, X, Y and K. The example
+// library is filtered without the K test.
+bool ParametricSurfaceListLine(const QString& line);
+bool ParametricSurfaceLibraryLine(const QString& line);
+
+// A line of the shared formula file shown in the implicit functions list:
+// a constant (P only as part of PI), or a formula without the letters K, W
+// and P that is valid with none of them.
+bool ImplicitFormulaFilter(const QString& line);
+
+// Every U becomes X and every V becomes Y, and back.
+QString ParametersAsXY(const QString& formula);
+QString XYAsParameters(const QString& formula);
+
+// The edits of the parametric surface as typed: x, y, z and the bounds
+// u from, u to, v from, v to.
+struct ParametricSurfaceInput {
+    std::array<QString, 3> Formulas;
+    std::array<QString, 4> Bounds;
+};
+
+// What the Graph command stores when the input passes.
+struct ParametricSurfaceValues {
+    std::array<QString, 3> Formulas;   // trimmed, in X and Y
+    double ExtentU = 0, ExtentV = 0, Extent = 0;
+};
+
+// The checks in the window's order: empty formulas, formulas with X or Y,
+// the order of the bounds, then each formula in X and Y. A bound that is no
+// number throws ConvertError.
+SurfaceRefusal CheckParametricSurface(const ParametricSurfaceInput& input, ParametricSurfaceValues& values);
+
+// The function names of the three components, "Function x(u,v)" ...
+QString ParametricFunctionName(int component);
+
+// The section load of the two windows' Graph commands: the frame keys, then
+// either the fixed colour set with the window's own values or the section's
+// colours with ObjektColor1 only, the scaling of an example, and the axes and
+// frame style. A missing or broken colour key throws ConvertError.
+struct TopicFixedColours {
+    TColor Object2 = 0;
+    TColor FillHigh = 0, FillLow = 0;   // frame fill on a high-colour display / otherwise
+    std::uint8_t CoordAxes = 1;
+};
+void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& fixed, bool exampleScaling);
+
+}  // namespace kv

@@ -1,0 +1,367 @@
+// "3D - Implicit functions" topic window: controls, menus, keys and the
+// stored formula list.
+#include "topics/forms3d/Unit112.h"
+
+#include "core/files/ListFiles.h"
+#include "core/forms/NumberFieldText.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "core/formula/FormulaCheck.h"
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
+#include "core/settings/ProgramFolder.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+#include "reports/TopicPrintCommands.h"
+#include "topics/forms3d/FunctionTopicLegends.h"
+#include "topics/forms3d/SurfaceTopicRules.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHelpContext = 5210;
+constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
+// "Print preview" lists the saved functions.
+constexpr PrintCommand kPrintFormulas{"Druckvorschau1", u"Print preview", ReportForm::Results, 96, 1};
+constexpr char16_t kRangeMask[] = u"9999,999;1; ";
+constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgLoadLibrary = 160,
+              kMsgSaveLibrary = 161;
+
+QString ListFilePath() { return ProgramFolder + QStringLiteral("/Files/forxy.fdd"); }
+QString LibraryPath() { return ProgramFolder + QStringLiteral("/Examples/forxy.bsb"); }
+
+}  // namespace
+
+TForm112::TForm112(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form112"));
+    SetCaption(QStringLiteral("3D - Implicit functions"));
+    SetUpTopicWindow(*this, kHelpContext);
+    BuildMenus();
+    SetClientSize(560, 384);
+    BuildInputs();
+    BindHandlers();
+}
+
+TForm112::~TForm112() { SetImplicitFunctionLegend(false); }
+
+void TForm112::BuildMenus() {
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Schliessen1 = Make<MenuItem>(MainMenu1, "Schliessen1", {}, QStringLiteral("&Close"));
+    Formeln1 = Make<MenuItem>(MainMenu1, "Formeln1", {}, QStringLiteral("&Formulae"));
+    FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
+    FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
+    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
+    BeispielGitter1 = Make<MenuItem>(Beispiele1, "BeispielGitter1", {}, QStringLiteral("Example &1 Lattice model"));
+    BeispielGitter2 = Make<MenuItem>(Beispiele1, "BeispielGitter2", {}, QStringLiteral("Example &2 Lattice model"));
+    BeispielGitter3 = Make<MenuItem>(Beispiele1, "BeispielGitter3", {}, QStringLiteral("Example &3 Lattice model"));
+    N3 = Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
+    BeispielGefuellt1 = Make<MenuItem>(Beispiele1, "BeispielGefuellt1", {}, QStringLiteral("Example &1 Filled"));
+    BeispielGefuellt2 = Make<MenuItem>(Beispiele1, "BeispielGefuellt2", {}, QStringLiteral("Example &2 Filled"));
+    BeispielGefuellt3 = Make<MenuItem>(Beispiele1, "BeispielGefuellt3", {}, QStringLiteral("Example &3 Filled"));
+    // The filled surface view is not built yet.
+    for (MenuItem* item : {BeispielGefuellt1, BeispielGefuellt2, BeispielGefuellt3}) item->SetEnabled(false);
+    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+    BibliothekLaden1 =
+        Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
+    BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {},
+                                          QStringLiteral("Example - Load and svae formula library"));
+    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
+    Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
+    for (int k = 1; k <= 8; ++k) {
+        const QByteArray name = "GraphLayout" + QByteArray::number(k) + "1";
+        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, name.constData(), {},
+                                              QStringLiteral("Graph - Layout &") + QString::number(k)));
+    }
+    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
+    Druckvorschau1 = Make<MenuItem>(Drucken1, "Druckvorschau1", {}, QStringLiteral("Print preview"));
+    Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
+    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+
+    Pop_Loeschen = new PopupMenu(this);
+    Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
+    FormelVerwenden1 = Make<MenuItem>(Pop_Loeschen, "FormelVerwenden1", {}, QStringLiteral("Use formula"));
+    N2 = Make<MenuItem>(Pop_Loeschen, "N2", {}, QStringLiteral("-"));
+    FormelLoeschen2 = Make<MenuItem>(Pop_Loeschen, "FormelLoeschen2", {}, QStringLiteral("Delete formula"));
+    PopupMenu1 = new PopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    FormelSpeichern2 = Make<MenuItem>(PopupMenu1, "FormelSpeichern2", {}, QStringLiteral("Save formula"));
+}
+
+void TForm112::BuildInputs() {
+    QWidget* c = Client();
+    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 4, 544, 52}, QStringLiteral("Implicit function z = f(x,y)"));
+    Lbl_Oben = Make<Label>(GroupBox1, "Lbl_Oben", {10, 24, 120, 16}, QStringLiteral("z >= 0  = f(x,y) ="));
+    Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {132, 20, 402, 22});
+
+    GroupBox5 = Make<GroupBox>(c, "GroupBox5", {8, 62, 150, 70}, QStringLiteral("Display type"));
+    RadioButton1 = Make<RadioButton>(GroupBox5, "RadioButton1", {10, 20, 130, 20}, QStringLiteral("Filled"));
+    RadioButton2 = Make<RadioButton>(GroupBox5, "RadioButton2", {10, 42, 130, 20}, QStringLiteral("Lattice model"));
+    // The filled surface view is not built yet: the lattice model is the only display.
+    RadioButton1->SetEnabled(false);
+    RadioButton2->SetChecked(true);
+
+    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {166, 62, 386, 110}, QStringLiteral("Representation"));
+    Make<Label>(GroupBox2, "Label1", {10, 24, 110, 16}, QStringLiteral("Coordinate range:"));
+    Ed_1 = Make<MaskEdit>(GroupBox2, "Ed_1", {124, 20, 70, 22});
+    Make<Label>(GroupBox2, "Label2", {10, 54, 80, 16}, QStringLiteral("Resolution:"));
+    Rb_1 = Make<RadioButton>(GroupBox2, "Rb_1", {94, 52, 70, 20}, QStringLiteral("Raw"));
+    Rb_2 = Make<RadioButton>(GroupBox2, "Rb_2", {166, 52, 70, 20}, QStringLiteral("Middle"));
+    Rb_3 = Make<RadioButton>(GroupBox2, "Rb_3", {238, 52, 60, 20}, QStringLiteral("Fine"));
+    Rb_4 = Make<RadioButton>(GroupBox2, "Rb_4", {300, 52, 80, 20}, QStringLiteral("Very fine"));
+    Rb_2->SetChecked(true);
+    Chb_Einfach = Make<CheckBox>(GroupBox2, "Chb_Einfach", {10, 82, 160, 20}, QStringLiteral("Hatched one-sided"));
+
+    GroupBox4 = Make<GroupBox>(c, "GroupBox4", {166, 62, 386, 110}, QStringLiteral("Display"));
+    Make<Label>(GroupBox4, "Label3", {10, 24, 130, 16}, QStringLiteral("Coordinate range X:"));
+    Edit3 = Make<MaskEdit>(GroupBox4, "Edit3", {142, 20, 70, 22});
+    Make<Label>(GroupBox4, "Label4", {10, 50, 130, 16}, QStringLiteral("Coordinate range Y:"));
+    Edit2 = Make<MaskEdit>(GroupBox4, "Edit2", {142, 46, 70, 22});
+    Make<Label>(GroupBox4, "Label5", {10, 82, 80, 16}, QStringLiteral("Resolution:"));
+    RadioButton3 = Make<RadioButton>(GroupBox4, "RadioButton3", {94, 80, 70, 20}, QStringLiteral("Raw"));
+    RadioButton4 = Make<RadioButton>(GroupBox4, "RadioButton4", {166, 80, 70, 20}, QStringLiteral("Middle"));
+    RadioButton5 = Make<RadioButton>(GroupBox4, "RadioButton5", {238, 80, 60, 20}, QStringLiteral("Fine"));
+    RadioButton6 = Make<RadioButton>(GroupBox4, "RadioButton6", {300, 80, 80, 20}, QStringLiteral("Very fine"));
+    RadioButton4->SetChecked(true);
+
+    GroupBox3 = Make<GroupBox>(c, "GroupBox3", {8, 138, 150, 82}, QStringLiteral("Coordinates"));
+    const struct {
+        const char* shape;
+        const char* label;
+        const char16_t* text;
+        TColor colour;
+    } keys[] = {{"Shape1", "Label6", u"X-coordinates", clYellow},
+                {"Shape2", "Label7", u"Y-coordinates", clWhite},
+                {"Shape3", "Label8", u"Z-coordinates", clFuchsia}};
+    Shape** shapes[] = {&Shape1, &Shape2, &Shape3};
+    for (int k = 0; k < 3; ++k) {
+        const int top = 20 + 20 * k;
+        *shapes[k] = Make<Shape>(GroupBox3, keys[k].shape, {10, top + 2, 14, 12});
+        (*shapes[k])->SetBrushColor(keys[k].colour);
+        Make<Label>(GroupBox3, keys[k].label, {30, top, 110, 16}, QString::fromUtf16(keys[k].text));
+    }
+
+    Gb_AlleFormeln = Make<GroupBox>(c, "Gb_AlleFormeln", {8, 226, 544, 104}, QStringLiteral("Available functions"));
+    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 18, 528, 78});
+    Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
+    Lb_Formeln->SetPopupMenu(Pop_Loeschen);
+
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 336, 560, 48});
+    Pan_Unten->SetBevelOuter(BevelCut::None);
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
+    Btn_Fertig->SetModalResult(mrAbort);
+    Image3 = Make<Image>(Pan_Unten, "Image3", {520, 10, 28, 28});
+}
+
+void TForm112::BindHandlers() {
+    Schliessen1->OnClick = [this](QObject*) { Close(); };
+    FormelSpeichern1->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
+    FormelSpeichern2->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
+    FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
+    FormelLoeschen2->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
+    FormelVerwenden1->OnClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
+    Lb_Formeln->OnDblClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
+    Formeln1->OnClick = [this](QObject* s) { Formeln1Popup(s); };
+    Pop_Loeschen->OnPopup = [this](QObject* s) { Pop_LoeschenPopup(s); };
+    BibliothekLaden1->OnClick = [this](QObject* s) { BibliothekLaden1Click(s); };
+    BibliothekSpeichern1->OnClick = [this](QObject* s) { BibliothekSpeichern1Click(s); };
+    for (MenuItem* item : {BeispielGitter1, BeispielGitter2, BeispielGitter3})
+        item->OnClick = [this](QObject* s) { LatticeExampleClick(s); };
+    for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
+    Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
+    Druckvorschau1->OnClick = [](QObject*) { PreviewPrintCommand(kPrintFormulas); };
+    Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
+    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
+    RadioButton2->OnClick = [this](QObject* s) { RadioButton2Click(s); };
+
+    Ed_Formel->OnKeyPress = [this](QObject* s, char16_t& k) { Ed_FormelKeyPress(s, k); };
+    Ed_Formel->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
+    Ed_Formel->OnClick = [this](QObject*) { Ed_Formel->SetPopupMenu(LibraryShown == 0 ? PopupMenu1 : nullptr); };
+    for (MaskEdit* e : RangeEdits()) {
+        e->OnExit = [this](QObject* s) { RangeEditExit(s); };
+        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
+    }
+}
+
+std::vector<MaskEdit*> TForm112::RangeEdits() const { return {Ed_1, Edit2, Edit3}; }
+
+void TForm112::FormCreate() {
+    // The groups sit below the menu bar already; the layout gives the topic look.
+    LayoutTopicForm(this, 0, 0, 0,
+                    {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Groupbox5", "Gb_AlleFormeln", "Lb_Formeln",
+                     "Ed_Formel", "Ed_1"});
+    LayoutVariant = ExampleScaling = LibraryShown = 0;
+    ShowTopicStatus(QStringLiteral(" 3D - Implicit functions"));
+    LoadFormulaList();
+    SetEditMasks(RangeEdits(), QString::fromUtf16(kRangeMask));
+    Ed_1->SetText(QStringLiteral("5"));
+    Edit3->SetText(QStringLiteral("3"));
+    Edit2->SetText(QStringLiteral("3"));
+    AlignMaskEditNumbers(RangeEdits());
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    RadioButton2Click(RadioButton2);
+    SetImplicitFunctionLegend(true);
+}
+
+void TForm112::FormActivate() { SetListBoxScrollWidth(false, {Lb_Formeln}); }
+
+void TForm112::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void TForm112::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void TForm112::RadioButton1Click(QObject* Sender) {
+    (void)Sender;
+    if (!RadioButton1->Checked()) return;
+    GroupBox3->Show();
+    GroupBox4->Show();
+}
+
+void TForm112::RadioButton2Click(QObject* Sender) {
+    (void)Sender;
+    if (!RadioButton2->Checked()) return;
+    GroupBox3->Hide();
+    GroupBox4->Hide();
+}
+
+void TForm112::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+    (void)Shift;
+    if (Key != kKeyEnter) return;
+    Key = 0;
+    if (Sender == Ed_1) Ed_Formel->SetFocus();
+    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
+}
+
+void TForm112::Ed_FormelKeyPress(QObject* Sender, char16_t& Key) {
+    (void)Sender;
+    if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - u'a' + u'A');
+    if (Key == u',' && DecimalComma == 0) Key = u'.';
+}
+
+void TForm112::RangeEditExit(QObject* Sender) {
+    if (StrToFloatLenient(Ed_1->Text()) == 0) Ed_1->SetText(QStringLiteral("1"));
+    if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
+}
+
+void TForm112::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    HelpSystem::ShowContext(kHelpContext);
+}
+
+// --- the formula list ----------------------------------------------------------------
+
+void TForm112::LoadFormulaList() {
+    QStringList lines;
+    if (!LoadListFile(ListFilePath(), lines)) SaveListFile(ListFilePath(), Lb_Formeln->Items().ToStringList());
+    for (const QString& line : lines) {
+        if (ImplicitFormulaFilter(line)) Lb_Formeln->Items().Add(line);
+    }
+}
+
+void TForm112::LoadExampleLibraryList() {
+    Lb_Formeln->Clear();
+    QStringList lines;
+    if (!LoadListFile(LibraryPath(), lines)) SaveListFile(LibraryPath(), {});
+    for (const QString& line : lines) {
+        if (ImplicitFormulaFilter(line)) Lb_Formeln->Items().Add(line);
+    }
+    SetListBoxScrollWidth(true, {Lb_Formeln});
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+}
+
+void TForm112::Lb_FormelnDblClick(QObject* Sender) {
+    (void)Sender;
+    const int index = Lb_Formeln->ItemIndex();
+    if (index >= 0) Ed_Formel->SetText(Lb_Formeln->Items()[index]);
+}
+
+void TForm112::Formeln1Popup(QObject* Sender) {
+    (void)Sender;
+    FormelLoeschen1->SetEnabled(Lb_Formeln->Items().Count() > 0);
+}
+
+void TForm112::Pop_LoeschenPopup(QObject* Sender) {
+    (void)Sender;
+    const bool lines = Lb_Formeln->Items().Count() > 0;
+    if (LibraryShown == 0) FormelVerwenden1->SetVisible(lines);
+    N2->SetVisible(LibraryShown == 0 && lines);
+    FormelLoeschen2->SetVisible(LibraryShown == 0 && lines);
+}
+
+void TForm112::FormelSpeichern1Click(QObject* Sender) {
+    (void)Sender;
+    const QString formula = Ed_Formel->Text().trimmed();
+    if (formula.isEmpty() || !CheckFormula({QStringLiteral("X"), QStringLiteral("Y")}, formula)) {
+        ShowCatalogueMessage(kMsgIncorrect,
+                             {QStringLiteral("Function z = f(x,y)"), QStringLiteral(". This formula cannot be saved")},
+                             MsgDlgType::Error);
+        return;
+    }
+    QStringList lines;
+    LoadListFile(ListFilePath(), lines);
+    if (lines.contains(formula)) {
+        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
+        return;
+    }
+    AppendLinesToFile(ListFilePath(), {formula});
+    Lb_Formeln->Items().Add(formula);
+    SetListBoxScrollWidth(true, {Lb_Formeln});
+    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+}
+
+void TForm112::FormelLoeschen1Click(QObject* Sender) {
+    (void)Sender;
+    const int index = Lb_Formeln->ItemIndex();
+    if (index < 0) return;
+    const QString line = Lb_Formeln->Items()[index];
+    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
+                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
+        DeleteLineFromFile(ListFilePath(), line);
+        Lb_Formeln->Items().Delete(index);
+    }
+    SetListBoxScrollWidth(true, {Lb_Formeln});
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+}
+
+void TForm112::BibliothekLaden1Click(QObject* Sender) {
+    (void)Sender;
+    if (Lb_Formeln->Items().Count() > 0 &&
+        AskCatalogueMessage(kMsgLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    LoadExampleLibraryList();
+    LibraryShown = 1;
+    Formeln1->SetEnabled(false);
+    BibliothekLaden1->SetEnabled(false);
+}
+
+void TForm112::BibliothekSpeichern1Click(QObject* Sender) {
+    (void)Sender;
+    if (Lb_Formeln->Items().Count() == 0) {
+        // An empty list shows the library; the list file stays as it is.
+        LoadExampleLibraryList();
+        LibraryShown = 0;
+        return;
+    }
+    if (AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes) return;
+    LoadExampleLibraryList();
+    QStringList library;
+    LoadListFileQuiet(LibraryPath(), library);
+    SaveListFile(ListFilePath(), library);
+}
+
+}  // namespace kv

@@ -1,0 +1,462 @@
+// "3D - Parametric curves" topic window: controls, menus, its two modes and
+// the stored formula list.
+#include "topics/forms3d/Unit118.h"
+
+#include <algorithm>
+
+#include "core/files/ListFiles.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
+#include "core/settings/ProgramFolder.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+#include "reports/TopicPrintCommands.h"
+#include "topics/calculus/FormulaStore.h"
+#include "topics/calculus/Unit14.h"
+#include "topics/forms3d/CurveLegend.h"
+#include "topics/forms3d/Unit183.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHelpContext = 5120;
+constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
+// "Print preview" lists the saved curves.
+constexpr PrintCommand kPrintFormulas{"Druckvorschau1", u"Print preview", ReportForm::Results, 95, 1};
+constexpr char16_t kRangeMask[] = u"#9999,999;1; ";
+constexpr char16_t kBoundMask[] = u"#9999,99999;1; ";
+constexpr int kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgLoadLibrary = 160, kMsgSaveLibrary = 161;
+
+const char16_t* const kPlainRows[3] = {u"x = f(k) =", u"y = f(k) =", u"z = f(k) ="};
+const char16_t* const kParameterRows[3] = {u"x = f(p,k) =", u"y = f(p,k) =", u"z = f(p,k) ="};
+
+Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QString& text) {
+    return Make<Label>(parent, name, bounds, text);
+}
+
+}  // namespace
+
+TForm118::TForm118(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form118"));
+    SetCaption(QStringLiteral("3D - Parametric curves"));
+    SetUpTopicWindow(*this, kHelpContext);
+    BuildMenus();
+    SetClientSize(600, 418);
+    BuildInputs();
+    BindHandlers();
+}
+
+TForm118::~TForm118() { SetCurveLegend(false); }
+
+void TForm118::BuildMenus() {
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Schliessen1 = Make<MenuItem>(MainMenu1, "Schliessen1", {}, QStringLiteral("&Close"));
+    Formeln1 = Make<MenuItem>(MainMenu1, "Formeln1", {}, QStringLiteral("&Formulae"));
+    FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
+    M_normal1 = Make<MenuItem>(FormelSpeichern1, "M_normal1", {}, QStringLiteral("in parametric form"));
+    M_Param1 = Make<MenuItem>(FormelSpeichern1, "M_Param1", {}, QStringLiteral("in normal form"));
+    M_Polar1 = Make<MenuItem>(FormelSpeichern1, "M_Polar1", {}, QStringLiteral("in polar form"));
+    FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
+    AlleFormeln1 = Make<MenuItem>(Formeln1, "AlleFormeln1", {}, QStringLiteral("&All formulae"));
+    M_Werte = Make<MenuItem>(MainMenu1, "M_Werte", {}, QStringLiteral("F&unction values"));
+    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
+    Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 "));
+    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 "));
+    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &3"));
+    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &4"));
+    Beispiel_Par1 = Make<MenuItem>(Beispiele1, "Beispiel_Par1", {}, QStringLiteral("Example 1 F&unction parameter"));
+    Beispiel_Par2 = Make<MenuItem>(Beispiele1, "Beispiel_Par2", {}, QStringLiteral("Example 2 F&unction parameter"));
+    Beispiel_Par3 = Make<MenuItem>(Beispiele1, "Beispiel_Par3", {}, QStringLiteral("Example 3 F&unction parameter"));
+    BeispielFunktionswerte1 =
+        Make<MenuItem>(Beispiele1, "BeispielFunktionswerte1", {}, QStringLiteral("Example &Function values"));
+    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+    BibliothekLaden1 =
+        Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
+    BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {},
+                                          QStringLiteral("Example - Load and save formula library"));
+    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
+    Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
+    RelRotation1 = Make<MenuItem>(BeispieleII1, "RelRotation1", {}, QStringLiteral("Graph - &Rel. Rotation"));
+    static constexpr const char* kLayoutNames[8] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
+                                                    "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
+    for (int k = 0; k < 8; ++k)
+        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, kLayoutNames[k], {},
+                                              QStringLiteral("Graph - Layout &") + QString::number(k + 1)));
+    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
+    Druckvorschau1 = Make<MenuItem>(Drucken1, kPrintFormulas.Name, {}, QString::fromUtf16(kPrintFormulas.Caption));
+    Druckvorschau1->SetEnabled(ReportKindBuilt(kPrintFormulas));
+    Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
+    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+
+    Pop_Speichern = new PopupMenu(this);
+    Pop_Speichern->setObjectName(QStringLiteral("Pop_Speichern"));
+    M_normal2 = Make<MenuItem>(Pop_Speichern, "M_normal2", {}, QStringLiteral("in current form"));
+    M_param2 = Make<MenuItem>(Pop_Speichern, "M_param2", {}, QStringLiteral("in normal form"));
+    M_polar2 = Make<MenuItem>(Pop_Speichern, "M_polar2", {}, QStringLiteral("in polar form"));
+    Pop_Loeschen = new PopupMenu(this);
+    Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
+    FormelVerwenden1 = Make<MenuItem>(Pop_Loeschen, "FormelVerwenden1", {}, QStringLiteral("Use formula"));
+    N2 = Make<MenuItem>(Pop_Loeschen, "N2", {}, QStringLiteral("-"));
+    FormelLoeschen2 = Make<MenuItem>(Pop_Loeschen, "FormelLoeschen2", {}, QStringLiteral("Delete formula"));
+    PopupPi = new PopupMenu(this);
+    PopupPi->setObjectName(QStringLiteral("PopupPi"));
+    NPi1 = Make<MenuItem>(PopupPi, "NPi1", {}, QStringLiteral("-2*Pi"));
+    NPi2 = Make<MenuItem>(PopupPi, "NPi2", {}, QStringLiteral("-Pi"));
+    NPi3 = Make<MenuItem>(PopupPi, "NPi3", {}, QStringLiteral("0"));
+    NPi4 = Make<MenuItem>(PopupPi, "NPi4", {}, QStringLiteral("Pi"));
+    NPi5 = Make<MenuItem>(PopupPi, "NPi5", {}, QStringLiteral("2*Pi"));
+}
+
+void TForm118::BuildInputs() {
+    QWidget* c = Client();
+    Groupbox1 = Make<GroupBox>(c, "Groupbox1", {8, 4, 584, 100}, QStringLiteral("Functions"));
+    Rg_Param = Make<RadioGroup>(Groupbox1, "Rg_Param", {8, 14, 112, 80});
+    Ed_X = Make<Edit>(Groupbox1, "Ed_X", {126, 18, 450, 22});
+    Ed_Y = Make<Edit>(Groupbox1, "Ed_Y", {126, 44, 450, 22});
+    Ed_z = Make<Edit>(Groupbox1, "Ed_z", {126, 70, 450, 22});
+
+    Groupbox2 = Make<GroupBox>(c, "Groupbox2", {8, 110, 176, 150}, QStringLiteral("Display"));
+    StaticText1 = CaptionLabel(Groupbox2, "StaticText1", {8, 24, 104, 16}, QStringLiteral("Coordinate range:"));
+    Ed_Faktor = Make<MaskEdit>(Groupbox2, "Ed_Faktor", {110, 20, 58, 22});
+    Rb_1 = Make<RadioButton>(Groupbox2, "Rb_1", {10, 50, 150, 20}, QStringLiteral("Coarse"));
+    Rb_2 = Make<RadioButton>(Groupbox2, "Rb_2", {10, 72, 150, 20}, QStringLiteral("Medium"));
+    Rb_3 = Make<RadioButton>(Groupbox2, "Rb_3", {10, 94, 150, 20}, QStringLiteral("Fine"));
+    Rb_4 = Make<RadioButton>(Groupbox2, "Rb_4", {10, 116, 150, 20}, QStringLiteral("Very fine"));
+    Rb_2->SetChecked(true);
+
+    Groupbox3 = Make<GroupBox>(c, "Groupbox3", {190, 110, 196, 80}, QStringLiteral("Parameter k"));
+    CaptionLabel(Groupbox3, "Label1", {8, 24, 104, 16}, QStringLiteral("Parameter from k ="));
+    Ed_Von = Make<MaskEdit>(Groupbox3, "Ed_Von", {114, 20, 74, 22});
+    CaptionLabel(Groupbox3, "Label2", {8, 50, 104, 16}, QStringLiteral("to k ="));
+    Ed_Bis = Make<MaskEdit>(Groupbox3, "Ed_Bis", {114, 46, 74, 22});
+    Ed_Von->SetPopupMenu(PopupPi);
+    Ed_Bis->SetPopupMenu(PopupPi);
+
+    Groupbox5 = Make<GroupBox>(c, "Groupbox5", {190, 194, 196, 66}, QStringLiteral("Options"));
+    RadioButton1 = Make<RadioButton>(Groupbox5, "RadioButton1", {8, 18, 184, 20},
+                                     QStringLiteral("Without function parameter"));
+    RadioButton2 = Make<RadioButton>(Groupbox5, "RadioButton2", {8, 40, 184, 20},
+                                     QStringLiteral("With function parameter"));
+    RadioButton1->SetChecked(true);
+
+    Groupbox4 = Make<GroupBox>(c, "Groupbox4", {392, 110, 200, 150}, QStringLiteral("Function parameter p"));
+    CaptionLabel(Groupbox4, "Label3", {8, 24, 110, 16}, QStringLiteral("Parameter from p ="));
+    Ed_Von_Par = Make<MaskEdit>(Groupbox4, "Ed_Von_Par", {120, 20, 70, 22});
+    CaptionLabel(Groupbox4, "Label4", {8, 50, 110, 16}, QStringLiteral("to p ="));
+    Ed_Bis_Par = Make<MaskEdit>(Groupbox4, "Ed_Bis_Par", {120, 46, 70, 22});
+    CaptionLabel(Groupbox4, "Label5", {8, 76, 110, 16}, QStringLiteral("Step width:"));
+    Ed_Sw = Make<MaskEdit>(Groupbox4, "Ed_Sw", {120, 72, 70, 22});
+
+    Gb_AlleFormeln =
+        Make<GroupBox>(c, "Gb_AlleFormeln", {8, 266, 584, 100}, QStringLiteral("Displayable functions"));
+    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 18, 568, 74});
+    Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
+    Lb_Formeln->SetPopupMenu(Pop_Loeschen);
+
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 370, 600, 48});
+    Pan_Unten->SetBevelOuter(BevelCut::None);
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
+    Btn_Fertig->SetModalResult(mrAbort);
+    Image3 = Make<Image>(Pan_Unten, "Image3", {560, 10, 28, 28});
+    DrawTopicHelpGlyph(*Image3);
+}
+
+void TForm118::BindHandlers() {
+    Schliessen1->OnClick = [this](QObject*) { Close(); };
+    for (MenuItem* item : {M_normal1, M_Param1, M_Polar1, M_normal2, M_param2, M_polar2})
+        item->OnClick = [this](QObject* s) { Formelspeichern1Click(s); };
+    FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
+    FormelLoeschen2->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
+    AlleFormeln1->OnClick = [this](QObject* s) { AlleFormeln1Click(s); };
+    FormelVerwenden1->OnClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
+    Lb_Formeln->OnDblClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
+    Formeln1->OnClick = [this](QObject* s) { Formeln1Popup(s); };
+    Pop_Loeschen->OnPopup = [this](QObject* s) { Pop_LoeschenPopup(s); };
+    M_Werte->OnClick = [this](QObject* s) { M_WerteClick(s); };
+    BibliothekLaden1->OnClick = [this](QObject* s) { BibliothekLaden1Click(s); };
+    BibliothekSpeichern1->OnClick = [this](QObject* s) { BibliothekSpeichern1Click(s); };
+    for (MenuItem* item : {Beispiel1, Beispiel2, Beispiel3, Beispiel4, Beispiel_Par1, Beispiel_Par2, Beispiel_Par3,
+                           BeispielFunktionswerte1})
+        item->OnClick = [this](QObject* s) { ExampleClick(s); };
+    for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
+    Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
+    RelRotation1->OnClick = [this](QObject* s) { RelRotation1Click(s); };
+    Druckvorschau1->OnClick = [](QObject*) { PreviewPrintCommand(kPrintFormulas); };
+    Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
+    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    for (MenuItem* item : {NPi1, NPi2, NPi3, NPi4, NPi5}) item->OnClick = [this](QObject* s) { NPi2Click(s); };
+
+    RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
+    RadioButton2->OnClick = [this](QObject* s) { RadioButton1Click(s); };
+    for (Edit* e : {Ed_X, Ed_Y, Ed_z}) {
+        e->OnKeyPress = [this](QObject* s, char16_t& k) { FormulaKeyPress(s, k); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
+        e->OnClick = [this](QObject* s) { FormulaEditClick(s); };
+        e->OnEnter = [this](QObject* s) { FormulaEditClick(s); };
+    }
+    for (MaskEdit* e : NumberEdits()) {
+        e->OnExit = [this](QObject* s) { NumberEditExit(s); };
+        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
+    }
+}
+
+std::vector<MaskEdit*> TForm118::NumberEdits() const { return {Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}; }
+
+bool TForm118::ParameterMode() const { return RadioButton2->Checked(); }
+
+CurveFormInput TForm118::Input() const {
+    CurveFormInput in;
+    in.ParameterMode = ParameterMode();
+    in.X = Ed_X->Text();
+    in.Y = Ed_Y->Text();
+    in.Z = Ed_z->Text();
+    in.KFrom = Ed_Von->Text();
+    in.KTo = Ed_Bis->Text();
+    in.PStep = Ed_Sw->Text();
+    in.PFrom = Ed_Von_Par->Text();
+    in.PTo = Ed_Bis_Par->Text();
+    return in;
+}
+
+void TForm118::FormCreate() {
+    // The menu bar lies above the client area, so the groups keep their
+    // places: the layout only gives the controls the topic look.
+    LayoutTopicForm(this, 0, 0, 0,
+                    {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Gb_AlleFormeln", "Lb_Formeln", "Rg_Param",
+                     "Ed_X", "Ed_Y", "Ed_z", "Ed_Faktor", "Ed_Von", "Ed_Bis", "StaticText1"});
+    LayoutVariant = ExampleScaling = LibraryShown = 0;
+    ParamCurveValueExample = 0;
+    for (const char16_t* row : kPlainRows) Rg_Param->Items().Add(QString::fromUtf16(row));
+    Rg_Param->SetItemIndex(0);
+    SetEditMasks({Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, QString::fromUtf16(kRangeMask));
+    SetEditMasks({Ed_Von, Ed_Bis}, QString::fromUtf16(kBoundMask));
+    Ed_Faktor->SetText(QStringLiteral("3"));
+    Ed_Von->SetText(DecimalToLocale(QStringLiteral("-3.14159")));
+    Ed_Bis->SetText(DecimalToLocale(QStringLiteral("3.14159")));
+    Ed_Sw->SetText(DecimalToLocale(QStringLiteral("0.5")));
+    Ed_Von_Par->SetText(QStringLiteral("-5"));
+    Ed_Bis_Par->SetText(QStringLiteral("5"));
+    AlignMaskEditNumbers(NumberEdits());
+    FillFormulaList();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    SetCurveLegend(true);
+}
+
+void TForm118::FormActivate() { ShowTopicStatus(QStringLiteral(" 3D - Parametric curves")); }
+
+void TForm118::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void TForm118::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void TForm118::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+    (void)Shift;
+    if (Key != kKeyEnter) return;
+    Key = 0;
+    if (Sender == Ed_Sw) Ed_X->SetFocus();
+    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
+}
+
+void TForm118::FormulaKeyPress(QObject* Sender, char16_t& Key) {
+    (void)Sender;
+    if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - u'a' + u'A');
+    if (Key == u',' && DecimalComma == 0) Key = u'.';
+}
+
+void TForm118::NumberEditExit(QObject* Sender) {
+    if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
+}
+
+void TForm118::FormulaEditClick(QObject* Sender) {
+    const int row = Sender == Ed_X ? 0 : Sender == Ed_Y ? 1 : Sender == Ed_z ? 2 : -1;
+    if (row < 0) return;
+    Rg_Param->SetItemIndex(row);
+    static_cast<Edit*>(Sender)->SetPopupMenu(LibraryShown ? nullptr : Pop_Speichern);
+}
+
+void TForm118::NPi2Click(QObject* Sender) {
+    // The bound whose context menu was opened; it also holds the focus.
+    QObject* source = PopupPi->PopupComponent();
+    for (MaskEdit* e : {Ed_Von, Ed_Bis}) {
+        if (e == source || (!source && e->hasFocus())) SetPiRangeFromMenu(e, Sender);
+    }
+}
+
+void TForm118::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    HelpSystem::ShowContext(kHelpContext);
+}
+
+void TForm118::RadioButton1Click(QObject* Sender) {
+    (void)Sender;
+    const bool parameter = ParameterMode();
+    Lb_Formeln->Clear();
+    if (!parameter) {
+        // a family formula may hold p
+        Ed_X->SetText(QString());
+        Ed_Y->SetText(QString());
+        Ed_z->SetText(QString());
+    }
+    Rg_Param->Items().Clear();
+    for (const char16_t* row : parameter ? kParameterRows : kPlainRows) Rg_Param->Items().Add(QString::fromUtf16(row));
+    Rg_Param->SetItemIndex(0);
+    M_Werte->SetEnabled(!parameter);
+    FillFormulaList();
+}
+
+void TForm118::M_WerteClick(QObject* Sender) {
+    (void)Sender;
+    if (ParameterMode()) return;
+    try {
+        const CurveRefusal refusal = CheckCurveValuesInput(Input());
+        if (refusal.Message != 0) {
+            ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
+            return;
+        }
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
+    CreateFormIfNeeded(Form183);
+    ShowFormModal(Form183, 1);
+}
+
+// --- the formula list ----------------------------------------------------------------
+
+void TForm118::SetListScrollWidth() { SetListBoxScrollWidth(true, {Lb_Formeln}); }
+
+void TForm118::FillFormulaList() {
+    const bool parameter = ParameterMode();
+    for (const QString& line : ReadFormulaFileOrCreate(FormulaStorePath())) {
+        if (CurveListLine(line, parameter)) Lb_Formeln->Items().Add(line);
+    }
+    SetListScrollWidth();
+}
+
+void TForm118::Lb_FormelnDblClick(QObject* Sender) {
+    (void)Sender;
+    const int index = Lb_Formeln->ItemIndex();
+    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
+    const QString line = Lb_Formeln->Items()[index];
+    Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
+    const int row = Rg_Param->ItemIndex();
+    if (row >= 0 && row < 3) edits[row]->SetText(line);
+}
+
+void TForm118::Formeln1Popup(QObject* Sender) {
+    (void)Sender;
+    FormelLoeschen1->SetEnabled(Lb_Formeln->Items().Count() > 0);
+}
+
+void TForm118::Pop_LoeschenPopup(QObject* Sender) {
+    (void)Sender;
+    const bool lines = Lb_Formeln->Items().Count() > 0;
+    if (LibraryShown == 0) FormelVerwenden1->SetVisible(lines);
+    N2->SetVisible(LibraryShown == 0 && lines);
+    FormelLoeschen2->SetVisible(LibraryShown == 0 && lines);
+}
+
+void TForm118::Formelspeichern1Click(QObject* Sender) {
+    const CurveSaveKind kind = (Sender == M_Param1 || Sender == M_param2)   ? CurveSaveKind::Normal
+                               : (Sender == M_Polar1 || Sender == M_polar2) ? CurveSaveKind::Polar
+                                                                            : CurveSaveKind::Parametric;
+    const int row = std::clamp(Rg_Param->ItemIndex(), 0, 2);
+    const Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
+    const QString formula = edits[row]->Text().trimmed();
+    const CurveRefusal refusal = CheckCurveFormulaToSave(formula, row, ParameterMode());
+    if (refusal.Message != 0) {
+        ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
+        return;
+    }
+    QStringList lines;
+    ReadFormulaFile(FormulaStorePath(), lines);
+    const QString converted = ConvertedCurveFormula(formula, kind);
+    if (lines.contains(converted)) {
+        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
+        return;
+    }
+    if (!AppendToFormulaStore(converted)) return;
+    if (converted.contains(u'X') || converted.contains(u'W')) return;
+    Lb_Formeln->Items().Add(converted);
+    SetListScrollWidth();
+    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+}
+
+void TForm118::FormelLoeschen1Click(QObject* Sender) {
+    (void)Sender;
+    const int index = Lb_Formeln->ItemIndex();
+    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
+    const QString line = Lb_Formeln->Items()[index];
+    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
+                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
+        try {
+            DeleteLineFromFile(FormulaStorePath(), line);
+            Lb_Formeln->Items().Delete(index);
+        } catch (const Error& error) {
+            ShowErrorMessage(error.Message());
+        }
+    }
+    SetListScrollWidth();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+}
+
+void TForm118::AlleFormeln1Click(QObject* Sender) {
+    (void)Sender;
+    CreateFormIfNeeded(Form14);
+    ShowFormModal(Form14, 1);
+}
+
+void TForm118::BibliothekLaden1Click(QObject* Sender) {
+    (void)Sender;
+    if (Lb_Formeln->Items().Count() > 0 &&
+        AskCatalogueMessage(kMsgLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    Lb_Formeln->Clear();
+    // The library is always listed with the plain filter.
+    for (const QString& line : ReadFormulaFileOrCreate(ExampleLibraryPath())) {
+        if (CurveListLine(line, false)) Lb_Formeln->Items().Add(line);
+    }
+    SetListScrollWidth();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    LibraryShown = 1;
+    Formeln1->SetEnabled(false);
+    BibliothekLaden1->SetEnabled(false);
+}
+
+void TForm118::BibliothekSpeichern1Click(QObject* Sender) {
+    (void)Sender;
+    if (Lb_Formeln->Items().Count() > 0 &&
+        AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    Lb_Formeln->Clear();
+    const QStringList library = ReadFormulaFileOrCreate(ExampleLibraryPath());
+    for (const QString& line : library) {
+        if (CurveListLine(line, false)) Lb_Formeln->Items().Add(line);
+    }
+    SetListScrollWidth();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    SaveListFile(FormulaStorePath(), library);
+    LibraryShown = 0;
+    Formeln1->SetEnabled(true);
+}
+
+}  // namespace kv

@@ -1,0 +1,289 @@
+// "3D - Parametric curves": the Graph command, its examples, layouts and
+// simulation items.
+#include "core/forms/NumberFields.h"
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/StartupSettings.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/forms3d/Unit118.h"
+#include "view3d/builders/ParamCurveState.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::int32_t kSceneKind = 102;
+const QString kSection = QStringLiteral("Param");
+constexpr std::size_t kMaxBoundText = 12;
+
+// The curve of "Example &2 " by layout variant: x, y, z.
+struct Curve {
+    const char16_t* x;
+    const char16_t* y;
+    const char16_t* z;
+};
+Curve SecondExampleCurve(std::uint8_t variant) {
+    switch (variant) {
+    case 1: return {u"3*SIN(K-2*COS(K)^2)", u"3*SIN(K)-SIN(3*K)", u"3*COS(K)-COS(7*K)"};
+    case 2:
+    case 4: return {u"3*SIN(K)-SIN(3*K)", u"3*SIN(K)-SIN(5*K)", u"2*COS(K)-COS(7*K)"};
+    case 3: return {u"1", u"3*COS(3*K)", u"3*SIN(K)-SIN(3*K)"};
+    case 5: return {u"2*COS(K+1)+SIN(3*K)", u"3*SIN(K)-SIN(6*K)", u"5*COS(K)*SIN(K)"};
+    case 6: return {u"0", u"4*SIN(K)^3", u"4*COS(K)^3"};
+    case 7: return {u"K*SIN(K)", u"4*SIN(3*K)*COS(K/2)", u"4*COS(K)*COS(3*K)"};
+    default: return {u"3*SIN(K)-SIN(3*K)", u"3*SIN(K-2*COS(K)^2)", u"4*SIN(K+1)^2-2"};
+    }
+}
+
+// One row of the examples menu. p from, to, step only for the parameter
+// examples; viaPlain: the row passes through the plain mode first.
+struct Example {
+    const char* item;
+    bool parameter;
+    bool viaPlain;
+    const char* kFrom;
+    const char* kTo;
+    const char* pFrom;
+    const char* pTo;
+    const char* pStep;
+    Curve curve;   // x nullptr: by the layout variant
+};
+
+constexpr Example kExamples[] = {
+    {"Beispiel1", false, false, "-3.14159", "12.56639", nullptr, nullptr, nullptr, {u"2*COS(K)", u"2*SIN(K)", u"K/3"}},
+    {"Beispiel2", false, false, "-3.14159", "3.14159", nullptr, nullptr, nullptr, {nullptr, nullptr, nullptr}},
+    {"Beispiel3", false, false, "-3.14159", "3.14159", nullptr, nullptr, nullptr,
+     {u"(1+SIN(K))*2", u"(COS(3*K)-SIN(K)^3)*2", u"(SIN(3*K)-COS(K)^3)*2"}},
+    {"Beispiel4", false, false, "-3.14159", "3.14159", nullptr, nullptr, nullptr,
+     {u"2*(COS(K)-COS(5*K))", u"K*(1+SIN(K^2/2))", u"4*COS(-3*K)"}},
+    {"Beispiel_Par1", true, false, "-3.14159", "3.14159", "-5", "5", "0.05",
+     {u"2*COS(K)+SIN(3*K)", u"3*SIN(K-P)-SIN(6*K-P)", u"5*COS(P-K*P)*SIN(K)"}},
+    {"Beispiel_Par2", true, true, "-3.14159", "3.14159", "-5", "5", "0.5", {u"0", u"4*SIN(K+P)^3", u"4*COS(K)^3"}},
+    {"Beispiel_Par3", true, true, "-3.14159", "3.14159", "-10", "10", "0.05",
+     {u"SIN(K*P)", u"(4*SIN(K)-SIN(P*K))", u"(4*COS(K)+COS(P*K))"}},
+    {"BeispielFunktionswerte1", false, false, "-3.14159", "12.56637", nullptr, nullptr, nullptr,
+     {u"2*COS(K)", u"2*SIN(K)", u"K/3"}},
+};
+constexpr int kFirstExample = 0, kSecondExample = 1, kValuesExample = 7;
+
+// The look of a layout item; the background pair and the frame fill by display.
+struct Layout {
+    std::uint8_t variant;
+    bool simulationExample;   // runs the simulation curve instead of "Example &2 "
+    std::uint8_t scaling;
+    bool term;                // switches the function designation on (and off afterwards)
+    TColor fillHigh, fillLow;
+    TColor frameColor;
+    std::uint8_t frameOn, coordAxes, frameStyle;
+};
+
+constexpr Layout kLayouts[8] = {
+    {5, false, 1, false, 0x808080, 0x808080, 0, 1, 0, 3},
+    {6, false, 1, true, 0x0000FF, 0x0000FF, 0, 1, 0, 3},
+    {2, true, 1, false, 0x404080, 0x800000, 0, 1, 0, 3},
+    {2, false, 1, false, 0x804000, 0x800000, 0, 1, 0, 3},
+    {3, false, 1, false, 0x008000, 0x008000, 0, 1, 1, 3},
+    {4, false, 0, true, 0x800000, 0x800000, 0xFFFFFF, 1, 0, 2},
+    {1, false, 1, true, 0xC08000, 0xFF0000, 0, 1, 1, 3},
+    {7, false, 0, false, 0xFF0000, 0xFF0000, 0, 0, 0, 0},
+};
+constexpr int kLayoutSimulation = 2, kLayoutKeepsObject2 = 7;
+
+QString Text(const char16_t* s) { return QString::fromUtf16(s); }
+QString Number(const char* s) { return DecimalToLocale(QString::fromLatin1(s)); }
+
+}  // namespace
+
+void TForm118::LoadCurveSettings() {
+    const bool fixed = Graph3DFixedColors != 0;
+    const bool keep = Graph3DKeepLayout != 0;
+    LoadGraph3DSettings(kSection, Graph3DTopicKeys({}, false, fixed, keep));
+    if (fixed) {
+        Graph3DFillLineColor = 0;
+        Graph3DScaleColor = 0xC0C0C0;
+        if (HighColourDisplay) {
+            Graph3DBackColor1 = 0xFF8000;
+            Graph3DBackColor2 = 0;
+        } else {
+            Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
+        }
+        Graph3DObjectColor1 = 0xFFFFFF;
+        Graph3DObjectColor2 = 0xFFFFFF;
+        Graph3DFrameFillColor = HighColourDisplay ? 0x808040 : 0x008000;
+        Graph3DFrameColor = 0;
+        Graph3DFrameColor2 = 0;
+        Graph3DTextColor = 0xFFFFFF;
+        if (!keep) {
+            Graph3DFrameOn = 1;
+            Graph3DShowMainAxes = 0;
+            Graph3DShowCoordAxes = 1;
+            Graph3DFrameStyle = 3;
+        }
+    }
+    if (ExampleScaling) Graph3DShowScaling = 1;
+    if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
+}
+
+void TForm118::Btn_GraphClick(QObject* Sender) {
+    (void)Sender;
+    ReuseBracketCount = 0;
+    double range = 0;
+    try {
+        if (StrToFloat(StripBlanks(Ed_Faktor->Text())) == 0) {
+            SetEditMasks({Ed_Faktor}, QStringLiteral("#9999,999;1; "));
+            Ed_Faktor->SetText(QStringLiteral("2"));
+            AlignMaskEditNumbers({Ed_Faktor});
+        }
+        const CurveRefusal refusal = CheckCurveGraphInput(Input());
+        if (refusal.Message != 0) {
+            ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
+            return;
+        }
+        range = static_cast<double>(StrToFloat(StripBlanks(Ed_Faktor->Text())));
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
+    if (Rb_1->Checked()) Resolution3D = 1;
+    else if (Rb_2->Checked()) Resolution3D = 2;
+    else if (Rb_3->Checked()) Resolution3D = 3;
+    else if (Rb_4->Checked()) Resolution3D = 4;
+    ParamCurveFactor = range;
+    ParamCurveFromText = StripBlanks(Ed_Von->Text()).left(kMaxBoundText);
+    ParamCurveToText = StripBlanks(Ed_Bis->Text()).left(kMaxBoundText);
+    if (LayoutVariant == 0) {
+        try {
+            LoadCurveSettings();
+        } catch (const ConvertError& error) {
+            ShowErrorMessage(error.Message());
+            return;
+        }
+    }
+    AxisLabelRange = range;
+    SceneKind = kSceneKind;
+    CreateFormIfNeeded(Form42);
+    ShowFormModal(Form42, 1);
+}
+
+void TForm118::RunExample(int index) {
+    const Example& e = kExamples[index];
+    if (e.viaPlain) RadioButton1->SetChecked(true);
+    (e.parameter ? RadioButton2 : RadioButton1)->SetChecked(true);
+    SetEditMasks({Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, QStringLiteral("#9999,999;1; "));
+    SetEditMasks({Ed_Von, Ed_Bis}, QStringLiteral("#9999,99999;1; "));
+    Ed_Faktor->SetText(QStringLiteral("5"));
+    Ed_Von->SetText(Number(e.kFrom));
+    Ed_Bis->SetText(Number(e.kTo));
+    if (e.parameter) {
+        Ed_Von_Par->SetText(Number(e.pFrom));
+        Ed_Bis_Par->SetText(Number(e.pTo));
+        Ed_Sw->SetText(Number(e.pStep));
+    }
+    const Curve curve = e.curve.x ? e.curve : SecondExampleCurve(LayoutVariant);
+    Ed_X->SetText(Text(curve.x));
+    Ed_Y->SetText(Text(curve.y));
+    Ed_z->SetText(Text(curve.z));
+    AlignMaskEditNumbers(NumberEdits());
+    if (index == kValuesExample) {
+        ParamCurveValueExample = 1;
+        M_WerteClick(M_Werte);
+        ParamCurveValueExample = 0;
+        return;
+    }
+    Graph3DFixedColors = 1;
+    ExampleScaling = 1;
+    Rb_2->SetChecked(true);
+    Btn_GraphClick(Btn_Graph);
+    ExampleScaling = 0;
+}
+
+void TForm118::ExampleClick(QObject* Sender) {
+    const QString name = Sender ? Sender->objectName() : QString();
+    for (int k = 0; k < static_cast<int>(std::size(kExamples)); ++k) {
+        if (name == QLatin1String(kExamples[k].item)) RunExample(k);
+    }
+}
+
+void TForm118::ShowSimulationExample() {
+    Graph3DFixedColors = 1;
+    Rb_2->SetChecked(true);
+    SetEditMasks({Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, QStringLiteral("#9999,999;1; "));
+    SetEditMasks({Ed_Von, Ed_Bis}, QStringLiteral("#9999,99999;1; "));
+    Ed_Faktor->SetText(QStringLiteral("5"));
+    Ed_Von->SetText(Number("-3.14159"));
+    Ed_Bis->SetText(Number("3.14159"));
+    Ed_X->SetText(QStringLiteral("SIN(K*3)*3"));
+    Ed_Y->SetText(QStringLiteral("3*SIN(K)-SIN(10*K)"));
+    Ed_z->SetText(QStringLiteral("3*COS(K)-COS(10*K)"));
+    AlignMaskEditNumbers(NumberEdits());
+    Btn_GraphClick(Btn_Graph);
+}
+
+void TForm118::LayoutClick(QObject* Sender) {
+    int index = -1;
+    for (std::size_t k = 0; k < GraphLayouts.size(); ++k) {
+        if (Sender == GraphLayouts[k]) index = static_cast<int>(k);
+    }
+    if (index < 0) return;
+    const Layout& l = kLayouts[index];
+    Graph3DScaleColor = 0xFFFFFF;
+    if (HighColourDisplay) {
+        Graph3DBackColor1 = 0xFF8000;
+        Graph3DBackColor2 = 0;
+    } else {
+        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
+    }
+    if (index == kLayoutSimulation) Graph3DBackColor1 = 0x800000;
+    Graph3DObjectColor1 = 0xFFFFFF;
+    if (index != kLayoutKeepsObject2) Graph3DObjectColor2 = 0xFFFFFF;
+    Graph3DFrameColor2 = 0;
+    Graph3DTextColor = 0xFFFFFF;
+    Graph3DShowMainAxes = 0;
+    Graph3DShowScaling = l.scaling;
+    if (l.term) Graph3DShowFunctionTerm = 1;
+    Graph3DFrameFillColor = HighColourDisplay ? l.fillHigh : l.fillLow;
+    Graph3DFrameColor = l.frameColor;
+    Graph3DFrameOn = l.frameOn;
+    Graph3DShowCoordAxes = l.coordAxes;
+    Graph3DFrameStyle = l.frameStyle;
+    LayoutVariant = l.variant;
+    if (l.simulationExample) ShowSimulationExample();
+    else RunExample(kSecondExample);
+    LayoutVariant = 0;
+    if (l.term) Graph3DShowFunctionTerm = 0;
+}
+
+void TForm118::Simulation1Click(QObject* Sender) {
+    (void)Sender;
+    RadioButton1->SetChecked(true);
+    Graph3DShowFunctionTerm = 0;
+    Graph3DFixedColors = 1;
+    Graph3DKeepLayout = 1;
+    Graph3DShowMainAxes = 0;
+    Graph3DShowCoordAxes = 1;
+    Graph3DFrameStyle = 3;
+    Graph3DFrameOn = 1;
+    Graph3DStartSimulation = 1;
+    ShowSimulationExample();
+    Graph3DStartSimulation = 0;
+    Graph3DKeepLayout = 0;
+}
+
+void TForm118::RelRotation1Click(QObject* Sender) {
+    (void)Sender;
+    Graph3DRelRotation = 1;
+    Graph3DStartSimulation = 1;
+    RunExample(kFirstExample);
+    Graph3DStartSimulation = 0;
+    Graph3DKeepLayout = 0;
+    Graph3DRelRotation = 0;
+}
+
+}  // namespace kv

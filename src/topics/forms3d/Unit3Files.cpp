@@ -1,0 +1,164 @@
+// "3D-Selfbuild": the line and point files of the "&File" menu, the offer to
+// save changed entries, and the printed listing of the entries.
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/ProgramFolder.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "reports/ListingReportKinds.h"
+#include "reports/TopicPrintCommands.h"
+#include "topics/forms3d/Unit3.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMsgFileExists = 26, kMsgFileChanged = 143, kMsgSaveInputs = 144;
+constexpr PrintCommand kPrintEntries{"Ausdrucken1", u"Print preview", ReportForm::Listing, kListingSelfbuild, 1};
+
+QString FilesFolder() { return ProgramFolder + QStringLiteral("/Files"); }
+
+bool ConfirmOverwrite(const QString& path) {
+    if (!QFile::exists(path)) return true;
+    return AskCatalogueMessage(kMsgFileExists, {path}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
+}
+
+}  // namespace
+
+void TForm3::ShowFileCaption() {
+    SetCaption(QStringLiteral(" 3D-Selfbuild   [ ") + QFileInfo(SelfbuildFileName).fileName() + QStringLiteral(" ]"));
+}
+
+bool TForm3::WriteSelfbuildFile(const QString& fileName) {
+    // A file that cannot be written is reported and the entries stay marked
+    // as changed, so that they are offered for saving again; an existing
+    // file keeps its content.
+    try {
+        WriteSelfbuildLines(fileName, Entries(), LinesMode());
+    } catch (const Error& error) {
+        ShowErrorMessage(error.Message());
+        return false;
+    }
+    SelfbuildModified = 0;
+    return true;
+}
+
+bool TForm3::ReadSelfbuildFile(const QString& fileName) {
+    SetEntries({});
+    Lb_Koord->Clear();
+    EntryNumbers.clear();
+    SelfbuildLists read;
+    if (ReadSelfbuildLines(fileName, LinesMode(), read) != SelfbuildReadResult::Read) {
+        ShowMessage(QStringLiteral("Die Datei ") + UpperCase(fileName) +
+                    QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+        // The entries of the current file come back.
+        SelfbuildLists previous;
+        if (!SelfbuildFileName.isEmpty() &&
+            ReadSelfbuildLines(SelfbuildFileName, LinesMode(), previous) == SelfbuildReadResult::Read) {
+            SetEntries(previous);
+            ShowEntries(SelfbuildTextKind::FromFile);
+        }
+        UpdateEntryButtons();
+        return false;
+    }
+    SetEntries(read);
+    ShowEntries(SelfbuildTextKind::FromFile);
+    UpdateEntryButtons();
+    SelfbuildFileKnown = 1;
+    return true;
+}
+
+void TForm3::ClearSelfbuild() {
+    SelfbuildFileName.clear();
+    SetCaption(QStringLiteral(" 3D-Selfbuild   "));
+    SetEntries({});
+    Lb_Koord->Clear();
+    EntryNumbers.clear();
+    SelfbuildModified = 0;
+}
+
+void TForm3::OfferSaveChanges() {
+    if (!SelfbuildModified) return;
+    bool save = false;
+    if (!SelfbuildFileName.isEmpty()) {
+        save = AskCatalogueMessage(kMsgFileChanged, {SelfbuildFileName}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
+    } else if (Lb_Koord->Items().Count() > 0) {
+        save = AskCatalogueMessage(kMsgSaveInputs, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
+    }
+    if (!save) return;
+    if (SelfbuildFileKnown) WriteSelfbuildFile(SelfbuildFileName);
+    else Speichern1Click(Speichern1);
+}
+
+bool TForm3::SaveAs(SaveDialog& dialog, const QString& title) {
+    dialog.Title = title;
+    dialog.InitialDir = FilesFolder();
+    if (!dialog.Execute()) return false;
+    return ConfirmOverwrite(dialog.FileName);
+}
+
+void TForm3::Neu1Click(QObject* Sender) {
+    (void)Sender;
+    OfferSaveChanges();
+    SaveDialog& dialog = LinesMode() ? *SaveDialog1 : *SaveDialog2;
+    if (SaveAs(dialog, QStringLiteral("New selfbuild file"))) {
+        const QString path = dialog.FileName;
+        SelfbuildFileKnown = 1;
+        ClearSelfbuild();
+        SelfbuildFileName = path;
+        WriteSelfbuildFile(path);
+        ShowFileCaption();
+    }
+    UpdateEntryButtons();
+}
+
+void TForm3::Oeffnen1Click(QObject* Sender) {
+    (void)Sender;
+    if (SelfbuildModified) {
+        if (!SelfbuildFileName.isEmpty()) {
+            if (AskCatalogueMessage(kMsgFileChanged, {SelfbuildFileName}, MsgDlgType::Confirmation, mbYes | mbNo) ==
+                mrYes)
+                WriteSelfbuildFile(SelfbuildFileName);
+        } else if (Lb_Koord->Items().Count() > 0) {
+            if (AskCatalogueMessage(kMsgSaveInputs, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
+                Speichern1Click(Speichern1);
+            SelfbuildModified = 0;
+        }
+    }
+    OpenDialog& dialog = LinesMode() ? *OpenDialog1 : *OpenDialog2;
+    dialog.InitialDir = FilesFolder();
+    if (!dialog.Execute()) {
+        UpdateEntryButtons();
+        return;
+    }
+    const QString path = dialog.FileName;
+    if (!ReadSelfbuildFile(path)) return;
+    SelfbuildFileName = path;
+    ShowFileCaption();
+    UpdateEntryButtons();
+}
+
+void TForm3::Speichern1Click(QObject* Sender) {
+    (void)Sender;
+    SaveDialog& dialog = LinesMode() ? *SaveDialog1 : *SaveDialog2;
+    if (!SaveAs(dialog, QStringLiteral("Save selfbuild file"))) return;
+    const QString path = dialog.FileName;
+    if (!WriteSelfbuildFile(path)) return;
+    SelfbuildFileName = path;
+    ShowFileCaption();
+    SelfbuildFileKnown = 1;
+}
+
+void TForm3::Drucken1Click(QObject* Sender) {
+    (void)Sender;
+    SelfbuildPrintLists = std::make_unique<std::array<QStringList, 2>>(SelfbuildPrintRows(Entries(), LinesMode()));
+    PreviewPrintCommand(kPrintEntries);
+    SelfbuildPrintLists.reset();
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// The space curve x(k), y(k), z(k) of the parametric curves window: the
+// formulas are sampled over the range of k in steps of a 90th, 180th, 360th or
+// 720th of that range, and every step becomes a segment, cut where the curve
+// leaves the cube -R <= x, y, z <= R. A segment with both ends outside the
+// cube is dropped.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "view3d/engine/EngineSetup.h"
+
+namespace kv {
+
+// What the builder reads of the topic window and the 3D window at build time.
+struct ParamCurveInput {
+    bool ParameterMode = false;      // the formulas hold the parameter p
+    QString X, Y, Z;                 // the formula edits as typed
+    QString RangeText;               // "Coordinate range:" R
+    int ZoomPosition = 100;          // the coordinates bar: R times position / 100
+    int ParameterPosition = 0;       // the parameter bar: p = position * step + start
+};
+
+struct ParamCurveOutcome {
+    QString Caption;                 // the picture window's caption
+    int Segments = 0;                // segments written (the array holds one more)
+};
+
+// Builds the curve into the array of Resolution3D from ParamCurveFromText,
+// ParamCurveToText, SurfaceParamStep and SurfaceParamStart. A range text
+// that is no number throws ConvertError before an array is touched.
+ParamCurveOutcome BuildParametricCurves(const ScenePicture& PaintBox, const ParamCurveInput& Input);
+
+// The three formula texts of a build: trimmed; with the parameter p, each in
+// brackets with pi and p put in as numbers (when one of them holds p).
+struct CurveFormulaTexts {
+    QString X, Y, Z;
+};
+CurveFormulaTexts PrepareCurveFormulas(const ParamCurveInput& Input, double p);
+
+// The lower and upper bound of k from their texts: the texts of -3.14159 and
+// 3.14159 (either separator) stand for -pi and pi; 0.01 is added to the upper
+// bound. Throws ConvertError for a text that is no number.
+struct CurveParameterRange {
+    double Lower = 0, Upper = 0;
+};
+CurveParameterRange CurveRangeOfTexts(const QString& from, const QString& to);
+
+// The step of k at a resolution 1..4: a 90th, 180th, 360th or 720th of the range.
+double CurveParameterStep(const CurveParameterRange& range, std::uint8_t resolution);
+
+}  // namespace kv

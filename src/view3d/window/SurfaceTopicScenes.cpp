@@ -1,0 +1,53 @@
+#include "view3d/window/SurfaceTopicScenes.h"
+
+#include "topics/forms3d/Unit201.h"
+#include "view3d/builders/ImplicitLattice.h"
+#include "view3d/builders/ParametricSurface.h"
+#include "view3d/engine/Projection.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/SceneArraysOfKind.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv {
+
+bool IsSurfaceTopicKind(std::int32_t kind) { return kind == kParametricSurfaceKind || kind == kImplicitLatticeKind; }
+
+SegmentSpan ImplicitArrayOfSettings() {
+    return ImplicitSegments[ImplicitArrayIndex(ImplicitResolution, ImplicitHatchOneSided != 0)];
+}
+
+void BuildSurfaceTopicScene(const ScenePicture& picture) {
+    if (!RebuildScene3D) return;
+    if (SceneKind == kParametricSurfaceKind && Form201) BuildParametricSurface(picture, Form201->LatticeLines());
+    if (SceneKind == kImplicitLatticeKind) BuildImplicitLattice(picture);
+}
+
+void AddSurfaceTopicArrays(std::vector<SegmentSpan>& arrays) {
+    if (SceneKind == kParametricSurfaceKind) arrays.push_back(ParamSurfaceSegments);
+    if (SceneKind == kImplicitLatticeKind) arrays.push_back(ImplicitArrayOfSettings());
+}
+
+void DrawSurfaceTopicScene(Bitmap& picture) {
+    if (SceneKind == kParametricSurfaceKind) DrawSegmentLines(picture, Graph3DObjectColor1, ParamSurfaceSegments);
+    if (SceneKind == kImplicitLatticeKind) DrawSegmentLines(picture, Graph3DObjectColor1, ImplicitArrayOfSettings());
+}
+
+void PaintImplicitLattice(Bitmap& picture) {
+    if (SceneKind != kImplicitLatticeKind) return;
+    if (Graph3DOpening) {
+        const SegmentSpan lattice = ImplicitArrayOfSettings();
+        for (int k = 0; k < 11; ++k) {
+            RotateSegments(lattice, -1, 0, 0);
+            if (Graph3DFrameStyle == 1 || Graph3DFrameStyle == 3) RotateSegments(ScaleFrameSegments, -1, 0, 0);
+            else if (Graph3DFrameStyle == 2) RotateSegments(FrameBoxSegments, -1, 0, 0);
+            RotateSegments(AxesSegments, -1, 0, 0);
+        }
+    }
+    if (Graph3DFrameOn) DrawLineFrame(picture);
+    DrawSurfaceTopicScene(picture);
+}
+
+}  // namespace kv
