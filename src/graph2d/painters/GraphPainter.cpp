@@ -141,6 +141,9 @@ void ClearAndCopyPicture(Bitmap& layer, int x, int y) {
 class FunctionPainter {
 public:
     FunctionPainter(TForm2& form, PaintBox* sender) : form_(form), sender_(sender) {}
+    ~FunctionPainter() { ShowGraphArea(); }
+    FunctionPainter(const FunctionPainter&) = delete;
+    FunctionPainter& operator=(const FunctionPainter&) = delete;
     void Run();
 
 private:
@@ -170,32 +173,35 @@ private:
     // which on a clear layer is a copy.
     bool curveLayerClearDue_ = false;
     bool auxLayerClearDue_ = false;
-    bool compositeClearDue_ = false;
     // The finishing sequence draws the axis arrows in front when they are asked for.
     bool axisArrowsAtFinish_ = true;
-    // Clears the composite picture if that is still due.
-    void ClearCompositeIfDue();
     void ClearCurveLayerIfDue();
     void CombinePictureIntoCurveLayer();
+    // The graph area's surface is not painted on the screen from the moment
+    // the new coordinate system is put on it until the first Esc poll of the
+    // curve loop has pumped its events: that paint would only show the axes
+    // without curves. The topics and curves drawn after it are shown as the
+    // events pumped while they are drawn ask.
+    QPointer<Surface> heldArea_;
+    void HoldGraphArea();
+    void ShowGraphArea();
 };
 
-void FunctionPainter::ClearCompositeIfDue() {
-    if (!compositeClearDue_) return;
-    compositeClearDue_ = false;
-    if (!GraphComposite) return;
-    // Cleared when it is next read, with the brush left as a clearing leaves
-    // it; a redraw that follows notes its picture over the clearing.
-    Canvas& canvas = GraphComposite->Canvas();
-    canvas.Brush.SetColor(GraphMainColor);
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    NoteCompositeCopy(QImage(), QRect(), QPoint(), GraphMainColor);
+void FunctionPainter::HoldGraphArea() {
+    if (heldArea_) return;
+    heldArea_ = HostSurface(form_.Pb_PaintBox1);
+    if (heldArea_) heldArea_->HoldPaints();
+}
+
+void FunctionPainter::ShowGraphArea() {
+    if (heldArea_) heldArea_->ReleasePaints();
+    heldArea_ = nullptr;
 }
 
 void FunctionPainter::ClearCurveLayerIfDue() {
     if (!curveLayerClearDue_) return;
     curveLayerClearDue_ = false;
-    DropCurveLayerPatches();
-    ClearLayer(GraphCurveLayer.get());
+    CurveLayer();   // makes the clearing noted at the start
 }
 
 void FunctionPainter::CombinePictureIntoCurveLayer() {
@@ -205,8 +211,7 @@ void FunctionPainter::CombinePictureIntoCurveLayer() {
         if (GraphCurveLayer->Width() == GraphPicture->Width() && GraphCurveLayer->Height() == GraphPicture->Height()) {
             // The picture covers the whole layer: the layer takes its pixels,
             // copied only when one of the two is written next.
-            DropCurveLayerPatches();
-            GraphCurveLayer->ShareImage(*GraphPicture);
+            CurveLayerTakesPicture();
             GraphCurveLayer->Canvas().Brush.SetColor(GraphMainColor);
             GraphCurveLayer->Canvas().Brush.SetStyle(BrushStyle::Solid);
         } else {
@@ -250,19 +255,33 @@ void FunctionPainter::ComputeOrigin() {
 
 void FunctionPainter::SetUp(int pass) {
     if (pass == 0) {
-        // The auxiliary layer is cleared where the picture is copied into it
-        // below, the curve layer when it is next used.
-        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get()}) ClearLayer(layer);
+        // The curve layer, the auxiliary layer and (unless a parameter form
+        // is open) the composite picture are cleared when they are next
+        // read; meanwhile they let go of the picture's pixels, which are
+        // then cleared and drawn on in place. The curve layer is mostly
+        // given the picture at the end, the auxiliary layer the picture
+        // below.
+        NoteCurveLayerClear(GraphMainColor);
+        curveLayerClearDue_ = true;
+        if (GraphAuxLayer) {
+            Canvas& aux = GraphAuxLayer->Canvas();
+            aux.Brush.SetColor(GraphMainColor);
+            aux.Brush.SetStyle(BrushStyle::Solid);
+            NoteAuxLayerCopy(QImage(), QPoint(0, 4), GraphMainColor);
+        }
+        auxLayerClearDue_ = true;
         // The composite picture takes the curves while a parameter form is
         // open; otherwise it is first written by the redraw at the end.
         if (TopicFormOpen) {
             DropCompositeCopy();
             ClearLayer(GraphComposite.get());
-        } else {
-            compositeClearDue_ = true;
+        } else if (GraphComposite) {
+            Canvas& composite = GraphComposite->Canvas();
+            composite.Brush.SetColor(GraphMainColor);
+            composite.Brush.SetStyle(BrushStyle::Solid);
+            NoteCompositeCopy(QImage(), QRect(), QPoint(), GraphMainColor);
         }
-        curveLayerClearDue_ = true;
-        auxLayerClearDue_ = true;
+        for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get()}) ClearLayer(layer);
     }
     EvaluationError = 0;
     if (ApplyGraphSwitchPresets()) {
@@ -290,6 +309,7 @@ void FunctionPainter::SetUp(int pass) {
     coordinates_.MeasuredValuesOpen = shown.MeasuredValuesOpen;
     bottom_ = DrawCoordinateSystem(GraphPicture->Canvas(), coordinates_, bottom_);
     GraphPicture->Canvas().End();
+    if (pass == 0) HoldGraphArea();
     PlaceCanvases();
 }
 
@@ -497,7 +517,9 @@ bool FunctionPainter::CurveLoop(int pass) {
     const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
     const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
-        if (EscapeKeyDown()) break;
+        const bool escape = EscapeKeyDown();
+        ShowGraphArea();
+        if (escape) break;
         ReuseBracketCount = 0;
         Canvas& curves = form_.OverlayCanvas();
         curves.Pen.Color = j < 6 ? kCurveColours[j] : topics_.MaroonExtraCurves ? clMaroon : clBlue;
@@ -532,7 +554,6 @@ void FunctionPainter::Finish() {
     if (TopicFormOpen) ClearCurveLayerIfDue();   // the capture may compose through it
     CaptureGraphToBuffer();
     CombinePictureIntoCurveLayer();
-    ClearCompositeIfDue();
     form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);
 }
 
@@ -543,7 +564,6 @@ void FunctionPainter::EndOfPass(int pass) {
     CaptureGraphToBuffer();
     if (pass == 0) CombinePictureIntoCurveLayer();
     ClearCurveLayerIfDue();
-    ClearCompositeIfDue();
     // The tangent window's interactive secant is drawn over the new graph.
     if (TangentNormalGraph) form_.Scr_PunkteChange(Form252 ? Form252->Scr_Punkte : nullptr);
     if (PickersEnabled) {
@@ -566,8 +586,18 @@ void FunctionPainter::Run() {
     ClearEscapeKeyState();
     for (int pass = 0; pass < passes; ++pass) {
         try {
-            SetUp(pass);
-            if (CurveLoop(pass)) {
+            bool finished = false;
+            {
+                // The graph area is shown however the set-up and the curve
+                // loop end.
+                struct ShowAfterLoop {
+                    FunctionPainter& painter;
+                    ~ShowAfterLoop() { painter.ShowGraphArea(); }
+                } show{*this};
+                SetUp(pass);
+                finished = CurveLoop(pass);
+            }
+            if (finished) {
                 EndDerivedCurvePass();
                 Finish();
                 form_.EndPaintBoxCanvases();
@@ -580,7 +610,6 @@ void FunctionPainter::Run() {
             EndDerivedCurvePass();
             SetScreenCursor(CursorShape::Default);
             ClearCurveLayerIfDue();
-            ClearCompositeIfDue();
             form_.EndPaintBoxCanvases();
             return;
         } catch (...) {

@@ -2,12 +2,19 @@
 #include "graph2d/window/GraphLayers.h"
 
 #include <optional>
+#include <utility>
 
 #include "graph2d/window/CompositeLayer.h"
 
 namespace kv {
 
 namespace {
+
+void FillWithColour(Bitmap& layer, TColor colour) {
+    layer.Canvas().FillSolid(0, 0, layer.Width(), layer.Height(), colour);
+    layer.NoteFilledWith(colour);
+    layer.Canvas().End();
+}
 
 // A layer's pixels still to be made: the colour everywhere, the picture (if
 // any) over it at the offset.
@@ -22,9 +29,19 @@ struct DueCopy {
 inline constinit std::optional<DueCopy> gAuxCopyDue{};
 inline constinit std::optional<DueCopy> gCompositeCopyDue{};
 
+// Forgets a copy still due. Pixels held by it alone are kept as spare
+// pixels for the next picture that needs its own.
+void Forget(std::optional<DueCopy>& due) {
+    if (!due) return;
+    QImage picture = std::move(due->Picture);
+    due.reset();
+    KeepSparePixels(std::move(picture));
+}
+
 void Note(std::optional<DueCopy>& due, const Bitmap* layer, const QImage& picture, QRect source, QPoint offset,
           TColor colour) {
     if (!layer) return;
+    Forget(due);
     due = DueCopy{picture, source & picture.rect(), offset, colour, layer, layer->Image().cacheKey()};
 }
 
@@ -35,10 +52,12 @@ bool StillDue(const std::optional<DueCopy>& due, const Bitmap* layer) {
 
 Bitmap* MakeDue(std::optional<DueCopy>& due, Bitmap* layer) {
     if (!layer || !due) return layer;
-    const bool still = StillDue(due, layer);
+    if (!StillDue(due, layer)) {
+        Forget(due);
+        return layer;
+    }
     const DueCopy copy = std::move(*due);
     due.reset();
-    if (!still) return layer;
     Canvas& canvas = layer->Canvas();
     if (copy.Source.isEmpty()) {
         canvas.FillSolid(0, 0, layer->Width(), layer->Height(), copy.Colour);
@@ -65,6 +84,14 @@ struct DuePatches {
 };
 inline constinit std::optional<DuePatches> gCurvePatchesDue{};
 
+// A clearing of the curve layer still to be made, and the layer's pixels'
+// key when noted: a layer written or given other pixels since drops it.
+struct DueClear {
+    TColor Colour = clWhite;
+    qint64 LayerKey = 0;
+};
+inline constinit std::optional<DueClear> gCurveClearDue{};
+
 }  // namespace
 
 void NoteCurveLayerPatches(LayerPatches patches) {
@@ -84,6 +111,12 @@ bool CurveLayerPatchesDue() {
 
 Bitmap* CurveLayer() {
     Bitmap* layer = GraphCurveLayer.get();
+    if (gCurveClearDue) {
+        const bool still = CurveLayerClearDue();
+        const TColor colour = gCurveClearDue->Colour;
+        gCurveClearDue.reset();
+        if (still) FillWithColour(*layer, colour);
+    }
     if (!gCurvePatchesDue) return layer;
     const bool still = CurveLayerPatchesDue();
     const DuePatches due = std::move(*gCurvePatchesDue);
@@ -95,11 +128,51 @@ Bitmap* CurveLayer() {
     return layer;
 }
 
+void NoteCurveLayerClear(TColor colour) {
+    DropCurveLayerPatches();
+    gCurveClearDue.reset();
+    Bitmap* layer = GraphCurveLayer.get();
+    if (!layer) return;
+    Canvas& canvas = layer->Canvas();
+    canvas.Brush.SetColor(colour);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    if (layer->Empty()) return;
+    const QImage& pixels = std::as_const(*layer).Image();
+    if (!pixels.isDetached()) {
+        // The shared pixels are let go; what the layer holds instead is
+        // cleared before it is read.
+        QImage own = TakeSparePixels(pixels.size(), pixels.format());
+        if (own.isNull()) own = QImage(pixels.size(), pixels.format());
+        if (own.isNull()) {
+            // No memory for pixels of its own: cleared at once.
+            FillWithColour(*layer, colour);
+            return;
+        }
+        layer->AdoptImage(std::move(own));
+    }
+    gCurveClearDue = DueClear{colour, std::as_const(*layer).Image().cacheKey()};
+}
+
+bool CurveLayerClearDue() {
+    return gCurveClearDue && GraphCurveLayer && !GraphCurveLayer->Empty() &&
+           std::as_const(*GraphCurveLayer).Image().cacheKey() == gCurveClearDue->LayerKey;
+}
+
+void CurveLayerTakesPicture() {
+    Bitmap* layer = GraphCurveLayer.get();
+    if (!layer || !GraphPicture) return;
+    gCurveClearDue.reset();
+    DropCurveLayerPatches();
+    QImage own = std::as_const(*layer).Image();
+    layer->ShareImage(*GraphPicture);
+    KeepSparePixels(std::move(own));
+}
+
 void NoteAuxLayerCopy(const QImage& picture, QPoint offset, TColor colour) {
     Note(gAuxCopyDue, GraphAuxLayer.get(), picture, picture.rect(), offset, colour);
 }
 
-void DropAuxLayerCopy() { gAuxCopyDue.reset(); }
+void DropAuxLayerCopy() { Forget(gAuxCopyDue); }
 
 bool AuxLayerCopyDue() { return gAuxCopyDue.has_value(); }
 
@@ -109,7 +182,7 @@ void NoteCompositeCopy(const QImage& picture, QRect source, QPoint offset, TColo
     Note(gCompositeCopyDue, GraphComposite.get(), picture, source, offset, colour);
 }
 
-void DropCompositeCopy() { gCompositeCopyDue.reset(); }
+void DropCompositeCopy() { Forget(gCompositeCopyDue); }
 
 std::optional<TColor> CompositeClearDue() {
     if (!StillDue(gCompositeCopyDue, GraphComposite.get()) || !gCompositeCopyDue->Source.isEmpty()) return {};
@@ -137,6 +210,8 @@ void FreeGraphPictureLayers() {
     DropAuxLayerCopy();
     DropCompositeCopy();
     DropCurveLayerPatches();
+    gCurveClearDue.reset();
+    DropSparePixels();
 }
 
 }  // namespace kv

@@ -34,7 +34,8 @@ void FreeGraphPictureLayers();
 // read and drawn on through it. The picture's pixels are shared meanwhile
 // (a later write to the picture gives it pixels of its own), so the copy
 // shows the picture as it was when noted.
-// Due: the layer in colour everywhere, with picture at offset over it.
+// Due: the layer in colour everywhere, with picture at offset over it (a
+// null picture: the layer cleared to colour).
 void NoteAuxLayerCopy(const QImage& picture, QPoint offset, TColor colour);
 // Forgets a copy still due, before the layer is cleared or written otherwise.
 void DropAuxLayerCopy();
@@ -55,7 +56,17 @@ void NoteCurveLayerPatches(LayerPatches patches);
 void DropCurveLayerPatches();
 bool CurveLayerPatchesDue();
 // The curve layer (nullptr before the main window made it) with any parts
-// kept aside put back.
+// kept aside put back and any clearing due made.
 Bitmap* CurveLayer();
+
+// The curve layer cleared to colour, made when it is next read through
+// CurveLayer(); the brush is left as a clearing leaves it. Meanwhile the
+// layer lets go of pixels it shares with the picture, so that the picture
+// can be cleared and drawn on in place, and takes spare pixels instead.
+void NoteCurveLayerClear(TColor colour);
+bool CurveLayerClearDue();
+// The curve layer takes the picture's pixels, in place of a clearing still
+// due; its own pixels are kept as spare pixels.
+void CurveLayerTakesPicture();
 
 }  // namespace kv

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/ui/Surface.h"
+#include "platform/ui/SurfaceUpdates.h"
+
 namespace kv {
 
 Canvas& PaintBoxCanvas::Of(PaintBox* box) {
@@ -24,9 +27,13 @@ Canvas& PaintBoxCanvas::Of(PaintBox* box) {
     image_ = image;
     clip_ = clip;
     box_ = box;
-    QPointer<PaintBox> guarded(box);
-    canvas_.OnChange = [guarded] {
-        if (guarded) guarded->PixelsChanged();
+    // What was drawn is shown at the box's place on its surface, as the
+    // box's PixelsChanged asks; the place is the one drawn on, taken here
+    // once rather than looked up again after every line.
+    const QPointer<PaintBox> guarded(box);
+    const QPointer<Surface> surface(host);
+    canvas_.OnChange = [guarded, surface, clip] {
+        if (guarded && surface) UpdateSurfacePixels(*surface, clip);
     };
     return canvas_;
 }

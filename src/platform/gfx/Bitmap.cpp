@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <iterator>
+#include <vector>
 
 #include "platform/base/Error.h"
 #include "platform/base/TextFiles.h"
@@ -86,6 +88,40 @@ void Bitmap::ShareImage(const Bitmap& other) {
     if (&other == this) return;
     SetImage(other.Image());
 }
+
+void Bitmap::AdoptImage(QImage image) { SetImage(std::move(image)); }
+
+namespace {
+// Small pictures are cheap to make; only large ones are worth keeping.
+constexpr qsizetype kSmallestSpare = 1 << 20;
+constexpr std::size_t kSpares = 2;
+
+std::vector<QImage>& Spares() {
+    static std::vector<QImage> spares;
+    return spares;
+}
+}  // namespace
+
+void KeepSparePixels(QImage pixels) {
+    if (pixels.isNull() || !pixels.isDetached() || pixels.sizeInBytes() < kSmallestSpare) return;
+    std::vector<QImage>& spares = Spares();
+    if (spares.size() == kSpares) spares.erase(spares.begin());
+    spares.push_back(std::move(pixels));
+}
+
+QImage TakeSparePixels(QSize size, QImage::Format format) {
+    std::vector<QImage>& spares = Spares();
+    for (auto spare = spares.rbegin(); spare != spares.rend(); ++spare) {
+        if (spare->size() != size || spare->format() != format) continue;
+        QImage pixels = std::move(*spare);
+        spares.erase(std::next(spare).base());
+        // Still held only here: nothing could have taken a share since.
+        return pixels;
+    }
+    return {};
+}
+
+void DropSparePixels() { Spares().clear(); }
 
 TColor Bitmap::EffectiveTransparentColor() const {
     if (TransparentColor != clDefault) return TransparentColor;

@@ -34,6 +34,8 @@ public:
     // Takes the other's pixels without copying them: both hold the same
     // pixels until either is written, which then gets pixels of its own.
     void ShareImage(const Bitmap& other);
+    // Takes the image's pixels without copying them, as ShareImage does.
+    void AdoptImage(QImage image);
 
     // Remembers that every pixel was just set to one colour. Until the pixels
     // are next written (by a painter begun on them, a direct write, a resize
@@ -59,5 +61,16 @@ private:
     qint64 filledKey_ = 0;   // the pixels' cache key when NoteFilledWith was called
     TColor filledColour_ = clDefault;
 };
+
+// Pixels given up whole by a large picture, kept for the next picture of
+// the same size and format that needs pixels of its own: a picture written
+// at every paint then reuses the same memory instead of asking for new
+// pixels each time. Only pixels that nothing else holds are kept; the few
+// kept last go first.
+void KeepSparePixels(QImage pixels);
+// Pixels of that size and format, or a null image; their content is left
+// from before.
+QImage TakeSparePixels(QSize size, QImage::Format format);
+void DropSparePixels();
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/CanvasInternal.h"
 
@@ -57,6 +58,14 @@ void AndOntoColourRow(QRgb* to, const QRgb* from, QRgb pixel, int count) {
 }
 
 void FillRow(QRgb* to, QRgb pixel, int count) {
+    if (count <= 0) return;
+    // A colour of four equal bytes (white above all) is filled by the
+    // library's byte fill, far faster than the loop below in this build.
+    const auto byte = static_cast<unsigned char>(pixel);
+    if (pixel == byte * 0x01010101u) {
+        std::memset(to, byte, static_cast<std::size_t>(count) * sizeof(QRgb));
+        return;
+    }
     const Quad four = {pixel, pixel, pixel, pixel};
     int i = 0;
     for (; i + kQuad <= count; i += kQuad) std::memcpy(to + i, &four, sizeof four);
@@ -96,11 +105,14 @@ bool KnownUniform(const QImage& image, QRgb pixel) {
 // Gives image pixels of its own before the rectangle written (image
 // coordinates) is overwritten whole. A picture that shares its pixels with a
 // copy of it would otherwise copy all of them on the first write; here only
-// what lies outside the rectangle is copied, into new pixels.
+// what lies outside the rectangle is copied (all of them for an empty
+// rectangle), into spare pixels when there are any, else new ones.
 void OwnPixelsBeforeOverwrite(QImage& image, const QRect& written) {
     if (image.isDetached()) return;
     const QRect inside = written & image.rect();
-    QImage own(image.size(), image.format());
+    // Pixels a large picture gave up earlier serve before new ones.
+    QImage own = TakeSparePixels(image.size(), image.format());
+    if (own.isNull()) own = QImage(image.size(), image.format());
     if (own.isNull()) return;   // no memory for new pixels: the write detaches as usual
     own.setDotsPerMeterX(image.dotsPerMeterX());
     own.setDotsPerMeterY(image.dotsPerMeterY());
@@ -144,8 +156,9 @@ void Canvas::CombineImage(int x, int y, const QImage& image, RasterOp op) {
     // Painters open on the image are ended, so that the pixels written here
     // are the ones every later painter sees.
     EndAllOn(image_);
-    // A copy writes every pixel of the target rectangle; an AND reads them.
-    if (op == RasterOp::SrcCopy) OwnPixelsBeforeOverwrite(*image_, target.translated(origin_));
+    // A copy writes every pixel of the target rectangle; an AND reads them,
+    // so a picture that shares its pixels needs all of them copied first.
+    OwnPixelsBeforeOverwrite(*image_, op == RasterOp::SrcCopy ? target.translated(origin_) : QRect());
     const int width = target.width();
     const int sourceLeft = target.left() - x;
     const int targetLeft = target.left() + origin_.x();

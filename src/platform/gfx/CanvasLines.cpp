@@ -136,15 +136,47 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     // The minor offset floor((2 i minor + n) / 2n) of step i, kept as a
     // quotient and remainder: from one step to the next the numerator grows
     // by 2 minor <= 2n, so the quotient grows by at most one. Only the first
-    // visible step needs a division, in 128 bits as its numerator may not
-    // fit in 64.
+    // visible step needs a division, in 128 bits when its numerator may not
+    // fit in 64 (it is never negative).
     const std::int64_t twiceN = 2 * n, twiceMinor = 2 * aMinor;
-    const __int128 first = __int128(2) * iFirst * aMinor + n;
-    std::int64_t off = static_cast<std::int64_t>(FloorDiv(first, twiceN));
-    std::int64_t rest = static_cast<std::int64_t>(first - __int128(off) * twiceN);
+    std::int64_t off = 0, rest = 0;
+    constexpr std::int64_t kSmall = std::int64_t{1} << 30;
+    if (iFirst < kSmall && aMinor < kSmall && n < kSmall) {
+        const std::int64_t first = 2 * iFirst * aMinor + n;
+        off = first / twiceN;
+        rest = first - off * twiceN;
+    } else {
+        const __int128 first = __int128(2) * iFirst * aMinor + n;
+        off = static_cast<std::int64_t>(FloorDiv(first, twiceN));
+        rest = static_cast<std::int64_t>(first - __int128(off) * twiceN);
+    }
     // The pixels are written directly: one detach of the image, then row addresses.
     uchar* const bits = image_->bits();
     const qsizetype rowBytes = image_->bytesPerLine();
+    if (pattern.empty() && copying) {
+        // A solid line in copy mode, the pen of every curve: each pixel
+        // takes the pen colour.
+        const QRgb ink = penRgb | 0xFF000000u;
+        for (std::int64_t i = iFirst; i <= iLast; ++i) {
+            if (i > iFirst) {
+                rest += twiceMinor;
+                if (rest >= twiceN) {
+                    rest -= twiceN;
+                    ++off;
+                }
+            }
+            const std::int64_t minor = minor0 + sMinor * off;
+            if (minor < minLo || minor > minHi) continue;
+            const std::int64_t major = major0 + sMajor * i;
+            const int px = static_cast<int>(xMajor ? major : minor);
+            const int py = static_cast<int>(xMajor ? minor : major);
+            reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes)[px + origin_.x()] = ink;
+        }
+        const QPoint ends[2] = {from, to};
+        DrewIn(this, PointsBox(ends, 1));
+        Changed();
+        return;
+    }
     for (std::int64_t i = iFirst; i <= iLast; ++i) {
         if (i > iFirst) {
             rest += twiceMinor;

@@ -108,8 +108,22 @@ void UpdateSurfacePixels(Surface& host, const QRect& rect) {
 
 void SurfacePainting() { LastAsked() = AskedUpdate{}; }
 
+void Surface::HoldPaints() { ++held_; }
+
+void Surface::ReleasePaints() {
+    if (held_ == 0 || --held_ > 0) return;
+    if (owed_.isEmpty()) return;
+    update(owed_);
+    owed_ = QRegion();
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
     SurfacePainting();
+    if (held_ > 0) {
+        // The screen keeps what it showed; the paint is made after the hold.
+        owed_ += event->region();
+        return;
+    }
     if (dirty_) Refill();
     EndPainters();
     QPainter painter(this);

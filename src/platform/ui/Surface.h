@@ -6,6 +6,7 @@
 // the surface in z-order.
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -47,6 +48,13 @@ public:
     void PixelsChanged() { update(); }
     // True while a refill runs its paint handlers.
     bool Refilling() const { return refilling_; }
+    // While held (holds are counted), the surface does not copy its pixels
+    // to the screen: a drawing under way that has nothing to show yet is not
+    // shown half done when events are pumped. What was asked for meanwhile
+    // is painted once the last hold ends.
+    void HoldPaints();
+    void ReleasePaints();
+    bool PaintsHeld() const { return held_ > 0; }
 
     std::function<void()> OnRefill;
 
@@ -68,6 +76,8 @@ private:
     TColor fill_ = kFaceColor;
     bool dirty_ = true;
     bool refilling_ = false;
+    int held_ = 0;
+    QRegion owed_;   // asked to be painted while held
 };
 
 // The nearest surface that holds a widget's pixels (the widget itself when it

@@ -1,7 +1,7 @@
 // The copies of the picture made when a layer is read: the auxiliary layer
 // shows the picture as it was when the copy was noted, the curve layer gets
-// back the parts the picture wrote since, and a layer written or cleared
-// since keeps what it was given then.
+// back the parts the picture wrote since or the clearing noted for it, and a
+// layer written or cleared since keeps what it was given then.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -186,6 +186,80 @@ TEST_F(CurveLayerParts, AreLeftOutWhenTheLayerWasWrittenOrClearedSince) {
         const QImage before = GraphCurveLayer->Image().copy();
         EXPECT_EQ(CurveLayer()->Image(), before);
         EXPECT_FALSE(CurveLayerPatchesDue());
+    }
+}
+
+// The curve layer cleared at the start of a paint: the clearing is made when
+// the layer is read, and meanwhile the layer lets go of the pixels it shares
+// with the picture, which is then written in place.
+class CurveLayerClear : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::swap(saved_, GraphCurveLayer);
+        std::swap(savedPicture_, GraphPicture);
+        DropCurveLayerPatches();
+        GraphPicture = std::make_unique<Bitmap>(13, 9);
+        GraphPicture->Assign(Pattern(13, 9));
+        GraphCurveLayer = std::make_unique<Bitmap>(13, 9);
+    }
+    void TearDown() override {
+        FreeGraphPictureLayers();   // forgets the clearing and the spare pixels as well
+        std::swap(saved_, GraphCurveLayer);
+        std::swap(savedPicture_, GraphPicture);
+    }
+
+private:
+    std::unique_ptr<Bitmap> saved_, savedPicture_;
+};
+
+TEST_F(CurveLayerClear, IsMadeWhenReadWhileThePictureIsWrittenInPlace) {
+    GraphCurveLayer->ShareImage(*GraphPicture);   // what the last paint left
+    const uchar* pictureBits = std::as_const(*GraphPicture).Image().constBits();
+    NoteCurveLayerClear(kBackground);
+    EXPECT_TRUE(CurveLayerClearDue());
+    EXPECT_TRUE(std::as_const(*GraphPicture).Image().isDetached());
+    GraphPicture->Canvas().FillSolid(0, 0, 13, 9, clBlack);   // the next paint clears the picture
+    EXPECT_EQ(std::as_const(*GraphPicture).Image().constBits(), pictureBits);
+    ASSERT_NE(CurveLayer(), nullptr);
+    EXPECT_FALSE(CurveLayerClearDue());
+    EXPECT_EQ(CurveLayer()->Image(), Expected(QImage(), QPoint(), QSize(13, 9)));
+    EXPECT_TRUE(CurveLayer()->FilledWith(kBackground));
+    EXPECT_EQ(CurveLayer()->Canvas().Brush.Color(), kBackground);
+    EXPECT_EQ(CurveLayer()->Canvas().Brush.Style(), BrushStyle::Solid);
+    EXPECT_EQ(GraphPicture->Image().pixel(3, 3), 0xFF000000u);
+}
+
+// Given the picture instead, the layer holds the picture; its own pixels
+// serve the next clearing, so that paint after paint uses the same memory.
+TEST_F(CurveLayerClear, GivesWayToThePictureWhosePixelsTheNextClearingLetsGo) {
+    GraphCurveLayer->ShareImage(*GraphPicture);
+    NoteCurveLayerClear(kBackground);
+    const uchar* ownBits = std::as_const(*GraphCurveLayer).Image().constBits();
+    CurveLayerTakesPicture();
+    EXPECT_FALSE(CurveLayerClearDue());
+    EXPECT_EQ(CurveLayer()->Image(), Pattern(13, 9));
+    NoteCurveLayerClear(kBackground);
+    EXPECT_EQ(std::as_const(*GraphCurveLayer).Image().constBits(), ownBits);
+    EXPECT_EQ(CurveLayer()->Image(), Expected(QImage(), QPoint(), QSize(13, 9)));
+    EXPECT_EQ(GraphPicture->Image(), Pattern(13, 9));
+}
+
+TEST_F(CurveLayerClear, IsLeftOutWhenTheLayerWasWrittenSince) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"drawn on", [] { GraphCurveLayer->Canvas().SetPixel(1, 1, clRed); }},
+        {"given other pixels", [] { GraphCurveLayer->Assign(Pattern(13, 9)); }},
+        {"resized", [] { GraphCurveLayer->SetSize(20, 9); }},
+        {"made anew", [] { GraphCurveLayer = std::make_unique<Bitmap>(13, 9); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        GraphCurveLayer = std::make_unique<Bitmap>(13, 9);
+        GraphCurveLayer->ShareImage(*GraphPicture);
+        NoteCurveLayerClear(kBackground);
+        change();
+        EXPECT_FALSE(CurveLayerClearDue());
+        const QImage before = GraphCurveLayer->Image().copy();
+        EXPECT_EQ(CurveLayer()->Image(), before);
     }
 }
 

@@ -77,25 +77,28 @@ TEST_P(DirectCombine, GivesThePaintersPixels) {
     }
 }
 
+// White, a colour of four equal bytes, is filled another way than the rest.
 TEST_P(DirectCombine, FillGivesThePaintersPixels) {
     const Placement& p = GetParam();
-    QImage direct = Noise(kTargetWidth, kTargetHeight, 5);
-    QImage painted = direct.copy();
-    const TColor colour = RGB(0x12, 0x34, 0x56);
-    {
-        Canvas canvas;
-        canvas.SetImage(&direct, p.origin, p.clip);
-        canvas.FillSolid(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight, colour);
-        canvas.End();
+    for (const TColor colour : {RGB(0x12, 0x34, 0x56), clWhite}) {
+        SCOPED_TRACE(colour);
+        QImage direct = Noise(kTargetWidth, kTargetHeight, 5);
+        QImage painted = direct.copy();
+        {
+            Canvas canvas;
+            canvas.SetImage(&direct, p.origin, p.clip);
+            canvas.FillSolid(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight, colour);
+            canvas.End();
+        }
+        {
+            Canvas canvas;
+            canvas.SetImage(&painted, p.origin, p.clip);
+            canvas.Brush.SetColor(colour);
+            canvas.FillRect(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight);
+            canvas.End();
+        }
+        EXPECT_EQ(direct, painted);
     }
-    {
-        Canvas canvas;
-        canvas.SetImage(&painted, p.origin, p.clip);
-        canvas.Brush.SetColor(colour);
-        canvas.FillRect(p.x, p.y, p.x + p.sourceWidth, p.y + p.sourceHeight);
-        canvas.End();
-    }
-    EXPECT_EQ(direct, painted);
 }
 
 // The one-pass clear and combine against its two steps, on a whole-canvas
@@ -184,6 +187,64 @@ INSTANTIATE_TEST_SUITE_P(Placements, DirectCombine, ::testing::ValuesIn(kPlaceme
                              for (char& c : name) if (c == ' ') c = '_';
                              return name;
                          });
+
+// A large picture that must get pixels of its own for a write takes spare
+// pixels a picture gave up before, whatever they held: the written picture
+// is still what the write gives on pixels of its own, and the copy it
+// shared its pixels with keeps them.
+TEST(SparePixels, ServeAPictureThatGetsItsOwnPixelsForAWrite) {
+    constexpr int kWidth = 600, kHeight = 450;   // more than a megabyte
+    const QImage source = Noise(170, 90, 5);
+    const TColor colour = RGB(0x21, 0x9C, 0x4E);
+    struct Write {
+        const char* name;
+        std::function<void(Canvas&)> run;
+    };
+    const Write writes[] = {
+        {"copy", [&](Canvas& c) { c.CombineImage(40, 300, source, RasterOp::SrcCopy); }},
+        {"and", [&](Canvas& c) { c.CombineImage(40, 300, source, RasterOp::SrcAnd); }},
+        {"fill", [&](Canvas& c) { c.FillSolid(7, 11, 400, 60, colour); }},
+        {"fill and copy", [&](Canvas& c) { c.FillAndCombine(0, 250, 600, 450, colour, 40, 300, source, RasterOp::SrcCopy); }},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.name);
+        const QImage before = Noise(kWidth, kHeight, 23);
+        QImage spare(kWidth, kHeight, QImage::Format_RGB32);
+        spare.fill(Qt::magenta);   // left from an earlier picture
+        const uchar* spareBits = spare.constBits();
+        KeepSparePixels(std::move(spare));
+        QImage shared = before;
+        QImage own = before.copy();
+        for (QImage* image : {&shared, &own}) {
+            Canvas canvas(image);
+            write.run(canvas);
+            canvas.End();
+        }
+        EXPECT_EQ(shared, own);
+        EXPECT_EQ(before, Noise(kWidth, kHeight, 23));
+        // The write that needs pixels of its own does not ask for new ones.
+        EXPECT_EQ(shared.constBits(), spareBits);
+        DropSparePixels();
+    }
+}
+
+// Only pixels that nothing else holds are kept, and only large ones; they
+// go to a picture of their size and format alone.
+TEST(SparePixels, AreKeptWhenHeldByNothingElseAndLarge) {
+    const QSize size(600, 450);
+    QImage held(size, QImage::Format_RGB32);
+    const QImage other = held;
+    KeepSparePixels(held);
+    EXPECT_TRUE(TakeSparePixels(size, QImage::Format_RGB32).isNull());
+    KeepSparePixels(QImage(20, 20, QImage::Format_RGB32));
+    EXPECT_TRUE(TakeSparePixels(QSize(20, 20), QImage::Format_RGB32).isNull());
+    KeepSparePixels(QImage(size, QImage::Format_RGB32));
+    EXPECT_TRUE(TakeSparePixels(QSize(601, 450), QImage::Format_RGB32).isNull());
+    EXPECT_TRUE(TakeSparePixels(size, QImage::Format_ARGB32).isNull());
+    EXPECT_FALSE(TakeSparePixels(size, QImage::Format_RGB32).isNull());
+    EXPECT_TRUE(TakeSparePixels(size, QImage::Format_RGB32).isNull());   // given away once
+    DropSparePixels();
+}
 
 TEST(DirectCombine, AndsColoursOfBothPicturesAndKeepsAPainterOpenBeforeIt) {
     Bitmap target(7, 1);

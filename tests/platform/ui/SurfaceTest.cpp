@@ -133,6 +133,37 @@ TEST(Surface, EveryDrawingIsPaintedOnce) {
     }
 }
 
+// While a surface is held, a paint asked for (here a refill, which runs the
+// paint handlers) is not made; it is made once the last hold ends.
+TEST(Surface, APaintAskedForWhileHeldIsMadeWhenTheLastHoldEnds) {
+    PaintForm form;
+    form.Show();
+    form.Repaint();
+    QCoreApplication::processEvents();   // the panel's first paint as well
+    Surface* surface = form.ClientSurface();
+    PaintedRegions regions(surface);
+    surface->HoldPaints();
+    surface->HoldPaints();
+    EXPECT_TRUE(surface->PaintsHeld());
+    form.log.clear();
+    surface->InvalidateSurface();
+    surface->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.log, QString());
+    surface->ReleasePaints();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.log, QString());   // one hold is left
+    EXPECT_TRUE(surface->PaintsHeld());
+    regions.painted = QRegion();
+    surface->ReleasePaints();
+    EXPECT_FALSE(surface->PaintsHeld());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.log, QStringLiteral("form pb1 pb2 "));
+    EXPECT_TRUE(regions.painted.contains(surface->rect()));
+    surface->ReleasePaints();   // one release too many changes nothing
+    EXPECT_FALSE(surface->PaintsHeld());
+}
+
 TEST(Surface, ResizeGivesAnImageOfTheNewSize) {
     PaintForm form;
     form.Show();
