@@ -2,18 +2,14 @@
 // of its modes and the stored formula list.
 #include "topics/forms3d/Unit110.h"
 
-#include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/forms3d/SurfaceLegend.h"
 #include "topics/forms3d/Unit182.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
@@ -22,14 +18,12 @@ namespace kv {
 
 namespace {
 
-constexpr int kHelpContext = 5100;
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
 // "Print preview" lists the saved surfaces.
-constexpr PrintCommand kPrintFormulas{"Druckvorschau1", u"Print preview", ReportForm::Results, 93, 1};
+constexpr Topic3DWindowValues kValues{"Form110", u"3D - Surfaces in explicit form", 5100,
+                                      {"Druckvorschau1", u"Print preview", ReportForm::Results, 93, 1}};
 constexpr char16_t kSignedMask[] = u"#9999,999;1; ";
 constexpr char16_t kRangeMask[] = u"9999,999;1; ";
-constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgDeleteAll = 71,
-              kMsgLoadLibrary = 160, kMsgSaveLibrary = 161;
+constexpr int kMsgIncorrect = 74;
 
 QString ListFilePath() { return ProgramFolder + QStringLiteral("/Files/forxy.fdd"); }
 QString LibraryPath() { return ProgramFolder + QStringLiteral("/Examples/forxy.bsb"); }
@@ -40,10 +34,7 @@ Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QStri
 
 }  // namespace
 
-TForm110::TForm110(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form110"));
-    SetCaption(QStringLiteral("3D - Surfaces in explicit form"));
-    SetUpTopicWindow(*this, kHelpContext);
+TForm110::TForm110(QWidget* parent) : Topic3DForm(parent, kValues) {
     BuildMenus();
     SetClientSize(600, 410);
     BuildInputs();
@@ -53,50 +44,33 @@ TForm110::TForm110(QWidget* parent) : Form(parent) {
 TForm110::~TForm110() { SetSurfaceLegend(false); }
 
 void TForm110::BuildMenus() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Schliessen1 = Make<MenuItem>(MainMenu1, "Schliessen1", {}, QStringLiteral("&Close"));
-    Formeln1 = Make<MenuItem>(MainMenu1, "Formeln1", {}, QStringLiteral("&Formulae"));
-    FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
-    FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
-    AlleFormelnLoeschen1 = Make<MenuItem>(Formeln1, "AlleFormelnLoeschen1", {}, QStringLiteral("Delete all formulae"));
-    M_Werte = Make<MenuItem>(MainMenu1, "M_Werte", {}, QStringLiteral("&Function values"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
-    Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 One surface"));
-    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 One surface"));
-    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &3 One surface"));
-    BeispielZwei1 = Make<MenuItem>(Beispiele1, "BeispielZwei1", {}, QStringLiteral("Example &1 Two surfaces"));
-    BeispielZwei2 = Make<MenuItem>(Beispiele1, "BeispielZwei2", {}, QStringLiteral("Example &2 Two surfaces"));
-    BeispielSegment1 = Make<MenuItem>(Beispiele1, "BeispielSegment1", {}, QStringLiteral("Example 1 &Segment"));
-    BeispielSegment2 = Make<MenuItem>(Beispiele1, "BeispielSegment2", {}, QStringLiteral("Example 2 Seg&ment"));
-    BeispielParameter1 =
-        Make<MenuItem>(Beispiele1, "BeispielParameter1", {}, QStringLiteral("Example 1 Function parameters"));
-    BeispielParameter2 =
-        Make<MenuItem>(Beispiele1, "BeispielParameter2", {}, QStringLiteral("Example2 Function parameters"));
-    BeispielWerte = Make<MenuItem>(Beispiele1, "BeispielWerte", {}, QStringLiteral("Example &Function values"));
-    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    BibliothekLaden1 =
-        Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
-    BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {},
-                                          QStringLiteral("Example - Load and save formula library"));
-    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
-    Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
-    RelRotation1 = Make<MenuItem>(BeispieleII1, "RelRotation1", {}, QStringLiteral("Graph - &Rel. Rotation"));
-    for (int k = 1; k <= 8; ++k) {
-        const QByteArray name = "GraphLayout" + QByteArray::number(k) + "1";
-        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, name.constData(), {},
-                                              QStringLiteral("Graph - Layout &") + QString::number(k)));
-    }
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    Druckvorschau1 = Make<MenuItem>(Drucken1, "Druckvorschau1", {}, QStringLiteral("Print preview"));
-    Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-
-    Pop_Loeschen = new PopupMenu(this);
-    Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
-    FormelVerwenden1 = Make<MenuItem>(Pop_Loeschen, "FormelVerwenden1", {}, QStringLiteral("Use formula"));
-    N2 = Make<MenuItem>(Pop_Loeschen, "N2", {}, QStringLiteral("-"));
-    FormelLoeschen2 = Make<MenuItem>(Pop_Loeschen, "FormelLoeschen2", {}, QStringLiteral("Delete formula"));
+    Topic3DMenuOptions menu;
+    menu.AddFormulaItems = [this](MenuItem* formulae) {
+        AlleFormelnLoeschen1 =
+            Make<MenuItem>(formulae, "AlleFormelnLoeschen1", {}, QStringLiteral("Delete all formulae"));
+    };
+    menu.AddMenus = [this](MainMenu* bar) {
+        M_Werte = Make<MenuItem>(bar, "M_Werte", {}, QStringLiteral("&Function values"));
+    };
+    menu.AddExamples = [this](MenuItem* examples) {
+        Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 One surface"));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &2 One surface"));
+        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &3 One surface"));
+        BeispielZwei1 = Make<MenuItem>(examples, "BeispielZwei1", {}, QStringLiteral("Example &1 Two surfaces"));
+        BeispielZwei2 = Make<MenuItem>(examples, "BeispielZwei2", {}, QStringLiteral("Example &2 Two surfaces"));
+        BeispielSegment1 = Make<MenuItem>(examples, "BeispielSegment1", {}, QStringLiteral("Example 1 &Segment"));
+        BeispielSegment2 = Make<MenuItem>(examples, "BeispielSegment2", {}, QStringLiteral("Example 2 Seg&ment"));
+        BeispielParameter1 =
+            Make<MenuItem>(examples, "BeispielParameter1", {}, QStringLiteral("Example 1 Function parameters"));
+        BeispielParameter2 =
+            Make<MenuItem>(examples, "BeispielParameter2", {}, QStringLiteral("Example2 Function parameters"));
+        BeispielWerte = Make<MenuItem>(examples, "BeispielWerte", {}, QStringLiteral("Example &Function values"));
+    };
+    menu.AddExamplesII = [this](MenuItem* examplesII) {
+        RelRotation1 = Make<MenuItem>(examplesII, "RelRotation1", {}, QStringLiteral("Graph - &Rel. Rotation"));
+    };
+    BuildStandardMenu(menu);
+    BuildFormulaListPopup();
     PopupMenu1 = new PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     FormelSpeichern2 = Make<MenuItem>(PopupMenu1, "FormelSpeichern2", {}, QStringLiteral("Save formula"));
@@ -158,46 +132,19 @@ void TForm110::BuildInputs() {
     CaptionLabel(GroupBox4, "Label10", {8, 70, 66, 16}, QStringLiteral("Step width:"));
     Ed_Sw = Make<MaskEdit>(GroupBox4, "Ed_Sw", {76, 66, 56, 22});
 
-    Gb_AlleFormeln = Make<GroupBox>(c, "Gb_AlleFormeln", {8, 254, 584, 100}, QStringLiteral("Available functions"));
-    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 18, 568, 74});
-    Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
-    Lb_Formeln->SetPopupMenu(Pop_Loeschen);
-
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 362, 600, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {560, 10, 28, 28});
+    BuildFormulaList({8, 254, 584, 100}, QStringLiteral("Available functions"), {8, 18, 568, 74});
+    BuildBottomPanel(600, 410);
 }
 
 void TForm110::BindHandlers() {
-    Schliessen1->OnClick = [this](QObject*) { Close(); };
+    BindStandardHandlers();
     FormelSpeichern1->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
     FormelSpeichern2->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
-    FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
-    FormelLoeschen2->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
     AlleFormelnLoeschen1->OnClick = [this](QObject* s) { AlleFormelnLoeschen1Click(s); };
-    FormelVerwenden1->OnClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
-    Lb_Formeln->OnDblClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
-    Formeln1->OnClick = [this](QObject* s) { Formeln1Popup(s); };
-    Pop_Loeschen->OnPopup = [this](QObject* s) { Pop_LoeschenPopup(s); };
-    BibliothekLaden1->OnClick = [this](QObject* s) { BibliothekLaden1Click(s); };
-    BibliothekSpeichern1->OnClick = [this](QObject* s) { BibliothekSpeichern1Click(s); };
     for (MenuItem* item : {Beispiel1, Beispiel2, Beispiel3, BeispielZwei1, BeispielZwei2, BeispielSegment1,
                            BeispielSegment2, BeispielParameter1, BeispielParameter2})
         item->OnClick = [this](QObject* s) { ExampleClick(s); };
-    for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
-    Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
     RelRotation1->OnClick = [this](QObject* s) { RelRotation1Click(s); };
-    Druckvorschau1->OnClick = [](QObject*) { PreviewPrintCommand(kPrintFormulas); };
-    Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
 
     RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
     RadioButton2->OnClick = [this](QObject* s) { RadioButton2Click(s); };
@@ -218,11 +165,9 @@ void TForm110::BindHandlers() {
             if (LibraryShown == 0) e->SetPopupMenu(PopupMenu1);
         };
     }
-    for (MaskEdit* e : NumberEdits()) {
-        e->OnExit = [this](QObject* s) { NumberEditExit(s); };
-        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
-    }
+    BindNumberEdits(NumberEdits());
+    AddEnterJump(Ed_Z_Bis, Ed_Formel);
+    AddEnterJump(Ed_Sw, Ed_Von_Par);
     Ed_1->OnExit = [this](QObject* s) { Ed_1Exit(s); };
 }
 
@@ -262,34 +207,6 @@ void TForm110::FormCreate() {
 
 void TForm110::FormActivate() {
     ShowTopicStatus(QStringLiteral(" 3D - Surfaces in explicit form (lattice model)"));
-}
-
-void TForm110::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
-void TForm110::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
-void TForm110::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
-    (void)Shift;
-    if (Key != kKeyEnter) return;
-    Key = 0;
-    if (Sender == Ed_Z_Bis) Ed_Formel->SetFocus();
-    else if (Sender == Ed_Sw) Ed_Von_Par->SetFocus();
-    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
-}
-
-void TForm110::FormulaKeyPress(QObject* Sender, char16_t& Key) {
-    (void)Sender;
-    if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - u'a' + u'A');
-    if (Key == u',' && DecimalComma == 0) Key = u'.';
-}
-
-void TForm110::NumberEditExit(QObject* Sender) {
-    if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
 }
 
 void TForm110::Ed_1Exit(QObject* Sender) {
@@ -408,34 +325,14 @@ void TForm110::Chb_2Click(QObject* Sender) {
     Chb_Seg->SetEnabled(true);
 }
 
-void TForm110::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(kHelpContext);
-}
-
 // --- the formula list ----------------------------------------------------------------
 
-void TForm110::SetListScrollWidth() { SetListBoxScrollWidth(true, {Lb_Formeln}); }
-
 void TForm110::LoadFormulaList() {
-    QStringList lines;
-    if (!LoadListFile(ListFilePath(), lines)) SaveListFile(ListFilePath(), Lb_Formeln->Items().ToStringList());
-    for (const QString& line : lines) {
-        if (ExplicitSurfaceListLine(line)) Lb_Formeln->Items().Add(line);
-    }
+    AddListFileLines(ListFilePath(), ExplicitSurfaceListLine);
     SetListScrollWidth();
 }
 
-void TForm110::LoadExampleLibraryList() {
-    Lb_Formeln->Clear();
-    QStringList lines;
-    if (!LoadListFile(LibraryPath(), lines)) SaveListFile(LibraryPath(), {});
-    for (const QString& line : lines) {
-        if (ExplicitSurfaceListLine(line)) Lb_Formeln->Items().Add(line);
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-}
+void TForm110::LoadExampleLibraryList() { ShowLibraryLines(LibraryPath(), ExplicitSurfaceListLine); }
 
 void TForm110::Lb_FormelnDblClick(QObject* Sender) {
     (void)Sender;
@@ -444,19 +341,6 @@ void TForm110::Lb_FormelnDblClick(QObject* Sender) {
     const QString line = Lb_Formeln->Items()[index];
     if (Chb_ZweiEb->Checked() && Rb_2->Checked()) Ed_Formel2->SetText(line);
     else Ed_Formel->SetText(line);
-}
-
-void TForm110::Formeln1Popup(QObject* Sender) {
-    (void)Sender;
-    FormelLoeschen1->SetEnabled(Lb_Formeln->Items().Count() > 0);
-}
-
-void TForm110::Pop_LoeschenPopup(QObject* Sender) {
-    (void)Sender;
-    const bool lines = Lb_Formeln->Items().Count() > 0;
-    FormelVerwenden1->SetVisible(LibraryShown == 0 ? lines : FormelVerwenden1->Visible());
-    N2->SetVisible(LibraryShown == 0 && lines);
-    FormelLoeschen2->SetVisible(LibraryShown == 0 && lines);
 }
 
 void TForm110::FormelSpeichern1Click(QObject* Sender) {
@@ -468,73 +352,36 @@ void TForm110::FormelSpeichern1Click(QObject* Sender) {
                              MsgDlgType::Error);
         return;
     }
-    QStringList lines;
-    LoadListFile(ListFilePath(), lines);
-    if (lines.contains(formula)) {
-        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
-        return;
-    }
-    AppendLinesToFile(ListFilePath(), {formula});
-    Lb_Formeln->Items().Add(formula);
-    SetListScrollWidth();
-    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+    AddFormulaToList(ListFilePath(), formula);
 }
 
 void TForm110::FormelLoeschen1Click(QObject* Sender) {
     (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0) return;
-    const QString line = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        DeleteLineFromFile(ListFilePath(), line);
-        Lb_Formeln->Items().Delete(index);
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    DeleteSelectedFormula(ListFilePath());
 }
 
 void TForm110::AlleFormelnLoeschen1Click(QObject* Sender) {
     (void)Sender;
-    if (AskCatalogueMessage(kMsgDeleteAll, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        for (const QString& line : Lb_Formeln->Items().ToStringList()) DeleteLineFromFile(ListFilePath(), line);
-        Lb_Formeln->Clear();
-    }
-    SetListScrollWidth();
+    DeleteAllFormulas(ListFilePath());
 }
 
-void TForm110::BibliothekLaden1Click(QObject* Sender) {
-    (void)Sender;
+void TForm110::ResetForLibrary() {
     Ed_1->SetText(QStringLiteral("5"));
     AlignMaskEditNumbers({Ed_1});
     Chb_1->SetChecked(false);
     Chb_2->SetChecked(false);
     Chb_Seg->SetChecked(false);
-    if (Lb_Formeln->Items().Count() > 0 &&
-        AskCatalogueMessage(kMsgLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    LoadExampleLibraryList();
-    LibraryShown = 1;
-    Formeln1->SetEnabled(false);
-    BibliothekLaden1->SetEnabled(false);
+}
+
+void TForm110::BibliothekLaden1Click(QObject* Sender) {
+    ResetForLibrary();
+    Topic3DForm::BibliothekLaden1Click(Sender);
 }
 
 void TForm110::BibliothekSpeichern1Click(QObject* Sender) {
     (void)Sender;
-    Ed_1->SetText(QStringLiteral("5"));
-    AlignMaskEditNumbers({Ed_1});
-    Chb_1->SetChecked(false);
-    Chb_2->SetChecked(false);
-    Chb_Seg->SetChecked(false);
-    if (Lb_Formeln->Items().Count() > 0 &&
-        AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    LoadExampleLibraryList();
-    QStringList library;
-    LoadListFileQuiet(LibraryPath(), library);
-    SaveListFile(ListFilePath(), library);
-    LibraryShown = 0;
-    Formeln1->SetEnabled(true);
+    ResetForLibrary();
+    SaveLibraryAsFormulaList(ListFilePath(), LibraryPath());
 }
 
 }  // namespace kv

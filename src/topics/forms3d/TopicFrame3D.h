@@ -1,0 +1,186 @@
+// The frame the 3D topic windows with a formula list share (explicit and
+// parametric surfaces, parametric curves, implicit functions): the menu bar
+// ("&Close", "&Formulae", "&Examples I" with the formula library items,
+// "E&xamples II" with "Graph - &Simulation" and the eight layouts, "&Print",
+// "&Help"), the popup of the formula list, the list group, the bottom panel
+// with "&Graph", "Cl&ose" and the help picture, Esc, the help command, the
+// formula and number edits, and the formula list commands.
+//
+// How a window uses it:
+//
+//   constexpr Topic3DWindowValues kValues110{"Form110", u"3D - Surfaces in explicit form", 5100, kPrintFormulas};
+//   TForm110::TForm110(QWidget* parent) : Topic3DForm(parent, kValues110) {
+//       Topic3DMenuOptions menu;
+//       menu.AddFormulaItems = [this](MenuItem* formulae) { ... };   // after "Delete formula"
+//       menu.AddMenus = [this](MainMenu* bar) { M_Werte = ...; };    // before "&Examples I"
+//       menu.AddExamples = [this](MenuItem* examples) { ... };       // before the library items
+//       BuildStandardMenu(menu);
+//       BuildFormulaListPopup();
+//       ... the window's own popup ...
+//       SetClientSize(600, 410);
+//       ... the inputs ...
+//       BuildFormulaList({8, 254, 584, 100}, QStringLiteral("Available functions"), {8, 18, 568, 74});
+//       BuildBottomPanel(600, 410);
+//       BindStandardHandlers();
+//       BindNumberEdits(NumberEdits());
+//   }
+//
+// The window implements its own Graph command, list commands, examples and
+// layouts; the frame binds the menu items and buttons to them.
+#pragma once
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/Form.h"
+#include "reports/TopicPrintCommands.h"
+
+namespace kv {
+
+class BitBtn;
+class CheckBox;
+class Edit;
+class GroupBox;
+class Image;
+class Label;
+class ListBox;
+class MainMenu;
+class MaskEdit;
+class MenuItem;
+class Panel;
+class PopupMenu;
+class RadioButton;
+class RadioGroup;
+
+// What differs between the windows on the frame.
+struct Topic3DWindowValues {
+    const char* Name;        // the object name, "Form110"
+    const char16_t* Caption;
+    int HelpContext;
+    PrintCommand Print;      // "Print preview": the listing of the saved formulas
+};
+
+// What BuildStandardMenu adds besides the fixed items.
+struct Topic3DMenuOptions {
+    // The items below "Save formula" where it opens a submenu.
+    std::function<void(MenuItem* save)> AddSaveItems;
+    // The items of "&Formulae" after "Delete formula".
+    std::function<void(MenuItem* formulae)> AddFormulaItems;
+    // The window's menus between "&Formulae" and "&Examples I".
+    std::function<void(MainMenu* bar)> AddMenus;
+    // The window's examples, before the separator and the two library items.
+    std::function<void(MenuItem* examples)> AddExamples;
+    QString LibrarySaveCaption = QStringLiteral("Example - Load and save formula library");
+    // The items of "E&xamples II" between "Graph - &Simulation" and the layouts.
+    std::function<void(MenuItem* examplesII)> AddExamplesII;
+    // The object names of the eight layout items; unset: "GraphLayout11" .. "GraphLayout81".
+    std::array<const char*, 8> LayoutNames{};
+};
+
+class Topic3DForm : public Form {
+public:
+    Topic3DForm(QWidget* parent, const Topic3DWindowValues& values);
+
+    // --- the standard menu and the popup of the formula list ------------------------------
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem* Schliessen1 = nullptr;
+    MenuItem *Formeln1 = nullptr, *FormelSpeichern1 = nullptr, *FormelLoeschen1 = nullptr;
+    MenuItem *Beispiele1 = nullptr, *N1 = nullptr, *BibliothekLaden1 = nullptr, *BibliothekSpeichern1 = nullptr;
+    MenuItem *BeispieleII1 = nullptr, *Simulation1 = nullptr;
+    std::vector<MenuItem*> GraphLayouts;   // "Graph - Layout &1" .. "&8"
+    MenuItem *Drucken1 = nullptr, *Druckvorschau1 = nullptr, *Kopieren1 = nullptr, *Fensterdrucken1 = nullptr;
+    MenuItem* Hilfe1 = nullptr;
+    PopupMenu* Pop_Loeschen = nullptr;
+    MenuItem *FormelVerwenden1 = nullptr, *N2 = nullptr, *FormelLoeschen2 = nullptr;
+
+    // --- the formula list and the bottom panel --------------------------------------------
+    GroupBox* Gb_AlleFormeln = nullptr;
+    ListBox* Lb_Formeln = nullptr;
+    Panel* Pan_Unten = nullptr;
+    BitBtn *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
+    Image* Image3 = nullptr;
+
+    std::uint8_t LayoutVariant = 0;   // the look a layout item set; 0: the window's section
+    std::uint8_t ExampleScaling = 0;  // 1 while an example asks for the scaling
+    std::uint8_t LibraryShown = 0;    // 1 while the list shows the example library
+
+    // --- the window's own commands, bound by the frame ------------------------------------
+    virtual void Btn_GraphClick(QObject* Sender) = 0;
+    virtual void Lb_FormelnDblClick(QObject* Sender) = 0;
+    virtual void FormelLoeschen1Click(QObject* Sender) = 0;
+    virtual void BibliothekLaden1Click(QObject* Sender);
+    virtual void BibliothekSpeichern1Click(QObject* Sender) = 0;
+    virtual void LayoutClick(QObject* Sender) = 0;
+    virtual void Simulation1Click(QObject* Sender) = 0;
+
+    // --- the shared handlers --------------------------------------------------------------
+    void Formeln1Popup(QObject* Sender);
+    void Pop_LoeschenPopup(QObject* Sender);
+    void Hilfe1Click(QObject* Sender);
+    // Formula edits: letters become capitals; a typed comma becomes a point
+    // when DecimalComma is 0.
+    void FormulaKeyPress(QObject* Sender, char16_t& Key);
+    // Number edits: the edit left is aligned.
+    void NumberEditExit(QObject* Sender);
+    // Enter moves on to the next control, or to the target of its jump.
+    void EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+
+protected:
+    // Builds the standard menu; the handlers are bound by BindStandardHandlers.
+    void BuildStandardMenu(const Topic3DMenuOptions& options);
+    // The popup of the formula list: "Use formula", a separator, "Delete formula".
+    void BuildFormulaListPopup();
+    // The group of the formula list and the list in it, with its hint and popup.
+    void BuildFormulaList(QRect group, const QString& caption, QRect list);
+    // The bottom panel of a client area `width` x `height`: "&Graph", "Cl&ose"
+    // (modal result Abort) and the help picture at the right.
+    void BuildBottomPanel(int width, int height);
+    // Binds the standard menu, the formula list, the buttons and the help picture.
+    void BindStandardHandlers();
+    // Number edits: exit aligns, click selects all, Enter moves on.
+    void BindNumberEdits(const std::vector<MaskEdit*>& edits);
+    // Enter in `from` moves the focus to `to`.
+    void AddEnterJump(QWidget* from, QWidget* to);
+
+    // --- the formula list -----------------------------------------------------------------
+    void SetListScrollWidth();
+    // Adds the lines of `file` that `shown` passes to the list; a missing file
+    // is made with the lines the list holds.
+    void AddListFileLines(const QString& file, bool (*shown)(const QString&));
+    // The list shows the lines of the example library `file` that `shown`
+    // passes, the first one selected.
+    void ShowLibraryLines(const QString& file, bool (*shown)(const QString&));
+    // Shows the window's example library in the list.
+    virtual void LoadExampleLibraryList() = 0;
+    // Adds `formula` to the list file and the list, unless it is saved already.
+    void AddFormulaToList(const QString& file, const QString& formula);
+    // "Delete formula": the selected line, from the list file too, once confirmed.
+    void DeleteSelectedFormula(const QString& file);
+    // "Delete all formulae": every listed line, from the list file too, once confirmed.
+    void DeleteAllFormulas(const QString& file);
+    // "Example - Load and save formula library": the list shows the library
+    // and the library becomes the list file, once confirmed.
+    void SaveLibraryAsFormulaList(const QString& file, const QString& library);
+
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+
+private:
+    Topic3DWindowValues values_;
+    std::vector<std::pair<const QObject*, QWidget*>> enterJumps_;
+};
+
+// The end of a 3D topic's Graph command: unless a layout item set the look
+// (`layoutVariant` not 0), `loadSection` loads the window's Graph.ini section,
+// and a broken key shows its message and ends the command there; then the
+// axis labels run up to `axisRange`, the scene is `sceneKind` and, where
+// `open`, the 3D window is shown.
+void HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>& loadSection, double axisRange,
+                        std::int32_t sceneKind, bool open = true);
+
+}  // namespace kv
