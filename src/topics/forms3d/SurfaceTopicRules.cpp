@@ -88,14 +88,17 @@ SurfaceRefusal CheckParametricSurface(const ParametricSurfaceInput& input, Param
     return {};
 }
 
-void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& own, bool exampleScaling) {
+void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& own, bool exampleScaling,
+                             const QStringList& furtherKeys) {
     const bool fixed = Graph3DFixedColors != 0;
     const bool keep = Graph3DKeepLayout != 0;
-    LoadGraph3DSettings(section, Graph3DTopicKeys({}, false, fixed, keep));
+    LoadGraph3DSettings(section, Graph3DTopicKeys(furtherKeys, false, fixed, keep));
     if (fixed) {
         Graph3DFillLineColor = 0;
         Graph3DScaleColor = 0xC0C0C0;
-        if (HighColourDisplay) {
+        if (own.BlackBackground) {
+            Graph3DBackColor1 = Graph3DBackColor2 = 0;
+        } else if (HighColourDisplay) {
             Graph3DBackColor1 = 0xFF8000;
             Graph3DBackColor2 = 0;
         } else {

@@ -47,15 +47,18 @@ SurfaceRefusal CheckParametricSurface(const ParametricSurfaceInput& input, Param
 // The function names of the three components, "Function x(u,v)" ...
 QString ParametricFunctionName(int component);
 
-// The section load of the two windows' Graph commands: the frame keys, then
-// either the fixed colour set with the window's own values or the section's
-// colours with ObjektColor1 only, the scaling of an example, and the axes and
-// frame style. A missing or broken colour key throws ConvertError.
+// The section load of the 3D topic windows' Graph commands: the frame keys,
+// then either the fixed colour set with the window's own values or the
+// section's colours with ObjektColor1 and the window's `furtherKeys`, the
+// scaling of an example, and the axes and frame style. A missing or broken
+// colour key throws ConvertError.
 struct TopicFixedColours {
     TColor Object2 = 0;
     TColor FillHigh = 0, FillLow = 0;   // frame fill on a high-colour display / otherwise
     std::uint8_t CoordAxes = 1;
+    bool BlackBackground = false;       // both background colours black
 };
-void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& fixed, bool exampleScaling);
+void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& fixed, bool exampleScaling,
+                             const QStringList& furtherKeys = {});
 
 }  // namespace kv

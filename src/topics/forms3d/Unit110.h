@@ -87,8 +87,6 @@ private:
     void LoadFormulaList();
     // The library commands first set the range to 5 and clear the segment switches.
     void ResetForLibrary();
-    // Section load of the Graph command from the window's Graph.ini section.
-    void LoadSurfaceSettings();
 };
 
 inline constinit TForm110* Form110 = nullptr;

@@ -9,11 +9,11 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit110.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
-#include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
 
 namespace kv {
@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::int32_t kSceneKind = 101;
 const QString kSection = QStringLiteral("Flaech");
+constexpr TopicFixedColours kFixedColours{0xFFFF00, 0x808000, 0x800000, 0};
 
 // The formula of "Example &2 One surface" by layout variant.
 QString SecondExampleFormula(std::uint8_t variant) {
@@ -117,36 +118,6 @@ SurfaceFormInput TForm110::Input() const {
     return in;
 }
 
-void TForm110::LoadSurfaceSettings() {
-    const bool fixed = Graph3DFixedColors != 0;
-    const bool keep = Graph3DKeepLayout != 0;
-    LoadGraph3DSettings(kSection, Graph3DTopicKeys({QStringLiteral("ObjektColor2")}, false, fixed, keep));
-    if (fixed) {
-        Graph3DFillLineColor = 0;
-        Graph3DScaleColor = 0xC0C0C0;
-        if (HighColourDisplay) {
-            Graph3DBackColor1 = 0xFF8000;
-            Graph3DBackColor2 = 0;
-        } else {
-            Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-        }
-        Graph3DObjectColor1 = 0xFFFFFF;
-        Graph3DObjectColor2 = 0xFFFF00;
-        Graph3DFrameFillColor = HighColourDisplay ? 0x808000 : 0x800000;
-        Graph3DFrameColor = 0;
-        Graph3DFrameColor2 = 0;
-        Graph3DTextColor = 0xFFFFFF;
-        if (!keep) {
-            Graph3DFrameOn = 1;
-            Graph3DShowMainAxes = 0;
-            Graph3DShowCoordAxes = 0;
-            Graph3DFrameStyle = 3;
-        }
-    }
-    if (ExampleScaling) Graph3DShowScaling = 1;
-    if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
-}
-
 void TForm110::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     ReuseBracketCount = 0;
@@ -176,18 +147,10 @@ void TForm110::Btn_GraphClick(QObject* Sender) {
     SurfaceBoxZFrom = box[4];
     SurfaceBoxZTo = box[5];
     GraphFunctionTerm = Ed_Formel->Text().trimmed();
-    if (LayoutVariant == 0) {
-        try {
-            LoadSurfaceSettings();
-        } catch (const ConvertError& error) {
-            ShowErrorMessage(error.Message());
-            return;
-        }
-    }
-    AxisLabelRange = range;
-    SceneKind = kSceneKind;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    HandOverTo3DWindow(
+        LayoutVariant,
+        [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0, {QStringLiteral("ObjektColor2")}); },
+        range, kSceneKind);
 }
 
 void TForm110::RunExample(int index) {

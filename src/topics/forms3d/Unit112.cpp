@@ -6,15 +6,12 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/forms3d/FunctionTopicLegends.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 
@@ -22,23 +19,18 @@ namespace kv {
 
 namespace {
 
-constexpr int kHelpContext = 5210;
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
 // "Print preview" lists the saved functions.
-constexpr PrintCommand kPrintFormulas{"Druckvorschau1", u"Print preview", ReportForm::Results, 96, 1};
+constexpr Topic3DWindowValues kValues{"Form112", u"3D - Implicit functions", 5210,
+                                      {"Druckvorschau1", u"Print preview", ReportForm::Results, 96, 1}};
 constexpr char16_t kRangeMask[] = u"9999,999;1; ";
-constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgLoadLibrary = 160,
-              kMsgSaveLibrary = 161;
+constexpr int kMsgIncorrect = 74, kMsgSaveLibrary = 161;
 
 QString ListFilePath() { return ProgramFolder + QStringLiteral("/Files/forxy.fdd"); }
 QString LibraryPath() { return ProgramFolder + QStringLiteral("/Examples/forxy.bsb"); }
 
 }  // namespace
 
-TForm112::TForm112(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form112"));
-    SetCaption(QStringLiteral("3D - Implicit functions"));
-    SetUpTopicWindow(*this, kHelpContext);
+TForm112::TForm112(QWidget* parent) : Topic3DForm(parent, kValues) {
     BuildMenus();
     SetClientSize(560, 384);
     BuildInputs();
@@ -48,44 +40,24 @@ TForm112::TForm112(QWidget* parent) : Form(parent) {
 TForm112::~TForm112() { SetImplicitFunctionLegend(false); }
 
 void TForm112::BuildMenus() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Schliessen1 = Make<MenuItem>(MainMenu1, "Schliessen1", {}, QStringLiteral("&Close"));
-    Formeln1 = Make<MenuItem>(MainMenu1, "Formeln1", {}, QStringLiteral("&Formulae"));
-    FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
-    FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
-    BeispielGitter1 = Make<MenuItem>(Beispiele1, "BeispielGitter1", {}, QStringLiteral("Example &1 Lattice model"));
-    BeispielGitter2 = Make<MenuItem>(Beispiele1, "BeispielGitter2", {}, QStringLiteral("Example &2 Lattice model"));
-    BeispielGitter3 = Make<MenuItem>(Beispiele1, "BeispielGitter3", {}, QStringLiteral("Example &3 Lattice model"));
-    N3 = Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
-    BeispielGefuellt1 = Make<MenuItem>(Beispiele1, "BeispielGefuellt1", {}, QStringLiteral("Example &1 Filled"));
-    BeispielGefuellt2 = Make<MenuItem>(Beispiele1, "BeispielGefuellt2", {}, QStringLiteral("Example &2 Filled"));
-    BeispielGefuellt3 = Make<MenuItem>(Beispiele1, "BeispielGefuellt3", {}, QStringLiteral("Example &3 Filled"));
-    // The filled surface view is not built yet.
-    for (MenuItem* item : {BeispielGefuellt1, BeispielGefuellt2, BeispielGefuellt3}) item->SetEnabled(false);
-    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    BibliothekLaden1 =
-        Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
-    BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {},
-                                          QStringLiteral("Example - Load and svae formula library"));
-    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
-    Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
-    for (int k = 1; k <= 8; ++k) {
-        const QByteArray name = "GraphLayout" + QByteArray::number(k) + "1";
-        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, name.constData(), {},
-                                              QStringLiteral("Graph - Layout &") + QString::number(k)));
-    }
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    Druckvorschau1 = Make<MenuItem>(Drucken1, "Druckvorschau1", {}, QStringLiteral("Print preview"));
-    Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-
-    Pop_Loeschen = new PopupMenu(this);
-    Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
-    FormelVerwenden1 = Make<MenuItem>(Pop_Loeschen, "FormelVerwenden1", {}, QStringLiteral("Use formula"));
-    N2 = Make<MenuItem>(Pop_Loeschen, "N2", {}, QStringLiteral("-"));
-    FormelLoeschen2 = Make<MenuItem>(Pop_Loeschen, "FormelLoeschen2", {}, QStringLiteral("Delete formula"));
+    Topic3DMenuOptions menu;
+    menu.AddExamples = [this](MenuItem* examples) {
+        BeispielGitter1 =
+            Make<MenuItem>(examples, "BeispielGitter1", {}, QStringLiteral("Example &1 Lattice model"));
+        BeispielGitter2 =
+            Make<MenuItem>(examples, "BeispielGitter2", {}, QStringLiteral("Example &2 Lattice model"));
+        BeispielGitter3 =
+            Make<MenuItem>(examples, "BeispielGitter3", {}, QStringLiteral("Example &3 Lattice model"));
+        N3 = Make<MenuItem>(examples, "N3", {}, QStringLiteral("-"));
+        BeispielGefuellt1 = Make<MenuItem>(examples, "BeispielGefuellt1", {}, QStringLiteral("Example &1 Filled"));
+        BeispielGefuellt2 = Make<MenuItem>(examples, "BeispielGefuellt2", {}, QStringLiteral("Example &2 Filled"));
+        BeispielGefuellt3 = Make<MenuItem>(examples, "BeispielGefuellt3", {}, QStringLiteral("Example &3 Filled"));
+        // The filled surface view is not built yet.
+        for (MenuItem* item : {BeispielGefuellt1, BeispielGefuellt2, BeispielGefuellt3}) item->SetEnabled(false);
+    };
+    menu.LibrarySaveCaption = QStringLiteral("Example - Load and svae formula library");
+    BuildStandardMenu(menu);
+    BuildFormulaListPopup();
     PopupMenu1 = new PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     FormelSpeichern2 = Make<MenuItem>(PopupMenu1, "FormelSpeichern2", {}, QStringLiteral("Save formula"));
@@ -144,54 +116,25 @@ void TForm112::BuildInputs() {
         Make<Label>(GroupBox3, keys[k].label, {30, top, 110, 16}, QString::fromUtf16(keys[k].text));
     }
 
-    Gb_AlleFormeln = Make<GroupBox>(c, "Gb_AlleFormeln", {8, 226, 544, 104}, QStringLiteral("Available functions"));
-    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 18, 528, 78});
-    Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
-    Lb_Formeln->SetPopupMenu(Pop_Loeschen);
-
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 336, 560, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {520, 10, 28, 28});
+    BuildFormulaList({8, 226, 544, 104}, QStringLiteral("Available functions"), {8, 18, 528, 78});
+    BuildBottomPanel(560, 384);
 }
 
 void TForm112::BindHandlers() {
-    Schliessen1->OnClick = [this](QObject*) { Close(); };
+    BindStandardHandlers();
     FormelSpeichern1->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
     FormelSpeichern2->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
-    FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
-    FormelLoeschen2->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
-    FormelVerwenden1->OnClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
-    Lb_Formeln->OnDblClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
-    Formeln1->OnClick = [this](QObject* s) { Formeln1Popup(s); };
-    Pop_Loeschen->OnPopup = [this](QObject* s) { Pop_LoeschenPopup(s); };
-    BibliothekLaden1->OnClick = [this](QObject* s) { BibliothekLaden1Click(s); };
-    BibliothekSpeichern1->OnClick = [this](QObject* s) { BibliothekSpeichern1Click(s); };
     for (MenuItem* item : {BeispielGitter1, BeispielGitter2, BeispielGitter3})
         item->OnClick = [this](QObject* s) { LatticeExampleClick(s); };
-    for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
-    Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
-    Druckvorschau1->OnClick = [](QObject*) { PreviewPrintCommand(kPrintFormulas); };
-    Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
     RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
     RadioButton2->OnClick = [this](QObject* s) { RadioButton2Click(s); };
 
     Ed_Formel->OnKeyPress = [this](QObject* s, char16_t& k) { Ed_FormelKeyPress(s, k); };
     Ed_Formel->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
     Ed_Formel->OnClick = [this](QObject*) { Ed_Formel->SetPopupMenu(LibraryShown == 0 ? PopupMenu1 : nullptr); };
-    for (MaskEdit* e : RangeEdits()) {
-        e->OnExit = [this](QObject* s) { RangeEditExit(s); };
-        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
-    }
+    BindNumberEdits(RangeEdits());
+    for (MaskEdit* e : RangeEdits()) e->OnExit = [this](QObject* s) { RangeEditExit(s); };
+    AddEnterJump(Ed_1, Ed_Formel);
 }
 
 std::vector<MaskEdit*> TForm112::RangeEdits() const { return {Ed_1, Edit2, Edit3}; }
@@ -216,15 +159,6 @@ void TForm112::FormCreate() {
 
 void TForm112::FormActivate() { SetListBoxScrollWidth(false, {Lb_Formeln}); }
 
-void TForm112::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
-void TForm112::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
 void TForm112::RadioButton1Click(QObject* Sender) {
     (void)Sender;
     if (!RadioButton1->Checked()) return;
@@ -239,68 +173,23 @@ void TForm112::RadioButton2Click(QObject* Sender) {
     GroupBox4->Hide();
 }
 
-void TForm112::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
-    (void)Shift;
-    if (Key != kKeyEnter) return;
-    Key = 0;
-    if (Sender == Ed_1) Ed_Formel->SetFocus();
-    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
-}
-
-void TForm112::Ed_FormelKeyPress(QObject* Sender, char16_t& Key) {
-    (void)Sender;
-    if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - u'a' + u'A');
-    if (Key == u',' && DecimalComma == 0) Key = u'.';
-}
+void TForm112::Ed_FormelKeyPress(QObject* Sender, char16_t& Key) { FormulaKeyPress(Sender, Key); }
 
 void TForm112::RangeEditExit(QObject* Sender) {
     if (StrToFloatLenient(Ed_1->Text()) == 0) Ed_1->SetText(QStringLiteral("1"));
     if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
 }
 
-void TForm112::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(kHelpContext);
-}
-
 // --- the formula list ----------------------------------------------------------------
 
-void TForm112::LoadFormulaList() {
-    QStringList lines;
-    if (!LoadListFile(ListFilePath(), lines)) SaveListFile(ListFilePath(), Lb_Formeln->Items().ToStringList());
-    for (const QString& line : lines) {
-        if (ImplicitFormulaFilter(line)) Lb_Formeln->Items().Add(line);
-    }
-}
+void TForm112::LoadFormulaList() { AddListFileLines(ListFilePath(), ImplicitFormulaFilter); }
 
-void TForm112::LoadExampleLibraryList() {
-    Lb_Formeln->Clear();
-    QStringList lines;
-    if (!LoadListFile(LibraryPath(), lines)) SaveListFile(LibraryPath(), {});
-    for (const QString& line : lines) {
-        if (ImplicitFormulaFilter(line)) Lb_Formeln->Items().Add(line);
-    }
-    SetListBoxScrollWidth(true, {Lb_Formeln});
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-}
+void TForm112::LoadExampleLibraryList() { ShowLibraryLines(LibraryPath(), ImplicitFormulaFilter); }
 
 void TForm112::Lb_FormelnDblClick(QObject* Sender) {
     (void)Sender;
     const int index = Lb_Formeln->ItemIndex();
     if (index >= 0) Ed_Formel->SetText(Lb_Formeln->Items()[index]);
-}
-
-void TForm112::Formeln1Popup(QObject* Sender) {
-    (void)Sender;
-    FormelLoeschen1->SetEnabled(Lb_Formeln->Items().Count() > 0);
-}
-
-void TForm112::Pop_LoeschenPopup(QObject* Sender) {
-    (void)Sender;
-    const bool lines = Lb_Formeln->Items().Count() > 0;
-    if (LibraryShown == 0) FormelVerwenden1->SetVisible(lines);
-    N2->SetVisible(LibraryShown == 0 && lines);
-    FormelLoeschen2->SetVisible(LibraryShown == 0 && lines);
 }
 
 void TForm112::FormelSpeichern1Click(QObject* Sender) {
@@ -312,41 +201,12 @@ void TForm112::FormelSpeichern1Click(QObject* Sender) {
                              MsgDlgType::Error);
         return;
     }
-    QStringList lines;
-    LoadListFile(ListFilePath(), lines);
-    if (lines.contains(formula)) {
-        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
-        return;
-    }
-    AppendLinesToFile(ListFilePath(), {formula});
-    Lb_Formeln->Items().Add(formula);
-    SetListBoxScrollWidth(true, {Lb_Formeln});
-    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+    AddFormulaToList(ListFilePath(), formula);
 }
 
 void TForm112::FormelLoeschen1Click(QObject* Sender) {
     (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0) return;
-    const QString line = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        DeleteLineFromFile(ListFilePath(), line);
-        Lb_Formeln->Items().Delete(index);
-    }
-    SetListBoxScrollWidth(true, {Lb_Formeln});
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-}
-
-void TForm112::BibliothekLaden1Click(QObject* Sender) {
-    (void)Sender;
-    if (Lb_Formeln->Items().Count() > 0 &&
-        AskCatalogueMessage(kMsgLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    LoadExampleLibraryList();
-    LibraryShown = 1;
-    Formeln1->SetEnabled(false);
-    BibliothekLaden1->SetEnabled(false);
+    DeleteSelectedFormula(ListFilePath());
 }
 
 void TForm112::BibliothekSpeichern1Click(QObject* Sender) {

@@ -5,50 +5,26 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/Form.h"
+#include "topics/forms3d/TopicFrame3D.h"
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
-class Edit;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class PopupMenu;
-class RadioButton;
 class Shape;
 
-class TForm112 : public Form {
+class TForm112 : public Topic3DForm {
 public:
     explicit TForm112(QWidget* parent = nullptr);
     ~TForm112() override;
 
-    // --- menus ------------------------------------------------------------------------------
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem* Schliessen1 = nullptr;
-    MenuItem *Formeln1 = nullptr, *FormelSpeichern1 = nullptr, *FormelLoeschen1 = nullptr;
-    MenuItem* Beispiele1 = nullptr;
+    // --- menus (the frame holds the standard ones) -----------------------------------------
     MenuItem *BeispielGitter1 = nullptr, *BeispielGitter2 = nullptr, *BeispielGitter3 = nullptr, *N3 = nullptr;
-    MenuItem *BeispielGefuellt1 = nullptr, *BeispielGefuellt2 = nullptr, *BeispielGefuellt3 = nullptr, *N1 = nullptr;
-    MenuItem *BibliothekLaden1 = nullptr, *BibliothekSpeichern1 = nullptr;
-    MenuItem *BeispieleII1 = nullptr, *Simulation1 = nullptr;
-    std::vector<MenuItem*> GraphLayouts;   // "Graph - Layout &1" .. "&8"
-    MenuItem *Drucken1 = nullptr, *Druckvorschau1 = nullptr, *Kopieren1 = nullptr, *Fensterdrucken1 = nullptr;
-    MenuItem* Hilfe1 = nullptr;
-    PopupMenu* Pop_Loeschen = nullptr;
-    MenuItem *FormelVerwenden1 = nullptr, *N2 = nullptr, *FormelLoeschen2 = nullptr;
+    MenuItem *BeispielGefuellt1 = nullptr, *BeispielGefuellt2 = nullptr, *BeispielGefuellt3 = nullptr;
     PopupMenu* PopupMenu1 = nullptr;
     MenuItem* FormelSpeichern2 = nullptr;
 
     // --- controls -----------------------------------------------------------------------------
     GroupBox *GroupBox1 = nullptr, *GroupBox5 = nullptr, *GroupBox2 = nullptr, *GroupBox4 = nullptr,
-             *GroupBox3 = nullptr, *Gb_AlleFormeln = nullptr;
+             *GroupBox3 = nullptr;
     Label* Lbl_Oben = nullptr;
     Edit* Ed_Formel = nullptr;
     RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
@@ -58,33 +34,20 @@ public:
     MaskEdit *Edit3 = nullptr, *Edit2 = nullptr;
     RadioButton *RadioButton3 = nullptr, *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr;
     Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr;
-    ListBox* Lb_Formeln = nullptr;
-    Panel* Pan_Unten = nullptr;
-    BitBtn *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
-    Image* Image3 = nullptr;
-
-    std::uint8_t LayoutVariant = 0;
-    std::uint8_t ExampleScaling = 0;
-    std::uint8_t LibraryShown = 0;
 
     // --- handlers ---------------------------------------------------------------------------
-    void Btn_GraphClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender) override;
     void RadioButton1Click(QObject* Sender);
     void RadioButton2Click(QObject* Sender);
     void RangeEditExit(QObject* Sender);
-    void EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
     void Ed_FormelKeyPress(QObject* Sender, char16_t& Key);
-    void Lb_FormelnDblClick(QObject* Sender);
+    void Lb_FormelnDblClick(QObject* Sender) override;
     void FormelSpeichern1Click(QObject* Sender);
-    void FormelLoeschen1Click(QObject* Sender);
-    void BibliothekLaden1Click(QObject* Sender);
-    void BibliothekSpeichern1Click(QObject* Sender);
-    void Formeln1Popup(QObject* Sender);
-    void Pop_LoeschenPopup(QObject* Sender);
+    void FormelLoeschen1Click(QObject* Sender) override;
+    void BibliothekSpeichern1Click(QObject* Sender) override;
     void LatticeExampleClick(QObject* Sender);
-    void LayoutClick(QObject* Sender);
-    void Simulation1Click(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
+    void LayoutClick(QObject* Sender) override;
+    void Simulation1Click(QObject* Sender) override;
 
     // The range edits of the lattice and of the filled view.
     std::vector<MaskEdit*> RangeEdits() const;
@@ -94,15 +57,13 @@ public:
 protected:
     void FormCreate() override;
     void FormActivate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+    void LoadExampleLibraryList() override;
 
 private:
     void BuildMenus();
     void BuildInputs();
     void BindHandlers();
     void LoadFormulaList();
-    void LoadExampleLibraryList();
 };
 
 inline constinit TForm112* Form112 = nullptr;

@@ -16,7 +16,6 @@
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
-#include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
 
 namespace kv {
@@ -80,21 +79,10 @@ void TForm112::Btn_GraphClick(QObject* Sender) {
     }
     ImplicitRange = range;
     GraphFunctionTerm = formula;
-    if (LayoutVariant == 0) {
-        try {
-            LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0);
-        } catch (const ConvertError& error) {
-            ShowErrorMessage(error.Message());
-            return;
-        }
-    }
-    AxisLabelRange = labelRange;
-    SceneKind = kSceneKind;
     // The filled view is not built: the lattice model is the display.
-    if (RadioButton2->Checked()) {
-        CreateFormIfNeeded(Form42);
-        ShowFormModal(Form42, 1);
-    }
+    HandOverTo3DWindow(
+        LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); }, labelRange,
+        kSceneKind, RadioButton2->Checked());
 }
 
 void TForm112::RunLatticeExample(int index) {

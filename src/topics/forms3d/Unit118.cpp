@@ -7,7 +7,6 @@
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
@@ -15,8 +14,6 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/calculus/FormulaStore.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/forms3d/CurveLegend.h"
@@ -26,13 +23,12 @@ namespace kv {
 
 namespace {
 
-constexpr int kHelpContext = 5120;
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
 // "Print preview" lists the saved curves.
-constexpr PrintCommand kPrintFormulas{"Druckvorschau1", u"Print preview", ReportForm::Results, 95, 1};
+constexpr Topic3DWindowValues kValues{"Form118", u"3D - Parametric curves", 5120,
+                                      {"Druckvorschau1", u"Print preview", ReportForm::Results, 95, 1}};
 constexpr char16_t kRangeMask[] = u"#9999,999;1; ";
 constexpr char16_t kBoundMask[] = u"#9999,99999;1; ";
-constexpr int kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgLoadLibrary = 160, kMsgSaveLibrary = 161;
+constexpr int kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgSaveLibrary = 161;
 
 const char16_t* const kPlainRows[3] = {u"x = f(k) =", u"y = f(k) =", u"z = f(k) ="};
 const char16_t* const kParameterRows[3] = {u"x = f(p,k) =", u"y = f(p,k) =", u"z = f(p,k) ="};
@@ -43,10 +39,7 @@ Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QStri
 
 }  // namespace
 
-TForm118::TForm118(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form118"));
-    SetCaption(QStringLiteral("3D - Parametric curves"));
-    SetUpTopicWindow(*this, kHelpContext);
+TForm118::TForm118(QWidget* parent) : Topic3DForm(parent, kValues) {
     BuildMenus();
     SetClientSize(600, 418);
     BuildInputs();
@@ -56,56 +49,45 @@ TForm118::TForm118(QWidget* parent) : Form(parent) {
 TForm118::~TForm118() { SetCurveLegend(false); }
 
 void TForm118::BuildMenus() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Schliessen1 = Make<MenuItem>(MainMenu1, "Schliessen1", {}, QStringLiteral("&Close"));
-    Formeln1 = Make<MenuItem>(MainMenu1, "Formeln1", {}, QStringLiteral("&Formulae"));
-    FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
-    M_normal1 = Make<MenuItem>(FormelSpeichern1, "M_normal1", {}, QStringLiteral("in parametric form"));
-    M_Param1 = Make<MenuItem>(FormelSpeichern1, "M_Param1", {}, QStringLiteral("in normal form"));
-    M_Polar1 = Make<MenuItem>(FormelSpeichern1, "M_Polar1", {}, QStringLiteral("in polar form"));
-    FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
-    AlleFormeln1 = Make<MenuItem>(Formeln1, "AlleFormeln1", {}, QStringLiteral("&All formulae"));
-    M_Werte = Make<MenuItem>(MainMenu1, "M_Werte", {}, QStringLiteral("F&unction values"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
-    Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 "));
-    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 "));
-    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &3"));
-    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &4"));
-    Beispiel_Par1 = Make<MenuItem>(Beispiele1, "Beispiel_Par1", {}, QStringLiteral("Example 1 F&unction parameter"));
-    Beispiel_Par2 = Make<MenuItem>(Beispiele1, "Beispiel_Par2", {}, QStringLiteral("Example 2 F&unction parameter"));
-    Beispiel_Par3 = Make<MenuItem>(Beispiele1, "Beispiel_Par3", {}, QStringLiteral("Example 3 F&unction parameter"));
-    BeispielFunktionswerte1 =
-        Make<MenuItem>(Beispiele1, "BeispielFunktionswerte1", {}, QStringLiteral("Example &Function values"));
-    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    BibliothekLaden1 =
-        Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
-    BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {},
-                                          QStringLiteral("Example - Load and save formula library"));
-    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
-    Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
-    RelRotation1 = Make<MenuItem>(BeispieleII1, "RelRotation1", {}, QStringLiteral("Graph - &Rel. Rotation"));
-    static constexpr const char* kLayoutNames[8] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
-                                                    "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
-    for (int k = 0; k < 8; ++k)
-        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, kLayoutNames[k], {},
-                                              QStringLiteral("Graph - Layout &") + QString::number(k + 1)));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    Druckvorschau1 = Make<MenuItem>(Drucken1, kPrintFormulas.Name, {}, QString::fromUtf16(kPrintFormulas.Caption));
-    Druckvorschau1->SetEnabled(ReportKindBuilt(kPrintFormulas));
-    Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    Topic3DMenuOptions menu;
+    menu.AddSaveItems = [this](MenuItem* save) {
+        M_normal1 = Make<MenuItem>(save, "M_normal1", {}, QStringLiteral("in parametric form"));
+        M_Param1 = Make<MenuItem>(save, "M_Param1", {}, QStringLiteral("in normal form"));
+        M_Polar1 = Make<MenuItem>(save, "M_Polar1", {}, QStringLiteral("in polar form"));
+    };
+    menu.AddFormulaItems = [this](MenuItem* formulae) {
+        AlleFormeln1 = Make<MenuItem>(formulae, "AlleFormeln1", {}, QStringLiteral("&All formulae"));
+    };
+    menu.AddMenus = [this](MainMenu* bar) {
+        M_Werte = Make<MenuItem>(bar, "M_Werte", {}, QStringLiteral("F&unction values"));
+    };
+    menu.AddExamples = [this](MenuItem* examples) {
+        Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 "));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &2 "));
+        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &3"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &4"));
+        Beispiel_Par1 =
+            Make<MenuItem>(examples, "Beispiel_Par1", {}, QStringLiteral("Example 1 F&unction parameter"));
+        Beispiel_Par2 =
+            Make<MenuItem>(examples, "Beispiel_Par2", {}, QStringLiteral("Example 2 F&unction parameter"));
+        Beispiel_Par3 =
+            Make<MenuItem>(examples, "Beispiel_Par3", {}, QStringLiteral("Example 3 F&unction parameter"));
+        BeispielFunktionswerte1 =
+            Make<MenuItem>(examples, "BeispielFunktionswerte1", {}, QStringLiteral("Example &Function values"));
+    };
+    menu.AddExamplesII = [this](MenuItem* examplesII) {
+        RelRotation1 = Make<MenuItem>(examplesII, "RelRotation1", {}, QStringLiteral("Graph - &Rel. Rotation"));
+    };
+    menu.LayoutNames = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
+                        "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
+    BuildStandardMenu(menu);
 
     Pop_Speichern = new PopupMenu(this);
     Pop_Speichern->setObjectName(QStringLiteral("Pop_Speichern"));
     M_normal2 = Make<MenuItem>(Pop_Speichern, "M_normal2", {}, QStringLiteral("in current form"));
     M_param2 = Make<MenuItem>(Pop_Speichern, "M_param2", {}, QStringLiteral("in normal form"));
     M_polar2 = Make<MenuItem>(Pop_Speichern, "M_polar2", {}, QStringLiteral("in polar form"));
-    Pop_Loeschen = new PopupMenu(this);
-    Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
-    FormelVerwenden1 = Make<MenuItem>(Pop_Loeschen, "FormelVerwenden1", {}, QStringLiteral("Use formula"));
-    N2 = Make<MenuItem>(Pop_Loeschen, "N2", {}, QStringLiteral("-"));
-    FormelLoeschen2 = Make<MenuItem>(Pop_Loeschen, "FormelLoeschen2", {}, QStringLiteral("Delete formula"));
+    BuildFormulaListPopup();
     PopupPi = new PopupMenu(this);
     PopupPi->setObjectName(QStringLiteral("PopupPi"));
     NPi1 = Make<MenuItem>(PopupPi, "NPi1", {}, QStringLiteral("-2*Pi"));
@@ -155,49 +137,21 @@ void TForm118::BuildInputs() {
     CaptionLabel(Groupbox4, "Label5", {8, 76, 110, 16}, QStringLiteral("Step width:"));
     Ed_Sw = Make<MaskEdit>(Groupbox4, "Ed_Sw", {120, 72, 70, 22});
 
-    Gb_AlleFormeln =
-        Make<GroupBox>(c, "Gb_AlleFormeln", {8, 266, 584, 100}, QStringLiteral("Displayable functions"));
-    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 18, 568, 74});
-    Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
-    Lb_Formeln->SetPopupMenu(Pop_Loeschen);
-
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 370, 600, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {560, 10, 28, 28});
+    BuildFormulaList({8, 266, 584, 100}, QStringLiteral("Displayable functions"), {8, 18, 568, 74});
+    BuildBottomPanel(600, 418);
     DrawTopicHelpGlyph(*Image3);
 }
 
 void TForm118::BindHandlers() {
-    Schliessen1->OnClick = [this](QObject*) { Close(); };
+    BindStandardHandlers();
     for (MenuItem* item : {M_normal1, M_Param1, M_Polar1, M_normal2, M_param2, M_polar2})
         item->OnClick = [this](QObject* s) { Formelspeichern1Click(s); };
-    FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
-    FormelLoeschen2->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
     AlleFormeln1->OnClick = [this](QObject* s) { AlleFormeln1Click(s); };
-    FormelVerwenden1->OnClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
-    Lb_Formeln->OnDblClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
-    Formeln1->OnClick = [this](QObject* s) { Formeln1Popup(s); };
-    Pop_Loeschen->OnPopup = [this](QObject* s) { Pop_LoeschenPopup(s); };
     M_Werte->OnClick = [this](QObject* s) { M_WerteClick(s); };
-    BibliothekLaden1->OnClick = [this](QObject* s) { BibliothekLaden1Click(s); };
-    BibliothekSpeichern1->OnClick = [this](QObject* s) { BibliothekSpeichern1Click(s); };
     for (MenuItem* item : {Beispiel1, Beispiel2, Beispiel3, Beispiel4, Beispiel_Par1, Beispiel_Par2, Beispiel_Par3,
                            BeispielFunktionswerte1})
         item->OnClick = [this](QObject* s) { ExampleClick(s); };
-    for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
-    Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
     RelRotation1->OnClick = [this](QObject* s) { RelRotation1Click(s); };
-    Druckvorschau1->OnClick = [](QObject*) { PreviewPrintCommand(kPrintFormulas); };
-    Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
     for (MenuItem* item : {NPi1, NPi2, NPi3, NPi4, NPi5}) item->OnClick = [this](QObject* s) { NPi2Click(s); };
 
     RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
@@ -208,11 +162,8 @@ void TForm118::BindHandlers() {
         e->OnClick = [this](QObject* s) { FormulaEditClick(s); };
         e->OnEnter = [this](QObject* s) { FormulaEditClick(s); };
     }
-    for (MaskEdit* e : NumberEdits()) {
-        e->OnExit = [this](QObject* s) { NumberEditExit(s); };
-        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
-    }
+    BindNumberEdits(NumberEdits());
+    AddEnterJump(Ed_Sw, Ed_X);
 }
 
 std::vector<MaskEdit*> TForm118::NumberEdits() const { return {Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}; }
@@ -259,33 +210,6 @@ void TForm118::FormCreate() {
 
 void TForm118::FormActivate() { ShowTopicStatus(QStringLiteral(" 3D - Parametric curves")); }
 
-void TForm118::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
-void TForm118::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
-void TForm118::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
-    (void)Shift;
-    if (Key != kKeyEnter) return;
-    Key = 0;
-    if (Sender == Ed_Sw) Ed_X->SetFocus();
-    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
-}
-
-void TForm118::FormulaKeyPress(QObject* Sender, char16_t& Key) {
-    (void)Sender;
-    if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - u'a' + u'A');
-    if (Key == u',' && DecimalComma == 0) Key = u'.';
-}
-
-void TForm118::NumberEditExit(QObject* Sender) {
-    if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
-}
-
 void TForm118::FormulaEditClick(QObject* Sender) {
     const int row = Sender == Ed_X ? 0 : Sender == Ed_Y ? 1 : Sender == Ed_z ? 2 : -1;
     if (row < 0) return;
@@ -299,11 +223,6 @@ void TForm118::NPi2Click(QObject* Sender) {
     for (MaskEdit* e : {Ed_Von, Ed_Bis}) {
         if (e == source || (!source && e->hasFocus())) SetPiRangeFromMenu(e, Sender);
     }
-}
-
-void TForm118::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(kHelpContext);
 }
 
 void TForm118::RadioButton1Click(QObject* Sender) {
@@ -342,8 +261,6 @@ void TForm118::M_WerteClick(QObject* Sender) {
 
 // --- the formula list ----------------------------------------------------------------
 
-void TForm118::SetListScrollWidth() { SetListBoxScrollWidth(true, {Lb_Formeln}); }
-
 void TForm118::FillFormulaList() {
     const bool parameter = ParameterMode();
     for (const QString& line : ReadFormulaFileOrCreate(FormulaStorePath())) {
@@ -360,19 +277,6 @@ void TForm118::Lb_FormelnDblClick(QObject* Sender) {
     Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
     const int row = Rg_Param->ItemIndex();
     if (row >= 0 && row < 3) edits[row]->SetText(line);
-}
-
-void TForm118::Formeln1Popup(QObject* Sender) {
-    (void)Sender;
-    FormelLoeschen1->SetEnabled(Lb_Formeln->Items().Count() > 0);
-}
-
-void TForm118::Pop_LoeschenPopup(QObject* Sender) {
-    (void)Sender;
-    const bool lines = Lb_Formeln->Items().Count() > 0;
-    if (LibraryShown == 0) FormelVerwenden1->SetVisible(lines);
-    N2->SetVisible(LibraryShown == 0 && lines);
-    FormelLoeschen2->SetVisible(LibraryShown == 0 && lines);
 }
 
 void TForm118::Formelspeichern1Click(QObject* Sender) {
@@ -425,11 +329,7 @@ void TForm118::AlleFormeln1Click(QObject* Sender) {
     ShowFormModal(Form14, 1);
 }
 
-void TForm118::BibliothekLaden1Click(QObject* Sender) {
-    (void)Sender;
-    if (Lb_Formeln->Items().Count() > 0 &&
-        AskCatalogueMessage(kMsgLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
+void TForm118::LoadExampleLibraryList() {
     Lb_Formeln->Clear();
     // The library is always listed with the plain filter.
     for (const QString& line : ReadFormulaFileOrCreate(ExampleLibraryPath())) {
@@ -437,9 +337,6 @@ void TForm118::BibliothekLaden1Click(QObject* Sender) {
     }
     SetListScrollWidth();
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-    LibraryShown = 1;
-    Formeln1->SetEnabled(false);
-    BibliothekLaden1->SetEnabled(false);
 }
 
 void TForm118::BibliothekSpeichern1Click(QObject* Sender) {

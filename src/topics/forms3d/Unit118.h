@@ -5,95 +5,57 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/Form.h"
 #include "topics/forms3d/ParamCurveChecks.h"
+#include "topics/forms3d/TopicFrame3D.h"
 
 namespace kv {
 
-class BitBtn;
-class Edit;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class PopupMenu;
-class RadioButton;
-class RadioGroup;
-
 inline constinit std::uint8_t ParamCurveValueExample = 0;   // 1 while an example opens the value table
 
-class TForm118 : public Form {
+class TForm118 : public Topic3DForm {
 public:
     explicit TForm118(QWidget* parent = nullptr);
     ~TForm118() override;
 
-    // --- menus ------------------------------------------------------------------------------
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem* Schliessen1 = nullptr;
-    MenuItem *Formeln1 = nullptr, *FormelSpeichern1 = nullptr, *M_normal1 = nullptr, *M_Param1 = nullptr,
-             *M_Polar1 = nullptr, *FormelLoeschen1 = nullptr, *AlleFormeln1 = nullptr;
+    // --- menus (the frame holds the standard ones) -----------------------------------------
+    MenuItem *M_normal1 = nullptr, *M_Param1 = nullptr, *M_Polar1 = nullptr, *AlleFormeln1 = nullptr;
     MenuItem* M_Werte = nullptr;
-    MenuItem *Beispiele1 = nullptr, *Beispiel1 = nullptr, *Beispiel2 = nullptr, *Beispiel3 = nullptr,
-             *Beispiel4 = nullptr, *Beispiel_Par1 = nullptr, *Beispiel_Par2 = nullptr, *Beispiel_Par3 = nullptr,
-             *BeispielFunktionswerte1 = nullptr, *N1 = nullptr, *BibliothekLaden1 = nullptr,
-             *BibliothekSpeichern1 = nullptr;
-    MenuItem *BeispieleII1 = nullptr, *Simulation1 = nullptr, *RelRotation1 = nullptr;
-    std::vector<MenuItem*> GraphLayouts;   // "Graph - Layout &1" .. "&8"
-    MenuItem *Drucken1 = nullptr, *Druckvorschau1 = nullptr, *Kopieren1 = nullptr, *Fensterdrucken1 = nullptr;
-    MenuItem* Hilfe1 = nullptr;
+    MenuItem *Beispiel1 = nullptr, *Beispiel2 = nullptr, *Beispiel3 = nullptr, *Beispiel4 = nullptr,
+             *Beispiel_Par1 = nullptr, *Beispiel_Par2 = nullptr, *Beispiel_Par3 = nullptr,
+             *BeispielFunktionswerte1 = nullptr;
+    MenuItem* RelRotation1 = nullptr;
     PopupMenu* Pop_Speichern = nullptr;   // of the formula edits
     MenuItem *M_normal2 = nullptr, *M_param2 = nullptr, *M_polar2 = nullptr;
-    PopupMenu* Pop_Loeschen = nullptr;    // of the formula list
-    MenuItem *FormelVerwenden1 = nullptr, *N2 = nullptr, *FormelLoeschen2 = nullptr;
     PopupMenu* PopupPi = nullptr;         // of the k bounds
     MenuItem *NPi1 = nullptr, *NPi2 = nullptr, *NPi3 = nullptr, *NPi4 = nullptr, *NPi5 = nullptr;
 
     // --- controls -----------------------------------------------------------------------------
     GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr,
-             *Groupbox5 = nullptr, *Gb_AlleFormeln = nullptr;
+             *Groupbox5 = nullptr;
     RadioGroup* Rg_Param = nullptr;
     Edit *Ed_X = nullptr, *Ed_Y = nullptr, *Ed_z = nullptr;
-    ListBox* Lb_Formeln = nullptr;
     Label* StaticText1 = nullptr;   // "Coordinate range:"
     MaskEdit* Ed_Faktor = nullptr;
     RadioButton *Rb_1 = nullptr, *Rb_2 = nullptr, *Rb_3 = nullptr, *Rb_4 = nullptr;
     MaskEdit *Ed_Von = nullptr, *Ed_Bis = nullptr;
     MaskEdit *Ed_Von_Par = nullptr, *Ed_Bis_Par = nullptr, *Ed_Sw = nullptr;
     RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    Panel* Pan_Unten = nullptr;
-    BitBtn *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
-    Image* Image3 = nullptr;
-
-    std::uint8_t LayoutVariant = 0;
-    std::uint8_t ExampleScaling = 0;
-    std::uint8_t LibraryShown = 0;
 
     // --- handlers ---------------------------------------------------------------------------
-    void Btn_GraphClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender) override;
     void M_WerteClick(QObject* Sender);
     void RadioButton1Click(QObject* Sender);
     void FormulaEditClick(QObject* Sender);
-    void Lb_FormelnDblClick(QObject* Sender);
+    void Lb_FormelnDblClick(QObject* Sender) override;
     void Formelspeichern1Click(QObject* Sender);
-    void FormelLoeschen1Click(QObject* Sender);
+    void FormelLoeschen1Click(QObject* Sender) override;
     void AlleFormeln1Click(QObject* Sender);
-    void BibliothekLaden1Click(QObject* Sender);
-    void BibliothekSpeichern1Click(QObject* Sender);
-    void Formeln1Popup(QObject* Sender);
-    void Pop_LoeschenPopup(QObject* Sender);
+    void BibliothekSpeichern1Click(QObject* Sender) override;
     void NPi2Click(QObject* Sender);
     void ExampleClick(QObject* Sender);
-    void LayoutClick(QObject* Sender);
-    void Simulation1Click(QObject* Sender);
+    void LayoutClick(QObject* Sender) override;
+    void Simulation1Click(QObject* Sender) override;
     void RelRotation1Click(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
-    void EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
-    void FormulaKeyPress(QObject* Sender, char16_t& Key);
-    void NumberEditExit(QObject* Sender);
 
     // The numeric edits in the order the window aligns them.
     std::vector<MaskEdit*> NumberEdits() const;
@@ -106,16 +68,13 @@ public:
 protected:
     void FormCreate() override;
     void FormActivate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+    void LoadExampleLibraryList() override;
 
 private:
     void BuildMenus();
     void BuildInputs();
     void BindHandlers();
     void FillFormulaList();
-    void SetListScrollWidth();
-    void LoadCurveSettings();
     bool ParameterMode() const;
 };
 

@@ -8,11 +8,11 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit118.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
-#include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
 
 namespace kv {
@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::int32_t kSceneKind = 102;
 const QString kSection = QStringLiteral("Param");
+constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0x808040, 0x008000, 1};
 constexpr std::size_t kMaxBoundText = 12;
 
 // The curve of "Example &2 " by layout variant: x, y, z.
@@ -101,36 +102,6 @@ QString Number(const char* s) { return DecimalToLocale(QString::fromLatin1(s)); 
 
 }  // namespace
 
-void TForm118::LoadCurveSettings() {
-    const bool fixed = Graph3DFixedColors != 0;
-    const bool keep = Graph3DKeepLayout != 0;
-    LoadGraph3DSettings(kSection, Graph3DTopicKeys({}, false, fixed, keep));
-    if (fixed) {
-        Graph3DFillLineColor = 0;
-        Graph3DScaleColor = 0xC0C0C0;
-        if (HighColourDisplay) {
-            Graph3DBackColor1 = 0xFF8000;
-            Graph3DBackColor2 = 0;
-        } else {
-            Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-        }
-        Graph3DObjectColor1 = 0xFFFFFF;
-        Graph3DObjectColor2 = 0xFFFFFF;
-        Graph3DFrameFillColor = HighColourDisplay ? 0x808040 : 0x008000;
-        Graph3DFrameColor = 0;
-        Graph3DFrameColor2 = 0;
-        Graph3DTextColor = 0xFFFFFF;
-        if (!keep) {
-            Graph3DFrameOn = 1;
-            Graph3DShowMainAxes = 0;
-            Graph3DShowCoordAxes = 1;
-            Graph3DFrameStyle = 3;
-        }
-    }
-    if (ExampleScaling) Graph3DShowScaling = 1;
-    if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
-}
-
 void TForm118::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     ReuseBracketCount = 0;
@@ -158,18 +129,9 @@ void TForm118::Btn_GraphClick(QObject* Sender) {
     ParamCurveFactor = range;
     ParamCurveFromText = StripBlanks(Ed_Von->Text()).left(kMaxBoundText);
     ParamCurveToText = StripBlanks(Ed_Bis->Text()).left(kMaxBoundText);
-    if (LayoutVariant == 0) {
-        try {
-            LoadCurveSettings();
-        } catch (const ConvertError& error) {
-            ShowErrorMessage(error.Message());
-            return;
-        }
-    }
-    AxisLabelRange = range;
-    SceneKind = kSceneKind;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    HandOverTo3DWindow(
+        LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); }, range,
+        kSceneKind);
 }
 
 void TForm118::RunExample(int index) {

@@ -5,15 +5,12 @@
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/forms3d/FunctionTopicLegends.h"
 #include "view3d/builders/ParametricSurface.h"
 
@@ -21,13 +18,11 @@ namespace kv {
 
 namespace {
 
-constexpr int kHelpContext = 5110;
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
 // "Print preview" lists the saved formula components.
-constexpr PrintCommand kPrintFormulas{"Druckvorschau1", u"Print preview", ReportForm::Results, 94, 1};
+constexpr Topic3DWindowValues kValues{"Form201", u"3D - Surfaces in parametric form", 5110,
+                                      {"Druckvorschau1", u"Print preview", ReportForm::Results, 94, 1}};
 constexpr char16_t kParameterMask[] = u"#9999,999;1; ";
-constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgDeleteAll = 71,
-              kMsgLoadLibrary = 160, kMsgSaveLibrary = 161;
+constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75;
 
 QString ListFilePath() { return ProgramFolder + QStringLiteral("/Formulas/forpar.fpd"); }
 QString LibraryPath() { return ProgramFolder + QStringLiteral("/Examples/forparam.bsb"); }
@@ -35,10 +30,7 @@ QString ExplicitListPath() { return ProgramFolder + QStringLiteral("/Files/forxy
 
 }  // namespace
 
-TForm201::TForm201(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form201"));
-    SetCaption(QStringLiteral("3D - Surfaces in parametric form"));
-    SetUpTopicWindow(*this, kHelpContext);
+TForm201::TForm201(QWidget* parent) : Topic3DForm(parent, kValues) {
     BuildMenus();
     SetClientSize(600, 404);
     BuildInputs();
@@ -48,50 +40,34 @@ TForm201::TForm201(QWidget* parent) : Form(parent) {
 TForm201::~TForm201() { SetParametricSurfaceLegend(false); }
 
 void TForm201::BuildMenus() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Schliessen1 = Make<MenuItem>(MainMenu1, "Schliessen1", {}, QStringLiteral("&Close"));
-    Formeln1 = Make<MenuItem>(MainMenu1, "Formeln1", {}, QStringLiteral("&Formulae"));
-    FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
-    M_normal1 = Make<MenuItem>(FormelSpeichern1, "M_normal1", {}, QStringLiteral("in parametric form"));
-    N3 = Make<MenuItem>(FormelSpeichern1, "N3", {}, QStringLiteral("-"));
-    M_Param1 = Make<MenuItem>(FormelSpeichern1, "M_Param1", {}, QStringLiteral("in explicit form"));
-    FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
-    AlleFormelnLoeschen1 = Make<MenuItem>(Formeln1, "AlleFormelnLoeschen1", {}, QStringLiteral("Delete all formulae"));
-    M_Werte = Make<MenuItem>(MainMenu1, "M_Werte", {}, QStringLiteral("F&unction values"));
-    M_WerteX = Make<MenuItem>(M_Werte, "M_WerteX", {}, QStringLiteral("Function values x(u,v)"));
-    M_WerteY = Make<MenuItem>(M_Werte, "M_WerteY", {}, QStringLiteral("Function values y(u,v)"));
-    M_WerteZ = Make<MenuItem>(M_Werte, "M_WerteZ", {}, QStringLiteral("Function values z(u,v)"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
-    static constexpr const char16_t* kExampleCaptions[6] = {u"Example &1 ", u"Example &2 ", u"Example &3",
-                                                            u"Example &4", u"Example &5", u"Example &6"};
-    for (int k = 0; k < 6; ++k) {
-        const QByteArray name = "Beispiel" + QByteArray::number(k + 1);
-        Examples.push_back(Make<MenuItem>(Beispiele1, name.constData(), {}, QString::fromUtf16(kExampleCaptions[k])));
-    }
-    BeispielWerte = Make<MenuItem>(Beispiele1, "BeispielWerte", {}, QStringLiteral("Example &Function values"));
-    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    BibliothekLaden1 =
-        Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
-    BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {},
-                                          QStringLiteral("Example - Load and save formula library"));
-    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
-    Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
-    for (int k = 1; k <= 8; ++k) {
-        const QByteArray name = "GraphLayout" + QByteArray::number(k) + "1";
-        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, name.constData(), {},
-                                              QStringLiteral("Graph - Layout &") + QString::number(k)));
-    }
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    Druckvorschau1 = Make<MenuItem>(Drucken1, "Druckvorschau1", {}, QStringLiteral("Print preview"));
-    Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-
-    Pop_Loeschen = new PopupMenu(this);
-    Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
-    FormelVerwenden1 = Make<MenuItem>(Pop_Loeschen, "FormelVerwenden1", {}, QStringLiteral("Use formula"));
-    N2 = Make<MenuItem>(Pop_Loeschen, "N2", {}, QStringLiteral("-"));
-    FormelLoeschen2 = Make<MenuItem>(Pop_Loeschen, "FormelLoeschen2", {}, QStringLiteral("Delete formula"));
+    Topic3DMenuOptions menu;
+    menu.AddSaveItems = [this](MenuItem* save) {
+        M_normal1 = Make<MenuItem>(save, "M_normal1", {}, QStringLiteral("in parametric form"));
+        N3 = Make<MenuItem>(save, "N3", {}, QStringLiteral("-"));
+        M_Param1 = Make<MenuItem>(save, "M_Param1", {}, QStringLiteral("in explicit form"));
+    };
+    menu.AddFormulaItems = [this](MenuItem* formulae) {
+        AlleFormelnLoeschen1 =
+            Make<MenuItem>(formulae, "AlleFormelnLoeschen1", {}, QStringLiteral("Delete all formulae"));
+    };
+    menu.AddMenus = [this](MainMenu* bar) {
+        M_Werte = Make<MenuItem>(bar, "M_Werte", {}, QStringLiteral("F&unction values"));
+        M_WerteX = Make<MenuItem>(M_Werte, "M_WerteX", {}, QStringLiteral("Function values x(u,v)"));
+        M_WerteY = Make<MenuItem>(M_Werte, "M_WerteY", {}, QStringLiteral("Function values y(u,v)"));
+        M_WerteZ = Make<MenuItem>(M_Werte, "M_WerteZ", {}, QStringLiteral("Function values z(u,v)"));
+    };
+    menu.AddExamples = [this](MenuItem* examples) {
+        static constexpr const char16_t* kExampleCaptions[6] = {u"Example &1 ", u"Example &2 ", u"Example &3",
+                                                                u"Example &4", u"Example &5", u"Example &6"};
+        for (int k = 0; k < 6; ++k) {
+            const QByteArray name = "Beispiel" + QByteArray::number(k + 1);
+            Examples.push_back(
+                Make<MenuItem>(examples, name.constData(), {}, QString::fromUtf16(kExampleCaptions[k])));
+        }
+        BeispielWerte = Make<MenuItem>(examples, "BeispielWerte", {}, QStringLiteral("Example &Function values"));
+    };
+    BuildStandardMenu(menu);
+    BuildFormulaListPopup();
     Pop_Speichern = new PopupMenu(this);
     Pop_Speichern->setObjectName(QStringLiteral("Pop_Speichern"));
     FormelSpeichern2 = Make<MenuItem>(Pop_Speichern, "FormelSpeichern2", {}, QStringLiteral("Save formula"));
@@ -129,46 +105,19 @@ void TForm201::BuildInputs() {
     Ed_VonA = Make<MaskEdit>(GroupBox1, "Ed_VonA", {132, 26, 76, 22});
     Ed_BisA = Make<MaskEdit>(GroupBox1, "Ed_BisA", {274, 26, 76, 22});
 
-    Gb_AlleFormeln = Make<GroupBox>(c, "Gb_AlleFormeln", {8, 224, 584, 124}, QStringLiteral("Displayable functions"));
+    BuildFormulaList({8, 224, 584, 124}, QStringLiteral("Displayable functions"), {8, 36, 568, 80});
     StaticText1 = Make<Label>(Gb_AlleFormeln, "StaticText1", {10, 18, 200, 16}, QStringLiteral("Functions"));
-    Lb_Formeln = Make<ListBox>(Gb_AlleFormeln, "Lb_Formeln", {8, 36, 568, 80});
-    Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
-    Lb_Formeln->SetPopupMenu(Pop_Loeschen);
-
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 356, 600, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {560, 10, 28, 28});
+    BuildBottomPanel(600, 404);
 }
 
 void TForm201::BindHandlers() {
-    Schliessen1->OnClick = [this](QObject*) { Close(); };
+    BindStandardHandlers();
     for (MenuItem* item : {M_normal1, M_normal2}) item->OnClick = [this](QObject* s) { M_normal1Click(s); };
     for (MenuItem* item : {M_Param1, M_Param2}) item->OnClick = [this](QObject* s) { M_Param1Click(s); };
-    FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
-    FormelLoeschen2->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
     AlleFormelnLoeschen1->OnClick = [this](QObject* s) { AlleFormelnLoeschen1Click(s); };
-    FormelVerwenden1->OnClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
-    Lb_Formeln->OnDblClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
-    Formeln1->OnClick = [this](QObject* s) { Formeln1Popup(s); };
-    Pop_Loeschen->OnPopup = [this](QObject* s) { Pop_LoeschenPopup(s); };
-    BibliothekLaden1->OnClick = [this](QObject* s) { BibliothekLaden1Click(s); };
-    BibliothekSpeichern1->OnClick = [this](QObject* s) { BibliothekSpeichern1Click(s); };
     for (MenuItem* item : Examples) item->OnClick = [this](QObject* s) { ExampleClick(s); };
-    for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
-    Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
     for (MenuItem* item : {M_WerteX, M_WerteY, M_WerteZ}) item->OnClick = [this](QObject* s) { M_WerteClick(s); };
     BeispielWerte->OnClick = [this](QObject* s) { BeispielWerteClick(s); };
-    Druckvorschau1->OnClick = [](QObject*) { PreviewPrintCommand(kPrintFormulas); };
-    Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
 
     for (Edit* e : FormulaEdits()) {
         e->OnEnter = [this](QObject* s) { FormulaEditEnter(s); };
@@ -176,11 +125,8 @@ void TForm201::BindHandlers() {
         e->OnKeyPress = [this](QObject* s, char16_t& k) { FormulaKeyPress(s, k); };
         e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
     }
-    for (MaskEdit* e : NumberEdits()) {
-        e->OnExit = [this](QObject* s) { NumberEditExit(s); };
-        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
-    }
+    BindNumberEdits(NumberEdits());
+    AddEnterJump(Ed_BisA, Ed_X);
 }
 
 std::vector<Edit*> TForm201::FormulaEdits() const { return {Ed_X, Ed_Y, Ed_z}; }
@@ -216,29 +162,6 @@ void TForm201::FormActivate() {
 
 void TForm201::FormPaint() { ShowTopicStatus(QStringLiteral(" 3D - Surfaces in parametric form")); }
 
-void TForm201::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
-void TForm201::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
-void TForm201::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
-    (void)Shift;
-    if (Key != kKeyEnter) return;
-    Key = 0;
-    if (Sender == Ed_BisA) Ed_X->SetFocus();
-    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
-}
-
-void TForm201::FormulaKeyPress(QObject* Sender, char16_t& Key) {
-    (void)Sender;
-    if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - u'a' + u'A');
-    if (Key == u',' && DecimalComma == 0) Key = u'.';
-}
-
 void TForm201::FormulaEditEnter(QObject* Sender) {
     const std::vector<Edit*> edits = FormulaEdits();
     for (std::size_t k = 0; k < edits.size(); ++k) {
@@ -248,39 +171,15 @@ void TForm201::FormulaEditEnter(QObject* Sender) {
     }
 }
 
-void TForm201::NumberEditExit(QObject* Sender) {
-    if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
-}
-
-void TForm201::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(kHelpContext);
-}
-
 // --- the formula list ----------------------------------------------------------------
 
-void TForm201::SetListScrollWidth() { SetListBoxScrollWidth(true, {Lb_Formeln}); }
-
 void TForm201::LoadFormulaList() {
-    QStringList lines;
-    if (!LoadListFile(ListFilePath(), lines)) SaveListFile(ListFilePath(), Lb_Formeln->Items().ToStringList());
-    for (const QString& line : lines) {
-        if (ParametricSurfaceListLine(line)) Lb_Formeln->Items().Add(line);
-    }
+    AddListFileLines(ListFilePath(), ParametricSurfaceListLine);
     SetListScrollWidth();
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
 }
 
-void TForm201::LoadExampleLibraryList() {
-    Lb_Formeln->Clear();
-    QStringList lines;
-    if (!LoadListFile(LibraryPath(), lines)) SaveListFile(LibraryPath(), {});
-    for (const QString& line : lines) {
-        if (ParametricSurfaceLibraryLine(line)) Lb_Formeln->Items().Add(line);
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-}
+void TForm201::LoadExampleLibraryList() { ShowLibraryLines(LibraryPath(), ParametricSurfaceLibraryLine); }
 
 void TForm201::Lb_FormelnDblClick(QObject* Sender) {
     (void)Sender;
@@ -289,19 +188,6 @@ void TForm201::Lb_FormelnDblClick(QObject* Sender) {
     const int item = Rg_Param->ItemIndex();
     if (item < 0 || item > 2) return;
     FormulaEdits()[static_cast<std::size_t>(item)]->SetText(Lb_Formeln->Items()[index]);
-}
-
-void TForm201::Formeln1Popup(QObject* Sender) {
-    (void)Sender;
-    FormelLoeschen1->SetEnabled(Lb_Formeln->Items().Count() > 0);
-}
-
-void TForm201::Pop_LoeschenPopup(QObject* Sender) {
-    (void)Sender;
-    const bool lines = Lb_Formeln->Items().Count() > 0;
-    if (LibraryShown == 0) FormelVerwenden1->SetVisible(lines);
-    N2->SetVisible(LibraryShown == 0 && lines);
-    FormelLoeschen2->SetVisible(LibraryShown == 0 && lines);
 }
 
 QString TForm201::FormulaToSave() {
@@ -323,16 +209,7 @@ void TForm201::M_normal1Click(QObject* Sender) {
     (void)Sender;
     const QString formula = FormulaToSave();
     if (formula.isEmpty()) return;
-    QStringList lines;
-    LoadListFile(ListFilePath(), lines);
-    if (lines.contains(formula)) {
-        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
-        return;
-    }
-    AppendLinesToFile(ListFilePath(), {formula});
-    Lb_Formeln->Items().Add(formula);
-    SetListScrollWidth();
-    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+    AddFormulaToList(ListFilePath(), formula);
 }
 
 void TForm201::M_Param1Click(QObject* Sender) {
@@ -351,49 +228,17 @@ void TForm201::M_Param1Click(QObject* Sender) {
 
 void TForm201::FormelLoeschen1Click(QObject* Sender) {
     (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0) return;
-    const QString line = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        DeleteLineFromFile(ListFilePath(), line);
-        Lb_Formeln->Items().Delete(index);
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    DeleteSelectedFormula(ListFilePath());
 }
 
 void TForm201::AlleFormelnLoeschen1Click(QObject* Sender) {
     (void)Sender;
-    if (AskCatalogueMessage(kMsgDeleteAll, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        for (const QString& line : Lb_Formeln->Items().ToStringList()) DeleteLineFromFile(ListFilePath(), line);
-        Lb_Formeln->Clear();
-    }
-    SetListScrollWidth();
-}
-
-void TForm201::BibliothekLaden1Click(QObject* Sender) {
-    (void)Sender;
-    if (Lb_Formeln->Items().Count() > 0 &&
-        AskCatalogueMessage(kMsgLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    LoadExampleLibraryList();
-    LibraryShown = 1;
-    Formeln1->SetEnabled(false);
-    BibliothekLaden1->SetEnabled(false);
+    DeleteAllFormulas(ListFilePath());
 }
 
 void TForm201::BibliothekSpeichern1Click(QObject* Sender) {
     (void)Sender;
-    if (Lb_Formeln->Items().Count() > 0 &&
-        AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    LoadExampleLibraryList();
-    QStringList library;
-    LoadListFileQuiet(LibraryPath(), library);
-    SaveListFile(ListFilePath(), library);
-    LibraryShown = 0;
-    Formeln1->SetEnabled(true);
+    SaveLibraryAsFormulaList(ListFilePath(), LibraryPath());
 }
 
 }  // namespace kv

@@ -14,7 +14,6 @@
 #include "view3d/builders/ParametricSurface.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
-#include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
 
 namespace kv {
@@ -104,18 +103,9 @@ void TForm201::Btn_GraphClick(QObject* Sender) {
     ParamSurfaceExtentU = values.ExtentU;
     ParamSurfaceExtentV = values.ExtentV;
     ParamSurfaceExtent = values.Extent;
-    if (LayoutVariant == 0) {
-        try {
-            LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0);
-        } catch (const ConvertError& error) {
-            ShowErrorMessage(error.Message());
-            return;
-        }
-    }
-    AxisLabelRange = ParamSurfaceExtentU > ParamSurfaceExtentV ? ParamSurfaceExtentU : ParamSurfaceExtentV;
-    SceneKind = kSceneKind;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    HandOverTo3DWindow(
+        LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); },
+        ParamSurfaceExtentU > ParamSurfaceExtentV ? ParamSurfaceExtentU : ParamSurfaceExtentV, kSceneKind);
 }
 
 void TForm201::RunExample(int index) {

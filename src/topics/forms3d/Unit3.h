@@ -128,7 +128,6 @@ private:
     std::vector<MaskEdit*> CoordinateEdits() const;
     QStringList EditValues() const;
     bool SameStartAndEnd() const;
-    void LoadSelfbuildSettings();
     void ShowFileCaption();
     bool SaveAs(SaveDialog& dialog, const QString& title);
     void ShowDirect();

@@ -10,6 +10,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/SurfaceTopicRules.h"
+#include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit3.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr std::int32_t kSceneKind = 107, kExampleSceneKind = 108;
 const QString kSection = QStringLiteral("Self");
+constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0xC08000, 0x008000, 1};
 constexpr int kMsgNoCoordinates = 139;
 constexpr int kTabWidth = 170;
 
@@ -68,38 +71,6 @@ double RangeFactor(double extent) { return extent == 0 ? 2.0 : 2 / extent; }
 
 }  // namespace
 
-void TForm3::LoadSelfbuildSettings() {
-    const bool fixed = Graph3DFixedColors != 0;
-    const bool keep = Graph3DKeepLayout != 0;
-    LoadGraph3DSettings(kSection, Graph3DTopicKeys({}, false, fixed, keep));
-    if (fixed) {
-        Graph3DFillLineColor = 0;
-        Graph3DScaleColor = 0xC0C0C0;
-        if (BlackBackground) {
-            Graph3DBackColor1 = Graph3DBackColor2 = 0;
-        } else if (HighColourDisplay) {
-            Graph3DBackColor1 = 0xFF8000;
-            Graph3DBackColor2 = 0;
-        } else {
-            Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-        }
-        Graph3DObjectColor1 = 0xFFFFFF;
-        Graph3DObjectColor2 = 0xFFFFFF;
-        Graph3DFrameFillColor = HighColourDisplay ? 0xC08000 : 0x008000;
-        Graph3DFrameColor = 0;
-        Graph3DFrameColor2 = 0;
-        Graph3DTextColor = 0xFFFFFF;
-        if (!keep) {
-            Graph3DFrameOn = 1;
-            Graph3DShowMainAxes = 0;
-            Graph3DShowCoordAxes = 1;
-            Graph3DFrameStyle = 3;
-        }
-    }
-    if (ExampleScaling) Graph3DShowScaling = 1;
-    if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
-}
-
 void TForm3::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     if (Lb_Koord->Items().Count() == 0 || Entries().Count() == 0) {
@@ -128,17 +99,14 @@ void TForm3::Btn_GraphClick(QObject* Sender) {
     SceneScaleBase = RangeFactor(extent);
     SceneScale = SceneScaleBase;
     SceneKind = kSceneKind;
-    if (LayoutVariant == 0) {
-        try {
-            LoadSelfbuildSettings();
-        } catch (const ConvertError& error) {
-            ShowErrorMessage(error.Message());
-            return;
-        }
-    }
-    AxisLabelRange = AxisExtent;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    HandOverTo3DWindow(
+        LayoutVariant,
+        [this] {
+            TopicFixedColours own = kFixedColours;
+            own.BlackBackground = BlackBackground != 0;
+            LoadSurfaceTopicSection(kSection, own, ExampleScaling != 0);
+        },
+        AxisExtent, kSceneKind);
 }
 
 void TForm3::ShowDirect() {
