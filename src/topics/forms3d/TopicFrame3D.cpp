@@ -6,12 +6,14 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
+#include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
+#include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/Window3DState.h"
@@ -21,7 +23,7 @@ namespace kv {
 namespace {
 
 constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
-constexpr int kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgDeleteAll = 71, kMsgLoadLibrary = 160,
+constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgDeleteAll = 71, kMsgLoadLibrary = 160,
               kMsgSaveLibrary = 161;
 
 bool Confirmed(int message) {
@@ -208,6 +210,15 @@ void Topic3DForm::AddFormulaToList(const QString& file, const QString& formula) 
     Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
 }
 
+void Topic3DForm::SaveXYFormula(const QString& file, const QString& formula, const QString& name) {
+    if (formula.isEmpty() || !CheckFormula({QStringLiteral("X"), QStringLiteral("Y")}, formula)) {
+        ShowCatalogueMessage(kMsgIncorrect, {name, QStringLiteral(". This formula cannot be saved")},
+                             MsgDlgType::Error);
+        return;
+    }
+    AddFormulaToList(file, formula);
+}
+
 void Topic3DForm::DeleteSelectedFormula(const QString& file) {
     const int index = Lb_Formeln->ItemIndex();
     if (index < 0) return;
@@ -265,6 +276,28 @@ void HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>&
     if (!open) return;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
+}
+
+void RunGraphSimulation(const std::function<void()>& run) {
+    Graph3DFixedColors = 1;
+    Graph3DKeepLayout = 1;
+    Graph3DShowMainAxes = 0;
+    Graph3DShowCoordAxes = 1;
+    Graph3DFrameStyle = 3;
+    Graph3DFrameOn = 1;
+    Graph3DStartSimulation = 1;
+    run();
+    Graph3DStartSimulation = 0;
+    Graph3DKeepLayout = 0;
+}
+
+void RunRelativeRotation(const std::function<void()>& run) {
+    Graph3DRelRotation = 1;
+    Graph3DStartSimulation = 1;
+    run();
+    Graph3DStartSimulation = 0;
+    Graph3DKeepLayout = 0;
+    Graph3DRelRotation = 0;
 }
 
 }  // namespace kv

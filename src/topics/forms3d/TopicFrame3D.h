@@ -159,6 +159,9 @@ protected:
     virtual void LoadExampleLibraryList() = 0;
     // Adds `formula` to the list file and the list, unless it is saved already.
     void AddFormulaToList(const QString& file, const QString& formula);
+    // "Save formula" of a formula in X and Y: refused with message 74 naming
+    // `name` when it is empty or no valid formula, else added to the list.
+    void SaveXYFormula(const QString& file, const QString& formula, const QString& name);
     // "Delete formula": the selected line, from the list file too, once confirmed.
     void DeleteSelectedFormula(const QString& file);
     // "Delete all formulae": every listed line, from the list file too, once confirmed.
@@ -182,5 +185,13 @@ private:
 // `open`, the 3D window is shown.
 void HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>& loadSection, double axisRange,
                         std::int32_t sceneKind, bool open = true);
+
+// "Graph - &Simulation": with the fixed colours, the frame (style 3) and the
+// coordinate axes kept for the run, `run` opens the 3D window with its
+// simulation started.
+void RunGraphSimulation(const std::function<void()>& run);
+// "Graph - &Rel. Rotation": `run` opens the 3D window turning relatively with
+// its simulation started.
+void RunRelativeRotation(const std::function<void()>& run);
 
 }  // namespace kv

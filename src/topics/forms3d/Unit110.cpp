@@ -346,13 +346,7 @@ void TForm110::Lb_FormelnDblClick(QObject* Sender) {
 void TForm110::FormelSpeichern1Click(QObject* Sender) {
     (void)Sender;
     const QString formula = (Chb_ZweiEb->Checked() && Rb_2->Checked() ? Ed_Formel2 : Ed_Formel)->Text().trimmed();
-    if (formula.isEmpty() || !CheckFormula({QStringLiteral("X"), QStringLiteral("Y")}, formula)) {
-        ShowCatalogueMessage(kMsgIncorrect,
-                             {QStringLiteral("Function z = f(x,y)"), QStringLiteral(". This formula cannot be saved")},
-                             MsgDlgType::Error);
-        return;
-    }
-    AddFormulaToList(ListFilePath(), formula);
+    SaveXYFormula(ListFilePath(), formula, QStringLiteral("Function z = f(x,y)"));
 }
 
 void TForm110::FormelLoeschen1Click(QObject* Sender) {

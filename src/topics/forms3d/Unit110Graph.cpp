@@ -254,28 +254,16 @@ void TForm110::LayoutClick(QObject* Sender) {
 
 void TForm110::Simulation1Click(QObject* Sender) {
     (void)Sender;
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    Graph3DShowFunctionTerm = 0;
-    LayoutVariant = 0;
-    RunExample(kSecondExample);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
+    RunGraphSimulation([this] {
+        Graph3DShowFunctionTerm = 0;
+        LayoutVariant = 0;
+        RunExample(kSecondExample);
+    });
 }
 
 void TForm110::RelRotation1Click(QObject* Sender) {
     (void)Sender;
-    Graph3DRelRotation = 1;
-    Graph3DStartSimulation = 1;
-    LayoutClick(GraphLayouts[0]);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
-    Graph3DRelRotation = 0;
+    RunRelativeRotation([this] { LayoutClick(GraphLayouts[0]); });
 }
 
 }  // namespace kv

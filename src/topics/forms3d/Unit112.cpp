@@ -6,7 +6,6 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
@@ -23,7 +22,7 @@ namespace {
 constexpr Topic3DWindowValues kValues{"Form112", u"3D - Implicit functions", 5210,
                                       {"Druckvorschau1", u"Print preview", ReportForm::Results, 96, 1}};
 constexpr char16_t kRangeMask[] = u"9999,999;1; ";
-constexpr int kMsgIncorrect = 74, kMsgSaveLibrary = 161;
+constexpr int kMsgSaveLibrary = 161;
 
 QString ListFilePath() { return ProgramFolder + QStringLiteral("/Files/forxy.fdd"); }
 QString LibraryPath() { return ProgramFolder + QStringLiteral("/Examples/forxy.bsb"); }
@@ -194,14 +193,7 @@ void TForm112::Lb_FormelnDblClick(QObject* Sender) {
 
 void TForm112::FormelSpeichern1Click(QObject* Sender) {
     (void)Sender;
-    const QString formula = Ed_Formel->Text().trimmed();
-    if (formula.isEmpty() || !CheckFormula({QStringLiteral("X"), QStringLiteral("Y")}, formula)) {
-        ShowCatalogueMessage(kMsgIncorrect,
-                             {QStringLiteral("Function z = f(x,y)"), QStringLiteral(". This formula cannot be saved")},
-                             MsgDlgType::Error);
-        return;
-    }
-    AddFormulaToList(ListFilePath(), formula);
+    SaveXYFormula(ListFilePath(), Ed_Formel->Text().trimmed(), QStringLiteral("Function z = f(x,y)"));
 }
 
 void TForm112::FormelLoeschen1Click(QObject* Sender) {

@@ -147,17 +147,10 @@ void TForm112::Simulation1Click(QObject* Sender) {
     (void)Sender;
     RadioButton2->SetChecked(true);
     Graph3DShowFunctionTerm = 0;
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    LayoutVariant = 0;
-    RunLatticeExample(2);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
+    RunGraphSimulation([this] {
+        LayoutVariant = 0;
+        RunLatticeExample(2);
+    });
 }
 
 }  // namespace kv

@@ -226,26 +226,12 @@ void TForm118::Simulation1Click(QObject* Sender) {
     (void)Sender;
     RadioButton1->SetChecked(true);
     Graph3DShowFunctionTerm = 0;
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    ShowSimulationExample();
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
+    RunGraphSimulation([this] { ShowSimulationExample(); });
 }
 
 void TForm118::RelRotation1Click(QObject* Sender) {
     (void)Sender;
-    Graph3DRelRotation = 1;
-    Graph3DStartSimulation = 1;
-    RunExample(kFirstExample);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
-    Graph3DRelRotation = 0;
+    RunRelativeRotation([this] { RunExample(kFirstExample); });
 }
 
 }  // namespace kv

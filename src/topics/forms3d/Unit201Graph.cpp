@@ -195,17 +195,10 @@ void TForm201::BeispielWerteClick(QObject* Sender) {
 
 void TForm201::Simulation1Click(QObject* Sender) {
     (void)Sender;
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    Graph3DShowFunctionTerm = 0;
-    RunExample(0);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
+    RunGraphSimulation([this] {
+        Graph3DShowFunctionTerm = 0;
+        RunExample(0);
+    });
 }
 
 }  // namespace kv

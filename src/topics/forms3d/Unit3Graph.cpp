@@ -186,16 +186,7 @@ void TForm3::ExampleClick(QObject* Sender) {
 void TForm3::GraphAutosimulation1Click(QObject* Sender) {
     (void)Sender;
     Rb_Linien->SetChecked(true);
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    RunExample(kExamples[kHouse].example);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
+    RunGraphSimulation([this] { RunExample(kExamples[kHouse].example); });
 }
 
 void TForm3::LayoutClick(QObject* Sender) {

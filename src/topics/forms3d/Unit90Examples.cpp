@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
+#include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit90.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Window3DState.h"
@@ -330,12 +331,7 @@ void TForm90::Simulation1Click(QObject* Sender) {
 void TForm90::RelRotation1Click(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
-    Graph3DRelRotation = 1;
-    Graph3DStartSimulation = 1;
-    RunPresetItem(Parametric() ? 0 : kLayoutSix);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
-    Graph3DRelRotation = 0;
+    RunRelativeRotation([this] { RunPresetItem(Parametric() ? 0 : kLayoutSix); });
 }
 
 }  // namespace kv
