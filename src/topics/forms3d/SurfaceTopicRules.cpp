@@ -121,4 +121,33 @@ void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& ow
     if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
 }
 
+void SetGraph3DBackground(TColor high) {
+    if (HighColourDisplay) {
+        Graph3DBackColor1 = high;
+        Graph3DBackColor2 = 0;
+    } else {
+        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
+    }
+}
+
+void ShowSurfaceLayout(const SurfaceLayoutLook& look, const std::function<void()>& run) {
+    if (look.Scaling >= 0) Graph3DShowScaling = static_cast<std::uint8_t>(look.Scaling);
+    if (look.Term >= 0) Graph3DShowFunctionTerm = static_cast<std::uint8_t>(look.Term);
+    Graph3DScaleColor = 0xFFFFFF;
+    Graph3DObjectColor1 = 0xFFFFFF;
+    Graph3DFrameColor2 = 0;
+    Graph3DTextColor = 0xFFFFFF;
+    SetGraph3DBackground(look.BackHigh);
+    if (look.Object2 != kUnchangedColour) Graph3DObjectColor2 = look.Object2;
+    Graph3DFrameFillColor = HighColourDisplay ? look.FillHigh : look.FillLow;
+    Graph3DFrameColor = look.FrameColor;
+    Graph3DFrameOn = look.FrameOn;
+    Graph3DShowMainAxes = look.MainAxes;
+    Graph3DShowCoordAxes = look.CoordAxes;
+    Graph3DFrameStyle = look.FrameStyle;
+    run();
+    if (look.ClearScaling) Graph3DShowScaling = 0;
+    if (look.ClearTerm) Graph3DShowFunctionTerm = 0;
+}
+
 }  // namespace kv

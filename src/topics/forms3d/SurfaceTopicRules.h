@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 #include "platform/gfx/Color.h"
 #include "topics/forms3d/SurfaceFormChecks.h"
@@ -60,5 +61,25 @@ struct TopicFixedColours {
 };
 void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& fixed, bool exampleScaling,
                              const QStringList& furtherKeys = {});
+
+// The 3D window's background: `high` over black on a high-colour display,
+// dark blue throughout otherwise.
+void SetGraph3DBackground(TColor high);
+
+// The look a layout item of the explicit or parametric surfaces window gives
+// the 3D window; a negative switch or kUnchangedColour leaves it as it is.
+constexpr TColor kUnchangedColour = -1;
+struct SurfaceLayoutLook {
+    int Scaling, Term;
+    TColor BackHigh;                 // the background, see SetGraph3DBackground
+    TColor Object2;
+    TColor FillHigh, FillLow;        // frame fill on a high-colour display / otherwise
+    TColor FrameColor;
+    std::uint8_t FrameOn, MainAxes, CoordAxes, FrameStyle;
+    bool ClearScaling, ClearTerm;    // switched off again once the item ran
+};
+// Sets the look (with white scale, object 1 and text), lets `run` open the
+// 3D window and clears what the look asks to clear.
+void ShowSurfaceLayout(const SurfaceLayoutLook& look, const std::function<void()>& run);
 
 }  // namespace kv

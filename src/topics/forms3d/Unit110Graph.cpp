@@ -66,38 +66,22 @@ constexpr Example kExamples[] = {
 };
 constexpr int kSecondExample = 1;
 
-// A complete look of a layout item; -1 leaves a switch or colour unchanged.
+// A layout item: the layout variant and the look it gives the 3D window.
 struct Layout {
     std::uint8_t variant;
-    int scaling, term;
-    TColor backHigh, backLow;   // HintergrundColor1 on a high-colour display / both otherwise
-    TColor object2;
-    TColor fillHigh, fillLow;
-    TColor frameColor;
-    std::uint8_t frameOn, mainAxes, coordAxes, frameStyle;
-    bool clearScaling, clearTerm;
+    SurfaceLayoutLook look;
 };
 
-constexpr TColor kUnchanged = -1;
 constexpr Layout kLayouts[8] = {
-    {6, 0, 1, 0xFF8000, 0x800000, 0xFFFFFF, 0x4F4280, 0x800000, 0, 1, 0, 0, 3, true, true},
-    {5, 1, 0, 0xFF8000, 0x800000, 0xFFFFFF, 0x0000FF, 0x808080, 0, 1, 0, 0, 3, true, false},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false, false},   // layout 3: the fixed colour set
-    {2, 1, -1, 0x808000, 0x800000, 0xFFFFFF, 0x8000FF, 0x800000, 0, 1, 0, 0, 3, true, false},
-    {3, 0, -1, 0x0000FF, 0x800000, 0xFFFFFF, 0x008000, 0x008000, 0, 1, 0, 1, 3, false, false},
-    {3, 0, 1, 0xFF8000, 0x800000, 0xFFFFFF, 0x800000, 0x800000, 0xFFFFFF, 1, 0, 0, 2, false, true},
-    {4, -1, 1, 0xFF8080, 0x800000, 0xFFFFFF, 0xC08000, 0xFF0000, 0, 1, 0, 1, 3, false, true},
-    {1, 0, -1, 0xFF8000, 0x800000, kUnchanged, 0xFF0000, 0xFF0000, 0, 0, 0, 0, 0, false, false},
+    {6, {0, 1, 0xFF8000, 0xFFFFFF, 0x4F4280, 0x800000, 0, 1, 0, 0, 3, true, true}},
+    {5, {1, 0, 0xFF8000, 0xFFFFFF, 0x0000FF, 0x808080, 0, 1, 0, 0, 3, true, false}},
+    {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false, false}},   // layout 3: the fixed colour set
+    {2, {1, -1, 0x808000, 0xFFFFFF, 0x8000FF, 0x800000, 0, 1, 0, 0, 3, true, false}},
+    {3, {0, -1, 0x0000FF, 0xFFFFFF, 0x008000, 0x008000, 0, 1, 0, 1, 3, false, false}},
+    {3, {0, 1, 0xFF8000, 0xFFFFFF, 0x800000, 0x800000, 0xFFFFFF, 1, 0, 0, 2, false, true}},
+    {4, {-1, 1, 0xFF8080, 0xFFFFFF, 0xC08000, 0xFF0000, 0, 1, 0, 1, 3, false, true}},
+    {1, {0, -1, 0xFF8000, kUnchangedColour, 0xFF0000, 0xFF0000, 0, 0, 0, 0, 0, false, false}},
 };
-
-void SetBackground(TColor high) {
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = high;
-        Graph3DBackColor2 = 0;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-    }
-}
 
 }  // namespace
 
@@ -189,7 +173,7 @@ void TForm110::ExampleClick(QObject* Sender) {
             Graph3DShowScaling = 0;
             Graph3DShowFunctionTerm = 1;
             Graph3DScaleColor = 0xFFFFFF;
-            SetBackground(0xFF8000);
+            SetGraph3DBackground(0xFF8000);
             Graph3DFrameFillColor = HighColourDisplay ? 0x808000 : 0x800000;
             Graph3DObjectColor1 = Graph3DObjectColor2 = 0xFFFFFF;
             Graph3DFrameColor = Graph3DFrameColor2 = 0;
@@ -231,25 +215,11 @@ void TForm110::LayoutClick(QObject* Sender) {
         return;
     }
     const Layout& l = kLayouts[index];
-    if (l.scaling >= 0) Graph3DShowScaling = static_cast<std::uint8_t>(l.scaling);
-    if (l.term >= 0) Graph3DShowFunctionTerm = static_cast<std::uint8_t>(l.term);
-    Graph3DScaleColor = 0xFFFFFF;
-    Graph3DObjectColor1 = 0xFFFFFF;
-    Graph3DFrameColor2 = 0;
-    Graph3DTextColor = 0xFFFFFF;
-    SetBackground(l.backHigh);
-    if (l.object2 != kUnchanged) Graph3DObjectColor2 = l.object2;
-    Graph3DFrameFillColor = HighColourDisplay ? l.fillHigh : l.fillLow;
-    Graph3DFrameColor = l.frameColor;
-    Graph3DFrameOn = l.frameOn;
-    Graph3DShowMainAxes = l.mainAxes;
-    Graph3DShowCoordAxes = l.coordAxes;
-    Graph3DFrameStyle = l.frameStyle;
-    LayoutVariant = l.variant;
-    RunExample(kSecondExample);
-    LayoutVariant = 0;
-    if (l.clearScaling) Graph3DShowScaling = 0;
-    if (l.clearTerm) Graph3DShowFunctionTerm = 0;
+    ShowSurfaceLayout(l.look, [this, &l] {
+        LayoutVariant = l.variant;
+        RunExample(kSecondExample);
+        LayoutVariant = 0;
+    });
 }
 
 void TForm110::Simulation1Click(QObject* Sender) {
