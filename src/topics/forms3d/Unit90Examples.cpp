@@ -314,18 +314,9 @@ void TForm90::NumericExampleClick(QObject* Sender) {
 void TForm90::Simulation1Click(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
-    Graph3DFixedColors = 1;
     Chb_Fuellen->SetChecked(false);
     Graph3DShowFunctionTerm = 0;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    RunPresetItem(Parametric() ? kLayoutThree : kLayoutTwo);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
+    RunGraphSimulation([this] { RunPresetItem(Parametric() ? kLayoutThree : kLayoutTwo); });
 }
 
 void TForm90::RelRotation1Click(QObject* Sender) {
