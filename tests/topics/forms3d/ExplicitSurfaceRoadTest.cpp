@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
 #include <functional>
 
+#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/gfx/Bitmap.h"
@@ -27,13 +27,6 @@
 
 namespace kv {
 namespace {
-
-// Runs the event loop until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
 
 // Pixels of the kept picture in the colour.
 int PixelsOf(TColor colour) {
@@ -73,7 +66,7 @@ protected:
             test::Click(surfaces, "Btn_Fertig");
         });
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+            ASSERT_TRUE(test::WaitForScene());
             // The panel is the active window, as it is for the user (keys go to it).
             QApplication::setActiveWindow(&form);
             view(static_cast<TForm42&>(form));
@@ -256,7 +249,7 @@ TEST_F(ExplicitSurfaceRoad, SurfaceUndefinedEverywhereDrawsNothingAndSaysSo) {
         const std::size_t first = boxes.Shown().size();
         Road([f](TForm110& topic) { test::SetText(topic, "Ed_Formel", QString::fromLatin1(f)); },
              [&](TForm42& panel) {
-                 WaitFor([&] { return boxes.Shown().size() > first; }, 1000);
+                 test::WaitUntil([&] { return boxes.Shown().size() > first; }, 1000);
                  surfacePixels = PixelsOf(Graph3DObjectColor1);
                  EXPECT_LE(SurfaceMediumSegments.size(), 1u);
                  panel.Close();

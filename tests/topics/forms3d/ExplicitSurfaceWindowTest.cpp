@@ -3,12 +3,12 @@
 // to the 3D window.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
+#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
 #include "core/files/ListFiles.h"
@@ -27,12 +27,6 @@
 namespace kv {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
-
 class ExplicitSurfaceWindow : public test::MainWindowTest {
 protected:
     void SetUp() override {
@@ -50,11 +44,7 @@ protected:
     // Runs `command` and, in the 3D window it opens, `view` once the scene is drawn.
     void InWindow(const std::function<void()>& command, const std::function<void(TForm42&)>& view) {
         test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-            view(static_cast<TForm42&>(form));
-            form.Close();
-        });
+        test::Expect3DWindow(modal, view);
         command();
         test::ProcessDeferredDeletes();
     }

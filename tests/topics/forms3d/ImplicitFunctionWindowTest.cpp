@@ -3,13 +3,13 @@
 // lattice its Graph command, examples and layouts hand to the 3D window.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
+#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
@@ -36,23 +36,11 @@
 namespace kv {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
-
 SegmentArray& Lattice() { return ImplicitSegments[ImplicitArrayIndex(ImplicitResolution, ImplicitHatchOneSided != 0)]; }
 
-struct Seen {
-    std::int32_t kind = 0;
-    QString panelCaption, pictureCaption;
-    int helpContext = 0;
-    bool relativeShown = false;
+struct Seen : test::Seen3D {
     std::size_t length = 0;
     TSegment3D opened{}, original{};   // the first lattice segment as opened and after "Original state"
-    std::uint8_t frameStyle = 0, frameOn = 0, coordAxes = 0, scaling = 0, simulation = 0;
-    TColor back1 = 0, frameFill = 0;
 };
 
 class ImplicitFunctionWindow : public test::MainWindowTest {
@@ -65,35 +53,16 @@ protected:
     }
 
     void FromMenu(const std::function<void(TForm112&)>& body) {
-        modal.Expect(QStringLiteral("Form112"), [&](Form& form) {
-            body(static_cast<TForm112&>(form));
-            QTest::keyClick(&form, Qt::Key_Escape);
-        });
-        test::Trigger(*Form106, "M_3DImplizit");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form112, nullptr);
+        test::OpenFrom3DMenu(modal, *Form106, "Form112", "M_3DImplizit", Form112, body, true);
     }
 
     Seen InWindow(const std::function<void()>& command) {
         Seen seen;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
             auto& panel = static_cast<TForm42&>(form);
-            EXPECT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-            test::Snapshot(*Form41, QStringLiteral("picture"));
-            seen.kind = SceneKind;
-            seen.panelCaption = panel.Caption();
-            seen.pictureCaption = Form41->Caption();
-            seen.helpContext = panel.HelpContext;
-            seen.relativeShown = panel.Chb_Auswahl->Visible();
+            test::Record3DWindow(panel, seen);
             seen.length = Lattice().size();
             if (!Lattice().empty()) seen.opened = Lattice().front();
-            seen.frameStyle = Graph3DFrameStyle;
-            seen.frameOn = Graph3DFrameOn;
-            seen.coordAxes = Graph3DShowCoordAxes;
-            seen.scaling = Graph3DShowScaling;
-            seen.simulation = SimulationActive3D;
-            seen.back1 = Graph3DBackColor1;
-            seen.frameFill = Graph3DFrameFillColor;
             test::Click(panel, "Button1");   // "Original state": rebuilt, not turned
             if (!Lattice().empty()) seen.original = Lattice().front();
             form.Close();

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <functional>
 
+#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "core/forms/NumberFields.h"
 #include "core/formula/FormulaState.h"
@@ -37,12 +37,6 @@
 
 namespace kv {
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
 
 class Integrals3DWindow : public test::MainWindowTest {
 protected:
@@ -94,7 +88,7 @@ protected:
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
             shown = true;
-            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+            ASSERT_TRUE(test::WaitForScene());
             view(static_cast<TForm42&>(form));
             form.Close();
         });

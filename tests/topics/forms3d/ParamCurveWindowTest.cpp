@@ -4,12 +4,12 @@
 // printed list of saved formulas.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
+#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
 #include "core/forms/NumberFieldText.h"
@@ -33,12 +33,6 @@
 namespace kv {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
-
 QString Store() { return ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx"); }
 
 class ParamCurveWindow : public test::MainWindowTest {
@@ -51,20 +45,13 @@ protected:
     // Opens the window from the 3D-Mathematics menu and runs `body` in it;
     // `body` may queue the modal windows its commands open.
     void FromMenu(const std::function<void(TForm118&)>& body) {
-        modal_.Expect(QStringLiteral("Form118"), [&](Form& form) { body(static_cast<TForm118&>(form)); });
-        test::Trigger(*Form106, "M_3DParamKurven");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form118, nullptr);
+        test::OpenFrom3DMenu(modal_, *Form106, "Form118", "M_3DParamKurven", Form118, body, false);
         EXPECT_EQ(Form42, nullptr);
     }
 
     // Runs `command` and, in the 3D window it opens, `view` once the scene is drawn.
     void InWindow(const std::function<void()>& command, const std::function<void(TForm42&)>& view) {
-        modal_.Expect(QStringLiteral("Form42"), [view](Form& form) {
-            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-            view(static_cast<TForm42&>(form));
-            form.Close();
-        });
+        test::Expect3DWindow(modal_, view);
         command();
         // the closed window goes before the next command opens one
         test::ProcessDeferredDeletes();

@@ -3,13 +3,13 @@
 // what its Graph command, examples, layouts and simulation hand to the 3D window.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
+#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
@@ -35,22 +35,9 @@
 namespace kv {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
-
 // What the 3D window showed while it was open.
-struct Seen {
-    std::int32_t kind = 0;
-    QString panelCaption, pictureCaption;
-    int helpContext = 0;
-    bool relativeShown = false;
+struct Seen : test::Seen3D {
     std::size_t segments = 0;
-    std::uint8_t frameStyle = 0, frameOn = 0, coordAxes = 0, scaling = 0, term = 9, simulation = 0;
-    int step = 0;
-    TColor back1 = 0, object2 = 0, frameFill = 0;
 };
 
 class ParametricSurfaceWindow : public test::MainWindowTest {
@@ -66,13 +53,7 @@ protected:
     // Opens the window from the menu and runs `body` in it; the window is
     // closed with Esc afterwards.
     void FromMenu(const std::function<void(TForm201&)>& body) {
-        modal.Expect(QStringLiteral("Form201"), [&](Form& form) {
-            body(static_cast<TForm201&>(form));
-            QTest::keyClick(&form, Qt::Key_Escape);
-        });
-        test::Trigger(*Form106, "M_3DFlaechenParam");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form201, nullptr);
+        test::OpenFrom3DMenu(modal, *Form106, "Form201", "M_3DFlaechenParam", Form201, body, true);
     }
 
     // Runs `command` in the window and records the 3D window it opens once
@@ -81,24 +62,8 @@ protected:
         Seen seen;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
             auto& panel = static_cast<TForm42&>(form);
-            EXPECT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-            test::Snapshot(*Form41, QStringLiteral("picture"));
-            seen.kind = SceneKind;
-            seen.panelCaption = panel.Caption();
-            seen.pictureCaption = Form41->Caption();
-            seen.helpContext = panel.HelpContext;
-            seen.relativeShown = panel.Chb_Auswahl->Visible();
+            test::Record3DWindow(panel, seen);
             seen.segments = ParamSurfaceSegments.size();
-            seen.frameStyle = Graph3DFrameStyle;
-            seen.frameOn = Graph3DFrameOn;
-            seen.coordAxes = Graph3DShowCoordAxes;
-            seen.scaling = Graph3DShowScaling;
-            seen.term = Graph3DShowFunctionTerm;
-            seen.simulation = SimulationActive3D;
-            seen.step = panel.Scr_Winkel->Position();
-            seen.back1 = Graph3DBackColor1;
-            seen.object2 = Graph3DObjectColor2;
-            seen.frameFill = Graph3DFrameFillColor;
             form.Close();
         });
         command();

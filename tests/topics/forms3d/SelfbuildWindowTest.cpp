@@ -5,12 +5,12 @@
 // listing of the coordinates.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
+#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ListingReportFixture.h"
 #include "../../platform/print/PdfPages.h"
@@ -37,12 +37,6 @@
 namespace kv {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
-
 class SelfbuildWindow : public test::MainWindowTest {
 protected:
     void SetUp() override {
@@ -52,19 +46,13 @@ protected:
 
     // Opens the window from the lines or the points item of 3D-Mathematics.
     void FromMenu(bool points, const std::function<void(TForm3&)>& body) {
-        modal_.Expect(QStringLiteral("Form3"), [&](Form& form) { body(static_cast<TForm3&>(form)); });
-        test::Trigger(*Form106, points ? "M_3DSelbstPunkte" : "M_3DSelbstLinien");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form3, nullptr);
+        test::OpenFrom3DMenu(modal_, *Form106, "Form3", points ? "M_3DSelbstPunkte" : "M_3DSelbstLinien", Form3, body,
+                             false);
         EXPECT_EQ(SelfbuildX1, nullptr);   // the lists go with the window
     }
 
     void InWindow(const std::function<void()>& command, const std::function<void(TForm42&)>& view) {
-        modal_.Expect(QStringLiteral("Form42"), [view](Form& form) {
-            ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-            view(static_cast<TForm42&>(form));
-            form.Close();
-        });
+        test::Expect3DWindow(modal_, view);
         command();
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form42, nullptr);

@@ -1,0 +1,95 @@
+// What the tests of the 3D topic windows share: waiting for the 3D window's
+// scene, looking into the 3D window a command opens, and opening a topic
+// window from the 3D-Mathematics menu.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QString>
+#include <QTest>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "platform/gfx/Color.h"
+#include "platform/ui/Controls.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "view3d/window/Graph3DSettings.h"
+#include "view3d/window/Scene3DState.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/Unit42.h"
+#include "view3d/window/Window3DState.h"
+
+namespace kv::test {
+
+// Runs the event loop until `done` holds or `ms` have passed.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
+    return done();
+}
+
+// Waits until the 3D window has drawn its scene and runs its rotation loop.
+inline bool WaitForScene() { return WaitUntil([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }); }
+
+// Queues the 3D window in `modal`: once its scene is drawn `view` runs in it,
+// then the window is closed.
+inline void Expect3DWindow(ModalScript& modal, std::function<void(TForm42&)> view) {
+    modal.Expect(QStringLiteral("Form42"), [view = std::move(view)](Form& form) {
+        ASSERT_TRUE(WaitForScene());
+        view(static_cast<TForm42&>(form));
+        form.Close();
+    });
+}
+
+// What the 3D window showed while it was open.
+struct Seen3D {
+    TSceneKind kind = 0;
+    QString panelCaption, pictureCaption;
+    int helpContext = 0;
+    bool relativeShown = false;
+    std::uint8_t frameStyle = 0, frameOn = 0, coordAxes = 0, scaling = 0, term = 9, simulation = 0;
+    int step = 0;
+    TColor back1 = 0, object2 = 0, frameFill = 0;
+};
+
+// Waits for the scene of the open 3D window `panel`, keeps a picture of it
+// and records what it shows.
+inline void Record3DWindow(TForm42& panel, Seen3D& seen) {
+    EXPECT_TRUE(WaitForScene());
+    Snapshot(*Form41, QStringLiteral("picture"));
+    seen.kind = SceneKind;
+    seen.panelCaption = panel.Caption();
+    seen.pictureCaption = Form41->Caption();
+    seen.helpContext = panel.HelpContext;
+    seen.relativeShown = panel.Chb_Auswahl->Visible();
+    seen.frameStyle = Graph3DFrameStyle;
+    seen.frameOn = Graph3DFrameOn;
+    seen.coordAxes = Graph3DShowCoordAxes;
+    seen.scaling = Graph3DShowScaling;
+    seen.term = Graph3DShowFunctionTerm;
+    seen.simulation = SimulationActive3D;
+    seen.step = panel.Scr_Winkel->Position();
+    seen.back1 = Graph3DBackColor1;
+    seen.object2 = Graph3DObjectColor2;
+    seen.frameFill = Graph3DFrameFillColor;
+}
+
+// Opens the topic window named `name` with the item `item` of the
+// 3D-Mathematics menu of `mainWindow` and runs `body` in it; it is closed with
+// Esc afterwards where `escape` is set, and gone (`form` null) in the end.
+template <class T>
+void OpenFrom3DMenu(ModalScript& modal, const QObject& mainWindow, const char* name, const char* item, T* const& form,
+                    const std::function<void(T&)>& body, bool escape) {
+    modal.Expect(QString::fromLatin1(name), [&](Form& window) {
+        body(static_cast<T&>(window));
+        if (escape) QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    Trigger(mainWindow, item);
+    ProcessDeferredDeletes();
+    EXPECT_EQ(form, nullptr);
+}
+
+}  // namespace kv::test
