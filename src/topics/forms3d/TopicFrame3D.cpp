@@ -259,7 +259,9 @@ void Topic3DForm::SaveLibraryAsFormulaList(const QString& file, const QString& l
     Formeln1->SetEnabled(true);
 }
 
-// --- the hand-over to the 3D window ------------------------------------------------------
+// --- the Graph command ------------------------------------------------------------------
+
+void ShowRefusal(int message, const QStringList& args) { ShowCatalogueMessage(message, args, MsgDlgType::Error); }
 
 void HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>& loadSection, double axisRange,
                         std::int32_t sceneKind, bool open) {

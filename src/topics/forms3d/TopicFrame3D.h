@@ -37,6 +37,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/Form.h"
 #include "reports/TopicPrintCommands.h"
 
@@ -177,6 +179,23 @@ private:
     Topic3DWindowValues values_;
     std::vector<std::pair<const QObject*, QWidget*>> enterJumps_;
 };
+
+// Runs the checks of a command (`check` returns a refusal with its message
+// and arguments, message 0 when the input passes): a refusal shows its
+// catalogue message, a text that is no number its conversion error. True
+// when the input passed.
+void ShowRefusal(int message, const QStringList& args);
+template <class Check>
+bool InputPasses(Check&& check) {
+    try {
+        const auto refusal = check();
+        if (refusal.Message == 0) return true;
+        ShowRefusal(refusal.Message, refusal.Args);
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+    }
+    return false;
+}
 
 // The end of a 3D topic's Graph command: unless a layout item set the look
 // (`layoutVariant` not 0), `loadSection` loads the window's Graph.ini section,

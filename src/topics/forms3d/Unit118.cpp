@@ -245,16 +245,7 @@ void TForm118::RadioButton1Click(QObject* Sender) {
 void TForm118::M_WerteClick(QObject* Sender) {
     (void)Sender;
     if (ParameterMode()) return;
-    try {
-        const CurveRefusal refusal = CheckCurveValuesInput(Input());
-        if (refusal.Message != 0) {
-            ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
-            return;
-        }
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return;
-    }
+    if (!InputPasses([this] { return CheckCurveValuesInput(Input()); })) return;
     CreateFormIfNeeded(Form183);
     ShowFormModal(Form183, 1);
 }

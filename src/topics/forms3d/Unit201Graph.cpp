@@ -72,16 +72,7 @@ void TForm201::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     ReuseBracketCount = 0;
     ParametricSurfaceValues values;
-    try {
-        const SurfaceRefusal refusal = CheckParametricSurface(Input(), values);
-        if (refusal.Message != 0) {
-            ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
-            return;
-        }
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return;
-    }
+    if (!InputPasses([&] { return CheckParametricSurface(Input(), values); })) return;
     ParamSurfaceFormulaX = values.Formulas[0];
     ParamSurfaceFormulaY = values.Formulas[1];
     ParamSurfaceFormulaZ = values.Formulas[2];
