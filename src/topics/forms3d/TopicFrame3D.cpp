@@ -280,19 +280,6 @@ void HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>&
     ShowFormModal(Form42, 1);
 }
 
-void RunGraphSimulation(const std::function<void()>& run) {
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    run();
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
-}
-
 void RunRelativeRotation(const std::function<void()>& run) {
     Graph3DRelRotation = 1;
     Graph3DStartSimulation = 1;

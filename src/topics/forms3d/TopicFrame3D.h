@@ -205,10 +205,6 @@ bool InputPasses(Check&& check) {
 void HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>& loadSection, double axisRange,
                         std::int32_t sceneKind, bool open = true);
 
-// "Graph - &Simulation": with the fixed colours, the frame (style 3) and the
-// coordinate axes kept for the run, `run` opens the 3D window with its
-// simulation started.
-void RunGraphSimulation(const std::function<void()>& run);
 // "Graph - &Rel. Rotation": `run` opens the 3D window turning relatively with
 // its simulation started.
 void RunRelativeRotation(const std::function<void()>& run);

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
@@ -224,7 +225,7 @@ void TForm110::LayoutClick(QObject* Sender) {
 
 void TForm110::Simulation1Click(QObject* Sender) {
     (void)Sender;
-    RunGraphSimulation([this] {
+    RunSpaceSimulation([this] {
         Graph3DShowFunctionTerm = 0;
         LayoutVariant = 0;
         RunExample(kSecondExample);

@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit112.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
@@ -147,7 +148,7 @@ void TForm112::Simulation1Click(QObject* Sender) {
     (void)Sender;
     RadioButton2->SetChecked(true);
     Graph3DShowFunctionTerm = 0;
-    RunGraphSimulation([this] {
+    RunSpaceSimulation([this] {
         LayoutVariant = 0;
         RunLatticeExample(2);
     });

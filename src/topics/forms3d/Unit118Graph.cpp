@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit118.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
@@ -226,7 +227,7 @@ void TForm118::Simulation1Click(QObject* Sender) {
     (void)Sender;
     RadioButton1->SetChecked(true);
     Graph3DShowFunctionTerm = 0;
-    RunGraphSimulation([this] { ShowSimulationExample(); });
+    RunSpaceSimulation([this] { ShowSimulationExample(); });
 }
 
 void TForm118::RelRotation1Click(QObject* Sender) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Unit182.h"
 #include "topics/forms3d/Unit201.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ParametricSurface.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
@@ -157,7 +158,7 @@ void TForm201::BeispielWerteClick(QObject* Sender) {
 
 void TForm201::Simulation1Click(QObject* Sender) {
     (void)Sender;
-    RunGraphSimulation([this] {
+    RunSpaceSimulation([this] {
         Graph3DShowFunctionTerm = 0;
         RunExample(0);
     });

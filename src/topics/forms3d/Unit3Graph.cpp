@@ -13,6 +13,7 @@
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit3.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Scene3DState.h"
 #include "view3d/window/Unit42.h"
@@ -186,7 +187,7 @@ void TForm3::ExampleClick(QObject* Sender) {
 void TForm3::GraphAutosimulation1Click(QObject* Sender) {
     (void)Sender;
     Rb_Linien->SetChecked(true);
-    RunGraphSimulation([this] { RunExample(kExamples[kHouse].example); });
+    RunSpaceSimulation([this] { RunExample(kExamples[kHouse].example); });
 }
 
 void TForm3::LayoutClick(QObject* Sender) {

@@ -8,6 +8,7 @@
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit90.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/Window3DState.h"
 
@@ -316,7 +317,7 @@ void TForm90::Simulation1Click(QObject* Sender) {
     if (Busy) return;
     Chb_Fuellen->SetChecked(false);
     Graph3DShowFunctionTerm = 0;
-    RunGraphSimulation([this] { RunPresetItem(Parametric() ? kLayoutThree : kLayoutTwo); });
+    RunSpaceSimulation([this] { RunPresetItem(Parametric() ? kLayoutThree : kLayoutTwo); });
 }
 
 void TForm90::RelRotation1Click(QObject* Sender) {
