@@ -6,9 +6,8 @@
 
 #include <QTemporaryDir>
 
-#include "../app/MainWindowFixture.h"
 #include "../platform/print/PdfPages.h"
-#include "ReportFormFixture.h"
+#include "TopicReportFixture.h"
 #include "core/forms/NumberFields.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/ModalScript.h"
@@ -20,16 +19,8 @@
 namespace kv {
 namespace {
 
-class AlgebraEquationReports : public test::MainWindowTest {
+class AlgebraEquationReports : public test::TopicReportTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-    }
-    void TearDown() override {
-        test::DropReportForm();
-        MainWindowTest::TearDown();
-    }
     // Opens the window of the menu item, runs `steps` in it and closes it.
     template <class W>
     void InWindow(const char* item, const char* form, const std::function<void(W&)>& steps) {

@@ -5,9 +5,8 @@
 
 #include <QTemporaryDir>
 
-#include "../app/MainWindowFixture.h"
 #include "../platform/print/PdfPages.h"
-#include "ReportFormFixture.h"
+#include "TopicReportFixture.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -18,24 +17,10 @@
 namespace kv {
 namespace {
 
-class BinomialCoefficientsReport : public test::MainWindowTest {
+class BinomialCoefficientsReport : public test::TopicReportTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-    }
-    void TearDown() override {
-        test::DropReportForm();
-        MainWindowTest::TearDown();
-    }
     void InWindow(const std::function<void(TForm338&)>& steps) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form338"), [&](Form& f) {
-            steps(static_cast<TForm338&>(f));
-            if (Form338) Form338->Close();
-        });
-        test::Trigger(*Form106, "M_Binomialkoeff");
-        test::ProcessDeferredDeletes();
+        InMenuWindow("M_Binomialkoeff", "Form338", Form338, steps);
     }
     static void Print(TForm338& w) { test::Trigger(w, "Ausdrucken1"); }
 };

@@ -5,9 +5,8 @@
 
 #include <QTemporaryDir>
 
-#include "../app/MainWindowFixture.h"
 #include "../platform/print/PdfPages.h"
-#include "ReportFormFixture.h"
+#include "TopicReportFixture.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -18,24 +17,10 @@
 namespace kv {
 namespace {
 
-class CombinatoricsReport : public test::MainWindowTest {
+class CombinatoricsReport : public test::TopicReportTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-    }
-    void TearDown() override {
-        test::DropReportForm();
-        MainWindowTest::TearDown();
-    }
     void InWindow(const std::function<void(TForm92&)>& steps) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form92"), [&](Form& f) {
-            steps(static_cast<TForm92&>(f));
-            if (Form92) Form92->Close();
-        });
-        test::Trigger(*Form106, "M_Kombinatorik");
-        test::ProcessDeferredDeletes();
+        InMenuWindow("M_Kombinatorik", "Form92", Form92, steps);
     }
     static void Print(TForm92& w) { test::Trigger(w, "Ausdrucken1"); }
 };

@@ -5,9 +5,8 @@
 
 #include <QTemporaryDir>
 
-#include "../app/MainWindowFixture.h"
 #include "../platform/print/PdfPages.h"
-#include "ReportFormFixture.h"
+#include "TopicReportFixture.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -18,24 +17,10 @@
 namespace kv {
 namespace {
 
-class ConditionalProbabilityReport : public test::MainWindowTest {
+class ConditionalProbabilityReport : public test::TopicReportTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-    }
-    void TearDown() override {
-        test::DropReportForm();
-        MainWindowTest::TearDown();
-    }
     void InWindow(const std::function<void(TForm227&)>& steps) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form227"), [&](Form& f) {
-            steps(static_cast<TForm227&>(f));
-            if (Form227) Form227->Close();
-        });
-        test::Trigger(*Form106, "M_BedingtWahrsch");
-        test::ProcessDeferredDeletes();
+        InMenuWindow("M_BedingtWahrsch", "Form227", Form227, steps);
     }
     static void Print(TForm227& w) { test::Trigger(w, "Ausdrucken1"); }
 };

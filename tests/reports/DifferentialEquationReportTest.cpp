@@ -8,9 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../app/MainWindowFixture.h"
 #include "../platform/print/PdfPages.h"
-#include "ReportFormFixture.h"
+#include "TopicReportFixture.h"
 #include "core/forms/NumberFields.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
@@ -47,26 +46,11 @@ TEST(StepLineColumns, SplitAtTheTabsAsThePrintedColumns) {
     }
 }
 
-class DifferentialEquationReport : public test::MainWindowTest {
+class DifferentialEquationReport : public test::TopicReportTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-    }
-    void TearDown() override {
-        test::DropReportForm();
-        MainWindowTest::TearDown();
-    }
     void InFirstOrder(const std::function<void(TForm116&)>& steps,
                       const std::function<void(test::ModalScript&)>& more = {}) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form116"), [&](Form& f) {
-            steps(static_cast<TForm116&>(f));
-            if (Form116) Form116->Close();
-        });
-        if (more) more(modal);
-        test::Trigger(*Form106, "M_Dgl1");
-        test::ProcessDeferredDeletes();
+        InMenuWindow("M_Dgl1", "Form116", Form116, steps, more);
     }
     void InSystem(const std::function<void(TForm233&)>& steps,
                   const std::function<void(test::ModalScript&)>& more = {}) {

@@ -5,9 +5,8 @@
 
 #include <QTemporaryDir>
 
-#include "../app/MainWindowFixture.h"
 #include "../platform/print/PdfPages.h"
-#include "ReportFormFixture.h"
+#include "TopicReportFixture.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -16,24 +15,10 @@
 namespace kv {
 namespace {
 
-class ParabolaLineReport : public test::MainWindowTest {
+class ParabolaLineReport : public test::TopicReportTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-    }
-    void TearDown() override {
-        test::DropReportForm();
-        MainWindowTest::TearDown();
-    }
     void InWindow(const std::function<void(TForm80&)>& steps) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form80"), [&](Form& f) {
-            steps(static_cast<TForm80&>(f));
-            if (Form80) Form80->Close();
-        });
-        test::Trigger(*Form106, "M_ParabelGerade1");
-        test::ProcessDeferredDeletes();
+        InMenuWindow("M_ParabelGerade1", "Form80", Form80, steps);
     }
 };
 

@@ -8,12 +8,15 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaState.h"
+#include "core/files/ListFiles.h"
+#include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
 #include "graph2d/window/GraphState.h"
+#include "platform/base/Error.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
@@ -27,6 +30,7 @@ namespace {
 
 constexpr std::uint16_t kEscape = 27;
 constexpr std::uint16_t kEnter = 13;
+constexpr int kMessageDeleteFormula = 10;
 
 CalculusWindowValues ValuesOf(int unit) {
     if (const CalculusWindowValues* row = FindCalculusWindow(unit)) return *row;
@@ -343,7 +347,7 @@ void CalculusTopicForm::Btn_Form_SpeichernClick(QObject* Sender) {
 }
 
 void CalculusTopicForm::SaveFormula(SaveItem item) {
-    const StoreReader store = [] { QStringList lines; ReadFormulaFile(FormulaStorePath(), lines); return lines; };
+    const StoreReader store = ReadFormulaStore;
     auto edit = [this](const char* name) { return name ? findChild<Edit*>(QString::fromLatin1(name)) : nullptr; };
     auto text = [](Edit* e) { return e ? e->Text() : QString(); };
     if (values_.Save == SaveRule::Single) {
@@ -413,5 +417,63 @@ CalculusTopicForm::BusyScope::BusyScope(CalculusTopicForm& form) : form_(form) {
 }
 
 CalculusTopicForm::BusyScope::~BusyScope() { form_.Busy = false; }
+
+// --- a list of stored formulas -----------------------------------------------------------
+
+void SelectFirstFormula(ListBox& list) {
+    if (list.Items().Count() > 0) list.SetItemIndex(0);
+}
+
+void ShowStoredFormulaPopup(bool libraryShown, ListBox& list, MenuItem* use, MenuItem* separator,
+                            MenuItem* remove) {
+    if (libraryShown) {
+        separator->SetVisible(false);
+        remove->SetVisible(false);
+        return;
+    }
+    const bool entries = list.Items().Count() > 0;
+    for (MenuItem* item : {use, separator, remove}) item->SetVisible(entries);
+}
+
+void DeleteStoredFormula(ListBox& list) {
+    const int index = list.ItemIndex();
+    if (index < 0 || index >= list.Items().Count()) return;
+    const QString entry = list.Items()[index];
+    if (AskCatalogueMessage(kMessageDeleteFormula, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")},
+                            MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    try {
+        DeleteLineFromFile(FormulaStorePath(), entry);
+    } catch (const Error& error) {
+        // The store keeps what the failed write would have changed; so does the list.
+        ShowErrorMessage(error.Message());
+        return;
+    }
+    list.Items().Delete(index);
+    SelectFirstFormula(list);
+}
+
+std::tuple<MenuItem*, MenuItem*, MenuItem*, MenuItem*, MenuItem*> CalculusTopicForm::AddStoredFormulaItems(
+    MenuItem* formulae, const QString& parametricCaption) {
+    MenuItem* save = Make<MenuItem>(formulae, "Formelspeichern1", {}, QStringLiteral("Save formula"));
+    MenuItem* current = Make<MenuItem>(save, "M_Normal1", {}, QStringLiteral("in current form"));
+    MenuItem* parametric = Make<MenuItem>(save, "M_Param1", {}, parametricCaption);
+    MenuItem* polar = Make<MenuItem>(save, "M_Polar1", {}, QStringLiteral("in polar form"));
+    MenuItem* remove = Make<MenuItem>(formulae, "Formelloeschen1", {}, QStringLiteral("Delete formula"));
+    return {save, current, parametric, polar, remove};
+}
+
+std::tuple<PopupMenu*, MenuItem*, MenuItem*, MenuItem*, PopupMenu*, MenuItem*, MenuItem*, MenuItem*>
+CalculusTopicForm::BuildStoredFormulaPopups() {
+    PopupMenu* save = Make<PopupMenu>(this, "Pop_Speichern");
+    MenuItem* current = Make<MenuItem>(save, "M_Normal2", {}, QStringLiteral("Save formula"));
+    MenuItem* polar = Make<MenuItem>(save, "M_Polar2", {}, QStringLiteral("Save formula in polar form"));
+    MenuItem* parametric = Make<MenuItem>(save, "M_Param2", {}, QStringLiteral("Save formula in parametric form"));
+    PopupMenu* list = Make<PopupMenu>(this, "Pop_Loeschen");
+    MenuItem* use = Make<MenuItem>(list, "M_Verwenden", {}, QStringLiteral("Use formula"));
+    MenuItem* separator = Make<MenuItem>(list, "N5", {}, QStringLiteral("-"));
+    MenuItem* remove = Make<MenuItem>(list, "M_Loeschen", {}, QStringLiteral("Delete formula"));
+    return {save, current, polar, parametric, list, use, separator, remove};
+}
 
 }  // namespace kv

@@ -43,6 +43,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "core/forms/ReportKind.h"
@@ -54,6 +55,7 @@ namespace kv {
 
 class Edit;
 class Image;
+class ListBox;
 class MainMenu;
 class MaskEdit;
 class MenuItem;
@@ -129,6 +131,22 @@ struct StandardMenuOptions {
     // Adds the window's own items to the formula menu, before "&All formulae".
     std::function<void(MenuItem* formulaMenu)> AddFormulaItems;
 };
+
+// --- a list of stored formulas -----------------------------------------------------------
+// Windows that list the stored formulas of their kind in "Lb_Formeln", with
+// the example formula library in their place on demand.
+
+// Selects the first entry of a list that has one.
+void SelectFirstFormula(ListBox& list);
+// Before the list's popup shows: while the example library is shown nothing
+// can be deleted; otherwise "Use formula", the separator and "Delete
+// formula" show only while the list has entries.
+void ShowStoredFormulaPopup(bool libraryShown, ListBox& list, MenuItem* use, MenuItem* separator,
+                            MenuItem* remove);
+// "Delete formula": once the user confirms, the selected entry leaves the
+// store and the list and the first entry is selected. A failed write shows
+// its error; the store keeps the line, and so does the list.
+void DeleteStoredFormula(ListBox& list);
 
 class CalculusTopicForm : public Form {
 public:
@@ -227,6 +245,34 @@ protected:
     void BindCloseButton(QWidget* button);
     // The help picture of the bottom panel.
     void BindHelpPicture(Image* image);
+
+    // The items of such a window's formula menu, returned in this order:
+    // "Formelspeichern1" "Save formula" with "M_Normal1" "in current form",
+    // "M_Param1" `parametricCaption` and "M_Polar1" "in polar form", then
+    // "Formelloeschen1" "Delete formula".
+    static std::tuple<MenuItem*, MenuItem*, MenuItem*, MenuItem*, MenuItem*> AddStoredFormulaItems(
+        MenuItem* formulae, const QString& parametricCaption);
+    // Its two popups, returned in this order: "Pop_Speichern" of the formula
+    // edits with "M_Normal2" "Save formula", "M_Polar2" "Save formula in polar
+    // form" and "M_Param2" "Save formula in parametric form"; "Pop_Loeschen"
+    // of the list with "M_Verwenden" "Use formula", "N5" "-" and "M_Loeschen"
+    // "Delete formula".
+    std::tuple<PopupMenu*, MenuItem*, MenuItem*, MenuItem*, PopupMenu*, MenuItem*, MenuItem*, MenuItem*>
+    BuildStoredFormulaPopups();
+    // Binds those items, the list and the two example library items to the
+    // window's handlers.
+    template <class Window>
+    static void BindStoredFormulaList(Window& w) {
+        for (auto* item : {w.M_Normal1, w.M_Param1, w.M_Polar1, w.M_Normal2, w.M_Polar2, w.M_Param2})
+            item->OnClick = [&w](QObject* Sender) { w.Btn_Form_SpeichernClick(Sender); };
+        for (auto* item : {w.Formelloeschen1, w.M_Loeschen})
+            item->OnClick = [&w](QObject* Sender) { w.Btn_Form_LoeschenClick(Sender); };
+        w.M_Verwenden->OnClick = [&w](QObject* Sender) { w.Lb_Formeln_oldDblClick(Sender); };
+        w.Lb_Formeln->OnDblClick = [&w](QObject* Sender) { w.Lb_Formeln_oldDblClick(Sender); };
+        w.Pop_Loeschen->OnPopup = [&w](QObject* Sender) { w.Pop_LoeschenPopup(Sender); };
+        w.BspBib_Laden->OnClick = [&w](QObject* Sender) { w.BspBib_LadenClick(Sender); };
+        w.BspBib_Speichern->OnClick = [&w](QObject* Sender) { w.BspBib_SpeichernClick(Sender); };
+    }
 
     // Saves the formula of the window by the rule of its row; `item` is the
     // clicked "Save formula" item. Windows with their own rule override it.

@@ -98,6 +98,22 @@ QStringList ReadFormulaFileOrCreate(const QString& path) {
     return lines;
 }
 
+QStringList ReadFormulaStore() {
+    QStringList lines;
+    ReadFormulaFile(FormulaStorePath(), lines);
+    return lines;
+}
+
+void CopyExampleLibraryToStore() {
+    QStringList library;
+    if (!ReadFormulaFile(ExampleLibraryPath(), library)) return;
+    try {
+        SaveListFile(FormulaStorePath(), library);
+    } catch (const Error& error) {
+        ShowErrorMessage(error.Message());
+    }
+}
+
 bool AppendToFormulaStore(const QString& line) {
     try {
         AppendLinesToFile(FormulaStorePath(), {line});

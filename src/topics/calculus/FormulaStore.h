@@ -50,6 +50,12 @@ bool ReadFormulaFile(const QString& path, QStringList& lines);
 // Reads a list file; when it cannot be read, an empty file is written in its
 // place, so that an empty store exists afterwards. The list is then empty.
 QStringList ReadFormulaFileOrCreate(const QString& path);
+// The lines of the store as ReadFormulaFile reads them: what "Save formula"
+// checks a new line against.
+QStringList ReadFormulaStore();
+// Writes the lines of the example library over the store; a library that
+// cannot be read leaves the store as it was, a failed write shows its error.
+void CopyExampleLibraryToStore();
 // Appends one line to the store. A store that does not exist or cannot be
 // written shows the input/output error and stores nothing; the previous file
 // is never lost. True when the line was stored.

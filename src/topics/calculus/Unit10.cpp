@@ -44,11 +44,8 @@ void TForm10::BuildMenus() {
     StandardMenuOptions options;
     options.GraphLayouts = false;   // this window's layout items have names of their own
     options.AddFormulaItems = [this](MenuItem* formulae) {
-        Formelspeichern1 = Make<MenuItem>(formulae, "Formelspeichern1", {}, QStringLiteral("Save formula"));
-        M_Normal1 = Make<MenuItem>(Formelspeichern1, "M_Normal1", {}, QStringLiteral("in current form"));
-        M_Param1 = Make<MenuItem>(Formelspeichern1, "M_Param1", {}, QStringLiteral("in parametric form"));
-        M_Polar1 = Make<MenuItem>(Formelspeichern1, "M_Polar1", {}, QStringLiteral("in polar form"));
-        Formelloeschen1 = Make<MenuItem>(formulae, "Formelloeschen1", {}, QStringLiteral("Delete formula"));
+        std::tie(Formelspeichern1, M_Normal1, M_Param1, M_Polar1, Formelloeschen1) =
+            AddStoredFormulaItems(formulae, QStringLiteral("in parametric form"));
     };
     options.AddExamples = [this](MenuItem* examples, MenuItem* examplesII) {
         auto item = [examples](const char* name, const char16_t* caption) {
@@ -83,14 +80,8 @@ void TForm10::BuildMenus() {
     };
     BuildStandardMenu(options);
 
-    Pop_Speichern = Make<PopupMenu>(this, "Pop_Speichern");
-    M_Normal2 = Make<MenuItem>(Pop_Speichern, "M_Normal2", {}, QStringLiteral("Save formula"));
-    M_Polar2 = Make<MenuItem>(Pop_Speichern, "M_Polar2", {}, QStringLiteral("Save formula in polar form"));
-    M_Param2 = Make<MenuItem>(Pop_Speichern, "M_Param2", {}, QStringLiteral("Save formula in parametric form"));
-    Pop_Loeschen = Make<PopupMenu>(this, "Pop_Loeschen");
-    M_Verwenden = Make<MenuItem>(Pop_Loeschen, "M_Verwenden", {}, QStringLiteral("Use formula"));
-    N5 = Make<MenuItem>(Pop_Loeschen, "N5", {}, QStringLiteral("-"));
-    M_Loeschen = Make<MenuItem>(Pop_Loeschen, "M_Loeschen", {}, QStringLiteral("Delete formula"));
+    std::tie(Pop_Speichern, M_Normal2, M_Polar2, M_Param2, Pop_Loeschen, M_Verwenden, N5, M_Loeschen) =
+        BuildStoredFormulaPopups();
 }
 
 void TForm10::BuildFormulaControls() {
@@ -204,18 +195,10 @@ void TForm10::BindHandlers() {
         };
     }
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_DarstellenClick(Sender); };
-    for (MenuItem* item : {M_Normal1, M_Param1, M_Polar1, M_Normal2, M_Polar2, M_Param2})
-        item->OnClick = [this](QObject* Sender) { Btn_Form_SpeichernClick(Sender); };
-    for (MenuItem* item : {Formelloeschen1, M_Loeschen})
-        item->OnClick = [this](QObject* Sender) { Btn_Form_LoeschenClick(Sender); };
-    M_Verwenden->OnClick = [this](QObject* Sender) { Lb_Formeln_oldDblClick(Sender); };
-    Lb_Formeln->OnDblClick = [this](QObject* Sender) { Lb_Formeln_oldDblClick(Sender); };
+    BindStoredFormulaList(*this);
     Formel1->OnClick = [this](QObject* Sender) { Formeln1Click(Sender); };
-    Pop_Loeschen->OnPopup = [this](QObject* Sender) { Pop_LoeschenPopup(Sender); };
     Ableitungalgebraisch1->OnClick = [this](QObject* Sender) { Ableitungalgebraisch1Click(Sender); };
     M_Darst->OnClick = [this](QObject* Sender) { M_DarstClick(Sender); };
-    BspBib_Laden->OnClick = [this](QObject* Sender) { BspBib_LadenClick(Sender); };
-    BspBib_Speichern->OnClick = [this](QObject* Sender) { BspBib_SpeichernClick(Sender); };
     for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31, Beispiel41, Beispiel61})
         item->OnClick = [this](QObject* Sender) { BeispielClick(Sender); };
     Beispiel51->OnClick = [this](QObject* Sender) { Beispiel51Click(Sender); };
@@ -272,13 +255,7 @@ void TForm10::Formeln1Click(QObject* Sender) {
 
 void TForm10::Pop_LoeschenPopup(QObject* Sender) {
     (void)Sender;
-    if (exampleLibraryShown_) {
-        N5->SetVisible(false);
-        M_Loeschen->SetVisible(false);
-        return;
-    }
-    const bool entries = Lb_Formeln->Items().Count() > 0;
-    for (MenuItem* item : {M_Verwenden, N5, M_Loeschen}) item->SetVisible(entries);
+    ShowStoredFormulaPopup(exampleLibraryShown_ != 0, *Lb_Formeln, M_Verwenden, N5, M_Loeschen);
 }
 
 void TForm10::Lb_Formeln_oldDblClick(QObject* Sender) {
@@ -288,9 +265,7 @@ void TForm10::Lb_Formeln_oldDblClick(QObject* Sender) {
     (Rg_Auswahl->ItemIndex() == 1 ? Ed_2 : Ed_1)->SetText(Lb_Formeln->Items()[index]);
 }
 
-void TForm10::SelectFirstEntry() {
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-}
+void TForm10::SelectFirstEntry() { SelectFirstFormula(*Lb_Formeln); }
 
 void TForm10::Ableitungalgebraisch1Click(QObject* Sender) {
     (void)Sender;

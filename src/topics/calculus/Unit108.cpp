@@ -324,11 +324,7 @@ void TForm108::Ed_UntenClick(QObject* Sender) {
 void TForm108::Formelspeichern3Click(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
-    const StoreReader store = [] {
-        QStringList lines;
-        ReadFormulaFile(FormulaStorePath(), lines);
-        return lines;
-    };
+    const StoreReader store = ReadFormulaStore;
     RunSavePlan(PlanSavePolar(Ed_Polar->Text(), u'W', store));
 }
 

@@ -14,7 +14,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMessageDeleteFormula = 10;
 constexpr int kMessageLoadLibrary = 160;
 constexpr int kMessageOverwriteStore = 161;
 
@@ -37,11 +36,7 @@ void TForm10::Btn_Form_SpeichernClick(QObject* Sender) {
     if (Sender == M_Param1 || Sender == M_Param2) item = SaveItem::Parametric;
     if (Sender == M_Polar1 || Sender == M_Polar2) item = SaveItem::Polar;
     const bool second = Rg_Auswahl->ItemIndex() == 1;
-    const StoreReader store = [] {
-        QStringList lines;
-        ReadFormulaFile(FormulaStorePath(), lines);
-        return lines;
-    };
+    const StoreReader store = ReadFormulaStore;
     const SavePlan plan =
         PlanSaveSingle((second ? Ed_2 : Ed_1)->Text(), {QStringLiteral("X")},
                        second ? QStringLiteral("Function f2(x)") : QStringLiteral("Function f1(x)"), SingleTarget(item),
@@ -57,21 +52,7 @@ void TForm10::Btn_Form_SpeichernClick(QObject* Sender) {
 
 void TForm10::Btn_Form_LoeschenClick(QObject* Sender) {
     (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
-    const QString entry = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMessageDeleteFormula, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    try {
-        DeleteLineFromFile(FormulaStorePath(), entry);
-    } catch (const Error& error) {
-        // The store keeps what the failed write would have changed; so does the list.
-        ShowErrorMessage(error.Message());
-        return;
-    }
-    Lb_Formeln->Items().Delete(index);
-    SelectFirstEntry();
+    DeleteStoredFormula(*Lb_Formeln);
 }
 
 void TForm10::BspBib_LadenClick(QObject* Sender) {
@@ -96,14 +77,7 @@ void TForm10::BspBib_SpeichernClick(QObject* Sender) {
     exampleLibraryShown_ = 0;
     Formel1->SetEnabled(true);
     for (Edit* edit : {Ed_1, Ed_2}) edit->SetPopupMenu(Pop_Speichern);
-    QStringList library;
-    if (ReadFormulaFile(ExampleLibraryPath(), library)) {
-        try {
-            SaveListFile(FormulaStorePath(), library);
-        } catch (const Error& error) {
-            ShowErrorMessage(error.Message());
-        }
-    }
+    CopyExampleLibraryToStore();
 }
 
 }  // namespace kv

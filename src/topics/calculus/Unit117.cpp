@@ -176,11 +176,7 @@ void TForm117::BeforeGraphLayout() {
 }
 
 void TForm117::SaveFormula(SaveItem item) {
-    const StoreReader store = [] {
-        QStringList lines;
-        ReadFormulaFile(FormulaStorePath(), lines);
-        return lines;
-    };
+    const StoreReader store = ReadFormulaStore;
     RunSavePlan(PlanSaveSingle(ChosenFormula()->Text(), {QStringLiteral("X")}, QStringLiteral("function segment"),
                                SingleTarget(item), store));
 }

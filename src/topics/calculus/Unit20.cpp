@@ -47,11 +47,8 @@ TForm20::TForm20(QWidget* parent) : CalculusTopicForm(parent, 20) {
 void TForm20::BuildMenus() {
     StandardMenuOptions options;
     options.AddFormulaItems = [this](MenuItem* formula) {
-        Formelspeichern1 = Make<MenuItem>(formula, "Formelspeichern1", {}, QStringLiteral("Save formula"));
-        M_Normal1 = Make<MenuItem>(Formelspeichern1, "M_Normal1", {}, QStringLiteral("in current form"));
-        M_Param1 = Make<MenuItem>(Formelspeichern1, "M_Param1", {}, QStringLiteral("in explicite form"));
-        M_Polar1 = Make<MenuItem>(Formelspeichern1, "M_Polar1", {}, QStringLiteral("in polar form"));
-        Formelloeschen1 = Make<MenuItem>(formula, "Formelloeschen1", {}, QStringLiteral("Delete formula"));
+        std::tie(Formelspeichern1, M_Normal1, M_Param1, M_Polar1, Formelloeschen1) =
+            AddStoredFormulaItems(formula, QStringLiteral("in explicite form"));
     };
     options.AddExamples = [this](MenuItem* examples, MenuItem*) {
         auto item = [examples](const char* name, const char16_t* caption) {
@@ -74,14 +71,8 @@ void TForm20::BuildMenus() {
     };
     BuildStandardMenu(options);
 
-    Pop_Speichern = Make<PopupMenu>(this, "Pop_Speichern");
-    M_Normal2 = Make<MenuItem>(Pop_Speichern, "M_Normal2", {}, QStringLiteral("Save formula"));
-    M_Polar2 = Make<MenuItem>(Pop_Speichern, "M_Polar2", {}, QStringLiteral("Save formula in polar form"));
-    M_Param2 = Make<MenuItem>(Pop_Speichern, "M_Param2", {}, QStringLiteral("Save formula in parametric form"));
-    Pop_Loeschen = Make<PopupMenu>(this, "Pop_Loeschen");
-    M_Verwenden = Make<MenuItem>(Pop_Loeschen, "M_Verwenden", {}, QStringLiteral("Use formula"));
-    N5 = Make<MenuItem>(Pop_Loeschen, "N5", {}, QStringLiteral("-"));
-    M_Loeschen = Make<MenuItem>(Pop_Loeschen, "M_Loeschen", {}, QStringLiteral("Delete formula"));
+    std::tie(Pop_Speichern, M_Normal2, M_Polar2, M_Param2, Pop_Loeschen, M_Verwenden, N5, M_Loeschen) =
+        BuildStoredFormulaPopups();
 }
 
 void TForm20::BuildCurveControls() {
@@ -183,16 +174,8 @@ void TForm20::BindHandlers() {
     Rb_Polar->OnClick = [this](QObject* Sender) { Rb_PolarClick(Sender); };
     Chb_PunktLauf->OnClick = [this](QObject* Sender) { Chb_PunktLaufClick(Sender); };
     Btn_Darstellen->OnClick = [this](QObject* Sender) { Btn_DarstellenClick(Sender); };
-    for (MenuItem* item : {M_Normal1, M_Param1, M_Polar1, M_Normal2, M_Polar2, M_Param2})
-        item->OnClick = [this](QObject* Sender) { Btn_Form_SpeichernClick(Sender); };
-    for (MenuItem* item : {Formelloeschen1, M_Loeschen})
-        item->OnClick = [this](QObject* Sender) { Btn_Form_LoeschenClick(Sender); };
-    M_Verwenden->OnClick = [this](QObject* Sender) { Lb_Formeln_oldDblClick(Sender); };
-    Lb_Formeln->OnDblClick = [this](QObject* Sender) { Lb_Formeln_oldDblClick(Sender); };
+    BindStoredFormulaList(*this);
     Formel1->OnClick = [this](QObject* Sender) { Formel1Click(Sender); };
-    Pop_Loeschen->OnPopup = [this](QObject* Sender) { Pop_LoeschenPopup(Sender); };
-    BspBib_Laden->OnClick = [this](QObject* Sender) { BspBib_LadenClick(Sender); };
-    BspBib_Speichern->OnClick = [this](QObject* Sender) { BspBib_SpeichernClick(Sender); };
     for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel3Parameterform1, Beispiel31, Beispiel2Polarform2})
         item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
     Beispiel2Polarform1->OnClick = [this](QObject* Sender) { Beispiel2Polarform1Click(Sender); };
@@ -322,13 +305,7 @@ void TForm20::Formel1Click(QObject* Sender) {
 
 void TForm20::Pop_LoeschenPopup(QObject* Sender) {
     (void)Sender;
-    if (exampleLibraryShown_) {
-        N5->SetVisible(false);
-        M_Loeschen->SetVisible(false);
-        return;
-    }
-    const bool entries = Lb_Formeln->Items().Count() > 0;
-    for (MenuItem* item : {M_Verwenden, N5, M_Loeschen}) item->SetVisible(entries);
+    ShowStoredFormulaPopup(exampleLibraryShown_ != 0, *Lb_Formeln, M_Verwenden, N5, M_Loeschen);
 }
 
 void TForm20::Lb_Formeln_oldDblClick(QObject* Sender) {
@@ -339,8 +316,6 @@ void TForm20::Lb_Formeln_oldDblClick(QObject* Sender) {
     target->SetText(Lb_Formeln->Items()[index]);
 }
 
-void TForm20::SelectFirstEntry() {
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-}
+void TForm20::SelectFirstEntry() { SelectFirstFormula(*Lb_Formeln); }
 
 }  // namespace kv

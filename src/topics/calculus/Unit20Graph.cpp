@@ -30,7 +30,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMessageDeleteFormula = 10;
 constexpr int kMessageLoadLibrary = 160;
 constexpr int kMessageOverwriteStore = 161;
 
@@ -119,11 +118,7 @@ void TForm20::Btn_Form_SpeichernClick(QObject* Sender) {
     if (Sender == M_Polar1) item = SaveItem::Polar;
     if (Sender == M_Polar2) item = polar ? SaveItem::Current : SaveItem::Polar;
     if (Sender == M_Param2) item = polar ? SaveItem::Polar : SaveItem::Current;
-    const StoreReader store = [] {
-        QStringList lines;
-        ReadFormulaFile(FormulaStorePath(), lines);
-        return lines;
-    };
+    const StoreReader store = ReadFormulaStore;
     const SavePlan plan = polar ? PlanSavePolar(Ed_Polar->Text(), PolarTarget(item), store)
                                 : PlanSaveParametric(Ed_X->Text(), Ed_Y->Text(), Rg_Param->ItemIndex() == 1 ? 2 : 1,
                                                      ParametricTarget(item), store);
@@ -138,21 +133,7 @@ void TForm20::Btn_Form_SpeichernClick(QObject* Sender) {
 
 void TForm20::Btn_Form_LoeschenClick(QObject* Sender) {
     (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
-    const QString entry = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMessageDeleteFormula, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    try {
-        DeleteLineFromFile(FormulaStorePath(), entry);
-    } catch (const Error& error) {
-        // The store keeps what the failed write would have changed; so does the list.
-        ShowErrorMessage(error.Message());
-        return;
-    }
-    Lb_Formeln->Items().Delete(index);
-    SelectFirstEntry();
+    DeleteStoredFormula(*Lb_Formeln);
 }
 
 void TForm20::BspBib_LadenClick(QObject* Sender) {
@@ -178,14 +159,7 @@ void TForm20::BspBib_SpeichernClick(QObject* Sender) {
     exampleLibraryShown_ = 0;
     Formel1->SetEnabled(true);
     for (Edit* edit : {Ed_X, Ed_Y, Ed_Polar}) edit->SetPopupMenu(Pop_Speichern);
-    QStringList library;
-    if (ReadFormulaFile(ExampleLibraryPath(), library)) {
-        try {
-            SaveListFile(FormulaStorePath(), library);
-        } catch (const Error& error) {
-            ShowErrorMessage(error.Message());
-        }
-    }
+    CopyExampleLibraryToStore();
 }
 
 // --- examples ---------------------------------------------------------------------------------

@@ -249,11 +249,7 @@ void TForm223::BeforeGraphLayout() {
 }
 
 void TForm223::SaveFormula(SaveItem item) {
-    const StoreReader store = [] {
-        QStringList lines;
-        ReadFormulaFile(FormulaStorePath(), lines);
-        return lines;
-    };
+    const StoreReader store = ReadFormulaStore;
     const Edit* edit = OnFirstPage() ? Ed_Oben : Ed_Verfahren;
     RunSavePlan(PlanSaveSingle(edit->Text(), {QStringLiteral("X")}, QStringLiteral("Function f(x)"),
                                SingleTarget(item), store));

@@ -366,11 +366,7 @@ void TForm67::PopupMenu1Popup(QObject* Sender) {
 
 void TForm67::SaveFormula(SaveItem item) {
     if (Busy) return;
-    const StoreReader store = [] {
-        QStringList lines;
-        ReadFormulaFile(FormulaStorePath(), lines);
-        return lines;
-    };
+    const StoreReader store = ReadFormulaStore;
     switch (ActivePage()) {
     case kPageFunction:
         RunSavePlan(PlanSaveSingle(Ed_Formel->Text(), {QStringLiteral("X")}, QStringLiteral("Function f(x)"),

@@ -2,20 +2,28 @@
 // handlers.
 #include "topics/stochastics/TopicFormFrame.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
+#include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
+#include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
+#include "core/settings/ProgramFolder.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
 #include "graph2d/window/GraphState.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -25,6 +33,7 @@ namespace {
 
 constexpr std::uint16_t kEscape = 27;
 constexpr std::uint16_t kEnter = 13;
+constexpr int kQuestionOverwrite = 26;
 
 QStringList NamesOf(const char16_t* names) {
     if (!names) return {};
@@ -41,6 +50,67 @@ NumberInput ReadNumberText(const QString& text) {
     const double d = static_cast<double>(value);
     if (!std::isfinite(d)) return {NumberInputState::Invalid, 0};
     return {NumberInputState::Valid, d};
+}
+
+// --- lists of measured pairs ----------------------------------------------------------------
+
+void AddListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QString& x, const QString& y,
+                   PairEntryText entry) {
+    list.Items().Add(entry(x, y));
+    xs.append(x);
+    ys.append(y);
+    list.SetItemIndex(list.count() - 1);
+}
+
+void DeleteListedPair(ListBox& list, QStringList& xs, QStringList& ys) {
+    const int selected = list.ItemIndex();
+    if (list.count() == 0 || selected < 0 || selected >= xs.size()) return;
+    xs.removeAt(selected);
+    ys.removeAt(selected);
+    list.Items().Delete(selected);
+    if (list.count() > 0) list.SetItemIndex(selected > 0 ? selected - 1 : 0);
+}
+
+bool ReplaceListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QString& x, const QString& y,
+                       PairEntryText entry) {
+    const int selected = list.ItemIndex();
+    if (selected < 0 || selected >= xs.size()) return false;
+    list.Items().Put(selected, entry(x, y));
+    xs[selected] = x;
+    ys[selected] = y;
+    list.SetItemIndex(selected);
+    return true;
+}
+
+bool LoadListedPairs(const QString& FileName, ListBox& list, QStringList& xs, QStringList& ys, PairEntryText entry,
+                     MaskEdit& emptyFocus) {
+    xs.clear();
+    ys.clear();
+    list.Clear();
+    if (!LoadColumnFile(FileName, {&xs, &ys})) return false;
+    // A line without both numbers would pair the values wrongly: the file is
+    // refused as damaged, as is a value the locale cannot read.
+    const auto refuse = [&](const QString& message) {
+        xs.clear();
+        ys.clear();
+        list.Clear();
+        if (message.isEmpty())
+            ShowMessage(QStringLiteral("Die Datei ") + UpperCase(FileName) +
+                        QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+        else
+            ShowErrorMessage(message);
+        return false;
+    };
+    if (xs.size() != ys.size()) return refuse(QString());
+    const auto listed = [](const QString& text) { return FloatToStrF(StrToFloat(text), ffFixed, 12, 6); };
+    try {
+        for (qsizetype k = 0; k < xs.size(); ++k) list.Items().Add(entry(listed(xs.at(k)), listed(ys.at(k))));
+    } catch (const ConvertError& e) {
+        return refuse(e.Message());
+    }
+    if (list.count() == 0) emptyFocus.SetFocus();
+    else list.SetItemIndex(0);
+    return true;
 }
 
 TopicForm::TopicForm(QWidget* parent, const TopicWindowValues& values) : Form(parent), values_(values) {
@@ -147,6 +217,57 @@ void TopicForm::BuildBottomButtons(Panel* panel, int width, BitBtn*& calculate, 
     help->SetHint(QStringLiteral("Help"));
     DrawTopicHelpGlyph(*help);
     BindHelpPicture(help);
+}
+
+void TopicForm::BuildPairEditingButtons(Panel* panel, int width, const QString& calculateCaption,
+                                        const std::array<Button**, 6>& buttons, BitBtn*& close, Image*& help) {
+    const std::pair<const char*, QString> kinds[] = {
+        {"Btn_Uebernehmen", QStringLiteral("&Add")},         {"Btn_Loeschen", QStringLiteral("&Delete")},
+        {"Btn_Ersetzen", QStringLiteral("&Replace")},        {"Btn_Alles_Loesch", QStringLiteral("D&elete all")},
+        {"Btn_Berechnen", calculateCaption},                 {"Btn_Graph", QStringLiteral("&Graph")},
+    };
+    int left = 8;
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        *buttons[k] = Make<Button>(panel, kinds[k].first, {left, 12, 90, 28}, kinds[k].second);
+        left += 96;
+    }
+    close = Make<BitBtn>(panel, "Btn_Fertig", {left, 12, 90, 28}, QStringLiteral("Cl&ose"));
+    help = Make<Image>(panel, "Image3", {width - 40, 12, 28, 28});
+    DrawTopicHelpGlyph(*help);
+}
+
+std::tuple<MenuItem*, MenuItem*, MenuItem*, MenuItem*, MenuItem*> TopicForm::AddPairFileMenu(MainMenu* bar,
+                                                                                          const char* menuName,
+                                                                                          const char* closeName) {
+    MenuItem* menu = Make<MenuItem>(bar, menuName, {}, QStringLiteral("File"));
+    MenuItem* open = Make<MenuItem>(menu, "ffnen1", {}, QStringLiteral("Open"));
+    MenuItem* save = Make<MenuItem>(menu, "M_Speichern", {}, QStringLiteral("Save"));
+    MenuItem* separator = Make<MenuItem>(menu, "N3", {}, QStringLiteral("-"));
+    MenuItem* close = Make<MenuItem>(menu, closeName, {}, QStringLiteral("Close"));
+    return {menu, open, save, separator, close};
+}
+
+bool TopicForm::ExecuteOpenFileDialog(const QString& title, const QString& filter, QString& file) {
+    OpenDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.Title = title;
+    dialog.Filter = filter;
+    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
+    if (!dialog.Execute()) return false;
+    file = dialog.FileName;
+    return true;
+}
+
+bool TopicForm::ExecuteSaveFileDialog(const QString& title, const QString& filter, QString& file) {
+    SaveDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.Title = title;
+    dialog.Filter = filter;
+    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
+    if (!dialog.Execute()) return false;
+    file = dialog.FileName;
+    return !QFileInfo::exists(file) ||
+           AskCatalogueMessage(kQuestionOverwrite, {file}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
 }
 
 // --- form events ------------------------------------------------------------------------------

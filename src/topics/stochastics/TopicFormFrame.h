@@ -41,6 +41,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/Form.h"
@@ -49,7 +50,9 @@
 namespace kv {
 
 class BitBtn;
+class Button;
 class Image;
+class ListBox;
 class MainMenu;
 class MaskEdit;
 class MenuItem;
@@ -100,6 +103,31 @@ struct NumberInput {
 // The edit text with its blanks stripped, converted with the program's
 // decimal separator; an empty text or a lone sign is a missing value.
 NumberInput ReadNumberText(const QString& text);
+
+// --- lists of measured pairs ---------------------------------------------------------------
+// The windows that edit pairs of measured values keep the x and y texts in
+// two lists beside the list box that shows them, one entry a pair.
+
+// How a window writes the list box entry of a pair.
+using PairEntryText = QString (*)(const QString& x, const QString& y);
+
+// Appends the pair to both lists and its entry to the list box, and selects it.
+void AddListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QString& x, const QString& y,
+                   PairEntryText entry);
+// Removes the selected pair, if any, and selects the entry before it (the
+// first when it was the first).
+void DeleteListedPair(ListBox& list, QStringList& xs, QStringList& ys);
+// Puts the pair in place of the selected one and keeps it selected; false
+// when no pair is selected.
+bool ReplaceListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QString& x, const QString& y,
+                       PairEntryText entry);
+// Reads a file of two columns into the lists, the list box showing each
+// number with six decimals. A file with a line lacking a number is refused as
+// damaged, and a value the locale cannot read with its error: the lists and
+// the list box stay empty. On success the first entry is selected, or
+// `emptyFocus` takes the focus when the file held no pair.
+bool LoadListedPairs(const QString& FileName, ListBox& list, QStringList& xs, QStringList& ys, PairEntryText entry,
+                     MaskEdit& emptyFocus);
 
 class TopicForm : public Form {
 public:
@@ -191,6 +219,38 @@ protected:
     // which shows the window's help when clicked.
     void BuildBottomButtons(Panel* panel, int width, BitBtn*& calculate, BitBtn** graph, BitBtn*& close,
                             Image*& help);
+    // The bottom row of a window that edits a list of pairs, 90 wide every 96
+    // from the left: "Btn_Uebernehmen" "&Add", "Btn_Loeschen" "&Delete",
+    // "Btn_Ersetzen" "&Replace", "Btn_Alles_Loesch" "D&elete all",
+    // "Btn_Berechnen" with `calculateCaption`, "Btn_Graph" "&Graph" (in the
+    // order of `buttons`) and "Btn_Fertig" "Cl&ose"; the help picture "Image3"
+    // stands at the right of the panel `width` wide.
+    void BuildPairEditingButtons(Panel* panel, int width, const QString& calculateCaption,
+                                 const std::array<Button**, 6>& buttons, BitBtn*& close, Image*& help);
+    // Binds that row to the window's handlers of the buttons' names, the
+    // close button and the help picture to the frame's.
+    template <class Window>
+    void BindPairEditingButtons(Window& window) {
+        window.Btn_Uebernehmen->OnClick = [&window](QObject* s) { window.Btn_UebernehmenClick(s); };
+        window.Btn_Loeschen->OnClick = [&window](QObject* s) { window.Btn_LoeschenClick(s); };
+        window.Btn_Ersetzen->OnClick = [&window](QObject* s) { window.Btn_ErsetzenClick(s); };
+        window.Btn_Alles_Loesch->OnClick = [&window](QObject* s) { window.Btn_Alles_LoeschClick(s); };
+        window.Btn_Berechnen->OnClick = [&window](QObject* s) { window.Btn_BerechnenClick(s); };
+        window.Btn_Graph->OnClick = [&window](QObject* s) { window.Btn_GraphClick(s); };
+        BindCloseButton(window.Btn_Fertig);
+        BindHelpPicture(window.Image3);
+    }
+    // The "File" menu named `menuName` of a window that opens and saves its
+    // pairs: "ffnen1" "Open", "M_Speichern" "Save", "N3" "-" and the item
+    // `closeName` "Close", returned in this order after the menu.
+    static std::tuple<MenuItem*, MenuItem*, MenuItem*, MenuItem*, MenuItem*> AddPairFileMenu(MainMenu* bar,
+                                                                                             const char* menuName,
+                                                                                             const char* closeName);
+    // The open and save dialogs of a window's files, in the program's "Files"
+    // folder: false when the user cancels, or, on saving, declines to
+    // overwrite an existing file.
+    bool ExecuteOpenFileDialog(const QString& title, const QString& filter, QString& file);
+    bool ExecuteSaveFileDialog(const QString& title, const QString& filter, QString& file);
 
     // The frame's part of the form events; windows that override them call these.
     void FormCreate() override;

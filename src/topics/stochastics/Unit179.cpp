@@ -3,14 +3,10 @@
 // and the examples.
 #include "topics/stochastics/Unit179.h"
 
-#include <QFileInfo>
-
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/messages/MessageCatalogue.h"
-#include "core/settings/ProgramFolder.h"
 #include "graph2d/window/GraphHandOff.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -19,7 +15,6 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "reports/ListingReportKinds.h"
 #include "topics/stochastics/MeasurementSeriesStatistics.h"
@@ -29,7 +24,6 @@ namespace kv {
 namespace {
 
 constexpr std::uint16_t kEnter = 13;
-constexpr int kQuestionOverwrite = 26;
 constexpr int kTabWidth = 100;
 constexpr char16_t kEditMask[] = u"#99999,999999;1; ";
 constexpr char16_t kExampleMask[] = u"#99999999,999999;1; ";
@@ -90,8 +84,6 @@ QString ExampleText(const char* pointText, int decimals) {
     return FloatToStrF(value, ffFixed, 12, decimals);
 }
 
-QString ListedNumber(const QString& text) { return FloatToStrF(StrToFloat(text), ffFixed, 12, 6); }
-
 QString Entry(const QString& x, const QString& y) { return QString::fromUtf16(kEntryLead) + x + u'\t' + y; }
 
 }  // namespace
@@ -110,11 +102,7 @@ void TForm179::BuildMenus() {
     TopicMenuOptions menu;
     menu.CloseItem = false;   // "Close" ends the file menu
     menu.AddMenus = [this](MainMenu* bar) {
-        M_Datei = Make<MenuItem>(bar, "M_Datei", {}, QStringLiteral("File"));
-        ffnen1 = Make<MenuItem>(M_Datei, "ffnen1", {}, QStringLiteral("Open"));
-        M_Speichern = Make<MenuItem>(M_Datei, "M_Speichern", {}, QStringLiteral("Save"));
-        N3 = Make<MenuItem>(M_Datei, "N3", {}, QStringLiteral("-"));
-        Beenden1 = Make<MenuItem>(M_Datei, "Beenden1", {}, QStringLiteral("Close"));
+        std::tie(M_Datei, ffnen1, M_Speichern, N3, Beenden1) = AddPairFileMenu(bar, "M_Datei", "Beenden1");
     };
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
         Beispiel11 = Make<MenuItem>(examples, "Beispiel11", {}, QStringLiteral("Example &1 numerically"));
@@ -215,23 +203,10 @@ void TForm179::BuildResultGroups() {
 }
 
 void TForm179::BuildBottomPanel() {
-    const struct {
-        Button** button;
-        const char* name;
-        const char* caption;
-    } buttons[] = {
-        {&Btn_Uebernehmen, "Btn_Uebernehmen", "&Add"},   {&Btn_Loeschen, "Btn_Loeschen", "&Delete"},
-        {&Btn_Ersetzen, "Btn_Ersetzen", "&Replace"},     {&Btn_Alles_Loesch, "Btn_Alles_Loesch", "D&elete all"},
-        {&Btn_Berechnen, "Btn_Berechnen", "Calcu&late"}, {&Btn_Graph, "Btn_Graph", "&Graph"},
-    };
-    int left = 8;
-    for (const auto& b : buttons) {
-        *b.button = Make<Button>(Pan_Unten, b.name, {left, 12, 90, 28}, QString::fromLatin1(b.caption));
-        left += 96;
-    }
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {left, 12, 90, 28}, QStringLiteral("Cl&ose"));
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kWidth - 40, 12, 28, 28});
-    DrawTopicHelpGlyph(*Image3);
+    BuildPairEditingButtons(Pan_Unten, kWidth, QStringLiteral("Calcu&late"),
+                            {&Btn_Uebernehmen, &Btn_Loeschen, &Btn_Ersetzen, &Btn_Alles_Loesch, &Btn_Berechnen,
+                             &Btn_Graph},
+                            Btn_Fertig, Image3);
 }
 
 void TForm179::BindHandlers() {
@@ -242,14 +217,7 @@ void TForm179::BindHandlers() {
     }
     Ed_A->OnEnter = [this](QObject* s) { Ed_AEnter(s); };
     Ed_C->OnEnter = [this](QObject* s) { Ed_CEnter(s); };
-    Btn_Uebernehmen->OnClick = [this](QObject* s) { Btn_UebernehmenClick(s); };
-    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
-    Btn_Ersetzen->OnClick = [this](QObject* s) { Btn_ErsetzenClick(s); };
-    Btn_Alles_Loesch->OnClick = [this](QObject* s) { Btn_Alles_LoeschClick(s); };
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
-    BindCloseButton(Btn_Fertig);
-    BindHelpPicture(Image3);
+    BindPairEditingButtons(*this);
     M_Datei->OnClick = [this](QObject* s) { M_DateiClick(s); };
     ffnen1->OnClick = [this](QObject* s) { ffnen1Click(s); };
     M_Speichern->OnClick = [this](QObject* s) { M_SpeichernClick(s); };
@@ -361,12 +329,7 @@ void TForm179::Btn_UebernehmenClick(QObject*) {
     AlignEdits();
     const Series s = Active();
     SetValueButtons(true);
-    const QString x = StripBlanks(s.XEdit->Text());
-    const QString y = StripBlanks(s.YEdit->Text());
-    s.List->Items().Add(Entry(x, y));
-    s.X->append(x);
-    s.Y->append(y);
-    s.List->SetItemIndex(s.List->count() - 1);
+    AddListedPair(*s.List, *s.X, *s.Y, StripBlanks(s.XEdit->Text()), StripBlanks(s.YEdit->Text()), Entry);
     ShowCount(s);
     M_Speichern->SetEnabled(true);
     SetCalculationButtons(s.List->count() >= 2);
@@ -378,13 +341,7 @@ void TForm179::Btn_LoeschenClick(QObject*) {
     const Series s = Active();
     s.List->SetFocus();
     if (s.List->count() == 1) SetValueButtons(false);
-    const int selected = s.List->ItemIndex();
-    if (s.List->count() > 0 && selected >= 0 && selected < s.X->size()) {
-        s.X->removeAt(selected);
-        s.Y->removeAt(selected);
-        s.List->Items().Delete(selected);
-        if (s.List->count() > 0) s.List->SetItemIndex(selected > 0 ? selected - 1 : 0);
-    }
+    DeleteListedPair(*s.List, *s.X, *s.Y);
     ShowCount(s);
     if (s.List->count() == 0) M_Speichern->SetEnabled(false);
     SetCalculationButtons(s.List->count() >= 2);
@@ -394,14 +351,8 @@ void TForm179::Btn_LoeschenClick(QObject*) {
 void TForm179::Btn_ErsetzenClick(QObject*) {
     AlignEdits();
     const Series s = Active();
-    const int selected = s.List->ItemIndex();
-    if (selected < 0 || selected >= s.X->size()) return;
-    const QString x = StripBlanks(s.XEdit->Text());
-    const QString y = StripBlanks(s.YEdit->Text());
-    s.List->Items().Put(selected, Entry(x, y));
-    (*s.X)[selected] = x;
-    (*s.Y)[selected] = y;
-    s.List->SetItemIndex(selected);
+    if (!ReplaceListedPair(*s.List, *s.X, *s.Y, StripBlanks(s.XEdit->Text()), StripBlanks(s.YEdit->Text()), Entry))
+        return;
     FocusTopPanel();
 }
 
@@ -465,33 +416,7 @@ void TForm179::Btn_GraphClick(QObject*) {
 
 bool TForm179::LoadSeriesFile(const QString& FileName) {
     const Series s = Active();
-    s.X->clear();
-    s.Y->clear();
-    s.List->Clear();
-    if (!LoadColumnFile(FileName, {s.X, s.Y})) return false;
-    // A line without both numbers would leave the two lists of unequal length:
-    // such a file is refused as damaged.
-    if (s.X->size() != s.Y->size()) {
-        s.X->clear();
-        s.Y->clear();
-        ShowMessage(QStringLiteral("Die Datei ") + UpperCase(FileName) +
-                    QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
-        return false;
-    }
-    try {
-        for (qsizetype k = 0; k < s.X->size(); ++k)
-            s.List->Items().Add(Entry(ListedNumber(s.X->at(k)), ListedNumber(s.Y->at(k))));
-    } catch (const ConvertError& e) {
-        // A value the locale cannot read: the series stays empty.
-        s.X->clear();
-        s.Y->clear();
-        s.List->Clear();
-        ShowErrorMessage(e.Message());
-        return false;
-    }
-    if (s.List->count() == 0) s.XEdit->SetFocus();
-    else s.List->SetItemIndex(0);
-    return true;
+    return LoadListedPairs(FileName, *s.List, *s.X, *s.Y, Entry, *s.XEdit);
 }
 
 void TForm179::SaveSeriesFile(const QString& FileName) {
@@ -502,12 +427,11 @@ void TForm179::SaveSeriesFile(const QString& FileName) {
 void TForm179::M_DateiClick(QObject*) { M_Speichern->SetEnabled(Active().List->count() > 0); }
 
 void TForm179::ffnen1Click(QObject*) {
-    OpenDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.Title = QStringLiteral("Open serie of mearurements file");
-    dialog.Filter = QStringLiteral("Serie of mearurements files  *.mwd|*.mwd");
-    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (dialog.Execute() && !LoadSeriesFile(dialog.FileName)) return;
+    QString file;
+    if (ExecuteOpenFileDialog(QStringLiteral("Open serie of mearurements file"),
+                              QStringLiteral("Serie of mearurements files  *.mwd|*.mwd"), file) &&
+        !LoadSeriesFile(file))
+        return;
     const Series s = Active();
     if (s.List->count() > 0) {
         SetValueButtons(true);
@@ -518,17 +442,10 @@ void TForm179::ffnen1Click(QObject*) {
 }
 
 void TForm179::M_SpeichernClick(QObject*) {
-    SaveDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.Title = QStringLiteral("Save file");
-    dialog.Filter = QStringLiteral("Serie of mearurements files *.mwd|*.mwd");
-    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (!dialog.Execute()) return;
-    const QString file = dialog.FileName;
-    if (QFileInfo::exists(file) &&
-        AskCatalogueMessage(kQuestionOverwrite, {file}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    SaveSeriesFile(file);
+    QString file;
+    if (ExecuteSaveFileDialog(QStringLiteral("Save file"), QStringLiteral("Serie of mearurements files *.mwd|*.mwd"),
+                              file))
+        SaveSeriesFile(file);
 }
 
 // --- examples ---------------------------------------------------------------------------

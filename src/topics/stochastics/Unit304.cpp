@@ -3,7 +3,6 @@
 // the examples and the print command.
 #include "topics/stochastics/Unit304.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <span>
 
@@ -14,7 +13,6 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "core/settings/ProgramFolder.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphHandOff.h"
 #include "graph2d/window/GraphModes.h"
@@ -24,7 +22,6 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "topics/stochastics/CorrelationMath.h"
 #include "topics/stochastics/MeasuredValueStatistics.h"
@@ -37,7 +34,6 @@ constexpr std::uint16_t kEnter = 13;
 constexpr int kMessageNoValues = 78;
 constexpr int kMessageFormula = 74;
 constexpr int kMessageTooManyPairs = 138;
-constexpr int kQuestionOverwrite = 26;
 constexpr char16_t kEditMask[] = u"#9999,999;1; ";
 
 constexpr PrintCommand kPrint304[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportCorrelation, 1}};
@@ -88,11 +84,7 @@ void TForm304::BuildMenus() {
     TopicMenuOptions menu;
     menu.CloseItem = false;   // "Close" ends the file menu
     menu.AddMenus = [this](MainMenu* bar) {
-        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("File"));
-        ffnen1 = Make<MenuItem>(Datei1, "ffnen1", {}, QStringLiteral("Open"));
-        M_Speichern = Make<MenuItem>(Datei1, "M_Speichern", {}, QStringLiteral("Save"));
-        N3 = Make<MenuItem>(Datei1, "N3", {}, QStringLiteral("-"));
-        Schlieen1 = Make<MenuItem>(Datei1, "Schlieen1", {}, QStringLiteral("Close"));
+        std::tie(Datei1, ffnen1, M_Speichern, N3, Schlieen1) = AddPairFileMenu(bar, "Datei1", "Schlieen1");
     };
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
@@ -147,23 +139,10 @@ void TForm304::BuildResultGroups() {
 }
 
 void TForm304::BuildBottomPanel() {
-    const struct {
-        Button** button;
-        const char* name;
-        const char* caption;
-    } buttons[] = {
-        {&Btn_Uebernehmen, "Btn_Uebernehmen", "&Add"},   {&Btn_Loeschen, "Btn_Loeschen", "&Delete"},
-        {&Btn_Ersetzen, "Btn_Ersetzen", "&Replace"},     {&Btn_Alles_Loesch, "Btn_Alles_Loesch", "D&elete all"},
-        {&Btn_Berechnen, "Btn_Berechnen", "&Calculate"}, {&Btn_Graph, "Btn_Graph", "&Graph"},
-    };
-    int left = 8;
-    for (const auto& b : buttons) {
-        *b.button = Make<Button>(Pan_Unten, b.name, {left, 12, 90, 28}, QString::fromLatin1(b.caption));
-        left += 96;
-    }
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {left, 12, 90, 28}, QStringLiteral("Cl&ose"));
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kWidth - 40, 12, 28, 28});
-    DrawTopicHelpGlyph(*Image3);
+    BuildPairEditingButtons(Pan_Unten, kWidth, QStringLiteral("&Calculate"),
+                            {&Btn_Uebernehmen, &Btn_Loeschen, &Btn_Ersetzen, &Btn_Alles_Loesch, &Btn_Berechnen,
+                             &Btn_Graph},
+                            Btn_Fertig, Image3);
 }
 
 void TForm304::BindHandlers() {
@@ -183,14 +162,7 @@ void TForm304::BindHandlers() {
             edit->setCursorPosition(cursor);
         };
     }
-    Btn_Uebernehmen->OnClick = [this](QObject* s) { Btn_UebernehmenClick(s); };
-    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
-    Btn_Ersetzen->OnClick = [this](QObject* s) { Btn_ErsetzenClick(s); };
-    Btn_Alles_Loesch->OnClick = [this](QObject* s) { Btn_Alles_LoeschClick(s); };
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
-    BindCloseButton(Btn_Fertig);
-    BindHelpPicture(Image3);
+    BindPairEditingButtons(*this);
     ffnen1->OnClick = [this](QObject* s) { ffnen1Click(s); };
     M_Speichern->OnClick = [this](QObject* s) { M_SpeichernClick(s); };
     Schlieen1->OnClick = [this](QObject* s) { Beenden1Click(s); };
@@ -249,12 +221,8 @@ void TForm304::Btn_UebernehmenClick(QObject*) {
     }
     SetEditButtons(true);
     Btn_Alles_Loesch->SetEnabled(true);
-    const QString x = StripBlanks(Ed_X->Text());
-    const QString y = StripBlanks(Ed_Y->Text());
-    Lb_Koord->Items().Add(Entry(x, y));
-    CorrelationX->append(x);
-    CorrelationY->append(y);
-    Lb_Koord->SetItemIndex(Lb_Koord->count() - 1);
+    AddListedPair(*Lb_Koord, *CorrelationX, *CorrelationY, StripBlanks(Ed_X->Text()), StripBlanks(Ed_Y->Text()),
+                  Entry);
     ShowCount();
     FocusTopPanel();
 }
@@ -266,27 +234,14 @@ void TForm304::Btn_LoeschenClick(QObject*) {
         SetEditButtons(false);
         Btn_Alles_Loesch->SetEnabled(false);
     }
-    const int selected = Lb_Koord->ItemIndex();
-    if (selected >= 0 && selected < CorrelationX->size()) {
-        CorrelationX->removeAt(selected);
-        CorrelationY->removeAt(selected);
-        Lb_Koord->Items().Delete(selected);
-        if (Lb_Koord->count() > 0) Lb_Koord->SetItemIndex(selected > 0 ? selected - 1 : 0);
-    }
+    DeleteListedPair(*Lb_Koord, *CorrelationX, *CorrelationY);
     ShowCount();
     FocusTopPanel();
 }
 
 void TForm304::Btn_ErsetzenClick(QObject*) {
-    const int selected = Lb_Koord->ItemIndex();
-    if (selected >= 0 && selected < CorrelationX->size()) {
-        const QString x = StripBlanks(Ed_X->Text());
-        const QString y = StripBlanks(Ed_Y->Text());
-        Lb_Koord->Items().Put(selected, Entry(x, y));
-        (*CorrelationX)[selected] = x;
-        (*CorrelationY)[selected] = y;
-        Lb_Koord->SetItemIndex(selected);
-    }
+    ReplaceListedPair(*Lb_Koord, *CorrelationX, *CorrelationY, StripBlanks(Ed_X->Text()), StripBlanks(Ed_Y->Text()),
+                      Entry);
     FocusTopPanel();
 }
 
@@ -372,42 +327,11 @@ void TForm304::Btn_GraphClick(QObject* Sender) {
 // --- files ------------------------------------------------------------------------------
 
 void TForm304::ffnen1Click(QObject*) {
-    OpenDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.Title = QStringLiteral("Open file");
-    dialog.Filter = QStringLiteral("Files *.mwd|*.mwd");
-    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (!dialog.Execute()) return;
+    QString file;
+    if (!ExecuteOpenFileDialog(QStringLiteral("Open file"), QStringLiteral("Files *.mwd|*.mwd"), file)) return;
     Btn_Alles_LoeschClick(ffnen1);
-    CorrelationX->clear();
-    CorrelationY->clear();
-    Lb_Koord->Clear();
-    const QString file = dialog.FileName;
-    if (!LoadColumnFile(file, {CorrelationX.get(), CorrelationY.get()})) return;
-    // A line without both numbers would pair the values wrongly: the file is
-    // refused as damaged, as is a value the locale cannot read.
-    const auto refuse = [this, &file](const QString& message) {
-        CorrelationX->clear();
-        CorrelationY->clear();
-        Lb_Koord->Clear();
-        if (message.isEmpty())
-            ShowMessage(QStringLiteral("Die Datei ") + UpperCase(file) +
-                        QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
-        else
-            ShowErrorMessage(message);
-    };
-    if (CorrelationX->size() != CorrelationY->size()) return refuse(QString());
-    try {
-        for (qsizetype k = 0; k < CorrelationX->size(); ++k)
-            Lb_Koord->Items().Add(Entry(FloatToStrF(StrToFloat(CorrelationX->at(k)), ffFixed, 12, 6),
-                                        FloatToStrF(StrToFloat(CorrelationY->at(k)), ffFixed, 12, 6)));
-    } catch (const ConvertError& e) {
-        return refuse(e.Message());
-    }
-    if (Lb_Koord->count() == 0) {
-        Ed_X->SetFocus();
-    } else {
-        Lb_Koord->SetItemIndex(0);
+    if (!LoadListedPairs(file, *Lb_Koord, *CorrelationX, *CorrelationY, Entry, *Ed_X)) return;
+    if (Lb_Koord->count() > 0) {
         SetEditButtons(true);
         Btn_Alles_Loesch->SetEnabled(true);
         M_Speichern->SetEnabled(true);
@@ -418,17 +342,9 @@ void TForm304::ffnen1Click(QObject*) {
 }
 
 void TForm304::M_SpeichernClick(QObject*) {
-    SaveDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.Title = QStringLiteral("Save file");
-    dialog.Filter = QStringLiteral("Files *.mwd|*.mwd");
-    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (!dialog.Execute()) return;
-    const QString file = dialog.FileName;
-    if (QFileInfo::exists(file) &&
-        AskCatalogueMessage(kQuestionOverwrite, {file}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    SaveColumnFile4(file, {CorrelationX.get(), CorrelationY.get()});
+    QString file;
+    if (ExecuteSaveFileDialog(QStringLiteral("Save file"), QStringLiteral("Files *.mwd|*.mwd"), file))
+        SaveColumnFile4(file, {CorrelationX.get(), CorrelationY.get()});
 }
 
 // --- examples and print -----------------------------------------------------------------

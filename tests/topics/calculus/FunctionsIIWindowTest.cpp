@@ -12,7 +12,7 @@
 #include <cstring>
 #include <functional>
 
-#include "../../app/MainWindowFixture.h"
+#include "StoredFormulaWindowFixture.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
@@ -44,13 +44,11 @@ struct GraphSeen {
     TColor slot0 = -1;
 };
 
-class FunctionsIIWindow : public test::MainWindowTest {
+class FunctionsIIWindow : public test::StoredFormulaWindowTest<TForm10> {
 protected:
+    FunctionsIIWindow() : StoredFormulaWindowTest(Form10, "Form10", "M_MathFunk2", false) {}
     void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-        QDir().mkpath(folder.Path() + QStringLiteral("/Formulas"));
-        QDir().mkpath(folder.Path() + QStringLiteral("/Examples"));
+        StoredFormulaWindowTest::SetUp();
         ShowAllFunctionsII = 0;
     }
     void TearDown() override {
@@ -58,29 +56,9 @@ protected:
         MarkerX1On = MarkerX2On = MarkerRangeXOn = MarkerY1On = MarkerY2On = MarkerRangeYOn = 0;
         MainWindowTest::TearDown();
     }
-    QString StorePath() const { return folder.Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
-    QString LibraryPath() const { return folder.Path() + QStringLiteral("/Examples/fornorm.bsb"); }
-    QStringList Store() const { return ReadTextLines(StorePath()); }
-
-    // Opens the window from the main menu over a store of these lines, runs
-    // `action` on it and closes it.
-    void WithWindow(const QStringList& store, const std::function<void(TForm10&)>& action,
-                    const std::function<void(test::ModalScript&)>& more = {}) {
-        WriteTextLines(StorePath(), store);
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form10"), [&action](Form& form) {
-            action(static_cast<TForm10&>(form));
-            if (Form10) QTest::keyClick(&form, Qt::Key_Escape);
-        });
-        if (more) more(modal);
-        test::Trigger(*Form106, "M_MathFunk2");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form10, nullptr);
-    }
-
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
                             const std::function<void(TForm2&)>& drive = {}) {
-        modal.Expect(QStringLiteral("Form2"), [&seen, drive](Form& graph) {
+        ExpectGraphWindow(modal, [&seen] {
             seen.shown = true;
             if (GraphFormulaList) seen.formulas = *GraphFormulaList;
             if (GraphItemKinds) seen.kinds = *GraphItemKinds;
@@ -95,14 +73,7 @@ protected:
             seen.x1 = MarkerX1, seen.x2 = MarkerX2, seen.rangeXFrom = MarkerRangeXFrom, seen.rangeXTo = MarkerRangeXTo;
             seen.y1 = MarkerY1, seen.y2 = MarkerY2, seen.rangeYFrom = MarkerRangeYFrom, seen.rangeYTo = MarkerRangeYTo;
             seen.slot0 = GraphStyles[1].Colors[0];
-            if (drive) drive(static_cast<TForm2&>(graph));
-            graph.Close();
-        });
-    }
-
-    static void Select(ListBox* list, const QString& line) {
-        for (int i = 0; i < list->Items().Count(); ++i)
-            if (list->Items()[i] == line) list->SetItemIndex(i);
+        }, drive);
     }
 };
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <numbers>
 
-#include "../../app/MainWindowFixture.h"
+#include "StoredFormulaWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
@@ -45,36 +45,13 @@ struct GraphSeen {
     TColor slot0 = -1;
 };
 
-class ParametricWindow : public test::MainWindowTest {
+class ParametricWindow : public test::StoredFormulaWindowTest<TForm20> {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-        QDir().mkpath(folder.Path() + QStringLiteral("/Formulas"));
-        QDir().mkpath(folder.Path() + QStringLiteral("/Examples"));
-    }
-    QString StorePath() const { return folder.Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
-    QStringList Store() const { return ReadTextLines(StorePath()); }
-
-    void WithWindow(const QStringList& store, const std::function<void(TForm20&)>& action,
-                    const std::function<void(test::ModalScript&)>& more = {}) {
-        WriteTextLines(StorePath(), store);
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form20"), [&action](Form& form) {
-            form.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-            action(static_cast<TForm20&>(form));
-            if (Form20) QTest::keyClick(&form, Qt::Key_Escape);
-        });
-        if (more) more(modal);
-        test::Trigger(*Form106, "M_ParamPolar");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form20, nullptr);
-    }
+    ParametricWindow() : StoredFormulaWindowTest(Form20, "Form20", "M_ParamPolar", true) {}
 
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
                             const std::function<void(TForm2&)>& drive = {}) {
-        modal.Expect(QStringLiteral("Form2"), [&seen, drive](Form& graph) {
+        ExpectGraphWindow(modal, [&seen] {
             seen.shown = true;
             if (GraphFormulaList) seen.formulas = *GraphFormulaList;
             if (GraphItemList) seen.items = *GraphItemList;
@@ -86,9 +63,7 @@ protected:
             seen.to = CurveParamTo;
             seen.overPi = ParameterRangeOverPi;
             seen.slot0 = GraphStyles[2].Colors[0];
-            if (drive) drive(static_cast<TForm2&>(graph));
-            graph.Close();
-        });
+        }, drive);
     }
 
     // Whether the colour lies within `reach` pixels of the world point of the
@@ -116,11 +91,6 @@ protected:
             for (long cy = py + top; cy <= py + bottom; ++cy)
                 count += graph.PaintBox2Canvas().Pixel(static_cast<int>(cx), static_cast<int>(cy)) == colour;
         return count;
-    }
-
-    static void Select(ListBox* list, const QString& line) {
-        for (int i = 0; i < list->Items().Count(); ++i)
-            if (list->Items()[i] == line) list->SetItemIndex(i);
     }
 };
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "../../app/MainWindowFixture.h"
+#include "StochasticsWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
@@ -25,46 +25,14 @@
 #include "support/TestHooks.h"
 #include "topics/stochastics/Unit304.h"
 
-// Readable failure output for texts.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-[[maybe_unused]] static void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '"' << l.join(u'|').toStdString() << '"';
-}
-
 namespace kv {
 namespace {
 
-QStringList Lines(const ListBox* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    return lines;
-}
+using test::Lines;
 
-class CorrelationWindow : public test::MainWindowTest {
+class CorrelationWindow : public test::StochasticsWindowTest<TForm304> {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-        savedStyles_ = GraphStyles;
-    }
-    void TearDown() override {
-        GraphStyles = savedStyles_;
-        MainWindowTest::TearDown();
-    }
-    // Opens the window from the Stochastics menu, runs `steps` and closes it by Esc.
-    void WithWindow(const std::function<void(TForm304&)>& steps) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form304"), [&](Form& form) {
-            form.activateWindow();
-            (void)QTest::qWaitForWindowActive(&form, 2000);
-            steps(static_cast<TForm304&>(form));
-            if (Form304) QTest::keyClick(Form304, Qt::Key_Escape);
-        });
-        test::Trigger(*Form106, "M_Korrelation");
-        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form304")});
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form304, nullptr);
-    }
+    CorrelationWindow() : StochasticsWindowTest(Form304, "Form304", "M_Korrelation") {}
     static void Add(TForm304& w, const char* x, const char* y) {
         w.Ed_X->SetText(QString::fromLatin1(x));
         w.Ed_Y->SetText(QString::fromLatin1(y));
@@ -75,16 +43,6 @@ protected:
         w.Ed_Formel2->SetText(QString::fromLatin1(second));
         w.Chb_Zus2->SetChecked(use);
     }
-    std::vector<int> Messages() {
-        std::vector<int> shown;
-        for (std::size_t k = seen_; k < boxes.Shown().size(); ++k) shown.push_back(boxes.Shown()[k].CatalogueIndex);
-        seen_ = boxes.Shown().size();
-        return shown;
-    }
-    QString FilePath(const char* name) const { return folder.Path() + QStringLiteral("/Files/") + QLatin1String(name); }
-    std::size_t seen_ = 0;
-    std::array<TopicGraphStyle, kGraphStyleCount> savedStyles_{};
-    test::ScopedDecimalSeparator point_{u'.'};
 };
 
 TEST_F(CorrelationWindow, TypedPairsAreEvaluatedAndASecondOpeningStartsFresh) {
@@ -347,10 +305,7 @@ TEST_F(CorrelationWindow, TheGraphShowsTheDefinedPairsJoined) {
         style.Colors[0] = clGreen;
         style.Styles[0] = 0;
         style.Bold[0] = 0;
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
-            QApplication::processEvents();
+        ProbeGraph(w, "Btn_Graph", [&](TForm2& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Statistical analysis of measured values"));
             EXPECT_EQ(*CorrelationResult, (QStringList{"1", "0", "1", "1"}));
             const Canvas& canvas = graph.PaintBox2Canvas();
@@ -380,13 +335,7 @@ TEST_F(CorrelationWindow, TheGraphShowsTheDefinedPairsJoined) {
             EXPECT_TRUE(texts.contains(QStringLiteral("Inspected correlation:"))) << texts.join(u'|').toStdString();
             EXPECT_TRUE(texts.contains(QStringLiteral("Y/X")));
             EXPECT_TRUE(texts.contains(QStringLiteral("Mean error: ") + w.Lbl_Var->Caption()));
-            test::Snapshot(graph, QStringLiteral("graph"));
-            graph.Close();
         });
-        test::Click(w, "Btn_Graph");
-        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(GraphItemList, nullptr);
     });
     EXPECT_EQ(probed, 3);
     EXPECT_TRUE(Messages().empty());
@@ -404,21 +353,9 @@ TEST_F(CorrelationWindow, TheGraphicExamplesAndTheLayouts) {
         WithWindow([&](TForm304& w) {
             ASSERT_TRUE(w.GraphLayouts[2]->Enabled());
             const TopicGraphStyle before = GraphStyles[kStyleCorrelation];
-            std::uint8_t example = 9;
             int pairs = 0;
-            test::ModalScript modal;
-            modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
-                example = ExampleRunning;
-                pairs = static_cast<int>(CorrelationX->size());
-                test::Snapshot(graph, QString::fromLatin1(c.item));
-                graph.Close();
-            });
-            test::Trigger(w, c.item);
-            test::ProcessDeferredDeletes();
-            EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
-            EXPECT_EQ(example, 1);
+            RunGraphicItem(w, c.item, [&] { pairs = static_cast<int>(CorrelationX->size()); });
             EXPECT_EQ(pairs, c.pairs);
-            EXPECT_EQ(ExampleRunning, 0);
             EXPECT_EQ(std::memcmp(&before, &GraphStyles[kStyleCorrelation], sizeof before), 0);
         });
     }

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../../app/MainWindowFixture.h"
+#include "StochasticsWindowFixture.h"
 #include "core/forms/NumberFields.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
@@ -24,46 +24,14 @@
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/Unit30.h"
 
-// Readable failure output for texts.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-[[maybe_unused]] static void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '"' << l.join(u'|').toStdString() << '"';
-}
-
 namespace kv {
 namespace {
 
-QStringList Lines(const ListBox* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    return lines;
-}
+using test::Lines;
 
-class NormalDistributionWindow : public test::MainWindowTest {
+class NormalDistributionWindow : public test::StochasticsWindowTest<TForm30> {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-        savedStyles_ = GraphStyles;
-    }
-    void TearDown() override {
-        GraphStyles = savedStyles_;
-        MainWindowTest::TearDown();
-    }
-    // Opens the window from the Stochastics menu, runs `steps` and closes it by Esc.
-    void WithWindow(const std::function<void(TForm30&)>& steps) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form30"), [&](Form& form) {
-            form.activateWindow();
-            (void)QTest::qWaitForWindowActive(&form, 2000);
-            steps(static_cast<TForm30&>(form));
-            if (Form30) QTest::keyClick(Form30, Qt::Key_Escape);
-        });
-        test::Trigger(*Form106, "M_Normal");
-        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form30")});
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form30, nullptr);
-    }
+    NormalDistributionWindow() : StochasticsWindowTest(Form30, "Form30", "M_Normal") {}
     static void Table(TForm30& w, const char* mean, const char* variance, const char* from, const char* to,
                       const char* step) {
         const std::pair<MaskEdit*, const char*> inputs[] = {{w.Ed_My_Oben, mean},
@@ -76,15 +44,6 @@ protected:
             AlignMaskEditNumbers({edit});   // as leaving the edit does
         }
     }
-    std::vector<int> Messages() {
-        std::vector<int> shown;
-        for (std::size_t k = seen_; k < boxes.Shown().size(); ++k) shown.push_back(boxes.Shown()[k].CatalogueIndex);
-        seen_ = boxes.Shown().size();
-        return shown;
-    }
-    std::size_t seen_ = 0;
-    std::array<TopicGraphStyle, kGraphStyleCount> savedStyles_{};
-    test::ScopedDecimalSeparator point_{u'.'};
 };
 
 TEST_F(NormalDistributionWindow, StartsWithTheStandardTableAndASecondOpeningStartsFresh) {
@@ -287,10 +246,7 @@ TEST_F(NormalDistributionWindow, TheGraphDrawsDensityAndDistribution) {
         }
         GraphStyles[kStyleNormalDistribution].Colors[0] = clRed;
         GraphStyles[kStyleNormalDistribution].Colors[1] = clLime;
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
-            QApplication::processEvents();
+        ProbeGraph(w, "Btn_Graph_Verteil", [&](TForm2& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Normal distribution - Density / Distribution"));
             EXPECT_EQ(NormalDistValues[0], 4.0);
             EXPECT_EQ(NormalDistValues[1], 2.0);
@@ -320,13 +276,7 @@ TEST_F(NormalDistributionWindow, TheGraphDrawsDensityAndDistribution) {
                 << texts.join(u'|').toStdString();
             EXPECT_TRUE(texts.contains(QStringLiteral("2")) && texts.contains(QStringLiteral("4")))
                 << texts.join(u'|').toStdString();
-            test::Snapshot(graph, QStringLiteral("graph"));
-            graph.Close();
         });
-        test::Click(w, "Btn_Graph_Verteil");
-        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(GraphItemList, nullptr);
         EXPECT_EQ(GraphFormulaList, nullptr);
         EXPECT_EQ(GraphFormulaListMode, 1);
     });
@@ -342,20 +292,9 @@ TEST_F(NormalDistributionWindow, TheGraphicExampleAndTheLayouts) {
         WithWindow([&](TForm30& w) {
             ASSERT_TRUE(w.GraphLayouts[3]->Enabled());
             const TopicGraphStyle before = GraphStyles[kStyleNormalDistribution];
-            std::uint8_t example = 9, text = 9;
-            test::ModalScript modal;
-            modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
-                example = ExampleRunning;
-                text = GraphShowText;
-                test::Snapshot(graph, QString::fromLatin1(item));
-                graph.Close();
-            });
-            test::Trigger(w, item);
-            test::ProcessDeferredDeletes();
-            EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
-            EXPECT_EQ(example, 1);
+            std::uint8_t text = 9;
+            RunGraphicItem(w, item, [&] { text = GraphShowText; });
             EXPECT_EQ(text, 1);
-            EXPECT_EQ(ExampleRunning, 0);
             EXPECT_EQ(w.Lb_Quartile_Gauss->count(), 41);
             EXPECT_EQ(GraphStyleIndex, kStyleNormalDistribution);
             EXPECT_EQ(std::memcmp(&before, &GraphStyles[kStyleNormalDistribution], sizeof before), 0);

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "../../app/MainWindowFixture.h"
+#include "StochasticsWindowFixture.h"
 #include "../../reports/ListingReportFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphModes.h"
@@ -24,41 +24,14 @@
 #include "support/TestHooks.h"
 #include "topics/stochastics/Unit179.h"
 
-// Readable failure output for texts.
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-[[maybe_unused]] static void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '"' << l.join(u'|').toStdString() << '"';
-}
-
 namespace kv {
 namespace {
 
-QStringList Lines(const ListBox* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    return lines;
-}
+using test::Lines;
 
-class SeriesWindow : public test::MainWindowTest {
+class SeriesWindow : public test::StochasticsWindowTest<TForm179> {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Start(false);
-    }
-    // Opens the window from the Stochastics menu, runs `steps` and closes it by Esc.
-    void WithWindow(const std::function<void(TForm179&)>& steps) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form179"), [&](Form& form) {
-            form.activateWindow();
-            (void)QTest::qWaitForWindowActive(&form, 2000);
-            steps(static_cast<TForm179&>(form));
-            if (Form179) QTest::keyClick(Form179, Qt::Key_Escape);
-        });
-        test::Trigger(*Form106, "M_Messreihen");
-        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form179")});
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form179, nullptr);
-    }
+    SeriesWindow() : StochasticsWindowTest(Form179, "Form179", "M_Messreihen") {}
     // Types a pair into the edits of series 1 or 2 and adds it.
     static void Add(TForm179& w, int series, const char* x, const char* y) {
         QTest::mouseClick(series == 1 ? w.Ed_A : w.Ed_C, Qt::LeftButton);
@@ -78,15 +51,6 @@ protected:
         for (Label* l : labels) texts << l->Caption();
         return texts;
     }
-    std::vector<int> Messages() {
-        std::vector<int> shown;
-        for (std::size_t k = seen_; k < boxes.Shown().size(); ++k) shown.push_back(boxes.Shown()[k].CatalogueIndex);
-        seen_ = boxes.Shown().size();
-        return shown;
-    }
-    QString FilePath(const char* name) const { return folder.Path() + QStringLiteral("/Files/") + QLatin1String(name); }
-    std::size_t seen_ = 0;
-    test::ScopedDecimalSeparator point_{u'.'};
 };
 
 TEST_F(SeriesWindow, TypedPairsAreCalculatedAndASecondOpeningStartsFresh) {
@@ -335,10 +299,7 @@ TEST_F(SeriesWindow, TheGraphShowsBothSeriesAsPoints) {
         Add(w, 1, "2", "3");
         Add(w, 2, "-2", "-1");
         Add(w, 2, "-3", "2");
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
-            QApplication::processEvents();
+        ProbeGraph(w, "Btn_Graph", [&](TForm2& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Series of measurements"));
             ASSERT_NE(GraphItemList, nullptr);
             EXPECT_EQ(*GraphItemList, QStringList{QStringLiteral("0")});
@@ -358,13 +319,7 @@ TEST_F(SeriesWindow, TheGraphShowsBothSeriesAsPoints) {
             }
             // Half way between two points of a series no line is drawn.
             EXPECT_NE(canvas.Pixel(WorldToPlotX(1.5), WorldToPlotY(2)), clBlue);
-            test::Snapshot(graph, QStringLiteral("graph"));
-            graph.Close();
         });
-        test::Click(w, "Btn_Graph");
-        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(GraphItemList, nullptr);
     });
     EXPECT_EQ(probed, 4);
 }
@@ -406,21 +361,11 @@ TEST_F(SeriesWindow, TheGraphicExamplesAndTheLayouts) {
         WithWindow([&](TForm179& w) {
             ASSERT_TRUE(w.GraphLayouts[1]->Enabled());
             const TopicGraphStyle before = GraphStyles[kStyleMeasurementSeries];
-            std::uint8_t example = 9;
             int pairs = 0;
-            test::ModalScript modal;
-            modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
-                example = ExampleRunning;
+            RunGraphicItem(w, item, [&] {
                 pairs = static_cast<int>(MeasureSeries1X->size() + MeasureSeries2X->size());
-                test::Snapshot(graph, QString::fromLatin1(item));
-                graph.Close();
             });
-            test::Trigger(w, item);
-            test::ProcessDeferredDeletes();
-            EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
-            EXPECT_EQ(example, 1);
             EXPECT_EQ(pairs, std::string(item) == "Beispiel1numerisch2" ? 8 : 88);
-            EXPECT_EQ(ExampleRunning, 0);
             EXPECT_EQ(GraphStyleIndex, kStyleMeasurementSeries);
             EXPECT_EQ(std::memcmp(&before, &GraphStyles[kStyleMeasurementSeries], sizeof before), 0);
         });
