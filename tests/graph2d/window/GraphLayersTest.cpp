@@ -231,17 +231,22 @@ TEST_F(CurveLayerClear, IsMadeWhenReadWhileThePictureIsWrittenInPlace) {
 
 // Given the picture instead, the layer holds the picture; its own pixels
 // serve the next clearing, so that paint after paint uses the same memory.
+// Only pictures of a megabyte or more are kept for that, so this one is
+// as large as a graph area.
 TEST_F(CurveLayerClear, GivesWayToThePictureWhosePixelsTheNextClearingLetsGo) {
+    const QSize size(800, 600);
+    GraphPicture->Assign(Pattern(size.width(), size.height()));
+    GraphCurveLayer = std::make_unique<Bitmap>(size.width(), size.height());
     GraphCurveLayer->ShareImage(*GraphPicture);
     NoteCurveLayerClear(kBackground);
     const uchar* ownBits = std::as_const(*GraphCurveLayer).Image().constBits();
     CurveLayerTakesPicture();
     EXPECT_FALSE(CurveLayerClearDue());
-    EXPECT_EQ(CurveLayer()->Image(), Pattern(13, 9));
+    EXPECT_EQ(CurveLayer()->Image(), Pattern(size.width(), size.height()));
     NoteCurveLayerClear(kBackground);
     EXPECT_EQ(std::as_const(*GraphCurveLayer).Image().constBits(), ownBits);
-    EXPECT_EQ(CurveLayer()->Image(), Expected(QImage(), QPoint(), QSize(13, 9)));
-    EXPECT_EQ(GraphPicture->Image(), Pattern(13, 9));
+    EXPECT_EQ(CurveLayer()->Image(), Expected(QImage(), QPoint(), size));
+    EXPECT_EQ(GraphPicture->Image(), Pattern(size.width(), size.height()));
 }
 
 TEST_F(CurveLayerClear, IsLeftOutWhenTheLayerWasWrittenSince) {
