@@ -42,18 +42,24 @@ const Windows1252Table& Windows1252() {
 // One character for each byte, written in place: a reader's text runs are
 // decoded as they come, and appending them one character at a time costs
 // more than the rest of the reading. Whether a control character came in is
-// gathered on the way, without a test per byte.
+// gathered on the way, without a test per byte; eight bytes go in per step,
+// so that the loop's own test comes once for eight of them.
 bool AppendWindows1252(QString& text, const QByteArray& bytes) {
     const Windows1252Table& table = Windows1252();
     const qsizetype start = text.size();
     text.resize(start + bytes.size());
     QChar* out = text.data() + start;
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const auto* const end = in + bytes.size();
     std::uint8_t controls = 0;
-    for (const char b : bytes) {
-        const auto byte = static_cast<std::uint8_t>(b);
-        *out++ = QChar(table.Chars[byte]);
-        controls |= table.Control[byte];
+    const auto one = [&](int i) {
+        out[i] = QChar(table.Chars[in[i]]);
+        controls |= table.Control[in[i]];
+    };
+    for (; end - in >= 8; in += 8, out += 8) {
+        one(0), one(1), one(2), one(3), one(4), one(5), one(6), one(7);
     }
+    for (; in != end; ++in, ++out) one(0);
     return controls != 0;
 }
 

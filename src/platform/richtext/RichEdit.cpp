@@ -67,7 +67,7 @@ constexpr qreal kTallestLayout = 33'554'431;
 // The widths of the characters of one format, looked up once each.
 class CharWidths {
 public:
-    explicit CharWidths(const QFont& font) : metrics_(font) { latin1_.fill(-1); }
+    explicit CharWidths(const QFont& font) : metrics_(font), lineHeight_(metrics_.height()) { latin1_.fill(-1); }
     qreal Of(QChar c) {
         const char16_t code = c.unicode();
         if (code < latin1_.size()) {
@@ -79,10 +79,12 @@ public:
         if (found == others_.constEnd()) found = others_.insert(code, metrics_.horizontalAdvance(c));
         return *found;
     }
-    qreal LineHeight() const { return metrics_.height(); }
+    // Asked for each paragraph: found once.
+    qreal LineHeight() const { return lineHeight_; }
 
 private:
     QFontMetricsF metrics_;
+    qreal lineHeight_;
     std::array<qreal, 256> latin1_;
     QHash<char16_t, qreal> others_;
 };

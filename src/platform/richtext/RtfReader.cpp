@@ -326,11 +326,13 @@ void Reader::OnBytes(QByteArrayView bytes, bool literal) {
     }
     if (state_.Dest == Destination::FontTable) {
         if (definingFont_ < 0) return;
+        // The name goes in up to a literal ";", in one piece: byte by byte
+        // its buffer would grow again and again.
         FontEntry& font = fonts_[definingFont_];
-        for (const char b : bytes) {
-            if (literal && b == ';') font.NameDone = true;
-            else if (!font.NameDone) font.NameBytes += b;
-        }
+        if (font.NameDone) return;
+        const qsizetype end = literal ? bytes.indexOf(';') : -1;
+        font.NameBytes.append(end < 0 ? bytes : bytes.first(end));
+        if (end >= 0) font.NameDone = true;
     } else if (state_.Dest == Destination::ColorTable) {
         for (const char b : bytes) {
             if (!literal || b != ';') continue;
