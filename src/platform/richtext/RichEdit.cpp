@@ -53,7 +53,15 @@ constexpr qsizetype kLongestWordBrokenAtBoundaries = 1000;
 // showing it costs no more than the part on screen.
 constexpr int kLongestParagraphShapedAnew = 65536;
 
+// Whether a paragraph of the document may be longer than length: each of
+// the others takes at least its paragraph mark. A text of millions of
+// short paragraphs need not be looked through for a long one.
+bool MayHoldParagraphLongerThan(const QTextDocument& document, qsizetype length) {
+    return document.characterCount() - (document.blockCount() - 1) > length;
+}
+
 void KeepGlyphsOfLongParagraphs(const QTextDocument& document) {
+    if (!MayHoldParagraphLongerThan(document, kLongestParagraphShapedAnew)) return;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.length() > kLongestParagraphShapedAnew) block.layout()->setCacheEnabled(true);
     }
@@ -229,6 +237,7 @@ TextTooTallError TooTall(qreal limit) {
 }
 
 bool HasOverlongWord(const QTextDocument& document) {
+    if (!MayHoldParagraphLongerThan(document, kLongestWordBrokenAtBoundaries)) return false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.length() <= kLongestWordBrokenAtBoundaries) continue;   // too short for one
         qsizetype run = 0;
