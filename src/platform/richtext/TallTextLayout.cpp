@@ -202,10 +202,9 @@ double TallTextLayout::Estimate(const QTextBlock& block, int firstFormat) const 
         lookUp();
         const QTextCharFormat format = first.atEnd() ? block.charFormat() : first.fragment().charFormat();
         const QFontMetricsF metrics(format.font().resolve(document()->defaultFont()));
-        found = lineMetrics_
-                    .emplace(firstFormat, LineMetrics{std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()),
-                                                      metrics.averageCharWidth()})
-                    .first;
+        const LineMetrics line{std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()),
+                               metrics.averageCharWidth()};
+        found = lineMetrics_.emplace(firstFormat, line).first;
     }
     double lines = 1;
     if (settings_.Wrap) {
