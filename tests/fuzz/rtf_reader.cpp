@@ -3,7 +3,6 @@
 // and alignment. Everything happens in memory.
 #include <QTextBlock>
 #include <QTextDocument>
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,11 +15,9 @@ namespace {
 // (control characters other than tab, embedded objects).
 bool Written(QChar c) { return (c.unicode() >= 0x20 || c == u'\t') && c != QChar::ObjectReplacementCharacter; }
 
-// The written characters of the whole document, its paragraphs apart by
+// The written characters of a document's text, its paragraphs apart by
 // their separators: one string for all paragraphs, not one per paragraph.
-QString WrittenText(const QTextDocument& document) {
-    QString text = document.toRawText();
-    if (std::all_of(text.cbegin(), text.cend(), Written)) return text;
+QString WrittenText(QString text) {
     text.removeIf([](QChar c) { return !Written(c); });
     return text;
 }
@@ -29,13 +26,18 @@ int Alignment(const QTextBlock& block) {
     return static_cast<int>(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
 }
 
-// Whether both documents hold the same paragraphs: text and alignment.
+// Whether both documents hold the same paragraphs: text and alignment. Texts
+// that are equal as they stand hold the same written characters; only
+// others (a plain text with control characters) are compared character by
+// character, which costs a traced comparison for each.
 bool SameParagraphs(const QTextDocument& one, const QTextDocument& other) {
     if (one.blockCount() != other.blockCount()) return false;
     for (QTextBlock a = one.begin(), b = other.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
         if (Alignment(a) != Alignment(b)) return false;
     }
-    return WrittenText(one) == WrittenText(other);
+    const QString oneText = one.toRawText();
+    const QString otherText = other.toRawText();
+    return oneText == otherText || WrittenText(oneText) == WrittenText(otherText);
 }
 
 // Inputs up to this size also go through the writer and back; larger ones

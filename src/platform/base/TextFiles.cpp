@@ -47,11 +47,14 @@ QChar Windows1252ToChar(std::uint8_t byte) {
     return QChar(static_cast<char16_t>(byte));
 }
 
+// Through a pointer: a writer asks for each character past Latin-1, and
+// the table's own index operator is a call in unoptimised builds.
 std::uint8_t CharToWindows1252(QChar c) {
     const char16_t code = c.unicode();
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<std::uint8_t>(code);
+    const char16_t* const high = kHighControls.data();
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == code) return static_cast<std::uint8_t>(0x80 + i);
+        if (high[i] == code) return static_cast<std::uint8_t>(0x80 + i);
     }
     return 0x3F;
 }
@@ -62,9 +65,11 @@ QString DecodeText(const QByteArray& bytes) {
         if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
         return QString::fromUtf8(view);
     }
-    QString text;
-    text.reserve(bytes.size());
-    for (const char b : bytes) text += Windows1252ToChar(static_cast<std::uint8_t>(b));
+    // Written in place: appending character by character checks the
+    // string's room for each.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : bytes) *out++ = Windows1252ToChar(static_cast<std::uint8_t>(b));
     return text;
 }
 

@@ -42,17 +42,33 @@ const Windows1252Table& Windows1252() {
 // One character for each byte, written in place: a reader's text runs are
 // decoded as they come, and appending them one character at a time costs
 // more than the rest of the reading. Whether a control character came in is
-// gathered on the way, without a test per byte.
+// gathered on the way, without a test per byte; eight bytes go in per step,
+// so that the loop's own test comes once for eight of them.
 bool AppendWindows1252(QString& text, const QByteArray& bytes) {
     const Windows1252Table& table = Windows1252();
+    const char16_t* const chars = table.Chars.data();
+    const std::uint8_t* const control = table.Control.data();
     const qsizetype start = text.size();
     text.resize(start + bytes.size());
     QChar* out = text.data() + start;
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const auto* const end = in + bytes.size();
     std::uint8_t controls = 0;
-    for (const char b : bytes) {
-        const auto byte = static_cast<std::uint8_t>(b);
-        *out++ = QChar(table.Chars[byte]);
-        controls |= table.Control[byte];
+    for (; end - in >= 8; in += 8, out += 8) {
+        out[0] = QChar(chars[in[0]]);
+        out[1] = QChar(chars[in[1]]);
+        out[2] = QChar(chars[in[2]]);
+        out[3] = QChar(chars[in[3]]);
+        out[4] = QChar(chars[in[4]]);
+        out[5] = QChar(chars[in[5]]);
+        out[6] = QChar(chars[in[6]]);
+        out[7] = QChar(chars[in[7]]);
+        controls |= control[in[0]] | control[in[1]] | control[in[2]] | control[in[3]] | control[in[4]] |
+                    control[in[5]] | control[in[6]] | control[in[7]];
+    }
+    for (; in != end; ++in, ++out) {
+        *out = QChar(chars[*in]);
+        controls |= control[*in];
     }
     return controls != 0;
 }

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Error.h"
 #include "platform/base/TextFiles.h"
@@ -51,7 +53,15 @@ constexpr qsizetype kLongestWordBrokenAtBoundaries = 1000;
 // showing it costs no more than the part on screen.
 constexpr int kLongestParagraphShapedAnew = 65536;
 
+// Whether a paragraph of the document may be longer than length: each of
+// the others takes at least its paragraph mark. A text of millions of
+// short paragraphs need not be looked through for a long one.
+bool MayHoldParagraphLongerThan(const QTextDocument& document, qsizetype length) {
+    return document.characterCount() - (document.blockCount() - 1) > length;
+}
+
 void KeepGlyphsOfLongParagraphs(const QTextDocument& document) {
+    if (!MayHoldParagraphLongerThan(document, kLongestParagraphShapedAnew)) return;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.length() > kLongestParagraphShapedAnew) block.layout()->setCacheEnabled(true);
     }
@@ -65,7 +75,7 @@ constexpr qreal kTallestLayout = 33'554'431;
 // The widths of the characters of one format, looked up once each.
 class CharWidths {
 public:
-    explicit CharWidths(const QFont& font) : metrics_(font) { latin1_.fill(-1); }
+    explicit CharWidths(const QFont& font) : metrics_(font), lineHeight_(metrics_.height()) { latin1_.fill(-1); }
     qreal Of(QChar c) {
         const char16_t code = c.unicode();
         if (code < latin1_.size()) {
@@ -77,10 +87,12 @@ public:
         if (found == others_.constEnd()) found = others_.insert(code, metrics_.horizontalAdvance(c));
         return *found;
     }
-    qreal LineHeight() const { return metrics_.height(); }
+    // Asked for each paragraph: found once.
+    qreal LineHeight() const { return lineHeight_; }
 
 private:
     QFontMetricsF metrics_;
+    qreal lineHeight_;
     std::array<qreal, 256> latin1_;
     QHash<char16_t, qreal> others_;
 };
@@ -157,9 +169,10 @@ struct TextHeight {
 // line break and one more without word wrap (lineWidth 0), wrapped at
 // lineWidth otherwise. Stops counting once past kTallestText. Gives in
 // heavyParagraphs those too tall to lay out without pages or so long that
-// laying them out takes long.
+// laying them out takes long, and in firstFormats the index of the format
+// each paragraph starts with (for the tall text layout).
 TextHeight LeastHeight(const QTextDocument& document, qreal lineWidth, bool breakAnywhere,
-                       QList<QTextBlock>* heavyParagraphs = nullptr) {
+                       QList<QTextBlock>* heavyParagraphs = nullptr, std::vector<int>* firstFormats = nullptr) {
     std::unordered_map<int, std::unique_ptr<CharWidths>> widths;   // by format index
     // The format is looked up only for an index not seen yet: a lookup walks
     // the document's tree of fragments.
@@ -169,19 +182,35 @@ TextHeight LeastHeight(const QTextDocument& document, qreal lineWidth, bool brea
         return *found;
     };
     const bool wrap = lineWidth > 0;
+    // Unwrapped, line breaks are counted in the document's text, copied
+    // once: the text of each paragraph on its own would be copied paragraph
+    // by paragraph. The paragraphs follow each other in it, each as long as
+    // the paragraph, its mark included; the last one's mark is left out.
+    const QString text = wrap ? QString() : document.toRawText();
+    qsizetype position = 0;
+    if (firstFormats != nullptr) {
+        firstFormats->clear();
+        firstFormats->reserve(static_cast<std::size_t>(document.blockCount()));
+    }
     qreal height = 0;
     qreal tallest = 0;
     for (QTextBlock block = document.begin(); block.isValid() && height <= kTallestText; block = block.next()) {
+        const int length = block.length();
         // An empty paragraph has no fragments to look up.
-        const bool empty = block.length() == 1;
+        const bool empty = length == 1;
         const QTextBlock::iterator first = empty ? QTextBlock::iterator() : block.begin();
+        const bool ofMark = empty || first.atEnd();
+        const int formatIndex = ofMark ? block.charFormatIndex() : first.fragment().charFormatIndex();
+        if (firstFormats != nullptr) firstFormats->push_back(formatIndex);
         const qreal lineHeight =
-            empty || first.atEnd()
-                ? widthsOf(block.charFormatIndex(), [&block] { return block.charFormat(); }).LineHeight()
-                : widthsOf(first.fragment().charFormatIndex(), [&first] { return first.fragment().charFormat(); })
-                      .LineHeight();
+            widthsOf(formatIndex, [&] { return ofMark ? block.charFormat() : first.fragment().charFormat(); })
+                .LineHeight();
         qreal lines = 1;
-        if (!wrap && !empty) lines += block.text().count(QChar::LineSeparator);
+        if (!wrap && !empty && position + length - 1 <= text.size()) {
+            const auto start = text.cbegin() + position;
+            lines += static_cast<qreal>(std::count(start, start + (length - 1), QChar::LineSeparator));
+        }
+        position += length;
         if (wrap && !empty && !first.atEnd()) {
             LineCounter counter(lineWidth, breakAnywhere);
             for (QTextBlock::iterator it = first; !it.atEnd(); ++it) {
@@ -194,7 +223,7 @@ TextHeight LeastHeight(const QTextDocument& document, qreal lineWidth, bool brea
         height += lines * lineHeight;
         tallest = std::max(tallest, lines * lineHeight);
         if (heavyParagraphs != nullptr &&
-            (lines * lineHeight > kTallestParagraphWithoutPages || block.length() > kLongestParagraphShapedAnew)) {
+            (lines * lineHeight > kTallestParagraphWithoutPages || length > kLongestParagraphShapedAnew)) {
             heavyParagraphs->append(block);
         }
     }
@@ -208,6 +237,7 @@ TextTooTallError TooTall(qreal limit) {
 }
 
 bool HasOverlongWord(const QTextDocument& document) {
+    if (!MayHoldParagraphLongerThan(document, kLongestWordBrokenAtBoundaries)) return false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.length() <= kLongestWordBrokenAtBoundaries) continue;   // too short for one
         qsizetype run = 0;
@@ -264,8 +294,9 @@ bool RichEdit::WrapFitsWidth(qreal width) {
     if (fittingRevision_ == document()->revision() && width >= narrowestFitting_) return true;
     try {
         bool tall = false;
-        CheckHeight(true, width, nullptr, &tall);
-        if (tall) UseTallLayout(true);
+        std::vector<int> firstFormats;
+        CheckHeight(true, width, nullptr, &tall, &firstFormats);
+        if (tall) UseTallLayout(true, std::move(firstFormats));
     } catch (const TextTooTallError& error) {
         SetWordWrap(false);
         const QString message = error.Message();
@@ -314,10 +345,12 @@ void RichEdit::LoadFromFile(const QString& path) {
 // too tall to lay out without pages or long to lay out, and in tooTallForQt
 // whether it is taller than Qt's layout can place, so that it needs the
 // tall text layout.
-qreal RichEdit::CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs, bool* tooTallForQt) const {
+qreal RichEdit::CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs, bool* tooTallForQt,
+                            std::vector<int>* firstFormats) const {
     const QTextDocument& text = *document();
     const qreal lineWidth = wrap ? std::max<qreal>(1, pageWidth - 2 * text.documentMargin()) : 0;
-    const TextHeight height = LeastHeight(text, lineWidth, wordWrapMode() == QTextOption::WrapAnywhere, heavyParagraphs);
+    const TextHeight height =
+        LeastHeight(text, lineWidth, wordWrapMode() == QTextOption::WrapAnywhere, heavyParagraphs, firstFormats);
     if (height.TallestParagraph > kTallestLayout) throw TooTall(kTallestLayout);
     if (height.Total > kTallestText) throw TooTall(kTallestText);
     if (tooTallForQt != nullptr) *tooTallForQt = height.Total > kTallestLayout;
@@ -326,12 +359,13 @@ qreal RichEdit::CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavy
 
 // Puts the tall text layout in place of Qt's (tall) or back. The text edit
 // hears of the new layout from the document; the page height keeps its
-// watch on whichever layout is in place.
-void RichEdit::UseTallLayout(bool tall) {
+// watch on whichever layout is in place. firstFormats, as CheckHeight just
+// found them, spare the tall layout looking them up again.
+void RichEdit::UseTallLayout(bool tall, std::vector<int> firstFormats) {
     if (tall == (tall_ != nullptr)) return;
     QTextDocument* text = document();
     if (tall) {
-        tall_ = new TallTextLayout(text);
+        tall_ = new TallTextLayout(text, std::move(firstFormats));
         text->setDocumentLayout(tall_);
     } else {
         tall_ = nullptr;
@@ -376,8 +410,9 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
     if (wrap) page.setWidth(viewport()->width());
     qreal height = 0;
     bool tall = false;
+    std::vector<int> firstFormats;
     try {
-        height = CheckHeight(wrap, page.width(), nullptr, &tall);
+        height = CheckHeight(wrap, page.width(), nullptr, &tall, &firstFormats);
     } catch (const TextTooTallError&) {
         text->clear();
         setTextCursor(QTextCursor(text));
@@ -385,7 +420,7 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
         KeepFinitePageHeight();
         throw;
     }
-    UseTallLayout(tall);
+    UseTallLayout(tall, std::move(firstFormats));
     KeepGlyphsOfLongParagraphs(*text);
     if (wrap) NoteWrapFits(page.width());
     // The caret goes to the start while nothing is laid out: the text came in
@@ -431,15 +466,16 @@ void RichEdit::SetWordWrap(bool wrap) {
     QTextDocument* text = document();
     QList<QTextBlock> heavy;
     bool tall = false;
-    const qreal height =
-        wrap ? CheckHeight(true, viewport()->width(), &heavy, &tall) : LeastHeight(*text, 0, false, &heavy).Total;
+    std::vector<int> firstFormats;
+    const qreal height = wrap ? CheckHeight(true, viewport()->width(), &heavy, &tall, &firstFormats)
+                              : LeastHeight(*text, 0, false, &heavy, &firstFormats).Total;
     const bool showBar = wrap && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                          !verticalScrollBar()->isVisibleTo(this) &&
                          height + 2 * text->documentMargin() > viewport()->height();
     if (tall || tall_ != nullptr) {
         // The tall text layout lays out only what is shown, whatever the
         // lengths of the paragraphs.
-        UseTallLayout(true);
+        UseTallLayout(true, std::move(firstFormats));
         ++relayingOut_;
         if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);

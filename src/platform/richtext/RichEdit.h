@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/base/Error.h"
 #include "platform/gfx/Color.h"
@@ -91,8 +92,8 @@ private:
     void KeepFinitePageHeight();
     void ChooseWrapBreaks();
     qreal CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs = nullptr,
-                      bool* tooTallForQt = nullptr) const;
-    void UseTallLayout(bool tall);
+                      bool* tooTallForQt = nullptr, std::vector<int>* firstFormats = nullptr) const;
+    void UseTallLayout(bool tall, std::vector<int> firstFormats = {});
     void WatchLayout();
     void NoteWrapFits(qreal width);
     bool WrapFitsWidth(qreal width);

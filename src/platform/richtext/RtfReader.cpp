@@ -214,17 +214,27 @@ void Reader::OnWord(const RtfToken& token) {
         tokens_.SkipBytes(token.HasParameter ? token.Parameter : 0);
         return;
     }
-    if (state_.Dest == Destination::Skip) return;
-    if (SkipFallback()) return;
-    if (key.Kind == Word::FontTable) {
+    if (state_.Dest == Destination::Skip || SkipFallback()) return;
+    // One switch on the word and one on the destination: every control word
+    // passes here, and a chain of tests would try each case in turn.
+    switch (key.Kind) {
+    case Word::FontTable:
         state_.Dest = Destination::FontTable;
         ForgetFormats();
-    } else if (key.Kind == Word::ColorTable) {
+        return;
+    case Word::ColorTable:
         state_.Dest = Destination::ColorTable;
         ForgetFormats();
-    } else if (ignorable || key.Kind == Word::SkippedDestination) {
+        return;
+    case Word::SkippedDestination: state_.Dest = Destination::Skip; return;
+    default: break;
+    }
+    if (ignorable) {
         state_.Dest = Destination::Skip;
-    } else if (state_.Dest == Destination::FontTable) {
+        return;
+    }
+    switch (state_.Dest) {
+    case Destination::FontTable:
         if (key.Kind == Word::Font && token.HasParameter) {
             definingFont_ = token.Parameter;
             fonts_[definingFont_] = FontEntry{};
@@ -232,14 +242,15 @@ void Reader::OnWord(const RtfToken& token) {
             if (key.Kind == Word::Charset) fonts_[definingFont_].Charset = token.Parameter;
             if (key.Kind == Word::CodePage) fonts_[definingFont_].CodePage = token.Parameter;
         }
-    } else if (state_.Dest == Destination::ColorTable) {
+        break;
+    case Destination::ColorTable:
         if (key.Kind == Word::Red || key.Kind == Word::Green || key.Kind == Word::Blue) {
             const auto component = static_cast<std::size_t>(key.Kind) - static_cast<std::size_t>(Word::Red);
             rgb_[component] = std::clamp(token.Parameter, 0, 255);
             rgbSet_ = true;
         }
-    } else {
-        OnTextWord(key, token);
+        break;
+    default: OnTextWord(key, token); break;
     }
 }
 
@@ -326,11 +337,13 @@ void Reader::OnBytes(QByteArrayView bytes, bool literal) {
     }
     if (state_.Dest == Destination::FontTable) {
         if (definingFont_ < 0) return;
+        // The name goes in up to a literal ";", in one piece: byte by byte
+        // its buffer would grow again and again.
         FontEntry& font = fonts_[definingFont_];
-        for (const char b : bytes) {
-            if (literal && b == ';') font.NameDone = true;
-            else if (!font.NameDone) font.NameBytes += b;
-        }
+        if (font.NameDone) return;
+        const qsizetype end = literal ? bytes.indexOf(';') : -1;
+        font.NameBytes.append(end < 0 ? bytes : bytes.first(end));
+        if (end >= 0) font.NameDone = true;
     } else if (state_.Dest == Destination::ColorTable) {
         for (const char b : bytes) {
             if (!literal || b != ';') continue;

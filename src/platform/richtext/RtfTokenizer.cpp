@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -43,25 +44,29 @@ int HexValue(char c) {
     return (ClassOf(c) & kHex) != 0 ? kHexValue[static_cast<unsigned char>(c)] : -1;
 }
 
-// Whether one of eight bytes ends a text run ({ } \ CR LF), tested on all
-// eight at once: a byte equal to the ender becomes zero after the xor, and
-// (v - 0x01..) & ~v & 0x80.. is non-zero exactly when some byte of v is zero.
-// Text runs are most of a document; one test per eight bytes instead of two
-// per byte.
-bool AnyEndsText(std::uint64_t eight) {
+// The bytes of eight that end a text run ({ } \ CR LF), each marked by its
+// high bit, tested on all eight at once: a byte equal to the ender becomes
+// zero after the xor, and (v - 0x01..) & ~v & 0x80.. marks the zero bytes of
+// v. A borrow may also mark a byte above a zero one, never one below: the
+// lowest mark is a byte that ends the run. Text runs are most of a document;
+// one test per eight bytes instead of two per byte.
+std::uint64_t EndersIn(std::uint64_t eight) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     const auto zeroIn = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-    return (zeroIn(eight ^ (kOnes * '{')) | zeroIn(eight ^ (kOnes * '}')) | zeroIn(eight ^ (kOnes * '\\')) |
-            zeroIn(eight ^ (kOnes * '\r')) | zeroIn(eight ^ (kOnes * '\n'))) != 0;
+    return zeroIn(eight ^ (kOnes * '{')) | zeroIn(eight ^ (kOnes * '}')) | zeroIn(eight ^ (kOnes * '\\')) |
+           zeroIn(eight ^ (kOnes * '\r')) | zeroIn(eight ^ (kOnes * '\n'));
 }
 
-// The end of the text run that starts at p: the first byte that ends it, or end.
+// The end of the text run that starts at p: the first byte that ends it, or
+// end. Eight bytes are read as a number whose lowest byte comes first, so
+// the first ender is the lowest marked byte.
 const char* TextRunEnd(const char* p, const char* end) {
+    static_assert(std::endian::native == std::endian::little);
     for (; end - p >= 8; p += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, p, sizeof eight);
-        if (AnyEndsText(eight)) break;
+        if (const std::uint64_t enders = EndersIn(eight)) return p + std::countr_zero(enders) / 8;
     }
     while (p != end && (ClassOf(*p) & kEndsText) == 0) ++p;
     return p;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kv {
 
@@ -70,7 +71,9 @@ std::size_t TallTextLayout::HeightSums::Find(double y) const {
 
 // --- The layout ---------------------------------------------------------------
 
-TallTextLayout::TallTextLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {}
+TallTextLayout::TallTextLayout(QTextDocument* document, std::vector<int> firstFormats)
+    : QAbstractTextDocumentLayout(document), firstFormats_(std::move(firstFormats)),
+      firstFormatsRevision_(document->revision()) {}
 
 TallTextLayout::~TallTextLayout() = default;
 
@@ -102,26 +105,31 @@ void TallTextLayout::Reset(bool keepEmpty) {
     }
     laidOut_.assign(count, 0);
     widest_ = 0;
-    lineHeights_.clear();
+    lineMetrics_.clear();
     unmeasured_ = 0;
+    // The formats the paragraphs start with, when given for the text as it
+    // stands; they serve only the first guess.
+    const std::vector<int> firstFormats = std::move(firstFormats_);
+    firstFormats_ = {};
+    const bool known = firstFormats.size() == count && text->revision() == firstFormatsRevision_;
     std::size_t n = 0;
     for (QTextBlock block = text->begin(); block.isValid() && n < count; block = block.next(), ++n) {
         if (keepEmpty && exact_[n] && block.length() == 1 && block.isVisible()) continue;
-        Guess(n, block);
+        Guess(n, block, known ? firstFormats[n] : kUnknownFormat);
     }
     sums_.Assign(heights_);
     nextToMeasure_ = 0;
     ScheduleMeasuring();
 }
 
-void TallTextLayout::Guess(std::size_t number, const QTextBlock& block) const {
+void TallTextLayout::Guess(std::size_t number, const QTextBlock& block, int firstFormat) const {
     exact_[number] = 1;
     if (!block.isVisible()) {
         heights_[number] = 0;
     } else if (block.length() == 1) {
-        heights_[number] = EmptyHeight(block);
+        heights_[number] = EmptyHeight(block, firstFormat);
     } else {
-        heights_[number] = Estimate(block);
+        heights_[number] = Estimate(block, firstFormat);
         exact_[number] = 0;
         ++unmeasured_;
     }
@@ -160,8 +168,11 @@ double TallTextLayout::LayOut(QTextLayout& layout, const QTextBlock& block) cons
     return y + format.topMargin() + format.bottomMargin();
 }
 
-double TallTextLayout::EmptyHeight(const QTextBlock& block) const {
-    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(block.charFormatIndex())) << 32) |
+// Looking up a paragraph's character format walks the document's trees;
+// the caller may know it (charFormat), and the block format is at hand.
+double TallTextLayout::EmptyHeight(const QTextBlock& block, int charFormat) const {
+    if (charFormat == kUnknownFormat) charFormat = block.charFormatIndex();
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(charFormat)) << 32) |
                               static_cast<std::uint32_t>(block.blockFormatIndex());
     auto found = emptyHeights_.find(key);
     if (found == emptyHeights_.end()) {
@@ -172,26 +183,36 @@ double TallTextLayout::EmptyHeight(const QTextBlock& block) const {
 }
 
 // One line in the font the paragraph starts with, or as many as its
-// characters fill when wrapped; measuring makes it exact.
-double TallTextLayout::Estimate(const QTextBlock& block) const {
-    const QTextBlock::iterator first = block.begin();
-    const int formatIndex = first.atEnd() ? block.charFormatIndex() : first.fragment().charFormatIndex();
-    auto found = lineHeights_.find(formatIndex);
-    if (found == lineHeights_.end()) {
+// characters fill when wrapped; measuring makes it exact. The paragraph's
+// first fragment is looked up only when its format is not known, or not
+// measured yet.
+double TallTextLayout::Estimate(const QTextBlock& block, int firstFormat) const {
+    QTextBlock::iterator first;
+    bool looked = false;
+    const auto lookUp = [&] {
+        if (!looked) first = block.begin();
+        looked = true;
+    };
+    if (firstFormat == kUnknownFormat) {
+        lookUp();
+        firstFormat = first.atEnd() ? block.charFormatIndex() : first.fragment().charFormatIndex();
+    }
+    auto found = lineMetrics_.find(firstFormat);
+    if (found == lineMetrics_.end()) {
+        lookUp();
         const QTextCharFormat format = first.atEnd() ? block.charFormat() : first.fragment().charFormat();
         const QFontMetricsF metrics(format.font().resolve(document()->defaultFont()));
-        found = lineHeights_.emplace(formatIndex, std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()))
-                    .first;
+        const LineMetrics line{std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()),
+                               metrics.averageCharWidth()};
+        found = lineMetrics_.emplace(firstFormat, line).first;
     }
     double lines = 1;
     if (settings_.Wrap) {
-        const QTextCharFormat format = first.atEnd() ? block.charFormat() : first.fragment().charFormat();
-        const QFontMetricsF metrics(format.font().resolve(document()->defaultFont()));
         const double width = std::max(1.0, settings_.Width - 2 * settings_.Margin);
-        lines = std::max(1.0, std::ceil(block.length() * metrics.averageCharWidth() / width));
+        lines = std::max(1.0, std::ceil(block.length() * found->second.AverageCharWidth / width));
     }
     const QTextBlockFormat format = block.blockFormat();
-    return lines * found->second + format.topMargin() + format.bottomMargin();
+    return lines * found->second.Height + format.topMargin() + format.bottomMargin();
 }
 
 void TallTextLayout::SetHeight(std::size_t number, double height, bool exact) const {

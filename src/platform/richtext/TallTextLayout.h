@@ -28,7 +28,12 @@ namespace kv {
 class TallTextLayout final : public QAbstractTextDocumentLayout {
     Q_OBJECT
 public:
-    explicit TallTextLayout(QTextDocument* document);
+    // firstFormats, when given, holds for each paragraph of the document as
+    // it stands the index of the character format it starts with (an empty
+    // paragraph: its own character format), as the caller has just looked
+    // them up: the first heights of a text of millions of paragraphs then
+    // need no second look through the text for them.
+    explicit TallTextLayout(QTextDocument* document, std::vector<int> firstFormats = {});
     ~TallTextLayout() override;
 
     void draw(QPainter* painter, const PaintContext& context) override;
@@ -75,11 +80,14 @@ private:
 
     Settings CurrentSettings() const;
     void Reset(bool keepEmpty = false);
-    double Estimate(const QTextBlock& block) const;
+    // firstFormat: the index of the format the paragraph starts with, or
+    // kUnknownFormat to look it up.
+    double Estimate(const QTextBlock& block, int firstFormat) const;
     // Gives the paragraph a first height: exact for an empty one, a guess
     // counted as not measured for another.
-    void Guess(std::size_t number, const QTextBlock& block) const;
-    double EmptyHeight(const QTextBlock& block) const;
+    void Guess(std::size_t number, const QTextBlock& block, int firstFormat = kUnknownFormat) const;
+    double EmptyHeight(const QTextBlock& block, int charFormat) const;
+    static constexpr int kUnknownFormat = -1;
     double LayOut(QTextLayout& layout, const QTextBlock& block) const;
     void SetHeight(std::size_t number, double height, bool exact) const;
     // Lays out the paragraph's own layout for the current settings, if it
@@ -100,7 +108,15 @@ private:
     mutable std::size_t nextToMeasure_ = 0;
     mutable double widest_ = 0;                      // the widest line laid out or measured
     mutable std::unordered_map<std::uint64_t, double> emptyHeights_;   // by format pair
-    mutable std::unordered_map<int, double> lineHeights_;              // by character format
+    // The height of a line in a character format, and the average width of
+    // its characters, found once for each format.
+    struct LineMetrics {
+        double Height = 0;
+        double AverageCharWidth = 0;
+    };
+    mutable std::unordered_map<int, LineMetrics> lineMetrics_;         // by character format
+    std::vector<int> firstFormats_;   // as given, until the first heights are guessed
+    int firstFormatsRevision_ = -1;   // the document's revision they belong to
     mutable bool announcePending_ = false;
     mutable QBasicTimer measuring_;
     std::uint32_t generation_ = 1;
