@@ -1,5 +1,4 @@
 // The three steps of one bracket level: tokens, prepared tokens, value.
-#include <QVarLengthArray>
 #include <algorithm>
 
 #include "core/formula/FormulaEngine.h"
@@ -22,6 +21,21 @@ bool IsSignPair(QChar c, QChar next) {
     if (next == u'-') return c == u'*' || c == u'/' || c == u'^' || c == u'-' || c == u'+';
     if (next == u'+') return c == u'+' || c == u'-';
     return false;
+}
+
+// The token of an operator or bracket: the texts are shared, so that a
+// token takes no memory of its own.
+QString OperatorToken(QChar c) {
+    switch (c.unicode()) {
+    case u'+': return QStringLiteral("+");
+    case u'-': return QStringLiteral("-");
+    case u'*': return QStringLiteral("*");
+    case u'/': return QStringLiteral("/");
+    case u'^': return QStringLiteral("^");
+    case u'(': return QStringLiteral("(");
+    case u')': return QStringLiteral(")");
+    default: return QString(c);
+    }
 }
 
 // Emptied token tables of this thread, any size. A few suffice: lists are
@@ -96,13 +110,13 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
                 pending.clear();
             }
             if (i + 1 < n && IsSignPair(c, Text[i + 1])) {
-                if (!put(QString(c))) return;
+                if (!put(OperatorToken(c))) return;
                 signPending = true;
                 ++i;
                 continue;
             }
             if (!signPending) {
-                if (!put(QString(c))) return;
+                if (!put(OperatorToken(c))) return;
                 ++i;
                 continue;
             }
@@ -143,17 +157,16 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
 }
 
 int ReadTokenNumber(QStringView Token, long double& Value) {
-    QVarLengthArray<QChar, 64> buf(Token.begin(), Token.end());
-    for (QChar& c : buf) {
-        if (c == u',') {
-            c = u'.';
-            break;
-        }
-    }
-    const int result = ReadNumber(buf.data(), buf.size(), u'.', Value);
+    // A number holds one separator at most, so the first "," read as "."
+    // is the same as "," read as the separator where the token has no ".",
+    // and a token with both is no number either way.
+    const bool comma = Token.contains(u',');
+    const bool point = Token.contains(u'.');
+    if (comma && point) return 1;
+    const int result = ReadNumber(Token.data(), Token.size(), comma ? u',' : u'.', Value);
     if (result == 2) {
-        Value = buf.front() == u'-' ? -std::numeric_limits<long double>::infinity()
-                                    : std::numeric_limits<long double>::infinity();
+        Value = Token.front() == u'-' ? -std::numeric_limits<long double>::infinity()
+                                      : std::numeric_limits<long double>::infinity();
     }
     return result;
 }

@@ -115,9 +115,18 @@ QString IntToStr(std::int64_t Value) {
 }
 
 int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value) {
-    // Checks the syntax and copies it as ASCII with "." for the separator.
-    std::string buf;
-    buf.reserve(static_cast<std::size_t>(std::min<qsizetype>(Length, 4096)) + 1);
+    // Checks the syntax and copies it as ASCII with "." for the separator:
+    // the significant digits, a "0" before a leading ".", and "e" with the
+    // exponent. Numbers of the usual lengths are copied on the stack.
+    char local[96];
+    std::string heap;
+    char* buf = local;
+    const std::size_t room = static_cast<std::size_t>(std::max<qsizetype>(Length, 0)) + 32;
+    if (room > sizeof local) {
+        heap.resize(room);
+        buf = heap.data();
+    }
+    std::size_t n = 0;
     qsizetype i = 0;
     bool negative = false;
     if (i < Length && (Text[i] == u'+' || Text[i] == u'-')) negative = Text[i++] == u'-';
@@ -127,18 +136,19 @@ int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double
         if (Text[i] != u'0') significant = true;
         if (significant) {
             ++magnitude;
-            buf += static_cast<char>(Text[i].unicode());
+            buf[n++] = static_cast<char>(Text[i].unicode());
         }
         anyDigit = true;
         ++i;
     }
     if (i < Length && Text[i] == Separator) {
         ++i;
-        buf += '.';
+        if (n == 0) buf[n++] = '0';
+        buf[n++] = '.';
         while (i < Length && Text[i] >= u'0' && Text[i] <= u'9') {
             if (Text[i] != u'0') significant = true;
             if (!significant) --magnitude;
-            buf += static_cast<char>(Text[i].unicode());
+            buf[n++] = static_cast<char>(Text[i].unicode());
             anyDigit = true;
             ++i;
         }
@@ -161,15 +171,15 @@ int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double
         Value = negative ? -0.0L : 0.0L;
         return 0;
     }
-    if (buf.front() == '.') buf.insert(buf.begin(), '0');
-    buf += 'e';
-    buf += std::to_string(exponent);
+    buf[n++] = 'e';
+    // At most 11 characters: the exponent stays below 10^10 in magnitude.
+    n = static_cast<std::size_t>(std::to_chars(buf + n, buf + room, exponent).ptr - buf);
     long double v = 0;
-    const auto res = std::from_chars(buf.data(), buf.data() + buf.size(), v);
+    const auto res = std::from_chars(buf, buf + n, v);
     if (res.ec == std::errc::result_out_of_range) {
         if (magnitude + exponent > 0) return 2;
         v = 0;
-    } else if (res.ec != std::errc() || res.ptr != buf.data() + buf.size()) {
+    } else if (res.ec != std::errc() || res.ptr != buf + n) {
         return 1;
     }
     Value = negative ? -v : v;
