@@ -90,16 +90,18 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
         return true;
     };
     const qsizetype n = Text.size();
+    // The characters by pointer: a level is walked character by character.
+    const QChar* const t = Text.data();
     QString pending;
     bool signPending = false;
     qsizetype i = 0;
     while (i < n) {
-        const QChar c = Text[i];
+        const QChar c = t[i];
         if (c == u'$') {
             // A written-back number: its own "-" and everything up to the next operator.
             qsizetype j = i + 1;
-            if (j < n && Text[j] == u'-') ++j;
-            while (j < n && !IsArithmetic(Text[j])) ++j;
+            if (j < n && t[j] == u'-') ++j;
+            while (j < n && !IsArithmetic(t[j])) ++j;
             if (!put(Text.mid(i + 1, j - i - 1).toString())) return;
             i = j;
             continue;  // at the end of the text a pending name is dropped
@@ -109,7 +111,7 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
                 if (!put(pending)) return;
                 pending.clear();
             }
-            if (i + 1 < n && IsSignPair(c, Text[i + 1])) {
+            if (i + 1 < n && IsSignPair(c, t[i + 1])) {
                 if (!put(OperatorToken(c))) return;
                 signPending = true;
                 ++i;
@@ -124,23 +126,23 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
             signPending = false;
             qsizetype j = i + 1;
             QString token;
-            if (j < n && Text[j] == u'$') {
+            if (j < n && t[j] == u'$') {
                 // A sign before a reduced bracket applies to its value.
                 ++j;
                 bool negative = c == u'-';
                 bool valueNegative = false;
-                if (j < n && Text[j] == u'-') {
+                if (j < n && t[j] == u'-') {
                     valueNegative = true;
                     negative = !negative;
                     ++j;
                 }
                 const qsizetype start = j;
-                while (j < n && !IsArithmetic(Text[j])) ++j;
+                while (j < n && !IsArithmetic(t[j])) ++j;
                 if (negative) token = QStringLiteral("-");
                 else if (c == u'+' && !valueNegative) token = QStringLiteral("+");
                 token += Text.mid(start, j - start);
             } else {
-                while (j < n && !IsArithmetic(Text[j])) ++j;
+                while (j < n && !IsArithmetic(t[j])) ++j;
                 token = Text.mid(i, j - i).toString();
             }
             if (!put(std::move(token))) return;
@@ -171,14 +173,19 @@ int ReadTokenNumber(QStringView Token, long double& Value) {
     return result;
 }
 
+bool TokenIsNumber(QStringView Token) {
+    const bool comma = Token.contains(u',');
+    const bool point = Token.contains(u'.');
+    return !(comma && point) && IsNumberText(Token.data(), Token.size(), comma ? u',' : u'.');
+}
+
 void ThrowNotANumber(QStringView Token) {
     throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(Token));
 }
 
 TokenClass ClassifyToken(QStringView Token) {
     if (Token.size() == 1 && IsOperatorOrBracket(Token[0])) return TokenClass::Operator;
-    long double v;
-    if (!Token.isEmpty() && ReadTokenNumber(Token, v) != 1) return TokenClass::Number;
+    if (!Token.isEmpty() && TokenIsNumber(Token)) return TokenClass::Number;
     if (Token == u"K") return TokenClass::KParameter;
     if (Token == u"PI") return TokenClass::Pi;
     if (Token == u"E") return TokenClass::Euler;
@@ -231,7 +238,7 @@ SlotKind KindOf(QStringView Slot) {
         default: return SlotKind::Other;
         }
     }
-    return Slot == u"ende" ? SlotKind::End : SlotKind::Other;
+    return Slot.size() == 4 && Slot == u"ende" ? SlotKind::End : SlotKind::Other;
 }
 
 long double EvaluateTokenList(const TokenList& List) {

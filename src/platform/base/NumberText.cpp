@@ -114,14 +114,18 @@ QString IntToStr(std::int64_t Value) {
     return QString::fromLatin1(buf, res.ptr - buf);
 }
 
-int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value) {
+namespace {
+
+// ReadNumber, or with Convert false only its syntax: 0 for a number then.
+template <bool Convert>
+int ScanNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value) {
     // Checks the syntax and copies it as ASCII with "." for the separator:
     // the significant digits, a "0" before a leading ".", and "e" with the
     // exponent. Numbers of the usual lengths are copied on the stack.
     char local[96];
     std::string heap;
     char* buf = local;
-    const std::size_t room = static_cast<std::size_t>(std::max<qsizetype>(Length, 0)) + 32;
+    const std::size_t room = Convert ? static_cast<std::size_t>(std::max<qsizetype>(Length, 0)) + 32 : 0;
     if (room > sizeof local) {
         heap.resize(room);
         buf = heap.data();
@@ -136,19 +140,21 @@ int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double
         if (Text[i] != u'0') significant = true;
         if (significant) {
             ++magnitude;
-            buf[n++] = static_cast<char>(Text[i].unicode());
+            if constexpr (Convert) buf[n++] = static_cast<char>(Text[i].unicode());
         }
         anyDigit = true;
         ++i;
     }
     if (i < Length && Text[i] == Separator) {
         ++i;
-        if (n == 0) buf[n++] = '0';
-        buf[n++] = '.';
+        if constexpr (Convert) {
+            if (n == 0) buf[n++] = '0';
+            buf[n++] = '.';
+        }
         while (i < Length && Text[i] >= u'0' && Text[i] <= u'9') {
             if (Text[i] != u'0') significant = true;
             if (!significant) --magnitude;
-            buf[n++] = static_cast<char>(Text[i].unicode());
+            if constexpr (Convert) buf[n++] = static_cast<char>(Text[i].unicode());
             anyDigit = true;
             ++i;
         }
@@ -167,23 +173,39 @@ int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double
         if (expNegative) exponent = -exponent;
     }
     if (i != Length) return 1;
-    if (!significant) {
-        Value = negative ? -0.0L : 0.0L;
+    if constexpr (!Convert) {
+        return 0;
+    } else {
+        if (!significant) {
+            Value = negative ? -0.0L : 0.0L;
+            return 0;
+        }
+        buf[n++] = 'e';
+        // At most 11 characters: the exponent stays below 10^10 in magnitude.
+        n = static_cast<std::size_t>(std::to_chars(buf + n, buf + room, exponent).ptr - buf);
+        long double v = 0;
+        const auto res = std::from_chars(buf, buf + n, v);
+        if (res.ec == std::errc::result_out_of_range) {
+            if (magnitude + exponent > 0) return 2;
+            v = 0;
+        } else if (res.ec != std::errc() || res.ptr != buf + n) {
+            return 1;
+        }
+        Value = negative ? -v : v;
         return 0;
     }
-    buf[n++] = 'e';
-    // At most 11 characters: the exponent stays below 10^10 in magnitude.
-    n = static_cast<std::size_t>(std::to_chars(buf + n, buf + room, exponent).ptr - buf);
-    long double v = 0;
-    const auto res = std::from_chars(buf, buf + n, v);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (magnitude + exponent > 0) return 2;
-        v = 0;
-    } else if (res.ec != std::errc() || res.ptr != buf + n) {
-        return 1;
-    }
-    Value = negative ? -v : v;
-    return 0;
+}
+
+}  // namespace
+
+int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value) {
+    return ScanNumber<true>(Text, Length, Separator, Value);
+}
+
+bool IsNumberText(const QChar* Text, qsizetype Length, QChar Separator) {
+    // A text of the syntax always converts (or is out of range).
+    long double unused = 0;
+    return ScanNumber<false>(Text, Length, Separator, unused) == 0;
 }
 
 bool TryStrToFloat(const QString& S, long double& Value) {
