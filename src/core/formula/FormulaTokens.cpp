@@ -10,17 +10,28 @@ namespace kv {
 
 namespace {
 
+// The character tests are switches: every character of a level passes them.
 bool IsArithmetic(QChar c) {
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^';
+    switch (c.unicode()) {
+    case u'+': case u'-': case u'*': case u'/': case u'^': return true;
+    default: return false;
+    }
 }
 
-bool IsOperatorOrBracket(QChar c) { return IsArithmetic(c) || c == u'(' || c == u')'; }
+bool IsOperatorOrBracket(QChar c) {
+    switch (c.unicode()) {
+    case u'+': case u'-': case u'*': case u'/': case u'^': case u'(': case u')': return true;
+    default: return false;
+    }
+}
 
 // An operator followed by a sign: the second character is a sign.
 bool IsSignPair(QChar c, QChar next) {
-    if (next == u'-') return c == u'*' || c == u'/' || c == u'^' || c == u'-' || c == u'+';
-    if (next == u'+') return c == u'+' || c == u'-';
-    return false;
+    switch (next.unicode()) {
+    case u'-': return IsArithmetic(c);
+    case u'+': return c == u'+' || c == u'-';
+    default: return false;
+    }
 }
 
 // The token of an operator or bracket: the texts are shared, so that a
