@@ -116,6 +116,9 @@ QString IntToStr(std::int64_t Value) {
 
 namespace {
 
+// "0" to "9", by one comparison: numbers are read character by character.
+bool IsDecimalDigit(QChar c) { return static_cast<unsigned>(c.unicode() - u'0') <= 9; }
+
 // ReadNumber, or with Convert false only its syntax: 0 for a number then.
 template <bool Convert>
 int ScanNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value) {
@@ -136,7 +139,7 @@ int ScanNumber(const QChar* Text, qsizetype Length, QChar Separator, long double
     if (i < Length && (Text[i] == u'+' || Text[i] == u'-')) negative = Text[i++] == u'-';
     long long magnitude = 0;  // decimal exponent of the first significant digit, roughly
     bool anyDigit = false, significant = false;
-    while (i < Length && Text[i] >= u'0' && Text[i] <= u'9') {
+    while (i < Length && IsDecimalDigit(Text[i])) {
         if (Text[i] != u'0') significant = true;
         if (significant) {
             ++magnitude;
@@ -151,7 +154,7 @@ int ScanNumber(const QChar* Text, qsizetype Length, QChar Separator, long double
             if (n == 0) buf[n++] = '0';
             buf[n++] = '.';
         }
-        while (i < Length && Text[i] >= u'0' && Text[i] <= u'9') {
+        while (i < Length && IsDecimalDigit(Text[i])) {
             if (Text[i] != u'0') significant = true;
             if (!significant) --magnitude;
             if constexpr (Convert) buf[n++] = static_cast<char>(Text[i].unicode());
@@ -165,8 +168,8 @@ int ScanNumber(const QChar* Text, qsizetype Length, QChar Separator, long double
         ++i;
         bool expNegative = false;
         if (i < Length && (Text[i] == u'+' || Text[i] == u'-')) expNegative = Text[i++] == u'-';
-        if (i >= Length || Text[i] < u'0' || Text[i] > u'9') return 1;
-        while (i < Length && Text[i] >= u'0' && Text[i] <= u'9') {
+        if (i >= Length || !IsDecimalDigit(Text[i])) return 1;
+        while (i < Length && IsDecimalDigit(Text[i])) {
             if (exponent < 1000000000) exponent = exponent * 10 + (Text[i].unicode() - u'0');
             ++i;
         }
