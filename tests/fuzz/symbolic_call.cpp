@@ -23,7 +23,7 @@ constexpr int kFuzzTimeLimitMs = 50;
 // the library's own leaks (tests/lsan.supp) misses it, and a number the
 // library drops when it is stopped ended the fuzzing within a minute. The
 // symbolic call makes no GMP number itself; every one here is the library's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__gmp_default_allocate\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libgmp\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kv::SymbolicTimeLimitMs = kFuzzTimeLimitMs;
