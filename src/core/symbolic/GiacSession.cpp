@@ -131,7 +131,13 @@ private:
 
     Piece Integer(const giac::gen& g) {
         const std::string s = g.print(context_);
-        return {s, s.empty() || s[0] != '-' ? kAtom : kUnary};
+        // The library prints an integer beyond its display limit as a
+        // placeholder word, which is no number.
+        const std::size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
+        if (first == s.size() || s.find_first_not_of("0123456789", first) != std::string::npos) {
+            throw PrintStop{GiacStatus::Unusable};
+        }
+        return {s, first == 0 ? kAtom : kUnary};
     }
 
     Piece Fraction(const giac::gen& g) {

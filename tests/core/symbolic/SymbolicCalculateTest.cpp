@@ -241,6 +241,8 @@ TEST(SymbolicCall, AnswersAndRefusals) {
         {"diff(X^(1/0),x)", 1500, false, "0/0"},
         {"", 1500, false, ""},
         {"TAYLOR(SIN(X),x,0,99)", 1500, false, ""},
+        // 23933^339332 has more digits than the library prints.
+        {"diff(SIN(X)^33+23933^339332^X,x)", 1500, false, "diff(SIN(X)^33+23933^339332^X,x)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
