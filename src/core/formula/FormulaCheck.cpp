@@ -11,10 +11,21 @@ namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool IsOperator(QChar c) { return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^'; }
-// Letters that occur in the words of the language.
-bool IsWordLetter(QChar c) { return QStringView(u"ABCDEGHILNOPQRST").contains(c); }
-// Letters that can begin a word.
-bool BeginsWord(QChar c) { return QStringView(u"ACELPST").contains(c); }
+// Letters that occur in the words of the language: ABCDEGHILNOPQRST.
+bool IsWordLetter(QChar c) {
+    switch (c.unicode()) {
+    case u'A': case u'B': case u'C': case u'D': case u'E': case u'G': case u'H': case u'I':
+    case u'L': case u'N': case u'O': case u'P': case u'Q': case u'R': case u'S': case u'T': return true;
+    default: return false;
+    }
+}
+// Letters that can begin a word: ACELPST.
+bool BeginsWord(QChar c) {
+    switch (c.unicode()) {
+    case u'A': case u'C': case u'E': case u'L': case u'P': case u'S': case u'T': return true;
+    default: return false;
+    }
+}
 
 constexpr std::array<const char16_t*, 25> kFunctionWords{
     u"ABS(", u"SQR(", u"SQRT(", u"SGN(", u"COT(", u"SIN(", u"COS(", u"CSC(", u"SEC(", u"TAN(", u"ARCTAN(",

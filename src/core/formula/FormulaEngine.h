@@ -62,6 +62,8 @@ TokenClass ClassifyToken(QStringView Token);
 // sign, digits, optional point and digits, optional exponent. 0 read, 1 no
 // number, 2 beyond the extended range.
 int ReadTokenNumber(QStringView Token, long double& Value);
+// Whether ReadTokenNumber reads Token as a number (0 or 2), without reading it.
+bool TokenIsNumber(QStringView Token);
 [[noreturn]] void ThrowNotANumber(QStringView Token);
 
 // The number written back for a value: general notation with 15 digits, or

@@ -24,18 +24,21 @@ void ReduceBrackets(const QString& Formula, std::int64_t Passes, ReductionSteps&
     out.reserve(Formula.size());
     std::vector<qsizetype> opens;
     const qsizetype n = Formula.size();
+    const QChar* const f = Formula.constData();
     qsizetype i = 0;
     for (std::int64_t done = 0; done < Passes; ++done) {
         qsizetype close = -1;
+        // The text up to the next ")" is copied in one piece.
+        const qsizetype from = i;
         for (; i < n; ++i) {
-            const QChar c = Formula[i];
+            const QChar c = f[i];
             if (c == u')') {
                 close = i;
                 break;
             }
-            if (c == u'(') opens.push_back(out.size());
-            out += c;
+            if (c == u'(') opens.push_back(out.size() + (i - from));
         }
+        out.append(f + from, i - from);
         if (close < 0) break;  // no ")" left: the remaining passes change nothing
         ++i;
         // Without an open "(" the text from its start is the bracket's content.

@@ -1,5 +1,4 @@
 // The three steps of one bracket level: tokens, prepared tokens, value.
-#include <QVarLengthArray>
 #include <algorithm>
 
 #include "core/formula/FormulaEngine.h"
@@ -11,17 +10,43 @@ namespace kv {
 
 namespace {
 
+// The character tests are switches: every character of a level passes them.
 bool IsArithmetic(QChar c) {
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^';
+    switch (c.unicode()) {
+    case u'+': case u'-': case u'*': case u'/': case u'^': return true;
+    default: return false;
+    }
 }
 
-bool IsOperatorOrBracket(QChar c) { return IsArithmetic(c) || c == u'(' || c == u')'; }
+bool IsOperatorOrBracket(QChar c) {
+    switch (c.unicode()) {
+    case u'+': case u'-': case u'*': case u'/': case u'^': case u'(': case u')': return true;
+    default: return false;
+    }
+}
 
 // An operator followed by a sign: the second character is a sign.
 bool IsSignPair(QChar c, QChar next) {
-    if (next == u'-') return c == u'*' || c == u'/' || c == u'^' || c == u'-' || c == u'+';
-    if (next == u'+') return c == u'+' || c == u'-';
-    return false;
+    switch (next.unicode()) {
+    case u'-': return IsArithmetic(c);
+    case u'+': return c == u'+' || c == u'-';
+    default: return false;
+    }
+}
+
+// The token of an operator or bracket: the texts are shared, so that a
+// token takes no memory of its own.
+QString OperatorToken(QChar c) {
+    switch (c.unicode()) {
+    case u'+': return QStringLiteral("+");
+    case u'-': return QStringLiteral("-");
+    case u'*': return QStringLiteral("*");
+    case u'/': return QStringLiteral("/");
+    case u'^': return QStringLiteral("^");
+    case u'(': return QStringLiteral("(");
+    case u')': return QStringLiteral(")");
+    default: return QString(c);
+    }
 }
 
 // Emptied token tables of this thread, any size. A few suffice: lists are
@@ -76,16 +101,18 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
         return true;
     };
     const qsizetype n = Text.size();
+    // The characters by pointer: a level is walked character by character.
+    const QChar* const t = Text.data();
     QString pending;
     bool signPending = false;
     qsizetype i = 0;
     while (i < n) {
-        const QChar c = Text[i];
+        const QChar c = t[i];
         if (c == u'$') {
             // A written-back number: its own "-" and everything up to the next operator.
             qsizetype j = i + 1;
-            if (j < n && Text[j] == u'-') ++j;
-            while (j < n && !IsArithmetic(Text[j])) ++j;
+            if (j < n && t[j] == u'-') ++j;
+            while (j < n && !IsArithmetic(t[j])) ++j;
             if (!put(Text.mid(i + 1, j - i - 1).toString())) return;
             i = j;
             continue;  // at the end of the text a pending name is dropped
@@ -95,14 +122,14 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
                 if (!put(pending)) return;
                 pending.clear();
             }
-            if (i + 1 < n && IsSignPair(c, Text[i + 1])) {
-                if (!put(QString(c))) return;
+            if (i + 1 < n && IsSignPair(c, t[i + 1])) {
+                if (!put(OperatorToken(c))) return;
                 signPending = true;
                 ++i;
                 continue;
             }
             if (!signPending) {
-                if (!put(QString(c))) return;
+                if (!put(OperatorToken(c))) return;
                 ++i;
                 continue;
             }
@@ -110,23 +137,23 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
             signPending = false;
             qsizetype j = i + 1;
             QString token;
-            if (j < n && Text[j] == u'$') {
+            if (j < n && t[j] == u'$') {
                 // A sign before a reduced bracket applies to its value.
                 ++j;
                 bool negative = c == u'-';
                 bool valueNegative = false;
-                if (j < n && Text[j] == u'-') {
+                if (j < n && t[j] == u'-') {
                     valueNegative = true;
                     negative = !negative;
                     ++j;
                 }
                 const qsizetype start = j;
-                while (j < n && !IsArithmetic(Text[j])) ++j;
+                while (j < n && !IsArithmetic(t[j])) ++j;
                 if (negative) token = QStringLiteral("-");
                 else if (c == u'+' && !valueNegative) token = QStringLiteral("+");
                 token += Text.mid(start, j - start);
             } else {
-                while (j < n && !IsArithmetic(Text[j])) ++j;
+                while (j < n && !IsArithmetic(t[j])) ++j;
                 token = Text.mid(i, j - i).toString();
             }
             if (!put(std::move(token))) return;
@@ -143,19 +170,24 @@ void TokenizeExpression(TokenList& List, QStringView Text) {
 }
 
 int ReadTokenNumber(QStringView Token, long double& Value) {
-    QVarLengthArray<QChar, 64> buf(Token.begin(), Token.end());
-    for (QChar& c : buf) {
-        if (c == u',') {
-            c = u'.';
-            break;
-        }
-    }
-    const int result = ReadNumber(buf.data(), buf.size(), u'.', Value);
+    // A number holds one separator at most, so the first "," read as "."
+    // is the same as "," read as the separator where the token has no ".",
+    // and a token with both is no number either way.
+    const bool comma = Token.contains(u',');
+    const bool point = Token.contains(u'.');
+    if (comma && point) return 1;
+    const int result = ReadNumber(Token.data(), Token.size(), comma ? u',' : u'.', Value);
     if (result == 2) {
-        Value = buf.front() == u'-' ? -std::numeric_limits<long double>::infinity()
-                                    : std::numeric_limits<long double>::infinity();
+        Value = Token.front() == u'-' ? -std::numeric_limits<long double>::infinity()
+                                      : std::numeric_limits<long double>::infinity();
     }
     return result;
+}
+
+bool TokenIsNumber(QStringView Token) {
+    const bool comma = Token.contains(u',');
+    const bool point = Token.contains(u'.');
+    return !(comma && point) && IsNumberText(Token.data(), Token.size(), comma ? u',' : u'.');
 }
 
 void ThrowNotANumber(QStringView Token) {
@@ -164,8 +196,7 @@ void ThrowNotANumber(QStringView Token) {
 
 TokenClass ClassifyToken(QStringView Token) {
     if (Token.size() == 1 && IsOperatorOrBracket(Token[0])) return TokenClass::Operator;
-    long double v;
-    if (!Token.isEmpty() && ReadTokenNumber(Token, v) != 1) return TokenClass::Number;
+    if (!Token.isEmpty() && TokenIsNumber(Token)) return TokenClass::Number;
     if (Token == u"K") return TokenClass::KParameter;
     if (Token == u"PI") return TokenClass::Pi;
     if (Token == u"E") return TokenClass::Euler;
@@ -218,7 +249,7 @@ SlotKind KindOf(QStringView Slot) {
         default: return SlotKind::Other;
         }
     }
-    return Slot == u"ende" ? SlotKind::End : SlotKind::Other;
+    return Slot.size() == 4 && Slot == u"ende" ? SlotKind::End : SlotKind::Other;
 }
 
 long double EvaluateTokenList(const TokenList& List) {

@@ -19,6 +19,10 @@ namespace kv {
 
 namespace {
 
+// The optional simplification of a result may take this share of the time
+// limit of the call: 250 ms of the program's 4 s.
+constexpr int kSimplifyShare = 16;
+
 giac::context* SessionContext() {
     // Created on the first call and kept: every call starts from the same
     // fresh state because no command we send assigns anything.
@@ -27,30 +31,60 @@ giac::context* SessionContext() {
 }
 
 // Stops the library from outside: it polls ctrl_c in its long loops and
-// throws when it finds it set.
+// throws when it finds it set. The stop can be brought forward while the
+// watch runs (Shorten), for a step that may take less time than the whole.
 class Watchdog {
 public:
-    explicit Watchdog(int limitMs) : thread_([this, limitMs] {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (!done_.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return finished_; })) {
-            giac::ctrl_c = true;
-        }
-    }) {}
+    using Clock = std::chrono::steady_clock;
+
+    explicit Watchdog(int limitMs)
+        : deadline_(Clock::now() + std::chrono::milliseconds(limitMs)), thread_([this] { Watch(); }) {}
     ~Watchdog() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             finished_ = true;
         }
-        done_.notify_all();
+        changed_.notify_all();
         thread_.join();
         giac::ctrl_c = false;
         giac::interrupted = false;
     }
 
+    // The library is stopped LimitMs from now at the latest.
+    void Shorten(int limitMs) {
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (deadline >= deadline_) return;
+            deadline_ = deadline;
+        }
+        changed_.notify_all();
+    }
+
+    // Whether the library was told to stop.
+    bool Fired() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return fired_;
+    }
+
 private:
+    void Watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!finished_) {
+            if (Clock::now() >= deadline_) {
+                fired_ = true;
+                giac::ctrl_c = true;
+                return;
+            }
+            changed_.wait_until(lock, deadline_);
+        }
+    }
+
     std::mutex mutex_;
-    std::condition_variable done_;
+    std::condition_variable changed_;
     bool finished_ = false;
+    bool fired_ = false;
+    Clock::time_point deadline_;
     std::thread thread_;
 };
 
@@ -97,7 +131,13 @@ private:
 
     Piece Integer(const giac::gen& g) {
         const std::string s = g.print(context_);
-        return {s, s.empty() || s[0] != '-' ? kAtom : kUnary};
+        // The library prints an integer beyond its display limit as a
+        // placeholder word, which is no number.
+        const std::size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
+        if (first == s.size() || s.find_first_not_of("0123456789", first) != std::string::npos) {
+            throw PrintStop{GiacStatus::Unusable};
+        }
+        return {s, first == 0 ? kAtom : kUnary};
     }
 
     Piece Fraction(const giac::gen& g) {
@@ -339,12 +379,19 @@ GiacOutcome RunGiacCommand(const std::string& Command, int TimeLimitMs) {
         giac::interrupted = false;
         const giac::gen input(Command, context);
         const giac::gen result = giac::eval(input, 1, context);
+        // A computation told to stop may hand back what it had so far.
+        if (watchdog.Fired()) return {GiacStatus::Failed, {}};
         GiacOutcome best = PrintResult(result, context);
         if (best.Status != GiacStatus::Done) return best;
         // The library leaves many results unsimplified; the simplified form
-        // is kept when it prints shorter.
+        // is kept when it prints shorter. Simplifying can take far longer
+        // than the computation (a Taylor polynomial at x0 = 5 seventy times
+        // as long, a derivative of SIN(X)^5^E*X five thousand times, both to
+        // print longer), so it gets a share of the limit only.
+        watchdog.Shorten(TimeLimitMs / kSimplifyShare);
         try {
-            const GiacOutcome simpler = PrintResult(giac::simplify(result, context), context);
+            const giac::gen simplified = giac::simplify(result, context);
+            const GiacOutcome simpler = watchdog.Fired() ? GiacOutcome{} : PrintResult(simplified, context);
             if (simpler.Status == GiacStatus::Done && simpler.Text.size() < best.Text.size()) best = simpler;
         } catch (...) {
             // Simplifying is optional; the plain result stands.

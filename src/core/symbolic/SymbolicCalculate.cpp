@@ -249,8 +249,11 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
                 std::stoi(std::string(order)) > kMaxTaylorOrder) {
                 return Answer({}, -1, Output, Size);
             }
+            // The order goes as a plain decimal: the library reads a number
+            // with a leading zero ("09") by a path that reads the name of the
+            // locale it set aside after freeing it.
             command = "taylor(" + Translate(Trimmed((*parts)[0])) + ",x=" + Translate(Trimmed((*parts)[2])) + "," +
-                      std::string(order) + ")";
+                      std::to_string(std::stoi(std::string(order))) + ")";
             undone = "diff(" + std::string(Trimmed((*parts)[0])) + ",x)";
         } else {
             return Answer({}, -1, Output, Size);

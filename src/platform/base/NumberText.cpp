@@ -114,31 +114,50 @@ QString IntToStr(std::int64_t Value) {
     return QString::fromLatin1(buf, res.ptr - buf);
 }
 
-int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value) {
-    // Checks the syntax and copies it as ASCII with "." for the separator.
-    std::string buf;
-    buf.reserve(static_cast<std::size_t>(std::min<qsizetype>(Length, 4096)) + 1);
+namespace {
+
+// "0" to "9", by one comparison: numbers are read character by character.
+bool IsDecimalDigit(QChar c) { return static_cast<unsigned>(c.unicode() - u'0') <= 9; }
+
+// ReadNumber, or with Convert false only its syntax: 0 for a number then.
+template <bool Convert>
+int ScanNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value) {
+    // Checks the syntax and copies it as ASCII with "." for the separator:
+    // the significant digits, a "0" before a leading ".", and "e" with the
+    // exponent. Numbers of the usual lengths are copied on the stack.
+    char local[96];
+    std::string heap;
+    char* buf = local;
+    const std::size_t room = Convert ? static_cast<std::size_t>(std::max<qsizetype>(Length, 0)) + 32 : 0;
+    if (room > sizeof local) {
+        heap.resize(room);
+        buf = heap.data();
+    }
+    std::size_t n = 0;
     qsizetype i = 0;
     bool negative = false;
     if (i < Length && (Text[i] == u'+' || Text[i] == u'-')) negative = Text[i++] == u'-';
     long long magnitude = 0;  // decimal exponent of the first significant digit, roughly
     bool anyDigit = false, significant = false;
-    while (i < Length && Text[i] >= u'0' && Text[i] <= u'9') {
+    while (i < Length && IsDecimalDigit(Text[i])) {
         if (Text[i] != u'0') significant = true;
         if (significant) {
             ++magnitude;
-            buf += static_cast<char>(Text[i].unicode());
+            if constexpr (Convert) buf[n++] = static_cast<char>(Text[i].unicode());
         }
         anyDigit = true;
         ++i;
     }
     if (i < Length && Text[i] == Separator) {
         ++i;
-        buf += '.';
-        while (i < Length && Text[i] >= u'0' && Text[i] <= u'9') {
+        if constexpr (Convert) {
+            if (n == 0) buf[n++] = '0';
+            buf[n++] = '.';
+        }
+        while (i < Length && IsDecimalDigit(Text[i])) {
             if (Text[i] != u'0') significant = true;
             if (!significant) --magnitude;
-            buf += static_cast<char>(Text[i].unicode());
+            if constexpr (Convert) buf[n++] = static_cast<char>(Text[i].unicode());
             anyDigit = true;
             ++i;
         }
@@ -149,31 +168,47 @@ int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double
         ++i;
         bool expNegative = false;
         if (i < Length && (Text[i] == u'+' || Text[i] == u'-')) expNegative = Text[i++] == u'-';
-        if (i >= Length || Text[i] < u'0' || Text[i] > u'9') return 1;
-        while (i < Length && Text[i] >= u'0' && Text[i] <= u'9') {
+        if (i >= Length || !IsDecimalDigit(Text[i])) return 1;
+        while (i < Length && IsDecimalDigit(Text[i])) {
             if (exponent < 1000000000) exponent = exponent * 10 + (Text[i].unicode() - u'0');
             ++i;
         }
         if (expNegative) exponent = -exponent;
     }
     if (i != Length) return 1;
-    if (!significant) {
-        Value = negative ? -0.0L : 0.0L;
+    if constexpr (!Convert) {
+        return 0;
+    } else {
+        if (!significant) {
+            Value = negative ? -0.0L : 0.0L;
+            return 0;
+        }
+        buf[n++] = 'e';
+        // At most 11 characters: the exponent stays below 10^10 in magnitude.
+        n = static_cast<std::size_t>(std::to_chars(buf + n, buf + room, exponent).ptr - buf);
+        long double v = 0;
+        const auto res = std::from_chars(buf, buf + n, v);
+        if (res.ec == std::errc::result_out_of_range) {
+            if (magnitude + exponent > 0) return 2;
+            v = 0;
+        } else if (res.ec != std::errc() || res.ptr != buf + n) {
+            return 1;
+        }
+        Value = negative ? -v : v;
         return 0;
     }
-    if (buf.front() == '.') buf.insert(buf.begin(), '0');
-    buf += 'e';
-    buf += std::to_string(exponent);
-    long double v = 0;
-    const auto res = std::from_chars(buf.data(), buf.data() + buf.size(), v);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (magnitude + exponent > 0) return 2;
-        v = 0;
-    } else if (res.ec != std::errc() || res.ptr != buf.data() + buf.size()) {
-        return 1;
-    }
-    Value = negative ? -v : v;
-    return 0;
+}
+
+}  // namespace
+
+int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value) {
+    return ScanNumber<true>(Text, Length, Separator, Value);
+}
+
+bool IsNumberText(const QChar* Text, qsizetype Length, QChar Separator) {
+    // A text of the syntax always converts (or is out of range).
+    long double unused = 0;
+    return ScanNumber<false>(Text, Length, Separator, unused) == 0;
 }
 
 bool TryStrToFloat(const QString& S, long double& Value) {

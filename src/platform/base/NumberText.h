@@ -65,6 +65,8 @@ std::int32_t StrToIntDef(const QString& S, std::int32_t Default);
 // with the given separator. Result: 0 read, 1 not a number, 2 beyond the
 // extended range (a value too small to hold reads as 0).
 int ReadNumber(const QChar* Text, qsizetype Length, QChar Separator, long double& Value);
+// Whether ReadNumber reads Text as a number (0 or 2), checking its syntax only.
+bool IsNumberText(const QChar* Text, qsizetype Length, QChar Separator);
 
 // One argument of Format.
 class FormatArg {

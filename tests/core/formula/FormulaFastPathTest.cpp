@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <span>
 
@@ -83,6 +84,31 @@ TEST_P(FastPathSeparators, NumericRoundingEqualsReadingTheText) {
             ASSERT_TRUE(SameBits(RoundedFixed(v, p, d), readBack(FixedText(v, p, d))))
                 << FixedText(v, p, d).toStdString() << " vs " << Show(RoundedFixed(v, p, d));
         }
+    }
+}
+
+// A token is read with its first "," as "."; one separator at most, and
+// numbers longer than any written-back value read whole.
+TEST(FormulaTokens, TokenNumbersTakeOneSeparatorOfEitherKind) {
+    const QString hundredDigits = QStringLiteral("1") + QString(119, u'0');
+    const QString leadingZeros = QString(100, u'0') + QStringLiteral("2,5");
+    struct Case {
+        QString token;
+        int result;
+        long double value;
+    };
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const Case cases[] = {
+        {"1.5", 0, 1.5L},     {"1,5", 0, 1.5L},      {",5", 0, 0.5L},        {"-2,5E3", 0, -2500},
+        {"1,5.3", 1, 0},      {"1.5,3", 1, 0},       {"1,5,3", 1, 0},        {",", 1, 0},
+        {"1E99999", 2, inf},  {"-1E99999", 2, -inf}, {"1E-99999", 0, 0},     {"", 1, 0},
+        {hundredDigits, 0, 1e119L}, {leadingZeros, 0, 2.5L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.token.toStdString());
+        long double v = -99;
+        EXPECT_EQ(ReadTokenNumber(c.token, v), c.result);
+        EXPECT_EQ(v, c.result == 1 ? -99 : c.value);
     }
 }
 

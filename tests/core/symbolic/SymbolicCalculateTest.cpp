@@ -241,6 +241,8 @@ TEST(SymbolicCall, AnswersAndRefusals) {
         {"diff(X^(1/0),x)", 1500, false, "0/0"},
         {"", 1500, false, ""},
         {"TAYLOR(SIN(X),x,0,99)", 1500, false, ""},
+        // 23933^339332 has more digits than the library prints.
+        {"diff(SIN(X)^33+23933^339332^X,x)", 1500, false, "diff(SIN(X)^33+23933^339332^X,x)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -276,6 +278,26 @@ TEST(SymbolicCall, AComputationThatRunsTooLongIsStopped) {
     // The next call is not hit by the stop of the one before.
     EXPECT_GT(symbolic_calculate("diff(SIN(X),x)", out.data(), 1500), 0);
     EXPECT_STREQ(out.data(), "cos(X)");
+}
+
+// The simplification of this derivative runs for minutes in the library;
+// the optional step is cut short and the plain derivative comes back.
+TEST(SymbolicCall, ALongSimplificationIsCutShort) {
+    std::array<char, 1500> out{};
+    const auto start = std::chrono::steady_clock::now();
+    const std::int32_t code = symbolic_calculate("diff(SIN(X)^5^E*COS(X)^3^E*TAN(X)^2^E,x)", out.data(), 1500);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(code, 0);
+    EXPECT_LT(seconds, kSymbolicTimeLimitMs / 1000.0 / 2);
+}
+
+// The Taylor order with leading zeros is the same order.
+TEST(SymbolicCall, TaylorOrderWithLeadingZeros) {
+    std::array<char, 1500> plain{};
+    std::array<char, 1500> padded{};
+    ASSERT_GT(symbolic_calculate("TAYLOR(COS(X),x,1.5,9)", plain.data(), 1500), 0);
+    ASSERT_GT(symbolic_calculate("TAYLOR(COS(X),x,1.5,09)", padded.data(), 1500), 0);
+    EXPECT_STREQ(padded.data(), plain.data());
 }
 
 TEST(SymbolicNameMapping, WholeTokensOnly) {
