@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -41,6 +42,23 @@ constexpr FunctionRow kFunctions[] = {
 };
 
 struct BadInput {};
+// A number in the formula would have more digits than the library can hold
+// without aborting the program: the operation is left undone.
+struct TooLarge {};
+
+// The most decimal digits a number worked out from the formula's constants
+// may come to. Far above what an answer can show, and far below the size at
+// which the number library gives up and ends the program.
+constexpr double kMaxConstantDigits = 1e6;
+
+// A translated part of the formula, with a bound on the decimal digits of
+// the exact number it stands for when it holds no x: numerator and
+// denominator together, so that 10^Digits also bounds its value.
+struct Piece {
+    std::string Text;
+    bool Constant = true;
+    double Digits = 0;
+};
 
 // Recursive descent over the formula language: + - left to right, then * /,
 // then unary minus, then ^ read from the left (2^3^2 is 64), then numbers,
@@ -50,9 +68,9 @@ public:
     explicit FormulaTranslator(std::string_view text) : text_(text) {}
 
     std::string Translate() {
-        std::string out = Expression();
+        Piece out = Expression();
         if (pos_ != text_.size()) throw BadInput{};
-        return out;
+        return std::move(out.Text);
     }
 
 private:
@@ -62,65 +80,93 @@ private:
         if (++depth_ > kMaxDepth) throw BadInput{};
     }
 
-    std::string Expression() {
+    // Two parts joined by + - * /: the digits of an exact result add up at most.
+    static Piece Joined(Piece left, char op, const Piece& right) {
+        Piece out;
+        out.Text = "(" + left.Text + op + right.Text + ")";
+        out.Constant = left.Constant && right.Constant;
+        out.Digits = Checked(left.Digits + right.Digits + 1);
+        return out;
+    }
+
+    static double Checked(double digits) {
+        if (!(digits <= kMaxConstantDigits)) throw TooLarge{};
+        return digits;
+    }
+
+    Piece Expression() {
         Enter();
-        std::string left = Term();
+        Piece left = Term();
         while (Peek() == '+' || Peek() == '-') {
             const char op = text_[pos_++];
-            left = "(" + left + op + Term() + ")";
+            left = Joined(std::move(left), op, Term());
         }
         --depth_;
         return left;
     }
 
-    std::string Term() {
-        std::string left = Unary();
+    Piece Term() {
+        Piece left = Unary();
         while (Peek() == '*' || Peek() == '/') {
             const char op = text_[pos_++];
-            left = "(" + left + op + Unary() + ")";
+            left = Joined(std::move(left), op, Unary());
         }
         return left;
     }
 
-    std::string Unary() {
+    Piece Unary() {
         if (Peek() == '-' || Peek() == '+') {
             const char op = text_[pos_++];
             Enter();
-            std::string inner = Unary();
+            Piece inner = Unary();
             --depth_;
-            return op == '-' ? "(-" + inner + ")" : inner;
+            if (op == '-') inner.Text = "(-" + inner.Text + ")";
+            return inner;
         }
         return PowerChain();
     }
 
-    std::string PowerChain() {
-        std::string left = Primary();
+    Piece PowerChain() {
+        Piece left = Primary();
         while (Peek() == '^') {
             ++pos_;
-            left = "(" + left + "^" + Exponent() + ")";
+            const Piece exponent = Exponent();
+            left.Text = "(" + left.Text + "^" + exponent.Text + ")";
+            if (exponent.Constant) {
+                // A constant exponent is at most 10^Digits: the library works
+                // a constant base's power out in full, and brings the
+                // exponent down in front of a power of x.
+                const double bound = std::pow(10.0, exponent.Digits);
+                left.Digits = left.Constant ? Checked(left.Digits * bound) : Checked(left.Digits + exponent.Digits);
+            } else {
+                left.Constant = false;
+                left.Digits = Checked(left.Digits + exponent.Digits + 1);
+            }
         }
         return left;
     }
 
-    std::string Exponent() {
+    Piece Exponent() {
         if (Peek() == '-' || Peek() == '+') {
             const char op = text_[pos_++];
             Enter();
-            std::string inner = Exponent();
+            Piece inner = Exponent();
             --depth_;
-            return op == '-' ? "(-" + inner + ")" : inner;
+            if (op == '-') inner.Text = "(-" + inner.Text + ")";
+            return inner;
         }
         return Primary();
     }
 
-    std::string Primary() {
+    Piece Primary() {
         const char c = Peek();
         if (c == '(') {
             ++pos_;
-            std::string inner = Expression();
+            Piece inner = Expression();
             if (Peek() != ')') throw BadInput{};
             ++pos_;
-            return "(" + inner + ")";
+            inner.Text = "(" + inner.Text + ")";
+            return inner;
         }
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return Number();
         if (std::isalpha(static_cast<unsigned char>(c))) return NameOrCall();
@@ -128,7 +174,7 @@ private:
     }
 
     // A decimal number becomes an exact fraction, so results stay exact.
-    std::string Number() {
+    Piece Number() {
         std::string digits;
         std::size_t decimals = 0;
         bool point = false;
@@ -143,32 +189,49 @@ private:
         }
         if (digits.empty() || digits.size() > 40) throw BadInput{};
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-        if (decimals == 0) return digits;
-        return "(" + digits + "/1" + std::string(decimals, '0') + ")";
+        Piece out;
+        out.Digits = std::log10(std::stod(digits) + 1) + static_cast<double>(decimals);
+        if (decimals == 0) {
+            out.Text = digits;
+        } else {
+            out.Text = "(" + digits + "/1" + std::string(decimals, '0') + ")";
+        }
+        return out;
     }
 
-    std::string NameOrCall() {
+    Piece NameOrCall() {
         std::string name;
         while (std::isalpha(static_cast<unsigned char>(Peek()))) {
             name += static_cast<char>(std::toupper(static_cast<unsigned char>(Peek())));
             ++pos_;
         }
         if (Peek() != '(') {
-            if (name == "X") return "x";
-            if (name == "PI") return "pi";
-            if (name == "E") return "e";
-            throw BadInput{};
+            Piece out;
+            out.Digits = 1;   // pi and e are below 10
+            if (name == "X") {
+                out.Text = "x";
+                out.Constant = false;
+            } else if (name == "PI") {
+                out.Text = "pi";
+            } else if (name == "E") {
+                out.Text = "e";
+            } else {
+                throw BadInput{};
+            }
+            return out;
         }
         for (const FunctionRow& row : kFunctions) {
             if (row.Name != name) continue;
             ++pos_;
-            const std::string argument = Expression();
+            Piece argument = Expression();
             if (Peek() != ')') throw BadInput{};
             ++pos_;
             std::string out(row.Pattern);
             const std::size_t at = out.find('%');
-            out.replace(at, 1, argument);
-            return out;
+            out.replace(at, 1, argument.Text);
+            argument.Text = std::move(out);
+            argument.Digits = Checked(argument.Digits + 1);
+            return argument;
         }
         throw BadInput{};
     }
@@ -237,11 +300,11 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
     std::string undone;   // what the answer says when the operation stays undone
     try {
         if (auto parts = SplitCall(input, "diff"); parts && parts->size() == 2 && IsVariableX((*parts)[1])) {
-            command = "diff(" + Translate(Trimmed((*parts)[0])) + ",x)";
             undone = "diff(" + std::string(Trimmed((*parts)[0])) + ",x)";
+            command = "diff(" + Translate(Trimmed((*parts)[0])) + ",x)";
         } else if (auto parts = SplitCall(input, "int"); parts && parts->size() == 2 && IsVariableX((*parts)[1])) {
-            command = "integrate(" + Translate(Trimmed((*parts)[0])) + ",x)";
             undone = "int(" + std::string(Trimmed((*parts)[0])) + ",x)";
+            command = "integrate(" + Translate(Trimmed((*parts)[0])) + ",x)";
         } else if (auto parts = SplitCall(input, "TAYLOR"); parts && parts->size() == 4 && IsVariableX((*parts)[1])) {
             const std::string_view order = Trimmed((*parts)[3]);
             if (order.empty() || order.size() > 2 ||
@@ -249,17 +312,19 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
                 std::stoi(std::string(order)) > kMaxTaylorOrder) {
                 return Answer({}, -1, Output, Size);
             }
+            undone = "diff(" + std::string(Trimmed((*parts)[0])) + ",x)";
             // The order goes as a plain decimal: the library reads a number
             // with a leading zero ("09") by a path that reads the name of the
             // locale it set aside after freeing it.
             command = "taylor(" + Translate(Trimmed((*parts)[0])) + ",x=" + Translate(Trimmed((*parts)[2])) + "," +
                       std::to_string(std::stoi(std::string(order))) + ")";
-            undone = "diff(" + std::string(Trimmed((*parts)[0])) + ",x)";
         } else {
             return Answer({}, -1, Output, Size);
         }
     } catch (const BadInput&) {
         return Answer({}, -1, Output, Size);
+    } catch (const TooLarge&) {
+        return Answer(undone, 0, Output, Size);
     }
 
     const GiacOutcome outcome = RunGiacCommand(command, SymbolicTimeLimitMs);

@@ -243,6 +243,13 @@ TEST(SymbolicCall, AnswersAndRefusals) {
         {"TAYLOR(SIN(X),x,0,99)", 1500, false, ""},
         // 23933^339332 has more digits than the library prints.
         {"diff(SIN(X)^33+23933^339332^X,x)", 1500, false, "diff(SIN(X)^33+23933^339332^X,x)"},
+        // A power of constants far too large to work out is left undone
+        // before the library is called: its number library would end the
+        // program. Powers of a usual size are still worked out exactly.
+        {"diff(SIN(X)^139+36^323396^3233333^X,x)", 1500, false, "diff(SIN(X)^139+36^323396^3233333^X,x)"},
+        {"diff(X*10^(10^9),x)", 1500, false, "diff(X*10^(10^9),x)"},
+        {"diff(2^100*X,x)", 1500, true, "1267650600228229401496703205376"},
+        {"diff(X*10^10^10,x)", 1500, true, "10000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
