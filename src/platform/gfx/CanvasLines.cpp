@@ -153,10 +153,9 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     // The pixels are written directly: one detach of the image, then row addresses.
     uchar* const bits = image_->bits();
     const qsizetype rowBytes = image_->bytesPerLine();
-    if (pattern.empty() && copying) {
-        // A solid line in copy mode, the pen of every curve: each pixel
-        // takes the pen colour.
-        const QRgb ink = penRgb | 0xFF000000u;
+    // Steps along the line and hands each visible pixel to put, with the
+    // step's number.
+    const auto walk = [&](auto&& put) {
         for (std::int64_t i = iFirst; i <= iLast; ++i) {
             if (i > iFirst) {
                 rest += twiceMinor;
@@ -170,31 +169,21 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
             const std::int64_t major = major0 + sMajor * i;
             const int px = static_cast<int>(xMajor ? major : minor);
             const int py = static_cast<int>(xMajor ? minor : major);
-            reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes)[px + origin_.x()] = ink;
+            put(i, reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes) + px + origin_.x());
         }
-        const QPoint ends[2] = {from, to};
-        DrewIn(this, PointsBox(ends, 1));
-        Changed();
-        return;
-    }
-    for (std::int64_t i = iFirst; i <= iLast; ++i) {
-        if (i > iFirst) {
-            rest += twiceMinor;
-            if (rest >= twiceN) {
-                rest -= twiceN;
-                ++off;
-            }
-        }
-        const std::int64_t minor = minor0 + sMinor * off;
-        if (minor < minLo || minor > minHi) continue;
-        const std::int64_t major = major0 + sMajor * i;
-        const int px = static_cast<int>(xMajor ? major : minor);
-        const int py = static_cast<int>(xMajor ? minor : major);
-        const bool on = DashOn(pattern, phase + i);
-        if (!on && !opaque) continue;
-        QRgb* pixel = reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes) + px + origin_.x();
-        const QRgb ink = on ? penRgb : gapRgb;
-        *pixel = copying ? ink | 0xFF000000u : CombinePixel(ink, *pixel, mode);
+    };
+    if (pattern.empty() && copying) {
+        // A solid line in copy mode, the pen of every curve: each pixel
+        // takes the pen colour.
+        const QRgb ink = penRgb | 0xFF000000u;
+        walk([ink](std::int64_t, QRgb* pixel) { *pixel = ink; });
+    } else {
+        walk([&](std::int64_t i, QRgb* pixel) {
+            const bool on = DashOn(pattern, phase + i);
+            if (!on && !opaque) return;
+            const QRgb ink = on ? penRgb : gapRgb;
+            *pixel = copying ? ink | 0xFF000000u : CombinePixel(ink, *pixel, mode);
+        });
     }
     const QPoint ends[2] = {from, to};
     DrewIn(this, PointsBox(ends, 1));
