@@ -29,6 +29,28 @@ constexpr int kMessageDeleteAll = 150;
 
 }  // namespace
 
+bool DeleteMarkedFormulaLines(ListBox& list, const QString& path) {
+    QStringList marked;
+    for (int i = 0; i < list.Items().Count(); ++i)
+        if (list.Selected(i)) marked << list.Items()[i];
+    if (marked.isEmpty()) return false;
+    const int answer =
+        marked.size() == 1
+            ? AskCatalogueMessage(kMessageDeleteOne, {IntToStr(1)}, MsgDlgType::Confirmation, mbYes | mbNo)
+            : AskCatalogueMessage(kMessageDeleteSeveral, {IntToStr(static_cast<int>(marked.size()))},
+                                  MsgDlgType::Confirmation, mbYes | mbNo);
+    if (answer != mrYes) return false;
+    for (const QString& line : marked) {
+        try {
+            DeleteLineFromFile(path, line);
+        } catch (const Error& error) {
+            ShowErrorMessage(error.Message());
+            break;   // the file keeps what the failed write would have changed
+        }
+    }
+    return true;
+}
+
 void RunFormulaListSavePlan(const SavePlan& plan, const QString& path) {
     for (const SaveStep& step : plan) {
         if (step.What == SaveStep::Kind::Message) {
@@ -132,26 +154,7 @@ void FormulaListPicker::Btn_UebernehmenClick(QObject* Sender) {
 
 void FormulaListPicker::Btn_Form_LoeschenClick(QObject* Sender) {
     (void)Sender;
-    QStringList marked;
-    for (int i = 0; i < Lb_Formeln->Items().Count(); ++i)
-        if (Lb_Formeln->Selected(i)) marked << Lb_Formeln->Items()[i];
-    if (marked.isEmpty()) return;
-    const int answer =
-        marked.size() == 1
-            ? AskCatalogueMessage(kMessageDeleteOne, {IntToStr(1)}, MsgDlgType::Confirmation, mbYes | mbNo)
-            : AskCatalogueMessage(kMessageDeleteSeveral, {IntToStr(static_cast<int>(marked.size()))},
-                                  MsgDlgType::Confirmation, mbYes | mbNo);
-    if (answer == mrYes) {
-        for (const QString& line : marked) {
-            try {
-                DeleteLineFromFile(FilePath(), line);
-            } catch (const Error& error) {
-                ShowErrorMessage(error.Message());
-                break;   // the file keeps what the failed write would have changed
-            }
-        }
-        FillFromFile();
-    }
+    if (DeleteMarkedFormulaLines(*Lb_Formeln, FilePath())) FillFromFile();
     EnableCommands();
 }
 

@@ -27,6 +27,11 @@ class PopupMenu;
 // or cannot be written shows the input/output error and keeps what it held.
 void RunFormulaListSavePlan(const SavePlan& plan, const QString& path);
 
+// Deletes the lines marked in the list from the formula file after asking
+// (one or several); a failed write shows its message and stops there, so the
+// file keeps what it would have changed. True when the user said yes.
+bool DeleteMarkedFormulaLines(ListBox& list, const QString& path);
+
 // A window that opens the picker.
 struct FormulaListCaller {
     bool (*Open)();         // its form variable is set

@@ -12,6 +12,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
+#include "topics/calculus/FormulaListPicker.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/forms3d/Unit118.h"
@@ -151,25 +152,7 @@ void TForm14::Btn_Form_LoeschenClick(QObject* Sender) {
 
 void TForm14::Btn_BereichClick(QObject* Sender) {
     (void)Sender;
-    QStringList marked;
-    for (int i = 0; i < Lb_Formeln->Items().Count(); ++i) {
-        if (Lb_Formeln->Selected(i)) marked << Lb_Formeln->Items()[i];
-    }
-    if (marked.isEmpty()) return;
-    const int answer =
-        marked.size() == 1
-            ? AskCatalogueMessage(kMessageDeleteOne, {IntToStr(1)}, MsgDlgType::Confirmation, mbYes | mbNo)
-            : AskCatalogueMessage(kMessageDeleteSeveral, {IntToStr(static_cast<int>(marked.size()))},
-                                  MsgDlgType::Confirmation, mbYes | mbNo);
-    if (answer == mrYes) {
-        for (const QString& line : marked) {
-            try {
-                DeleteLineFromFile(FormulaStorePath(), line);
-            } catch (const Error& error) {
-                ShowErrorMessage(error.Message());
-                break;   // the store keeps what the failed write would have changed
-            }
-        }
+    if (DeleteMarkedFormulaLines(*Lb_Formeln, FormulaStorePath())) {
         FillFromStore();
         RefreshStoreListWindows();
     }
