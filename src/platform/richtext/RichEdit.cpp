@@ -170,9 +170,12 @@ struct TextHeight {
 // lineWidth otherwise. Stops counting once past kTallestText. Gives in
 // heavyParagraphs those too tall to lay out without pages or so long that
 // laying them out takes long, and in firstFormats the index of the format
-// each paragraph starts with (for the tall text layout).
+// each paragraph starts with (for the tall text layout). knownFormats, when
+// it holds one for each paragraph, gives those indices, so that the
+// paragraphs need not be looked up for them unless wrapped.
 TextHeight LeastHeight(const QTextDocument& document, qreal lineWidth, bool breakAnywhere,
-                       QList<QTextBlock>* heavyParagraphs = nullptr, std::vector<int>* firstFormats = nullptr) {
+                       QList<QTextBlock>* heavyParagraphs = nullptr, std::vector<int>* firstFormats = nullptr,
+                       const std::vector<int>* knownFormats = nullptr) {
     std::unordered_map<int, std::unique_ptr<CharWidths>> widths;   // by format index
     // The format is looked up only for an index not seen yet: a lookup walks
     // the document's tree of fragments.
@@ -192,18 +195,35 @@ TextHeight LeastHeight(const QTextDocument& document, qreal lineWidth, bool brea
         firstFormats->clear();
         firstFormats->reserve(static_cast<std::size_t>(document.blockCount()));
     }
+    const bool known =
+        knownFormats != nullptr && knownFormats->size() == static_cast<std::size_t>(document.blockCount());
     qreal height = 0;
     qreal tallest = 0;
-    for (QTextBlock block = document.begin(); block.isValid() && height <= kTallestText; block = block.next()) {
+    std::size_t number = 0;
+    for (QTextBlock block = document.begin(); block.isValid() && height <= kTallestText;
+         block = block.next(), ++number) {
         const int length = block.length();
         // An empty paragraph has no fragments to look up.
         const bool empty = length == 1;
-        const QTextBlock::iterator first = empty ? QTextBlock::iterator() : block.begin();
-        const bool ofMark = empty || first.atEnd();
-        const int formatIndex = ofMark ? block.charFormatIndex() : first.fragment().charFormatIndex();
+        QTextBlock::iterator first;
+        bool looked = false;
+        const auto lookUp = [&] {
+            if (!looked && !empty) first = block.begin();
+            looked = true;
+        };
+        const auto ofMark = [&] {
+            lookUp();
+            return empty || first.atEnd();
+        };
+        int formatIndex = 0;
+        if (known) {
+            formatIndex = (*knownFormats)[number];
+        } else {
+            formatIndex = ofMark() ? block.charFormatIndex() : first.fragment().charFormatIndex();
+        }
         if (firstFormats != nullptr) firstFormats->push_back(formatIndex);
         const qreal lineHeight =
-            widthsOf(formatIndex, [&] { return ofMark ? block.charFormat() : first.fragment().charFormat(); })
+            widthsOf(formatIndex, [&] { return ofMark() ? block.charFormat() : first.fragment().charFormat(); })
                 .LineHeight();
         qreal lines = 1;
         if (!wrap && !empty && position + length - 1 <= text.size()) {
@@ -211,7 +231,7 @@ TextHeight LeastHeight(const QTextDocument& document, qreal lineWidth, bool brea
             lines += static_cast<qreal>(std::count(start, start + (length - 1), QChar::LineSeparator));
         }
         position += length;
-        if (wrap && !empty && !first.atEnd()) {
+        if (wrap && !ofMark()) {
             LineCounter counter(lineWidth, breakAnywhere);
             for (QTextBlock::iterator it = first; !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
@@ -346,11 +366,11 @@ void RichEdit::LoadFromFile(const QString& path) {
 // whether it is taller than Qt's layout can place, so that it needs the
 // tall text layout.
 qreal RichEdit::CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs, bool* tooTallForQt,
-                            std::vector<int>* firstFormats) const {
+                            std::vector<int>* firstFormats, const std::vector<int>* knownFormats) const {
     const QTextDocument& text = *document();
     const qreal lineWidth = wrap ? std::max<qreal>(1, pageWidth - 2 * text.documentMargin()) : 0;
-    const TextHeight height =
-        LeastHeight(text, lineWidth, wordWrapMode() == QTextOption::WrapAnywhere, heavyParagraphs, firstFormats);
+    const TextHeight height = LeastHeight(text, lineWidth, wordWrapMode() == QTextOption::WrapAnywhere,
+                                          heavyParagraphs, firstFormats, knownFormats);
     if (height.TallestParagraph > kTallestLayout) throw TooTall(kTallestLayout);
     if (height.Total > kTallestText) throw TooTall(kTallestText);
     if (tooTallForQt != nullptr) *tooTallForQt = height.Total > kTallestLayout;
@@ -404,7 +424,10 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
         text->clear();
         UseTallLayout(false);
     }
-    LoadDocumentBytes(bytes, *text);
+    // The reader knows the format each paragraph starts with, which the
+    // height check would otherwise look up paragraph by paragraph.
+    std::vector<int> knownFormats;
+    LoadDocumentBytes(bytes, *text, &knownFormats);
     ChooseWrapBreaks();
     const bool wrap = lineWrapMode() == QTextEdit::WidgetWidth;
     if (wrap) page.setWidth(viewport()->width());
@@ -412,7 +435,7 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
     bool tall = false;
     std::vector<int> firstFormats;
     try {
-        height = CheckHeight(wrap, page.width(), nullptr, &tall, &firstFormats);
+        height = CheckHeight(wrap, page.width(), nullptr, &tall, &firstFormats, &knownFormats);
     } catch (const TextTooTallError&) {
         text->clear();
         setTextCursor(QTextCursor(text));

@@ -92,7 +92,8 @@ private:
     void KeepFinitePageHeight();
     void ChooseWrapBreaks();
     qreal CheckHeight(bool wrap, qreal pageWidth, QList<QTextBlock>* heavyParagraphs = nullptr,
-                      bool* tooTallForQt = nullptr, std::vector<int>* firstFormats = nullptr) const;
+                      bool* tooTallForQt = nullptr, std::vector<int>* firstFormats = nullptr,
+                      const std::vector<int>* knownFormats = nullptr) const;
     void UseTallLayout(bool tall, std::vector<int> firstFormats = {});
     void WatchLayout();
     void NoteWrapFits(qreal width);

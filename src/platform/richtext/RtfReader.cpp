@@ -1,6 +1,7 @@
 #include "platform/richtext/RtfReader.h"
 
 #include <QColor>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -71,10 +72,80 @@ constexpr int kMaxHalfPoints = 3276;
 // Formats kept for recent character states.
 constexpr std::size_t kCachedFormats = 8;
 
+// A run format made for a character state, with the number that stands for
+// it in the paragraphs' first formats.
+struct CachedFormat {
+    CharState State;
+    QTextCharFormat Format;
+    int Id = 0;
+};
+
+// The format each paragraph starts with, followed as the text goes in at
+// the document's end: by numbers of the formats made, each turned into the
+// document's index of the format once, at the end. The document's first
+// paragraph starts in its default format, number 0.
+class ParagraphStarts {
+public:
+    static constexpr int kDefaultFormat = 0;
+    // Text at the end of the last paragraph; its paragraph marks open new ones.
+    void Text(QStringView text, int id) {
+        for (;;) {
+            const qsizetype mark = text.indexOf(QChar::ParagraphSeparator);
+            if (mark != 0 && !lastHasText_) {
+                ids_.back() = id;
+                lastHasText_ = true;
+            }
+            if (mark < 0) return;
+            ids_.push_back(id);
+            lastHasText_ = false;
+            text = text.sliced(mark + 1);
+            if (text.isEmpty()) return;
+        }
+    }
+    // count empty paragraphs in the format id.
+    void Empty(qsizetype count, int id) {
+        ids_.insert(ids_.end(), static_cast<std::size_t>(count), id);
+        if (count > 0) lastHasText_ = false;
+    }
+    // The last paragraph's own format, which an empty one starts with.
+    void Mark(int id) {
+        if (!lastHasText_) ids_.back() = id;
+    }
+    int NewId() { return ++lastId_; }
+    // The document's index for each paragraph; empty when the paragraphs
+    // are not those followed.
+    std::vector<int> Indices(const QTextDocument& document) const;
+
+private:
+    std::vector<int> ids_{kDefaultFormat};
+    bool lastHasText_ = false;
+    int lastId_ = kDefaultFormat;
+};
+
+// Each number is looked up once, in the first paragraph that starts with it.
+std::vector<int> ParagraphStarts::Indices(const QTextDocument& document) const {
+    if (ids_.size() != static_cast<std::size_t>(document.blockCount())) return {};
+    std::vector<int> first(static_cast<std::size_t>(lastId_) + 1, -1);
+    for (std::size_t n = 0; n < ids_.size(); ++n) {
+        int& paragraph = first[static_cast<std::size_t>(ids_[n])];
+        if (paragraph < 0) paragraph = static_cast<int>(n);
+    }
+    std::vector<int> index(first.size(), -1);
+    for (std::size_t id = 0; id < first.size(); ++id) {
+        if (first[id] < 0) continue;
+        const QTextBlock block = document.findBlockByNumber(first[id]);
+        const QTextBlock::iterator start = block.length() == 1 ? QTextBlock::iterator() : block.begin();
+        index[id] = block.length() == 1 || start.atEnd() ? block.charFormatIndex() : start.fragment().charFormatIndex();
+    }
+    std::vector<int> indices(ids_.size());
+    for (std::size_t n = 0; n < ids_.size(); ++n) indices[n] = index[static_cast<std::size_t>(ids_[n])];
+    return indices;
+}
+
 class Reader {
 public:
-    Reader(const QByteArray& bytes, QTextDocument& document)
-        : tokens_(bytes), cursor_(&document) {
+    Reader(const QByteArray& bytes, QTextDocument& document, ParagraphStarts* starts)
+        : tokens_(bytes), cursor_(&document), starts_(starts) {
         // Room for the usual nesting and formats, taken once instead of grown step by step.
         stack_.reserve(16);
         formats_.reserve(kCachedFormats);
@@ -97,13 +168,14 @@ private:
     void OpenPendingParagraph(bool endsAtOnce = false);
     void InsertPendingBreaks();
     void Finish();
-    const QTextCharFormat& FormatOf(const CharState& state);
+    const CachedFormat& FormatOf(const CharState& state);
     const QTextBlockFormat& BlockFormatOf(Qt::Alignment align);
     void ForgetFormats() {
         if (markAfterText_) Flush();   // text before a mark goes in with the formats it had
         InsertPendingBreaks();         // in the formats they had where they ended
         formats_.clear();
         nextFormat_ = 0;
+        ++formatGeneration_;
     }
     void SetParagraphFormats();
     bool LastBlockHasText() const;
@@ -112,6 +184,7 @@ private:
 
     RtfTokenizer tokens_;
     QTextCursor cursor_;
+    ParagraphStarts* starts_;       // followed only when asked for
     CodePageDecoder decoder_;
     std::vector<GroupState> stack_;
     GroupState state_;
@@ -144,8 +217,12 @@ private:
     std::optional<CharState> blockChar_;
     // Formats made for recent character states: a document alternates
     // between a few, and making one anew for each run costs more than the run.
-    std::vector<std::pair<CharState, QTextCharFormat>> formats_;
+    std::vector<CachedFormat> formats_;
     std::size_t nextFormat_ = 0;
+    // The number of each state's format since the tables last changed, for
+    // a format made again after it left the cache.
+    int formatGeneration_ = 0;
+    std::map<std::pair<int, std::array<int, 4>>, int> formatIds_;
     std::optional<QTextCharFormat> plainPrototype_;   // for runs in no font of the table
     // Paragraph formats by alignment, made once: a text may hold millions of paragraphs.
     std::vector<std::pair<Qt::Alignment, QTextBlockFormat>> blockFormats_;
@@ -396,7 +473,9 @@ void Reader::Flush() {
     markAfterText_ = false;
     if (pendingText_.isEmpty()) return;
     InsertPendingBreaks();
-    cursor_.insertText(pendingText_, FormatOf(pendingChar_));
+    const CachedFormat& format = FormatOf(pendingChar_);
+    cursor_.insertText(pendingText_, format.Format);
+    if (starts_ != nullptr) starts_->Text(pendingText_, format.Id);
     blockHasText_ = pendingText_.back() != QChar::ParagraphSeparator;
     pendingText_.resize(0);
 }
@@ -426,7 +505,9 @@ void Reader::OpenPendingParagraph(bool endsAtOnce) {
         return;
     }
     InsertPendingBreaks();
-    cursor_.insertBlock(BlockFormatOf(state_.Align), FormatOf(state_.Char));
+    const CachedFormat& format = FormatOf(state_.Char);
+    cursor_.insertBlock(BlockFormatOf(state_.Align), format.Format);
+    if (starts_ != nullptr) starts_->Empty(1, format.Id);
     blockAlign_ = state_.Align;
     blockChar_ = state_.Char;
     blockHasText_ = false;
@@ -437,7 +518,9 @@ void Reader::OpenPendingParagraph(bool endsAtOnce) {
 // the character format given.
 void Reader::InsertPendingBreaks() {
     if (pendingBreaks_ == 0) return;
-    cursor_.insertText(QString(pendingBreaks_, QChar::ParagraphSeparator), FormatOf(*blockChar_));
+    const CachedFormat& format = FormatOf(*blockChar_);
+    cursor_.insertText(QString(pendingBreaks_, QChar::ParagraphSeparator), format.Format);
+    if (starts_ != nullptr) starts_->Empty(pendingBreaks_, format.Id);
     pendingBreaks_ = 0;
 }
 
@@ -454,7 +537,9 @@ void Reader::SetParagraphFormats() {
         blockAlign_ = state_.Align;
     }
     if (!blockHasText_ && blockChar_ != state_.Char) {
-        cursor_.setBlockCharFormat(FormatOf(state_.Char));
+        const CachedFormat& format = FormatOf(state_.Char);
+        cursor_.setBlockCharFormat(format.Format);
+        if (starts_ != nullptr) starts_->Mark(format.Id);
         blockChar_ = state_.Char;
     }
 }
@@ -512,9 +597,9 @@ QTextCharFormat MakePrototype(const QString* family) {
     return format;
 }
 
-const QTextCharFormat& Reader::FormatOf(const CharState& state) {
-    for (const auto& [cached, format] : formats_) {
-        if (cached == state) return format;
+const CachedFormat& Reader::FormatOf(const CharState& state) {
+    for (const CachedFormat& cached : formats_) {
+        if (cached.State == state) return cached;
     }
     QTextCharFormat format;
     if (FontEntry* font = FontOf(state.Font)) {
@@ -532,16 +617,20 @@ const QTextCharFormat& Reader::FormatOf(const CharState& state) {
     format.setFontStrikeOut(state.Has(kStrike));
     const std::size_t color = static_cast<std::size_t>(state.Color);
     if (color < colors_.size() && colors_[color]) format.setForeground(*colors_[color]);
+    int id = ParagraphStarts::kDefaultFormat;
+    if (starts_ != nullptr) {
+        const auto key = std::make_pair(formatGeneration_, std::array<int, 4>{state.Font, state.HalfPoints, state.Color,
+                                                                              state.Styles});
+        const auto found = formatIds_.find(key);
+        id = found != formatIds_.end() ? found->second : formatIds_.emplace(key, starts_->NewId()).first->second;
+    }
     // A font or colour table forgets the formats; a state's format does not
     // change otherwise.
-    if (formats_.size() < kCachedFormats) {
-        formats_.emplace_back(state, format);
-        return formats_.back().second;
-    }
-    auto& slot = formats_[nextFormat_];
+    if (formats_.size() < kCachedFormats) return formats_.emplace_back(CachedFormat{state, format, id});
+    CachedFormat& slot = formats_[nextFormat_];
     nextFormat_ = (nextFormat_ + 1) % kCachedFormats;
-    slot = {state, format};
-    return slot.second;
+    slot = {state, format, id};
+    return slot;
 }
 
 const QTextBlockFormat& Reader::BlockFormatOf(Qt::Alignment align) {
@@ -569,24 +658,31 @@ bool IsUntouched(const QTextDocument& document) {
 
 bool IsRichText(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
 
-void ReadRichText(const QByteArray& bytes, QTextDocument& document) {
+void ReadRichText(const QByteArray& bytes, QTextDocument& document, std::vector<int>* firstFormats) {
     const bool untouched = IsUntouched(document);
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     if (!untouched) document.clear();
-    Reader(bytes, document).Run();
+    std::optional<ParagraphStarts> starts;
+    if (firstFormats != nullptr) starts.emplace();
+    Reader(bytes, document, starts ? &*starts : nullptr).Run();
+    if (firstFormats != nullptr) *firstFormats = starts->Indices(document);
     document.setUndoRedoEnabled(undo);
 }
 
-void LoadDocumentBytes(const QByteArray& bytes, QTextDocument& document) {
+void LoadDocumentBytes(const QByteArray& bytes, QTextDocument& document, std::vector<int>* firstFormats) {
     if (IsRichText(bytes)) {
-        ReadRichText(bytes, document);
+        ReadRichText(bytes, document, firstFormats);
         return;
     }
     QString text = DecodeText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     document.setPlainText(text);
+    // Plain text is all in the format of the first paragraph's mark.
+    if (firstFormats != nullptr) {
+        firstFormats->assign(static_cast<std::size_t>(document.blockCount()), document.begin().charFormatIndex());
+    }
 }
 
 }  // namespace kv

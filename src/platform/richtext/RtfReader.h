@@ -4,6 +4,7 @@
 // what cannot be understood is left out.
 #pragma once
 #include <QByteArray>
+#include <vector>
 
 class QTextDocument;
 
@@ -12,12 +13,16 @@ namespace kv {
 // True when the bytes start a Rich Text document, that is with "{\rtf".
 bool IsRichText(const QByteArray& bytes);
 
-// Replaces the document's content with the Rich Text of bytes.
-void ReadRichText(const QByteArray& bytes, QTextDocument& document);
+// Replaces the document's content with the Rich Text of bytes. With
+// firstFormats, gives for each paragraph the index of the character format
+// it starts with (an empty paragraph: its own character format), as the
+// reader knows them from building it: a text of millions of paragraphs
+// need not be looked through for them. Left empty when they are not known.
+void ReadRichText(const QByteArray& bytes, QTextDocument& document, std::vector<int>* firstFormats = nullptr);
 
 // Replaces the document's content with the bytes: Rich Text when they start
 // with "{\rtf", otherwise plain text (UTF-8, or Windows-1252 when not valid
-// UTF-8) in the document's default font.
-void LoadDocumentBytes(const QByteArray& bytes, QTextDocument& document);
+// UTF-8) in the document's default font. firstFormats as for ReadRichText.
+void LoadDocumentBytes(const QByteArray& bytes, QTextDocument& document, std::vector<int>* firstFormats = nullptr);
 
 }  // namespace kv

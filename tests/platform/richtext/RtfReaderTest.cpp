@@ -377,3 +377,56 @@ TEST(RtfReader, MalformedInputLoads) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The index of the character format a paragraph starts with, looked up in
+// the document: its first fragment's, or for an empty one its own.
+int LookedUpFirstFormat(const QTextBlock& block) {
+    const QTextBlock::iterator first = block.begin();
+    return first.atEnd() ? block.charFormatIndex() : first.fragment().charFormatIndex();
+}
+
+// The reader gives the format each paragraph starts with as it builds the
+// document: the same as looking each paragraph up, whatever the mix of
+// empty paragraphs, joined paragraph marks, formats set on an empty
+// paragraph where it ends, tables that change the formats, and plain text.
+TEST(RtfReader, GivesTheFormatEachParagraphStartsWith) {
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"paragraphs of one format", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 one\par two\par three})"},
+        {"formats change where paragraphs open", R"({\rtf1\fs20 one\par\b two\par\b0\fs40 three\par})"},
+        {"empty paragraphs in changing sizes and alignment",
+         R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 \par\par\fs40\par\par\qc\par\fs20\par text\par\par\par})"},
+        {"first paragraph empty, then text", R"({\rtf1\fs30\par\b x\par})"},
+        {"first paragraph keeps the default format", R"({\rtf1 \par\par x})"},
+        {"text all left out", "{\\rtf1\\fs20 zero\\par one\\par\\'01\\fs40\\par two\\par\\'02\\par}"},
+        {"a colour table after empty paragraphs", R"({\rtf1\ansi\cf1\par\par\par{\colortbl;\red255\green0\blue0;}\par x})"},
+        {"runs within paragraphs", R"({\rtf1 a\b b\b0 c\par\i d\i0\par\par e{\b f}g\par})"},
+        {"more states than the formats kept",
+         R"({\rtf1\fs10 a\par\fs12 b\par\fs14 c\par\fs16 d\par\fs18 e\par\fs20 f\par\fs22 g\par\fs24 h\par\fs26 i\par\fs28 j\par\fs10 k\par\par\fs12\par l})"},
+        {"a font table after text", R"({\rtf1\f1 a\par{\fonttbl{\f1 Courier New;}}b\par\par c})"},
+        {"line breaks and tabs", R"({\rtf1 a\line b\tab c\par\line\par})"},
+        {"plain text", "one\r\ntwo\n\nthree"},
+        {"empty plain text", ""},
+        {"empty rich text", "{\\rtf1 }"},
+        {"binary garbage", Garbage(20000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument document;
+        std::vector<int> given;
+        LoadDocumentBytes(c.Bytes, document, &given);
+        std::vector<int> lookedUp;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            lookedUp.push_back(LookedUpFirstFormat(block));
+        }
+        EXPECT_EQ(given, lookedUp);
+    }
+}
+
+}  // namespace
+}  // namespace kv
