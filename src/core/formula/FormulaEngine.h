@@ -52,6 +52,12 @@ void TokenizeExpression(TokenList& List, QStringView Text);
 // Replaces names by number texts, sets slot 0 to "+" and appends "ende".
 void PrepareTokenList(TokenList& List, long double KParameterValue, long double VariableValue,
                       FormulaVariant Variant);
+// TokenizeExpression and PrepareTokenList in one: each name is put in its
+// slot as its number text at once. A factorial whose operand is no number
+// throws only once the whole text is split without overflow, as the two
+// steps one after the other do.
+void TokenizePreparedExpression(TokenList& List, QStringView Text, long double KParameterValue,
+                                long double VariableValue, FormulaVariant Variant);
 // The value of a prepared list; clears EvaluationError first.
 long double EvaluateTokenList(const TokenList& List);
 

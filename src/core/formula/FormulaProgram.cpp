@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <limits>
 #include <memory>
 #include <span>
@@ -96,8 +97,15 @@ public:
         pass.Function = function;
         if (!Build(inner, pass.Tokens)) return false;
         const bool ends = pass.Tokens.End != LevelEnd::Runs;
-        valueText = QString(QChar(kMarker)) + IntToStr(static_cast<std::int64_t>(Result.Passes.size())) +
-                    QChar(kMarkerEnd);
+        // The marker, the pass number and the end marker, written in one piece.
+        char16_t reference[24];
+        std::size_t length = 0;
+        reference[length++] = kMarker;
+        char digits[20];
+        const auto written = std::to_chars(digits, digits + sizeof digits, Result.Passes.size()).ptr;
+        for (const char* d = digits; d != written; ++d) reference[length++] = static_cast<char16_t>(*d);
+        reference[length++] = kMarkerEnd;
+        valueText = QString(reinterpret_cast<const QChar*>(reference), static_cast<qsizetype>(length));
         Result.Passes.push_back(std::move(pass));
         return !ends;
     }
@@ -186,6 +194,7 @@ private:
         level.Texts.push_back(QStringLiteral("ende"));
         level.Count = n + 1;
         const int size = static_cast<int>(list_.Slots.size());
+        level.Kinds.reserve(static_cast<std::size_t>(n) + 3);
         for (int i = 0; i <= n + 2; ++i) {
             level.Kinds.push_back(i < size ? KindOf(list_.Slots[static_cast<std::size_t>(i)]) : SlotKind::Other);
         }
@@ -507,6 +516,11 @@ Code Lower(const Program& program, FormulaVariant variant) {
     if (!program.Compiled) return code;
     code.PassCount = static_cast<std::int32_t>(program.Passes.size());
     const VariantParams& params = ParamsOf(variant);
+    // At most a Begin and a row per slot of each level, and an end per pass
+    // and for the formula: the steps are made without moving them.
+    std::size_t bound = program.Final.Kinds.size() + 2;
+    for (const Pass& pass : program.Passes) bound += pass.Tokens.Kinds.size() + 2;
+    code.Steps.reserve(bound);
     PassFacts facts;
     facts.Rounded.assign(program.Passes.size(), false);
     facts.Constant.assign(program.Passes.size(), false);
@@ -1733,6 +1747,9 @@ namespace {
     if (Formula.contains(QChar(kMarker)) || Formula.contains(QChar(kMarkerEnd))) {
         compiler.Result.Compiled = false;
     } else {
+        // Every pass made reduces a ")" of the text.
+        const qsizetype closing = Formula.count(u')');
+        compiler.Result.Passes.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(passes, 0, closing)));
         ReduceBrackets(Formula, passes, compiler);
     }
     // Characters the text does not own may change under it: the entry keeps a copy.
