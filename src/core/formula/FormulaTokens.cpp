@@ -1,38 +1,20 @@
 // The three steps of one bracket level: tokens, prepared tokens, value.
 #include <algorithm>
+#include <array>
 
 #include "core/formula/FormulaEngine.h"
+#include "core/formula/FormulaTokenSplit.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {
 
+using token_split::IsArithmetic;
+using token_split::IsOperatorOrBracket;
+using token_split::SplitTokens;
+
 namespace {
-
-// The character tests are switches: every character of a level passes them.
-bool IsArithmetic(QChar c) {
-    switch (c.unicode()) {
-    case u'+': case u'-': case u'*': case u'/': case u'^': return true;
-    default: return false;
-    }
-}
-
-bool IsOperatorOrBracket(QChar c) {
-    switch (c.unicode()) {
-    case u'+': case u'-': case u'*': case u'/': case u'^': case u'(': case u')': return true;
-    default: return false;
-    }
-}
-
-// An operator followed by a sign: the second character is a sign.
-bool IsSignPair(QChar c, QChar next) {
-    switch (next.unicode()) {
-    case u'-': return IsArithmetic(c);
-    case u'+': return c == u'+' || c == u'-';
-    default: return false;
-    }
-}
 
 // The token of an operator or bracket: the texts are shared, so that a
 // token takes no memory of its own.
@@ -50,7 +32,7 @@ QString OperatorToken(QChar c) {
 }
 
 // Emptied token tables of this thread, any size. A few suffice: lists are
-// made one at a time, or two when the compiler falls back to the text.
+// made one at a time.
 constexpr std::size_t kSpareTables = 4;
 std::vector<std::vector<QString>>& SpareTables() {
     thread_local std::vector<std::vector<QString>> spare;
@@ -88,80 +70,6 @@ TokenList::~TokenList() {
 
 namespace {
 
-// Splits one bracket-free text into its tokens, handing each to Put as a
-// piece of Text, with the sign ("-" or "+", 0 none) that stands before it
-// in the token; Put returns false to stop.
-template <class Put>
-void SplitTokens(QStringView Text, Put&& put) {
-    const qsizetype n = Text.size();
-    // The characters by pointer: a level is walked character by character.
-    const QChar* const t = Text.data();
-    // The name being read: the characters from pendingStart on. They are
-    // always a run of the text (a written-back number moves on to an
-    // operator, which ends the name), so the token is one piece of it.
-    qsizetype pendingStart = 0, pendingLength = 0;
-    auto putPending = [&] {
-        const bool stored = put(Text.mid(pendingStart, pendingLength), char16_t(0));
-        pendingLength = 0;
-        return stored;
-    };
-    bool signPending = false;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = t[i];
-        if (c == u'$') {
-            // A written-back number: its own "-" and everything up to the next operator.
-            qsizetype j = i + 1;
-            if (j < n && t[j] == u'-') ++j;
-            while (j < n && !IsArithmetic(t[j])) ++j;
-            if (!put(Text.mid(i + 1, j - i - 1), char16_t(0))) return;
-            i = j;
-            continue;  // at the end of the text a pending name is dropped
-        }
-        if (IsOperatorOrBracket(c)) {
-            if (pendingLength > 0 && !putPending()) return;
-            if (i + 1 < n && IsSignPair(c, t[i + 1])) {
-                if (!put(Text.mid(i, 1), char16_t(0))) return;
-                signPending = true;
-                ++i;
-                continue;
-            }
-            if (!signPending) {
-                if (!put(Text.mid(i, 1), char16_t(0))) return;
-                ++i;
-                continue;
-            }
-            // A sign behind an operator joins the operand after it.
-            signPending = false;
-            qsizetype j = i + 1;
-            if (j < n && t[j] == u'$') {
-                // A sign before a reduced bracket applies to its value.
-                ++j;
-                bool negative = c == u'-';
-                bool valueNegative = false;
-                if (j < n && t[j] == u'-') {
-                    valueNegative = true;
-                    negative = !negative;
-                    ++j;
-                }
-                const qsizetype start = j;
-                while (j < n && !IsArithmetic(t[j])) ++j;
-                const char16_t sign = negative ? u'-' : c == u'+' && !valueNegative ? u'+' : char16_t(0);
-                if (!put(Text.mid(start, j - start), sign)) return;
-            } else {
-                while (j < n && !IsArithmetic(t[j])) ++j;
-                if (!put(Text.mid(i, j - i), char16_t(0))) return;
-            }
-            i = j;
-            continue;
-        }
-        if (pendingLength == 0) pendingStart = i;
-        ++pendingLength;
-        if (i == n - 1 && !putPending()) return;
-        ++i;
-    }
-}
-
 // The text of a token: an operator or bracket shares its constant text.
 QString TokenText(QStringView piece, char16_t sign) {
     if (sign != 0) {
@@ -189,7 +97,7 @@ bool StoreToken(TokenList& List, QString token) {
     return true;
 }
 
-// What PrepareTokenList puts in place of a name. The texts are written
+// What a prepared list holds in place of a name. The texts are written
 // once and shared by every slot of that name: a level may hold the
 // variable many times.
 struct NameTexts {
@@ -241,12 +149,6 @@ void CloseTokenList(TokenList& List) {
 }
 
 }  // namespace
-
-void TokenizeExpression(TokenList& List, QStringView Text) {
-    List.Count = 0;
-    List.Overflow = false;
-    SplitTokens(Text, [&](QStringView piece, char16_t sign) { return StoreToken(List, TokenText(piece, sign)); });
-}
 
 void TokenizePreparedExpression(TokenList& List, QStringView Text, long double KParameterValue,
                                 long double VariableValue, FormulaVariant Variant) {
@@ -320,16 +222,6 @@ TokenClass ClassifyToken(QStringView Token) {
     if (Token == u"E") return TokenClass::Euler;
     if (!Token.isEmpty() && Token.back() == u'!') return TokenClass::Factorial;
     return TokenClass::Variable;
-}
-
-void PrepareTokenList(TokenList& List, long double KParameterValue, long double VariableValue,
-                      FormulaVariant Variant) {
-    NameTexts names{KParameterValue, VariableValue, Variant, {}, {}, {}, {}};
-    for (int i = 1; i <= List.Count; ++i) {
-        QString& slot = List.Slots[static_cast<std::size_t>(i)];
-        if (!names.Prepare(ClassifyToken(slot), slot, slot)) ThrowNotANumber(QStringView(slot).chopped(1));
-    }
-    CloseTokenList(List);
 }
 
 SlotKind KindOf(QStringView Slot) {
