@@ -164,6 +164,7 @@ private:
             }
         }
         level.Operands.resize(static_cast<std::size_t>(n) + 2);
+        level.Texts.reserve(static_cast<std::size_t>(n) + 1);
         for (int i = 1; i <= n; ++i) {
             const QStringView slot = tokens_[static_cast<std::size_t>(i) - 1].Text();
             SlotKind& kind = kinds_[static_cast<std::size_t>(i)];
@@ -182,7 +183,7 @@ private:
             case TokenClass::Operator:
                 op.Kind = OperandKind::NotANumber;
                 op.Index = static_cast<std::int32_t>(level.Texts.size());
-                level.Texts.push_back(slot.toString());
+                level.Texts.push_back(token_split::OperatorToken(slot[0]));
                 kind = KindOf(slot);
                 break;
             case TokenClass::KParameter:

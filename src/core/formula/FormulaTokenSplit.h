@@ -1,6 +1,7 @@
 // How the evaluator splits one bracket-free text into tokens, shared by the
 // text algorithm and the compiler of the fast path.
 #pragma once
+#include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
@@ -29,6 +30,21 @@ inline bool IsSignPair(QChar c, QChar next) {
     case u'-': return IsArithmetic(c);
     case u'+': return c == u'+' || c == u'-';
     default: return false;
+    }
+}
+
+// The token of an operator or bracket: the texts are shared, so that a
+// token takes no memory of its own.
+inline QString OperatorToken(QChar c) {
+    switch (c.unicode()) {
+    case u'+': return QStringLiteral("+");
+    case u'-': return QStringLiteral("-");
+    case u'*': return QStringLiteral("*");
+    case u'/': return QStringLiteral("/");
+    case u'^': return QStringLiteral("^");
+    case u'(': return QStringLiteral("(");
+    case u')': return QStringLiteral(")");
+    default: return QString(c);
     }
 }
 

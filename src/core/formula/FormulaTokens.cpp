@@ -12,24 +12,10 @@ namespace kv {
 
 using token_split::IsArithmetic;
 using token_split::IsOperatorOrBracket;
+using token_split::OperatorToken;
 using token_split::SplitTokens;
 
 namespace {
-
-// The token of an operator or bracket: the texts are shared, so that a
-// token takes no memory of its own.
-QString OperatorToken(QChar c) {
-    switch (c.unicode()) {
-    case u'+': return QStringLiteral("+");
-    case u'-': return QStringLiteral("-");
-    case u'*': return QStringLiteral("*");
-    case u'/': return QStringLiteral("/");
-    case u'^': return QStringLiteral("^");
-    case u'(': return QStringLiteral("(");
-    case u')': return QStringLiteral(")");
-    default: return QString(c);
-    }
-}
 
 // Emptied token tables of this thread, any size. A few suffice: lists are
 // made one at a time.
@@ -185,7 +171,9 @@ void TokenizePreparedExpression(TokenList& List, QStringView Text, long double K
         return StoreToken(List, std::move(slot));
     });
     if (List.Overflow) return;
-    if (unreadFactorial > 0) ThrowNotANumber(QStringView(List.Slots[static_cast<std::size_t>(unreadFactorial)]).chopped(1));
+    if (unreadFactorial > 0) {
+        ThrowNotANumber(QStringView(List.Slots[static_cast<std::size_t>(unreadFactorial)]).chopped(1));
+    }
     CloseTokenList(List);
 }
 
@@ -215,12 +203,15 @@ void ThrowNotANumber(QStringView Token) {
 }
 
 TokenClass ClassifyToken(QStringView Token) {
-    if (Token.size() == 1 && IsOperatorOrBracket(Token[0])) return TokenClass::Operator;
-    if (!Token.isEmpty() && TokenIsNumber(Token)) return TokenClass::Number;
-    if (Token == u"K") return TokenClass::KParameter;
-    if (Token == u"PI") return TokenClass::Pi;
-    if (Token == u"E") return TokenClass::Euler;
-    if (!Token.isEmpty() && Token.back() == u'!') return TokenClass::Factorial;
+    // The names are told apart by their length first: most tokens are none of them.
+    const qsizetype n = Token.size();
+    const QChar* const t = Token.data();
+    if (n == 1 && IsOperatorOrBracket(t[0])) return TokenClass::Operator;
+    if (n > 0 && TokenIsNumber(Token)) return TokenClass::Number;
+    if (n == 1 && t[0] == u'K') return TokenClass::KParameter;
+    if (n == 2 && t[0] == u'P' && t[1] == u'I') return TokenClass::Pi;
+    if (n == 1 && t[0] == u'E') return TokenClass::Euler;
+    if (n > 0 && t[n - 1] == u'!') return TokenClass::Factorial;
     return TokenClass::Variable;
 }
 
