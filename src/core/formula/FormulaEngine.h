@@ -46,16 +46,17 @@ struct TokenList {
     int Extent = 2;          // slots 0..Extent-1 may have been written
 };
 
-// Splits one bracket-free text into slots 1..n (Count = n). More tokens than
-// the slots hold set Overflow and stop.
-void TokenizeExpression(TokenList& List, QStringView Text);
-// Replaces names by number texts, sets slot 0 to "+" and appends "ende".
-void PrepareTokenList(TokenList& List, long double KParameterValue, long double VariableValue,
-                      FormulaVariant Variant);
+// Splits one bracket-free text into slots 1..n and prepares them: each name
+// stands as its number text (the parameter, the constants, a factorial, the
+// variable), slot 0 is "+" and slot n+1 "ende" (Count = n+1). More tokens
+// than the slots hold set Overflow and stop; otherwise a factorial whose
+// operand is no number throws ConvertError.
+void TokenizePreparedExpression(TokenList& List, QStringView Text, long double KParameterValue,
+                                long double VariableValue, FormulaVariant Variant);
 // The value of a prepared list; clears EvaluationError first.
 long double EvaluateTokenList(const TokenList& List);
 
-// What PrepareTokenList makes of one token.
+// What a token is taken for when the list is prepared.
 enum class TokenClass : std::uint8_t { Number, Operator, KParameter, Pi, Euler, Factorial, Variable };
 TokenClass ClassifyToken(QStringView Token);
 // Reads a token as a number: the first "," is taken as ".", then optional
@@ -83,7 +84,7 @@ bool ApplyFunction(int Index, long double V, long double& Result, bool& Fixed);
 // Whether the precise variant writes this function's value with 10 decimals.
 bool FunctionHasShortValue(int Index);
 
-// Number texts of the constants, as PrepareTokenList writes them.
+// Number texts of the constants, as a prepared list holds them.
 constexpr long double kPiText = 3.14159265358979L;
 constexpr long double kEulerText = 2.71828182845905L;
 

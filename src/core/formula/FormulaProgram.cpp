@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <limits>
 #include <memory>
 #include <span>
@@ -18,6 +19,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaFunctions.h"
 #include "core/formula/FormulaReduction.h"
+#include "core/formula/FormulaTokenSplit.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {
@@ -88,7 +90,8 @@ bool ParseReference(QStringView token, Operand& op) {
 
 class Compiler : public ReductionSteps {
 public:
-    explicit Compiler(FormulaVariant variant) : list_(ParamsOf(variant).Slots) {}
+    explicit Compiler(FormulaVariant variant)
+        : kinds_(static_cast<std::size_t>(ParamsOf(variant).Slots), SlotKind::Other) {}
     Program Result;
 
     bool Reduce(QStringView inner, int function, QString& valueText) override {
@@ -96,8 +99,15 @@ public:
         pass.Function = function;
         if (!Build(inner, pass.Tokens)) return false;
         const bool ends = pass.Tokens.End != LevelEnd::Runs;
-        valueText = QString(QChar(kMarker)) + IntToStr(static_cast<std::int64_t>(Result.Passes.size())) +
-                    QChar(kMarkerEnd);
+        // The marker, the pass number and the end marker, written in one piece.
+        char16_t reference[24];
+        std::size_t length = 0;
+        reference[length++] = kMarker;
+        char digits[20];
+        const auto written = std::to_chars(digits, digits + sizeof digits, Result.Passes.size()).ptr;
+        for (const char* d = digits; d != written; ++d) reference[length++] = static_cast<char16_t>(*d);
+        reference[length++] = kMarkerEnd;
+        valueText = QString(reinterpret_cast<const QChar*>(reference), static_cast<qsizetype>(length));
         Result.Passes.push_back(std::move(pass));
         return !ends;
     }
@@ -106,32 +116,63 @@ public:
     }
 
 private:
-    // False when the level cannot be compiled.
+    // One token of a level: a piece of the level's text, or a text of its
+    // own where a sign joins a written-back value.
+    struct Token {
+        QStringView Piece;
+        QString Joined;
+        bool IsJoined = false;
+        QStringView Text() const { return IsJoined ? QStringView(Joined) : Piece; }
+    };
+
+    // False when the level cannot be compiled. The tokens are those the text
+    // algorithm makes; only the kinds of the slots they leave behind are
+    // kept (kinds_), which is all the rows read of slots beyond a level.
     bool Build(QStringView text, Level& level) {
-        TokenizeExpression(list_, text);
-        if (list_.Overflow) {
+        const int maxTokens = static_cast<int>(kinds_.size()) - 2;
+        tokens_.clear();
+        bool overflow = false;
+        token_split::SplitTokens(text, [&](QStringView piece, char16_t sign) {
+            if (static_cast<int>(tokens_.size()) >= maxTokens) {
+                overflow = true;
+                return false;
+            }
+            Token& token = tokens_.emplace_back();
+            if (sign != 0) {
+                token.Joined.reserve(piece.size() + 1);
+                token.Joined += QChar(sign);
+                token.Joined += piece;
+                token.IsJoined = true;
+            } else {
+                token.Piece = piece;
+            }
+            return true;
+        });
+        if (overflow) {
             level.End = LevelEnd::Overflow;
             return true;
         }
-        const int n = list_.Count;
+        const int n = static_cast<int>(tokens_.size());
         // A written-back value that shares its slot with other characters is
         // split into more tokens by the text algorithm than here: such a level
         // is left to the text algorithm before any slot can end it early.
-        for (int i = 1; i <= n; ++i) {
-            const QString& slot = list_.Slots[static_cast<std::size_t>(i)];
+        for (const Token& token : tokens_) {
             Operand probe;
-            if (slot.contains(QChar(kMarker)) && !ParseReference(slot, probe)) {
+            if (token.Text().contains(QChar(kMarker)) && !ParseReference(token.Text(), probe)) {
                 Result.Compiled = false;
                 return false;
             }
         }
         level.Operands.resize(static_cast<std::size_t>(n) + 2);
+        level.Texts.reserve(static_cast<std::size_t>(n) + 1);
         for (int i = 1; i <= n; ++i) {
-            QString& slot = list_.Slots[static_cast<std::size_t>(i)];
+            const QStringView slot = tokens_[static_cast<std::size_t>(i) - 1].Text();
+            SlotKind& kind = kinds_[static_cast<std::size_t>(i)];
             Operand& op = level.Operands[static_cast<std::size_t>(i)];
+            // A slot whose text is cleared once read is of no kind.
+            kind = SlotKind::Other;
             if (slot.contains(QChar(kMarker))) {
                 ParseReference(slot, op);
-                slot.clear();
                 continue;
             }
             switch (ClassifyToken(slot)) {
@@ -142,25 +183,23 @@ private:
             case TokenClass::Operator:
                 op.Kind = OperandKind::NotANumber;
                 op.Index = static_cast<std::int32_t>(level.Texts.size());
-                level.Texts.push_back(slot);
+                level.Texts.push_back(token_split::OperatorToken(slot[0]));
+                kind = KindOf(slot);
                 break;
             case TokenClass::KParameter:
                 op.Kind = OperandKind::KParameter;
-                slot.clear();
                 break;
             case TokenClass::Pi:
                 op.Kind = OperandKind::Value;
                 op.Value = RoundedGeneral(3.1415926535897932385L);
-                slot.clear();
                 break;
             case TokenClass::Euler:
                 op.Kind = OperandKind::Value;
                 op.Value = RoundedGeneral(2.7182818284590452354L);
-                slot.clear();
                 break;
             case TokenClass::Factorial: {
                 long double x = 0;
-                const QStringView operand = QStringView(slot).chopped(1);
+                const QStringView operand = slot.chopped(1);
                 if (ReadTokenNumber(operand, x) == 1) {
                     level.End = LevelEnd::Throws;
                     level.Texts.assign(1, operand.toString());
@@ -168,30 +207,29 @@ private:
                 }
                 op.Kind = OperandKind::Value;
                 op.Value = RoundedGeneral(Factorial(false, x));
-                slot.clear();
                 break;
             }
             case TokenClass::Variable:
                 op.Kind = OperandKind::Variable;
-                slot.clear();
                 break;
             }
         }
-        list_.Slots[0] = QStringLiteral("+");
-        list_.Count = n + 1;
-        list_.Slots[static_cast<std::size_t>(n) + 1] = QStringLiteral("ende");
+        kinds_[0] = SlotKind::Plus;
+        kinds_[static_cast<std::size_t>(n) + 1] = SlotKind::End;
         Operand& end = level.Operands[static_cast<std::size_t>(n) + 1];
         end.Kind = OperandKind::NotANumber;
         end.Index = static_cast<std::int32_t>(level.Texts.size());
         level.Texts.push_back(QStringLiteral("ende"));
         level.Count = n + 1;
-        const int size = static_cast<int>(list_.Slots.size());
+        const int size = static_cast<int>(kinds_.size());
+        level.Kinds.reserve(static_cast<std::size_t>(n) + 3);
         for (int i = 0; i <= n + 2; ++i) {
-            level.Kinds.push_back(i < size ? KindOf(list_.Slots[static_cast<std::size_t>(i)]) : SlotKind::Other);
+            level.Kinds.push_back(i < size ? kinds_[static_cast<std::size_t>(i)] : SlotKind::Other);
         }
         return true;
     }
-    TokenList list_;
+    std::vector<SlotKind> kinds_;  // the kind of each slot's text, as the last level left it
+    std::vector<Token> tokens_;
 };
 
 // What one step of a compiled formula does: read a number (the first
@@ -507,6 +545,11 @@ Code Lower(const Program& program, FormulaVariant variant) {
     if (!program.Compiled) return code;
     code.PassCount = static_cast<std::int32_t>(program.Passes.size());
     const VariantParams& params = ParamsOf(variant);
+    // At most a Begin and a row per slot of each level, and an end per pass
+    // and for the formula: the steps are made without moving them.
+    std::size_t bound = program.Final.Kinds.size() + 2;
+    for (const Pass& pass : program.Passes) bound += pass.Tokens.Kinds.size() + 2;
+    code.Steps.reserve(bound);
     PassFacts facts;
     facts.Rounded.assign(program.Passes.size(), false);
     facts.Constant.assign(program.Passes.size(), false);
@@ -1733,6 +1776,9 @@ namespace {
     if (Formula.contains(QChar(kMarker)) || Formula.contains(QChar(kMarkerEnd))) {
         compiler.Result.Compiled = false;
     } else {
+        // Every pass made reduces a ")" of the text.
+        const qsizetype closing = Formula.count(u')');
+        compiler.Result.Passes.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(passes, 0, closing)));
         ReduceBrackets(Formula, passes, compiler);
     }
     // Characters the text does not own may change under it: the entry keeps a copy.

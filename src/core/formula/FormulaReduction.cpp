@@ -71,12 +71,11 @@ long double EvaluateFormulaText(const QString& Formula, long double K, long doub
         long double Result = 0;
 
         long double Level(QStringView text) {
-            TokenizeExpression(List, text);
+            TokenizePreparedExpression(List, text, K, V, Variant);
             if (List.Overflow) {
                 EvaluationError = 1;
                 return 0;
             }
-            PrepareTokenList(List, K, V, Variant);
             return EvaluateTokenList(List);
         }
         bool Reduce(QStringView inner, int function, QString& valueText) override {

@@ -16,10 +16,12 @@ QString Substitute(const QString& variable, const QString& formula, QString valu
     if (variable.isEmpty()) return formula;
     const QChar v = variable[0];
     const qsizetype n = formula.size();
-    for (qsizetype p = 0; p < n; ++p) {
-        if (formula[p] != v) continue;
-        const bool before = p == 0 || IsOperator(formula[p - 1]) || formula[p - 1] == u'(' || formula[p - 1] == u')';
-        const bool after = p == n - 1 || IsOperator(formula[p + 1]) || formula[p + 1] == u'(' || formula[p + 1] == u')';
+    const QChar* const f = formula.constData();
+    auto separates = [](QChar c) { return IsOperator(c) || c == u'(' || c == u')'; };
+    // The occurrences of the letter, found by the library's search.
+    for (qsizetype p = formula.indexOf(v); p >= 0; p = formula.indexOf(v, p + 1)) {
+        const bool before = p == 0 || separates(f[p - 1]);
+        const bool after = p == n - 1 || separates(f[p + 1]);
         if (!before || !after) continue;
         if (value.contains(u"E-")) value = QStringLiteral("0");
         if (nonZero && value == u"0") value = DecimalComma == 1 ? QStringLiteral("0,00001") : QStringLiteral("0.00001");

@@ -1,56 +1,24 @@
 // The three steps of one bracket level: tokens, prepared tokens, value.
 #include <algorithm>
+#include <array>
 
 #include "core/formula/FormulaEngine.h"
+#include "core/formula/FormulaTokenSplit.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {
 
+using token_split::IsArithmetic;
+using token_split::IsOperatorOrBracket;
+using token_split::OperatorToken;
+using token_split::SplitTokens;
+
 namespace {
 
-// The character tests are switches: every character of a level passes them.
-bool IsArithmetic(QChar c) {
-    switch (c.unicode()) {
-    case u'+': case u'-': case u'*': case u'/': case u'^': return true;
-    default: return false;
-    }
-}
-
-bool IsOperatorOrBracket(QChar c) {
-    switch (c.unicode()) {
-    case u'+': case u'-': case u'*': case u'/': case u'^': case u'(': case u')': return true;
-    default: return false;
-    }
-}
-
-// An operator followed by a sign: the second character is a sign.
-bool IsSignPair(QChar c, QChar next) {
-    switch (next.unicode()) {
-    case u'-': return IsArithmetic(c);
-    case u'+': return c == u'+' || c == u'-';
-    default: return false;
-    }
-}
-
-// The token of an operator or bracket: the texts are shared, so that a
-// token takes no memory of its own.
-QString OperatorToken(QChar c) {
-    switch (c.unicode()) {
-    case u'+': return QStringLiteral("+");
-    case u'-': return QStringLiteral("-");
-    case u'*': return QStringLiteral("*");
-    case u'/': return QStringLiteral("/");
-    case u'^': return QStringLiteral("^");
-    case u'(': return QStringLiteral("(");
-    case u')': return QStringLiteral(")");
-    default: return QString(c);
-    }
-}
-
 // Emptied token tables of this thread, any size. A few suffice: lists are
-// made one at a time, or two when the compiler falls back to the text.
+// made one at a time.
 constexpr std::size_t kSpareTables = 4;
 std::vector<std::vector<QString>>& SpareTables() {
     thread_local std::vector<std::vector<QString>> spare;
@@ -86,87 +54,127 @@ TokenList::~TokenList() {
     }
 }
 
-void TokenizeExpression(TokenList& List, QStringView Text) {
+namespace {
+
+// The text of a token: an operator or bracket shares its constant text.
+QString TokenText(QStringView piece, char16_t sign) {
+    if (sign != 0) {
+        QString token;
+        token.reserve(piece.size() + 1);
+        token += QChar(sign);
+        token += piece;
+        return token;
+    }
+    if (piece.size() == 1 && IsOperatorOrBracket(piece[0])) return OperatorToken(piece[0]);
+    return piece.toString();
+}
+
+// Stores a token in the next slot; false, with Overflow set, when the
+// slots are full.
+bool StoreToken(TokenList& List, QString token) {
+    const int maxTokens = static_cast<int>(List.Slots.size()) - 2;
+    if (List.Count >= maxTokens) {
+        List.Overflow = true;
+        return false;
+    }
+    List.Slots[static_cast<std::size_t>(++List.Count)] = std::move(token);
+    // The prepared list takes one slot further, the "ende".
+    List.Extent = std::max(List.Extent, List.Count + 2);
+    return true;
+}
+
+// What a prepared list holds in place of a name. The texts are written
+// once and shared by every slot of that name: a level may hold the
+// variable many times.
+struct NameTexts {
+    long double K, V;
+    FormulaVariant Variant;
+    QString KText, PiText, EText, VariableText;
+
+    static const QString& Shared(QString& text, auto&& write) {
+        if (text.isNull()) text = write();
+        return text;
+    }
+    // The slot's prepared text for Token of class Class; false for a
+    // factorial whose operand is no number.
+    bool Prepare(TokenClass Class, QStringView Token, QString& Slot) {
+        switch (Class) {
+        case TokenClass::Number:
+        case TokenClass::Operator:
+            return true;
+        case TokenClass::KParameter:
+            Slot = Shared(KText, [&] { return GeneralText(K); });
+            return true;
+        case TokenClass::Pi:
+            Slot = Shared(PiText, [] { return GeneralText(3.1415926535897932385L); });
+            return true;
+        case TokenClass::Euler:
+            Slot = Shared(EText, [] { return GeneralText(2.7182818284590452354L); });
+            return true;
+        case TokenClass::Factorial: {
+            long double x = 0;
+            if (ReadTokenNumber(Token.chopped(1), x) == 1) return false;
+            Slot = GeneralText(Factorial(false, x));
+            return true;
+        }
+        case TokenClass::Variable:
+        default:
+            Slot = Shared(VariableText, [&] {
+                return ParamsOf(Variant).PreciseVariable ? FixedText(V, 18, 18) : GeneralText(V);
+            });
+            return true;
+        }
+    }
+};
+
+// Sets slot 0 to "+" and appends "ende".
+void CloseTokenList(TokenList& List) {
+    List.Slots[0] = QStringLiteral("+");
+    ++List.Count;
+    List.Slots[static_cast<std::size_t>(List.Count)] = QStringLiteral("ende");
+}
+
+}  // namespace
+
+void TokenizePreparedExpression(TokenList& List, QStringView Text, long double KParameterValue,
+                                long double VariableValue, FormulaVariant Variant) {
     List.Count = 0;
     List.Overflow = false;
-    const int maxTokens = static_cast<int>(List.Slots.size()) - 2;
-    auto put = [&](QString token) {
-        if (List.Count >= maxTokens) {
-            List.Overflow = true;
-            return false;
+    NameTexts names{KParameterValue, VariableValue, Variant, {}, {}, {}, {}};
+    // The first factorial whose operand is no number: its slot keeps the token.
+    int unreadFactorial = 0;
+    SplitTokens(Text, [&](QStringView piece, char16_t sign) {
+        // A name takes its number text at once, without a text of its own.
+        QString token;
+        QStringView view = piece;
+        if (sign != 0) {
+            token = TokenText(piece, sign);
+            view = token;
         }
-        List.Slots[static_cast<std::size_t>(++List.Count)] = std::move(token);
-        // PrepareTokenList writes one slot further, the "ende".
-        List.Extent = std::max(List.Extent, List.Count + 2);
-        return true;
-    };
-    const qsizetype n = Text.size();
-    // The characters by pointer: a level is walked character by character.
-    const QChar* const t = Text.data();
-    QString pending;
-    bool signPending = false;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = t[i];
-        if (c == u'$') {
-            // A written-back number: its own "-" and everything up to the next operator.
-            qsizetype j = i + 1;
-            if (j < n && t[j] == u'-') ++j;
-            while (j < n && !IsArithmetic(t[j])) ++j;
-            if (!put(Text.mid(i + 1, j - i - 1).toString())) return;
-            i = j;
-            continue;  // at the end of the text a pending name is dropped
+        const TokenClass cls = ClassifyToken(view);
+        QString slot;
+        switch (cls) {
+        case TokenClass::Number:
+            slot = sign != 0 ? std::move(token) : piece.toString();
+            break;
+        case TokenClass::Operator:
+            slot = TokenText(piece, sign);
+            break;
+        default:
+            if (!names.Prepare(cls, view, slot) && unreadFactorial == 0) {
+                if (!StoreToken(List, view.toString())) return false;
+                unreadFactorial = List.Count;
+                return true;
+            }
+            break;
         }
-        if (IsOperatorOrBracket(c)) {
-            if (!pending.isEmpty()) {
-                if (!put(pending)) return;
-                pending.clear();
-            }
-            if (i + 1 < n && IsSignPair(c, t[i + 1])) {
-                if (!put(OperatorToken(c))) return;
-                signPending = true;
-                ++i;
-                continue;
-            }
-            if (!signPending) {
-                if (!put(OperatorToken(c))) return;
-                ++i;
-                continue;
-            }
-            // A sign behind an operator joins the operand after it.
-            signPending = false;
-            qsizetype j = i + 1;
-            QString token;
-            if (j < n && t[j] == u'$') {
-                // A sign before a reduced bracket applies to its value.
-                ++j;
-                bool negative = c == u'-';
-                bool valueNegative = false;
-                if (j < n && t[j] == u'-') {
-                    valueNegative = true;
-                    negative = !negative;
-                    ++j;
-                }
-                const qsizetype start = j;
-                while (j < n && !IsArithmetic(t[j])) ++j;
-                if (negative) token = QStringLiteral("-");
-                else if (c == u'+' && !valueNegative) token = QStringLiteral("+");
-                token += Text.mid(start, j - start);
-            } else {
-                while (j < n && !IsArithmetic(t[j])) ++j;
-                token = Text.mid(i, j - i).toString();
-            }
-            if (!put(std::move(token))) return;
-            i = j;
-            continue;
-        }
-        pending += c;
-        if (i == n - 1) {
-            if (!put(pending)) return;
-            pending.clear();
-        }
-        ++i;
+        return StoreToken(List, std::move(slot));
+    });
+    if (List.Overflow) return;
+    if (unreadFactorial > 0) {
+        ThrowNotANumber(QStringView(List.Slots[static_cast<std::size_t>(unreadFactorial)]).chopped(1));
     }
+    CloseTokenList(List);
 }
 
 int ReadTokenNumber(QStringView Token, long double& Value) {
@@ -195,47 +203,16 @@ void ThrowNotANumber(QStringView Token) {
 }
 
 TokenClass ClassifyToken(QStringView Token) {
-    if (Token.size() == 1 && IsOperatorOrBracket(Token[0])) return TokenClass::Operator;
-    if (!Token.isEmpty() && TokenIsNumber(Token)) return TokenClass::Number;
-    if (Token == u"K") return TokenClass::KParameter;
-    if (Token == u"PI") return TokenClass::Pi;
-    if (Token == u"E") return TokenClass::Euler;
-    if (!Token.isEmpty() && Token.back() == u'!') return TokenClass::Factorial;
+    // The names are told apart by their length first: most tokens are none of them.
+    const qsizetype n = Token.size();
+    const QChar* const t = Token.data();
+    if (n == 1 && IsOperatorOrBracket(t[0])) return TokenClass::Operator;
+    if (n > 0 && TokenIsNumber(Token)) return TokenClass::Number;
+    if (n == 1 && t[0] == u'K') return TokenClass::KParameter;
+    if (n == 2 && t[0] == u'P' && t[1] == u'I') return TokenClass::Pi;
+    if (n == 1 && t[0] == u'E') return TokenClass::Euler;
+    if (n > 0 && t[n - 1] == u'!') return TokenClass::Factorial;
     return TokenClass::Variable;
-}
-
-void PrepareTokenList(TokenList& List, long double KParameterValue, long double VariableValue,
-                      FormulaVariant Variant) {
-    for (int i = 1; i <= List.Count; ++i) {
-        QString& slot = List.Slots[static_cast<std::size_t>(i)];
-        switch (ClassifyToken(slot)) {
-        case TokenClass::Number:
-        case TokenClass::Operator:
-            break;
-        case TokenClass::KParameter:
-            slot = GeneralText(KParameterValue);
-            break;
-        case TokenClass::Pi:
-            slot = GeneralText(3.1415926535897932385L);
-            break;
-        case TokenClass::Euler:
-            slot = GeneralText(2.7182818284590452354L);
-            break;
-        case TokenClass::Factorial: {
-            long double x = 0;
-            const QStringView operand = QStringView(slot).chopped(1);
-            if (ReadTokenNumber(operand, x) == 1) ThrowNotANumber(operand);
-            slot = GeneralText(Factorial(false, x));
-            break;
-        }
-        case TokenClass::Variable:
-            slot = ParamsOf(Variant).PreciseVariable ? FixedText(VariableValue, 18, 18) : GeneralText(VariableValue);
-            break;
-        }
-    }
-    List.Slots[0] = QStringLiteral("+");
-    ++List.Count;
-    List.Slots[static_cast<std::size_t>(List.Count)] = QStringLiteral("ende");
 }
 
 SlotKind KindOf(QStringView Slot) {
@@ -252,15 +229,47 @@ SlotKind KindOf(QStringView Slot) {
     return Slot.size() == 4 && Slot == u"ende" ? SlotKind::End : SlotKind::Other;
 }
 
+namespace {
+
+// The numbers of the last few texts read in one list. The slots of a name
+// share one text, so characters at the same place are the same text, read
+// once; the list is not changed while it is read.
+struct ReadMemo {
+    static constexpr int kEntries = 4;
+    const QChar* Data[kEntries] = {};
+    qsizetype Size[kEntries] = {-1, -1, -1, -1};
+    long double Value[kEntries] = {};
+    int Next = 0;
+    bool Find(QStringView text, long double& value) const {
+        for (int k = 0; k < kEntries; ++k) {
+            if (Data[k] == text.data() && Size[k] == text.size()) {
+                value = Value[k];
+                return true;
+            }
+        }
+        return false;
+    }
+    void Add(QStringView text, long double value) {
+        Data[Next] = text.data();
+        Size[Next] = text.size();
+        Value[Next] = value;
+        Next = (Next + 1) % kEntries;
+    }
+};
+
+}  // namespace
+
 long double EvaluateTokenList(const TokenList& List) {
     const int size = static_cast<int>(List.Slots.size());
     return RunTokenRows(
         List.Count,
         [&](int i) { return i < size ? KindOf(List.Slots[static_cast<std::size_t>(i)]) : SlotKind::Other; },
-        [&](int i) {
+        [&, memo = ReadMemo{}](int i) mutable {
             const QStringView slot = i < size ? QStringView(List.Slots[static_cast<std::size_t>(i)]) : QStringView();
             long double v = 0;
+            if (memo.Find(slot, v)) return v;
             if (ReadTokenNumber(slot, v) == 1) ThrowNotANumber(slot);
+            memo.Add(slot, v);
             return v;
         });
 }

@@ -53,6 +53,48 @@ TEST_F(FormulaLimits, TokensBeyondTheSlotsOfALevelAreAnError) {
     }
 }
 
+// A level is split whole before its names are read: a factorial of a name
+// (no number) anywhere in a level with more tokens than slots gives the
+// overflow error, and in a level that fits, the first such factorial is the
+// one the exception names.
+TEST_F(FormulaLimits, AnUnreadableFactorialCountsOnlyInALevelThatFits) {
+    struct Case { int before, after; FormulaVariant variant; bool overflows; };
+    // "1+...+1+Y!+1+...+1+X!": 2 * (before + after) + 3 tokens; 99 fit the
+    // ordinary slots, 4999 the long ones.
+    const Case cases[] = {
+        {0, 48, FormulaVariant::Ordinary, false},   // 99 tokens
+        {24, 24, FormulaVariant::Ordinary, false},
+        {0, 49, FormulaVariant::Ordinary, true},    // 101 tokens
+        {25, 24, FormulaVariant::Ordinary, true},
+        {49, 0, FormulaVariant::Precise, true},
+        {49, 0, FormulaVariant::Long, false},
+        {1200, 1298, FormulaVariant::Long, false},  // 4999 tokens
+        {1200, 1299, FormulaVariant::Long, true},
+    };
+    for (const Case& c : cases) {
+        QString f;
+        if (c.before > 0) f += Sum(c.before) + QStringLiteral("+");
+        f += QStringLiteral("Y!+");
+        if (c.after > 0) f += Sum(c.after) + QStringLiteral("+");
+        f += QStringLiteral("X!");
+        SCOPED_TRACE(testing::Message() << c.before << " " << c.after);
+        for (const QString& g : {f, QStringLiteral("2*(") + f + QStringLiteral(")")}) {
+            EvaluationError = 0;
+            if (c.overflows) {
+                EXPECT_EQ(EvaluateFormulaText(g, 0, 1, c.variant), 0);
+                EXPECT_EQ(EvaluationError, 1);
+                continue;
+            }
+            try {
+                EvaluateFormulaText(g, 0, 1, c.variant);
+                ADD_FAILURE() << "no exception";
+            } catch (const ConvertError& e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("'Y' is not a valid floating point value"));
+            }
+        }
+    }
+}
+
 TEST_F(FormulaLimits, DeepNestingAndHugeTextsFinishQuickly) {
     const auto start = std::chrono::steady_clock::now();
     const QString nested = Repeat(QStringLiteral("("), 100000) + QStringLiteral("X+1") + Repeat(QStringLiteral(")"), 100000);
