@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -58,6 +59,23 @@ constexpr int kLongestParagraphShapedAnew = 65536;
 // short paragraphs need not be looked through for a long one.
 bool MayHoldParagraphLongerThan(const QTextDocument& document, qsizetype length) {
     return document.characterCount() - (document.blockCount() - 1) > length;
+}
+
+// Without word wrap Qt draws a paragraph as one line, all of it at every
+// paint of any part, the caret's blinking included, and places no line wider
+// than its coordinates reach (about 33 million pixels): the end of a longer
+// one is drawn over itself. A text that holds a paragraph this long has its
+// lines broken at kWidestUnwrappedLine instead, far wider than any window,
+// so that each line is quick to draw; shorter lines stay as they are.
+constexpr qsizetype kLongestUnwrappedParagraph = 65536;
+constexpr int kWidestUnwrappedLine = 100'000;
+
+bool HoldsParagraphLongerThan(const QTextDocument& document, qsizetype length) {
+    if (!MayHoldParagraphLongerThan(document, length)) return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() > length) return true;
+    }
+    return false;
 }
 
 void KeepGlyphsOfLongParagraphs(const QTextDocument& document) {
@@ -273,6 +291,7 @@ bool HasOverlongWord(const QTextDocument& document) {
 
 RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
     setAcceptRichText(true);
+    setLineWrapColumnOrWidth(kWidestUnwrappedLine);   // used only while the lines are not wrapped
     SetScrollBars(ScrollStyle::Both);
     KeepFinitePageHeight();
     WatchLayout();
@@ -430,6 +449,9 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
     LoadDocumentBytes(bytes, *text, &knownFormats);
     ChooseWrapBreaks();
     const bool wrap = lineWrapMode() == QTextEdit::WidgetWidth;
+    if (!wrap) {
+        if (const std::optional<qreal> width = ChooseUnwrappedMode()) page.setWidth(*width);
+    }
     if (wrap) page.setWidth(viewport()->width());
     qreal height = 0;
     bool tall = false;
@@ -474,7 +496,38 @@ bool RichEdit::Modified() const { return document()->isModified(); }
 
 void RichEdit::SetModified(bool modified) { document()->setModified(modified); }
 
-bool RichEdit::WordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
+bool RichEdit::WordWrap() const { return lineWrapMode() == QTextEdit::WidgetWidth; }
+
+QTextEdit::LineWrapMode RichEdit::UnwrappedMode() const {
+    return HoldsParagraphLongerThan(*document(), kLongestUnwrappedParagraph) ? QTextEdit::FixedPixelWidth
+                                                                            : QTextEdit::NoWrap;
+}
+
+// Gives a text just read without word wrap the unwrapped mode it needs, while
+// the page size is null, and returns the page width the text edit chose for
+// it (none when the mode stays). The text edit lays the text out for the new
+// mode at once; the long paragraphs are hidden meanwhile, and the page size
+// goes back to null, so that the text is laid out once, when the reading is
+// done.
+std::optional<qreal> RichEdit::ChooseUnwrappedMode() {
+    const QTextEdit::LineWrapMode mode = UnwrappedMode();
+    if (mode == lineWrapMode()) return std::nullopt;
+    QTextDocument* text = document();
+    QList<QTextBlock> hidden;
+    if (MayHoldParagraphLongerThan(*text, kLongestParagraphShapedAnew)) {
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            if (block.length() > kLongestParagraphShapedAnew) hidden.append(block);
+        }
+    }
+    for (QTextBlock& block : hidden) block.setVisible(false);
+    ++relayingOut_;
+    setLineWrapMode(mode);
+    --relayingOut_;
+    const qreal width = text->pageSize().width();
+    text->setPageSize(QSizeF(0, 0));
+    for (QTextBlock& block : hidden) block.setVisible(true);
+    return width;
+}
 
 // Qt's text edit lays the text out for each setting the wrap changes, and
 // again for the new width with no page height, which never finishes a
@@ -501,7 +554,7 @@ void RichEdit::SetWordWrap(bool wrap) {
         UseTallLayout(true, std::move(firstFormats));
         ++relayingOut_;
         if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        setLineWrapMode(wrap ? QTextEdit::WidgetWidth : UnwrappedMode());
         --relayingOut_;
         if (wrap) NoteWrapFits(viewport()->width());
         if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -511,7 +564,7 @@ void RichEdit::SetWordWrap(bool wrap) {
     ++relayingOut_;
     text->setPageSize(QSizeF(0, 0));
     if (showBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : UnwrappedMode());
     --relayingOut_;
     for (QTextBlock& block : heavy) block.setVisible(true);
     text->setPageSize(QSizeF(wrap ? viewport()->width() : text->pageSize().width(), kLayoutPageHeight));

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Error.h"
@@ -52,7 +53,10 @@ public:
     void SetModified(bool modified);
 
     bool WordWrap() const;
-    // Lines wrap at the control's width. Switching wrap on for a text whose
+    // Lines wrap at the control's width. Without word wrap a paragraph is one
+    // line, except in a text that holds a paragraph of tens of thousands of
+    // characters: its lines then break at a width far beyond any window, so
+    // that no line is too wide to place and draw quickly. Switching wrap on for a text whose
     // wrapped lines would make a paragraph too tall for its layout, or the
     // text too tall to scroll through, throws TextTooTallError and leaves the
     // wrap off.
@@ -97,6 +101,8 @@ private:
     void UseTallLayout(bool tall, std::vector<int> firstFormats = {});
     void WatchLayout();
     void NoteWrapFits(qreal width);
+    QTextEdit::LineWrapMode UnwrappedMode() const;
+    std::optional<qreal> ChooseUnwrappedMode();
     bool WrapFitsWidth(qreal width);
 
     ScrollStyle scrollBars_ = ScrollStyle::Both;

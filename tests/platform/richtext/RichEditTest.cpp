@@ -224,6 +224,73 @@ TEST(RichEdit, LargeFilesLoadAndLayOutWhole) {
     }
 }
 
+// Without word wrap, a paragraph of hundreds of thousands of characters is
+// not one line, which Qt would draw whole at every paint and could not place
+// beyond its coordinates: its lines break far beyond the window's width, and
+// the text up to its last character can be reached. Shorter paragraphs stay
+// one line each, and word wrap still wraps at the control's width.
+TEST(RichEdit, ParagraphsTooLongForOneLineBreakFarBeyondTheWindow) {
+    struct Case {
+        const char* Name;
+        QByteArray Unit;
+        int Count;
+        bool LongLines;   // whether the paragraph is long enough to be broken
+    };
+    const Case cases[] = {
+        {"alternating runs", "\\b ab\\b0\\i cd\\i0 ", 60000, true},
+        {"plain words", "words in one line ", 20000, true},
+        {"a line of a few thousand characters", "words in one line ", 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QByteArray bytes = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ";
+        for (int i = 0; i < c.Count; ++i) bytes += c.Unit;
+        bytes += "\\par short\\par end}";
+        RichEdit edit;
+        edit.SetWordWrap(false);
+        edit.resize(600, 400);
+        edit.show();
+        edit.LoadFromBytes(bytes);
+        QApplication::processEvents();
+        EXPECT_FALSE(edit.WordWrap());
+        const QTextBlock first = edit.document()->firstBlock();
+        const QAbstractTextDocumentLayout* layout = edit.document()->documentLayout();
+        layout->blockBoundingRect(edit.document()->lastBlock());   // laid out to the end
+        const QTextLayout* lines = first.layout();
+        ASSERT_GT(lines->lineCount(), 0);
+        qreal widest = 0;
+        for (int k = 0; k < lines->lineCount(); ++k) widest = std::max(widest, lines->lineAt(k).naturalTextWidth());
+        if (c.LongLines) {
+            EXPECT_GT(lines->lineCount(), 1);
+            EXPECT_LE(widest, 100'000);
+        } else {
+            EXPECT_EQ(lines->lineCount(), 1);
+            EXPECT_GT(widest, 600);   // wider than the control: not wrapped
+        }
+        EXPECT_EQ(edit.document()->findBlockByNumber(1).layout()->lineCount(), 1);
+        // The last character of the paragraph has a place on its line, and a
+        // click there finds it again.
+        QTextCursor end(edit.document());
+        end.setPosition(first.position() + first.length() - 1);
+        const QTextLine last = lines->lineForTextPosition(first.length() - 1);
+        ASSERT_TRUE(last.isValid());
+        const qreal x = last.cursorToX(first.length() - 1);
+        EXPECT_LE(x, c.LongLines ? 100'000.0 : 1'000'000.0);
+        EXPECT_EQ(last.xToCursor(x), first.length() - 1);
+
+        // Word wrap on and off again: wrapped at the control, then as loaded.
+        const int loadedLines = lines->lineCount();
+        edit.SetWordWrap(true);
+        layout->blockBoundingRect(edit.document()->lastBlock());
+        EXPECT_TRUE(edit.WordWrap());
+        EXPECT_GT(first.layout()->lineCount(), loadedLines);
+        edit.SetWordWrap(false);
+        layout->blockBoundingRect(edit.document()->lastBlock());
+        EXPECT_FALSE(edit.WordWrap());
+        EXPECT_EQ(first.layout()->lineCount(), loadedLines);
+    }
+}
+
 // One paragraph of a million line breaks in a 24-point font is taller than
 // a paragraph's layout can place: the text is refused at once instead of
 // laid out without end, and the editor stays empty and takes the next file.
