@@ -314,6 +314,13 @@ void RichEdit::resizeEvent(QResizeEvent* event) {
         Control<QTextEdit>::resizeEvent(&sameWidth);
         return;
     }
+    // Lines broken at a fixed width are laid out as they were, whatever
+    // the control's width: only the scroll bars follow it.
+    if (event->oldSize().width() != event->size().width() && lineWrapMode() == QTextEdit::FixedPixelWidth) {
+        QResizeEvent sameWidth(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        Control<QTextEdit>::resizeEvent(&sameWidth);
+        return;
+    }
     Control<QTextEdit>::resizeEvent(event);
     KeepFinitePageHeight();
 }
@@ -457,7 +464,10 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
     bool tall = false;
     std::vector<int> firstFormats;
     try {
-        height = CheckHeight(wrap, page.width(), nullptr, &tall, &firstFormats, &knownFormats);
+        // Lines broken at a fixed width are counted as wrapped at it.
+        const bool fixedLines = lineWrapMode() == QTextEdit::FixedPixelWidth;
+        height = CheckHeight(wrap || fixedLines, fixedLines ? kWidestUnwrappedLine : page.width(), nullptr, &tall,
+                             &firstFormats, &knownFormats);
     } catch (const TextTooTallError&) {
         text->clear();
         setTextCursor(QTextCursor(text));
