@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/base/Error.h"
 #include "platform/print/Printer.h"
@@ -172,6 +173,21 @@ TEST(RichEdit, PrintsTheWholeTextOnPages) {
 // paragraphs in a 200-point font (a text taller than 8.4 million pixels),
 // 50,000 pairs of bold and italic runs in one paragraph without a blank (a
 // word as long as the paragraph), and 2,000 empty paragraphs after them.
+// A shown editor of 600 x 400 pixels, with or without word wrap, holding the
+// Rich Text of count units followed by tail.
+std::unique_ptr<RichEdit> LoadedEdit(const QByteArray& unit, int count, const QByteArray& tail, bool wrap) {
+    QByteArray bytes = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ";
+    for (int i = 0; i < count; ++i) bytes += unit;
+    bytes += tail;
+    auto edit = std::make_unique<RichEdit>();
+    edit->SetWordWrap(wrap);
+    edit->resize(600, 400);
+    edit->show();
+    edit->LoadFromBytes(bytes);
+    QApplication::processEvents();
+    return edit;
+}
+
 TEST(RichEdit, LargeFilesLoadAndLayOutWhole) {
     struct Case {
         const char* Name;
@@ -187,15 +203,9 @@ TEST(RichEdit, LargeFilesLoadAndLayOutWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        QByteArray bytes = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ";
-        for (int i = 0; i < c.Count; ++i) bytes += c.Unit;
-        bytes += QByteArray("\\par ").repeated(2000) + "end}";
-        RichEdit edit;
-        edit.SetWordWrap(c.Wrap);
-        edit.resize(600, 400);
-        edit.show();
-        edit.LoadFromBytes(bytes);
-        QApplication::processEvents();
+        const std::unique_ptr<RichEdit> loaded =
+            LoadedEdit(c.Unit, c.Count, QByteArray("\\par ").repeated(2000) + "end}", c.Wrap);
+        RichEdit& edit = *loaded;
         const QTextDocument& document = *edit.document();
         const bool tall = c.Unit.contains("Line");
         ASSERT_EQ(document.blockCount(), (tall ? c.Count : 0) + 2001);
@@ -243,15 +253,8 @@ TEST(RichEdit, ParagraphsTooLongForOneLineBreakFarBeyondTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        QByteArray bytes = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ";
-        for (int i = 0; i < c.Count; ++i) bytes += c.Unit;
-        bytes += "\\par short\\par end}";
-        RichEdit edit;
-        edit.SetWordWrap(false);
-        edit.resize(600, 400);
-        edit.show();
-        edit.LoadFromBytes(bytes);
-        QApplication::processEvents();
+        const std::unique_ptr<RichEdit> loaded = LoadedEdit(c.Unit, c.Count, "\\par short\\par end}", false);
+        RichEdit& edit = *loaded;
         EXPECT_FALSE(edit.WordWrap());
         const QTextBlock first = edit.document()->firstBlock();
         const QAbstractTextDocumentLayout* layout = edit.document()->documentLayout();
