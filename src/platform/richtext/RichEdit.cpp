@@ -24,6 +24,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/TextFiles.h"
 #include "platform/print/Printer.h"
+#include "platform/richtext/ParagraphStart.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/richtext/TallTextLayout.h"
@@ -221,37 +222,20 @@ TextHeight LeastHeight(const QTextDocument& document, qreal lineWidth, bool brea
     for (QTextBlock block = document.begin(); block.isValid() && height <= kTallestText;
          block = block.next(), ++number) {
         const int length = block.length();
-        // An empty paragraph has no fragments to look up.
         const bool empty = length == 1;
-        QTextBlock::iterator first;
-        bool looked = false;
-        const auto lookUp = [&] {
-            if (!looked && !empty) first = block.begin();
-            looked = true;
-        };
-        const auto ofMark = [&] {
-            lookUp();
-            return empty || first.atEnd();
-        };
-        int formatIndex = 0;
-        if (known) {
-            formatIndex = (*knownFormats)[number];
-        } else {
-            formatIndex = ofMark() ? block.charFormatIndex() : first.fragment().charFormatIndex();
-        }
+        ParagraphStart start(block);
+        const int formatIndex = known ? (*knownFormats)[number] : start.FormatIndex();
         if (firstFormats != nullptr) firstFormats->push_back(formatIndex);
-        const qreal lineHeight =
-            widthsOf(formatIndex, [&] { return ofMark() ? block.charFormat() : first.fragment().charFormat(); })
-                .LineHeight();
+        const qreal lineHeight = widthsOf(formatIndex, [&] { return start.Format(); }).LineHeight();
         qreal lines = 1;
         if (!wrap && !empty && position + length - 1 <= text.size()) {
             const auto start = text.cbegin() + position;
             lines += static_cast<qreal>(std::count(start, start + (length - 1), QChar::LineSeparator));
         }
         position += length;
-        if (wrap && !ofMark()) {
+        if (wrap && !start.OfMark()) {
             LineCounter counter(lineWidth, breakAnywhere);
-            for (QTextBlock::iterator it = first; !it.atEnd(); ++it) {
+            for (QTextBlock::iterator it = start.First(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 CharWidths& of = widthsOf(fragment.charFormatIndex(), [&fragment] { return fragment.charFormat(); });
                 for (const QChar c : fragment.text()) counter.Add(c, of.Of(c));

@@ -16,6 +16,7 @@
 
 #include "platform/base/TextFiles.h"
 #include "platform/richtext/CodePage.h"
+#include "platform/richtext/ParagraphStart.h"
 #include "platform/richtext/RtfKeywords.h"
 #include "platform/richtext/RtfTokenizer.h"
 
@@ -133,9 +134,7 @@ std::vector<int> ParagraphStarts::Indices(const QTextDocument& document) const {
     std::vector<int> index(first.size(), -1);
     for (std::size_t id = 0; id < first.size(); ++id) {
         if (first[id] < 0) continue;
-        const QTextBlock block = document.findBlockByNumber(first[id]);
-        const QTextBlock::iterator start = block.length() == 1 ? QTextBlock::iterator() : block.begin();
-        index[id] = block.length() == 1 || start.atEnd() ? block.charFormatIndex() : start.fragment().charFormatIndex();
+        index[id] = ParagraphStart(document.findBlockByNumber(first[id])).FormatIndex();
     }
     std::vector<int> indices(ids_.size());
     for (std::size_t n = 0; n < ids_.size(); ++n) indices[n] = index[static_cast<std::size_t>(ids_[n])];

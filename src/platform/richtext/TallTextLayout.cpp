@@ -13,6 +13,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/richtext/ParagraphStart.h"
+
 namespace kv {
 
 namespace {
@@ -187,21 +189,11 @@ double TallTextLayout::EmptyHeight(const QTextBlock& block, int charFormat) cons
 // first fragment is looked up only when its format is not known, or not
 // measured yet.
 double TallTextLayout::Estimate(const QTextBlock& block, int firstFormat) const {
-    QTextBlock::iterator first;
-    bool looked = false;
-    const auto lookUp = [&] {
-        if (!looked) first = block.begin();
-        looked = true;
-    };
-    if (firstFormat == kUnknownFormat) {
-        lookUp();
-        firstFormat = first.atEnd() ? block.charFormatIndex() : first.fragment().charFormatIndex();
-    }
+    ParagraphStart start(block);
+    if (firstFormat == kUnknownFormat) firstFormat = start.FormatIndex();
     auto found = lineMetrics_.find(firstFormat);
     if (found == lineMetrics_.end()) {
-        lookUp();
-        const QTextCharFormat format = first.atEnd() ? block.charFormat() : first.fragment().charFormat();
-        const QFontMetricsF metrics(format.font().resolve(document()->defaultFont()));
+        const QFontMetricsF metrics(start.Format().font().resolve(document()->defaultFont()));
         const LineMetrics line{std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()),
                                metrics.averageCharWidth()};
         found = lineMetrics_.emplace(firstFormat, line).first;
