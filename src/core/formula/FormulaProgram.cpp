@@ -139,9 +139,7 @@ private:
             }
             Token& token = tokens_.emplace_back();
             if (sign != 0) {
-                token.Joined.reserve(piece.size() + 1);
-                token.Joined += QChar(sign);
-                token.Joined += piece;
+                token.Joined = token_split::SignedToken(piece, sign);
                 token.IsJoined = true;
             } else {
                 token.Piece = piece;

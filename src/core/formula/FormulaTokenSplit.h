@@ -48,6 +48,15 @@ inline QString OperatorToken(QChar c) {
     }
 }
 
+// The token of a sign that joins the operand after it.
+inline QString SignedToken(QStringView piece, char16_t sign) {
+    QString token;
+    token.reserve(piece.size() + 1);
+    token += QChar(sign);
+    token += piece;
+    return token;
+}
+
 // Splits one bracket-free text into its tokens, handing each to Put as a
 // piece of Text, with the sign ("-" or "+", 0 none) that stands before it
 // in the token; Put returns false to stop.

@@ -1,6 +1,5 @@
 // The three steps of one bracket level: tokens, prepared tokens, value.
 #include <algorithm>
-#include <array>
 
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaTokenSplit.h"
@@ -58,13 +57,7 @@ namespace {
 
 // The text of a token: an operator or bracket shares its constant text.
 QString TokenText(QStringView piece, char16_t sign) {
-    if (sign != 0) {
-        QString token;
-        token.reserve(piece.size() + 1);
-        token += QChar(sign);
-        token += piece;
-        return token;
-    }
+    if (sign != 0) return token_split::SignedToken(piece, sign);
     if (piece.size() == 1 && IsOperatorOrBracket(piece[0])) return OperatorToken(piece[0]);
     return piece.toString();
 }
