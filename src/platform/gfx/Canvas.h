@@ -223,6 +223,10 @@ private:
     bool OpaqueBackground() const;
     void ApplyPenMode();
     void ThinLine(QPoint from, QPoint to);
+    // Draws unturned text by setting the pixels its glyphs cover, found once
+    // per font and text, with the painter begun; false, having drawn nothing,
+    // where that cannot be done.
+    bool TextOutByPixels(int x, int y, const QString& text);
     void WideLine(QPoint from, QPoint to);
     void Outline(std::span<const QPoint> points, bool closed);
     void DrawImageCombined(const QRect& target, const QImage& image, RasterOp op);

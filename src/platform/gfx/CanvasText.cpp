@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/CanvasInternal.h"
@@ -39,6 +41,88 @@ constexpr qsizetype kKeptExtents = 4096;
 QHash<ExtentKey, QSize>& KnownExtents() {
     static QHash<ExtentKey, QSize> extents;
     return extents;
+}
+
+// Text drawn without anti-aliasing in an opaque colour gives each pixel
+// either the colour or leaves it alone, whatever lies below: drawn at another
+// whole-pixel place it covers the same pixels, moved. The scales and the
+// legend of a graph draw the same few texts at every paint, and laying each
+// out and rasterising it through a painter costs far more than setting the
+// pixels. So the pixels a text covers are found once, by drawing it on a
+// transparent picture, and kept as runs along its rows.
+struct TextPixels {
+    struct Run {
+        int Dx, Dy, Length;   // from the text's top left corner
+    };
+    // False when the glyphs came out blended (the font would not draw them
+    // without anti-aliasing) or reached the edge of the picture: such a text
+    // is drawn through the painter.
+    bool Usable = false;
+    int Height = 0;   // of the character cell
+    QRect Ink;        // the glyphs' box as the font measures it, from the top left corner
+    std::vector<Run> Runs;
+};
+
+constexpr qsizetype kKeptTextPixels = 2048;
+
+QHash<ExtentKey, std::shared_ptr<const TextPixels>>& KnownTextPixels() {
+    static QHash<ExtentKey, std::shared_ptr<const TextPixels>> known;
+    return known;
+}
+
+// The text drawn as the canvas draws it, on a picture of the target's
+// format, once in black on white and once in white on black: a pixel the
+// glyphs cover is black in the first and white in the second.
+std::shared_ptr<const TextPixels> MeasureTextPixels(const QFont& font, const QImage& like, const QString& text) {
+    auto pixels = std::make_shared<TextPixels>();
+    const QFontMetrics metrics(font, &like);
+    pixels->Height = metrics.height();
+    pixels->Ink = metrics.boundingRect(text).translated(0, metrics.ascent());
+    const QRect cell(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    // Room around the cell and the glyphs' box for glyphs that reach beyond
+    // both (italics lean out by up to half the cell height).
+    const int margin = metrics.height() / 2 + 8;
+    const QRect area = (cell | pixels->Ink).adjusted(-margin, -margin, margin, margin);
+    if (area.width() > 8192 || area.height() > 8192) return pixels;
+    auto draw = [&](Qt::GlobalColor pen, Qt::GlobalColor ground) {
+        QImage picture(area.size(), like.format());
+        if (picture.isNull()) return picture;
+        picture.setDotsPerMeterX(like.dotsPerMeterX());
+        picture.setDotsPerMeterY(like.dotsPerMeterY());
+        picture.fill(ground);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setFont(font);
+        painter.setPen(QColor(pen));
+        painter.drawText(QPoint(-area.left(), -area.top() + metrics.ascent()), text);
+        return picture;
+    };
+    const QImage dark = draw(Qt::black, Qt::white), light = draw(Qt::white, Qt::black);
+    if (dark.isNull() || light.isNull()) return pixels;
+    const int w = dark.width(), h = dark.height();
+    constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+    for (int row = 0; row < h; ++row) {
+        const QRgb* d = reinterpret_cast<const QRgb*>(dark.constScanLine(row));
+        const QRgb* l = reinterpret_cast<const QRgb*>(light.constScanLine(row));
+        auto covered = [&](int col) { return (d[col] | 0xFF000000u) == kBlack && (l[col] | 0xFF000000u) == kWhite; };
+        auto bare = [&](int col) { return (d[col] | 0xFF000000u) == kWhite && (l[col] | 0xFF000000u) == kBlack; };
+        for (int col = 0; col < w;) {
+            if (bare(col)) {
+                ++col;
+                continue;
+            }
+            // A blended pixel, or glyphs reaching the edge of the picture.
+            if (!covered(col) || row == 0 || row == h - 1 || col == 0) return pixels;
+            const int start = col;
+            while (col < w && covered(col)) ++col;
+            if (col == w || !bare(col)) return pixels;
+            pixels->Runs.push_back({start + area.left(), row + area.top(), col - start});
+        }
+    }
+    pixels->Usable = true;
+    return pixels;
 }
 
 }  // namespace
@@ -91,6 +175,46 @@ int Canvas::TextWidth(const QString& text) { return TextExtent(text).width(); }
 
 int Canvas::TextHeight(const QString& text) { return TextExtent(text).height(); }
 
+bool Canvas::TextOutByPixels(int x, int y, const QString& text) {
+    if (!image_ || external_ || image_->format() != QImage::Format_RGB32) return false;
+    ExtentKey key{Font.Name, Font.Height(), static_cast<int>(Font.Style), image_->logicalDpiY(), text};
+    QHash<ExtentKey, std::shared_ptr<const TextPixels>>& known = KnownTextPixels();
+    std::shared_ptr<const TextPixels> pixels;
+    if (const auto found = known.constFind(key); found != known.cend()) {
+        pixels = *found;
+    } else {
+        pixels = MeasureTextPixels(Font.ToQFont(), *image_, text);
+        if (known.size() >= kKeptTextPixels) known.clear();
+        known.insert(std::move(key), pixels);
+    }
+    if (!pixels->Usable) return false;
+    const QRect visible = ClipRect();
+    uchar* const bits = image_->bits();
+    const qsizetype rowBytes = image_->bytesPerLine();
+    // A run of one row, clipped.
+    auto put = [&](int left, int row, int width, QRgb colour) {
+        if (row < visible.top() || row > visible.bottom()) return;
+        const int from = std::max(left, visible.left()), to = std::min(left + width - 1, visible.right());
+        if (from > to) return;
+        QRgb* line = reinterpret_cast<QRgb*>(bits + qsizetype(row + origin_.y()) * rowBytes) + origin_.x();
+        std::fill(line + from, line + to + 1, colour);
+    };
+    const int width = TextExtent(text).width();
+    if (OpaqueBackground()) {
+        const QRgb back = ToRgb(Brush.Color()) | 0xFF000000u;
+        for (int row = 0; row < pixels->Height; ++row) put(x, y + row, width, back);
+    }
+    const QRgb ink = ToRgb(Font.Color) | 0xFF000000u;
+    for (const TextPixels::Run& run : pixels->Runs) put(x + run.Dx, y + run.Dy, run.Length, ink);
+    if (NotingWrites(this)) {
+        const QRect cell(x, y, width, pixels->Height);
+        const int slant = (Font.Style & fsItalic) ? pixels->Height / 2 : 0;
+        DrewIn(this, (cell | pixels->Ink.translated(x, y)).adjusted(-2 - slant, -2, 2 + slant, 2));
+    }
+    Changed();
+    return true;
+}
+
 void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
     QPainter* painter = OwnPainter(*this);
     if (!painter || text.isEmpty()) return;
@@ -98,6 +222,7 @@ void Canvas::TextOutRotated(int x, int y, double angle, const QString& text) {
     // and its cell's coordinates would overflow.
     constexpr qint64 kFarOutside = qint64{1} << 28;
     if (std::abs(qint64{x}) > kFarOutside || std::abs(qint64{y}) > kFarOutside) return;
+    if (angle == 0 && TextOutByPixels(x, y, text)) return;
     const QFont font = Font.ToQFont();
     const QFontMetrics metrics(font, Device());
     painter->save();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <set>
 
 #include "platform/gfx/Bitmap.h"
@@ -121,6 +122,76 @@ TEST(CanvasText, ExtentFollowsTheFont) {
         EXPECT_EQ(d.TextWidth(text), fresh(d).width());
     }
     EXPECT_EQ(c.TextExtent(text), small);
+}
+
+// Unturned text is drawn by setting the pixels its glyphs cover, kept from
+// its first drawing: the pixels must be those the painter gives, over any
+// background, at any place, clipped and moved as the canvas is.
+TEST(CanvasText, TextSetByItsPixelsMatchesThePainter) {
+    struct Case {
+        const char* name;
+        QString text;
+        int points;
+        FontStyles style;
+        bool opaque;
+        QPoint at;
+        QPoint origin;
+        QRect clip;   // image coordinates; empty: the whole image
+        bool shows = true;
+    };
+    const Case cases[] = {
+        {"plain", QStringLiteral("-12.5"), 8, 0, false, {10, 10}, {}, {}},
+        {"opaque background", QStringLiteral("f(x) = 2*SIN(X)"), 8, 0, true, {3, 20}, {}, {}},
+        {"large bold", QStringLiteral("Wg|Äq"), 20, fsBold, false, {5, 5}, {}, {}},
+        {"italic leaning out", QStringLiteral("ffj"), 16, fsItalic, true, {0, 0}, {}, {}},
+        {"underlined and struck out", QStringLiteral("Ab 12"), 11, fsUnderline | fsStrikeOut, false, {8, 30}, {}, {}},
+        {"moved canvas", QStringLiteral("x-axis"), 9, 0, true, {-4, 12}, {17, 9}, {}},
+        {"clipped", QStringLiteral("clipped text"), 12, 0, true, {2, 25}, {5, 3}, QRect(20, 30, 40, 9)},
+        {"partly outside", QStringLiteral("outside"), 10, fsBold, false, {-20, -6}, {}, {}},
+        {"wholly outside the clip", QStringLiteral("gone"), 10, 0, true, {2, 2}, {}, QRect(90, 60, 10, 10), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        // A background of many colours, so that a pixel left alone shows.
+        QImage background(120, 80, QImage::Format_RGB32);
+        for (int y = 0; y < background.height(); ++y)
+            for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) & 255));
+        QImage drawn = background, expected = background;
+        Canvas canvas;
+        canvas.SetImage(&drawn, k.origin, k.clip);
+        canvas.Font.SetSize(k.points);
+        canvas.Font.Style = k.style;
+        canvas.Font.Color = clMaroon;
+        canvas.Brush.SetColor(clAqua);
+        if (!k.opaque) canvas.Brush.SetStyle(BrushStyle::Clear);
+        // The second drawing takes the kept pixels, in another colour.
+        canvas.TextOut(k.at.x(), k.at.y(), k.text);
+        canvas.Font.Color = clNavy;
+        canvas.TextOut(k.at.x(), k.at.y(), k.text);
+        canvas.End();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            if (!k.clip.isEmpty()) painter.setClipRect(k.clip);
+            painter.translate(k.origin);
+            const QFont font = canvas.Font.ToQFont();
+            const QFontMetrics metrics(font, &expected);
+            for (const TColor colour : {clMaroon, clNavy}) {
+                if (k.opaque)
+                    painter.fillRect(QRect(k.at.x(), k.at.y(), metrics.horizontalAdvance(k.text), metrics.height()),
+                                     ToQColor(clAqua));
+                painter.setFont(font);
+                painter.setPen(ToQColor(colour));
+                painter.drawText(QPoint(k.at.x(), k.at.y() + metrics.ascent()), k.text);
+            }
+        }
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(expected != background, k.shows);
+    }
 }
 
 }  // namespace
