@@ -50,7 +50,6 @@ void SetUpGraph() {
     GraphMainColor = clWhite;   // the program's default background
     GraphPenColor = clSilver;
     GraphFontSize = 8;
-    GraphStepWidth = 1;
     GraphShowValues = 1;
     PickersEnabled = GraphMarginLayout = 1;
     GraphShowText = 1;
@@ -62,6 +61,9 @@ void SetUpGraph() {
     CreateFormIfNeeded(Form1);
     for (int n = 0; n < 8; ++n) Form1->FormulaEdit(n)->SetText(kFormulas[n]);
     CreateFormIfNeeded(Form2);
+    // A curve point at every pixel column; the graph window takes its step
+    // from the settings when it is made, so the step is set after that.
+    GraphStepWidth = 1;
     // Shown, as a repaint on the screen also refreshes the visible graph area.
     Form2->Show();
     QCoreApplication::processEvents();
@@ -81,12 +83,14 @@ void SetUpGraph() {
     ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
 }
 
-// The evaluations of one repaint: every formula at every pixel column.
+// The evaluations of one repaint: every formula at the points the plotting
+// loop takes, one step of GraphStepWidth pixels apart.
 void EvaluateOnce() {
     using namespace kv;
+    const long double step = GraphStepWidth;
     for (const QString& formula : kFormulas) {
         ReuseBracketCount = 0;
-        for (int px = 0; px <= PlotWidth + 2; ++px) {
+        for (long double px = 0; px <= PlotWidth + 2; px += step) {
             benchmark::DoNotOptimize(EvaluateFormula(formula, 0, px * ViewScaleX + ViewXMin));
             ++ReuseBracketCount;
         }
@@ -110,9 +114,12 @@ void BM_FullRepaint(benchmark::State& state) {
 void SideBySide(int rounds) {
     const kv::bench::Medians m = kv::bench::SideBySideMedians(rounds, EvaluateOnce, RepaintOnce);
     const double e = m.first, r = m.second;
+    int points = 0;
+    for (long double px = 0; px <= kv::PlotWidth + 2; px += kv::GraphStepWidth) ++points;
     const QString line = kv::Format(
-        QStringLiteral("side by side, %d rounds: evaluation %.2f ms, full repaint %.2f ms (medians), ratio %.2f"),
-        {rounds, e, r, r / e});
+        QStringLiteral("side by side, %d rounds, a point every %d px (%d per formula): evaluation %.2f ms, full "
+                       "repaint %.2f ms (medians), ratio %.2f"),
+        {rounds, static_cast<int>(kv::GraphStepWidth), points, e, r, r / e});
     std::puts(line.toUtf8().constData());
 }
 

@@ -101,7 +101,12 @@ void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bo
     if (!formulaList) {
         if (plan.FirstFormula) y = EvaluateFormula(GraphFunctionTerm, 0, x);
     } else if (j > 0 ? plan.FurtherFormulas : plan.FirstFormula) {
-        y = EvaluateFormula(CurveLine(j), 0, x);
+        // The list's own text, not a copy: a copy at every point costs more
+        // than many evaluations take, and the evaluator finds its compiled
+        // program by the address of the characters.
+        static const QString kNone;
+        const bool listed = GraphFormulaList && j >= 0 && j < GraphFormulaList->size();
+        y = EvaluateFormula(listed ? GraphFormulaList->at(j) : kNone, 0, x);
     }
     for (int k = 0; k < plan.Count; ++k) plan.Values[k](topics, j, x, y);
 }
