@@ -9,11 +9,11 @@
 
 namespace kv {
 
-void ClampedMoveTo(Canvas& canvas, long double X, long double Y) {
+void ClampedMoveTo(Canvas& canvas, const long double& X, const long double& Y) {
     canvas.MoveTo(GuardedPixel(X), GuardedPixel(Y));
 }
 
-void ClampedLineTo(Canvas& canvas, long double X, long double Y) {
+void ClampedLineTo(Canvas& canvas, const long double& X, const long double& Y) {
     canvas.LineTo(GuardedPixel(X), GuardedPixel(Y));
 }
 

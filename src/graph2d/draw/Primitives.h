@@ -12,8 +12,8 @@
 namespace kv {
 
 // MoveTo / LineTo at the guarded, rounded position (see GuardedPixel).
-void ClampedMoveTo(Canvas& canvas, long double X, long double Y);
-void ClampedLineTo(Canvas& canvas, long double X, long double Y);
+void ClampedMoveTo(Canvas& canvas, const long double& X, const long double& Y);
+void ClampedLineTo(Canvas& canvas, const long double& X, const long double& Y);
 
 // The guarded bounding rectangle of an ellipse: values above 32767 become
 // 32767, then values not at least -32767 (NaN too) become -32767, then all are

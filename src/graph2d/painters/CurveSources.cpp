@@ -96,7 +96,7 @@ long double PolynomialsIValue(int degree, int derivative, long double x, bool& d
     return sum;
 }
 
-void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bool formulaList, int j, long double x,
+void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bool formulaList, int j, const long double& x,
                        long double& y) {
     if (!formulaList) {
         if (plan.FirstFormula) y = EvaluateFormula(GraphFunctionTerm, 0, x);

@@ -56,8 +56,8 @@ namespace {
 class WindowCurveCanvas final : public CurveCanvas {
 public:
     explicit WindowCurveCanvas(TForm2& form) : form_(form), canvas_(form.OverlayCanvas()) {}
-    void MoveTo(long double x, long double y) override { ClampedMoveTo(canvas_, x, y); }
-    void LineTo(long double x, long double y) override { ClampedLineTo(canvas_, x, y); }
+    void MoveTo(const long double& x, const long double& y) override { ClampedMoveTo(canvas_, x, y); }
+    void LineTo(const long double& x, const long double& y) override { ClampedLineTo(canvas_, x, y); }
     void SetPixel(int x, int y) override { canvas_.SetPixel(x, y, canvas_.Pen.Color); }
     int BoxTop() const override { return form_.Pb_PaintBox2->Top(); }
     int BoxHeight() const override { return form_.Pb_PaintBox2->Height(); }

@@ -15,8 +15,11 @@ class CurveCanvas {
 public:
     virtual ~CurveCanvas() = default;
     // Pen moves and lines to floating pixel positions (guarded and rounded).
-    virtual void MoveTo(long double x, long double y) = 0;
-    virtual void LineTo(long double x, long double y) = 0;
+    // The positions are passed by reference: an extended value passed by
+    // value is stored and read back in pieces at every call, which stalls
+    // the plotting loop at every point.
+    virtual void MoveTo(const long double& x, const long double& y) = 0;
+    virtual void LineTo(const long double& x, const long double& y) = 0;
     // One pixel in the pen colour (curves drawn as dots).
     virtual void SetPixel(int x, int y) = 0;
     // Top and height of the curve paint box: a step that jumps from above it

@@ -7,12 +7,6 @@
 
 namespace kv {
 
-std::int32_t GuardedPixel(long double v) {
-    if (!(v <= 2147483647.0L)) v = 2147483647.0L;   // NaN takes this branch too
-    if (v < -2147483647.0L) v = -2147483647.0L;
-    return static_cast<std::int32_t>(std::llrint(v));
-}
-
 std::int32_t ClampPixel(std::int64_t v) {
     return static_cast<std::int32_t>(v > 2147483647 ? 2147483647 : v < -2147483647 ? -2147483647 : v);
 }

@@ -3,14 +3,28 @@
 // snapshot of the topic windows the topics' fixed ranges read.
 #pragma once
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 namespace kv {
 
 // A pixel coordinate from a floating value: values above 2147483647 (and NaN)
 // become 2147483647, values below -2147483647 become -2147483647, then the
-// value is rounded half to even.
-std::int32_t GuardedPixel(long double v);
+// value is rounded half to even. Inline, as the plotting loop takes two at
+// every point: the rounding is the one std::llrint makes, by the current
+// rounding mode of the floating-point unit, without the library call.
+inline std::int32_t GuardedPixel(const long double& value) {
+    long double v = value;
+    if (!(v <= 2147483647.0L)) v = 2147483647.0L;   // NaN takes this branch too
+    if (v < -2147483647.0L) v = -2147483647.0L;
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    long long rounded;
+    __asm__("fistpll %0" : "=m"(rounded) : "t"(v) : "st");
+    return static_cast<std::int32_t>(rounded);
+#else
+    return static_cast<std::int32_t>(std::llrint(v));
+#endif
+}
 
 // An integer pixel sum brought into the same range.
 std::int32_t ClampPixel(std::int64_t v);

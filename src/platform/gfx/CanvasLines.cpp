@@ -139,9 +139,11 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     // visible step needs a division, in 128 bits when its numerator may not
     // fit in 64 (it is never negative).
     const std::int64_t twiceN = 2 * n, twiceMinor = 2 * aMinor;
-    std::int64_t off = 0, rest = 0;
+    std::int64_t off = 0, rest = n;
     constexpr std::int64_t kSmall = std::int64_t{1} << 30;
-    if (iFirst < kSmall && aMinor < kSmall && n < kSmall) {
+    if (iFirst == 0) {
+        // A line that starts inside: offset 0, remainder n, without a division.
+    } else if (iFirst < kSmall && aMinor < kSmall && n < kSmall) {
         const std::int64_t first = 2 * iFirst * aMinor + n;
         off = first / twiceN;
         rest = first - off * twiceN;
@@ -185,8 +187,10 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
             *pixel = copying ? ink | 0xFF000000u : CombinePixel(ink, *pixel, mode);
         });
     }
-    const QPoint ends[2] = {from, to};
-    DrewIn(this, PointsBox(ends, 1));
+    if (NotingWrites(this)) {
+        const QPoint ends[2] = {from, to};
+        DrewIn(this, PointsBox(ends, 1));
+    }
     Changed();
 }
 

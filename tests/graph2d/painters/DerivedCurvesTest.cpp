@@ -26,8 +26,8 @@ public:
         TColor colour;
         PenMode mode;
     };
-    void MoveTo(long double x, long double y) override { ops.push_back({Move, x, y, colour_, mode_}); }
-    void LineTo(long double x, long double y) override { ops.push_back({Line, x, y, colour_, mode_}); }
+    void MoveTo(const long double& x, const long double& y) override { ops.push_back({Move, x, y, colour_, mode_}); }
+    void LineTo(const long double& x, const long double& y) override { ops.push_back({Line, x, y, colour_, mode_}); }
     void SetPixel(int x, int y) override { ops.push_back({Dot, static_cast<long double>(x), static_cast<long double>(y), colour_, mode_}); }
     int BoxTop() const override { return 0; }
     int BoxHeight() const override { return 105; }

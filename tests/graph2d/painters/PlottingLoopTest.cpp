@@ -19,8 +19,8 @@ public:
         Kind kind;
         long double x, y;
     };
-    void MoveTo(long double x, long double y) override { ops.push_back({Move, x, y}); }
-    void LineTo(long double x, long double y) override { ops.push_back({Line, x, y}); }
+    void MoveTo(const long double& x, const long double& y) override { ops.push_back({Move, x, y}); }
+    void LineTo(const long double& x, const long double& y) override { ops.push_back({Line, x, y}); }
     void SetPixel(int x, int y) override { ops.push_back({Dot, static_cast<long double>(x), static_cast<long double>(y)}); }
     int BoxTop() const override { return 0; }
     int BoxHeight() const override { return 105; }

@@ -42,6 +42,8 @@ TEST(GuardedPixel, ClampsToTheCanvasRangeAndRoundsHalfToEven) {
         {3.5L, 4},
         {-2.5L, -2},
         {10.4999L, 10},
+        {2.5L - 0x1p-62L, 2},             // below the half only in extended precision
+        {2147483646.5L, 2147483646},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.in));
