@@ -96,8 +96,8 @@ long double PolynomialsIValue(int degree, int derivative, long double x, bool& d
     return sum;
 }
 
-void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bool formulaList, int j, const long double& x,
-                       long double& y) {
+void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bool formulaList, int j,
+                       const long double& x, long double& y) {
     if (!formulaList) {
         if (plan.FirstFormula) y = EvaluateFormula(GraphFunctionTerm, 0, x);
     } else if (j > 0 ? plan.FurtherFormulas : plan.FirstFormula) {

@@ -95,8 +95,8 @@ CurveValuePlan PlanCurveValues(const CurveTopics& topics, bool formulaList);
 
 // The value at x of curve j by a resolved plan; y keeps its value where
 // nothing applies. Faults of the topics' rules throw MathError.
-void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bool formulaList, int j, const long double& x,
-                       long double& y);
+void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bool formulaList, int j,
+                       const long double& x, long double& y);
 
 // Line j of GraphFormulaList and of GraphItemKinds; empty beyond the lists.
 QString CurveLine(int j);

@@ -48,8 +48,8 @@ QHash<ExtentKey, QSize>& KnownExtents() {
 // whole-pixel place it covers the same pixels, moved. The scales and the
 // legend of a graph draw the same few texts at every paint, and laying each
 // out and rasterising it through a painter costs far more than setting the
-// pixels. So the pixels a text covers are found once, by drawing it on a
-// transparent picture, and kept as runs along its rows.
+// pixels. So the pixels a text covers are found once, by drawing it on two
+// pictures of its own, and kept as runs along its rows.
 struct TextPixels {
     struct Run {
         int Dx, Dy, Length;   // from the text's top left corner
