@@ -103,8 +103,6 @@ QRect PointsBox(std::span<const QPoint> points, int margin) {
     return QRect(QPoint(left - margin, top - margin), QPoint(right + margin, bottom + margin));
 }
 
-bool PenVisible(const CanvasPen& pen) { return pen.Style != PenStyle::Clear; }
-bool ThinPen(const CanvasPen& pen) { return pen.Width <= 1; }
 
 QPen ToQPen(const CanvasPen& pen) {
     if (!PenVisible(pen)) return QPen(Qt::NoPen);

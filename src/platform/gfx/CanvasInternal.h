@@ -20,7 +20,8 @@ namespace kv::canvas_detail {
 inline std::int64_t RoundHalfEven(double v) { return Round(v); }
 
 inline QRgb ToRgb(TColor color) {
-    const TColor c = ColorToRGB(color);
+    // Plain colours directly; system colours through the palette.
+    const TColor c = color >= 0 ? color & 0xFFFFFF : ColorToRGB(color);
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
@@ -51,8 +52,8 @@ QBrush ToQBrush(const CanvasBrush& brush);
 // The Qt pen of a canvas pen: 1-pixel cosmetic for thin pens with the dash
 // pattern, solid with round caps and joins for wide pens.
 QPen ToQPen(const CanvasPen& pen);
-bool PenVisible(const CanvasPen& pen);
-bool ThinPen(const CanvasPen& pen);
+inline bool PenVisible(const CanvasPen& pen) { return pen.Style != PenStyle::Clear; }
+inline bool ThinPen(const CanvasPen& pen) { return pen.Width <= 1; }
 
 // The canvas whose writes are noted (see CanvasWrites.h) and what it wrote.
 struct NotedWrites {

@@ -84,7 +84,7 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     const std::int64_t dx = std::int64_t(to.x()) - ax, dy = std::int64_t(to.y()) - ay;
     const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
     if (n == 0) return;
-    const std::span<const int> pattern = DashPattern(Pen.Style);
+    const std::span<const int> pattern = Pen.Style == PenStyle::Solid ? std::span<const int>() : DashPattern(Pen.Style);
     const std::int64_t phase = dashPhase_;
     if (!pattern.empty()) dashPhase_ = static_cast<int>((phase + n) % PatternLength(pattern));
     QPainter* painter = OwnPainter(*this);
@@ -128,7 +128,7 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     iLast = std::min<std::int64_t>(iLast, n - 1);
     if (iFirst > iLast) return;
 
-    const QRgb penRgb = ToRgb(Pen.Color), gapRgb = ToRgb(Brush.Color());
+    const QRgb penRgb = ToRgb(Pen.Color), gapRgb = opaque ? ToRgb(Brush.Color()) : 0;
     // A copying pen does not read the pixels it covers: stores alone do not
     // wait for the pixels of a large picture to come from memory.
     const PenMode mode = Pen.Mode;
