@@ -63,10 +63,17 @@ struct TextPixels {
     std::vector<Run> Runs;
 };
 
+// Forgotten all at once when they hold this many texts or runs (some 12 MB).
 constexpr qsizetype kKeptTextPixels = 2048;
+constexpr std::size_t kKeptTextRuns = std::size_t{1} << 20;
 
-QHash<ExtentKey, std::shared_ptr<const TextPixels>>& KnownTextPixels() {
-    static QHash<ExtentKey, std::shared_ptr<const TextPixels>> known;
+struct KeptTextPixels {
+    QHash<ExtentKey, std::shared_ptr<const TextPixels>> Texts;
+    std::size_t Runs = 0;
+};
+
+KeptTextPixels& KnownTextPixels() {
+    static KeptTextPixels known;
     return known;
 }
 
@@ -178,14 +185,18 @@ int Canvas::TextHeight(const QString& text) { return TextExtent(text).height(); 
 bool Canvas::TextOutByPixels(int x, int y, const QString& text) {
     if (!image_ || external_ || image_->format() != QImage::Format_RGB32) return false;
     ExtentKey key{Font.Name, Font.Height(), static_cast<int>(Font.Style), image_->logicalDpiY(), text};
-    QHash<ExtentKey, std::shared_ptr<const TextPixels>>& known = KnownTextPixels();
+    KeptTextPixels& known = KnownTextPixels();
     std::shared_ptr<const TextPixels> pixels;
-    if (const auto found = known.constFind(key); found != known.cend()) {
+    if (const auto found = known.Texts.constFind(key); found != known.Texts.cend()) {
         pixels = *found;
     } else {
         pixels = MeasureTextPixels(Font.ToQFont(), *image_, text);
-        if (known.size() >= kKeptTextPixels) known.clear();
-        known.insert(std::move(key), pixels);
+        if (known.Texts.size() >= kKeptTextPixels || known.Runs + pixels->Runs.size() > kKeptTextRuns) {
+            known.Texts.clear();
+            known.Runs = 0;
+        }
+        known.Texts.insert(std::move(key), pixels);
+        known.Runs += pixels->Runs.size();
     }
     if (!pixels->Usable) return false;
     const QRect visible = ClipRect();
