@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <vector>
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
@@ -35,6 +36,7 @@
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewMapping.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Clock.h"
 #include "platform/base/NumberText.h"
@@ -52,27 +54,62 @@ namespace {
 
 // The plotting loop's view of the curve canvas: guarded moves and lines on
 // the canvas the graph window's MovetoLn and LinetoLn draw on, taken once per
-// curve, and the plot box for the pole test.
+// curve, and the plot box for the pole test. Where nothing shows the screen
+// while a curve is drawn (every pass but the animated one), the lines of a
+// run are kept and drawn in one call when the run ends, before any other
+// drawing or pen change: the same pixels, without the cost of a call per
+// point, and without the drawing interleaved with the evaluation.
 class WindowCurveCanvas final : public CurveCanvas {
 public:
-    explicit WindowCurveCanvas(TForm2& form) : form_(form), canvas_(form.OverlayCanvas()) {}
-    void MoveTo(const long double& x, const long double& y) override { ClampedMoveTo(canvas_, x, y); }
-    void LineTo(const long double& x, const long double& y) override { ClampedLineTo(canvas_, x, y); }
-    void SetPixel(int x, int y) override { canvas_.SetPixel(x, y, canvas_.Pen.Color); }
+    WindowCurveCanvas(TForm2& form, bool keepRuns) : form_(form), canvas_(form.OverlayCanvas()), keepRuns_(keepRuns) {}
+    ~WindowCurveCanvas() override { DrawRun(); }
+    WindowCurveCanvas(const WindowCurveCanvas&) = delete;
+    WindowCurveCanvas& operator=(const WindowCurveCanvas&) = delete;
+    void MoveTo(const long double& x, const long double& y) override {
+        DrawRun();
+        ClampedMoveTo(canvas_, x, y);
+    }
+    void LineTo(const long double& x, const long double& y) override {
+        if (!keepRuns_) {
+            ClampedLineTo(canvas_, x, y);
+            return;
+        }
+        run_.emplace_back(GuardedPixel(x), GuardedPixel(y));
+        if (run_.size() >= kLongestRun) DrawRun();
+    }
+    void SetPixel(int x, int y) override {
+        DrawRun();
+        canvas_.SetPixel(x, y, canvas_.Pen.Color);
+    }
     int BoxTop() const override { return form_.Pb_PaintBox2->Top(); }
     int BoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
     int AreaHeight() const override { return form_.Pb_PaintBox1->Height(); }
     void SetPen(TColor colour, int width) override {
+        DrawRun();
         canvas_.Pen.Color = colour;
         canvas_.Pen.Style = PenStyle::Solid;
         canvas_.Pen.Width = width;
     }
-    void SetPenColor(TColor colour) override { canvas_.Pen.Color = colour; }
-    void SetPenMode(PenMode mode) override { canvas_.Pen.Mode = mode; }
+    void SetPenColor(TColor colour) override {
+        DrawRun();
+        canvas_.Pen.Color = colour;
+    }
+    void SetPenMode(PenMode mode) override {
+        DrawRun();
+        canvas_.Pen.Mode = mode;
+    }
 
 private:
+    static constexpr std::size_t kLongestRun = 4096;
+    void DrawRun() {
+        if (run_.empty()) return;
+        canvas_.LinesTo(run_);
+        run_.clear();
+    }
     TForm2& form_;
     Canvas& canvas_;
+    const bool keepRuns_;
+    std::vector<QPoint> run_;
 };
 
 // How a topic branch of the curve loop lets the paint go on.
@@ -540,7 +577,7 @@ bool FunctionPainter::CurveLoop(int pass) {
         if (branch == Branch::EndLoop) return false;
         ApplyCurvePen(curves, j, dotMode);
         if (topics_.TopicDrawsCurves) continue;
-        WindowCurveCanvas target(form_);
+        WindowCurveCanvas target(form_, pass == 0);
         if (PlotFunctionCurve(topics_, target, j, static_cast<std::uint8_t>(pass), dotMode, [this] { return Pace(); }) ==
             CurveEnd::EndPainting)
             throw EndPainting{};

@@ -149,6 +149,8 @@ public:
     void SetPenPos(QPoint p) { MoveTo(p.x(), p.y()); }
     void MoveTo(int x, int y);
     void LineTo(int x, int y);                  // the end pixel is not drawn
+    // LineTo to each point in turn: the same pixels, in one call.
+    void LinesTo(std::span<const QPoint> points);
     void Polyline(std::span<const QPoint> points);
     // Shapes: the pen outlines, the brush fills. Boxes exclude right and bottom.
     void Rectangle(int x1, int y1, int x2, int y2);

@@ -50,6 +50,88 @@ __int128 FloorDiv(__int128 a, __int128 b) {
     return q;
 }
 
+// The pixels of a 1-pixel line from `from` to `to` that lie inside
+// `visible`: pixel i lies i steps along the major axis and
+// floor((2 i minor + n) / 2n) along the minor one, for i below n (the end
+// pixel is left out).
+class ThinLineSteps {
+public:
+    ThinLineSteps(QPoint from, QPoint to, const QRect& visible) {
+        const std::int64_t ax = from.x(), ay = from.y();
+        const std::int64_t dx = std::int64_t(to.x()) - ax, dy = std::int64_t(to.y()) - ay;
+        n_ = std::max(std::llabs(dx), std::llabs(dy));
+        if (n_ == 0) return;
+        xMajor_ = std::llabs(dx) >= std::llabs(dy);
+        major0_ = xMajor_ ? ax : ay;
+        minor0_ = xMajor_ ? ay : ax;
+        const std::int64_t dMajor = xMajor_ ? dx : dy, dMinor = xMajor_ ? dy : dx;
+        sMajor_ = dMajor < 0 ? -1 : 1;
+        sMinor_ = dMinor < 0 ? -1 : 1;
+        const std::int64_t aMinor = std::llabs(dMinor);
+        const std::int64_t lo = xMajor_ ? visible.left() : visible.top();
+        const std::int64_t hi = xMajor_ ? visible.right() : visible.bottom();
+        minLo_ = xMajor_ ? visible.top() : visible.left();
+        minHi_ = xMajor_ ? visible.bottom() : visible.right();
+        // Steps whose major coordinate lies inside the visible range.
+        if (sMajor_ > 0) {
+            iFirst_ = lo - major0_;
+            iLast_ = hi - major0_;
+        } else {
+            iFirst_ = major0_ - hi;
+            iLast_ = major0_ - lo;
+        }
+        iFirst_ = std::max<std::int64_t>(iFirst_, 0);
+        iLast_ = std::min<std::int64_t>(iLast_, n_ - 1);
+        if (iFirst_ > iLast_) return;
+        // The minor offset of step i kept as a quotient and remainder: from
+        // one step to the next the numerator grows by 2 minor <= 2n, so the
+        // quotient grows by at most one. Only a line that starts outside
+        // needs a division, in 128 bits when its numerator may not fit in
+        // 64 (it is never negative).
+        twiceN_ = 2 * n_;
+        twiceMinor_ = 2 * aMinor;
+        rest_ = n_;
+        constexpr std::int64_t kSmall = std::int64_t{1} << 30;
+        if (iFirst_ == 0) {
+            // offset 0, remainder n
+        } else if (iFirst_ < kSmall && aMinor < kSmall && n_ < kSmall) {
+            const std::int64_t first = 2 * iFirst_ * aMinor + n_;
+            off_ = first / twiceN_;
+            rest_ = first - off_ * twiceN_;
+        } else {
+            const __int128 first = __int128(2) * iFirst_ * aMinor + n_;
+            off_ = static_cast<std::int64_t>(FloorDiv(first, twiceN_));
+            rest_ = static_cast<std::int64_t>(first - __int128(off_) * twiceN_);
+        }
+        any_ = true;
+    }
+    // True when no step lies in the visible range along the major axis.
+    bool None() const { return !any_; }
+    // Hands each visible pixel to put(i, x, y), once.
+    template <class Put>
+    void Walk(Put&& put) {
+        for (std::int64_t i = iFirst_; i <= iLast_; ++i) {
+            if (i > iFirst_) {
+                rest_ += twiceMinor_;
+                if (rest_ >= twiceN_) {
+                    rest_ -= twiceN_;
+                    ++off_;
+                }
+            }
+            const std::int64_t minor = minor0_ + sMinor_ * off_;
+            if (minor < minLo_ || minor > minHi_) continue;
+            const std::int64_t major = major0_ + sMajor_ * i;
+            put(i, static_cast<int>(xMajor_ ? major : minor), static_cast<int>(xMajor_ ? minor : major));
+        }
+    }
+
+private:
+    bool any_ = false, xMajor_ = true;
+    std::int64_t n_ = 0, major0_ = 0, minor0_ = 0, sMajor_ = 1, sMinor_ = 1;
+    std::int64_t minLo_ = 0, minHi_ = 0, iFirst_ = 0, iLast_ = -1;
+    std::int64_t twiceN_ = 2, twiceMinor_ = 0, off_ = 0, rest_ = 0;
+};
+
 // The box of a path, widened by margin pixels on every side.
 QRect PathBox(const QPainterPath& path, int margin) {
     const QRectF box = path.boundingRect();
@@ -111,79 +193,31 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
     }
     const QRect visible = ClipRect();
     if (visible.isEmpty()) return;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t major0 = xMajor ? ax : ay, minor0 = xMajor ? ay : ax;
-    const std::int64_t dMajor = xMajor ? dx : dy, dMinor = xMajor ? dy : dx;
-    const std::int64_t sMajor = dMajor < 0 ? -1 : 1, sMinor = dMinor < 0 ? -1 : 1;
-    const std::int64_t aMinor = std::llabs(dMinor);
-    const std::int64_t lo = xMajor ? visible.left() : visible.top();
-    const std::int64_t hi = xMajor ? visible.right() : visible.bottom();
-    const std::int64_t minLo = xMajor ? visible.top() : visible.left();
-    const std::int64_t minHi = xMajor ? visible.bottom() : visible.right();
-    // Steps whose major coordinate lies inside the visible range.
-    std::int64_t iFirst, iLast;
-    if (sMajor > 0) { iFirst = lo - major0; iLast = hi - major0; }
-    else { iFirst = major0 - hi; iLast = major0 - lo; }
-    iFirst = std::max<std::int64_t>(iFirst, 0);
-    iLast = std::min<std::int64_t>(iLast, n - 1);
-    if (iFirst > iLast) return;
+    ThinLineSteps steps(from, to, visible);
+    if (steps.None()) return;
 
     const QRgb penRgb = ToRgb(Pen.Color), gapRgb = opaque ? ToRgb(Brush.Color()) : 0;
     // A copying pen does not read the pixels it covers: stores alone do not
     // wait for the pixels of a large picture to come from memory.
     const PenMode mode = Pen.Mode;
     const bool copying = mode == PenMode::Copy;
-    // The minor offset floor((2 i minor + n) / 2n) of step i, kept as a
-    // quotient and remainder: from one step to the next the numerator grows
-    // by 2 minor <= 2n, so the quotient grows by at most one. Only the first
-    // visible step needs a division, in 128 bits when its numerator may not
-    // fit in 64 (it is never negative).
-    const std::int64_t twiceN = 2 * n, twiceMinor = 2 * aMinor;
-    std::int64_t off = 0, rest = n;
-    constexpr std::int64_t kSmall = std::int64_t{1} << 30;
-    if (iFirst == 0) {
-        // A line that starts inside: offset 0, remainder n, without a division.
-    } else if (iFirst < kSmall && aMinor < kSmall && n < kSmall) {
-        const std::int64_t first = 2 * iFirst * aMinor + n;
-        off = first / twiceN;
-        rest = first - off * twiceN;
-    } else {
-        const __int128 first = __int128(2) * iFirst * aMinor + n;
-        off = static_cast<std::int64_t>(FloorDiv(first, twiceN));
-        rest = static_cast<std::int64_t>(first - __int128(off) * twiceN);
-    }
     // The pixels are written directly: one detach of the image, then row addresses.
     uchar* const bits = image_->bits();
     const qsizetype rowBytes = image_->bytesPerLine();
-    // Steps along the line and hands each visible pixel to put, with the
-    // step's number.
-    const auto walk = [&](auto&& put) {
-        for (std::int64_t i = iFirst; i <= iLast; ++i) {
-            if (i > iFirst) {
-                rest += twiceMinor;
-                if (rest >= twiceN) {
-                    rest -= twiceN;
-                    ++off;
-                }
-            }
-            const std::int64_t minor = minor0 + sMinor * off;
-            if (minor < minLo || minor > minHi) continue;
-            const std::int64_t major = major0 + sMajor * i;
-            const int px = static_cast<int>(xMajor ? major : minor);
-            const int py = static_cast<int>(xMajor ? minor : major);
-            put(i, reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes) + px + origin_.x());
-        }
+    auto at = [&](int px, int py) {
+        return reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes) + px + origin_.x();
     };
     if (pattern.empty() && copying) {
         // A solid line in copy mode, the pen of every curve: each pixel
         // takes the pen colour.
         const QRgb ink = penRgb | 0xFF000000u;
-        walk([ink](std::int64_t, QRgb* pixel) { *pixel = ink; });
+        steps.Walk([&](std::int64_t, int px, int py) { *at(px, py) = ink; });
     } else {
-        walk([&](std::int64_t i, QRgb* pixel) {
+        steps.Walk([&](std::int64_t i, int px, int py) {
             const bool on = DashOn(pattern, phase + i);
             if (!on && !opaque) return;
             const QRgb ink = on ? penRgb : gapRgb;
+            QRgb* pixel = at(px, py);
             *pixel = copying ? ink | 0xFF000000u : CombinePixel(ink, *pixel, mode);
         });
     }
@@ -191,6 +225,52 @@ void Canvas::ThinLine(QPoint from, QPoint to) {
         const QPoint ends[2] = {from, to};
         DrewIn(this, PointsBox(ends, 1));
     }
+    Changed();
+}
+
+void Canvas::LinesTo(std::span<const QPoint> points) {
+    if (points.empty()) return;
+    if (!image_ || !PenVisible(Pen) || !ThinPen(Pen) || Pen.Style != PenStyle::Solid || Pen.Mode != PenMode::Copy) {
+        for (const QPoint& p : points) LineTo(p.x(), p.y());
+        return;
+    }
+    // A solid thin pen in copy mode on an image: the lines LineTo draws one
+    // by one, with the painter, the clip and the pixels looked up once, and
+    // the change told once for all of them.
+    QPoint from = penPos_;
+    penPos_ = points.back();
+    bool begun = false;
+    QRect visible;
+    uchar* bits = nullptr;
+    qsizetype rowBytes = 0;
+    const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
+    QRect drawn;
+    for (const QPoint& to : points) {
+        const QPoint start = from;
+        from = to;
+        if (start == to) continue;   // no step: nothing is drawn or asked for
+        if (!begun) {
+            if (!OwnPainter(*this)) return;
+            visible = ClipRect();
+            begun = true;
+        }
+        if (visible.isEmpty()) return;
+        ThinLineSteps steps(start, to, visible);
+        if (steps.None()) continue;
+        if (!bits) {
+            bits = image_->bits();
+            rowBytes = image_->bytesPerLine();
+        }
+        steps.Walk([&](std::int64_t, int px, int py) {
+            reinterpret_cast<QRgb*>(bits + (py + origin_.y()) * rowBytes)[px + origin_.x()] = ink;
+        });
+        if (NotingWrites(this)) {
+            const QPoint ends[2] = {start, to};
+            drawn |= PointsBox(ends, 1);
+        }
+    }
+    if (!bits) return;
+    if (NotingWrites(this)) DrewIn(this, drawn);
     Changed();
 }
 

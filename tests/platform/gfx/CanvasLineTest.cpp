@@ -10,6 +10,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/CanvasWrites.h"
 
 namespace kv {
 namespace {
@@ -222,6 +223,70 @@ TEST(CanvasLine, OriginAndClipLimitDrawingToThePaintBoxRectangle) {
     EXPECT_EQ(image->pixel(30, 14), qRgb(255, 255, 255));
     EXPECT_EQ(image->pixel(9, 5), qRgb(255, 255, 255));
     EXPECT_EQ(image->pixel(20, 39), qRgb(255, 0, 0));
+}
+
+// A run of lines drawn in one call gives the pixels, the pen position, the
+// written area and the change notices of the same lines drawn one by one:
+// clipped, from outside, of no length, on a moved and clipped canvas, and
+// with pens the one call hands back to LineTo.
+TEST(CanvasLine, LinesToDrawsWhatLineToDrawsOneByOne) {
+    struct Case {
+        const char* name;
+        std::vector<QPoint> points;
+        PenStyle style = PenStyle::Solid;
+        PenMode mode = PenMode::Copy;
+        QPoint origin;
+        QRect clip;   // image coordinates; empty: the whole image
+    };
+    const std::vector<QPoint> curve = {{3, 20}, {4, 18}, {5, 18}, {6, 25}, {7, 40}, {8, 2}, {9, 9}, {40, 11}, {41, 30}};
+    const std::vector<QPoint> outside = {{-30, -5}, {-10, 70}, {10, 10}, {10, 10}, {90, 12}, {100, 40}, {20, 45}};
+    const Case cases[] = {
+        {"curve", curve, PenStyle::Solid, PenMode::Copy, {}, {}},
+        {"leaving and entering the picture", outside, PenStyle::Solid, PenMode::Copy, {}, {}},
+        {"moved and clipped canvas", curve, PenStyle::Solid, PenMode::Copy, {5, 4}, QRect(8, 10, 30, 25)},
+        {"everything outside the clip", outside, PenStyle::Solid, PenMode::Copy, {}, QRect(70, 0, 5, 5)},
+        {"only points of no length", {{6, 6}, {6, 6}}, PenStyle::Solid, PenMode::Copy, {}, {}},
+        {"dashed pen", outside, PenStyle::Dot, PenMode::Copy, {}, {}},
+        {"not-xor pen", curve, PenStyle::Solid, PenMode::NotXor, {}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        struct Drawn {
+            QImage pixels;
+            QPoint pen;
+            QRect written;
+            int changes = 0;
+        };
+        auto draw = [&k](bool oneCall) {
+            QImage image(64, 48, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 4, y * 5, 200));
+            Drawn d;
+            Canvas canvas;
+            canvas.SetImage(&image, k.origin, k.clip);
+            canvas.OnChange = [&d] { ++d.changes; };
+            canvas.Pen.Color = clRed;
+            canvas.Pen.Style = k.style;
+            canvas.Pen.Mode = k.mode;
+            canvas.MoveTo(1, 1);
+            StartNotingWrites(canvas);
+            if (oneCall) {
+                canvas.LinesTo(k.points);
+            } else {
+                for (const QPoint& p : k.points) canvas.LineTo(p.x(), p.y());
+            }
+            d.written = StopNotingWrites(canvas);
+            d.pen = canvas.PenPos();
+            canvas.End();
+            d.pixels = image;
+            return d;
+        };
+        const Drawn single = draw(false), run = draw(true);
+        EXPECT_EQ(run.pixels, single.pixels);
+        EXPECT_EQ(run.pen, single.pen);
+        EXPECT_EQ(run.written, single.written);
+        EXPECT_EQ(run.changes > 0, single.changes > 0);
+    }
 }
 
 }  // namespace
