@@ -83,17 +83,23 @@ void SetUpGraph() {
     ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
 }
 
-// The evaluations of one repaint: every formula at the points the plotting
-// loop takes, one step of GraphStepWidth pixels apart.
+// The pixel columns the plotting loop takes, one step of GraphStepWidth
+// pixels apart, handed to take in turn.
+template <class Take>
+void ForEachPlottedColumn(Take take) {
+    const long double step = kv::GraphStepWidth;
+    for (long double px = 0; px <= kv::PlotWidth + 2; px += step) take(px);
+}
+
+// The evaluations of one repaint: every formula at the points the plotting loop takes.
 void EvaluateOnce() {
     using namespace kv;
-    const long double step = GraphStepWidth;
     for (const QString& formula : kFormulas) {
         ReuseBracketCount = 0;
-        for (long double px = 0; px <= PlotWidth + 2; px += step) {
+        ForEachPlottedColumn([&formula](long double px) {
             benchmark::DoNotOptimize(EvaluateFormula(formula, 0, px * ViewScaleX + ViewXMin));
             ++ReuseBracketCount;
-        }
+        });
     }
 }
 
@@ -115,7 +121,7 @@ void SideBySide(int rounds) {
     const kv::bench::Medians m = kv::bench::SideBySideMedians(rounds, EvaluateOnce, RepaintOnce);
     const double e = m.first, r = m.second;
     int points = 0;
-    for (long double px = 0; px <= kv::PlotWidth + 2; px += kv::GraphStepWidth) ++points;
+    ForEachPlottedColumn([&points](long double) { ++points; });
     const QString line = kv::Format(
         QStringLiteral("side by side, %d rounds, a point every %d px (%d per formula): evaluation %.2f ms, full "
                        "repaint %.2f ms (medians), ratio %.2f"),

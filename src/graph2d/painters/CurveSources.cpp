@@ -18,8 +18,9 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-QString ListLine(const std::unique_ptr<QStringList>& list, int j) {
-    if (!list || j < 0 || j >= list->size()) return QString();
+const QString& ListLine(const std::unique_ptr<QStringList>& list, int j) {
+    static const QString kNone;
+    if (!list || j < 0 || j >= list->size()) return kNone;
     return list->at(j);
 }
 
@@ -35,11 +36,11 @@ long double NormalDensity(long double variance, long double mean, long double x)
     return CheckedDiv(EPower(-CheckedDiv((x - mean) * (x - mean), 2 * variance)), CheckedSqrt(2 * kPi * variance));
 }
 
-QString CurveLine(int j) {
+const QString& CurveLine(int j) {
     return ListLine(GraphFormulaList, j);
 }
 
-QString CurveKind(int j) {
+const QString& CurveKind(int j) {
     return ListLine(GraphItemKinds, j);
 }
 
@@ -101,12 +102,7 @@ void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bo
     if (!formulaList) {
         if (plan.FirstFormula) y = EvaluateFormula(GraphFunctionTerm, 0, x);
     } else if (j > 0 ? plan.FurtherFormulas : plan.FirstFormula) {
-        // The list's own text, not a copy: a copy at every point costs more
-        // than many evaluations take, and the evaluator finds its compiled
-        // program by the address of the characters.
-        static const QString kNone;
-        const bool listed = GraphFormulaList && j >= 0 && j < GraphFormulaList->size();
-        y = EvaluateFormula(listed ? GraphFormulaList->at(j) : kNone, 0, x);
+        y = EvaluateFormula(CurveLine(j), 0, x);
     }
     for (int k = 0; k < plan.Count; ++k) plan.Values[k](topics, j, x, y);
 }

@@ -99,8 +99,12 @@ void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bo
                        const long double& x, long double& y);
 
 // Line j of GraphFormulaList and of GraphItemKinds; empty beyond the lists.
-QString CurveLine(int j);
-QString CurveKind(int j);
+// The list's own text, valid until the list changes: the plotting loops
+// evaluate it at every point, where a copy costs more than many evaluations
+// take, and the evaluator finds its compiled program by the address of the
+// characters.
+const QString& CurveLine(int j);
+const QString& CurveKind(int j);
 
 // A closed form whose own guard swallows every fault and keeps y.
 template <class F>

@@ -58,7 +58,7 @@ struct TextPixels {
     // without anti-aliasing) or reached the edge of the picture: such a text
     // is drawn through the painter.
     bool Usable = false;
-    int Height = 0;   // of the character cell
+    int Width = 0, Height = 0;   // of the character cell
     QRect Ink;        // the glyphs' box as the font measures it, from the top left corner
     std::vector<Run> Runs;
 };
@@ -83,9 +83,10 @@ KeptTextPixels& KnownTextPixels() {
 std::shared_ptr<const TextPixels> MeasureTextPixels(const QFont& font, const QImage& like, const QString& text) {
     auto pixels = std::make_shared<TextPixels>();
     const QFontMetrics metrics(font, &like);
+    pixels->Width = metrics.horizontalAdvance(text);
     pixels->Height = metrics.height();
     pixels->Ink = metrics.boundingRect(text).translated(0, metrics.ascent());
-    const QRect cell(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    const QRect cell(0, 0, pixels->Width, pixels->Height);
     // Room around the cell and the glyphs' box for glyphs that reach beyond
     // both (italics lean out by up to half the cell height).
     const int margin = metrics.height() / 2 + 8;
@@ -210,7 +211,7 @@ bool Canvas::TextOutByPixels(int x, int y, const QString& text) {
         QRgb* line = reinterpret_cast<QRgb*>(bits + qsizetype(row + origin_.y()) * rowBytes) + origin_.x();
         std::fill(line + from, line + to + 1, colour);
     };
-    const int width = TextExtent(text).width();
+    const int width = pixels->Width;
     if (OpaqueBackground()) {
         const QRgb back = ToRgb(Brush.Color()) | 0xFF000000u;
         for (int row = 0; row < pixels->Height; ++row) put(x, y + row, width, back);
