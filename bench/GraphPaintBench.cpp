@@ -27,6 +27,7 @@
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "platform/gfx/Bitmap.h"
 
 namespace {
 
@@ -107,12 +108,45 @@ void RepaintOnce() {
     kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
 }
 
+// The whole-picture work of a repaint without its axes, curves and texts:
+// the picture is cleared, shown on the screen four rows lower, and the
+// screen is copied back into other pixels, as the auxiliary layer keeps the
+// picture's pixels from before the curves. Three pictures of the graph area's
+// size, as in the repaint; every repaint on these layers costs at least this.
+struct WholePictures {
+    kv::Bitmap pictures[2], screen;
+    int current = 0;
+};
+WholePictures& Pictures() {
+    static WholePictures pictures;
+    if (pictures.screen.Empty())
+        for (kv::Bitmap* b : {&pictures.pictures[0], &pictures.pictures[1], &pictures.screen})
+            b->SetSize(kv::PaintBoxWidth, kv::PaintBoxHeight);
+    return pictures;
+}
+
+void WholePicturePassesOnce() {
+    using namespace kv;
+    WholePictures& p = Pictures();
+    Bitmap& picture = p.pictures[p.current];
+    Bitmap& copy = p.pictures[1 - p.current];
+    picture.Canvas().FillSolid(0, 0, picture.Width(), picture.Height(), GraphMainColor);
+    p.screen.Canvas().CombineImage(0, 4, picture.Image(), RasterOp::SrcCopy);
+    copy.Canvas().CombineImage(0, -4, p.screen.Image(), RasterOp::SrcCopy);
+    for (Bitmap* b : {&picture, &copy, &p.screen}) b->Canvas().End();
+    p.current = 1 - p.current;
+}
+
 void BM_EvaluateOnly(benchmark::State& state) {
     for (auto _ : state) EvaluateOnce();
 }
 
 void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) RepaintOnce();
+}
+
+void BM_WholePicturePasses(benchmark::State& state) {
+    for (auto _ : state) WholePicturePassesOnce();
 }
 
 // Both measured in turn, many times, so that the load of a shared machine
@@ -127,6 +161,12 @@ void SideBySide(int rounds) {
                        "repaint %.2f ms (medians), ratio %.2f"),
         {rounds, static_cast<int>(kv::GraphStepWidth), points, e, r, r / e});
     std::puts(line.toUtf8().constData());
+    const kv::bench::Medians passes = kv::bench::SideBySideMedians(rounds, EvaluateOnce, WholePicturePassesOnce);
+    const QString floor = kv::Format(
+        QStringLiteral("side by side, %d rounds: evaluation %.2f ms, the three whole-picture passes alone %.2f ms "
+                       "(medians), %.2f of the evaluation"),
+        {rounds, passes.first, passes.second, passes.second / passes.first});
+    std::puts(floor.toUtf8().constData());
 }
 
 // A checksum of the screen's graph area and of every layer, to compare two
@@ -153,6 +193,7 @@ void PrintPictureChecksum() {
 
 BENCHMARK(BM_EvaluateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholePicturePasses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
