@@ -18,10 +18,12 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/painters/PainterState.h"
+#include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
 #include "objects2d/editing/ObjectList.h"
@@ -108,33 +110,75 @@ void RepaintOnce() {
     kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
 }
 
-// The whole-picture work of a repaint without its axes, curves and texts:
-// the picture is cleared, shown on the screen four rows lower, and the
-// screen is copied back into other pixels, as the auxiliary layer keeps the
-// picture's pixels from before the curves. Three pictures of the graph area's
-// size, as in the repaint; every repaint on these layers costs at least this.
-struct WholePictures {
+// The lines of the curves as the plotting loop hands them to the window:
+// each run starts at a move and goes on in lines, in pixels of the curve box.
+class RecordingCurveCanvas final : public kv::CurveCanvas {
+public:
+    std::vector<std::vector<QPoint>> runs;
+    void MoveTo(const long double& x, const long double& y) override {
+        runs.push_back({QPoint(kv::GuardedPixel(x), kv::GuardedPixel(y))});
+    }
+    void LineTo(const long double& x, const long double& y) override {
+        if (runs.empty()) runs.emplace_back(1, QPoint());   // a curve begins with a move
+        runs.back().emplace_back(kv::GuardedPixel(x), kv::GuardedPixel(y));
+    }
+    void SetPixel(int, int) override {}
+    int BoxTop() const override { return kv::Form2->Pb_PaintBox2->Top(); }
+    int BoxHeight() const override { return kv::Form2->Pb_PaintBox2->Height(); }
+    int AreaHeight() const override { return kv::Form2->Pb_PaintBox1->Height(); }
+    void SetPen(kv::TColor, int) override {}
+    void SetPenColor(kv::TColor) override {}
+    void SetPenMode(kv::PenMode) override {}
+};
+
+// What a repaint on these layers costs however fast its evaluation, axes,
+// texts and loop: the picture is cleared, shown on the screen four rows
+// lower, the curves' lines are drawn on the screen, and the screen is copied
+// back into other pixels (the auxiliary layer keeps the picture's pixels from
+// before the curves). Three pictures of the graph area's size, as in the
+// repaint, and the lines of the last repaint's curves.
+struct RepaintFloor {
     kv::Bitmap pictures[2], screen;
+    std::vector<std::vector<QPoint>> runs;
+    QPoint box;   // the curve box's top left corner on the screen
     int current = 0;
 };
-WholePictures& Pictures() {
-    static WholePictures pictures;
-    if (pictures.screen.Empty())
-        for (kv::Bitmap* b : {&pictures.pictures[0], &pictures.pictures[1], &pictures.screen})
-            b->SetSize(kv::PaintBoxWidth, kv::PaintBoxHeight);
-    return pictures;
+RepaintFloor& Floor() {
+    static RepaintFloor floor;
+    if (!floor.screen.Empty()) return floor;
+    using namespace kv;
+    for (Bitmap* b : {&floor.pictures[0], &floor.pictures[1], &floor.screen}) b->SetSize(PaintBoxWidth, PaintBoxHeight);
+    RepaintOnce();   // places the curve box, as every repaint does
+    RecordingCurveCanvas recorder;
+    const CurveTopics topics = CurrentCurveTopics();
+    for (int j = 0; j < GraphFormulaList->size(); ++j) {
+        ReuseBracketCount = 0;
+        PlotFunctionCurve(topics, recorder, j, 0, 0, {});
+    }
+    floor.runs = std::move(recorder.runs);
+    floor.box = QPoint(Form2->Pb_PaintBox2->Left(), Form2->Pb_PaintBox2->Top() - Form2->Pb_PaintBox1->Top());
+    return floor;
 }
 
-void WholePicturePassesOnce() {
+void RepaintFloorOnce() {
     using namespace kv;
-    WholePictures& p = Pictures();
-    Bitmap& picture = p.pictures[p.current];
-    Bitmap& copy = p.pictures[1 - p.current];
+    RepaintFloor& f = Floor();
+    Bitmap& picture = f.pictures[f.current];
+    Bitmap& copy = f.pictures[1 - f.current];
     picture.Canvas().FillSolid(0, 0, picture.Width(), picture.Height(), GraphMainColor);
-    p.screen.Canvas().CombineImage(0, 4, picture.Image(), RasterOp::SrcCopy);
-    copy.Canvas().CombineImage(0, -4, p.screen.Image(), RasterOp::SrcCopy);
-    for (Bitmap* b : {&picture, &copy, &p.screen}) b->Canvas().End();
-    p.current = 1 - p.current;
+    Canvas& screen = f.screen.Canvas();
+    screen.CombineImage(0, 4, picture.Image(), RasterOp::SrcCopy);
+    screen.Pen.Color = clBlue;
+    std::vector<QPoint> run;
+    for (const std::vector<QPoint>& recorded : f.runs) {
+        screen.MoveTo(recorded.front().x() + f.box.x(), recorded.front().y() + f.box.y());
+        run.clear();
+        for (auto p = recorded.begin() + 1; p != recorded.end(); ++p) run.push_back(*p + f.box);
+        screen.LinesTo(run);
+    }
+    copy.Canvas().CombineImage(0, -4, f.screen.Image(), RasterOp::SrcCopy);
+    for (Bitmap* b : {&picture, &copy, &f.screen}) b->Canvas().End();
+    f.current = 1 - f.current;
 }
 
 void BM_EvaluateOnly(benchmark::State& state) {
@@ -145,8 +189,8 @@ void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) RepaintOnce();
 }
 
-void BM_WholePicturePasses(benchmark::State& state) {
-    for (auto _ : state) WholePicturePassesOnce();
+void BM_RepaintFloor(benchmark::State& state) {
+    for (auto _ : state) RepaintFloorOnce();
 }
 
 // Both measured in turn, many times, so that the load of a shared machine
@@ -161,11 +205,11 @@ void SideBySide(int rounds) {
                        "repaint %.2f ms (medians), ratio %.2f"),
         {rounds, static_cast<int>(kv::GraphStepWidth), points, e, r, r / e});
     std::puts(line.toUtf8().constData());
-    const kv::bench::Medians passes = kv::bench::SideBySideMedians(rounds, EvaluateOnce, WholePicturePassesOnce);
+    const kv::bench::Medians least = kv::bench::SideBySideMedians(rounds, EvaluateOnce, RepaintFloorOnce);
     const QString floor = kv::Format(
-        QStringLiteral("side by side, %d rounds: evaluation %.2f ms, the three whole-picture passes alone %.2f ms "
-                       "(medians), %.2f of the evaluation"),
-        {rounds, passes.first, passes.second, passes.second / passes.first});
+        QStringLiteral("side by side, %d rounds: evaluation %.2f ms, the whole-picture passes and the curves' lines "
+                       "alone %.2f ms (medians), %.2f of the evaluation"),
+        {rounds, least.first, least.second, least.second / least.first});
     std::puts(floor.toUtf8().constData());
 }
 
@@ -193,7 +237,7 @@ void PrintPictureChecksum() {
 
 BENCHMARK(BM_EvaluateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholePicturePasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
