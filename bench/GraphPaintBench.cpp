@@ -139,8 +139,12 @@ public:
 // repaint, and the lines of the last repaint's curves.
 struct RepaintFloor {
     kv::Bitmap pictures[2], screen;
-    std::vector<std::vector<QPoint>> runs;
-    QPoint box;   // the curve box's top left corner on the screen
+    // Each run in screen pixels: where it starts, then the ends of its lines.
+    struct Run {
+        QPoint start;
+        std::vector<QPoint> lines;
+    };
+    std::vector<Run> runs;
     int current = 0;
 };
 RepaintFloor& Floor() {
@@ -155,8 +159,13 @@ RepaintFloor& Floor() {
         ReuseBracketCount = 0;
         PlotFunctionCurve(topics, recorder, j, 0, 0, {});
     }
-    floor.runs = std::move(recorder.runs);
-    floor.box = QPoint(Form2->Pb_PaintBox2->Left(), Form2->Pb_PaintBox2->Top() - Form2->Pb_PaintBox1->Top());
+    // The curve box's top left corner on the screen.
+    const QPoint box(Form2->Pb_PaintBox2->Left(), Form2->Pb_PaintBox2->Top() - Form2->Pb_PaintBox1->Top());
+    for (const std::vector<QPoint>& recorded : recorder.runs) {
+        RepaintFloor::Run& run = floor.runs.emplace_back();
+        run.start = recorded.front() + box;
+        for (auto p = recorded.begin() + 1; p != recorded.end(); ++p) run.lines.push_back(*p + box);
+    }
     return floor;
 }
 
@@ -169,12 +178,9 @@ void RepaintFloorOnce() {
     Canvas& screen = f.screen.Canvas();
     screen.CombineImage(0, 4, picture.Image(), RasterOp::SrcCopy);
     screen.Pen.Color = clBlue;
-    std::vector<QPoint> run;
-    for (const std::vector<QPoint>& recorded : f.runs) {
-        screen.MoveTo(recorded.front().x() + f.box.x(), recorded.front().y() + f.box.y());
-        run.clear();
-        for (auto p = recorded.begin() + 1; p != recorded.end(); ++p) run.push_back(*p + f.box);
-        screen.LinesTo(run);
+    for (const RepaintFloor::Run& run : f.runs) {
+        screen.MoveTo(run.start.x(), run.start.y());
+        screen.LinesTo(run.lines);
     }
     copy.Canvas().CombineImage(0, -4, f.screen.Image(), RasterOp::SrcCopy);
     for (Bitmap* b : {&picture, &copy, &f.screen}) b->Canvas().End();
