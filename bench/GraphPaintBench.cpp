@@ -110,17 +110,24 @@ void RepaintOnce() {
     kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
 }
 
-// The lines of the curves as the plotting loop hands them to the window:
-// each run starts at a move and goes on in lines, in pixels of the curve box.
+// The lines of the curves as the plotting loop hands them to the window, in
+// pixels of the curve box: every point in turn, and where each run of lines
+// starts (at a move).
 class RecordingCurveCanvas final : public kv::CurveCanvas {
 public:
-    std::vector<std::vector<QPoint>> runs;
+    std::vector<QPoint> points;
+    std::vector<std::size_t> runStarts;
+    void Clear() {
+        points.clear();
+        runStarts.clear();
+    }
     void MoveTo(const long double& x, const long double& y) override {
-        runs.push_back({QPoint(kv::GuardedPixel(x), kv::GuardedPixel(y))});
+        runStarts.push_back(points.size());
+        points.emplace_back(kv::GuardedPixel(x), kv::GuardedPixel(y));
     }
     void LineTo(const long double& x, const long double& y) override {
-        if (runs.empty()) runs.emplace_back(1, QPoint());   // a curve begins with a move
-        runs.back().emplace_back(kv::GuardedPixel(x), kv::GuardedPixel(y));
+        if (runStarts.empty()) MoveTo(0, 0);   // a curve begins with a move
+        points.emplace_back(kv::GuardedPixel(x), kv::GuardedPixel(y));
     }
     void SetPixel(int, int) override {}
     int BoxTop() const override { return kv::Form2->Pb_PaintBox2->Top(); }
@@ -130,6 +137,26 @@ public:
     void SetPenColor(kv::TColor) override {}
     void SetPenMode(kv::PenMode) override {}
 };
+
+// The plotting loop of every curve, as the repaint runs it, drawing into canvas.
+void PlotCurvesInto(RecordingCurveCanvas& canvas) {
+    using namespace kv;
+    const CurveTopics topics = CurrentCurveTopics();
+    for (int j = 0; j < GraphFormulaList->size(); ++j) {
+        ReuseBracketCount = 0;
+        PlotFunctionCurve(topics, canvas, j, 0, 0, {});
+    }
+}
+
+// The plotting loop without the window: its evaluations and its own work per
+// point, with the lines only recorded (into room kept from the last time, as
+// the window keeps its run).
+void PlottingLoopOnce() {
+    static RecordingCurveCanvas recorder;
+    recorder.Clear();
+    PlotCurvesInto(recorder);
+    benchmark::DoNotOptimize(recorder.points.data());
+}
 
 // What a repaint on these layers costs however fast its evaluation, axes,
 // texts and loop: the picture is cleared, shown on the screen four rows
@@ -154,17 +181,15 @@ RepaintFloor& Floor() {
     for (Bitmap* b : {&floor.pictures[0], &floor.pictures[1], &floor.screen}) b->SetSize(PaintBoxWidth, PaintBoxHeight);
     RepaintOnce();   // places the curve box, as every repaint does
     RecordingCurveCanvas recorder;
-    const CurveTopics topics = CurrentCurveTopics();
-    for (int j = 0; j < GraphFormulaList->size(); ++j) {
-        ReuseBracketCount = 0;
-        PlotFunctionCurve(topics, recorder, j, 0, 0, {});
-    }
+    PlotCurvesInto(recorder);
     // The curve box's top left corner on the screen.
     const QPoint box(Form2->Pb_PaintBox2->Left(), Form2->Pb_PaintBox2->Top() - Form2->Pb_PaintBox1->Top());
-    for (const std::vector<QPoint>& recorded : recorder.runs) {
+    for (std::size_t r = 0; r < recorder.runStarts.size(); ++r) {
+        const std::size_t first = recorder.runStarts[r];
+        const std::size_t end = r + 1 < recorder.runStarts.size() ? recorder.runStarts[r + 1] : recorder.points.size();
         RepaintFloor::Run& run = floor.runs.emplace_back();
-        run.start = recorded.front() + box;
-        for (auto p = recorded.begin() + 1; p != recorded.end(); ++p) run.lines.push_back(*p + box);
+        run.start = recorder.points[first] + box;
+        for (std::size_t k = first + 1; k < end; ++k) run.lines.push_back(recorder.points[k] + box);
     }
     return floor;
 }
@@ -199,6 +224,10 @@ void BM_RepaintFloor(benchmark::State& state) {
     for (auto _ : state) RepaintFloorOnce();
 }
 
+void BM_PlottingLoop(benchmark::State& state) {
+    for (auto _ : state) PlottingLoopOnce();
+}
+
 // Both measured in turn, many times, so that the load of a shared machine
 // falls on both alike; the medians and their ratio are printed.
 void SideBySide(int rounds) {
@@ -217,6 +246,12 @@ void SideBySide(int rounds) {
                        "alone %.2f ms (medians), %.2f of the evaluation"),
         {rounds, least.first, least.second, least.second / least.first});
     std::puts(floor.toUtf8().constData());
+    const kv::bench::Medians loop = kv::bench::SideBySideMedians(rounds, EvaluateOnce, PlottingLoopOnce);
+    const QString loopLine = kv::Format(
+        QStringLiteral("side by side, %d rounds: evaluation %.2f ms, the plotting loop with its lines only recorded "
+                       "%.2f ms (medians), its own work %.2f of the evaluation"),
+        {rounds, loop.first, loop.second, (loop.second - loop.first) / loop.first});
+    std::puts(loopLine.toUtf8().constData());
 }
 
 // A checksum of the screen's graph area and of every layer, to compare two
@@ -244,6 +279,7 @@ void PrintPictureChecksum() {
 BENCHMARK(BM_EvaluateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlottingLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
