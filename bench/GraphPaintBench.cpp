@@ -230,28 +230,26 @@ void BM_PlottingLoop(benchmark::State& state) {
 
 // Both measured in turn, many times, so that the load of a shared machine
 // falls on both alike; the medians and their ratio are printed.
+void PrintBesideEvaluation(int rounds, void (*work)(), const char* what, const char* share, bool beyondEvaluation) {
+    const kv::bench::Medians m = kv::bench::SideBySideMedians(rounds, EvaluateOnce, work);
+    const double part = (beyondEvaluation ? m.second - m.first : m.second) / m.first;
+    const QString line =
+        kv::Format(QStringLiteral("side by side, %d rounds: evaluation %.2f ms, %s %.2f ms (medians), %s %.2f"),
+                   {rounds, m.first, what, m.second, share, part});
+    std::puts(line.toUtf8().constData());
+}
+
 void SideBySide(int rounds) {
-    const kv::bench::Medians m = kv::bench::SideBySideMedians(rounds, EvaluateOnce, RepaintOnce);
-    const double e = m.first, r = m.second;
     int points = 0;
     ForEachPlottedColumn([&points](long double) { ++points; });
-    const QString line = kv::Format(
-        QStringLiteral("side by side, %d rounds, a point every %d px (%d per formula): evaluation %.2f ms, full "
-                       "repaint %.2f ms (medians), ratio %.2f"),
-        {rounds, static_cast<int>(kv::GraphStepWidth), points, e, r, r / e});
-    std::puts(line.toUtf8().constData());
-    const kv::bench::Medians least = kv::bench::SideBySideMedians(rounds, EvaluateOnce, RepaintFloorOnce);
-    const QString floor = kv::Format(
-        QStringLiteral("side by side, %d rounds: evaluation %.2f ms, the whole-picture passes and the curves' lines "
-                       "alone %.2f ms (medians), %.2f of the evaluation"),
-        {rounds, least.first, least.second, least.second / least.first});
-    std::puts(floor.toUtf8().constData());
-    const kv::bench::Medians loop = kv::bench::SideBySideMedians(rounds, EvaluateOnce, PlottingLoopOnce);
-    const QString loopLine = kv::Format(
-        QStringLiteral("side by side, %d rounds: evaluation %.2f ms, the plotting loop with its lines only recorded "
-                       "%.2f ms (medians), its own work %.2f of the evaluation"),
-        {rounds, loop.first, loop.second, (loop.second - loop.first) / loop.first});
-    std::puts(loopLine.toUtf8().constData());
+    const QString step = kv::Format(QStringLiteral("a point every %d px, %d per formula"),
+                                    {static_cast<int>(kv::GraphStepWidth), points});
+    std::puts(step.toUtf8().constData());
+    PrintBesideEvaluation(rounds, RepaintOnce, "full repaint", "ratio", false);
+    PrintBesideEvaluation(rounds, RepaintFloorOnce, "the whole-picture passes and the curves' lines alone",
+                          "÷ evaluation", false);
+    PrintBesideEvaluation(rounds, PlottingLoopOnce, "the plotting loop with its lines only recorded",
+                          "its own work ÷ evaluation", true);
 }
 
 // A checksum of the screen's graph area and of every layer, to compare two
