@@ -396,6 +396,15 @@ void Form::ArrangeClient() {
 
 bool Form::PreviewKeyPress(QKeyEvent* event, QWidget* receiver) {
     QPointer<Form> self(this);
+    // The key handlers may read the event; a nested preview restores the outer one.
+    struct Previewed {
+        QPointer<Form>& form;
+        const QKeyEvent* outer;
+        ~Previewed() {
+            if (form) form->previewedKey_ = outer;
+        }
+    } previewed{self, previewedKey_};
+    previewedKey_ = event;
     std::uint16_t key = VirtualKey(*event);
     FormKeyDown(key, ToShiftState(event->modifiers()));
     if (key == 0) { event->accept(); return true; }

@@ -14,6 +14,7 @@
 #include "platform/ui/Events.h"
 
 class QEventLoop;
+class QKeyEvent;
 class QMenuBar;
 
 namespace kv {
@@ -122,6 +123,11 @@ protected:
     virtual void FormKeyPress(char16_t& key) { (void)key; }
     virtual void FormDestroy() {}
 
+    // The key press the key handlers are answering while FormKeyDown and
+    // FormKeyPress run, else nullptr: its character tells what was typed
+    // whatever the keyboard layout.
+    const QKeyEvent* PreviewedKey() const { return previewedKey_; }
+
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -152,6 +158,7 @@ private:
     bool coveredPaint_ = false;   // the paint handler runs for a covered client area
     bool resizing_ = false;
     QEventLoop* loop_ = nullptr;
+    const QKeyEvent* previewedKey_ = nullptr;
     FormPosition position_ = FormPosition::Designed;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     struct BorderIcons {

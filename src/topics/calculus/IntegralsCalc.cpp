@@ -1,6 +1,7 @@
 #include "topics/calculus/IntegralsCalc.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/forms/NumberFieldText.h"
@@ -8,6 +9,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "platform/base/NumberText.h"
+#include "topics/calculus/PoleGuard.h"
 
 namespace kv {
 
@@ -46,14 +48,6 @@ int WeightClass(int i, int n) { return i == 0 || i == n ? 0 : (i % 2 == 1 ? 1 : 
 // function (x = 0 reached by repeated addition of the step) is off by rounding.
 constexpr long double kZeroForJumps = 1e-10L;
 
-// A sample is dropped when its value and the previous one are both non-zero
-// and differ by a factor of more than 1000: a pole lies between them.
-bool Jumps(long double previous, long double current) {
-    if (std::fabs(previous) < kZeroForJumps || std::fabs(current) < kZeroForJumps) return false;
-    const long double ratio = std::fabs(previous) / std::fabs(current);
-    return ratio > 1000 || ratio < 0.001L;
-}
-
 // Tracks whether the values seen so far were negative and positive.
 struct SignTracker {
     bool Negative = false, Positive = false;
@@ -87,6 +81,15 @@ QString ValueLine(const QString& caption, long double v, long double bound, cons
 QString ValueLine(const QString& caption, long double v) { return ValueLine(caption, v, kValueOverflow, caption); }
 
 QString Hyphens() { return QString(171, u'-'); }
+
+// The value of an integral across a pole: beyond every overflow bound.
+constexpr long double kUnbounded = std::numeric_limits<long double>::infinity();
+
+ExplicitIntegrals Unbounded(ExplicitIntegrals r) {
+    r.AreaAbsolute = r.AreaOriented = r.VolumeX = r.VolumeY = kUnbounded;
+    r.Length1 = r.Length2 = r.Surface = r.MomentX = r.MomentY = kUnbounded;
+    return r;
+}
 
 }  // namespace
 
@@ -135,16 +138,16 @@ bool IntegrateExplicit(const QString& f1, const QString& f2, long double x1, lon
         const QString& f = a.isEmpty() ? b : a;
         SimpsonSum pos, neg, vx, vy, len, surf, mx, my;
         SignTracker signs;
+        PoleGuard guard(f, n, h, kZeroForJumps);
         long double previous = 0;
         long double x = x1;
         for (int i = 0; i <= n; ++i) {
             if (i > 0) x += h;
             if (stop && stop()) return false;
-            const long double y = Eval(f, x);
+            const long double y = guard.Sample(i, x);
             if (i > 0) signs.Class(previous);
-            const bool dropped = i > 0 && Jumps(previous, y);
             previous = y;
-            if (dropped) continue;
+            if (guard.Jumps()) continue;
             const long double q = Slope(f, x, y);
             const int w = WeightClass(i, n);
             if (y > 0) pos.Add(w, y);
@@ -166,26 +169,27 @@ bool IntegrateExplicit(const QString& f1, const QString& f2, long double x1, lon
         out.MomentX = mx.Value(h) / 2;
         out.MomentY = my.Value(h);
         out.SignChange = signs.Changes();
+        out.Pole = guard.PoleFound();
         return true;
     }
 
     SimpsonSum upper, lower, vxB, vxA, vyFirst, vySecond, len1, len2, mxA, mxB, myA, myB;
     SignTracker signsA, signsB;
+    PoleGuard guardA(a, n, h, kZeroForJumps), guardB(b, n, h, kZeroForJumps);
     long double previousA = 0, previousB = 0;
     long double x = x1;
     for (int i = 0; i <= n; ++i) {
         if (i > 0) x += h;
         if (stop && stop()) return false;
-        const long double va = Eval(a, x);
-        const long double vb = Eval(b, x);
+        const long double va = guardA.Sample(i, x);
+        const long double vb = guardB.Sample(i, x);
         if (i > 0) {
             signsA.Class(previousA);
             signsB.Class(previousB);
         }
-        const bool dropped = i > 0 && (Jumps(previousA, va) || Jumps(previousB, vb));
         previousA = va;
         previousB = vb;
-        if (dropped) continue;
+        if (guardA.Jumps() || guardB.Jumps()) continue;
         const long double qa = Slope(a, x, va);
         const long double qb = Slope(b, x, vb);
         const int w = WeightClass(i, n);
@@ -211,6 +215,7 @@ bool IntegrateExplicit(const QString& f1, const QString& f2, long double x1, lon
     out.MomentX = (mxA.Value(h) - mxB.Value(h)) / 2;
     out.MomentY = myA.Value(h) - myB.Value(h);
     out.SignChange = signsA.Changes() || signsB.Changes();
+    out.Pole = guardA.PoleFound() || guardB.PoleFound();
     return true;
 }
 
@@ -223,17 +228,16 @@ bool IntegratePolar(const QString& term, long double w1, long double w2, int pos
     const int n = IntegrationIntervals(position);
     const long double h = std::fabs(w2 - w1) / n;
     SimpsonSum area, vx, vy, len, surf;
-    long double previousX = 0, previousY = 0;
+    PoleGuard guardX(xTerm, n, h, kZeroForJumps), guardY(yTerm, n, h, kZeroForJumps);
     long double w = w1;
     for (int i = 0; i <= n; ++i) {
         if (i > 0) w += h;
         if (stop && stop()) return false;
-        const long double x = Eval(xTerm, w);
-        const long double y = Eval(yTerm, w);
-        const bool dropped = i > 0 && (Jumps(previousX, x) || Jumps(previousY, y));
-        previousX = x;
-        previousY = y;
-        if (dropped) continue;
+        const long double x = guardX.Sample(i, w);
+        const long double y = guardY.Sample(i, w);
+        // x and y pass through zero wherever the curve crosses an axis: only
+        // a jump of either drops the sample.
+        if (guardX.Jumps() || guardY.Jumps()) continue;
         // The curve's velocity by forward differences, as on the explicit page.
         const long double dx = Slope(xTerm, w, x);
         const long double dy = Slope(yTerm, w, y);
@@ -250,10 +254,13 @@ bool IntegratePolar(const QString& term, long double w1, long double w2, int pos
     out.VolumeY = vy.Value(h);
     out.Length = len.Value(h);
     out.Surface = 2 * kPi * surf.Value(h);
+    out.Pole = guardX.PoleFound() || guardY.PoleFound();
     return true;
 }
 
-QStringList ExplicitIntegralLines(const ExplicitIntegrals& r, const QString& x1Text, const QString& x2Text) {
+QStringList ExplicitIntegralLines(const ExplicitIntegrals& result, const QString& x1Text, const QString& x2Text) {
+    // Across a pole the integrals grow beyond every bound.
+    const ExplicitIntegrals r = result.Pole ? Unbounded(result) : result;
     QStringList lines;
     lines << QStringLiteral(" Integration from x1 = ") + StripBlanks(x1Text) + QStringLiteral("   to   x2 = ") +
                  StripBlanks(x2Text)
@@ -280,8 +287,8 @@ QStringList ExplicitIntegralLines(const ExplicitIntegrals& r, const QString& x1T
     }
     // The centre of mass needs a non-zero oriented area and no sign change.
     if (!r.SignChange && r.AreaOriented != 0) {
-        const long double xs = r.MomentY / r.AreaOriented;
-        const long double ys = r.MomentX / r.AreaOriented;
+        const long double xs = r.Pole ? kUnbounded : r.MomentY / r.AreaOriented;
+        const long double ys = r.Pole ? kUnbounded : r.MomentX / r.AreaOriented;
         const QString caption = QStringLiteral(" Centre of mass S : ");
         if (!(std::fabs(xs) < kValueOverflow && std::fabs(ys) < kValueOverflow)) {
             const QString overflow = r.TwoFunctions ? QStringLiteral(" Centre of mass : S") : caption;
@@ -293,7 +300,9 @@ QStringList ExplicitIntegralLines(const ExplicitIntegrals& r, const QString& x1T
     return lines;
 }
 
-QStringList PolarIntegralLines(const PolarIntegrals& r, const QString& w1Text, const QString& w2Text) {
+QStringList PolarIntegralLines(const PolarIntegrals& result, const QString& w1Text, const QString& w2Text) {
+    PolarIntegrals r = result;
+    if (r.Pole) r.Area = r.VolumeX = r.VolumeY = r.Length = r.Surface = kUnbounded;
     QStringList lines;
     lines << QStringLiteral(" Integration from w1 = ") + StripBlanks(w1Text) + QStringLiteral(" to w2 = ") +
                  StripBlanks(w2Text)

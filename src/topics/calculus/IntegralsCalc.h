@@ -49,11 +49,13 @@ struct ExplicitIntegrals {
     long double MomentX = 0;        // M(x)
     long double MomentY = 0;        // M(y)
     bool SignChange = false;        // a function changes sign: no centre of mass
+    bool Pole = false;              // a pole lies in the range: the listed values overflow
 };
 
 // Integrates f1 (or f2 when f1 is empty), or the region between f1 and f2
 // when both are given, over x1..x2 with the given scroll bar position. The
-// formulas must have passed the check. Sets RadianMode and clears
+// formulas must have passed the check. A sample across a jump of a function
+// (next to a pole) adds nothing (PoleGuard.h). Sets RadianMode and clears
 // ReuseBracketCount. Returns false when stop() asked to end the run.
 bool IntegrateExplicit(const QString& f1, const QString& f2, long double x1, long double x2, int position,
                        const IntegrationStop& stop, ExplicitIntegrals& out);
@@ -64,16 +66,19 @@ struct PolarIntegrals {
     long double VolumeY = 0;   // V(y), the curve turned about the y-axis
     long double Length = 0;    // s
     long double Surface = 0;   // A(x), surface of the solid turned about the x-axis
+    bool Pole = false;         // a pole lies in the range: the listed values overflow
 };
 
-// Integrates the curve r = term(X) (W already written as X) over w1..w2.
+// Integrates the curve r = term(X) (W already written as X) over w1..w2; a
+// jump of x = r cos w or y = r sin w drops the sample.
 bool IntegratePolar(const QString& term, long double w1, long double w2, int position, const IntegrationStop& stop,
                     PolarIntegrals& out);
 
 // The result lines of the explicit page; x1Text and x2Text are the limit
-// edits' texts as typed.
+// edits' texts as typed. Every value of a result with a pole in its range is
+// listed as OVERFLOW: an integral across a pole grows beyond every bound.
 QStringList ExplicitIntegralLines(const ExplicitIntegrals& result, const QString& x1Text, const QString& x2Text);
-// The result lines of the polar page.
+// The result lines of the polar page (OVERFLOW for every value likewise).
 QStringList PolarIntegralLines(const PolarIntegrals& result, const QString& w1Text, const QString& w2Text);
 
 // The single line a stopped calculation leaves.

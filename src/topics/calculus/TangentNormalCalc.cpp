@@ -1,6 +1,7 @@
 // The tangent and the normal of a function at one position.
 #include "topics/calculus/TangentNormalCalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,6 +21,40 @@ QString Fixed6(long double v) { return FixedText(v, 8, 6); }
 QString Fixed3(long double v) { return FixedText(v, 8, 3); }
 
 long double Degrees(long double slope) { return std::atan(slope) * 180.0L / std::numbers::pi_v<long double>; }
+
+// The evaluator keeps ten decimals and at most twelve significant digits: a
+// value is known to about this much, and a difference quotient to this
+// divided by its step.
+long double ValueResolution(long double v) { return std::max(1e-10L, std::fabs(v) * 1e-11L); }
+
+// The difference quotients from the right and from the left of x0 with the
+// step h; false when a value beside x0 is undefined.
+bool OneSidedSlopes(const QString& formula, long double x0, long double f0, long double h, long double& right,
+                    long double& left) {
+    const long double fr = EvaluateFormula(formula, 0, x0 + h);
+    if (EvaluationError) return false;
+    const long double fl = EvaluateFormula(formula, 0, x0 - h);
+    if (EvaluationError) return false;
+    right = (fr - f0) / h;
+    left = (f0 - fl) / h;
+    return std::isfinite(right) && std::isfinite(left);
+}
+
+// A kink at x0: the quotients from the left and from the right differ by
+// more than their rounding and by more than a percent of the slope, and the
+// difference stays when the step grows tenfold. Along a smooth curve it is
+// the curvature times the step, so it would grow tenfold too.
+bool IsKink(const QString& formula, long double x0, long double f0) {
+    long double right = 0, left = 0;
+    if (!OneSidedSlopes(formula, x0, f0, kTangentStep, right, left)) return false;
+    const long double gap = std::fabs(right - left);
+    const long double tolerance = std::max(0.01L * std::max({1.0L, std::fabs(right), std::fabs(left)}),
+                                           4 * ValueResolution(f0) / kTangentStep);
+    if (gap <= tolerance) return false;
+    long double wideRight = 0, wideLeft = 0;
+    if (!OneSidedSlopes(formula, x0, f0, 10 * kTangentStep, wideRight, wideLeft)) return true;
+    return std::fabs(wideRight - wideLeft) < 3 * gap;
+}
 
 }  // namespace
 
@@ -47,6 +82,17 @@ TangentNormalOutcome ComputeTangentNormal(const QString& formula, long double x0
         }
         out.Defined = true;
         out.Value = f0;
+        const QString values = QStringLiteral(" Values at analysed pos. X = ") +
+                               TrimTrailingZeros(Trim(positionText)) + u':';
+        if (IsKink(formula, x0, f0)) {
+            out.NoTangent = true;
+            const QStringList results{QStringLiteral("Function value f(x0) = ") + Fixed6(f0),
+                                      QString::fromUtf16(kNoTangentText)};
+            out.MemoLines << values << QStringLiteral(" ") << QStringLiteral(" ") << u' ' + results[0]
+                          << QStringLiteral(" ") << u' ' + results[1] + u' ';
+            out.LegendLines << results;
+            return out;
+        }
         const long double m = CheckFinite(CheckedDiv(f1 - f0, kTangentStep));
         out.Slope = m;
         const long double b = CheckFinite(f0 - m * x0);
@@ -67,9 +113,7 @@ TangentNormalOutcome ComputeTangentNormal(const QString& formula, long double x0
         const QString normal = QStringLiteral("Y = ") + out.NormalTerm;
         const long double beta = Degrees(mn);
 
-        out.MemoLines << QStringLiteral(" Values at analysed pos. X = ") + TrimTrailingZeros(Trim(positionText)) +
-                             u':'
-                      << QStringLiteral(" ") << QStringLiteral(" ");
+        out.MemoLines << values << QStringLiteral(" ") << QStringLiteral(" ");
         const QStringList results{QStringLiteral("Function value f(x0) = ") + Fixed6(f0),
                                   QStringLiteral("Function value of the 1st derivative f\u00B4(x0) = ") + Fixed6(m)};
         for (const QString& line : results) out.MemoLines << u' ' + line;

@@ -15,12 +15,15 @@ inline constexpr long double kTangentStep = 1e-7L;
 inline constexpr long double kHorizontalSlope = 1e-4L;
 // The slope that stands for the vertical normal of a horizontal tangent.
 inline constexpr long double kVerticalSlope = 1e8L;
+// The line a kink lists in place of the slope and the two lines.
+inline constexpr char16_t kNoTangentText[] = u"Function not differentiable at this x-value: no tangent";
 
 struct TangentNormalOutcome {
     bool Defined = false;         // f(x0) and f(x0 + h) could both be computed
     bool TangentDone = false;     // the tangent's slope, intercept and texts are set
     bool NormalDone = false;      // the normal's slope, intercept and texts are set
     bool Horizontal = false;      // |slope| <= kHorizontalSlope: no normal lines
+    bool NoTangent = false;       // the slopes from the left and the right differ: a kink
     long double Value = 0;        // f(x0)
     long double Slope = 0;        // f'(x0), the tangent's slope
     long double Intercept = 0;    // of the tangent
@@ -36,6 +39,9 @@ struct TangentNormalOutcome {
 // x0; `positionText` is the analysis position as the window shows it. A
 // failed evaluation gives the single line " Function not defined at this
 // x-value "; an arithmetic failure later keeps the lines written so far.
+// Where the difference quotients from the left and from the right disagree
+// (a kink, as ABS(X) at 0), there is no tangent: the lines give the value
+// and say so, and neither line is set.
 TangentNormalOutcome ComputeTangentNormal(const QString& formula, long double x0, const QString& positionText);
 
 // "Y = " text of a line's equation as the window writes it: the slope and

@@ -232,6 +232,7 @@ void TForm55::Btn_OkClick(QObject* Sender) {
         return;
     }
     NormalValid = 1;
+    TangentValid = true;
     Memo->Lines().Clear();
     Btn_Graph->SetEnabled(true);
     RadianMode = 1;
@@ -242,6 +243,12 @@ void TForm55::Btn_OkClick(QObject* Sender) {
     Memo->Lines().AddStrings(out.MemoLines);
     if (TangentLegend) *TangentLegend = out.LegendLines;
     if (!out.Defined) return;
+    if (out.NoTangent) {
+        // A kink: neither the tangent nor the normal is drawn.
+        TangentValid = false;
+        NormalValid = 0;
+        return;
+    }
     TangentValues[0] = out.Slope;
     if (out.TangentDone) {
         TangentTerm = out.TangentTerm;

@@ -56,6 +56,7 @@ public:
     QString TangentTerm;            // right-hand sides of the last calculated lines
     QString NormalTerm;
     std::uint8_t NormalValid = 0;   // the normal may be drawn
+    bool TangentValid = true;       // false after a calculation at a kink: no tangent to draw
 
     // --- handlers -----------------------------------------------------------------------
     void Btn_OkClick(QObject* Sender);

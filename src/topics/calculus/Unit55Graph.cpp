@@ -75,9 +75,10 @@ void TForm55::Btn_GraphClick(QObject* Sender) {
         GraphItemKinds->append(QString::fromLatin1(item));
     };
     add(formula, "0");
-    if (Cb_Tangente->Checked()) add(TangentTerm, "1");
+    if (TangentValid && Cb_Tangente->Checked()) add(TangentTerm, "1");
     if (NormalValid && Cb_Normale->Checked()) add(NormalTerm, "2");
     if (Chb_Ableit->Checked()) add(formula, "3");
+    if (!TangentValid) Cb_Tangente->SetChecked(false);
     if (!NormalValid) Cb_Normale->SetChecked(false);
 
     GraphFormulaListMode = 1;

@@ -4,6 +4,8 @@ kv_model(EquationScan.cpp)
 kv_model(FormulaStore.cpp)
 kv_model(IntegrationMethods.cpp)
 kv_model(IntegralsCalc.cpp)
+# The guard of the Simpson sums against poles, shared with the 3D integrals.
+kv_model(PoleGuard.cpp)
 kv_model(RootFinding.cpp)
 # The checks and hand-over lists of the piecewise functions' graph command.
 kv_model(PiecewisePieces.cpp)

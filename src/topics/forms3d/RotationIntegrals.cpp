@@ -1,10 +1,12 @@
 // Simpson sums over a solid of rotation. Every position, value, slope and
 // partial sum is an 80-bit float; the derivatives are forward differences
 // with a fixed step, and a sample where a function jumps by more than the
-// factor 1000 against its predecessor adds nothing (a guard against poles).
+// factor 1000 against its predecessor next to a pole adds nothing
+// (PoleGuard.h); a pole in the range lists every value as OVERFLOW.
 #include "topics/forms3d/RotationIntegrals.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/forms/NumberFieldText.h"
@@ -13,6 +15,7 @@
 #include "core/formula/FormulaState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
+#include "topics/calculus/PoleGuard.h"
 
 namespace kv {
 
@@ -21,7 +24,6 @@ namespace {
 constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
 constexpr int kMsgLimits = 85;      // "Lower limit %s  must be smaller then upper limit for %s  !"
 constexpr long double kSlopeStep = 0.005L;
-constexpr long double kJumpFactor = 1000.0L;
 constexpr long double kOverflow = 100000.0L;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
@@ -38,20 +40,18 @@ struct Simpson {
 
 long double Eval(const QString& term, long double x) { return EvaluateFormula(term, 0, x); }
 
-// One sampled function: its value at t and the previous sample's.
+// One sampled function: its value and slope at t, and its guard against
+// poles (a value of exactly 0 is never examined).
 struct Sampled {
     QString Term;
-    long double Value = 0, Previous = 0, Slope = 0;
-    void Sample(long double t, bool first) {
-        if (!first) Previous = Value;
-        Value = Eval(Term, t);
+    PoleGuard Guard;
+    long double Value = 0, Slope = 0;
+    Sampled(const QString& term, int n, long double h) : Term(term), Guard(term, n, h, 0) {}
+    void Sample(int i, long double t) {
+        Value = Guard.Sample(i, t);
         Slope = (Eval(Term, t + kSlopeStep) - Value) / kSlopeStep;
     }
-    bool Jumps() const {
-        if (Value == 0 || Previous == 0) return false;
-        const long double ratio = std::fabs(Previous) / std::fabs(Value);
-        return ratio > kJumpFactor || ratio < 1 / kJumpFactor;
-    }
+    bool Jumps() const { return Guard.Jumps(); }
 };
 
 RotationCheck Refuse(RotationCheck check, int message, const QString& a, const QString& b = QString()) {
@@ -112,16 +112,16 @@ bool IntegrateRotation(RotationShape shape, const QString& first, const QString&
     const int n = position % 2 == 1 ? position - 1 : position;
     const long double h = std::fabs(to - from) / n;
     const bool two = shape != RotationShape::OneFunction;
-    Sampled g1{first}, g2{two ? second : QString()};
+    Sampled g1(first, n, h), g2(two ? second : QString(), n, h);
 
     Simpson vx, vxOther, vy, vyOther, len1, len2, surface, mx, mx2, my, my2;
     long double t = from;
     for (int i = 0; i <= n; ++i) {
         if (stop && stop()) return false;
         if (i >= 1) t += h;
-        g1.Sample(t, i == 0);
-        if (two) g2.Sample(t, i == 0);
-        if (i >= 1 && (g1.Jumps() || (two && g2.Jumps()))) continue;
+        g1.Sample(i, t);
+        if (two) g2.Sample(i, t);
+        if (g1.Jumps() || (two && g2.Jumps())) continue;
 
         const long double f1 = g1.Value, d1 = g1.Slope;
         switch (shape) {
@@ -177,11 +177,18 @@ bool IntegrateRotation(RotationShape shape, const QString& first, const QString&
     out.Surface = surface.Result(h);
     out.MomentX = mx.Result(h) - mx2.Result(h);
     out.MomentY = my.Result(h) - my2.Result(h);
+    out.Pole = g1.Guard.PoleFound() || (two && g2.Guard.PoleFound());
     return true;
 }
 
-QStringList RotationIntegralLines(RotationShape shape, const RotationIntegrals& r, const QString& fromText,
+QStringList RotationIntegralLines(RotationShape shape, const RotationIntegrals& result, const QString& fromText,
                                   const QString& toText) {
+    // Across a pole the integrals grow beyond every bound.
+    RotationIntegrals r = result;
+    if (r.Pole) {
+        constexpr long double unbounded = std::numeric_limits<long double>::infinity();
+        r.VolumeX = r.VolumeY = r.Length1 = r.Length2 = r.Surface = r.MomentX = r.MomentY = unbounded;
+    }
     const bool parametric = shape == RotationShape::Parametric;
     const QString dashes(171, u'-');
     QStringList lines;

@@ -40,6 +40,7 @@ struct RotationIntegrals {
     long double Surface = 0;   // A(x)
     long double MomentX = 0;   // M(x)
     long double MomentY = 0;   // M(y)
+    bool Pole = false;         // a pole lies in the range: the listed values overflow
 };
 
 // Asked once per sample, after the window's messages went through; true
@@ -52,7 +53,8 @@ using RotationStop = std::function<bool()>;
 bool IntegrateRotation(RotationShape shape, const QString& first, const QString& second, long double from,
                        long double to, int position, const RotationStop& stop, RotationIntegrals& out);
 
-// The result lines; fromText and toText are the limit edits' texts.
+// The result lines; fromText and toText are the limit edits' texts. With a
+// pole in the range every value is listed as OVERFLOW.
 QStringList RotationIntegralLines(RotationShape shape, const RotationIntegrals& result, const QString& fromText,
                                   const QString& toText);
 

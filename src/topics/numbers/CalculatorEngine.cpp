@@ -491,28 +491,25 @@ void CalculatorEngine::MemoryClear() {
     memoryShown_ = false;
 }
 
-CalculatorKey CalculatorKeyAction(std::uint16_t key, std::uint8_t shift, QChar& digit) {
-    constexpr std::uint8_t kShift = 1;
-    const bool shiftOnly = shift == kShift;
+CalculatorKey CalculatorKeyAction(std::uint16_t key, QChar typed, QChar& digit) {
     if (key == 27) return CalculatorKey::Close;
     if (key == 13) return CalculatorKey::Equals;
-    if (key >= 48 && key <= 57 && !shiftOnly) {
-        digit = QChar(static_cast<char16_t>(key));
+    if (typed >= u'0' && typed <= u'9') {
+        digit = typed;
         return CalculatorKey::Digit;
     }
-    if (key >= 96 && key <= 105) {
-        digit = QChar(static_cast<char16_t>(u'0' + (key - 96)));
-        return CalculatorKey::Digit;
+    switch (typed.unicode()) {
+    case u'+': return CalculatorKey::Plus;
+    case u'-': return CalculatorKey::Minus;
+    case u'*': return CalculatorKey::Multiply;
+    case u'/': return CalculatorKey::Divide;
+    case u'^': return CalculatorKey::Power;
+    case u'(': return CalculatorKey::OpenBracket;
+    case u')': return CalculatorKey::CloseBracket;
+    case u',':
+    case u'.': return CalculatorKey::Separator;
+    default: return CalculatorKey::None;
     }
-    if ((key == 187 && shiftOnly) || key == 106) return CalculatorKey::Multiply;
-    if ((key == 55 && shiftOnly) || key == 111) return CalculatorKey::Divide;
-    if (key == 187 || key == 107) return CalculatorKey::Plus;
-    if (key == 189 || key == 109) return CalculatorKey::Minus;
-    if (key == 188 || key == 190 || key == 110) return CalculatorKey::Separator;
-    if (key == 220) return CalculatorKey::Power;
-    if (key == 56 && shiftOnly) return CalculatorKey::OpenBracket;
-    if (key == 57 && shiftOnly) return CalculatorKey::CloseBracket;
-    return CalculatorKey::None;
 }
 
 }  // namespace kv

@@ -110,13 +110,15 @@ private:
     bool memoryShown_ = false;  // the "M" indicator
 };
 
-// What a key press of the calculator window does (key code and shift state of
-// the keyboard), in the order the rules are tested.
+// What a key press of the calculator window does. Esc and Enter act by
+// their key codes; every other key by the character it types, so that the
+// keys act alike on every keyboard layout: the digits, "+", "-", "*", "/",
+// "^", "(", ")", and "," or "." for the separator key.
 enum class CalculatorKey : std::uint8_t {
     None, Close, Equals, Digit, Multiply, Divide, Plus, Minus, Separator, Power, OpenBracket, CloseBracket
 };
-// The action of key `key`; `digit` receives the digit of a digit key. Shift
-// only means ssShift and no other modifier or mouse button.
-CalculatorKey CalculatorKeyAction(std::uint16_t key, std::uint8_t shift, QChar& digit);
+// The action of the key with code `key` that typed `typed` (a null character
+// for a key that types none); `digit` receives the digit of a digit key.
+CalculatorKey CalculatorKeyAction(std::uint16_t key, QChar typed, QChar& digit);
 
 }  // namespace kv

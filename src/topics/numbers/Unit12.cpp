@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -311,8 +312,17 @@ void TForm12::FunctionKeyClick(CalculatorFunction function) {
 }
 
 void TForm12::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    // The character typed decides, whatever the layout; the circumflex of a
+    // layout where it is a dead key types none until the next key, yet it is
+    // the power key there.
+    QChar typed;
+    if (const QKeyEvent* event = PreviewedKey()) {
+        if (!event->text().isEmpty()) typed = event->text().at(0);
+        else if (event->key() == Qt::Key_Dead_Circumflex) typed = u'^';
+    }
     QChar digit;
-    const CalculatorKey action = CalculatorKeyAction(key, shift, digit);
+    const CalculatorKey action = CalculatorKeyAction(key, typed, digit);
     key = 0;   // no key reaches a control
     switch (action) {
     case CalculatorKey::Close: Close(); return;

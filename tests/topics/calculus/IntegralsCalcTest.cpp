@@ -100,10 +100,69 @@ TEST(IntegralsOfOneFunction, PoleAndUndefinedStretchesContributeNothing) {
     const ExplicitIntegrals pole = Explicit("1/X", "", -1, 1);
     EXPECT_LT(static_cast<double>(pole.AreaAbsolute), 20.0);
     EXPECT_LT(std::fabs(static_cast<double>(pole.AreaOriented)), 1.0);
+    EXPECT_TRUE(pole.Pole);
     // Where the square root is undefined each sample counts 0, unreported.
     const ExplicitIntegrals root = Explicit("SQRT(X)", "", -1, 1);
     EXPECT_NEAR(static_cast<double>(root.AreaOriented), 2.0 / 3, 1e-3);
     EXPECT_FALSE(root.SignChange);
+    EXPECT_FALSE(root.Pole);
+}
+
+// A pole in the range: the integrals across it have no value, whether a
+// sample falls next to the pole (1/X on -1..1), the pole lies between two
+// samples (TAN(X) at pi/2, 1/X^2 on -1..1.1) or at a sample where the
+// function is undefined (1/X at 0). Zeros, finite jumps and singularities
+// whose integral exists are no poles.
+TEST(IntegralsOfOneFunction, PolesInTheRangeAreFound) {
+    struct Case {
+        const char *f1, *f2;
+        double x1, x2;
+        bool pole;
+    };
+    const Case cases[] = {
+        {"1/X", "", -1, 1, true},           {"1/X", "", 0, 1, true},
+        {"1/X^2", "", -1, 1, true},         {"1/X^2", "", -1, 1.1, true},
+        {"1/X", "", -1, 1.1, true},         {"TAN(X)", "", 0, 3, true},
+        {"1/(X-0.3)", "", 0, 1, true},      {"1/X", "1", -1, 1, true},
+        {"1", "TAN(X)", 0, 3, true},        {"3*SIN(X)", "", -3, 3, false},
+        {"SIN(X)/X", "", -1, 1, false},     {"SGN(X)", "", -1, 1, false},
+        {"1/SQRT(X)", "", 0, 1, false},     {"LN(ABS(X))", "", -1, 1, false},
+        {"1/(X^2+1)", "", -5, 5, false},    {"X^3-X", "", -2, 2, false},
+        {"X^2/5", "2", -5, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f1 << " | " << c.f2 << " on " << c.x1 << ".." << c.x2);
+        EXPECT_EQ(Explicit(c.f1, c.f2, c.x1, c.x2).Pole, c.pole);
+    }
+}
+
+TEST(IntegralLines, APoleListsEveryValueAsOverflow) {
+    // 1/X on -1..1: no number at all (the function changes sign, so there
+    // is no centre of mass line).
+    const QString hyphens(171, u'-');
+    EXPECT_EQ(ExplicitIntegralLines(Explicit("1/X", "", -1, 1), "-1", "1"),
+              (QStringList{" Integration from x1 = -1   to   x2 = 1", "", hyphens,
+                           " Absolute content of the area A(a):\tOVERFLOW",
+                           " Oriented content of the area A(o): \tOVERFLOW", hyphens, "",
+                           " Vol. of rotation around x-axis V(x): \tOVERFLOW",
+                           " Vol. of rotation around y-axis V(y): \tOVERFLOW", "",
+                           " Length of curve of function s: \tOVERFLOW", "",
+                           " Surface area of bodies A(x): \tOVERFLOW", "", " First moment of mass M(x): \tOVERFLOW",
+                           " First moment of mass M(y): \tOVERFLOW", ""}));
+    // 1/X^2 keeps its sign: the centre of mass overflows too.
+    EXPECT_EQ(ExplicitIntegralLines(Explicit("1/X^2", "", -1, 1), "-1", "1").last(),
+              " Centre of mass S : \tOVERFLOW");
+    // Two functions.
+    const QStringList two = ExplicitIntegralLines(Explicit("1/X", "1", -1, 1), "-1", "1");
+    ASSERT_EQ(two.size(), 16);
+    for (int line : {3, 4, 7, 8, 10, 11, 13, 14}) EXPECT_TRUE(two[line].endsWith("\tOVERFLOW")) << two[line].toStdString();
+    // The polar page: r = 1/w has its pole at w = 0.
+    PolarIntegrals polar = Polar("1/X", -3.14159L, 3.14159L);
+    EXPECT_TRUE(polar.Pole);
+    const QStringList polarLines = PolarIntegralLines(polar, "-3.14159", "3.14159");
+    for (int line : {3, 6, 7, 9, 11}) {
+        EXPECT_TRUE(polarLines[line].endsWith("\tOVERFLOW")) << polarLines[line].toStdString();
+    }
 }
 
 TEST(IntegralsOfOneFunction, OddScrollPositionUsesOneIntervalLess) {
@@ -177,6 +236,39 @@ TEST(PolarIntegrals, CircleCardioidAndSphere) {
         ExpectNear("V(y)", r.VolumeY, c.volY, c.tolerance);
         ExpectNear("s", r.Length, c.length, c.tolerance);
         ExpectNear("A(x)", r.Surface, c.surface, c.tolerance);
+    }
+}
+
+// The window's limits -3.14159..3.14159: x = r cos w and y = r sin w pass
+// through zero at samples next to others a thousand times larger, which is
+// no jump of the curve. The listed values are those of the disc of radius 2
+// (area 4 * 3.14159 = 12.566, about 4 pi), of the sphere of radius 2 counted
+// for both half circles (volumes 2 * 32 pi / 3, surface 2 * 16 pi), and of
+// the spiral r = w (area 3.14159^3 / 3, length pi sqrt(pi^2 + 1) + arsinh pi).
+TEST(PolarIntegrals, CurvesThroughTheAxesAtTheWindowsLimits) {
+    struct Case {
+        const char* r;
+        const char *area, *length;
+        double volume, surface;   // kSkip: no closed form checked
+    };
+    const Case cases[] = {
+        {"2", "12.566", "12.566", 64 * kPi / 3, 32 * kPi},
+        {"X", "10.335", "12.220", kSkip, kSkip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        const PolarIntegrals r = Polar(c.r, -3.14159L, 3.14159L);
+        EXPECT_FALSE(r.Pole);
+        const QStringList lines = PolarIntegralLines(r, "-3.14159", "3.14159");
+        ASSERT_EQ(lines.size(), 13);
+        const auto value = [&lines](int line) { return lines[line].section(u'\t', 1).toStdString(); };
+        EXPECT_EQ(value(3), c.area);
+        EXPECT_EQ(value(9), c.length);
+        // The volumes and the surface weigh the curve with slopes taken a
+        // little ahead (forward differences), which costs them the third decimal.
+        ExpectNear("V(x)", r.VolumeX, c.volume, 2e-3);
+        ExpectNear("V(y)", r.VolumeY, c.volume, 2e-3);
+        ExpectNear("A(x)", r.Surface, c.surface, 1e-2);
     }
 }
 

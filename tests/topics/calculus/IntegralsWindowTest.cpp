@@ -203,6 +203,29 @@ TEST_F(IntegralsWindowTest, PolarPageHasItsOwnMenuAndResults) {
     test::Snapshot(form, "polar-example-1");
 }
 
+// r = 2 with the page's own limits -3.14159..3.14159: the disc of radius 2,
+// area and length 4 * 3.14159; 1/X across 0 on the explicit page: no number.
+TEST_F(IntegralsWindowTest, TheDiscOnThePolarPageAndAPoleOnTheExplicitOne) {
+    TForm108& form = Open();
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.Ed_Polar->SetText(QStringLiteral("2"));
+    test::Click(form, "Btn_Berechnen");
+    ASSERT_EQ(form.Lb_Polar->count(), 13);
+    EXPECT_EQ(form.Lb_Polar->item(0)->text(), QStringLiteral(" Integration from w1 = -3.14159 to w2 = 3.14159"));
+    EXPECT_EQ(form.Lb_Polar->item(3)->text(), QStringLiteral(" Area A: \t12.566"));
+    EXPECT_EQ(form.Lb_Polar->item(9)->text(), QStringLiteral(" Length of curve of function s: \t12.566"));
+    test::Snapshot(form, "polar-disc");
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    SetExplicit(form, QStringLiteral("1/X"), QString(), QStringLiteral("-1"), QStringLiteral("1"));
+    test::Click(form, "Btn_Berechnen");
+    const QStringList lines = Lines(form.Lb_Ausgabe);
+    ASSERT_EQ(lines.size(), 17);
+    for (int line : {3, 4, 7, 8, 10, 12, 14, 15}) {
+        EXPECT_TRUE(lines[line].endsWith(QStringLiteral("\tOVERFLOW"))) << lines[line].toStdString();
+    }
+    test::Snapshot(form, "pole");
+}
+
 TEST_F(IntegralsWindowTest, GraphHandsTheFunctionsAndTheRangeToTheGraphWindow) {
     struct Case {
         bool variable;

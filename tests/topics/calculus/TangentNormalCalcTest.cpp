@@ -104,6 +104,47 @@ TEST(TangentNormalCalc, AnUndefinedValueGivesOneLine) {
     }
 }
 
+// Where the difference quotients from the left and from the right disagree
+// the function has a kink and no tangent: the value is listed and the
+// missing tangent said, no slope and no line. Smooth curves keep their
+// tangent, also where the two quotients differ by the curvature times the
+// step (1000000*X^2 at 0: -0.1 and 0.1) or by rounding.
+TEST(TangentNormalCalc, AKinkHasNoTangent) {
+    RadianMode = 1;
+    const struct {
+        const char* formula;
+        long double x0;
+        const char* value;   // nullptr: a tangent
+    } cases[] = {
+        {"ABS(X)", 0, "0.000000"},
+        {"ABS(X-1)+X", 1, "1.000000"},
+        {"SQRT(X^2)", 0, "0.000000"},
+        {"ABS(X^2-4)", 2, "0.000000"},
+        {"ABS(SIN(X))", 0, "0.000000"},
+        {"SIN(X)", 1, nullptr},
+        {"X^3/2", 1, nullptr},
+        {"ABS(X)", 1, nullptr},
+        {"1000000*X^2", 0, nullptr},
+        {"SQRT(X)", 0.000001L, nullptr},
+        {"1000+X^2", 0.5L, nullptr},
+        {"E^X", 10, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const TangentNormalOutcome out = ComputeTangentNormal(QString::fromLatin1(c.formula), c.x0, QStringLiteral("2"));
+        EXPECT_TRUE(out.Defined);
+        EXPECT_EQ(out.NoTangent, c.value != nullptr);
+        EXPECT_EQ(out.TangentDone, c.value == nullptr);
+        if (!c.value) continue;
+        EXPECT_FALSE(out.NormalDone);
+        const QString value = QStringLiteral("Function value f(x0) = ") + QString::fromLatin1(c.value);
+        const QString kink = QStringLiteral("Function not differentiable at this x-value: no tangent");
+        EXPECT_EQ(out.MemoLines, (QStringList{" Values at analysed pos. X = 2:", " ", " ", u' ' + value, " ",
+                                              u' ' + kink + u' '}));
+        EXPECT_EQ(out.LegendLines, (QStringList{value, kink}));
+    }
+}
+
 TEST(TangentNormalCalc, NumbersFollowTheDecimalSeparator) {
     RadianMode = 1;
     test::ScopedDecimalSeparator comma(u',');

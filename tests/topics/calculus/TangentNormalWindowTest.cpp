@@ -218,6 +218,33 @@ TEST_F(TangentNormalWindow, TheGraphGetsTheFunctionAndTheTickedLines) {
     }
 }
 
+// ABS(X) at 0: the window says there is no tangent, and the graph gets the
+// function without tangent and normal, whose boxes it unticks.
+TEST_F(TangentNormalWindow, AKinkListsNoTangentAndDrawsNone) {
+    QStringList memo;
+    bool tangentAfter = true, normalAfter = true;
+    GraphSeen seen;
+    WithWindow(
+        [&](TForm55& w) {
+            test::SetText(w, "Ed_Formel", QStringLiteral("ABS(X)"));
+            test::SetText(w, "Ed_X", QStringLiteral("0"));
+            test::Click(w, "Btn_Berechnen");
+            memo = MemoLines(w);
+            test::Snapshot(w, QStringLiteral("kink"));
+            test::Click(w, "Btn_Graph");
+            tangentAfter = w.Cb_Tangente->Checked();
+            normalAfter = w.Cb_Normale->Checked();
+        },
+        [&](test::ModalScript& modal) { ExpectGraph(modal, seen); });
+    EXPECT_EQ(memo, (QStringList{" Values at analysed pos. X = 0:", " ", " ", " Function value f(x0) = 0.000000", " ",
+                                 " Function not differentiable at this x-value: no tangent "}));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.formulas, QStringList{"ABS(X)"});
+    EXPECT_EQ(seen.items, QStringList{"0"});
+    EXPECT_FALSE(tangentAfter);
+    EXPECT_FALSE(normalAfter);
+}
+
 // From "Tangent / Secant" to the panel: P and Q on X*X, the tangent at P.
 TEST_F(TangentNormalWindow, TheSecantPanelMovesThePointsAndDrawsTheTangent) {
     GraphSeen seen;

@@ -428,6 +428,34 @@ TEST_F(Integrals3DWindow, NumericExamplesFillTheWindowAndCalculate) {
     EXPECT_NEAR(StrToFloat(lines[11].section(u'\t', 1)), my, 0.002);
 }
 
+// "Example 1 numerically" of the parametric form: the ellipse x = 2 sin k,
+// y = 3 cos k, turned about the x-axis, V(x) = 48 pi, its perimeter 15.865.
+TEST_F(Integrals3DWindow, ParametricExampleOneGivesTheEllipsesSolid) {
+    TForm90& w = Open(2);
+    test::Trigger(w, "BeispielNum1");
+    EXPECT_EQ(w.Ed_Oben->Text(), QStringLiteral("2*SIN(K)"));
+    EXPECT_EQ(w.Ed_Unten->Text(), QStringLiteral("3*COS(K)"));
+    const QStringList lines = Lines(w.Lb_Ausgabe);
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[3], QStringLiteral(" Vol. of rotation around x-axis V(x): \t150.796"));
+    EXPECT_EQ(lines[7], QStringLiteral(" Length of curve of function s: \t15.865"));
+    test::Snapshot(w, QStringLiteral("parametric-example-1"));
+}
+
+// 1/X on -1..1: the pole at 0 lists every value as OVERFLOW.
+TEST_F(Integrals3DWindow, APoleInTheRangeListsNoNumber) {
+    TForm90& w = Open(1);
+    Fill(w, "1/X", "", "-1", "1");
+    AlignMaskEditNumbers(w.RangeEdits());
+    test::Click(w, "Btn_Berechnen");
+    const QStringList lines = Lines(w.Lb_Ausgabe);
+    ASSERT_EQ(lines.size(), 13);
+    for (int line : {3, 4, 7, 9, 11, 12}) {
+        EXPECT_TRUE(lines[line].endsWith(QStringLiteral("\tOVERFLOW"))) << lines[line].toStdString();
+    }
+    test::Snapshot(w, QStringLiteral("pole"));
+}
+
 TEST_F(Integrals3DWindow, GraphicExamplesBringTheirPresetAndKeepTheFillColours) {
     TForm90& w = Open(1);
     Graph3DFillColor = 0x123456;

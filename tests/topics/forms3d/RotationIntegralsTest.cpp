@@ -20,6 +20,13 @@ RotationIntegrals Integrate(RotationShape shape, const char* f1, const char* f2,
     return r;
 }
 
+// Lines as plain strings, so that a failure shows them readably.
+std::vector<std::string> Texts(const QStringList& lines) {
+    std::vector<std::string> texts;
+    for (const QString& line : lines) texts.push_back(line.toStdString());
+    return texts;
+}
+
 // Expected values are closed forms worked out by hand (solids of school
 // geometry); the printed three decimals must agree.
 TEST(RotationIntegrals, ClosedFormsOfSimpleSolids) {
@@ -90,9 +97,74 @@ TEST(RotationIntegrals, SamplesJumpingByMoreThanAThousandfoldAddNothing) {
     // 2 - 4 * 0.008 / 3.
     const RotationIntegrals r = Integrate(RotationShape::OneFunction, "1/(X-0.0000001)", "", -1, 1);
     EXPECT_NEAR(static_cast<double>(r.MomentY), 2 - 6 * 0.008 / 3, 1e-4);
+    EXPECT_TRUE(r.Pole);
     // A sample whose value is exactly 0 is never dropped: X^2 from 0 on.
     const RotationIntegrals zero = Integrate(RotationShape::OneFunction, "X^2", "", 0, 1);
     EXPECT_NEAR(static_cast<double>(zero.MomentY), 0.25, 1e-9);
+    EXPECT_FALSE(zero.Pole);
+}
+
+// "Example 1 numerically" of the parametric form, x = 2 sin k, y = 3 cos k on
+// -3.14159..3.14159: the ellipse with half axes 2 and 3 run through once.
+// x and y pass through zero where a sample lies next to one a thousand times
+// larger: no jump, every sample counts. By hand: the spheroid turned about
+// the x-axis, counted for both half ellipses, V(x) = 2 * 4/3 pi 2 3^2 = 48 pi,
+// about the y-axis V(y) = 2 * 4/3 pi 2^2 3 = 32 pi; the ellipse's perimeter
+// 15.865; the spheroid's surface 2 pi 3^2 + pi 2^2 / e ln((1 + e) / (1 - e))
+// with e = sqrt 5 / 3, counted twice.
+TEST(RotationIntegrals, ParametricExampleOneThroughTheAxes) {
+    const RotationCheck check = CheckRotationInput(true, QStringLiteral("2*SIN(K)"), QStringLiteral("3*COS(K)"),
+                                                   QStringLiteral("-3.14159"), QStringLiteral("3.14159"));
+    ASSERT_EQ(check.Message, 0);
+    const RotationIntegrals r = Integrate(RotationShape::Parametric, check.First.toLatin1().constData(),
+                                          check.Second.toLatin1().constData(), check.From, check.To);
+    EXPECT_FALSE(r.Pole);
+    const QString dashes(171, u'-');
+    const QStringList lines = RotationIntegralLines(RotationShape::Parametric, r, "-3.14159", "3.14159");
+    EXPECT_EQ(Texts(lines.mid(0, 9)),
+              Texts({" Integration from k1 = -3.14159 to k2 = 3.14159", "", dashes,
+                     " Vol. of rotation around x-axis V(x): \t150.796",
+                     " Vol. of rotation around y-axis V(y): \t100.531", dashes, "",
+                     " Length of curve of function s: \t15.865", ""}));
+    // The surface weighs y(k) with the speed taken a little ahead of k (the
+    // forward difference), which costs it the third decimal.
+    const double spheroid = 2 * kPi * 9 + kPi * 4 / (std::sqrt(5.0) / 3) * std::log((3 + std::sqrt(5.0)) / (3 - std::sqrt(5.0)));
+    EXPECT_NEAR(static_cast<double>(r.Surface), 2 * spheroid, 1e-2);
+}
+
+// A pole in the range, as 1/X on -1..1, lists every value as OVERFLOW;
+// zeros and finite jumps of the functions are no poles.
+TEST(RotationIntegrals, APoleListsEveryValueAsOverflow) {
+    const RotationIntegrals r = Integrate(RotationShape::OneFunction, "1/X", "", -1, 1);
+    EXPECT_TRUE(r.Pole);
+    const QString dashes(171, u'-');
+    EXPECT_EQ(Texts(RotationIntegralLines(RotationShape::OneFunction, r, "-1", "1")),
+              Texts({" Integration from x1 = -1 to x2 = 1", "", dashes,
+                           " Vol. of rotation around x-axis V(x): \tOVERFLOW",
+                           " Vol. of rotation around y-axis V(y): \tOVERFLOW", dashes, "",
+                           " Length of curve of function s: \tOVERFLOW", "", " Surface area of bodies A(x): \tOVERFLOW",
+                           "", " First moment of mass M(x): \tOVERFLOW", " First moment of mass M(y): \tOVERFLOW"}));
+    struct Case {
+        RotationShape shape;
+        const char *f1, *f2;
+        double a, b;
+        bool pole;
+    };
+    const Case cases[] = {
+        {RotationShape::OneFunction, "TAN(X)", "", 0, 3, true},
+        {RotationShape::OneFunction, "1/X^2", "", -1, 1.1, true},
+        {RotationShape::TwoFunctions, "1", "1/(X-0.5)", 0, 1, true},
+        {RotationShape::Parametric, "X", "1/X", -1, 1, true},
+        {RotationShape::OneFunction, "X-SIN(-COS(X))-3", "", -3, 3, false},
+        {RotationShape::OneFunction, "SIN(X)/(COS(X)-1.5)", "", -3, 3, false},
+        {RotationShape::TwoFunctions, "0.7", "1.5*SQRT(2^SIN(X))", -3, 3, false},
+        {RotationShape::Parametric, "5*X/6+COS(X)/2", "1.4*(1+COS(X))", -3.14159, 3.14159, false},
+        {RotationShape::Parametric, "SIN(-2+X)*3", "COS(SIN(X-7))*2", -3.14159, 3.14159, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f1 << " | " << c.f2);
+        EXPECT_EQ(Integrate(c.shape, c.f1, c.f2, c.a, c.b).Pole, c.pole);
+    }
 }
 
 TEST(RotationIntegrals, ChecksInTheWindowsOrder) {

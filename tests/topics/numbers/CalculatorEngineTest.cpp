@@ -240,32 +240,35 @@ TEST(CalculatorEngine, PowerRule) {
     EXPECT_THROW(CalculatorPower(10, 5000), MathError);
 }
 
+// Esc and Enter act by their key codes, every other key by the character it
+// types: the code of a key differs between layouts (the US ")" is Shift with
+// the digit 0, the German "+" is the key that gives "*" with Shift).
 TEST(CalculatorEngine, KeyboardTable) {
-    constexpr std::uint8_t kShift = 1, kCtrl = 4;
     struct Case {
         std::uint16_t key;
-        std::uint8_t shift;
+        char16_t typed;
         CalculatorKey action;
         char16_t digit;
     };
     const Case cases[] = {
-        {27, 0, CalculatorKey::Close, 0},           {13, 0, CalculatorKey::Equals, 0},
-        {48, 0, CalculatorKey::Digit, u'0'},        {55, 0, CalculatorKey::Digit, u'7'},
-        {55, kShift, CalculatorKey::Divide, 0},     {55, kShift | kCtrl, CalculatorKey::Digit, u'7'},
-        {96, 0, CalculatorKey::Digit, u'0'},        {105, kShift, CalculatorKey::Digit, u'9'},
-        {187, kShift, CalculatorKey::Multiply, 0},  {187, 0, CalculatorKey::Plus, 0},
-        {106, 0, CalculatorKey::Multiply, 0},       {111, 0, CalculatorKey::Divide, 0},
-        {107, 0, CalculatorKey::Plus, 0},           {189, 0, CalculatorKey::Minus, 0},
-        {109, 0, CalculatorKey::Minus, 0},          {188, 0, CalculatorKey::Separator, 0},
-        {190, 0, CalculatorKey::Separator, 0},      {110, 0, CalculatorKey::Separator, 0},
-        {220, 0, CalculatorKey::Power, 0},          {56, kShift, CalculatorKey::OpenBracket, 0},
-        {57, kShift, CalculatorKey::CloseBracket, 0}, {56, 0, CalculatorKey::Digit, u'8'},
-        {65, 0, CalculatorKey::None, 0},
+        {27, u'\x1b', CalculatorKey::Close, 0},      {13, u'\r', CalculatorKey::Equals, 0},
+        {48, u'0', CalculatorKey::Digit, u'0'},       {55, u'7', CalculatorKey::Digit, u'7'},
+        {103, u'7', CalculatorKey::Digit, u'7'},      {187, u'+', CalculatorKey::Plus, 0},
+        {107, u'+', CalculatorKey::Plus, 0},          {189, u'-', CalculatorKey::Minus, 0},
+        {56, u'*', CalculatorKey::Multiply, 0},       {187, u'*', CalculatorKey::Multiply, 0},
+        {191, u'/', CalculatorKey::Divide, 0},        {55, u'/', CalculatorKey::Divide, 0},
+        {57, u'(', CalculatorKey::OpenBracket, 0},    {56, u'(', CalculatorKey::OpenBracket, 0},
+        {48, u')', CalculatorKey::CloseBracket, 0},   {57, u')', CalculatorKey::CloseBracket, 0},
+        {54, u'^', CalculatorKey::Power, 0},          {0, u'^', CalculatorKey::Power, 0},
+        {188, u',', CalculatorKey::Separator, 0},     {190, u'.', CalculatorKey::Separator, 0},
+        {110, u',', CalculatorKey::Separator, 0},     {220, u'\\', CalculatorKey::None, 0},
+        {187, u'=', CalculatorKey::None, 0},          {65, u'a', CalculatorKey::None, 0},
+        {112, 0, CalculatorKey::None, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.key << " shift " << int(c.shift));
+        SCOPED_TRACE(testing::Message() << c.key << " types " << int(c.typed));
         QChar digit;
-        EXPECT_EQ(CalculatorKeyAction(c.key, c.shift, digit), c.action);
+        EXPECT_EQ(CalculatorKeyAction(c.key, QChar(c.typed), digit), c.action);
         if (c.action == CalculatorKey::Digit) {
             EXPECT_EQ(digit, QChar(c.digit));
         }

@@ -108,25 +108,25 @@ TEST_F(CalculatorWindow, FunctionKeysAngleUnitAndMemory) {
 TEST_F(CalculatorWindow, Keyboard) {
     QString product, quotient, bracketOpen, difference, fraction;
     Run([&](TForm12& form) {
-        // Shift with the plus key multiplies, Enter gives "="
+        // "*" multiplies, Enter gives "="
         QTest::keyClicks(&form, QStringLiteral("12"));
-        QTest::keyClick(&form, Qt::Key_Plus, Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_Asterisk, Qt::ShiftModifier);
         QTest::keyClick(&form, Qt::Key_3);
         QTest::keyClick(&form, Qt::Key_Return);
         product = test::Caption(form, "Lbl_Anzeig");
-        // Shift with 7 divides; the keypad digits and Enter work too
-        QTest::keyClick(&form, Qt::Key_7, Qt::ShiftModifier);
+        // "/" of the keypad divides; the keypad digits and Enter work too
+        QTest::keyClick(&form, Qt::Key_Slash, Qt::KeypadModifier);
         QTest::keyClick(&form, Qt::Key_4, Qt::KeypadModifier);
         QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
         quotient = test::Caption(form, "Lbl_Anzeig");
-        // 9 - ( 2 ^ 3 ) =: the minus key, Shift with 8 and 9, the power key
+        // 9 - ( 2 ^ 3 ) =: the minus key, the brackets, the power key
         QTest::keyClick(&form, Qt::Key_Minus);
-        QTest::keyClick(&form, Qt::Key_8, Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_ParenLeft, Qt::ShiftModifier);
         bracketOpen = form.Lbl_Klamm->isVisible() ? QStringLiteral("open") : QStringLiteral("closed");
         QTest::keyClick(&form, Qt::Key_2);
-        QTest::keyClick(&form, Qt::Key_Backslash);
+        QTest::keyClick(&form, Qt::Key_AsciiCircum, Qt::ShiftModifier);
         QTest::keyClick(&form, Qt::Key_3);
-        QTest::keyClick(&form, Qt::Key_9, Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_ParenRight, Qt::ShiftModifier);
         QTest::keyClick(&form, Qt::Key_Return);
         difference = test::Caption(form, "Lbl_Anzeig");
         // the period key is the separator; a plain 8 types a digit
@@ -140,6 +140,88 @@ TEST_F(CalculatorWindow, Keyboard) {
     EXPECT_EQ(bracketOpen, QStringLiteral("open"));
     EXPECT_EQ(difference, QStringLiteral("1"));
     EXPECT_EQ(fraction, QStringLiteral("0.8"));
+}
+
+// One key of a keyboard layout: the key code, the modifiers and the text the
+// key event carries when the character is typed.
+struct LayoutKey {
+    char16_t character;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+};
+
+// The keys of the US and of the German layout for what the calculator takes.
+// On the German layout "*" is Shift with the "+" key, "/" and the brackets are
+// Shift with 7, 8 and 9, and "^" is a dead key that types nothing by itself.
+const LayoutKey kUsKeys[] = {
+    {u'+', Qt::Key_Plus, Qt::ShiftModifier, "+"},       {u'-', Qt::Key_Minus, Qt::NoModifier, "-"},
+    {u'*', Qt::Key_Asterisk, Qt::ShiftModifier, "*"},   {u'/', Qt::Key_Slash, Qt::NoModifier, "/"},
+    {u'(', Qt::Key_ParenLeft, Qt::ShiftModifier, "("},  {u')', Qt::Key_ParenRight, Qt::ShiftModifier, ")"},
+    {u'^', Qt::Key_AsciiCircum, Qt::ShiftModifier, "^"}, {u'.', Qt::Key_Period, Qt::NoModifier, "."},
+    {u',', Qt::Key_Comma, Qt::NoModifier, ","},
+};
+const LayoutKey kGermanKeys[] = {
+    {u'+', Qt::Key_Plus, Qt::NoModifier, "+"},          {u'-', Qt::Key_Minus, Qt::NoModifier, "-"},
+    {u'*', Qt::Key_Asterisk, Qt::ShiftModifier, "*"},   {u'/', Qt::Key_Slash, Qt::ShiftModifier, "/"},
+    {u'(', Qt::Key_ParenLeft, Qt::ShiftModifier, "("},  {u')', Qt::Key_ParenRight, Qt::ShiftModifier, ")"},
+    {u'^', Qt::Key_Dead_Circumflex, Qt::NoModifier, ""}, {u'.', Qt::Key_Period, Qt::NoModifier, "."},
+    {u',', Qt::Key_Comma, Qt::NoModifier, ","},
+};
+
+// Types `keys` on the calculator as the layout's key events; a digit is its
+// own key, "=" stands for Enter.
+template <std::size_t N>
+void TypeOnLayout(TForm12& form, const LayoutKey (&layout)[N], const char* keys) {
+    for (const char* p = keys; *p; ++p) {
+        const char16_t c = static_cast<char16_t>(*p);
+        if (c >= u'0' && c <= u'9') {
+            QTest::sendKeyEvent(QTest::Click, &form, static_cast<Qt::Key>(Qt::Key_0 + (c - u'0')), QChar(c),
+                                Qt::NoModifier);
+            continue;
+        }
+        if (c == u'=') {
+            QTest::sendKeyEvent(QTest::Click, &form, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+            continue;
+        }
+        const LayoutKey* found = nullptr;
+        for (const LayoutKey& k : layout) {
+            if (k.character == c) found = &k;
+        }
+        ASSERT_NE(found, nullptr) << *p;
+        QTest::sendKeyEvent(QTest::Click, &form, found->key, QString::fromLatin1(found->text), found->modifiers);
+    }
+}
+
+// The keys act by the character typed, so both layouts give the same results.
+TEST_F(CalculatorWindow, KeyboardLayouts) {
+    struct Case {
+        const char* keys;
+        const char* display;
+    };
+    const Case cases[] = {
+        {"7+2=", "9"},          {"7*2=", "14"},       {"8/2=", "4"},       {"9-(2^3)=", "1"},
+        {"2*(3+4)=", "14"},     {"1.5+2,5=", "4"},    {"2^10=", "1024"},   {"12-20=", "-8"},
+    };
+    struct Layout {
+        const char* name;
+        bool german;
+    };
+    for (const Layout layout : {Layout{"US", false}, Layout{"German", true}}) {
+        std::vector<QString> shown;
+        Run([&](TForm12& form) {
+            for (const Case& c : cases) {
+                test::Click(form, "Btn_Loesch_Alles");
+                if (layout.german) TypeOnLayout(form, kGermanKeys, c.keys);
+                else TypeOnLayout(form, kUsKeys, c.keys);
+                shown.push_back(test::Caption(form, "Lbl_Anzeig"));
+            }
+        });
+        ASSERT_EQ(shown.size(), std::size(cases));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].toStdString(), cases[i].display) << layout.name << ": " << cases[i].keys;
+        }
+    }
 }
 
 TEST_F(CalculatorWindow, CloseButtonAndMenuItem) {
