@@ -1,6 +1,7 @@
 // "Upper and lower sums" topic window: Calculate, Graph and the examples.
 #include <QPointer>
 #include <algorithm>
+#include <limits>
 
 #include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
@@ -119,7 +120,9 @@ void TForm32::Btn_BerechnenClick(QObject* Sender) {
                     Lb_Ausgabe->Items().Add(IntegrationAbortedLine());
                     return;
                 }
-                Lb_Ausgabe->Items().Add(OrientedAreaLine(result.AreaOriented));
+                // Across a pole the area grows beyond every bound.
+                Lb_Ausgabe->Items().Add(OrientedAreaLine(
+                    result.Pole ? std::numeric_limits<long double>::infinity() : result.AreaOriented));
             }
             SetScreenCursor(CursorShape::Default);
         }

@@ -167,6 +167,10 @@ TEST_F(UpperLowerSumsWindow, TheOrientedAreaIsSimpsonsOverTheIntegrationLimits) 
     Inputs(w, QStringLiteral("X^8"), QStringLiteral("0"), QStringLiteral("2"), 4);
     test::Click(w, "Btn_Berechnen");
     EXPECT_EQ(Lines(w.Lb_Ausgabe), QStringList{QStringLiteral(" Oriented content of the area: \tOVERFLOW")});
+    // Across the pole of 1/x the area grows beyond every bound.
+    Inputs(w, QStringLiteral("1/X"), QStringLiteral("0"), QStringLiteral("2"), 4);
+    test::Click(w, "Btn_Berechnen");
+    EXPECT_EQ(Lines(w.Lb_Ausgabe), QStringList{QStringLiteral(" Oriented content of the area: \tOVERFLOW")});
     // With variable steps only the sums are formed.
     w.Rb_Var->SetChecked(true);
     Inputs(w, QStringLiteral("X^2"), QStringLiteral("0"), QStringLiteral("2"), 2);
