@@ -26,6 +26,7 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicPoints.h"
@@ -429,8 +430,15 @@ void ReadFunctionsIStyles(StyleTopics& topics) {
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kFunctionsILayout{
+    &OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3, &TForm1::M_Layout4>,
+    &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>, 0, u"U1", 8, {}, TopicLayoutRow(1)};
 extern const GraphTopicRecord kFunctionsITopic{
     .Name = "Functions I (Form1)",
+    .Places = {.Readers = 80, .Caption = 200, .CurvePen = 140, .StartingPoints = 40, .Help = 10, .Layout = 10,
+               .Example = 10},
     .Caption = FunctionsICaption,
     .ReadCurveTopics = ReadFunctionsICurves,
     .CurvePen = FunctionsIPen,
@@ -439,111 +447,152 @@ extern const GraphTopicRecord kFunctionsITopic{
     .ReadLegendTopics = ReadFunctionsILegend,
     .ReadStyleTopics = ReadFunctionsIStyles,
     .RedrawStyleSwatches = RedrawFunctionsISwatches,
-    .LayoutItems = &OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3,
-                                   &TForm1::M_Layout4>,
-    .RunLayoutExample = &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>,
+    .Layout = &kFunctionsILayout,
     .IsColourExample = &IsOpenTopicItem<Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31,
                                       &TForm1::Beispiel41, &TForm1::Beispiel51, &TForm1::Beispiel61>,
     .HelpContext = FunctionsIHelp,
+    .ExampleStyleRecord = 0,
 };
+const GraphTopicRegistration kFunctionsITopicRegistration{kFunctionsITopic};
 extern const GraphTopicRecord kInteractiveModesTopic{
     .Name = "Interactive topics by GraphMode",
+    .Places = {.Readers = 90, .Caption = 20, .CreationView = 100, .ResetView = 110, .StartingPoints = 10, .Help = 570},
     .Caption = ModeCaption,
     .ViewPreset = ModeView,
     .StartingPoints = ModeStartingPoints,
     .ReadStyleTopics = ReadSidePanelStyles,
     .HelpContext = CurveFigureLineModesHelp,
 };
+const GraphTopicRegistration kInteractiveModesTopicRegistration{kInteractiveModesTopic};
 // The help command asks for the pages of the other graph modes at three
 // later places.
 extern const GraphTopicRecord kCircleConicNumberModesTopic{
     .Name = "Circle, conic and number topics by GraphMode",
+    .Places = {.Readers = 30, .Help = 600},
     .HelpContext = CircleConicNumberModesHelp,
 };
+const GraphTopicRegistration kCircleConicNumberModesTopicRegistration{kCircleConicNumberModesTopic};
 extern const GraphTopicRecord kCurveGrowthModesTopic{
     .Name = "Bell curve, vectorial relation, interest and logistic topics by GraphMode",
+    .Places = {.Readers = 60, .Help = 620},
     .HelpContext = CurveGrowthModesHelp,
 };
+const GraphTopicRegistration kCurveGrowthModesTopicRegistration{kCurveGrowthModesTopic};
 extern const GraphTopicRecord kPanelModesTopic{
     .Name = "Polynomials II, vector addition, distribution and figure topics by GraphMode",
+    .Places = {.Readers = 140, .Help = 640},
     .HelpContext = PanelModesHelp,
 };
+const GraphTopicRegistration kPanelModesTopicRegistration{kPanelModesTopic};
 extern const GraphTopicRecord kAuxConstructionTopic{
     .Name = "Construction with objects and auxiliary lines",
+    .Places = {.Readers = 20, .Caption = 70, .Help = 250},
     .Caption = AuxConstructionCaption,
     .HelpContext = AuxConstructionHelp,
 };
+const GraphTopicRegistration kAuxConstructionTopicRegistration{kAuxConstructionTopic};
 extern const GraphTopicRecord kObjectConstructionTopic{
     .Name = "Construction with objects",
+    .Places = {.Readers = 130, .Caption = 80, .CreationView = 80, .ResetView = 120, .Help = 240},
     .Caption = ObjectConstructionCaption,
     .ViewPreset = ObjectConstructionView,
     .GraphShown = ObjectConstructionShown,
     .HelpContext = ObjectConstructionHelp,
 };
+const GraphTopicRegistration kObjectConstructionTopicRegistration{kObjectConstructionTopic};
 extern const GraphTopicRecord kLinearCombinationTopic{
     .Name = "Vectorial linear combination",
+    .Places = {.Readers = 110, .Caption = 90, .Help = 490},
     .Caption = LinearCombinationCaption,
     .HelpContext = LinearCombinationHelp,
 };
+const GraphTopicRegistration kLinearCombinationTopicRegistration{kLinearCombinationTopic};
 extern const GraphTopicRecord kLinesAndVectorsTopic{
     .Name = "Straight lines and vectors",
+    .Places = {.Readers = 120, .Caption = 100, .Help = 560},
     .Caption = LinesAndVectorsCaption,
     .HelpContext = LinesAndVectorsHelp,
 };
+const GraphTopicRegistration kLinesAndVectorsTopicRegistration{kLinesAndVectorsTopic};
 extern const GraphTopicRecord kTangentCotangentTopic{
     .Name = "Tangent - Cotangent",
+    .Places = {.Readers = 180, .Caption = 110, .CreationSectionView = 30, .Help = 590},
     .Caption = TangentCotangentCaption,
     .ViewPreset = TangentCotangentView,
     .HelpContext = TangentCotangentHelp,
 };
+const GraphTopicRegistration kTangentCotangentTopicRegistration{kTangentCotangentTopic};
 extern const GraphTopicRecord kLineSlopeTopic{
     .Name = "Slope of a straight line",
+    .Places = {.Readers = 100, .Caption = 120, .CreationView = 170, .ResetView = 90, .Help = 580},
     .Caption = LineSlopeCaption,
     .ViewPreset = LineSlopeView,
     .HelpContext = LineSlopeHelp,
 };
+const GraphTopicRegistration kLineSlopeTopicRegistration{kLineSlopeTopic};
 extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .Name = "Triangle and quadrilateral graphically",
+    .Places = {.Readers = 70, .Caption = 410, .StartingPoints = 20, .Help = 150},
     .Caption = FiguresGraphicallyCaption,
     .StartingPoints = FiguresGraphicallyStartingPoints,
     .ReadLegendTopics = ReadFiguresGraphicallyLegend,
     .RedrawStyleSwatches = RedrawQuadrilateralSwatches,
     .HelpContext = FiguresGraphicallyHelp,
 };
+const GraphTopicRegistration kFiguresGraphicallyTopicRegistration{kFiguresGraphicallyTopic};
 extern const GraphTopicRecord kCircleTangentsTopic{
     .Name = "Circles - Tangents",
+    .Places = {.Readers = 40, .Caption = 430, .StartingPoints = 30},
     .Caption = CircleTangentsCaption,
     .StartingPoints = CircleTangentsStartingPoints,
 };
+const GraphTopicRegistration kCircleTangentsTopicRegistration{kCircleTangentsTopic};
+// Its caption rule runs a second time at the end of the caption cascade.
+extern const GraphTopicRecord kCircleTangentsLateCaptionTopic{
+    .Name = "Circles - Tangents, caption at the end",
+    .Places = {.Caption = 660},
+    .Caption = CircleTangentsCaption,
+};
+const GraphTopicRegistration kCircleTangentsLateCaptionTopicRegistration{kCircleTangentsLateCaptionTopic};
 extern const GraphTopicRecord kConeSectionTopic{
     .Name = "Section Plane - Cone",
+    .Places = {.Readers = 50, .Caption = 490, .CreationSectionView = 10, .ResetView = 10, .Help = 380},
     .Caption = ConeSectionCaption,
     .ViewPreset = ConeSectionView,
     .HelpContext = ConeSectionHelp,
 };
+const GraphTopicRegistration kConeSectionTopicRegistration{kConeSectionTopic};
 extern const GraphTopicRecord kPyramidSectionTopic{
     .Name = "Section Plane - Pyramid",
+    .Places = {.Readers = 150, .Caption = 500, .CreationSectionView = 20, .ResetView = 20, .Help = 390},
     .Caption = PyramidSectionCaption,
     .ViewPreset = PyramidSectionView,
     .HelpContext = PyramidSectionHelp,
 };
+const GraphTopicRegistration kPyramidSectionTopicRegistration{kPyramidSectionTopic};
 extern const GraphTopicRecord kSineCosineTopic{
     .Name = "Sine - Cosine",
+    .Places = {.Readers = 170, .Caption = 510, .Help = 140},
     .Caption = SineCosineCaption,
     .HelpContext = SineCosineHelp,
 };
+const GraphTopicRegistration kSineCosineTopicRegistration{kSineCosineTopic};
 
 extern const GraphTopicRecord kAdditionSubtractionTopic{
     .Name = "Addition - Subtraction (GraphMode)",
+    .Places = {.Readers = 10, .CreationView = 190},
     .ViewPreset = AdditionSubtractionView,
 };
+const GraphTopicRegistration kAdditionSubtractionTopicRegistration{kAdditionSubtractionTopic};
 
 // The simulation control the running-point animation of a function graph
 // runs by.
 extern const GraphTopicRecord kRunningPointTopic{
     .Name = "Running point (Form250)",
+    .Places = {.Readers = 160, .Simulation = 10},
     .SimulationControlOpen = RunningPointControlOpen,
     .ShowSimulation = ShowRunningPointSimulation,
 };
+const GraphTopicRegistration kRunningPointTopicRegistration{kRunningPointTopic};
 
 }  // namespace kv

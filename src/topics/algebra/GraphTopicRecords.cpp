@@ -11,6 +11,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
@@ -547,6 +548,7 @@ int PolynomialsIHelp() { return Form297 ? 30063 : 0; }
 
 extern const GraphTopicRecord kPolynomialsITopic{
     .Name = "Polynomials I (Form297)",
+    .Places = {.Readers = 270, .Caption = 40, .CurvePen = 90, .CurveValues = 60, .Help = 630},
     .Caption = PolynomialsICaption,
     .ReadCurveTopics = ReadPolynomialsICurves,
     .CurvePen = PolynomialsIPen,
@@ -555,8 +557,10 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .ReadStyleTopics = ReadPolynomialsIStyles,
     .HelpContext = PolynomialsIHelp,
 };
+const GraphTopicRegistration kPolynomialsITopicRegistration{kPolynomialsITopic};
 extern const GraphTopicRecord kNewtonTopic{
     .Name = "Newton interpolation (Form86)",
+    .Places = {.Readers = 240, .Caption = 260, .CurvePen = 130, .CurveValues = 30, .Help = 290},
     .Caption = NewtonCaption,
     .ReadCurveTopics = ReadNewtonCurves,
     .CurvePen = NewtonPen,
@@ -564,8 +568,11 @@ extern const GraphTopicRecord kNewtonTopic{
     .ReadStyleTopics = ReadNewtonStyles,
     .HelpContext = NewtonHelp,
 };
+const GraphTopicRegistration kNewtonTopicRegistration{kNewtonTopic};
 extern const GraphTopicRecord kPolynomialDivisionTopic{
     .Name = "Polynomial division (Form87)",
+    .Places = {.Readers = 260, .Caption = 270, .CreationView = 60, .ResetView = 160, .CurvePen = 70,
+               .CurveValues = 110, .Help = 70},
     .Caption = PolynomialDivisionCaption,
     .ReadViewForms = ReadPolynomialDivisionForms,
     .ViewPreset = PolynomialDivisionView,
@@ -575,8 +582,16 @@ extern const GraphTopicRecord kPolynomialDivisionTopic{
     .ReadStyleTopics = ReadPolynomialDivisionStyles,
     .HelpContext = PolynomialDivisionHelp,
 };
+const GraphTopicRegistration kPolynomialDivisionTopicRegistration{kPolynomialDivisionTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kCramerLayout{
+    &FrameLayoutItems<Form94>,
+    &RunExampleWithSender<Form94, &TForm94::Beispiel2Click>, 31, u"U94", 2, {}, TopicLayoutRow(36)};
 extern const GraphTopicRecord kCramerTopic{
     .Name = "Linear systems (Form94)",
+    .Places = {.Readers = 190, .Caption = 280, .CurvePen = 170, .CurveValues = 100, .Help = 180, .Layout = 250,
+               .Example = 160},
     .Caption = CramerCaption,
     .ReadCurveTopics = ReadCramerCurves,
     .CurvePen = CramerPen,
@@ -584,39 +599,52 @@ extern const GraphTopicRecord kCramerTopic{
     .ReadLegendTopics = ReadCramerLegend,
     .ReadStyleTopics = ReadCramerStyles,
     .RedrawStyleSwatches = RedrawCramerSwatches,
-    .LayoutItems = &FrameLayoutItems<Form94>,
-    .RunLayoutExample = &RunExampleWithSender<Form94, &TForm94::Beispiel2Click>,
+    .Layout = &kCramerLayout,
     .IsColourExample = &IsOpenTopicItem<Form94, &TForm94::Beispiel2, &TForm94::Beispiel4>,
     .HelpContext = CramerHelp,
+    .ExampleStyleRecord = 31,
 };
+const GraphTopicRegistration kCramerTopicRegistration{kCramerTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kFirstOrderEquationLayout{
+    &FrameLayoutItems<Form116>,
+    &RunExampleWithSender<Form116, &TForm116::Beispiel2graphisch1Click>, 32, u"U116", 1, {}, TopicLayoutRow(37)};
 extern const GraphTopicRecord kFirstOrderEquationTopic{
     .Name = "Differential equation (Form116)",
+    .Places = {.Readers = 230, .Caption = 320, .Help = 430, .Layout = 260, .Example = 170},
     .Caption = FirstOrderEquationCaption,
     .ReadCurveTopics = ReadFirstOrderEquationCurves,
     .ReadLegendTopics = ReadFirstOrderEquationLegend,
     .ReadStyleTopics = ReadFirstOrderEquationStyles,
     .RedrawStyleSwatches = RedrawFirstOrderEquationSwatches,
-    .LayoutItems = &FrameLayoutItems<Form116>,
-    .RunLayoutExample = &RunExampleWithSender<Form116, &TForm116::Beispiel2graphisch1Click>,
+    .Layout = &kFirstOrderEquationLayout,
     .IsColourExample = &IsOpenTopicItem<Form116, &TForm116::Beispiel1graphisch1, &TForm116::Beispiel2graphisch1>,
     .HelpContext = FirstOrderEquationHelp,
+    .ExampleStyleRecord = 32,
 };
+const GraphTopicRegistration kFirstOrderEquationTopicRegistration{kFirstOrderEquationTopic};
 extern const GraphTopicRecord kSecondOrderEquationTopic{
     .Name = "Differential equation 2nd order (Form132)",
+    .Places = {.Readers = 290, .Caption = 330, .Help = 440},
     .Caption = SecondOrderEquationCaption,
     .ReadLegendTopics = ReadSecondOrderEquationLegend,
     .ReadStyleTopics = ReadSecondOrderEquationStyles,
     .HelpContext = SecondOrderEquationHelp,
 };
+const GraphTopicRegistration kSecondOrderEquationTopicRegistration{kSecondOrderEquationTopic};
 extern const GraphTopicRecord kEquationSystemTopic{
     .Name = "Differential equation system (Form133)",
+    .Places = {.Readers = 210, .Caption = 340, .Help = 450},
     .Caption = EquationSystemCaption,
     .ReadLegendTopics = ReadEquationSystemLegend,
     .ReadStyleTopics = ReadEquationSystemStyles,
     .HelpContext = EquationSystemHelp,
 };
+const GraphTopicRegistration kEquationSystemTopicRegistration{kEquationSystemTopic};
 extern const GraphTopicRecord kRationalFunctionsTopic{
     .Name = "Rational functions (Form22)",
+    .Places = {.Readers = 280, .Caption = 460, .CreationView = 150, .CurvePen = 100, .CurveValues = 130, .Help = 280},
     .Caption = RationalFunctionsCaption,
     .ReadViewForms = ReadRationalFunctionsForms,
     .ViewPreset = RationalFunctionsView,
@@ -626,29 +654,47 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .ReadStyleTopics = ReadRationalFunctionsStyles,
     .HelpContext = RationalFunctionsHelp,
 };
+const GraphTopicRegistration kRationalFunctionsTopicRegistration{kRationalFunctionsTopic};
 extern const GraphTopicRecord kDirectionFieldsTopic{
     .Name = "Direction fields (Form224)",
+    .Places = {.Readers = 200, .Caption = 520, .Help = 520},
     .Caption = DirectionFieldsCaption,
     .ReadWindowTopics = ReadDirectionFieldsWindow,
     .ReadStyleTopics = ReadDirectionFieldsStyles,
     .HelpContext = DirectionFieldsHelp,
 };
+const GraphTopicRegistration kDirectionFieldsTopicRegistration{kDirectionFieldsTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kEquationsLayout{
+    &FrameLayoutItems<Form107>,
+    &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>, 29, u"U107", 1, {}, TopicLayoutRow(35)};
 extern const GraphTopicRecord kEquationsTopic{
     .Name = "Equations of 2nd to 4th degree (Form107)",
+    .Places = {.Readers = 220, .Caption = 530, .CurvePen = 50, .CurveValues = 10, .Help = 420, .Layout = 240,
+               .Example = 140},
     .Caption = EquationsCaption,
     .ReadCurveTopics = ReadEquationsCurves,
     .CurvePen = EquationsPen,
     .CurveValues = EquationsValues,
     .ReadLegendTopics = ReadEquationsLegend,
     .ReadStyleTopics = ReadEquationsStyles,
-    .LayoutItems = &FrameLayoutItems<Form107>,
-    .RunLayoutExample = &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>,
+    .Layout = &kEquationsLayout,
     .IsColourExample = &IsOpenTopicItem<Form107, &TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51>,
     .HelpContext = EquationsHelp,
+    .ExampleStyleRecord = 29,
 };
+const GraphTopicRegistration kEquationsTopicRegistration{kEquationsTopic};
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kParabolaLineLayout{
+    &FrameLayoutItems<Form80>,
+    &RunExampleWithSender<Form80, &TForm80::Beispiel4Click>, 6, u"U80", 2, {}, TopicLayoutRow(10)};
 extern const GraphTopicRecord kParabolaLineTopic{
     .Name = "Parabola - Straight line (Form80)",
+    .Places = {.Readers = 250, .Caption = 240, .CurvePen = 150, .CurveValues = 120, .Help = 60, .Layout = 80,
+               .Example = 60},
     .Caption = ParabolaLineCaption,
     .ReadCurveTopics = ReadParabolaLineCurves,
     .CurvePen = ParabolaLinePen,
@@ -656,11 +702,12 @@ extern const GraphTopicRecord kParabolaLineTopic{
     .ReadLegendTopics = ReadParabolaLineLegend,
     .ReadStyleTopics = ReadParabolaLineStyles,
     .RedrawStyleSwatches = RedrawParabolaLineSwatches,
-    .LayoutItems = &FrameLayoutItems<Form80>,
-    .RunLayoutExample = &RunExampleWithSender<Form80, &TForm80::Beispiel4Click>,
+    .Layout = &kParabolaLineLayout,
     .IsColourExample = &IsOpenTopicItem<Form80, &TForm80::Beispiel2, &TForm80::Beispiel4,
                                         &TForm80::Beispiel3graphisch1, &TForm80::Beispiel4graphisch1>,
     .HelpContext = ParabolaLineHelp,
+    .ExampleStyleRecord = 6,
 };
+const GraphTopicRegistration kParabolaLineTopicRegistration{kParabolaLineTopic};
 
 }  // namespace kv

@@ -16,6 +16,7 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
@@ -774,8 +775,15 @@ void ReadPiecewiseStyles(StyleTopics& topics) {
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kFunctionsIILayout{
+    &FrameLayoutItems<Form10>,
+    &RunExampleWithSender<Form10, &TForm10::Beispiel51Click>, 1, u"U10", 24, {}, TopicLayoutRow(2)};
 extern const GraphTopicRecord kFunctionsIITopic{
     .Name = "Functions II (Form10)",
+    .Places = {.Readers = 340, .Caption = 160, .CurvePen = 110, .CurveValues = 140, .Help = 20, .Layout = 20,
+               .Example = 20},
     .Caption = FunctionsIICaption,
     .ReadCurveTopics = ReadFunctionsIICurves,
     .CurvePen = FunctionsIIPen,
@@ -784,42 +792,65 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .ReadLegendTopics = ReadFunctionsIILegend,
     .ReadStyleTopics = ReadFunctionsIIStyles,
     .RedrawStyleSwatches = RedrawFunctionsIISwatches,
-    .LayoutItems = &FrameLayoutItems<Form10>,
-    .RunLayoutExample = &RunExampleWithSender<Form10, &TForm10::Beispiel51Click>,
+    .Layout = &kFunctionsIILayout,
     .IsColourExample = &IsOpenTopicItem<Form10, &TForm10::Beispiell11, &TForm10::Beispiel21, &TForm10::Beispiel31,
                                         &TForm10::Beispiel41, &TForm10::Beispiel51, &TForm10::Beispiel61>,
     .HelpContext = FunctionsIIHelp,
+    .ExampleStyleRecord = 1,
 };
+const GraphTopicRegistration kFunctionsIITopicRegistration{kFunctionsIITopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kParametricLayout{
+    &FrameLayoutItems<Form20>,
+    &RunExampleWithSender<Form20, &TForm20::Beispiel2Polarform1Click>, 2, u"U20", 2, {}, TopicLayoutRow(3)};
 extern const GraphTopicRecord kParametricTopic{
     .Name = "Parametric and polar functions (Form20)",
+    .Places = {.Readers = 390, .Caption = 170, .Help = 30, .Layout = 30, .Example = 30},
     .Caption = ParametricCaption,
     .ReadCurveTopics = ReadParametricCurves,
     .ReadWindowTopics = ReadParametricWindow,
     .ReadLegendTopics = ReadParametricLegend,
     .ReadStyleTopics = ReadParametricStyles,
     .RedrawStyleSwatches = RedrawParametricSwatches,
-    .LayoutItems = &FrameLayoutItems<Form20>,
-    .RunLayoutExample = &RunExampleWithSender<Form20, &TForm20::Beispiel2Polarform1Click>,
+    .Layout = &kParametricLayout,
     .IsColourExample = &IsOpenTopicItem<Form20, &TForm20::Beispiell11, &TForm20::Beispiel21,
                                         &TForm20::Beispiel3Parameterform1, &TForm20::Beispiel31,
                                         &TForm20::Beispiel2Polarform1, &TForm20::Beispiel2Polarform2,
                                         &TForm20::BeispielFunktionsverlauf1>,
     .HelpContext = ParametricHelp,
+    .ExampleStyleRecord = 2,
 };
+const GraphTopicRegistration kParametricTopicRegistration{kParametricTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kDerivativesLayout{
+    &FrameLayoutItems<Form111>,
+    &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>, 5, u"UKD", 5, {}, TopicLayoutRow(7)};
 extern const GraphTopicRecord kDerivativesTopic{
     .Name = "Derivatives (Form111)",
+    .Places = {.Readers = 320, .Caption = 180, .CurvePen = 80, .CurveValues = 150, .Help = 50, .Layout = 70,
+               .Example = 50},
     .Caption = DerivativesCaption,
     .ReadCurveTopics = ReadDerivativesCurves,
     .CurvePen = DerivativesPen,
     .CurveValues = DerivativesCurveValues,
     .ReadStyleTopics = ReadDerivativesStyles,
-    .LayoutItems = &FrameLayoutItems<Form111>,
-    .RunLayoutExample = &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>,
+    .Layout = &kDerivativesLayout,
     .IsColourExample = &IsOpenTopicItem<Form111, &TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6>,
     .HelpContext = DerivativesHelp,
+    .ExampleStyleRecord = 5,
 };
+const GraphTopicRegistration kDerivativesTopicRegistration{kDerivativesTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kIntegralLayout{
+    &FrameLayoutItems<Form108>,
+    RunIntegralLayoutExample, 41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)};
 extern const GraphTopicRecord kIntegralTopic{
     .Name = "Integral (Form108)",
+    .Places = {.Readers = 360, .Caption = 190, .ResetView = 180, .CurvePen = 10, .StartingPoints = 70, .Help = 40,
+               .Layout = 140, .Example = 230},
     .Caption = IntegralCaption,
     .ReadViewForms = ReadIntegralForms,
     .ViewPreset = IntegralView,
@@ -829,18 +860,28 @@ extern const GraphTopicRecord kIntegralTopic{
     .ReadWindowTopics = ReadIntegralWindow,
     .ReadLegendTopics = ReadIntegralLegend,
     .ReadStyleTopics = ReadIntegralStyles,
-    .LayoutItems = &FrameLayoutItems<Form108>,
-    .RunLayoutExample = RunIntegralLayoutExample,
+    .Layout = &kIntegralLayout,
     .IsColourExample = IsIntegralColourExample,
     .HelpContext = IntegralHelp,
+    .ExampleStyleRecord = 41,
 };
+const GraphTopicRegistration kIntegralTopicRegistration{kIntegralTopic};
 extern const GraphTopicRecord kCurveDiscussionTopic{
     .Name = "Curve discussion (Form67)",
+    .Places = {.Readers = 300, .Caption = 210},
     .Caption = CurveDiscussionCaption,
     .ReadWindowTopics = ReadCurveDiscussionWindow,
 };
+const GraphTopicRegistration kCurveDiscussionTopicRegistration{kCurveDiscussionTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kTangentNormalLayout{
+    &FrameLayoutItems<Form55>,
+    &RunExampleWithSender<Form55, &TForm55::GraphicExampleClick>, 10, u"U55", 4, {}, TopicLayoutRow(16)};
 extern const GraphTopicRecord kTangentNormalTopic{
     .Name = "Tangent and normal (Form55)",
+    .Places = {.Readers = 420, .Caption = 220, .CreationView = 180, .ResetView = 100, .CurvePen = 30,
+               .CurveValues = 90, .Help = 300, .Layout = 100, .Example = 70},
     .Caption = TangentNormalCaption,
     .ViewPreset = TangentNormalView,
     .ReadCurveTopics = ReadTangentNormalCurves,
@@ -849,40 +890,56 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .ReadWindowTopics = ReadTangentNormalWindow,
     .ReadLegendTopics = ReadTangentNormalLegend,
     .ReadStyleTopics = ReadTangentNormalStyles,
-    .LayoutItems = &FrameLayoutItems<Form55>,
-    .RunLayoutExample = &RunExampleWithSender<Form55, &TForm55::GraphicExampleClick>,
+    .Layout = &kTangentNormalLayout,
     .IsColourExample = &IsOpenTopicItem<Form55, &TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf>,
     .HelpContext = TangentNormalHelp,
+    .ExampleStyleRecord = 10,
 };
+const GraphTopicRegistration kTangentNormalTopicRegistration{kTangentNormalTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kIntersectionLayout{
+    &OpenTopicItems<4, Form75, &TForm75::GraphLayout11, &TForm75::GraphLayout21, &TForm75::GraphLayout31,
+                    &TForm75::GraphLayout41>,
+    &RunExampleWithSender<Form75, &TForm75::Beispiel3graphisch1Click>, 30, u"U75", 3, {}, TopicLayoutRow(34)};
 extern const GraphTopicRecord kIntersectionTopic{
     .Name = "Intersection of functions (Form75)",
+    .Places = {.Readers = 380, .Caption = 230, .CurvePen = 20, .Help = 170, .Layout = 230, .Example = 150},
     .Caption = IntersectionCaption,
     .ReadCurveTopics = ReadIntersectionCurves,
     .CurvePen = IntersectionPen,
     .ReadLegendTopics = ReadIntersectionLegend,
     .ReadStyleTopics = ReadIntersectionStyles,
-    .LayoutItems = &OpenTopicItems<4, Form75, &TForm75::GraphLayout11, &TForm75::GraphLayout21,
-                                   &TForm75::GraphLayout31, &TForm75::GraphLayout41>,
-    .RunLayoutExample = &RunExampleWithSender<Form75, &TForm75::Beispiel3graphisch1Click>,
+    .Layout = &kIntersectionLayout,
     .IsColourExample = &IsOpenTopicItem<Form75, &TForm75::Beispiel1graphisch1, &TForm75::Beispiel2graphisch1,
                                         &TForm75::Beispiel3graphisch1>,
     .HelpContext = IntersectionHelp,
+    .ExampleStyleRecord = 30,
 };
+const GraphTopicRegistration kIntersectionTopicRegistration{kIntersectionTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kZerosLayout{
+    &OpenTopicItems<4, Form39, &TForm39::GraphLayout11, &TForm39::GraphLayout21, &TForm39::GraphLayout31,
+                    &TForm39::GraphLayout41>,
+    &RunExampleWithSender<Form39, &TForm39::Bsp2_GraphClick>, 14, u"U39", 1, {}, TopicLayoutRow(19)};
 extern const GraphTopicRecord kZerosTopic{
     .Name = "Zero analysis (Form39)",
+    .Places = {.Readers = 440, .Caption = 250, .CurvePen = 160, .Help = 330, .Layout = 60, .Example = 90},
     .Caption = ZerosCaption,
     .ReadCurveTopics = ReadZerosCurves,
     .CurvePen = ZerosPen,
     .ReadLegendTopics = ReadZerosLegend,
     .ReadStyleTopics = ReadZerosStyles,
-    .LayoutItems = &OpenTopicItems<4, Form39, &TForm39::GraphLayout11, &TForm39::GraphLayout21,
-                                   &TForm39::GraphLayout31, &TForm39::GraphLayout41>,
-    .RunLayoutExample = &RunExampleWithSender<Form39, &TForm39::Bsp2_GraphClick>,
+    .Layout = &kZerosLayout,
     .IsColourExample = &IsOpenTopicItem<Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>,
     .HelpContext = ZerosHelp,
+    .ExampleStyleRecord = 14,
 };
+const GraphTopicRegistration kZerosTopicRegistration{kZerosTopic};
 extern const GraphTopicRecord kFourierTopic{
     .Name = "Fourier series (Form115)",
+    .Places = {.Readers = 330, .Caption = 290, .CreationView = 140, .CurveValues = 70, .Help = 310},
     .Caption = FourierCaption,
     .ReadViewForms = ReadFourierForms,
     .ViewPreset = FourierView,
@@ -892,22 +949,34 @@ extern const GraphTopicRecord kFourierTopic{
     .ReadStyleTopics = ReadFourierStyles,
     .HelpContext = FourierHelp,
 };
+const GraphTopicRegistration kFourierTopicRegistration{kFourierTopic};
 extern const GraphTopicRecord kHarmonicSynthesisTopic{
     .Name = "Harmonic synthesis (Form241)",
+    .Places = {.Readers = 350, .Caption = 300},
     .Caption = HarmonicSynthesisCaption,
     .ReadLegendTopics = ReadHarmonicSynthesisLegend,
     .ReadStyleTopics = ReadHarmonicSynthesisStyles,
 };
+const GraphTopicRegistration kHarmonicSynthesisTopicRegistration{kHarmonicSynthesisTopic};
 extern const GraphTopicRecord kTaylorTopic{
     .Name = "Taylor series (Form240)",
+    .Places = {.Readers = 430, .Caption = 310, .Help = 650},
     .Caption = TaylorCaption,
     .ReadCurveTopics = ReadTaylorCurves,
     .ReadLegendTopics = ReadTaylorLegend,
     .ReadStyleTopics = ReadTaylorStyles,
     .HelpContext = TaylorHelp,
 };
+const GraphTopicRegistration kTaylorTopicRegistration{kTaylorTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kSumsLayout{
+    &FrameLayoutItems<Form32>,
+    &RunExampleWithSender<Form32, &TForm32::ExampleClick>, 13, u"U32", 3, {}, TopicLayoutRow(18)};
 extern const GraphTopicRecord kSumsTopic{
     .Name = "Upper and lower sums (Form32)",
+    .Places = {.Readers = 410, .Caption = 540, .CreationView = 130, .CurvePen = 120, .Help = 320, .Layout = 50,
+               .Example = 80},
     .Caption = SumsCaption,
     .ReadViewForms = ReadSumsForms,
     .ViewPreset = SumsView,
@@ -916,25 +985,34 @@ extern const GraphTopicRecord kSumsTopic{
     .ReadWindowTopics = ReadSumsWindow,
     .GraphClosed = SumsGraphClosed,
     .ReadStyleTopics = ReadSumsStyles,
-    .LayoutItems = &FrameLayoutItems<Form32>,
-    .RunLayoutExample = &RunExampleWithSender<Form32, &TForm32::ExampleClick>,
+    .Layout = &kSumsLayout,
     .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
     .HelpContext = SumsHelp,
+    .ExampleStyleRecord = 13,
 };
+const GraphTopicRegistration kSumsTopicRegistration{kSumsTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kIntegrationMethodsLayout{
+    IntegrationMethodsLayoutItems,
+    RunIntegrationMethodsLayoutExample, 49, u"U223", 1, {{{u"Fill", 35}}}, TopicLayoutRow(17)};
 extern const GraphTopicRecord kIntegrationMethodsTopic{
     .Name = "Integration methods (Form223)",
+    .Places = {.Readers = 370, .Caption = 550, .Help = 530, .Layout = 150, .Example = 240},
     .Caption = IntegrationMethodsCaption,
     .ReadCurveTopics = ReadIntegrationMethodsCurves,
     .ReadLegendTopics = ReadIntegrationMethodsLegend,
     .ReadStyleTopics = ReadIntegrationMethodsStyles,
     .RedrawStyleSwatches = RedrawIntegrationMethodsSwatches,
-    .LayoutItems = IntegrationMethodsLayoutItems,
-    .RunLayoutExample = RunIntegrationMethodsLayoutExample,
+    .Layout = &kIntegrationMethodsLayout,
     .IsColourExample = IsIntegrationMethodsColourExample,
     .HelpContext = IntegrationMethodsHelp,
+    .ExampleStyleRecord = 49,
 };
+const GraphTopicRegistration kIntegrationMethodsTopicRegistration{kIntegrationMethodsTopic};
 extern const GraphTopicRecord kCurveFamilyTopic{
     .Name = "Curve family (Form25)",
+    .Places = {.Readers = 310, .Caption = 640, .CurvePen = 40, .Help = 270},
     .Caption = CurveFamilyCaption,
     .ReadCurveTopics = ReadCurveFamilyCurves,
     .CurvePen = CurveFamilyPen,
@@ -942,20 +1020,29 @@ extern const GraphTopicRecord kCurveFamilyTopic{
     .ReadStyleTopics = ReadCurveFamilyStyles,
     .HelpContext = CurveFamilyHelp,
 };
+const GraphTopicRegistration kCurveFamilyTopicRegistration{kCurveFamilyTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kPiecewiseLayout{
+    &OpenTopicItems<4, Form117, &TForm117::GraphLayout11, &TForm117::GraphLayout21, &TForm117::GraphLayout31,
+                    &TForm117::GraphLayout41>,
+    &RunExampleWithSender<Form117, &TForm117::Beispiell11Click>, 3, u"U117", 5, {}, TopicLayoutRow(4)};
 extern const GraphTopicRecord kPiecewiseTopic{
     .Name = "Piecewise defined functions (Form117)",
+    .Places = {.Readers = 400, .Caption = 650, .CurvePen = 60, .StartingPoints = 60, .Help = 260, .Layout = 40,
+               .Example = 40},
     .Caption = PiecewiseCaption,
     .ReadCurveTopics = ReadPiecewiseCurves,
     .CurvePen = PiecewisePen,
     .StartingPoints = PiecewiseStartingPoints,
     .ReadLegendTopics = ReadPiecewiseLegend,
     .ReadStyleTopics = ReadPiecewiseStyles,
-    .LayoutItems = &OpenTopicItems<4, Form117, &TForm117::GraphLayout11, &TForm117::GraphLayout21,
-                                   &TForm117::GraphLayout31, &TForm117::GraphLayout41>,
-    .RunLayoutExample = &RunExampleWithSender<Form117, &TForm117::Beispiell11Click>,
+    .Layout = &kPiecewiseLayout,
     .IsColourExample = &IsOpenTopicItem<Form117, &TForm117::Beispiell11, &TForm117::Beispiel21,
                                         &TForm117::Beispiel31, &TForm117::Beispiel41>,
     .HelpContext = PiecewiseHelp,
+    .ExampleStyleRecord = 3,
 };
+const GraphTopicRegistration kPiecewiseTopicRegistration{kPiecewiseTopic};
 
 }  // namespace kv

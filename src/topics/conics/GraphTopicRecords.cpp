@@ -8,6 +8,7 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
 #include "topics/conics/Unit104.h"
@@ -118,32 +119,44 @@ int AxisParallelConicsHelp() { return Form185 ? 1060 : 0; }
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kCircleLinePointLayout{
+    &OpenTopicItems<4, Form97, &TForm97::GraphLayout11, &TForm97::GraphLayout21, &TForm97::GraphLayout31,
+                    &TForm97::GraphLayout41>,
+    &RunExampleWithItem<Form97, &TForm97::Beispiel3GClick, &TForm97::Beispiel3G>,
+    27, u"U97", 5, {}, TopicLayoutRow(31)};
 extern const GraphTopicRecord kCircleLinePointTopic{
     .Name = "Circle - Straight line - Point (Form97)",
+    .Places = {.Readers = 460, .Caption = 420, .Help = 160, .Layout = 270, .Example = 130},
     .Caption = CircleLinePointCaption,
     .ReadCurveTopics = ReadCircleLinePointCurves,
     .ReadLegendTopics = ReadCircleLinePointLegend,
     .ReadStyleTopics = ReadCircleLinePointStyles,
     .RedrawStyleSwatches = RedrawCircleLinePointSwatches,
-    .LayoutItems = &OpenTopicItems<4, Form97, &TForm97::GraphLayout11, &TForm97::GraphLayout21,
-                                   &TForm97::GraphLayout31, &TForm97::GraphLayout41>,
-    .RunLayoutExample = &RunExampleWithItem<Form97, &TForm97::Beispiel3GClick, &TForm97::Beispiel3G>,
+    .Layout = &kCircleLinePointLayout,
     .IsColourExample = &IsOpenTopicItem<Form97, &TForm97::Beispiel1G, &TForm97::Beispiel2G, &TForm97::Beispiel3G>,
     .HelpContext = CircleLinePointHelp,
+    .ExampleStyleRecord = 27,
 };
+const GraphTopicRegistration kCircleLinePointTopicRegistration{kCircleLinePointTopic};
 extern const GraphTopicRecord kMidpointConicsTopic{
     .Name = "Conic sections with midpoint formula (Form104)",
+    .Places = {.Readers = 470, .Caption = 440, .Help = 400},
     .Caption = MidpointConicsCaption,
     .ReadWindowTopics = ReadMidpointConicsWindow,
     .ReadStyleTopics = ReadMidpointConicsStyles,
     .HelpContext = MidpointConicsHelp,
 };
+const GraphTopicRegistration kMidpointConicsTopicRegistration{kMidpointConicsTopic};
 extern const GraphTopicRecord kAxisParallelConicsTopic{
     .Name = "Conic sections in axis-parallel position (Form185)",
+    .Places = {.Readers = 450, .Caption = 450, .Help = 410},
     .Caption = AxisParallelConicsCaption,
     .ReadWindowTopics = ReadAxisParallelConicsWindow,
     .ReadStyleTopics = ReadAxisParallelConicsStyles,
     .HelpContext = AxisParallelConicsHelp,
 };
+const GraphTopicRegistration kAxisParallelConicsTopicRegistration{kAxisParallelConicsTopic};
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
@@ -332,6 +333,7 @@ bool GeneralTrianglePickers() {
 
 extern const GraphTopicRecord kCircleAnglesTopic{
     .Name = "Angles and triangles in a circle (Form71)",
+    .Places = {.Readers = 490, .Caption = 150, .CreationView = 160, .ResetView = 80, .Help = 110},
     .Caption = CircleAnglesCaption,
     .ReadViewForms = ReadCircleAnglesForms,
     .ViewPreset = CircleAnglesView,
@@ -339,73 +341,107 @@ extern const GraphTopicRecord kCircleAnglesTopic{
     .ReadStyleTopics = ReadCircleAnglesStyles,
     .HelpContext = CircleAnglesHelp,
 };
+const GraphTopicRegistration kCircleAnglesTopicRegistration{kCircleAnglesTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kRightTriangleLayout{
+    &OpenTopicItems<4, Form68, &TForm68::GraphLayout11, &TForm68::GraphLayout21, &TForm68::GraphLayout31,
+                    &TForm68::GraphLayout41>,
+    &RunExampleWithSender<Form68, &TForm68::Beispiel3Click>, 16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)};
 extern const GraphTopicRecord kRightTriangleTopic{
     .Name = "Right-angled triangle (Form68)",
+    .Places = {.Readers = 550, .Caption = 350, .Help = 340, .TrianglePickers = 20, .Layout = 120, .Example = 110},
     .Caption = RightTriangleCaption,
     .ReadWindowTopics = ReadRightTriangleWindow,
     .ReadLegendTopics = ReadRightTriangleLegend,
     .ReadStyleTopics = ReadRightTriangleStyles,
-    .LayoutItems = &OpenTopicItems<4, Form68, &TForm68::GraphLayout11, &TForm68::GraphLayout21,
-                                   &TForm68::GraphLayout31, &TForm68::GraphLayout41>,
-    .RunLayoutExample = &RunExampleWithSender<Form68, &TForm68::Beispiel3Click>,
+    .Layout = &kRightTriangleLayout,
     .IsColourExample = &IsOpenTopicItem<Form68, &TForm68::Beispiel3, &TForm68::Beispiel4>,
     .HelpContext = RightTriangleHelp,
     .TrianglePickers = RightTrianglePickers,
+    .ExampleStyleRecord = 16,
 };
+const GraphTopicRegistration kRightTriangleTopicRegistration{kRightTriangleTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kGeneralTriangleLayout{
+    &OpenTopicItems<4, Form69, &TForm69::GraphLayout11, &TForm69::GraphLayout21, &TForm69::GraphLayout31,
+                    &TForm69::GraphLayout41>,
+    &RunExampleWithItem<Form69, &TForm69::Beispiel3Click, &TForm69::Beispiel3>,
+    15, u"U69", 7, {{{u"Fill", 0}}}, TopicLayoutRow(23)};
 extern const GraphTopicRecord kGeneralTriangleTopic{
     .Name = "General triangle (Form69)",
+    .Places = {.Readers = 520, .Caption = 360, .Help = 90, .TrianglePickers = 10, .Layout = 110, .Example = 100},
     .Caption = GeneralTriangleCaption,
     .ReadWindowTopics = ReadGeneralTriangleWindow,
     .ReadLegendTopics = ReadGeneralTriangleLegend,
     .ReadStyleTopics = ReadGeneralTriangleStyles,
-    .LayoutItems = &OpenTopicItems<4, Form69, &TForm69::GraphLayout11, &TForm69::GraphLayout21,
-                                   &TForm69::GraphLayout31, &TForm69::GraphLayout41>,
-    .RunLayoutExample = &RunExampleWithItem<Form69, &TForm69::Beispiel3Click, &TForm69::Beispiel3>,
+    .Layout = &kGeneralTriangleLayout,
     .IsColourExample = &IsOpenTopicItem<Form69, &TForm69::Beispiel5, &TForm69::Beispiel4, &TForm69::Beispiel6>,
     .HelpContext = GeneralTriangleHelp,
     .TrianglePickers = GeneralTrianglePickers,
+    .ExampleStyleRecord = 15,
 };
+const GraphTopicRegistration kGeneralTriangleTopicRegistration{kGeneralTriangleTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kEllipsePolygonLayout{
+    &OpenTopicItems<4, Form70, &TForm70::GraphLayout11, &TForm70::GraphLayout21, &TForm70::GraphLayout31,
+                    &TForm70::GraphLayout41>,
+    &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>,
+    17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}}, TopicLayoutRow(25)};
 extern const GraphTopicRecord kEllipsePolygonTopic{
     .Name = "Ellipse - Regular polygon (Form70)",
+    .Places = {.Readers = 510, .Caption = 370, .Help = 100, .Layout = 130, .Example = 120},
     .Caption = EllipsePolygonCaption,
     .ReadCurveTopics = ReadEllipsePolygonCurves,
     .ReadWindowTopics = ReadEllipsePolygonWindow,
     .ReadLegendTopics = ReadEllipsePolygonLegend,
     .ReadStyleTopics = ReadEllipsePolygonStyles,
     .RedrawStyleSwatches = RedrawEllipsePolygonSwatches,
-    .LayoutItems = &OpenTopicItems<4, Form70, &TForm70::GraphLayout11, &TForm70::GraphLayout21,
-                                   &TForm70::GraphLayout31, &TForm70::GraphLayout41>,
-    .RunLayoutExample = &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>,
+    .Layout = &kEllipsePolygonLayout,
     .IsColourExample = &IsOpenTopicItem<Form70, &TForm70::Beispiel3, &TForm70::Beispiel4,
                                       &TForm70::Beispiel2Ellipsegraphisch1, &TForm70::Beispiel2Vieleckgraphisch1>,
     .HelpContext = EllipsePolygonHelp,
+    .ExampleStyleRecord = 17,
 };
+const GraphTopicRegistration kEllipsePolygonTopicRegistration{kEllipsePolygonTopic};
 extern const GraphTopicRecord kCircleSectionTopic{
     .Name = "Circular section and segment (Form76)",
+    .Places = {.Readers = 500, .Caption = 380, .Help = 350},
     .Caption = CircleSectionCaption,
     .ReadStyleTopics = ReadCircleSectionStyles,
     .HelpContext = CircleSectionHelp,
 };
+const GraphTopicRegistration kCircleSectionTopicRegistration{kCircleSectionTopic};
 extern const GraphTopicRecord kQuadrilateralsTopic{
     .Name = "Quadrilaterals (Form74)",
+    .Places = {.Readers = 540, .Caption = 390, .Help = 360},
     .Caption = QuadrilateralsCaption,
     .ReadStyleTopics = ReadQuadrilateralsStyles,
     .HelpContext = QuadrilateralsHelp,
 };
+const GraphTopicRegistration kQuadrilateralsTopicRegistration{kQuadrilateralsTopic};
 extern const GraphTopicRecord kTriangleGraphTopic{
     .Name = "Triangle graph (Form68, Form69)",
+    .Places = {.Readers = 560, .Caption = 400, .Help = 130},
     .Caption = TriangleGraphCaption,
     .ReadCurveTopics = ReadTriangleCurves,
     .HelpContext = TriangleGraphHelp,
 };
+const GraphTopicRegistration kTriangleGraphTopicRegistration{kTriangleGraphTopic};
 extern const GraphTopicRecord kPolygonsTopic{
     .Name = "Polygons (Form96)",
+    .Places = {.Readers = 530, .Caption = 470, .Help = 370},
     .Caption = PolygonsCaption,
     .ReadStyleTopics = ReadPolygonsStyles,
     .HelpContext = PolygonsHelp,
 };
+const GraphTopicRegistration kPolygonsTopicRegistration{kPolygonsTopic};
 extern const GraphTopicRecord kAffineMapsTopic{
     .Name = "Affine maps (Form99)",
+    .Places = {.Readers = 480, .Caption = 480, .CreationView = 120, .ResetView = 140, .StartingPoints = 50,
+               .Help = 120},
     .Caption = AffineMapsCaption,
     .ReadViewForms = ReadAffineMapsForms,
     .ViewPreset = AffineMapsView,
@@ -413,5 +449,6 @@ extern const GraphTopicRecord kAffineMapsTopic{
     .ReadStyleTopics = ReadAffineMapsStyles,
     .HelpContext = AffineMapsHelp,
 };
+const GraphTopicRegistration kAffineMapsTopicRegistration{kAffineMapsTopic};
 
 }  // namespace kv

@@ -66,22 +66,28 @@ int SeriesHelp() { return Form222 ? 1082 : 0; }
 
 extern const GraphTopicRecord kDefinedPairsTopic{
     .Name = "Defined pairs (Form129)",
+    .Places = {.Readers = 570, .Caption = 10, .Help = 480},
     .Caption = DefinedPairsCaption,
     .ReadWindowTopics = ReadDefinedPairsWindow,
     .ReadStyleTopics = ReadDefinedPairsStyles,
     .HelpContext = DefinedPairsHelp,
 };
+const GraphTopicRegistration kDefinedPairsTopicRegistration{kDefinedPairsTopic};
 extern const GraphTopicRecord kSequencesTopic{
     .Name = "Sequences of numbers (Form124)",
+    .Places = {.Readers = 580, .Caption = 130, .Help = 80},
     .Caption = SequencesCaption,
     .ReadStyleTopics = ReadSequencesStyles,
     .HelpContext = SequencesHelp,
 };
+const GraphTopicRegistration kSequencesTopicRegistration{kSequencesTopic};
 extern const GraphTopicRecord kSeriesTopic{
     .Name = "Series (Form222)",
+    .Places = {.Readers = 590, .Caption = 140, .Help = 510},
     .Caption = SeriesCaption,
     .ReadStyleTopics = ReadSeriesStyles,
     .HelpContext = SeriesHelp,
 };
+const GraphTopicRegistration kSeriesTopicRegistration{kSeriesTopic};
 
 }  // namespace kv

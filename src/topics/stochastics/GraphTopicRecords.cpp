@@ -16,6 +16,7 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
@@ -664,36 +665,59 @@ int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kMeasuredValuesIILayout{
+    &FrameLayoutItems<Form304>,
+    &RunExampleWithSender<Form304, &TForm304::Beispiel3Click>, 118, u"U304", 1, {}, TopicLayoutRow(9)};
 extern const GraphTopicRecord kMeasuredValuesIITopic{
     .Name = "Statistical analysis of measured values (Form304)",
+    .Places = {.Readers = 660, .Caption = 30, .Help = 610, .Layout = 90, .Example = 270},
     .Caption = MeasuredValuesIICaption,
     .ReadCurveTopics = ReadCorrelationCurves,
     .ReadLegendTopics = ReadCorrelationLegend,
     .ReadStyleTopics = ReadMeasuredValuesIIStyles,
     .RedrawStyleSwatches = RedrawCorrelationSwatches,
-    .LayoutItems = &FrameLayoutItems<Form304>,
-    .RunLayoutExample = &RunExampleWithSender<Form304, &TForm304::Beispiel3Click>,
+    .Layout = &kMeasuredValuesIILayout,
     .IsColourExample = &IsOpenTopicItem<Form304, &TForm304::Beispiel2, &TForm304::Beispiel4>,
     .HelpContext = MeasuredValuesIIHelp,
+    .ExampleStyleRecord = 118,
 };
+const GraphTopicRegistration kMeasuredValuesIITopicRegistration{kMeasuredValuesIITopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kMeasurementSeriesLayout{
+    &FrameLayoutItems<Form179>,
+    &RunExampleWithSender<Form179, &TForm179::Beispiel1numerisch3Click>, 44, u"U179", 0, {}, TopicLayoutRow(42)};
 extern const GraphTopicRecord kMeasurementSeriesTopic{
     .Name = "Series of measurements (Form179)",
+    .Places = {.Readers = 680, .Caption = 50, .Help = 190, .Layout = 170, .Example = 260},
     .Caption = MeasurementSeriesCaption,
     .ReadCurveTopics = ReadMeasurementSeriesCurves,
     .ReadStyleTopics = ReadMeasurementSeriesStyles,
-    .LayoutItems = &FrameLayoutItems<Form179>,
-    .RunLayoutExample = &RunExampleWithSender<Form179, &TForm179::Beispiel1numerisch3Click>,
+    .Layout = &kMeasurementSeriesLayout,
     .IsColourExample = &IsOpenTopicItem<Form179, &TForm179::Beispiel1numerisch2, &TForm179::Beispiel1numerisch3>,
     .HelpContext = MeasurementSeriesHelp,
+    .ExampleStyleRecord = 44,
 };
+const GraphTopicRegistration kMeasurementSeriesTopicRegistration{kMeasurementSeriesTopic};
 extern const GraphTopicRecord kLargeNumbersTopic{
     .Name = "Law of great numbers",
+    .Places = {.Readers = 650, .Caption = 60, .CreationView = 90, .ResetView = 150, .Help = 550},
     .Caption = LargeNumbersCaption,
     .ViewPreset = LargeNumbersView,
     .HelpContext = LargeNumbersHelp,
 };
+const GraphTopicRegistration kLargeNumbersTopicRegistration{kLargeNumbersTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kMeasuredValuesLayout{
+    &FrameLayoutItems<Form11>,
+    &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>, 33, u"U11", 1, {}, TopicLayoutRow(41)};
 extern const GraphTopicRecord kMeasuredValuesTopic{
     .Name = "Measured values (Form11)",
+    .Places = {.Readers = 670, .Caption = 560, .CreationView = 70, .ResetView = 130, .CurvePen = 180,
+               .CurveValues = 40, .Help = 460, .Layout = 160, .Example = 180},
     .Caption = MeasuredValuesCaption,
     .ReadViewForms = ReadMeasuredValuesForms,
     .ViewPreset = MeasuredValuesView,
@@ -703,13 +727,22 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .ReadWindowTopics = ReadMeasuredValuesWindow,
     .ReadLegendTopics = ReadMeasuredValuesLegend,
     .ReadStyleTopics = ReadMeasuredValuesStyles,
-    .LayoutItems = &FrameLayoutItems<Form11>,
-    .RunLayoutExample = &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>,
+    .Layout = &kMeasuredValuesLayout,
     .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,
     .HelpContext = MeasuredValuesHelp,
+    .ExampleStyleRecord = 33,
 };
+const GraphTopicRegistration kMeasuredValuesTopicRegistration{kMeasuredValuesTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kBinomialLayout{
+    &FrameLayoutItems<Form26>,
+    &RunExampleWithItem<Form26, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
+    34, u"U26", 1, {{{u"Fill", 27}}}, TopicLayoutRow(43)};
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
+    .Places = {.Readers = 600, .Caption = 570, .CreationView = 10, .ResetView = 30, .Help = 200, .Layout = 180,
+               .Example = 190},
     .Caption = BinomialCaption,
     .ReadViewForms = ReadBinomialForms,
     .ViewPreset = BinomialView,
@@ -717,14 +750,22 @@ extern const GraphTopicRecord kBinomialTopic{
     .ReadWindowTopics = ReadBinomialWindow,
     .ReadLegendTopics = ReadBinomialLegend,
     .ReadStyleTopics = ReadBinomialStyles,
-    .LayoutItems = &FrameLayoutItems<Form26>,
-    .RunLayoutExample = &RunExampleWithItem<Form26, &DistributionWindow::Beispiell11Click,
-                                           &DistributionWindow::BeispielDichte1>,
+    .Layout = &kBinomialLayout,
     .IsColourExample = &IsOpenTopicItem<Form26, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = BinomialHelp,
+    .ExampleStyleRecord = 34,
 };
+const GraphTopicRegistration kBinomialTopicRegistration{kBinomialTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kPoissonLayout{
+    &FrameLayoutItems<Form28>,
+    &RunExampleWithItem<Form28, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
+    35, u"U28", 1, {{{u"Fill", 28}}}, TopicLayoutRow(44)};
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
+    .Places = {.Readers = 700, .Caption = 580, .CreationView = 20, .ResetView = 40, .Help = 210, .Layout = 190,
+               .Example = 200},
     .Caption = PoissonCaption,
     .ReadViewForms = ReadPoissonForms,
     .ViewPreset = PoissonView,
@@ -732,14 +773,22 @@ extern const GraphTopicRecord kPoissonTopic{
     .ReadWindowTopics = ReadPoissonWindow,
     .ReadLegendTopics = ReadPoissonLegend,
     .ReadStyleTopics = ReadPoissonStyles,
-    .LayoutItems = &FrameLayoutItems<Form28>,
-    .RunLayoutExample = &RunExampleWithItem<Form28, &DistributionWindow::Beispiell11Click,
-                                           &DistributionWindow::BeispielDichte1>,
+    .Layout = &kPoissonLayout,
     .IsColourExample = &IsOpenTopicItem<Form28, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = PoissonHelp,
+    .ExampleStyleRecord = 35,
 };
+const GraphTopicRegistration kPoissonTopicRegistration{kPoissonTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kHypergeometricLayout{
+    &FrameLayoutItems<Form29>,
+    &RunExampleWithItem<Form29, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
+    36, u"U29", 1, {{{u"Fill", 29}}}, TopicLayoutRow(45)};
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
+    .Places = {.Readers = 620, .Caption = 590, .CreationView = 30, .ResetView = 50, .Help = 220, .Layout = 200,
+               .Example = 210},
     .Caption = HypergeometricCaption,
     .ReadViewForms = ReadHypergeometricForms,
     .ViewPreset = HypergeometricView,
@@ -747,14 +796,15 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .ReadWindowTopics = ReadHypergeometricWindow,
     .ReadLegendTopics = ReadHypergeometricLegend,
     .ReadStyleTopics = ReadHypergeometricStyles,
-    .LayoutItems = &FrameLayoutItems<Form29>,
-    .RunLayoutExample = &RunExampleWithItem<Form29, &DistributionWindow::Beispiell11Click,
-                                           &DistributionWindow::BeispielDichte1>,
+    .Layout = &kHypergeometricLayout,
     .IsColourExample = &IsOpenTopicItem<Form29, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = HypergeometricHelp,
+    .ExampleStyleRecord = 36,
 };
+const GraphTopicRegistration kHypergeometricTopicRegistration{kHypergeometricTopic};
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",
+    .Places = {.Readers = 640, .Caption = 600, .CreationView = 40, .ResetView = 60, .Help = 540},
     .Caption = HypothesisTestCaption,
     .ReadViewForms = ReadHypothesisTestForms,
     .ViewPreset = HypothesisTestView,
@@ -764,8 +814,16 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ReadStyleTopics = ReadHypothesisTestStyles,
     .HelpContext = HypothesisTestHelp,
 };
+const GraphTopicRegistration kHypothesisTestTopicRegistration{kHypothesisTestTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kNormalDistributionLayout{
+    &FrameLayoutItems<Form30>,
+    &RunExampleWithSender<Form30, &TForm30::Beispiel21Click>, 37, u"U30", 2, {}, TopicLayoutRow(46)};
 extern const GraphTopicRecord kNormalDistributionTopic{
     .Name = "Normal distribution (Form30)",
+    .Places = {.Readers = 690, .Caption = 610, .CreationView = 50, .ResetView = 70, .CurvePen = 190,
+               .CurveValues = 80, .Help = 470, .Layout = 210, .Example = 250},
     .Caption = NormalDistributionCaption,
     .ReadViewForms = ReadNormalDistributionForms,
     .ViewPreset = NormalDistributionView,
@@ -775,26 +833,36 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .ReadLegendTopics = ReadNormalDistributionLegend,
     .ReadStyleTopics = ReadNormalDistributionStyles,
     .RedrawStyleSwatches = RedrawNormalDistributionSwatches,
-    .LayoutItems = &FrameLayoutItems<Form30>,
-    .RunLayoutExample = &RunExampleWithSender<Form30, &TForm30::Beispiel21Click>,
+    .Layout = &kNormalDistributionLayout,
     .IsColourExample = &IsOpenTopicItem<Form30, &TForm30::Beispiel21>,
     .HelpContext = NormalDistributionHelp,
+    .ExampleStyleRecord = 37,
 };
+const GraphTopicRegistration kNormalDistributionTopicRegistration{kNormalDistributionTopic};
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kRegressionLayout{
+    &FrameLayoutItems<Form37>,
+    &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>, 39, u"U37", 1, {{{u"Fill", 30}}}, TopicLayoutRow(48)};
 extern const GraphTopicRecord kRegressionTopic{
     .Name = "Regression (Form37)",
+    .Places = {.Readers = 710, .Caption = 620, .CurvePen = 210, .CurveValues = 50, .Help = 230, .Layout = 220,
+               .Example = 220},
     .Caption = RegressionTopicCaption,
     .ReadCurveTopics = ReadRegressionCurves,
     .CurvePen = RegressionPen,
     .CurveValues = RegressionCurveValues,
     .ReadLegendTopics = ReadRegressionLegend,
     .ReadStyleTopics = ReadRegressionStyles,
-    .LayoutItems = &FrameLayoutItems<Form37>,
-    .RunLayoutExample = &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>,
+    .Layout = &kRegressionLayout,
     .IsColourExample = &IsOpenTopicItem<Form37, &TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32>,
     .HelpContext = RegressionHelp,
+    .ExampleStyleRecord = 39,
 };
+const GraphTopicRegistration kRegressionTopicRegistration{kRegressionTopic};
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",
+    .Places = {.Readers = 610, .Caption = 630, .CurvePen = 200, .CurveValues = 20, .Help = 500},
     .Caption = DistributionFunctionsCaption,
     .ReadCurveTopics = ReadDistributionFunctionsCurves,
     .CurvePen = DistributionFunctionsPen,
@@ -803,10 +871,13 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .ReadStyleTopics = ReadDistributionFunctionsStyles,
     .HelpContext = DistributionFunctionsHelp,
 };
+const GraphTopicRegistration kDistributionFunctionsTopicRegistration{kDistributionFunctionsTopic};
 
 extern const GraphTopicRecord kHypothesisTestGraphTopic{
     .Name = "Hypothesis test graph (HypothesisTestGraph)",
+    .Places = {.Readers = 630, .CreationView = 110, .ResetView = 170},
     .ViewPreset = HypothesisTestGraphView,
 };
+const GraphTopicRegistration kHypothesisTestGraphTopicRegistration{kHypothesisTestGraphTopic};
 
 }  // namespace kv
