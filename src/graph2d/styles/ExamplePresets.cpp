@@ -1,6 +1,5 @@
-// The example colour presets of the topic windows, one row per window that
-// exists; a window adds its row when it is built, and its record tells which
-// of its menu items are the examples.
+// The example colour presets of the topic windows: a window's record names
+// its style record and tells which of its menu items are the examples.
 #include "graph2d/styles/ExamplePresets.h"
 
 #include <QFileInfo>
@@ -15,6 +14,7 @@
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
@@ -23,85 +23,14 @@
 
 namespace kv {
 
-// graph2d/modes
-extern const GraphTopicRecord kFunctionsITopic;
-// topics/algebra
-extern const GraphTopicRecord kCramerTopic;
-extern const GraphTopicRecord kEquationsTopic;
-extern const GraphTopicRecord kParabolaLineTopic;
-extern const GraphTopicRecord kFirstOrderEquationTopic;
-// topics/calculus
-extern const GraphTopicRecord kDerivativesTopic;
-extern const GraphTopicRecord kFunctionsIITopic;
-extern const GraphTopicRecord kIntegralTopic;
-extern const GraphTopicRecord kParametricTopic;
-extern const GraphTopicRecord kIntegrationMethodsTopic;
-extern const GraphTopicRecord kIntersectionTopic;
-extern const GraphTopicRecord kPiecewiseTopic;
-extern const GraphTopicRecord kSumsTopic;
-extern const GraphTopicRecord kTangentNormalTopic;
-extern const GraphTopicRecord kZerosTopic;
-// topics/conics
-extern const GraphTopicRecord kCircleLinePointTopic;
-// topics/geometry
-extern const GraphTopicRecord kEllipsePolygonTopic;
-extern const GraphTopicRecord kGeneralTriangleTopic;
-extern const GraphTopicRecord kRightTriangleTopic;
-// topics/stochastics
-extern const GraphTopicRecord kBinomialTopic;
-extern const GraphTopicRecord kHypergeometricTopic;
-extern const GraphTopicRecord kMeasuredValuesTopic;
-extern const GraphTopicRecord kPoissonTopic;
-extern const GraphTopicRecord kRegressionTopic;
-extern const GraphTopicRecord kMeasuredValuesIITopic;
-extern const GraphTopicRecord kMeasurementSeriesTopic;
-extern const GraphTopicRecord kNormalDistributionTopic;
-
 namespace {
-
-// An open window's example items and the preset they apply.
-struct ExamplePreset {
-    const GraphTopicRecord* topic;   // tells whether an item is one of the window's examples
-    int row;                         // index into kExamplePresetTable
-};
 
 constexpr int RowOf(int record) {
     for (int i = 0; i < kExamplePresetRows; ++i) {
         if (kExamplePresetTable[static_cast<std::size_t>(i)].record == record) return i;
     }
-    throw "no example preset of this record";
+    return -1;
 }
-
-// The windows built so far; a window adds its row when it is built.
-constexpr ExamplePreset kPresets[] = {
-    {&kFunctionsITopic, RowOf(0)},
-    {&kFunctionsIITopic, RowOf(1)},
-    {&kParametricTopic, RowOf(2)},
-    {&kPiecewiseTopic, RowOf(3)},
-    {&kDerivativesTopic, RowOf(5)},
-    {&kParabolaLineTopic, RowOf(6)},
-    {&kTangentNormalTopic, RowOf(10)},
-    {&kSumsTopic, RowOf(13)},
-    {&kZerosTopic, RowOf(14)},
-    {&kGeneralTriangleTopic, RowOf(15)},
-    {&kRightTriangleTopic, RowOf(16)},
-    {&kEllipsePolygonTopic, RowOf(17)},
-    {&kCircleLinePointTopic, RowOf(27)},
-    {&kEquationsTopic, RowOf(29)},
-    {&kIntersectionTopic, RowOf(30)},
-    {&kCramerTopic, RowOf(31)},
-    {&kFirstOrderEquationTopic, RowOf(32)},
-    {&kMeasuredValuesTopic, RowOf(33)},
-    {&kBinomialTopic, RowOf(34)},
-    {&kPoissonTopic, RowOf(35)},
-    {&kHypergeometricTopic, RowOf(36)},
-    {&kRegressionTopic, RowOf(39)},
-    {&kIntegralTopic, RowOf(41)},
-    {&kIntegrationMethodsTopic, RowOf(49)},
-    {&kNormalDistributionTopic, RowOf(37)},
-    {&kMeasurementSeriesTopic, RowOf(44)},
-    {&kMeasuredValuesIITopic, RowOf(118)},
-};
 
 // FillColours 0..35 as every example starts; 24 and 25 are not reset.
 constexpr std::array<TColor, 36> kExampleFills = {
@@ -131,9 +60,12 @@ void WriteExamplePreset(const ExamplePresetValues& preset, TopicGraphStyle& styl
 
 void ApplyExampleColours(QObject* Sender) {
     if (Sender) {
-        for (const ExamplePreset& preset : kPresets) {
-            if (!preset.topic->IsColourExample || !preset.topic->IsColourExample(Sender)) continue;
-            const ExamplePresetValues& values = kExamplePresetTable[static_cast<std::size_t>(preset.row)];
+        // The windows built so far, in the order of their example places; a
+        // window adds its style record to its record when it is built.
+        for (const GraphTopicRecord* topic : GraphTopicsAt(&GraphTopicPlaces::Example)) {
+            const int row = RowOf(topic->ExampleStyleRecord);
+            if (row < 0 || !topic->IsColourExample || !topic->IsColourExample(Sender)) continue;
+            const ExamplePresetValues& values = kExamplePresetTable[static_cast<std::size_t>(row)];
             WriteExamplePreset(values, GraphStyles[values.record]);
         }
     }

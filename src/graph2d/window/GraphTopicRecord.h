@@ -1,6 +1,8 @@
 // What the 2D graph window asks of a topic, as one record the topic defines
-// in its own folder. The window lists the records in GraphTopics.cpp and
-// loops over those lists; it names no topic window itself.
+// in its own folder. The record says where it stands in each cascade of the
+// window (GraphTopicPlaces) and registers itself beside its definition
+// (GraphTopicRegistration); the window runs each cascade over the registered
+// records in the order of their places and names no topic window itself.
 #pragma once
 #include <QString>
 #include <array>
@@ -13,6 +15,7 @@ namespace kv {
 
 class Canvas;
 struct CurveTopics;
+struct GraphLayoutTopic;
 struct CurveValueSource;
 struct LegendTopics;
 struct StyleTopics;
@@ -29,10 +32,35 @@ enum class ViewPresetStage { Creation, CreationSection, Reset };
 // (terminate only).
 enum class SimulationStage { ExampleRuns, PassEnded };
 
-// Every member but Name may be nullptr: the topic then takes no part in that
-// cascade.
+// Where a record stands in each cascade of the window. A cascade runs its
+// records in rising order of these numbers: where rules overwrite one
+// another the last one that holds wins, so a new topic takes the number
+// that puts it where it must win (leave gaps: today's places are multiples
+// of 10). 0 leaves the record out of that cascade; two records never share
+// a place in one cascade.
+struct GraphTopicPlaces {
+    int Readers = 0;              // the list of every record: the readers of the snapshots
+                                  // (ReadViewForms .. ReadStyleTopics), the windows opened beside the
+                                  // graph and the hand-back at close
+    int Caption = 0;              // Caption
+    int CreationView = 0;         // ViewPreset at creation, before the plot size is known
+    int CreationSectionView = 0;  // ViewPreset at creation, after it
+    int ResetView = 0;            // ViewPreset on the reset command
+    int CurvePen = 0;             // CurvePen
+    int StartingPoints = 0;       // StartingPoints
+    int CurveValues = 0;          // CurveValues
+    int Help = 0;                 // HelpContext: every page asked for is requested, in this order
+    int TrianglePickers = 0;      // TrianglePickers
+    int Simulation = 0;           // SimulationControlOpen and ShowSimulation
+    int Layout = 0;               // Layout
+    int Example = 0;              // IsColourExample with ExampleStyleRecord
+};
+
+// Every member but Name and Places may be nullptr: the topic then takes no
+// part in that cascade.
 struct GraphTopicRecord {
     const char* Name;   // the topic, for people reading the lists
+    GraphTopicPlaces Places{};
     // Sets the window caption while the topic is shown: a rule that holds
     // overwrites what an earlier record set, one that does not leaves it. A
     // rule may throw ConvertError for a number it reads from its window.
@@ -85,11 +113,10 @@ struct GraphTopicRecord {
     // Repaints the pen and fill swatches the topic's window shows of its
     // style record; called after a scaling settings dialog stored it.
     void (*RedrawStyleSwatches)() = nullptr;
-    // The window's four graph layout items; all null while it is closed.
-    std::array<const QObject*, 4> (*LayoutItems)() = nullptr;
-    // Shows the window's example for graph layout 1..4, the layout item as
-    // Sender.
-    void (*RunLayoutExample)(int layout, QObject* Sender) = nullptr;
+    // The window's graph layouts: its four layout items, the example each
+    // shows, its style record and Col.ini section, and the values of the
+    // four layouts (graph2d/styles GraphLayoutTopics.h).
+    const GraphLayoutTopic* Layout = nullptr;
     // Whether the item is one of the open window's examples that start with
     // the example colours of the topic's style record.
     bool (*IsColourExample)(const QObject* item) = nullptr;
@@ -109,6 +136,17 @@ struct GraphTopicRecord {
     // showing a stage of the animation on its buttons.
     bool (*SimulationControlOpen)() = nullptr;
     void (*ShowSimulation)(SimulationStage stage) = nullptr;
+    // The style record (index into GraphStyles) whose example colours the
+    // window's colour examples (IsColourExample) start with; -1 for none.
+    int ExampleStyleRecord = -1;
+};
+
+// Lists a record in the cascades its places name. Each record file defines
+// one beside every record, at namespace scope:
+//     const GraphTopicRegistration kXTopicRegistration{kXTopic};
+class GraphTopicRegistration {
+public:
+    explicit GraphTopicRegistration(const GraphTopicRecord& record);
 };
 
 }  // namespace kv

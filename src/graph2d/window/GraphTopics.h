@@ -1,11 +1,21 @@
 // The topics of the 2D graph window, in the order the window's cascades test
-// them (GraphTopics.cpp).
+// them: the registered records in the order of their places (GraphTopics.cpp).
 #pragma once
 #include <span>
 
 #include "graph2d/window/GraphTopicRecord.h"
 
 namespace kv {
+
+// One cascade's place in the records.
+using GraphTopicPlace = int GraphTopicPlaces::*;
+
+// Every registered record, in the order of registration.
+std::span<const GraphTopicRecord* const> RegisteredGraphTopics();
+
+// The registered records that take part in a cascade, in rising order of
+// their places there.
+std::span<const GraphTopicRecord* const> GraphTopicsAt(GraphTopicPlace place);
 
 // Every record once, for taking the snapshots of the topic windows.
 std::span<const GraphTopicRecord* const> GraphTopics();

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
+#include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
@@ -27,54 +29,455 @@
 namespace kv {
 namespace {
 
-bool Listed(std::span<const GraphTopicRecord* const> list, const GraphTopicRecord* topic) {
-    return std::find(list.begin(), list.end(), topic) != list.end();
+// The cascades as the window has always run them: a cascade lists its
+// records in the order of their places, and where rules overwrite one
+// another the last one wins, so a record that moves changes what the window
+// does.
+struct CascadeOrder {
+    const char* cascade;
+    GraphTopicPlace place;
+    std::vector<std::string> names;
+};
+
+std::vector<std::string> NamesAt(GraphTopicPlace place) {
+    std::vector<std::string> names;
+    for (const GraphTopicRecord* topic : GraphTopicsAt(place)) names.emplace_back(topic->Name);
+    return names;
 }
 
-// A rule whose record is missing from the list of its cascade is never asked,
-// and a record missing from the list of all records never has its window read.
-TEST(GraphTopics, EveryRuleIsListedInItsCascade) {
-    const auto all = GraphTopics();
-    const std::vector<std::span<const GraphTopicRecord* const>> cascades = {
-        CaptionTopics(), ViewPresetTopics(ViewPresetStage::Creation),
-        ViewPresetTopics(ViewPresetStage::CreationSection), ViewPresetTopics(ViewPresetStage::Reset),
-        CurvePenTopics(), StartingPointTopics(), CurveValueTopics()};
-    for (const GraphTopicRecord* topic : all) {
-        SCOPED_TRACE(topic->Name);
-        EXPECT_EQ(std::count(all.begin(), all.end(), topic), 1);
-        EXPECT_EQ(topic->Caption != nullptr, Listed(CaptionTopics(), topic));
-        EXPECT_EQ(topic->ViewPreset != nullptr, Listed(cascades[1], topic) || Listed(cascades[2], topic) ||
-                                                    Listed(cascades[3], topic));
-        EXPECT_EQ(topic->CurvePen != nullptr, Listed(CurvePenTopics(), topic));
-        EXPECT_EQ(topic->StartingPoints != nullptr, Listed(StartingPointTopics(), topic));
-        EXPECT_EQ(topic->CurveValues != nullptr, Listed(CurveValueTopics(), topic));
+TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
+    const std::vector<CascadeOrder> cascades = {
+        {"Readers", &GraphTopicPlaces::Readers, {
+            "Addition - Subtraction (GraphMode)",
+            "Construction with objects and auxiliary lines",
+            "Circle, conic and number topics by GraphMode",
+            "Circles - Tangents",
+            "Section Plane - Cone",
+            "Bell curve, vectorial relation, interest and logistic topics by GraphMode",
+            "Triangle and quadrilateral graphically",
+            "Functions I (Form1)",
+            "Interactive topics by GraphMode",
+            "Slope of a straight line",
+            "Vectorial linear combination",
+            "Straight lines and vectors",
+            "Construction with objects",
+            "Polynomials II, vector addition, distribution and figure topics by GraphMode",
+            "Section Plane - Pyramid",
+            "Running point (Form250)",
+            "Sine - Cosine",
+            "Tangent - Cotangent",
+            "Linear systems (Form94)",
+            "Direction fields (Form224)",
+            "Differential equation system (Form133)",
+            "Equations of 2nd to 4th degree (Form107)",
+            "Differential equation (Form116)",
+            "Newton interpolation (Form86)",
+            "Parabola - Straight line (Form80)",
+            "Polynomial division (Form87)",
+            "Polynomials I (Form297)",
+            "Rational functions (Form22)",
+            "Differential equation 2nd order (Form132)",
+            "Curve discussion (Form67)",
+            "Curve family (Form25)",
+            "Derivatives (Form111)",
+            "Fourier series (Form115)",
+            "Functions II (Form10)",
+            "Harmonic synthesis (Form241)",
+            "Integral (Form108)",
+            "Integration methods (Form223)",
+            "Intersection of functions (Form75)",
+            "Parametric and polar functions (Form20)",
+            "Piecewise defined functions (Form117)",
+            "Upper and lower sums (Form32)",
+            "Tangent and normal (Form55)",
+            "Taylor series (Form240)",
+            "Zero analysis (Form39)",
+            "Conic sections in axis-parallel position (Form185)",
+            "Circle - Straight line - Point (Form97)",
+            "Conic sections with midpoint formula (Form104)",
+            "Affine maps (Form99)",
+            "Angles and triangles in a circle (Form71)",
+            "Circular section and segment (Form76)",
+            "Ellipse - Regular polygon (Form70)",
+            "General triangle (Form69)",
+            "Polygons (Form96)",
+            "Quadrilaterals (Form74)",
+            "Right-angled triangle (Form68)",
+            "Triangle graph (Form68, Form69)",
+            "Defined pairs (Form129)",
+            "Sequences of numbers (Form124)",
+            "Series (Form222)",
+            "Binomial distribution (Form26)",
+            "Distribution functions (Form91)",
+            "Hypergeometric distribution (Form29)",
+            "Hypothesis test graph (HypothesisTestGraph)",
+            "Hypothesis test (Form220)",
+            "Law of great numbers",
+            "Statistical analysis of measured values (Form304)",
+            "Measured values (Form11)",
+            "Series of measurements (Form179)",
+            "Normal distribution (Form30)",
+            "Poisson distribution (Form28)",
+            "Regression (Form37)",
+        }},
+        {"Caption", &GraphTopicPlaces::Caption, {
+            "Defined pairs (Form129)",
+            "Interactive topics by GraphMode",
+            "Statistical analysis of measured values (Form304)",
+            "Polynomials I (Form297)",
+            "Series of measurements (Form179)",
+            "Law of great numbers",
+            "Construction with objects and auxiliary lines",
+            "Construction with objects",
+            "Vectorial linear combination",
+            "Straight lines and vectors",
+            "Tangent - Cotangent",
+            "Slope of a straight line",
+            "Sequences of numbers (Form124)",
+            "Series (Form222)",
+            "Angles and triangles in a circle (Form71)",
+            "Functions II (Form10)",
+            "Parametric and polar functions (Form20)",
+            "Derivatives (Form111)",
+            "Integral (Form108)",
+            "Functions I (Form1)",
+            "Curve discussion (Form67)",
+            "Tangent and normal (Form55)",
+            "Intersection of functions (Form75)",
+            "Parabola - Straight line (Form80)",
+            "Zero analysis (Form39)",
+            "Newton interpolation (Form86)",
+            "Polynomial division (Form87)",
+            "Linear systems (Form94)",
+            "Fourier series (Form115)",
+            "Harmonic synthesis (Form241)",
+            "Taylor series (Form240)",
+            "Differential equation (Form116)",
+            "Differential equation 2nd order (Form132)",
+            "Differential equation system (Form133)",
+            "Right-angled triangle (Form68)",
+            "General triangle (Form69)",
+            "Ellipse - Regular polygon (Form70)",
+            "Circular section and segment (Form76)",
+            "Quadrilaterals (Form74)",
+            "Triangle graph (Form68, Form69)",
+            "Triangle and quadrilateral graphically",
+            "Circle - Straight line - Point (Form97)",
+            "Circles - Tangents",
+            "Conic sections with midpoint formula (Form104)",
+            "Conic sections in axis-parallel position (Form185)",
+            "Rational functions (Form22)",
+            "Polygons (Form96)",
+            "Affine maps (Form99)",
+            "Section Plane - Cone",
+            "Section Plane - Pyramid",
+            "Sine - Cosine",
+            "Direction fields (Form224)",
+            "Equations of 2nd to 4th degree (Form107)",
+            "Upper and lower sums (Form32)",
+            "Integration methods (Form223)",
+            "Measured values (Form11)",
+            "Binomial distribution (Form26)",
+            "Poisson distribution (Form28)",
+            "Hypergeometric distribution (Form29)",
+            "Hypothesis test (Form220)",
+            "Normal distribution (Form30)",
+            "Regression (Form37)",
+            "Distribution functions (Form91)",
+            "Curve family (Form25)",
+            "Piecewise defined functions (Form117)",
+            "Circles - Tangents, caption at the end",
+        }},
+        {"CreationView", &GraphTopicPlaces::CreationView, {
+            "Binomial distribution (Form26)",
+            "Poisson distribution (Form28)",
+            "Hypergeometric distribution (Form29)",
+            "Hypothesis test (Form220)",
+            "Normal distribution (Form30)",
+            "Polynomial division (Form87)",
+            "Measured values (Form11)",
+            "Construction with objects",
+            "Law of great numbers",
+            "Interactive topics by GraphMode",
+            "Hypothesis test graph (HypothesisTestGraph)",
+            "Affine maps (Form99)",
+            "Upper and lower sums (Form32)",
+            "Fourier series (Form115)",
+            "Rational functions (Form22)",
+            "Angles and triangles in a circle (Form71)",
+            "Slope of a straight line",
+            "Tangent and normal (Form55)",
+            "Addition - Subtraction (GraphMode)",
+        }},
+        {"CreationSectionView", &GraphTopicPlaces::CreationSectionView, {
+            "Section Plane - Cone",
+            "Section Plane - Pyramid",
+            "Tangent - Cotangent",
+        }},
+        {"ResetView", &GraphTopicPlaces::ResetView, {
+            "Section Plane - Cone",
+            "Section Plane - Pyramid",
+            "Binomial distribution (Form26)",
+            "Poisson distribution (Form28)",
+            "Hypergeometric distribution (Form29)",
+            "Hypothesis test (Form220)",
+            "Normal distribution (Form30)",
+            "Angles and triangles in a circle (Form71)",
+            "Slope of a straight line",
+            "Tangent and normal (Form55)",
+            "Interactive topics by GraphMode",
+            "Construction with objects",
+            "Measured values (Form11)",
+            "Affine maps (Form99)",
+            "Law of great numbers",
+            "Polynomial division (Form87)",
+            "Hypothesis test graph (HypothesisTestGraph)",
+            "Integral (Form108)",
+        }},
+        {"CurvePen", &GraphTopicPlaces::CurvePen, {
+            "Integral (Form108)",
+            "Intersection of functions (Form75)",
+            "Tangent and normal (Form55)",
+            "Curve family (Form25)",
+            "Equations of 2nd to 4th degree (Form107)",
+            "Piecewise defined functions (Form117)",
+            "Polynomial division (Form87)",
+            "Derivatives (Form111)",
+            "Polynomials I (Form297)",
+            "Rational functions (Form22)",
+            "Functions II (Form10)",
+            "Upper and lower sums (Form32)",
+            "Newton interpolation (Form86)",
+            "Functions I (Form1)",
+            "Parabola - Straight line (Form80)",
+            "Zero analysis (Form39)",
+            "Linear systems (Form94)",
+            "Measured values (Form11)",
+            "Normal distribution (Form30)",
+            "Distribution functions (Form91)",
+            "Regression (Form37)",
+        }},
+        {"StartingPoints", &GraphTopicPlaces::StartingPoints, {
+            "Interactive topics by GraphMode",
+            "Triangle and quadrilateral graphically",
+            "Circles - Tangents",
+            "Functions I (Form1)",
+            "Affine maps (Form99)",
+            "Piecewise defined functions (Form117)",
+            "Integral (Form108)",
+        }},
+        {"CurveValues", &GraphTopicPlaces::CurveValues, {
+            "Equations of 2nd to 4th degree (Form107)",
+            "Distribution functions (Form91)",
+            "Newton interpolation (Form86)",
+            "Measured values (Form11)",
+            "Regression (Form37)",
+            "Polynomials I (Form297)",
+            "Fourier series (Form115)",
+            "Normal distribution (Form30)",
+            "Tangent and normal (Form55)",
+            "Linear systems (Form94)",
+            "Polynomial division (Form87)",
+            "Parabola - Straight line (Form80)",
+            "Rational functions (Form22)",
+            "Functions II (Form10)",
+            "Derivatives (Form111)",
+        }},
+        {"Help", &GraphTopicPlaces::Help, {
+            "Functions I (Form1)",
+            "Functions II (Form10)",
+            "Parametric and polar functions (Form20)",
+            "Integral (Form108)",
+            "Derivatives (Form111)",
+            "Parabola - Straight line (Form80)",
+            "Polynomial division (Form87)",
+            "Sequences of numbers (Form124)",
+            "General triangle (Form69)",
+            "Ellipse - Regular polygon (Form70)",
+            "Angles and triangles in a circle (Form71)",
+            "Affine maps (Form99)",
+            "Triangle graph (Form68, Form69)",
+            "Sine - Cosine",
+            "Triangle and quadrilateral graphically",
+            "Circle - Straight line - Point (Form97)",
+            "Intersection of functions (Form75)",
+            "Linear systems (Form94)",
+            "Series of measurements (Form179)",
+            "Binomial distribution (Form26)",
+            "Poisson distribution (Form28)",
+            "Hypergeometric distribution (Form29)",
+            "Regression (Form37)",
+            "Construction with objects",
+            "Construction with objects and auxiliary lines",
+            "Piecewise defined functions (Form117)",
+            "Curve family (Form25)",
+            "Rational functions (Form22)",
+            "Newton interpolation (Form86)",
+            "Tangent and normal (Form55)",
+            "Fourier series (Form115)",
+            "Upper and lower sums (Form32)",
+            "Zero analysis (Form39)",
+            "Right-angled triangle (Form68)",
+            "Circular section and segment (Form76)",
+            "Quadrilaterals (Form74)",
+            "Polygons (Form96)",
+            "Section Plane - Cone",
+            "Section Plane - Pyramid",
+            "Conic sections with midpoint formula (Form104)",
+            "Conic sections in axis-parallel position (Form185)",
+            "Equations of 2nd to 4th degree (Form107)",
+            "Differential equation (Form116)",
+            "Differential equation 2nd order (Form132)",
+            "Differential equation system (Form133)",
+            "Measured values (Form11)",
+            "Normal distribution (Form30)",
+            "Defined pairs (Form129)",
+            "Vectorial linear combination",
+            "Distribution functions (Form91)",
+            "Series (Form222)",
+            "Direction fields (Form224)",
+            "Integration methods (Form223)",
+            "Hypothesis test (Form220)",
+            "Law of great numbers",
+            "Straight lines and vectors",
+            "Interactive topics by GraphMode",
+            "Slope of a straight line",
+            "Tangent - Cotangent",
+            "Circle, conic and number topics by GraphMode",
+            "Statistical analysis of measured values (Form304)",
+            "Bell curve, vectorial relation, interest and logistic topics by GraphMode",
+            "Polynomials I (Form297)",
+            "Polynomials II, vector addition, distribution and figure topics by GraphMode",
+            "Taylor series (Form240)",
+        }},
+        {"TrianglePickers", &GraphTopicPlaces::TrianglePickers, {
+            "General triangle (Form69)",
+            "Right-angled triangle (Form68)",
+        }},
+        {"Simulation", &GraphTopicPlaces::Simulation, {
+            "Running point (Form250)",
+        }},
+        {"Layout", &GraphTopicPlaces::Layout, {
+            "Functions I (Form1)",
+            "Functions II (Form10)",
+            "Parametric and polar functions (Form20)",
+            "Piecewise defined functions (Form117)",
+            "Upper and lower sums (Form32)",
+            "Zero analysis (Form39)",
+            "Derivatives (Form111)",
+            "Parabola - Straight line (Form80)",
+            "Statistical analysis of measured values (Form304)",
+            "Tangent and normal (Form55)",
+            "General triangle (Form69)",
+            "Right-angled triangle (Form68)",
+            "Ellipse - Regular polygon (Form70)",
+            "Integral (Form108)",
+            "Integration methods (Form223)",
+            "Measured values (Form11)",
+            "Series of measurements (Form179)",
+            "Binomial distribution (Form26)",
+            "Poisson distribution (Form28)",
+            "Hypergeometric distribution (Form29)",
+            "Normal distribution (Form30)",
+            "Regression (Form37)",
+            "Intersection of functions (Form75)",
+            "Equations of 2nd to 4th degree (Form107)",
+            "Linear systems (Form94)",
+            "Differential equation (Form116)",
+            "Circle - Straight line - Point (Form97)",
+        }},
+        {"Example", &GraphTopicPlaces::Example, {
+            "Functions I (Form1)",
+            "Functions II (Form10)",
+            "Parametric and polar functions (Form20)",
+            "Piecewise defined functions (Form117)",
+            "Derivatives (Form111)",
+            "Parabola - Straight line (Form80)",
+            "Tangent and normal (Form55)",
+            "Upper and lower sums (Form32)",
+            "Zero analysis (Form39)",
+            "General triangle (Form69)",
+            "Right-angled triangle (Form68)",
+            "Ellipse - Regular polygon (Form70)",
+            "Circle - Straight line - Point (Form97)",
+            "Equations of 2nd to 4th degree (Form107)",
+            "Intersection of functions (Form75)",
+            "Linear systems (Form94)",
+            "Differential equation (Form116)",
+            "Measured values (Form11)",
+            "Binomial distribution (Form26)",
+            "Poisson distribution (Form28)",
+            "Hypergeometric distribution (Form29)",
+            "Regression (Form37)",
+            "Integral (Form108)",
+            "Integration methods (Form223)",
+            "Normal distribution (Form30)",
+            "Series of measurements (Form179)",
+            "Statistical analysis of measured values (Form304)",
+        }},
+    };
+    for (const CascadeOrder& c : cascades) {
+        SCOPED_TRACE(c.cascade);
+        EXPECT_EQ(NamesAt(c.place), c.names);
     }
-    for (const auto& cascade : cascades) {
-        for (const GraphTopicRecord* topic : cascade) {
+}
+
+constexpr GraphTopicPlace kPlaces[] = {
+    &GraphTopicPlaces::Readers,      &GraphTopicPlaces::Caption,         &GraphTopicPlaces::CreationView,
+    &GraphTopicPlaces::CreationSectionView, &GraphTopicPlaces::ResetView, &GraphTopicPlaces::CurvePen,
+    &GraphTopicPlaces::StartingPoints, &GraphTopicPlaces::CurveValues,  &GraphTopicPlaces::Help,
+    &GraphTopicPlaces::TrianglePickers, &GraphTopicPlaces::Simulation,  &GraphTopicPlaces::Layout,
+    &GraphTopicPlaces::Example,
+};
+
+// Two records at one place would run in the order they happen to register.
+TEST(GraphTopics, NoTwoRecordsShareAPlaceInACascade) {
+    for (GraphTopicPlace place : kPlaces) {
+        std::vector<int> taken;
+        for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
+            const int at = topic->Places.*place;
+            if (at == 0) continue;
             SCOPED_TRACE(topic->Name);
-            EXPECT_TRUE(Listed(all, topic));
+            EXPECT_EQ(std::count(taken.begin(), taken.end(), at), 0);
+            taken.push_back(at);
         }
     }
 }
 
-// The help pages, the triangle's pickers and the simulation controls are
-// asked through their own lists: a record left out of its list is never
-// asked, one listed twice asks twice.
-TEST(GraphTopics, EveryHelpPickerAndSimulationRuleIsListedOnce) {
-    const auto all = GraphTopics();
-    const std::span<const GraphTopicRecord* const> lists[] = {HelpTopics(), TrianglePickerTopics(),
-                                                              SimulationTopics()};
-    for (const GraphTopicRecord* topic : all) {
+bool Reads(const GraphTopicRecord& t) {
+    return t.ReadViewForms || t.ReadCurveTopics || t.ReadWindowTopics || t.GraphShown || t.GraphClosed ||
+           t.ReadLegendTopics || t.ReadStyleTopics || t.RedrawStyleSwatches;
+}
+
+bool HasExampleRow(int styleRecord) {
+    for (const ExamplePresetValues& row : kExamplePresetTable)
+        if (row.record == styleRecord) return true;
+    return false;
+}
+
+// A rule whose record has no place in its cascade is never asked, and a
+// place without its rule asks nothing (a record may be listed among the
+// readers without reading anything).
+TEST(GraphTopics, EveryRuleHasAPlaceInItsCascade) {
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
         SCOPED_TRACE(topic->Name);
-        EXPECT_EQ(std::count(lists[0].begin(), lists[0].end(), topic), topic->HelpContext ? 1 : 0);
-        EXPECT_EQ(std::count(lists[1].begin(), lists[1].end(), topic), topic->TrianglePickers ? 1 : 0);
-        EXPECT_EQ(std::count(lists[2].begin(), lists[2].end(), topic),
-                  topic->SimulationControlOpen || topic->ShowSimulation ? 1 : 0);
-    }
-    for (const auto& list : lists) {
-        for (const GraphTopicRecord* topic : list) {
-            SCOPED_TRACE(topic->Name);
-            EXPECT_TRUE(Listed(all, topic));
+        const GraphTopicPlaces& p = topic->Places;
+        if (Reads(*topic)) {
+            EXPECT_NE(p.Readers, 0);
+        }
+        EXPECT_EQ(topic->Caption != nullptr, p.Caption != 0);
+        EXPECT_EQ(topic->ViewPreset != nullptr, p.CreationView || p.CreationSectionView || p.ResetView);
+        EXPECT_EQ(topic->CurvePen != nullptr, p.CurvePen != 0);
+        EXPECT_EQ(topic->StartingPoints != nullptr, p.StartingPoints != 0);
+        EXPECT_EQ(topic->CurveValues != nullptr, p.CurveValues != 0);
+        EXPECT_EQ(topic->HelpContext != nullptr, p.Help != 0);
+        EXPECT_EQ(topic->TrianglePickers != nullptr, p.TrianglePickers != 0);
+        EXPECT_EQ(topic->SimulationControlOpen || topic->ShowSimulation, p.Simulation != 0);
+        EXPECT_EQ(topic->Layout != nullptr, p.Layout != 0);
+        EXPECT_EQ(topic->ExampleStyleRecord >= 0, p.Example != 0);
+        if (p.Example) {
+            EXPECT_TRUE(topic->IsColourExample);
+            EXPECT_TRUE(HasExampleRow(topic->ExampleStyleRecord));
         }
     }
 }

@@ -1,0 +1,38 @@
+// What the 2D graph window asks of the topic Tangent - Cotangent.
+#include <QFileInfo>
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "graph2d/modes/GraphTopicHelpers.h"
+#include "graph2d/window/GraphTopicRecord.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void TangentCotangentCaption(QString& caption) {
+    if (TangentCotangentMode) caption = QStringLiteral("Tangent - Cotangent graphically");
+}
+
+// Only at creation: the reset command leaves this topic the default range.
+void TangentCotangentView(ViewPresetStage stage, const ViewPresetForms&) {
+    if (TangentCotangentMode && stage == ViewPresetStage::CreationSection) SectionRange();
+}
+
+int TangentCotangentHelp() { return TangentCotangentMode ? 24200 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kTangentCotangentTopic{
+    .Name = "Tangent - Cotangent",
+    .Places = {.Readers = 180, .Caption = 110, .CreationSectionView = 30, .Help = 590},
+    .Caption = TangentCotangentCaption,
+    .ViewPreset = TangentCotangentView,
+    .HelpContext = TangentCotangentHelp,
+};
+const GraphTopicRegistration kTangentCotangentTopicRegistration{kTangentCotangentTopic};
+
+}  // namespace kv

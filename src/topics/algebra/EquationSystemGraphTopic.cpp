@@ -1,0 +1,44 @@
+// What the 2D graph window asks of the topic Differential equation system (Form133).
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/algebra/GraphTopicHelpers.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void EquationSystemCaption(QString& caption) {
+    if (Form133) caption = QStringLiteral("Representation of the results of a differential equation system (1. order)");
+}
+
+void ReadEquationSystemLegend(LegendTopics& topics) {
+    if (!Form133) return;
+    OdeLegendValues& v = topics.OdeSystem;
+    v.Open = true;
+    v.Formulas = {TextOf(Form133->Ed_Formel1), TextOf(Form133->Ed_Formel2), TextOf(Form133->Ed_Formel3)};
+    v.Starts = {TextOf(Form133->Ed_Start1), TextOf(Form133->Ed_Start2), TextOf(Form133->Ed_Start3)};
+    v.From = TextOf(Form133->Ed_Von_Anz);
+    v.To = TextOf(Form133->Ed_Bis_Anz);
+    v.Steps = TextOf(Form133->Ed_Anz);
+}
+
+void ReadEquationSystemStyles(StyleTopics& topics) {
+    topics.EquationSystem = Form133 != nullptr;
+}
+
+int EquationSystemHelp() { return Form133 ? 1064 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kEquationSystemTopic{
+    .Name = "Differential equation system (Form133)",
+    .Places = {.Readers = 210, .Caption = 340, .Help = 450},
+    .Caption = EquationSystemCaption,
+    .ReadLegendTopics = ReadEquationSystemLegend,
+    .ReadStyleTopics = ReadEquationSystemStyles,
+    .HelpContext = EquationSystemHelp,
+};
+const GraphTopicRegistration kEquationSystemTopicRegistration{kEquationSystemTopic};
+
+}  // namespace kv

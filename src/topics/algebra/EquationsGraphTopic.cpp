@@ -1,0 +1,103 @@
+// What the 2D graph window asks of the topic Equations of 2nd to 4th degree (Form107).
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "platform/ui/Menus.h"
+#include "topics/algebra/PolynomialRoots.h"
+#include "topics/algebra/Unit107.h"
+#include "topics/algebra/Unit94.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+// The polynomial of the equation form from its coefficient edits; an edit
+// that holds no number throws.
+QString EquationPolynomial(const TForm107& form) {
+    return EquationPolynomialText({T(form.Ed_4), T(form.Ed_3), T(form.Ed_2), T(form.Ed_1), T(form.Ed_0)});
+}
+
+void EquationsCaption(QString& caption) {
+    if (Form107) caption = QStringLiteral("Representation of function f(x) = ") + EquationPolynomial(*Form107);
+}
+
+void ReadEquationsCurves(CurveTopics& topics) {
+    topics.Form107 = topics.Marks.Form107 = Form107 != nullptr;
+    if (!Form107) return;
+    EquationRootMarks& marks = topics.Marks.EquationRoots;
+    marks.Mark = Checked(Form107->Chb_Punkte);
+    marks.Text = Checked(Form107->Chb_Pkt);
+    if (EquationRoots) marks.Roots = *EquationRoots;
+    if (EquationRootsY) marks.Rows = *EquationRootsY;
+}
+
+void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
+    if (Form107) PenFromStyle(canvas, 29, 0);
+}
+
+// The curve values of the algebra topics: closed forms of the numbers the
+// topic windows stored.
+void QuarticValue(const CurveTopics&, int, long double x, long double& y) {
+    const auto& c = EquationCoefficients;
+    GuardedValue(y, [&] {
+        return c[0] * GeneralPower(x, 4) + c[1] * GeneralPower(x, 3) + c[2] * GeneralPower(x, 2) + c[3] * x + c[4];
+    });
+}
+
+CurveValueSource EquationsValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form107 || formulaList) return {};
+    return {QuarticValue, true};
+}
+
+void ReadEquationsLegend(LegendTopics& topics) {
+    if (!Form107) return;
+    EquationLegendValues& v = topics.Equation;
+    v.Open = true;
+    try {
+        v.Polynomial = EquationPolynomial(*Form107);
+    } catch (const ConvertError&) {
+        // A coefficient that is no number leaves the line with "f(x) = " alone.
+    }
+    v.ShowValues = Checked(Form107->Chb_Werte);
+    if (EquationRoots) v.Roots = *EquationRoots;
+    if (EquationRootsY) v.Rows = *EquationRootsY;
+}
+
+void ReadEquationsStyles(StyleTopics& topics) {
+    topics.Equations = Form107 != nullptr;
+}
+
+int EquationsHelp() { return Form107 ? 1061 : 0; }
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kEquationsLayout{
+    &FrameLayoutItems<Form107>,
+    &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>, 29, u"U107", 1, {}, TopicLayoutRow(35)};
+extern const GraphTopicRecord kEquationsTopic{
+    .Name = "Equations of 2nd to 4th degree (Form107)",
+    .Places = {.Readers = 220, .Caption = 530, .CurvePen = 50, .CurveValues = 10, .Help = 420, .Layout = 240,
+               .Example = 140},
+    .Caption = EquationsCaption,
+    .ReadCurveTopics = ReadEquationsCurves,
+    .CurvePen = EquationsPen,
+    .CurveValues = EquationsValues,
+    .ReadLegendTopics = ReadEquationsLegend,
+    .ReadStyleTopics = ReadEquationsStyles,
+    .Layout = &kEquationsLayout,
+    .IsColourExample = &IsOpenTopicItem<Form107, &TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51>,
+    .HelpContext = EquationsHelp,
+    .ExampleStyleRecord = 29,
+};
+const GraphTopicRegistration kEquationsTopicRegistration{kEquationsTopic};
+
+}  // namespace kv

@@ -1,0 +1,76 @@
+// What the 2D graph window asks of the topic Differential equation (Form116).
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/algebra/GraphTopicHelpers.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void FirstOrderEquationCaption(QString& caption) {
+    if (Form116)
+        caption =
+            QStringLiteral("Representation of the results of differential equation dy = ") + T(Form116->Ed_Formel);
+}
+
+// The solution's points and pen while the window shows them.
+void ReadFirstOrderEquationCurves(CurveTopics& topics) {
+    if (!Form116 || !DiffEquationGraph) return;
+    OdeSolutionFigure& figure = topics.FirstOrderOde;
+    figure.Shown = true;
+    figure.MarkRange = Checked(Form116->Chb_Bereich);
+    figure.RangeStart = MarkerX1;
+    figure.RangeEnd = MarkerX2;
+    if (OdeFirstOrderLists[0]) figure.X = *OdeFirstOrderLists[0];
+    if (OdeFirstOrderLists[1]) figure.Y = *OdeFirstOrderLists[1];
+    const TopicGraphStyle& style = GraphStyles[32];
+    figure.Colour = style.Colors[0];
+    figure.Style = style.Styles[0];
+    figure.Width = style.Bold[0] ? 2 : 1;
+}
+
+void ReadFirstOrderEquationLegend(LegendTopics& topics) {
+    if (!Form116) return;
+    OdeLegendValues& v = topics.FirstOrderOde;
+    v.Open = true;
+    v.Formulas[0] = TextOf(Form116->Ed_Formel);
+    v.Starts[0] = TextOf(Form116->Ed_Start);
+    v.From = TextOf(Form116->Ed_Von_Anz);
+    v.To = TextOf(Form116->Ed_Bis_Anz);
+    v.Steps = TextOf(Form116->Ed_Anz);
+}
+
+void ReadFirstOrderEquationStyles(StyleTopics& topics) {
+    topics.FirstOrderEquation = Form116 != nullptr;
+}
+
+void RedrawFirstOrderEquationSwatches() {
+    if (Form116 && Form116->Image1) DrawPenPreview(*Form116->Image1, 1);
+}
+
+int FirstOrderEquationHelp() { return Form116 ? 1062 : 0; }
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kFirstOrderEquationLayout{
+    &FrameLayoutItems<Form116>,
+    &RunExampleWithSender<Form116, &TForm116::Beispiel2graphisch1Click>, 32, u"U116", 1, {}, TopicLayoutRow(37)};
+extern const GraphTopicRecord kFirstOrderEquationTopic{
+    .Name = "Differential equation (Form116)",
+    .Places = {.Readers = 230, .Caption = 320, .Help = 430, .Layout = 260, .Example = 170},
+    .Caption = FirstOrderEquationCaption,
+    .ReadCurveTopics = ReadFirstOrderEquationCurves,
+    .ReadLegendTopics = ReadFirstOrderEquationLegend,
+    .ReadStyleTopics = ReadFirstOrderEquationStyles,
+    .RedrawStyleSwatches = RedrawFirstOrderEquationSwatches,
+    .Layout = &kFirstOrderEquationLayout,
+    .IsColourExample = &IsOpenTopicItem<Form116, &TForm116::Beispiel1graphisch1, &TForm116::Beispiel2graphisch1>,
+    .HelpContext = FirstOrderEquationHelp,
+    .ExampleStyleRecord = 32,
+};
+const GraphTopicRegistration kFirstOrderEquationTopicRegistration{kFirstOrderEquationTopic};
+
+}  // namespace kv

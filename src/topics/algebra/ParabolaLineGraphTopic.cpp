@@ -1,0 +1,80 @@
+// What the 2D graph window asks of the topic Parabola - Straight line (Form80).
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "platform/ui/Menus.h"
+#include "topics/algebra/ParabolaLineGraph.h"
+#include "topics/algebra/Unit80.h"
+#include "topics/algebra/Unit94.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void ReadParabolaLineCurves(CurveTopics& topics) {
+    topics.Form80 = Form80 != nullptr;
+    ReadParabolaLineMarks(topics);
+}
+
+void ParabolaLinePen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form80) PenFromStyle(canvas, 6, CurveItem(j));
+}
+
+// The parabola for the further curves; curve 0 by its marker word.
+void ParabolaLineValue(const CurveTopics&, int j, long double x, long double& y) {
+    const auto& q = ParabolaLineCoefficients;
+    if (j > 0) {
+        y = q[3] * x * x + q[4] * x + q[5];
+        return;
+    }
+    const QString line = CurveLine(j);
+    if (line == u"Fall1") y = q[0] * x * x + q[1] * x + q[2];
+    else if (line == u"Fall2") y = q[3] * x * x + q[4] * x + q[5];
+}
+
+CurveValueSource ParabolaLineCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form80 || !formulaList) return {};
+    return {ParabolaLineValue, true};
+}
+
+void ReadParabolaLineStyles(StyleTopics& topics) {
+    topics.ParabolaLine = Form80 != nullptr;
+}
+
+int ParabolaLineHelp() { return Form80 ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
+
+}  // namespace
+
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kParabolaLineLayout{
+    &FrameLayoutItems<Form80>,
+    &RunExampleWithSender<Form80, &TForm80::Beispiel4Click>, 6, u"U80", 2, {}, TopicLayoutRow(10)};
+extern const GraphTopicRecord kParabolaLineTopic{
+    .Name = "Parabola - Straight line (Form80)",
+    .Places = {.Readers = 250, .Caption = 240, .CurvePen = 150, .CurveValues = 120, .Help = 60, .Layout = 80,
+               .Example = 60},
+    .Caption = ParabolaLineCaption,
+    .ReadCurveTopics = ReadParabolaLineCurves,
+    .CurvePen = ParabolaLinePen,
+    .CurveValues = ParabolaLineCurveValues,
+    .ReadLegendTopics = ReadParabolaLineLegend,
+    .ReadStyleTopics = ReadParabolaLineStyles,
+    .RedrawStyleSwatches = RedrawParabolaLineSwatches,
+    .Layout = &kParabolaLineLayout,
+    .IsColourExample = &IsOpenTopicItem<Form80, &TForm80::Beispiel2, &TForm80::Beispiel4,
+                                        &TForm80::Beispiel3graphisch1, &TForm80::Beispiel4graphisch1>,
+    .HelpContext = ParabolaLineHelp,
+    .ExampleStyleRecord = 6,
+};
+const GraphTopicRegistration kParabolaLineTopicRegistration{kParabolaLineTopic};
+
+}  // namespace kv

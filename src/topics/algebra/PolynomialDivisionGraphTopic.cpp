@@ -1,0 +1,93 @@
+// What the 2D graph window asks of the topic Polynomial division (Form87).
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewMapping.h"
+#include "topics/algebra/Unit87.h"
+#include "topics/algebra/Unit94.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void PolynomialDivisionCaption(QString& caption) {
+    if (Form87) caption = QStringLiteral("Representation of the separate functions of polynomial division and results");
+}
+
+void ReadPolynomialDivisionForms(ViewPresetForms& forms) {
+    forms.Form87 = Form87;
+}
+
+void PolynomialDivisionView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (stage == ViewPresetStage::CreationSection || !(forms.Form87 && ExampleGraphView)) return;
+    if (!LinearScaling) SetViewRange(-5, 5, -20, 20);
+    else SetViewRange(-5, 5, -7, 3);
+}
+
+void ReadPolynomialDivisionCurves(CurveTopics& topics) {
+    topics.Form87 = Form87 != nullptr;
+}
+
+void PolynomialDivisionPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form87) PenFromStyle(canvas, 8, CurveItem(j));
+}
+
+template <std::size_t N>
+long double PowerSeries(const std::array<double, N>& a, long double x) {
+    long double sum = 0;
+    for (std::size_t i = 0; i < N; ++i) sum += a[i] * GeneralPower(x, static_cast<long double>(i));
+    return sum;
+}
+
+// The curves of "Polynomial functions" by their marker word.
+void PolynomialFunctionsValue(const CurveTopics&, int j, long double x, long double& y) {
+    const QString word = CurveLine(j);
+    if (word == u"X1") y = PowerSeries(PolyFuncCoeffsA, x);
+    else if (word == u"X2") y = PowerSeries(PolyFuncCoeffsB, x);
+    else if (word == u"X3") y = PowerSeries(PolyFuncCoeffsC, x);
+    else if (word == u"X4") y = PowerSeries(PolyFuncCoeffsD, x);
+    else if (word == u"X5") {
+        long double sum = 0;
+        for (int i = 0; i <= 7; ++i) sum += PolyFuncTableB[i] * GeneralPower(x, PolyFuncTableA[i]);
+        y = sum + PolyFuncTableB[8];
+    } else if (word == u"X6") {
+        long double sum = 0;
+        for (int i = 0; i <= 8; ++i) sum += PolyFuncSumFactors[i] * GeneralPower(x, PolyFuncSumExponents[i]);
+        y = sum;
+    }
+}
+
+// The single function keeps its value while the window is open.
+CurveValueSource PolynomialDivisionCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form87) return {};
+    return {formulaList ? PolynomialFunctionsValue : nullptr, true};
+}
+
+void ReadPolynomialDivisionStyles(StyleTopics& topics) {
+    topics.PolynomialDivision = Form87 != nullptr;
+}
+
+int PolynomialDivisionHelp() { return Form87 ? 1007 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kPolynomialDivisionTopic{
+    .Name = "Polynomial division (Form87)",
+    .Places = {.Readers = 260, .Caption = 270, .CreationView = 60, .ResetView = 160, .CurvePen = 70,
+               .CurveValues = 110, .Help = 70},
+    .Caption = PolynomialDivisionCaption,
+    .ReadViewForms = ReadPolynomialDivisionForms,
+    .ViewPreset = PolynomialDivisionView,
+    .ReadCurveTopics = ReadPolynomialDivisionCurves,
+    .CurvePen = PolynomialDivisionPen,
+    .CurveValues = PolynomialDivisionCurveValues,
+    .ReadStyleTopics = ReadPolynomialDivisionStyles,
+    .HelpContext = PolynomialDivisionHelp,
+};
+const GraphTopicRegistration kPolynomialDivisionTopicRegistration{kPolynomialDivisionTopic};
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+// What the 2D graph window asks of the topic Differential equation 2nd order (Form132).
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/algebra/GraphTopicHelpers.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void SecondOrderEquationCaption(QString& caption) {
+    if (Form132)
+        caption = QStringLiteral("Representation of the results of differential equation y") +
+                  QString(2, QChar(0x00B4)) + QStringLiteral(" = ") + T(Form132->Ed_Formel1);
+}
+
+void ReadSecondOrderEquationLegend(LegendTopics& topics) {
+    if (!Form132) return;
+    OdeLegendValues& v = topics.SecondOrderOde;
+    v.Open = true;
+    v.Formulas[0] = TextOf(Form132->Ed_Formel1);
+    v.Starts = {TextOf(Form132->Ed_Start1), TextOf(Form132->Ed_Start2), QString()};
+    v.From = TextOf(Form132->Ed_Von_Anz);
+    v.To = TextOf(Form132->Ed_Bis_Anz);
+    v.Steps = TextOf(Form132->Ed_Anz);
+}
+
+void ReadSecondOrderEquationStyles(StyleTopics& topics) {
+    topics.SecondOrderEquation = Form132 != nullptr;
+}
+
+int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kSecondOrderEquationTopic{
+    .Name = "Differential equation 2nd order (Form132)",
+    .Places = {.Readers = 290, .Caption = 330, .Help = 440},
+    .Caption = SecondOrderEquationCaption,
+    .ReadLegendTopics = ReadSecondOrderEquationLegend,
+    .ReadStyleTopics = ReadSecondOrderEquationStyles,
+    .HelpContext = SecondOrderEquationHelp,
+};
+const GraphTopicRegistration kSecondOrderEquationTopicRegistration{kSecondOrderEquationTopic};
+
+}  // namespace kv

@@ -1,0 +1,83 @@
+// What the 2D graph window asks of the topic Derivatives (Form111).
+#include <algorithm>
+
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/CaptionTexts.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/Unit111.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void DerivativesCaption(QString& caption) {
+    if (!Form111) return;
+    caption = DerivativeCaption(Checked(Form111->Chb_2), Checked(Form111->Chb_3), Checked(Form111->Chb_4)) +
+              T(Form111->Ed_Formel);
+}
+
+void ReadDerivativesCurves(CurveTopics& topics) {
+    topics.Form111 = topics.Marks.Form111 = Form111 != nullptr;
+    if (!Form111) return;
+    topics.SgnTermCurve = topics.DerivativeStepShift = true;
+    AnalysisPoints& points = topics.Marks.Derivatives;
+    points.Points = Checked(Form111->Chb_1);
+    points.Labels = Checked(Form111->Chb_Pkt);
+    points.Poles = Checked(Form111->Chb_Pole);
+#ifdef KV_DERIVATIVE_LISTS
+    // Lists 2 to 12 of the curve discussion: zeros, extrema and inflection
+    // points (x, then y), poles, maxima and minima (x and y).
+    auto list = [](int k) { return DerivativeLists[k] ? *DerivativeLists[k] : QStringList(); };
+    points.ZerosX = list(1), points.ExtremaX = list(2), points.InflectionX = list(3);
+    points.ZerosY = list(4), points.ExtremaY = list(5), points.InflectionY = list(6);
+    points.PolesX = list(7);
+    points.MaximaX = list(8), points.MaximaY = list(9), points.MinimaX = list(10), points.MinimaY = list(11);
+#endif
+}
+
+void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form111) PenFromStyle(canvas, 5, CurveItem(j));
+}
+
+CurveValueSource DerivativesCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form111 || !formulaList) return {};
+    return {nullptr, true};
+}
+
+int DerivativesHelp() { return Form111 ? 1005 : 0; }
+
+void ReadDerivativesStyles(StyleTopics& topics) {
+    topics.Derivatives = Form111 != nullptr;
+}
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kDerivativesLayout{
+    &FrameLayoutItems<Form111>,
+    &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>, 5, u"UKD", 5, {}, TopicLayoutRow(7)};
+extern const GraphTopicRecord kDerivativesTopic{
+    .Name = "Derivatives (Form111)",
+    .Places = {.Readers = 320, .Caption = 180, .CurvePen = 80, .CurveValues = 150, .Help = 50, .Layout = 70,
+               .Example = 50},
+    .Caption = DerivativesCaption,
+    .ReadCurveTopics = ReadDerivativesCurves,
+    .CurvePen = DerivativesPen,
+    .CurveValues = DerivativesCurveValues,
+    .ReadStyleTopics = ReadDerivativesStyles,
+    .Layout = &kDerivativesLayout,
+    .IsColourExample = &IsOpenTopicItem<Form111, &TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6>,
+    .HelpContext = DerivativesHelp,
+    .ExampleStyleRecord = 5,
+};
+const GraphTopicRegistration kDerivativesTopicRegistration{kDerivativesTopic};
+
+}  // namespace kv

@@ -1,0 +1,108 @@
+// What the 2D graph window asks of the topic Functions II (Form10).
+#include <algorithm>
+
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/CaptionTexts.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/WindowTopics.h"
+#include "platform/base/NumberText.h"
+#include "topics/calculus/Unit10.h"
+#include "topics/calculus/Unit75.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void FunctionsIICaption(QString& caption) {
+    if (!Form10) return;
+    if (LineCount() == 1) {
+        const CheckBox* boxes[] = {Form10->Chb_1, Form10->Chb_2, Form10->Chb_3, Form10->Chb_4, Form10->Chb_5,
+                                   Form10->Chb_6, Form10->Chb_7, Form10->Chb_8, Form10->Chb_9};
+        const QString kind = ItemKind();
+        bool ok = false;
+        const int k = kind.toInt(&ok);
+        const bool f = ok && kind.size() == 1 && k >= 0 && k <= 8 ? Checked(boxes[k]) : true;
+        if (const QString prefix = FunctionKindCaption(kind, f); !prefix.isNull()) caption = prefix + Line(0);
+    }
+    if (LineCount() > 1)
+        caption = QStringLiteral("Representation of ") + IntToStr(LineCount()) +
+                  QStringLiteral(" mathematical functions ");
+}
+
+void ReadFunctionsIICurves(CurveTopics& topics) {
+    topics.Form10 = Form10 != nullptr;
+    if (Form10) topics.SgnLineCurves = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
+    if (Form10) topics.InverseFChecked = Checked(Form10->Chb_4);
+    if (Form10) topics.InverseGChecked = Checked(Form10->Chb_4_2);
+    topics.Marks.Form10 = topics.Form10;
+}
+
+void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form10) PenFromStyle(canvas, 1, CurveItem(j));
+}
+
+// The curve values of the calculus topics.
+// The window's own graphs replace the formula list.
+CurveValueSource FunctionsIICurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form10 || !formulaList) return {};
+    return {nullptr, true};
+}
+
+void ReadFunctionsIIWindow(WindowTopics& topics) {
+    if (Form10 && OnlyFunctionF) topics.OffersFunctionTakeOver = true;
+}
+
+int FunctionsIIHelp() { return Form10 ? 1002 : 0; }
+
+void ReadFunctionsIILegend(LegendTopics& topics) {
+    if (Form10) topics.FunctionsII = FunctionsIILegendValues{T(Form10->Ed_1), T(Form10->Ed_2)};
+}
+
+void ReadFunctionsIIStyles(StyleTopics& topics) {
+    topics.FunctionsII = Form10 != nullptr;
+}
+
+void RedrawFunctionsIISwatches() {
+    if (!Form10) return;
+    for (std::uint8_t slot = 1; slot <= kFunctionsIICurveCount; ++slot)
+        PaintPenSwatch(Form10->Images[static_cast<std::size_t>(slot - 1)], slot);
+}
+
+}  // namespace
+
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kFunctionsIILayout{
+    &FrameLayoutItems<Form10>,
+    &RunExampleWithSender<Form10, &TForm10::Beispiel51Click>, 1, u"U10", 24, {}, TopicLayoutRow(2)};
+extern const GraphTopicRecord kFunctionsIITopic{
+    .Name = "Functions II (Form10)",
+    .Places = {.Readers = 340, .Caption = 160, .CurvePen = 110, .CurveValues = 140, .Help = 20, .Layout = 20,
+               .Example = 20},
+    .Caption = FunctionsIICaption,
+    .ReadCurveTopics = ReadFunctionsIICurves,
+    .CurvePen = FunctionsIIPen,
+    .CurveValues = FunctionsIICurveValues,
+    .ReadWindowTopics = ReadFunctionsIIWindow,
+    .ReadLegendTopics = ReadFunctionsIILegend,
+    .ReadStyleTopics = ReadFunctionsIIStyles,
+    .RedrawStyleSwatches = RedrawFunctionsIISwatches,
+    .Layout = &kFunctionsIILayout,
+    .IsColourExample = &IsOpenTopicItem<Form10, &TForm10::Beispiell11, &TForm10::Beispiel21, &TForm10::Beispiel31,
+                                        &TForm10::Beispiel41, &TForm10::Beispiel51, &TForm10::Beispiel61>,
+    .HelpContext = FunctionsIIHelp,
+    .ExampleStyleRecord = 1,
+};
+const GraphTopicRegistration kFunctionsIITopicRegistration{kFunctionsIITopic};
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+// The helpers the graph topic records of this folder share.
+#pragma once
+
+#include "core/formula/FormulaEvaluator.h"
+#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/PainterState.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/TopicPoints.h"
+#include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
+#include "platform/base/NumberText.h"
+#include "topics/calculus/CalculusGraphState.h"
+#include "topics/calculus/IntegrationMethodsGraph.h"
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit20.h"
+#include "topics/calculus/Unit223.h"
+#include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
+#include "topics/calculus/Unit75.h"
+
+namespace kv {
+
+// A number edit as the legends show it: trimmed, without trailing zeros.
+inline QString NumberText(const Edit* edit) {
+    return TrimTrailingZeros(captions::T(edit));
+}
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+// What the 2D graph window asks of the topic Harmonic synthesis (Form241).
+#include <algorithm>
+
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/Unit241.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void HarmonicSynthesisCaption(QString& caption) {
+    if (Form241) caption = QStringLiteral("Harmonic synthesis with f(x,k) =  ") + T(Form241->Ed_Formel);
+}
+
+void ReadHarmonicSynthesisLegend(LegendTopics& topics) {
+    if (!Form241) return;
+    CalculusLegendValues& v = topics.Calculus;
+    v.Harmonic = true;
+    v.HarmonicFormula = T(Form241->Ed_Formel);
+    v.HarmonicFrom = T(Form241->Ed_Von);
+    v.HarmonicTo = T(Form241->Ed_Bis);
+    v.HarmonicDisplay = Checked(Form241->Rb_Gesamt) ? 1 : Checked(Form241->Rb_Einzel) ? 2
+                        : Checked(Form241->Rb_Auswahl) ? 3 : 0;
+    v.HarmonicCount = Form241->Sp_Anz ? Form241->Sp_Anz->Value() : 0;
+    if (HarmonicLegend) v.HarmonicSteps = *HarmonicLegend;
+}
+
+void ReadHarmonicSynthesisStyles(StyleTopics& topics) {
+    topics.HarmonicSynthesis = Form241 != nullptr;
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kHarmonicSynthesisTopic{
+    .Name = "Harmonic synthesis (Form241)",
+    .Places = {.Readers = 350, .Caption = 300},
+    .Caption = HarmonicSynthesisCaption,
+    .ReadLegendTopics = ReadHarmonicSynthesisLegend,
+    .ReadStyleTopics = ReadHarmonicSynthesisStyles,
+};
+const GraphTopicRegistration kHarmonicSynthesisTopicRegistration{kHarmonicSynthesisTopic};
+
+}  // namespace kv

@@ -1,0 +1,102 @@
+// What the 2D graph window asks of the topic Piecewise defined functions (Form117).
+#include <algorithm>
+
+#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/TopicPoints.h"
+#include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit75.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void PiecewiseCaption(QString& caption) {
+    if (Form117) caption = QStringLiteral("Piecewise defined functions");
+}
+
+// Every pixel is plotted; the curves of the piecewise functions themselves
+// (without a topic mode) plot a line with SGN( point by point.
+void ReadPiecewiseCurves(CurveTopics& topics) {
+    topics.Form117 = Form117 != nullptr;
+    if (Form117) topics.PixelPlotStep = true;
+    if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = topics.PiecewisePieces = true;
+    // The topic mode draws the pieces itself.
+    if (GraphMode == kModePiecewiseFunctions) topics.TopicDrawsCurves = true;
+    topics.Marks.Form117 = Form117 != nullptr;
+    if (!Form117) return;
+    PiecewiseMarks& marks = topics.Marks.Piecewise;
+    marks.Mark = Checked(Form117->Chb_Markier);
+    const Edit* formulas[] = {Form117->Ed_Formel_1, Form117->Ed_Formel_2, Form117->Ed_Formel_3, Form117->Ed_Formel_4,
+                              Form117->Ed_Formel_5};
+    const Edit* left[] = {Form117->Ed_1_Li, Form117->Ed_2_Li, Form117->Ed_3_Li, Form117->Ed_4_Li, Form117->Ed_5_Li};
+    const Edit* right[] = {Form117->Ed_1_Re, Form117->Ed_2_Re, Form117->Ed_3_Re, Form117->Ed_4_Re, Form117->Ed_5_Re};
+    for (int r = 0; r < 5; ++r) {
+        marks.Formulas[r] = T(formulas[r]);
+        marks.Left[r] = T(left[r]);
+        marks.Right[r] = T(right[r]);
+    }
+}
+
+void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form117 && GraphMode == kModeNone) PenFromStyle(canvas, 3, CurveItem(j));
+}
+
+// Two points per piece of the piecewise function; the point arrays hold 20,
+// so at most ten pieces get points.
+void PiecewiseStartingPoints() {
+    if (GraphMode != kModePiecewiseFunctions) return;
+    if (ExampleRunning)
+        SetTopicPoints({{-10, 0}, {6, 0}, {-4, 0}, {2, 0}, {8, 0}, {10, 0}, {-2, 0}, {-4, 0}, {-6, 0}, {-8, 0}});
+    else SetTopicPoints({{0, 0}, {2, 0}, {4, 0}, {6, 0}});
+    const qsizetype lines = GraphFormulaList ? GraphFormulaList->size() : 0;
+    PointCount = static_cast<std::uint8_t>(std::min<qsizetype>(2 * lines, kTopicPointCount));
+}
+
+int PiecewiseHelp() { return Form117 ? 1044 : 0; }
+
+void ReadPiecewiseLegend(LegendTopics& topics) {
+    topics.PiecewiseOpen = Form117 != nullptr;
+}
+
+void ReadPiecewiseStyles(StyleTopics& topics) {
+    topics.Piecewise = Form117 != nullptr;
+}
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kPiecewiseLayout{
+    &OpenTopicItems<4, Form117, &TForm117::GraphLayout11, &TForm117::GraphLayout21, &TForm117::GraphLayout31,
+                    &TForm117::GraphLayout41>,
+    &RunExampleWithSender<Form117, &TForm117::Beispiell11Click>, 3, u"U117", 5, {}, TopicLayoutRow(4)};
+extern const GraphTopicRecord kPiecewiseTopic{
+    .Name = "Piecewise defined functions (Form117)",
+    .Places = {.Readers = 400, .Caption = 650, .CurvePen = 60, .StartingPoints = 60, .Help = 260, .Layout = 40,
+               .Example = 40},
+    .Caption = PiecewiseCaption,
+    .ReadCurveTopics = ReadPiecewiseCurves,
+    .CurvePen = PiecewisePen,
+    .StartingPoints = PiecewiseStartingPoints,
+    .ReadLegendTopics = ReadPiecewiseLegend,
+    .ReadStyleTopics = ReadPiecewiseStyles,
+    .Layout = &kPiecewiseLayout,
+    .IsColourExample = &IsOpenTopicItem<Form117, &TForm117::Beispiell11, &TForm117::Beispiel21,
+                                        &TForm117::Beispiel31, &TForm117::Beispiel41>,
+    .HelpContext = PiecewiseHelp,
+    .ExampleStyleRecord = 3,
+};
+const GraphTopicRegistration kPiecewiseTopicRegistration{kPiecewiseTopic};
+
+}  // namespace kv

@@ -1,0 +1,97 @@
+// What the 2D graph window asks of the topic Upper and lower sums (Form32).
+#include <algorithm>
+
+#include "graph2d/modes/TopicModeState.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
+#include "platform/base/NumberText.h"
+#include "topics/calculus/Unit32.h"
+#include "topics/calculus/Unit75.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void SumsCaption(QString& caption) {
+    if (!Form32) return;
+    if (Checked(Form32->Rb_Oben)) caption = QStringLiteral("Upper sums f(x) = ") + T(Form32->Ed_Oben);
+    if (Checked(Form32->Rb_Unten)) caption = QStringLiteral("Lower sums f(x) = ") + T(Form32->Ed_Oben);
+    if (Checked(Form32->Rb_Beide)) caption = QStringLiteral("Upper and lower sums f(x) = ") + T(Form32->Ed_Oben);
+}
+
+void ReadSumsForms(ViewPresetForms& forms) {
+    forms.Form32 = Form32;
+}
+
+void SumsView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (stage == ViewPresetStage::Creation && forms.Form32 && ExampleGraphView) SetViewRange(-6, 6, -2, 2);
+}
+
+void ReadSumsCurves(CurveTopics& topics) {
+    if (!Form32) return;
+    topics.SgnTermCurve = true;
+    // In the plain graph mode the function painter shades the rectangles.
+    if (GraphMode != kModeNone) return;
+    const int count = StrToIntDef(StripBlanks(Form32->Ed_Anzahl->Text()), 0);
+    topics.Sums = SumRectanglesOf(*Form32, count, DisplayedSumKind(*Form32), true);
+}
+
+void SumsPen(Canvas& canvas, int, std::uint8_t&) {
+    if (Form32) PenFromStyle(canvas, 13, CurveItem(0));
+}
+
+void ReadSumsWindow(WindowTopics& topics) {
+    if (Form32) topics.OffersFunctionTakeOver = true;
+}
+
+// The sums panel's interval count goes back into the sums window.
+void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
+    if (std::ranges::find(releasedFormModes, kModeUpperLowerSums) == releasedFormModes.end()) return;
+    if (!Form32 || !Form32->Ed_Anzahl) return;
+    Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
+    Form32->Btn_BerechnenClick(Form32);
+}
+
+int SumsHelp() { return Form32 ? 1050 : 0; }
+
+void ReadSumsStyles(StyleTopics& topics) {
+    topics.Sums = Form32 != nullptr;
+}
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kSumsLayout{
+    &FrameLayoutItems<Form32>,
+    &RunExampleWithSender<Form32, &TForm32::ExampleClick>, 13, u"U32", 3, {}, TopicLayoutRow(18)};
+extern const GraphTopicRecord kSumsTopic{
+    .Name = "Upper and lower sums (Form32)",
+    .Places = {.Readers = 410, .Caption = 540, .CreationView = 130, .CurvePen = 120, .Help = 320, .Layout = 50,
+               .Example = 80},
+    .Caption = SumsCaption,
+    .ReadViewForms = ReadSumsForms,
+    .ViewPreset = SumsView,
+    .ReadCurveTopics = ReadSumsCurves,
+    .CurvePen = SumsPen,
+    .ReadWindowTopics = ReadSumsWindow,
+    .GraphClosed = SumsGraphClosed,
+    .ReadStyleTopics = ReadSumsStyles,
+    .Layout = &kSumsLayout,
+    .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
+    .HelpContext = SumsHelp,
+    .ExampleStyleRecord = 13,
+};
+const GraphTopicRegistration kSumsTopicRegistration{kSumsTopic};
+
+}  // namespace kv

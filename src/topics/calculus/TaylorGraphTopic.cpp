@@ -1,0 +1,53 @@
+// What the 2D graph window asks of the topic Taylor series (Form240).
+#include <algorithm>
+
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/Unit240.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void TaylorCaption(QString& caption) {
+    if (Form240) caption = QStringLiteral("Taylor series f(x) = ") + T(Form240->Ed_Formel);
+}
+
+void ReadTaylorCurves(CurveTopics& topics) {
+    if (Form240) topics.MaroonExtraCurves = true;
+}
+
+int TaylorHelp() { return Form240 ? 1087 : 0; }
+
+void ReadTaylorLegend(LegendTopics& topics) {
+    if (!Form240) return;
+    CalculusLegendValues& v = topics.Calculus;
+    v.Taylor = true;
+    v.TaylorStart = T(Form240->Ed_Start);
+    v.TaylorFormula = T(Form240->Ed_Formel);
+    if (Form240->Memo1) v.TaylorPolynomials = Form240->Memo1->Lines().ToStringList();
+}
+
+void ReadTaylorStyles(StyleTopics& topics) {
+    topics.Taylor = Form240 != nullptr;
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kTaylorTopic{
+    .Name = "Taylor series (Form240)",
+    .Places = {.Readers = 430, .Caption = 310, .Help = 650},
+    .Caption = TaylorCaption,
+    .ReadCurveTopics = ReadTaylorCurves,
+    .ReadLegendTopics = ReadTaylorLegend,
+    .ReadStyleTopics = ReadTaylorStyles,
+    .HelpContext = TaylorHelp,
+};
+const GraphTopicRegistration kTaylorTopicRegistration{kTaylorTopic};
+
+}  // namespace kv

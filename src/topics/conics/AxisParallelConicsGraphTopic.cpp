@@ -1,0 +1,44 @@
+// What the 2D graph window asks of the topic Conic sections in axis-parallel position (Form185).
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/CaptionTexts.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/WindowTopics.h"
+#include "topics/conics/Unit185.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void AxisParallelConicsCaption(QString& caption) {
+    if (!(GraphMode == kModeNone && Form185)) return;
+    const QString c = ConicSectionCaption(ActivePage(Form185->PageControl1), ConicCaptionColumn::AxisParallel);
+    if (!c.isNull()) caption = c;
+}
+
+void ReadAxisParallelConicsWindow(WindowTopics& topics) {
+    if (Form185) topics.ConicsOpen = true;
+}
+
+void ReadAxisParallelConicsStyles(StyleTopics& topics) {
+    topics.AxisParallelConics = Form185 != nullptr;
+}
+
+int AxisParallelConicsHelp() { return Form185 ? 1060 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kAxisParallelConicsTopic{
+    .Name = "Conic sections in axis-parallel position (Form185)",
+    .Places = {.Readers = 450, .Caption = 450, .Help = 410},
+    .Caption = AxisParallelConicsCaption,
+    .ReadWindowTopics = ReadAxisParallelConicsWindow,
+    .ReadStyleTopics = ReadAxisParallelConicsStyles,
+    .HelpContext = AxisParallelConicsHelp,
+};
+const GraphTopicRegistration kAxisParallelConicsTopicRegistration{kAxisParallelConicsTopic};
+
+}  // namespace kv

@@ -1,0 +1,50 @@
+// What the 2D graph window asks of the topic Conic sections with midpoint formula (Form104).
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/CaptionTexts.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/WindowTopics.h"
+#include "topics/conics/Unit104.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void MidpointConicsCaption(QString& caption) {
+    if (!(GraphMode == kModeNone && Form104 && ConicSectionVariant <= 1)) return;
+    const auto column = ConicSectionVariant == 0 ? ConicCaptionColumn::MidpointLine : ConicCaptionColumn::Midpoint;
+    if (const QString c = ConicSectionCaption(ActivePage(Form104->PageControl1), column); !c.isNull()) caption = c;
+}
+
+void ReadMidpointConicsWindow(WindowTopics& topics) {
+    if (Form104) topics.ConicsOpen = true;
+}
+
+void ReadMidpointConicsStyles(StyleTopics& topics) {
+    topics.MidpointConics = Form104 != nullptr;
+}
+
+// The two variants of the conic sections have a page each.
+int MidpointConicsHelp() {
+    if (!Form104) return 0;
+    if (ConicSectionVariant == 0) return 1059;
+    if (ConicSectionVariant == 1) return 1058;
+    return 0;
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kMidpointConicsTopic{
+    .Name = "Conic sections with midpoint formula (Form104)",
+    .Places = {.Readers = 470, .Caption = 440, .Help = 400},
+    .Caption = MidpointConicsCaption,
+    .ReadWindowTopics = ReadMidpointConicsWindow,
+    .ReadStyleTopics = ReadMidpointConicsStyles,
+    .HelpContext = MidpointConicsHelp,
+};
+const GraphTopicRegistration kMidpointConicsTopicRegistration{kMidpointConicsTopic};
+
+}  // namespace kv

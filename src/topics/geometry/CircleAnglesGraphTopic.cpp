@@ -1,0 +1,56 @@
+// What the 2D graph window asks of the topic Angles and triangles in a circle (Form71).
+#include <utility>
+
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewMapping.h"
+#include "graph2d/window/WindowTopics.h"
+#include "topics/geometry/Unit71.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void CircleAnglesCaption(QString& caption) {
+    if (Form71) caption = QStringLiteral("Angles and triangles in a circle");
+}
+
+void ReadCircleAnglesForms(ViewPresetForms& forms) {
+    forms.Form71 = Form71;
+}
+
+void CircleAnglesView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (!forms.Form71) return;
+    if (stage == ViewPresetStage::Creation) SetViewRange(-10, 10, -14, 6);
+    if (stage == ViewPresetStage::Reset) SetViewRange(-5, 5, -5.5, 4.5);
+}
+
+void ReadCircleAnglesWindow(WindowTopics& topics) {
+    topics.CircleAnglesOpen = Form71 != nullptr;
+}
+
+void ReadCircleAnglesStyles(StyleTopics& topics) {
+    topics.CircleAngles = Form71 != nullptr;
+}
+
+int CircleAnglesHelp() { return Form71 ? 1011 : 0; }
+
+}  // namespace
+
+
+extern const GraphTopicRecord kCircleAnglesTopic{
+    .Name = "Angles and triangles in a circle (Form71)",
+    .Places = {.Readers = 490, .Caption = 150, .CreationView = 160, .ResetView = 80, .Help = 110},
+    .Caption = CircleAnglesCaption,
+    .ReadViewForms = ReadCircleAnglesForms,
+    .ViewPreset = CircleAnglesView,
+    .ReadWindowTopics = ReadCircleAnglesWindow,
+    .ReadStyleTopics = ReadCircleAnglesStyles,
+    .HelpContext = CircleAnglesHelp,
+};
+const GraphTopicRegistration kCircleAnglesTopicRegistration{kCircleAnglesTopic};
+
+}  // namespace kv

@@ -1,0 +1,80 @@
+// What the 2D graph window asks of the topic General triangle (Form69).
+#include <utility>
+
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/geometry/GraphTopicHelpers.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void GeneralTriangleCaption(QString& caption) {
+    if (Form69) caption = QStringLiteral("Representation of a general triangle");
+}
+
+void ReadGeneralTriangleWindow(WindowTopics& topics) {
+    if (Form69) topics.GeneralTriangleLinesShown = TriangleLinesShown(*Form69);
+}
+
+void ReadGeneralTriangleLegend(LegendTopics& topics) {
+    ReadExcentres(topics.Triangles);
+    if (Form69) topics.Triangles.General = ReadTriangleLegendWindow(*Form69);
+}
+
+void ReadGeneralTriangleStyles(StyleTopics& topics) {
+    topics.GeneralTriangle = Form69 != nullptr;
+    topics.GeneralTriangleFilled = Form69 && Checked(Form69->Chb_Color);
+}
+
+int GeneralTriangleHelp() { return Form69 ? 1009 : 0; }
+
+// The general triangle starts from the vertices it computed from a side and
+// its angles, or from the three points typed into its edits, in the order of
+// the edits.
+bool GeneralTrianglePickers() {
+    if (!Form69) return false;
+    if (Checked(Form69->Rg_Linie_Winkel)) {
+        PickerX1 = PickerY1 = 0;
+        PickerX2 = GeneralTriangleX[1];
+        PickerY2 = GeneralTriangleY[1];
+        PickerX3 = GeneralTriangleX[2];
+        PickerY3 = GeneralTriangleY[2];
+    }
+    if (Checked(Form69->Rg_Drei_Punkte)) {
+        const std::pair<const Edit*, double*> fields[] = {
+            {Form69->Ed_A_X, &PickerX1}, {Form69->Ed_A_Y, &PickerY1}, {Form69->Ed_B_X, &PickerX2},
+            {Form69->Ed_B_Y, &PickerY2}, {Form69->Ed_C_X, &PickerX3}, {Form69->Ed_C_Y, &PickerY3}};
+        for (const auto& [edit, picker] : fields) {
+            if (edit) *picker = static_cast<double>(StrToFloat(StripBlanks(edit->Text())));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kGeneralTriangleLayout{
+    &OpenTopicItems<4, Form69, &TForm69::GraphLayout11, &TForm69::GraphLayout21, &TForm69::GraphLayout31,
+                    &TForm69::GraphLayout41>,
+    &RunExampleWithItem<Form69, &TForm69::Beispiel3Click, &TForm69::Beispiel3>,
+    15, u"U69", 7, {{{u"Fill", 0}}}, TopicLayoutRow(23)};
+extern const GraphTopicRecord kGeneralTriangleTopic{
+    .Name = "General triangle (Form69)",
+    .Places = {.Readers = 520, .Caption = 360, .Help = 90, .TrianglePickers = 10, .Layout = 110, .Example = 100},
+    .Caption = GeneralTriangleCaption,
+    .ReadWindowTopics = ReadGeneralTriangleWindow,
+    .ReadLegendTopics = ReadGeneralTriangleLegend,
+    .ReadStyleTopics = ReadGeneralTriangleStyles,
+    .Layout = &kGeneralTriangleLayout,
+    .IsColourExample = &IsOpenTopicItem<Form69, &TForm69::Beispiel5, &TForm69::Beispiel4, &TForm69::Beispiel6>,
+    .HelpContext = GeneralTriangleHelp,
+    .TrianglePickers = GeneralTrianglePickers,
+    .ExampleStyleRecord = 15,
+};
+const GraphTopicRegistration kGeneralTriangleTopicRegistration{kGeneralTriangleTopic};
+
+}  // namespace kv

@@ -1,0 +1,67 @@
+// What the 2D graph window asks of the topic Right-angled triangle (Form68).
+#include <utility>
+
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/geometry/GraphTopicHelpers.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void RightTriangleCaption(QString& caption) {
+    if (Form68) caption = QStringLiteral("Representation of a right-angled triangle");
+}
+
+void ReadRightTriangleWindow(WindowTopics& topics) {
+    if (Form68) topics.RightTriangleLinesShown = TriangleLinesShown(*Form68);
+}
+
+void ReadRightTriangleLegend(LegendTopics& topics) {
+    ReadExcentres(topics.Triangles);
+    if (Form68) topics.Triangles.Right = ReadTriangleLegendWindow(*Form68);
+}
+
+void ReadRightTriangleStyles(StyleTopics& topics) {
+    topics.RightTriangle = Form68 != nullptr;
+    topics.RightTriangleFilled = Form68 && Checked(Form68->Chb_Color);
+}
+
+int RightTriangleHelp() { return Form68 ? 1052 : 0; }
+
+// The right-angled triangle starts from the origin and its two other vertices.
+bool RightTrianglePickers() {
+    if (!Form68) return false;
+    PickerX1 = PickerY1 = 0;
+    PickerX2 = RightTriangleX[1];
+    PickerY2 = RightTriangleY[1];
+    PickerX3 = RightTriangleX[2];
+    PickerY3 = RightTriangleY[2];
+    return true;
+}
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kRightTriangleLayout{
+    &OpenTopicItems<4, Form68, &TForm68::GraphLayout11, &TForm68::GraphLayout21, &TForm68::GraphLayout31,
+                    &TForm68::GraphLayout41>,
+    &RunExampleWithSender<Form68, &TForm68::Beispiel3Click>, 16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)};
+extern const GraphTopicRecord kRightTriangleTopic{
+    .Name = "Right-angled triangle (Form68)",
+    .Places = {.Readers = 550, .Caption = 350, .Help = 340, .TrianglePickers = 20, .Layout = 120, .Example = 110},
+    .Caption = RightTriangleCaption,
+    .ReadWindowTopics = ReadRightTriangleWindow,
+    .ReadLegendTopics = ReadRightTriangleLegend,
+    .ReadStyleTopics = ReadRightTriangleStyles,
+    .Layout = &kRightTriangleLayout,
+    .IsColourExample = &IsOpenTopicItem<Form68, &TForm68::Beispiel3, &TForm68::Beispiel4>,
+    .HelpContext = RightTriangleHelp,
+    .TrianglePickers = RightTrianglePickers,
+    .ExampleStyleRecord = 16,
+};
+const GraphTopicRegistration kRightTriangleTopicRegistration{kRightTriangleTopic};
+
+}  // namespace kv

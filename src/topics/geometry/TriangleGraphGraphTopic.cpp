@@ -1,0 +1,77 @@
+// What the 2D graph window asks of the topic Triangle graph (Form68, Form69).
+#include <utility>
+
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+// The triangle windows' graph with its construction lines.
+void TriangleGraphCaption(QString& caption) {
+    if (!TriangleGraph) return;
+    if (Form68) caption = QStringLiteral("Right-angled triangle");
+    if (Form69) caption = QStringLiteral("General triangle");
+}
+
+// The triangle windows' check boxes, vertex arrays, pens and fill colours for
+// the figure painter; a box counts when it is checked on either window, and
+// the pens of the right-angled triangle win over those of the general one.
+void ReadTriangleCurves(CurveTopics& topics) {
+    TriangleFigure& f = topics.Triangle;
+    f = {};
+    f.RightOpen = Form68 != nullptr;
+    f.GeneralOpen = Form69 != nullptr;
+    f.Shown = TriangleGraph && (f.RightOpen || f.GeneralOpen);
+    if (!f.Shown) return;
+    auto any = [](CheckBox* TForm68::*right, CheckBox* TForm69::*general) {
+        return (Form68 && Checked(Form68->*right)) || (Form69 && Checked(Form69->*general));
+    };
+    f.Text = any(&TForm68::Chb_Text, &TForm69::Chb_Text);
+    f.Bisectors = any(&TForm68::Chb_W, &TForm69::Chb_W);
+    f.Medians = any(&TForm68::Chb_S, &TForm69::Chb_S);
+    f.Altitudes = any(&TForm68::Chb_H, &TForm69::Chb_H);
+    f.Circumcircle = any(&TForm68::Chb_Um, &TForm69::Chb_Um);
+    f.Incircle = any(&TForm68::Chb_In, &TForm69::Chb_In);
+    f.Perpendiculars = any(&TForm68::Chb_M, &TForm69::Chb_M);
+    f.Excircles = any(&TForm68::Chb_Ankreise, &TForm69::Chb_Ankreise);
+    f.Ledgers = any(&TForm68::Chb_HL, &TForm69::Chb_HL);
+    f.RightFill = Form68 && Checked(Form68->Chb_Color);
+    f.GeneralFill = Form69 && Checked(Form69->Chb_Color);
+    f.GeneralThreePoints = Form69 && Checked(Form69->Rg_Drei_Punkte);
+    f.RightX = RightTriangleX;
+    f.RightY = RightTriangleY;
+    f.GeneralX = GeneralTriangleX;
+    f.GeneralY = GeneralTriangleY;
+    const TopicGraphStyle& style = GraphStyles[Form68 ? 16 : 15];
+    for (std::size_t k = 0; k < f.Pens.size(); ++k)
+        f.Pens[k] = {style.Colors[k], style.Styles[k], static_cast<std::uint8_t>(style.Bold[k] ? 2 : 1)};
+    f.RightFillColour = FillColours[1];
+    f.GeneralFillColour = FillColours[0];
+    f.IncentreMark = GraphStyles[kStyleRightTriangle].Colors[3];
+    f.CircumcentreMark = GraphStyles[kStyleRightTriangle].Colors[4];
+}
+
+// The triangle graph without a triangle window: the figure drawn with the mouse.
+int TriangleGraphHelp() { return TriangleGraph && !Form68 && !Form69 ? 1013 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kTriangleGraphTopic{
+    .Name = "Triangle graph (Form68, Form69)",
+    .Places = {.Readers = 560, .Caption = 400, .Help = 130},
+    .Caption = TriangleGraphCaption,
+    .ReadCurveTopics = ReadTriangleCurves,
+    .HelpContext = TriangleGraphHelp,
+};
+const GraphTopicRegistration kTriangleGraphTopicRegistration{kTriangleGraphTopic};
+
+}  // namespace kv

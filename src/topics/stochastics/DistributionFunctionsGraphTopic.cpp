@@ -1,0 +1,127 @@
+// What the 2D graph window asks of the topic Distribution functions (Form91).
+#include <cmath>
+#include <numbers>
+
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/GraphTopicHelpers.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void DistributionFunctionsCaption(QString& caption) {
+    if (!Form91) return;
+    const QString page = ActivePage(Form91->Pg_Cont_1);
+    const Label* formulas[] = {Form91->Lbl_Formel1, Form91->Lbl_Formel2, Form91->Lbl_Formel3,
+                               Form91->Lbl_Formel4, Form91->Lbl_Formel5, Form91->Lbl_Formel6};
+    for (int i = 0; i < 6; ++i) {
+        if (page == QStringLiteral("TabSheet") + IntToStr(i + 1) && formulas[i])
+            caption = QStringLiteral("Representation of the distribution function  f(x) = ") + formulas[i]->Caption();
+    }
+}
+
+QString TabName(const QTabWidget* pages) {
+    const QWidget* page = pages ? pages->currentWidget() : nullptr;
+    return page ? page->objectName() : QString();
+}
+
+// The page of the continuous distributions chooses the density plotted.
+void ReadDistributionFunctionsCurves(CurveTopics& topics) {
+    topics.Form91 = Form91 != nullptr;
+    if (Form91) {
+        const QString tab = TabName(Form91->Pg_Cont_1);
+        for (int page = 1; page <= 7; ++page) {
+            if (tab == QStringLiteral("TabSheet") + IntToStr(page)) topics.DistributionPage = page;
+        }
+    }
+}
+
+void DistributionFunctionsPen(Canvas& canvas, int, std::uint8_t&) {
+    if (Form91) PenFromStyle(canvas, 38, 0);
+}
+
+// The curve values of the stochastics topics.
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+// The density of the continuous distribution on the window's page.
+void ContinuousDistributionValue(const CurveTopics& topics, int, long double x, long double& y) {
+    const long double d0 = DistributionValues[0], d1 = DistributionValues[1], d2 = DistributionValues[2];
+    switch (topics.DistributionPage) {
+    case 1:
+        GuardedValue(y, [&] {
+            return CheckedDiv(2 * x, GeneralPower(2 * kPi, 1.0L / 3) * d0) * EPower(-CheckedDiv(x * x, 2 * d0 * d0));
+        });
+        break;
+    case 2: GuardedValue(y, [&] { return d0 * EPower(-d0 * x); }); break;
+    case 3:
+        GuardedValue(y, [&] { return d0 * d1 * GeneralPower(x, d1 - 1) * EPower(-d0 * GeneralPower(x, d1)); });
+        break;
+    case 4:
+        GuardedValue(y, [&] { return CheckedDiv(EPower(-CheckedDiv(x * x, 2 * d0)), CheckedSqrt(2 * kPi * d0)); });
+        break;
+    case 5:
+        if (x > 0) {
+            GuardedValue(y, [&] {
+                if (d0 > 60) return 0.0L;
+                return CheckedDiv(GeneralPower(x, d0 / 2 - 1) * EPower(-x / 2), GeneralPower(2, d0 / 2) * d1);
+            });
+            EvaluationError = 0;
+        } else {
+            EvaluationError = 1;
+        }
+        break;
+    case 6:
+        GuardedValue(y, [&] {
+            return CheckedDiv(d0 * GeneralPower(1 + CheckedDiv(x * x, d2), -(d2 + 1) / 2), CheckedSqrt(d2 * kPi) * d1);
+        });
+        break;
+    default: break;
+    }
+}
+
+CurveValueSource DistributionFunctionsCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form91 || formulaList) return {};
+    return {ContinuousDistributionValue, true};
+}
+
+void ReadDistributionFunctionsLegend(LegendTopics& topics) {
+    if (!Form91) return;
+    const TForm91& form = *Form91;
+    ContinuousLegendValues& c = topics.Continuous;
+    c.Open = true;
+    const QString page = ActivePage(form.Pg_Cont_1);
+    for (int n = 1; n <= 7; ++n)
+        if (page == QStringLiteral("TabSheet") + IntToStr(n)) c.Page = n;
+    c.MaxwellSigma = TextOf(form.Ed_Param_A);
+    c.ExponentialLambda = TextOf(form.Ed_Param_Exp);
+    c.WeibullA = TextOf(form.Ed_Param_A_Weib);
+    c.WeibullB = TextOf(form.Ed_Param_B_Weib);
+    c.GaussianVariance = TextOf(form.Ed_Varianz);
+    c.ChiSquareFreedom = TextOf(form.Ed_Freiheit_Chr);
+    c.StudentFreedom = TextOf(form.Ed_Freiheit_Stu);
+}
+
+void ReadDistributionFunctionsStyles(StyleTopics& topics) {
+    topics.DistributionFunctions = Form91 != nullptr;
+}
+
+int DistributionFunctionsHelp() { return Form91 ? 5720 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kDistributionFunctionsTopic{
+    .Name = "Distribution functions (Form91)",
+    .Places = {.Readers = 610, .Caption = 630, .CurvePen = 200, .CurveValues = 20, .Help = 500},
+    .Caption = DistributionFunctionsCaption,
+    .ReadCurveTopics = ReadDistributionFunctionsCurves,
+    .CurvePen = DistributionFunctionsPen,
+    .CurveValues = DistributionFunctionsCurveValues,
+    .ReadLegendTopics = ReadDistributionFunctionsLegend,
+    .ReadStyleTopics = ReadDistributionFunctionsStyles,
+    .HelpContext = DistributionFunctionsHelp,
+};
+const GraphTopicRegistration kDistributionFunctionsTopicRegistration{kDistributionFunctionsTopic};
+
+}  // namespace kv

@@ -1,0 +1,135 @@
+// What the 2D graph window asks of the topic Measured values (Form11).
+#include <cmath>
+#include <numbers>
+
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/GraphTopicHelpers.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void MeasuredValuesCaption(QString& caption) {
+    if (Form11) caption = QStringLiteral("Statistical analysis of measured values");
+}
+
+void ReadMeasuredValuesForms(ViewPresetForms& forms) {
+    forms.Form11 = Form11;
+}
+
+void MeasuredValuesView(ViewPresetStage stage, const ViewPresetForms& forms) {
+    if (!CreationOrReset(stage) || !(forms.Form11 && ExampleGraphView)) return;
+    if (!LinearScaling) SetViewRange(-5, 5, -5, 5);
+    else SetViewRange(-20, 20, -14, 6);
+}
+
+void ReadMeasuredValuesCurves(CurveTopics& topics) {
+    topics.Form11 = Form11 != nullptr;
+    topics.MeasuredValuesOpen = Form11 != nullptr;
+    if (!Form11 || !MeasuredValuesGraph) return;
+    MeasuredValuesHistogram& h = topics.Histogram;
+    h.Shown = true;
+    h.FixedWidth = GraphMode == kModeNone;
+    h.ShowValues = Form11->Chb_Werte->Checked();
+    h.NormalCurve = NormalCurveShown != 0;
+    h.FirstClassLow = StatisticsGraphValues[1];
+    h.Variance = StatisticsGraphValues[2];
+    h.Mean = StatisticsGraphValues[3];
+    for (const QString& bound : Form11->ClassUpperBounds) h.UpperBounds.push_back(StrToFloatDef(bound, 0));
+    for (const QString& count : Form11->ClassCounts) h.Counts.push_back(StrToFloatDef(count, 0));
+    h.BarColour = static_cast<TColor>(FillColours[26]);
+}
+
+void MeasuredValuesPen(Canvas& canvas, int, std::uint8_t&) {
+    if (Form11) PenFromStyle(canvas, 33, 0);
+}
+
+void MeasuredValuesDensity(const CurveTopics&, int, long double x, long double& y) {
+    GuardedValue(y, [&] { return NormalDensity(StatisticsGraphValues[2], StatisticsGraphValues[3], x); });
+}
+
+CurveValueSource MeasuredValuesCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form11 || formulaList) return {};
+    return {MeasuredValuesDensity, true};
+}
+
+void ReadMeasuredValuesWindow(WindowTopics& topics) {
+    topics.MeasuredValuesOpen = Form11 != nullptr;
+}
+
+// The class-width panel shows the width the histogram counted with; the
+// statistics window keeps the classes.
+void HandBackClassWidth(const QString& width, const QStringList& upperBounds, const QStringList& counts) {
+    if (Form292) Form292->Label1->SetCaption(width);
+    if (Form11) {
+        Form11->ClassUpperBounds = upperBounds;
+        Form11->ClassCounts = counts;
+    }
+}
+
+void ReadMeasuredValuesLegend(LegendTopics& topics) {
+    if (!Form11) return;
+    const TForm11& w = *Form11;
+    MeasuredValuesLegendValues& v = topics.MeasuredValues;
+    v.Open = true;
+    v.VariableWidth = w.Chb_Bedien->Checked();
+    v.ClassWidth = w.Ed_Klasse->Text();
+    v.NormalCurve = w.Chb_Normalverteil->Checked();
+    if (GraphItemList && !GraphItemList->isEmpty()) v.NormalSlot = StrToIntDef(GraphItemList->at(0).trimmed(), 0);
+    v.Count = w.Lbl_Anzahl->Caption();
+    v.Results = w.Chb_Werte->Checked();
+    const Label* labels[] = {w.Lbl_Min,     w.Lbl_Max,      w.Lbl_Mittel, w.Lbl_Median,
+                             w.Lbl_Varianz, w.Lbl_Standard, w.LbL_Geom,   w.LbL_Harmon,
+                             w.LbL_Quadrat, w.LbL_Koeff,    w.Lbl_FehlerMittel};
+    for (std::size_t k = 0; k < v.Results11.size(); ++k) v.Results11[k] = labels[k]->Caption();
+    v.BarColour = static_cast<TColor>(FillColours[26]);
+
+    if (!Form292) return;
+    ClassWidthHistogramValues& h = topics.ClassWidth;
+    h.Open = true;
+    h.Width = Form292->ClassWidth();
+    h.MarkBars = Form292->Chb_Werte->Checked();
+    h.SortedValues = w.SortedValues;
+    h.Minimum = w.VariableWidthMinimum;
+    h.Maximum = w.Statistics.Maximum;
+    h.Count = v.Count;
+    h.Results = v.Results11;
+    h.HandBack = HandBackClassWidth;
+}
+
+void ReadMeasuredValuesStyles(StyleTopics& topics) {
+    topics.MeasuredValues = Form11 != nullptr;
+}
+
+int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kMeasuredValuesLayout{
+    &FrameLayoutItems<Form11>,
+    &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>, 33, u"U11", 1, {}, TopicLayoutRow(41)};
+extern const GraphTopicRecord kMeasuredValuesTopic{
+    .Name = "Measured values (Form11)",
+    .Places = {.Readers = 670, .Caption = 560, .CreationView = 70, .ResetView = 130, .CurvePen = 180,
+               .CurveValues = 40, .Help = 460, .Layout = 160, .Example = 180},
+    .Caption = MeasuredValuesCaption,
+    .ReadViewForms = ReadMeasuredValuesForms,
+    .ViewPreset = MeasuredValuesView,
+    .ReadCurveTopics = ReadMeasuredValuesCurves,
+    .CurvePen = MeasuredValuesPen,
+    .CurveValues = MeasuredValuesCurveValues,
+    .ReadWindowTopics = ReadMeasuredValuesWindow,
+    .ReadLegendTopics = ReadMeasuredValuesLegend,
+    .ReadStyleTopics = ReadMeasuredValuesStyles,
+    .Layout = &kMeasuredValuesLayout,
+    .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,
+    .HelpContext = MeasuredValuesHelp,
+    .ExampleStyleRecord = 33,
+};
+const GraphTopicRegistration kMeasuredValuesTopicRegistration{kMeasuredValuesTopic};
+
+}  // namespace kv

@@ -1,0 +1,88 @@
+// What the 2D graph window asks of the topic Statistical analysis of measured values (Form304).
+#include <cmath>
+#include <numbers>
+
+#include "core/forms/StylePreviews.h"
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit304.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void MeasuredValuesIICaption(QString& caption) {
+    if (Form304) caption = QStringLiteral("Statistical analysis of measured values");
+}
+
+// The pairs of the correlation window, the flags of its first formula and
+// the joining pen of its style.
+void ReadCorrelationCurves(CurveTopics& topics) {
+    if (!Form304) return;
+    CorrelationPointsFigure& figure = topics.Stochastics.Correlation;
+    figure.Open = true;
+    if (CorrelationX) figure.X = *CorrelationX;
+    if (CorrelationY) figure.Y = *CorrelationY;
+    if (CorrelationResult) figure.Defined = *CorrelationResult;
+    figure.Join = Form304->Chb_Linien->Checked();
+    const TopicGraphStyle& style = GraphStyles[kStyleCorrelation];
+    figure.JoinColour = style.Colors[0];
+    figure.JoinStyle = style.Styles[0];
+    figure.JoinWidth = style.Bold[0] ? 2 : 1;
+}
+
+void ReadCorrelationLegend(LegendTopics& topics) {
+    if (!Form304) return;
+    const TForm304& w = *Form304;
+    topics.Correlation = CorrelationLegendValues{
+        .Second = w.Chb_Zus2->Checked(),
+        .Formula1 = w.Lbl_Gleichung1->Caption(),
+        .MeanError1 = w.Lbl_Var->Caption(),
+        .Formula2 = w.Lbl_Gleichung2->Caption(),
+        .MeanError2 = w.Lbl_Var2->Caption(),
+    };
+}
+
+void RedrawCorrelationSwatches() {
+    if (Form304) DrawPenPreview(*Form304->Image1, 1);
+}
+
+void ReadMeasuredValuesIIStyles(StyleTopics& topics) {
+    topics.MeasuredValuesII = Form304 != nullptr;
+}
+
+int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
+
+}  // namespace
+
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kMeasuredValuesIILayout{
+    &FrameLayoutItems<Form304>,
+    &RunExampleWithSender<Form304, &TForm304::Beispiel3Click>, 118, u"U304", 1, {}, TopicLayoutRow(9)};
+extern const GraphTopicRecord kMeasuredValuesIITopic{
+    .Name = "Statistical analysis of measured values (Form304)",
+    .Places = {.Readers = 660, .Caption = 30, .Help = 610, .Layout = 90, .Example = 270},
+    .Caption = MeasuredValuesIICaption,
+    .ReadCurveTopics = ReadCorrelationCurves,
+    .ReadLegendTopics = ReadCorrelationLegend,
+    .ReadStyleTopics = ReadMeasuredValuesIIStyles,
+    .RedrawStyleSwatches = RedrawCorrelationSwatches,
+    .Layout = &kMeasuredValuesIILayout,
+    .IsColourExample = &IsOpenTopicItem<Form304, &TForm304::Beispiel2, &TForm304::Beispiel4>,
+    .HelpContext = MeasuredValuesIIHelp,
+    .ExampleStyleRecord = 118,
+};
+const GraphTopicRegistration kMeasuredValuesIITopicRegistration{kMeasuredValuesIITopic};
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+// What the 2D graph window asks of the topic Series of measurements (Form179).
+#include <cmath>
+#include <numbers>
+
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit179.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void MeasurementSeriesCaption(QString& caption) {
+    if (Form179) caption = QStringLiteral("Series of measurements");
+}
+
+void ReadMeasurementSeriesCurves(CurveTopics& topics) {
+    if (!Form179) return;
+    MeasurementSeriesFigure& figure = topics.Stochastics.Series;
+    figure.Open = true;
+    const std::pair<QStringList*, const std::unique_ptr<QStringList>*> lists[] = {
+        {&figure.X1, &MeasureSeries1X}, {&figure.Y1, &MeasureSeries1Y},
+        {&figure.X2, &MeasureSeries2X}, {&figure.Y2, &MeasureSeries2Y}};
+    for (const auto& [to, from] : lists)
+        if (*from) *to = **from;
+}
+
+void ReadMeasurementSeriesStyles(StyleTopics& topics) {
+    topics.MeasurementSeries = Form179 != nullptr;
+}
+
+int MeasurementSeriesHelp() { return Form179 ? 1019 : 0; }
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kMeasurementSeriesLayout{
+    &FrameLayoutItems<Form179>,
+    &RunExampleWithSender<Form179, &TForm179::Beispiel1numerisch3Click>, 44, u"U179", 0, {}, TopicLayoutRow(42)};
+extern const GraphTopicRecord kMeasurementSeriesTopic{
+    .Name = "Series of measurements (Form179)",
+    .Places = {.Readers = 680, .Caption = 50, .Help = 190, .Layout = 170, .Example = 260},
+    .Caption = MeasurementSeriesCaption,
+    .ReadCurveTopics = ReadMeasurementSeriesCurves,
+    .ReadStyleTopics = ReadMeasurementSeriesStyles,
+    .Layout = &kMeasurementSeriesLayout,
+    .IsColourExample = &IsOpenTopicItem<Form179, &TForm179::Beispiel1numerisch2, &TForm179::Beispiel1numerisch3>,
+    .HelpContext = MeasurementSeriesHelp,
+    .ExampleStyleRecord = 44,
+};
+const GraphTopicRegistration kMeasurementSeriesTopicRegistration{kMeasurementSeriesTopic};
+
+}  // namespace kv

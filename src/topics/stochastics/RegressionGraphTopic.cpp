@@ -1,0 +1,110 @@
+// What the 2D graph window asks of the topic Regression (Form37).
+#include <cmath>
+#include <numbers>
+
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/window/CaptionTexts.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "platform/base/NumberText.h"
+#include "topics/stochastics/StochasticsGraphState.h"
+#include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit37.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void RegressionTopicCaption(QString& caption) {
+    if (!(Form37 && Form37->Lb_Regress_Art)) return;
+    const QString c = RegressionCaption(Form37->Lb_Regress_Art->currentRow(), RegressionCoefA, RegressionCoefB);
+    if (!c.isNull()) caption = c;
+}
+
+void ReadRegressionCurves(CurveTopics& topics) {
+    topics.Form37 = Form37 != nullptr;
+    if (Form37 && Form37->Lb_Regress_Art) topics.RegressionKind = Form37->Lb_Regress_Art->ItemIndex();
+    RegressionPointsFigure& points = topics.Stochastics.Regression;
+    points.Shown = RegressionGraph != 0 && Form37;
+    if (points.Shown) {
+        points.X = Form37->GraphXValues;
+        points.Y = Form37->GraphYValues;
+        points.Fill = FillColours[kFillRegressionPoints];
+    }
+}
+
+void RegressionPen(Canvas& canvas, int, std::uint8_t&) {
+    if (Form37) PenFromStyle(canvas, 39, 0);
+}
+
+// The regression curve of the kind chosen in the window; no own guard, so a
+// fault keeps the step's value.
+void RegressionValue(const CurveTopics& topics, int, long double x, long double& y) {
+    const long double a = RegressionCoefA, b = RegressionCoefB;
+    switch (topics.RegressionKind) {
+    case 0: y = a * x + b; break;
+    case 1: y = a * CheckedLn(x) + b; break;
+    case 2: y = b * GeneralPower(x, a); break;
+    case 3: y = b + CheckedDiv(a, x); break;
+    case 4: y = b * GeneralPower(a, x); break;
+    case 5: y = a * std::sin(x) + b; break;
+    default: return;
+    }
+    y = CheckFinite(y);
+}
+
+CurveValueSource RegressionCurveValues(const CurveTopics& topics, bool formulaList) {
+    if (!topics.Form37 || formulaList) return {};
+    return {RegressionValue, true};
+}
+
+void ReadRegressionLegend(LegendTopics& topics) {
+    if (!Form37) return;
+    RegressionLegendValues& values = topics.Regression;
+    values.Open = true;
+    if (Form37->Lb_Regress_Art) values.Kind = Form37->Lb_Regress_Art->ItemIndex();
+    if (Form37->Lbl_Links) values.Count = Trim(Form37->Lbl_Links->Caption());
+    if (Form37->Lbl_Koeff) values.Correlation = Trim(Form37->Lbl_Koeff->Caption());
+    values.A = RegressionCoefA;
+    values.B = RegressionCoefB;
+    if (GraphItemList && !GraphItemList->isEmpty()) values.Slot = StrToIntDef(GraphItemList->at(0), 0);
+}
+
+void ReadRegressionStyles(StyleTopics& topics) {
+    topics.Regression = Form37 != nullptr;
+}
+
+int RegressionHelp() { return Form37 ? 1023 : 0; }
+
+}  // namespace
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kRegressionLayout{
+    &FrameLayoutItems<Form37>,
+    &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>, 39, u"U37", 1, {{{u"Fill", 30}}}, TopicLayoutRow(48)};
+extern const GraphTopicRecord kRegressionTopic{
+    .Name = "Regression (Form37)",
+    .Places = {.Readers = 710, .Caption = 620, .CurvePen = 210, .CurveValues = 50, .Help = 230, .Layout = 220,
+               .Example = 220},
+    .Caption = RegressionTopicCaption,
+    .ReadCurveTopics = ReadRegressionCurves,
+    .CurvePen = RegressionPen,
+    .CurveValues = RegressionCurveValues,
+    .ReadLegendTopics = ReadRegressionLegend,
+    .ReadStyleTopics = ReadRegressionStyles,
+    .Layout = &kRegressionLayout,
+    .IsColourExample = &IsOpenTopicItem<Form37, &TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32>,
+    .HelpContext = RegressionHelp,
+    .ExampleStyleRecord = 39,
+};
+const GraphTopicRegistration kRegressionTopicRegistration{kRegressionTopic};
+
+}  // namespace kv
