@@ -95,10 +95,14 @@ constexpr GraphLayoutTopic kTopics[] = {
     Row<kCircleLinePointTopic>(27, u"U97", 5, {}, TopicLayoutRow(31)),
 };
 
-}  // namespace
+// The rows go to GraphLayoutTopics() (GraphLayoutTopicRows.cpp) when the
+// library is loaded: its callers are widget-free code, and only this file
+// names the records, which are defined with the topic windows.
+[[maybe_unused]] const bool kRowsHandedOver = [] {
+    SetGraphLayoutTopics(kTopics);
+    return true;
+}();
 
-std::span<const GraphLayoutTopic> GraphLayoutTopics() {
-    return kTopics;
-}
+}  // namespace
 
 }  // namespace kv

@@ -23,6 +23,10 @@ struct GraphLayoutTopic {
 
 // The rows in their fixed order.
 std::span<const GraphLayoutTopic> GraphLayoutTopics();
+// Hands the rows over: GraphLayoutTopics.cpp names them (the records are
+// defined with the topic windows) and does it when the library is loaded;
+// until then there are none.
+void SetGraphLayoutTopics(std::span<const GraphLayoutTopic> topics);
 
 // ApplyGraphLayout over the given rows.
 void ApplyGraphLayout(QObject* Sender, std::span<const GraphLayoutTopic> topics);

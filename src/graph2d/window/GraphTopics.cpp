@@ -456,134 +456,16 @@ constexpr const GraphTopicRecord* kSimulationTopics[] = {
     &kRunningPointTopic,
 };
 
-void ApplyViewPresets(ViewPresetStage stage, const ViewPresetForms& forms) {
-    for (const GraphTopicRecord* topic : ViewPresetTopics(stage))
-        if (topic->ViewPreset) topic->ViewPreset(stage, forms);
-}
+// The lists go to the window's loops (GraphTopicCascades.cpp) when the
+// library is loaded: the loops are widget-free code, and only this file
+// names the records, which are defined with the topic windows.
+[[maybe_unused]] const bool kListsHandedOver = [] {
+    SetGraphTopicLists({kAllTopics, kCaptionTopics, kCreationViewTopics, kCreationSectionViewTopics, kResetViewTopics,
+                        kCurvePenTopics, kStartingPointTopics, kCurveValueTopics, kHelpTopics, kTrianglePickerTopics,
+                        kSimulationTopics});
+    return true;
+}();
 
 }  // namespace
-
-std::span<const GraphTopicRecord* const> GraphTopics() {
-    return kAllTopics;
-}
-
-std::span<const GraphTopicRecord* const> CaptionTopics() {
-    return kCaptionTopics;
-}
-
-std::span<const GraphTopicRecord* const> ViewPresetTopics(ViewPresetStage stage) {
-    switch (stage) {
-    case ViewPresetStage::Creation: return kCreationViewTopics;
-    case ViewPresetStage::CreationSection: return kCreationSectionViewTopics;
-    case ViewPresetStage::Reset: break;
-    }
-    return kResetViewTopics;
-}
-
-std::span<const GraphTopicRecord* const> CurvePenTopics() {
-    return kCurvePenTopics;
-}
-
-std::span<const GraphTopicRecord* const> StartingPointTopics() {
-    return kStartingPointTopics;
-}
-
-std::span<const GraphTopicRecord* const> CurveValueTopics() {
-    return kCurveValueTopics;
-}
-
-std::span<const GraphTopicRecord* const> HelpTopics() {
-    return kHelpTopics;
-}
-
-std::span<const GraphTopicRecord* const> TrianglePickerTopics() {
-    return kTrianglePickerTopics;
-}
-
-std::span<const GraphTopicRecord* const> SimulationTopics() {
-    return kSimulationTopics;
-}
-
-bool ReadTrianglePickers() {
-    bool open = false;
-    for (const GraphTopicRecord* topic : kTrianglePickerTopics)
-        if (topic->TrianglePickers && topic->TrianglePickers()) open = true;
-    return open;
-}
-
-bool SimulationControlOpen() {
-    for (const GraphTopicRecord* topic : kSimulationTopics)
-        if (topic->SimulationControlOpen && topic->SimulationControlOpen()) return true;
-    return false;
-}
-
-void ShowSimulationStage(SimulationStage stage) {
-    for (const GraphTopicRecord* topic : kSimulationTopics)
-        if (topic->ShowSimulation) topic->ShowSimulation(stage);
-}
-
-CurveTopics CurrentCurveTopics() {
-    CurveTopics topics;
-    for (const GraphTopicRecord* topic : GraphTopics())
-        if (topic->ReadCurveTopics) topic->ReadCurveTopics(topics);
-    return topics;
-}
-
-CurveValuePlan PlanCurveValues(const CurveTopics& topics, bool formulaList) {
-    CurveValuePlan plan;
-    for (const GraphTopicRecord* topic : kCurveValueTopics) {
-        if (!topic->CurveValues) continue;
-        const CurveValueSource source = topic->CurveValues(topics, formulaList);
-        if (source.HidesFormula) plan.FirstFormula = plan.FurtherFormulas = false;
-        if (source.HidesFurtherFormulas) plan.FurtherFormulas = false;
-        if (source.Value && plan.Count < static_cast<int>(plan.Values.size())) plan.Values[plan.Count++] = source.Value;
-    }
-    // The curve family draws its first curve itself.
-    if (formulaList && GraphMode == kModeFunctionParameters) plan.FirstFormula = false;
-    return plan;
-}
-
-WindowTopics CurrentWindowTopics() {
-    WindowTopics topics;
-    for (const GraphTopicRecord* topic : GraphTopics())
-        if (topic->ReadWindowTopics) topic->ReadWindowTopics(topics);
-    return topics;
-}
-
-LegendTopics CurrentLegendTopics() {
-    LegendTopics topics;
-    for (const GraphTopicRecord* topic : GraphTopics())
-        if (topic->ReadLegendTopics) topic->ReadLegendTopics(topics);
-    return topics;
-}
-
-void OpenTopicsAtGraphShow() {
-    for (const GraphTopicRecord* topic : GraphTopics())
-        if (topic->GraphShown) topic->GraphShown();
-}
-
-void HandBackAtGraphClose(std::span<const std::uint8_t> releasedFormModes) {
-    for (const GraphTopicRecord* topic : GraphTopics())
-        if (topic->GraphClosed) topic->GraphClosed(releasedFormModes);
-}
-
-ViewPresetForms CurrentViewPresetForms() {
-    ViewPresetForms forms;
-    for (const GraphTopicRecord* topic : GraphTopics())
-        if (topic->ReadViewForms) topic->ReadViewForms(forms);
-    return forms;
-}
-
-void ApplyCreationViewPresets(const ViewPresetForms& forms) {
-    ApplyViewPresets(ViewPresetStage::Creation, forms);
-}
-
-void ApplyCreationSectionPresets() {
-    ApplyViewPresets(ViewPresetStage::CreationSection, ViewPresetForms{});
-}
-
-void ApplyResetViewPresets(const ViewPresetForms& forms) {
-    ApplyViewPresets(ViewPresetStage::Reset, forms);
-}
 
 }  // namespace kv

@@ -72,4 +72,13 @@ void ApplyCreationViewPresets(const ViewPresetForms& forms);
 void ApplyCreationSectionPresets();
 void ApplyResetViewPresets(const ViewPresetForms& forms);
 
+// The lists the functions above loop over. GraphTopics.cpp names them (the
+// records are defined with the topic windows) and hands them over here when
+// the library is loaded; until then every list is empty.
+struct GraphTopicLists {
+    std::span<const GraphTopicRecord* const> All, Captions, CreationView, CreationSectionView, ResetView, CurvePens,
+        StartingPoints, CurveValues, Help, TrianglePickers, Simulation;
+};
+void SetGraphTopicLists(const GraphTopicLists& lists);
+
 }  // namespace kv
