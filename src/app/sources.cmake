@@ -3,6 +3,9 @@ set_property(SOURCE ${KV_DIR}/Companions.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   "KV_HAVE_KVTEXT=$<TARGET_EXISTS:KVText>"
   "KV_HAVE_KVPAINT=$<TARGET_EXISTS:KVPaint>"
   "KV_HAVE_KVBLOCKFALL=$<TARGET_EXISTS:KVBlockfall>")
-# Widget-free files of the main window: the graph settings read at start-up,
-# the companions' names and the tool bar pictures drawn in code.
-kv_model(Companions.cpp StartupGraphSettings.cpp ToolbarGlyphs.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  MenuCommands.cpp Mylabel.cpp ProgramStart.cpp TopicRegistry.cpp Unit106.cpp Unit106Commands.cpp
+  Unit106Programs.cpp Unit106Start.cpp
+)

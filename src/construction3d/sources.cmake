@@ -1,4 +1,6 @@
-# The widget-free files of the spatial construction: records, store, files,
-# scene geometry and the transformations.
-kv_model(ObjectStore.cpp SceneFiles.cpp ObjectsScene.cpp ObjectGeometry.cpp ObjectTransforms.cpp
-         ObjectListText.cpp ObjectCharacters3D.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  Construction3DEntry.cpp ObjectDialog3D.cpp ObjectDialogs3D.cpp ObjectWindows3D.cpp TransformDialogs3D.cpp
+  Unit186.cpp Unit188.cpp Unit191.cpp Unit211.cpp
+)

@@ -1,2 +1,5 @@
-# Widget-free drawing code: primitives on a canvas and the figures' arithmetic.
-kv_model(SectionSystems.cpp Primitives.cpp Arrows.cpp RegularPolygonMath.cpp AxisArrows.cpp PainterHelpers.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  SectionLines.cpp
+)

@@ -14,7 +14,6 @@
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
-#include "objects2d/dialogs/Unit249.h"
 
 namespace kv {
 

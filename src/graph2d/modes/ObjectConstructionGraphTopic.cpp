@@ -6,6 +6,7 @@
 
 #include "graph2d/modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "objects2d/dialogs/Unit249.h"
 
 namespace kv {
 

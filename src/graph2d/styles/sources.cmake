@@ -1,4 +1,5 @@
-# Widget-free files of the graph styles: the layout values and their reload.
-kv_model(GraphLayoutValues.cpp)
-# Writing a layout into the style records and reloading them.
-kv_model(GraphLayouts.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  ExamplePresets.cpp GraphOptionsStore.cpp
+)

@@ -1,4 +1,8 @@
-# Widget-free files of the graph window: view state, mapping and layout arithmetic.
-kv_model(ViewMapping.cpp ZoomView.cpp LayoutMath.cpp GraphLayers.cpp GraphSettingsKeys.cpp)
-# Caption texts and the tool bar pictures drawn in code.
-kv_model(CaptionTexts.cpp GraphGlyphs.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  GraphHandOff.cpp GraphMouse.cpp GraphMouseSection.cpp PaintBoxCanvas.cpp ParameterForms.cpp
+  SectionTopicCommands.cpp Unit2.cpp Unit24.cpp Unit2Caption.cpp Unit2Commands.cpp Unit2Controls.cpp
+  Unit2Draw.cpp Unit2Export.cpp Unit2Help.cpp Unit2Layout.cpp Unit2Listing.cpp Unit2ObjectFiles.cpp
+  Unit2Objects.cpp Unit2Operations.cpp Unit2Paint.cpp Unit2Panels.cpp Unit2TopicForms.cpp Unit2Zoom.cpp
+)

@@ -1,4 +1,5 @@
-# Widget-free files of the numerical analysis of objects: the text lines of
-# every analysable kind.
-kv_model(AnalysisText.cpp CornerShapeCharacteristics.cpp LinearCharacteristics.cpp ObjectAnalysis.cpp
-         RoundShapeCharacteristics.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  Unit177.cpp
+)

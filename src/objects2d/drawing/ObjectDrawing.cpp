@@ -1,12 +1,8 @@
-// The drawing dispatcher: one painter per kind, in the draw order.
+// The layout of the graph window that the object painters read.
 #include "objects2d/drawing/ObjectDrawing.h"
 
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/Unit2.h"
-#include "objects2d/drawing/DrawOrder.h"
 #include "objects2d/drawing/ObjectPainters.h"
-#include "platform/gfx/Canvas.h"
 #include "platform/ui/Containers.h"
 
 namespace kv {
@@ -26,15 +22,13 @@ ObjectPaintBoxes CurrentPaintBoxes() {
     return boxes;
 }
 
-}  // namespace
+// The reader goes to DrawObjects (ObjectDrawingPass.cpp) when the library is
+// loaded: the drawing is widget-free code.
+[[maybe_unused]] const bool kReaderHandedOver = [] {
+    SetObjectPaintBoxesReader(&CurrentPaintBoxes);
+    return true;
+}();
 
-void DrawObjects(Canvas& canvas) {
-    if (ParametricCurveMode) GraphTopOffset = 0;
-    canvas.Font.Style |= fsBold;
-    const ObjectPaintBoxes boxes = CurrentPaintBoxes();
-    for (std::uint8_t kind : ObjectDrawOrder(FrontObjectKind, BackObjectKind))
-        if (ObjectKindPainter painter = PainterOfKind(kind)) painter(canvas, boxes);
-    canvas.Font.Style &= static_cast<FontStyles>(~fsBold);
-}
+}  // namespace
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 namespace kv {
 
 class Canvas;
+struct ObjectPaintBoxes;
 
 // Labels queued during one drawing: pixel x, pixel y (decimal integer texts)
 // and text of each labelled point, appended in parallel by the painters.
@@ -25,7 +26,14 @@ inline constinit std::unique_ptr<QStringList> MergedLabelText{};
 // Draws every object kind once, in the draw order chosen by FrontObjectKind
 // and BackObjectKind, with bold added to the canvas font for the time of the
 // call. While ParametricCurveMode is set GraphTopOffset becomes 0 for good.
+// The painters get the layout of the graph window from the reader handed
+// over below.
 void DrawObjects(Canvas& canvas);
+
+// Hands over the reader of the graph window's layout that DrawObjects gives
+// the painters: ObjectDrawing.cpp, which reads the window, does it when the
+// library is loaded. Without a reader the layout is all 0.
+void SetObjectPaintBoxesReader(ObjectPaintBoxes (*reader)());
 
 // Marks the operation points of transformed objects, merges the queued labels
 // by pixel and writes them.

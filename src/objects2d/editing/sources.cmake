@@ -1,3 +1,5 @@
-# Widget-free files of the object store: the records, the arrays, the object
-# file and the rules of the object commands.
-kv_model(ObjectCommandState.cpp ObjectFile.cpp ObjectRecords.cpp ObjectStore.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  ObjectCommands.cpp ObjectContextMenu.cpp SingleObjectCommands.cpp
+)

@@ -1,3 +1,5 @@
-# Widget-free files of the object management: the lines of the object lists
-# and the rules of the hub and the listing.
-kv_model(ListingRules.cpp ObjectListEntries.cpp OperationsHubRules.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  ObjectListView.cpp Unit157.cpp Unit168.cpp
+)

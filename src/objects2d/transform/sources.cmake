@@ -1,4 +1,5 @@
-# Widget-free files of the transformations: the image objects and their
-# provenance, and the geometry of the translation, the rotation and the
-# reflections.
-kv_model(ImageObjects.cpp LineReflection.cpp PointReflection.cpp ReflectionGeometry.cpp Rotation.cpp Translation.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  TransformDialog.cpp Unit166.cpp Unit167.cpp Unit169.cpp Unit170.cpp
+)

@@ -1,5 +1,7 @@
-# The widget-free files of the algebra topics.
-kv_model(GaussSteps.cpp LinearSystemText.cpp MatrixArithmetic.cpp PolynomialRoots.cpp)
-# Cramer's rule, the binomial expansion and the Diophantine equation.
-kv_model(CramerRule.cpp SpecialEquations.cpp)
-kv_model(ParabolaLineMath.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  CramerGraphTopic.cpp DirectionFieldsGraphTopic.cpp EquationSystemGraphTopic.cpp EquationsGraphTopic.cpp FirstOrderEquationGraphTopic.cpp NewtonGraphTopic.cpp ParabolaLineGraphTopic.cpp PolynomialDivisionGraphTopic.cpp PolynomialsIGraphTopic.cpp RationalFunctionsGraphTopic.cpp SecondOrderEquationGraphTopic.cpp LinearSystemGrids.cpp ParabolaLineGraph.cpp SquareSystemForm.cpp Unit107.cpp
+  Unit114.cpp Unit116.cpp Unit15.cpp Unit16.cpp Unit233.cpp Unit234.cpp Unit235.cpp Unit33.cpp
+  Unit33Files.cpp Unit34.cpp Unit80.cpp Unit80Calc.cpp Unit82.cpp Unit94.cpp
+)

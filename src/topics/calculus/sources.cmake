@@ -1,20 +1,10 @@
-# The widget-free files of the calculus topics.
-kv_model(CurveDiscussion.cpp)
-kv_model(EquationScan.cpp)
-kv_model(FormulaStore.cpp)
-kv_model(IntegrationMethods.cpp)
-kv_model(IntegralsCalc.cpp)
-# The guard of the Simpson sums against poles, shared with the 3D integrals.
-kv_model(PoleGuard.cpp)
-kv_model(RootFinding.cpp)
-# The checks and hand-over lists of the piecewise functions' graph command.
-kv_model(PiecewisePieces.cpp)
-# The gamma, beta and Bessel functions and the row loops of the value tables.
-kv_model(GammaBesselFunctions.cpp)
-kv_model(ValueTablesCalc.cpp)
-# The rectangle sums and result lines of the upper and lower sums.
-kv_model(UpperLowerSums.cpp)
-# The curve lists and formula checks of "Mathematical functions II".
-kv_model(FunctionsIICurves.cpp)
-# The checks and hand-over lists of the parametric and polar curves.
-kv_model(ParametricCurveRules.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  CalculusTopicFrame.cpp CalculusWindowValues.cpp FormulaLibraryCallers.cpp FormulaListPicker.cpp
+  CurveDiscussionGraphTopic.cpp CurveFamilyGraphTopic.cpp DerivativesGraphTopic.cpp FourierGraphTopic.cpp FunctionsIIGraphTopic.cpp HarmonicSynthesisGraphTopic.cpp IntegralGraphTopic.cpp IntegrationMethodsGraphTopic.cpp IntersectionGraphTopic.cpp ParametricGraphTopic.cpp PiecewiseGraphTopic.cpp SumsGraphTopic.cpp TangentNormalGraphTopic.cpp TaylorGraphTopic.cpp ZerosGraphTopic.cpp IntegrationMethodsGraph.cpp Unit10.cpp Unit108.cpp Unit108Run.cpp Unit10Formulas.cpp
+  Unit10Graph.cpp Unit111.cpp Unit111Graph.cpp Unit113.cpp Unit117.cpp Unit117Graph.cpp Unit14.cpp
+  Unit184.cpp Unit20.cpp Unit20Graph.cpp Unit223.cpp Unit223Calc.cpp Unit23.cpp Unit236.cpp Unit32.cpp
+  Unit32Run.cpp Unit39.cpp Unit39Calc.cpp Unit55.cpp Unit55Graph.cpp Unit67.cpp Unit67Calc.cpp Unit75.cpp
+  Unit75Calc.cpp
+)

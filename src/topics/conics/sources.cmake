@@ -1,2 +1,5 @@
-# The widget-free calculation of the circle - straight line - point window.
-kv_model(CircleLineMath.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  AxisParallelConicsGraphTopic.cpp CircleLinePointGraphTopic.cpp MidpointConicsGraphTopic.cpp Unit97.cpp Unit97Calc.cpp
+)

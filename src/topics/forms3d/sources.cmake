@@ -1,7 +1,7 @@
-# The widget-free checks of the 3D topic forms.
-kv_model(SurfaceFormChecks.cpp SurfaceTopicRules.cpp SurfaceValueTable.cpp)
-# The numerical integrals of the 3D integrals window.
-kv_model(RotationIntegrals.cpp RotationValueTables.cpp)
-# The checks and the value table of the parametric curves window, and the
-# entries and files of the self-built lines and points.
-kv_model(ParamCurveChecks.cpp CurveValueTable.cpp SelfbuildEntries.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  CurveLegend.cpp FunctionTopicLegends.cpp SurfaceLegend.cpp TopicFrame3D.cpp Unit110.cpp Unit110Graph.cpp
+  Unit112.cpp Unit112Graph.cpp Unit118.cpp Unit118Graph.cpp Unit181.cpp Unit182.cpp Unit183.cpp Unit201.cpp
+  Unit201Graph.cpp Unit3.cpp Unit3Files.cpp Unit3Graph.cpp Unit90.cpp Unit90Examples.cpp Unit90Run.cpp
+)

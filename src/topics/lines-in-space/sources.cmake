@@ -1,2 +1,5 @@
-# The widget-free clip of straight lines to the view cube.
-kv_model(LineClip.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  LineFrame.cpp
+)

@@ -1,2 +1,6 @@
-# The widget-free computations of the number topics.
-kv_model(CalculatorEngine.cpp PhysicalUnits.cpp PropositionalLogic.cpp FormulaLibrary.cpp FormulaLibraryFiles.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  FormulaLibraryDialog.cpp DefinedPairsGraphTopic.cpp SequencesGraphTopic.cpp SeriesGraphTopic.cpp TopicWindow.cpp Unit12.cpp Unit125.cpp Unit125Commands.cpp
+  Unit125Library.cpp Unit126.cpp Unit127.cpp Unit128.cpp Unit5.cpp Unit79.cpp
+)

@@ -1,2 +1,5 @@
-# The widget-free texts and fill steps of the plane details sheet.
-kv_model(PlaneDetailsFill.cpp PlanePanel.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  Unit65.cpp Unit65Fill.cpp
+)

@@ -1,3 +1,6 @@
-# The widget-free geometry of the plane topics: the view-cube cut, the plane
-# scenes and the intersection of two planes.
-kv_model(PlaneClip.cpp PlaneGeometry.cpp PlanePair.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  OnePlaneFrame.cpp OnePlaneGraph.cpp OnePlaneMembers.cpp PlaneLegend.cpp Unit53.cpp Unit58.cpp
+  Unit58Graph.cpp Unit66.cpp
+)

@@ -1,2 +1,5 @@
-# The widget-free computations of the space topic windows.
-kv_model(RegularPolyhedronMeasures.cpp SpaceLayoutPresets.cpp SphereFourPoints.cpp SphereSphereMath.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  SpaceTopicFrame.cpp SphereLegend.cpp Unit120.cpp Unit120Graph.cpp Unit77.cpp
+)

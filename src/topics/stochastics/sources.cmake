@@ -1,10 +1,7 @@
-# The widget-free files of the stochastics topics.
-kv_model(DiscreteDistributions.cpp)
-kv_model(RegressionMath.cpp)
-kv_model(MeasuredValueStatistics.cpp)
-kv_model(CombinatoricsMath.cpp)
-kv_model(ConditionalProbability.cpp)
-kv_model(BinomialCoefficients.cpp)
-kv_model(NormalDistributionMath.cpp)
-kv_model(MeasurementSeriesStatistics.cpp)
-kv_model(CorrelationMath.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  DistributionWindow.cpp BinomialGraphTopic.cpp DistributionFunctionsGraphTopic.cpp HypergeometricGraphTopic.cpp HypothesisTestGraphGraphTopic.cpp HypothesisTestGraphTopic.cpp LargeNumbersGraphTopic.cpp MeasuredValuesGraphTopic.cpp MeasuredValuesIIGraphTopic.cpp MeasurementSeriesGraphTopic.cpp NormalDistributionGraphTopic.cpp PoissonGraphTopic.cpp RegressionGraphTopic.cpp TopicFormFrame.cpp Unit11.cpp Unit179.cpp Unit227.cpp
+  Unit26.cpp Unit27.cpp Unit28.cpp Unit29.cpp Unit30.cpp Unit304.cpp Unit338.cpp Unit35.cpp Unit37.cpp
+  Unit37Calc.cpp Unit92.cpp
+)

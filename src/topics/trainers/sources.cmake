@@ -1,3 +1,6 @@
-# The widget-free calculations of the arithmetic trainers and the game models.
-kv_model(WrittenTrainerMath.cpp Unit352Math.cpp Unit353Math.cpp Unit354Math.cpp Unit355Math.cpp Unit356Math.cpp
-         Unit357Math.cpp Unit342Hanoi.cpp Unit343Board.cpp Unit340Tangram.cpp)
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  Unit340.cpp Unit342.cpp Unit343.cpp Unit352.cpp Unit353.cpp Unit354.cpp Unit355.cpp Unit356.cpp Unit357.cpp
+  WrittenTrainerFrame.cpp
+)

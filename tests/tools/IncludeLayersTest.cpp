@@ -1,0 +1,139 @@
+// The include layers of src/: which includes break them, how the allow-list
+// is read, and that a missing or stale entry fails the check.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "IncludeLayers.h"
+
+namespace kv::layers {
+namespace {
+
+TEST(IncludeLayers, LayersOfFolders) {
+    struct Case {
+        const char* path;
+        int layer;
+    };
+    constexpr Case kCases[] = {
+        {"platform/base/Strings.h", 0},  {"platform/gfx/Canvas.h", 1},     {"platform/ui/Form.h", 2},
+        {"platform/print/report/Band.h", 2}, {"platform/richtext/Rtf.h", 2}, {"core/formula/FormulaEngine.h", 3},
+        {"core/symbolic/Giac.h", 3},     {"core/forms/TopicFormLayout.h", 4}, {"reports/Unit21.h", 5},
+        {"graph2d/window/GraphState.h", 6}, {"view3d/engine/Projection.h", 6}, {"objects2d/editing/ObjectStore.h", 7},
+        {"construction3d/ObjectStore.h", 7}, {"topics/algebra/Unit107.h", 8}, {"app/Unit106.h", 9},
+        {"platform/Other.h", -1},        {"coreutils/X.h", -1},            {"Unit2.h", -1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(LayerOf(c.path), c.layer);
+    }
+}
+
+TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
+    struct Case {
+        const char* file;
+        const char* included;
+        bool breaks;
+    };
+    constexpr Case kCases[] = {
+        // up the layers
+        {"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h", true},
+        {"graph2d/window/Unit2.cpp", "objects2d/editing/ObjectStore.h", true},
+        {"view3d/window/Unit42.cpp", "topics/forms3d/Unit110.h", true},
+        {"view3d/window/Unit42.cpp", "construction3d/ObjectStore.h", true},
+        {"reports/CramerRuleLists.cpp", "topics/algebra/Unit94.h", true},
+        {"core/formula/FormulaCheck.cpp", "core/forms/NumberFieldText.h", true},
+        {"platform/base/Strings.cpp", "platform/gfx/Canvas.h", true},
+        {"topics/algebra/Unit94.cpp", "app/Unit106.h", true},
+        // the engines apart
+        {"view3d/builders/ExplicitSurface.cpp", "graph2d/window/GraphState.h", true},
+        {"graph2d/draw/Arrows.cpp", "view3d/engine/Projection.h", true},
+        // down the layers, or within one
+        {"topics/calculus/Unit10.cpp", "graph2d/window/GraphState.h", false},
+        {"topics/algebra/Unit94.cpp", "reports/Unit21.h", false},
+        {"core/forms/TopicFormLayout.cpp", "platform/ui/Form.h", false},
+        {"platform/ui/Form.cpp", "platform/print/Printer.h", false},
+        {"objects2d/transform/PointReflection.cpp", "construction3d/ObjectTransforms.h", false},
+        {"graph2d/painters/GraphPainter.cpp", "graph2d/window/Unit2.h", false},
+        {"app/TopicRegistry.cpp", "topics/algebra/Unit107.h", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.file) + " -> " + c.included);
+        EXPECT_EQ(BreaksLayers({c.file, c.included}), c.breaks);
+    }
+}
+
+TEST(IncludeLayers, MissingAndStaleEntriesFailTheCheck) {
+    const Include allowedUp{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"};
+    const Include newUp{"view3d/builders/LineScene.cpp", "topics/planes/Unit47.h"};
+    const Include down{"topics/calculus/Unit10.cpp", "graph2d/window/GraphState.h"};
+    const Include gone{"reports/CramerRuleLists.cpp", "topics/algebra/Unit94.h"};
+    const Verdict v = Check({allowedUp, newUp, down}, {allowedUp, gone, down});
+    EXPECT_FALSE(v.Passed());
+    EXPECT_EQ(v.Breaking, 2u);
+    EXPECT_EQ(v.NotAllowed, std::vector<Include>{newUp});
+    // An entry whose include went, and one that never broke the layers.
+    EXPECT_EQ(v.Stale, (std::vector<Include>{gone, down}));
+    EXPECT_TRUE(Check({allowedUp, down}, {allowedUp}).Passed());
+}
+
+TEST(IncludeLayers, UnplacedPathsFailTheCheck) {
+    const Verdict v = Check({{"platform/base/Strings.cpp", "ui_Form.h"}, {"misc/Tool.cpp", "platform/base/Strings.h"}}, {});
+    EXPECT_FALSE(v.Passed());
+    EXPECT_EQ(v.Unplaced, (std::vector<std::string>{"misc/Tool.cpp", "ui_Form.h"}));
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+TEST(IncludeLayers, ReadsTheQuotedIncludesOfHeadersAndSources) {
+    QTemporaryDir dir;
+    const std::filesystem::path src = dir.path().toStdString();
+    Write(src / "graph2d/painters/Figure.cpp",
+          "#include \"graph2d/painters/Figure.h\"\n"
+          "\n"
+          "#include <QString>\n"
+          "  #  include \"topics/calculus/Unit10.h\"\n"
+          "// #include is written in comments too\n");
+    Write(src / "graph2d/painters/Figure.h", "#pragma once\n#include \"platform/gfx/Canvas.h\"\n");
+    Write(src / "graph2d/painters/Notes.txt", "#include \"topics/algebra/Unit94.h\"\n");
+    const std::vector<Include> expected{
+        {"graph2d/painters/Figure.cpp", "graph2d/painters/Figure.h"},
+        {"graph2d/painters/Figure.cpp", "topics/calculus/Unit10.h"},
+        {"graph2d/painters/Figure.h", "platform/gfx/Canvas.h"},
+    };
+    EXPECT_EQ(ReadIncludes(src), expected);
+}
+
+TEST(IncludeLayers, ReadsTheAllowList) {
+    QTemporaryDir dir;
+    const std::filesystem::path list = dir.filePath(QStringLiteral("allowed.txt")).toStdString();
+    Write(list,
+          "# upward includes\n"
+          "\n"
+          "graph2d/painters/CurveSources.h -> topics/calculus/Unit10.h\n"
+          "  view3d/window/Unit42.cpp  ->  topics/forms3d/Unit110.h  \n"
+          "graph2d/window/Unit2.cpp topics/algebra/Unit94.h\n");
+    std::vector<std::string> malformed;
+    const std::set<Include> entries = ReadAllowList(list, malformed);
+    const std::set<Include> expected{{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"},
+                                     {"view3d/window/Unit42.cpp", "topics/forms3d/Unit110.h"}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/Unit2.cpp topics/algebra/Unit94.h"});
+}
+
+TEST(IncludeLayers, CountsIncludesBetweenFolders) {
+    const std::vector<Include> includes{{"graph2d/a.h", "topics/x.h"},
+                                        {"graph2d/b/c.cpp", "topics/y/z.h"},
+                                        {"graph2d/a.h", "objects2d/o.h"},
+                                        {"view3d/v.cpp", "topics/x.h"},
+                                        {"topics/t.cpp", "graph2d/a.h"}};
+    EXPECT_EQ(CountBetween(includes, "graph2d/", "topics/"), 2u);
+    EXPECT_EQ(CountBetween(includes, "graph2d/", "objects2d/"), 1u);
+    EXPECT_EQ(CountBetween(includes, "view3d/", "construction3d/"), 0u);
+}
+
+}  // namespace
+}  // namespace kv::layers

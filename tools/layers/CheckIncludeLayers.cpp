@@ -1,0 +1,48 @@
+// Checks the include layers of src/ against the allow-list:
+//   kv_check_include_layers <src folder> <allow-list file>
+// Fails on an include that runs up the layers (IncludeLayers.h) and is not
+// on the list, on a list entry that names no such include any more, and on
+// a file or include no layer holds.
+#include <cstdio>
+
+#include "IncludeLayers.h"
+
+using namespace kv::layers;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <src folder> <allow-list file>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path src = argv[1], list = argv[2];
+    if (!std::filesystem::is_directory(src) || !std::filesystem::is_regular_file(list)) {
+        std::fprintf(stderr, "no folder %s or no file %s\n", argv[1], argv[2]);
+        return 2;
+    }
+    const std::vector<Include> includes = ReadIncludes(src);
+    std::vector<std::string> malformed;
+    const std::set<Include> allowed = ReadAllowList(list, malformed);
+    const Verdict v = Check(includes, allowed);
+
+    std::printf("includes read: %zu\n", includes.size());
+    std::printf("includes from src/graph2d into src/topics: %zu\n", CountBetween(includes, "graph2d/", "topics/"));
+    std::printf("includes from src/graph2d into src/objects2d: %zu\n", CountBetween(includes, "graph2d/", "objects2d/"));
+    std::printf("includes from src/view3d into src/topics: %zu\n", CountBetween(includes, "view3d/", "topics/"));
+    std::printf("includes from src/view3d into src/construction3d: %zu\n",
+                CountBetween(includes, "view3d/", "construction3d/"));
+    std::printf("includes that break the layers: %zu\n", v.Breaking);
+    std::printf("allow-list entries: %zu\n", allowed.size());
+
+    for (const std::string& line : malformed) std::printf("not an entry (file -> included): %s\n", line.c_str());
+    for (const std::string& path : v.Unplaced) std::printf("no layer holds: %s\n", path.c_str());
+    for (const Include& i : v.NotAllowed) std::printf("not allowed: %s\n", AllowListLine(i).c_str());
+    for (const Include& i : v.Stale) std::printf("no longer breaks the layers, remove: %s\n", AllowListLine(i).c_str());
+    if (includes.empty()) std::printf("no include read below %s\n", argv[1]);
+    const bool passed = v.Passed() && malformed.empty() && !includes.empty();
+    if (!v.NotAllowed.empty()) {
+        std::printf("An include above runs up the layers (tools/layers/IncludeLayers.h): include a lower layer,\n"
+                    "or hand the value over where the higher layer calls in.\n");
+    }
+    if (!v.Stale.empty()) std::printf("Delete the entries above from %s: the list only shrinks.\n", argv[2]);
+    return passed ? 0 : 1;
+}

@@ -1,0 +1,124 @@
+#include "IncludeLayers.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+namespace kv::layers {
+
+namespace {
+
+struct Folder {
+    std::string_view Prefix;
+    int Layer;
+};
+
+// Longer prefixes first: core/forms sits above the rest of core.
+constexpr Folder kFolders[] = {
+    {"platform/base/", 0},
+    {"platform/gfx/", 1},
+    {"platform/ui/", 2}, {"platform/print/", 2}, {"platform/chart/", 2}, {"platform/plot3d/", 2},
+    {"platform/richtext/", 2},
+    {"core/forms/", 4},
+    {"core/", 3},
+    {"reports/", 5},
+    {"graph2d/", 6}, {"view3d/", 6},
+    {"objects2d/", 7}, {"construction3d/", 7},
+    {"topics/", 8},
+    {"app/", 9},
+};
+
+bool Below(std::string_view path, std::string_view folder) {
+    return path.substr(0, folder.size()) == folder;
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+int LayerOf(std::string_view path) {
+    for (const Folder& f : kFolders) {
+        if (Below(path, f.Prefix)) return f.Layer;
+    }
+    return -1;
+}
+
+bool BreaksLayers(const Include& include) {
+    if (LayerOf(include.Included) > LayerOf(include.File)) return true;
+    const bool fromGraph = Below(include.File, "graph2d/"), fromView = Below(include.File, "view3d/");
+    return (fromGraph && Below(include.Included, "view3d/")) || (fromView && Below(include.Included, "graph2d/"));
+}
+
+std::string AllowListLine(const Include& include) {
+    return include.File + " -> " + include.Included;
+}
+
+std::vector<Include> ReadIncludes(const std::filesystem::path& src) {
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<Include> includes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        const std::string file = entry.path().lexically_relative(src).generic_string();
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line)) {
+            if (std::regex_search(line, m, kInclude)) includes.push_back({file, m[1].str()});
+        }
+    }
+    std::sort(includes.begin(), includes.end());
+    includes.erase(std::unique(includes.begin(), includes.end()), includes.end());
+    return includes;
+}
+
+std::set<Include> ReadAllowList(const std::filesystem::path& file, std::vector<std::string>& malformed) {
+    std::set<Include> entries;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string t = Trimmed(line);
+        if (t.empty() || t[0] == '#') continue;
+        const auto arrow = t.find(" -> ");
+        if (arrow == std::string::npos) {
+            malformed.push_back(t);
+            continue;
+        }
+        entries.insert({Trimmed(t.substr(0, arrow)), Trimmed(t.substr(arrow + 4))});
+    }
+    return entries;
+}
+
+Verdict Check(const std::vector<Include>& includes, const std::set<Include>& allowed) {
+    Verdict v;
+    std::set<Include> breaking;
+    std::set<std::string> unplaced;
+    for (const Include& i : includes) {
+        if (LayerOf(i.File) < 0) unplaced.insert(i.File);
+        if (LayerOf(i.Included) < 0) unplaced.insert(i.Included);
+        if (LayerOf(i.File) < 0 || LayerOf(i.Included) < 0) continue;
+        if (!BreaksLayers(i)) continue;
+        breaking.insert(i);
+        if (!allowed.contains(i)) v.NotAllowed.push_back(i);
+    }
+    for (const Include& a : allowed) {
+        if (!breaking.contains(a)) v.Stale.push_back(a);
+    }
+    v.Unplaced.assign(unplaced.begin(), unplaced.end());
+    v.Breaking = breaking.size();
+    return v;
+}
+
+std::size_t CountBetween(const std::vector<Include>& includes, std::string_view from, std::string_view into) {
+    return static_cast<std::size_t>(std::count_if(includes.begin(), includes.end(), [&](const Include& i) {
+        return Below(i.File, from) && Below(i.Included, into);
+    }));
+}
+
+}  // namespace kv::layers
