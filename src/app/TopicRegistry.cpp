@@ -37,8 +37,6 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
@@ -99,8 +97,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {33, &OpenTopic<TForm33, Form33>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
-    {44, &OpenTopic<TForm44, Form44>},
-    {46, &OpenTopic<TForm46, Form46>},
+    // (44 and 46, the straight lines in space, wait for their dialogs, details
+    // sheet and 3D picture: until then their menu commands stay disabled)
     {47, &OpenTopic<TForm47, Form47>},
     {48, &OpenTopic<TForm48, Form48>},
     {53, &OpenTopic<TForm53, Form53>},

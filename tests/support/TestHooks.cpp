@@ -127,6 +127,11 @@ QString DataDir() {
 }
 
 void Snapshot(QWidget& widget, const QString& name) {
+    if (qEnvironmentVariable("KV_SHOTS").isEmpty()) return;
+    Snapshot(widget.grab().toImage(), name);
+}
+
+void Snapshot(const QImage& image, const QString& name) {
     const QString root = qEnvironmentVariable("KV_SHOTS");
     if (root.isEmpty()) return;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -135,7 +140,7 @@ void Snapshot(QWidget& widget, const QString& name) {
                               : QStringLiteral("unknown");
     const QString folder = root + u'/' + test;
     QDir().mkpath(folder);
-    widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    image.save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 }  // namespace kv::test

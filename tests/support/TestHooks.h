@@ -1,6 +1,7 @@
 // Test doubles for the program's hooks: message boxes answered from a script,
 // a temporary program folder, a fixed decimal separator, screenshots.
 #pragma once
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -92,5 +93,7 @@ QString DataDir();
 // Writes a PNG of the widget under $KV_SHOTS/<test name>/<name>.png when
 // KV_SHOTS is set; does nothing otherwise. For people to look at.
 void Snapshot(QWidget& widget, const QString& name);
+// The same for a picture made by the test (a rendered page, say).
+void Snapshot(const QImage& image, const QString& name);
 
 }  // namespace kv::test

@@ -78,6 +78,50 @@ TEST_F(TextEditorDialogs, SaveAsNamesTheDocumentAndWritesRichText) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// Each alignment chosen from the menu comes back when the document, saved
+// under a name ending in .txt, is opened again.
+TEST_F(TextEditorDialogs, AlignmentsComeBackAfterSaveAsTxtAndOpen) {
+    TForm2& document = Document();
+    Type(document, QStringLiteral("Titel\nrechts\nlinks"));
+    const struct {
+        int paragraph;
+        const char* item;
+        Qt::Alignment alignment;
+    } chosen[] = {{0, "Zentriert1", Qt::AlignHCenter}, {1, "Rechts1", Qt::AlignRight}, {2, "Links1", Qt::AlignLeft}};
+    for (const auto& c : chosen) {
+        QTextCursor caret(document.RichEdit1->document()->findBlockByNumber(c.paragraph));
+        document.RichEdit1->setTextCursor(caret);
+        Trigger(document, c.item);
+    }
+    DialogScript dialogs;
+    dialogs.Save(FilePath(QStringLiteral("mitte.txt"))).Open(FilePath(QStringLiteral("mitte.txt")));
+    Trigger(document, "Speichernals1");
+    ASSERT_TRUE(ReadFile(QStringLiteral("mitte.txt")).contains("\\qc"));
+    Trigger(document, "Oeffnen1");
+    Settle();
+    ASSERT_EQ(DocumentCount(), 2u);
+    RichEdit& edit = *Document(1).RichEdit1;
+    QTextDocument& opened = *edit.document();
+    EXPECT_EQ(opened.toPlainText(), QStringLiteral("Titel\nrechts\nlinks"));
+    // The lines stand where their alignment puts them in the window's width
+    // (without word wrap, as a new window starts).
+    ASSERT_FALSE(edit.WordWrap());
+    const qreal width = edit.viewport()->width(), margin = opened.documentMargin();
+    for (const auto& c : chosen) {
+        SCOPED_TRACE(c.item);
+        const QTextBlock block = opened.findBlockByNumber(c.paragraph);
+        EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.alignment);
+        const QRectF place = opened.documentLayout()->blockBoundingRect(block);
+        ASSERT_GT(block.layout()->lineCount(), 0);
+        const QRectF line = block.layout()->lineAt(0).naturalTextRect().translated(place.topLeft());
+        switch (c.alignment) {
+        case Qt::AlignHCenter: EXPECT_NEAR(line.center().x(), width / 2, 2); break;
+        case Qt::AlignRight: EXPECT_NEAR(line.right(), width - margin, 2); break;
+        default: EXPECT_NEAR(line.left(), margin, 2); break;
+        }
+    }
+}
+
 // Yes in the close question of a document without a file asks for a name;
 // cancelling that keeps the window with its text.
 TEST_F(TextEditorDialogs, YesWithoutAFileAsksForANameAndItsCancelKeepsTheWindow) {

@@ -1,6 +1,7 @@
 #include "graph2d/modes/Unit279.h"
 
 #include "core/formula/FormulaEngine.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
@@ -51,6 +52,11 @@ QString TForm279::RadiusText() const { return FixedText(Scr_Radius->Position() /
 void TForm279::ShowValues() {
     Label1->SetCaption(EdgeCountText());
     Label3->SetCaption(RadiusText());
+}
+
+void TForm279::FormClose(CloseAction& action) {
+    TopicSidePanel::FormClose(action);
+    if (GraphFormulaList) GraphFormulaList->clear();
 }
 
 void TForm279::Scr_EckenChange(QObject* Sender) {

@@ -1,6 +1,8 @@
 // Frame, grid, scale marks and tick labels of the function graph.
 #include "graph2d/painters/CoordinateSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/formula/FormulaState.h"
@@ -204,6 +206,14 @@ int AxisPicture::EqualUnitLayout(int bottom) {
     const int m = TopicLayout ? 18 : 20;
     Guarded([&] {
         const long double yStep = CheckedDiv(CheckedDiv(ViewYRange, ViewScaleY), 20);
+        // The step counts are tuned to a few screens; on any other screen, or
+        // in a smaller window, the square plot would run on under the scroll
+        // bar and take the x numbers with it. The last tick stays high enough
+        // for them (8 pixels under it and a text high) to show.
+        if (context_.ShownRows > 0 && yStep > 0) {
+            const long double room = context_.ShownRows - 1 - 8 - canvas_.TextHeight(QStringLiteral("0"));
+            n = std::clamp(static_cast<int>(std::floor(room / yStep)), 1, n);
+        }
         long double previousRow = 1;
         for (int i = 0; i <= n; ++i) {
             const long double y = 1 + i * yStep;

@@ -16,10 +16,14 @@ struct CoordinateSystemContext {
     // The curve painter's look: with the grid, scale marks only at the inner
     // ticks (the outer ones lie on the frame).
     bool ScaleMarksInnerWithGrid = false;
+    // The rows of the picture the window shows above its horizontal scroll
+    // bar (0: no limit). The equal-unit layout draws no more y steps than
+    // leave its x numbers within them.
+    int ShownRows = 0;
 };
 
 // The number of y steps of the equal-unit layout for the screen size
-// (TopicLayout takes one away).
+// (TopicLayout takes one away; the window's shown rows may take more).
 int EqualUnitYSteps(int screenWidth, int screenHeight);
 
 // Draws the coordinate system on the canvas of the axis picture, whose pen

@@ -124,6 +124,10 @@ void CurvePainter::SetUp(bool firstPass) {
     ViewXRange = ViewXMax - ViewXMin;
     ViewYRange = ViewYMax - ViewYMin;
     coordinates_.PaintBoxWidth = form_.Pb_PaintBox1->Width();
+    // The picture goes onto the graph area PaintBoxReserve + 20 rows above the
+    // paint box's top; the rows above the horizontal scroll bar are shown.
+    coordinates_.ShownRows = form_.Scb_ScrollBar_Hor->Top() - form_.Pb_PaintBox1->Top() -
+                             (form_.Pb_PaintBox1->Top() - PaintBoxReserve - 20);
     coordinates_.ScaleMarksInnerWithGrid = true;
     lastRow_ = DrawCoordinateSystem(picture, coordinates_, 0);
     picture.End();

@@ -342,6 +342,10 @@ void FunctionPainter::SetUp(int pass) {
     ViewYRange = ViewYMax - ViewYMin;
     GraphAxisColor = GraphStyleAxisColor;
     coordinates_.PaintBoxWidth = form_.Pb_PaintBox1->Width();
+    // The picture goes onto the graph area PaintBoxReserve + 20 rows above the
+    // paint box's top; the rows above the horizontal scroll bar are shown.
+    coordinates_.ShownRows = form_.Scb_ScrollBar_Hor->Top() - form_.Pb_PaintBox1->Top() -
+                             (form_.Pb_PaintBox1->Top() - PaintBoxReserve - 20);
     coordinates_.LargeNumbersStep = form_.ScrollBar200 ? form_.ScrollBar200->Position() : 1;
     coordinates_.MeasuredValuesOpen = shown.MeasuredValuesOpen;
     bottom_ = DrawCoordinateSystem(GraphPicture->Canvas(), coordinates_, bottom_);

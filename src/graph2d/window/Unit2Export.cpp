@@ -4,9 +4,11 @@
 // R the top reserve of the layout.
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/forms/FormHelpers.h"
@@ -279,27 +281,38 @@ void TForm2::DruckenmitVorschau1Click(QObject* Sender) {
     image->Top = 60;
     image->Width = 1080;
     image->Height = 640;
-    Canvas& canvas = image->PictureCanvas();
-    if (CurrentWindowTopics().HypothesisTestOpen) {
-        const int height = HypothesisTestGraph == 0 ? H - 25 : H - 35;
-        const QImage part = PrintBitmap->Image().copy(0, 5, W - R2 - 5, height);
-        canvas.StretchDraw(QRect(0, 5, image->Width - 5, image->Height), part);
-    } else {
-        // The picture is centred across the image box by the box's width; a
-        // picture larger than the image box is scaled down to fit it, so that
-        // no part of the graph is cut off.
-        const QImage part = PrintBitmap->Image().copy(0, 5, W - R2 - 2, H - R - 10);
-        const double scale =
-            std::min({1.0, double(image->Width) / part.width(), double(image->Height) / part.height()});
-        if (scale < 1.0) {
-            const int width = static_cast<int>(std::lround(part.width() * scale));
-            const int height = static_cast<int>(std::lround(part.height() * scale));
-            const int left = static_cast<int>(std::lround((image->Width - width) / 2.0));
-            canvas.StretchDraw(QRect(left, 0, width, height), part);
+    // The page shows the picture in a box of 1080 x 640 layout units (1/96
+    // inch). A picture larger than that is not shrunk to the box's 1080 x 640
+    // pixels, which would drop whole rows and columns of it: axes, grid lines
+    // and the strokes of the numbers. The box's picture keeps every pixel,
+    // k pixels to a layout unit, and the page scales it smoothly to the
+    // printer's resolution.
+    const bool hypothesis = CurrentWindowTopics().HypothesisTestOpen;
+    const QImage part = hypothesis ? PrintBitmap->Image().copy(0, 5, W - R2 - 5, HypothesisTestGraph == 0 ? H - 25 : H - 35)
+                                   : PrintBitmap->Image().copy(0, 5, W - R2 - 2, H - R - 10);
+    // The hypothesis graph is stretched over the box from its sixth row,
+    // five units short of its right edge; the others keep their proportions.
+    const double spanWidth = hypothesis ? image->Width - 5 : image->Width, spanHeight = image->Height;
+    const double k = std::max({1.0, part.width() / spanWidth, part.height() / spanHeight});
+    const int pictureWidth = static_cast<int>(std::ceil(image->Width * k));
+    const int pictureHeight = static_cast<int>(std::ceil(image->Height * k));
+    QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (hypothesis) {
+            painter.drawImage(QRectF(0, 5 * k, spanWidth * k, spanHeight * k), part);
+        } else if (k > 1.0) {
+            // Centred across the box.
+            painter.drawImage(QPointF(std::round((pictureWidth - part.width()) / 2.0), 0), part);
         } else {
-            canvas.Draw(static_cast<int>(std::lround((image->Width - W) / 2.0)), 0, part);
+            // A picture that fits is centred by the paint box's width.
+            painter.drawImage(QPointF(std::round((image->Width - W) / 2.0), 0), part);
         }
     }
+    image->Picture().AdoptImage(std::move(picture));
+    image->Stretch = true;
     PreviewReport(Form24, Form24->Rep);
 
     // The preview may have covered the window: the picture comes back unchanged.

@@ -271,6 +271,17 @@ bool HasOverlongWord(const QTextDocument& document) {
     return false;
 }
 
+// Whether a paragraph is centred, right-aligned or justified. Without word
+// wrap, such a text is laid out in the control's width, so that its lines
+// stand where their alignment puts them; the others need no width.
+bool HasAlignedParagraph(const QTextDocument& document) {
+    constexpr Qt::Alignment kAligned = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTrailing | Qt::AlignJustify;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().alignment() & kAligned) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 RichEdit::RichEdit(QWidget* parent) : Control<QTextEdit>(parent) {
@@ -442,6 +453,11 @@ void RichEdit::LoadFromBytes(const QByteArray& bytes) {
     const bool wrap = lineWrapMode() == QTextEdit::WidgetWidth;
     if (!wrap) {
         if (const std::optional<qreal> width = ChooseUnwrappedMode()) page.setWidth(*width);
+        // The text edit gives a text without aligned paragraphs no width, and
+        // finds out about alignment only as it lays the text out; a text read
+        // with them gets the control's width at once.
+        if (lineWrapMode() == QTextEdit::NoWrap && HasAlignedParagraph(*text))
+            page.setWidth(std::max<qreal>(page.width(), viewport()->width()));
     }
     if (wrap) page.setWidth(viewport()->width());
     qreal height = 0;

@@ -51,7 +51,15 @@ bool ShowFileDialog(FileDialog& d, bool save) {
     }
     if (!d.FileName.isEmpty()) dialog.selectFile(d.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    d.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    // With the patterns hidden, the dialog names the chosen filter by the
+    // text it shows, which is the pair's name alone.
+    const QString chosen = dialog.selectedNameFilter();
+    qsizetype index = filters.indexOf(chosen);
+    const auto pairs = d.FilterPairs();
+    for (qsizetype i = 0; index < 0 && i < pairs.size(); ++i) {
+        if (pairs[i].first.trimmed() == chosen.trimmed()) index = i;
+    }
+    d.FilterIndex = static_cast<int>(index) + 1;
     d.Files.clear();
     for (const QString& f : dialog.selectedFiles()) d.Files.append(save ? d.WithDefaultExt(f) : f);
     d.FileName = d.Files.first();

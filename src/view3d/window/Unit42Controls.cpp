@@ -2,7 +2,9 @@
 // switch, the stretch bars, and saving or copying the picture.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "core/forms/NumberFieldText.h"
@@ -197,7 +199,12 @@ void TForm42::Speichern1Click(QObject* Sender) {
     SaveDialog1->Title = QStringLiteral("Save 3D bitmap files");
     SaveDialog1->InitialDir = ProgramFolder + QStringLiteral("/Bitmaps");
     if (!SaveDialog1->Execute()) return;
-    const QString path = SaveDialog1->FileName;
+    // The kinds in the order of the dialog's list; a name typed without an
+    // extension gets the chosen kind's, so that the file is found again.
+    constexpr const char* kExtensions[] = {"bmp", "gif", "jpg", "wmf"};
+    const int kind = std::clamp(SaveDialog1->FilterIndex, 1, 4);
+    QString path = SaveDialog1->FileName;
+    if (QFileInfo(path).suffix().isEmpty()) path += u'.' + QLatin1String(kExtensions[kind - 1]);
     if (QFile::exists(path) &&
         AskCatalogueMessage(kMsgFileExists, {path}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
         return;
@@ -205,12 +212,11 @@ void TForm42::Speichern1Click(QObject* Sender) {
     // A save that fails (no room, no right to write, a folder of that name)
     // is reported; the writers keep an earlier file of that name.
     try {
-        switch (SaveDialog1->FilterIndex) {
+        switch (kind) {
         case 1: SceneBackBitmap->SaveToFile(path); break;
         case 2: GifWriter::Save(picture, path); break;
         case 3: JpegCodec::Save(picture, path, 100); break;
-        case 4: WmfWriter::Save(picture, path); break;
-        default: break;
+        default: WmfWriter::Save(picture, path); break;
         }
     } catch (const Error& e) {
         ShowErrorMessage(e.Message());

@@ -22,6 +22,7 @@
 #include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit24.h"
 #include "platform/gfx/Clipboard.h"
+#include "platform/gfx/Screen.h"
 #include "platform/gfx/WmfReader.h"
 #include "platform/gfx/WmfWriter.h"
 #include "platform/print/Printer.h"
@@ -376,6 +377,107 @@ TEST_F(GraphExportTest, ThePreviewPageHoldsTheGraphAndTheBoxComesBackUnchanged) 
     });
     SetReportPreviewHook(previous);
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
+}
+
+// Where lines run through an area of an image: the columns (vertical) or
+// rows (horizontal) in which at least a quarter of the pixels along the area
+// are dark; neighbouring ones count as one line, at their middle.
+std::vector<double> Lines(const QImage& image, const QRect& area, bool vertical) {
+    std::vector<double> found;
+    const int first = vertical ? area.left() : area.top(), last = vertical ? area.right() : area.bottom();
+    const int from = vertical ? area.top() : area.left(), to = vertical ? area.bottom() : area.right();
+    int runStart = -1;
+    for (int i = first; i <= last + 1; ++i) {
+        int dark = 0;
+        if (i <= last) {
+            for (int j = from; j <= to; ++j) dark += qGray(vertical ? image.pixel(i, j) : image.pixel(j, i)) < 200;
+        }
+        const bool line = i <= last && dark * 4 >= to - from + 1;
+        if (line && runStart < 0) runStart = i;
+        if (!line && runStart >= 0) {
+            found.push_back((runStart + i - 1) / 2.0);
+            runStart = -1;
+        }
+    }
+    return found;
+}
+
+// Each line of the screen maps onto a line of the page, the outermost onto
+// the outermost.
+void ExpectSameLines(const std::vector<double>& screen, const std::vector<double>& page, const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_GE(screen.size(), 5u);
+    ASSERT_EQ(page.size(), screen.size());
+    const double scale = (page.back() - page.front()) / (screen.back() - screen.front());
+    for (std::size_t i = 0; i < screen.size(); ++i)
+        EXPECT_NEAR(page[i], page.front() + (screen[i] - screen.front()) * scale, 3) << "line " << i;
+}
+
+// A graph window wider than the page's picture box: the printed page shows
+// every grid line and the y axis where the window shows them, checked on the
+// PDF page rendered at a printer's resolution.
+TEST_F(GraphExportTest, APrintedPageShowsEveryLineOfTheGraph) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    ASSERT_FALSE(pdftoppm.isEmpty()) << "the test renders the page with pdftoppm (poppler-utils)";
+    const auto previousScreen = SetScreenOverride(ScreenMetrics{1600, 1000, 32, 96});
+    // The axes and the grid shown.
+    const TopicGraphStyle savedStyle = GraphStyles[GraphStyleIndex];
+    GraphStyles[GraphStyleIndex].KoordZeig = 1;
+    GraphStyles[GraphStyleIndex].RasterZeig = 1;
+    const QString pdf = Path(QStringLiteral("graph.pdf"));
+    QRectF placedBox;
+    const ReportPreviewHook previous = SetReportPreviewHook([&](Report&, const ReportDocument& document) {
+        ASSERT_EQ(document.PageCount(), 1);
+        ASSERT_EQ(document.Pages[0].Images.size(), 1u);
+        placedBox = document.Pages[0].Images[0].Box;
+        document.SaveAsPdf(pdf);
+    });
+    QImage printed;   // the part of the paint box the page takes
+    int plotBottom = 0, plotRight = 0;
+    RunGraphWindow([&](TForm2& graph) {
+        graph.SetWindowState(WindowState::Normal);
+        graph.SetClientSize(1600, 970);
+        QCoreApplication::processEvents();
+        const QImage box = BoxPixels(graph, graph.Pb_PaintBox1);
+        printed = box.copy(0, 5, box.width() - PaintBoxReserve2 - 2, box.height() - PaintBoxReserve - 10);
+        plotBottom = PlotBottomPixel;
+        plotRight = 45 + PlotWidth;
+        test::Click(graph, "Sp_Btn_Drucken");
+    });
+    SetReportPreviewHook(previous);
+    SetScreenOverride(previousScreen);
+    GraphStyles[GraphStyleIndex] = savedStyle;
+    test::Snapshot(printed, QStringLiteral("printed-part-of-the-window"));
+    ASSERT_GT(printed.width(), 1080) << "the window must be wider than the picture box";
+
+    constexpr int kDpi = 200;
+    QProcess render;
+    render.start(pdftoppm, {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"), pdf, Path(QStringLiteral("page"))});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    const QImage page(Path(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    const double toPage = kDpi / 96.0;
+    const QRect boxOnPage(static_cast<int>(placedBox.left() * toPage), static_cast<int>(placedBox.top() * toPage),
+                          static_cast<int>(placedBox.width() * toPage), static_cast<int>(placedBox.height() * toPage));
+    ASSERT_TRUE(page.rect().contains(boxOnPage));
+    test::Snapshot(page, QStringLiteral("printed-page"));
+
+    // On the screen: the grid's columns and the y axis within the plot, the
+    // grid's rows above the x numbers.
+    const std::vector<double> screenColumns = Lines(printed, QRect(40, 10, plotRight - 35, plotBottom - 20), true);
+    const std::vector<double> screenRows = Lines(printed, QRect(50, 0, plotRight - 60, plotBottom - 3), false);
+    // On the page, the same picture is scaled into the box; its plot fills
+    // at least the middle band of the box's height.
+    const std::vector<double> pageColumns =
+        Lines(page, boxOnPage.adjusted(0, boxOnPage.height() / 10, 0, -boxOnPage.height() * 4 / 10), true);
+    ASSERT_FALSE(pageColumns.empty());
+    const double rowsFrom = pageColumns.front() + 10 * toPage, rowsTo = pageColumns.back() - 10 * toPage;
+    const std::vector<double> pageRows = Lines(
+        page, QRect(static_cast<int>(rowsFrom), boxOnPage.top(), static_cast<int>(rowsTo - rowsFrom),
+                    boxOnPage.height() * 85 / 100), false);
+    ExpectSameLines(screenColumns, pageColumns, "vertical lines");
+    ExpectSameLines(screenRows, pageRows, "horizontal lines");
 }
 
 TEST_F(GraphExportTest, PrintSendsTheWindowToOnePage) {

@@ -233,6 +233,40 @@ TEST_F(GraphWindowTest, ALayoutPassFitsThePictureToTheClientArea) {
     SetScreenOverride(previous);
 }
 
+// With equal units the y axis shows as many steps as the window holds above
+// its x numbers: on every screen the row of x numbers lies above the
+// horizontal scroll bar, whether or not the screen is one of the tuned sizes.
+TEST_F(GraphWindowTest, WithEqualUnitsTheXNumbersShowAboveTheScrollBar) {
+    const struct {
+        int width, height;
+    } screens[] = {{1600, 1000}, {1920, 1080}, {1440, 900}, {1366, 768}, {1280, 1024}, {1024, 768}, {1600, 900}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(testing::Message() << s.width << " x " << s.height);
+        LinearScaling = 1;   // the window gives it up when it closes
+        AxisResolutionMode = 3;
+        const auto previous = SetScreenOverride(ScreenMetrics{s.width, s.height, 32, 96});
+        RunGraphWindow([&](TForm2& graph) {
+            // A maximised window: the screen less the window's title and frame.
+            graph.SetWindowState(WindowState::Normal);
+            graph.SetClientSize(s.width, s.height - 30);
+            QCoreApplication::processEvents();
+            // The picture shows at (0, 4) on the graph area; the x numbers
+            // stand 8 pixels under the plot's last row and are about 12 high.
+            const int row = 4 + PlotBottomPixel + 8;
+            ASSERT_LE(graph.Pb_PaintBox1->Top() + row + 12, graph.Scb_ScrollBar_Hor->Top());
+            Canvas& area = graph.PaintBox1Canvas();
+            int numberPixels = 0;
+            for (int y = row; y < row + 12; ++y)
+                for (int x = 0; x < 45 + PlotWidth; ++x)
+                    if (area.Pixel(x, y) != clWhite) ++numberPixels;
+            EXPECT_GT(numberPixels, 20);
+            // Equal units stay: a unit is as long on both axes.
+            EXPECT_DOUBLE_EQ(ViewScaleX, ViewScaleY);
+        });
+        SetScreenOverride(previous);
+    }
+}
+
 TEST_F(GraphWindowTest, ATinyWindowAndAnEmptyRangeDoNotFault) {
     SetGraphKey(QStringLiteral("XL-Koord"), QStringLiteral("3.000"));   // zero width in the settings file
     SetGraphKey(QStringLiteral("XR-Koord"), QStringLiteral("3.000"));

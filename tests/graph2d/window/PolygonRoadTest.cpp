@@ -266,5 +266,36 @@ TEST_F(PolygonRoad, HidingAndEscapeOfTheSidePanel) {
     });
 }
 
+TEST_F(PolygonRoad, AClickAfterEscapeDrawsNoFunction) {
+    RunTopic([&](TForm2& graph) {
+        ASSERT_NE(Form279, nullptr);
+        // Whether the shown graph is dark within a pixel of a world point.
+        const auto shownDark = [&graph](double x, double y) {
+            QPoint origin;
+            const QImage* shown = graph.Pb_PaintBox1->HostImage(&origin);
+            const QPoint at = origin + QPoint(WorldToPlotX(x) + 45, WorldToPlotY(y));
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (qGray(shown->pixel(at + QPoint(dx, dy))) < 128) return true;
+            return false;
+        };
+        // Points of the line y = x well outside the pentagon of radius 5.
+        const double onTheDiagonal[] = {-9, -7.5, 7.5, 9};
+        for (double x : onTheDiagonal) ASSERT_FALSE(shownDark(x, x)) << x;
+        ASSERT_TRUE(shownDark(0, -5));   // the bottom side of the pentagon
+        QTest::keyClick(Form279, Qt::Key_Escape);
+        test::ProcessDeferredDeletes();
+        ASSERT_EQ(Form279, nullptr);
+        ASSERT_EQ(GraphMode, 0);
+        // A click on an empty place of the graph redraws it: the ended topic
+        // leaves no curve behind that nobody asked for.
+        const QPoint empty(WorldToPlotX(-8) + 45, WorldToPlotY(6));
+        QTest::mouseClick(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, empty);
+        QCoreApplication::processEvents();
+        test::Snapshot(graph, QStringLiteral("polygon-after-escape"));
+        for (double x : onTheDiagonal) EXPECT_FALSE(shownDark(x, x)) << x;
+    });
+}
+
 }  // namespace
 }  // namespace kv

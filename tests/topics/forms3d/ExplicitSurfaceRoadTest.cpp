@@ -300,5 +300,45 @@ TEST_F(ExplicitSurfaceRoad, SavesAndCopiesThePicture) {
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 26);
 }
 
+TEST_F(ExplicitSurfaceRoad, SaveGraphicAddsTheKindsExtensionAndReportsAFailure) {
+    const struct {
+        int filter;
+        const char* typed;
+        const char* written;
+        QByteArray magic;
+    } cases[] = {{1, "dodeca", "dodeca.bmp", "BM"},
+                 {2, "dodeca2", "dodeca2.gif", "GIF8"},
+                 {3, "view", "view.jpg", QByteArray("\xFF\xD8", 2)},
+                 {4, "view", "view.wmf", QByteArray("\xD7\xCD\xC6\x9A", 4)},
+                 // a name with an extension of its own keeps it
+                 {1, "mine.picture", "mine.picture", "BM"}};
+    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
+         [&](TForm42& panel) {
+             for (const auto& c : cases) {
+                 SCOPED_TRACE(c.typed);
+                 test::DialogScript dialogs;
+                 dialogs.Save(folder.Path() + u'/' + QString::fromLatin1(c.typed), c.filter);
+                 test::Trigger(panel, "Speichern1");
+             }
+             // A folder that is not there: the save fails, and says so.
+             test::DialogScript dialogs;
+             dialogs.Save(folder.Path() + QStringLiteral("/missing/dodeca.bmp"), 1);
+             test::Trigger(panel, "Speichern1");
+             panel.Close();
+         });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        QFile file(folder.Path() + u'/' + QString::fromLatin1(c.written));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.magic));
+    }
+    EXPECT_FALSE(QFile::exists(folder.Path() + QStringLiteral("/dodeca")));
+    EXPECT_FALSE(QFile::exists(folder.Path() + QStringLiteral("/dodeca2")));
+    EXPECT_FALSE(QFile::exists(folder.Path() + QStringLiteral("/missing/dodeca.bmp")));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("dodeca.bmp")));
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,12 +1,15 @@
-// The two straight-line windows from the Vector algebra menu: their line
-// test with message 60, Enter and Esc, and the commands of the parts of the
-// program that are still missing shown disabled.
+// The two straight-line windows of Vector algebra: their line test with
+// message 60, Enter and Esc, and the commands of the parts of the program
+// that are still missing shown disabled. Their menu commands stay disabled
+// while the windows cannot do anything with a line; the windows are opened
+// directly here.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
+#include "app/TopicRegistry.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -24,19 +27,27 @@ protected:
     }
 };
 
+TEST_F(LineWindows, TheMenuCommandsAreDisabled) {
+    for (const char* item : {"M_GeradePD", "M_Gerade2P"}) {
+        SCOPED_TRACE(item);
+        ASSERT_NE(Form106->Item(item), nullptr);
+        EXPECT_FALSE(Form106->Item(item)->Enabled());
+    }
+}
+
 TEST_F(LineWindows, LineTestOfBothForms) {
     const struct {
-        const char* item;
+        void (*open)();
         const char* form;
         const char* caption;
         std::vector<std::pair<const char*, const char*>> edits;
         bool defined;
     } cases[] = {
-        {"M_GeradePD", "Form44", "Operations with straight lines in P-D-Form", {}, false},
-        {"M_GeradePD", "Form44", "Operations with straight lines in P-D-Form", {{"Ed_6", "1"}}, true},
-        {"M_Gerade2P", "Form46", "Operations with straight lines in 2-P-Form",
+        {&OpenTopic<TForm44, Form44>, "Form44", "Operations with straight lines in P-D-Form", {}, false},
+        {&OpenTopic<TForm44, Form44>, "Form44", "Operations with straight lines in P-D-Form", {{"Ed_6", "1"}}, true},
+        {&OpenTopic<TForm46, Form46>, "Form46", "Operations with straight lines in 2-P-Form",
          {{"Ed_4", "1"}, {"Ed_5", "2"}, {"Ed_6", "3"}, {"Ed_7", "1"}, {"Ed_8", "2"}, {"Ed_9", "3"}}, false},
-        {"M_Gerade2P", "Form46", "Operations with straight lines in 2-P-Form",
+        {&OpenTopic<TForm46, Form46>, "Form46", "Operations with straight lines in 2-P-Form",
          {{"Ed_4", "1"}, {"Ed_5", "2"}, {"Ed_6", "3"}, {"Ed_7", "1"}, {"Ed_8", "2"}, {"Ed_9", "3.001"}}, true},
     };
     for (const auto& c : cases) {
@@ -57,7 +68,7 @@ TEST_F(LineWindows, LineTestOfBothForms) {
             EXPECT_FALSE(test::FindControl(form, "Btn_Abst_G_G")->isEnabled());
             QTest::keyClick(&form, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, c.item);
+        c.open();
         test::ProcessDeferredDeletes();
         EXPECT_EQ(defined, c.defined);
         ASSERT_EQ(shown.Shown().size(), c.defined ? 0u : 1u);
@@ -80,7 +91,7 @@ TEST_F(LineWindows, EnterWrapsFromTheLastEditToTheFirst) {
         EXPECT_EQ(QApplication::focusWidget(), test::FindControl(form, "Ed_4"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Gerade2P");
+    OpenTopic<TForm46, Form46>();
     test::ProcessDeferredDeletes();
 }
 

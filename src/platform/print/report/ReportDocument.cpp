@@ -45,6 +45,9 @@ void ReportDocument::Render(QPainter& painter, int page, double pixelsPerInch) c
         return QRectF(r.left() * scale, r.top() * scale, r.width() * scale, r.height() * scale);
     };
     painter.save();
+    // A picture of more or fewer pixels than its box has at this resolution
+    // is scaled smoothly, so that no line of it is dropped.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PlacedImage& image : Pages[std::size_t(page)].Images) {
         const QRectF box = toDevice(image.Box);
         painter.save();
