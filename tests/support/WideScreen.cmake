@@ -17,3 +17,4 @@ function(kv_add_wide_screen_test target filter)
 endfunction()
 
 kv_add_wide_screen_test(graph2d_tests "PanelPlacement*")
+kv_add_wide_screen_test(topics_tests "ExplicitSurfaceRoad.ThePanelStandsWhollyOnTheScreen*")

@@ -1,12 +1,7 @@
 // Creation, placing order and release of the graph topics' parameter forms.
 #include "graph2d/window/ParameterForms.h"
 
-#include <QEvent>
-#include <QMargins>
-#include <QPointer>
-#include <QScreen>
 #include <QString>
-#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -29,6 +24,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/WindowTopics.h"
 #include "objects2d/dialogs/Unit249.h"
+#include "platform/ui/FramePlacement.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit55.h"
@@ -205,82 +201,10 @@ Form* CurrentForm(std::size_t index) {
     return row.current ? row.current() : GenericForms[index];
 }
 
-// The widths of a window's frame around its client area; all zero while the
-// window manager has not framed the window yet.
-QMargins FrameMargins(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-}
-
-QRect ScreenAreaOf(const QWidget& window) {
-    const QScreen* screen = window.screen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-// Moves the form's frame to the wanted place, kept on the graph window's
-// screen. A form the window manager has not framed yet borrows the graph
-// window's frame widths, the closest guess at hand.
-void MoveFrameOnScreen(Form& form, const Form& graph, QPoint wanted) {
-    const QRect area = ScreenAreaOf(graph);
-    if (!area.isValid()) {
-        form.move(wanted);
-        return;
-    }
-    QMargins margins = FrameMargins(form);
-    if (margins.isNull()) margins = FrameMargins(graph);
-    const QSize frame = form.size().grownBy(margins);
-    form.move(FramePositionInside(wanted, frame, area));
-}
-
-// The window manager puts its frame (title bar and borders) around a window
-// after the window is first shown, so the frame's size is known only then:
-// the watch places the form once more as soon as its frame has arrived.
-class FrameWatch : public QObject {
-public:
-    FrameWatch(Form& form, const Form& graph, QPoint wanted) : QObject(&form), form_(form), graph_(&graph) {
-        setObjectName(QStringLiteral("FrameWatch"));
-        Want(wanted);
-        form.installEventFilter(this);
-    }
-    void Want(QPoint wanted) { wanted_ = wanted; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (watched != &form_ || (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show))
-            return false;
-        if (!form_.isVisible() || !graph_) return false;
-        if (FrameMargins(form_).isNull()) return false;   // not framed yet
-        form_.removeEventFilter(this);
-        MoveFrameOnScreen(form_, *graph_, wanted_);
-        deleteLater();
-        return false;
-    }
-
-private:
-    Form& form_;
-    QPointer<const Form> graph_;
-    QPoint wanted_;
-};
-
 }  // namespace
 
-QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area) {
-    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - frame.height()));
-    return {x, y};
-}
-
 void PlaceParameterForm(Form& form, const Form& graph, int left, int top) {
-    const QPoint wanted = graph.pos() + QPoint(left, top);
-    MoveFrameOnScreen(form, graph, wanted);
-    if (FrameMargins(form).isNull()) {
-        auto* watch = form.findChild<FrameWatch*>(QStringLiteral("FrameWatch"), Qt::FindDirectChildrenOnly);
-        if (watch) watch->Want(wanted);
-        else new FrameWatch(form, graph, wanted);
-    }
+    PlaceFrameOnScreen(form, graph.pos() + QPoint(left, top), graph);
 }
 
 void CreateTopicParameterForms() {

@@ -1,9 +1,6 @@
 // The parameter forms of the graph topics that the 2D graph window creates,
 // places, shows and releases.
 #pragma once
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QStringView>
 #include <cstdint>
 #include <vector>
@@ -27,13 +24,6 @@ Form* ParameterFormOfMode(std::uint8_t mode);
 int ToggleTopicForm(bool Show);
 // The open parameter form with this object name ("Form254"), or nullptr.
 Form* ParameterFormNamed(QStringView name);
-
-// Where the top left corner of a window frame of the given size goes when it
-// is wanted at `wanted` but must lie inside `area`: moved left and up just as
-// far as it runs past the area's right and bottom edges, and never past its
-// left and top edges (a frame larger than the area keeps its top left corner
-// and title bar on the area).
-QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area);
 
 // Places a parameter form or side panel of the graph window: the form's frame
 // goes to (left, top), counted from the top left corner of the graph window's

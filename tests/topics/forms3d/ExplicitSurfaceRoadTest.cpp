@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "graph2d/window/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Clipboard.h"
+#include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
@@ -116,6 +118,21 @@ TEST_F(ExplicitSurfaceRoad, SurfaceIsShownTurnedAndClosedWithEsc) {
     EXPECT_NE(before, turned);
     EXPECT_FALSE(SceneBackBitmap);
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The 3D window's control panel stands in the lower right corner of the
+// screen with its whole frame on it.
+TEST_F(ExplicitSurfaceRoad, ThePanelStandsWhollyOnTheScreenAtItsLowerRightCorner) {
+    SetScreenOverride(std::nullopt);   // the screen the windows are shown on
+    QRect frame, screen;
+    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
+         [&](TForm42& panel) {
+             frame = panel.frameGeometry();
+             screen = panel.screen()->availableGeometry();
+             panel.Close();
+         });
+    EXPECT_TRUE(screen.contains(frame)) << frame.right() << "," << frame.bottom();
+    EXPECT_EQ(frame.bottomRight(), screen.bottomRight());
 }
 
 TEST_F(ExplicitSurfaceRoad, EachGridFillsItsArray) {
