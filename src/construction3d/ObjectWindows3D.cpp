@@ -339,6 +339,8 @@ private:
 }  // namespace
 
 void MakePenStyleCombo(ComboBox* combo, std::function<std::int32_t()> colour) {
+    // A closed list: a text field would cover the preview of the chosen style.
+    combo->SetStyle(ComboStyle::DropDownList);
     for (int i = 0; i < 5; ++i) combo->Items().Add(QStringLiteral(" "));
     combo->setItemDelegate(new PenStyleDelegate(combo, colour));
     combo->installEventFilter(new PenComboPainter(combo, colour));

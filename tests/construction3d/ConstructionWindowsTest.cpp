@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "ConstructionFixture.h"
@@ -125,6 +126,38 @@ TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
         panel.Button1Click(panel.Button1);
         test::Snapshot(*Form41, QStringLiteral("every-kind"));
         test::Snapshot(*Form186, QStringLiteral("tools"));
+    });
+}
+
+// The line-style box of an object dialog is a closed list that shows the
+// chosen line style in the chosen colour; nothing can be typed over it.
+TEST_F(ConstructionWindows, TheLineStyleBoxShowsTheChosenStyleInTheChosenColour) {
+    Run([](TForm42&) {
+        Tool("BitBtn4");
+        ASSERT_NE(Form192, nullptr);
+        ComboBox* box = Form192->Combo1;
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isEditable());
+        EXPECT_EQ(box->lineEdit(), nullptr);
+        EXPECT_EQ(box->ItemIndex(), 0);   // solid, thin
+        {
+            test::DialogScript dialogs;
+            dialogs.Color(clRed);
+            test::Click(*Form192, "SpeedButton2");
+        }
+        EXPECT_EQ(Form192->ChosenColor, clRed);
+        // The preview line runs across the box's text field: a row with red
+        // over most of the field's width.
+        const QImage shown = box->grab().toImage();
+        int longestRed = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            int red = 0;
+            for (int x = 0; x < shown.width(); ++x) red += (shown.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+            longestRed = std::max(longestRed, red);
+        }
+        EXPECT_GT(longestRed, box->width() / 2);
+        test::Click(*Form192, "Btn_Abbruch");
+        test::ProcessDeferredDeletes();
     });
 }
 

@@ -24,8 +24,14 @@ namespace {
 // Edits drawn flat: a thin line in place of the sunken frame.
 void MakeFlat(QWidget* control) {
     control->setProperty("Ctl3D", false);
-    if (qobject_cast<QLineEdit*>(control))
+    if (qobject_cast<QLineEdit*>(control)) {
+        // Under the program's own style sheet a style sheet of the edit's
+        // own drops the font the edit was given: it is given again.
+        const bool ownFont = control->testAttribute(Qt::WA_SetFont);
+        const QFont font = control->font();
         control->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; }"));
+        if (ownFont) control->setFont(font);
+    }
 }
 
 bool NameListed(const QString& name, const QStringList& names) {

@@ -24,6 +24,7 @@
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/WindowTopics.h"
 #include "objects2d/dialogs/Unit249.h"
+#include "platform/ui/FramePlacement.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit55.h"
@@ -201,6 +202,10 @@ Form* CurrentForm(std::size_t index) {
 }
 
 }  // namespace
+
+void PlaceParameterForm(Form& form, const Form& graph, int left, int top) {
+    PlaceFrameOnScreen(form, graph.pos() + QPoint(left, top), graph);
+}
 
 void CreateTopicParameterForms() {
     for (std::size_t i = 0; i < kRowCount; ++i) {

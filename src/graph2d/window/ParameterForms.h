@@ -25,4 +25,11 @@ int ToggleTopicForm(bool Show);
 // The open parameter form with this object name ("Form254"), or nullptr.
 Form* ParameterFormNamed(QStringView name);
 
+// Places a parameter form or side panel of the graph window: the form's frame
+// goes to (left, top), counted from the top left corner of the graph window's
+// frame, and then as far up and left as it takes to keep the whole frame,
+// title bar and borders included, on the screen that shows the graph window.
+// Every parameter form and side panel is placed through this routine.
+void PlaceParameterForm(Form& form, const Form& graph, int left, int top);
+
 }  // namespace kv

@@ -223,8 +223,7 @@ void TForm2::FormShow() {
     for (std::uint8_t mode : {kModeSineCosineParameters, kModeLogarithmicFunction, kModeLineSlopeIntercept}) {
         Form* f = ParameterFormOfMode(mode);
         if (!f) continue;
-        f->SetLeft(ClientWidth() - f->Width() - 17);
-        f->SetTop(Scb_ScrollBar_Hor->Top() - f->Height() + 37);
+        PlaceParameterForm(*f, *this, ClientWidth() - f->Width() - 17, Scb_ScrollBar_Hor->Top() - f->Height() + 37);
     }
 }
 

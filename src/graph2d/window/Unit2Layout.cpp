@@ -147,8 +147,8 @@ void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, in
 
 void TForm2::PlaceParameterForms() {
     for (Form* form : ParameterFormsInLayoutOrder()) {
-        form->SetLeft(ClientWidth() - form->Width() + 10);
-        form->SetTop(Scb_ScrollBar_Hor->Top() - form->Height() + 70);
+        PlaceParameterForm(*form, *this, ClientWidth() - form->Width() + 10,
+                           Scb_ScrollBar_Hor->Top() - form->Height() + 70);
         ShowFormModal(form, 0);
     }
 }

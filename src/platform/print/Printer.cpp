@@ -1,11 +1,14 @@
 #include "platform/print/Printer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace kv {
 
@@ -45,6 +48,26 @@ bool ExecutePrintDialog(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget* parent) {
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    dialog->setWindowTitle(QStringLiteral("Printer setup"));
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    }
+    // The print range and copies behind "Options >>" belong to a print job.
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (QString(button->text()).remove(u'&').startsWith(QStringLiteral("Options"))) button->hide();
+    }
+    return dialog;
+}
+
+bool ExecutePrinterSetupDialog(QPrinter& printer) {
+    if (DialogHandler()) return DialogHandler()(printer);
+    const std::unique_ptr<QPrintDialog> dialog = MakePrinterSetupDialog(printer, QApplication::activeWindow());
+    return dialog->exec() == QDialog::Accepted;
+}
+
 Printer& ThePrinter() {
     if (!gPrinter) {
         gPrinter = std::make_unique<Printer>();
@@ -76,6 +99,13 @@ void Printer::SetOrientation(PrinterOrientation orientation) {
 }
 
 bool Printer::SetupDialog() {
+    // A cancelled set-up keeps the choice made before.
+    if (!ExecutePrinterSetupDialog(*printer_)) return false;
+    outputChosen_ = true;
+    return true;
+}
+
+bool Printer::PrintDialog() {
     outputChosen_ = ExecutePrintDialog(*printer_);
     return outputChosen_;
 }

@@ -12,7 +12,9 @@
 #include "platform/base/Error.h"
 #include "platform/gfx/Canvas.h"
 
+class QPrintDialog;
 class QPrinter;
+class QWidget;
 
 namespace kv {
 
@@ -43,8 +45,12 @@ public:
     int PixelsPerInch() const;
     PrinterOrientation Orientation() const;
     void SetOrientation(PrinterOrientation orientation);
-    // The printer set-up dialog; false when cancelled.
+    // The printer set-up dialog: the printer (or a PDF file) and its page
+    // are chosen for the jobs to come; nothing is printed. False when cancelled.
     bool SetupDialog();
+    // The print dialog of a print command: the printer for the job that
+    // follows at once. False when cancelled.
+    bool PrintDialog();
     QPrinter& Device() { return *printer_; }
 
 private:
@@ -73,5 +79,12 @@ using PrintDialogHandler = std::function<bool(QPrinter& printer)>;
 PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler);
 // Runs the current print dialog handler on a printer.
 bool ExecutePrintDialog(QPrinter& printer);
+// Runs the current handler on a printer for setting it up; without one the
+// printer set-up dialog of MakePrinterSetupDialog.
+bool ExecutePrinterSetupDialog(QPrinter& printer);
+// The printer set-up dialog: the print dialog's choice of printer, output
+// file and page under the caption "Printer setup", confirmed with "OK"
+// instead of "Print", without the page range and copies of a print job.
+std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
 
 }  // namespace kv

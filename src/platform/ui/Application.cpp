@@ -1,9 +1,12 @@
 #include "platform/ui/Application.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPalette>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -66,6 +69,20 @@ int ShowQtMessageBox(const MessageBoxRequest& request) {
         button->setFont(buttonFont);
         results.emplace_back(button, b.result);
         if (results.size() == 1) box.setDefaultButton(button);
+    }
+    // The window manager writes the caption into the title bar beside its
+    // icon and its three buttons; a box only as wide as a short text ("No
+    // result !") leaves too little room and the caption is cut ("In... n").
+    // A spacer across the box's grid keeps it wide enough for the caption in
+    // a bold 14-pixel face plus about 140 pixels of title-bar decoration.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont(QStringLiteral("Arial"));
+        titleFont.setPixelSize(14);
+        titleFont.setBold(true);
+        constexpr int kTitleBarDecoration = 140;
+        const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarDecoration;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     box.exec();
     for (const auto& [button, result] : results) {

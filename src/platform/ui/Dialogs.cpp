@@ -156,7 +156,7 @@ bool ShowQtDialog(CommonDialog& dialog) {
         QPrinter& printer = ThePrinter().Device();
         printer.setCopyCount(d.Copies);
         // The printer keeps the choice, so the job that follows does not ask again.
-        if (!ThePrinter().SetupDialog()) return false;
+        if (!ThePrinter().PrintDialog()) return false;
         d.Copies = printer.copyCount();
         return true;
     }

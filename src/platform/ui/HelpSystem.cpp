@@ -8,10 +8,15 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/base/NumberText.h"
 #include "platform/ui/Application.h"
@@ -28,6 +33,21 @@ struct HelpState {
 HelpState& State() {
     static HelpState state;
     return state;
+}
+
+// The title of a help page: its <title>, else its first heading, else the
+// file's name.
+QString HelpPageTitle(const QString& html, const QString& fileName) {
+    for (const QString& pattern : {QStringLiteral("<title[^>]*>(.*?)</title>"), QStringLiteral("<h[1-6][^>]*>(.*?)</h[1-6]>")}) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::DotMatchesEverythingOption)
+                .match(html);
+        if (!m.hasMatch()) continue;
+        const QString title = QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().simplified();
+        if (!title.isEmpty()) return title;
+    }
+    return fileName;
 }
 
 // The modeless help window.
@@ -57,6 +77,10 @@ public:
         connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
         connect(find, &QPushButton::clicked, this, [this] { Find(search_->text()); });
         connect(search_, &QLineEdit::returnPressed, this, [this] { Find(search_->text()); });
+        // Esc closes the help, wherever the focus is in it.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape->setContext(Qt::WindowShortcut);
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
     }
 
     void ShowPage(const QString& page, int context = -1) {
@@ -70,23 +94,42 @@ public:
         Raise();
     }
 
-    // Lists the pages whose text contains the keyword, as links.
+    // Lists the topic pages whose text contains the keyword, by their
+    // titles, as links. Without a word to look for it asks for one.
     void Find(const QString& keyword) {
         search_->setText(keyword);
-        QString html = QStringLiteral("<h3>Pages with \"%1\"</h3><ul>").arg(keyword.toHtmlEscaped());
+        const QString word = keyword.trimmed();
+        if (word.isEmpty()) {
+            browser_->setHtml(QStringLiteral("<h3>Search</h3><p>") + SearchPromptText() + QStringLiteral("</p>"));
+            Raise();
+            search_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        struct Hit {
+            QString title;
+            QString path;
+        };
+        std::vector<Hit> hits;
         const QDir folder(HelpSystem::PageFolder());
-        int hits = 0;
         for (const QString& name : folder.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+            if (name.compare(QStringLiteral("index.html"), Qt::CaseInsensitive) == 0) continue;   // the contents
             QFile f(folder.filePath(name));
             if (!f.open(QIODevice::ReadOnly)) continue;
-            const QString text = QString::fromUtf8(f.readAll());
-            if (keyword.isEmpty() || !text.contains(keyword, Qt::CaseInsensitive)) continue;
-            html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
-                        .arg(QUrl::fromLocalFile(folder.filePath(name)).toString(), name.toHtmlEscaped());
-            ++hits;
+            const QString html = QString::fromUtf8(f.readAll());
+            const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+            if (!text.contains(word, Qt::CaseInsensitive)) continue;
+            hits.push_back({HelpPageTitle(html, name), folder.filePath(name)});
         }
-        if (hits == 0) html += QStringLiteral("<li>No page found.</li>");
-        browser_->setHtml(html + QStringLiteral("</ul>"));
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+        });
+        QString list = QStringLiteral("<h3>Pages with \"%1\"</h3><ul>").arg(word.toHtmlEscaped());
+        for (const Hit& hit : hits) {
+            list += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                        .arg(QUrl::fromLocalFile(hit.path).toString(), hit.title.toHtmlEscaped());
+        }
+        if (hits.empty()) list += QStringLiteral("<li>No page found.</li>");
+        browser_->setHtml(list + QStringLiteral("</ul>"));
         Raise();
     }
 
@@ -139,6 +182,8 @@ void Request(HelpRequest request) {
     }
 }
 }  // namespace
+
+QString SearchPromptText() { return QStringLiteral("Type a word into the search box and press Enter."); }
 
 QString NoHelpPageText(int context) {
     return QStringLiteral("There is no help page for this topic (context ") + IntToStr(context) + QStringLiteral(").");

@@ -39,5 +39,7 @@ std::uint32_t HelpRequestCount();
 
 // The text the viewer shows for a context without a page.
 QString NoHelpPageText(int context);
+// The text the viewer shows when asked to search without a word.
+QString SearchPromptText();
 
 }  // namespace kv

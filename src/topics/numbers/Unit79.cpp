@@ -3,6 +3,7 @@
 #include "topics/numbers/Unit79.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 
 #include "core/forms/NumberFieldText.h"
@@ -108,13 +109,12 @@ TForm79::TForm79(QWidget* parent) : TopicWindow(parent, 7900, u" Conversion of i
     StaticText1 = Make<Label>(GroupBox3, "StaticText1", {592, 26, 120, 22});
     for (Label* display : {StaticText1, StaticText2}) {
         display->SetAutoSize(false);
-        display->setGeometry(display == StaticText1 ? QRect(592, 26, 120, 22) : QRect(292, 26, 170, 22));
         display->setFrameStyle(QFrame::Box | QFrame::Plain);
         display->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         display->setIndent(4);
-        display->setFont(Bold(display->font()));
         display->SetVisible(false);
     }
+    LayOutConversionLine();
     Ed_Faktor->OnClick = [this](QObject* s) { Ed_FaktorClick(s); };
     Ed_Faktor->OnChange = [this](QObject* s) { Ed_FaktorChange(s); };
     Ed_Faktor->OnExit = [this](QObject* s) { Ed_FaktorExit(s); };
@@ -129,6 +129,35 @@ TForm79::TForm79(QWidget* parent) : TopicWindow(parent, 7900, u" Conversion of i
     Image1->SetHint(QStringLiteral("Help"));
     DrawTopicHelpGlyph(*Image1);
     Image1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+}
+
+// The line of the conversion group, left to right: each caption as wide as
+// its text, the number edit as wide as its widest number, and the two
+// displays sharing the rest of the line, which holds their longest texts,
+// fifteen digits with an exponent ("1 : 1.05702341108135E-16").
+void TForm79::LayOutConversionLine() {
+    constexpr int kTop = 26, kHeight = 22, kGap = 4, kWideGap = 8, kLeft = 8;
+    const QFontMetrics captions(Label2->font());
+    const int editWidth = QFontMetrics(Ed_Faktor->font()).horizontalAdvance(QStringLiteral("99999999.999")) + 10;
+    auto captionWidth = [&](const Label* label) { return captions.horizontalAdvance(label->Caption()) + 2; };
+    const int fixed = kLeft + captionWidth(Label2) + kGap + editWidth + kWideGap + captionWidth(Label3) + kGap +
+                      kWideGap + captionWidth(Label1) + kGap;
+    const int inside = GroupBox3->width() - 4;   // within the frame's right edge
+    const int displayWidth = (inside - fixed) / 2;
+    int x = kLeft;
+    auto caption = [&](Label* label) {
+        label->SetAutoSize(false);
+        label->setGeometry(x, kTop + 4, captionWidth(label), 16);
+        x += label->width() + kGap;
+    };
+    caption(Label2);
+    Ed_Faktor->setGeometry(GroupBox3->x() + x, GroupBox3->y() + kTop, editWidth, kHeight);
+    x += editWidth + kWideGap;
+    caption(Label3);
+    StaticText2->setGeometry(x, kTop, displayWidth, kHeight);
+    x += displayWidth + kWideGap;
+    caption(Label1);
+    StaticText1->setGeometry(x, kTop, displayWidth, kHeight);
 }
 
 void TForm79::FormCreate() {

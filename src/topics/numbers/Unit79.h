@@ -62,6 +62,7 @@ protected:
 
 private:
     void PrepareNumberEdit();
+    void LayOutConversionLine();
     void LoadExample(std::uint8_t kind, int left, int right);
     void ShowDisplays(bool visible);
 };

@@ -1,6 +1,8 @@
 // "Written multiplication" trainer window.
 #include "topics/trainers/Unit356.h"
 
+#include <QFontMetrics>
+
 #include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -14,13 +16,25 @@ namespace {
 
 constexpr int kFactorTooSmall = 242;
 constexpr int kRowTops[] = {64, 96, 128, 160, 208};
-constexpr int kColumnLefts[] = {24, 56, 88, 120, 152, 200, 232, 264, 296};
+// One grid of columns 32 pixels apart carries the whole scheme: the first
+// factor over columns 1 to 4, the sign over column 5, the second factor over
+// columns 6 to 9, and the cells of every row beneath them, so that a number
+// running under the sign has no empty column inside it.
+constexpr int kColumnLefts[] = {40, 72, 104, 136, 168, 200, 232, 264, 296};
+constexpr int kCellWidth = 27;
 const QString kSolved = QStringLiteral("Successfully solved !");
 
 Label* DigitLabel(QObject* parent, const char* name, int left, int top, const QString& caption = QString()) {
     auto* label = Make<Label>(parent, name, {left, top, 20, 24}, caption);
     label->SetFont(TrainerDigitFont());
     return label;
+}
+
+// The left of a digit (or sign) label of the task line whose text stands
+// centred over the cells of a grid column.
+int OverColumn(int column, QChar text) {
+    const int width = QFontMetrics(TrainerDigitFont()).horizontalAdvance(text);
+    return kColumnLefts[column - 1] + (kCellWidth - width) / 2;
 }
 
 int DigitsOf(std::int32_t v) { return static_cast<int>(IntToStr(v).size()); }
@@ -40,21 +54,20 @@ void TForm356::BuildControls() {
     for (int n = 1; n <= 45; ++n) {
         const std::string name = "Ed_" + std::to_string(n);
         Edit* cell = MakeAnswerCell(GroupBox4, name.c_str(), kColumnLefts[(n - 1) % 9], kRowTops[(n - 1) / 9]);
-        cell->SetWidth(27);
+        cell->SetWidth(kCellWidth);
         BindAnswerCell(cell);
         Cells[static_cast<std::size_t>(n - 1)] = cell;
     }
     static constexpr const char* kFirstNames[] = {"Label2", "Label3", "Label4", "Label5"};
-    static constexpr int kFirstLefts[] = {64, 96, 128, 160};
     static constexpr const char* kSecondNames[] = {"Label6", "Label7", "Label8", "Label9"};
-    static constexpr int kSecondLefts[] = {208, 240, 272, 296};
-    for (std::size_t i = 0; i < 4; ++i) {
-        FirstDigitLabels[i] = DigitLabel(GroupBox4, kFirstNames[i], kFirstLefts[i], 24);
-        SecondDigitLabels[i] = DigitLabel(GroupBox4, kSecondNames[i], kSecondLefts[i], 24);
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        FirstDigitLabels[k] = DigitLabel(GroupBox4, kFirstNames[k], OverColumn(1 + i, u'0'), 24);
+        SecondDigitLabels[k] = DigitLabel(GroupBox4, kSecondNames[k], OverColumn(6 + i, u'0'), 24);
     }
     Label1 = DigitLabel(GroupBox4, "Label1", 32, 24);
     Label1->Hide();
-    Label44 = DigitLabel(GroupBox4, "Label44", 184, 24, QStringLiteral("*"));
+    Label44 = DigitLabel(GroupBox4, "Label44", OverColumn(5, u'*'), 24, QStringLiteral("*"));
     Label10 = DigitLabel(GroupBox4, "Label10", 8, 96);
     Label13 = DigitLabel(GroupBox4, "Label13", 8, 128);
     Label14 = DigitLabel(GroupBox4, "Label14", 8, 160);

@@ -1,5 +1,9 @@
 #include "topics/trainers/WrittenTrainerFrame.h"
 
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -41,6 +45,37 @@ GroupBox* MakeTrainerGroup(QObject* parent, const char* name, QRect bounds, cons
     return group;
 }
 
+namespace {
+
+// The first row below a group's top frame line that leaves the line clear.
+// The style writes the caption above the frame, so the line lies lower than
+// the group layouts of these windows were drawn for.
+int GroupContentTop(GroupBox& group) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.Caption();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    // The style's contents area begins at the row of the frame line.
+    const QRect contents =
+        group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &group);
+    return contents.top() + 2;
+}
+
+// Moves the group's controls down together, as far as the topmost needs to
+// stand below the frame line; their places relative to each other stay.
+void ClearTheFrameLine(GroupBox& group) {
+    const QList<QWidget*> children = group.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (children.isEmpty()) return;
+    int top = children.front()->y();
+    for (const QWidget* child : children) top = std::min(top, child->y());
+    const int down = GroupContentTop(group) - top;
+    if (down <= 0) return;
+    for (QWidget* child : children) child->move(child->x(), child->y() + down);
+}
+
+}  // namespace
+
 void FinishTrainerGroups(QWidget* window) {
     for (GroupBox* group : window->findChildren<GroupBox*>()) {
         for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -48,6 +83,7 @@ void FinishTrainerGroups(QWidget* window) {
             if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(window->font());
             detail::SetForeground(child, clBlack);
         }
+        ClearTheFrameLine(*group);
     }
 }
 

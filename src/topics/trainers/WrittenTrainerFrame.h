@@ -20,7 +20,8 @@ QFont TrainerLineFont();
 GroupBox* MakeTrainerGroup(QObject* parent, const char* name, QRect bounds, const QString& caption);
 // Gives the controls inside the window's group boxes black text in the
 // window's font, unless they have a font of their own: only the group
-// captions are navy and bold.
+// captions are navy and bold. A group whose topmost control would stand on
+// or above its frame line has all its controls moved down together below it.
 void FinishTrainerGroups(QWidget* window);
 // A read-only, flat answer cell in the digit font, 25 by 30 pixels.
 Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top);

@@ -1,6 +1,7 @@
 #include "view3d/engine/Projection.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -49,14 +50,12 @@ void DrawInFront(Canvas& canvas, SegmentSpan segments, long double nearLimit) {
     }
 }
 
-// The label of a scale-frame element, if it carries one.
-void WriteScaleLabel(Canvas& canvas, std::size_t i, const TSegment3D& s) {
-    const QString text = ScaleFrameLabelText(i, AxisLabelRange);
-    if (text.isEmpty()) return;
-    if ((i >= 20 && i <= 38) || i == 39) canvas.TextOut(s.ScreenX1 + (i == 39 ? 5 : -10), s.ScreenY1 - 18, text);
-    else if (i == 122) canvas.TextOut(s.ScreenX1 + 10, s.ScreenY1, text);
-    else if (i >= 40) canvas.TextOut(s.ScreenX2 + 10, s.ScreenY2, text);
-    else canvas.TextOut(s.ScreenX2 + 10, s.ScreenY2 - 5, text);
+// Where the label of a labelled scale-frame element is written.
+QPoint ScaleLabelPosition(std::size_t i, const TSegment3D& s) {
+    if (i >= 20 && i <= 39) return {s.ScreenX1 + (i == 39 ? 5 : -10), s.ScreenY1 - 18};
+    if (i == 122) return {s.ScreenX1 + 10, s.ScreenY1};
+    if (i >= 40) return {s.ScreenX2 + 10, s.ScreenY2};
+    return {s.ScreenX2 + 10, s.ScreenY2 - 5};
 }
 
 // The filled and labelled frame of style 3. False when a fault interrupted it.
@@ -83,8 +82,13 @@ bool DrawScaleFrame(Canvas& canvas, SegmentSpan segments) {
                 ProjectSegment(s);
                 DrawStored(canvas, s);
             }
+        }
+        // The labels stand outside the faces, beside the lines' ends; they
+        // are written once every line has its stored screen position.
+        if (Graph3DShowScaling) {
             canvas.Brush.SetStyle(BrushStyle::Clear);
-            if (Graph3DShowScaling) WriteScaleLabel(canvas, i, s);
+            for (const ScaleLabel& label : ScaleFrameLabels(canvas, segments))
+                canvas.TextOut(label.Box.left(), label.Box.top(), label.Text);
             canvas.Brush.SetStyle(BrushStyle::Solid);
         }
         return true;
@@ -104,6 +108,47 @@ QString ScaleFrameLabelText(std::size_t Element, long double R) {
     if (i >= 40 && i <= 58 && i % 2 == 0) return text(-R + static_cast<long double>((i - 40) / 2) * step);
     if (i <= 18 && i % 2 == 0) return text(R - static_cast<long double>(i / 2) * step);
     return QString();
+}
+
+std::vector<ScaleLabel> ScaleFrameLabels(Canvas& canvas, SegmentSpan segments) {
+    std::vector<ScaleLabel> candidates;
+    if (segments.empty()) return candidates;
+    const std::size_t last = std::min<std::size_t>(122, segments.size() - 1);
+    for (std::size_t i = 0; i <= last; ++i) {
+        QString text = ScaleFrameLabelText(i, AxisLabelRange);
+        if (text.isEmpty()) continue;
+        const QRect box(ScaleLabelPosition(i, segments[i]), canvas.TextExtent(text));
+        candidates.push_back({i, std::move(text), box});
+    }
+    // Where the perspective draws the lines of a scale closer together than
+    // a text is high or wide (the depth scale on the floor, or long numbers),
+    // the labels would be written over each other into an unreadable smear.
+    // The ends of each scale take their places first, then the others in
+    // order; a label that would touch one already placed is left out.
+    constexpr std::size_t kScaleEnds[] = {20, 39, 0, 18, 40, 122};
+    const auto isEnd = [&](std::size_t element) {
+        return std::find(std::begin(kScaleEnds), std::end(kScaleEnds), element) != std::end(kScaleEnds);
+    };
+    std::vector<const ScaleLabel*> order;
+    for (std::size_t end : kScaleEnds) {
+        for (const ScaleLabel& c : candidates)
+            if (c.Element == end) order.push_back(&c);
+    }
+    for (const ScaleLabel& c : candidates)
+        if (!isEnd(c.Element)) order.push_back(&c);
+    std::vector<bool> kept(candidates.size(), false);
+    std::vector<QRect> placed;
+    for (const ScaleLabel* c : order) {
+        const QRect clearance = c->Box.adjusted(-1, -1, 1, 1);
+        if (std::any_of(placed.begin(), placed.end(), [&](const QRect& r) { return r.intersects(clearance); }))
+            continue;
+        placed.push_back(c->Box);
+        kept[static_cast<std::size_t>(c - candidates.data())] = true;
+    }
+    std::vector<ScaleLabel> labels;
+    for (std::size_t k = 0; k < candidates.size(); ++k)
+        if (kept[k]) labels.push_back(std::move(candidates[k]));
+    return labels;
 }
 
 bool FaceTowardsViewer(ProjectedPoint A, ProjectedPoint B, ProjectedPoint C, int Sign) {

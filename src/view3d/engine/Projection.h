@@ -3,9 +3,11 @@
 // labelled scale frame of frame style 3) and DrawThickSegments (two-pixel
 // edges of the regular solids).
 #pragma once
+#include <QRect>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/gfx/Color.h"
 #include "view3d/engine/Segment3D.h"
@@ -13,6 +15,7 @@
 namespace kv {
 
 class Bitmap;
+class Canvas;
 
 // A segment is drawn only when D + z exceeds the near limit at both ends.
 inline constexpr long double kNearLimitLines = 240;   // general line pass
@@ -40,6 +43,18 @@ bool FaceTowardsViewer(ProjectedPoint A, ProjectedPoint B, ProjectedPoint C, int
 // The scale label of a scale-frame element with the label value R (fixed,
 // two decimals), or the empty text for an element without one.
 QString ScaleFrameLabelText(std::size_t Element, long double R);
+
+// A scale label as the scale frame writes it: its text, and its box, whose
+// top left corner is where the text goes and whose size is the text's extent
+// in the canvas's font.
+struct ScaleLabel {
+    std::size_t Element = 0;
+    QString Text;
+    QRect Box;
+};
+// The labels the scale frame writes for its elements' stored screen
+// positions, with the label value AxisLabelRange.
+std::vector<ScaleLabel> ScaleFrameLabels(Canvas& canvas, SegmentSpan segments);
 
 // Draws elements 0..size-2 on the bitmap in Color; in scale-frame mode
 // (Graph3DFrameStyle 3 with Graph3DFramePass set) the filled, labelled frame

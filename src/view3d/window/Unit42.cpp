@@ -10,6 +10,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FramePlacement.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/forms3d/Unit118.h"
@@ -238,8 +239,9 @@ void TForm42::FormCreate() {
     SimulationActive3D = 0;
     CreateFormIfNeeded(Form41);
     ShowFormModal(Form41, 0);
-    SetLeft(ScreenWidth() - Width());
-    SetTop(ScreenHeight() - Height());
+    // At the screen's lower right corner, its whole frame on the screen.
+    PlaceFrameOnScreen(*this, QPoint(ScreenWidth() - Width(), ScreenHeight() - Height()),
+                       Form41 ? static_cast<const QWidget&>(*Form41) : *this);
     SceneBackBitmap = std::make_unique<Bitmap>(Form41->Width(), Form41->Height());
     Lbl_1->SetCaption(QStringLiteral("X"));
     Lbl_2->SetCaption(QStringLiteral("Y"));

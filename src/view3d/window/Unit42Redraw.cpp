@@ -172,10 +172,14 @@ void TForm42::BuildScene() {
     }
     if ((SurfaceGrid == 1 || SurfaceGrid == 2) && SurfaceFrameShown()) BuildSurfaceSegmentFrame(picture);
     if (!first.Caption.isEmpty()) Form41->SetCaption(first.Caption);
-    // A surface that gives no point to draw is reported once, when the window
-    // opens, after the paint that built it.
+    // A surface that gives no point to draw is no picture: once the paint
+    // that built it is over, the 3D window closes, and the message says why
+    // over the topic window, with no empty picture left behind it.
     if (Graph3DOpening && first.UndefinedEverywhere()) {
-        QTimer::singleShot(0, this, [] {
+        QTimer::singleShot(0, this, [this] {
+            BitBtn14Click(BitBtn14);
+            if (Form41) Form41->hide();
+            hide();
             ShowCatalogueMessage(kMsgNotRepresentable, {}, MsgDlgType::Error);
         });
     }

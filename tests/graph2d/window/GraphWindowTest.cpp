@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 
 #include "GraphWindowFixture.h"
@@ -295,8 +296,8 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
         ASSERT_NE(Form254, nullptr);
         EXPECT_TRUE(Form254->isVisible());
         EXPECT_EQ(Form254->Caption(), QStringLiteral("Thales's theorem"));
-        EXPECT_EQ(Form254->Left(), graph.ClientWidth() - Form254->Width() + 10);
-        EXPECT_EQ(Form254->Top(), graph.Scb_ScrollBar_Hor->Top() - Form254->Height() + 70);
+        // At the maximised window's lower right corner, kept on the screen.
+        EXPECT_EQ(Form254->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
         EXPECT_EQ(TopicLayout, 1);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Thales`s theorem"));
         EXPECT_EQ(PointCount, 1);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -82,7 +83,7 @@ TEST_F(PointPanels, CircleRadioButtonsSetUpTheirFigureAndResetThePoints) {
     RunTopic(kModeCircleLinePoint, [](TForm2& graph) {
         ASSERT_NE(Form296, nullptr);
         EXPECT_TRUE(Form296->isVisible());
-        EXPECT_EQ(Form296->Left(), graph.ClientWidth() - Form296->Width() + 10);
+        EXPECT_EQ(Form296->frameGeometry().right(), graph.screen()->availableGeometry().right());
         EXPECT_EQ(Form296->Caption(), QStringLiteral("Circle-Straight line-Point"));
         // Start states.
         EXPECT_TRUE(Form296->Rb_Kreis_Punkt->Checked());

@@ -111,9 +111,9 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
         ASSERT_NE(Form271, nullptr);
         EXPECT_TRUE(Form271->isVisible());
         EXPECT_EQ(Form271->Caption(), QStringLiteral("Parameters Sine - Cosine"));
-        // Over the graph window's lower right corner, where its resize put it.
-        EXPECT_EQ(Form271->Left(), graph.ClientWidth() - Form271->Width() + 10);
-        EXPECT_EQ(Form271->Top(), graph.Scb_ScrollBar_Hor->Top() - Form271->Height() + 70);
+        // Over the graph window's lower right corner, where its resize put
+        // it, kept on the screen.
+        EXPECT_EQ(Form271->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
         EXPECT_EQ(GraphMode, kModeSineCosineParameters);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Parameters Sine-Cosine"));

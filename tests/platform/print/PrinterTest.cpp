@@ -2,9 +2,14 @@
 // once per document when the system has no printer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/print/Printer.h"
 #include "PdfPages.h"
@@ -72,6 +77,67 @@ TEST(PrinterDialog, WithoutASystemPrinterEachDocumentAsksOnce) {
     EXPECT_FALSE(printer.Printing());
     printer.Canvas().LineTo(10, 10);               // no document: nothing happens
     SetPrintDialogHandler(previous);
+}
+
+// "Printer setup" chooses the printer for the jobs to come and prints
+// nothing: its dialog says so in its caption and button, and a document
+// printed later goes where the set-up sent it without asking again.
+TEST(PrinterSetup, TheDialogSetsUpThePrinterAndPrintsNothing) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+    const PrintDialogHandler previous = SetPrintDialogHandler(nullptr);   // the dialog itself
+    Printer printer;
+    printer.Device().setOutputFormat(QPrinter::PdfFormat);
+    printer.Device().setOutputFileName(chosen);
+    QString title;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        QPushButton* ok = nullptr;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (!b->isVisible()) continue;
+            buttons << QString(b->text()).remove(u'&');
+            if (b->text() == QStringLiteral("OK")) ok = b;
+        }
+        if (ok) ok->click();
+        else dialog->reject();
+    });
+    EXPECT_TRUE(printer.SetupDialog());
+    SetPrintDialogHandler(previous);
+    EXPECT_EQ(title, QStringLiteral("Printer setup"));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("OK"))) << buttons.join(u',').toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Cancel")));
+    EXPECT_FALSE(buttons.contains(QStringLiteral("Print")));
+    EXPECT_FALSE(buttons.contains(QStringLiteral("Options >>")));   // no page range or copies
+    EXPECT_FALSE(QFileInfo::exists(chosen));   // nothing printed
+
+    int asked = 0;
+    const PrintDialogHandler counting = SetPrintDialogHandler([&](QPrinter&) { return ++asked, false; });
+    printer.BeginDoc();
+    printer.EndDoc();
+    SetPrintDialogHandler(counting);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(test::PdfPageCount(chosen), 1);
+}
+
+// A print command's own dialog stays the print dialog.
+TEST(PrinterSetup, APrintCommandsDialogIsStillThePrintDialog) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    const PrintDialogHandler previous = SetPrintDialogHandler(nullptr);
+    Printer printer;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(printer.PrintDialog());
+    SetPrintDialogHandler(previous);
+    EXPECT_EQ(title, QStringLiteral("Print"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "platform/ui/Controls.h"
@@ -129,7 +130,7 @@ TEST(Help, TheViewerShowsAPageOrTheNoPageText) {
     HelpSystem::ShowContext(8);
     EXPECT_EQ(browser->toPlainText(), NoHelpPageText(8));
     HelpSystem::Search(QStringLiteral("circles"));
-    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("7.html")));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("7.html")));   // a page without a title: its name
     EXPECT_FALSE(browser->toPlainText().contains(QStringLiteral("index.html")));
     browser->window()->close();
 }
@@ -140,6 +141,99 @@ QTextBrowser* ShownHelpBrowser() {
         if (b && b->objectName() == QStringLiteral("HelpBrowser") && b->window()->isVisible()) return b;
     }
     return nullptr;
+}
+
+// The lines of the viewer's text, blank ones left out.
+QStringList ShownLines(const QTextBrowser& browser) {
+    QStringList lines;
+    for (const QString& line : browser.toPlainText().split(u'\n')) {
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    }
+    return lines;
+}
+
+TEST(Help, EscClosesTheViewerWhereverTheFocusIs) {
+    test::TempProgramFolder folder;
+    folder.WriteFile(QStringLiteral("Help/KVHelp/7.html"), "<html><body><p>Circles</p></body></html>");
+    HelpSystem::SetHelpFile(folder.Path() + QStringLiteral("/Help/KVHelp.hlp"));
+    for (const char* focus : {"browser", "search box"}) {
+        SCOPED_TRACE(focus);
+        HelpSystem::ShowContext(7);
+        QTextBrowser* browser = ShownHelpBrowser();
+        ASSERT_NE(browser, nullptr);
+        QWidget* viewer = browser->window();
+        QWidget* target = browser;
+        if (QByteArray(focus) == "search box") target = viewer->findChild<QLineEdit*>();
+        ASSERT_NE(target, nullptr);
+        QApplication::setActiveWindow(viewer);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible());
+        EXPECT_EQ(ShownHelpBrowser(), nullptr);
+    }
+}
+
+// Search with no word (the main menu's "&Search", or Find on an empty box)
+// asks for a word instead of reporting that no page holds "".
+TEST(Help, ASearchWithoutAWordAsksForOne) {
+    test::TempProgramFolder folder;
+    folder.WriteFile(QStringLiteral("Help/KVHelp/7.html"), "<html><body><p>Circles</p></body></html>");
+    HelpSystem::SetHelpFile(folder.Path() + QStringLiteral("/Help/KVHelp.hlp"));
+    for (const char* keyword : {"", "   "}) {
+        SCOPED_TRACE(keyword);
+        HelpSystem::Search(QString::fromLatin1(keyword));
+        QTextBrowser* browser = ShownHelpBrowser();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(ShownLines(*browser), (QStringList{QStringLiteral("Search"), SearchPromptText()}));
+    }
+    QTextBrowser* browser = ShownHelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    auto* search = browser->window()->findChild<QLineEdit*>();
+    ASSERT_NE(search, nullptr);
+    search->clear();
+    QTest::keyClick(search, Qt::Key_Return);   // Enter in the empty box
+    EXPECT_EQ(ShownLines(*browser), (QStringList{QStringLiteral("Search"), SearchPromptText()}));
+    browser->window()->close();
+}
+
+// The pages found are listed by their titles (the page's title, else its
+// first heading), in the order of the titles, each a link to its page; the
+// words are looked for in the text the user reads, not in the markup, and
+// the contents page is not listed.
+TEST(Help, SearchListsThePagesFoundByTheirTitles) {
+    test::TempProgramFolder folder;
+    folder.WriteFile(QStringLiteral("Help/KVHelp/7.html"),
+                     "<html><head><title>Circles and lines</title></head><body><p>A circle and a line.</p></body></html>");
+    folder.WriteFile(QStringLiteral("Help/KVHelp/9.html"),
+                     "<html><body><h2>Circle sector</h2><p>The sector of a circle.</p></body></html>");
+    folder.WriteFile(QStringLiteral("Help/KVHelp/5.html"),
+                     "<html><head><title>Ellipse</title></head><body><p>An ellipse.</p></body></html>");
+    folder.WriteFile(QStringLiteral("Help/KVHelp/index.html"),
+                     "<html><head><title>Kalvoria help</title></head><body><p>Circle pages</p></body></html>");
+    HelpSystem::SetHelpFile(folder.Path() + QStringLiteral("/Help/KVHelp.hlp"));
+    const struct {
+        const char* keyword;
+        QStringList lines;
+    } cases[] = {
+        {"circle", {QStringLiteral("Pages with \"circle\""), QStringLiteral("Circle sector"),
+                    QStringLiteral("Circles and lines")}},
+        {" Ellipse ", {QStringLiteral("Pages with \"Ellipse\""), QStringLiteral("Ellipse")}},
+        {"title", {QStringLiteral("Pages with \"title\""), QStringLiteral("No page found.")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        HelpSystem::Search(QString::fromLatin1(c.keyword));
+        QTextBrowser* browser = ShownHelpBrowser();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(ShownLines(*browser), c.lines);
+    }
+    HelpSystem::Search(QStringLiteral("circle"));
+    QTextBrowser* browser = ShownHelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    const QString html = browser->toHtml();
+    EXPECT_TRUE(html.contains(QUrl::fromLocalFile(folder.Path() + QStringLiteral("/Help/KVHelp/9.html")).toString()));
+    EXPECT_TRUE(html.contains(QUrl::fromLocalFile(folder.Path() + QStringLiteral("/Help/KVHelp/7.html")).toString()));
+    browser->window()->close();
 }
 
 TEST(Help, TheViewerCanBeUsedOnTopOfAModalWindow) {
@@ -169,7 +263,7 @@ TEST(Help, TheViewerCanBeUsedOnTopOfAModalWindow) {
         ASSERT_NE(search, nullptr);
         search->setText(QStringLiteral("polygon"));
         QTest::keyClick(search, Qt::Key_Return);
-        EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("7.html")));
+        EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Ellipse")));   // the page's heading
         viewer->close();
         EXPECT_EQ(ShownHelpBrowser(), nullptr);
         EXPECT_TRUE(form.isVisible());   // closing the help leaves the modal window open

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "graph2d/window/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Clipboard.h"
+#include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
@@ -116,6 +118,21 @@ TEST_F(ExplicitSurfaceRoad, SurfaceIsShownTurnedAndClosedWithEsc) {
     EXPECT_NE(before, turned);
     EXPECT_FALSE(SceneBackBitmap);
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The 3D window's control panel stands in the lower right corner of the
+// screen with its whole frame on it.
+TEST_F(ExplicitSurfaceRoad, ThePanelStandsWhollyOnTheScreenAtItsLowerRightCorner) {
+    SetScreenOverride(std::nullopt);   // the screen the windows are shown on
+    QRect frame, screen;
+    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
+         [&](TForm42& panel) {
+             frame = panel.frameGeometry();
+             screen = panel.screen()->availableGeometry();
+             panel.Close();
+         });
+    EXPECT_TRUE(screen.contains(frame)) << frame.right() << "," << frame.bottom();
+    EXPECT_EQ(frame.bottomRight(), screen.bottomRight());
 }
 
 TEST_F(ExplicitSurfaceRoad, EachGridFillsItsArray) {
@@ -241,22 +258,32 @@ TEST_F(ExplicitSurfaceRoad, ParameterBarChangesP) {
     EXPECT_EQ(label, QStringLiteral("p = 0.000"));
 }
 
-TEST_F(ExplicitSurfaceRoad, SurfaceUndefinedEverywhereDrawsNothingAndSaysSo) {
+// The 3D window closes before the message is shown: no empty picture stays
+// open behind it, and the user is back at the topic window.
+TEST_F(ExplicitSurfaceRoad, SurfaceUndefinedEverywhereClosesThe3DWindowAndSaysSo) {
     const char* formulas[] = {"SQRT(-1-X^2)", "LN(-1-Y^2)"};
     for (const char* f : formulas) {
         SCOPED_TRACE(f);
         int surfacePixels = -1;
+        int windowsShownWithTheBox = -1;
         const std::size_t first = boxes.Shown().size();
+        const MessageBoxHandler recorder = SetMessageBoxHandler(nullptr);
+        SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+            windowsShownWithTheBox = (Form42 && Form42->isVisible()) + (Form41 && Form41->isVisible());
+            return recorder(request);
+        });
         Road([f](TForm110& topic) { test::SetText(topic, "Ed_Formel", QString::fromLatin1(f)); },
              [&](TForm42& panel) {
                  test::WaitUntil([&] { return boxes.Shown().size() > first; }, 1000);
                  surfacePixels = PixelsOf(Graph3DObjectColor1);
                  EXPECT_LE(SurfaceMediumSegments.size(), 1u);
-                 panel.Close();
+                 if (panel.isVisible()) panel.Close();
              });
+        SetMessageBoxHandler(recorder);
         EXPECT_EQ(surfacePixels, 0);
         ASSERT_EQ(boxes.Shown().size(), first + 1);
         EXPECT_EQ(boxes.Shown()[first].CatalogueIndex, 140);
+        EXPECT_EQ(windowsShownWithTheBox, 0);
     }
 }
 

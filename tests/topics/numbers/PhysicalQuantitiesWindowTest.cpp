@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
@@ -128,6 +129,50 @@ TEST_F(PhysicalQuantitiesWindow, KindsUnitsAndNumbers) {
         EXPECT_EQ(form.StaticText1->Caption(), QStringLiteral("1 : 735.5"));
     });
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The two displays show their whole texts, the longest included (fifteen
+// digits with an exponent), and the line's labels, edit and displays stand
+// side by side inside their group without covering each other.
+TEST_F(PhysicalQuantitiesWindow, TheDisplaysShowTheirWholeTexts) {
+    Run([&](TForm79& form) {
+        test::Click(form, "SpeedButton16");   // "Lenghts"
+        const struct {
+            const char16_t* left;
+            const char16_t* right;
+            const char* number;
+            const char* factor;
+            const char* relation;
+        } cases[] = {
+            {u"Light-year", u"Meter", "1", "1 : 1.05702341108135E-16", "1.05702341108135E-16 : 1"},
+            {u"Light-year", u"Meter", "99999999.999", "1 : 1.05702341108135E-16", "1.05702341107078E-8 : 1"},
+            {u"Meter", u"Light-year", "99999999.999", "1 : 9.4605E15", "9.4605E23 : 1"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.number);
+            test::SetText(form, "Ed_Faktor", QString::fromLatin1(c.number));
+            Select(form, Row(kLengths, c.left), Row(kLengths, c.right));
+            ASSERT_EQ(form.StaticText1->Caption(), QString::fromLatin1(c.factor));
+            ASSERT_EQ(form.StaticText2->Caption(), QString::fromLatin1(c.relation));
+            for (Label* display : {form.StaticText1, form.StaticText2}) {
+                SCOPED_TRACE(display->objectName().toStdString());
+                const int room = display->contentsRect().width() - display->indent();
+                EXPECT_GE(room, QFontMetrics(display->font()).horizontalAdvance(display->Caption()));
+            }
+        }
+        const QWidget* line[] = {form.Label2, form.Ed_Faktor, form.Label3, form.StaticText2, form.Label1,
+                                 form.StaticText1};
+        const QRect group(form.GroupBox3->mapTo(&form, QPoint(0, 0)), form.GroupBox3->size());
+        for (std::size_t i = 0; i < std::size(line); ++i) {
+            SCOPED_TRACE(line[i]->objectName().toStdString());
+            const QRect r(line[i]->mapTo(&form, QPoint(0, 0)), line[i]->size());
+            EXPECT_TRUE(group.contains(r)) << r.left() << ".." << r.right() << " outside " << group.left() << ".." << group.right();
+            if (i > 0) {
+                const QRect before(line[i - 1]->mapTo(&form, QPoint(0, 0)), line[i - 1]->size());
+                EXPECT_GT(r.left(), before.right());
+            }
+        }
+    });
 }
 
 TEST_F(PhysicalQuantitiesWindow, AnEditWithoutANumberIsRefused) {

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -180,6 +182,55 @@ TEST_F(ProjectionTest, ScaleFrameFillsItsFacesAndWritesLabelsOnlyWhenAsked) {
             for (int x = 250; x < 290; ++x) text = text || PixelAt(bitmap, x, y) == kRed;
         }
         EXPECT_EQ(text, scaling == 1);
+    }
+}
+
+// The scale frame of the 3D window's start view, as a 1600 x 1000 screen
+// shows it, labelled for the range 5 and for 100 (wider texts): each label
+// the frame writes stands clear of every other, the two ends of every scale
+// are among them, and nothing else is written.
+TEST_F(ProjectionTest, ScaleLabelsNeverOverlap) {
+    for (const long double range : {5.0L, 100.0L}) {
+        SCOPED_TRACE(static_cast<double>(range));
+        bitmap.SetSize(1600, 980);
+        bitmap.Canvas().Brush.SetColor(kWhite);
+        bitmap.Canvas().FillRect(0, 0, 1600, 980);
+        RotationStep3D = 1;
+        BuildScaleFrame({1600, 980});
+        Graph3DFrameStyle = 3;
+        Graph3DFramePass = 1;
+        Graph3DShowScaling = 1;
+        Graph3DFrameFillColor = kBlue;
+        Graph3DFrameColor2 = 0;
+        Graph3DTextColor = kRed;
+        AxisLabelRange = range;
+        DrawSegmentLines(bitmap, 0x00FF00, ScaleFrameSegments);
+        const std::vector<ScaleLabel> labels = ScaleFrameLabels(bitmap.Canvas(), ScaleFrameSegments);
+        for (std::size_t a = 0; a < labels.size(); ++a) {
+            for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                EXPECT_FALSE(labels[a].Box.intersects(labels[b].Box))
+                    << labels[a].Element << " \"" << labels[a].Text.toStdString() << "\" and " << labels[b].Element
+                    << " \"" << labels[b].Text.toStdString() << "\"";
+            }
+        }
+        // The ends of the three scales: the far face's top row and right
+        // column, and the floor's depth scale.
+        for (std::size_t end : {std::size_t{20}, std::size_t{39}, std::size_t{0}, std::size_t{18}, std::size_t{40},
+                                std::size_t{122}}) {
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [end](const ScaleLabel& l) {
+                return l.Element == end;
+            })) << end;
+        }
+        // Every text pixel lies in the box of a label written.
+        int stray = 0;
+        for (int y = 0; y < 980; ++y) {
+            for (int x = 0; x < 1600; ++x) {
+                if (PixelAt(bitmap, x, y) != kRed) continue;
+                stray += std::none_of(labels.begin(), labels.end(),
+                                      [x, y](const ScaleLabel& l) { return l.Box.contains(x, y); });
+            }
+        }
+        EXPECT_EQ(stray, 0);
     }
 }
 

@@ -1,0 +1,85 @@
+#include "platform/ui/FramePlacement.h"
+
+#include <QEvent>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+// The widths of a window's frame around its client area; all zero while the
+// window manager has not framed the window yet.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void MoveFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference) {
+    const QScreen* screen = reference.screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (!area.isValid()) {
+        window.move(wanted);
+        return;
+    }
+    QMargins margins = FrameMargins(window);
+    if (margins.isNull()) margins = FrameMargins(reference);
+    window.move(FramePositionInside(wanted, window.size().grownBy(margins), area));
+}
+
+// The window manager puts its frame around a window after the window is
+// first shown, so the frame's size is known only then: the watch places the
+// window once more as soon as its frame has arrived.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget& window, const QWidget& reference, QPoint wanted)
+        : QObject(&window), window_(window), reference_(&reference), wanted_(wanted) {
+        setObjectName(QStringLiteral("FrameWatch"));
+        window.installEventFilter(this);
+    }
+    void Want(QPoint wanted, const QWidget& reference) {
+        wanted_ = wanted;
+        reference_ = &reference;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched != &window_ || (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show))
+            return false;
+        if (!window_.isVisible() || !reference_) return false;
+        if (FrameMargins(window_).isNull()) return false;   // not framed yet
+        window_.removeEventFilter(this);
+        MoveFrameOnScreen(window_, wanted_, *reference_);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPointer<const QWidget> reference_;
+    QPoint wanted_;
+};
+
+}  // namespace
+
+QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area) {
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference) {
+    MoveFrameOnScreen(window, wanted, reference);
+    if (!FrameMargins(window).isNull()) return;
+    auto* watch = window.findChild<FrameWatch*>(QStringLiteral("FrameWatch"), Qt::FindDirectChildrenOnly);
+    if (watch) watch->Want(wanted, reference);
+    else new FrameWatch(window, reference, wanted);
+}
+
+}  // namespace kv

@@ -1,0 +1,26 @@
+// Placing a top-level window by its frame so that the whole frame, title bar
+// and borders included, stays on the screen that shows another window.
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace kv {
+
+// Where the top left corner of a window frame of the given size goes when it
+// is wanted at `wanted` but must lie inside `area`: moved left and up just as
+// far as it runs past the area's right and bottom edges, and never past its
+// left and top edges (a frame larger than the area keeps its top left corner
+// and title bar on the area).
+QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area);
+
+// Moves the window's frame to `wanted` (screen coordinates of its top left
+// corner), then as far up and left as it takes to keep the whole frame on
+// the available area of the screen that shows `reference`. A window the
+// window manager has not framed yet takes the frame widths of `reference`
+// as its guess, and is placed once more as soon as its own frame is known.
+void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference);
+
+}  // namespace kv
