@@ -6,6 +6,7 @@
 
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"
+#include "platform/gfx/FontSubstitutions.h"
 #include "platform/ui/Application.h"
 #include "support/TestHooks.h"
 

@@ -13,6 +13,7 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Color.h"
+#include "platform/gfx/FontSubstitutions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Skin.h"
 
@@ -93,14 +94,6 @@ int ShowQtMessageBox(const MessageBoxRequest& request) {
     return results.empty() ? mrOk : results.front().second;
 }
 }  // namespace
-
-void InstallFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-}
 
 void InstallDefaultMessageBox() { SetMessageBoxHandler(ShowQtMessageBox); }
 

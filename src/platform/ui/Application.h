@@ -25,8 +25,6 @@ Application* App();
 // application does this when it ends.
 void ReleaseLiveForms();
 
-// Installs the font substitutions of the program's fonts.
-void InstallFontSubstitutions();
 // Installs the default message box handler (a QMessageBox).
 void InstallDefaultMessageBox();
 
