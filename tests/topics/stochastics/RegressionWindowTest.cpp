@@ -9,6 +9,7 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/legends/RegressionLegend.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
@@ -247,6 +248,29 @@ TEST_F(RegressionWindow, TheGraphShowsThePointsUnderTheFittedLine) {
     test::ProcessDeferredDeletes();
     EXPECT_EQ(RegressionGraph, 0);
     EXPECT_EQ(GraphItemList, nullptr);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The exponential fit of the six example pairs, y = A*B^X: the caption of the
+// graph window writes the model as the legend does. Reference from the
+// least-squares line through (x, ln y): A = e^c = 4.890179, B = e^m = 0.824800.
+TEST_F(RegressionWindow, TheExponentialCaptionWritesTheModelAsTheLegendDoes) {
+    TForm37& w = Open();
+    test::Trigger(w, "Beispiell11");
+    w.Lb_Regress_Art->SetItemIndex(4);
+    QString caption, legend;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+        caption = graph.Caption();
+        legend = RegressionLegendFunction(4, RegressionCoefA, RegressionCoefB);
+        graph.Close();
+    });
+    test::Click(w, "Btn_Graph");
+    EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
+    EXPECT_EQ(caption, QStringLiteral("Exponential regression : f(x) = 4.89018*0.82480^X"));
+    EXPECT_EQ(legend, QStringLiteral("4.89018*0.82480^X"));
+    EXPECT_EQ(w.Lbl_Regress->Caption(), QStringLiteral("Y = 4.890179*0.824800^X"));
+    test::ProcessDeferredDeletes();
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
