@@ -348,6 +348,30 @@ TEST_F(DistributionWindows, GraphLayoutsShowTheExampleInTheirLookAndRestoreTheSt
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// p = 0.999999 typed into the window: q = 0.000001 exactly as p gives it, so
+// P(X = 0) of ten trials is 1E-60 to every digit listed.
+TEST_F(DistributionWindows, BinomialComplementHasThePrecisionOfTheTypedProbability) {
+    QStringList atMost;
+    WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
+        auto& w = static_cast<TForm26&>(form);
+        w.Ed_n->SetText(QStringLiteral("10"));
+        w.Ed_x->SetText(QStringLiteral("0"));
+        w.Ed_p->SetText(QStringLiteral("0.999999"));
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_EQ(w.DensityList->size(), 11);
+        EXPECT_EQ(w.DensityList->first(), QStringLiteral("1E-60"));
+        EXPECT_EQ(w.DistributionList->first(), QStringLiteral("1E-60"));
+    }, [&](test::ModalScript& modal) {
+        modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
+            auto& r = static_cast<TForm27&>(form);
+            atMost = Lines(r.Lb_Bis);
+            r.Close();
+        });
+    });
+    EXPECT_EQ(atMost.size(), 1);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(DistributionWindows, LargestBinomialWithTheUntouchedProbability) {
     test::ScopedDecimalSeparator comma(u',');
     QStringList atMost, moreThan;
