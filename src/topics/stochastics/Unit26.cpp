@@ -57,6 +57,11 @@ TForm26::TForm26(QWidget* parent) : DistributionWindow(parent, kValues26) {
         SelectAllMaskEdit(Sender);
     };
     Ed_p->OnExit = Ed_p->OnClick;
+    // The field holds 0 <= p <= 0.999999 behind its fixed "0": a refused
+    // character is told together with that range.
+    BindRefusalMessage(Ed_p, [] {
+        return QStringLiteral("(0 <= p <= 0") + NumberSeparator() + QStringLiteral("999999)");
+    });
 }
 
 void TForm26::FormCreate() {

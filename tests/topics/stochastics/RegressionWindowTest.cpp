@@ -187,6 +187,23 @@ TEST_F(RegressionWindow, RefusedInputGivesItsMessageAndNoResult) {
     }
 }
 
+// An empty field on Add or Replace is refused with message 128; the list
+// gets no 0 in its place.
+TEST_F(RegressionWindow, AnEmptyFieldIsRefusedOnAddAndReplace) {
+    TForm37& w = Open();
+    Add(w, 0, QStringLiteral("2"));
+    Add(w, 1, QString());
+    Add(w, 0, QString());
+    w.Lb_XWerte->SetItemIndex(0);
+    w.Rg_Werte->SetItemIndex(0);
+    w.Ed_EingabeX->SetText(QString());
+    test::Click(w, "Btn_Ersetzen");
+    EXPECT_EQ(Messages(), (std::vector<int>{128, 128, 128}));
+    EXPECT_EQ(w.EnteredX, QStringList{QStringLiteral("2.000000")});
+    EXPECT_TRUE(w.EnteredY.isEmpty());
+    EXPECT_EQ(w.Lb_YWerte->count(), 0);
+}
+
 TEST_F(RegressionWindow, UnequalCountsGiveTheCountMessage) {
     TForm37& w = Open();
     AddPairs(w, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
