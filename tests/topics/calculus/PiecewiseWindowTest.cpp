@@ -156,6 +156,7 @@ TEST_F(PiecewiseWindow, OverlappingRangesAreRefusedNamingBothPieces) {
     WithWindow([&](TForm117& w) {
         Piece(w, 1, QStringLiteral("X^2"), QStringLiteral("-2"), QStringLiteral("2"));
         Piece(w, 2, QStringLiteral("-X"), QStringLiteral("0"), QStringLiteral("3"));
+        test::Snapshot(w, QStringLiteral("overlap"));
         const std::size_t before = boxes.Shown().size();
         test::Click(w, "Btn_Graph");
         ASSERT_EQ(boxes.Shown().size(), before + 1);

@@ -280,6 +280,7 @@ TEST_F(RegressionWindow, TheExponentialCaptionWritesTheModelAsTheLegendDoes) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
         caption = graph.Caption();
         legend = RegressionLegendFunction(4, RegressionCoefA, RegressionCoefB);
+        test::Snapshot(graph, QStringLiteral("exponential"));
         graph.Close();
     });
     test::Click(w, "Btn_Graph");
