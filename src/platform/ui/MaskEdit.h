@@ -6,11 +6,12 @@
 // (a "1" typed on the fixed "0" of "\0,999999", a seventh digit typed on the
 // separator of "#99999,999"). Typing a literal passes over it: the literal at
 // the cursor, or the next literal when the input at the cursor cannot take
-// the character (the separator typed in the integer part). Mask characters: 0 digit, 9 digit or blank, # digit, sign or
-// blank, L/l letter, A/a letter or digit, C/c any character (capitals:
-// required, which is not checked), \ next character literal, > upper case,
-// < lower case, <> no case change, ! pad short subfields on the left, _ a
-// literal blank, : and / the time and date separators; anything else is a literal.
+// the character (the separator typed in the integer part).
+// Mask characters: 0 digit, 9 digit or blank, # digit, sign or blank, L/l
+// letter, A/a letter or digit, C/c any character (capitals: required, which
+// is not checked), \ next character literal, > upper case, < lower case, <>
+// no case change, ! pad short subfields on the left, _ a literal blank, : and
+// / the time and date separators; anything else is a literal.
 #pragma once
 #include <functional>
 #include <vector>
