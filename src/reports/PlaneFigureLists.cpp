@@ -29,8 +29,8 @@ void AppendPerimeterCentresAndBisectors(QStringList& lines, const Window& w) {
     lines << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang) << QString()
           << QStringLiteral("Inradius r: ") + LabelText(w.Lbl_Inkreis)
           << QStringLiteral("Circumradius R: ") + LabelText(w.Lbl_Umkreis)
-          << QStringLiteral("Centroid C") + LabelText(w.Lbl_MP_In)
-          << QStringLiteral("Orthocentre O") + LabelText(w.Lbl_MP_UM) << QString()
+          << QStringLiteral("Incentre I") + LabelText(w.Lbl_MP_In)
+          << QStringLiteral("Circumcentre O") + LabelText(w.Lbl_MP_UM) << QString()
           << QStringLiteral("Bisector on side a ba: ") + LabelText(w.Lbl_WH_A)
           << QStringLiteral("Bisector on side b bb: ") + LabelText(w.Lbl_WH_B)
           << QStringLiteral("Bisector on side c bc: ") + LabelText(w.Lbl_WH_C) << QString();

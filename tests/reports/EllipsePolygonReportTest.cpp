@@ -38,7 +38,7 @@ protected:
         // Result labels print as they are, blanks included.
         label(w.Lbl_ri, QStringLiteral(" 6.9282"));
         label(w.Lbl_Seite, QStringLiteral("8"));
-        label(w.Lbl_Zentri, QStringLiteral("60"));
+        label(w.Lbl_Zentri, QStringLiteral("120"));
         label(w.Lbl_Flaeche, QStringLiteral("166.27688"));
         label(w.LbL_Innenwinkelsumme, QStringLiteral("720"));
         label(w.Lbl_Diag_Zahl, QStringLiteral("9"));
@@ -64,7 +64,7 @@ const FigureCase kFigures[] = {
      {"Major axis a: 5", "Minor axis b: 3", "Eccentricity linear e: 4", "Eccentricity num. eta: 0.8",
       "Area A: 47.12389 SU", "Parameter p: 1.8", "Perimeter p: 25.52699"}},
     {"polygon", false, "Polygon",
-     {"Count of edges n: 6", "Circumradius R: 8", "Inradius r:  6.9282", "Side s: 8", "Interior angle phi: 60",
+     {"Count of edges n: 6", "Circumradius R: 8", "Inradius r:  6.9282", "Side s: 8", "Interior angle phi: 120",
       "Area A: 166.27688 SU", "Sum of angles : 720", "Sum of diagonlas nd: 9", "Perimeter p: 48"}},
 };
 

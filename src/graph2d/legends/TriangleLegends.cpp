@@ -117,7 +117,7 @@ void PaintGeneralTriangleLegend(std::vector<LegendItem>& items, const TriangleLe
     } else {
         return;
     }
-    const QString centroid = w.ByElements ? QStringLiteral("Centroid C") : QStringLiteral("Centroid C ");
+    const QString incentre = w.ByElements ? QStringLiteral("Incentre I") : QStringLiteral("Incentre I ");
     const std::vector<ValueEntry> common = {
         {QStringLiteral("Bisector ba = ") + w.Text("Lbl_WH_A")},  {QStringLiteral("Bisector bb = ") + w.Text("Lbl_WH_B")},
         {QStringLiteral("Bisector bc = ") + w.Text("Lbl_WH_C")},  {QStringLiteral("Median ma = ") + w.Text("Lbl_SH_A")},
@@ -125,8 +125,8 @@ void PaintGeneralTriangleLegend(std::vector<LegendItem>& items, const TriangleLe
         {QStringLiteral("Altitude ha = ") + w.Text("Lbl_Hoehe_A")}, {QStringLiteral("Altitude hb = ") + w.Text("Lbl_Hoehe_B")},
         {QStringLiteral("Altitude hc = ") + w.Text("Lbl_Hoehe_C")}, {QStringLiteral("Inradius r = ") + w.Text("Lbl_Inkreis")},
         {QStringLiteral("Circumradius R = ") + w.Text("Lbl_Umkreis")}, {QStringLiteral("Perimeter p = ") + w.Text("Lbl_Umfang")},
-        {QStringLiteral("Area A = ") + w.Text("Lbl_Flaeche")},    {centroid + w.Text("Lbl_MP_In")},
-        {QStringLiteral("Orthocentre O ") + w.Text("Lbl_MP_UM")}};
+        {QStringLiteral("Area A = ") + w.Text("Lbl_Flaeche")},    {incentre + w.Text("Lbl_MP_In")},
+        {QStringLiteral("Circumcentre O ") + w.Text("Lbl_MP_UM")}};
     entries.insert(entries.end(), common.begin(), common.end());
     if (w.Excircles) {
         const std::vector<ValueEntry> excircles = ExcircleEntries(v, w);
@@ -165,18 +165,18 @@ void PaintRightTriangleLegend(std::vector<LegendItem>& items, const TriangleLege
     entries.push_back({QStringLiteral("Perimeter p = ") + w.Text("Lbl_Umfang")});
     entries.push_back({QStringLiteral("Inradius r = ") + w.Text("Lbl_Inkreis")});
     entries.push_back({QStringLiteral("Circumradius R = ") + w.Text("Lbl_Umkreis")});
-    const QString centroid = QStringLiteral("Centroid C ") + w.Text("Lbl_MP_In");
-    const QString orthocentre = QStringLiteral("Orthocentre O ") + w.Text("Lbl_MP_UM");
+    const QString incentre = QStringLiteral("Incentre I ") + w.Text("Lbl_MP_In");
+    const QString circumcentre = QStringLiteral("Circumcentre O ") + w.Text("Lbl_MP_UM");
     if (Start == 6 || Start == 7) {
         // With many keys the two centres stand in a second column beside
         // the first value lines.
         AddValueList(items, Start, kRightLastLine, entries);
-        items.push_back(LegendItem{.Line = Start, .Text = centroid, .TextX = 225, .TextDY = -1});
-        items.push_back(LegendItem{.Line = Start + 1, .Text = orthocentre, .TextX = 225, .TextDY = -1});
+        items.push_back(LegendItem{.Line = Start, .Text = incentre, .TextX = 225, .TextDY = -1});
+        items.push_back(LegendItem{.Line = Start + 1, .Text = circumcentre, .TextX = 225, .TextDY = -1});
         return;
     }
-    entries.push_back({centroid});
-    entries.push_back({orthocentre});
+    entries.push_back({incentre});
+    entries.push_back({circumcentre});
     AddValueList(items, Start, kRightLastLine, entries);
 }
 

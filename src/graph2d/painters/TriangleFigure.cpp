@@ -204,7 +204,7 @@ void Painter::Bisectors() {
     if (!f_.Incircle) return;
     const long double s = (a + b + c) / 2;
     Circle(3, I_, std::sqrt((s - a) * (s - b) * (s - c) / s));
-    if (f_.Text) CentreMark(I_, f_.IncentreMark, QStringLiteral("C"));
+    if (f_.Text) CentreMark(I_, f_.IncentreMark, QStringLiteral("I"));
     UsePen(0);
 }
 

@@ -203,7 +203,11 @@ QString RegressionCaption(int kind, long double A, long double B) {
         return QStringLiteral("Geometrical regression : f(x) = ") + Fixed5(B) + QStringLiteral("*X^(") + Signed5(A) +
                QStringLiteral(")");
     case 3: return QStringLiteral("Reciprocal regression : f(x) = ") + Fixed5(A) + QStringLiteral("/X") + Signed5(B);
-    case 4: return QStringLiteral("Exponential regression : f(x) = ") + Fixed5(A) + QStringLiteral("^X") + Signed5(B);
+    // The model A*B^X: the fit hands the base B over as A and the factor A as B,
+    // so the caption writes them as the legend and the regression window do.
+    case 4:
+        return QStringLiteral("Exponential regression : f(x) = ") + Fixed5(B) + QStringLiteral("*") + Fixed5(A) +
+               QStringLiteral("^X");
     case 5:
         return QStringLiteral("Trigonometrical regression : f(x) = ") + Fixed5(A) + QStringLiteral("*SIN(X)") +
                Signed5(B);

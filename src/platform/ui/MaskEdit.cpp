@@ -116,6 +116,21 @@ int EditMaskFormat::PreviousInput(int pos) const {
     return pos;
 }
 
+int EditMaskFormat::PassLiteral(int pos, QChar c) const {
+    if (pos < 0 || pos >= Length()) return -1;
+    if (IsLiteral(pos)) {
+        // one of the literals that stand together at the cursor ("0," of "\0,999999")
+        for (int p = pos; p < Length() && IsLiteral(p); ++p)
+            if (slots_[static_cast<std::size_t>(p)].ch == c) return p + 1;
+        return -1;
+    }
+    if (!Accept(pos, c).isNull()) return -1;
+    int literal = pos;
+    while (literal < Length() && !IsLiteral(literal)) ++literal;
+    if (literal < Length() && slots_[static_cast<std::size_t>(literal)].ch == c) return literal + 1;
+    return -1;
+}
+
 // ---------------------------------------------------------------- MaskEdit
 
 MaskEdit::MaskEdit(QWidget* parent) : Edit(parent) {}
@@ -159,27 +174,25 @@ void MaskEdit::TypeText(const QString& typed) {
         BlankRange(text, pos, pos + static_cast<int>(selectedText().size()));
     }
     for (QChar c : typed) {
-        // Typing the next literal jumps past it: always when the cursor
-        // stands on it (the "0" of "0,999999" typed as "0,3"), otherwise
-        // only when the character cannot go into the next input.
-        int literal = pos;
-        while (literal < format_.Length() && !format_.IsLiteral(literal)) ++literal;
-        if (literal < format_.Length() && text.at(literal) == c &&
-            (literal == pos || format_.Accept(format_.NextInput(pos), c).isNull())) {
-            pos = literal + 1;
+        const int past = format_.PassLiteral(pos, c);
+        if (past >= 0) {
+            pos = past;
             continue;
         }
-        pos = format_.NextInput(pos);
-        if (pos >= format_.Length()) break;
-        const QChar accepted = format_.Accept(pos, c);
-        if (accepted.isNull()) {
-            QApplication::beep();
-            break;
-        }
+        // The character goes here or nowhere: a literal at the cursor, the
+        // end of the field or an input that cannot take it refuses it.
+        const QChar accepted =
+            pos < format_.Length() && !format_.IsLiteral(pos) ? format_.Accept(pos, c) : QChar();
+        if (accepted.isNull()) return Refuse(c);
         text[pos] = accepted;
-        pos = format_.NextInput(pos + 1);
+        ++pos;
     }
     Apply(text, std::min(pos, format_.Length()));
+}
+
+void MaskEdit::Refuse(QChar c) {
+    QApplication::beep();
+    if (OnRefuse) OnRefuse(this, QString(c));
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event) {

@@ -1,12 +1,19 @@
 // An edit with an input mask written as "mask;save literals;blank", for
 // example "#99999,999;1; ". Literals stay in the text, empty positions show
 // the blank character, the text always has the mask's length, and typing
-// overwrites. Mask characters: 0 digit, 9 digit or blank, # digit, sign or
-// blank, L/l letter, A/a letter or digit, C/c any character (capitals:
-// required, which is not checked), \ next character literal, > upper case,
-// < lower case, <> no case change, ! pad short subfields on the left, _ a
-// literal blank, : and / the time and date separators; anything else is a literal.
+// overwrites. A typed character goes to the position at the cursor or is
+// refused there: it is never moved on to a later position that would take it
+// (a "1" typed on the fixed "0" of "\0,999999", a seventh digit typed on the
+// separator of "#99999,999"). Typing a literal passes over it: the literal at
+// the cursor, or the next literal when the input at the cursor cannot take
+// the character (the separator typed in the integer part).
+// Mask characters: 0 digit, 9 digit or blank, # digit, sign or blank, L/l
+// letter, A/a letter or digit, C/c any character (capitals: required, which
+// is not checked), \ next character literal, > upper case, < lower case, <>
+// no case change, ! pad short subfields on the left, _ a literal blank, : and
+// / the time and date separators; anything else is a literal.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/ui/TextControls.h"
@@ -37,6 +44,9 @@ public:
     // Next and previous input positions (Length() / -1 when there is none).
     int NextInput(int pos) const;
     int PreviousInput(int pos) const;
+    // Where typing c at pos goes on when c is a literal it passes over (the
+    // position after that literal), or -1.
+    int PassLiteral(int pos, QChar c) const;
 
 private:
     struct Slot {
@@ -63,11 +73,17 @@ public:
     void SetText(const QString& text);
     bool IsMasked() const { return !format_.Empty(); }
 
+    // Fires after a typed or pasted text was refused (the text and the
+    // selection stay as they were), with the first character the mask
+    // could not take.
+    std::function<void(QObject* Sender, const QString& Refused)> OnRefuse;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void TypeText(const QString& typed);
+    void Refuse(QChar c);
     void BlankRange(QString& text, int from, int to) const;
     void Apply(const QString& text, int cursor);
 

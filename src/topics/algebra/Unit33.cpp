@@ -105,6 +105,7 @@ TForm33::TForm33(QWidget* parent) : CalculusTopicForm(parent, 33) {
     for (StringGrid* grid : {StGd_Oben, StGd_Unten}) {
         SetUpSystemGrid(grid);
         grid->OnMouseUp = [this](QObject* Sender, MouseButton, ShiftState, int, int) { StGd_Oben_oldMouseUp(Sender); };
+        grid->OnSetEditText = [this](QObject* Sender, int, int, const QString&) { StGd_Oben_oldSetEditText(Sender); };
     }
 
     // The factor edits stand on the top panel over the operation box.
@@ -279,6 +280,14 @@ void TForm33::Sp_Anz_UnbekanntChange(QObject* Sender) {
 
 void TForm33::StGd_Oben_oldMouseUp(QObject* Sender) {
     AlignMatrixGrids();
+    if (Sender == StGd_Oben) RefreshDeterminant(StGd_Oben, Lbl_Det_1);
+    else if (Sender == StGd_Unten) RefreshDeterminant(StGd_Unten, Lbl_Det_2);
+}
+
+// A cell typed and committed (Enter, Tab or an arrow key) changes the
+// determinant of its matrix: the label follows at once, not only after the
+// next click into the grid.
+void TForm33::StGd_Oben_oldSetEditText(QObject* Sender) {
     if (Sender == StGd_Oben) RefreshDeterminant(StGd_Oben, Lbl_Det_1);
     else if (Sender == StGd_Unten) RefreshDeterminant(StGd_Unten, Lbl_Det_2);
 }

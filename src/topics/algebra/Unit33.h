@@ -63,6 +63,7 @@ public:
     // --- handlers ----------------------------------------------------------------
     void Sp_Anz_UnbekanntChange(QObject* Sender);
     void StGd_Oben_oldMouseUp(QObject* Sender);
+    void StGd_Oben_oldSetEditText(QObject* Sender);
     void Btn_BerechnenClick(QObject* Sender);
     void Btn_Trans1Click(QObject* Sender);
     void Btn_Trans2Click(QObject* Sender);

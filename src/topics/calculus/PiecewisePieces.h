@@ -21,12 +21,16 @@ inline constexpr int kMessageNoFunction = 133;     // "Representation without fu
 inline constexpr int kMessageBoundsOrder = 85;     // "Lower limit %s  must be smaller then upper limit for %s  !"
 
 // The first refusal of the graph command: a catalogue message with its
-// arguments; Message 0 when the pieces may be plotted. In the parameter mode
-// P (not followed by I) counts as X in the check and the bounds are not
-// compared. A bound that is no number throws ConvertError (plain mode only).
+// arguments, or (Message 0) the window's own Text; Message 0 and no Text when
+// the pieces may be plotted. In the parameter mode P (not followed by I)
+// counts as X in the check and the bounds are not compared. In the plain mode
+// two pieces whose ranges share more than a bound are refused, naming the
+// first such pair: they would give two values at one x. A bound that is no
+// number throws ConvertError (plain mode only).
 struct PiecewiseRefusal {
     int Message = 0;
     QStringList Args;
+    QString Text;
     bool operator==(const PiecewiseRefusal&) const = default;
 };
 PiecewiseRefusal CheckPiecewisePieces(const PiecewisePieceTexts& pieces, bool parameterMode);

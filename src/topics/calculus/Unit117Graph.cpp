@@ -33,6 +33,13 @@ void TForm117::Btn_GraphClick(QObject* Sender) {
         ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
         return;
     }
+    if (!refusal.Text.isEmpty()) {
+        MessageBoxRequest box;
+        box.Text = refusal.Text;
+        box.Type = MsgDlgType::Error;
+        ShowMessageBox(box);
+        return;
+    }
 
     PiecewiseHandOver handOver = CollectPiecewisePieces(pieces);
     GraphFormulaList = std::make_unique<QStringList>(std::move(handOver.Formulas));

@@ -195,7 +195,7 @@ RegularPolygonOutcome SolveRegularPolygon(long double n, long double R, RegularP
     if (n < 3) return RegularPolygonOutcome::TooFewCorners;
     const long double theta = (180 / n) * kPi / 180;
     out.Inradius = static_cast<double>(std::cos(theta) * R);
-    out.CentralAngle = static_cast<double>(360 / n);
+    out.InteriorAngle = static_cast<double>(180 - 360 / n);
     const long double side = std::sin(theta) * (2 * R);
     out.Side = static_cast<double>(side);
     out.Area = static_cast<double>(side * side * n / (std::tan(theta) * 4));

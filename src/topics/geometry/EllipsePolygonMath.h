@@ -41,12 +41,13 @@ long double EllipsePerimeter(long double a, long double b);
 EllipseOutcome SolveEllipse(const std::array<bool, kEllipseMeasureCount>& given, EllipseMeasures& values);
 
 struct RegularPolygonMeasures {
-    double Inradius = 0, Side = 0, CentralAngle = 0, Area = 0, AngleSum = 0, Diagonals = 0, Perimeter = 0;
+    double Inradius = 0, Side = 0, InteriorAngle = 0, Area = 0, AngleSum = 0, Diagonals = 0, Perimeter = 0;
 };
 
 enum class RegularPolygonOutcome : std::uint8_t { Solved, ZeroRadius, TooFewCorners };
 
-// The measures of the regular n-gon with circumradius R (angles in degrees).
+// The measures of the regular n-gon with circumradius R (angles in degrees;
+// the interior angle is the angle between two sides at a corner).
 // R = 0 is refused before n < 3.
 RegularPolygonOutcome SolveRegularPolygon(long double n, long double R, RegularPolygonMeasures& out);
 

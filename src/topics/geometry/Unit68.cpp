@@ -128,11 +128,11 @@ void TForm68::BuildResults() {
         {"Perimeter p:", &Lbl_Umfang, "Lbl_Umfang", nullptr, {}, {}},
         {"Inradius r:", &Lbl_Inkreis, "Lbl_Inkreis", "Bisectors:", {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C},
          {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}},
-        {"Circumradius R:", &Lbl_Umkreis, "Lbl_Umkreis", "Medians:", {&Lbl_SH_B, &Lbl_SH_A, &Lbl_SH_C},
-         {"Lbl_SH_B", "Lbl_SH_A", "Lbl_SH_C"}},
-        {"Centroid C:", &Lbl_MP_In, "Lbl_MP_In", "Exradius:", {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C},
+        {"Circumradius R:", &Lbl_Umkreis, "Lbl_Umkreis", "Medians:", {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C},
+         {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}},
+        {"Incentre I:", &Lbl_MP_In, "Lbl_MP_In", "Exradius:", {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C},
          {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}},
-        {"Orthocentre O:", &Lbl_MP_UM, "Lbl_MP_UM", "Apollonois point:",
+        {"Circumcentre O:", &Lbl_MP_UM, "Lbl_MP_UM", "Excentres:",
          {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}, {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}},
     };
     static constexpr const char* kLeftNames[] = {"Label23", "Label24", "Label25", "Label26", "Label27"};
@@ -326,7 +326,7 @@ void TForm68::ShowRightTriangleResults(const RightTriangleMeasures& m) {
     for (const auto& [edit, measure] : written) edit->SetText(FloatToStr(v[measure]));
     const std::pair<Label*, double> labels[] = {
         {Lbl_Inkreis, m.Inradius},  {Lbl_Umkreis, m.Circumradius}, {Lbl_Umfang, m.Perimeter},
-        {Lbl_WH_B, m.BisectorA},    {Lbl_WH_A, m.BisectorB},       {Lbl_WH_C, m.BisectorC},
+        {Lbl_WH_A, m.BisectorA},    {Lbl_WH_B, m.BisectorB},       {Lbl_WH_C, m.BisectorC},
         {Lbl_Ankr_A, m.ExradiusA},  {Lbl_Ankr_B, m.ExradiusB},     {Lbl_Ankr_C, m.ExradiusC},
         {Lbl_SH_A, m.MedianA},      {Lbl_SH_B, m.MedianB},         {Lbl_SH_C, m.MedianC},
     };

@@ -36,7 +36,7 @@ public:
     Image* Img_Dreieck = nullptr;
     Label *Lbl_Umfang = nullptr, *Lbl_Inkreis = nullptr, *Lbl_Umkreis = nullptr, *Lbl_MP_In = nullptr,
           *Lbl_MP_UM = nullptr;
-    Label *Lbl_WH_A = nullptr, *Lbl_WH_B = nullptr, *Lbl_WH_C = nullptr;         // bisectors (from B, A, C)
+    Label *Lbl_WH_A = nullptr, *Lbl_WH_B = nullptr, *Lbl_WH_C = nullptr;         // bisectors (from A, B, C)
     Label *Lbl_SH_A = nullptr, *Lbl_SH_B = nullptr, *Lbl_SH_C = nullptr;         // medians
     Label *Lbl_Ankr_A = nullptr, *Lbl_Ankr_B = nullptr, *Lbl_Ankr_C = nullptr;   // exradii
     Label *Lbl_Ankr_AMP = nullptr, *Lbl_Ankr_BMP = nullptr, *Lbl_Ankr_CMP = nullptr;   // excircle centres

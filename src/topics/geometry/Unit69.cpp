@@ -152,7 +152,7 @@ void TForm69::BuildResults() {
     const Left left[] = {
         {"Perimeter p:", &Lbl_Umfang, "Lbl_Umfang"},   {"Area A:", &Lbl_Flaeche, "Lbl_Flaeche"},
         {"Inradius r:", &Lbl_Inkreis, "Lbl_Inkreis"},  {"Circumradius R:", &Lbl_Umkreis, "Lbl_Umkreis"},
-        {"Centroid C:", &Lbl_MP_In, "Lbl_MP_In"},      {"Orthocentre O:", &Lbl_MP_UM, "Lbl_MP_UM"},
+        {"Incentre I:", &Lbl_MP_In, "Lbl_MP_In"},      {"Circumcentre O:", &Lbl_MP_UM, "Lbl_MP_UM"},
     };
     static constexpr const char* kLeftNames[] = {"Label23", "Label24", "Label25", "Label26", "Label27", "Label28"};
     for (int k = 0; k < 6; ++k) {
@@ -170,7 +170,7 @@ void TForm69::BuildResults() {
         {"Bisectors:", {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}, {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}},
         {"Medians:", {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}, {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}},
         {"Exradius:", {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}, {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}},
-        {"Apollonois point:", {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP},
+        {"Excentres:", {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP},
          {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}},
         {"Altitudes:", {&Lbl_Hoehe_A, &Lbl_Hoehe_B, &Lbl_Hoehe_C}, {"Lbl_Hoehe_A", "Lbl_Hoehe_B", "Lbl_Hoehe_C"}},
     };

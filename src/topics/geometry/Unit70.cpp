@@ -28,7 +28,7 @@ constexpr int kEditWidth = 78;
 constexpr int kValueLeft = 150;      // result values, from the left of their results group
 constexpr char16_t kCornerMask[] = u"9999;1; ";
 constexpr QChar kEpsilon(u'\u03B5');   // the numerical eccentricity
-constexpr QChar kRho(u'\u03C1');       // the central angle
+constexpr QChar kPhi(u'\u03C6');       // the interior angle, as the sketch marks it
 
 Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QString& text) {
     return Make<Label>(parent, name, bounds, text);
@@ -126,7 +126,7 @@ void TForm70::BuildPolygonSide() {
 
     GroupBox8 = Make<GroupBox>(GroupBox5, "GroupBox8", {8, 122, kGroupWidth, 172}, QStringLiteral("Results"));
     const QString captions[] = {QStringLiteral("Inradius r:"),    QStringLiteral("Side s:"),
-                                QStringLiteral("Interior angle ") + kRho + u':', QStringLiteral("Area A:"),
+                                QStringLiteral("Interior angle ") + kPhi + u':', QStringLiteral("Area A:"),
                                 QStringLiteral("Sum of angles:"), QStringLiteral("Sum of diagonals n"),
                                 QStringLiteral("Perimeter p:")};
     static constexpr const char* kCaptionNames[] = {"Label10", "Label11", "Label12", "Label13",

@@ -156,7 +156,7 @@ void TForm70::Btn_VieleckClick(QObject* Sender) {
     Lbl_Seite->SetCaption(FormatResultNumber(true, m.Side));
     Ed_Ecken_n->SetText(FloatToStr(n));
     Lbl_Flaeche->SetCaption(FormatResultNumber(true, m.Area));
-    Lbl_Zentri->SetCaption(Degrees(m.CentralAngle));
+    Lbl_Zentri->SetCaption(Degrees(m.InteriorAngle));
     LbL_Innenwinkelsumme->SetCaption(Degrees(m.AngleSum));
     Lbl_Diag_Zahl->SetCaption(FormatResultNumber(true, m.Diagonals));
     Lbl_Umfang->SetCaption(FormatResultNumber(true, m.Perimeter));

@@ -116,9 +116,10 @@ void DrawRegularPolygonFigure(Image& image) {
     Line(canvas, kMeasureColour, cx, cy, corners[1].x(), corners[1].y());
     const QPoint foot((corners[4].x() + corners[5].x()) / 2, (corners[4].y() + corners[5].y()) / 2);
     Line(canvas, kMeasureColour, cx, cy, foot.x(), foot.y());                             // r
-    // the central angle between the spokes to A and B
+    // the interior angle at B, between the sides to C and to A, inside the hexagon
     canvas.Pen.Color = kMeasureColour;
-    canvas.Arc(cx - 12, cy - 12, cx + 13, cy + 13, cx + 12, cy, cx + 6, cy - 10);
+    const QPoint b = corners[1];
+    canvas.Arc(b.x() - 9, b.y() - 9, b.x() + 10, b.y() + 10, b.x() - 9, b.y(), b.x() + 5, b.y() + 8);
 
     Dot(canvas, cx, cy);
     static const char16_t* const kNames[] = {u"A", u"B", u"C", u"D", u"E", u"F"};
@@ -132,7 +133,7 @@ void DrawRegularPolygonFigure(Image& image) {
     Text(canvas, kMeasureColour, (cx + foot.x()) / 2 + 8, (cy + foot.y()) / 2, QStringLiteral("r"));
     Text(canvas, kMeasureColour, (corners[0].x() + corners[1].x()) / 2 + 8, (corners[0].y() + corners[1].y()) / 2,
          QStringLiteral("s"));
-    Text(canvas, kMeasureColour, cx + 18, cy - 8, QString(QChar(u'\u03C6')));
+    Text(canvas, kMeasureColour, b.x() - 3, b.y() + 13, QString(QChar(u'\u03C6')));
     canvas.End();
 }
 

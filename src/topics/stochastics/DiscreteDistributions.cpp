@@ -8,6 +8,7 @@
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Rounding.h"
 
 namespace kv {
 
@@ -48,9 +49,15 @@ QString Fixed(long double v) {
 
 }  // namespace
 
-DistributionTable BinomialTable(std::int32_t n, long double p, std::int32_t last) {
+long double ComplementOfDecimal(long double p, int decimals) {
+    long double unit = 1;
+    for (int k = 0; k < decimals; ++k) unit *= 10;
+    const long double digits = static_cast<long double>(Round(p * unit));
+    return (unit - digits) / unit;
+}
+
+DistributionTable BinomialTable(std::int32_t n, long double p, long double q, std::int32_t last) {
     DistributionTable table;
-    const double q = 1 - static_cast<double>(p);
     FillTable<long double>(table, last, [&](std::int32_t k) {
         const std::int32_t j = n - k;
         return Power(q, j) * CheckFinite(BinomialCoefficient(n, j)) * Power(p, n - j);

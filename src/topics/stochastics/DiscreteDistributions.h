@@ -18,9 +18,14 @@ struct DistributionTable {
     bool Complete = true;
 };
 
-// The binomial distribution of n trials with success probability p, for
-// k = 0 .. last (last <= n): P_k = q^(n-k) * C(n, n-k) * p^k with q = 1 - p.
-DistributionTable BinomialTable(std::int32_t n, long double p, std::int32_t last);
+// The binomial distribution of n trials with success probability p and
+// failure probability q = 1 - p, for k = 0 .. last (last <= n):
+// P_k = q^(n-k) * C(n, n-k) * p^k.
+DistributionTable BinomialTable(std::int32_t n, long double p, long double q, std::int32_t last);
+// 1 - p for a p written with `decimals` decimals, formed in units of its last
+// decimal: as exact as p itself, where 1 - p in binary keeps only the error
+// of p (1 - 0.999999 would be 0.000001 with the rounding of 0.999999 in it).
+long double ComplementOfDecimal(long double p, int decimals);
 // The Poisson distribution of mean mu for k = 0 .. last: mu^k / k! * e^(-mu).
 // With doubleSum the running sum is held in a double, as the graph list is.
 DistributionTable PoissonTable(long double mu, std::int32_t last, bool doubleSum = false);

@@ -34,6 +34,8 @@ namespace {
 constexpr std::uint16_t kEscape = 27;
 constexpr std::uint16_t kEnter = 13;
 constexpr int kQuestionOverwrite = 26;
+constexpr int kMessageInputFormat = 116;
+constexpr int kMessageValuesMissing = 128;
 
 QStringList NamesOf(const char16_t* names) {
     if (!names) return {};
@@ -185,6 +187,47 @@ void TopicForm::BindNumberEdits(std::initializer_list<MaskEdit*> edits) {
             NumberEditKeyDown(Sender, key, shift);
         };
     }
+}
+
+void TopicForm::BindRefusalMessages() {
+    for (MaskEdit* edit : findChildren<MaskEdit*>())
+        if (!edit->OnRefuse) BindRefusalMessage(edit);
+}
+
+void TopicForm::BindRefusalMessage(MaskEdit* edit, const std::function<QString()>& range) {
+    edit->OnRefuse = [range](QObject*, const QString& refused) {
+        QString what = u'"' + refused + u'"';
+        if (range) what += u' ' + range();
+        ShowCatalogueMessage(kMessageInputFormat, {what}, MsgDlgType::Error);
+    };
+}
+
+namespace {
+
+// A masked field without a digit holds no value, whatever its separator and
+// blanks show.
+bool HoldsDigit(const MaskEdit* edit) {
+    const QString text = edit->Text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+}  // namespace
+
+void TopicForm::AlignTypedNumberFields(std::initializer_list<MaskEdit*> edits) {
+    std::vector<MaskEdit*> typed;
+    for (MaskEdit* edit : edits)
+        if (edit && HoldsDigit(edit)) typed.push_back(edit);
+    if (!typed.empty()) AlignMaskEditNumbers(typed);
+}
+
+bool TopicForm::NumberFieldsFilled(std::initializer_list<MaskEdit*> edits) const {
+    for (MaskEdit* edit : edits) {
+        if (!HoldsDigit(edit)) {
+            ShowCatalogueMessage(kMessageValuesMissing, {}, MsgDlgType::Warning);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TopicForm::BindCloseButton(QWidget* button) {

@@ -202,6 +202,20 @@ protected:
     void AddGraphicExampleItems(std::initializer_list<MenuItem*> items);
     // Binds the handlers of the window's number inputs.
     void BindNumberEdits(std::initializer_list<MaskEdit*> edits);
+    // A character a number field cannot take where it is typed is refused
+    // with message 116 "Error in input format %s !" naming it in quotes,
+    // followed by `range` (the values the field holds) where given: so a
+    // typed value is never taken for another one without a word. Binds every
+    // mask edit of the window that has no refusal handler yet.
+    void BindRefusalMessages();
+    void BindRefusalMessage(MaskEdit* edit, const std::function<QString()>& range = {});
+    // True when every field holds a value (a digit at least); otherwise
+    // message 128 "Value inputs are missing !": Add and Replace list no 0
+    // for an empty field.
+    bool NumberFieldsFilled(std::initializer_list<MaskEdit*> edits) const;
+    // Aligns the fields that hold a digit; a field left empty stays empty
+    // instead of showing 0, so that Add and Replace can tell it is empty.
+    static void AlignTypedNumberFields(std::initializer_list<MaskEdit*> edits);
     // The bottom "Cl&ose" button: an abort request, and closing when idle.
     void BindCloseButton(QWidget* button);
     // The help picture of the bottom panel.

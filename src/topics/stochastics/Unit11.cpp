@@ -190,7 +190,8 @@ void TForm11::BuildControls() {
     // Leaving the input aligns both edits; the focus stays where the user put it.
     Ed_Eingabe->OnExit = [this](QObject*) {
         WriteStatusText();
-        AlignMaskEditNumbers({Ed_Eingabe, Ed_Klasse});
+        AlignTypedNumberFields({Ed_Eingabe});
+        AlignMaskEditNumbers({Ed_Klasse});
     };
     Ed_Klasse->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
     Ed_Klasse->OnExit = [this](QObject*) { AlignMaskEditNumbers({Ed_Klasse}); };
@@ -213,6 +214,7 @@ std::array<Label*, 11> TForm11::ResultLabels() const {
 
 void TForm11::FormCreate() {
     TopicForm::FormCreate();
+    BindRefusalMessages();   // the number fields tell of a character they refuse
     DrawPenPreview(*Image1, 1);
     Canvas& bar = Image2->Canvas();
     bar.Brush.SetColor(static_cast<TColor>(FillColours[kBarColour]));
@@ -233,7 +235,8 @@ void TForm11::FormCreate() {
 
 void TForm11::FormActivate() {
     TopicForm::FormActivate();
-    AlignMaskEditNumbers({Ed_Eingabe, Ed_Klasse});
+    AlignTypedNumberFields({Ed_Eingabe});
+    AlignMaskEditNumbers({Ed_Klasse});
     Ed_Eingabe->selectAll();
 }
 
@@ -274,13 +277,15 @@ void TForm11::ClearResultLabels() {
 
 void TForm11::ResetInputEdit() {
     Ed_Eingabe->SetText(Decimal("0.0"));
-    AlignMaskEditNumbers({Ed_Eingabe});
+    AlignTypedNumberFields({Ed_Eingabe});
 }
 
 void TForm11::Btn_UebernehmenClick(QObject*) {
+    // An empty field adds nothing (aligned, it would read as 0).
+    if (!NumberFieldsFilled({Ed_Eingabe})) return;
     Modified = true;
     HideResultLabels();
-    AlignMaskEditNumbers({Ed_Eingabe});
+    AlignTypedNumberFields({Ed_Eingabe});
     if (Lb_Werte->count() >= kMaxValues) {
         ShowCatalogueMessage(kMessageTooManyValues, {}, MsgDlgType::Information);
         return;
@@ -304,7 +309,7 @@ void TForm11::Btn_UebernehmenClick(QObject*) {
 
 void TForm11::Btn_LoeschenClick(QObject*) {
     Modified = true;
-    AlignMaskEditNumbers({Ed_Eingabe});
+    AlignTypedNumberFields({Ed_Eingabe});
     HideResultLabels();
     const int index = Lb_Werte->ItemIndex();
     if (index >= 0 && index < Lb_Werte->count()) {
@@ -323,8 +328,9 @@ void TForm11::Btn_LoeschenClick(QObject*) {
 }
 
 void TForm11::Btn_ErsetzenClick(QObject*) {
-    AlignMaskEditNumbers({Ed_Eingabe});
     const int index = Lb_Werte->ItemIndex();
+    if (index >= 0 && !NumberFieldsFilled({Ed_Eingabe})) return;
+    AlignTypedNumberFields({Ed_Eingabe});
     if (index < 0 || ReadNumberText(Ed_Eingabe->Text()).State != NumberInputState::Valid) return;
     Modified = true;
     HideResultLabels();
@@ -343,7 +349,7 @@ void TForm11::Btn_Alles_LoeschClick(QObject*) {
     Lb_Werte->Clear();
     Ed_Eingabe->SetText(QString());
     SetEditMasks({Ed_Eingabe}, QStringLiteral("#99999999,999999;1; "));
-    AlignMaskEditNumbers({Ed_Eingabe});
+    AlignTypedNumberFields({Ed_Eingabe});
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch, Btn_Ersetzen,
                                                        Btn_Loeschen})
         w->setEnabled(false);
@@ -356,7 +362,7 @@ void TForm11::Lb_WerteDblClick(QObject*) {
     const int index = Lb_Werte->ItemIndex();
     if (index < 0) return;
     Ed_Eingabe->SetText(Lb_Werte->Items()[index].trimmed());
-    AlignMaskEditNumbers({Ed_Eingabe});
+    AlignTypedNumberFields({Ed_Eingabe});
     Ed_Eingabe->setFocus();
     Ed_Eingabe->selectAll();
 }
@@ -550,7 +556,7 @@ bool TForm11::LoadMeasuredValuesFile(const QString& FileName) {
     Lbl_Anzahl->SetCaption(QString::number(Lb_Werte->count()));
     Ed_Eingabe->SetText(QString());
     SetEditMasks({Ed_Eingabe}, QStringLiteral("#99999999,999999;1; "));
-    AlignMaskEditNumbers({Ed_Eingabe});
+    AlignTypedNumberFields({Ed_Eingabe});
     FocusTopPanel();
     AddRecentFile(FileName);
     UpdateValueButtons();
@@ -695,7 +701,8 @@ void TForm11::NumericExample(const std::vector<const char*>& values, const char*
     Lb_Werte->Clear();
     SetEditMasks({Ed_Klasse}, QStringLiteral("999,999;1; "));
     Ed_Klasse->SetText(Decimal(width));
-    AlignMaskEditNumbers({Ed_Eingabe, Ed_Klasse});
+    AlignTypedNumberFields({Ed_Eingabe});
+    AlignMaskEditNumbers({Ed_Klasse});
     EnteredValues.clear();
     for (const char* v : values) {
         const QString text = Decimal(v);

@@ -232,6 +232,7 @@ void TForm179::BindHandlers() {
 
 void TForm179::FormCreate() {
     TopicForm::FormCreate();
+    BindRefusalMessages();   // the number fields tell of a character they refuse
     for (auto* list : {&MeasureSeries1X, &MeasureSeries1Y, &MeasureSeries2X, &MeasureSeries2Y})
         *list = std::make_unique<QStringList>();
     SetEditMasks({Ed_A, Ed_B, Ed_C, Ed_D}, QString::fromUtf16(kEditMask));
@@ -275,7 +276,7 @@ TForm179::Series TForm179::SeriesOf(int number) const {
 
 TForm179::Series TForm179::Active() const { return SeriesOf(Rb_2->Checked() ? 2 : 1); }
 
-void TForm179::AlignEdits() { AlignMaskEditNumbers({Ed_A, Ed_B, Ed_C, Ed_D}); }
+void TForm179::AlignEdits() { AlignTypedNumberFields({Ed_A, Ed_B, Ed_C, Ed_D}); }
 
 void TForm179::SetValueButtons(bool enabled) {
     for (Button* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch}) b->SetEnabled(enabled);
@@ -306,7 +307,7 @@ void TForm179::Ed_AEnter(QObject*) { Rb_1->SetChecked(true); }
 
 void TForm179::Ed_CEnter(QObject*) { Rb_2->SetChecked(true); }
 
-void TForm179::Ed_AExit(QObject* Sender) { AlignMaskEditNumbers({qobject_cast<MaskEdit*>(Sender)}); }
+void TForm179::Ed_AExit(QObject* Sender) { AlignTypedNumberFields({qobject_cast<MaskEdit*>(Sender)}); }
 
 void TForm179::Ed_AKeyDown(QObject* Sender, std::uint16_t& key, ShiftState) {
     if (key != kEnter) return;
@@ -326,8 +327,10 @@ void TForm179::Ed_AKeyDown(QObject* Sender, std::uint16_t& key, ShiftState) {
 }
 
 void TForm179::Btn_UebernehmenClick(QObject*) {
-    AlignEdits();
     const Series s = Active();
+    // A pair with an empty field is not listed (aligned, it would read as 0).
+    if (!NumberFieldsFilled({s.XEdit, s.YEdit})) return;
+    AlignEdits();
     SetValueButtons(true);
     AddListedPair(*s.List, *s.X, *s.Y, StripBlanks(s.XEdit->Text()), StripBlanks(s.YEdit->Text()), Entry);
     ShowCount(s);
@@ -349,8 +352,9 @@ void TForm179::Btn_LoeschenClick(QObject*) {
 }
 
 void TForm179::Btn_ErsetzenClick(QObject*) {
-    AlignEdits();
     const Series s = Active();
+    if (!NumberFieldsFilled({s.XEdit, s.YEdit})) return;
+    AlignEdits();
     if (!ReplaceListedPair(*s.List, *s.X, *s.Y, StripBlanks(s.XEdit->Text()), StripBlanks(s.YEdit->Text()), Entry))
         return;
     FocusTopPanel();

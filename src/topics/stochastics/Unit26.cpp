@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMessageXAboveN = 80;
 const QString kProbabilityMask = QStringLiteral("\\0,999999;1; ");
+constexpr int kProbabilityDecimals = 6;   // the decimals of the mask
 
 const DistributionWindowValues kValues26{
     .Frame = {.Unit = 26,
@@ -56,6 +57,11 @@ TForm26::TForm26(QWidget* parent) : DistributionWindow(parent, kValues26) {
         SelectAllMaskEdit(Sender);
     };
     Ed_p->OnExit = Ed_p->OnClick;
+    // The field holds 0 <= p <= 0.999999 behind its fixed "0": a refused
+    // character is told together with that range.
+    BindRefusalMessage(Ed_p, [] {
+        return QStringLiteral("(0 <= p <= 0") + NumberSeparator() + QStringLiteral("999999)");
+    });
 }
 
 void TForm26::FormCreate() {
@@ -83,11 +89,13 @@ std::optional<std::vector<long double>> TForm26::Compute() {
     DistributionList->clear();
     AlignMaskEditNumbers({Ed_p});
     const long double p = StrToFloat(Trim(Ed_p->Text()));
+    // The field holds p with six decimals; q = 1 - p is as exact as they are.
+    const long double q = ComplementOfDecimal(p, kProbabilityDecimals);
     // The table and the graph values run under one guard: a fault in the
     // table leaves the graph lists empty.
-    const DistributionTable table = BinomialTable(n, p, x);
+    const DistributionTable table = BinomialTable(n, p, q, x);
     if (table.Complete) {
-        const DistributionTable graph = BinomialTable(n, p, n);
+        const DistributionTable graph = BinomialTable(n, p, q, n);
         StoreGraphValues(graph.P, graph.F);
     }
     return table.F;

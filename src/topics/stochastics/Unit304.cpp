@@ -175,6 +175,7 @@ void TForm304::BindHandlers() {
 
 void TForm304::FormCreate() {
     TopicForm::FormCreate();
+    BindRefusalMessages();   // the number fields tell of a character they refuse
     for (auto* list : {&CorrelationX, &CorrelationY, &CorrelationResult}) *list = std::make_unique<QStringList>();
     DrawPenPreview(*Image1, 1);
     SetEditMasks({Ed_X, Ed_Y}, QString::fromUtf16(kEditMask));
@@ -193,7 +194,7 @@ void TForm304::FormClose(CloseAction& action) {
 
 // --- the pairs --------------------------------------------------------------------------
 
-void TForm304::AlignEdits() { AlignMaskEditNumbers({Ed_X, Ed_Y}); }
+void TForm304::AlignEdits() { AlignTypedNumberFields({Ed_X, Ed_Y}); }
 
 void TForm304::SetEditButtons(bool enabled) {
     Btn_Loeschen->SetEnabled(enabled);
@@ -204,7 +205,7 @@ void TForm304::ShowCount() { Lbl_Anz->SetCaption(IntToStr(Lb_Koord->count())); }
 
 void TForm304::Ed_XClick(QObject* Sender) { SelectAllMaskEdit(Sender); }
 
-void TForm304::Ed_XExit(QObject* Sender) { AlignMaskEditNumbers({qobject_cast<MaskEdit*>(Sender)}); }
+void TForm304::Ed_XExit(QObject* Sender) { AlignTypedNumberFields({qobject_cast<MaskEdit*>(Sender)}); }
 
 void TForm304::Ed_XKeyDown(QObject* Sender, std::uint16_t& key, ShiftState) {
     if (key != kEnter) return;
@@ -213,6 +214,8 @@ void TForm304::Ed_XKeyDown(QObject* Sender, std::uint16_t& key, ShiftState) {
 }
 
 void TForm304::Btn_UebernehmenClick(QObject*) {
+    // A pair with an empty field is not listed (aligned, it would read as 0).
+    if (!NumberFieldsFilled({Ed_X, Ed_Y})) return;
     AlignEdits();
     Lb_Koord->SetFocus();
     if (Lb_Koord->count() >= kMaxCorrelationPairs) {
@@ -240,6 +243,7 @@ void TForm304::Btn_LoeschenClick(QObject*) {
 }
 
 void TForm304::Btn_ErsetzenClick(QObject*) {
+    if (!NumberFieldsFilled({Ed_X, Ed_Y})) return;
     ReplaceListedPair(*Lb_Koord, *CorrelationX, *CorrelationY, StripBlanks(Ed_X->Text()), StripBlanks(Ed_Y->Text()),
                       Entry);
     FocusTopPanel();

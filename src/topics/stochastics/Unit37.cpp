@@ -179,6 +179,7 @@ void TForm37::BindHandlers() {
 
 void TForm37::FormCreate() {
     TopicForm::FormCreate();
+    BindRefusalMessages();   // the number fields tell of a character they refuse
     DrawPenPreview(*Image1, 1);
     Image2->Canvas().FillSolid(0, 0, Image2->Width(), Image2->Height(),
                                static_cast<TColor>(FillColours[kFillRegressionPoints]));
@@ -196,7 +197,7 @@ void TForm37::FormCreate() {
 
 void TForm37::FormActivate() {
     TopicForm::FormActivate();
-    AlignMaskEditNumbers({Ed_EingabeX, Ed_EingabeY});
+    AlignTypedNumberFields({Ed_EingabeX, Ed_EingabeY});
     Ed_EingabeX->setFocus();
     Ed_EingabeX->selectAll();
     ShowCounts();
@@ -205,7 +206,7 @@ void TForm37::FormActivate() {
 void TForm37::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     if (key == kEnter) {
         key = 0;
-        AlignMaskEditNumbers({Ed_EingabeX, Ed_EingabeY});
+        AlignTypedNumberFields({Ed_EingabeX, Ed_EingabeY});
         Btn_UebernehmenClick(this);
         ChosenEdit()->selectAll();
         return;
@@ -221,7 +222,7 @@ QStringList& TForm37::ChosenEntered() { return Rg_Werte->ItemIndex() == 1 ? Ente
 
 void TForm37::ResetEdit(MaskEdit* edit) {
     edit->SetText(DecimalComma ? QStringLiteral("0,0") : QStringLiteral("0.0"));
-    AlignMaskEditNumbers({edit});
+    AlignTypedNumberFields({edit});
 }
 
 void TForm37::ShowCounts() {
@@ -247,7 +248,9 @@ void TForm37::UpdateCalcButtons() {
 }
 
 void TForm37::Btn_UebernehmenClick(QObject*) {
-    AlignMaskEditNumbers({Ed_EingabeX, Ed_EingabeY});
+    // An empty field adds nothing (aligned, it would read as 0).
+    if (!NumberFieldsFilled({ChosenEdit()})) return;
+    AlignTypedNumberFields({Ed_EingabeX, Ed_EingabeY});
     Btn_Alles_Loesch->SetEnabled(true);
     if (Lb_XWerte->Items().Count() >= kMaxRegressionValues || Lb_YWerte->Items().Count() >= kMaxRegressionValues) {
         ShowCatalogueMessage(kMsgRegressionTooManyValues, {}, MsgDlgType::Information);
@@ -295,7 +298,7 @@ void TForm37::Btn_ErsetzenClick(QObject*) {
     ListBox* list = ChosenList();
     MaskEdit* edit = ChosenEdit();
     const int selected = list->ItemIndex();
-    if (selected < 0) return;
+    if (selected < 0 || !NumberFieldsFilled({edit})) return;
     const QString typed = StripBlanks(edit->Text());
     try {
         AddAlignedNumber(list, 1, typed, kAlignWidth, kAlignDecimals);
@@ -319,7 +322,7 @@ void TForm37::Btn_Alles_LoeschClick(QObject*) {
     Ed_EingabeX->SetText(QString());
     Ed_EingabeY->SetText(QString());
     SetEditMasks({Ed_EingabeX, Ed_EingabeY}, QString::fromUtf16(kValueMask));
-    AlignMaskEditNumbers({Ed_EingabeX, Ed_EingabeY});
+    AlignTypedNumberFields({Ed_EingabeX, Ed_EingabeY});
     Modified = true;
     ShowCounts();
     HideResults();
@@ -348,7 +351,7 @@ void TForm37::Ed_EingabeYClick(QObject* Sender) { Ed_EingabeXClick(Sender ? Send
 
 void TForm37::Ed_EingabeXExit(QObject* Sender) {
     if (auto* edit = qobject_cast<MaskEdit*>(Sender)) {
-        AlignMaskEditNumbers({edit});
+        AlignTypedNumberFields({edit});
         edit->selectAll();
     }
 }
@@ -362,7 +365,7 @@ void TForm37::Lb_XWerteDblClick(QObject* Sender) {
     const QString entry = list->Items()[selected];
     const qsizetype blank = entry.indexOf(u' ');
     edit->SetText(Trim(blank < 0 ? entry : entry.mid(blank)));
-    AlignMaskEditNumbers({edit});
+    AlignTypedNumberFields({edit});
     edit->setFocus();
     edit->selectAll();
     SelectSide(y ? 1 : 0);

@@ -47,6 +47,10 @@ TEST(CaptionTexts, RegressionsInBothSeparators) {
     EXPECT_EQ(RegressionCaption(5, -1, 0.25L),
               QStringLiteral("Trigonometrical regression : f(x) = -1.00000*SIN(X)+0.25000"));
     EXPECT_TRUE(RegressionCaption(-1, 1, 1).isNull());
+    // The exponential model A*B^X: RegressionCoefA holds the base B, RegressionCoefB the factor A.
+    EXPECT_EQ(RegressionCaption(4, 0.8248L, 4.89018L),
+              QStringLiteral("Exponential regression : f(x) = 4.89018*0.82480^X"));
+    EXPECT_EQ(RegressionCaption(4, 2.718282L, 1), QStringLiteral("Exponential regression : f(x) = 1.00000*2.71828^X"));
     test::ScopedDecimalSeparator comma(u',');
     EXPECT_EQ(RegressionCaption(3, 2, -1.5L), QStringLiteral("Reciprocal regression : f(x) = 2,00000/X-1,50000"));
 }

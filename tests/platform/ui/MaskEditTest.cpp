@@ -1,4 +1,6 @@
 // The mask engine: placing values, typing over positions, changing masks.
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -58,7 +60,7 @@ TEST(MaskEdit, TypedLiteralsAtTheCursorArePassedOver) {
     } cases[] = {
         {"\\0,999999;1; ", "0,3", "0,3     "},
         {"\\0.999999;1; ", "0.25", "0.25    "},
-        {"\\0.999999;1; ", "3", "0.3     "},      // a digit typed on the literal goes to the next input
+        {"\\0.999999;1; ", ".25", "0.25    "},     // the separator beside the fixed 0
         {"#99999,999;1; ", "7,5", "7     ,5  "},
     };
     for (const Case& c : cases) {
@@ -71,6 +73,70 @@ TEST(MaskEdit, TypedLiteralsAtTheCursorArePassedOver) {
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->Text(), QString::fromLatin1(c.text));
     }
+}
+
+// A character goes where the cursor stands or nowhere: a position that cannot
+// take it refuses it, the text and the selection stay, and OnRefuse names it.
+// It is never moved on to a later position that would take it, which would
+// turn the typed number into another one (1.5 into 0.15, 1E4000 into 14000).
+TEST(MaskEdit, CharactersAPositionCannotTakeAreRefusedThere) {
+    struct Case {
+        const char* what;
+        const char* mask;
+        const char* typed;       // typed key by key after selecting all
+        const char* text;        // the text afterwards
+        const char* refused;     // the characters refused, in order
+    } cases[] = {
+        {"a digit on the fixed 0", "\\0.999999;1; ", "1.5", "0.5     ", "1"},
+        {"an exponent", "#99999999.999999;1; ", "1E4000", "14000    .      ", "E"},
+        {"a letter", "#99999999.999999;1; ", "abc", "         .      ", "abc"},
+        {"a seventh integer digit", "#99999,999;1; ", "1234567", "123456,   ", "7"},
+        {"past the end", "99;1; ", "123", "12", "3"},
+        {"a sign where only digits go", "999,999;1; ", "-2", "2  ,   ", "-"},
+        {"a sign in the sign place", "#9999,999;1; ", "-2,5", "-2   ,5  ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form;
+        auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 160, 21});
+        QString refused;
+        edit->OnRefuse = [&](QObject* sender, const QString& character) {
+            EXPECT_EQ(sender, edit);
+            refused += character;
+        };
+        edit->SetEditMask(QString::fromLatin1(c.mask));
+        form.Show();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(refused, QString::fromLatin1(c.refused));
+    }
+}
+
+// A refused key leaves the selection, so the next key still replaces it; a
+// pasted text with a character the field cannot take is refused whole.
+TEST(MaskEdit, ARefusedKeyOrPasteChangesNothing) {
+    Form form;
+    auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 160, 21});
+    int refusals = 0;
+    edit->OnRefuse = [&](QObject*, const QString&) { ++refusals; };
+    edit->SetEditMask(QStringLiteral("#99999.999;1; "));
+    edit->SetText(QStringLiteral("12.5"));
+    form.Show();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(edit->Text(), QStringLiteral("12    .5  "));
+    EXPECT_TRUE(edit->hasSelectedText());
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("7     .   "));
+    QApplication::clipboard()->setText(QStringLiteral("3e5"));
+    edit->selectAll();
+    QTest::keySequence(edit, QKeySequence::Paste);
+    EXPECT_EQ(edit->Text(), QStringLiteral("7     .   "));
+    QApplication::clipboard()->setText(QStringLiteral("3.25"));
+    QTest::keySequence(edit, QKeySequence::Paste);
+    EXPECT_EQ(edit->Text(), QStringLiteral("3     .25 "));
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST(MaskEdit, AMaskSetAtRunTimeReformatsTheText) {

@@ -4,6 +4,8 @@
 // and taking the result over as matrix A.
 #include "MatricesFixture.h"
 
+#include <QLineEdit>
+
 #include "platform/base/Strings.h"
 
 namespace kv {
@@ -295,6 +297,42 @@ TEST_F(MatricesWindow, DeterminantsOfOrdersTwoToTen) {
     });
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("'x' is not a valid floating point value"));
+}
+
+// A cell typed in the grid's own editor and committed with Enter refreshes
+// the determinant of its matrix at once, without a further click.
+// By hand: rows (1, 2, 0), (3, 4, 0), (0, 0, 1) give 4 - 6 = -2; with -9 in
+// the last cell the determinant is -2 * -9 = 18.
+TEST_F(MatricesWindow, TheDeterminantFollowsACellCommittedWithEnter) {
+    WithWindow([&](TForm33& w) {
+        struct Side {
+            StringGrid* grid;
+            Label* det;
+            Label* other;
+        } const sides[] = {{w.StGd_Oben, w.Lbl_Det_1, w.Lbl_Det_2}, {w.StGd_Unten, w.Lbl_Det_2, w.Lbl_Det_1}};
+        for (const Side& side : sides) {
+            SCOPED_TRACE(side.grid->objectName().toStdString());
+            Enter(w, side.grid, {{1, 2, 0}, {3, 4, 0}, {0, 0, 1}});
+            QTest::mouseClick(side.grid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            ASSERT_EQ(side.det->Caption(), QStringLiteral("-2"));
+            const QString before = side.other->Caption();
+            side.grid->setFocus();
+            side.grid->SetCurrent(3, 3);
+            side.grid->editItem(side.grid->item(3, 3));
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* e : side.grid->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible()) editor = e;
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("-9"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();   // the editor commits after its key
+            EXPECT_EQ(side.grid->Cells(3, 3), QStringLiteral("-9"));
+            EXPECT_EQ(side.det->Caption(), QStringLiteral("18"));
+            EXPECT_EQ(side.other->Caption(), before);
+        }
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(MatricesWindow, TheResultWindowTransposesAndInvertsC) {

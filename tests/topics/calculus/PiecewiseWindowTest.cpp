@@ -150,6 +150,24 @@ TEST_F(PiecewiseWindow, RefusedInputGivesItsMessageAndNoGraph) {
     });
 }
 
+// X^2 on -2 .. 2 and -X on 0 .. 3 would give two values for every x from 0
+// to 2: the graph command names both pieces and opens no graph.
+TEST_F(PiecewiseWindow, OverlappingRangesAreRefusedNamingBothPieces) {
+    WithWindow([&](TForm117& w) {
+        Piece(w, 1, QStringLiteral("X^2"), QStringLiteral("-2"), QStringLiteral("2"));
+        Piece(w, 2, QStringLiteral("-X"), QStringLiteral("0"), QStringLiteral("3"));
+        test::Snapshot(w, QStringLiteral("overlap"));
+        const std::size_t before = boxes.Shown().size();
+        test::Click(w, "Btn_Graph");
+        ASSERT_EQ(boxes.Shown().size(), before + 1);
+        const MessageBoxRequest& box = boxes.Shown().back();
+        EXPECT_EQ(box.Type, MsgDlgType::Error);
+        EXPECT_EQ(box.Text,
+                  QStringLiteral("The ranges of the 1. function segment and the 2. function segment overlap !"));
+        EXPECT_EQ(GraphFormulaList, nullptr);
+    });
+}
+
 TEST_F(PiecewiseWindow, HandsThePiecesToTheGraphWindow) {
     GraphSeen plain, parameter;
     WithWindow(

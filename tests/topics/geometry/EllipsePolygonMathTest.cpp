@@ -117,9 +117,11 @@ TEST(RegularPolygonSolver, MeasuresOfThePolygon) {
         RegularPolygonMeasures expected;
     };
     const Case kCases[] = {
-        {5, 5, {4.045084971874737, 5.877852522924732, 72, 59.44103226844712, 540, 5, 29.38926261462366}},
-        {8, 5, {4.619397662556434, 3.826834323650898, 45, 70.71067811865477, 1080, 20, 30.614674589207183}},
-        {3, 1, {0.5, 1.7320508075688772, 120, 1.2990381056766582, 180, 0, 5.196152422706632}},
+        // the interior angle (n - 2) * 180 / n: 108, 135, 60 and 120 degrees
+        {5, 5, {4.045084971874737, 5.877852522924732, 108, 59.44103226844712, 540, 5, 29.38926261462366}},
+        {8, 5, {4.619397662556434, 3.826834323650898, 135, 70.71067811865477, 1080, 20, 30.614674589207183}},
+        {3, 1, {0.5, 1.7320508075688772, 60, 1.2990381056766582, 180, 0, 5.196152422706632}},
+        {6, 2, {1.7320508075688772, 2, 120, 10.392304845413264, 720, 9, 12}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.n);
@@ -127,7 +129,7 @@ TEST(RegularPolygonSolver, MeasuresOfThePolygon) {
         ASSERT_EQ(SolveRegularPolygon(c.n, c.R, m), RegularPolygonOutcome::Solved);
         EXPECT_NEAR(m.Inradius, c.expected.Inradius, 1e-13);
         EXPECT_NEAR(m.Side, c.expected.Side, 1e-13);
-        EXPECT_DOUBLE_EQ(m.CentralAngle, c.expected.CentralAngle);
+        EXPECT_NEAR(m.InteriorAngle, c.expected.InteriorAngle, 1e-12);
         EXPECT_NEAR(m.Area, c.expected.Area, 1e-12);
         EXPECT_DOUBLE_EQ(m.AngleSum, c.expected.AngleSum);
         EXPECT_DOUBLE_EQ(m.Diagonals, c.expected.Diagonals);
@@ -138,7 +140,7 @@ TEST(RegularPolygonSolver, MeasuresOfThePolygon) {
 TEST(RegularPolygonSolver, LargestCornerCount) {
     RegularPolygonMeasures m;
     ASSERT_EQ(SolveRegularPolygon(9999, 1, m), RegularPolygonOutcome::Solved);
-    EXPECT_NEAR(m.CentralAngle, 0.036003600360036, 1e-15);
+    EXPECT_NEAR(m.InteriorAngle, 179.963996399639964, 1e-12);   // 180 - 360/9999
     EXPECT_DOUBLE_EQ(m.Diagonals, 49975002);
     EXPECT_DOUBLE_EQ(m.AngleSum, 1799460);
     // nearly the circle: perimeter 2 pi, area pi

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "EllipsePolygonFixture.h"
+#include "ResultCaptions.h"
 #include "core/forms/ReportKind.h"
 #include "platform/print/Printer.h"
 #include "platform/print/report/Report.h"
@@ -122,7 +123,7 @@ TEST_F(EllipsePolygonTest, PolygonFromCornersAndRadius) {
     EXPECT_NEAR(Shown(form.Lbl_Seite->Caption()), 5.877852522924732, 0.000006);
     EXPECT_NEAR(Shown(form.Lbl_Flaeche->Caption()), 59.44103226844712, 0.000006);
     EXPECT_NEAR(Shown(form.Lbl_Umfang->Caption()), 29.38926261462366, 0.000006);
-    EXPECT_EQ(form.Lbl_Zentri->Caption(), QStringLiteral("72 \u00B0"));
+    EXPECT_EQ(form.Lbl_Zentri->Caption(), QStringLiteral("108 \u00B0"));   // (5 - 2) * 180 / 5
     EXPECT_EQ(form.LbL_Innenwinkelsumme->Caption(), QStringLiteral("540 \u00B0"));
     EXPECT_EQ(form.Lbl_Diag_Zahl->Caption(), QStringLiteral("5"));
     EXPECT_EQ(Trim(form.Ed_Ecken_n->Text()), QStringLiteral("5"));
@@ -139,7 +140,23 @@ TEST_F(EllipsePolygonTest, TriangleHasNoDiagonals) {
     test::Click(form, "Btn_Vieleck");
     EXPECT_EQ(form.Lbl_Diag_Zahl->Caption(), QStringLiteral("0"));
     EXPECT_EQ(form.Lbl_ri->Caption(), QStringLiteral("0.5"));
+    EXPECT_EQ(form.Lbl_Zentri->Caption(), QStringLiteral("60 \u00B0"));
+}
+
+// The hexagon: the label beside "Interior angle" holds the interior angle,
+// (6 - 2) * 180 / 6 = 120 degrees, six of which make the sum of angles 720.
+TEST_F(EllipsePolygonTest, TheInteriorAngleOfTheHexagon) {
+    TForm70& form = Open();
+    form.Rb_N_Eck->SetChecked(true);
+    test::SetText(form, "Ed_Ecken_n", QStringLiteral("6"));
+    test::SetText(form, "Ed_Ru", QStringLiteral("2"));
+    test::Click(form, "Btn_Vieleck");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(test::RowCaption(*form.Lbl_Zentri), QStringLiteral("Interior angle \u03C6:"));
     EXPECT_EQ(form.Lbl_Zentri->Caption(), QStringLiteral("120 \u00B0"));
+    EXPECT_EQ(test::RowCaption(*form.LbL_Innenwinkelsumme), QStringLiteral("Sum of angles:"));
+    EXPECT_EQ(form.LbL_Innenwinkelsumme->Caption(), QStringLiteral("720 \u00B0"));
+    test::Snapshot(form, QStringLiteral("hexagon"));
 }
 
 TEST_F(EllipsePolygonTest, NumericEllipseExample) {

@@ -10,11 +10,13 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
+#include "ResultCaptions.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ViewMapping.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
@@ -168,6 +170,61 @@ TEST_F(GeneralTriangleWindow, CentresAndExradiiOfTheThreeFourFiveTriangle) {
         EXPECT_EQ(w.Lbl_Ankr_B->Caption(), QStringLiteral("3.000"));
         EXPECT_EQ(w.Lbl_Ankr_C->Caption(), QStringLiteral("6.000"));
         EXPECT_EQ(Trim(w.Ed_Gamma->Text()), QStringLiteral("90.000"));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Every result of the 3-4-5 triangle under the captions a user reads beside
+// it. By hand, with A(0|0), B(5|0), C(3.2|2.4) and the right angle at C:
+// incentre (a·A + b·B + c·C)/(a + b + c) = (3|1); circumcentre the middle of
+// the hypotenuse (2.5|0); excentres (6|2), (-1|3), (2|-6) opposite A, B, C;
+// bisectors on a, b, c: sqrt(bc((b+c)^2 - a^2))/(b+c) = 4.21637 and likewise
+// 3.35410, 2.42437; medians on a, b, c: sqrt(2b^2 + 2c^2 - a^2)/2 = 4.27200,
+// 3.60555, 2.5; altitudes 2·6/a = 4, 2·6/b = 3, 2·6/c = 2.4; exradii
+// 6/(s - a) = 2, 6/(s - b) = 3, 6/(s - c) = 6.
+TEST_F(GeneralTriangleWindow, EachValueStandsUnderTheCaptionsThatNameIt) {
+    WithWindow([&](TForm69& w) {
+        w.Ed_a->SetText(QStringLiteral("3"));
+        w.Ed_b->SetText(QStringLiteral("4"));
+        w.Ed_c->SetText(QStringLiteral("5"));
+        test::Click(w, "Btn_Linie");
+        test::Snapshot(w, QStringLiteral("three-four-five"));
+        const struct {
+            const Label* label;
+            const char* row;
+            const char* column;
+            double value;       // a number within 5e-4, or
+            const char* text;   // a point as written
+        } cases[] = {
+            {w.Lbl_Umfang, "Perimeter p:", "", 12, nullptr},
+            {w.Lbl_Flaeche, "Area A:", "", 6, nullptr},
+            {w.Lbl_Inkreis, "Inradius r:", "", 1, nullptr},
+            {w.Lbl_Umkreis, "Circumradius R:", "", 2.5, nullptr},
+            {w.Lbl_MP_In, "Incentre I:", "", 0, "(3.000/1.000)"},
+            {w.Lbl_MP_UM, "Circumcentre O:", "", 0, "(2.500/0.000)"},
+            {w.Lbl_WH_A, "Bisectors:", "of side a", 4.21637, nullptr},
+            {w.Lbl_WH_B, "Bisectors:", "of side b", 3.35410, nullptr},
+            {w.Lbl_WH_C, "Bisectors:", "of side c", 2.42437, nullptr},
+            {w.Lbl_SH_A, "Medians:", "of side a", 4.27200, nullptr},
+            {w.Lbl_SH_B, "Medians:", "of side b", 3.60555, nullptr},
+            {w.Lbl_SH_C, "Medians:", "of side c", 2.5, nullptr},
+            {w.Lbl_Ankr_A, "Exradius:", "of side a", 2, nullptr},
+            {w.Lbl_Ankr_B, "Exradius:", "of side b", 3, nullptr},
+            {w.Lbl_Ankr_C, "Exradius:", "of side c", 6, nullptr},
+            {w.Lbl_Ankr_AMP, "Excentres:", "of side a", 0, "(6.000/2.000)"},
+            {w.Lbl_Ankr_BMP, "Excentres:", "of side b", 0, "(-1.000/3.000)"},
+            {w.Lbl_Ankr_CMP, "Excentres:", "of side c", 0, "(2.000/-6.000)"},
+            {w.Lbl_Hoehe_A, "Altitudes:", "of side a", 4, nullptr},
+            {w.Lbl_Hoehe_B, "Altitudes:", "of side b", 3, nullptr},
+            {w.Lbl_Hoehe_C, "Altitudes:", "of side c", 2.4, nullptr},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.label->objectName().toStdString());
+            EXPECT_EQ(test::RowCaption(*c.label), QString::fromLatin1(c.row));
+            EXPECT_EQ(test::ColumnCaption(*c.label), QString::fromLatin1(c.column));
+            if (c.text) EXPECT_EQ(c.label->Caption(), QString::fromLatin1(c.text));
+            else EXPECT_NEAR(static_cast<double>(StrToFloat(Trim(c.label->Caption()))), c.value, 5e-4);
+        }
     });
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -398,7 +455,7 @@ TEST_F(GeneralTriangleWindow, PrintPreviewListsTheInputsAndResultsOfEachInputMod
             const std::pair<const char*, const Label*> results[] = {
                 {"Area A: ", w.Lbl_Flaeche},          {"Perimeter p: ", w.Lbl_Umfang},
                 {"Inradius r: ", w.Lbl_Inkreis},      {"Circumradius R: ", w.Lbl_Umkreis},
-                {"Centroid C", w.Lbl_MP_In},          {"Orthocentre O", w.Lbl_MP_UM},
+                {"Incentre I", w.Lbl_MP_In},          {"Circumcentre O", w.Lbl_MP_UM},
                 {"Bisector on side a ba: ", w.Lbl_WH_A}, {"Bisector on side c bc: ", w.Lbl_WH_C},
                 {"Median on side a ma: ", w.Lbl_SH_A},  {"Median on side b mb: ", w.Lbl_SH_B},
                 {"Altitude on a ha: ", w.Lbl_Hoehe_A}, {"Altitude on c hc: ", w.Lbl_Hoehe_C},

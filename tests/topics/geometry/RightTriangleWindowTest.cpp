@@ -7,7 +7,9 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
+#include "ResultCaptions.h"
 #include "core/settings/GraphStyles.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -57,9 +59,9 @@ TEST_F(RightTriangleWindow, TheFirstExampleFillsEveryEditAndResult) {
             {w.Ed_q, "9.000"}, {w.Ed_alpha, "30.000"}, {w.Ed_Beta, "60.000"}, {w.Ed_Flaeche, "31.176"},
         };
         for (const auto& [edit, text] : edits) EXPECT_EQ(Trim(edit->Text()), QString::fromLatin1(text)) << text;
-        // The bisector from B stands under "of side a", the one from A under "of side b".
-        EXPECT_TRUE(w.Lbl_WH_A->Caption().startsWith(QStringLiteral("6.9282")));
-        EXPECT_TRUE(w.Lbl_WH_B->Caption().startsWith(QStringLiteral("10.7589")));
+        // The bisector from A (on side a) stands under "of side a", the one from B under "of side b".
+        EXPECT_TRUE(w.Lbl_WH_A->Caption().startsWith(QStringLiteral("10.7589")));
+        EXPECT_TRUE(w.Lbl_WH_B->Caption().startsWith(QStringLiteral("6.9282")));
         EXPECT_TRUE(w.Lbl_Umkreis->Caption().startsWith(QStringLiteral("6")));
         EXPECT_EQ(w.Lbl_MP_In->Caption(), QStringLiteral("(8.196/2.196)"));
         EXPECT_EQ(w.Lbl_Ankr_CMP->Caption(), QStringLiteral("(3.804/-14.196)"));
@@ -75,6 +77,55 @@ TEST_F(RightTriangleWindow, TheFirstExampleFillsEveryEditAndResult) {
     EXPECT_EQ(status, QStringLiteral(" Right-angled triangle"));
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(Form68, nullptr);
+}
+
+// Legs a = 3 and b = 4 (c = 5, right angle at C): every result under the
+// captions a user reads beside it. By hand, with A(0|0), B(5|0), C(3.2|2.4):
+// bisectors on a, b, c (from A, B, C): sqrt(bc((b+c)^2 - a^2))/(b+c) =
+// 4.21637, then 3.35410 and 2.42437; medians on a, b, c: sqrt(2b^2 + 2c^2 -
+// a^2)/2 = 4.27200, 3.60555 and 2.5; exradii 6/(s - a) = 2, 3 and 6;
+// incentre (s - a|r) = (3|1), circumcentre (c/2|0); excentres (6|2), (-1|3),
+// (2|-6) opposite A, B, C.
+TEST_F(RightTriangleWindow, EachValueStandsUnderTheCaptionsThatNameIt) {
+    WithWindow([&](TForm68& w) {
+        w.Ed_a->SetText(QStringLiteral("3"));
+        w.Ed_b->SetText(QStringLiteral("4"));
+        test::Click(w, "Btn_Berechnen");
+        test::Snapshot(w, QStringLiteral("legs-three-four"));
+        const struct {
+            const Label* label;
+            const char* row;
+            const char* column;
+            double value;       // a number within 5e-4, or
+            const char* text;   // a point as written
+        } cases[] = {
+            {w.Lbl_Umfang, "Perimeter p:", "", 12, nullptr},
+            {w.Lbl_Inkreis, "Inradius r:", "", 1, nullptr},
+            {w.Lbl_Umkreis, "Circumradius R:", "", 2.5, nullptr},
+            {w.Lbl_MP_In, "Incentre I:", "", 0, "(3.000/1.000)"},
+            {w.Lbl_MP_UM, "Circumcentre O:", "", 0, "(2.500/0.000)"},
+            {w.Lbl_WH_A, "Bisectors:", "of side a", 4.21637, nullptr},
+            {w.Lbl_WH_B, "Bisectors:", "of side b", 3.35410, nullptr},
+            {w.Lbl_WH_C, "Bisectors:", "of side c", 2.42437, nullptr},
+            {w.Lbl_SH_A, "Medians:", "of side a", 4.27200, nullptr},
+            {w.Lbl_SH_B, "Medians:", "of side b", 3.60555, nullptr},
+            {w.Lbl_SH_C, "Medians:", "of side c", 2.5, nullptr},
+            {w.Lbl_Ankr_A, "Exradius:", "of side a", 2, nullptr},
+            {w.Lbl_Ankr_B, "Exradius:", "of side b", 3, nullptr},
+            {w.Lbl_Ankr_C, "Exradius:", "of side c", 6, nullptr},
+            {w.Lbl_Ankr_AMP, "Excentres:", "of side a", 0, "(6.000/2.000)"},
+            {w.Lbl_Ankr_BMP, "Excentres:", "of side b", 0, "(-1.000/3.000)"},
+            {w.Lbl_Ankr_CMP, "Excentres:", "of side c", 0, "(2.000/-6.000)"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.label->objectName().toStdString());
+            EXPECT_EQ(test::RowCaption(*c.label), QString::fromLatin1(c.row));
+            EXPECT_EQ(test::ColumnCaption(*c.label), QString::fromLatin1(c.column));
+            if (c.text) EXPECT_EQ(c.label->Caption(), QString::fromLatin1(c.text));
+            else EXPECT_NEAR(static_cast<double>(StrToFloat(Trim(c.label->Caption()))), c.value, 5e-4);
+        }
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(RightTriangleWindow, RefusalsShowTheirMessages) {
@@ -141,8 +192,8 @@ TEST_F(RightTriangleWindow, PrintPreviewListsTheValuesOfTheSecondExample) {
     const QStringList expected = {
         QStringLiteral("Side a: 6.000"), QStringLiteral("Side c: 8.000"),
         QStringLiteral("Hyp. segment p: 4.500"), QStringLiteral("Angle alpha: 48.590\u00B0"),
-        QStringLiteral("Area A: 15.874 SU"), QStringLiteral("Centroid C(3.646/1.646)"),
-        QStringLiteral("Orthocentre O(4.000/0.000)"), QStringLiteral("Exradius side c rc: 9.64575"),
+        QStringLiteral("Area A: 15.874 SU"), QStringLiteral("Incentre I(3.646/1.646)"),
+        QStringLiteral("Circumcentre O(4.000/0.000)"), QStringLiteral("Exradius side c rc: 9.64575"),
     };
     qsizetype at = 0;
     for (const QString& line : expected) {

@@ -139,6 +139,35 @@ TEST_F(TriangleFigurePainter, TextSwitchesTheCentreMarksButNotTheCircles) {
     }
 }
 
+// The incircle's centre is marked "I" (the vertex C keeps its letter). The
+// label stands 8 pixels right of and 5 above the centre's pixel; a bitmap with
+// only the letter "I" drawn there in the same font is the reference.
+TEST_F(TriangleFigurePainter, TheIncentreIsLabelledI) {
+    figure.Incircle = true;
+    figure.Text = true;
+    PaintTriangleFigure(bitmap.Canvas(), figure);
+    const int cx = WorldToPlotX(1), cy = WorldToPlotY(1);   // incentre I(1,1)
+    Bitmap reference;
+    reference.SetSize(600, 600);
+    Canvas& r = reference.Canvas();
+    r.Brush.SetColor(clWhite);
+    r.FillRect(0, 0, 600, 600);
+    r.Brush.SetStyle(BrushStyle::Clear);
+    r.Font.Color = clBlack;
+    r.Font.Style = fsBold;
+    r.TextOut(cx + 8, cy - 5, QStringLiteral("I"));
+    int inked = 0, differing = 0;
+    // The incircle (radius 20 pixels) passes right of this box.
+    for (int x = cx + 8; x < cx + 16; ++x) {
+        for (int y = cy - 5; y < cy + 9; ++y) {
+            if (r.Pixel(x, y) != clWhite) ++inked;
+            if (r.Pixel(x, y) != bitmap.Canvas().Pixel(x, y)) ++differing;
+        }
+    }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(TriangleFigurePainter, NotShownDrawsNothing) {
     figure.Shown = false;
     figure.Incircle = true;

@@ -73,8 +73,8 @@ TEST_P(RightTriangleLegend, KeysThenTheValuesOfTheWindow) {
             "16 105 Median mb = " + w.Lbl_SH_B->Caption(), "17 105 Median mc = " + w.Lbl_SH_C->Caption(),
             // Three free lines where the excircles stand when they are shown.
             "21 105 Perimeter p = " + w.Lbl_Umfang->Caption(), "22 105 Inradius r = " + w.Lbl_Inkreis->Caption(),
-            "23 105 Circumradius R = " + w.Lbl_Umkreis->Caption(), "24 105 Centroid C " + w.Lbl_MP_In->Caption(),
-            "25 105 Orthocentre O " + w.Lbl_MP_UM->Caption(),
+            "23 105 Circumradius R = " + w.Lbl_Umkreis->Caption(), "24 105 Incentre I " + w.Lbl_MP_In->Caption(),
+            "25 105 Circumcentre O " + w.Lbl_MP_UM->Caption(),
             // The block: the triangle and the two lines switched on, without gaps.
             "0 105 Triangle [16.0]", "1 105 Bisectors [16.1]", "2 105 Altitudes [16.5]"};
         EXPECT_EQ(Lines(CollectLegendItems()), expected);
@@ -117,9 +117,9 @@ TEST_F(TriangleLegendKeys, ManyKeysMoveTheCentresToASecondColumn) {
         std::vector<const char*> boxes;
         QStringList centres;
     } cases[] = {
-        {{"Chb_W", "Chb_S", "Chb_In", "Chb_Um"}, {"26 105 Centroid C ", "27 105 Orthocentre O "}},
-        {{"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H"}, {"6 225 Centroid C  -1", "7 225 Orthocentre O  -1"}},
-        {{"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M"}, {"7 225 Centroid C  -1", "8 225 Orthocentre O  -1"}},
+        {{"Chb_W", "Chb_S", "Chb_In", "Chb_Um"}, {"26 105 Incentre I ", "27 105 Circumcentre O "}},
+        {{"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H"}, {"6 225 Incentre I  -1", "7 225 Circumcentre O  -1"}},
+        {{"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M"}, {"7 225 Incentre I  -1", "8 225 Circumcentre O  -1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.boxes.size());
@@ -130,7 +130,7 @@ TEST_F(TriangleLegendKeys, ManyKeysMoveTheCentresToASecondColumn) {
             test::Click(w, "Chb_Werte");
             QStringList centres;
             for (const QString& line : Lines(CollectLegendItems()))
-                if (line.contains(QStringLiteral("Centroid")) || line.contains(QStringLiteral("Orthocentre"))) centres << line;
+                if (line.contains(QStringLiteral("Incentre")) || line.contains(QStringLiteral("Circumcentre"))) centres << line;
             EXPECT_EQ(centres, c.centres);
             test::Click(w, "Btn_Fertig");
         });
@@ -226,7 +226,7 @@ TEST(GeneralTriangleLegend, BothInputModesAndTheLastLine) {
     EXPECT_EQ(lines[2], QStringLiteral("3 105 Point C (1.000/4.000)"));
     EXPECT_EQ(lines[3], QStringLiteral("4 105 Bisector ba = "));
     EXPECT_EQ(lines[15], QStringLiteral("16 105 Area A = 9.92157"));
-    EXPECT_EQ(lines[17], QStringLiteral("18 105 Orthocentre O (1.2/3.4)"));
+    EXPECT_EQ(lines[17], QStringLiteral("18 105 Circumcentre O (1.2/3.4)"));
 
     w.ThreePoints = false;
     w.ByElements = true;
@@ -237,7 +237,7 @@ TEST(GeneralTriangleLegend, BothInputModesAndTheLastLine) {
     EXPECT_EQ(lines[0], QStringLiteral("7 105 Side a = 4.500"));   // sides are trimmed only
     EXPECT_EQ(lines[3], QStringLiteral("10 105 Angle"));
     EXPECT_EQ(lines[5], QStringLiteral("10 166 41.41\u00B0"));     // angles lose their trailing zeros
-    EXPECT_EQ(lines.last(), QStringLiteral("27 105 Orthocentre O (1.2/3.4)"));   // no excircle fits
+    EXPECT_EQ(lines.last(), QStringLiteral("27 105 Circumcentre O (1.2/3.4)"));   // no excircle fits
 
     v.ExcentreY[1] = 2.5;
     items.clear();

@@ -209,6 +209,26 @@ TEST_F(CorrelationWindow, DeletingReplacingAndTheLimitOfPairs) {
     });
 }
 
+// A pair with an empty field is refused with message 128 on Add and on
+// Replace: no 0 is listed in place of the missing value.
+TEST_F(CorrelationWindow, APairWithAnEmptyFieldIsRefused) {
+    WithWindow([&](TForm304& w) {
+        Add(w, "1", "2");
+        Messages();
+        for (const auto& [x, y] : {std::pair{"", "3"}, {"3", ""}, {"", ""}}) {
+            SCOPED_TRACE(std::string(x) + "/" + y);
+            Add(w, x, y);
+            w.Lb_Koord->SetItemIndex(0);
+            w.Ed_X->SetText(QString::fromLatin1(x));
+            w.Ed_Y->SetText(QString::fromLatin1(y));
+            test::Click(w, "Btn_Ersetzen");
+            EXPECT_EQ(Messages(), (std::vector<int>{128, 128}));
+        }
+        EXPECT_EQ(Lines(w.Lb_Koord), QStringList{QStringLiteral(" 1.000\t2.000")});
+        EXPECT_EQ(*CorrelationX, QStringList{QStringLiteral("1.000")});
+    });
+}
+
 TEST_F(CorrelationWindow, TheExamplesInBothSeparators) {
     for (char16_t separator : {u'.', u','}) {
         test::ScopedDecimalSeparator sep(separator);

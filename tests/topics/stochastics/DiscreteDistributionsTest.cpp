@@ -48,12 +48,14 @@ struct BinomialCase {
 
 TEST(BinomialTable, MatchesExactRationalValues) {
     const BinomialCase cases[] = {
-        // q = 1 - p is held as a double, which loses digits as p nears 1.
-        {12, 200000, 12}, {1, 500000, 1}, {30, 999999, 30, 1e-8L}, {100, 1, 100}, {200, 314159, 200}, {999, 500000, 999},
+        // q = 1 - p formed from the six decimals of p keeps all its digits as p nears 1.
+        {12, 200000, 12}, {1, 500000, 1}, {30, 999999, 30}, {10, 999999, 10}, {100, 1, 100}, {200, 314159, 200},
+        {999, 500000, 999},
     };
     for (const BinomialCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "n=" << c.n << " p=" << c.num);
-        const DistributionTable t = BinomialTable(c.n, c.num / 1e6L, c.last);
+        const long double p = c.num / 1e6L;
+        const DistributionTable t = BinomialTable(c.n, p, ComplementOfDecimal(p, 6), c.last);
         ASSERT_TRUE(t.Complete);
         ASSERT_EQ(t.P.size(), static_cast<std::size_t>(c.last + 1));
         mpq_class sum = 0;
@@ -70,24 +72,45 @@ TEST(BinomialTable, MatchesExactRationalValues) {
 
 TEST(BinomialTable, TextbookExampleAndEdges) {
     // n = 12, p = 0.2: F(0) .. F(3).
-    const DistributionTable t = BinomialTable(12, 0.2L, 3);
+    const DistributionTable t = BinomialTable(12, 0.2L, 0.8L, 3);
     const double expected[] = {0.06871948, 0.27487791, 0.55834575, 0.79456895};
     ASSERT_EQ(t.F.size(), 4u);
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(static_cast<double>(t.F[k]), expected[k], 5e-9);
 
     // p = 0: all mass at k = 0; p close to 1: nearly all at k = n.
-    const DistributionTable zero = BinomialTable(20, 0, 20);
+    const DistributionTable zero = BinomialTable(20, 0, 1, 20);
     EXPECT_EQ(zero.P[0], 1);
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(zero.P[k], 0) << k;
-    const DistributionTable one = BinomialTable(5, 0.999999L, 5);
+    const DistributionTable one = BinomialTable(5, 0.999999L, ComplementOfDecimal(0.999999L, 6), 5);
     EXPECT_NEAR(static_cast<double>(one.P[5]), std::pow(0.999999, 5), 1e-15);
 
     // x = 0 gives one value; the largest n stays finite and sums to 1.
-    EXPECT_EQ(BinomialTable(12, 0.2L, 0).P.size(), 1u);
-    const DistributionTable big = BinomialTable(999, 0.000001L, 999);
+    EXPECT_EQ(BinomialTable(12, 0.2L, 0.8L, 0).P.size(), 1u);
+    const DistributionTable big = BinomialTable(999, 0.000001L, ComplementOfDecimal(0.000001L, 6), 999);
     ASSERT_TRUE(big.Complete);
     for (long double p : big.P) ASSERT_TRUE(std::isfinite(p));
     EXPECT_NEAR(static_cast<double>(big.F.back()), 1.0, 1e-12);
+}
+
+// q = 1 - p of a p with six decimals, in units of the sixth decimal: as exact
+// as p itself (1 - 0.999999 is 0.000001, whatever the binary form of p).
+TEST(BinomialTable, TheComplementKeepsThePrecisionOfP) {
+    const struct {
+        long double p;
+        int decimals;
+        long double q;
+    } cases[] = {
+        {0.999999L, 6, 1e-6L}, {0.2L, 6, 0.8L}, {0, 6, 1}, {0.5L, 1, 0.5L}, {0.000001L, 6, 0.999999L}, {0.75L, 2, 0.25L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.p));
+        EXPECT_EQ(ComplementOfDecimal(c.p, c.decimals), c.q);
+    }
+    // P(X = 0) of ten trials with p = 0.999999 is (10^-6)^10 = 1e-60.
+    const DistributionTable t = BinomialTable(10, 0.999999L, ComplementOfDecimal(0.999999L, 6), 0);
+    ASSERT_EQ(t.P.size(), 1u);
+    EXPECT_TRUE(Close(t.P[0], 1e-60L, 1e-17L));
+    EXPECT_EQ(FloatToStr(t.P[0]), QStringLiteral("1E-60"));
 }
 
 TEST(PoissonTable, ClosedFormsAndEdges) {
@@ -141,7 +164,7 @@ TEST(DistributionInputs, RefusedValues) {
 
 TEST(DistributionResultRows, TextsOfTheBinomialExample) {
     test::ScopedDecimalSeparator comma(u',');
-    const DistributionResultRows rows = ResultRows(BinomialTable(12, 0.2L, 3).F);
+    const DistributionResultRows rows = ResultRows(BinomialTable(12, 0.2L, 0.8L, 3).F);
     ASSERT_EQ(rows.AtMost.size(), 4);
     ASSERT_EQ(rows.LessThan.size(), 4);
     EXPECT_EQ(rows.AtMost[0], QStringLiteral("G(0) =  0,06871948"));
@@ -156,7 +179,7 @@ TEST(DistributionResultRows, TextsOfTheBinomialExample) {
     EXPECT_EQ(rows.LessThan[3], QString());
 
     test::ScopedDecimalSeparator point(u'.');
-    const DistributionResultRows one = ResultRows(BinomialTable(12, 0.2L, 0).F);
+    const DistributionResultRows one = ResultRows(BinomialTable(12, 0.2L, 0.8L, 0).F);
     EXPECT_EQ(one.AtMost, QStringList{QStringLiteral("G(0) =  0.06871948")});
     EXPECT_EQ(one.AtLeast, QStringList{QStringLiteral("G(0) =  1,00000")});   // the comma whatever the locale
     EXPECT_EQ(one.LessThan, QStringList{QString()});

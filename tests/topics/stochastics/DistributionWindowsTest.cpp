@@ -14,6 +14,7 @@
 #include "graph2d/window/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
+#include "platform/base/Strings.h"
 #include "platform/print/report/Report.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Menus.h"
@@ -345,6 +346,62 @@ TEST_F(DistributionWindows, GraphLayoutsShowTheExampleInTheirLookAndRestoreTheSt
         EXPECT_EQ(GraphLayoutApplied, 0);
         EXPECT_EQ(BinomialGraph + PoissonGraph + HypergeometricGraph, 0);
     }
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The probability field holds 0 <= p <= 0.999999 behind its fixed "0": a 1
+// typed there is refused with message 116 naming the field's range, and the
+// field keeps showing what the calculation uses; "0.5" and ".5" are p = 0.5.
+TEST_F(DistributionWindows, AProbabilityTheFieldCannotHoldIsRefusedWithItsRange) {
+    QStringList densities;
+    WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
+        auto& w = static_cast<TForm26&>(form);
+        w.Ed_n->SetText(QStringLiteral("2"));
+        w.Ed_x->SetText(QStringLiteral("2"));
+        test::Click(w, "Ed_p");   // aligns and selects the field
+        QTest::keyClicks(w.Ed_p, QStringLiteral("1"));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 116);
+        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rError in input format \"1\" (0 <= p <= 0.999999) !"));
+        EXPECT_EQ(w.Ed_p->Text(), QStringLiteral("0.000000"));
+        for (const char* typed : {"0.5", ".5"}) {
+            SCOPED_TRACE(typed);
+            w.Ed_p->selectAll();
+            QTest::keyClicks(w.Ed_p, QString::fromLatin1(typed));
+            EXPECT_EQ(Trim(w.Ed_p->Text()), QStringLiteral("0.5"));
+        }
+        BinomialGraph = 1;   // no results window
+        test::Click(w, "Btn_Berechnen");
+        BinomialGraph = 0;
+        densities = *w.DensityList;
+        EXPECT_EQ(w.Ed_p->Text(), QStringLiteral("0.500000"));
+    });
+    EXPECT_EQ(densities, (QStringList{"0.25", "0.5", "0.25"}));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+// p = 0.999999 typed into the window: q = 0.000001 exactly as p gives it, so
+// P(X = 0) of ten trials is 1E-60 to every digit listed.
+TEST_F(DistributionWindows, BinomialComplementHasThePrecisionOfTheTypedProbability) {
+    QStringList atMost;
+    WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
+        auto& w = static_cast<TForm26&>(form);
+        w.Ed_n->SetText(QStringLiteral("10"));
+        w.Ed_x->SetText(QStringLiteral("0"));
+        w.Ed_p->SetText(QStringLiteral("0.999999"));
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_EQ(w.DensityList->size(), 11);
+        EXPECT_EQ(w.DensityList->first(), QStringLiteral("1E-60"));
+        EXPECT_EQ(w.DistributionList->first(), QStringLiteral("1E-60"));
+    }, [&](test::ModalScript& modal) {
+        modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
+            auto& r = static_cast<TForm27&>(form);
+            atMost = Lines(r.Lb_Bis);
+            r.Close();
+        });
+    });
+    EXPECT_EQ(atMost.size(), 1);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -145,6 +145,56 @@ TEST_F(MeasuredValuesWindow, RefusalsShowTheirMessages) {
     EXPECT_EQ(Messages(), (std::vector<int>{78, 63, 144}));
 }
 
+// The input field lists exactly what it shows: letters and an exponent it
+// cannot hold are refused with message 116 as they are typed, and an empty
+// field on Add with message 128; nothing is listed in their place.
+TEST_F(MeasuredValuesWindow, TypedTextTheFieldCannotHoldIsRefusedNotListed) {
+    WithWindow([&](TForm11& w) {
+        w.Ed_Eingabe->setFocus();
+        w.Ed_Eingabe->SetText(QString());   // emptied by the user
+        w.Ed_Eingabe->selectAll();
+        QTest::keyClicks(w.Ed_Eingabe, QStringLiteral("abc"));
+        EXPECT_EQ(StripBlanks(w.Ed_Eingabe->Text()), QStringLiteral("."));
+        test::Click(w, "Btn_Uebernehmen");
+        EXPECT_EQ(w.Lb_Werte->count(), 0);
+        EXPECT_TRUE(w.EnteredValues.isEmpty());
+        ASSERT_EQ(Messages(), (std::vector<int>{116, 116, 116, 128}));
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rError in input format \"a\" !"));
+        EXPECT_EQ(boxes.Shown()[3].Type, MsgDlgType::Warning);
+
+        // 1E4000: the exponent is refused where it is typed; the field keeps the 1.
+        w.Ed_Eingabe->selectAll();
+        QTest::keyClicks(w.Ed_Eingabe, QStringLiteral("1E"));
+        EXPECT_EQ(StripBlanks(w.Ed_Eingabe->Text()), QStringLiteral("1."));
+        ASSERT_EQ(boxes.Shown().size(), 5u);
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rError in input format \"E\" !"));
+        test::Click(w, "Btn_Uebernehmen");
+        EXPECT_EQ(w.EnteredValues, QStringList{QStringLiteral("1.000000")});
+        // After Add the field shows 0.000000, and that is what a second Add lists.
+        test::Click(w, "Btn_Uebernehmen");
+        EXPECT_EQ(w.EnteredValues, (QStringList{QStringLiteral("1.000000"), QStringLiteral("0.000000")}));
+        // Replace with an empty field is refused as well.
+        w.Ed_Eingabe->SetText(QString());
+        test::Click(w, "Btn_Ersetzen");
+        EXPECT_EQ(w.EnteredValues, (QStringList{QStringLiteral("1.000000"), QStringLiteral("0.000000")}));
+        EXPECT_EQ(Messages().back(), 128);
+        // Leaving the emptied field keeps it empty: Add is refused, not given a 0.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+        w.Ed_Eingabe->setFocus();
+        w.Ed_Eingabe->SetText(QString());
+        w.Btn_Uebernehmen->setFocus();
+        ASSERT_FALSE(w.Ed_Eingabe->hasFocus());
+        EXPECT_EQ(StripBlanks(w.Ed_Eingabe->Text()), QStringLiteral("."));
+        const std::size_t shown = boxes.Shown().size();
+        test::Click(w, "Btn_Uebernehmen");
+        ASSERT_EQ(boxes.Shown().size(), shown + 1);
+        EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 128);
+        EXPECT_EQ(w.EnteredValues.size(), 2);
+        boxes.Answer(mrNo);
+    });
+}
+
 TEST_F(MeasuredValuesWindow, DeletingSelectsTheEntryBefore) {
     WithWindow([this](TForm11& w) {
         for (const char* v : {"1", "2", "3"}) Type(w, v);

@@ -9,6 +9,7 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/legends/RegressionLegend.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
@@ -186,6 +187,23 @@ TEST_F(RegressionWindow, RefusedInputGivesItsMessageAndNoResult) {
     }
 }
 
+// An empty field on Add or Replace is refused with message 128; the list
+// gets no 0 in its place.
+TEST_F(RegressionWindow, AnEmptyFieldIsRefusedOnAddAndReplace) {
+    TForm37& w = Open();
+    Add(w, 0, QStringLiteral("2"));
+    Add(w, 1, QString());
+    Add(w, 0, QString());
+    w.Lb_XWerte->SetItemIndex(0);
+    w.Rg_Werte->SetItemIndex(0);
+    w.Ed_EingabeX->SetText(QString());
+    test::Click(w, "Btn_Ersetzen");
+    EXPECT_EQ(Messages(), (std::vector<int>{128, 128, 128}));
+    EXPECT_EQ(w.EnteredX, QStringList{QStringLiteral("2.000000")});
+    EXPECT_TRUE(w.EnteredY.isEmpty());
+    EXPECT_EQ(w.Lb_YWerte->count(), 0);
+}
+
 TEST_F(RegressionWindow, UnequalCountsGiveTheCountMessage) {
     TForm37& w = Open();
     AddPairs(w, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
@@ -247,6 +265,30 @@ TEST_F(RegressionWindow, TheGraphShowsThePointsUnderTheFittedLine) {
     test::ProcessDeferredDeletes();
     EXPECT_EQ(RegressionGraph, 0);
     EXPECT_EQ(GraphItemList, nullptr);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The exponential fit of the six example pairs, y = A*B^X: the caption of the
+// graph window writes the model as the legend does. Reference from the
+// least-squares line through (x, ln y): A = e^c = 4.890179, B = e^m = 0.824800.
+TEST_F(RegressionWindow, TheExponentialCaptionWritesTheModelAsTheLegendDoes) {
+    TForm37& w = Open();
+    test::Trigger(w, "Beispiell11");
+    w.Lb_Regress_Art->SetItemIndex(4);
+    QString caption, legend;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+        caption = graph.Caption();
+        legend = RegressionLegendFunction(4, RegressionCoefA, RegressionCoefB);
+        test::Snapshot(graph, QStringLiteral("exponential"));
+        graph.Close();
+    });
+    test::Click(w, "Btn_Graph");
+    EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
+    EXPECT_EQ(caption, QStringLiteral("Exponential regression : f(x) = 4.89018*0.82480^X"));
+    EXPECT_EQ(legend, QStringLiteral("4.89018*0.82480^X"));
+    EXPECT_EQ(w.Lbl_Regress->Caption(), QStringLiteral("Y = 4.890179*0.824800^X"));
+    test::ProcessDeferredDeletes();
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

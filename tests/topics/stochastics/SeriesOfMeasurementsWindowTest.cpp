@@ -173,6 +173,25 @@ TEST_F(SeriesWindow, TheValueButtonsWorkOnTheActiveSeries) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A pair with an empty field is refused with message 128 on Add and on
+// Replace: no 0 is listed in place of the missing value.
+TEST_F(SeriesWindow, APairWithAnEmptyFieldIsRefused) {
+    WithWindow([&](TForm179& w) {
+        Add(w, 1, "1", "2");
+        Messages();
+        Add(w, 1, "", "3");
+        Add(w, 1, "4", "");
+        w.Lb_Koord->SetItemIndex(0);
+        w.Ed_A->SetText(QString());
+        w.Ed_B->SetText(QStringLiteral("5"));
+        test::Click(w, "Btn_Ersetzen");
+        EXPECT_EQ(Messages(), (std::vector<int>{128, 128, 128}));
+        EXPECT_EQ(w.Lb_Koord->count(), 1);
+        EXPECT_EQ(*MeasureSeries1X, QStringList{QStringLiteral("1.000000")});
+        EXPECT_EQ(*MeasureSeries1Y, QStringList{QStringLiteral("2.000000")});
+    });
+}
+
 TEST_F(SeriesWindow, TheExamplesInBothSeparators) {
     for (char16_t separator : {u'.', u','}) {
         test::ScopedDecimalSeparator sep(separator);
