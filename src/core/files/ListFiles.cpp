@@ -106,6 +106,16 @@ void ShowColumnFileDefect(const QString& FileName) {
                 QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
 }
 
+bool LoadColumnFileLines(const QString& FileName, QStringList& Lines, ListReadLimit* Limit) {
+    Lines.clear();
+    if (!ReadLines(FileName, Lines, Limit)) {
+        ShowColumnFileDefect(FileName);
+        return false;
+    }
+    for (QString& line : Lines) line = ApplyDecimalCommaRule(line);
+    return true;
+}
+
 bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns, ListReadLimit* Limit) {
     QStringList lines;
     if (!ReadLines(FileName, lines, Limit)) {

@@ -49,6 +49,10 @@ void ShowListFileDefect(const QString& FileName);
 bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns, ListReadLimit* Limit = nullptr);
 // The message LoadColumnFile shows for a file it cannot read.
 void ShowColumnFileDefect(const QString& FileName);
+// The lines of a column file as LoadColumnFile reads them (decimal-comma
+// rule applied), for a reader that splits them itself; false, with
+// LoadColumnFile's message, when the file cannot be read.
+bool LoadColumnFileLines(const QString& FileName, QStringList& Lines, ListReadLimit* Limit = nullptr);
 // The values of one column line: each value follows a blank and runs to the
 // next blank; the last character of the line is never examined.
 QStringList SplitColumnLine(const QString& line);

@@ -84,13 +84,22 @@ bool ReplaceListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QS
 
 bool ReadListedPairs(const QString& FileName, PairEntryText entry, ListedPairs& pairs) {
     ListReadLimit limit{kMaxListedPairs, kMaxPairsFileBytes};
+    QStringList lines;
+    if (!LoadColumnFileLines(FileName, lines, &limit)) return false;
+    // A line without both numbers would pair the values wrongly, and a line
+    // that holds text but no value is no line of a series: the file is
+    // refused as damaged, as is a value the locale cannot read. Blank lines
+    // are passed over; values after the second of a line are not read.
     QStringList xs, ys;
-    if (!LoadColumnFile(FileName, {&xs, &ys}, &limit)) return false;
-    // A line without both numbers would pair the values wrongly: the file is
-    // refused as damaged, as is a value the locale cannot read.
-    if (xs.size() != ys.size()) {
-        ShowColumnFileDefect(FileName);
-        return false;
+    for (const QString& line : lines) {
+        const QStringList values = SplitColumnLine(line);
+        if (values.isEmpty() && Trim(line).isEmpty()) continue;
+        if (values.size() < 2) {
+            ShowColumnFileDefect(FileName);
+            return false;
+        }
+        xs.append(values[0]);
+        ys.append(values[1]);
     }
     const auto listed = [](const QString& text) { return FloatToStrF(StrToFloat(text), ffFixed, 12, 6); };
     QStringList entries;
