@@ -281,6 +281,22 @@ TEST_P(FileReadingCommands, ADamagedFileIsRefusedAndTheWindowStaysAsItWas) {
     EXPECT_NE(Form106, nullptr);
 }
 
+// A pipe nobody writes to in place of a settings file would hold the
+// program at its start: it is read as a file that cannot be read, and the
+// program starts.
+class SettingsPipes : public test::MainWindowTest {};
+
+TEST_F(SettingsPipes, TheProgramStartsWithPipesAmongItsSettings) {
+    ASSERT_TRUE(QDir(folder.Path()).mkpath(QStringLiteral("IniFiles")));
+    for (const char* name : {"Global.ini", "Col.ini", "Graph.ini"}) {
+        SCOPED_TRACE(name);
+        const QString path = folder.Path() + QStringLiteral("/IniFiles/") + QString::fromLatin1(name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    Start(false);
+    EXPECT_NE(Form106, nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryReader, FileReadingCommands, ::testing::ValuesIn(Commands()),
                          [](const ::testing::TestParamInfo<ReadingCommand>& info) {
                              return std::string(info.param.name);

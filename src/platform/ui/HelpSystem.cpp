@@ -13,12 +13,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Application.h"
 
 namespace kv {
 
 namespace {
+
+// The largest help page searched: far beyond the program's own pages.
+constexpr qint64 kMaxHelpPageBytes = 4 * 1024 * 1024;
 struct HelpState {
     QString helpFile;
     HelpHook hook;
@@ -61,7 +66,8 @@ public:
 
     void ShowPage(const QString& page, int context = -1) {
         const QString path = HelpSystem::PageFolder() + u'/' + page + QStringLiteral(".html");
-        if (QFileInfo::exists(path)) {
+        // Only a regular file is shown: the viewer would wait on a pipe.
+        if (QFileInfo(path).isFile()) {
             browser_->setSource(QUrl::fromLocalFile(path));
         } else {
             browser_->setPlainText(context >= 0 ? NoHelpPageText(context)
@@ -77,9 +83,12 @@ public:
         const QDir folder(HelpSystem::PageFolder());
         int hits = 0;
         for (const QString& name : folder.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
-            QFile f(folder.filePath(name));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            const QString text = QString::fromUtf8(f.readAll());
+            QString text;
+            try {
+                text = QString::fromUtf8(ReadFileBytes(folder.filePath(name), kMaxHelpPageBytes));
+            } catch (const InOutError&) {
+                continue;   // no page that can be read
+            }
             if (keyword.isEmpty() || !text.contains(keyword, Qt::CaseInsensitive)) continue;
             html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
                         .arg(QUrl::fromLocalFile(folder.filePath(name)).toString(), name.toHtmlEscaped());
