@@ -7,7 +7,8 @@
 // its peak memory (VmHWM) is its own: the figures are the time of the read
 // and the peak memory of that process before and after it.
 //
-// The text editor is also timed on the largest text it opens (KVTextLimit).
+// The program's start is also timed with a settings file of the size it
+// writes, and the text editor on the largest text it opens.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -222,6 +223,11 @@ int main(int argc, char** argv) {
             RunReader(state, file, kFileBytes);
         })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     }
+    // The program's start with settings of the size it writes, beside the
+    // starts with 200 MB settings files.
+    benchmark::RegisterBenchmark("global_ini_32KB", [](benchmark::State& state) {
+        RunReader(state, kFiles[6], 32 * 1024);
+    })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     // The largest text the editor opens, and a text of KV_BENCH_TEXT_KB.
     const ReaderFile& text = kFiles[std::size(kFiles) - 1];
     benchmark::RegisterBenchmark("kvtext_at_limit", [&text](benchmark::State& state) {
