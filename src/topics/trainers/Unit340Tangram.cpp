@@ -257,6 +257,9 @@ QString TangramBoardModel::LoadFigureList(const QString& path, const QString& sh
                            QStringLiteral(" is missed oder defect !");
     QStringList lines;
     if (!ReadBoardFile(path, lines)) return defect;
+    // An empty list, such as the copy of a stored list that could not be
+    // read (which was reported then), changes nothing.
+    if (lines.isEmpty()) return {};
     IntLineReader in(lines);
     QString setName;
     if (!in.SkipLine() || !in.ReadLine(setName)) return defect;

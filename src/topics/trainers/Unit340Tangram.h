@@ -100,8 +100,8 @@ public:
     bool LoadPieceSet(const QString& path);
     // Reads a figure list and the piece set it names; the board takes both
     // only when both are read whole. The text returned is the message to
-    // show, empty when there is none: a missing list changes nothing
-    // silently, a piece set that is missing or damaged gives "File ... not
+    // show, empty when there is none: a missing or empty list changes
+    // nothing silently, a piece set that is missing or damaged gives "File ... not
     // found !", and a list that cannot be read or is damaged (a figure count
     // beyond its figures, a line that is no figure item) gives "File <NAME>
     // is missed oder defect !", naming shownName when given.

@@ -252,8 +252,11 @@ TEST_F(TangramBoardTest, FigureTurnOfMinusOneGivesNineTurns) {
 
 TEST_F(TangramBoardTest, MissingFilesAndBrokenLists) {
     TangramBoardModel b = Board();
-    // a missing figure list changes nothing
+    // a missing or an empty figure list changes nothing
     EXPECT_EQ(b.LoadFigureList(dir_.filePath("Missing.tgr")), QString());
+    EXPECT_EQ(b.FigureCount, 2);
+    WriteText(dir_.filePath("Empty.tgr"), QString());
+    EXPECT_EQ(b.LoadFigureList(dir_.filePath("Empty.tgr")), QString());
     EXPECT_EQ(b.FigureCount, 2);
     // a missing piece set is reported and the old figures stay
     WriteText(dir_.filePath("Lost.tgr"), QStringLiteral("lost\nLost.pvv\n1\nf\n1 0 1 1 0 0\n"));
