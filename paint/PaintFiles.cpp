@@ -3,6 +3,9 @@
 #include <QFile>
 
 #include "paint/BmpCheck.h"
+#include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
+#include "platform/gfx/PictureLimits.h"
 
 namespace kv::paint {
 
@@ -12,13 +15,13 @@ std::unique_ptr<Bitmap> LoadBmpPicture(const QString& path, QString& problem) {
         problem = QStringLiteral("No picture file was chosen.");
         return nullptr;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, file.errorString());
+    QByteArray data;
+    try {
+        data = ReadFileBytes(path, kMaxPictureFileBytes);
+    } catch (const InOutError& error) {
+        problem = QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, error.Message());
         return nullptr;
     }
-    const QByteArray data = file.readAll();
-    file.close();
     return LoadBmpData(data, problem);
 }
 

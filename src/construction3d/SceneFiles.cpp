@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "construction3d/ObjectStore.h"
+#include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 
 namespace kv {
 
@@ -234,11 +236,12 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes) {
 }
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > kMaxSceneFileBytes) return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    try {
+        bytes = ReadFileBytes(path, kMaxSceneFileBytes);
+        return true;
+    } catch (const InOutError&) {
+        return false;
+    }
 }
 
 }  // namespace

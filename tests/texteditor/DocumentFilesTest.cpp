@@ -1,4 +1,8 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextBlock>
+#include <sys/stat.h>
 
 #include "platform/richtext/RichEdit.h"
 #include "support/DialogScript.h"
@@ -90,6 +94,37 @@ TEST_F(TextEditorFiles, AFileTooTallToShowIsNotOverwrittenBySave) {
     Trigger(document, "Speichern1");
     EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
     EXPECT_EQ(ReadFile(QStringLiteral("hoch.rtf")), tall);
+}
+
+// A file larger than the editor opens, a folder and a pipe are refused at
+// once with the error, and, as for a file too tall, Save then asks for a
+// name rather than write the empty text over them.
+TEST_F(TextEditorFiles, FilesTheEditorCannotOpenAreRefusedAtOnce) {
+    {
+        QFile big(FilePath(QStringLiteral("gross.txt")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kMaxTextFileBytes + 1));
+    }
+    ASSERT_TRUE(QDir(FilePath(QString())).mkdir(QStringLiteral("ordner.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(FilePath(QStringLiteral("rohr.txt"))).constData(), 0600), 0);
+    for (const char* name : {"gross.txt", "ordner.txt", "rohr.txt"}) {
+        SCOPED_TRACE(name);
+        const QString path = FilePath(QString::fromLatin1(name));
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Cancel();
+        TForm2& document = Document();
+        document.LoadDocument(path);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+        EXPECT_TRUE(boxes.Shown()[0].Text.startsWith("cannot open \"" + path + "\": "));
+        EXPECT_EQ(document.DocumentPath, QString::fromUtf16(kNoDocumentName));
+        EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
+        Trigger(document, "Speichern1");
+        EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
+    }
+    EXPECT_EQ(QFileInfo(FilePath(QStringLiteral("gross.txt"))).size(), kMaxTextFileBytes + 1);
+    EXPECT_TRUE(QFileInfo(FilePath(QStringLiteral("ordner.txt"))).isDir());
 }
 
 struct CloseCase {

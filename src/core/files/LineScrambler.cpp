@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/files/ListFiles.h"
+#include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
@@ -55,16 +56,15 @@ QString ToQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-// The scrambled file's lines unscrambled; false when it cannot be opened (a
-// read error after opening throws InOutError).
+// The scrambled file's lines unscrambled; false when it cannot be read
+// (missing, no regular file, larger than any list, a read error).
 bool ReadUnscrambled(const QString& fileName, QStringList& lines) {
-    const QString path = ExistingPath(fileName);
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::ReadOnly)) return false;
+    try {
+        lines = UnscrambleListLines(ReadTextLines(ExistingPath(fileName)));
+        return true;
+    } catch (const InOutError&) {
+        return false;
     }
-    lines = UnscrambleListLines(ReadTextLines(path));
-    return true;
 }
 
 }  // namespace

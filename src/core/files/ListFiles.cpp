@@ -6,6 +6,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
@@ -15,16 +16,20 @@ namespace kv {
 
 namespace {
 
-// The lines of a file that can be opened; nothing when it cannot. A read
-// error after opening throws InOutError.
-bool ReadLines(const QString& fileName, QStringList& lines) {
-    const QString path = ExistingPath(fileName);
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::ReadOnly)) return false;
+// The lines of a file that can be read, as many as the limit allows; false
+// when it cannot be read. Every failure of the reading (a missing file, a
+// folder or pipe, a file beyond the limit, a read error) gives false, so
+// that no reader's error escapes the command that reads.
+bool ReadLines(const QString& fileName, QStringList& lines, ListReadLimit* limit = nullptr) {
+    try {
+        TextFileStart start = limit ? ReadFirstTextLines(ExistingPath(fileName), limit->MaxLines, limit->MaxBytes)
+                                    : ReadFirstTextLines(ExistingPath(fileName), -1);
+        lines = std::move(start.Lines);
+        if (limit) limit->More = start.More;
+        return true;
+    } catch (const InOutError&) {
+        return false;
     }
-    lines = ReadTextLines(path);
-    return true;
 }
 
 void SaveQuietly(const QString& fileName, const QStringList& lines) {
@@ -68,17 +73,21 @@ QStringList ListItemsOfLines(const QStringList& Lines) {
     return items;
 }
 
-bool LoadListFileQuiet(const QString& FileName, QStringList& List) {
+bool LoadListFileQuiet(const QString& FileName, QStringList& List, ListReadLimit* Limit) {
     List.clear();
     QStringList lines;
-    if (!ReadLines(FileName, lines)) return false;
+    if (!ReadLines(FileName, lines, Limit)) return false;
     List = ListItemsOfLines(lines);
     return true;
 }
 
-bool LoadListFile(const QString& FileName, QStringList& List) {
-    if (LoadListFileQuiet(FileName, List)) return true;
+void ShowListFileDefect(const QString& FileName) {
     ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missed oder defect !"));
+}
+
+bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit) {
+    if (LoadListFileQuiet(FileName, List, Limit)) return true;
+    ShowListFileDefect(FileName);
     return false;
 }
 
@@ -92,11 +101,25 @@ QStringList SplitColumnLine(const QString& line) {
     return values;
 }
 
-bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns) {
+void ShowColumnFileDefect(const QString& FileName) {
+    ShowMessage(QStringLiteral("Die Datei ") + UpperCase(FileName) +
+                QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+}
+
+bool LoadColumnFileLines(const QString& FileName, QStringList& Lines, ListReadLimit* Limit) {
+    Lines.clear();
+    if (!ReadLines(FileName, Lines, Limit)) {
+        ShowColumnFileDefect(FileName);
+        return false;
+    }
+    for (QString& line : Lines) line = ApplyDecimalCommaRule(line);
+    return true;
+}
+
+bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns, ListReadLimit* Limit) {
     QStringList lines;
-    if (!ReadLines(FileName, lines)) {
-        ShowMessage(QStringLiteral("Die Datei ") + UpperCase(FileName) +
-                    QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+    if (!ReadLines(FileName, lines, Limit)) {
+        ShowColumnFileDefect(FileName);
         return false;
     }
     AppendColumnValues(lines, Columns);

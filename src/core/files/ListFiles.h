@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "platform/base/FileReading.h"
+
 namespace kv {
 
 // A line with every comma turned into a point when DecimalComma is 0.
@@ -20,17 +22,37 @@ QString ApplyDecimalCommaRule(const QString& line);
 // out, so that a damaged file cannot flood a list box.
 inline constexpr qsizetype kMaxListItemLength = 32767;
 
+// How much of a file a reader takes: at most MaxLines lines (all of them
+// when negative) in at most MaxBytes bytes, so that a window reads no more
+// than it can hold. After the read, More tells whether the file holds lines
+// beyond MaxLines, which were not read. A file whose lines taken are longer
+// than MaxBytes is refused as one that cannot be read.
+struct ListReadLimit {
+    qsizetype MaxLines = -1;
+    qint64 MaxBytes = kDefaultMaxReadBytes;
+    bool More = false;
+};
+
 // Clears List and adds every line of the file (decimal-comma rule applied),
-// except lines longer than kMaxListItemLength.
-// A file that cannot be opened shows "File <NAME> is missed oder defect !" and
-// gives false. A read error after opening throws InOutError.
-bool LoadListFile(const QString& FileName, QStringList& List);
+// except lines longer than kMaxListItemLength; with a limit, only the lines
+// it allows. A file that cannot be read (missing, no regular file, beyond
+// the limit's bytes, a read error) shows "File <NAME> is missed oder defect !"
+// and gives false.
+bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit = nullptr);
 // The same without the message.
-bool LoadListFileQuiet(const QString& FileName, QStringList& List);
+bool LoadListFileQuiet(const QString& FileName, QStringList& List, ListReadLimit* Limit = nullptr);
+// The message LoadListFile shows for a file it cannot read.
+void ShowListFileDefect(const QString& FileName);
 // Appends the values of each line to the lists, the n-th value to Columns[n-1];
-// values beyond the last list are dropped. A file that cannot be opened shows
+// values beyond the last list are dropped. A file that cannot be read shows
 // "Die Datei <NAME> ist beschädigt oder nicht vorhanden !" and gives false.
-bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns);
+bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns, ListReadLimit* Limit = nullptr);
+// The message LoadColumnFile shows for a file it cannot read.
+void ShowColumnFileDefect(const QString& FileName);
+// The lines of a column file as LoadColumnFile reads them (decimal-comma
+// rule applied), for a reader that splits them itself; false, with
+// LoadColumnFile's message, when the file cannot be read.
+bool LoadColumnFileLines(const QString& FileName, QStringList& Lines, ListReadLimit* Limit = nullptr);
 // The values of one column line: each value follows a blank and runs to the
 // next blank; the last character of the line is never examined.
 QStringList SplitColumnLine(const QString& line);
@@ -57,7 +79,7 @@ void SaveColumnFile6(const QString& FileName, const QList<const QStringList*>& C
 void SaveAlignedColumnFile(std::uint8_t Mode, const QString& FileName, const QList<const QStringList*>& Columns);
 
 // Removes the first line equal to Line in capitals and rewrites the file; false
-// only when the file cannot be opened. A failed write throws InOutError.
+// only when the file cannot be read. A failed write throws InOutError.
 bool DeleteLineFromFile(const QString& FileName, const QString& Line);
 // Appends the lines to an existing file; InOutError when it does not exist or
 // cannot be written.

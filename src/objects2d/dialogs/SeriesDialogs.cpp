@@ -485,15 +485,17 @@ void TSeriesDialog<R>::SaveSeriesFile(const QString& fileName) {
 
 template <class R>
 bool TSeriesDialog<R>::LoadSeriesFile(const QString& fileName) {
-    for (QStringList& column : columns_) column.clear();
-    Lb_Koord->Items().Clear();
+    // Read into lists of their own: a refused file leaves the series shown.
+    // No more lines are read than the record holds and one more, which
+    // tells a file too long for it.
     QStringList read[4];
     QList<QStringList*> columns;
     for (int c = 0; c < ColumnCount(); ++c) columns.append(&read[c]);
-    if (!LoadColumnFile(fileName, columns)) return false;
+    ListReadLimit limit{kSeriesMaxEntries + 1, (kSeriesMaxEntries + 1) * 1024};
+    if (!LoadColumnFile(fileName, columns, &limit)) return false;
     // Every line must give a number to every column, and the record must
     // hold them all; anything else is refused as a whole.
-    bool valid = read[0].size() <= kSeriesMaxEntries;
+    bool valid = !limit.More && read[0].size() <= kSeriesMaxEntries;
     for (int c = 1; c < ColumnCount(); ++c) valid = valid && read[c].size() == read[0].size();
     for (int c = 0; c < ColumnCount() && valid; ++c)
         for (const QString& text : read[c]) {
@@ -526,8 +528,6 @@ void TSeriesDialog<R>::ffnen1Click(QObject* Sender) {
                              QStringLiteral("   [ ") + QFileInfo(OpenDialog1->FileName).fileName() +
                              QStringLiteral(" ]"));
     }
-    // A refused file leaves the list empty: then nothing is left to delete,
-    // replace or save.
     SetListButtons(EntryCount() > 0);
     this->M_Speichern->SetEnabled(EntryCount() > 0);
     ShowCount();

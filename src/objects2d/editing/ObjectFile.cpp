@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "objects2d/editing/ObjectStore.h"
+#include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 #include "platform/base/ShortString.h"
 
 namespace kv {
@@ -197,11 +199,12 @@ bool WriteObjectFile(const QString& path, const ObjectFileSwitches& switches) {
 }
 
 bool ReadObjectFile(const QString& path, ObjectFileSwitches& switches) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > kMaxObjectFileBytes) return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return false;
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(path, kMaxObjectFileBytes);
+    } catch (const InOutError&) {
+        return false;
+    }
     return ReadObjectFileBytes(bytes, switches);
 }
 

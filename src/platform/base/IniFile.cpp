@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
 
@@ -213,6 +214,19 @@ std::shared_ptr<const IniDocument> UnreadableDocument() {
     return doc;
 }
 
+// The lines of a settings file; false when it cannot be read: no regular
+// file (a pipe is never opened for reading), a read error, or larger than
+// any settings file the program writes.
+bool ReadSettingsLines(const QString& path, QStringList& lines) {
+    try {
+        lines = SplitTextLines(DecodeText(ReadFileBytes(path, kMaxSettingsFileBytes)));
+        return true;
+    } catch (const InOutError&) {
+        lines.clear();
+        return false;
+    }
+}
+
 std::shared_ptr<const IniDocument> LoadDocument(const QString& path) {
     FileStamp stamp;
     try {
@@ -221,7 +235,7 @@ std::shared_ptr<const IniDocument> LoadDocument(const QString& path) {
         const auto it = cache.constFind(path);
         if (it != cache.cend() && it->trusted && it->stamp == stamp) return it->doc;
         QStringList lines;
-        if (stamp.exists && !TryReadTextLines(path, lines)) return UnreadableDocument();
+        if (stamp.exists && !ReadSettingsLines(path, lines)) return UnreadableDocument();
         std::shared_ptr<const IniDocument> doc = Parse(lines);
         const bool trusted = !stamp.exists || std::max(stamp.mtimeNs, stamp.ctimeNs) < NowNs() - kRacyWindowNs;
         cache.insert(path, CachedDocument{stamp, doc, trusted});

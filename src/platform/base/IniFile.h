@@ -18,6 +18,11 @@
 
 namespace kv {
 
+// The largest settings file that is read: many times the largest the
+// program writes (its colour settings take some 30 KB). A larger file, or
+// one that is no regular file, reads as one that cannot be read.
+inline constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
+
 struct IniDocument;
 
 class IniFile {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 
 namespace kv {
 
@@ -24,15 +25,8 @@ QString FileError(const QString& what, const QString& path, const QString& reaso
     return what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + reason;
 }
 
-QByteArray ReadAllBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw InOutError(FileError(QStringLiteral("cannot open"), path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw InOutError(FileError(QStringLiteral("cannot read"), path, file.errorString()));
-    }
-    return bytes;
-}
+// Only a regular file, and no more of it than any reader takes.
+QByteArray ReadAllBytes(const QString& path) { return ReadFileBytes(path); }
 
 bool IsValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -24,7 +24,9 @@ QStringList SplitTextLines(const QString& text);
 // Each line followed by CRLF, encoded as UTF-8.
 QByteArray EncodeTextLines(const QStringList& lines);
 
-// Reads the lines of a file; throws InOutError when it cannot be opened or read.
+// Reads the lines of a file; throws InOutError when it is no regular file,
+// cannot be opened or read, or is larger than kDefaultMaxReadBytes
+// (platform/base/FileReading.h, which also reads the first lines only).
 QStringList ReadTextLines(const QString& path);
 // Reads the lines of a file into lines; false when it cannot be opened or read.
 bool TryReadTextLines(const QString& path, QStringList& lines);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 #include "platform/base/TextFiles.h"
 #include "platform/gfx/PictureLimits.h"
 
@@ -130,12 +131,14 @@ TColor Bitmap::EffectiveTransparentColor() const {
 }
 
 void Bitmap::LoadFromFile(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(path, kMaxPictureFileBytes);
+    } catch (const InOutError&) {
         throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
     }
     // A picture beyond the size limit is refused before it is decoded.
-    QImage loaded = DecodePictureWithinLimit(file.readAll(), "BMP");
+    QImage loaded = DecodePictureWithinLimit(bytes, "BMP");
     if (loaded.isNull()) throw InOutError(QStringLiteral("Bitmap image is not valid"));
     SetImage(std::move(loaded));
 }

@@ -10,6 +10,7 @@
 #include <jerror.h>
 
 #include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 #include "platform/base/TextFiles.h"
 #include "platform/gfx/PictureLimits.h"
 
@@ -213,11 +214,13 @@ QSize JpegCodec::PictureSize(const QByteArray& data) {
 }
 
 QImage JpegCodec::Load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(path, kMaxPictureFileBytes);
+    } catch (const InOutError&) {
         throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
     }
-    return Decode(file.readAll());
+    return Decode(bytes);
 }
 
 QByteArray JpegCodec::Encode(const QImage& image, int quality) {

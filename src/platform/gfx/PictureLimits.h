@@ -14,6 +14,9 @@ namespace kv {
 inline constexpr std::int64_t kMaxPictureSide = 30000;
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{64} * 1024 * 1024;
 inline constexpr std::int64_t kMaxPictureBytes = kMaxPicturePixels * 4;
+// The largest picture file read: the largest picture uncompressed, with room
+// for its headers and palette.
+inline constexpr std::int64_t kMaxPictureFileBytes = kMaxPictureBytes + 1024 * 1024;
 
 // Whether a picture of the given size may be read or made: both sides
 // positive and within kMaxPictureSide, and at most kMaxPicturePixels pixels.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
+#include "platform/gfx/PictureLimits.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/WmfDib.h"
 #include "platform/gfx/WmfFormat.h"
@@ -100,11 +102,13 @@ QSize WmfReader::PictureSize(const QByteArray& data) {
 }
 
 QImage WmfReader::Load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(path, kMaxPictureFileBytes);
+    } catch (const InOutError&) {
         throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
     }
-    return Decode(file.readAll());
+    return Decode(bytes);
 }
 
 }  // namespace kv

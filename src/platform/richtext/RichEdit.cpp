@@ -1,6 +1,7 @@
 #include "platform/richtext/RichEdit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QAbstractTextDocumentLayout>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
 #include "platform/print/Printer.h"
 #include "platform/richtext/ParagraphStart.h"
@@ -365,13 +368,13 @@ void RichEdit::ChooseWrapBreaks() {
 }
 
 void RichEdit::LoadFromFile(const QString& path) {
-    QFile file(path);
-    QByteArray bytes;
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (opened) bytes = file.readAll();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        throw InOutError(QStringLiteral("cannot open \"") + path + QStringLiteral("\": ") + file.errorString());
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > kMaxTextFileBytes) {
+        throw InOutError(QStringLiteral("cannot open \"") + path + QStringLiteral("\": the file is larger than ") +
+                         IntToStr(kMaxTextFileBytes / (1024 * 1024)) + QStringLiteral(" MB"));
     }
+    // Only a regular file is read: a pipe or a device is refused unopened.
+    const QByteArray bytes = ReadFileBytes(path, kMaxTextFileBytes);
     try {
         LoadFromBytes(bytes);
     } catch (const InOutError& error) {

@@ -26,6 +26,10 @@ class TextTooTallError : public InOutError {
     using InOutError::InOutError;
 };
 
+// The largest file the control opens: a text that opens and lays out
+// within a few seconds, far more than a school's documents hold.
+inline constexpr qint64 kMaxTextFileBytes = 8LL * 1024 * 1024;
+
 class RichEdit : public Control<QTextEdit> {
     Q_OBJECT
 public:
@@ -34,7 +38,8 @@ public:
     explicit RichEdit(QWidget* parent = nullptr);
 
     // Replaces the text with the file: Rich Text when it starts with "{\rtf",
-    // plain text otherwise. Throws InOutError when the file cannot be read,
+    // plain text otherwise. Throws InOutError when the file cannot be read
+    // (no regular file, a read error, larger than kMaxTextFileBytes),
     // leaving the text as it was.
     void LoadFromFile(const QString& path);
     // The same with the bytes of a file. Either leaves the caret at the start.

@@ -18,12 +18,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Application.h"
 
 namespace kv {
 
 namespace {
+
+// The largest help page searched: far beyond the program's own pages.
+constexpr qint64 kMaxHelpPageBytes = 4 * 1024 * 1024;
 struct HelpState {
     QString helpFile;
     HelpHook hook;
@@ -85,7 +90,8 @@ public:
 
     void ShowPage(const QString& page, int context = -1) {
         const QString path = HelpSystem::PageFolder() + u'/' + page + QStringLiteral(".html");
-        if (QFileInfo::exists(path)) {
+        // Only a regular file is shown: the viewer would wait on a pipe.
+        if (QFileInfo(path).isFile()) {
             browser_->setSource(QUrl::fromLocalFile(path));
         } else {
             browser_->setPlainText(context >= 0 ? NoHelpPageText(context)
@@ -113,9 +119,12 @@ public:
         const QDir folder(HelpSystem::PageFolder());
         for (const QString& name : folder.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
             if (name.compare(QStringLiteral("index.html"), Qt::CaseInsensitive) == 0) continue;   // the contents
-            QFile f(folder.filePath(name));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            const QString html = QString::fromUtf8(f.readAll());
+            QString html;
+            try {
+                html = QString::fromUtf8(ReadFileBytes(folder.filePath(name), kMaxHelpPageBytes));
+            } catch (const InOutError&) {
+                continue;   // no page that can be read
+            }
             const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
             if (!text.contains(word, Qt::CaseInsensitive)) continue;
             hits.push_back({HelpPageTitle(html, name), folder.filePath(name)});

@@ -100,30 +100,48 @@ void SaveSystemFile(SaveDialog* dialog, QStringList& fileLines, const QStringLis
     SaveListFile(path, fileLines);
 }
 
-void PutSystemFileIntoGrids(const QStringList& fileLines, int maxOrder, SpinEdit* order, StringGrid* coefficients,
-                            StringGrid* constants) {
+bool ReadSystemFile(const QString& fileName, qsizetype maxLines, bool longerFiles, QStringList& lines) {
+    ListReadLimit limit{maxLines, kMaxSystemFileBytes};
+    QStringList read;
+    if (!LoadListFileQuiet(fileName, read, &limit) || read.isEmpty() || (limit.More && !longerFiles)) {
+        ShowListFileDefect(fileName);
+        return false;
+    }
+    lines = std::move(read);
+    return true;
+}
+
+void ShowSystemFileFault(const QString& fileName, bool incomplete, const QString& error) {
+    if (incomplete) ShowListFileDefect(fileName);
+    else ShowErrorMessage(error);
+}
+
+bool PutSystemFileIntoGrids(const QString& fileName, const QStringList& fileLines, int maxOrder, SpinEdit* order,
+                            StringGrid* coefficients, StringGrid* constants) {
     SystemFileContent content;
     try {
         content = ReadSquareSystemLines(fileLines, maxOrder);
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());   // a header that is no whole number changes nothing
-        return;
+        return false;
     }
-    if (content.Order > 0) {
-        // Setting the order runs the order change, which resizes and resets
-        // the grids; set the same order again it would not fire.
-        if (order->Value() == content.Order) {
-            BuildSquareSystemGrids(coefficients, constants, content.Order);
-            ResetSystemGrids(coefficients, constants);
-        } else {
-            order->SetValue(content.Order);
-        }
-        for (const SystemFileCell& cell : content.Cells) {
-            if (cell.Constant) constants->SetCells(0, cell.Row, cell.Text);
-            else coefficients->SetCells(cell.Col, cell.Row, cell.Text);
-        }
+    if (!content.Error.isEmpty() || content.Order == 0) {
+        ShowSystemFileFault(fileName, content.Incomplete || content.Error.isEmpty(), content.Error);
+        return false;
     }
-    if (!content.Error.isEmpty()) ShowErrorMessage(content.Error);
+    // Setting the order runs the order change, which resizes and resets
+    // the grids; set the same order again it would not fire.
+    if (order->Value() == content.Order) {
+        BuildSquareSystemGrids(coefficients, constants, content.Order);
+        ResetSystemGrids(coefficients, constants);
+    } else {
+        order->SetValue(content.Order);
+    }
+    for (const SystemFileCell& cell : content.Cells) {
+        if (cell.Constant) constants->SetCells(0, cell.Row, cell.Text);
+        else coefficients->SetCells(cell.Col, cell.Row, cell.Text);
+    }
+    return true;
 }
 
 }  // namespace kv

@@ -43,11 +43,28 @@ QStringList SystemFileLinesOf(const StringGrid* coefficients, const StringGrid* 
 // keeps what was written.
 void SaveSystemFile(SaveDialog* dialog, QStringList& fileLines, const QStringList& lines);
 
-// Puts a read system file into the grids: the order control set first (its
-// change handler rebuilds and resets the grids), then the cells. A damaged
-// file stops with the platform's error box, the cells written so far kept.
-void PutSystemFileIntoGrids(const QStringList& fileLines, int maxOrder, SpinEdit* order, StringGrid* coefficients,
-                            StringGrid* constants);
+// The most lines of a file of these windows: a system of the largest order
+// (20 unknowns: 2 + 400 + 20 lines); a matrix file has fewer. And the most
+// bytes these lines may take.
+inline constexpr qsizetype kMaxSystemFileLines = 2 + 20 * 20 + 20;
+inline constexpr qint64 kMaxSystemFileBytes = 256 * 1024;
+
+// Reads a system, matrix or determinant file into lines of its own, at most
+// maxLines of them. A file that cannot be read, an empty one, and, unless
+// longerFiles, one with lines beyond maxLines give "File <NAME> is missed
+// oder defect !" and false; with longerFiles the lines beyond are not read.
+bool ReadSystemFile(const QString& fileName, qsizetype maxLines, bool longerFiles, QStringList& lines);
+// The message for a file whose lines cannot be put into the grids: a file
+// cut short is one that cannot be read; any other fault shows its error.
+void ShowSystemFileFault(const QString& fileName, bool incomplete, const QString& error);
+
+// Puts the lines of a system file into the grids when the whole file can be
+// read: the order control set first (its change handler rebuilds and resets
+// the grids), then the cells. A file with a fault (a header that is no
+// order, a value that is no number, lines missing) changes nothing and
+// shows its message; false then.
+bool PutSystemFileIntoGrids(const QString& fileName, const QStringList& fileLines, int maxOrder, SpinEdit* order,
+                            StringGrid* coefficients, StringGrid* constants);
 
 // The folder the file dialogs of these windows open in.
 QString SystemFilesFolder();

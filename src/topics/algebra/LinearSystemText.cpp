@@ -90,6 +90,7 @@ SystemFileContent ReadSquareSystemLines(const QStringList& lines, int maxOrder) 
         const int index = 2 + k;
         if (index >= lineCount) {
             content.Error = ListIndexError(index);
+            content.Incomplete = true;
             return content;
         }
         try {
@@ -104,6 +105,7 @@ SystemFileContent ReadSquareSystemLines(const QStringList& lines, int maxOrder) 
         const int index = lineCount - order + k;
         if (index < 2 + coefficients) {
             content.Error = ListIndexError(2 + coefficients + k);
+            content.Incomplete = true;
             return content;
         }
         try {

@@ -47,13 +47,15 @@ struct SystemFileContent {
     int Order = 0;                        // line 1
     std::vector<SystemFileCell> Cells;    // the cells read, in file order
     QString Error;                        // empty, or why reading stopped at a line
+    bool Incomplete = false;              // lines are missing: the file was cut short
 };
 
 // Reads the lines of a square system file (n, n, n*n coefficients, n
 // constants). An empty list gives Order 0 and no cells. Line 1 must be a
 // whole number from 1 to maxOrder, or nothing is read and Error says why; a
 // value line that is no number stops reading with the conversion message,
-// the cells before it kept; missing lines stop reading with a message too.
+// the cells before it kept; missing lines stop reading with a message too
+// and mark the content Incomplete.
 SystemFileContent ReadSquareSystemLines(const QStringList& lines, int maxOrder);
 
 // The lines of a square system file from the cell texts: n, n, then the

@@ -205,7 +205,12 @@ MatrixFileContent ReadMatrixFileLines(const QStringList& lines, int minOrder, in
     }
     content.Order = order;
     const auto lineCount = static_cast<int>(lines.size());
-    for (int k = 0; k < order * order && 2 + k < lineCount; ++k) {
+    for (int k = 0; k < order * order; ++k) {
+        if (2 + k >= lineCount) {
+            content.Error = QStringLiteral("List index out of bounds (%1)").arg(2 + k);
+            content.Incomplete = true;
+            return content;
+        }
         try {
             content.Cells.push_back({k % order + 1, k / order + 1, LoadedCellText(lines[2 + k])});
         } catch (const ConvertError& error) {

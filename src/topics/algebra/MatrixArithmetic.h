@@ -83,14 +83,16 @@ struct MatrixFileContent {
     int Order = 0;                       // 0: nothing to put into the grid
     std::vector<MatrixFileCell> Cells;   // the cells read, in file order
     QString Error;                       // empty, or why reading stopped
+    bool Incomplete = false;             // lines are missing: the file was cut short
 };
 
 // Reads the lines of a .lma or .ldt file: line 1 the order, which must be a
 // whole number from minOrder to maxOrder (else nothing is read and Error
 // says why), line 2 not read, then the values row by row. A line that is no
 // number stops reading with the conversion message, the cells before it
-// kept; lines beyond the n x n values are not read. An empty list gives
-// Order 0 and no error.
+// kept; a file with fewer than n x n values is Incomplete, with a message;
+// lines beyond the n x n values are not read. An empty list gives Order 0
+// and no error.
 MatrixFileContent ReadMatrixFileLines(const QStringList& lines, int minOrder, int maxOrder);
 
 // Print rows in ten columns: a text row holds its text in column 1; a

@@ -171,18 +171,19 @@ void SquareSystemForm::Laden1Click(QObject* Sender) {
     (void)Sender;
     AlignSystemGrids(StGd_Links, StdG_Rechts);
     OpenDialog1->InitialDir = SystemFilesFolder();
+    // The file is read into lines of its own: a refused file leaves the
+    // grids and the lines of the file last loaded or saved as they were.
+    QStringList lines;
     if (OpenDialog1->Execute()) {
-        fileLines_->clear();
-        try {
-            if (!LoadListFileQuiet(OpenDialog1->FileName, *fileLines_)) return;
-        } catch (const InOutError&) {
-            return;   // a file that cannot be read changes nothing
-        }
+        if (!ReadSystemFile(OpenDialog1->FileName, kMaxSystemFileLines, false, lines)) return;
     } else if (!ReloadsOnCancel()) {
         return;
+    } else {
+        lines = *fileLines_;
     }
-    if (fileLines_->isEmpty()) return;
-    PutSystemFileIntoGrids(*fileLines_, maxOrder_, Sp_Anz_Unbekannt, StGd_Links, StdG_Rechts);
+    if (lines.isEmpty()) return;
+    if (PutSystemFileIntoGrids(OpenDialog1->FileName, lines, maxOrder_, Sp_Anz_Unbekannt, StGd_Links, StdG_Rechts))
+        *fileLines_ = std::move(lines);
 }
 
 }  // namespace kv

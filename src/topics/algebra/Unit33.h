@@ -110,8 +110,9 @@ private:
     void TransposeMatrix(StringGrid* grid, BitBtn* button, Label* label, bool general);
     // Writes matrix A (which 0) or B (which 1) to the file.
     void SaveMatrixFile(int which, const QString& fileName);
-    // Reads the file into MatrixFileLines; false when it cannot be read.
-    bool ReadMatrixFile(const QString& fileName);
+    // Reads the file into lines of its own; false, after the message, when it
+    // cannot be read.
+    bool ReadMatrixFile(const QString& fileName, QStringList& lines);
     TMatrix ReadMatrix(const StringGrid* grid) const;
 
     bool shown_ = false;

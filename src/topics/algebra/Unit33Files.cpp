@@ -101,30 +101,31 @@ void TForm33::MatrixAspeichern1Click(QObject* Sender) {
     SaveMatrixFile(Sender == MatrixBspeichern1 ? 1 : 0, path);
 }
 
-bool TForm33::ReadMatrixFile(const QString& fileName) {
-    MatrixFileLines->clear();
-    try {
-        return LoadListFileQuiet(fileName, *MatrixFileLines);
-    } catch (const InOutError&) {
-        return false;
-    }
+// Reads the file into lines of its own; MatrixFileLines takes them only when
+// the matrix is loaded. Lines beyond the largest matrix are not read.
+bool TForm33::ReadMatrixFile(const QString& fileName, QStringList& lines) {
+    return ReadSystemFile(fileName, 2 + kMaxMatrixOrder * kMaxMatrixOrder, true, lines);
 }
 
 void TForm33::MatrixAladen1Click(QObject* Sender) {
     AlignMatrixGrids();
     OpenDialog1->InitialDir = SystemFilesFolder();
     if (!OpenDialog1->Execute()) return;
-    if (!ReadMatrixFile(OpenDialog1->FileName) || MatrixFileLines->isEmpty()) return;
-    const MatrixFileContent content = ReadMatrixFileLines(*MatrixFileLines, 1, kMaxMatrixOrder);
-    if (content.Order > 0) {
-        // The order change resizes and resets both grids, so loading one
-        // matrix clears the other; set to the same order it would not run.
-        if (Sp_Anz_Unbekannt->Value() == content.Order) Sp_Anz_UnbekanntChange(Sp_Anz_Unbekannt);
-        else Sp_Anz_Unbekannt->SetValue(content.Order);
-        StringGrid* grid = Sender == MatrixBladen1 ? StGd_Unten : StGd_Oben;
-        for (const MatrixFileCell& cell : content.Cells) grid->SetCells(cell.Col, cell.Row, cell.Text);
+    QStringList lines;
+    if (!ReadMatrixFile(OpenDialog1->FileName, lines)) return;
+    const MatrixFileContent content = ReadMatrixFileLines(lines, 1, kMaxMatrixOrder);
+    // A file with a fault changes neither matrix.
+    if (!content.Error.isEmpty() || content.Order == 0) {
+        ShowSystemFileFault(OpenDialog1->FileName, content.Incomplete || content.Error.isEmpty(), content.Error);
+        return;
     }
-    if (!content.Error.isEmpty()) ShowErrorMessage(content.Error);
+    // The order change resizes and resets both grids, so loading one
+    // matrix clears the other; set to the same order it would not run.
+    if (Sp_Anz_Unbekannt->Value() == content.Order) Sp_Anz_UnbekanntChange(Sp_Anz_Unbekannt);
+    else Sp_Anz_Unbekannt->SetValue(content.Order);
+    StringGrid* grid = Sender == MatrixBladen1 ? StGd_Unten : StGd_Oben;
+    for (const MatrixFileCell& cell : content.Cells) grid->SetCells(cell.Col, cell.Row, cell.Text);
+    *MatrixFileLines = std::move(lines);
 }
 
 }  // namespace kv

@@ -193,22 +193,25 @@ void TForm82::Laden1Click(QObject* Sender) {
     (void)Sender;
     AlignDeterminantGrid();
     OpenDialog1->InitialDir = SystemFilesFolder();
-    // Cancelling the dialog puts the file last loaded or saved here back.
+    // Cancelling the dialog puts the file last loaded or saved here back. A
+    // chosen file is read into lines of its own, taken only when the whole
+    // determinant can be loaded: a refused file changes nothing. Lines
+    // beyond the largest determinant are not read.
+    QStringList lines;
     if (OpenDialog1->Execute()) {
-        DeterminantFileLines->clear();
-        try {
-            if (!LoadListFileQuiet(OpenDialog1->FileName, *DeterminantFileLines)) return;
-        } catch (const InOutError&) {
-            return;
-        }
+        if (!ReadSystemFile(OpenDialog1->FileName, 2 + kMaxMatrixOrder * kMaxMatrixOrder, true, lines)) return;
+    } else {
+        lines = *DeterminantFileLines;
     }
-    if (DeterminantFileLines->isEmpty()) return;
-    const MatrixFileContent content = ReadMatrixFileLines(*DeterminantFileLines, kMinOrder, kMaxMatrixOrder);
-    if (content.Order > 0) {
-        Sp_Anz_Unbekannt->SetValue(content.Order);
-        for (const MatrixFileCell& cell : content.Cells) StGd_Det->SetCells(cell.Col, cell.Row, cell.Text);
+    if (lines.isEmpty()) return;
+    const MatrixFileContent content = ReadMatrixFileLines(lines, kMinOrder, kMaxMatrixOrder);
+    if (!content.Error.isEmpty() || content.Order == 0) {
+        ShowSystemFileFault(OpenDialog1->FileName, content.Incomplete || content.Error.isEmpty(), content.Error);
+        return;
     }
-    if (!content.Error.isEmpty()) ShowErrorMessage(content.Error);
+    Sp_Anz_Unbekannt->SetValue(content.Order);
+    for (const MatrixFileCell& cell : content.Cells) StGd_Det->SetCells(cell.Col, cell.Row, cell.Text);
+    *DeterminantFileLines = std::move(lines);
 }
 
 void TForm82::Drucken1Click(QObject* Sender) {

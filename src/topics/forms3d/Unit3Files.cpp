@@ -48,21 +48,14 @@ bool TForm3::WriteSelfbuildFile(const QString& fileName) {
     return true;
 }
 
+// The file is read into lists of its own; the entries are replaced only
+// when it is read whole, so a refused file leaves the entries shown as they
+// were, typed or read.
 bool TForm3::ReadSelfbuildFile(const QString& fileName) {
-    SetEntries({});
-    Lb_Koord->Clear();
-    EntryNumbers.clear();
     SelfbuildLists read;
     if (ReadSelfbuildLines(fileName, LinesMode(), read) != SelfbuildReadResult::Read) {
         ShowMessage(QStringLiteral("Die Datei ") + UpperCase(fileName) +
                     QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
-        // The entries of the current file come back.
-        SelfbuildLists previous;
-        if (!SelfbuildFileName.isEmpty() &&
-            ReadSelfbuildLines(SelfbuildFileName, LinesMode(), previous) == SelfbuildReadResult::Read) {
-            SetEntries(previous);
-            ShowEntries(SelfbuildTextKind::FromFile);
-        }
         UpdateEntryButtons();
         return false;
     }

@@ -84,34 +84,57 @@ bool ReplaceListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QS
     return true;
 }
 
-bool LoadListedPairs(const QString& FileName, ListBox& list, QStringList& xs, QStringList& ys, PairEntryText entry,
-                     MaskEdit& emptyFocus) {
-    xs.clear();
-    ys.clear();
-    list.Clear();
-    if (!LoadColumnFile(FileName, {&xs, &ys})) return false;
-    // A line without both numbers would pair the values wrongly: the file is
-    // refused as damaged, as is a value the locale cannot read.
-    const auto refuse = [&](const QString& message) {
-        xs.clear();
-        ys.clear();
-        list.Clear();
-        if (message.isEmpty())
-            ShowMessage(QStringLiteral("Die Datei ") + UpperCase(FileName) +
-                        QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
-        else
-            ShowErrorMessage(message);
-        return false;
-    };
-    if (xs.size() != ys.size()) return refuse(QString());
-    const auto listed = [](const QString& text) { return FloatToStrF(StrToFloat(text), ffFixed, 12, 6); };
-    try {
-        for (qsizetype k = 0; k < xs.size(); ++k) list.Items().Add(entry(listed(xs.at(k)), listed(ys.at(k))));
-    } catch (const ConvertError& e) {
-        return refuse(e.Message());
+bool ReadListedPairs(const QString& FileName, PairEntryText entry, ListedPairs& pairs) {
+    ListReadLimit limit{kMaxListedPairs, kMaxPairsFileBytes};
+    QStringList lines;
+    if (!LoadColumnFileLines(FileName, lines, &limit)) return false;
+    // A line without both numbers would pair the values wrongly, and a line
+    // that holds text but no value is no line of a series: the file is
+    // refused as damaged, as is a value the locale cannot read. Blank lines
+    // are passed over; values after the second of a line are not read.
+    QStringList xs, ys;
+    for (const QString& line : lines) {
+        const QStringList values = SplitColumnLine(line);
+        if (values.isEmpty() && Trim(line).isEmpty()) continue;
+        if (values.size() < 2) {
+            ShowColumnFileDefect(FileName);
+            return false;
+        }
+        xs.append(values[0]);
+        ys.append(values[1]);
     }
+    const auto listed = [](const QString& text) { return FloatToStrF(StrToFloat(text), ffFixed, 12, 6); };
+    QStringList entries;
+    try {
+        for (qsizetype k = 0; k < xs.size(); ++k) entries.append(entry(listed(xs.at(k)), listed(ys.at(k))));
+    } catch (const ConvertError& e) {
+        ShowErrorMessage(e.Message());
+        return false;
+    }
+    // The window holds the first pairs of a longer file, and says so.
+    if (limit.More) {
+        ShowCatalogueMessage(kMessageTooManyPairs, {IntToStr(kMaxListedPairs)}, MsgDlgType::Information);
+    }
+    pairs.X = std::move(xs);
+    pairs.Y = std::move(ys);
+    pairs.Entries = std::move(entries);
+    return true;
+}
+
+void ShowListedPairs(ListedPairs pairs, ListBox& list, QStringList& xs, QStringList& ys, MaskEdit& emptyFocus) {
+    xs = std::move(pairs.X);
+    ys = std::move(pairs.Y);
+    list.Clear();
+    list.Items().AddStrings(pairs.Entries);
     if (list.count() == 0) emptyFocus.SetFocus();
     else list.SetItemIndex(0);
+}
+
+bool LoadListedPairs(const QString& FileName, ListBox& list, QStringList& xs, QStringList& ys, PairEntryText entry,
+                     MaskEdit& emptyFocus) {
+    ListedPairs pairs;
+    if (!ReadListedPairs(FileName, entry, pairs)) return false;
+    ShowListedPairs(std::move(pairs), list, xs, ys, emptyFocus);
     return true;
 }
 

@@ -121,11 +121,27 @@ void DeleteListedPair(ListBox& list, QStringList& xs, QStringList& ys);
 // when no pair is selected.
 bool ReplaceListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QString& x, const QString& y,
                        PairEntryText entry);
-// Reads a file of two columns into the lists, the list box showing each
-// number with six decimals. A file with a line lacking a number is refused as
-// damaged, and a value the locale cannot read with its error: the lists and
-// the list box stay empty. On success the first entry is selected, or
-// `emptyFocus` takes the focus when the file held no pair.
+// The most pairs a window of measured pairs lists, typed or read, and the
+// most bytes of a file that holds them (1000 lines of up to a kilobyte).
+inline constexpr int kMaxListedPairs = 1000;
+inline constexpr qint64 kMaxPairsFileBytes = 1024 * 1024;
+// "The maximum permissible number %s of inputs is reached !"
+inline constexpr int kMessageTooManyPairs = 138;
+
+// The pairs of a file of two columns, with the list box entry of each.
+struct ListedPairs {
+    QStringList X, Y, Entries;
+};
+// Reads a file of two columns, the entries showing each number with six
+// decimals; the window is not touched. A file that cannot be read or has a
+// line lacking a number is refused as damaged, a value the locale cannot
+// read with its error: false, after the message. Of a file of more than
+// kMaxListedPairs pairs the first are taken, with message 138.
+bool ReadListedPairs(const QString& FileName, PairEntryText entry, ListedPairs& pairs);
+// Puts the pairs in place of the lists and the list box; the first entry is
+// selected, or `emptyFocus` takes the focus when there is no pair.
+void ShowListedPairs(ListedPairs pairs, ListBox& list, QStringList& xs, QStringList& ys, MaskEdit& emptyFocus);
+// Both: a refused file leaves the lists and the list box as they were.
 bool LoadListedPairs(const QString& FileName, ListBox& list, QStringList& xs, QStringList& ys, PairEntryText entry,
                      MaskEdit& emptyFocus);
 

@@ -31,6 +31,9 @@ namespace kv {
 namespace {
 
 constexpr int kMaxValues = 1000;
+// The most a measured values file may hold: 1000 lines of up to a kilobyte,
+// far more than the values the window writes.
+constexpr qint64 kMaxValuesFileBytes = 1024 * 1024;
 constexpr int kMessageTooManyValues = 63;
 constexpr int kMessageNoValues = 78;
 constexpr int kQuestionOverwrite = 26;
@@ -526,34 +529,34 @@ void TForm11::ClearMeasuredValues() {
     Modified = false;
 }
 
+// The file is read into lists of its own, and the window's values are
+// replaced only when the whole file is accepted: a file that cannot be read,
+// holds more values than the window can list, or a line that is no value
+// the list can show leaves the window as it was, with a message.
 bool TForm11::LoadMeasuredValuesFile(const QString& FileName) {
-    EnteredValues.clear();
-    LoadedValues.clear();
-    Lb_Werte->Clear();
-    if (!LoadListFile(FileName, EnteredValues)) {
-        EnteredValues.clear();
-        // The file in use is loaded again, once.
-        if (!CurrentFile.isEmpty() && CurrentFile != FileName && LoadListFileQuiet(CurrentFile, EnteredValues)) {
-            LoadedValues = EnteredValues;
-            try {
-                for (const QString& v : EnteredValues) AddAlignedNumber(Lb_Werte, 0, v, 10, 6);
-            } catch (const ConvertError&) {
-                Lb_Werte->Clear();
-                EnteredValues.clear();
-            }
-        } else {
-            EnteredValues.clear();
-        }
-        Lbl_Anzahl->SetCaption(QString::number(Lb_Werte->count()));
-        UpdateValueButtons();
+    ListReadLimit limit{kMaxValues, kMaxValuesFileBytes};
+    QStringList values;
+    if (!LoadListFileQuiet(FileName, values, &limit)) {
+        ShowListFileDefect(FileName);
         return false;
     }
-    LoadListFileQuiet(FileName, LoadedValues);
-    // At most 1000 values are listed, as by typing.
-    while (EnteredValues.size() > kMaxValues) EnteredValues.removeLast();
-    for (const QString& v : EnteredValues) AddAlignedNumber(Lb_Werte, 0, v, 10, 6);
+    if (limit.More) {
+        ShowCatalogueMessage(kMessageTooManyValues, {}, MsgDlgType::Information);
+        return false;
+    }
+    QStringList entries;
+    try {
+        for (const QString& v : values) entries.append(AlignedNumberLine(v, 10, 6));
+    } catch (const ConvertError&) {
+        ShowListFileDefect(FileName);
+        return false;
+    }
+    EnteredValues = values;
+    LoadedValues = values;
+    Lb_Werte->Clear();
+    Lb_Werte->Items().AddStrings(entries);
     HideResultLabels();
-    Lbl_Anzahl->SetCaption(QString::number(Lb_Werte->count()));
+    Lbl_Anzahl->SetCaption(IntToStr(Lb_Werte->count()));
     Ed_Eingabe->SetText(QString());
     SetEditMasks({Ed_Eingabe}, QStringLiteral("#99999999,999999;1; "));
     AlignTypedNumberFields({Ed_Eingabe});

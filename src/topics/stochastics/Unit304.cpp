@@ -33,7 +33,6 @@ namespace {
 constexpr std::uint16_t kEnter = 13;
 constexpr int kMessageNoValues = 78;
 constexpr int kMessageFormula = 74;
-constexpr int kMessageTooManyPairs = 138;
 constexpr char16_t kEditMask[] = u"#9999,999;1; ";
 
 constexpr PrintCommand kPrint304[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportCorrelation, 1}};
@@ -333,8 +332,12 @@ void TForm304::Btn_GraphClick(QObject* Sender) {
 void TForm304::ffnen1Click(QObject*) {
     QString file;
     if (!ExecuteOpenFileDialog(QStringLiteral("Open file"), QStringLiteral("Files *.mwd|*.mwd"), file)) return;
+    // "Delete all" runs only for a file that is taken: a refused one leaves
+    // the pairs and the results as they were.
+    ListedPairs pairs;
+    if (!ReadListedPairs(file, Entry, pairs)) return;
     Btn_Alles_LoeschClick(ffnen1);
-    if (!LoadListedPairs(file, *Lb_Koord, *CorrelationX, *CorrelationY, Entry, *Ed_X)) return;
+    ShowListedPairs(std::move(pairs), *Lb_Koord, *CorrelationX, *CorrelationY, *Ed_X);
     if (Lb_Koord->count() > 0) {
         SetEditButtons(true);
         Btn_Alles_Loesch->SetEnabled(true);

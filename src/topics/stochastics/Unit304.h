@@ -26,7 +26,7 @@ class Panel;
 // The results report of the print command.
 inline constexpr TReportKind kReportCorrelation = 109;
 // The most pairs the window takes.
-inline constexpr int kMaxCorrelationPairs = 1000;
+inline constexpr int kMaxCorrelationPairs = kMaxListedPairs;
 
 class TForm304 : public TopicForm {
 public:

@@ -44,6 +44,9 @@ QString TempPath(const QString& name = {}) {
     return name.isEmpty() ? ProgramFolder + QStringLiteral("/Temp") : ProgramFolder + QStringLiteral("/Temp/") + name;
 }
 
+// The stored list a plain copy is made of: what a message about the list names.
+QString StoredListPath(const char* name) { return ProgramFolder + QStringLiteral("/Lists/") + QString::fromLatin1(name); }
+
 }  // namespace
 
 // --- the board ------------------------------------------------------------------------
@@ -58,8 +61,8 @@ tTangram::tTangram(QWidget* owner, const QRect& bounds)
     show();
 }
 
-void tTangram::LoadFigureList(const QString& path) {
-    const QString message = Model.LoadFigureList(path);
+void tTangram::LoadFigureList(const QString& path, const QString& shownName) {
+    const QString message = Model.LoadFigureList(path, shownName);
     update();
     if (!message.isEmpty()) ShowMessage(message);
 }
@@ -198,7 +201,7 @@ void TForm340::FormActivate() {
     Board = new tTangram(Client(), QRect(QPoint(2, 20), QPoint(Panel1->x() - 2 - 1, bottom - 1)));
     Panel1->setGeometry(Panel1->x(), 20, Panel1->width(), ClientHeight() - Panel2->height() - 23);
     MakePlainCopies();
-    Board->LoadFigureList(TempPath(QStringLiteral("Mittel.tgr")));
+    Board->LoadFigureList(TempPath(QStringLiteral("Mittel.tgr")), StoredListPath("Mittel.tgr"));
     Board->SelectFigure(1);
     ShowFigureNumber();
     RemovePlainCopies();
@@ -228,7 +231,7 @@ void TForm340::MakePlainCopies() {
     if (!folder.exists(QStringLiteral("Temp"))) folder.mkdir(QStringLiteral("Temp"));
     for (const char* name : kListNames) {
         QStringList lines;
-        LoadScrambledListFileChecked(ProgramFolder + QStringLiteral("/Lists/") + QString::fromLatin1(name), lines);
+        LoadScrambledListFileChecked(StoredListPath(name), lines);
         SaveListFile(TempPath(QString::fromLatin1(name)), lines);
     }
 }
@@ -245,7 +248,7 @@ void TForm340::RemovePlainCopies() {
 void TForm340::LoadLevel(const char* name) {
     if (!Board) return;
     MakePlainCopies();
-    Board->LoadFigureList(TempPath(QString::fromLatin1(name)));
+    Board->LoadFigureList(TempPath(QString::fromLatin1(name)), StoredListPath(name));
     Board->SelectFigure(1);
     ShowFigureNumber();
     RemovePlainCopies();

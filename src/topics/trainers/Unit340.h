@@ -25,8 +25,9 @@ public:
 
     TangramBoardModel Model;
 
-    // Loads a figure list; a missing piece set is reported in a message box.
-    void LoadFigureList(const QString& path);
+    // Loads a figure list; a missing piece set or a damaged list is reported
+    // in a message box that names shownName (the list itself when empty).
+    void LoadFigureList(const QString& path, const QString& shownName = {});
     void SelectFigure(int n);
     void ResetPieces();
     void ShowSolution();

@@ -2,13 +2,15 @@
 #include "topics/trainers/Unit340Tangram.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/base/Error.h"
+#include "platform/base/Strings.h"
+#include "platform/base/TextFiles.h"
 
 namespace kv {
 
@@ -182,12 +184,15 @@ private:
     qsizetype next_ = 0;
 };
 
-bool ReadTextLines(const QString& path, QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    QTextStream in(&file);
-    while (!in.atEnd()) lines.append(in.readLine());
-    return true;
+// The lines of a board file; false when it cannot be read (no regular
+// file, a read error, larger than any list).
+bool ReadBoardFile(const QString& path, QStringList& lines) {
+    try {
+        lines = ReadTextLines(path);
+        return true;
+    } catch (const InOutError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -199,14 +204,13 @@ TangramBoardModel::TangramBoardModel(int width, int height) : Width(width), Heig
     ProgramFileFolder = QCoreApplication::applicationDirPath();
 }
 
-bool TangramBoardModel::LoadPieceSet(const QString& path) {
+bool TangramBoardModel::ReadPieceSet(const QString& path, std::vector<TangramPiece>& pieces) const {
     QStringList lines;
-    if (!QFileInfo::exists(path) || !ReadTextLines(path, lines)) return false;
+    if (!QFileInfo::exists(path) || !ReadBoardFile(path, lines)) return false;
     IntLineReader in(lines);
     std::int32_t n = 0;
     if (!in.SkipLine() || !in.ReadInts(1, &n) || n < 0) return false;
-    // read into a fresh set so that a broken file leaves the old pieces whole
-    std::vector<TangramPiece> pieces;
+    pieces.clear();
     for (std::int32_t i = 0; i < n; ++i) {
         TangramPiece piece;
         piece.Scale = GridUnit;
@@ -229,40 +233,56 @@ bool TangramBoardModel::LoadPieceSet(const QString& path) {
         piece.UpdateScreenPoints();
         pieces.push_back(piece);
     }
-    Pieces = pieces;
-    HomePieces = pieces;
-    PieceCount = n;
-    HeldPiece = -1;
     return true;
 }
 
-QString TangramBoardModel::LoadFigureList(const QString& path) {
+void TangramBoardModel::UsePieces(std::vector<TangramPiece> pieces) {
+    HomePieces = pieces;
+    Pieces = std::move(pieces);
+    PieceCount = static_cast<std::int32_t>(Pieces.size());
+    HeldPiece = -1;
+}
+
+bool TangramBoardModel::LoadPieceSet(const QString& path) {
+    // read into a fresh set so that a broken file leaves the old pieces whole
+    std::vector<TangramPiece> pieces;
+    if (!ReadPieceSet(path, pieces)) return false;
+    UsePieces(std::move(pieces));
+    return true;
+}
+
+QString TangramBoardModel::LoadFigureList(const QString& path, const QString& shownName) {
+    if (!QFileInfo::exists(path)) return {};
+    const QString defect = QStringLiteral("File ") + UpperCase(shownName.isEmpty() ? path : shownName) +
+                           QStringLiteral(" is missed oder defect !");
     QStringList lines;
-    if (!QFileInfo::exists(path) || !ReadTextLines(path, lines)) return {};
+    if (!ReadBoardFile(path, lines)) return defect;
+    // An empty list, such as the copy of a stored list that could not be
+    // read (which was reported then), changes nothing.
+    if (lines.isEmpty()) return {};
     IntLineReader in(lines);
     QString setName;
-    if (!in.SkipLine() || !in.ReadLine(setName)) return {};
+    if (!in.SkipLine() || !in.ReadLine(setName)) return defect;
     setName = setName.trimmed();
-    PieceFileName = QFileInfo(path).absolutePath() + u'/' + setName;
-    if (!QFileInfo::exists(PieceFileName)) PieceFileName = ProgramFileFolder + u'/' + setName;
-    const QString notFound = QStringLiteral("File ") + PieceFileName + QStringLiteral(" not found !");
-    if (!QFileInfo::exists(PieceFileName) || !LoadPieceSet(PieceFileName)) return notFound;
+    QString pieceFile = QFileInfo(path).absolutePath() + u'/' + setName;
+    if (!QFileInfo::exists(pieceFile)) pieceFile = ProgramFileFolder + u'/' + setName;
+    const QString notFound = QStringLiteral("File ") + pieceFile + QStringLiteral(" not found !");
+    std::vector<TangramPiece> pieces;
+    if (!ReadPieceSet(pieceFile, pieces)) return notFound;
 
-    Figures.clear();
-    FigureCount = 0;
-    CurrentFigure = 0;
-    Silhouette.clear();
+    // The whole list is read before anything changes: a count beyond the
+    // figures the file holds, or a damaged line, leaves the board with the
+    // pieces and figures it had.
     std::int32_t f = 0;
-    if (!in.ReadInts(1, &f) || f < 0) return {};
+    if (!in.ReadInts(1, &f) || f < 0) return defect;
     std::vector<TangramFigure> figures;
     for (std::int32_t k = 0; k < f; ++k) {
         TangramFigure figure;
-        figure.Items.resize(static_cast<std::size_t>(PieceCount));
-        if (!in.SkipLine()) return {};
+        figure.Items.resize(pieces.size());
+        if (!in.SkipLine()) return defect;
         for (auto& item : figure.Items) {
             std::int32_t v[6];
-            // a broken figure list leaves the board with no figures at all
-            if (!in.ReadInts(6, v) || v[1] < 0 || v[1] > 11) return {};
+            if (!in.ReadInts(6, v) || v[1] < 0 || v[1] > 11) return defect;
             item.Colour = TangramColourTable[v[1]];
             if (v[0] > 0) {
                 item.Used = true;
@@ -274,8 +294,12 @@ QString TangramBoardModel::LoadFigureList(const QString& path) {
         }
         figures.push_back(std::move(figure));
     }
+    PieceFileName = pieceFile;
+    UsePieces(std::move(pieces));
     Figures = std::move(figures);
     FigureCount = f;
+    CurrentFigure = 0;
+    Silhouette.clear();
     return {};
 }
 

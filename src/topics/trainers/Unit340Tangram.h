@@ -98,9 +98,14 @@ public:
 
     // False when the file is missing or cannot be read whole; nothing changes then.
     bool LoadPieceSet(const QString& path);
-    // Reads a figure list and the piece set it names. The text returned is the
-    // message to show ("File ... not found !"), empty when there is none.
-    QString LoadFigureList(const QString& path);
+    // Reads a figure list and the piece set it names; the board takes both
+    // only when both are read whole. The text returned is the message to
+    // show, empty when there is none: a missing or empty list changes
+    // nothing silently, a piece set that is missing or damaged gives "File ... not
+    // found !", and a list that cannot be read or is damaged (a figure count
+    // beyond its figures, a line that is no figure item) gives "File <NAME>
+    // is missed oder defect !", naming shownName when given.
+    QString LoadFigureList(const QString& path, const QString& shownName = {});
     void SelectFigure(std::int32_t n);
     void ResetPieces();
     void ShowSolution();
@@ -113,6 +118,8 @@ public:
 
 private:
     void PlaceLikeFigure(TangramPiece& piece, const TangramFigureItem& item);
+    bool ReadPieceSet(const QString& path, std::vector<TangramPiece>& pieces) const;
+    void UsePieces(std::vector<TangramPiece> pieces);
 };
 
 }  // namespace kv

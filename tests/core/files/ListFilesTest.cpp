@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "core/files/ListFiles.h"
 #include "platform/base/Error.h"
@@ -73,7 +74,9 @@ TEST(SplitColumnLine, ValuesRunFromABlankToTheNext) {
 
 TEST_F(ListFilesTest, AFileThatCannotBeOpenedGivesFalseWithItsMessage) {
     QDir(dir_.path()).mkdir("folder");   // a folder cannot be read as a file
-    for (const char* name : {"missing.fxx", "folder"}) {
+    // nor can a pipe, which nobody writes to: opening it would block
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe")).constData(), 0600), 0);
+    for (const char* name : {"missing.fxx", "folder", "pipe"}) {
         SCOPED_TRACE(name);
         test::MessageBoxScript boxes;
         QStringList list{"stale"};
@@ -170,6 +173,45 @@ TEST_F(ListFilesTest, LinesLongerThanAFormulaCanHoldAreLeftOut) {
     EXPECT_EQ(list, (QStringList{"X^2", QString::fromLatin1(longest), "SIN(X)", "X"}));
     ASSERT_TRUE(DeleteLineFromFile(PathOf("f.fxx"), "SIN(X)"));   // the rewrite keeps every other line
     EXPECT_EQ(Read("f.fxx"), "X^2\r\n" + tooLong + "\r\n" + longest + "\r\n" + huge + "\r\nX\r\n");
+}
+
+// A window that holds three items reads three lines and learns that more
+// follow; lines beyond its byte limit make the file one it cannot read.
+TEST_F(ListFilesTest, ALimitedReadTakesOnlyTheLinesItAllows) {
+    test::ScopedDecimalSeparator separator(u'.');
+    Write("l.txt", "1,5\r\n2\r\n3\r\n4\r\n");
+    Write("c.txt", " 1 2 \r\n 3 4 \r\n 5 6 \r\n");
+    struct Case {
+        qsizetype maxLines;
+        qint64 maxBytes;
+        bool read;
+        QStringList items;
+        bool more;
+    };
+    const Case cases[] = {
+        {3, 1000, true, {"1.5", "2", "3"}, true},
+        {4, 1000, true, {"1.5", "2", "3", "4"}, false},
+        {9, 1000, true, {"1.5", "2", "3", "4"}, false},
+        {3, 11, true, {"1.5", "2", "3"}, true},   // "1,5\r\n2\r\n3\r\n" is 11 bytes
+        {3, 10, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxLines);
+        SCOPED_TRACE(c.maxBytes);
+        test::MessageBoxScript boxes;
+        ListReadLimit limit{c.maxLines, c.maxBytes};
+        QStringList list{"stale"};
+        EXPECT_EQ(LoadListFile(PathOf("l.txt"), list, &limit), c.read);
+        EXPECT_EQ(list, c.items);
+        EXPECT_EQ(limit.More, c.more);
+        EXPECT_EQ(boxes.Shown().size(), c.read ? 0u : 1u);
+    }
+    QStringList xs, ys;
+    ListReadLimit two{2};
+    ASSERT_TRUE(LoadColumnFile(PathOf("c.txt"), {&xs, &ys}, &two));
+    EXPECT_EQ(xs, (QStringList{"1", "3"}));
+    EXPECT_EQ(ys, (QStringList{"2", "4"}));
+    EXPECT_TRUE(two.More);
 }
 
 TEST_F(ListFilesTest, AppendNeedsAnExistingFile) {

@@ -549,13 +549,15 @@ TEST_F(SeriesDialogs, SavingOverAFileAsksFirst) {
     EXPECT_EQ(file.readAll(), QByteArray(" 1.000 2.000 \r\n"));
 }
 
+// A file that holds no series of numbers the record can take is refused as
+// a whole and leaves the typed entry as it was.
 TEST_F(SeriesDialogs, FilesThatHoldNoSeriesAreRefusedWhole) {
     QString lines101;
     for (int k = 0; k < 102; ++k) lines101 += QStringLiteral(" %1 1 \n").arg(k);
     const struct {
         const char* name;
         QString content;
-        int entries;
+        int entries;   // 0: refused
     } kCases[] = {
         {"good.obn", " 1 2 \n 3 4 \n 5 6 \n", 3},
         {"letters.obn", " 1 2 \n x 4 \n", 0},
@@ -575,13 +577,18 @@ TEST_F(SeriesDialogs, FilesThatHoldNoSeriesAreRefusedWhole) {
         dialogs.Open(path);
         test::MessageBoxScript boxes;
         Create(kPolygon, [&](Form& f) {
-            Add(f, {"9", "9"});   // what a refused file leaves: nothing
+            Add(f, {"9", "9"});
+            const QStringList typed = ListOf(f).Items().ToStringList();
             test::Trigger(f, "ffnen1");
-            EXPECT_EQ(ListOf(f).Items().Count(), c.entries);
+            if (c.entries == 0) {
+                EXPECT_EQ(ListOf(f).Items().ToStringList(), typed);
+            } else {
+                EXPECT_EQ(ListOf(f).Items().Count(), c.entries);
+            }
             EXPECT_EQ(boxes.Shown().size(), c.entries == 0 ? 1u : 0u);
             EXPECT_EQ(f.Caption() == "Polygon", c.entries == 0);
-            EXPECT_EQ(test::FindControl(f, "Btn_Loeschen")->isEnabled(), c.entries > 0);
-            EXPECT_EQ(f.findChild<MenuItem*>("M_Speichern")->Enabled(), c.entries > 0);
+            EXPECT_TRUE(test::FindControl(f, "Btn_Loeschen")->isEnabled());
+            EXPECT_TRUE(f.findChild<MenuItem*>("M_Speichern")->Enabled());
             test::Click(f, "Btn_Abbruch");
         });
     }

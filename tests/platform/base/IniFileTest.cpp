@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 
 #include "platform/base/Error.h"
 #include "platform/base/IniFile.h"
@@ -232,6 +234,29 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWritten) {
     EXPECT_EQ(ini.ReadString(QStringLiteral("Graph"), QStringLiteral("Key59"), QString()), "59");
     ini.WriteString(QStringLiteral("Graph"), QStringLiteral("XText"), QStringLiteral("X"));
     EXPECT_EQ(Read("Global.ini"), contents + "XText=X\r\n");
+}
+
+// A pipe in place of a settings file would block the program at its start;
+// a file larger than any the program writes is no settings file. Both read
+// as files that cannot be read, at once, and are never written over.
+TEST_F(IniFileTest, APipeOrAnOversizedFileReadsAsUnreadable) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("Pipe.ini")).constData(), 0600), 0);
+    QByteArray big = "[Graph]\r\nXText=big\r\n";
+    while (big.size() <= kMaxSettingsFileBytes) big += "Key=1234567890123456789012345678901234567890\r\n";
+    Write("Big.ini", big);
+    Write("Fits.ini", big.left(kMaxSettingsFileBytes));
+    IniFile fits(PathOf("Fits.ini"));
+    EXPECT_EQ(fits.ReadString(QStringLiteral("Graph"), QStringLiteral("XText"), QStringLiteral("d")), "big");
+    for (const char* name : {"Pipe.ini", "Big.ini"}) {
+        SCOPED_TRACE(name);
+        IniFile ini(PathOf(name));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Graph"), QStringLiteral("XText"), QStringLiteral("d")), "d");
+        EXPECT_FALSE(ini.SectionExists(QStringLiteral("Graph")));
+        EXPECT_THROW(ini.WriteString(QStringLiteral("Graph"), QStringLiteral("XText"), QStringLiteral("X")),
+                     InOutError);
+    }
+    EXPECT_EQ(Read("Big.ini"), big);
+    EXPECT_FALSE(QFileInfo(PathOf("Pipe.ini")).isFile());
 }
 
 TEST_F(IniFileTest, AnInMemoryFileReadsAndWritesWithoutTheDisk) {

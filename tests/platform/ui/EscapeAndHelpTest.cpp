@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
@@ -129,6 +130,11 @@ TEST(Help, TheViewerShowsAPageOrTheNoPageText) {
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Circles and lines")));
     HelpSystem::ShowContext(8);
     EXPECT_EQ(browser->toPlainText(), NoHelpPageText(8));
+    // A page that is a pipe nobody writes to is no page: shown or searched,
+    // it is passed over at once.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.Path() + QStringLiteral("/Help/KVHelp/9.html")).constData(), 0600), 0);
+    HelpSystem::ShowContext(9);
+    EXPECT_EQ(browser->toPlainText(), NoHelpPageText(9));
     HelpSystem::Search(QStringLiteral("circles"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("7.html")));   // a page without a title: its name
     EXPECT_FALSE(browser->toPlainText().contains(QStringLiteral("index.html")));

@@ -248,40 +248,38 @@ TEST_F(DeterminantsWindow, SavedDeterminantsLoadBackAndCancelPutsTheLastFileBack
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 26);
 }
 
+// A file with a fault is refused with its message and leaves the window
+// showing example 2 as it was: a header that is no order, a value that is
+// no number, a file cut short, an empty file.
 TEST_F(DeterminantsWindow, DamagedFilesAreRefused) {
+    const QString path = Path("damaged.ldt");
+    const QString defect = "File " + path.toUpper() + " is missed oder defect !";
     struct Case {
         const char* name;
         QStringList lines;
         QString error;
-        int order;
-        QString firstCell;
     } const cases[] = {
-        {"an order that is no whole number", {"x", "3", "1"}, "'x' is not a valid integer value", 2, "      2.000000"},
-        {"order 1", {"1", "1", "5"}, "'1' is not a valid order of the matrix", 2, "      2.000000"},
-        {"an order above 10", {"12", "12", "1"}, "'12' is not a valid order of the matrix", 2, "      2.000000"},
-        {"a value that is no number keeps the cells before it", {"3", "3", "7", "8", "abc"},
-         "'abc' is not a valid floating point value", 3, "      7"},
-        {"an empty file", {}, "", 2, "      2.000000"},
+        {"an order that is no whole number", {"x", "3", "1"}, "'x' is not a valid integer value"},
+        {"order 1", {"1", "1", "5"}, "'1' is not a valid order of the matrix"},
+        {"an order above 10", {"12", "12", "1"}, "'12' is not a valid order of the matrix"},
+        {"a value that is no number", {"3", "3", "7", "8", "abc"}, "'abc' is not a valid floating point value"},
+        {"a file cut short", {"3", "3", "7", "8"}, defect},
+        {"an empty file", {}, defect},
     };
     WithWindow([&](TForm82& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             test::Trigger(w, "Beispiel21");
-            const QString path = Path("damaged.ldt");
             SaveListFile(path, c.lines);
             const std::size_t before = boxes.Shown().size();
             Load(w, path);
-            if (c.error.isEmpty()) {
-                EXPECT_EQ(boxes.Shown().size(), before);
-            } else {
-                ASSERT_EQ(boxes.Shown().size(), before + 1);
-                EXPECT_EQ(boxes.Shown().back().Text, c.error);
-            }
-            EXPECT_EQ(w.Sp_Anz_Unbekannt->Value(), c.order);
-            EXPECT_EQ(w.StGd_Det->Cells(1, 1), c.firstCell);
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_EQ(boxes.Shown().back().Text, c.error);
+            EXPECT_EQ(w.Sp_Anz_Unbekannt->Value(), 2);
+            EXPECT_EQ(w.StGd_Det->Cells(1, 1), QStringLiteral("      2.000000"));
+            EXPECT_EQ(w.StGd_Det->Cells(2, 2), QStringLiteral("     -2.000000"));
         }
-        // The last case's file holds no lines: cancelling the dialog now
-        // changes nothing.
+        // No file was taken: cancelling the dialog now changes nothing.
         Load(w, QString());
         EXPECT_EQ(w.StGd_Det->Cells(1, 1), QStringLiteral("      2.000000"));
     });

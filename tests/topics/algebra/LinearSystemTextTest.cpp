@@ -98,6 +98,7 @@ TEST(SystemFiles, DamagedFilesStopWithAMessageAndKeepWhatWasRead) {
         int order;
         std::size_t cells;
         const char* error;
+        bool incomplete = false;
     } const cases[] = {
         {"empty", {}, 0, 0, ""},
         {"order above the window's", {"21", "21", "1"}, 0, 0, "'21' is not a valid order of the system"},
@@ -106,8 +107,8 @@ TEST(SystemFiles, DamagedFilesStopWithAMessageAndKeepWhatWasRead) {
          "'x' is not a valid floating point value"},
         {"a constant that is no number", {"2", "2", "1", "2", "3", "4", "5", "?"}, 2, 5,
          "'?' is not a valid floating point value"},
-        {"too few coefficient lines", {"2", "2", "1", "2"}, 2, 2, "List index out of bounds (4)"},
-        {"no constants", {"2", "2", "1", "2", "3", "4"}, 2, 4, "List index out of bounds (6)"},
+        {"too few coefficient lines", {"2", "2", "1", "2"}, 2, 2, "List index out of bounds (4)", true},
+        {"no constants", {"2", "2", "1", "2", "3", "4"}, 2, 4, "List index out of bounds (6)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +116,7 @@ TEST(SystemFiles, DamagedFilesStopWithAMessageAndKeepWhatWasRead) {
         EXPECT_EQ(read.Order, c.order);
         EXPECT_EQ(read.Cells.size(), c.cells);
         EXPECT_EQ(read.Error, QString::fromLatin1(c.error));
+        EXPECT_EQ(read.Incomplete, c.incomplete);
     }
     EXPECT_THROW(ReadSquareSystemLines({"two", "2"}, 20), ConvertError);
     EXPECT_EQ(ReadSquareSystemLines({"9", "9"}, 8).Error, QStringLiteral("'9' is not a valid order of the system"));

@@ -4,12 +4,14 @@
 // printout of the results.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <random>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/files/ListFiles.h"
 #include "core/numeric/LinearSolvers.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/print/report/Report.h"
 #include "platform/print/report/ReportDocument.h"
@@ -273,19 +275,58 @@ TEST_F(LinearSystemWindow, OverwritingAFileAsksFirst) {
     EXPECT_EQ(lines, QStringList{QStringLiteral("old")});
 }
 
-TEST_F(LinearSystemWindow, ADamagedFileStopsWithTheConversionMessage) {
-    const QString path = folder.Path() + QStringLiteral("/damaged.lga");
-    SaveListFile(path, {"2", "2", "1", "2", "abc", "4", "5", "6"});
+// A file with a fault is refused with its message and leaves the system on
+// screen as it was: a value that is no number, a file cut to 1 or to 100
+// bytes, an empty file, a folder, and a file longer than any system.
+TEST_F(LinearSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
+    const QString files = folder.Path() + QStringLiteral("/");
+    const QByteArray saved = "3\r\n3\r\n-3.000000\r\n-1.000000\r\n-4.000000\r\n3.000000\r\n3.000000\r\n"
+                             "2.000000\r\n4.000000\r\n3.000000\r\n5.000000\r\n-3.000000\r\n1.000000\r\n2.000000\r\n";
+    ASSERT_GT(saved.size(), 100);
+    folder.WriteFile(QStringLiteral("value.lga"), "2\r\n2\r\n1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n");
+    folder.WriteFile(QStringLiteral("cut1.lga"), saved.left(1));
+    folder.WriteFile(QStringLiteral("cut100.lga"), saved.left(100));
+    folder.WriteFile(QStringLiteral("empty.lga"), QByteArray());
+    QByteArray longer = "2\r\n2\r\n";
+    for (int k = 0; k < 500; ++k) longer += "1.000000\r\n";
+    folder.WriteFile(QStringLiteral("longer.lga"), longer);
+    ASSERT_TRUE(QDir(files).mkdir(QStringLiteral("folder.lga")));
+    const auto defect = [&](const char* name) { return "File " + (files + name).toUpper() + " is missed oder defect !"; };
+    struct Case {
+        const char* name;
+        QString message;
+    } const cases[] = {
+        {"value.lga", QStringLiteral("'abc' is not a valid floating point value")},
+        {"cut1.lga", defect("cut1.lga")},
+        {"cut100.lga", defect("cut100.lga")},
+        {"empty.lga", defect("empty.lga")},
+        {"folder.lga", defect("folder.lga")},
+        {"longer.lga", defect("longer.lga")},
+    };
     WithWindow([&](TForm15& w) {
-        test::DialogScript dialogs;
-        dialogs.Open(path);
-        test::Trigger(w, "Laden1");
-        EXPECT_EQ(w.Sp_Anz_Unbekannt->Value(), 2);
-        EXPECT_EQ(w.StGd_Links->Cells(2, 1), QStringLiteral("      2"));
-        EXPECT_EQ(w.StGd_Links->Cells(1, 2), kZero);   // the cells after the bad line stay reset
+        w.Sp_Anz_Unbekannt->SetValue(2);
+        w.StGd_Links->SetCells(1, 1, QStringLiteral("      7.500000"));
+        w.StdG_Rechts->SetCells(0, 2, QStringLiteral("     -1.250000"));
+        const auto cells = [&w] {
+            QStringList texts{IntToStr(w.Sp_Anz_Unbekannt->Value())};
+            for (int i = 1; i <= 2; ++i) {
+                for (int j = 1; j <= 2; ++j) texts << w.StGd_Links->Cells(j, i);
+                texts << w.StdG_Rechts->Cells(0, i);
+            }
+            return texts;
+        };
+        const QStringList before = cells();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::size_t shown = boxes.Shown().size();
+            test::DialogScript dialogs;
+            dialogs.Open(files + c.name);
+            test::Trigger(w, "Laden1");
+            ASSERT_EQ(boxes.Shown().size(), shown + 1);
+            EXPECT_EQ(boxes.Shown().back().Text, c.message);
+            EXPECT_EQ(cells(), before);
+        }
     });
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("'abc' is not a valid floating point value"));
 }
 
 TEST_F(LinearSystemWindow, TheResultsPrintUpToOrderEight) {

@@ -114,41 +114,41 @@ TEST_F(MatrixFileWindow, AnExistingFileIsReplacedOnlyAfterYes) {
     EXPECT_FALSE(QFile::exists(Path("b.lma")));
 }
 
+// A file with a fault is refused with its message and changes neither
+// matrix: a header that is no order, a value that is no number, a file cut
+// short, an empty file, a file that is not there.
 TEST_F(MatrixFileWindow, DamagedFilesAreRefused) {
+    const auto defect = [this](const char* name) { return "File " + Path(name).toUpper() + " is missed oder defect !"; };
     struct Case {
         const char* name;
         QStringList lines;
-        QString error;             // empty: no message
-        int order;                 // the order afterwards
-        MatrixRows a;              // matrix A afterwards
+        QString error;
     } const cases[] = {
-        {"an order that is no whole number", {"abc", "3", "1"}, "'abc' is not a valid integer value", 3, kA0},
-        {"an order above 10", {"11", "11", "1", "2"}, "'11' is not a valid order of the matrix", 3, kA0},
-        {"order 0", {"0", "0"}, "'0' is not a valid order of the matrix", 3, kA0},
-        {"an empty file", {}, "", 3, kA0},
-        {"a value that is no number stops the reading", {"2", "2", "1.5", "2", "z", "4"},
-         "'z' is not a valid floating point value", 2, {{1.5, 2}, {0, 0}}},
+        {"an order that is no whole number", {"abc", "3", "1"}, "'abc' is not a valid integer value"},
+        {"an order above 10", {"11", "11", "1", "2"}, "'11' is not a valid order of the matrix"},
+        {"order 0", {"0", "0"}, "'0' is not a valid order of the matrix"},
+        {"a value that is no number", {"2", "2", "1.5", "2", "z", "4"}, "'z' is not a valid floating point value"},
+        {"a file cut short", {"2", "2", "1.5", "2", "3"}, defect("damaged.lma")},
+        {"an empty file", {}, defect("damaged.lma")},
     };
     WithWindow([&](TForm33& w) {
+        test::Trigger(w, "Beispiell11");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            test::Trigger(w, "Beispiell11");
             Write("damaged.lma", c.lines);
             const std::size_t before = boxes.Shown().size();
             Load(w, "MatrixAladen1", Path("damaged.lma"));
-            if (c.error.isEmpty()) {
-                EXPECT_EQ(boxes.Shown().size(), before);
-            } else {
-                ASSERT_EQ(boxes.Shown().size(), before + 1);
-                EXPECT_EQ(boxes.Shown().back().Text, c.error);
-                EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
-            }
-            EXPECT_EQ(w.Sp_Anz_Unbekannt->Value(), c.order);
-            ExpectValues(w.StGd_Oben, c.a);
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_EQ(boxes.Shown().back().Text, c.error);
+            EXPECT_EQ(w.Sp_Anz_Unbekannt->Value(), 3);
+            ExpectValues(w.StGd_Oben, kA0);
+            ExpectValues(w.StGd_Unten, kB0);
         }
-        // A file that is not there changes nothing either.
-        Load(w, "MatrixAladen1", Path("missing.lma"));
-        EXPECT_EQ(w.Sp_Anz_Unbekannt->Value(), 2);
+        const std::size_t before = boxes.Shown().size();
+        Load(w, "MatrixBladen1", Path("missing.lma"));
+        ASSERT_EQ(boxes.Shown().size(), before + 1);
+        EXPECT_EQ(boxes.Shown().back().Text, defect("missing.lma"));
+        ExpectValues(w.StGd_Unten, kB0);
     });
 }
 

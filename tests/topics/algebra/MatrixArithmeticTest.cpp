@@ -264,13 +264,14 @@ TEST(MatrixFiles, ReadWholeFilesAndRefuseDamagedOnes) {
         int order;
         std::vector<MatrixFileCell> cells;
         QString error;
+        bool incomplete = false;
     } const cases[] = {
         {"a whole file", {"2", "2", "1.5", "-0.25", "3", "-12"}, 2,
          {{1, 1, "      1.5"}, {2, 1, "     -0.25"}, {1, 2, "      3"}, {2, 2, "    -12"}}, ""},
         {"line 2 is not read", {"2", "7", "1", "2", "3", "4"}, 2,
          {{1, 1, "      1"}, {2, 1, "      2"}, {1, 2, "      3"}, {2, 2, "      4"}}, ""},
         {"lines past the matrix are not read", {"1", "1", "5", "6", "7"}, 1, {{1, 1, "      5"}}, ""},
-        {"a short file fills what it holds", {"2", "2", "8"}, 2, {{1, 1, "      8"}}, ""},
+        {"a short file is incomplete", {"2", "2", "8"}, 2, {{1, 1, "      8"}}, "List index out of bounds (3)", true},
         {"empty", {}, 0, {}, ""},
         {"an order that is no whole number", {"2.5", "2", "1"}, 0, {}, "'2.5' is not a valid integer value"},
         {"an order above 10", {"11", "11", "1"}, 0, {}, "'11' is not a valid order of the matrix"},
@@ -283,6 +284,7 @@ TEST(MatrixFiles, ReadWholeFilesAndRefuseDamagedOnes) {
         const MatrixFileContent content = ReadMatrixFileLines(c.lines, 1, 10);
         EXPECT_EQ(content.Order, c.order);
         EXPECT_EQ(content.Error, c.error);
+        EXPECT_EQ(content.Incomplete, c.incomplete);
         ASSERT_EQ(content.Cells.size(), c.cells.size());
         for (std::size_t k = 0; k < c.cells.size(); ++k) {
             EXPECT_EQ(content.Cells[k].Col, c.cells[k].Col) << k;

@@ -326,9 +326,11 @@ TEST_F(SelfbuildWindow, LineFilesRoundTripAndDamagedFilesAreRefused) {
         EXPECT_EQ(t.SelfbuildModified, 0);
 
         // A point file, a damaged file and a missing file are refused; the
-        // entries of the current file come back.
+        // entries shown stay as they were.
         WriteTextLines(FilePath("points.sbp"), {" 1 2 3 "});
         WriteTextLines(FilePath("broken.sbf"), {" 1 2 3 4 5 6 ", " 1 2 "});
+        const QStringList shown = Listed(t);
+        ASSERT_EQ(shown.size(), 1);
         for (const char* name : {"points.sbp", "broken.sbf", "missing.sbf"}) {
             SCOPED_TRACE(name);
             const std::size_t before = boxes.Shown().size();
@@ -338,7 +340,8 @@ TEST_F(SelfbuildWindow, LineFilesRoundTripAndDamagedFilesAreRefused) {
             EXPECT_EQ(boxes.Shown()[before].Text,
                       QStringLiteral("Die Datei ") + FilePath(name).toUpper() +
                           QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
-            EXPECT_EQ(Listed(t), QStringList{"Line from P0 : (-1.000 | -1.000 | -1.000)\t   to P1:  (-1.000 | 1.000 | -1.000)"});
+            EXPECT_EQ(Listed(t), shown);
+            EXPECT_EQ(*SelfbuildX1, QStringList{"-1.000"});
             EXPECT_EQ(t.SelfbuildFileName, saved);
         }
 

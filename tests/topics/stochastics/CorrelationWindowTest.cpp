@@ -171,6 +171,7 @@ TEST_F(CorrelationWindow, DeletingReplacingAndTheLimitOfPairs) {
     QStringList many;
     for (int k = 0; k < 1000; ++k) many << QStringLiteral(" 1 2 ");
     folder.WriteFile(QStringLiteral("Files/many.mwd"), many.join(QStringLiteral("\r\n")).toLatin1());
+    folder.WriteFile(QStringLiteral("Files/more.mwd"), (many.join(QStringLiteral("\r\n")) + "\r\n 3 4 \r\n").toLatin1());
     WithWindow([&](TForm304& w) {
         for (const auto& [x, y] : {std::pair{"1", "1"}, {"2", "2"}, {"3", "3"}}) Add(w, x, y);
         w.Lb_Koord->SetItemIndex(2);
@@ -192,16 +193,24 @@ TEST_F(CorrelationWindow, DeletingReplacingAndTheLimitOfPairs) {
         test::Click(w, "Btn_Loeschen");   // the last pair: the buttons go off
         EXPECT_EQ(w.Lb_Koord->count(), 0);
         for (Button* b : {w.Btn_Loeschen, w.Btn_Ersetzen, w.Btn_Alles_Loesch}) EXPECT_FALSE(b->isEnabled());
-        // 1000 pairs from a file; the 1001st is refused.
+        // 1000 pairs from a file; the 1001st is refused. Of a file of 1001
+        // pairs the first 1000 are read, with the same message.
         test::DialogScript dialogs;
         dialogs.Open(FilePath("many.mwd"));
         test::Trigger(w, "ffnen1");
         EXPECT_EQ(w.Lbl_Anz->Caption(), QStringLiteral("1000"));
+        EXPECT_TRUE(Messages().empty());
         Add(w, "4", "4");
         EXPECT_EQ(w.Lb_Koord->count(), 1000);
         EXPECT_EQ(Messages(), std::vector<int>{138});
         EXPECT_EQ(Trim(boxes.Shown().back().Text),
                   QStringLiteral("The maximum permissible number 1000 of inputs is reached !"));
+        dialogs.Open(FilePath("more.mwd"));
+        test::Trigger(w, "ffnen1");
+        EXPECT_EQ(w.Lbl_Anz->Caption(), QStringLiteral("1000"));
+        EXPECT_EQ(CorrelationX->size(), 1000);
+        EXPECT_EQ(Lines(w.Lb_Koord).back(), QStringLiteral(" 1.000000\t2.000000"));
+        EXPECT_EQ(Messages(), std::vector<int>{138});
         test::Click(w, "Btn_Alles_Loesch");
         EXPECT_TRUE(CorrelationX->isEmpty() && CorrelationY->isEmpty());
         EXPECT_EQ(w.ListBox1->count(), 0);
@@ -263,7 +272,7 @@ TEST_F(CorrelationWindow, TheExamplesInBothSeparators) {
 }
 
 // Opening a file enables Save; the pairs go out as they stand and come back
-// with six decimals; a damaged file is refused and leaves no pairs.
+// with six decimals; a damaged file is refused and leaves the pairs there were.
 TEST_F(CorrelationWindow, FilesOpenAndSaveThePairs) {
     folder.WriteFile(QStringLiteral("Files/start.mwd"), " 1,5 2 \r\n -3 4.25 \r\n");
     folder.WriteFile(QStringLiteral("Files/short.mwd"), " 1 2 \r\n 3 \r\n");
@@ -293,13 +302,16 @@ TEST_F(CorrelationWindow, FilesOpenAndSaveThePairs) {
         test::Trigger(w, "M_Speichern");
         EXPECT_EQ(ReadTextLines(saved).size(), 3);
         EXPECT_EQ(Messages(), std::vector<int>{26});
-        // A damaged file and a missing one.
+        // A damaged file and a missing one leave the pairs there were.
+        Add(w, "5", "6");
+        const QStringList entries = Lines(w.Lb_Koord);
         for (const char* name : {"short.mwd", "missing.mwd"}) {
             SCOPED_TRACE(name);
             dialogs.Open(FilePath(name));
             test::Trigger(w, "ffnen1");
-            EXPECT_TRUE(CorrelationX->isEmpty() && CorrelationY->isEmpty());
-            EXPECT_EQ(w.Lb_Koord->count(), 0);
+            EXPECT_EQ(*CorrelationX, QStringList{QStringLiteral("5.000")});
+            EXPECT_EQ(*CorrelationY, QStringList{QStringLiteral("6.000")});
+            EXPECT_EQ(Lines(w.Lb_Koord), entries);
             EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("Die Datei ") + UpperCase(FilePath(name)) +
                                                      QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
         }
@@ -307,7 +319,7 @@ TEST_F(CorrelationWindow, FilesOpenAndSaveThePairs) {
         test::ScopedDecimalSeparator comma(u',');
         dialogs.Open(saved);
         test::Trigger(w, "ffnen1");
-        EXPECT_EQ(w.Lb_Koord->count(), 0);
+        EXPECT_EQ(Lines(w.Lb_Koord), entries);
         EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
     });
 }

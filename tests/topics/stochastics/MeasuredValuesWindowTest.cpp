@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ListingReportFixture.h"
@@ -241,17 +243,52 @@ TEST_F(MeasuredValuesWindow, SavedValuesOpenAgainAsTyped) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(MeasuredValuesWindow, ADamagedFileLeavesTheListEmpty) {
-    const QString file = folder.Path() + QStringLiteral("/Files/missing.anf");
+// A file the window cannot list (missing, a folder, a pipe, a damaged
+// byte, integers without the separator, more values than the window holds,
+// a line longer than any value) is refused with a message and leaves the
+// typed values, the count and the caption as they were.
+TEST_F(MeasuredValuesWindow, ARefusedFileLeavesTheValuesAsTheyWere) {
+    const QString files = folder.Path() + QStringLiteral("/Files/");
+    QByteArray many;
+    for (int k = 0; k <= 1000; ++k) many += "1.500000\r\n";
+    folder.WriteFile(QStringLiteral("Files/bad-value.anf"), "1.234\xCF" "00\r\n1.756000\r\n1.141000\r\n");
+    folder.WriteFile(QStringLiteral("Files/integers.anf"), "1\r\n2\r\n3\r\n");
+    folder.WriteFile(QStringLiteral("Files/many.anf"), many);
+    folder.WriteFile(QStringLiteral("Files/long.anf"), "1.5\r\n" + QByteArray(2 * 1024 * 1024, '7') + ".5\r\n");
+    ASSERT_TRUE(QDir(files).mkdir(QStringLiteral("folder.anf")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(files + QStringLiteral("pipe.anf")).constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        int catalogueIndex;   // -1: the plain message of a file that cannot be read
+    };
+    const Case cases[] = {{"missing.anf", -1}, {"folder.anf", -1},  {"pipe.anf", -1}, {"bad-value.anf", -1},
+                          {"integers.anf", -1}, {"long.anf", -1}, {"many.anf", 63}};
     WithWindow([&](TForm11& w) {
-        test::DialogScript dialogs;
-        dialogs.Open(file);
-        test::Trigger(w, "ffnen1");
-        EXPECT_EQ(w.Lb_Werte->count(), 0);
-        EXPECT_FALSE(w.Btn_Berechnen->isEnabled());
+        for (const char* v : {"1.25", "-3", "7.5"}) Type(w, v);
+        const QStringList entries = w.Lb_Werte->Items().ToStringList();
+        const QString caption = w.Caption();
+        boxes.Answer(mrNo);   // the typed values are not saved first
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString path = files + QString::fromLatin1(c.name);
+            const std::size_t before = boxes.Shown().size();
+            test::DialogScript dialogs;
+            dialogs.Open(path);
+            test::Trigger(w, "ffnen1");
+            ASSERT_EQ(boxes.Shown().size(), before + 1 + (before == 0 ? 1 : 0));
+            const MessageBoxRequest& shown = boxes.Shown().back();
+            EXPECT_EQ(shown.CatalogueIndex, c.catalogueIndex);
+            if (c.catalogueIndex < 0) {
+                EXPECT_EQ(shown.Text, "File " + path.toUpper() + " is missed oder defect !");
+            }
+            EXPECT_EQ(w.Lb_Werte->Items().ToStringList(), entries);
+            EXPECT_EQ(w.EnteredValues, (QStringList{"1.250000", "-3.000000", "7.500000"}));
+            EXPECT_EQ(w.Lbl_Anzahl->Caption(), QStringLiteral("3"));
+            EXPECT_EQ(w.Caption(), caption);
+            EXPECT_TRUE(w.Btn_Berechnen->isEnabled());
+        }
     });
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("MISSING.ANF")));
+    EXPECT_EQ(Messages().front(), 144);
 }
 
 // Example 2 with the class width 1: classes [0.5, 1.5) with 4 values and

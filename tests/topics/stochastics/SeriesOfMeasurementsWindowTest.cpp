@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 #include "StochasticsWindowFixture.h"
@@ -270,22 +271,31 @@ TEST_F(SeriesWindow, SavedSeriesOpenAgainInTheOtherSeries) {
     EXPECT_EQ(Messages(), (std::vector<int>{26, 26}));
 }
 
-// A missing file, a line without its second value and a value the locale
-// cannot read are refused and leave the series empty; a single pair opens
-// with Calculate and Graph.
+// A missing file, a folder, a line without its second value and a value the
+// locale cannot read are refused and leave the series as it was; a single
+// pair opens with Calculate and Graph; of a file of more than 1000 pairs the
+// first 1000 are read, with message 138.
 TEST_F(SeriesWindow, DamagedFilesAreRefused) {
     folder.WriteFile(QStringLiteral("Files/short.mwd"), " 1.5 2 \r\n 3 \r\n");
     folder.WriteFile(QStringLiteral("Files/letters.mwd"), " 1.5 2 \r\n abc 4 \r\n");
     folder.WriteFile(QStringLiteral("Files/one.mwd"), " 2.5 3.5 \r\n");
+    QByteArray many;
+    for (int k = 0; k < 1005; ++k) many += " " + QByteArray::number(k) + " 1 \r\n";
+    folder.WriteFile(QStringLiteral("Files/many.mwd"), many);
+    ASSERT_TRUE(QDir(FilePath("")).mkdir(QStringLiteral("folder.mwd")));
     WithWindow([&](TForm179& w) {
-        for (const char* name : {"missing.mwd", "short.mwd", "letters.mwd"}) {
+        Add(w, 1, "1", "1");
+        const QStringList entries = Lines(w.Lb_Koord);
+        const QStringList xs = *MeasureSeries1X, ys = *MeasureSeries1Y;
+        ASSERT_EQ(xs.size(), 1);
+        for (const char* name : {"missing.mwd", "folder.mwd", "short.mwd", "letters.mwd"}) {
             SCOPED_TRACE(name);
-            Add(w, 1, "1", "1");
             test::DialogScript dialogs;
             dialogs.Open(FilePath(name));
             test::Trigger(w, "ffnen1");
-            EXPECT_TRUE(MeasureSeries1X->isEmpty() && MeasureSeries1Y->isEmpty());
-            EXPECT_EQ(w.Lb_Koord->count(), 0);
+            EXPECT_EQ(*MeasureSeries1X, xs);
+            EXPECT_EQ(*MeasureSeries1Y, ys);
+            EXPECT_EQ(Lines(w.Lb_Koord), entries);
             ASSERT_FALSE(boxes.Shown().empty());
             const MessageBoxRequest& box = boxes.Shown().back();
             if (std::string(name) == "letters.mwd") {
@@ -301,11 +311,22 @@ TEST_F(SeriesWindow, DamagedFilesAreRefused) {
         EXPECT_EQ(Lines(w.Lb_Koord), QStringList{QStringLiteral("         2.500000\t3.500000")});
         EXPECT_TRUE(w.Btn_Berechnen->isEnabled());
         EXPECT_TRUE(w.Btn_Graph->isEnabled());
+        const std::size_t shown = boxes.Shown().size();
+        dialogs.Open(FilePath("many.mwd"));
+        test::Trigger(w, "ffnen1");
+        EXPECT_EQ(w.Lb_Koord->count(), 1000);
+        EXPECT_EQ(MeasureSeries1X->size(), 1000);
+        EXPECT_EQ(MeasureSeries1X->back(), QStringLiteral("999"));
+        EXPECT_EQ(w.Lbl_Anz_Pkt->Caption(), QStringLiteral("1000"));
+        ASSERT_EQ(boxes.Shown().size(), shown + 1);
+        EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 138);
         // A file written with points cannot be read in a comma locale.
+        dialogs.Open(FilePath("one.mwd"));
+        test::Trigger(w, "ffnen1");
         test::ScopedDecimalSeparator comma(u',');
         dialogs.Open(FilePath("one.mwd"));
         test::Trigger(w, "ffnen1");
-        EXPECT_EQ(w.Lb_Koord->count(), 0);
+        EXPECT_EQ(Lines(w.Lb_Koord), QStringList{QStringLiteral("         2.500000\t3.500000")});
         EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
     });
 }

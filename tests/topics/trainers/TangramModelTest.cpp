@@ -252,8 +252,11 @@ TEST_F(TangramBoardTest, FigureTurnOfMinusOneGivesNineTurns) {
 
 TEST_F(TangramBoardTest, MissingFilesAndBrokenLists) {
     TangramBoardModel b = Board();
-    // a missing figure list changes nothing
+    // a missing or an empty figure list changes nothing
     EXPECT_EQ(b.LoadFigureList(dir_.filePath("Missing.tgr")), QString());
+    EXPECT_EQ(b.FigureCount, 2);
+    WriteText(dir_.filePath("Empty.tgr"), QString());
+    EXPECT_EQ(b.LoadFigureList(dir_.filePath("Empty.tgr")), QString());
     EXPECT_EQ(b.FigureCount, 2);
     // a missing piece set is reported and the old figures stay
     WriteText(dir_.filePath("Lost.tgr"), QStringLiteral("lost\nLost.pvv\n1\nf\n1 0 1 1 0 0\n"));
@@ -273,15 +276,40 @@ TEST_F(TangramBoardTest, MissingFilesAndBrokenLists) {
     WriteText(dir_.filePath("Six.tgr"), QStringLiteral("six\nSix.pvv\n1\nf\n1 0 1 1 0 0\n"));
     EXPECT_FALSE(b.LoadFigureList(dir_.filePath("Six.tgr")).isEmpty());
     EXPECT_EQ(b.PieceCount, 3);
-    // a colour outside the table: the list gives no figures, the board stays usable
-    WriteText(dir_.filePath("Colour.tgr"), QStringLiteral("c\nSquares.pvv\n1\nf\n1 12 12 12 0 0\n0 0 0 0 0 0\n0 0 0 0 0 0\n"));
-    EXPECT_EQ(b.LoadFigureList(dir_.filePath("Colour.tgr")), QString());
-    EXPECT_EQ(b.FigureCount, 0);
+    // A damaged list is refused with its message, naming the list shown to
+    // the user, and the board keeps its pieces and figures: a colour outside
+    // the table, a line that is no figure item, a list cut short, a count of
+    // figures far beyond the file's.
+    b.SelectFigure(2);
+    const std::vector<TangramPiece> silhouette = b.Silhouette;
+    struct Case {
+        const char* name;
+        const char* text;
+    } const cases[] = {
+        {"Colour.tgr", "c\nSquares.pvv\n1\nf\n1 12 12 12 0 0\n0 0 0 0 0 0\n0 0 0 0 0 0\n"},
+        {"Line.tgr", "l\nSquares.pvv\n1\nf\n1 0 12 12 0 0\n1 x 1 1 0 0\n0 0 0 0 0 0\n"},
+        {"Short.tgr", "s\nSquares.pvv\n2\nf\n1 0 12 12 0 0\n0 0 0 0 0 0\n0 0 0 0 0 0\ng\n1 0 12 12 0 0\n"},
+        {"Count.tgr", "n\nSquares.pvv\n2147483647\nf\n1 0 12 12 0 0\n0 0 0 0 0 0\n0 0 0 0 0 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(dir_.filePath(c.name), QString::fromLatin1(c.text));
+        EXPECT_EQ(b.LoadFigureList(dir_.filePath(c.name), QStringLiteral("/kv/Lists/Mittel.tgr")),
+                  QStringLiteral("File /KV/LISTS/MITTEL.TGR is missed oder defect !"));
+        EXPECT_EQ(b.FigureCount, 2);
+        EXPECT_EQ(b.PieceCount, 3);
+        EXPECT_EQ(b.CurrentFigure, 2);
+        ASSERT_EQ(b.Silhouette.size(), silhouette.size());
+        EXPECT_EQ(b.Silhouette[1].ScreenCentre, silhouette[1].ScreenCentre);
+    }
+    // a list that is not a file at all names itself
+    QDir(dir_.path()).mkdir(QStringLiteral("Folder.tgr"));
+    EXPECT_EQ(b.LoadFigureList(dir_.filePath("Folder.tgr")),
+              QStringLiteral("File ") + dir_.filePath("Folder.tgr").toUpper() + QStringLiteral(" is missed oder defect !"));
     b.SelectFigure(1);
-    EXPECT_EQ(b.CurrentFigure, 0);
-    EXPECT_TRUE(b.Silhouette.empty());
+    EXPECT_EQ(b.CurrentFigure, 1);
     b.ShowSolution();
-    EXPECT_EQ(b.Pieces[0].ScreenCentre, b.HomePieces[0].ScreenCentre);
+    EXPECT_NE(b.Pieces[0].ScreenCentre, b.HomePieces[0].ScreenCentre);
 }
 
 TEST_F(TangramBoardTest, PickingUpTurningAndDragging) {

@@ -1,0 +1,35 @@
+// The one way the programs open files for reading. Only a regular file is
+// read: a folder, a pipe or a device is refused before it is read, so that a
+// pipe nobody writes to cannot hold the program, and no reader takes more
+// than its limit, so that a huge file cannot fill the memory or take minutes.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+// The most bytes a reader takes of a file when it names no limit of its
+// own: far more than any file the programs write (a formula store of 500
+// formulas of the longest kind is 16 MiB), far less than the memory of a
+// school computer.
+inline constexpr qint64 kDefaultMaxReadBytes = 32LL * 1024 * 1024;
+
+// The bytes of a regular file. Throws InOutError when the path names no
+// regular file, the file cannot be opened or read, or it holds more than
+// maxBytes bytes.
+QByteArray ReadFileBytes(const QString& path, qint64 maxBytes = kDefaultMaxReadBytes);
+
+// The first lines of a text file, decoded and split as ReadTextLines does.
+struct TextFileStart {
+    QStringList Lines;   // at most the lines asked for
+    bool More = false;   // the file holds further lines, which were not read
+};
+
+// Reads at most maxLines lines of a regular file (all of them when maxLines
+// is negative), stopping there, so that only what a window can hold is
+// read. Throws InOutError as ReadFileBytes does, also when the lines taken
+// hold more than maxBytes bytes.
+TextFileStart ReadFirstTextLines(const QString& path, qsizetype maxLines, qint64 maxBytes = kDefaultMaxReadBytes);
+
+}  // namespace kv
