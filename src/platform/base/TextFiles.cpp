@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
 
 #include "platform/base/Error.h"
+#include "platform/base/FileSave.h"
 
 namespace kv {
 
@@ -109,24 +109,7 @@ bool TryReadTextLines(const QString& path, QStringList& lines) {
     }
 }
 
-void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    // The new file replaces the old one by a rename, which would turn a
-    // device or pipe into a plain file (and, for a folder, fail late): such
-    // a target is refused before anything is written.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        throw InOutError(FileError(QStringLiteral("cannot write"), path, QStringLiteral("not a file")));
-    }
-    // Unbuffered: a short write (disk full) shows in the count write returns;
-    // a buffered file would only fail in the flush, which commit does not report.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw InOutError(FileError(QStringLiteral("cannot write"), path, file.errorString()));
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        throw InOutError(FileError(QStringLiteral("cannot write"), path, file.errorString()));
-    }
-}
+void WriteFileBytes(const QString& path, const QByteArray& bytes) { SaveFileBytes(path, bytes); }
 
 void WriteTextLines(const QString& path, const QStringList& lines) { WriteFileBytes(path, EncodeTextLines(lines)); }
 
