@@ -19,7 +19,7 @@ QString ReasonOf(const QFileDevice& file) {
 }  // namespace
 
 SaveError::SaveError(QString path, QString reason)
-    : InOutError(QStringLiteral("cannot write \"") + path + QStringLiteral("\": ") + reason),
+    : InOutError(SaveFailureText(path, reason)),
       path_(std::move(path)),
       reason_(std::move(reason)) {}
 
@@ -72,6 +72,6 @@ QString SaveFailureText(const QString& path, const QString& reason) {
            QStringLiteral(".");
 }
 
-void ShowSaveFailure(const SaveError& error) { ShowErrorMessage(SaveFailureText(error.Path(), error.Reason())); }
+void ShowSaveFailure(const SaveError& error) { ShowErrorMessage(error.Message()); }
 
 }  // namespace kv

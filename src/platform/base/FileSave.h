@@ -10,7 +10,8 @@
 
 namespace kv {
 
-// A save that failed: the file it was meant for and the reason, in words.
+// A save that failed: the file it was meant for and the reason, in words; its
+// message is the text for the user (SaveFailureText).
 class SaveError : public InOutError {
 public:
     SaveError(QString path, QString reason);
