@@ -97,7 +97,7 @@ void SaveSystemFile(SaveDialog* dialog, QStringList& fileLines, const QStringLis
         AskCatalogueMessage(kMessageOverwrite, {path}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
         return;
     fileLines = lines;
-    SaveListFile(path, fileLines);
+    SaveListFileChecked(path, fileLines);
 }
 
 void PutSystemFileIntoGrids(const QStringList& fileLines, int maxOrder, SpinEdit* order, StringGrid* coefficients,
