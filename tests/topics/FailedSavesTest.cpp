@@ -21,6 +21,7 @@
 #include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/Unit67.h"
+#include "topics/forms3d/Unit110.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit304.h"
@@ -176,11 +177,11 @@ TEST_P(FailedSaves, OntoAFullDiskSayWhyAndKeepTheFile) {
 
 // Typed values whose save fails stay marked as changed, and closing the
 // window keeps it open with them until they are saved or let go.
-using MeasuredValuesSaves = test::MainWindowTest;
+using TopicSaves = test::MainWindowTest;
 
 // Typed values whose save fails stay marked as changed, and a close whose
 // save fails leaves the window open with them: the next close asks again.
-TEST_F(MeasuredValuesSaves, ValuesWhoseSaveFailsStayInTheOpenWindow) {
+TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsStayInTheOpenWindow) {
     Start(false);
     const QString locked = folder.Path() + QStringLiteral("/Locked");
     ASSERT_TRUE(QDir().mkpath(locked));
@@ -217,6 +218,39 @@ TEST_F(MeasuredValuesSaves, ValuesWhoseSaveFailsStayInTheOpenWindow) {
     EXPECT_EQ(questions, (std::vector<int>{144, 144}));
     EXPECT_EQ(Joined(errors), Joined({failure, failure}));
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The stored formulas of a 3D window in a read-only folder: storing and
+// deleting say why they fail, and the list shows what the file holds.
+TEST_F(TopicSaves, StoredFormulasThatCannotBeWrittenSayWhyAndStayListed) {
+    Start(false);
+    CreateFormIfNeeded(Form110);
+    Form110->Show();
+    TForm110& t = *Form110;
+    const QString files = folder.Path() + QStringLiteral("/Files");
+    const QString failure = SaveFailureText(files + QStringLiteral("/forxy.fdd"), QStringLiteral("Permission denied"));
+    {
+        test::ScopedReadOnlyFolder readOnly(files);
+        test::SetText(t, "Ed_Formel", QStringLiteral("X+Y"));
+        test::Trigger(t, "FormelSpeichern1");
+        EXPECT_EQ(t.Lb_Formeln->Items().Count(), 0);
+    }
+    test::Trigger(t, "FormelSpeichern1");
+    {
+        test::ScopedReadOnlyFolder readOnly(files);
+        t.Lb_Formeln->SetItemIndex(0);
+        boxes.Answer(mrYes).Answer(mrOk);   // question 10, then the failure
+        test::Trigger(t, "FormelLoeschen1");
+        boxes.Answer(mrYes).Answer(mrOk);
+        test::Trigger(t, "AlleFormelnLoeschen1");
+    }
+    EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X+Y")});
+    EXPECT_EQ(ReadTextLines(files + QStringLiteral("/forxy.fdd")), QStringList{QStringLiteral("X+Y")});
+    QStringList errors;
+    for (const MessageBoxRequest& r : boxes.Shown())
+        if (r.Type == MsgDlgType::Error) errors << r.Text;
+    EXPECT_EQ(Joined(errors), Joined({failure, failure, failure}));
+    Form110->Free();
 }
 
 INSTANTIATE_TEST_SUITE_P(TopicWindows, FailedSaves, ::testing::ValuesIn(SaveCommands()),
