@@ -37,10 +37,17 @@ void SaveFileBytes(const QString& path, const QByteArray& bytes) {
     // report, and the old file would be replaced by a short one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw SaveError(path, ReasonOf(file));
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        const QString reason = ReasonOf(file);
-        file.cancelWriting();
-        throw SaveError(path, reason);
+    // A write may take only part of the bytes; the rest is written again, so
+    // that a refusal (disk full, file too large) comes with its reason.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0 || file.error() != QFileDevice::NoError) {
+            const QString reason = ReasonOf(file);
+            file.cancelWriting();
+            throw SaveError(path, reason);
+        }
+        written += n;
     }
     // Some file systems take the space only when the data go to the disk;
     // their refusal shows here, while the old file is still in place.

@@ -75,6 +75,20 @@ TEST(FileSave, OnAFullDiskKeepsTheOldFileAndSaysWhy) {
     }
 }
 
+// The system takes only part of the bytes and refuses the rest: the reason
+// is that of the refusal, not an unknown one.
+TEST(FileSave, APartlyTakenWriteGivesTheReasonOfTheRefusal) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.lma"));
+    WriteBytes(path, "2\r\n");
+    {
+        test::ScopedFileSizeLimit limit(8);
+        EXPECT_EQ(FailureOf(path, QByteArray(100, 'x')), "File too large");
+    }
+    EXPECT_EQ(ReadBytes(path), "2\r\n");
+    EXPECT_EQ(Entries(dir.path()), QStringList{"big.lma"});
+}
+
 TEST(FileSave, InAReadOnlyFolderKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("values.anf"));

@@ -15,10 +15,57 @@ TEST(FileDialog, FilterPairsAndDefaultExtension) {
     ASSERT_EQ(pairs.size(), 2);
     EXPECT_EQ(pairs[1].first, QStringLiteral("GIF (*.gif)"));
     EXPECT_EQ(pairs[1].second, QStringLiteral("*.gif;*.giff"));
-    EXPECT_EQ(dialog.WithDefaultExt(QStringLiteral("/tmp/a")), QStringLiteral("/tmp/a"));   // no DefaultExt
+    // Without DefaultExt the chosen filter gives the extension.
+    EXPECT_EQ(dialog.WithDefaultExt(QStringLiteral("/tmp/a")), QStringLiteral("/tmp/a.bmp"));
+    dialog.FilterIndex = 2;
+    EXPECT_EQ(dialog.WithDefaultExt(QStringLiteral("/tmp/a")), QStringLiteral("/tmp/a.gif"));
     dialog.DefaultExt = QStringLiteral("bmp");
     EXPECT_EQ(dialog.WithDefaultExt(QStringLiteral("/tmp/a")), QStringLiteral("/tmp/a.bmp"));
     EXPECT_EQ(dialog.WithDefaultExt(QStringLiteral("/tmp/a.gif")), QStringLiteral("/tmp/a.gif"));
+}
+
+// A name typed without an extension gets that of the kind saved, so that the
+// open dialog of the kind lists the file again.
+TEST(FileDialog, ANameWithoutExtensionGetsThatOfTheKindSaved) {
+    struct Case {
+        const char* filter;
+        int filterIndex;
+        const char* defaultExt;
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"Files *.lma|*.lma", 1, "", "/f/matA", "/f/matA.lma"},
+        {"Files *.txt|*.txt", 1, "", "/f/beta1", "/f/beta1.txt"},
+        {"Files *.ldt|*.ldt", 1, "", "/f/det.ldt", "/f/det.ldt"},
+        {"Files *.ldt|*.ldt", 1, "", "/f/det.txt", "/f/det.txt"},      // an extension of its own stays
+        {"Files *.ldt|*.ldt", 1, "", "/f/det.", "/f/det.ldt"},
+        {"Files *.ldt|*.ldt", 1, "", "/f.d/det", "/f.d/det.ldt"},      // a point in the folder is no extension
+        {"Bitmap (*.bmp)|*.BMP|JPG (*.jpg)|*.jpg", 2, "", "/f/pic", "/f/pic.jpg"},
+        {"Bitmap (*.bmp)|*.BMP|JPG (*.jpg)|*.jpg", 1, "", "/f/pic", "/f/pic.bmp"},
+        {"All files|*.*", 1, "", "/f/any", "/f/any"},                  // no kind, no extension
+        {"Object file *.obm|*.obm|Object file *.obo|*.obo", 2, "", "/f/o", "/f/o.obo"},
+        {"Measured values file *.anf|*.anf", 1, "anf", "/f/m", "/f/m.anf"},
+        {"Rich text|*.rtf|Text|*.txt", 1, "txt", "/f/t", "/f/t.txt"},   // DefaultExt comes first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " " + c.typed);
+        test::DialogScript dialogs;
+        dialogs.Save(QString::fromLatin1(c.typed), c.filterIndex);
+        SaveDialog dialog;
+        dialog.Filter = QString::fromLatin1(c.filter);
+        dialog.DefaultExt = QString::fromLatin1(c.defaultExt);
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName, QString::fromLatin1(c.saved));
+        EXPECT_EQ(dialog.Files, QStringList{QString::fromLatin1(c.saved)});
+    }
+    // An open dialog takes the name as it was chosen.
+    test::DialogScript dialogs;
+    dialogs.Open(QStringLiteral("/f/matA"));
+    OpenDialog open;
+    open.Filter = QStringLiteral("Files *.lma|*.lma");
+    ASSERT_TRUE(open.Execute());
+    EXPECT_EQ(open.FileName, QStringLiteral("/f/matA"));
 }
 
 TEST(DialogScript, AnswersInOrderAndRecordsWhatWasShown) {
