@@ -12,6 +12,7 @@
 #include "../app/MainWindowFixture.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/ProgramFolder.h"
+#include "core/settings/SettingsFiles.h"
 #include "platform/base/FileSave.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"
@@ -251,6 +252,37 @@ TEST_F(TopicSaves, StoredFormulasThatCannotBeWrittenSayWhyAndStayListed) {
         if (r.Type == MsgDlgType::Error) errors << r.Text;
     EXPECT_EQ(Joined(errors), Joined({failure, failure, failure}));
     Form110->Free();
+}
+
+// The folder IniFiles read-only, as in a school lab: a window that writes
+// its settings when it closes says once that they cannot be saved, and the
+// program goes on with them in memory.
+TEST_F(TopicSaves, AWindowClosingOverReadOnlySettingsSaysSoOnceAndTheProgramGoesOn) {
+    Start(false);
+    const QString global = folder.Path() + QStringLiteral("/IniFiles/Global.ini");
+    const QByteArray before = ReadBytes(global);
+    test::ScopedReadOnlyFolder readOnly(folder.Path() + QStringLiteral("/IniFiles"));
+    for (int run = 0; run < 2; ++run) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form11"), [](Form& form) {
+            static_cast<TForm11&>(form).RecentFiles[0] = QStringLiteral("/f/values.anf");
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        test::Trigger(*Form106, "M_Statistik");   // Ctrl+M
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form11")});
+        EXPECT_EQ(Form11, nullptr);
+    }
+    ASSERT_NE(Form106, nullptr);
+    EXPECT_EQ(ReadBytes(global), before);
+    EXPECT_EQ(IniReadString(GlobalIni, QStringLiteral("Analyse"), QStringLiteral("Datei 1")),
+              QStringLiteral("/f/values.anf"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text.toStdString(),
+              ("The settings file\r\n" + global +
+               "\r\ncannot be saved: Permission denied.\r\nThe program goes on with the settings of this session; "
+               "changes made now are lost when it ends.")
+                  .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(TopicWindows, FailedSaves, ::testing::ValuesIn(SaveCommands()),
