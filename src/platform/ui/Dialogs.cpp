@@ -44,8 +44,18 @@ bool ShowFileDialog(FileDialog& d, bool save) {
     if (!(d.Options & ofOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (d.Options & ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    QStringList filters;
-    for (const auto& [name, patterns] : d.FilterPairs()) filters.append(QtFilter(name, patterns));
+    QStringList filters, names;
+    for (const auto& [name, patterns] : d.FilterPairs()) {
+        filters.append(QtFilter(name, patterns));
+        names.append(name);
+    }
+    // The number (from 1) of a filter the dialog names: with its details
+    // hidden it gives the shown name only, not the whole filter.
+    const auto numberOf = [&filters, &names](const QString& chosen) {
+        qsizetype at = filters.indexOf(chosen);
+        if (at < 0) at = names.indexOf(chosen);
+        return static_cast<int>(at) + 1;
+    };
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(std::clamp(d.FilterIndex, 1, static_cast<int>(filters.size())) - 1));
@@ -54,11 +64,11 @@ bool ShowFileDialog(FileDialog& d, bool save) {
     // The dialog adds the kind's extension itself, so that its question
     // before replacing a file asks about the name that will be written.
     if (save) {
-        const auto suffixOf = [&d, &filters](const QString& chosen) {
+        const auto suffixOf = [&d, numberOf](const QString& chosen) {
             SaveDialog kind;
             kind.Filter = d.Filter;
             kind.DefaultExt = d.DefaultExt;
-            kind.FilterIndex = static_cast<int>(filters.indexOf(chosen)) + 1;
+            kind.FilterIndex = numberOf(chosen);
             return kind.KindExtension();
         };
         dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
@@ -66,7 +76,7 @@ bool ShowFileDialog(FileDialog& d, bool save) {
                          [&dialog, suffixOf](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    d.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    d.FilterIndex = numberOf(dialog.selectedNameFilter());
     d.Files.clear();
     for (const QString& f : dialog.selectedFiles()) d.Files.append(save ? d.WithDefaultExt(f) : f);
     d.FileName = d.Files.first();

@@ -2,6 +2,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include "platform/ui/Dialogs.h"
 #include "support/DialogScript.h"
 
@@ -66,6 +72,38 @@ TEST(FileDialog, ANameWithoutExtensionGetsThatOfTheKindSaved) {
     open.Filter = QStringLiteral("Files *.lma|*.lma");
     ASSERT_TRUE(open.Execute());
     EXPECT_EQ(open.FileName, QStringLiteral("/f/matA"));
+}
+
+// The program's own file dialog, answered by typing a name: the chosen
+// filter comes back as FilterIndex, and a name without extension gets the
+// filter's one (the dialog shows the filters without their patterns).
+TEST(FileDialog, TheShownSaveDialogGivesTheChosenFilterAndItsExtension) {
+    QTemporaryDir dir;
+    struct Case {
+        int filterIndex;
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {{2, "pic", "pic.gif"}, {1, "pic", "pic.bmp"}, {2, "pic.jpg", "pic.jpg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SaveDialog save;
+        save.Filter = QStringLiteral("Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif");
+        save.FilterIndex = c.filterIndex;
+        save.InitialDir = dir.path();
+        const QString typed = dir.filePath(QString::fromLatin1(c.typed));
+        QTimer::singleShot(100, [typed] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        ASSERT_TRUE(ShowQtDialog(save));
+        EXPECT_EQ(save.FilterIndex, c.filterIndex);
+        EXPECT_EQ(save.FileName, dir.filePath(QString::fromLatin1(c.saved)));
+    }
 }
 
 TEST(DialogScript, AnswersInOrderAndRecordsWhatWasShown) {
