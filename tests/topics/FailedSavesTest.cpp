@@ -23,6 +23,7 @@
 #include "support/TestHooks.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit3.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit304.h"
@@ -91,6 +92,15 @@ const std::vector<SaveCommand>& SaveCommands() {
              test::Click(w, "Btn_Berechnen");
          },
          "Speichern1", "beta1.txt"},
+        {"Selfbuild", "M_3DSelbstLinien", "Form3",
+         [](Form& form) {
+             auto& w = static_cast<TForm3&>(form);
+             MaskEdit* edits[6] = {w.Ed_X_1, w.Ed_Y_1, w.Ed_Z_1, w.Ed_X_2, w.Ed_Y_2, w.Ed_Z_2};
+             for (MaskEdit* edit : edits) edit->SetText(QStringLiteral("1"));
+             w.Ed_X_2->SetText(QStringLiteral("2"));   // a line from (1, 1, 1) to (2, 1, 1)
+             test::Click(w, "Btn_Uebernehmen");
+         },
+         "Speichern1", "lines.sbf", 1},
     };
     return commands;
 }
@@ -210,6 +220,42 @@ TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsStayInTheOpenWindow) {
     test::Trigger(*Form106, "M_Statistik");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Form11, nullptr);
+    std::vector<int> questions;
+    QStringList errors;
+    for (const MessageBoxRequest& r : boxes.Shown()) {
+        if (r.Type == MsgDlgType::Error) errors << r.Text;
+        else questions.push_back(r.CatalogueIndex);
+    }
+    EXPECT_EQ(questions, (std::vector<int>{144, 144}));
+    EXPECT_EQ(Joined(errors), Joined({failure, failure}));
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The same for the entries of "3D-Selfbuild".
+TEST_F(TopicSaves, SelfbuildEntriesWhoseSaveFailsStayInTheOpenWindow) {
+    Start(false);
+    const QString locked = folder.Path() + QStringLiteral("/Locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString file = locked + QStringLiteral("/lines.sbf");
+    const QString failure = SaveFailureText(file, QStringLiteral("Permission denied"));
+    test::ScopedReadOnlyFolder readOnly(locked);
+    test::DialogScript dialogs;
+    dialogs.Save(file).Save(file);
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form3"), [&](Form& form) {
+        auto& w = static_cast<TForm3&>(form);
+        MaskEdit* edits[6] = {w.Ed_X_1, w.Ed_Y_1, w.Ed_Z_1, w.Ed_X_2, w.Ed_Y_2, w.Ed_Z_2};
+        for (MaskEdit* edit : edits) edit->SetText(QStringLiteral("1"));
+        w.Ed_X_2->SetText(QStringLiteral("2"));
+        test::Click(w, "Btn_Uebernehmen");
+        test::Trigger(w, "Speichern1");
+        EXPECT_EQ(w.SelfbuildModified, 1);
+        boxes.Answer(mrYes).Answer(mrOk).Answer(mrNo);
+        w.Close();
+    });
+    test::Trigger(*Form106, "M_3DSelbstLinien");
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Form3, nullptr);
     std::vector<int> questions;
     QStringList errors;
     for (const MessageBoxRequest& r : boxes.Shown()) {
