@@ -3,13 +3,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <bit>
 #include <cstring>
 
 #include "construction3d/ObjectStore.h"
 #include "platform/base/Error.h"
 #include "platform/base/FileReading.h"
+#include "platform/base/FileSave.h"
 
 namespace kv {
 
@@ -223,18 +223,6 @@ int BlockOfCode(const QString& code) {
     return -1;
 }
 
-bool WriteFileSafely(const QString& path, const QByteArray& bytes) {
-    // Unbuffered, so that a write the disk refuses shows in write()'s count
-    // here rather than in a flush whose failure the commit would not see.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 bool ReadWholeFile(const QString& path, QByteArray& bytes) {
     try {
         bytes = ReadFileBytes(path, kMaxSceneFileBytes);
@@ -308,7 +296,7 @@ bool ParseSceneFile3D(const QByteArray& bytes, SceneFileContent& content) {
     return true;
 }
 
-bool ObjekteSpeichern(const QString& path) { return WriteFileSafely(path, SerializeScene3D()); }
+bool ObjekteSpeichern(const QString& path) { return TrySaveFileBytes(path, SerializeScene3D()); }
 
 bool ObjekteLaden(const QString& path) {
     QByteArray bytes;

@@ -69,7 +69,7 @@ bool DialogScript::Handle(CommonDialog& dialog) {
     switch (step.answer) {
     case Answer::Open:
     case Answer::Save:
-        file->FileName = dialog.Kind() == DialogKind::Save ? file->WithDefaultExt(step.path) : step.path;
+        file->FileName = step.path;   // as typed: a save dialog adds the extension itself
         file->Files = QStringList{file->FileName};
         file->FilterIndex = step.filterIndex;
         return true;

@@ -7,6 +7,7 @@
 #include "core/formula/FormulaState.h"
 #include "platform/base/Error.h"
 #include "platform/base/FileReading.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
@@ -39,21 +40,58 @@ void SaveQuietly(const QString& fileName, const QStringList& lines) {
     }
 }
 
-// Lines of blank-framed values, when Columns holds one of the allowed counts
-// and no list is shorter than the first.
-void SaveColumns(const QString& fileName, const QList<const QStringList*>& columns,
-                 std::initializer_list<qsizetype> allowedCounts) {
-    if (std::find(allowedCounts.begin(), allowedCounts.end(), columns.size()) == allowedCounts.end()) return;
-    for (const QStringList* column : columns) {
-        if (!column || column->size() < columns.front()->size()) return;
+// A save the user asked for: a failure is shown with the file and the reason.
+bool SaveChecked(const QString& fileName, const QStringList& lines) {
+    try {
+        WriteTextLines(fileName, lines);
+        return true;
+    } catch (const SaveError& error) {
+        ShowSaveFailure(error);
+        return false;
     }
-    QStringList lines;
+}
+
+// Lines of blank-framed values, when Columns holds one of the allowed counts
+// and no list is shorter than the first; false otherwise.
+bool ColumnLines(const QList<const QStringList*>& columns, std::initializer_list<qsizetype> allowedCounts,
+                 QStringList& lines) {
+    if (std::find(allowedCounts.begin(), allowedCounts.end(), columns.size()) == allowedCounts.end()) return false;
+    for (const QStringList* column : columns) {
+        if (!column || column->size() < columns.front()->size()) return false;
+    }
+    lines.clear();
     for (qsizetype row = 0; row < columns.front()->size(); ++row) {
         QString line = QStringLiteral(" ");
         for (const QStringList* column : columns) line += column->at(row) + u' ';
         lines.append(line);
     }
-    SaveQuietly(fileName, lines);
+    return true;
+}
+
+void SaveColumns(const QString& fileName, const QList<const QStringList*>& columns,
+                 std::initializer_list<qsizetype> allowedCounts) {
+    QStringList lines;
+    if (ColumnLines(columns, allowedCounts, lines)) SaveQuietly(fileName, lines);
+}
+
+// The lines of an aligned column file; false when a used list is missing or
+// shorter than the first.
+bool AlignedColumnLines(std::uint8_t mode, const QList<const QStringList*>& columns, QStringList& lines) {
+    const qsizetype used = (mode >= 1 && mode <= 3) ? mode : 0;
+    if (used > columns.size()) return false;
+    for (qsizetype k = 0; k < used; ++k) {
+        if (!columns[k] || columns[k]->size() < columns.front()->size()) return false;
+    }
+    const QString gap(13, u' ');
+    lines.clear();
+    if (used > 0) {
+        for (qsizetype row = 0; row < columns.front()->size(); ++row) {
+            QString line = u' ' + columns[0]->at(row);
+            for (qsizetype k = 1; k < used; ++k) line += gap + columns[k]->at(row);
+            lines.append(line);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -150,21 +188,28 @@ void SaveColumnFile6(const QString& FileName, const QList<const QStringList*>& C
 }
 
 void SaveAlignedColumnFile(std::uint8_t Mode, const QString& FileName, const QList<const QStringList*>& Columns) {
-    const qsizetype used = (Mode >= 1 && Mode <= 3) ? Mode : 0;
-    if (used > Columns.size()) return;
-    for (qsizetype k = 0; k < used; ++k) {
-        if (!Columns[k] || Columns[k]->size() < Columns.front()->size()) return;
-    }
-    const QString gap(13, u' ');
     QStringList lines;
-    if (used > 0) {
-        for (qsizetype row = 0; row < Columns.front()->size(); ++row) {
-            QString line = u' ' + Columns[0]->at(row);
-            for (qsizetype k = 1; k < used; ++k) line += gap + Columns[k]->at(row);
-            lines.append(line);
-        }
-    }
-    SaveQuietly(FileName, lines);
+    if (AlignedColumnLines(Mode, Columns, lines)) SaveQuietly(FileName, lines);
+}
+
+bool SaveListFileChecked(const QString& FileName, const QStringList& Strings) {
+    return SaveChecked(FileName, Strings);
+}
+
+bool SaveColumnFile4Checked(const QString& FileName, const QList<const QStringList*>& Columns) {
+    QStringList lines;
+    return ColumnLines(Columns, {2, 4}, lines) && SaveChecked(FileName, lines);
+}
+
+bool SaveColumnFile6Checked(const QString& FileName, const QList<const QStringList*>& Columns) {
+    QStringList lines;
+    return ColumnLines(Columns, {2, 6}, lines) && SaveChecked(FileName, lines);
+}
+
+bool SaveAlignedColumnFileChecked(std::uint8_t Mode, const QString& FileName,
+                                  const QList<const QStringList*>& Columns) {
+    QStringList lines;
+    return AlignedColumnLines(Mode, Columns, lines) && SaveChecked(FileName, lines);
 }
 
 bool DeleteLineFromFile(const QString& FileName, const QString& Line) {

@@ -78,11 +78,22 @@ void SaveColumnFile6(const QString& FileName, const QList<const QStringList*>& C
 // creates the file empty.
 void SaveAlignedColumnFile(std::uint8_t Mode, const QString& FileName, const QList<const QStringList*>& Columns);
 
+// The same writers for a save the user asked for: a failed save shows the
+// file and the reason in an error box and gives false, and the previous file
+// stays as it was. Lists that do not fit the writer (as above) write nothing
+// and give false.
+bool SaveListFileChecked(const QString& FileName, const QStringList& Strings);
+bool SaveColumnFile4Checked(const QString& FileName, const QList<const QStringList*>& Columns);
+bool SaveColumnFile6Checked(const QString& FileName, const QList<const QStringList*>& Columns);
+bool SaveAlignedColumnFileChecked(std::uint8_t Mode, const QString& FileName,
+                                  const QList<const QStringList*>& Columns);
+
 // Removes the first line equal to Line in capitals and rewrites the file; false
-// only when the file cannot be read. A failed write throws InOutError.
+// only when the file cannot be read. A failed write throws SaveError (an
+// InOutError).
 bool DeleteLineFromFile(const QString& FileName, const QString& Line);
-// Appends the lines to an existing file; InOutError when it does not exist or
-// cannot be written.
+// Appends the lines to an existing file; InOutError when it does not exist,
+// SaveError (an InOutError) when it cannot be written.
 void AppendLinesToFile(const QString& FileName, const QStringList& Lines);
 
 }  // namespace kv

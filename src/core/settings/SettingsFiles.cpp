@@ -1,8 +1,69 @@
 #include "core/settings/SettingsFiles.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include "platform/base/FileSave.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {
+
+namespace {
+
+// What was reported in this run: the path with a mark of the problem.
+QSet<QString>& Reported() {
+    static QSet<QString> reported;
+    return reported;
+}
+
+bool FirstReport(const QString& path, QChar problem) {
+    const QString mark = problem + path;
+    if (Reported().contains(mark)) return false;
+    Reported().insert(mark);
+    return true;
+}
+
+void ShowSettingsProblem(const QString& text) {
+    MessageBoxRequest request;
+    request.Text = text;
+    request.Type = MsgDlgType::Warning;
+    request.Buttons = mbOK;
+    ShowMessageBox(request);
+}
+
+// Why a settings file cannot be read, as far as opening it tells (anything
+// but a plain file is not opened: a pipe would wait for a writer).
+QString ReadFailureReason(const QString& path) {
+    if (!QFileInfo(path).isFile()) return QStringLiteral("This is not a plain file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    return QStringLiteral("Its content could not be read");
+}
+
+}  // namespace
+
+void ReportSettingsWriteFailure(const IniFile& Ini, const Error& Failure) {
+    const auto* save = dynamic_cast<const SaveError*>(&Failure);
+    if (!save) {
+        ReportSettingsReadFailure(Ini);
+        return;
+    }
+    if (!FirstReport(Ini.FileName(), u'w')) return;
+    ShowSettingsProblem(QStringLiteral("The settings file\r\n") + Ini.FileName() +
+                        QStringLiteral("\r\ncannot be saved: ") + save->Reason() +
+                        QStringLiteral(".\r\nThe program goes on with the settings of this session; "
+                                       "changes made now are lost when it ends."));
+}
+
+void ReportSettingsReadFailure(const IniFile& Ini) {
+    if (!FirstReport(Ini.FileName(), u'r')) return;
+    ShowSettingsProblem(QStringLiteral("The settings file\r\n") + Ini.FileName() +
+                        QStringLiteral("\r\ncannot be read: ") + ReadFailureReason(Ini.FileName()) +
+                        QStringLiteral(".\r\nThe program uses its default settings for this session "
+                                       "and leaves the file as it is."));
+}
 
 QString IniReadString(const IniFile* Ini, const QString& Section, const QString& Ident) {
     if (!Ini) return QString();
@@ -23,6 +84,8 @@ void IniWriteString(IniFile* Ini, const QString& Section, const QString& Ident, 
     if (!Ini) return;
     try {
         Ini->WriteString(Section, Ident, Value);
+    } catch (const InOutError& error) {
+        ReportSettingsWriteFailure(*Ini, error);
     } catch (...) {
     }
 }
@@ -31,6 +94,8 @@ void IniWriteBool(IniFile* Ini, const QString& Section, const QString& Ident, bo
     if (!Ini) return;
     try {
         Ini->WriteBool(Section, Ident, Value);
+    } catch (const InOutError& error) {
+        ReportSettingsWriteFailure(*Ini, error);
     } catch (...) {
     }
 }

@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class Error;
+
 // Bound by LoadGlobalSettings and kept until the program ends.
 inline constinit std::unique_ptr<IniFile> GlobalIni{};   // "/IniFiles/Global.ini": general settings
 inline constinit std::unique_ptr<IniFile> GraphIni{};    // "/IniFiles/Graph.ini": 3D colours
@@ -19,9 +21,20 @@ inline constinit std::unique_ptr<IniFile> ColIni{};      // "/IniFiles/Col.ini":
 QString IniReadString(const IniFile* Ini, const QString& Section, const QString& Ident);
 // True exactly when the trimmed value is an integer greater than 0. Never throws.
 bool IniReadBool(const IniFile* Ini, const QString& Section, const QString& Ident);
-// Write the value ("1" or "0" for a flag); a failed write is dropped.
+// Write the value ("1" or "0" for a flag). A write that cannot be saved
+// raises nothing: the file is reported (ReportSettingsWriteFailure) and the
+// value stays in memory for the rest of the run.
 void IniWriteString(IniFile* Ini, const QString& Section, const QString& Ident, const QString& Value);
 void IniWriteBool(IniFile* Ini, const QString& Section, const QString& Ident, bool Value);
+
+// Tells the user that a settings file cannot be saved, naming it and the
+// reason, once per program run and file: the program goes on with the
+// settings in memory. A write refused because the file cannot be read is
+// reported as ReportSettingsReadFailure does.
+void ReportSettingsWriteFailure(const IniFile& Ini, const Error& Failure);
+// Tells the user, once per run and file, that a settings file cannot be read:
+// the program uses that file's defaults for the run and leaves it as it is.
+void ReportSettingsReadFailure(const IniFile& Ini);
 
 inline QString IniReadString(const std::unique_ptr<IniFile>& Ini, const QString& Section, const QString& Ident) {
     return IniReadString(Ini.get(), Section, Ident);

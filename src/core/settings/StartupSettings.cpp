@@ -57,33 +57,55 @@ void ResetSettingsFiles(const QString& folder) {
     QDir().rmdir(iniFolder);
 }
 
-// The settings files with their defaults; the first write that fails ends
-// this phase (the caller drops the error).
+// A settings file is given its defaults when it is missing, and also when it
+// cannot be read: its object then holds them in memory only.
+bool NeedsDefaults(const QString& path, const IniFile& ini) { return !FileExists(path) || ini.InMemoryOnly(); }
+
+// Changes a settings file in one save: the writes go to a copy in memory
+// first, so that every one of them is made even when the file cannot be
+// saved; the values then stay with the file's object for the run and the
+// file is reported once.
+template <class Change>
+void ChangeInOneSave(IniFile& ini, Change change) {
+    const auto copy = IniFile::InMemory(ini.Text());
+    change(*copy);
+    try {
+        ini.ReplaceWith(*copy);
+    } catch (const InOutError& error) {
+        ReportSettingsWriteFailure(ini, error);
+    }
+}
+
+// The settings files with their defaults. A file that cannot be written does
+// not end the phase: every file gets its defaults, in memory when they cannot
+// be saved, so that the program runs with them.
 void PrepareSettingsFiles(const QString& folder) {
     const QString iniFolder = folder + QStringLiteral("/IniFiles");
     if (!QFileInfo(iniFolder).isDir()) QDir().mkdir(iniFolder);
 
     const QString globalPath = iniFolder + QStringLiteral("/Global.ini");
-    if (!FileExists(globalPath)) {
-        IniUpdate update(*GlobalIni);
-        WriteGlobalIniDefaults(*GlobalIni, HighColourDisplay, DecimalComma, folder);
-        update.Commit();
+    if (NeedsDefaults(globalPath, *GlobalIni)) {
+        ChangeInOneSave(*GlobalIni, [&folder](IniFile& ini) {
+            WriteGlobalIniDefaults(ini, HighColourDisplay, DecimalComma, folder);
+        });
     }
 
     const QString graphPath = iniFolder + QStringLiteral("/Graph.ini");
-    if (FileExists(graphPath)) {
+    if (!NeedsDefaults(graphPath, *GraphIni)) {
         const bool highBefore = GlobalIni->ReadBool(QStringLiteral("Graph"), QStringLiteral("Screen"), true);
-        if (HighColourDisplay == 1 && !highBefore) {
-            GlobalIni->WriteBool(QStringLiteral("Graph"), QStringLiteral("Screen"), true);
-            WriteGraphIniBackground(*GraphIni, true);
-        } else if (HighColourDisplay == 0 && highBefore) {
-            GlobalIni->WriteBool(QStringLiteral("Graph"), QStringLiteral("Screen"), false);
-            WriteGraphIniBackground(*GraphIni, false);
+        const bool high = HighColourDisplay == 1;
+        if (high != highBefore) {
+            ChangeInOneSave(*GlobalIni, [high](IniFile& ini) {
+                ini.WriteBool(QStringLiteral("Graph"), QStringLiteral("Screen"), high);
+            });
+            ChangeInOneSave(*GraphIni, [high](IniFile& ini) { WriteGraphIniBackground(ini, high); });
         }
+    } else {
+        ChangeInOneSave(*GraphIni, [](IniFile& ini) { WriteGraphIniDefaults(ini, HighColourDisplay == 1); });
     }
-    if (!FileExists(graphPath)) WriteGraphIniDefaults(*GraphIni, HighColourDisplay == 1);
 
-    if (!FileExists(iniFolder + QStringLiteral("/Col.ini"))) WriteColIniDefaults(*ColIni);
+    const QString colPath = iniFolder + QStringLiteral("/Col.ini");
+    if (NeedsDefaults(colPath, *ColIni)) ChangeInOneSave(*ColIni, [](IniFile& ini) { WriteColIniDefaults(ini); });
 }
 
 }  // namespace
@@ -115,9 +137,17 @@ void LoadGlobalSettings() {
     GlobalIni = std::make_unique<IniFile>(iniFolder + QStringLiteral("/Global.ini"));
     GraphIni = std::make_unique<IniFile>(iniFolder + QStringLiteral("/Graph.ini"));
     ColIni = std::make_unique<IniFile>(iniFolder + QStringLiteral("/Col.ini"));
+    // A settings file that is there but cannot be read is not taken for an
+    // empty one: it is reported and left alone, and its defaults serve the run.
+    for (IniFile* ini : {GlobalIni.get(), GraphIni.get(), ColIni.get()}) {
+        if (!ini->Unreadable()) continue;
+        ReportSettingsReadFailure(*ini);
+        ini->KeepInMemoryOnly();
+    }
     try {
         PrepareSettingsFiles(folder);
     } catch (...) {
+        // Out of memory or the like: the start goes on with what was prepared.
     }
 
     for (const char16_t* name : kWorkingFolders) {

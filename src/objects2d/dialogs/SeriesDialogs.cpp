@@ -475,12 +475,11 @@ void TSeriesDialog<R>::Btn_Alles_LoeschClick(QObject* Sender) {
 // --- files ------------------------------------------------------------------------------
 
 template <class R>
-void TSeriesDialog<R>::SaveSeriesFile(const QString& fileName) {
+bool TSeriesDialog<R>::SaveSeriesFile(const QString& fileName) {
     QList<const QStringList*> columns;
     for (int c = 0; c < ColumnCount(); ++c) columns.append(&columns_[c]);
     const bool sixWide = member_ == SeriesMember::Polyline || member_ == SeriesMember::Polygon;
-    if (sixWide) SaveColumnFile6(fileName, columns);
-    else SaveColumnFile4(fileName, columns);
+    return sixWide ? SaveColumnFile6Checked(fileName, columns) : SaveColumnFile4Checked(fileName, columns);
 }
 
 template <class R>
@@ -545,7 +544,8 @@ void TSeriesDialog<R>::M_SpeichernClick(QObject* Sender) {
         if (AskCatalogueMessage(kMsgFileExists, {name}, MsgDlgType::Warning, mbYes | mbNo) != mrYes) return;
         if (member_ == SeriesMember::Polyline) caption = QStringLiteral("Polylne");
     }
-    SaveSeriesFile(name);
+    // A failed save has been shown; the caption keeps the file in use.
+    if (!SaveSeriesFile(name)) return;
     this->SetCaption(QStringLiteral(" ") + caption + QStringLiteral("   [ ") + QFileInfo(name).fileName() +
                      QStringLiteral(" ]"));
 }

@@ -66,7 +66,7 @@ protected:
 
 private:
     // Writes the column lists to the file.
-    void SaveSeriesFile(const QString& fileName);
+    bool SaveSeriesFile(const QString& fileName);   // false after a failed save (shown)
     // Empties the list, reads the file into it and rebuilds the list box;
     // false (after a message) when the file cannot be read or is no series.
     bool LoadSeriesFile(const QString& fileName);

@@ -2,13 +2,13 @@
 #include "objects2d/editing/ObjectFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <bit>
 #include <cstring>
 
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/Error.h"
 #include "platform/base/FileReading.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/ShortString.h"
 
 namespace kv {
@@ -188,14 +188,7 @@ bool ReadObjectFileBytes(const QByteArray& bytes, ObjectFileSwitches& switches) 
 }
 
 bool WriteObjectFile(const QString& path, const ObjectFileSwitches& switches) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = ObjectFileBytes(switches);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return TrySaveFileBytes(path, ObjectFileBytes(switches));
 }
 
 bool ReadObjectFile(const QString& path, ObjectFileSwitches& switches) {

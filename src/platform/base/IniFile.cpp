@@ -267,11 +267,21 @@ QByteArray IniFile::Text() const { return EncodeTextLines(Serialize(*Current()))
 std::shared_ptr<const IniDocument> IniFile::Current() const {
     if (memory_) return memory_;
     if (pending_) return pending_;
+    if (unsaved_) return unsaved_;
     return LoadDocument(path_);
+}
+
+bool IniFile::Unreadable() const { return !memory_ && LoadDocument(path_)->unreadable; }
+
+void IniFile::KeepInMemoryOnly() {
+    memory_ = std::make_shared<IniDocument>();
+    pending_.reset();
+    unsaved_.reset();
 }
 
 IniDocument& IniFile::Editable() {
     if (memory_) return *memory_;
+    if (!pending_ && unsaved_) pending_ = std::make_shared<IniDocument>(*unsaved_);
     if (!pending_) {
         const auto current = LoadDocument(path_);
         // Writing the whole file back would replace what could not be read by
@@ -288,8 +298,20 @@ void IniFile::Save(bool force) {
     std::shared_ptr<IniDocument> doc = pending_;
     if (updateDepth_ == 0) pending_.reset();
     if (!doc) return;
-    StoreDocument(path_, *doc);
+    // Set first: a first save that fails is not tried again at every write
+    // of the update, only at its end.
     if (updateDepth_ > 0) savedInUpdate_ = true;
+    Store(doc);
+}
+
+void IniFile::Store(const std::shared_ptr<IniDocument>& doc) {
+    try {
+        StoreDocument(path_, *doc);
+    } catch (...) {
+        unsaved_ = doc;   // the values stay with the object
+        throw;
+    }
+    unsaved_.reset();
 }
 
 QString IniFile::ReadString(const QString& section, const QString& ident, const QString& def) const {
@@ -361,6 +383,13 @@ void IniFile::AddSection(const QString& section) {
     Save(false);
 }
 
+void IniFile::ReplaceWith(const IniFile& source) {
+    IniDocument& doc = Editable();
+    doc = *source.Current();
+    doc.unreadable = false;
+    Save(false);
+}
+
 void IniFile::EraseSection(const QString& section) {
     if (!SectionExists(section)) return;
     IniDocument& doc = Editable();
@@ -386,7 +415,7 @@ void IniFile::EndUpdate() {
     if (updateDepth_ == 0) return;
     if (--updateDepth_ > 0) return;
     std::shared_ptr<IniDocument> doc = std::move(pending_);
-    if (doc) StoreDocument(path_, *doc);
+    if (doc) Store(doc);
 }
 
 IniUpdate::~IniUpdate() {

@@ -7,9 +7,12 @@
 // leaves it as it is. A write replaces a
 // value in place, adds a new key at the end of its section and a new section
 // at the end of the file, keeps comments and order, and saves the whole file
-// with CRLF line ends through a temporary file, so a failed save leaves the
-// previous file intact. Each read sees the file on disk: a parsed copy per
-// path is reused only while the file's size and times are unchanged.
+// with CRLF line ends through SaveFileBytes, so a failed save leaves the
+// previous file intact. A write whose save fails throws, but its values stay
+// with the object: its reads give them, and each later write builds on them
+// and tries the save again. Otherwise each read sees the file on disk: a
+// parsed copy per path is reused only while the file's size and times are
+// unchanged.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -38,6 +41,15 @@ public:
     IniFile& operator=(const IniFile&) = delete;
 
     const QString& FileName() const { return path_; }
+    // The file exists but cannot be read (it then reads as empty).
+    bool Unreadable() const;
+    // Values written that could not be saved are held by the object.
+    bool HoldsUnsavedValues() const { return unsaved_ != nullptr; }
+    // From now on the object holds its values in memory only, starting empty,
+    // and never touches the file again (for a file that cannot be read, which
+    // must be left as it is).
+    void KeepInMemoryOnly();
+    bool InMemoryOnly() const { return memory_ != nullptr; }
 
     // Reads never throw.
     QString ReadString(const QString& section, const QString& ident, const QString& def) const;
@@ -56,12 +68,15 @@ public:
     void WriteInteger(const QString& section, const QString& ident, std::int32_t value);
     void WriteBool(const QString& section, const QString& ident, bool value);   // "1" or "0"
     void AddSection(const QString& section);   // an empty section, unless it exists
+    // Replaces all the file holds by what source holds, in one save.
+    void ReplaceWith(const IniFile& source);
     void EraseSection(const QString& section);
     void DeleteKey(const QString& section, const QString& ident);
 
     // Between BeginUpdate and EndUpdate the writes collect in memory and the
     // file is saved once at the end (the first write saves at once, so an
-    // unwritable file fails on it). Reads see the collected writes.
+    // unwritable file fails on it; the writes after it only collect). Reads
+    // see the collected writes.
     void BeginUpdate();
     void EndUpdate();   // saves; throws InOutError
 
@@ -69,10 +84,12 @@ private:
     std::shared_ptr<const IniDocument> Current() const;
     IniDocument& Editable();
     void Save(bool force);
+    void Store(const std::shared_ptr<IniDocument>& doc);
 
     QString path_;
     std::shared_ptr<IniDocument> memory_;    // the document of an in-memory file
     std::shared_ptr<IniDocument> pending_;   // the document being changed in an update
+    std::shared_ptr<IniDocument> unsaved_;   // written, but its save failed
     int updateDepth_ = 0;
     bool savedInUpdate_ = false;
 };

@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
 
 #include "platform/base/Error.h"
 #include "platform/base/FileReading.h"
+#include "platform/base/FileSave.h"
 
 namespace kv {
 
@@ -20,10 +20,6 @@ constexpr std::array<char16_t, 32> kHighControls{
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString FileError(const QString& what, const QString& path, const QString& reason) {
-    return what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + reason;
-}
 
 // Only a regular file, and no more of it than any reader takes.
 QByteArray ReadAllBytes(const QString& path) { return ReadFileBytes(path); }
@@ -103,24 +99,7 @@ bool TryReadTextLines(const QString& path, QStringList& lines) {
     }
 }
 
-void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    // The new file replaces the old one by a rename, which would turn a
-    // device or pipe into a plain file (and, for a folder, fail late): such
-    // a target is refused before anything is written.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        throw InOutError(FileError(QStringLiteral("cannot write"), path, QStringLiteral("not a file")));
-    }
-    // Unbuffered: a short write (disk full) shows in the count write returns;
-    // a buffered file would only fail in the flush, which commit does not report.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw InOutError(FileError(QStringLiteral("cannot write"), path, file.errorString()));
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        throw InOutError(FileError(QStringLiteral("cannot write"), path, file.errorString()));
-    }
-}
+void WriteFileBytes(const QString& path, const QByteArray& bytes) { SaveFileBytes(path, bytes); }
 
 void WriteTextLines(const QString& path, const QStringList& lines) { WriteFileBytes(path, EncodeTextLines(lines)); }
 

@@ -30,8 +30,8 @@ QByteArray EncodeTextLines(const QStringList& lines);
 QStringList ReadTextLines(const QString& path);
 // Reads the lines of a file into lines; false when it cannot be opened or read.
 bool TryReadTextLines(const QString& path, QStringList& lines);
-// Creates or replaces the file with the lines; throws InOutError on failure,
-// leaving an existing file as it was.
+// Creates or replaces the file with the lines through SaveFileBytes; throws
+// SaveError (an InOutError) on failure, leaving an existing file as it was.
 void WriteTextLines(const QString& path, const QStringList& lines);
 // Replaces the file with the bytes, as WriteTextLines does.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);

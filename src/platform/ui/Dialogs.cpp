@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/print/Printer.h"
 
@@ -43,23 +44,39 @@ bool ShowFileDialog(FileDialog& d, bool save) {
     if (!(d.Options & ofOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (d.Options & ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    QStringList filters;
-    for (const auto& [name, patterns] : d.FilterPairs()) filters.append(QtFilter(name, patterns));
+    QStringList filters, names;
+    for (const auto& [name, patterns] : d.FilterPairs()) {
+        filters.append(QtFilter(name, patterns));
+        names.append(name);
+    }
+    // The number (from 1) of a filter the dialog names: with its details
+    // hidden it gives the shown name only, not the whole filter.
+    const auto numberOf = [&filters, &names](const QString& chosen) {
+        qsizetype at = filters.indexOf(chosen);
+        if (at < 0) at = names.indexOf(chosen);
+        return static_cast<int>(at) + 1;
+    };
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(std::clamp(d.FilterIndex, 1, static_cast<int>(filters.size())) - 1));
     }
     if (!d.FileName.isEmpty()) dialog.selectFile(d.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    // With the patterns hidden, the dialog names the chosen filter by the
-    // text it shows, which is the pair's name alone.
-    const QString chosen = dialog.selectedNameFilter();
-    qsizetype index = filters.indexOf(chosen);
-    const auto pairs = d.FilterPairs();
-    for (qsizetype i = 0; index < 0 && i < pairs.size(); ++i) {
-        if (pairs[i].first.trimmed() == chosen.trimmed()) index = i;
+    // The dialog adds the kind's extension itself, so that its question
+    // before replacing a file asks about the name that will be written.
+    if (save) {
+        const auto suffixOf = [&d, numberOf](const QString& chosen) {
+            SaveDialog kind;
+            kind.Filter = d.Filter;
+            kind.DefaultExt = d.DefaultExt;
+            kind.FilterIndex = numberOf(chosen);
+            return kind.KindExtension();
+        };
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
     }
-    d.FilterIndex = static_cast<int>(index) + 1;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    d.FilterIndex = numberOf(dialog.selectedNameFilter());
     d.Files.clear();
     for (const QString& f : dialog.selectedFiles()) d.Files.append(save ? d.WithDefaultExt(f) : f);
     d.FileName = d.Files.first();
@@ -122,14 +139,39 @@ QList<QPair<QString, QString>> FileDialog::FilterPairs() const {
     return pairs;
 }
 
+QString FileDialog::KindExtension() const {
+    if (!DefaultExt.isEmpty()) return DefaultExt;
+    const auto pairs = FilterPairs();
+    if (FilterIndex < 1 || FilterIndex > pairs.size()) return QString();
+    for (const QString& pattern : pairs[FilterIndex - 1].second.split(u';', Qt::SkipEmptyParts)) {
+        const QString p = pattern.trimmed();
+        if (!p.startsWith(QStringLiteral("*."))) continue;
+        const QString extension = p.mid(2);
+        const bool plain = !extension.isEmpty() && std::all_of(extension.cbegin(), extension.cend(), [](QChar c) {
+            return c.isLetterOrNumber() || c == u'_' || c == u'-';
+        });
+        if (plain) return extension.toLower();
+    }
+    return QString();
+}
+
 QString FileDialog::WithDefaultExt(const QString& fileName) const {
-    if (DefaultExt.isEmpty() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
-    return fileName + u'.' + DefaultExt;
+    const QString extension = KindExtension();
+    if (extension.isEmpty() || fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
+    if (QFileInfo(fileName).fileName().isEmpty()) return fileName;   // a folder, no file name
+    return fileName.endsWith(u'.') ? fileName + extension : fileName + u'.' + extension;
 }
 
 bool CommonDialog::Execute() {
     const DialogHandler handler = CurrentHandler();
-    return handler ? handler(*this) : ShowQtDialog(*this);
+    const bool confirmed = handler ? handler(*this) : ShowQtDialog(*this);
+    // Every save dialog gives its names with the extension of the kind saved.
+    if (confirmed && Kind() == DialogKind::Save) {
+        auto& file = static_cast<FileDialog&>(*this);
+        file.FileName = file.WithDefaultExt(file.FileName);
+        for (QString& name : file.Files) name = file.WithDefaultExt(name);
+    }
+    return confirmed;
 }
 
 DialogHandler SetDialogHandler(DialogHandler handler) {

@@ -46,7 +46,13 @@ public:
     FileDialogOptions Options = ofHideReadOnly | ofEnableSizing;
     // The filter's (name, patterns) pairs.
     QList<QPair<QString, QString>> FilterPairs() const;
-    // A chosen file name with DefaultExt added when it has no extension.
+    // The extension of the file kind being saved: DefaultExt, else that of
+    // the first pattern of the chosen filter that names one ("*.lma" gives
+    // "lma"; "*.*" names none), in small letters.
+    QString KindExtension() const;
+    // A chosen file name with KindExtension added when it has none. A save
+    // dialog applies it to the names it returns, so that a file saved as
+    // "matA" is found again by the open dialog of its kind.
     QString WithDefaultExt(const QString& fileName) const;
 };
 

@@ -97,7 +97,7 @@ void SaveSystemFile(SaveDialog* dialog, QStringList& fileLines, const QStringLis
         AskCatalogueMessage(kMessageOverwrite, {path}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
         return;
     fileLines = lines;
-    SaveListFile(path, fileLines);
+    SaveListFileChecked(path, fileLines);
 }
 
 bool ReadSystemFile(const QString& fileName, qsizetype maxLines, bool longerFiles, QStringList& lines) {

@@ -87,7 +87,7 @@ void TForm33::Matrizenaddieren1Click(QObject* Sender) {
 void TForm33::SaveMatrixFile(int which, const QString& fileName) {
     MatrixFileLines->clear();
     *MatrixFileLines = MatrixFileLinesOf(MatrixCells(which == 0 ? StGd_Oben : StGd_Unten));
-    SaveListFile(fileName, *MatrixFileLines);
+    SaveListFileChecked(fileName, *MatrixFileLines);
 }
 
 void TForm33::MatrixAspeichern1Click(QObject* Sender) {

@@ -336,7 +336,7 @@ void TForm223::Speichern1Click(QObject* Sender) {
         if (!steps || !values) continue;
         for (qsizetype k = 0; k < steps->size() && k < values->size(); ++k) add(steps->at(k), values->at(k));
     }
-    SaveAlignedColumnFile(2, fileName, {&a, &b});
+    SaveAlignedColumnFileChecked(2, fileName, {&a, &b});
 }
 
 // --- examples -------------------------------------------------------------------------------

@@ -154,7 +154,7 @@ void TForm39::Speichern1Click(QObject* Sender) {
         if (!xs || !ys) continue;
         for (qsizetype k = 0; k < xs->size() && k < ys->size(); ++k) add(xs->at(k), ys->at(k));
     }
-    SaveAlignedColumnFile(2, fileName, {&a, &b});
+    SaveAlignedColumnFileChecked(2, fileName, {&a, &b});
 }
 
 // --- examples ---------------------------------------------------------------------------

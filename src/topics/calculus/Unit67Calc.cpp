@@ -236,8 +236,8 @@ void TForm67::Speichern1Click(QObject* Sender) {
         AskCatalogueMessage(kMsgOverwrite, {fileName}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
         return;
     if (!ValueTableX || !ValueTableFx || !ValueTableDerivative) return;
-    SaveAlignedColumnFile(ValueTableFileMode(*ValueTableFx, *ValueTableDerivative), fileName,
-                          {ValueTableX.get(), ValueTableFx.get(), ValueTableDerivative.get()});
+    SaveAlignedColumnFileChecked(ValueTableFileMode(*ValueTableFx, *ValueTableDerivative), fileName,
+                                 {ValueTableX.get(), ValueTableFx.get(), ValueTableDerivative.get()});
 }
 
 // --- examples ---------------------------------------------------------------------------------

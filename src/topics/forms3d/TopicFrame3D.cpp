@@ -204,7 +204,13 @@ void Topic3DForm::AddFormulaToList(const QString& file, const QString& formula) 
         ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
         return;
     }
-    AppendLinesToFile(file, {formula});
+    // A formula that cannot be stored is not listed as stored.
+    try {
+        AppendLinesToFile(file, {formula});
+    } catch (const Error& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
     Lb_Formeln->Items().Add(formula);
     SetListScrollWidth();
     Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
@@ -225,8 +231,13 @@ void Topic3DForm::DeleteSelectedFormula(const QString& file) {
     const QString line = Lb_Formeln->Items()[index];
     if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
                             MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        DeleteLineFromFile(file, line);
-        Lb_Formeln->Items().Delete(index);
+        // The list keeps a formula the file could not lose.
+        try {
+            DeleteLineFromFile(file, line);
+            Lb_Formeln->Items().Delete(index);
+        } catch (const Error& error) {
+            ShowErrorMessage(error.Message());
+        }
     }
     SetListScrollWidth();
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
@@ -234,8 +245,16 @@ void Topic3DForm::DeleteSelectedFormula(const QString& file) {
 
 void Topic3DForm::DeleteAllFormulas(const QString& file) {
     if (Confirmed(kMsgDeleteAll)) {
-        for (const QString& line : Lb_Formeln->Items().ToStringList()) DeleteLineFromFile(file, line);
-        Lb_Formeln->Clear();
+        // The list keeps the formulas from the first the file could not lose.
+        for (const QString& line : Lb_Formeln->Items().ToStringList()) {
+            try {
+                DeleteLineFromFile(file, line);
+            } catch (const Error& error) {
+                ShowErrorMessage(error.Message());
+                break;
+            }
+            Lb_Formeln->Items().Delete(0);
+        }
     }
     SetListScrollWidth();
 }

@@ -10,6 +10,8 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/FunctionTopicLegends.h"
 #include "view3d/builders/ParametricSurface.h"
@@ -223,7 +225,11 @@ void TForm201::M_Param1Click(QObject* Sender) {
         ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
         return;
     }
-    AppendLinesToFile(ExplicitListPath(), {explicitFormula});
+    try {
+        AppendLinesToFile(ExplicitListPath(), {explicitFormula});
+    } catch (const Error& error) {
+        ShowErrorMessage(error.Message());
+    }
 }
 
 void TForm201::FormelLoeschen1Click(QObject* Sender) {

@@ -254,7 +254,12 @@ void TForm3::FormActivate() {
 bool TForm3::FormCloseQuery() { return true; }
 
 void TForm3::FormClose(CloseAction& action) {
-    OfferSaveChanges();
+    // Entries the user wanted to keep stay in the open window when their
+    // save failed.
+    if (!OfferSaveChanges()) {
+        action = CloseAction::None;
+        return;
+    }
     for (std::unique_ptr<QStringList>* list : kLists) list->reset();
     action = CloseAction::Free;
 }

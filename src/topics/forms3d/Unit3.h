@@ -109,7 +109,11 @@ public:
     bool WriteSelfbuildFile(const QString& fileName);
     bool ReadSelfbuildFile(const QString& fileName);
     void ClearSelfbuild();
-    void OfferSaveChanges();
+    // Questions 143 and 144 for changed entries; false when they were to be
+    // saved and the save failed (shown).
+    bool OfferSaveChanges();
+    // "Save": the dialog, then the file; false only when the save failed.
+    bool SaveEntriesAs();
     // Runs an example of the menus.
     void RunExample(SelfbuildExample example);
 

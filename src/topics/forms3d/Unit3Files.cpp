@@ -75,17 +75,16 @@ void TForm3::ClearSelfbuild() {
     SelfbuildModified = 0;
 }
 
-void TForm3::OfferSaveChanges() {
-    if (!SelfbuildModified) return;
+bool TForm3::OfferSaveChanges() {
+    if (!SelfbuildModified) return true;
     bool save = false;
     if (!SelfbuildFileName.isEmpty()) {
         save = AskCatalogueMessage(kMsgFileChanged, {SelfbuildFileName}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
     } else if (Lb_Koord->Items().Count() > 0) {
         save = AskCatalogueMessage(kMsgSaveInputs, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
     }
-    if (!save) return;
-    if (SelfbuildFileKnown) WriteSelfbuildFile(SelfbuildFileName);
-    else Speichern1Click(Speichern1);
+    if (!save) return true;
+    return SelfbuildFileKnown ? WriteSelfbuildFile(SelfbuildFileName) : SaveEntriesAs();
 }
 
 bool TForm3::SaveAs(SaveDialog& dialog, const QString& title) {
@@ -97,15 +96,21 @@ bool TForm3::SaveAs(SaveDialog& dialog, const QString& title) {
 
 void TForm3::Neu1Click(QObject* Sender) {
     (void)Sender;
-    OfferSaveChanges();
+    // Entries that were to be saved and could not be are not cleared.
     SaveDialog& dialog = LinesMode() ? *SaveDialog1 : *SaveDialog2;
-    if (SaveAs(dialog, QStringLiteral("New selfbuild file"))) {
+    if (OfferSaveChanges() && SaveAs(dialog, QStringLiteral("New selfbuild file"))) {
         const QString path = dialog.FileName;
-        SelfbuildFileKnown = 1;
-        ClearSelfbuild();
-        SelfbuildFileName = path;
-        WriteSelfbuildFile(path);
-        ShowFileCaption();
+        // The new file is made before the entries are cleared, so that a
+        // file that cannot be made leaves them as they were.
+        try {
+            WriteSelfbuildLines(path, SelfbuildLists{}, LinesMode());
+            SelfbuildFileKnown = 1;
+            ClearSelfbuild();
+            SelfbuildFileName = path;
+            ShowFileCaption();
+        } catch (const Error& error) {
+            ShowErrorMessage(error.Message());
+        }
     }
     UpdateEntryButtons();
 }
@@ -138,13 +143,18 @@ void TForm3::Oeffnen1Click(QObject* Sender) {
 
 void TForm3::Speichern1Click(QObject* Sender) {
     (void)Sender;
+    SaveEntriesAs();
+}
+
+bool TForm3::SaveEntriesAs() {
     SaveDialog& dialog = LinesMode() ? *SaveDialog1 : *SaveDialog2;
-    if (!SaveAs(dialog, QStringLiteral("Save selfbuild file"))) return;
+    if (!SaveAs(dialog, QStringLiteral("Save selfbuild file"))) return true;
     const QString path = dialog.FileName;
-    if (!WriteSelfbuildFile(path)) return;
+    if (!WriteSelfbuildFile(path)) return false;
     SelfbuildFileName = path;
     ShowFileCaption();
     SelfbuildFileKnown = 1;
+    return true;
 }
 
 void TForm3::Drucken1Click(QObject* Sender) {

@@ -11,6 +11,8 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
@@ -543,8 +545,13 @@ void TForm90::FormelLoeschen1Click(QObject* Sender) {
     const QString line = Lb_Formeln->Items()[index];
     if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
                             MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        DeleteLineFromFile(FormulaStorePath(), line);
-        Lb_Formeln->Items().Delete(index);
+        // The list keeps a formula the file could not lose.
+        try {
+            DeleteLineFromFile(FormulaStorePath(), line);
+            Lb_Formeln->Items().Delete(index);
+        } catch (const Error& error) {
+            ShowErrorMessage(error.Message());
+        }
     }
     SetListScrollWidth();
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);

@@ -8,6 +8,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
+#include "platform/base/TextFiles.h"
 
 namespace kv {
 
@@ -89,7 +90,7 @@ bool ReadLibraryFile(const QString& path, QStringList& lines) {
 
 void WriteLibraryFiles(const QString& variableFile, const LibraryLists& lists) {
     const std::array<QString, 5> paths = LibraryFilePaths(variableFile);
-    for (std::size_t k = 0; k < paths.size(); ++k) SaveListFile(paths[k], lists[k]);
+    for (std::size_t k = 0; k < paths.size(); ++k) WriteTextLines(paths[k], lists[k]);
 }
 
 void PadLibraryLists(LibraryLists& lists) {

@@ -33,8 +33,9 @@ inline constexpr qint64 kMaxLibraryFileBytes = 4 * 1024 * 1024;
 // `lines` stays empty.
 bool ReadLibraryFile(const QString& path, QStringList& lines);
 
-// Writes the lists to the five files, in file order. A failed write shows
-// nothing and keeps the previous file.
+// Writes the lists to the five files, in file order. A file that cannot be
+// saved keeps its previous content and ends the writing: its SaveError is
+// thrown (the files before it are written).
 void WriteLibraryFiles(const QString& variableFile, const LibraryLists& lists);
 
 // Makes the lists that belong together equally long, as a library the

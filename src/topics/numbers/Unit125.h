@@ -97,7 +97,9 @@ public:
 
     // --- the library --------------------------------------------------------------------
     bool LoadFormulaLibrary(const QString& P);
-    void SaveFormulaLibrary(const QString& P);
+    // Writes the library's five files; a file that cannot be saved is shown
+    // (its name and the reason) and gives false.
+    bool SaveFormulaLibrary(const QString& P);
     void ClearFormulaLibrary();
     void RememberRecentLibrary(const QString& P);
     void BuildRecentLibraryMenu();
@@ -116,6 +118,8 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
+    // Writes the lists as the library P, as SaveFormulaLibrary does.
+    bool WriteLibrary(const QString& P, const LibraryLists& lists);
     // Who started a calculation: the failure texts depend on it.
     enum class Starter : std::uint8_t { Button, FormulaList, EditButton, Example };
     void Calculate(Starter starter);

@@ -6,6 +6,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/FormulaLibrary.h"
@@ -44,10 +45,18 @@ bool TForm125::LoadFormulaLibrary(const QString& P) {
     return true;
 }
 
-void TForm125::SaveFormulaLibrary(const QString& P) {
-    WriteLibraryFiles(P, Lists());
+bool TForm125::SaveFormulaLibrary(const QString& P) { return WriteLibrary(P, Lists()); }
+
+bool TForm125::WriteLibrary(const QString& P, const LibraryLists& lists) {
+    try {
+        WriteLibraryFiles(P, lists);
+    } catch (const SaveError& error) {
+        ShowSaveFailure(error);
+        return false;
+    }
     RememberRecentLibrary(P);
     Neu1->SetEnabled(true);
+    return true;
 }
 
 void TForm125::ClearFormulaLibrary() {
@@ -134,10 +143,11 @@ void TForm125::Neu1Click(QObject*) {
     PrepareLibraryDialog(dialog, u"New formula library file");
     if (dialog.Execute()) {
         const QString path = dialog.FileName;
-        if (ConfirmOverwrite(path)) {
+        // The five empty files are written before the lists are cleared, so
+        // that a library that cannot be created leaves the window as it was.
+        if (ConfirmOverwrite(path) && WriteLibrary(path, LibraryLists{})) {
             ClearFormulaLibrary();
             FormulaLibraryFile = path;
-            SaveFormulaLibrary(path);
             SetLibraryCaption(path);
         }
     }
@@ -169,8 +179,7 @@ void TForm125::Speichernunter1Click(QObject*) {
     PrepareLibraryDialog(dialog, u"Save formula library file");
     if (!dialog.Execute()) return;
     const QString path = dialog.FileName;
-    if (!ConfirmOverwrite(path)) return;
-    SaveFormulaLibrary(path);
+    if (!ConfirmOverwrite(path) || !SaveFormulaLibrary(path)) return;
     FormulaLibraryFile = path;
     SetLibraryCaption(path);
 }

@@ -253,18 +253,21 @@ void TForm11::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 }
 
 void TForm11::FormClose(CloseAction& action) {
+    bool save = false;
     if (Modified && !CurrentFile.isEmpty()) {
-        if (AskCatalogueMessage(kQuestionSaveChanged, {CurrentFile}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
-            Speichern1Click(Speichern1);
+        save = AskCatalogueMessage(kQuestionSaveChanged, {CurrentFile}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
     } else if (Modified && Lb_Werte->count() > 0) {
-        if (AskCatalogueMessage(kQuestionSaveInputs, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
-            Speichern1Click(Speichern1);
+        save = AskCatalogueMessage(kQuestionSaveInputs, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
     }
-    if (GlobalIni) {
-        for (int k = 0; k < 4; ++k)
-            GlobalIni->WriteString(QStringLiteral("Analyse"), QStringLiteral("Datei ") + QString::number(k + 1),
-                                   RecentFiles[static_cast<std::size_t>(k)]);
+    // Values the user wanted to keep are not dropped with the window when
+    // their save failed: the window stays open with them.
+    if (save && !SaveValues()) {
+        action = CloseAction::None;
+        return;
     }
+    for (int k = 0; k < 4; ++k)
+        IniWriteString(GlobalIni, QStringLiteral("Analyse"), QStringLiteral("Datei ") + QString::number(k + 1),
+                       RecentFiles[static_cast<std::size_t>(k)]);
     TopicForm::FormClose(action);
 }
 
@@ -507,11 +510,12 @@ void TForm11::AddRecentFile(const QString& FileName) {
     RebuildRecentItems();
 }
 
-void TForm11::SaveMeasuredValuesFile(const QString& FileName) {
-    SaveListFile(FileName, EnteredValues);
+bool TForm11::SaveMeasuredValuesFile(const QString& FileName) {
+    if (!SaveListFileChecked(FileName, EnteredValues)) return false;
     AddRecentFile(FileName);
     Modified = false;
     M_Neu->SetEnabled(true);
+    return true;
 }
 
 void TForm11::RewriteLoadedFile(const QString& FileName) {
@@ -588,18 +592,19 @@ void TForm11::SetFileCaption(const QString& FileName, bool newFile) {
                QStringLiteral("[ ") + QFileInfo(FileName).fileName() + QStringLiteral(" ]"));
 }
 
-void TForm11::LeaveCurrentValues() {
-    if (!Modified) return;
+bool TForm11::LeaveCurrentValues() {
+    if (!Modified) return true;
     if (!CurrentFile.isEmpty()) {
         if (AskCatalogueMessage(kQuestionSaveChanged, {CurrentFile}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
-            SaveMeasuredValuesFile(CurrentFile);
-        else
-            RewriteLoadedFile(CurrentFile);
+            return SaveMeasuredValuesFile(CurrentFile);
+        RewriteLoadedFile(CurrentFile);
     } else if (Lb_Werte->count() > 0) {
-        if (AskCatalogueMessage(kQuestionSaveInputs, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
-            Speichernunter1Click(Speichernunter1);
+        if (AskCatalogueMessage(kQuestionSaveInputs, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes &&
+            !SaveValuesAs())
+            return false;
         Modified = false;
     }
+    return true;
 }
 
 namespace {
@@ -656,41 +661,45 @@ void TForm11::RecentFileClick(QObject* Sender) {
     }
 }
 
-void TForm11::Speichern1Click(QObject*) {
-    if (FileKnown) SaveMeasuredValuesFile(CurrentFile);
-    else Speichernunter1Click(Speichernunter1);
-}
+bool TForm11::SaveValues() { return FileKnown ? SaveMeasuredValuesFile(CurrentFile) : SaveValuesAs(); }
 
-void TForm11::Speichernunter1Click(QObject*) {
+bool TForm11::SaveValuesAs() {
     const QString file = ChooseSaveFile(this, QStringLiteral("Save measured values file"));
-    if (file.isEmpty()) return;
-    SaveMeasuredValuesFile(file);
+    if (file.isEmpty()) return true;
+    if (!SaveMeasuredValuesFile(file)) return false;
     CurrentFile = file;
     SetFileCaption(file);
     FileKnown = true;
+    return true;
 }
 
+void TForm11::Speichern1Click(QObject*) { SaveValues(); }
+
+void TForm11::Speichernunter1Click(QObject*) { SaveValuesAs(); }
+
 void TForm11::M_NeuClick(QObject*) {
+    // When the values were to be saved and could not be, they stay: New
+    // would clear them.
+    bool left = true;
     if (!CurrentFile.isEmpty()) {
-        if (Modified) {
-            if (AskCatalogueMessage(kQuestionSaveChanged, {CurrentFile}, MsgDlgType::Confirmation, mbYes | mbNo) ==
-                mrYes)
-                SaveMeasuredValuesFile(CurrentFile);
-            else
-                RewriteLoadedFile(CurrentFile);
-        } else {
+        if (Modified &&
+            AskCatalogueMessage(kQuestionSaveChanged, {CurrentFile}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
+            left = SaveMeasuredValuesFile(CurrentFile);
+        else
             RewriteLoadedFile(CurrentFile);
-        }
     } else {
-        LeaveCurrentValues();
+        left = LeaveCurrentValues();
     }
-    const QString file = ChooseSaveFile(this, QStringLiteral("New measured values file"));
-    if (!file.isEmpty()) {
-        const bool existed = QFileInfo::exists(file);
+    const QString file = left ? ChooseSaveFile(this, QStringLiteral("New measured values file")) : QString();
+    // The new file is created before the values are cleared, so that a file
+    // that cannot be created leaves the window as it was.
+    const bool existed = !file.isEmpty() && QFileInfo::exists(file);
+    if (!file.isEmpty() && SaveListFileChecked(file, {})) {
         FileKnown = true;
         ClearMeasuredValues();
         CurrentFile = file;
-        SaveMeasuredValuesFile(file);
+        AddRecentFile(file);
+        M_Neu->SetEnabled(true);
         SetFileCaption(file, !existed);
         HideResultLabels();
         Lbl_Anzahl->SetCaption(QStringLiteral("0"));

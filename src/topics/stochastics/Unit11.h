@@ -79,7 +79,9 @@ public:
     void Ergebnissedrucken1Click(QObject* Sender);
 
     bool LoadMeasuredValuesFile(const QString& FileName);
-    void SaveMeasuredValuesFile(const QString& FileName);
+    // Saves the values; a save that fails is shown and leaves the values
+    // marked as changed. False then.
+    bool SaveMeasuredValuesFile(const QString& FileName);
 
 protected:
     void FormCreate() override;
@@ -100,8 +102,13 @@ private:
     void ClearResultLabels();
     void ResetInputEdit();
     void SetFileCaption(const QString& FileName, bool newFile = false);
-    // Question 143 or 144 before the values are left; false when the user cancels.
-    void LeaveCurrentValues();
+    // Question 143 or 144 before the values are left; false when the values
+    // were to be saved and the save failed.
+    bool LeaveCurrentValues();
+    // "Save" and "Save as ...": false only when a save failed (a cancelled
+    // dialog saves nothing and is no failure).
+    bool SaveValues();
+    bool SaveValuesAs();
     void NumericExample(const std::vector<const char*>& values, const char* width);
     std::vector<double> ListedValues() const;
     std::array<Label*, 11> ResultLabels() const;

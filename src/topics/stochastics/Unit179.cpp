@@ -425,7 +425,7 @@ bool TForm179::LoadSeriesFile(const QString& FileName) {
 
 void TForm179::SaveSeriesFile(const QString& FileName) {
     const Series s = Active();
-    SaveColumnFile4(FileName, {s.X, s.Y});
+    SaveColumnFile4Checked(FileName, {s.X, s.Y});
 }
 
 void TForm179::M_DateiClick(QObject*) { M_Speichern->SetEnabled(Active().List->count() > 0); }

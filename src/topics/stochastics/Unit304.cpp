@@ -351,7 +351,7 @@ void TForm304::ffnen1Click(QObject*) {
 void TForm304::M_SpeichernClick(QObject*) {
     QString file;
     if (ExecuteSaveFileDialog(QStringLiteral("Save file"), QStringLiteral("Files *.mwd|*.mwd"), file))
-        SaveColumnFile4(file, {CorrelationX.get(), CorrelationY.get()});
+        SaveColumnFile4Checked(file, {CorrelationX.get(), CorrelationY.get()});
 }
 
 // --- examples and print -----------------------------------------------------------------

@@ -189,34 +189,34 @@ void LoadGraph3DSettings(const QString& section, const QStringList& keys) {
 
 void SaveGraph3DSettings(const QString& section, const QStringList& keys) {
     if (!GraphIni) return;
-    try {
-        GraphIni->BeginUpdate();
+    // The store replaces the file in one piece: a failed save leaves the old
+    // file, every value still goes into memory for the run, and the file is
+    // reported once.
+    const auto reported = [](auto write) {
         try {
-            for (const QString& key : keys) {
-                const KeyTarget target = TargetOf(key);
-                switch (target.kind) {
-                    case KeyKind::Colour:
-                        GraphIni->WriteString(section, key, IntToStr(*target.colour));
-                        break;
-                    case KeyKind::FrameStyle:
-                        GraphIni->WriteString(section, key, IntToStr(Graph3DFrameStyle));
-                        break;
-                    case KeyKind::Switch:
-                        GraphIni->WriteBool(section, key, *target.flag != 0);
-                        break;
-                    case KeyKind::Unknown:
-                        break;
-                }
-            }
-        } catch (...) {
-            GraphIni->EndUpdate();
-            throw;
+            write();
+        } catch (const InOutError& error) {
+            ReportSettingsWriteFailure(*GraphIni, error);
         }
-        GraphIni->EndUpdate();
-    } catch (...) {
-        // The store replaces the file in one piece; a failed write leaves the
-        // old file and is dropped, as every write of the 3D settings is.
+    };
+    GraphIni->BeginUpdate();
+    for (const QString& key : keys) {
+        const KeyTarget target = TargetOf(key);
+        switch (target.kind) {
+            case KeyKind::Colour:
+                reported([&] { GraphIni->WriteString(section, key, IntToStr(*target.colour)); });
+                break;
+            case KeyKind::FrameStyle:
+                reported([&] { GraphIni->WriteString(section, key, IntToStr(Graph3DFrameStyle)); });
+                break;
+            case KeyKind::Switch:
+                reported([&] { GraphIni->WriteBool(section, key, *target.flag != 0); });
+                break;
+            case KeyKind::Unknown:
+                break;
+        }
     }
+    reported([] { GraphIni->EndUpdate(); });
 }
 
 }  // namespace kv

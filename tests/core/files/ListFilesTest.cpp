@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/stat.h>
 
 #include "core/files/ListFiles.h"
 #include "platform/base/Error.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 
 namespace kv {
@@ -150,6 +152,50 @@ TEST_F(ListFilesTest, SaveListFileDropsErrorsAndKeepsThePreviousFile) {
     }
     EXPECT_EQ(Read("s.txt"), "1,5\r\n\r\nGr\xC3\xB6\xC3\x9F" "e\r\n");
     EXPECT_NO_THROW(SaveListFile(PathOf("no/such/folder.txt"), {"x"}));
+}
+
+// The writers of the save commands write what the quiet ones write, and a
+// save that fails says so with the file and the reason, keeping the old file.
+TEST_F(ListFilesTest, CheckedWritersWriteAsTheOthersAndReportAFailure) {
+    const QStringList a{"1", "2"}, b{"x", "y"}, c{"p", "q"}, d{"5", "6"}, e{"e", "f"}, f{"g", "h"};
+    const QByteArray gap(13, ' ');
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> save;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"list", [&](const QString& p) { return SaveListFileChecked(p, {"1,5", "", "x"}); }, "1,5\r\n\r\nx\r\n"},
+        {"four", [&](const QString& p) { return SaveColumnFile4Checked(p, {&a, &b}); }, " 1 x \r\n 2 y \r\n"},
+        {"six", [&](const QString& p) { return SaveColumnFile6Checked(p, {&a, &b, &c, &d, &e, &f}); },
+         " 1 x p 5 e g \r\n 2 y q 6 f h \r\n"},
+        {"aligned", [&](const QString& p) { return SaveAlignedColumnFileChecked(2, p, {&a, &b}); },
+         " 1" + gap + "x\r\n 2" + gap + "y\r\n"},
+    };
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Files/taken.anf")));
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        test::MessageBoxScript boxes;
+        EXPECT_TRUE(cs.save(PathOf("Files/ok.txt")));
+        EXPECT_EQ(Read("Files/ok.txt"), cs.bytes);
+        EXPECT_FALSE(cs.save(PathOf("Files/taken.anf")));
+        {
+            test::ScopedReadOnlyFolder readOnly(PathOf("Files"));
+            EXPECT_FALSE(cs.save(PathOf("Files/ok.txt")));
+        }
+        EXPECT_EQ(Read("Files/ok.txt"), cs.bytes);
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+        EXPECT_EQ(boxes.Shown()[0].Text, "The file\r\n" + PathOf("Files/taken.anf") +
+                                             "\r\ncould not be saved: This name belongs to a folder.");
+        EXPECT_EQ(boxes.Shown()[1].Text,
+                  "The file\r\n" + PathOf("Files/ok.txt") + "\r\ncould not be saved: Permission denied.");
+        QFile::remove(PathOf("Files/ok.txt"));
+    }
+    // Lists that do not fit write nothing and give false.
+    const QStringList shortList{"only"};
+    EXPECT_FALSE(SaveColumnFile4Checked(PathOf("Files/short.txt"), {&a, &shortList}));
+    EXPECT_FALSE(QFile::exists(PathOf("Files/short.txt")));
 }
 
 TEST_F(ListFilesTest, DeleteLineRemovesTheFirstMatchInCapitals) {

@@ -51,19 +51,31 @@ TEST_F(SettingsRoutines, ReadBoolIsTrueForPositiveIntegersOnly) {
     }
 }
 
-TEST_F(SettingsRoutines, WritesGoToTheFileAndFailuresAreDropped) {
+// Writes go to the file; one that cannot be saved raises nothing, is
+// reported once in the run, and its values hold in memory.
+TEST_F(SettingsRoutines, WritesGoToTheFileAndFailuresAreReportedOnce) {
     IniWriteBool(ini_, "S", "Zero", true);
     IniWriteString(ini_, "New", "Key", "v");
     EXPECT_TRUE(IniReadBool(ini_, "S", "Zero"));
     EXPECT_EQ(ini_->ReadString("S", "Zero", QString()), "1");
     EXPECT_EQ(IniReadString(ini_, "NEW", "key"), "v");
 
+    test::MessageBoxScript boxes;
     std::unique_ptr<IniFile> nowhere = std::make_unique<IniFile>(dir_.filePath("no/such.ini"));
     EXPECT_NO_THROW(IniWriteString(nowhere, "A", "B", "C"));
-    EXPECT_NO_THROW(IniWriteBool(nowhere, "A", "B", true));
+    EXPECT_NO_THROW(IniWriteBool(nowhere, "A", "On", true));
+    EXPECT_EQ(IniReadString(nowhere, "A", "B"), "C");
+    EXPECT_TRUE(IniReadBool(nowhere, "A", "On"));
     std::unique_ptr<IniFile> unbound;
     EXPECT_NO_THROW(IniWriteBool(unbound, "A", "B", true));
     EXPECT_FALSE(IniReadBool(unbound, "A", "B"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Warning);
+    EXPECT_EQ(boxes.Shown()[0].Text.toStdString(),
+              ("The settings file\r\n" + dir_.filePath("no/such.ini") +
+               "\r\ncannot be saved: No such file or directory.\r\nThe program goes on with the settings of this "
+               "session; changes made now are lost when it ends.")
+                  .toStdString());
 }
 
 TEST(StrToIntOrZero, BlanksGiveZeroAndOtherTextsMustBeIntegers) {

@@ -8,6 +8,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/settings/StartupSettings.h"
 #include "platform/base/RegistryIniFile.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 #include "SettingsTestSupport.h"
 
@@ -301,20 +302,106 @@ TEST(StartupSettings, ExistingDataFilesAreLeftAlone) {
     EXPECT_TRUE(QFileInfo::exists(folder.Path() + "/Formulas/Mathe.fmw"));
 }
 
-TEST(StartupSettings, UnwritableSettingsEndTheSettingsPhaseButNotTheStart) {
+QString WriteFailure(const QString& path, const char* reason) {
+    return "The settings file\r\n" + path + "\r\ncannot be saved: " + QString::fromLatin1(reason) +
+           ".\r\nThe program goes on with the settings of this session; changes made now are lost when it ends.";
+}
+
+QString ReadFailure(const QString& path, const char* reason) {
+    return "The settings file\r\n" + path + "\r\ncannot be read: " + QString::fromLatin1(reason) +
+           ".\r\nThe program uses its default settings for this session and leaves the file as it is.";
+}
+
+QStringList Texts(const test::MessageBoxScript& boxes) {
+    QStringList texts;
+    for (const MessageBoxRequest& r : boxes.Shown()) texts << r.Text;
+    return texts;
+}
+
+// Settings files that cannot be written are reported, each once, and the
+// start goes on with every file's defaults in memory.
+TEST(StartupSettings, UnwritableSettingsAreReportedAndTheirDefaultsServeTheRun) {
     test::TempProgramFolder folder;
     test::ScopedStartup startup(32);
+    test::MessageBoxScript boxes;
     {
         test::ScopedFileSizeLimit limit(0);   // no file can get any content
         startup.Load();
     }
-    EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/IniFiles/Global.ini"));
-    EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/IniFiles/Graph.ini"));
-    EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/IniFiles/Col.ini"));
+    const QString ini = folder.Path() + "/IniFiles/";
+    EXPECT_FALSE(QFileInfo::exists(ini + "Global.ini"));
+    EXPECT_FALSE(QFileInfo::exists(ini + "Graph.ini"));
+    EXPECT_FALSE(QFileInfo::exists(ini + "Col.ini"));
     EXPECT_TRUE(QFileInfo(folder.Path() + "/Graph3D").isDir());
     EXPECT_TRUE(QFileInfo::exists(folder.Path() + "/Files/fordgl.fdd"));
     ASSERT_TRUE(GlobalIni && GraphIni && ColIni && MessageCatalogue);
-    EXPECT_EQ(IniReadString(ColIni, "U1", "Color1"), QString());
+    EXPECT_EQ(IniReadString(ColIni, "U1", "Color1"), "16711680");
+    EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "X");
+    EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XL-Koord"), "-30.000");
+    EXPECT_EQ(GraphIni->Text(), test::ExpectedSettingsFile("Graph-high-colour.ini"));
+    EXPECT_EQ(Texts(boxes), (QStringList{WriteFailure(ini + "Global.ini", "File too large"),
+                                         WriteFailure(ini + "Graph.ini", "File too large"),
+                                         WriteFailure(ini + "Col.ini", "File too large")}));
+    // Later writes keep to memory and say nothing more.
+    {
+        test::ScopedFileSizeLimit limit(0);
+        IniWriteString(GlobalIni, "Graph", "XText", "t");
+    }
+    EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "t");
+    EXPECT_EQ(boxes.Shown().size(), 3u);
+}
+
+// The folder IniFiles read-only, as in a school lab: a start on another
+// colour depth cannot switch the files, says so once for each, and runs with
+// the switched values.
+TEST(StartupSettings, AReadOnlySettingsFolderIsReportedAndTheSwitchHoldsInMemory) {
+    test::TempProgramFolder folder;
+    RecordVersion(QStringLiteral("4.00"));
+    folder.WriteFile("IniFiles/Global.ini", "[Graph]\r\nScreen=1\r\nXText=mine\r\n");
+    folder.WriteFile("IniFiles/Graph.ini", "[Krumm]\r\nHA=1\r\n");
+    folder.WriteFile("IniFiles/Col.ini", "[U1]\r\nColor1=255\r\n");
+    const QString ini = folder.Path() + "/IniFiles/";
+    test::ScopedStartup startup(16);
+    test::MessageBoxScript boxes;
+    {
+        test::ScopedReadOnlyFolder readOnly(folder.Path() + "/IniFiles");
+        startup.Load();
+    }
+    EXPECT_EQ(folder.ReadFile("IniFiles/Global.ini"), "[Graph]\r\nScreen=1\r\nXText=mine\r\n");
+    EXPECT_EQ(folder.ReadFile("IniFiles/Graph.ini"), "[Krumm]\r\nHA=1\r\n");
+    EXPECT_FALSE(IniReadBool(GlobalIni, "Graph", "Screen"));
+    EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "mine");
+    EXPECT_EQ(IniReadString(GraphIni, "Krumm", "HA"), "1");
+    EXPECT_EQ(IniReadString(GraphIni, "Krumm", "HintergrundColor1"), "8388608");   // the low-colour pair
+    EXPECT_EQ(IniReadString(GraphIni, "Kugel_Kugel", "HintergrundColor2"), "8388608");
+    EXPECT_EQ(IniReadString(ColIni, "U1", "Color1"), "255");
+    EXPECT_EQ(Texts(boxes), (QStringList{WriteFailure(ini + "Global.ini", "Permission denied"),
+                                         WriteFailure(ini + "Graph.ini", "Permission denied")}));
+}
+
+// A settings file that is there but cannot be read is said so and left as it
+// is; the run takes that file's defaults instead of empty values (the graph
+// keeps its axis captions), and later writes do not touch the file.
+TEST(StartupSettings, AnUnreadableSettingsFileIsReportedAndItsDefaultsServeTheRun) {
+    test::TempProgramFolder folder;
+    RecordVersion(QStringLiteral("4.00"));
+    folder.WriteFile("IniFiles/Global.ini", "[Graph]\r\nXText=mine\r\n");
+    folder.WriteFile("IniFiles/Graph.ini", "[Krumm]\r\nHA=1\r\n");
+    folder.WriteFile("IniFiles/Col.ini", "[U1]\r\nColor1=255\r\n");
+    const QString ini = folder.Path() + "/IniFiles/";
+    test::ScopedStartup startup(32);
+    test::MessageBoxScript boxes;
+    {
+        test::ScopedUnreadableFile unreadable(ini + "Global.ini");
+        startup.Load();
+        EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "X");
+        EXPECT_EQ(IniReadString(GlobalIni, "Graph", "YText"), "Y");
+        IniWriteString(GlobalIni, "Graph", "XText", "new");
+        EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "new");
+    }
+    EXPECT_EQ(folder.ReadFile("IniFiles/Global.ini"), "[Graph]\r\nXText=mine\r\n");
+    EXPECT_EQ(IniReadString(ColIni, "U1", "Color1"), "255");
+    EXPECT_EQ(Texts(boxes), QStringList{ReadFailure(ini + "Global.ini", "Permission denied")});
 }
 
 TEST(StartupSettings, AnUnwritableVersionRecordSkipsOnlyTheReset) {

@@ -203,8 +203,11 @@ TEST_F(GraphOptionsStoreTest, AFailedSaveKeepsTheOldFile) {
     GraphOptionsChoice choice = Choice();
     choice.savePermanently = true;
     {
+        test::MessageBoxScript boxes;
         test::ScopedFileSizeLimit limit(before.size() + 4);
-        EXPECT_EQ(StoreGraphOptions(choice), GraphOptionsOutcome::Stored);   // the write error is dropped
+        EXPECT_EQ(StoreGraphOptions(choice), GraphOptionsOutcome::Stored);   // the write error is reported once
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.Shown()[0].Text.startsWith(QStringLiteral("The settings file\r\n") + ColIni->FileName()));
     }
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(GraphStyles[kRecord].Colors[0], clRed);   // the options still hold for this run

@@ -175,7 +175,7 @@ TEST_F(GraphExportTest, TheGraphicPartIsThePlotBoxAtItsPlace) {
     });
 }
 
-TEST_F(GraphExportTest, SavingAsksBeforeOverwritingAndKeepsTheTypedName) {
+TEST_F(GraphExportTest, SavingAsksBeforeOverwritingAndAddsTheExtensionOfTheKind) {
     const QString existing = Path(QStringLiteral("old.jpg"));
     const QString bare = Path(QStringLiteral("noextension"));
     {
@@ -212,7 +212,7 @@ TEST_F(GraphExportTest, SavingAsksBeforeOverwritingAndKeepsTheTypedName) {
             test::DialogScript dialogs;
             dialogs.Save(bare, 1);
             graph.M_Ges_Bmp->Click();
-            EXPECT_TRUE(ReadBytes(bare).startsWith("BM"));
+            EXPECT_TRUE(ReadBytes(bare + QStringLiteral(".bmp")).startsWith("BM"));
         }
     });
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);   // the cancelled save wrote nothing

@@ -19,10 +19,12 @@
 #include "objects2d/dialogs/SeriesDialogs.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "platform/base/FileSave.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 #include "support/RecordValues.h"
 
@@ -522,6 +524,29 @@ TEST_F(SeriesDialogs, SaveWritesBlankSeparatedColumnsAndOpenReadsThemBack) {
     EXPECT_EQ(Copied(ObjectsLFO[0].LastSegmentIndex), 1);
     EXPECT_EQ(Copied(ObjectsLFO[0].X1[0]), 1.5);
     EXPECT_EQ(Copied(ObjectsLFO[0].Y2[1]), 0.125);
+}
+
+// A series saved where it cannot be written says why; the caption keeps no
+// file name.
+TEST_F(SeriesDialogs, ASaveThatFailsSaysWhyAndNamesNoFile) {
+    const QString path = ObjectsFile("walk.obl");
+    test::DialogScript dialogs;
+    dialogs.Save(path);
+    test::MessageBoxScript boxes;
+    {
+        test::ScopedReadOnlyFolder readOnly(folder_.filePath("Objects"));
+        Create(kLines, [&](Form& f) {
+            Add(f, {"1.5", "2", "3", "4"});
+            test::Trigger(f, "M_Speichern");
+            EXPECT_EQ(f.Caption(), "Serie of lines");
+            test::Click(f, "Btn_Abbruch");
+        });
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(boxes.Shown()[0].Text.toStdString(),
+              SaveFailureText(path, QStringLiteral("Permission denied")).toStdString());
 }
 
 TEST_F(SeriesDialogs, SavingOverAFileAsksFirst) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <bit>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "objects2d/transform/Rotation.h"
 #include "objects2d/transform/Translation.h"
 #include "objects2d/transform/TransformSelection.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 #include "support/RecordValues.h"
 
@@ -301,6 +303,32 @@ TEST_F(ObjectFileTest, AFailedSaveKeepsThePreviousFile) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.size(), 132);
+}
+
+// A full disk, a read-only folder, a name that is a folder: the save fails and
+// says so, and the file that was there keeps every byte.
+TEST_F(ObjectFileTest, ASaveThatCannotBeWrittenFailsAndKeepsThePreviousFile) {
+    test::SmallFileSystem disk(64);
+    if (!disk.Available()) GTEST_SKIP() << disk.Reason().toStdString();
+    const QString path = disk.FilePath(QStringLiteral("kept.obo"));
+    ASSERT_TRUE(WriteObjectFile(path, {}));
+    const QByteArray before = ObjectFileBytes({});
+    const std::int32_t i = BeginNewObject(kKindKRE);   // one circle: 935 bytes more
+    ObjectNames->append(ObjectEntry(kKindKRE, i));
+    ASSERT_TRUE(disk.Fill());
+    EXPECT_FALSE(WriteObjectFile(path, {}));
+    QFile::remove(disk.FilePath(QStringLiteral(".filler")));
+    {
+        test::ScopedReadOnlyFolder readOnly(disk.Path());
+        EXPECT_FALSE(WriteObjectFile(path, {}));
+    }
+    ASSERT_TRUE(QDir(disk.Path()).mkdir(QStringLiteral("folder.obo")));
+    EXPECT_FALSE(WriteObjectFile(disk.FilePath(QStringLiteral("folder.obo")), {}));
+    EXPECT_TRUE(QFileInfo(disk.FilePath(QStringLiteral("folder.obo"))).isDir());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.obo")});
 }
 
 TEST_F(ObjectFileTest, TranslatedImagesKeepTheirProvenanceThroughAFileByteForByte) {

@@ -153,19 +153,47 @@ TEST_F(IniFileTest, ReadsSeeChangesMadeOnDisk) {
     EXPECT_EQ(first.ReadString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("gone")), "gone");
 }
 
-TEST_F(IniFileTest, AFailedWriteThrowsAndKeepsThePreviousFile) {
+// A write whose save fails throws and leaves the file as it was; the program
+// goes on with the value in memory, and a later save writes all of them.
+TEST_F(IniFileTest, AFailedWriteThrowsKeepsThePreviousFileAndTheValueInMemory) {
     Write("f.ini", "[A]\r\nk=1\r\n");
     IniFile ini(PathOf("f.ini"));
     {
         test::ScopedFileSizeLimit limit(12);
         EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("long"), QStringLiteral("value")),
                      InOutError);
+        EXPECT_THROW(ini.WriteString(QStringLiteral("B"), QStringLiteral("k"), QStringLiteral("2")), InOutError);
     }
     EXPECT_EQ(Read("f.ini"), "[A]\r\nk=1\r\n");
-    EXPECT_FALSE(ini.ValueExists(QStringLiteral("A"), QStringLiteral("long")));
+    EXPECT_TRUE(ini.HoldsUnsavedValues());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("long"), QString()), "value");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("B"), QStringLiteral("k"), QString()), "2");
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("3"));
+    EXPECT_FALSE(ini.HoldsUnsavedValues());
+    EXPECT_EQ(Read("f.ini"), "[A]\r\nk=3\r\nlong=value\r\n\r\n[B]\r\nk=2\r\n");
     IniFile nowhere(PathOf("no/folder.ini"));
     EXPECT_THROW(nowhere.WriteBool(QStringLiteral("A"), QStringLiteral("k"), true), InOutError);
+    EXPECT_TRUE(nowhere.ReadBool(QStringLiteral("A"), QStringLiteral("k"), false));
     EXPECT_FALSE(QDir(PathOf("no")).exists());
+}
+
+// A file that cannot be read can be left alone for the run: the object then
+// holds its values in memory only; a whole text replaces the file in one save.
+TEST_F(IniFileTest, InMemoryOnlyLeavesTheFileAndReplaceWithSavesOnce) {
+    Write("g.ini", "[A]\r\nk=1\r\n");
+    IniFile ini(PathOf("g.ini"));
+    EXPECT_FALSE(ini.Unreadable());
+    ini.KeepInMemoryOnly();
+    EXPECT_TRUE(ini.InMemoryOnly());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("none")), "none");
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), "2");
+    EXPECT_EQ(Read("g.ini"), "[A]\r\nk=1\r\n");
+
+    const auto source = IniFile::InMemory("[X]\r\na=1\r\n\r\n[Y]\r\nb=2\r\n");
+    IniFile target(PathOf("g.ini"));
+    target.ReplaceWith(*source);
+    EXPECT_EQ(Read("g.ini"), "[X]\r\na=1\r\n\r\n[Y]\r\nb=2\r\n");
 }
 
 TEST_F(IniFileTest, AnUpdateSavesOnceAtItsEnd) {
@@ -218,6 +246,7 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWritten) {
     IniFile ini(PathOf("Global.ini"));
     {
         ScopedOrdinaryUser user;
+        EXPECT_TRUE(ini.Unreadable());
         EXPECT_EQ(ini.ReadString(QStringLiteral("Graph"), QStringLiteral("Key1"), QStringLiteral("d")), "d");
         EXPECT_THROW(ini.WriteString(QStringLiteral("Graph"), QStringLiteral("XText"), QStringLiteral("X")),
                      InOutError);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/ProgramFolder.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/MessageBox.h"
 #include "support/TestHooks.h"
 
@@ -86,7 +87,7 @@ TEST_F(LibraryFileReading, AFailedWriteKeepsThePreviousFile) {
     lists[kLibNames] = {QString(200, u'X')};
     {
         test::ScopedFileSizeLimit limit(64);
-        WriteLibraryFiles(Path("lib.fmv"), lists);
+        EXPECT_THROW(WriteLibraryFiles(Path("lib.fmv"), lists), SaveError);
     }
     EXPECT_EQ(folder_.ReadFile(QStringLiteral("lib.fmv")), QByteArrayLiteral("A\r\n"));
     EXPECT_TRUE(boxes_.Shown().empty());

@@ -4,6 +4,7 @@
 #include "FormulaLibraryFixture.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
+#include "platform/base/FileSave.h"
 #include "topics/numbers/FormulaLibraryFiles.h"
 
 namespace kv {
@@ -282,7 +283,7 @@ TEST_F(LibraryFilesWindow, AnExampleWithoutItsFilesFailsOnce) {
     });
 }
 
-// A failed save keeps the files as they were and shows nothing.
+// A failed save keeps the files as they were and says why.
 TEST_F(LibraryFilesWindow, AFailedSaveKeepsThePreviousFiles) {
     WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
     Run([&](TForm125& w) {
@@ -292,7 +293,9 @@ TEST_F(LibraryFilesWindow, AFailedSaveKeepsThePreviousFiles) {
     });
     EXPECT_EQ(FileLines("Formbibl.fmf"), QStringList{"S = \tA+B"});
     EXPECT_EQ(FileLines("Formbibl.fmv"), (QStringList{"A", "B"}));
-    EXPECT_TRUE(boxes.Shown().empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text.toStdString(),
+              SaveFailureText(LibraryPath("Formbibl.fmv"), QStringLiteral("File too large")).toStdString());
 }
 
 }  // namespace

@@ -153,18 +153,24 @@ TEST_F(Graph3DSettingsTest, SaveWritesTheVariablesAndLoadReadsThemBack) {
     EXPECT_EQ(Graph3DFrameOn, 1);
 }
 
-TEST_F(Graph3DSettingsTest, AFailedSaveKeepsTheOldFile) {
+// A failed save leaves the old file, says so once, and the run goes on with
+// the values it saved in memory.
+TEST_F(Graph3DSettingsTest, AFailedSaveKeepsTheOldFileAndTheValuesOfTheRun) {
     const QByteArray old("[Flaech]\r\nObjektColor1=255\r\n");
     Write(old.constData());
     Graph3DObjectColor1 = 65280;
+    test::MessageBoxScript boxes;
     {
         test::ScopedFileSizeLimit limit(0);
         SaveGraph3DSettings(QStringLiteral("Flaech"), Graph3DReloadKeys(QStringLiteral("Flaech")));
+        SaveGraph3DSettings(QStringLiteral("Flaech"), Graph3DReloadKeys(QStringLiteral("Flaech")));
     }
     EXPECT_EQ(folder.ReadFile(QStringLiteral("Graph.ini")), old);
-    EXPECT_EQ(Graph3DObjectColor1, 65280);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.Shown()[0].Text.startsWith(QStringLiteral("The settings file\r\n") + GraphIni->FileName()));
+    Graph3DObjectColor1 = 0;
     LoadGraph3DSettings(QStringLiteral("Flaech"), {QStringLiteral("ObjektColor1")});
-    EXPECT_EQ(Graph3DObjectColor1, 255);
+    EXPECT_EQ(Graph3DObjectColor1, 65280);
 }
 
 }  // namespace
