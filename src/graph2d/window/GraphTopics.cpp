@@ -52,14 +52,37 @@ std::vector<const GraphTopicRecord*>& Registered() {
 }
 
 // The records of each cascade in the order of their places, sorted when a
-// cascade is first asked for and again after a later registration.
+// cascade is first asked for and again after a later registration. A
+// cascade is known by the place member of GraphTopicPlaces or by the
+// function that reads a place kept beside its rule.
 struct CascadeCache {
-    std::vector<std::pair<GraphTopicPlace, std::vector<const GraphTopicRecord*>>> cascades;
+    std::vector<std::pair<GraphTopicPlace, std::vector<const GraphTopicRecord*>>> byMember;
+    std::vector<std::pair<GraphTopicPlaceOf, std::vector<const GraphTopicRecord*>>> byFunction;
 };
 
 CascadeCache& Cache() {
     static CascadeCache cache;
     return cache;
+}
+
+template <class PlaceOf>
+std::vector<const GraphTopicRecord*> Ordered(PlaceOf placeOf) {
+    std::vector<const GraphTopicRecord*> records;
+    for (const GraphTopicRecord* record : Registered())
+        if (placeOf(*record) != 0) records.push_back(record);
+    std::stable_sort(records.begin(), records.end(), [&placeOf](const GraphTopicRecord* a, const GraphTopicRecord* b) {
+        return placeOf(*a) < placeOf(*b);
+    });
+    return records;
+}
+
+template <class Key, class PlaceOf>
+std::span<const GraphTopicRecord* const> Cached(std::vector<std::pair<Key, std::vector<const GraphTopicRecord*>>>& cascades,
+                                               Key key, PlaceOf placeOf) {
+    for (const auto& [k, records] : cascades)
+        if (k == key) return records;
+    cascades.emplace_back(key, Ordered(placeOf));
+    return cascades.back().second;
 }
 
 void ApplyViewPresets(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -71,7 +94,7 @@ void ApplyViewPresets(ViewPresetStage stage, const ViewPresetForms& forms) {
 
 GraphTopicRegistration::GraphTopicRegistration(const GraphTopicRecord& record) {
     Registered().push_back(&record);
-    Cache().cascades.clear();
+    Cache() = {};
 }
 
 std::span<const GraphTopicRecord* const> RegisteredGraphTopics() {
@@ -79,17 +102,11 @@ std::span<const GraphTopicRecord* const> RegisteredGraphTopics() {
 }
 
 std::span<const GraphTopicRecord* const> GraphTopicsAt(GraphTopicPlace place) {
-    auto& cascades = Cache().cascades;
-    for (const auto& [p, records] : cascades)
-        if (p == place) return records;
-    std::vector<const GraphTopicRecord*> records;
-    for (const GraphTopicRecord* record : Registered())
-        if (record->Places.*place != 0) records.push_back(record);
-    std::stable_sort(records.begin(), records.end(), [place](const GraphTopicRecord* a, const GraphTopicRecord* b) {
-        return a->Places.*place < b->Places.*place;
-    });
-    cascades.emplace_back(place, std::move(records));
-    return cascades.back().second;
+    return Cached(Cache().byMember, place, [place](const GraphTopicRecord& r) { return r.Places.*place; });
+}
+
+std::span<const GraphTopicRecord* const> GraphTopicsAt(GraphTopicPlaceOf placeOf) {
+    return Cached(Cache().byFunction, placeOf, placeOf);
 }
 
 std::span<const GraphTopicRecord* const> GraphTopics() {

@@ -10,12 +10,17 @@ namespace kv {
 // One cascade's place in the records.
 using GraphTopicPlace = int GraphTopicPlaces::*;
 
+// A cascade whose place a record keeps beside its rule (a member struct of
+// the record with a Place of its own): gives that place, 0 for none.
+using GraphTopicPlaceOf = int (*)(const GraphTopicRecord& record);
+
 // Every registered record, in the order of registration.
 std::span<const GraphTopicRecord* const> RegisteredGraphTopics();
 
 // The registered records that take part in a cascade, in rising order of
 // their places there.
 std::span<const GraphTopicRecord* const> GraphTopicsAt(GraphTopicPlace place);
+std::span<const GraphTopicRecord* const> GraphTopicsAt(GraphTopicPlaceOf placeOf);
 
 // Every record once, for taking the snapshots of the topic windows.
 std::span<const GraphTopicRecord* const> GraphTopics();

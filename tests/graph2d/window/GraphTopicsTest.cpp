@@ -482,6 +482,29 @@ TEST(GraphTopics, EveryRuleHasAPlaceInItsCascade) {
     }
 }
 
+// A cascade whose places the records keep beside their rules runs them in
+// the order of those places, whatever the order they registered in, and
+// leaves out the records without a place.
+const GraphTopicRecord kLateStandIn{.Name = "stand-in placed 20"};
+const GraphTopicRegistration kLateStandInRegistration{kLateStandIn};
+const GraphTopicRecord kUnplacedStandIn{.Name = "stand-in without a place"};
+const GraphTopicRegistration kUnplacedStandInRegistration{kUnplacedStandIn};
+const GraphTopicRecord kEarlyStandIn{.Name = "stand-in placed 10"};
+const GraphTopicRegistration kEarlyStandInRegistration{kEarlyStandIn};
+
+int StandInPlace(const GraphTopicRecord& record) {
+    if (&record == &kEarlyStandIn) return 10;
+    if (&record == &kLateStandIn) return 20;
+    return 0;
+}
+
+TEST(GraphTopics, ACascadeByPlacesKeptBesideTheRulesRunsInTheirOrder) {
+    const auto records = GraphTopicsAt(&StandInPlace);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], &kEarlyStandIn);
+    EXPECT_EQ(records[1], &kLateStandIn);
+}
+
 // Topic windows opened per case and freed after it, over an empty formula
 // store (the windows with lists of stored formulas read it when they open).
 class TopicWindows : public test::GraphStateTest {
