@@ -231,6 +231,36 @@ TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsStayInTheOpenWindow) {
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
+// Opening another file first offers to save the typed values; when that
+// save fails the values stay and no file is opened over them.
+TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsAreNotReplacedByAnOpenedFile) {
+    Start(false);
+    const QString locked = folder.Path() + QStringLiteral("/Locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString file = locked + QStringLiteral("/values.anf");
+    test::ScopedReadOnlyFolder readOnly(locked);
+    test::DialogScript dialogs;
+    dialogs.Save(file);   // the save the question leads to; no open dialog follows
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form11"), [&](Form& form) {
+        auto& w = static_cast<TForm11&>(form);
+        for (const char* v : {"1", "2"}) {
+            w.Ed_Eingabe->SetText(QString::fromLatin1(v));
+            QTest::keyClick(w.Ed_Eingabe, Qt::Key_Return);
+        }
+        boxes.Answer(mrYes).Answer(mrOk);   // save the inputs? Yes; the failure's box
+        test::Trigger(w, "ffnen1");
+        EXPECT_EQ(w.Lb_Werte->count(), 2);
+        EXPECT_TRUE(w.Modified);
+        boxes.Answer(mrNo);
+        w.Close();
+    });
+    test::Trigger(*Form106, "M_Statistik");
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Form11, nullptr);
+    EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
+}
+
 // The same for the entries of "3D-Selfbuild".
 TEST_F(TopicSaves, SelfbuildEntriesWhoseSaveFailsStayInTheOpenWindow) {
     Start(false);

@@ -632,7 +632,8 @@ QString ChooseSaveFile(QWidget* owner, const QString& title) {
 }  // namespace
 
 void TForm11::ffnen1Click(QObject*) {
-    LeaveCurrentValues();
+    // Values that were to be saved and could not be stay in the window.
+    if (!LeaveCurrentValues()) return;
     OpenDialog dialog(this);
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     PrepareDialog(dialog, QStringLiteral("Open measured values file"));
@@ -650,8 +651,7 @@ void TForm11::ffnen1Click(QObject*) {
 
 void TForm11::RecentFileClick(QObject* Sender) {
     auto* item = qobject_cast<MenuItem*>(Sender);
-    if (!item) return;
-    LeaveCurrentValues();
+    if (!item || !LeaveCurrentValues()) return;
     const QString path = item->Caption().mid(3);
     if (LoadMeasuredValuesFile(path)) {
         SetFileCaption(path);
