@@ -132,7 +132,7 @@ void Painter::Lines() {
     UsePen(4);
     if (o_.Incircle) {
         Circle(t_.Incentre, t_.Inradius);
-        Mark(t_.Incentre, Colour(4), QStringLiteral("C"), 4);
+        Mark(t_.Incentre, Colour(4), QStringLiteral("I"), 4);
     }
     UsePen(6);
     if (o_.Perpendiculars) {

@@ -182,9 +182,9 @@ QStringList MouseTriangleValueLines(const MouseTriangle& t, bool excircles) {
         QStringLiteral("Median mb = ") + length(t.B, t.MidCA),
         QStringLiteral("Median mc = ") + length(t.C, t.MidAB),
         QStringLiteral("Circumradius R = (") + Fixed(t.Circumradius),
-        QStringLiteral("Orthocentre O (") + CoordinateText(t.Circumcentre) + u')',
+        QStringLiteral("Circumcentre O (") + CoordinateText(t.Circumcentre) + u')',
         QStringLiteral("Inradius r = (") + Fixed(t.Inradius),
-        QStringLiteral("Centroid C (") + CoordinateText(t.Incentre) + u')',
+        QStringLiteral("Incentre I (") + CoordinateText(t.Incentre) + u')',
         QStringLiteral("Area A = ") + Fixed(t.Area) + QStringLiteral(" SU"),
     };
     if (excircles) {

@@ -42,7 +42,7 @@ std::vector<ResultLine> RegularPolygonResultLines(const RegularPolygonMeasures& 
         {40, QStringLiteral("Inradius r = ") + Number(m.inradius)},
         {60, QStringLiteral("Circumradius R = ") + Number(m.circumradius)},
         {80, QStringLiteral("Side s = ") + Number(m.side)},
-        {100, QStringLiteral("Interior angle phi = ") + Number(360 / n) + QStringLiteral(" °")},
+        {100, QStringLiteral("Interior angle phi = ") + Number((n - 2) * 180 / n) + QStringLiteral(" °")},
         {120, QStringLiteral("Area A = ") + Number(m.area) + QStringLiteral(" SU")},
         {140, QStringLiteral("Sum of angles = ") + Whole((2 * n - 4) * 90) + QStringLiteral(" °")},
         {160, QStringLiteral("Sum of diagionals = ") + Whole(n * (n - 3) / 2)},

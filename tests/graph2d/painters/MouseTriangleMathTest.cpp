@@ -130,8 +130,8 @@ TEST_P(MouseTriangleValues, ListTheThreeFourFiveTriangle) {
         // From A to D = (12/7, 12/7) on BC, from B to F = (0, 4/3), from C to E = (1.5, 0).
         "Bisector ba = 2.424", "Bisector bb = 4.216", "Bisector bc = 3.354",
         "Median ma = 2.500", "Median mb = 4.272", "Median mc = 3.606",
-        "Circumradius R = (2.500", "Orthocentre O (2.000 / 1.500)", "Inradius r = (1.000",
-        "Centroid C (1.000 / 1.000)", "Area A = 6.000 SU",
+        "Circumradius R = (2.500", "Circumcentre O (2.000 / 1.500)", "Inradius r = (1.000",
+        "Incentre I (1.000 / 1.000)", "Area A = 6.000 SU",
         "Excircle r1 = 6.000  MPA1 (6.000 / 6.000)",
         "Excircle r2 = 3.000  MPA2 (3.000 / -3.000)    2.000  MPA3 (-2.000 / 2.000)",
     };

@@ -83,7 +83,8 @@ TEST_P(PolygonResultLines, CountAnglesAndDiagonalsOfLargePolygons) {
     EXPECT_EQ(lines[0].text, QStringLiteral("Count of edges n = 200"));
     EXPECT_EQ(lines[6].text, QStringLiteral("Sum of angles = 35640 °"));
     EXPECT_EQ(lines[7].text, QStringLiteral("Sum of diagionals = 19700"));
-    EXPECT_EQ(lines[4].text, QStringLiteral("Interior angle phi = 1") + QChar(GetParam()) + QStringLiteral("800 °"));
+    // (200 - 2) * 180 / 200.
+    EXPECT_EQ(lines[4].text, QStringLiteral("Interior angle phi = 178") + QChar(GetParam()) + QStringLiteral("200 °"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, PolygonResultLines, ::testing::Values(u'.', u','));
