@@ -36,6 +36,11 @@ struct TopicStart {
     void (*releaseAuxiliary)() = nullptr;
 };
 
+const QString& TopicStartFormula() {
+    static const QString formula = QStringLiteral("(X)");
+    return formula;
+}
+
 void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     ExampleRunning = 0;
     TopicFormOpen = 1;
@@ -52,7 +57,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     GraphItemList = std::make_unique<QStringList>(start.items);
     CreateFormIfNeeded(Form2);
     GraphFormulaListMode = 1;
-    GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("(X)")});
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{TopicStartFormula()});
     RadianMode = 1;
     ShowFormModal(Form2, 1);
     GraphItemList.reset();
@@ -71,6 +76,10 @@ constexpr std::uint8_t kStyleTriangleGraphically = 23;
 constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
 
 }  // namespace
+
+void TakeBackTopicFormula() {
+    if (GraphFormulaList && *GraphFormulaList == QStringList{TopicStartFormula()}) GraphFormulaList->clear();
+}
 
 void RunCircleLinePointGraph(TForm106&) {
     TopicStart start{static_cast<std::uint8_t>(kModeCircleLinePoint + 52)};

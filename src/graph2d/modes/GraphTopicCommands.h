@@ -7,6 +7,11 @@ namespace kv {
 
 class TForm106;
 
+// Takes back the formula "(X)" an interactive topic was started with, when
+// the topic ends while the graph window stays open: the graph then draws no
+// curve nobody asked for.
+void TakeBackTopicFormula();
+
 // Geometry > Circle > "Circle - Straight line - Point with mouse": circle,
 // point, second circle and straight line dragged by their points, with the
 // side panel choosing the figure.

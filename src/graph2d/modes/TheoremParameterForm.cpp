@@ -1,5 +1,7 @@
 #include "graph2d/modes/TheoremParameterForm.h"
 
+#include "graph2d/modes/GraphTopicCommands.h"
+
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/modes/Unit325.h"
 #include "graph2d/window/GraphState.h"
@@ -87,6 +89,7 @@ void TheoremParameterForm::Button1Click(QObject* Sender) {
 void TheoremParameterForm::FormClose(CloseAction& action) {
     TopicFormOpen = 0;
     GraphMode = 0;
+    TakeBackTopicFormula();
     action = CloseAction::Free;
 }
 

@@ -1,5 +1,6 @@
 #include "graph2d/modes/TopicSidePanel.h"
 
+#include "graph2d/modes/GraphTopicCommands.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
@@ -49,6 +50,7 @@ void TopicSidePanel::FormClose(CloseAction& action) {
         // The topic ends; the graph window stays open without it.
         TopicFormOpen = 0;
         GraphMode = 0;
+        TakeBackTopicFormula();
     }
     action = CloseAction::Free;
     if (clearVariable_) clearVariable_();

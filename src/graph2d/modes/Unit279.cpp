@@ -54,11 +54,6 @@ void TForm279::ShowValues() {
     Label3->SetCaption(RadiusText());
 }
 
-void TForm279::FormClose(CloseAction& action) {
-    TopicSidePanel::FormClose(action);
-    if (GraphFormulaList) GraphFormulaList->clear();
-}
-
 void TForm279::Scr_EckenChange(QObject* Sender) {
     if (Form2) Form2->MausOperation(Sender);
     ShowValues();

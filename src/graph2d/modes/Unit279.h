@@ -41,12 +41,6 @@ public:
 
     // The one handler of the scroll bars, the radio buttons and the boxes.
     void Scr_EckenChange(QObject* Sender);
-
-protected:
-    // Closing the panel ends the topic. The graph window stays open; the
-    // formula it was handed only to have one, "(X)", is taken back, so that
-    // its next redraw shows no line nobody asked for.
-    void FormClose(CloseAction& action) override;
 };
 
 inline constinit TForm279* Form279 = nullptr;
