@@ -104,7 +104,6 @@ void DistributionWindow::BindEnterCycle(std::initializer_list<MaskEdit*> edits, 
 
 void DistributionWindow::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     DensityList = std::make_unique<QStringList>();
     DistributionList = std::make_unique<QStringList>();
     DrawPenPreview(*Image2, 1);

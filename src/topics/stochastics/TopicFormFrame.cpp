@@ -348,6 +348,7 @@ void TopicForm::FormCreate() {
     }
     if (values_.StatusWritten == TopicStatusMoment::FormCreate) WriteStatusText();
     EnableGraphLayouts();
+    BindRefusalMessages();   // the number fields tell of a character they refuse
 }
 
 void TopicForm::EnableGraphLayouts() {

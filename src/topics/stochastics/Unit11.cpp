@@ -217,7 +217,6 @@ std::array<Label*, 11> TForm11::ResultLabels() const {
 
 void TForm11::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     DrawPenPreview(*Image1, 1);
     Canvas& bar = Image2->Canvas();
     bar.Brush.SetColor(static_cast<TColor>(FillColours[kBarColour]));

@@ -232,7 +232,6 @@ void TForm179::BindHandlers() {
 
 void TForm179::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     for (auto* list : {&MeasureSeries1X, &MeasureSeries1Y, &MeasureSeries2X, &MeasureSeries2Y})
         *list = std::make_unique<QStringList>();
     SetEditMasks({Ed_A, Ed_B, Ed_C, Ed_D}, QString::fromUtf16(kEditMask));

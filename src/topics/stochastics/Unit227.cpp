@@ -125,7 +125,6 @@ void TForm227::BuildBottomPanel() {
 
 void TForm227::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     for (Panel* line : {Panel1, Panel2, Panel3, Panel4}) line->SetColor(clBlack);
     SetEditMasks({Ed_1, Ed_2, Ed_3, Ed_4}, QString::fromUtf16(kCountMask));
     ListBox1->Clear();

@@ -220,7 +220,6 @@ void TForm30::BindHandlers() {
 
 void TForm30::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     DrawPenPreview(*Image1, 1);
     DrawPenPreview(*Image2, 2);
     SetStartValues();

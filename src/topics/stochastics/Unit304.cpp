@@ -174,7 +174,6 @@ void TForm304::BindHandlers() {
 
 void TForm304::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     for (auto* list : {&CorrelationX, &CorrelationY, &CorrelationResult}) *list = std::make_unique<QStringList>();
     DrawPenPreview(*Image1, 1);
     SetEditMasks({Ed_X, Ed_Y}, QString::fromUtf16(kEditMask));

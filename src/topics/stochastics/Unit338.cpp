@@ -171,7 +171,6 @@ void TForm338::BuildBottomPanel() {
 
 void TForm338::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     for (MaskEdit* edit : {Ed_n, Ed_N_Einzel, Ed_K}) edit->SetEditMask(QString::fromUtf16(kNumberMask));
     ListBox1->SetHorizontalExtent(kListScrollWidth);
     DrawBinomialFormula(*Image1);

@@ -179,7 +179,6 @@ void TForm37::BindHandlers() {
 
 void TForm37::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     DrawPenPreview(*Image1, 1);
     Image2->Canvas().FillSolid(0, 0, Image2->Width(), Image2->Height(),
                                static_cast<TColor>(FillColours[kFillRegressionPoints]));

@@ -153,7 +153,6 @@ void TForm92::BindHandlers() {
 
 void TForm92::FormCreate() {
     TopicForm::FormCreate();
-    BindRefusalMessages();   // the number fields tell of a character they refuse
     for (MaskEdit* edit : {Ed_N_Oben, Ed_K, Ed_N_Unten}) edit->SetEditMask(QString::fromUtf16(kCountMask));
     ClearFields(this, {Ed_N_Oben, Ed_K, Ed_N_Unten, Ed_Gruppen, Lbl_Fak, Lbl_Var_Ohne, Lbl_Var_Mit, Lbl_Kom_Ohne,
                        Lbl_Kom_Mit, Lbl_Per_Unten});
