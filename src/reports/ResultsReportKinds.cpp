@@ -4,6 +4,7 @@
 #include "reports/ResultsReportKinds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kv {
 

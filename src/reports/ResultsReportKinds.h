@@ -5,7 +5,6 @@
 // ask these functions; they never look at a topic window themselves.
 #pragma once
 #include <span>
-#include <vector>
 
 #include "reports/ReportRegistry.h"
 
