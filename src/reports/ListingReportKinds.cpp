@@ -22,8 +22,9 @@ ListingTables& Tables() {
 const std::vector<ColumnReportTitleRow>& SortedTitles() {
     ListingTables& t = Tables();
     if (!t.sorted) {
-        std::stable_sort(t.titles.begin(), t.titles.end(),
-                         [](const ColumnReportTitleRow& a, const ColumnReportTitleRow& b) { return a.Place < b.Place; });
+        std::stable_sort(
+            t.titles.begin(), t.titles.end(),
+            [](const ColumnReportTitleRow& a, const ColumnReportTitleRow& b) { return a.Place < b.Place; });
         t.sorted = true;
     }
     return t.titles;

@@ -139,8 +139,10 @@ const ReportRegistration kSystemKind{
     ResultsReportKind{kReportEquationSystem, RowSource::WorkList2, nullptr, &EquationSystemHeader, nullptr}};
 const ReportRegistration kSystemColumn1{
     CellRow{kSystem, DetailColumn::Column1, 340, &SystemOpen, &WorkList<&ReportList2>}};
-const ReportRegistration kSystemColumn2{CellRow{kSystem, DetailColumn::Column2, 80, &SystemOpen, &WorkList<&ReportList3>}};
-const ReportRegistration kSystemColumn3{CellRow{kSystem, DetailColumn::Column3, 70, &SystemOpen, &WorkList<&ReportList4>}};
+const ReportRegistration kSystemColumn2{
+    CellRow{kSystem, DetailColumn::Column2, 80, &SystemOpen, &WorkList<&ReportList3>}};
+const ReportRegistration kSystemColumn3{
+    CellRow{kSystem, DetailColumn::Column3, 70, &SystemOpen, &WorkList<&ReportList4>}};
 
 }  // namespace
 

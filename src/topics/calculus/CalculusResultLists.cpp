@@ -125,7 +125,8 @@ const ReportRegistration kZerosKind1{
     ResultsReportKind{kReportZerosMethod1, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr}};
 const ReportRegistration kZerosKind2{
     ResultsReportKind{kReportZerosMethod2, RowSource::WorkList1, nullptr, &ZerosHeader, nullptr}};
-const ReportRegistration kZerosColumn1{CellRow{kZeros, DetailColumn::Column1, 310, &ZerosOpen, &WorkList<&ReportList2>}};
+const ReportRegistration kZerosColumn1{
+    CellRow{kZeros, DetailColumn::Column1, 310, &ZerosOpen, &WorkList<&ReportList2>}};
 const ReportRegistration kZerosColumn3{CellRow{kZeros, DetailColumn::Column3, 30, &ZerosOpen, &WorkList<&ReportList3>}};
 
 }  // namespace

@@ -22,7 +22,9 @@ QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString()
 
 bool IntegrationMethodLines(TForm21&) {
     const TForm223& w = *Form223;
-    const ListBox* table = ReportTopic == kReportIntegrationMethod1 ? w.Lb_Links : ReportTopic == kReportIntegrationMethod2 ? w.Lb_Rechts : nullptr;
+    const ListBox* table = ReportTopic == kReportIntegrationMethod1   ? w.Lb_Links
+                           : ReportTopic == kReportIntegrationMethod2 ? w.Lb_Rechts
+                                                                      : nullptr;
     if (table) {
         Strings& items = const_cast<ListBox*>(table)->Items();
         for (int i = 0; i < items.Count(); ++i) *ReportList1 << items[i];

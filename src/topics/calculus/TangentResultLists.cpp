@@ -37,7 +37,8 @@ constexpr const char* kTopic = "Tangent - Normal - Secant (Form55)";
 bool WindowOpen() { return IsFormAssigned(Form55); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 200, &WindowOpen, &TangentLines}};
-const ReportRegistration kKind{ResultsReportKind{kReportTangent, RowSource::WorkList1, nullptr, &TangentHeader, nullptr}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportTangent, RowSource::WorkList1, nullptr, &TangentHeader, nullptr}};
 const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 290, &WindowOpen, &WorkList<&ReportList1>}};
 
 }  // namespace

@@ -98,7 +98,8 @@ void CircleLineSheet(TForm21& form) {
 
 namespace {
 
-const ReportRegistration kKind{ResultsReportKind{kReportCircleLine, RowSource::OnePass, nullptr, nullptr, &CircleLineSheet}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportCircleLine, RowSource::OnePass, nullptr, nullptr, &CircleLineSheet}};
 
 }  // namespace
 

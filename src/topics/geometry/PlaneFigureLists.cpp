@@ -147,7 +147,8 @@ bool RightOpen() { return IsFormAssigned(Form68); }
 const ReportRegistration kEllipseBlock{ContentBlock{kEllipse, 90, &EllipseOpen, &EllipsePolygonLines}};
 const ReportRegistration kEllipseKind{
     ResultsReportKind{kReportEllipsePolygon, RowSource::WorkList1, nullptr, &EllipsePolygonHeader, nullptr}};
-const ReportRegistration kEllipseColumn1{CellRow{kEllipse, DetailColumn::Column1, 90, &EllipseOpen, &WorkList<&ReportList1>}};
+const ReportRegistration kEllipseColumn1{
+    CellRow{kEllipse, DetailColumn::Column1, 90, &EllipseOpen, &WorkList<&ReportList1>}};
 
 const ReportRegistration kGeneralBlock{ContentBlock{kGeneral, 100, &GeneralOpen, &GeneralTriangleLines}};
 const ReportRegistration kGeneralKind{
@@ -158,7 +159,8 @@ const ReportRegistration kGeneralColumn1{
 const ReportRegistration kRightBlock{ContentBlock{kRight, 110, &RightOpen, &RightTriangleLines}};
 const ReportRegistration kRightKind{
     ResultsReportKind{kReportRightTriangle, RowSource::WorkList1, nullptr, &RightTriangleHeader, nullptr}};
-const ReportRegistration kRightColumn1{CellRow{kRight, DetailColumn::Column1, 110, &RightOpen, &WorkList<&ReportList1>}};
+const ReportRegistration kRightColumn1{
+    CellRow{kRight, DetailColumn::Column1, 110, &RightOpen, &WorkList<&ReportList1>}};
 
 }  // namespace
 
