@@ -4,12 +4,10 @@
 #include "construction3d/ObjectCharacters3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
-#include "core/forms/FormHelpers.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "platform/ui/Controls.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/Unit7.h"
 
 namespace kv {
 
@@ -75,8 +73,7 @@ void TForm188::Btn_AbbruchClick(QObject* Sender) {
 
 void TForm188::Drucken1Click(QObject* Sender) {
     (void)Sender;
-    CreateReportForm(Form7, kListingObjectProperties);
-    if (Form7) PreviewReport(Form7, Form7->Rep);
+    PrintReport({ReportForm::Listing, kListingObjectProperties, 1});
 }
 
 void TForm188::InZwischenablagekopieren1Click(QObject* Sender) {

@@ -1,6 +1,6 @@
 // The listing report form: the data loop, the page headers and the cells of
-// its three reports, and its life cycle. What a kind lists comes from
-// ListingReportKinds.
+// its three reports, and its life cycle. What a kind lists comes from the
+// entries the topics registered (ListingReportKinds).
 #include "reports/Unit7.h"
 
 #include "reports/ListingReportKinds.h"
@@ -104,78 +104,13 @@ void TForm7::RepAfterPreview(QObject*) {
 }
 
 void TForm7::QRBand1BeforePrint(QObject*, bool&) {
-    const TReportKind kind = ReportTopic;
-    // One column without headings, for the plain lists.
-    switch (kind) {
-    case kListingMeasuredValues:
-    case kListingStatistics:
-    case kListingSeries1:
-    case kListingSeries2:
-    case kListingSeries1Results:
-    case kListingSeries2Results:
-    case kListingDerivatives:
-    case kListingObjectProperties:
-        SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10}, false);
-        if (kind == kListingSeries1 || kind == kListingSeries2) SetLabelsEnabled({4}, true);
-        if (kind == kListingDerivatives) SetLabelsEnabled({6}, true);
-        break;
-    case kListingSelfbuild:
-        SetLabelsEnabled({4, 5, 7, 8, 9, 10}, false);
-        if (const std::optional<QString> heading = SelfbuildHeading()) QRLabel[6]->Caption = *heading;
-        break;
-    case kListingFormulaLibrary:
-        SetLabelsEnabled({5, 7, 8, 9, 10}, false);
-        QRLabel[1]->Caption = QStringLiteral("Formula library - Saved formulae");
-        QRLabel[6]->Caption = QStringLiteral("Formula");
-        break;
-    case kListingVariables:
-        SetLabelsEnabled({9, 10}, false);
-        QRLabel[1]->Caption = QStringLiteral("Formula library - Definined variables");
-        QRLabel[6]->Caption = QStringLiteral("Variable");
-        QRLabel[7]->Caption = QStringLiteral("Value");
-        QRLabel[8]->Caption = QStringLiteral("Text");
-        break;
-    default: break;
-    }
-
-    switch (kind) {
-    case kListingMeasuredValues:
-        QRLabel[1]->Caption = QStringLiteral("Statistical analysis of measured values - measured values");
-        break;
-    case kListingStatistics: QRLabel[1]->Caption = QStringLiteral("Statistical analysis of measured values"); break;
-    case kListingSelfbuild: QRLabel[1]->Caption = QStringLiteral("3D-Selfbuild - Coordinate values"); break;
-    case kListingSeries1: QRLabel[1]->Caption = QStringLiteral("Series of measurements 1"); break;
-    case kListingSeries2: QRLabel[1]->Caption = QStringLiteral("Series of measurements 2"); break;
-    case kListingSeries1Results: QRLabel[1]->Caption = QStringLiteral("Results - Series of measurements 1"); break;
-    case kListingSeries2Results: QRLabel[1]->Caption = QStringLiteral("Results - Series of measurements 2"); break;
-    case kListingDerivatives: QRLabel[1]->Caption = DerivativesTitle(); break;
-    case kListingObjectProperties: QRLabel[1]->Caption = QStringLiteral("Object properties 3D-Object"); break;
-    default: break;
-    }
-
-    // The function over its derivatives is a plain line, not a heading.
-    if (kind == kListingDerivatives) {
-        QRLabel[6]->Font.Style &= ~FontStyles(fsUnderline);
-        QRLabel[6]->Caption = DerivativesFunctionLine();
-    }
+    const ListingReportKind* kind = FindListingReportKind(ReportTopic);
+    if (kind && kind->ListingHeader) kind->ListingHeader(*this);
 }
 
 void TForm7::QRBand6BeforePrint(QObject*, bool&) {
-    // A variable column shows only when the formula uses its variable; the
-    // result column whenever the table has rows.
-    constexpr int kHeadings[] = {18, 19, 20, 21, 22};
-    constexpr int kCells[] = {12, 13, 14, 15, 24};
-    for (int column = 0; column < 5; ++column) {
-        const bool used = TruthTableColumnUsed(column);
-        QRLabel[std::size_t(kHeadings[column])]->Enabled = used;
-        QRLabel[std::size_t(kCells[column])]->Enabled = used;
-        if (used) QRLabel[std::size_t(kHeadings[column])]->Caption = QString(QChar(char16_t(u'A' + column)));
-    }
-    const bool result = TruthTableColumnUsed(0);
-    QRLabel[23]->Enabled = result;
-    QRLabel[25]->Enabled = result;
-    if (result) QRLabel[23]->Caption = QStringLiteral("F (result)");
-    QRLabel[11]->Caption = TruthTableFormulaLine();
+    const ListingReportKind* kind = FindListingReportKind(ReportTopic);
+    if (kind && kind->TruthTableHeader) kind->TruthTableHeader(*this);
 }
 
 void TForm7::QRBand7BeforePrint(QObject*, bool&) {
@@ -183,8 +118,8 @@ void TForm7::QRBand7BeforePrint(QObject*, bool&) {
 }
 
 void TForm7::QRBand8BeforePrint(QObject*, bool&) {
-    if (ReportTopic == kListingGauss) SetLabelsEnabled({35}, false);
-    if (ReportTopic == kListingObjectValues) SetLabelsEnabled({27, 28, 29, 30, 31, 32, 33, 34, 35}, false);
+    const ListingReportKind* kind = FindListingReportKind(ReportTopic);
+    if (kind && kind->ColumnDetail) kind->ColumnDetail(*this);
 }
 
 void TForm7::QRLabel1Print(QObject*, QString& Value) { Put(ListingCell(ReportTopic, 0, ListingRow), Value); }
@@ -192,7 +127,7 @@ void TForm7::QRLabel4Print(QObject*, QString& Value) { Put(ListingCell(ReportTop
 void TForm7::QRLabel5Print(QObject*, QString& Value) { Put(ListingCell(ReportTopic, 2, ListingRow), Value); }
 
 void TForm7::PrintTruthTableCell(int column, QString& value) {
-    if (ReportTopic == kListingTruthTable) Put(TruthTableCell(column, ListingRow), value);
+    Put(TruthTableCell(ReportTopic, column, ListingRow), value);
 }
 
 void TForm7::QRLabel12Print(QObject*, QString& Value) { PrintTruthTableCell(0, Value); }

@@ -1,4 +1,8 @@
-// The number of the report the next report form produces.
+// The number of the report the next report form produces, and the name of
+// every report kind. A print command stores its kind in ReportTopic; the
+// report forms, the topics' report rows and the print commands compare it
+// with these names only. The numbers are the ones the report forms have
+// always used: a kind's number is the same in every table that names it.
 #pragma once
 #include <cstdint>
 
@@ -9,5 +13,82 @@ using TReportKind = std::uint8_t;
 // Set by CreateReportForm; the report forms read it while they prepare their
 // pages. It keeps its value until the next CreateReportForm.
 inline constinit TReportKind ReportTopic = 0;
+
+// --- the results report form: what a topic window has computed ------------
+inline constexpr TReportKind kReportFunctionsIIFormulas = 0;         // "Mathematical functions II": saved formulas
+inline constexpr TReportKind kReportFunctionsIFormulas = 1;          // "Mathematical functions I": saved formulas
+inline constexpr TReportKind kReportParametricFormulas = 2;          // parametric and polar functions: saved formulas
+inline constexpr TReportKind kReportIntegrals = 3;                   // "Integrals"
+inline constexpr TReportKind kReportTangent = 4;                     // "Tangent - Normal - Secant"
+inline constexpr TReportKind kReportValueTable = 5;                  // table of function values
+inline constexpr TReportKind kReportEquations = 6;                   // "Equations"
+inline constexpr TReportKind kReportParabolaLine = 7;                // "Parabola - Straight line"
+inline constexpr TReportKind kReportCramerRule = 10;                 // Cramer's rule
+inline constexpr TReportKind kReportFourierSeries = 11;              // Fourier series (not printed yet)
+inline constexpr TReportKind kReportFirstOrderEquation = 12;         // differential equation of first order
+inline constexpr TReportKind kReportRightTriangle = 13;              // right-angled triangle
+inline constexpr TReportKind kReportGeneralTriangle = 14;            // general triangle
+inline constexpr TReportKind kReportEllipsePolygon = 15;             // ellipse - regular polygon
+inline constexpr TReportKind kReportEquationRoots = 23;              // equations of 2nd to 4th degree
+inline constexpr TReportKind kReportSpecialEquations = 25;           // special (binomial) equations
+inline constexpr TReportKind kReportCombinatorics = 28;              // combinatorial analysis
+inline constexpr TReportKind kReportCircleLine = 46;                 // "Circle - Straight line - Point": the sheet
+inline constexpr TReportKind kReportDifferentiationValues = 52;      // differentiation: zeros, extrema, inflections
+inline constexpr TReportKind kReportRegression = 55;                 // regression
+inline constexpr TReportKind kReportFormulaLibrary = 56;             // formula library of a caller
+inline constexpr TReportKind kReportIndividualValueAnalysis = 57;    // differentiation: one analysed value
+inline constexpr TReportKind kReportRationalFunctions = 60;          // rational functions (not printed yet)
+inline constexpr TReportKind kReportAllSavedFormulas = 61;           // listing of all saved formulae
+inline constexpr TReportKind kReportNormalTable = 63;                // normal distribution: the table
+inline constexpr TReportKind kReportNormalIndividual = 64;           // normal distribution: individual value
+inline constexpr TReportKind kReportZerosMethod1 = 68;               // calculation of zeros: method 1
+inline constexpr TReportKind kReportZerosMethod2 = 69;               // calculation of zeros: method 2
+inline constexpr TReportKind kReportIntegrals3DValues = 78;          // 3D integrals: function values (not printed yet)
+inline constexpr TReportKind kReportSurfaceValues = 79;              // surfaces: function values
+inline constexpr TReportKind kReportParametricCurveValues = 80;      // 3D curves: function values (not printed yet)
+inline constexpr TReportKind kReportUpperLowerSums = 83;             // upper and lower sums
+inline constexpr TReportKind kReportIntegrals3D = 84;                // 3D integrals: numerical results
+inline constexpr TReportKind kReportDifferentialEquationFormulas = 91;   // saved differential equations
+inline constexpr TReportKind kReportIntegrals3DFormulas = 92;        // 3D integrals: saved formulas
+inline constexpr TReportKind kReportExplicitSurfaces = 93;           // 3D surfaces in explicit form: saved formulas
+inline constexpr TReportKind kReportParametricSurfaces = 94;         // 3D surfaces in parametric form: saved formulas
+inline constexpr TReportKind kReportParametricCurves = 95;           // 3D curves in parametric form: saved formulas
+inline constexpr TReportKind kReportImplicitFunctions = 96;          // 3D implicit functions: saved formulas
+inline constexpr TReportKind kReportConditionalProbability = 99;     // conditional probability
+inline constexpr TReportKind kReportEquationSystem = 101;            // non-linear equation system
+inline constexpr TReportKind kReportEquationSystemFormulas = 102;    // non-linear equation systems: saved formulas
+inline constexpr TReportKind kReportIntegrationMethod1 = 103;        // integration methods: method 1
+inline constexpr TReportKind kReportIntegrationMethod2 = 104;        // integration methods: method 2
+inline constexpr TReportKind kReportCorrelation = 109;               // correlation
+inline constexpr TReportKind kReportBinomialCoefficients = 115;      // binomial coefficients
+
+// A window table's row for a window that has no print preview (it never
+// prints kind 0, which only the saved formulas of "Mathematical functions II"
+// print).
+inline constexpr TReportKind kNoReport = 0;
+
+// --- the listing report form: lists a topic window keeps ------------------
+inline constexpr TReportKind kListingMeasuredValues = 13;    // statistics: the measured values
+inline constexpr TReportKind kListingStatistics = 14;        // statistics: the results
+inline constexpr TReportKind kListingSelfbuild = 62;         // 3D-Selfbuild: points or lines
+inline constexpr TReportKind kListingFormulaLibrary = 65;    // self-defined functions: the formulae
+inline constexpr TReportKind kListingVariables = 66;         // self-defined functions: the variables
+inline constexpr TReportKind kListingTruthTable = 67;        // propositional logic
+inline constexpr TReportKind kListingObjectValues = 72;      // plane object analysis
+inline constexpr TReportKind kListingSeries1 = 73;           // series of measurements: series 1
+inline constexpr TReportKind kListingSeries2 = 74;           // series 2
+inline constexpr TReportKind kListingSeries1Results = 75;    // results of series 1
+inline constexpr TReportKind kListingSeries2Results = 76;    // results of series 2
+inline constexpr TReportKind kListingDerivatives = 82;       // symbolic differentiation
+inline constexpr TReportKind kListingMatrices = 85;
+inline constexpr TReportKind kListingDeterminants = 86;
+inline constexpr TReportKind kListingLinearSystem = 87;
+inline constexpr TReportKind kListingObjectProperties = 88;  // 3D object analysis
+inline constexpr TReportKind kListingGauss = 100;            // Gaussian algorithm
+
+// --- the distribution report form: the probabilities of a distribution ----
+inline constexpr TReportKind kDistributionBinomial = 0;
+inline constexpr TReportKind kDistributionPoisson = 1;
+inline constexpr TReportKind kDistributionHypergeometric = 2;
 
 }  // namespace kv

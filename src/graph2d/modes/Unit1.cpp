@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 
+#include "core/forms/PrintReport.h"
 #include "core/formula/FormulaState.h"
-#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
@@ -16,7 +16,6 @@
 #include "graph2d/styles/GraphOptionsState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
-#include "reports/Unit21.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit14.h"
 
@@ -245,8 +244,7 @@ void TForm1::BindHandlers() {
         item->OnClick = [this](QObject* Sender) { BspBib_LadenClick(Sender); };
     M_Darst->OnClick = [this](QObject* Sender) { M_DarstClick(Sender); };
     M_Vorschau->OnClick = [](QObject*) {
-        CreateReportForm(Form21, 1);   // the report lists the saved formulas
-        PreviewReport(Form21, Form21->Rep_1);
+        PrintReport({ReportForm::Results, kReportFunctionsIFormulas, 1});   // the report lists the saved formulas
     };
     M_Zwischenablage->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
     M_Fensterdruck->OnClick = [this](QObject*) { PrintWindow(*this); };

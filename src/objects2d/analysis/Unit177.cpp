@@ -2,14 +2,12 @@
 
 #include <QScrollBar>
 
-#include "core/forms/FormHelpers.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "graph2d/window/GraphState.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
 #include "platform/ui/Controls.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/Unit7.h"
 
 namespace kv {
 
@@ -78,8 +76,7 @@ void TForm177::Beenden1Click(QObject* Sender) {
 
 void TForm177::Drucken1Click(QObject* Sender) {
     (void)Sender;
-    CreateReportForm(Form7, kListingObjectValues);
-    if (Form7) PreviewReport(Form7, Form7->Rep2);
+    PrintReport({ReportForm::Listing, kListingObjectValues, 3});
 }
 
 void TForm177::InZwischenablagekopieren1Click(QObject* Sender) {

@@ -34,7 +34,7 @@ constexpr int kMessageDegreeTooLow = 124;
 constexpr char16_t kCoefficientMask[] = u"#99999,999;1; ";
 
 constexpr PrintCommand kPrint107[] = {
-    {"Drucken11", u"Print preview", ReportForm::Results, 23, 1},
+    {"Drucken11", u"Print preview", ReportForm::Results, kReportEquationRoots, 1},
 };
 
 constexpr TopicWindowValues kValues107{

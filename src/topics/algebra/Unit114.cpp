@@ -31,7 +31,7 @@ constexpr std::uint16_t kEnter = 13;
 constexpr char16_t kCoefficientMask[] = u"#99999,999;1; ";
 
 constexpr PrintCommand kPrint114[] = {
-    {"Drucken11", u"Print preview", ReportForm::Results, 25, 1},
+    {"Drucken11", u"Print preview", ReportForm::Results, kReportSpecialEquations, 1},
 };
 
 constexpr TopicWindowValues kValues114{

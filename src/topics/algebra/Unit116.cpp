@@ -47,7 +47,7 @@ constexpr char16_t kDefaultSteps[] = u"10";
 constexpr char16_t kEquationName[] = u"Differential equation dy";
 
 constexpr PrintCommand kPrint116[] = {
-    {"Ausdrucken1", u"Print preview", ReportForm::Results, 12, 1},
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportFirstOrderEquation, 1},
 };
 
 constexpr TopicWindowValues kValues116{

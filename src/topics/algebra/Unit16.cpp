@@ -2,12 +2,10 @@
 // rule by the calling window, and the print preview of system and results.
 #include "topics/algebra/Unit16.h"
 
-#include "core/forms/FormHelpers.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/Unit7.h"
 #include "topics/algebra/LinearSystemText.h"
 #include "topics/algebra/PrintColumns.h"
 #include "topics/algebra/Unit15.h"
@@ -93,9 +91,8 @@ void TForm16::Drucken1Click(QObject* Sender) {
     }
     for (int k = 0; k < Lb_Varwerte->Items().Count(); ++k) printout.ResultLines << Lb_Varwerte->Items()[k];
 
-    CreateReportForm(Form7, kListingLinearSystem);
     LinSysPrintColumns = std::make_unique<PrintColumns10>(SystemPrintRows(printout));
-    if (Form7) PreviewReport(Form7, Form7->Rep2);
+    PrintReport({ReportForm::Listing, kListingLinearSystem, 3});
     LinSysPrintColumns.reset();
 }
 

@@ -27,7 +27,7 @@ constexpr int kMessageVariablesMismatch = 216;
 constexpr char16_t kFunctionName[] = u"Function f(u,v,w)";
 
 constexpr PrintCommand kPrint233[] = {
-    {"Ausdrucken1", u"Print preview", ReportForm::Results, 101, 1},
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquationSystem, 1},
 };
 
 constexpr TopicWindowValues kValues233{

@@ -4,9 +4,7 @@
 
 #include <QFontMetrics>
 
-#include "core/forms/FormHelpers.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/Unit7.h"
+#include "core/forms/PrintReport.h"
 #include "topics/algebra/GaussSteps.h"
 #include "topics/algebra/PrintColumns.h"
 #include "topics/algebra/Unit234.h"
@@ -96,8 +94,7 @@ void TForm235::FormClose(CloseAction& action) {
 
 void TForm235::Drucken1Click(QObject* Sender) {
     (void)Sender;
-    CreateReportForm(Form7, kListingGauss);
-    if (Form7) PreviewReport(Form7, Form7->Rep2);
+    PrintReport({ReportForm::Listing, kListingGauss, 3});
 }
 
 }  // namespace kv

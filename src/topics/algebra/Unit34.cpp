@@ -2,8 +2,8 @@
 // over as matrix A, and its printout.
 #include "topics/algebra/Unit34.h"
 
+#include "core/forms/PrintReport.h"
 #include "core/formula/FormulaText.h"
-#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
@@ -12,8 +12,6 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/Unit7.h"
 #include "topics/algebra/LinearSystemGrids.h"
 #include "topics/algebra/LinearSystemText.h"
 #include "topics/algebra/MatrixArithmetic.h"
@@ -192,9 +190,8 @@ void TForm34::Drucken1Click(QObject* Sender) {
         printout.C.push_back(row);
     }
 
-    CreateReportForm(Form7, kListingMatrices);
     MatrixPrintColumns = std::make_unique<PrintColumns10>(MatrixPrintRows(printout));
-    if (Form7) PreviewReport(Form7, Form7->Rep2);
+    PrintReport({ReportForm::Listing, kListingMatrices, 3});
     MatrixPrintColumns.reset();
 }
 

@@ -39,7 +39,7 @@ constexpr char16_t kLayoutNames[] =
     u"Rb_1 Rb_2 Rb_3 Rb_4 Rb_5 Rb_6 Image1 Chb_Werte Chb_Pkt Image2 Memo1";
 
 constexpr PrintCommand kPrint80[] = {
-    {"Drucken11", u"Print preview", ReportForm::Results, 7, 1},
+    {"Drucken11", u"Print preview", ReportForm::Results, kReportParabolaLine, 1},
 };
 
 constexpr TopicWindowValues kValues80{

@@ -3,16 +3,14 @@
 #include "topics/algebra/Unit82.h"
 
 #include "core/files/ListFiles.h"
-#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/Unit7.h"
 #include "topics/algebra/LinearSystemGrids.h"
 #include "topics/algebra/LinearSystemText.h"
 #include "topics/algebra/MatrixArithmetic.h"
@@ -216,10 +214,9 @@ void TForm82::Laden1Click(QObject* Sender) {
 
 void TForm82::Drucken1Click(QObject* Sender) {
     (void)Sender;
-    CreateReportForm(Form7, kListingDeterminants);
     DeterminantPrintColumns = std::make_unique<PrintColumns10>(
         DeterminantPrintRows(Sp_Anz_Unbekannt->Value(), Lbl_Wert->Caption(), DeterminantCells()));
-    if (Form7) PreviewReport(Form7, Form7->Rep2);
+    PrintReport({ReportForm::Listing, kListingDeterminants, 3});
     DeterminantPrintColumns.reset();
 }
 

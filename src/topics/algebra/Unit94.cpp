@@ -28,7 +28,7 @@ constexpr int kBottomHeight = 48;
 constexpr char16_t kCoefficientMask[] = u"#9999,999;1; ";
 
 constexpr PrintCommand kPrint94[] = {
-    {"Drucken11", u"Print preview", ReportForm::Results, 10, 1},
+    {"Drucken11", u"Print preview", ReportForm::Results, kReportCramerRule, 1},
 };
 
 constexpr TopicWindowValues kValues94{

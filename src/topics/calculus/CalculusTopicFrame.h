@@ -46,9 +46,9 @@
 #include <tuple>
 #include <vector>
 
+#include "core/forms/PrintReport.h"
 #include "core/forms/ReportKind.h"
 #include "platform/ui/Form.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/calculus/FormulaStore.h"
 
 namespace kv {

@@ -11,8 +11,8 @@ namespace {
 
 // --- Calculation of zeros -----------------------------------------------------------------
 constexpr PrintCommand kPrint39[] = {
-    {"Ausdrucken1", u"Print method &1", ReportForm::Results, 68, 1},
-    {"Ausdrucken2", u"Print method &2", ReportForm::Results, 69, 1},
+    {"Ausdrucken1", u"Print method &1", ReportForm::Results, kReportZerosMethod1, 1},
+    {"Ausdrucken2", u"Print method &2", ReportForm::Results, kReportZerosMethod2, 1},
 };
 constexpr EditMaskRow kMasks39[] = {
     {u"Ed_Von Ed_Bis", u"#99999,999;1; "},
@@ -21,7 +21,7 @@ constexpr EditMaskRow kMasks39[] = {
 constexpr EnterJump kJumps39[] = {{"ED_Anzahl", "Ed_Formel"}};
 
 // --- Integrals ----------------------------------------------------------------------------
-constexpr PrintCommand kPrint108[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 3, 1}};
+constexpr PrintCommand kPrint108[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportIntegrals, 1}};
 constexpr EditMaskRow kMasks108[] = {
     {u"Ed_Von Ed_Bis Ed_Darst_Von Ed_Darst_Bis", u"#99999,999;1; "},
     {u"Ed_Von_Polar Ed_Bis_Polar Ed_Darst_Von_Polar Ed_Darst_Bis_Polar", u"#99999,99999;1; "},
@@ -30,38 +30,44 @@ constexpr EnterJump kJumps108[] = {{"Ed_Darst_Bis", "Ed_Oben"}, {"Ed_Darst_Bis_P
 
 // --- Differentiation ----------------------------------------------------------------------
 constexpr PrintCommand kPrint111[] = {
-    {"Ausdrucken1", u"Print &individual value analysis", ReportForm::Results, 57, 3},
-    {"Ausdrucken2", u"Print values", ReportForm::Results, 52, 1},
+    {"Ausdrucken1", u"Print &individual value analysis", ReportForm::Results, kReportIndividualValueAnalysis, 3},
+    {"Ausdrucken2", u"Print values", ReportForm::Results, kReportDifferentiationValues, 1},
 };
 constexpr EditMaskRow kMasks111[] = {{u"Ed_Von Ed_Bis", u"#99999,999;1; "}};
 constexpr EnterJump kJumps111[] = {{"Ed_Bis", "Ed_Formel"}};
 
 // --- Symbolic differentiation, formula library, listing of saved formulae ---------------------
-constexpr PrintCommand kPrint184[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, 82, 1}};
-constexpr PrintCommand kPrint113[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 56, 1}};
-constexpr PrintCommand kPrint14[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 61, 1}};
+constexpr PrintCommand kPrint184[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, kListingDerivatives, 1}};
+constexpr PrintCommand kPrint113[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportFormulaLibrary, 1}};
+constexpr PrintCommand kPrint14[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportAllSavedFormulas, 1}};
 
 // --- windows whose modules come later: their frame values -------------------------------------
-constexpr PrintCommand kPrint16[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, 87, 1}};
-constexpr PrintCommand kPrint235[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, 100, 1}};
-constexpr PrintCommand kPrint34[] = {{"Drucken1", u"Print preview", ReportForm::Listing, 85, 1}};
-constexpr PrintCommand kPrint82[] = {{"Drucken1", u"Print preview", ReportForm::Listing, 86, 1}};
-constexpr PrintCommand kPrint22[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 60, 1}};
-constexpr PrintCommand kPrint75[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 6, 1}};
-constexpr PrintCommand kPrint67[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 5, 1}};
-constexpr PrintCommand kPrint55[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 4, 1}};
-constexpr PrintCommand kPrint115[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 11, 1}};
-constexpr PrintCommand kPrint32[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 83, 1}};
+constexpr PrintCommand kPrint16[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, kListingLinearSystem, 1}};
+constexpr PrintCommand kPrint235[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, kListingGauss, 1}};
+constexpr PrintCommand kPrint34[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingMatrices, 1}};
+constexpr PrintCommand kPrint82[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingDeterminants, 1}};
+constexpr PrintCommand kPrint22[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportRationalFunctions, 1}};
+constexpr PrintCommand kPrint75[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquations, 1}};
+constexpr PrintCommand kPrint67[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportValueTable, 1}};
+constexpr PrintCommand kPrint55[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportTangent, 1}};
+constexpr PrintCommand kPrint115[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportFourierSeries, 1}};
+constexpr PrintCommand kPrint32[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportUpperLowerSums, 1}};
 constexpr PrintCommand kPrint223[] = {
-    {"Verfahren11", u"Print method &1", ReportForm::Results, 103, 1},
-    {"Verfahren12", u"Print method &2", ReportForm::Results, 104, 1},
+    {"Verfahren11", u"Print method &1", ReportForm::Results, kReportIntegrationMethod1, 1},
+    {"Verfahren12", u"Print method &2", ReportForm::Results, kReportIntegrationMethod2, 1},
 };
 constexpr EditMaskRow kMasks223[] = {
     {u"Ed_Darst_Von Ed_Darst_Bis Ed_Verfahren_Von Ed_Verfahren_Bis", u"#99999,999;1; "}};
-constexpr PrintCommand kPrint20[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 2, 1}};
-constexpr PrintCommand kPrint23[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 91, 1}};
-constexpr PrintCommand kPrint236[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 102, 1}};
-constexpr PrintCommand kPrint10[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, 0, 1}};
+constexpr PrintCommand kPrint20[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportParametricFormulas, 1}};
+constexpr PrintCommand kPrint23[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportDifferentialEquationFormulas, 1}};
+constexpr PrintCommand kPrint236[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquationSystemFormulas, 1}};
+constexpr PrintCommand kPrint10[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportFunctionsIIFormulas, 1}};
 
 constexpr EditMaskRow kMasks33[] = {{u"Ed_Faktor1 Ed_Faktor2", u"#999999,999;1; "}};
 constexpr EditMaskRow kMasks22[] = {{u"Ed_Von Ed_Bis", u"#999999,999;1; "}};

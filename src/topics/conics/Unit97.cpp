@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/TopicStatus.h"
@@ -13,7 +14,6 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "platform/ui/Make.h"
-#include "reports/ResultsReportKinds.h"
 
 namespace kv {
 
@@ -23,7 +23,6 @@ constexpr int kClientWidth = 768;
 constexpr int kTopHeight = 452;
 constexpr int kBottomHeight = 48;
 constexpr int kHelpContext = 4000;
-constexpr TReportKind kCircleLineReport = 46;
 constexpr int kEscape = 27;
 constexpr int kEnter = 13;
 constexpr int kFieldHeight = 21;
@@ -316,7 +315,7 @@ void TForm97::FormCreate() {
                                                         {Image1, 5}};
     for (const auto& [image, slot] : previews) DrawPenPreview(*image, slot);
     // "Print preview" prints the sheet of this window's report kind.
-    Drucken1->SetEnabled(FindResultsReportKind(kCircleLineReport) != nullptr);
+    Drucken1->SetEnabled(ReportBuilt({ReportForm::Results, kReportCircleLine, 2}));
     CircleLineShowPoint = 0;
     CircleLineShowLine = 0;
     CircleLineShowCircle2 = 0;

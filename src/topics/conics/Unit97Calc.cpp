@@ -1,7 +1,7 @@
 // "Circle - Straight line - Point": "&Calculate", "&Graph", "&Delete", the
 // examples and the standard commands of the window.
+#include "core/forms/PrintReport.h"
 #include "core/formula/FormulaState.h"
-#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -13,17 +13,9 @@
 #include "graph2d/window/GraphState.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/HelpSystem.h"
-#include "reports/ResultsReportKinds.h"
-#include "reports/Unit21.h"
 #include "topics/conics/Unit97.h"
 
 namespace kv {
-
-namespace {
-
-constexpr TReportKind kCircleLineReport = 46;
-
-}  // namespace
 
 void TForm97::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
@@ -200,9 +192,9 @@ void TForm97::GraphLayout11Click(QObject* Sender) {
 
 void TForm97::Drucken1Click(QObject* Sender) {
     (void)Sender;
-    if (!FindResultsReportKind(kCircleLineReport)) return;
-    CreateReportForm(Form21, kCircleLineReport);
-    if (Form21) PreviewReport(Form21, Form21->Rep_2);
+    constexpr ReportRequest kSheet{ReportForm::Results, kReportCircleLine, 2};
+    if (!ReportBuilt(kSheet)) return;
+    PrintReport(kSheet);
 }
 
 void TForm97::InZwischenablagekopieren1Click(QObject* Sender) {

@@ -37,10 +37,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/forms/PrintReport.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Form.h"
-#include "reports/TopicPrintCommands.h"
 
 namespace kv {
 

@@ -20,7 +20,8 @@ namespace {
 
 // "Print preview" lists the saved surfaces.
 constexpr Topic3DWindowValues kValues{"Form110", u"3D - Surfaces in explicit form", 5100,
-                                      {"Druckvorschau1", u"Print preview", ReportForm::Results, 93, 1}};
+                                      {"Druckvorschau1", u"Print preview",
+                                       ReportForm::Results, kReportExplicitSurfaces, 1}};
 constexpr char16_t kSignedMask[] = u"#9999,999;1; ";
 constexpr char16_t kRangeMask[] = u"9999,999;1; ";
 constexpr int kMsgIncorrect = 74;

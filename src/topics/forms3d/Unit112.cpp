@@ -20,7 +20,8 @@ namespace {
 
 // "Print preview" lists the saved functions.
 constexpr Topic3DWindowValues kValues{"Form112", u"3D - Implicit functions", 5210,
-                                      {"Druckvorschau1", u"Print preview", ReportForm::Results, 96, 1}};
+                                      {"Druckvorschau1", u"Print preview",
+                                       ReportForm::Results, kReportImplicitFunctions, 1}};
 constexpr char16_t kRangeMask[] = u"9999,999;1; ";
 constexpr int kMsgSaveLibrary = 161;
 

@@ -25,7 +25,8 @@ namespace {
 
 // "Print preview" lists the saved curves.
 constexpr Topic3DWindowValues kValues{"Form118", u"3D - Parametric curves", 5120,
-                                      {"Druckvorschau1", u"Print preview", ReportForm::Results, 95, 1}};
+                                      {"Druckvorschau1", u"Print preview",
+                                       ReportForm::Results, kReportParametricCurves, 1}};
 constexpr char16_t kRangeMask[] = u"#9999,999;1; ";
 constexpr char16_t kBoundMask[] = u"#9999,99999;1; ";
 constexpr int kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgSaveLibrary = 161;

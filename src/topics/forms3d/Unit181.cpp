@@ -7,6 +7,7 @@
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaCheck.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/RotationValueTables.h"
 #include "topics/forms3d/Unit90.h"
@@ -35,7 +35,8 @@ constexpr int kMsgIncorrect = 74, kMsgLimits = 85, kMsgTooManyValues = 185;
 constexpr int kTabWidth = 100;
 constexpr int kShortListHeight = 145;
 constexpr long double kPi = std::numbers::pi_v<long double>;
-constexpr PrintCommand kPrintValues = {"Druckvorschau1", u"Print preview", ReportForm::Results, 78, 1};
+constexpr PrintCommand kPrintValues = {"Druckvorschau1", u"Print preview",
+                                       ReportForm::Results, kReportIntegrals3DValues, 1};
 
 QString Localised(const char* text) {
     QString s = QString::fromLatin1(text);

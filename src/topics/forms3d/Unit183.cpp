@@ -6,6 +6,7 @@
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaCheck.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/forms3d/CurveValueTable.h"
 #include "topics/forms3d/Unit118.h"
 
@@ -29,7 +29,8 @@ constexpr int kHelpContext = 5120;
 constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27, kKeyF1 = 112;
 constexpr int kMsgIncorrect = 74, kMsgLimits = 85, kMsgTooManyValues = 185;
 constexpr int kTabWidth = 100;
-constexpr PrintCommand kPrintValues = {"Druckvorschau1", u"Print preview", ReportForm::Results, 80, 1};
+constexpr PrintCommand kPrintValues = {"Druckvorschau1", u"Print preview",
+                                       ReportForm::Results, kReportParametricCurveValues, 1};
 
 long double EditNumber(const Edit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 

@@ -22,7 +22,8 @@ namespace {
 
 // "Print preview" lists the saved formula components.
 constexpr Topic3DWindowValues kValues{"Form201", u"3D - Surfaces in parametric form", 5110,
-                                      {"Druckvorschau1", u"Print preview", ReportForm::Results, 94, 1}};
+                                      {"Druckvorschau1", u"Print preview",
+                                       ReportForm::Results, kReportParametricSurfaces, 1}};
 constexpr char16_t kParameterMask[] = u"#9999,999;1; ";
 constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75;
 

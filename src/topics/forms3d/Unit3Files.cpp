@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/forms/PrintReport.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/Error.h"
@@ -10,8 +11,6 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/forms3d/Unit3.h"
 
 namespace kv {

@@ -5,6 +5,7 @@
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaCheck.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
-#include "reports/TopicPrintCommands.h"
 #include "topics/calculus/FormulaStore.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/forms3d/Forms3DState.h"
@@ -37,8 +37,9 @@ constexpr int kMsgDeleteFormula = 10;   // "Formula:  %s " / "has to be deleted 
 constexpr int kMsgIncorrect = 74;       // "%s is defined incorrectly %s !"
 
 constexpr PrintCommand kPrintResults = {"NumerischeErgebnisse1", u"Print preview numerical results",
-                                        ReportForm::Results, 84, 1};
-constexpr PrintCommand kPrintFormulas = {"Formeln2", u"Print preview formulas", ReportForm::Results, 92, 1};
+                                        ReportForm::Results, kReportIntegrals3D, 1};
+constexpr PrintCommand kPrintFormulas = {"Formeln2", u"Print preview formulas",
+                                         ReportForm::Results, kReportIntegrals3DFormulas, 1};
 
 Label* MakeLabel(QWidget* parent, const char* name, QRect bounds, const char16_t* text) {
     return Make<Label>(parent, name, bounds, QString::fromUtf16(text));

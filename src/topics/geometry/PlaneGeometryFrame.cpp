@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/messages/TopicStatus.h"
@@ -15,7 +15,6 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
-#include "reports/Unit21.h"
 
 namespace kv {
 
@@ -25,9 +24,9 @@ constexpr int kEscape = 27;
 
 // Only the windows built so far are listed.
 constexpr PlaneGeometryWindowValues kWindows[] = {
-    {68, u" Right-angled triangle", StatusTextMoment::FormCreate, 2910, 13, 1, 16, false},
-    {69, u" General triangle", StatusTextMoment::FormPaint, 2900, 14, 1, 15, true},
-    {70, u" Ellipse - Regular polygon", StatusTextMoment::FormPaint, 3000, 15, 1, 17, true},
+    {68, u" Right-angled triangle", StatusTextMoment::FormCreate, 2910, kReportRightTriangle, 1, 16, false},
+    {69, u" General triangle", StatusTextMoment::FormPaint, 2900, kReportGeneralTriangle, 1, 15, true},
+    {70, u" Ellipse - Regular polygon", StatusTextMoment::FormPaint, 3000, kReportEllipsePolygon, 1, 17, true},
 };
 
 }  // namespace
@@ -43,7 +42,7 @@ PlaneGeometryForm::PlaneGeometryForm(QWidget* parent, int unit)
     : Form(parent),
       values_(FindPlaneGeometryWindow(unit) ? *FindPlaneGeometryWindow(unit)
                                             : PlaneGeometryWindowValues{unit, u"", StatusTextMoment::FormPaint, 0,
-                                                                        0, 1, -1, false}) {
+                                                                        kNoReport, 1, -1, false}) {
     HelpContext = values_.HelpContext;
     KeyPreview = true;
     SetPosition(FormPosition::ScreenCenter);
@@ -78,7 +77,7 @@ void PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption, const 
     m.InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
     m.Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
 
-    m.Ausdrucken1->SetEnabled(values_.ReportKind != 0);
+    m.Ausdrucken1->SetEnabled(values_.ReportKind != kNoReport);
     layoutItems_ = m.GraphLayouts;
 }
 
@@ -110,9 +109,8 @@ void PlaneGeometryForm::Hilfe1Click(QObject* Sender) {
 
 void PlaneGeometryForm::Drucken1Click(QObject* Sender) {
     (void)Sender;
-    if (values_.ReportKind == 0) return;
-    CreateReportForm(Form21, values_.ReportKind);
-    if (Form21) PreviewReport(Form21, values_.Report == 2 ? Form21->Rep_2 : Form21->Rep_1);
+    if (values_.ReportKind == kNoReport) return;
+    PrintReport({ReportForm::Results, values_.ReportKind, values_.Report});
 }
 
 void PlaneGeometryForm::GraphLayout11Click(QObject* Sender) {

@@ -3,7 +3,7 @@
 // the popup menus, the examples and printing.
 #include <QFileInfo>
 
-#include "core/forms/FormHelpers.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/formula/FormulaCheck.h"
 #include "core/messages/MessageCatalogue.h"
@@ -13,8 +13,6 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/Unit7.h"
 #include "topics/numbers/FormulaLibrary.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit126.h"
@@ -379,13 +377,11 @@ void TForm125::BeispielPhysik1Click(QObject*) {
 }
 
 void TForm125::Formelausdrucken1Click(QObject*) {
-    CreateReportForm(Form7, kListingFormulaLibrary);
-    PreviewReport(Form7, Form7->Rep);
+    PrintReport({ReportForm::Listing, kListingFormulaLibrary, 1});
 }
 
 void TForm125::Variablenausdrucken1Click(QObject*) {
-    CreateReportForm(Form7, kListingVariables);
-    PreviewReport(Form7, Form7->Rep);
+    PrintReport({ReportForm::Listing, kListingVariables, 1});
 }
 
 }  // namespace kv

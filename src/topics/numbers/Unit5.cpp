@@ -7,13 +7,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/forms/FormHelpers.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "reports/ListingReportKinds.h"
-#include "reports/Unit7.h"
 #include "topics/numbers/PropositionalLogic.h"
 
 namespace kv {
@@ -213,8 +211,7 @@ void TForm5::Beispiel21Click(QObject*) { RunExample(QStringLiteral("B+C/A#D%A"))
 void TForm5::Beispiel31Click(QObject*) { RunExample(QStringLiteral("(-D)/(-B)+C%((A)+(C<D))\\(C+A)")); }
 
 void TForm5::Drucken1Click(QObject*) {
-    CreateReportForm(Form7, kListingTruthTable);
-    PreviewReport(Form7, Form7->Rep1);
+    PrintReport({ReportForm::Listing, kListingTruthTable, 2});
 }
 
 }  // namespace kv

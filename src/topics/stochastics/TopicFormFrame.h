@@ -8,7 +8,8 @@
 //
 // How a window uses it:
 //
-//   constexpr PrintCommand kPrint11[] = {{"Kennzahlendrucken1", u"Print measured values", ReportForm::Listing, 13, 1}};
+//   constexpr PrintCommand kPrint11[] = {
+//       {"Kennzahlendrucken1", u"Print measured values", ReportForm::Listing, kListingMeasuredValues, 1}};
 //   constexpr TopicWindowValues kValues11{.Unit = 11, .Caption = u"...", .StatusText = u" ...", ...,
 //                                         .Print = kPrint11};
 //   class TForm11 : public TopicForm {
@@ -44,8 +45,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/forms/PrintReport.h"
 #include "platform/ui/Form.h"
-#include "reports/TopicPrintCommands.h"
 
 namespace kv {
 

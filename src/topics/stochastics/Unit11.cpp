@@ -8,6 +8,7 @@
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
@@ -22,7 +23,6 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
-#include "reports/ListingReportKinds.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
@@ -47,7 +47,7 @@ constexpr const char16_t* kFilter = u"Measured values file *.anf|*.anf";
 
 constexpr PrintCommand kPrint11[] = {
     {"Kennzahlendrucken1", u"Print measured values", ReportForm::Listing, kListingMeasuredValues, 1},
-    {"Ergebnissedrucken1", u"Print results", ReportForm::Listing, kListingMeasuredValues + 1, 1},
+    {"Ergebnissedrucken1", u"Print results", ReportForm::Listing, kListingStatistics, 1},
 };
 
 constexpr TopicWindowValues kValues11{

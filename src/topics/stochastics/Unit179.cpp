@@ -6,6 +6,7 @@
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "graph2d/window/GraphHandOff.h"
 #include "graph2d/window/GraphModes.h"
@@ -16,7 +17,6 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
-#include "reports/ListingReportKinds.h"
 #include "topics/stochastics/MeasurementSeriesStatistics.h"
 
 namespace kv {

@@ -15,8 +15,6 @@ class ListBox;
 class MaskEdit;
 class Panel;
 
-// The results report of the window's print command.
-inline constexpr TReportKind kReportConditionalProbability = 99;
 // A zero row or column sum leaves no probabilities.
 inline constexpr int kMsgConditionalNoResult = 101;
 

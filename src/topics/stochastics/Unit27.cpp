@@ -103,9 +103,9 @@ void TForm27::Fill(const std::vector<long double>& F) {
 
 void TForm27::Drucken1Click(QObject*) {
     const QString caption = Caption().toUpper();
-    TReportKind selector = 0;
-    if (caption == QStringLiteral("POISSON DISTRIBUTION")) selector = 1;
-    else if (caption == QStringLiteral("HYPERGEOMETRIC DISTRIBUTION")) selector = 2;
+    TReportKind selector = kDistributionBinomial;
+    if (caption == QStringLiteral("POISSON DISTRIBUTION")) selector = kDistributionPoisson;
+    else if (caption == QStringLiteral("HYPERGEOMETRIC DISTRIBUTION")) selector = kDistributionHypergeometric;
     CreateReportForm(Form35, selector);
     PreviewReport(Form35, Form35->Rep);
 }

@@ -18,10 +18,6 @@ class MaskEdit;
 class Panel;
 class RadioButton;
 
-// The results reports of the two modes.
-inline constexpr TReportKind kReportNormalTable = 63;
-inline constexpr TReportKind kReportNormalIndividual = 64;
-
 class TForm30 : public TopicForm {
 public:
     explicit TForm30(QWidget* parent = nullptr);

@@ -23,8 +23,6 @@ class ListBox;
 class MaskEdit;
 class Panel;
 
-// The results report of the print command.
-inline constexpr TReportKind kReportCorrelation = 109;
 // The most pairs the window takes.
 inline constexpr int kMaxCorrelationPairs = kMaxListedPairs;
 

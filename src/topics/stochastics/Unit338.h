@@ -16,8 +16,6 @@ class MaskEdit;
 class Memo;
 class Panel;
 
-// The results report of the window's print command.
-inline constexpr TReportKind kReportBinomialCoefficients = 115;
 // n not bigger than k.
 inline constexpr int kMsgBinomialNNotBigger = 232;
 // A single value at least this wide in the window's font goes to the memo.

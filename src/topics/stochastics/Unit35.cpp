@@ -84,13 +84,13 @@ TForm35::TForm35(QWidget* parent) : Form(parent), Rep(QStringLiteral("Rep"), thi
 }
 
 void TForm35::QRBand1BeforePrint(QObject*, bool&) {
-    if (ReportTopic > 2) return;
+    if (ReportTopic > kDistributionHypergeometric) return;
     QRLabel12->Font.Name = QStringLiteral("Arial");
     QRLabel3->Caption = QStringLiteral("p1");
     QRLabel4->Enabled = true;
     for (ReportLabel* label : {QRLabel2, QRLabel5, QRLabel8, QRLabel6, QRLabel7, QRLabel9, QRLabel10})
         label->Enabled = true;
-    if (ReportTopic == 0) {
+    if (ReportTopic == kDistributionBinomial) {
         QRLabel11->Caption = QStringLiteral("Probabilities - Binomial distribution");
         QRLabel14->Enabled = QRLabel17->Enabled = true;
         QRLabel12->Caption = QStringLiteral("n :");
@@ -101,7 +101,7 @@ void TForm35::QRBand1BeforePrint(QObject*, bool&) {
             QRLabel16->Caption = Trim(Form26->Ed_p->Text());
             QRLabel17->Caption = Trim(Form26->Ed_x->Text());
         }
-    } else if (ReportTopic == 1) {
+    } else if (ReportTopic == kDistributionPoisson) {
         QRLabel11->Caption = QStringLiteral("Probabilities - Poisson distribution");
         QRLabel14->Enabled = QRLabel17->Enabled = false;
         // The Greek mu of the parameter's name.

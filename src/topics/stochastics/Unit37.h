@@ -22,8 +22,6 @@ class RadioGroup;
 
 // The fill colour entry of the measured points.
 inline constexpr int kFillRegressionPoints = 30;
-// The results report of the window's print command.
-inline constexpr TReportKind kReportRegression = 55;
 // The most values a list takes.
 inline constexpr int kMaxRegressionValues = 1000;
 

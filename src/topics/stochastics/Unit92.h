@@ -18,8 +18,6 @@ class MaskEdit;
 class Panel;
 class RadioButton;
 
-// The results report of the window's print command.
-inline constexpr TReportKind kReportCombinatorics = 28;
 // Catalogue messages of the calculation.
 inline constexpr int kMsgArrangementNoResult = 101;
 inline constexpr int kMsgGroupListFormat = 116;

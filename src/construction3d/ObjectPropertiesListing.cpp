@@ -1,0 +1,29 @@
+// The listing of the 3D object analysis: the properties of the object, one a
+// row.
+#include "construction3d/Unit188.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+
+namespace kv {
+
+namespace {
+
+Strings& ObjectProperties() { return ListingItems(OpenedWindow(Form188, "Form188").Lb_Objekte, "Lb_Objekte"); }
+
+QString PropertyCell(int row) { return ListingCellText(ObjectProperties()[row - 1], row); }
+
+const ReportRegistration kObjectProperties{ListingReportKind{
+    .Name = "3D object analysis (Form188)",
+    .Kind = kListingObjectProperties,
+    .Count = [] { return ObjectProperties().Count(); },
+    .ListingHeader =
+        [](TForm7& form) {
+            PlainListingHeader(form);
+            form.QRLabel[1]->Caption = QStringLiteral("Object properties 3D-Object");
+        },
+    .ListingCell = &ListingCells<&PropertyCell>,
+}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,70 @@
+#include "reports/ReportBands.h"
+
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "reports/Unit21.h"
+#include "reports/Unit7.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kSavedFormulasBandHeight = 40;
+
+}  // namespace
+
+void SingleColumnHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[6]->Caption = QString();
+    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+    form.SetLabelsEnabled({2, 6}, true);
+}
+
+void TitleAndColumn(TForm21& form, const QString& title) {
+    form.QRLabel[1]->Caption = title;
+    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
+    form.SetLabelsEnabled({2}, true);
+}
+
+void SavedFormulasHeader(TForm21& form, const QString& title) {
+    form.QRBand1->Height = kSavedFormulasBandHeight;
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    TitleAndColumn(form, title);
+}
+
+QString WithoutFirstTab(const QString& entry) {
+    const qsizetype tab = entry.indexOf(u'\t');
+    return tab < 0 ? entry : entry.left(tab) + entry.mid(tab + 1);
+}
+
+void SplitWorkList1AtFirstTab() {
+    for (const QString& entry : *ReportList1) {
+        const qsizetype tab = entry.indexOf(u'\t');
+        *ReportList2 << (tab < 0 ? QString() : entry.left(tab));
+        *ReportList3 << (tab < 0 ? entry : entry.mid(tab + 1));
+    }
+}
+
+QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(ReportList1, index)); }
+
+void PlainListingHeader(TForm7& form) { form.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10}, false); }
+
+void ListingSourceMissing(const char* what) {
+    throw Error(QStringLiteral("Listing source missing: ") + QString::fromLatin1(what));
+}
+
+Strings& ListingItems(ListBox* box, const char* what) {
+    if (!box) ListingSourceMissing(what);
+    return box->Items();
+}
+
+QString ListingEntry(const QStringList& list, int index) {
+    if (index < 0 || index >= list.size()) throw Error(QStringLiteral("List index out of bounds"));
+    return list.at(index);
+}
+
+QString ListingCellText(const QString& entry, int argument) { return Format(u' ' + entry, {argument}); }
+
+}  // namespace kv

@@ -1,0 +1,49 @@
+// Result list of "Special equations": the expansion the window lists and
+// its heading, read when the report form is made and when a page starts.
+#include "topics/algebra/SpecialEquationLists.h"
+
+#include "platform/base/Strings.h"
+#include "reports/ReportRegistry.h"
+#include "topics/algebra/Unit114.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHeaderBandHeight = 80;
+
+}  // namespace
+
+bool SpecialEquationLines(TForm21&) {
+    Strings& items = Form114->Lb_Ausgabe->Items();
+    for (int i = 0; i < items.Count(); ++i) *ReportList1 << Trim(items[i]);
+    return true;
+}
+
+void SpecialEquationsHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[1]->Caption = QStringLiteral("Binomial equations");
+    form.QRLabel[6]->Caption = QString();
+    form.QRBand1->Height = kHeaderBandHeight;
+    if (Form114)
+        form.QRLabel[31]->Caption = Trim(Form114->Lbl_Gleich->Caption()) + QStringLiteral("  ") +
+                                    Trim(Form114->Lbl_Lsg->Caption()) + QStringLiteral(" :");
+    form.SetLabelsEnabled({2, 31}, true);
+    form.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Special equations (Form114)";
+
+bool WindowOpen() { return IsFormAssigned(Form114); }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 70, &WindowOpen, &SpecialEquationLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportSpecialEquations, RowSource::WorkList1, nullptr, &SpecialEquationsHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 350, &WindowOpen, &WorkList<&ReportList1>}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,109 @@
+// The differentiation reports. Every text is what a control of the window
+// shows when the report is made; the report computes nothing.
+#include "topics/calculus/DifferentiationLists.h"
+
+#include <algorithm>
+
+#include "platform/base/Strings.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/TextControls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/calculus/Unit111.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kFunctionLineSize = 12;
+constexpr int kInflectionLeft = 450;
+constexpr int kInflectionCellLeft = 442;
+constexpr int kCoordinatesLeft = 450;
+
+QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString(); }
+
+void AppendTrimmed(QStringList& list, ListBox* box) {
+    if (!box) return;
+    const Strings& items = box->Items();
+    for (int i = 0; i < items.Count(); ++i) list << Trim(items[i]);
+}
+
+QString CaptionOf(const Label* label) { return label ? label->Caption() : QString(); }
+
+}  // namespace
+
+bool DifferentiationValueLines(TForm21&) {
+    TForm111& w = *Form111;
+    AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
+    AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
+    AppendTrimmed(*ReportList4, w.Lb_Wendepunkte);
+    // A shorter column gets empty cells so that every row can be read.
+    const qsizetype rows = std::max({ReportList2->size(), ReportList3->size(), ReportList4->size()});
+    for (QStringList* list : {ReportList2.get(), ReportList3.get(), ReportList4.get()})
+        while (list->size() < rows) list->append(QString());
+    return true;
+}
+
+void DifferentiationValuesHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[1]->Caption = QStringLiteral("Differentiation");
+    form.QRLabel[6]->Caption = QStringLiteral("Zeros");
+    form.QRLabel[7]->Caption = QStringLiteral("Extrema");
+    form.QRLabel[8]->Caption = QStringLiteral("Inflection points");
+    form.QRLabel[8]->Left = kInflectionLeft;
+    form.QRLabel[5]->Left = kInflectionCellLeft;
+    form.QRLabel[31]->Font.Size = kFunctionLineSize;
+    if (Form111) {
+        form.QRLabel[31]->Caption = QStringLiteral("f(x) = ") + Trimmed(Form111->Ed_Formel);
+        form.QRLabel[34]->Caption = QStringLiteral("Analysed range : ") + Trimmed(Form111->Ed_Von) +
+                                    QStringLiteral(" <= x <= ") + Trimmed(Form111->Ed_Bis);
+    }
+    form.SetLabelsEnabled({32, 33, 35, 9, 10}, false);
+    form.SetLabelsEnabled({31, 4, 5, 7, 8, 2, 34, 6}, true);
+}
+
+void IndividualValueAnalysisHeader(TForm21& form) {
+    form.QRLabel[124]->AlignToBand = true;
+    form.QRLabel[124]->Alignment = ReportAlignment::Center;
+    form.QRLabel[124]->Caption = QStringLiteral("Differentiation - Individual value analysis");
+    form.QRLabel[129]->Font.Size = kFunctionLineSize;
+    form.QRLabel[133]->Left = kCoordinatesLeft;
+    if (const TForm111* w = Form111) {
+        form.QRLabel[129]->Caption = QStringLiteral("f(x) = ") + Trimmed(w->Ed_Formel);
+        const struct {
+            int label;
+            const char16_t* prefix;
+            const Label* source;
+        } lines[] = {
+            {133, u"Coordinates : ", w->Lbl_Koord},        {125, u"Function property : ", w->Lbl_Eigenschaft},
+            {140, u"Slope : ", w->Lbl_Steig},              {145, u"Tangent : ", w->Lbl_Tang},
+            {127, u"Curvature : ", w->Lbl_Kruemm},         {130, u"Centre of curvature : ", w->Lbl_MP},
+            {126, u"Type of curvature : ", w->Lbl_Kruemm_art}, {139, u"Kind : ", w->Lbl_Art},
+        };
+        for (const auto& line : lines)
+            form.QRLabel[line.label]->Caption = QString::fromUtf16(line.prefix) + CaptionOf(line.source);
+    }
+    form.SetLabelsEnabled({129, 133, 125, 140, 145, 127, 130, 126, 139}, true);
+    form.SetLabelsEnabled({141, 142, 143, 144, 146, 147, 148, 149, 150, 134, 135, 136, 137, 151, 152, 153, 154, 155,
+                           131, 132, 128},
+                          false);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Differentiation values (Form111)";
+
+bool ValuesPrinted() { return IsFormAssigned(Form111) && ReportTopic == kReportDifferentiationValues; }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 250, &ValuesPrinted, &DifferentiationValueLines}};
+const ReportRegistration kValuesKind{ResultsReportKind{kReportDifferentiationValues, RowSource::WorkList2, nullptr,
+                                                       &DifferentiationValuesHeader, nullptr}};
+const ReportRegistration kIndividualKind{ResultsReportKind{kReportIndividualValueAnalysis, RowSource::OnePass, nullptr,
+                                                           &IndividualValueAnalysisHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 60, &ValuesPrinted, &WorkList<&ReportList2>}};
+const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 90, &ValuesPrinted, &WorkList<&ReportList3>}};
+const ReportRegistration kColumn3{CellRow{kTopic, DetailColumn::Column3, 80, &ValuesPrinted, &WorkList<&ReportList4>}};
+
+}  // namespace
+
+}  // namespace kv

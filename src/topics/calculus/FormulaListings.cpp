@@ -1,0 +1,119 @@
+// Listings of saved formulas: a title that names the form of the formulas and
+// one column of formulas, taken straight from the window's list box.
+#include "topics/calculus/FormulaListings.h"
+
+#include "graph2d/modes/Unit1.h"
+#include "reports/ReportRegistry.h"
+#include "topics/calculus/Unit10.h"
+#include "topics/calculus/Unit113.h"
+#include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit20.h"
+#include "topics/calculus/Unit23.h"
+#include "topics/calculus/Unit236.h"
+
+namespace kv {
+
+ListBox* FunctionsIFormulas() { return Form1 ? Form1->Lb_Formeln : nullptr; }
+
+QString FunctionsIFormula(int index) { return Form1->Lb_Formeln->Items()[index]; }
+
+void FunctionsIListingHeader(TForm21& form) {
+    SavedFormulasHeader(form, QStringLiteral("Saved formulae in explicit form"));
+}
+
+ListBox* FunctionsIIFormulas() { return Form10 ? Form10->Lb_Formeln : nullptr; }
+
+QString FunctionsIIFormula(int index) { return Form10->Lb_Formeln->Items()[index]; }
+
+void FunctionsIIListingHeader(TForm21& form) {
+    SavedFormulasHeader(form, QStringLiteral("Saved formulae in explicit form"));
+}
+
+ListBox* ParametricFormulas() { return Form20 ? Form20->Lb_Formeln : nullptr; }
+
+QString ParametricFormula(int index) { return Form20->Lb_Formeln->Items()[index]; }
+
+void ParametricListingHeader(TForm21& form) {
+    QString title;
+    if (Form20 && Form20->Rb_Param->Checked()) title = QStringLiteral("Saved formulae in parametric form");
+    if (Form20 && Form20->Rb_Polar->Checked()) title = QStringLiteral("Saved formulae in polar form");
+    SavedFormulasHeader(form, title);
+}
+
+ListBox* AllSavedFormulas() { return Form14 ? Form14->Lb_Formeln : nullptr; }
+
+QString AllSavedFormula(int index) { return Form14->Lb_Formeln->Items()[index]; }
+
+void AllSavedFormulasHeader(TForm21& form) { SavedFormulasHeader(form, QStringLiteral("Saved formulae")); }
+
+ListBox* DifferentialEquationFormulas() { return Form23 ? Form23->Lb_Formeln : nullptr; }
+
+QString DifferentialEquationFormula(int index) { return Form23->Lb_Formeln->Items()[index]; }
+
+void DifferentialEquationFormulasHeader(TForm21& form) {
+    SavedFormulasHeader(form, QStringLiteral("Saved differential equations"));
+}
+
+ListBox* EquationSystemFormulas() { return Form236 ? Form236->Lb_Formeln : nullptr; }
+
+QString EquationSystemFormula(int index) { return Form236->Lb_Formeln->Items()[index]; }
+
+void EquationSystemFormulasHeader(TForm21& form) { SavedFormulasHeader(form, QStringLiteral("Saved formulae")); }
+
+bool FormulaLibraryLines(TForm21& form) {
+    (void)form;
+    ReportList1->append(Form113->Lb_Formeln->Items().ToStringList());
+    return true;
+}
+
+void FormulaLibraryHeader(TForm21& form) { TitleAndColumn(form, QStringLiteral("Formula library")); }
+
+namespace {
+
+// While the listing of all saved formulae is open, its formulas print in
+// place of those of the other listing windows.
+bool AllSavedClosed() { return !IsFormAssigned(Form14); }
+
+const ReportRegistration kFunctionsIIKind{ResultsReportKind{kReportFunctionsIIFormulas, RowSource::FormulaList,
+                                                            &FunctionsIIFormulas, &FunctionsIIListingHeader, nullptr}};
+const ReportRegistration kFunctionsIKind{ResultsReportKind{kReportFunctionsIFormulas, RowSource::FormulaList,
+                                                           &FunctionsIFormulas, &FunctionsIListingHeader, nullptr}};
+const ReportRegistration kParametricKind{ResultsReportKind{kReportParametricFormulas, RowSource::FormulaList,
+                                                           &ParametricFormulas, &ParametricListingHeader, nullptr}};
+const ReportRegistration kAllSavedKind{ResultsReportKind{kReportAllSavedFormulas, RowSource::FormulaList,
+                                                         &AllSavedFormulas, &AllSavedFormulasHeader, nullptr}};
+const ReportRegistration kDifferentialEquationKind{
+    ResultsReportKind{kReportDifferentialEquationFormulas, RowSource::FormulaList, &DifferentialEquationFormulas,
+                      &DifferentialEquationFormulasHeader, nullptr}};
+const ReportRegistration kEquationSystemKind{ResultsReportKind{kReportEquationSystemFormulas, RowSource::FormulaList,
+                                                               &EquationSystemFormulas, &EquationSystemFormulasHeader,
+                                                               nullptr}};
+const ReportRegistration kLibraryKind{
+    ResultsReportKind{kReportFormulaLibrary, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr}};
+
+const ReportRegistration kLibraryBlock{ContentBlock{"Formula library (Form113)", 50,
+                                                    [] { return IsFormAssigned(Form113); }, &FormulaLibraryLines}};
+
+const ReportRegistration kDifferentialEquationColumn1{
+    CellRow{"Formulae for differential equations (Form23)", DetailColumn::Column1, 150,
+            [] { return IsFormAssigned(Form23); }, &DifferentialEquationFormula}};
+const ReportRegistration kEquationSystemColumn1{
+    CellRow{"Formulae for non-linear equation systems (Form236)", DetailColumn::Column1, 160,
+            [] { return IsFormAssigned(Form236); }, &EquationSystemFormula}};
+const ReportRegistration kFunctionsIIColumn1{
+    CellRow{"Mathematical functions II (Form10)", DetailColumn::Column1, 170,
+            [] { return IsFormAssigned(Form10) && AllSavedClosed(); }, &FunctionsIIFormula}};
+const ReportRegistration kAllSavedColumn1{CellRow{"Listing of all saved formulae (Form14)", DetailColumn::Column1,
+                                                  180, [] { return IsFormAssigned(Form14); }, &AllSavedFormula}};
+const ReportRegistration kFunctionsIColumn1{
+    CellRow{"Mathematical functions I (Form1)", DetailColumn::Column1, 190,
+            [] { return IsFormAssigned(Form1) && AllSavedClosed(); }, &FunctionsIFormula}};
+const ReportRegistration kParametricColumn1{
+    CellRow{"Functions in parametric and polar form (Form20)", DetailColumn::Column1, 250,
+            [] { return IsFormAssigned(Form20) && AllSavedClosed(); }, &ParametricFormula}};
+const ReportRegistration kLibraryColumn1{CellRow{"Formula library (Form113)", DetailColumn::Column1, 360,
+                                                 [] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+// Result list of the tangent window: what its memo shows when the report
+// form is made, headed by the function as the user typed it.
+#include "topics/calculus/TangentResultLists.h"
+
+#include "reports/ReportRegistry.h"
+#include "topics/calculus/Unit55.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kResultsBandHeight = 50;
+
+}  // namespace
+
+bool TangentLines(TForm21& form) {
+    form.QRBand1->Height = kResultsBandHeight;
+    const TForm55& w = *Form55;
+    QStringList& lines = *ReportList1;
+    if (w.Memo) lines << w.Memo->Lines().ToStringList();
+    // The function text keeps the blanks the user typed around it.
+    const QString typed = w.Ed_Formel ? w.Ed_Formel->Text() : QString();
+    lines.insert(0, QStringLiteral(" f(x) = ") + typed);
+    lines.insert(1, QString());
+    return true;
+}
+
+void TangentHeader(TForm21& form) {
+    form.QRLabel[1]->Caption = QStringLiteral("Tangent - Normal - Secant");
+    SingleColumnHeader(form);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Tangent - Normal - Secant (Form55)";
+
+bool WindowOpen() { return IsFormAssigned(Form55); }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 200, &WindowOpen, &TangentLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportTangent, RowSource::WorkList1, nullptr, &TangentHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 290, &WindowOpen, &WorkList<&ReportList1>}};
+
+}  // namespace
+
+}  // namespace kv

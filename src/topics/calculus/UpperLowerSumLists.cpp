@@ -1,0 +1,60 @@
+// Result lists of the upper and lower sums. Every text is what a control of
+// the window shows when the report form is made; the report computes nothing.
+#include "topics/calculus/UpperLowerSumLists.h"
+
+#include "core/forms/NumberFieldText.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/MaskEdit.h"
+#include "reports/ReportRegistry.h"
+#include "topics/calculus/Unit14.h"
+#include "topics/calculus/Unit32.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kResultsBandHeight = 50;
+
+void AppendItems(QStringList& lines, ListBox* box) {
+    for (int i = 0; i < box->Items().Count(); ++i) lines << box->Items()[i];
+}
+
+}  // namespace
+
+bool UpperLowerSumLines(TForm21&) {
+    TForm32& w = *Form32;
+    QStringList& lines = *ReportList1;
+    lines << QStringLiteral("Integration from x1 = ") + Trim(w.Ed_Darst_Von->Text()) + QStringLiteral(" to x2 = ") +
+                 Trim(w.Ed_Darst_Bis->Text())
+          << QString() << QStringLiteral("Upper and lower sums:")
+          // The count of the rectangles the window's sums were formed with.
+          << QStringLiteral(" Step count n = ") + StripBlanks(w.Ed_Anzahl->Text()) << QString();
+    AppendItems(lines, w.Lb_Oben);
+    lines << QString() << QStringLiteral("Numerical integration:")
+          << QStringLiteral(" Step count n = ") + w.Lbl_Anz->Caption() << QString();
+    AppendItems(lines, w.Lb_Ausgabe);
+    lines = QStringList{QString(), QStringLiteral("f(x) = ") + Trim(w.Ed_Oben->Text()), QString()} + lines;
+    return true;
+}
+
+void UpperLowerSumHeader(TForm21& form) {
+    form.QRBand1->Height = kResultsBandHeight;
+    form.QRLabel[1]->Caption = QStringLiteral("Integrals - Upper and lower sums");
+    SingleColumnHeader(form);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Upper and lower sums (Form32)";
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 190, [] { return IsFormAssigned(Form32); }, &UpperLowerSumLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportUpperLowerSums, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr}};
+// While the listing of all saved formulae is open, it prints instead.
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 270,
+                                          [] { return IsFormAssigned(Form32) && !IsFormAssigned(Form14); },
+                                          &WorkList1WithoutTab}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,106 @@
+#include "topics/conics/CircleLineSheet.h"
+
+#include "platform/base/Strings.h"
+#include "platform/ui/TextControls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/conics/Unit97.h"
+
+namespace kv {
+
+namespace {
+
+QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
+
+// A result label still at its own name (letter case aside) has not been
+// computed yet.
+bool Computed(const Label* label) { return UpperCase(label->Caption()) != UpperCase(label->objectName()); }
+
+// One term of the cartesic equation: its coefficient with a "+" unless it
+// carries a "-", joined to its variable; nothing for an empty edit.
+QString CartesicTerm(const MaskEdit* edit, const char* variable) {
+    const QString value = EditValue(edit);
+    if (value.isEmpty()) return {};
+    QString term = value.contains(u'-') ? value : u'+' + value;
+    if (*variable) term += u'*' + QLatin1String(variable);
+    return term;
+}
+
+QString Point(const char* prefix, const MaskEdit* x, const MaskEdit* y) {
+    return QLatin1String(prefix) + EditValue(x) + u'/' + EditValue(y) + u')';
+}
+
+// The two lines of a circle's centre are as wide as the eleven hyphens.
+const QString kFractionLine = QStringLiteral("-----------");
+
+}  // namespace
+
+void CircleLineSheet(TForm21& form) {
+    const TForm97& w = *Form97;
+    auto caption = [&form](int number, const QString& text) { form.QRLabel[number]->Caption = text; };
+
+    form.QRLabel[21]->AlignToBand = true;
+    form.QRLabel[21]->Alignment = ReportAlignment::Center;
+    caption(21, QStringLiteral("Circle - Straight line - Point"));
+
+    caption(108, QStringLiteral("CIRCLE 1:"));
+    caption(102, EditValue(w.Ed_Koord_X));
+    caption(75, QStringLiteral("Vectorial form :    X  - "));
+    caption(103, kFractionLine);
+    caption(88, QStringLiteral("="));
+    caption(106, EditValue(w.Ed_Koord_Rad));
+    caption(104, EditValue(w.Ed_Koord_Y));
+    caption(18, w.Rb_3Punkte->Checked() ? QStringLiteral("3-Point-Form :   ") + Point("A (", w.Ed_AX, w.Ed_AY) +
+                                              QStringLiteral("  ") + Point("B (", w.Ed_BX, w.Ed_BY) +
+                                              QStringLiteral("  ") + Point("C (", w.Ed_CX, w.Ed_CY)
+                                        : QString());
+    QStringList terms;
+    for (const QString& term :
+         {CartesicTerm(w.Ed_Vek_X, "X"), CartesicTerm(w.Ed_Vek_Y, "Y"), CartesicTerm(w.Ed_Vek_Zahl, "")})
+        if (!term.isEmpty()) terms << term;
+    caption(19, QStringLiteral("Cartesic form :   X^2 + Y^2 ") + terms.join(u' ') + QStringLiteral(" = 0"));
+
+    caption(90, QStringLiteral("POINT:"));
+    caption(94, Point("P (", w.Ed_Punkt_X, w.Ed_Punkt_Y));
+    caption(58, ComputedLabelText(*w.Lbl_Punkt));
+    caption(59, Computed(w.Lbl_Tangenten1) ? w.Lbl_KreisTang->Caption() + QStringLiteral("   ") +
+                                                 w.Lbl_Tangenten1->Caption() + QStringLiteral("         ") +
+                                                 w.Lbl_Tangenten2->Caption()
+                                           : QString());
+    caption(20, Computed(w.Lbl_Beruehrpkt1) ? w.Lbl_Ber_Pkt->Caption() + QStringLiteral("   ") +
+                                                  w.Lbl_Beruehrpkt1->Caption() + QStringLiteral("        ") +
+                                                  w.Lbl_Beruehrpkt2->Caption()
+                                            : QString());
+
+    caption(22, QStringLiteral("LINE:"));
+    caption(51, Point("P1 (", w.Ed_Ger_X_L, w.Ed_Ger_Y_L) + QStringLiteral("    ") +
+                    Point("P2 (", w.Ed_Ger_X_R, w.Ed_Ger_Y_R));
+    const QString cuts = w.Lbl_Schnittpunkt->Caption();
+    caption(101, cuts != QLatin1String("Lbl_Schnittpunkt") ? QStringLiteral("Intersection point(s) :     ") + cuts
+                                                           : QString());
+
+    caption(66, QStringLiteral("CIRCLE 2:"));
+    caption(109, EditValue(w.Ed_Kreis_X));
+    caption(77, QStringLiteral(" X  - "));
+    caption(156, kFractionLine);
+    caption(111, QStringLiteral("="));
+    caption(112, EditValue(w.Ed_Kreis_Rad));
+    caption(110, EditValue(w.Ed_Kreis_Y));
+    caption(70, QString());
+    caption(71, Computed(w.Lbl_SP_KK)
+                    ? Trim(w.Label19->Caption()) + QStringLiteral("  ") + Trim(w.Lbl_SP_KK->Caption())
+                    : QString());
+
+    for (int number : {90, 22, 66}) form.QRLabel[number]->Font.Style = fsBold | fsUnderline;
+    form.SetLabelsEnabled({21, 108, 102, 75, 103, 88, 106, 104, 18, 19, 90, 94, 58, 59, 20, 22, 51, 101, 66, 109, 77,
+                           156, 111, 112, 110, 70, 71},
+                          true);
+}
+
+namespace {
+
+const ReportRegistration kKind{
+    ResultsReportKind{kReportCircleLine, RowSource::OnePass, nullptr, nullptr, &CircleLineSheet}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,106 @@
+// The listings of the formula library and the truth table of propositional
+// logic: what the windows' list boxes and print columns hold, one row each.
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/TextControls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit5.h"
+
+namespace kv {
+
+namespace {
+
+Strings& LibraryFormulae() { return ListingItems(OpenedWindow(Form125, "Form125").Lb_Formel, "Lb_Formel"); }
+Strings& LibraryVariables() { return ListingItems(OpenedWindow(Form125, "Form125").Lb_Variable, "Lb_Variable"); }
+Strings& LibraryValues() { return ListingItems(OpenedWindow(Form125, "Form125").Lb_Wert, "Lb_Wert"); }
+Strings& LibraryTexts() {
+    return ListingItems(OpenedWindow(Form125, "Form125").Lb_Variable_Text, "Lb_Variable_Text");
+}
+
+template <Strings& (*Source)()>
+int ItemCount() {
+    return Source().Count();
+}
+
+// A cell that prints item row - 1 of a list box, with the row as argument.
+template <Strings& (*Source)()>
+QString ItemCell(int row) {
+    return ListingCellText(Source()[row - 1], row);
+}
+
+// A saved formula is its name, a tab and its term.
+QString FormulaNameCell(int row) { return ListingCellText(LibraryFormulae()[row - 1].section(u'\t', 0, 0), row); }
+QString FormulaTermCell(int row) { return ListingCellText(LibraryFormulae()[row - 1].section(u'\t', 1), row); }
+
+void FormulaeHeader(TForm7& form) {
+    form.SetLabelsEnabled({5, 7, 8, 9, 10}, false);
+    form.QRLabel[1]->Caption = QStringLiteral("Formula library - Saved formulae");
+    form.QRLabel[6]->Caption = QStringLiteral("Formula");
+}
+
+void VariablesHeader(TForm7& form) {
+    form.SetLabelsEnabled({9, 10}, false);
+    form.QRLabel[1]->Caption = QStringLiteral("Formula library - Definined variables");
+    form.QRLabel[6]->Caption = QStringLiteral("Variable");
+    form.QRLabel[7]->Caption = QStringLiteral("Value");
+    form.QRLabel[8]->Caption = QStringLiteral("Text");
+}
+
+const std::array<QStringList, 6>& TruthTableColumns() { return ListingSet(LogicTableColumns, "LogicTableColumns"); }
+
+// A column that has entries: a variable the formula uses, or the result
+// whenever the table has rows.
+bool TruthTableColumnUsed(int column) { return !TruthTableColumns().at(std::size_t(column)).isEmpty(); }
+
+std::optional<QString> TruthTableCell(int column, int row) {
+    const QStringList& list = TruthTableColumns().at(std::size_t(column));
+    if (list.isEmpty()) return std::nullopt;
+    return ListingCellText(ListingEntry(list, row - 1), row);
+}
+
+void TruthTableHeader(TForm7& form) {
+    // A variable column shows only when the formula uses its variable; the
+    // result column whenever the table has rows.
+    constexpr int kHeadings[] = {18, 19, 20, 21, 22};
+    constexpr int kCells[] = {12, 13, 14, 15, 24};
+    for (int column = 0; column < 5; ++column) {
+        const bool used = TruthTableColumnUsed(column);
+        form.QRLabel[std::size_t(kHeadings[column])]->Enabled = used;
+        form.QRLabel[std::size_t(kCells[column])]->Enabled = used;
+        if (used) form.QRLabel[std::size_t(kHeadings[column])]->Caption = QString(QChar(char16_t(u'A' + column)));
+    }
+    const bool result = TruthTableColumnUsed(0);
+    form.QRLabel[23]->Enabled = result;
+    form.QRLabel[25]->Enabled = result;
+    if (result) form.QRLabel[23]->Caption = QStringLiteral("F (result)");
+    const Edit* formula = OpenedWindow(Form5, "Form5").Ed_Formel;
+    if (!formula) ListingSourceMissing("Ed_Formel");
+    form.QRLabel[11]->Caption = QStringLiteral("F = f(A,B,C,D,E) =  ") + Trim(formula->Text());
+}
+
+const ReportRegistration kFormulae{ListingReportKind{
+    .Name = "Formula library: formulae (Form125)",
+    .Kind = kListingFormulaLibrary,
+    .Count = &ItemCount<LibraryFormulae>,
+    .ListingHeader = &FormulaeHeader,
+    .ListingCell = &ListingCells<&FormulaNameCell, &FormulaTermCell>,
+}};
+const ReportRegistration kVariables{ListingReportKind{
+    .Name = "Formula library: variables (Form125)",
+    .Kind = kListingVariables,
+    .Count = &ItemCount<LibraryVariables>,
+    .ListingHeader = &VariablesHeader,
+    .ListingCell = &ListingCells<&ItemCell<LibraryVariables>, &ItemCell<LibraryValues>, &ItemCell<LibraryTexts>>,
+}};
+const ReportRegistration kTruthTable{ListingReportKind{
+    .Name = "Propositional logic (Form5)",
+    .Kind = kListingTruthTable,
+    .Count = [] { return ListingItems(OpenedWindow(Form5, "Form5").Lb_Logik, "Lb_Logik").Count(); },
+    .TruthTableHeader = &TruthTableHeader,
+    .TruthTableCell = &TruthTableCell,
+}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,55 @@
+// Texts of the binomial coefficients window as it shows them when the
+// report form is made; the single value is not printed.
+#include "topics/stochastics/BinomialCoefficientLists.h"
+
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/stochastics/Unit338.h"
+
+namespace kv {
+
+bool BinomialCoefficientLines(TForm21&) {
+    Strings& items = Form338->ListBox1->Items();
+    for (int i = 0; i < items.Count(); ++i) {
+        const QString line = Trim(items[i]);
+        const qsizetype tab = line.indexOf(u'\t');
+        const QString k = tab < 0 ? QString() : line.left(tab);
+        const QString coefficient = tab < 0 ? line : line.mid(tab + 1);
+        // A coefficient longer than its column is wide goes on over the
+        // following rows, so that no digit falls off the page.
+        qsizetype at = 0;
+        do {
+            const QString piece = coefficient.mid(at, kBinomialDigitsPerRow);
+            const QString head = at == 0 ? k : QString();
+            *ReportList1 << head + u'\t' + piece;
+            *ReportList2 << head;
+            *ReportList3 << piece;
+            at += kBinomialDigitsPerRow;
+        } while (at < coefficient.size());
+    }
+    return true;
+}
+
+void BinomialCoefficientsHeader(TForm21& form) {
+    form.QRLabel[1]->Caption = QStringLiteral("Binomial coefficients");
+    if (Form338) form.QRLabel[31]->Caption = QStringLiteral("n = ") + Trim(Form338->Ed_n->Text());
+    form.SetLabelsEnabled({2, 4, 31}, true);
+    form.SetLabelsEnabled({5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Binomial coefficients (Form338)";
+
+bool WindowOpen() { return IsFormAssigned(Form338); }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 80, &WindowOpen, &BinomialCoefficientLines}};
+const ReportRegistration kKind{ResultsReportKind{kReportBinomialCoefficients, RowSource::WorkList1, nullptr,
+                                                 &BinomialCoefficientsHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 20, &WindowOpen, &WorkList<&ReportList2>}};
+const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 30, &WindowOpen, &WorkList<&ReportList3>}};
+
+}  // namespace
+
+}  // namespace kv

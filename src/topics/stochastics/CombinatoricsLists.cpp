@@ -1,0 +1,54 @@
+// Texts of the combinatorial analysis window as it shows them when the
+// report form is made.
+#include "topics/stochastics/CombinatoricsLists.h"
+
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/stochastics/Unit92.h"
+
+namespace kv {
+
+bool CombinatoricsLines(TForm21&) {
+    const TForm92& w = *Form92;
+    QStringList& lines = *ReportList1;
+    if (w.Rb_Oben->Checked()) {
+        lines << QStringLiteral("Total number of elements n: ") + Trim(w.Ed_N_Oben->Text())
+              << QStringLiteral("Number of selected elements k: ") + Trim(w.Ed_K->Text()) << QString()
+              << QStringLiteral("Permutation n!: ") + w.Lbl_Fak->Caption()
+              << QStringLiteral("Variation without repitition : ") + w.Lbl_Var_Ohne->Caption()
+              << QStringLiteral("Variation with repitition : ") + w.Lbl_Var_Mit->Caption()
+              << QStringLiteral("Combination without repitition : ") + w.Lbl_Kom_Ohne->Caption()
+              << QStringLiteral("Combination with repitition : ") + w.Lbl_Kom_Mit->Caption();
+    } else if (w.Rb_Unten->Checked()) {
+        lines << QStringLiteral("Total number of elements n: ") + Trim(w.Ed_N_Unten->Text())
+              << QStringLiteral("Groups of same elements : ") + Trim(w.Ed_Gruppen->Text()) << QString()
+              << QStringLiteral("Permutation with repitition: ") + w.Lbl_Per_Unten->Caption();
+    }
+    return true;
+}
+
+void CombinatoricsHeader(TForm21& form) {
+    form.QRLabel[1]->Caption = QStringLiteral("Combinatorial analysis");
+    if (Form92) {
+        if (Form92->Rb_Oben->Checked()) form.QRLabel[6]->Caption = QStringLiteral("Permutation / Variation / Combination");
+        else if (Form92->Rb_Unten->Checked()) form.QRLabel[6]->Caption = QStringLiteral("Permutation with repitition");
+    }
+    form.SetLabelsEnabled({2, 6}, true);
+    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Combinatorial analysis (Form92)";
+
+bool WindowOpen() { return IsFormAssigned(Form92); }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 60, &WindowOpen, &CombinatoricsLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportCombinatorics, RowSource::WorkList1, nullptr, &CombinatoricsHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 70, &WindowOpen, &WorkList<&ReportList1>}};
+
+}  // namespace
+
+}  // namespace kv

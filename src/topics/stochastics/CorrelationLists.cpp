@@ -1,0 +1,71 @@
+// Texts of the correlation window as it shows them when the report form is
+// made; the report computes nothing.
+#include "topics/stochastics/CorrelationLists.h"
+
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/stochastics/NormalDistributionLists.h"
+#include "topics/stochastics/Unit304.h"
+
+namespace kv {
+
+namespace {
+
+QStringList Items(const ListBox* list) {
+    QStringList items;
+    if (!list) return items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+}  // namespace
+
+bool CorrelationLines(TForm21&) {
+    *ReportList1 << Items(Form304->Lb_Koord);
+    SplitAtFirstTab(Items(Form304->Lb_Koord), *ReportList2, *ReportList3);
+    *ReportList4 << Items(Form304->ListBox1);
+    *ReportList5 << Items(Form304->ListBox2);
+    return true;
+}
+
+void CorrelationHeader(TForm21& form) {
+    ReportLabel& title = *form.QRLabel[1];
+    title.Caption = QStringLiteral("Correlation between measured values");
+    title.AlignToBand = true;
+    title.Alignment = ReportAlignment::Center;
+    form.QRLabel[6]->Caption = QStringLiteral("X ");
+    form.QRLabel[7]->Caption = QStringLiteral("Y ");
+    if (const TForm304* w = Form304) {
+        form.QRLabel[8]->Caption = Trim(w->Ed_Formel1->Text());
+        form.QRLabel[9]->Caption = Trim(w->Ed_Formel2->Text());
+    }
+    form.SetLabelsEnabled({6, 7, 8, 9, 10, 2, 4, 5}, true);
+    if (!(Form304 && Form304->Chb_Zus2->Checked())) form.SetLabelsEnabled({10}, false);
+    form.SetLabelsEnabled({31, 32, 33, 34, 35}, false);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Correlation (Form304)";
+
+bool WindowOpen() { return IsFormAssigned(Form304); }
+bool Printed() { return ReportTopic == kReportCorrelation; }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 10, &WindowOpen, &CorrelationLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportCorrelation, RowSource::WorkList2, nullptr, &CorrelationHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 40,
+                                          [] { return IsFormAssigned(Form304) && Printed(); },
+                                          &WorkList<&ReportList2>}};
+const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 20, &WindowOpen, &WorkList<&ReportList3>}};
+// The value columns print whenever this kind prints, the second only when
+// the window computed a second formula.
+const ReportRegistration kColumn3{CellRow{kTopic, DetailColumn::Column3, 10, &Printed, &WorkList<&ReportList4>}};
+const ReportRegistration kColumn4{CellRow{kTopic, DetailColumn::Column4, 10,
+                                          [] { return Printed() && WorkListCount(ReportList5) > 0; },
+                                          &WorkList<&ReportList5>}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,133 @@
+// Texts of the normal distribution window as it shows them when the report
+// form is made; the report computes nothing.
+#include "topics/stochastics/NormalDistributionLists.h"
+
+#include "core/forms/NumberFieldText.h"
+#include "platform/base/SymbolText.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/stochastics/Unit30.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kTableBandHeight = 190;
+constexpr int kIndividualBandHeight = 277;
+
+QStringList Items(const ListBox* list) {
+    QStringList items;
+    if (!list) return items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+QString Stripped(const MaskEdit* edit) { return edit ? StripBlanks(edit->Text()) : QString(); }
+
+void Title(TForm21& form, const QString& title) {
+    ReportLabel& label = *form.QRLabel[124];
+    label.Caption = title;
+    label.AlignToBand = true;
+    label.Alignment = ReportAlignment::Center;
+}
+
+void Place(ReportLabel& label, const QString& caption, int left, int top) {
+    label.Caption = caption;
+    label.Left = left;
+    label.Top = top;
+}
+
+// The Greek letters of the window, which the report writes as it shows them.
+QString Greek(const char* letter, const QString& value) {
+    return SymbolToUnicode(QString::fromLatin1(letter)) + QStringLiteral(" :   ") + value;
+}
+
+}  // namespace
+
+void SplitAtFirstTab(const QStringList& lines, QStringList& before, QStringList& after) {
+    for (const QString& line : lines) {
+        const qsizetype tab = line.indexOf(u'\t');
+        before << (tab < 0 ? QString() : line.left(tab));
+        after << (tab < 0 ? line : line.mid(tab + 1));
+    }
+}
+
+bool NormalTableLines(TForm21&) {
+    *ReportList1 << Items(Form30->Lb_Dichte_Gauss);
+    SplitAtFirstTab(*ReportList1, *ReportList2, *ReportList3);
+    ReportList1->clear();
+    *ReportList1 << Items(Form30->Lb_Quartile_Gauss);
+    SplitAtFirstTab(*ReportList1, *ReportList4, *ReportList5);
+    return true;
+}
+
+void NormalTableHeader(TForm21& form) {
+    form.QRBand4->Height = kTableBandHeight;
+    Title(form, QStringLiteral("Normal distribution"));
+    Place(*form.QRLabel[141], QStringLiteral("x"), 30, 168);
+    Place(*form.QRLabel[142], QStringLiteral("f(x)"), 214, 168);
+    Place(*form.QRLabel[149], QStringLiteral("F(x)"), 438, 168);
+    form.QRLabel[154]->Left = 418;
+    if (const TForm30* w = Form30) {
+        form.QRLabel[129]->Caption = QStringLiteral("Interval from x = ") + Stripped(w->Ed_Von_Oben) +
+                                     QStringLiteral("  to x = ") + Stripped(w->Ed_Bis_Oben);
+        form.QRLabel[127]->Caption = Greek("m", Stripped(w->Ed_My_Oben));
+        form.QRLabel[130]->Caption = Greek("s", Stripped(w->Ed_Sigma_Oben));
+    }
+    form.QRLabel[125]->Caption = QStringLiteral("Mean value");
+    form.QRLabel[127]->Left = 122;
+    form.QRLabel[140]->Caption = QStringLiteral("Variance");
+    form.QRLabel[130]->Left = 122;
+    form.SetLabelsEnabled({124, 129, 125, 140, 127, 130, 141, 142, 149, 134, 135, 154}, true);
+    form.SetLabelsEnabled({126, 128, 131, 132, 133, 136, 137, 139, 143, 144, 145, 146, 147, 148, 150, 151, 152, 153,
+                           155},
+                          false);
+}
+
+void NormalIndividualHeader(TForm21& form) {
+    form.QRBand4->Height = kIndividualBandHeight;
+    Title(form, QStringLiteral("Normal distribution - Individual value analysis"));
+    const TForm30* w = Form30;
+    const auto stripped = [w](MaskEdit* TForm30::*edit) { return w ? Stripped(w->*edit) : QString(); };
+    Place(*form.QRLabel[129],
+          QStringLiteral("Minimum x low :   ") + stripped(&TForm30::Ed_Von) + QStringLiteral("     Maximum x high :   ") +
+              stripped(&TForm30::Ed_Bis),
+          8, 56);
+    Place(*form.QRLabel[127], QStringLiteral("Standard devitation"), 8, 91);
+    Place(*form.QRLabel[131], Greek("s", stripped(&TForm30::Ed_Sigma)), 158, 91);
+    Place(*form.QRLabel[139], QStringLiteral("Mean value"), 288, 91);
+    Place(*form.QRLabel[133], Greek("m", stripped(&TForm30::Ed_my)), 360, 91);
+    // The share above the maximum is the window's second share, the share
+    // below the minimum its first.
+    const auto share = [w](Label* TForm30::*label) {
+        return w && w->*label ? ComputedLabelText(*(w->*label)) : QString();
+    };
+    Place(*form.QRLabel[125], QStringLiteral("Part of distribution > Maximum:   ") + share(&TForm30::Lbl_2), 8, 148);
+    Place(*form.QRLabel[140], QStringLiteral("Part of distribution < Minimum:   ") + share(&TForm30::Lbl_1), 8, 188);
+    Place(*form.QRLabel[145], QStringLiteral("Part of distribution between limits:   ") + share(&TForm30::Lbl_3), 8,
+          228);
+    form.SetLabelsEnabled({124, 129, 125, 140, 131, 133, 127, 139, 145}, true);
+    form.SetLabelsEnabled({141, 142, 143, 144, 146, 147, 148, 149, 150, 134, 135, 136, 137, 151, 152, 153, 154, 155,
+                           126, 128, 130, 132},
+                          false);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Normal distribution table (Form30)";
+
+bool TablePrinted() { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 30, &TablePrinted, &NormalTableLines}};
+const ReportRegistration kTable{
+    ResultsReportKind{kReportNormalTable, RowSource::WorkList1, nullptr, &NormalTableHeader, nullptr}};
+const ReportRegistration kIndividual{
+    ResultsReportKind{kReportNormalIndividual, RowSource::OnePass, nullptr, &NormalIndividualHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 50, &TablePrinted, &WorkList<&ReportList2>}};
+const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 50, &TablePrinted, &WorkList<&ReportList3>}};
+const ReportRegistration kColumn3{CellRow{kTopic, DetailColumn::Column3, 50, &TablePrinted, &WorkList<&ReportList3>}};
+const ReportRegistration kColumn5{CellRow{kTopic, DetailColumn::Column5, 10, &TablePrinted, &WorkList<&ReportList5>}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,79 @@
+// Texts of the regression window as it shows them when the report form is
+// made; the report computes nothing.
+#include "topics/stochastics/RegressionLists.h"
+
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/stochastics/Unit37.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHeaderBandHeight = 190;
+
+void AppendTrimmedItems(const ListBox* list, QStringList& lines) {
+    if (!list) return;
+    for (int i = 0; i < list->count(); ++i) lines << Trim(list->item(i)->text());
+}
+
+}  // namespace
+
+QString RegressionTypeText(const QString& item) {
+    const QString t = Trim(item);
+    const qsizetype p = t.indexOf(QStringLiteral("  ")) + 1;   // 0: no double blank
+    const QString model = t.left(p);
+    const QString name = Trim(p > 0 ? t.mid(p - 1) : t);
+    return model + QStringLiteral("   (") + name + QLatin1Char(')');
+}
+
+bool RegressionLines(TForm21&) {
+    AppendTrimmedItems(Form37->Lb_XWerte, *ReportList2);
+    AppendTrimmedItems(Form37->Lb_YWerte, *ReportList3);
+    return true;
+}
+
+void RegressionHeader(TForm21& form) {
+    form.QRBand4->Height = kHeaderBandHeight;
+    form.QRLabel[124]->Caption = QStringLiteral("Regression");
+    form.QRLabel[124]->AlignToBand = true;
+    form.QRLabel[124]->Alignment = ReportAlignment::Center;
+    if (Form37) {
+        const ListBox* kinds = Form37->Lb_Regress_Art;
+        const QString item = kinds && kinds->currentItem() ? kinds->currentItem()->text() : QString();
+        form.QRLabel[129]->Caption = QStringLiteral("Type of regression : ") + RegressionTypeText(item);
+        form.QRLabel[125]->Caption =
+            QStringLiteral("Regression function : ") + (Form37->Lbl_Regress ? ComputedLabelText(*Form37->Lbl_Regress) : QString());
+        form.QRLabel[140]->Caption =
+            QStringLiteral("Number of values: ") + (Form37->Lbl_Rechts ? Trim(Form37->Lbl_Rechts->Caption()) : QString());
+    }
+    ReportLabel& x = *form.QRLabel[141];
+    x.Caption = QStringLiteral("X-Values");
+    x.Left = 15;
+    x.Top = 170;
+    ReportLabel& y = *form.QRLabel[142];
+    y.Caption = QStringLiteral("Y-Values");
+    y.Left = 200;
+    y.Top = 170;
+    form.SetLabelsEnabled({124, 129, 125, 140, 141, 142, 134, 135}, true);
+    form.SetLabelsEnabled({126, 127, 128, 130, 131, 132, 133, 136, 137, 139, 143, 144, 145, 146, 147, 148, 149, 150,
+                           151, 152, 153, 154, 155},
+                          false);
+}
+
+namespace {
+
+constexpr const char* kTopic = "Regression (Form37)";
+
+bool Printed() { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 260, [] { return IsFormAssigned(Form37); }, &RegressionLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportRegression, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 370, &Printed, &WorkList<&ReportList2>}};
+const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 100, &Printed, &WorkList<&ReportList3>}};
+
+}  // namespace
+
+}  // namespace kv

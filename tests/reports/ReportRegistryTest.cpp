@@ -1,0 +1,221 @@
+// The entries the topics register with the report forms: each cascade runs
+// them in the order the forms have always tried them, no two share a place,
+// and the kinds that print are exactly the ones the topics built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "reports/ListingReportKinds.h"
+#include "reports/ResultsReportKinds.h"
+
+namespace kv {
+namespace {
+
+std::vector<std::string> BlockNames() {
+    std::vector<std::string> names;
+    for (const ContentBlock& block : ContentBlocks()) names.emplace_back(block.Name);
+    return names;
+}
+
+std::vector<std::string> RowNames(DetailColumn column) {
+    std::vector<std::string> names;
+    for (const CellRow& row : CellRows(column)) names.emplace_back(row.Name);
+    return names;
+}
+
+std::vector<std::string> TitleNames() {
+    std::vector<std::string> names;
+    for (const ColumnReportTitleRow& row : ColumnReportTitleRows()) names.emplace_back(row.Name);
+    return names;
+}
+
+// The collection runs its blocks in this order: with two windows open, the
+// entries of the earlier block come first, and a block that ends the
+// collection keeps the later ones out.
+TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
+    const std::vector<std::string> expected = {
+        "Correlation (Form304)",
+        "Conditional probability (Form227)",
+        "Normal distribution table (Form30)",
+        "Equations of 2nd to 4th degree (Form107)",
+        "Formula library (Form113)",
+        "Combinatorial analysis (Form92)",
+        "Special equations (Form114)",
+        "Binomial coefficients (Form338)",
+        "Ellipse - Regular polygon (Form70)",
+        "General triangle (Form69)",
+        "Right-angled triangle (Form68)",
+        "Differential equation 1st order (Form116)",
+        "Non-linear equation system (Form233)",
+        "Cramer's rule (Form94)",
+        "Parabola - Straight line (Form80)",
+        "Equations (Form75)",
+        "Integrals (Form108)",
+        "3D integrals: results (Form90)",
+        "Upper and lower sums (Form32)",
+        "Tangent - Normal - Secant (Form55)",
+        "Calculation of zeros (Form39)",
+        "Integration methods (Form223)",
+        "Table of function values (Form67)",
+        "Surfaces: function values (Form182)",
+        "Differentiation values (Form111)",
+        "Regression (Form37)",
+    };
+    EXPECT_EQ(BlockNames(), expected);
+}
+
+// Of the rows of a detail cell that hold, the last one wins: a row that moves
+// changes what a cell prints while two windows are open.
+TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
+    const struct {
+        DetailColumn column;
+        std::vector<std::string> names;
+    } columns[] = {
+        {DetailColumn::Column1,
+         {
+             "Conditional probability (Form227)",
+             "Binomial coefficients (Form338)",
+             "Surfaces: function values (Form182)",
+             "Correlation (Form304)",
+             "Normal distribution table (Form30)",
+             "Differentiation values (Form111)",
+             "Combinatorial analysis (Form92)",
+             "Equations of 2nd to 4th degree (Form107)",
+             "Ellipse - Regular polygon (Form70)",
+             "General triangle (Form69)",
+             "Right-angled triangle (Form68)",
+             "Cramer's rule (Form94)",
+             "Equations (Form75)",
+             "Parabola - Straight line (Form80)",
+             "Formulae for differential equations (Form23)",
+             "Formulae for non-linear equation systems (Form236)",
+             "Mathematical functions II (Form10)",
+             "Listing of all saved formulae (Form14)",
+             "Mathematical functions I (Form1)",
+             "3D integrals: saved formulas (Form90)",
+             "3D surfaces in explicit form (Form110)",
+             "3D surfaces in parametric form (Form201)",
+             "3D curves in parametric form (Form118)",
+             "3D implicit functions (Form112)",
+             "Functions in parametric and polar form (Form20)",
+             "Integrals (Form108)",
+             "Upper and lower sums (Form32)",
+             "3D integrals: results (Form90)",
+             "Tangent - Normal - Secant (Form55)",
+             "Table of function values (Form67)",
+             "Calculation of zeros (Form39)",
+             "Integration methods (Form223)",
+             "Differential equation 1st order (Form116)",
+             "Non-linear equation system (Form233)",
+             "Special equations (Form114)",
+             "Formula library (Form113)",
+             "Regression (Form37)",
+         }},
+        {DetailColumn::Column2,
+         {
+             "Conditional probability (Form227)",
+             "Correlation (Form304)",
+             "Binomial coefficients (Form338)",
+             "Surfaces: function values (Form182)",
+             "Normal distribution table (Form30)",
+             "Table of function values (Form67)",
+             "Differential equation 1st order (Form116)",
+             "Non-linear equation system (Form233)",
+             "Differentiation values (Form111)",
+             "Regression (Form37)",
+         }},
+        {DetailColumn::Column3,
+         {
+             "Correlation (Form304)",
+             "Surfaces: function values (Form182)",
+             "Calculation of zeros (Form39)",
+             "Integration methods (Form223)",
+             "Normal distribution table (Form30)",
+             "Table of function values (Form67)",
+             "Non-linear equation system (Form233)",
+             "Differentiation values (Form111)",
+         }},
+        {DetailColumn::Column4, {"Correlation (Form304)"}},
+        {DetailColumn::Column5, {"Normal distribution table (Form30)"}},
+        {DetailColumn::Column6, {}},
+    };
+    for (const auto& c : columns)
+        EXPECT_EQ(RowNames(c.column), c.names) << "column " << static_cast<int>(c.column) + 1;
+}
+
+// The last title rule that holds names the column report.
+TEST(ReportRegistry, TheColumnReportTitlesAreTriedInTheirFixedOrder) {
+    const std::vector<std::string> expected = {
+        "Gaussian algorithm (Form235)",
+        "Matrices (Form34)",
+        "Determinants (Form82)",
+        "Linear set of equations (Form15)",
+        "Complex set of equations (Form202)",
+        "Overdetermined linear set of equations (Form232)",
+        "Plane object analysis (Form177)",
+    };
+    EXPECT_EQ(TitleNames(), expected);
+}
+
+// Two entries at one place would run in the order the linker happened to
+// register them.
+TEST(ReportRegistry, NoTwoEntriesShareAPlaceInOneCascade) {
+    const auto expectDistinct = [](std::vector<int> places, const char* cascade) {
+        std::sort(places.begin(), places.end());
+        EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end()) << cascade;
+        for (int place : places) EXPECT_GT(place, 0) << cascade;
+    };
+    std::vector<int> blocks;
+    for (const ContentBlock& block : ContentBlocks()) blocks.push_back(block.Place);
+    expectDistinct(blocks, "content blocks");
+    for (DetailColumn column : {DetailColumn::Column1, DetailColumn::Column2, DetailColumn::Column3,
+                                DetailColumn::Column4, DetailColumn::Column5, DetailColumn::Column6}) {
+        std::vector<int> rows;
+        for (const CellRow& row : CellRows(column)) rows.push_back(row.Place);
+        expectDistinct(rows, "detail column");
+    }
+    std::vector<int> titles;
+    for (const ColumnReportTitleRow& row : ColumnReportTitleRows()) titles.push_back(row.Place);
+    expectDistinct(titles, "column report titles");
+}
+
+// A kind registered twice would print whichever entry was found first; a
+// kind whose registration went missing would leave its print command
+// disabled.
+TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
+    std::vector<int> results;
+    for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
+    std::sort(results.begin(), results.end());
+    EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 12, 13, 14, 15, 23,
+                                         25, 28, 46, 52, 55, 56, 57, 61, 63, 64, 68, 69, 79, 83,
+                                         84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103, 104, 109, 115}));
+    std::vector<int> listings;
+    for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
+    std::sort(listings.begin(), listings.end());
+    EXPECT_EQ(listings, (std::vector<int>{13, 14, 62, 65, 66, 67, 72, 73, 74, 75, 76, 82, 85, 86, 87, 88, 100}));
+}
+
+// A kind fills the members of the one report it prints on: the listing, the
+// truth table or the column report.
+TEST(ReportRegistry, EachListingKindPrintsOnOneReport) {
+    for (const ListingReportKind& kind : ListingReportKinds()) {
+        const int reports = (kind.ListingCell ? 1 : 0) + (kind.TruthTableCell ? 1 : 0) + (kind.ColumnCell ? 1 : 0);
+        EXPECT_EQ(reports, 1) << kind.Name;
+        EXPECT_NE(kind.Count, nullptr) << kind.Name;
+        if (!kind.ListingCell) {
+            EXPECT_EQ(kind.ListingHeader, nullptr) << kind.Name;
+        }
+        if (!kind.TruthTableCell) {
+            EXPECT_EQ(kind.TruthTableHeader, nullptr) << kind.Name;
+        }
+        if (!kind.ColumnCell) {
+            EXPECT_EQ(kind.ColumnDetail, nullptr) << kind.Name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
