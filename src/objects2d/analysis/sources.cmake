@@ -2,4 +2,5 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   Unit177.cpp
+  ObjectValuesListing.cpp
 )

@@ -2,4 +2,5 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   AxisParallelConicsGraphTopic.cpp CircleLinePointGraphTopic.cpp MidpointConicsGraphTopic.cpp Unit97.cpp Unit97Calc.cpp
+  CircleLineSheet.cpp
 )

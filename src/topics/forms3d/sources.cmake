@@ -4,4 +4,5 @@ kv_widgets(
   CurveLegend.cpp FunctionTopicLegends.cpp SurfaceLegend.cpp TopicFrame3D.cpp Unit110.cpp Unit110Graph.cpp
   Unit112.cpp Unit112Graph.cpp Unit118.cpp Unit118Graph.cpp Unit181.cpp Unit182.cpp Unit183.cpp Unit201.cpp
   Unit201Graph.cpp Unit3.cpp Unit3Files.cpp Unit3Graph.cpp Unit90.cpp Unit90Examples.cpp Unit90Run.cpp
+  Integrals3DLists.cpp SelfbuildListing.cpp SurfaceFormulaListings.cpp SurfaceValueLists.cpp
 )
