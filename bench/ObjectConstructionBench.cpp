@@ -9,7 +9,7 @@
 
 #include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/gfx/Bitmap.h"

@@ -6,7 +6,7 @@
 
 #include "app/ToolbarGlyphs.h"
 #include "app/Unit106.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/numbers/DiagramState.h"
 #include "topics/numbers/Unit124.h"

@@ -8,7 +8,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/management/ConstructionOptions.h"
 #include "platform/base/NumberText.h"
 

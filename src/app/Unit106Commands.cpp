@@ -9,7 +9,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/StartupSettings.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"
 #include "platform/print/Printer.h"

@@ -8,9 +8,9 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/modes/Unit1.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/base/TextFiles.h"
 #include "support/ModalScript.h"
 

@@ -10,7 +10,7 @@
 #include "app/Mylabel.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ConstructionState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/ui/Containers.h"

@@ -12,7 +12,7 @@
 #include "app/TopicRegistry.h"
 #include "core/settings/StartupSettings.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Buttons.h"

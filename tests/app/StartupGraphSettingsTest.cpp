@@ -10,7 +10,7 @@
 #include "core/settings/StartupSettings.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/management/ConstructionOptions.h"
 
 namespace kv::test {

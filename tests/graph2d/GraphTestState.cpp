@@ -1,7 +1,7 @@
 #include "GraphTestState.h"
 
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 

@@ -1,8 +1,8 @@
 #include "ObjectViewFixture.h"
 
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectDrawing.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/ConstructionOptions.h"

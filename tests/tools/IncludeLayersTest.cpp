@@ -19,7 +19,7 @@ TEST(IncludeLayers, LayersOfFolders) {
         {"platform/base/Strings.h", 0},  {"platform/gfx/Canvas.h", 1},     {"platform/ui/Form.h", 2},
         {"platform/print/report/Band.h", 2}, {"platform/richtext/Rtf.h", 2}, {"core/formula/FormulaEngine.h", 3},
         {"core/symbolic/Giac.h", 3},     {"core/forms/TopicFormLayout.h", 4}, {"reports/Unit21.h", 5},
-        {"graph2d/window/GraphState.h", 6}, {"view3d/engine/Projection.h", 6}, {"objects2d/editing/ObjectStore.h", 7},
+        {"graph2d/state/GraphState.h", 6}, {"view3d/engine/Projection.h", 6}, {"objects2d/editing/ObjectStore.h", 7},
         {"construction3d/ObjectStore.h", 7}, {"topics/algebra/Unit107.h", 8}, {"app/Unit106.h", 9},
         {"platform/Other.h", -1},        {"coreutils/X.h", -1},            {"Unit2.h", -1},
     };
@@ -46,10 +46,10 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
         {"platform/base/Strings.cpp", "platform/gfx/Canvas.h", true},
         {"topics/algebra/Unit94.cpp", "app/Unit106.h", true},
         // the engines apart
-        {"view3d/builders/ExplicitSurface.cpp", "graph2d/window/GraphState.h", true},
+        {"view3d/builders/ExplicitSurface.cpp", "graph2d/state/GraphState.h", true},
         {"graph2d/draw/Arrows.cpp", "view3d/engine/Projection.h", true},
         // down the layers, or within one
-        {"topics/calculus/Unit10.cpp", "graph2d/window/GraphState.h", false},
+        {"topics/calculus/Unit10.cpp", "graph2d/state/GraphState.h", false},
         {"topics/algebra/Unit94.cpp", "reports/Unit21.h", false},
         {"core/forms/TopicFormLayout.cpp", "platform/ui/Form.h", false},
         {"platform/ui/Form.cpp", "platform/print/Printer.h", false},
@@ -66,7 +66,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
 TEST(IncludeLayers, MissingAndStaleEntriesFailTheCheck) {
     const Include allowedUp{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"};
     const Include newUp{"view3d/builders/LineScene.cpp", "topics/planes/Unit47.h"};
-    const Include down{"topics/calculus/Unit10.cpp", "graph2d/window/GraphState.h"};
+    const Include down{"topics/calculus/Unit10.cpp", "graph2d/state/GraphState.h"};
     const Include gone{"reports/CramerRuleLists.cpp", "topics/algebra/Unit94.h"};
     const Verdict v = Check({allowedUp, newUp, down}, {allowedUp, gone, down});
     EXPECT_FALSE(v.Passed());

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {

@@ -5,8 +5,8 @@
 
 #include "graph2d/draw/Arrows.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Screen.h"
 

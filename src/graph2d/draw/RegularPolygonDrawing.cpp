@@ -9,7 +9,7 @@
 
 #include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

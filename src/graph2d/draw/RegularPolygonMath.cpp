@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 
 namespace kv {

@@ -2,7 +2,7 @@
 #include "graph2d/draw/SectionSystems.h"
 
 #include "core/numeric/LinearSolvers.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/TopicPoints.h"
 
 namespace kv {
 

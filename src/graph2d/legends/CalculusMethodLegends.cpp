@@ -5,8 +5,8 @@
 
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 

@@ -8,7 +8,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/base/SymbolText.h"

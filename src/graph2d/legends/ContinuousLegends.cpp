@@ -2,7 +2,7 @@
 #include "graph2d/legends/ContinuousLegends.h"
 
 #include "core/forms/NumberFieldText.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 

@@ -2,7 +2,7 @@
 #include "graph2d/legends/CurveLegends.h"
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 

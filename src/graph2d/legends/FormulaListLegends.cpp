@@ -1,7 +1,7 @@
 // The formula list legends: one keyed line per curve handed to the graph.
 #include "graph2d/legends/FormulaListLegends.h"
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/algebra/AlgebraGraphValues.h"

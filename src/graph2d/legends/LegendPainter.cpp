@@ -8,8 +8,8 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/legends/MouseQuadrilateralLegend.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/SymbolText.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #include "graph2d/legends/RegressionLegend.h"
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {

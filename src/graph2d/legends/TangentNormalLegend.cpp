@@ -1,7 +1,7 @@
 #include "graph2d/legends/TangentNormalLegend.h"
 
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 

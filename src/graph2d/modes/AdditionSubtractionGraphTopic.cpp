@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "graph2d/window/CaptionReading.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 
 namespace kv {
 

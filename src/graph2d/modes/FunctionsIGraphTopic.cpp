@@ -14,9 +14,9 @@
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/WindowTopics.h"
 
 namespace kv {

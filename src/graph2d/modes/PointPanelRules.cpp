@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/modes/Unit325.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 

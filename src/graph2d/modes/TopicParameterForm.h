@@ -5,7 +5,7 @@
 #pragma once
 #include <QString>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/ui/Form.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #include "graph2d/modes/TopicSidePanel.h"
 
 #include "graph2d/modes/GraphTopicCommands.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 

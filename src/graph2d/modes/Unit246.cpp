@@ -7,7 +7,7 @@
 #include "graph2d/modes/Unit93.h"
 #include "graph2d/painters/MouseQuadrilateralFigure.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 

@@ -1,6 +1,6 @@
 #include "graph2d/modes/Unit252.h"
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 #include "topics/calculus/TangentTopicState.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 

@@ -1,7 +1,7 @@
 #include "graph2d/modes/Unit279.h"
 
 #include "core/formula/FormulaEngine.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"

@@ -2,8 +2,8 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/TopicModeState.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"

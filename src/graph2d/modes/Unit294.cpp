@@ -3,8 +3,8 @@
 #include "graph2d/modes/Unit294.h"
 
 #include "graph2d/painters/CurveSources.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"

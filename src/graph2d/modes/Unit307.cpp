@@ -4,8 +4,8 @@
 
 #include "graph2d/modes/PointPanelRules.h"
 #include "graph2d/modes/Unit326.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 

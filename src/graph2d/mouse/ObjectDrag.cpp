@@ -7,9 +7,9 @@
 
 #include "graph2d/mouse/ObjectDragFrame.h"
 #include "graph2d/painters/TriangleFigure.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 #include "objects2d/editing/ObjectStore.h"
 
 namespace kv {

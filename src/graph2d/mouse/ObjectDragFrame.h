@@ -6,8 +6,8 @@
 
 #include "graph2d/mouse/GroupDrag.h"
 #include "graph2d/mouse/ObjectPickers.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "objects2d/editing/ObjectRecords.h"
 
 namespace kv::objectdrag {

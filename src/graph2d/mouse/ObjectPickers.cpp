@@ -7,8 +7,8 @@
 
 #include "graph2d/mouse/GroupDrag.h"
 #include "graph2d/mouse/Pickers.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "objects2d/editing/ObjectStore.h"
 
 namespace kv {

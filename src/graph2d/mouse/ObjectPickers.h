@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphWorkState.h"
 
 namespace kv {
 

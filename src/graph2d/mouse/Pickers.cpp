@@ -5,11 +5,11 @@
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/painters/Illustration.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
-#include "graph2d/window/TopicPoints.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 
 namespace kv {
 

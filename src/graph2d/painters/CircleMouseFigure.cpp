@@ -10,7 +10,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/painters/IllustrationRoutines.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/conics/CircleLineState.h"

@@ -2,9 +2,9 @@
 #include "graph2d/painters/CurvePens.h"
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 
 namespace kv {

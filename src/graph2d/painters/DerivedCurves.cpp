@@ -8,7 +8,7 @@
 #include "graph2d/draw/PainterHelpers.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "topics/conics/CircleLineState.h"
 

@@ -7,8 +7,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/TangentTopicState.h"
 

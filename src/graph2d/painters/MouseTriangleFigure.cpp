@@ -11,8 +11,8 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/painters/MouseTriangleMath.h"
 #include "graph2d/painters/TriangleFigure.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "platform/base/Rounding.h"
 #include "topics/geometry/PlaneGeometryState.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"

@@ -7,10 +7,10 @@
 #include "graph2d/draw/RegularPolygonDrawing.h"
 #include "graph2d/modes/Unit279.h"
 #include "graph2d/painters/PolygonFigureMath.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Canvas.h"
 
 namespace kv {

@@ -9,8 +9,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 

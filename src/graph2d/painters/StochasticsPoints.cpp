@@ -7,7 +7,7 @@
 
 #include "core/formula/FormulaText.h"
 #include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Clock.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"

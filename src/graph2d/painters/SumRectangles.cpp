@@ -8,8 +8,8 @@
 #include "core/forms/NumberFieldText.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 

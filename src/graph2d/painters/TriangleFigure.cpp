@@ -9,8 +9,8 @@
 
 #include "core/formula/FormulaText.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/PlaneGeometryState.h"
 

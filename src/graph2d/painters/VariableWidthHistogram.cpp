@@ -3,7 +3,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/stochastics/DistributionGraphValues.h"

@@ -5,8 +5,8 @@
 
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"

@@ -14,7 +14,7 @@
 #include "graph2d/scaling/Unit123.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/styles/GraphOptionsStore.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"

@@ -2,7 +2,7 @@
 
 #include "core/settings/GraphStyleTable.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/NumberText.h"
 

@@ -6,7 +6,7 @@
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 
 namespace kv {
 

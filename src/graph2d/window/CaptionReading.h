@@ -5,7 +5,7 @@
 #include <QTabWidget>
 
 #include "core/forms/NumberFieldText.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/TextControls.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/formula/FormulaState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 
 namespace kv {

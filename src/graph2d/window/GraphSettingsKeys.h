@@ -1,7 +1,7 @@
 // The view-range keys of the settings file's [Graph] section as the graph
 // window reads them.
 #pragma once
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 
 namespace kv {
 

@@ -37,9 +37,9 @@
 
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 
 namespace kv {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {

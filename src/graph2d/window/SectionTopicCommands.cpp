@@ -6,7 +6,7 @@
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"

@@ -55,4 +55,4 @@
 #include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit37.h"
 #include "topics/stochastics/Unit91.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"

@@ -5,7 +5,7 @@
 
 #include "graph2d/mouse/MouseMeasuring.h"
 #include "graph2d/window/GraphGlyphs.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectContextMenu.h"
 

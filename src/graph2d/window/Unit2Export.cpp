@@ -17,7 +17,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/Unit24.h"

@@ -1,8 +1,8 @@
 // Graph window: the help command and the text toggle.
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphHelp.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/HelpSystem.h"

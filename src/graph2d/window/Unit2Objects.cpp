@@ -5,7 +5,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphGlyphs.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ParameterForms.h"
 #include "objects2d/dialogs/ObjectDialogs.h"

@@ -1,7 +1,7 @@
 // Graph window: hiding the topic panel under the plot and showing it again
 // from the tool bar.
 #include "graph2d/modes/TopicModeState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 
 namespace kv {

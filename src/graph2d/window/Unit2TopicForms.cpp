@@ -1,6 +1,6 @@
 // Graph window: the parameter forms beside the graph hidden around the
 // window's modal dialogs, and shown again after "&Hide".
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 

@@ -5,7 +5,7 @@
 #include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
 #include "platform/ui/Controls.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"

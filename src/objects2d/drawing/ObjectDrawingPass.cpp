@@ -1,6 +1,6 @@
 // The drawing dispatcher: one painter per kind, in the draw order.
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/DrawOrder.h"
 #include "objects2d/drawing/ObjectDrawing.h"
 #include "objects2d/drawing/ObjectPainters.h"

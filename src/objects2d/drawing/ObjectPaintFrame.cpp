@@ -6,9 +6,9 @@
 #include "core/formula/FormulaText.h"
 
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "objects2d/drawing/ObjectDrawing.h"
 #include "objects2d/management/ConstructionOptions.h"
 #include "platform/base/NumberText.h"

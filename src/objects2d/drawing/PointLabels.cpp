@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "objects2d/drawing/ObjectDrawing.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectStore.h"

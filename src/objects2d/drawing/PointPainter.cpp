@@ -1,6 +1,6 @@
 // The painter of the point objects: circles of a fixed pixel radius, the
 // auxiliary line of a transformed point, and the point's label entry.
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"

@@ -3,8 +3,8 @@
 // them filled on request) and texts and text fields in their own fonts.
 #include <vector>
 
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"

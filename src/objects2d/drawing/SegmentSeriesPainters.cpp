@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graph2d/draw/Arrows.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectStore.h"
 
 namespace kv {

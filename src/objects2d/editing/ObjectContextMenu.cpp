@@ -6,7 +6,7 @@
 
 #include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectStore.h"

@@ -4,7 +4,7 @@
 
 #include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/analysis/ObjectAnalysis.h"

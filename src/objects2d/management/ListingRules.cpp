@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/SingleObjectCommands.h"
 

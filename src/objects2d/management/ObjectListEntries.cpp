@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <type_traits>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"

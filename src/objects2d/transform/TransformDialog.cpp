@@ -8,7 +8,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/dialogs/ObjectDialogMath.h"
 #include "objects2d/dialogs/ObjectStyleBoxes.h"
 #include "objects2d/editing/ObjectStore.h"

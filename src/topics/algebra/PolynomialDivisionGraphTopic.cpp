@@ -4,7 +4,7 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit94.h"
 

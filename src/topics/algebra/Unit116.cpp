@@ -16,7 +16,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/window/GraphHandOff.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"

@@ -7,7 +7,7 @@
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
 #include "graph2d/window/GraphHandOff.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"

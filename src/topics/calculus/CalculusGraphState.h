@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "graph2d/window/StateList.h"
+#include "graph2d/state/StateList.h"
 
 namespace kv {
 

@@ -9,7 +9,7 @@
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/styles/GraphOptionsState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Make.h"

@@ -13,7 +13,7 @@
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphOptionsState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"

@@ -11,7 +11,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/modes/FunctionMarkers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "core/forms/NumberFieldText.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/NumberText.h"

@@ -10,7 +10,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"

@@ -10,7 +10,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"

@@ -11,7 +11,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/modes/Unit1.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"

@@ -11,8 +11,8 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/ui/Make.h"
 
 namespace kv {

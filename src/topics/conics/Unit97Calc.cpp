@@ -10,7 +10,7 @@
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphLayouts.h"
 #include "graph2d/window/GraphHandOff.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/conics/Unit97.h"

@@ -4,10 +4,10 @@
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/TopicPoints.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 #include "topics/geometry/Unit99.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "topics/geometry/PlaneGeometryState.h"

@@ -11,7 +11,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"

@@ -4,7 +4,7 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/window/CaptionReading.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"

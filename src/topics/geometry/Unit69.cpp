@@ -15,7 +15,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"

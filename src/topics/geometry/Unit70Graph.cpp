@@ -6,7 +6,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"

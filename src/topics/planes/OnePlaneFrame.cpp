@@ -6,7 +6,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/numeric/GeometryRoutines.h"
 #include "core/numeric/VectorProduct.h"

@@ -8,7 +8,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphHandOff.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "graph2d/window/StateList.h"
+#include "graph2d/state/StateList.h"
 
 namespace kv {
 

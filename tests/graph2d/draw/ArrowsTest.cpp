@@ -2,7 +2,7 @@
 
 #include "../GraphTestState.h"
 #include "graph2d/draw/Arrows.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/RegularPolygonDrawing.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include "../GraphTestState.h"
 #include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/RegularPolygonMath.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 #include "../GraphTestState.h"
 #include "core/numeric/LinearSolvers.h"
 #include "graph2d/draw/SectionSystems.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/TopicPoints.h"
 
 namespace kv {
 namespace {

@@ -5,8 +5,8 @@
 #include "../GraphTestState.h"
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/mouse/MouseState.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graph2d/legends/CircleLineLegend.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "platform/base/FormatSettings.h"
 
 namespace kv {

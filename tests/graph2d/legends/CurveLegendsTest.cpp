@@ -8,7 +8,7 @@
 #include "graph2d/legends/CurveLegends.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/Unit10.h"

@@ -10,7 +10,7 @@
 #include "graph2d/legends/DistributionLegends.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
-#include "graph2d/window/GraphModes.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopics.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"

@@ -6,7 +6,7 @@
 #include "graph2d/legends/EquationLegends.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Make.h"

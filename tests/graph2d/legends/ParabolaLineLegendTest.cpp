@@ -9,8 +9,8 @@
 #include "../painters/PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/ParabolaLineLegend.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 
 namespace kv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "FunctionsIFixture.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "support/ModalScript.h"
 
 namespace kv {

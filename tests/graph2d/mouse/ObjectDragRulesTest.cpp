@@ -14,7 +14,7 @@
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/TriangleFigure.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "support/RecordValues.h"
 

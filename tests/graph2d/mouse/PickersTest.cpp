@@ -6,10 +6,10 @@
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/Illustration.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/TopicPoints.h"
 
 namespace kv {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/CircleLinePointFigure.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "topics/conics/CircleLineState.h"
 

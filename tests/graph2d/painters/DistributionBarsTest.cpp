@@ -7,7 +7,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/painters/DistributionBars.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "PainterTestState.h"
 #include "support/TestHooks.h"

@@ -7,7 +7,7 @@
 #include "core/formula/FormulaState.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 
 namespace kv::test {
 

@@ -9,8 +9,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/PiecewiseParameterState.h"
 #include "graph2d/painters/PiecewiseFigure.h"
-#include "graph2d/window/TopicPoints.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "topics/calculus/PiecewiseState.h"
 

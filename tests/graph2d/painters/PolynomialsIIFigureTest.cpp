@@ -7,8 +7,8 @@
 #include "PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/PolynomialsIIFigure.h"
-#include "graph2d/window/TopicPoints.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace kv {

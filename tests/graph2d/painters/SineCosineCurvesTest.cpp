@@ -8,7 +8,7 @@
 #include "PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/SineCosineCurves.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
 

@@ -8,7 +8,7 @@
 
 #include "PainterTestState.h"
 #include "graph2d/painters/SumRectangles.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 
 #include "PainterTestState.h"
 #include "graph2d/painters/TangentSecantFigure.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "topics/calculus/TangentTopicState.h"
 

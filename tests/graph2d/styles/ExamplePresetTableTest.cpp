@@ -8,7 +8,7 @@
 #include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphOptionsState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Color.h"
 #include "support/RecordValues.h"

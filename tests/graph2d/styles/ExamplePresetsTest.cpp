@@ -5,7 +5,7 @@
 #include "../modes/FunctionsIFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit107.h"

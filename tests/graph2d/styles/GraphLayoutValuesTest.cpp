@@ -6,7 +6,7 @@
 #include "../GraphTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/GraphLayoutValues.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/IniFile.h"
 #include "support/TestHooks.h"
 

@@ -13,7 +13,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/IniFile.h"
 #include "support/FormDriver.h"

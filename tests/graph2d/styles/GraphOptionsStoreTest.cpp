@@ -9,7 +9,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/styles/GraphOptionsStore.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Containers.h"

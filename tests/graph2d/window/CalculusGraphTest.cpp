@@ -9,7 +9,7 @@
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/Unit10.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "GraphWindowFixture.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "core/forms/NumberFields.h"
 #include "graph2d/window/TopicForms.h"
 #include "platform/ui/MaskEdit.h"

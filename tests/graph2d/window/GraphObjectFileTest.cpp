@@ -7,8 +7,8 @@
 
 #include "GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "support/DialogScript.h"

@@ -4,8 +4,8 @@
 #include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/SectionLines.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 #include "topics/stochastics/Unit220.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "GraphWindowFixture.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "support/FormDriver.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 

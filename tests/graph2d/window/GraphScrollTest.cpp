@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "GraphWindowFixture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 
 namespace kv {
 namespace {

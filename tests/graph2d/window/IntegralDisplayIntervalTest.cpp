@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphWindowFixture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/TopicForms.h"
 #include "platform/ui/Make.h"

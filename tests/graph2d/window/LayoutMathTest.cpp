@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../GraphTestState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/LayoutMath.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {

@@ -7,10 +7,10 @@
 #include <QScreen>
 
 #include "GraphWindowFixture.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 
 namespace kv {

@@ -10,9 +10,9 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 
 namespace kv {
 namespace {

@@ -9,8 +9,8 @@
 #include "GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "support/FormDriver.h"
 
 namespace kv {

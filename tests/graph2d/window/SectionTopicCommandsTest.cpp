@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MainWindowFixture.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/TopicPoints.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"

@@ -19,10 +19,10 @@
 #include "graph2d/scaling/Unit122.h"
 #include "graph2d/scaling/Unit123.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphModes.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "support/ModalScript.h"
 
 namespace kv {

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "../GraphTestState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 

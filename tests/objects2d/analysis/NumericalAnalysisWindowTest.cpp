@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
 #include "objects2d/analysis/Unit177.h"
 #include "objects2d/editing/ObjectList.h"

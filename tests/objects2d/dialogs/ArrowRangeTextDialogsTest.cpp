@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "objects2d/dialogs/ObjectDialogFixture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/dialogs/ArrowDialogs.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "objects2d/dialogs/ObjectDialogFixture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectList.h"

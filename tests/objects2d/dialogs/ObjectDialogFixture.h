@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectList.h"

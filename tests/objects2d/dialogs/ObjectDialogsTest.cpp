@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "objects2d/dialogs/ObjectDialogFixture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/dialogs/CircleDialogs.h"
 #include "objects2d/dialogs/LineDialogs.h"
 #include "objects2d/dialogs/ObjectDialogState.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/dialogs/SeriesDialogs.h"

@@ -2,7 +2,7 @@
 
 #include "../ObjectViewFixture.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectDrawing.h"
 #include "objects2d/drawing/PointLabels.h"
 #include "objects2d/editing/ObjectStore.h"

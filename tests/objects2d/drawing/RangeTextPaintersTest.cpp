@@ -9,8 +9,8 @@
 
 #include "../ObjectViewFixture.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/GraphWorkState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectDrawing.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectCommandState.h"
 #include "objects2d/editing/ObjectStore.h"
 

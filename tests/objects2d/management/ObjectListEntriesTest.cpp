@@ -3,7 +3,7 @@
 // pixels in the object's pen and fill.
 #include <gtest/gtest.h>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/ObjectListEntries.h"

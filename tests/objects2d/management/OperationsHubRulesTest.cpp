@@ -3,7 +3,7 @@
 // button puts back.
 #include <gtest/gtest.h>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/OperationsHubRules.h"

@@ -8,7 +8,7 @@
 #include "CalculusFrameFixture.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/ui/HelpSystem.h"
 #include "support/RecordValues.h"
 

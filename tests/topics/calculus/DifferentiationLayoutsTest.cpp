@@ -7,7 +7,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Menus.h"

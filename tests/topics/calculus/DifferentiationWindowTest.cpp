@@ -20,7 +20,7 @@
 #include "core/symbolic/SymbolicPasses.h"
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/IniFile.h"

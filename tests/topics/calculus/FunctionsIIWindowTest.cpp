@@ -19,7 +19,7 @@
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/styles/GraphOptionsState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"

@@ -9,7 +9,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/IntegrationMethods.h"

@@ -19,7 +19,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/CurvePainterState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Buttons.h"

@@ -14,7 +14,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/painters/CurvePainterState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Buttons.h"

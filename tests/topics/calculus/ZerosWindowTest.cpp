@@ -13,7 +13,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/modes/FunctionMarkers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/ChoiceControls.h"

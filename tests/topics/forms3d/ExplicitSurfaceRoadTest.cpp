@@ -10,7 +10,7 @@
 
 #include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Clipboard.h"
 #include "platform/gfx/Screen.h"

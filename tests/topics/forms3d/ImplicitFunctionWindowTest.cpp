@@ -17,7 +17,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"

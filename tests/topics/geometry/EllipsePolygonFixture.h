@@ -12,7 +12,7 @@
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/window/GraphLayers.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
 #include "core/forms/NumberFieldText.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "EllipsePolygonFixture.h"
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 #include "support/ModalScript.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../app/MainWindowFixture.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"

@@ -8,7 +8,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/legends/TriangleLegends.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"

@@ -13,7 +13,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ListLines.h"
 #include "support/ModalScript.h"

@@ -9,7 +9,7 @@
 
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"

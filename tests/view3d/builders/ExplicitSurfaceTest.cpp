@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "support/TestHooks.h"
 #include "view3d/builders/ExplicitSurface.h"
 #include "view3d/builders/ExplicitSurfaceState.h"

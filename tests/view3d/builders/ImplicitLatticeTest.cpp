@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/formula/FormulaState.h"
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"

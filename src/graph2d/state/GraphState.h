@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "graph2d/window/StateList.h"
+#include "graph2d/state/StateList.h"
 
 namespace kv {
 

@@ -1,9 +1,9 @@
 // World-to-pixel mapping, scales and the default view range.
-#include "graph2d/window/ViewMapping.h"
+#include "graph2d/state/ViewMapping.h"
 
 #include <cmath>
 
-#include "graph2d/window/GraphState.h"
+#include "graph2d/state/GraphState.h"
 
 namespace kv {
 
