@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "graph2d/mouse/MouseState.h"
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/painters/Illustration.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphWorkState.h"
@@ -47,7 +47,7 @@ bool HandOverRefreshesPickers(std::uint8_t mode) {
 }
 
 void ResetPickerIndices() {
-    ResetObjectPickerIndices();
+    GraphObjects().ResetPickers();
     GrabbedPoint = 0;
 }
 
@@ -61,7 +61,7 @@ bool HitTestPickers(int X, int Y) {
             return true;
         }
     }
-    return HitTestObjectPickers(px, py);
+    return GraphObjects().HitTestPickers(px, py);
 }
 
 void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker) {

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <initializer_list>
 
-#include "graph2d/mouse/ObjectPickers.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/window/GraphWorkState.h"
 #include "graph2d/window/ParameterForms.h"

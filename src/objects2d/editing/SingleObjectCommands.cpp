@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graph2d/mouse/ObjectPickers.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ParameterForms.h"

@@ -1,7 +1,7 @@
 // Graph window: "Hide selected object", "Show selected object", "Delete
 // selected object" and "Object properties", which open the listing of
 // visible objects in its modes.
-#include "graph2d/mouse/ObjectPickers.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/dialogs/ObjectDialogState.h"

@@ -1,11 +1,11 @@
-#include "graph2d/mouse/ObjectPickers.h"
+#include "objects2d/mouse/ObjectPickers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
 
-#include "graph2d/mouse/GroupDrag.h"
+#include "objects2d/mouse/GroupDrag.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "graph2d/mouse/GroupDrag.h"
-#include "graph2d/mouse/ObjectPickers.h"
+#include "objects2d/mouse/GroupDrag.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"
 #include "objects2d/editing/ObjectRecords.h"

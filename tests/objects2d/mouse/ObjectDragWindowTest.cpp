@@ -7,10 +7,10 @@
 
 #include <QTest>
 
-#include "../window/GraphWindowFixture.h"
+#include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/mouse/MouseState.h"
-#include "graph2d/mouse/ObjectPickers.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphModes.h"
