@@ -5,12 +5,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "objects2d/mouse/ObjectDragFrame.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/ViewMapping.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/mouse/ObjectDragFrame.h"
 
 namespace kv {
 

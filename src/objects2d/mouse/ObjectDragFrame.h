@@ -4,11 +4,11 @@
 #pragma once
 #include <cstdint>
 
-#include "objects2d/mouse/GroupDrag.h"
-#include "objects2d/mouse/ObjectPickers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"
 #include "objects2d/editing/ObjectRecords.h"
+#include "objects2d/mouse/GroupDrag.h"
+#include "objects2d/mouse/ObjectPickers.h"
 
 namespace kv::objectdrag {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectDrag.h"
 #include "objects2d/mouse/ObjectDragFrame.h"
-#include "objects2d/editing/ObjectStore.h"
 
 namespace kv::objectdrag {
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <span>
 
-#include "objects2d/mouse/GroupDrag.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/ViewMapping.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/mouse/GroupDrag.h"
 
 namespace kv {
 

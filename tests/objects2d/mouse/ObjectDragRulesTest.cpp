@@ -8,14 +8,14 @@
 #include <cmath>
 
 #include "../../graph2d/GraphTestState.h"
+#include "graph2d/mouse/Pickers.h"
+#include "graph2d/painters/TriangleFigure.h"
+#include "graph2d/window/GraphState.h"
+#include "objects2d/drawing/ConstructionPass.h"
+#include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/GroupDrag.h"
 #include "objects2d/mouse/ObjectDrag.h"
 #include "objects2d/mouse/ObjectPickers.h"
-#include "graph2d/mouse/Pickers.h"
-#include "objects2d/drawing/ConstructionPass.h"
-#include "graph2d/painters/TriangleFigure.h"
-#include "graph2d/window/GraphState.h"
-#include "objects2d/editing/ObjectStore.h"
 #include "support/RecordValues.h"
 
 namespace kv {
