@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
+#include "objects2d/drawing/ConstructionPass.h"
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/gfx/Bitmap.h"

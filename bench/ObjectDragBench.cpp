@@ -12,7 +12,6 @@
 #include "SideBySide.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
@@ -20,6 +19,7 @@
 #include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 

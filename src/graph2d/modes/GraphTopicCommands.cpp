@@ -10,8 +10,8 @@
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
-#include "objects2d/editing/ObjectList.h"
 #include "topics/conics/Unit97.h"
 
 namespace kv {
@@ -63,7 +63,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     GraphItemList.reset();
     GraphFormulaList.reset();
     ShowTopicStatus(QString());
-    ClearAllObjects(false);
+    GraphObjects().ClearAll(false);
     if (start.releasesPickers) PickersEnabled = 0;
     if (start.releaseAuxiliary) start.releaseAuxiliary();
 }
@@ -136,7 +136,7 @@ void RunObjectConstructionGraph(TForm106&) {
     CreateFormIfNeeded(Form2);
     ShowFormModal(Form2, 1);
     ShowTopicStatus(QString());
-    ClearAllObjects(false);
+    GraphObjects().ClearAll(false);
     ConstructionExample = 0;
     GraphItemList.reset();
     AuxObjectsMode = 0;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "graph2d/modes/GraphTopicHelpers.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "objects2d/dialogs/Unit249.h"
 
 namespace kv {
 
@@ -30,7 +30,7 @@ void ObjectConstructionView(ViewPresetStage stage, const ViewPresetForms&) {
 int ObjectConstructionHelp() { return GraphStyleIndex == kStyleObjectConstruction ? 1037 : 0; }
 
 void ObjectConstructionShown() {
-    if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
+    if (ObjectConstructionMode) GraphObjects().CreatePalette();
 }
 
 }  // namespace

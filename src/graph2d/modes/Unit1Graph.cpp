@@ -17,8 +17,8 @@
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
-#include "objects2d/editing/ObjectList.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -64,7 +64,7 @@ void TForm1::ReadMarkersAndPoints() {
 
 void TForm1::Btn_DarstellenClick(QObject* Sender) {
     (void)Sender;
-    if (ExampleObjectsLeft) ClearAllObjects(false);
+    if (ExampleObjectsLeft) GraphObjects().ClearAll(false);
     ReuseBracketCount = 0;
     ExampleObjectsLeft = 0;
 
@@ -155,7 +155,7 @@ void TForm1::BeispielClick(QObject* Sender) {
     }
     const bool withObjects = Sender == Beispiel61;
 
-    ClearAllObjects(false);
+    GraphObjects().ClearAll(false);
     ExampleLoadsObjects = withObjects ? 1 : 0;
     if (withObjects) ExampleWithObjectFile = 1;
     ApplyExampleColours(Sender);

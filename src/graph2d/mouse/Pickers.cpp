@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "graph2d/mouse/MouseState.h"
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/GraphObjects.h"
 
 namespace kv {
 
@@ -47,7 +47,7 @@ bool HandOverRefreshesPickers(std::uint8_t mode) {
 }
 
 void ResetPickerIndices() {
-    ResetObjectPickerIndices();
+    GraphObjects().ResetPickers();
     GrabbedPoint = 0;
 }
 
@@ -61,7 +61,7 @@ bool HitTestPickers(int X, int Y) {
             return true;
         }
     }
-    return HitTestObjectPickers(px, py);
+    return GraphObjects().HitTestPickers(px, py);
 }
 
 void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker) {

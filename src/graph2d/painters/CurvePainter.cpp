@@ -7,7 +7,6 @@
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePainterState.h"
 #include "graph2d/painters/CurvePens.h"
@@ -20,7 +19,9 @@
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopics.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/CheckedMath.h"
@@ -219,7 +220,7 @@ void CurvePainter::Curve(int i, int count) {
     const long double from = WithoutZeroEnd(CurveParamFrom), to = WithoutZeroEnd(CurveParamTo);
     const bool derivative = DerivativeOrder == 1;
     form_.MovetoLn(ViewOriginX, ViewOriginY);
-    if (i == 0) UpdatePickerPositions();
+    if (i == 0) GraphObjects().UpdatePickerPositions();
     SimulationRunning = SimulationPaused = SimulationEnded = 0;
     const QStringList formulas = GraphFormulaList ? *GraphFormulaList : QStringList();
     ParameterStepper steps(from, to, options.Resolution);

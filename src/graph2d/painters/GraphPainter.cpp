@@ -12,7 +12,6 @@
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/modes/Unit252.h"
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/CoordinateSystem.h"
@@ -33,6 +32,7 @@
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/Unit2.h"
@@ -287,7 +287,7 @@ void FunctionPainter::ComputeOrigin() {
     } catch (...) {
         // a zero range or scale keeps the origin of the previous paint
     }
-    UpdatePickerPositions();   // the object pickers follow the view of this paint
+    GraphObjects().UpdatePickerPositions();   // the object pickers follow the view of this paint
 }
 
 void FunctionPainter::SetUp(int pass) {

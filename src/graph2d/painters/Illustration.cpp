@@ -11,7 +11,6 @@
 #include "graph2d/modes/Unit294.h"
 #include "graph2d/modes/Unit322.h"
 #include "graph2d/painters/CircleMouseFigure.h"
-#include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/painters/MouseQuadrilateralFigure.h"
 #include "graph2d/painters/MouseTriangleFigure.h"
@@ -25,6 +24,7 @@
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/ParameterForms.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/RangeControls.h"
@@ -179,7 +179,7 @@ void PaintIllustration(QObject* Sender) {
         if (block.paint(layer) == BlockEnd::EndCall) return;
     }
     // Whatever the mode, the objects of the plane construction.
-    PaintConstruction(layer);
+    GraphObjects().Paint(layer);
     for (const FigureBlock& block : kLateFigureBlocks) {
         if (!block.runs()) continue;
         if (block.paint(layer) == BlockEnd::EndCall) return;

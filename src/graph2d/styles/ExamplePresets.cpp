@@ -13,11 +13,11 @@
 #include "graph2d/styles/GraphLayoutValues.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/Unit2.h"
-#include "objects2d/editing/ObjectList.h"
 #include "platform/base/Paths.h"
 #include "platform/gfx/Color.h"
 
@@ -76,7 +76,7 @@ void ApplyExampleColours(QObject* Sender) {
 
 void LoadExampleWithObjects() {
     if (!ExampleRunning) return;
-    ClearAllObjects(false);
+    GraphObjects().ClearAll(false);
     if (!ExampleLoadsObjects) return;
     ExampleFileLoaded = 1;
     try {
@@ -90,9 +90,9 @@ void LoadExampleWithObjects() {
                 ShowCatalogueMessage(199, {QString()}, MsgDlgType::Error);
             }
         }
-        if (ExampleFileLoaded == 1 && Form2 && ObjectNames) {
+        if (const int objects = GraphObjects().Count(); ExampleFileLoaded == 1 && Form2 && objects >= 0) {
             ObjectFileLoading = 1;
-            Form2->UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+            Form2->UpdateObjectCommands(objects - 1);
             ObjectFileLoading = 0;
         }
     } catch (...) {

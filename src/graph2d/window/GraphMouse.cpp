@@ -6,18 +6,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "graph2d/mouse/MouseRelease.h"
 #include "graph2d/mouse/MouseState.h"
-#include "graph2d/mouse/ObjectDrag.h"
 #include "graph2d/mouse/Pickers.h"
-#include "graph2d/mouse/SnapRanges.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
-#include "objects2d/editing/ObjectContextMenu.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "topics/stochastics/StochasticsGraphState.h"
@@ -124,7 +123,7 @@ void TForm2::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftSta
     if ((ConicSectionMode || PyramidSectionMode) && GrabCuttingLinePoint(X, Y)) return;
     if (PickersEnabled && HitTestPickers(X, Y)) {
         PickerHit = 1;
-        if (Button == MouseButton::Right) ShowObjectMenuItems(*this);
+        if (Button == MouseButton::Right) GraphObjects().ShowContextItems(*this);
         return;
     }
     if (PointOnlyMode() && GrabbedPoint == 0) return;
@@ -146,7 +145,7 @@ void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int
         if (heightLimited) return;
     }
     // A grabbed object picker follows the mouse; the object layer is redrawn.
-    if (PickersEnabled && DragPicker(X, Y, Pb_PaintBox2->Width(), Pb_PaintBox2->Height()))
+    if (PickersEnabled && GraphObjects().DragPicker(X, Y, Pb_PaintBox2->Width(), Pb_PaintBox2->Height()))
         MausOperation(Pb_PaintBox2);
     if (PickersEnabled && GrabbedPoint > 0 && GrabbedPoint <= kTopicPointCount) {
         const int k = GrabbedPoint;
@@ -226,8 +225,7 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
         if (PickerHit) {
             // The press grabbed an object picker: its context menu offers the
             // commands for that object and keeps it grabbed until one runs.
-            if (GrabbedObjectKind() >= 0) OpenObjectContextMenu(*this, X, Y);
-            else ResetPickerIndices();
+            if (!GraphObjects().OpenContextMenu(*this, X, Y)) ResetPickerIndices();
             return;
         }
         Sp_Btn_Zoom_Kleiner->SetEnabled(true);

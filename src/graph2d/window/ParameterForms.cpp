@@ -22,8 +22,8 @@
 #include "graph2d/modes/Unit322.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/WindowTopics.h"
-#include "objects2d/dialogs/Unit249.h"
 #include "platform/ui/FramePlacement.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit20.h"
@@ -72,6 +72,18 @@ constexpr ParameterFormRow Own(bool (*opens)()) {
             [] { ReleaseForm(Variable); }};
 }
 
+// The object palette of the construction with objects, which the objects
+// register with the window.
+constexpr ParameterFormRow ObjectPalette() {
+    return {kModeNone,
+            nullptr,
+            nullptr,
+            nullptr,
+            [] { return GraphObjects().Palette(); },
+            [] { GraphObjects().CreatePalette(); },
+            [] { GraphObjects().ReleasePalette(); }};
+}
+
 // A form with controls of its own that opens for its GraphMode.
 template <class F, F*& Variable>
 constexpr ParameterFormRow OwnMode(std::uint8_t mode) {
@@ -94,7 +106,7 @@ bool TangentSecantFormOpens() { return CurrentWindowTopics().TangentSecantAnalys
 // instead of a mode. The day a form gets controls of its own it moves into
 // its own module and its row becomes an Own row naming its class and variable.
 constexpr ParameterFormRow kParameterForms[] = {
-    Own<TForm249, Form249>(nullptr),
+    ObjectPalette(),
     Flag("Form244", u"Tangent - Cotangent", TangentCotangentFormOpens),
     OwnMode<TForm245, Form245>(kModeTriangleGraphically),
     OwnMode<TForm246, Form246>(kModeQuadrilateralGraphically),

@@ -7,8 +7,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
-#include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {
@@ -35,7 +35,7 @@ void RunSectionGraph(std::uint8_t& topicFlag, const QString& status, std::uint8_
     topicFlag = 0;
     ResetLinearScalingAfterGraph();
     ShowTopicStatus(QString());
-    ClearAllObjects(false);
+    GraphObjects().ClearAll(false);
     PickersEnabled = 0;
     GraphMarginLayout = 0;
 }

@@ -1,11 +1,8 @@
 // Graph window: creation, showing, activation, painting, keys and closing.
 #include "graph2d/window/Unit2.h"
 
-#include <QFileInfo>
-
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/modes/TopicModeState.h"
 #include "graph2d/styles/ExamplePresets.h"
@@ -16,6 +13,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/TopicForms.h"
 #include "graph2d/state/TopicPoints.h"
@@ -23,9 +21,7 @@
 #include "graph2d/window/WindowTopics.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/Pickers.h"
-#include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"
-#include "platform/base/Paths.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/calculus/CalculusGraphState.h"
@@ -270,17 +266,18 @@ void TForm2::Sp_Btn_SchliessenClick(QObject* Sender) {
 
 void TForm2::FormClose(CloseAction& action) {
     TangentNormalGraph = TopicFormOpen = GraphMode = TopicRedrawByMausOperation = 0;
-    if (ObjectNames && !ObjectNames->isEmpty() && ObjectsModified &&
+    if (GraphObjects().Count() > 0 && GraphObjects().Modified() &&
         AskCatalogueMessage(225, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
         M_ObjektdateispeichernunterClick(this);
-    ClearAllObjects(false);
+    GraphObjects().ClearAll(false);
     std::vector<std::uint8_t> releasedFormModes;
     for (int mode = kModeNone; mode <= kModeLast; ++mode)
         if (ParameterFormOfMode(static_cast<std::uint8_t>(mode)))
             releasedFormModes.push_back(static_cast<std::uint8_t>(mode));
     ReleaseTopicParameterForms();
     HandBackAtGraphClose(releasedFormModes);
-    if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction) ClearAllObjects(false);
+    if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction)
+        GraphObjects().ClearAll(false);
     if (ExampleRunning) GraphShowText = 0;
     ExampleRunning = ConstructionExample = ExampleViewFlag = 0;
     TopicLayer.reset();
@@ -289,58 +286,6 @@ void TForm2::FormClose(CloseAction& action) {
     EndPaintBoxCanvases();
     action = CloseAction::Free;
     if (Form2 == this) Form2 = nullptr;
-}
-
-void TForm2::LoadConstructionExample() {
-    if (ConstructionExample == 0) return;
-    static constexpr const char16_t* kFiles[] = {u"", u"/Graphics/Example1.obo", u"/Graphics/Example2.obo",
-                                                 u"/Graphics/Example3.obo", u"/Graphics/Example1.obm",
-                                                 u"/Graphics/Example2.obm", u"/Graphics/Example3.obm",
-                                                 u"/Graphics/Example4.obo"};
-    if (ConstructionExample > 7) return;
-    QString prefix = QStringLiteral("Construction with objects [");
-    if (ConstructionExample >= 4 && ConstructionExample <= 6)
-        prefix = QStringLiteral("Construction with objects and auxiliary lines [");
-    if (ConstructionExample == 7) prefix = QStringLiteral("Construction with objects[");
-    ExampleFileLoaded = 1;
-    const QString path = ExistingPath(ProgramFolder + QString::fromUtf16(kFiles[ConstructionExample]));
-    if (QFileInfo::exists(path) && LoadObjectFile(path)) {
-        ObjectFileLoading = 1;
-        UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
-        ObjectFileLoading = 0;
-        ObjectFileName = path;
-        SetCaption(prefix + QFileInfo(path).fileName() + QStringLiteral("]"));
-        if (ConstructionExample == 1) {
-            ShowObjectLabels = 1;
-            Btn_Beschrift->SetHint(QStringLiteral("Hide object label"));
-            M_Beschrift->SetCaption(QStringLiteral("Hide object label"));
-        }
-        if (ConstructionExample == 3) {
-            PickersVisible = 0;
-            M_Anfasser->SetCaption(QStringLiteral("Show mouse pickers"));
-            PopMenu27->SetCaption(QStringLiteral("Show mouse pickers"));
-            Btn_Anfasser->SetHint(QStringLiteral("Show mouse pickers"));
-        }
-    } else {
-        ExampleFileLoaded = 0;
-        ShowCatalogueMessage(199, {}, MsgDlgType::Error);
-    }
-    if (ConstructionExample == 7) {
-        M_Optionen->SetVisible(true);
-        M_Optionen->SetCaption(QStringLiteral("&Block"));
-        M_Hilfslinien_Option->SetVisible(false);
-        for (MenuItem* m : {M_Blockloesen, M_BlockOperation, M_Blockloeschen, N_Block}) m->SetVisible(true);
-        M_Operationen->SetEnabled(true);
-    }
-    if (ConstructionExample == 2) {
-        PickersFilled = 1;
-        M_Anfasser->SetCaption(QStringLiteral("Hide mouse pickers"));
-        M_Anfass_Fuell->SetCaption(QStringLiteral("Mouse pickers blank"));
-        for (MenuItem* m : {M_Anfasser, N_Anfasser, M_Anfass_Fuell, M_AnfasserRechteck, M_AnfasserKreis})
-            m->SetEnabled(false);
-    } else {
-        PickersFilled = 0;
-    }
 }
 
 }  // namespace kv

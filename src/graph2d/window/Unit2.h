@@ -58,7 +58,7 @@ public:
     SpeedButton *Btn_Anfasser = nullptr, *Btn_Fang = nullptr, *Btn_Beschrift = nullptr, *Btn_Referenz = nullptr,
                 *Btn_Hilfslinien = nullptr, *Btn_letzte_OP = nullptr, *Btn_Gruppe_Loeschen = nullptr;
 
-    // --- object commands (Unit2Objects.cpp) ------------------------------------------
+    // --- object commands (objects2d/window/Unit2Objects.cpp) ------------------------
     MenuItem *M_Objekteladen = nullptr, *M_Zeichnungspeichern = nullptr;
     MenuItem *M_Loesch_Best = nullptr, *M_Loesch_Zuletzt = nullptr, *M_Loesch_Alle_Art = nullptr,
              *M_Loesch_Alle = nullptr, *M_Holen_Best = nullptr, *M_Holen_Zuletzt = nullptr,
@@ -118,7 +118,7 @@ public:
     // visibility; LastListIndex is the index of the last entry of ObjectNames.
     void UpdateObjectCommands(int LastListIndex);
 
-    // --- object files (Unit2ObjectFiles.cpp) -------------------------------------------
+    // --- object files (objects2d/window/Unit2ObjectFiles.cpp) -------------------------
     OpenDialog* OpenDialog2 = nullptr;
     SaveDialog* SaveDialog2 = nullptr;
     // Replaces the construction by the file's and sets the three display
@@ -129,12 +129,12 @@ public:
     void M_ObjektdateispeichernunterClick(QObject* Sender);    // "Save object file"
     void ShowBlockMenu();                                      // the block items of "Optio&n"
 
-    // --- the operations hub (Unit2Operations.cpp) ---------------------------------------
+    // --- the operations hub (objects2d/window/Unit2Operations.cpp) ---------------------
     // "Select operation for objects": opens the operations hub and, after an
     // operation that was not cancelled, repaints the construction.
     void M_OperationenClick(QObject* Sender);
 
-    // --- the listing of visible objects (Unit2Listing.cpp) ------------------------------
+    // --- the listing of visible objects (objects2d/window/Unit2Listing.cpp) ------------
     // "Hide selected object", "Show selected object", "Delete selected
     // object" and "Object properties": open the listing in its mode and,
     // unless it was cancelled, update the object commands or redraw the

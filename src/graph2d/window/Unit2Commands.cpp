@@ -6,9 +6,9 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/WindowTopics.h"
-#include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
@@ -96,12 +96,12 @@ void TForm2::ApplyCommandVisibility() {
         M_Optionen->SetVisible(false);
     }
     Btn_Gruppe_Loeschen->SetHint(QStringLiteral("Delete certain objects"));
-    if (ObjectNames && !ObjectNames->isEmpty()) {
+    if (const int objects = GraphObjects().Count(); objects > 0) {
         ObjectsAtOpen = 1;
         // The window is not painted yet: the update must not redraw.
         const std::uint8_t loading = ObjectFileLoading;
         ObjectFileLoading = 1;
-        UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        UpdateObjectCommands(objects - 1);
         ObjectFileLoading = loading;
     } else {
         DisableObjectCommands();
@@ -191,7 +191,7 @@ void TForm2::ApplyFurtherCommandRules() {
 
 void TForm2::M_MenueChange(QObject* Sender) {
     (void)Sender;
-    if (!ObjectNames || ObjectNames->isEmpty()) {
+    if (GraphObjects().Count() <= 0) {
         for (MenuItem* m : {M_Objektfang2, M_Objektfangbereich, N_Objektfang, M_OptionenAnfasser, N_OptionenAnfasser,
                             M_Koord, N_Koord})
             m->SetVisible(false);

@@ -6,8 +6,8 @@
 #include "graph2d/mouse/MouseMeasuring.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
-#include "objects2d/editing/ObjectContextMenu.h"
 
 namespace kv {
 
@@ -144,7 +144,7 @@ void TForm2::BuildMenu() {
     Hilfe1 = Item(M_Menue, "Hilfe1", QStringLiteral("&Help"));
 
     PopupMenu1 = Make<PopupMenu>(this, "PopupMenu1");
-    BuildObjectContextMenu(*this);
+    GraphObjects().BuildContextMenu(*this);
     // Bound once the menu is complete: its changes from now on are the commands' states.
     M_Menue->OnChange = [this](QObject* s) { M_MenueChange(s); };
 }

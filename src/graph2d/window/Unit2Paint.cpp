@@ -8,7 +8,6 @@
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/SectionLines.h"
 #include "graph2d/draw/TopicPresets.h"
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/painters/CurvePainter.h"
 #include "graph2d/painters/GraphPainter.h"
 #include "graph2d/painters/LayerCombine.h"

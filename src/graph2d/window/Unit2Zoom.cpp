@@ -8,13 +8,13 @@
 #include "graph2d/window/GraphSettingsKeys.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
 #include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ZoomView.h"
-#include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Screen.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/stochastics/StochasticsGraphState.h"
@@ -155,7 +155,7 @@ void TForm2::wheelEvent(QWheelEvent* event) {
 }
 
 void TForm2::M_AufloesClick(QObject* Sender) {
-    if (LinearScaling && ObjectNames && !ObjectNames->isEmpty())
+    if (LinearScaling && GraphObjects().Count() > 0)
         ShowCatalogueMessage(184, {}, MsgDlgType::Information);
     LinearScaling = LinearScaling ? 0 : 1;
     Shape1->SetVisible(LinearScaling);

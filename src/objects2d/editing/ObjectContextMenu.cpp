@@ -4,13 +4,13 @@
 #include <QTimer>
 #include <initializer_list>
 
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
@@ -13,6 +12,7 @@
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectCommandState.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "objects2d/transform/Unit166.h"
 #include "objects2d/transform/Unit167.h"

@@ -2,7 +2,7 @@
 // every drawing.
 #include <gtest/gtest.h>
 
-#include "graph2d/painters/ConstructionPass.h"
+#include "objects2d/drawing/ConstructionPass.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "support/RecordValues.h"
 

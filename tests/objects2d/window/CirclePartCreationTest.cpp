@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "GraphWindowFixture.h"
+#include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"

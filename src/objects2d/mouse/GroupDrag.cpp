@@ -1,4 +1,4 @@
-#include "graph2d/mouse/GroupDrag.h"
+#include "objects2d/mouse/GroupDrag.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "GraphWindowFixture.h"
+#include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"

@@ -1,15 +1,15 @@
-#include "graph2d/mouse/ObjectPickers.h"
+#include "objects2d/mouse/ObjectPickers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
 
-#include "graph2d/mouse/GroupDrag.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/mouse/GroupDrag.h"
 
 namespace kv {
 

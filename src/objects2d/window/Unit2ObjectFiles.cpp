@@ -1,10 +1,11 @@
-// Graph window: loading and saving object files, and the command update
-// after every change of the object set.
+// Graph window: loading and saving object files, the construction examples
+// loaded at creation, and the command update after every change of the
+// object set.
 #include <QFileInfo>
 
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/mouse/ObjectPickers.h"
+#include "core/settings/ProgramFolder.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -14,7 +15,8 @@
 #include "objects2d/editing/ObjectCommandState.h"
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
-#include "core/settings/ProgramFolder.h"
+#include "objects2d/mouse/ObjectPickers.h"
+#include "platform/base/Paths.h"
 #include "platform/ui/Dialogs.h"
 
 namespace kv {
@@ -122,6 +124,58 @@ bool TForm2::OpenObjectFile() {
         SetCaption(QStringLiteral("Construction with objects and auxiliary lines [") + shortName + QStringLiteral("]"));
     if (ObjectConstructionMode) SetCaption(QStringLiteral("Construction with objects [") + shortName + QStringLiteral("]"));
     return true;
+}
+
+void TForm2::LoadConstructionExample() {
+    if (ConstructionExample == 0) return;
+    static constexpr const char16_t* kFiles[] = {u"", u"/Graphics/Example1.obo", u"/Graphics/Example2.obo",
+                                                 u"/Graphics/Example3.obo", u"/Graphics/Example1.obm",
+                                                 u"/Graphics/Example2.obm", u"/Graphics/Example3.obm",
+                                                 u"/Graphics/Example4.obo"};
+    if (ConstructionExample > 7) return;
+    QString prefix = QStringLiteral("Construction with objects [");
+    if (ConstructionExample >= 4 && ConstructionExample <= 6)
+        prefix = QStringLiteral("Construction with objects and auxiliary lines [");
+    if (ConstructionExample == 7) prefix = QStringLiteral("Construction with objects[");
+    ExampleFileLoaded = 1;
+    const QString path = ExistingPath(ProgramFolder + QString::fromUtf16(kFiles[ConstructionExample]));
+    if (QFileInfo::exists(path) && LoadObjectFile(path)) {
+        ObjectFileLoading = 1;
+        UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        ObjectFileLoading = 0;
+        ObjectFileName = path;
+        SetCaption(prefix + QFileInfo(path).fileName() + QStringLiteral("]"));
+        if (ConstructionExample == 1) {
+            ShowObjectLabels = 1;
+            Btn_Beschrift->SetHint(QStringLiteral("Hide object label"));
+            M_Beschrift->SetCaption(QStringLiteral("Hide object label"));
+        }
+        if (ConstructionExample == 3) {
+            PickersVisible = 0;
+            M_Anfasser->SetCaption(QStringLiteral("Show mouse pickers"));
+            PopMenu27->SetCaption(QStringLiteral("Show mouse pickers"));
+            Btn_Anfasser->SetHint(QStringLiteral("Show mouse pickers"));
+        }
+    } else {
+        ExampleFileLoaded = 0;
+        ShowCatalogueMessage(199, {}, MsgDlgType::Error);
+    }
+    if (ConstructionExample == 7) {
+        M_Optionen->SetVisible(true);
+        M_Optionen->SetCaption(QStringLiteral("&Block"));
+        M_Hilfslinien_Option->SetVisible(false);
+        for (MenuItem* m : {M_Blockloesen, M_BlockOperation, M_Blockloeschen, N_Block}) m->SetVisible(true);
+        M_Operationen->SetEnabled(true);
+    }
+    if (ConstructionExample == 2) {
+        PickersFilled = 1;
+        M_Anfasser->SetCaption(QStringLiteral("Hide mouse pickers"));
+        M_Anfass_Fuell->SetCaption(QStringLiteral("Mouse pickers blank"));
+        for (MenuItem* m : {M_Anfasser, N_Anfasser, M_Anfass_Fuell, M_AnfasserRechteck, M_AnfasserKreis})
+            m->SetEnabled(false);
+    } else {
+        PickersFilled = 0;
+    }
 }
 
 void TForm2::M_ObjekteladenClick(QObject* Sender) {

@@ -1,5 +1,5 @@
 // The construction pass of the illustration painter.
-#include "graph2d/painters/ConstructionPass.h"
+#include "objects2d/drawing/ConstructionPass.h"
 
 #include <algorithm>
 #include <cmath>

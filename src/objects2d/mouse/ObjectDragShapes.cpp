@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graph2d/mouse/ObjectDrag.h"
-#include "graph2d/mouse/ObjectDragFrame.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/mouse/ObjectDrag.h"
+#include "objects2d/mouse/ObjectDragFrame.h"
 
 namespace kv::objectdrag {
 

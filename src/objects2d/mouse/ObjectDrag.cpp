@@ -1,16 +1,16 @@
 // The frame of the object drag and the rules of the round kinds: circles,
 // circle parts and the ellipse.
-#include "graph2d/mouse/ObjectDrag.h"
+#include "objects2d/mouse/ObjectDrag.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "graph2d/mouse/ObjectDragFrame.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/mouse/ObjectDragFrame.h"
 
 namespace kv {
 

@@ -7,15 +7,15 @@
 
 #include <cmath>
 
-#include "../GraphTestState.h"
-#include "graph2d/mouse/GroupDrag.h"
-#include "graph2d/mouse/ObjectDrag.h"
-#include "graph2d/mouse/ObjectPickers.h"
+#include "../../graph2d/GraphTestState.h"
 #include "graph2d/mouse/Pickers.h"
-#include "graph2d/painters/ConstructionPass.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/state/GraphState.h"
+#include "objects2d/drawing/ConstructionPass.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/mouse/GroupDrag.h"
+#include "objects2d/mouse/ObjectDrag.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "support/RecordValues.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-#include "GraphWindowFixture.h"
+#include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"

@@ -6,8 +6,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/state/GraphModes.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/Unit2.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectStore.h"
 

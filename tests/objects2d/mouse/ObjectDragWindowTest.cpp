@@ -7,10 +7,9 @@
 
 #include <QTest>
 
-#include "../window/GraphWindowFixture.h"
+#include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/mouse/MouseState.h"
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
@@ -23,6 +22,7 @@
 #include "objects2d/editing/ObjectContextMenu.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "objects2d/transform/Unit166.h"
 #include "platform/base/Rounding.h"

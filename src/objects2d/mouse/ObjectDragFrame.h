@@ -4,11 +4,11 @@
 #pragma once
 #include <cstdint>
 
-#include "graph2d/mouse/GroupDrag.h"
-#include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "objects2d/editing/ObjectRecords.h"
+#include "objects2d/mouse/GroupDrag.h"
+#include "objects2d/mouse/ObjectPickers.h"
 
 namespace kv::objectdrag {
 

@@ -1,0 +1,18 @@
+// The end of a mouse operation in the graph window: a vector point added or
+// removed, a measuring click, and the objects' end of the release (a dragged
+// object picker written back into its object, the object snap range marked,
+// kept or dismantled).
+#pragma once
+#include "platform/ui/Events.h"
+
+namespace kv {
+
+class TForm2;
+
+// Ends the operation of a release at paint-box pixel (X, Y). True when it
+// took the release (a vector point added or a right click in the vector
+// topic handled, a measuring click taken, or a picker drag finished); false
+// when the caller goes on with its own release handling.
+bool FinishMouseOperation(TForm2& form, MouseButton Button, int X, int Y);
+
+}  // namespace kv
