@@ -1,9 +1,10 @@
-// Gives every fuzz target the application object Qt needs for fonts and text
-// layout (metafile text records, rich text), and the address sanitizer's
-// defaults. Linked into each target: the replay main already has an
-// application, libFuzzer's main has none.
+// Gives every fuzz target the application object Qt needs for fonts, text
+// layout (metafile text records, rich text) and the windows that the window
+// targets drive, and the address sanitizer's defaults. Linked into each
+// target: the replay main already has an application, libFuzzer's main has
+// none.
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);   // lives until the process ends
+    new QApplication(argc, argv);   // lives until the process ends
     return 0;
 }
 
