@@ -1,10 +1,12 @@
-// Opens arbitrary bytes as the file of each of the five series objects of
-// the plane construction (series of lines .obl, of arrows .obp, polyline
-// .oby, polygon .obn, series of points .obu), each in its own dialog, opened
-// from the graph window of the main menu's Construction command: File >
-// Open in the dialog, then OK, which stores the object and draws it. Only
-// the windows' own handling stands between an error and the program's end;
-// the target catches nothing. The decimal separator follows the input (see
+// Opens arbitrary bytes as the file of each of the five series objects of the
+// plane construction (series of lines .obl, of arrows .obp, polyline .oby,
+// polygon .obn, series of points .obu), each in its own dialog, opened from the
+// graph window of the main menu's Construction command: File > Open in the
+// dialog, then OK, which stores the object and draws it (the menus do not show
+// the series of arrows and of points yet: those two are run once they do, and
+// read through the same routine as the lines and the polyline). Only the
+// windows' own handling stands between an error and the program's end; the
+// target catches nothing. The decimal separator follows the input (see
 // UseSeparatorFor).
 #include <cstdint>
 
