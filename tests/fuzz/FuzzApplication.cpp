@@ -29,3 +29,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // a run of a 4 KB input frees, so a use after free within a run is still
 // found; with the default 256 MB one every run took fresh memory.
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=10"; }
+
+// The leak checker's entries for every target, besides tests/lsan.supp
+// (LSAN_OPTIONS), which a run started by hand may leave out:
+// - The font configuration library keeps its caches through offsets from a
+//   base instead of pointers, which the checker cannot follow; libFuzzer
+//   checks for leaks in the middle of a run (after an input that allocated
+//   more than it freed), and then takes the library's cache blocks for
+//   lost. The library frees them when the process ends, so the sanitizer
+//   suite sees none. Its frames carry no names to match, only the module's;
+//   it never calls into the program and its frames end every stack that
+//   reaches it (it keeps no frame pointers), so the entry matches only
+//   blocks the library allocated itself.
+// - GMP's allocation routine: the big numbers of the computer-algebra
+//   library, whose allocation stacks end there (see tests/lsan.supp).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:__gmp_default_allocate\n";
+}

@@ -17,15 +17,6 @@
 // text) as one stopped at the program's limit.
 constexpr int kFuzzTimeLimitMs = 50;
 
-// The library's big numbers are allocated by GMP, whose frames the
-// sanitizer's fast unwinder cannot walk: the allocation stack of such a
-// number ends in GMP's allocation routine and never names the library, so
-// the suppressions of the library's own leaks (tests/lsan.supp) miss it,
-// and a number the library drops when it is stopped ended the fuzzing
-// within a minute. The symbolic call makes no GMP number itself; every one
-// allocated here is the library's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__gmp_default_allocate\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kv::SymbolicTimeLimitMs = kFuzzTimeLimitMs;
     if (size == 0 || size > 2000) return 0;
