@@ -28,7 +28,7 @@ namespace kv::fuzz {
 
 namespace {
 
-QTemporaryDir* folder = nullptr;   // lives until the process ends
+QTemporaryDir* folder = nullptr;   // removed when the process ends
 QString openPath;
 QString savePath;
 int questionAnswer = mrNo;
@@ -111,6 +111,10 @@ void PrepareProgramFolder(std::initializer_list<const char*> dataFiles) {
         FormatSettings = TFormatSettings{};
         folder = new QTemporaryDir();
         if (!folder->isValid()) SetupFailed("no temporary folder");
+        std::atexit([] {
+            delete folder;   // removes the folder and what the run left in it
+            folder = nullptr;
+        });
         QDir::setCurrent(folder->path());
         ProgramFolder = QDir::currentPath();
         SetRegistryFile(folder->filePath(QStringLiteral("registry.ini")));
