@@ -57,7 +57,7 @@ endfunction()
 # target gets the application object Qt needs (FuzzApplication.cpp).
 function(kv_add_fuzz name source)
   add_executable(fuzz_${name} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzApplication.cpp)
-  target_link_libraries(fuzz_${name} PRIVATE ${ARGN} Qt6::Gui)
+  target_link_libraries(fuzz_${name} PRIVATE ${ARGN} Qt6::Widgets)
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   if(KV_FUZZ)

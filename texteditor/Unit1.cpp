@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QTimer>
-#include <ranges>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -179,8 +178,9 @@ void TForm1::ShowMenuOf(TForm2* document) {
 // Closing the frame asks each document first, the front one first; one
 // Cancel keeps the frame and every document open.
 bool TForm1::FormCloseQuery() {
-    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::StackingOrder) | std::views::reverse) {
-        if (TForm2* document = DocumentOf(window->widget()); document && !document->FormCloseQuery()) return false;
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::StackingOrder);
+    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
+        if (TForm2* document = DocumentOf((*window)->widget()); document && !document->FormCloseQuery()) return false;
     }
     return true;
 }

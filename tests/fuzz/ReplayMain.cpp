@@ -17,27 +17,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <corpus folder or file>...\n", argv[0]);
         return 2;
     }
-    int count = 0;
+    // Every file is named absolutely before the first run: a target may
+    // make another folder current.
+    QStringList files;
     for (int i = 1; i < argc; ++i) {
-        QStringList files;
-        const QString path = QString::fromLocal8Bit(argv[i]);
-        if (QFileInfo(path).isDir()) {
-            QDir dir(path);
-            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) files << dir.filePath(name);
+        const QFileInfo path(QString::fromLocal8Bit(argv[i]));
+        if (path.isDir()) {
+            QDir dir(path.absoluteFilePath());
+            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) files << dir.absoluteFilePath(name);
         } else {
-            files << path;
+            files << path.absoluteFilePath();
         }
-        for (const QString& file : files) {
-            QFile f(file);
-            if (!f.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
-                return 1;
-            }
-            const QByteArray bytes = f.readAll();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                   static_cast<std::size_t>(bytes.size()));
-            ++count;
+    }
+    int count = 0;
+    for (const QString& file : files) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+            return 1;
         }
+        const QByteArray bytes = f.readAll();
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                               static_cast<std::size_t>(bytes.size()));
+        ++count;
     }
     std::printf("replayed %d inputs\n", count);
     return count > 0 ? 0 : 1;

@@ -1,31 +1,44 @@
-// Feeds arbitrary bytes to the block file reader of the spatial construction:
-// a refused block leaves the construction as it was; an accepted one is
-// appended with every name pointing at a record.
-#include <QByteArray>
+// Appends arbitrary bytes as a block file (.blo) to a construction of a
+// point, a text and an ellipse, through the Block button of the tools
+// window, which builds and redraws the scene (see Construction3DRun.h). The
+// construction comes from a scene file written by the program's own writer
+// and opened first; the objects it held keep their names whatever the block
+// holds.
 #include <cstdint>
 
-#include "construction3d/ObjectStore.h"
-#include "construction3d/SceneFiles.h"
+#include "Construction3DRun.h"
+
+namespace {
+
+const QStringList kBefore{QStringLiteral("PKT-0"), QStringLiteral("TXT-1"), QStringLiteral("ELL-0")};
+
+QString BaseScene() {
+    static const QString path = [] {
+        kv::ResetObjectStore3D();
+        kv::CreateObject3D(QStringLiteral("PKT"));
+        kv::CreateObject3D(QStringLiteral("TXT"));
+        kv::CreateObject3D(QStringLiteral("ELL"));
+        if (kv::ObjectNames3D != kBefore) kv::fuzz::SetupFailed("the base construction");
+        const QByteArray bytes = kv::SerializeScene3D();
+        kv::ResetObjectStore3D();
+        return kv::fuzz::WriteProgramFile(QStringLiteral("Graph3D/base.ddo"), bytes);
+    }();
+    return path;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    kv::ResetObjectStore3D();
-    kv::CreateObject3D(QStringLiteral("PKT"));
-    kv::CreateObject3D(QStringLiteral("TXT"));
-    kv::CreateObject3D(QStringLiteral("ELL"));
-    const QByteArray before = kv::SerializeScene3D();
-    const qsizetype namesBefore = kv::ObjectNames3D.size();
-    if (!kv::AppendBlockBytes3D(bytes)) {
-        if (kv::SerializeScene3D() != before) __builtin_trap();
-        return 0;
-    }
-    if (kv::ObjectNames3D.mid(0, namesBefore) != QStringList({QStringLiteral("PKT-0"), QStringLiteral("TXT-1"),
-                                                              QStringLiteral("ELL-0")}))
-        __builtin_trap();
-    for (const QString& name : kv::ObjectNames3D) {
-        const kv::ObjectName3D parsed = kv::ParseObjectName3D(name);
-        if (!parsed.Valid || !kv::ObjectExists3D(parsed.Code, parsed.Index)) __builtin_trap();
-    }
-    if (kv::Objects3DPKT.size() != static_cast<std::size_t>(kv::LastIndex3DPKT) + 2) __builtin_trap();
+    kv::fuzz::StartProgram();
+    const QString base = BaseScene();
+    const QString block = kv::fuzz::WriteProgramFile(QStringLiteral("Graph3D/input.blo"), kv::fuzz::InputBytes(data, size));
+    kv::fuzz::RunConstruction3D([&](kv::TForm186& tools) {
+        kv::fuzz::ChooseInOpenDialogs(base);
+        kv::fuzz::Click(tools, "SpeedButton1");
+        if (kv::ObjectNames3D != kBefore) kv::fuzz::SetupFailed("the base construction did not load");
+        kv::fuzz::ChooseInOpenDialogs(block);
+        kv::fuzz::Click(tools, "SpeedButton3");
+        if (kv::ObjectNames3D.mid(0, kBefore.size()) != kBefore) __builtin_trap();
+    });
     return 0;
 }

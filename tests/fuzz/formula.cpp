@@ -4,7 +4,9 @@
 // the bracket count and, in its top two bits, what is evaluated: the text in
 // one of the three variants, or the text with X replaced by a number. One
 // evaluation per run (each algorithm) keeps the runs quick; the fuzzer
-// reaches every choice by changing that byte.
+// reaches every choice by changing that byte. Only the conversion error of a
+// number that cannot be read is caught, as every command that evaluates a
+// formula catches it; any other error ends the run.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -1,49 +1,42 @@
-// Feeds arbitrary bytes to the settings file reader and writer, in memory.
-#include <QByteArray>
-#include <QHash>
+// Arbitrary bytes as the program's settings files: the input is cut at each
+// line "--8<--" into IniFiles/Global.ini, Graph.ini and Col.ini, and the
+// program is started anew, whose start reads them (the version record, the
+// graph settings, the 122 style records, the fill colours). Only the start's
+// own handling stands between an error and the program's end; the target
+// catches nothing. After the start a value the program writes into each
+// file must read back, and one erased must not.
 #include <cstdint>
 
-#include "core/settings/GraphStyleTable.h"
+#include "FuzzProgram.h"
+#include "core/settings/SettingsFiles.h"
 #include "platform/base/IniFile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const auto ini = kv::IniFile::InMemory(bytes);
-    const QStringList sections = ini->ReadSections();
-    for (const QString& section : sections) {
-        for (const QString& key : ini->ReadSection(section)) {
-            ini->ReadString(section, key, QString());
-            ini->ReadInteger(section, key, 0);
-            ini->ReadBool(section, key, false);
-        }
-    }
-    // The style records whose sections the input holds (reading all 122 of
-    // every input would spend each run on the defaults). Section names are
-    // matched without regard to ASCII case, as the reader does.
-    static const QHash<QString, int> records = [] {
-        QHash<QString, int> byName;
-        for (int record = 0; record < 122; ++record) byName.insert(kv::StyleSectionName(record).toLower(), record);
-        return byName;
-    }();
-    for (const QString& name : sections) {
-        const auto found = records.constFind(name.toLower());
-        if (found != records.cend()) kv::LoadGraphStyleRecord(*ini, found.value());
-    }
-    // One fill colour per run, picked by the input's length: finding a fill
-    // colour's default walks the whole table of defaults, which at 47 per run
-    // took most of the run; over many runs every colour gets its turn.
-    if (!sections.isEmpty()) kv::LoadFillColour(*ini, static_cast<int>(size % 47));
+namespace {
+
+void CheckWrites(kv::IniFile& ini) {
+    const QStringList sections = ini.ReadSections();
     const QString section = sections.isEmpty() ? QStringLiteral("Graph") : sections.front();
-    ini->WriteString(section, QStringLiteral("XText"), QStringLiteral("X"));
-    ini->WriteBool(QStringLiteral("New"), QStringLiteral("Flag"), true);
-    if (ini->ReadString(section, QStringLiteral("XText"), QString()) != QStringLiteral("X")) {
-        __builtin_trap();   // a written value must read back
+    ini.WriteString(section, QStringLiteral("XText"), QStringLiteral("X"));
+    ini.WriteBool(QStringLiteral("New"), QStringLiteral("Flag"), true);
+    if (ini.ReadString(section, QStringLiteral("XText"), QString()) != QStringLiteral("X")) __builtin_trap();
+    ini.DeleteKey(section, QStringLiteral("XText"));
+    ini.EraseSection(QStringLiteral("New"));
+    if (ini.ReadString(QStringLiteral("New"), QStringLiteral("Flag"), QStringLiteral("gone")) != QStringLiteral("gone"))
+        __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    kv::fuzz::PrepareProgramFolder();
+    const QList<QByteArray> parts = kv::fuzz::InputParts(kv::fuzz::InputBytes(data, size), 3);
+    kv::fuzz::WriteProgramFile(QStringLiteral("IniFiles/Global.ini"), parts[0]);
+    kv::fuzz::WriteProgramFile(QStringLiteral("IniFiles/Graph.ini"), parts[1]);
+    kv::fuzz::WriteProgramFile(QStringLiteral("IniFiles/Col.ini"), parts[2]);
+    kv::fuzz::RestartProgram();
+    for (kv::IniFile* ini : {kv::GlobalIni.get(), kv::GraphIni.get(), kv::ColIni.get()}) {
+        if (!ini) kv::fuzz::SetupFailed("a settings file was not bound");
+        CheckWrites(*ini);
     }
-    ini->DeleteKey(section, QStringLiteral("XText"));
-    ini->EraseSection(QStringLiteral("New"));
-    if (ini->ReadString(QStringLiteral("New"), QStringLiteral("Flag"), QStringLiteral("gone")) != QStringLiteral("gone")) {
-        __builtin_trap();   // an erased section must not read back
-    }
-    ini->Text();
     return 0;
 }

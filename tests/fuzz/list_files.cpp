@@ -1,27 +1,33 @@
-// Feeds arbitrary bytes to the list and column file readers, in memory: the
-// bytes are split into lines as a file is, and the readers' line work runs on
-// them.
+// Arbitrary bytes as a list file, read with the program's list and column
+// file readers exactly as the commands that call them without a catch of
+// their own do (the 3D formula windows' store and list commands, the
+// designation command of the formula library): the list read, the columns
+// read, and the first listed line deleted from the file. An error that
+// escapes ends the run, as it would end the program. The lines listed are
+// never longer than a list item may be, later columns never outrun earlier
+// ones, and deleting a line takes exactly that line out of the file.
 #include <QByteArray>
 #include <cstdint>
 
+#include "FuzzWindow.h"
 #include "core/files/ListFiles.h"
-#include "core/formula/FormulaState.h"
 #include "platform/base/TextFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList lines = kv::SplitTextLines(kv::DecodeText(bytes));
-    kv::DecimalComma = size % 2 == 0 ? 1 : 0;
-    const QStringList list = kv::ListItemsOfLines(lines);
+    kv::fuzz::PrepareProgramFolder();
+    const QString path = kv::fuzz::WriteProgramFile(QStringLiteral("Formulas/input.fxx"), kv::fuzz::InputBytes(data, size));
+    kv::fuzz::UseSeparatorFor(kv::fuzz::InputBytes(data, size));
+    QStringList list;
+    if (!kv::LoadListFile(path, list)) return 0;   // refused with a message
     for (const QString& item : list) {
         if (item.size() > kv::kMaxListItemLength) __builtin_trap();
     }
     QStringList a, b, c;
-    kv::AppendColumnValues(lines, {&a, &b, &c});
-    if (a.size() < b.size() || b.size() < c.size()) __builtin_trap();   // later columns never outrun earlier ones
+    if (kv::LoadColumnFile(path, {&a, &b, &c}) && (a.size() < b.size() || b.size() < c.size())) __builtin_trap();
     if (!list.isEmpty()) {
-        QStringList rest = lines;
-        if (kv::RemoveFirstLineEqual(rest, list.front()) && rest.size() != lines.size() - 1) __builtin_trap();
+        const QStringList before = kv::ReadTextLines(path);
+        if (kv::DeleteLineFromFile(path, list.front()) && kv::ReadTextLines(path).size() != before.size() - 1)
+            __builtin_trap();
     }
     return 0;
 }

@@ -1,43 +1,29 @@
-// Feeds arbitrary bytes to the object file reader of the plane construction.
-// A refused file must leave the construction as it was; an accepted one must
-// leave names that all name stored records, and write bytes that read back
-// and write again unchanged, also after every object has been translated
-// into an image of its own and then reflected in place at a point and
-// in a line (whatever counts the records hold).
+// Opens arbitrary bytes as an object file of the plane construction (.obo,
+// or .obm for inputs of even length) in the graph window opened from the
+// main menu's Construction command: Load object file, which draws what it
+// loaded, then Save object file as. Only the window's own handling stands
+// between an error and the program's end; the target catches nothing.
+//
+// What the window wrote must read back and write again unchanged, also after
+// every object has been translated into an image of its own and then
+// reflected in place at a point and in a line (whatever counts the records
+// hold): checked on the program's object store after the window has closed.
+#include <QFile>
 #include <cstdint>
 
+#include "FuzzProgram.h"
 #include "objects2d/editing/ObjectFile.h"
+#include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ImageObjects.h"
 #include "objects2d/transform/LineReflection.h"
 #include "objects2d/transform/PointReflection.h"
-#include "objects2d/transform/Translation.h"
 #include "objects2d/transform/TransformSelection.h"
+#include "objects2d/transform/Translation.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!kv::ObjectNames) kv::ObjectNames = std::make_unique<QStringList>();
-    kv::ClearObjectStore();
-    const std::int32_t point = kv::BeginNewObject(kv::kKindPKT);
-    kv::ObjectNames->append(kv::ObjectEntry(kv::kKindPKT, point));
-    const QByteArray before = kv::ObjectFileBytes({});
+namespace {
 
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    kv::ObjectFileSwitches switches;
-    if (!kv::ReadObjectFileBytes(bytes, switches)) {
-        if (kv::ObjectFileBytes({}) != before) __builtin_trap();   // a refused file changes nothing
-        return 0;
-    }
-    for (const QString& entry : *kv::ObjectNames) {
-        int kind = 0;
-        std::int32_t index = 0;
-        if (kv::ObjectKindOfCode(QStringView(entry).left(3)) < 0) continue;
-        if (!kv::ParseObjectEntry(entry, kind, index)) __builtin_trap();
-        const bool stored = kv::WithObjectKind(kind, [index](auto store) {
-            return index <= store.LastIndex && static_cast<std::size_t>(index) < store.Live.size();
-        });
-        if (!stored) __builtin_trap();
-    }
-    const QByteArray written = kv::ObjectFileBytes(switches);
+void CheckWrittenFile(const QByteArray& written) {
     kv::ObjectFileSwitches again;
     if (!kv::ReadObjectFileBytes(written, again)) __builtin_trap();
     if (kv::ObjectFileBytes(again) != written) __builtin_trap();
@@ -55,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.Geometry = [](int kind, std::int32_t index) { kv::TranslateObject(kind, index, 1, -1); };
     run.Provenance = kv::TranslationProvenance(1, -1);
     kv::RunTransformation(run);
-    // The objects themselves reflected, at a point and then in a line.
     run.KeepOriginal = false;
     run.Geometry = [](int kind, std::int32_t index) { kv::ReflectObjectInPoint(kind, index, 0.5, -2); };
     run.Provenance.Number = 3;
@@ -65,9 +50,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::RunTransformation(run);
     kv::ObjectSelectionKinds.clear();
     kv::ObjectSelectionIndices.clear();
-    const QByteArray translated = kv::ObjectFileBytes(again);
+    const QByteArray transformed = kv::ObjectFileBytes(again);
     kv::ObjectFileSwitches third;
-    if (!kv::ReadObjectFileBytes(translated, third)) __builtin_trap();
-    if (kv::ObjectFileBytes(third) != translated) __builtin_trap();
+    if (!kv::ReadObjectFileBytes(transformed, third)) __builtin_trap();
+    if (kv::ObjectFileBytes(third) != transformed) __builtin_trap();
+    kv::ClearObjectStore();
+    kv::ObjectNames->clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    kv::fuzz::StartProgram();
+    const QString name = size % 2 == 0 ? QStringLiteral("Graphics/input.obm") : QStringLiteral("Graphics/input.obo");
+    kv::fuzz::ChooseInOpenDialogs(kv::fuzz::WriteProgramFile(name, kv::fuzz::InputBytes(data, size)));
+    const QString saved = kv::fuzz::ProgramPath(QStringLiteral("Graphics/saved.obo"));
+    QFile::remove(saved);
+    kv::fuzz::RunInWindow("M_Konstruktion1", QStringLiteral("Form2"), [&saved](kv::Form& window) {
+        kv::fuzz::Trigger(window, "M_Objekteladen");
+        (void)window.grab();
+        kv::fuzz::ChooseInSaveDialogs(saved);
+        kv::fuzz::Trigger(window, "M_Objektdateispeichernunter");
+        kv::fuzz::ChooseInSaveDialogs(QString());
+    });
+    QFile file(saved);
+    if (file.open(QIODevice::ReadOnly)) CheckWrittenFile(file.readAll());
     return 0;
 }

@@ -1,13 +1,21 @@
-// Fuzz target of the Rich Text reader: any bytes load without a crash or a
-// hang, and what the writer makes of the result reads back to the same text
-// and alignment. Everything happens in memory.
+// Opens arbitrary bytes as a text file in the text editor, through its
+// File > Open command (a new document window loads the file). A text that
+// opened is saved with the document's Save as command and that file opened
+// again: it must open, and hold the same paragraphs, text and
+// alignment, as the first. The documents are closed at the end of the run.
+// Only the editor's own handling stands between an error and the program's
+// end; the target catches nothing.
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/richtext/RtfReader.h"
-#include "platform/richtext/RtfWriter.h"
+#include "FuzzWindow.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/ui/Menus.h"
+#include "texteditor/Unit1.h"
+#include "texteditor/Unit2.h"
 
 namespace {
 
@@ -44,15 +52,41 @@ bool SameParagraphs(const QTextDocument& one, const QTextDocument& other) {
 // (the big seeds) are only read, so that they do not slow every run down.
 constexpr std::size_t kLargestRoundTrip = 64 * 1024;
 
+kv::texteditor::TForm2* Open(const QString& path) {
+    kv::fuzz::ChooseInOpenDialogs(path);
+    kv::fuzz::TriggerItem(kv::texteditor::Form1->Oeffnen1);
+    kv::texteditor::TForm2* document = kv::texteditor::Form1->ActiveDocument();
+    if (!document) kv::fuzz::SetupFailed("no document window");
+    return document;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QTextDocument document;
-    kv::LoadDocumentBytes(bytes, document);
-    if (size > kLargestRoundTrip) return 0;
-    QTextDocument again;
-    kv::ReadRichText(kv::WriteRichText(document), again);
-    if (!SameParagraphs(again, document)) std::abort();
+    kv::fuzz::PrepareProgramFolder();
+    if (!kv::texteditor::Form1) {
+        kv::CreateFormIfNeeded(kv::texteditor::Form1);
+        kv::texteditor::Form1->Show();
+        kv::fuzz::ProcessEvents();
+    }
+    const QString input = kv::fuzz::WriteProgramFile(QStringLiteral("input.txt"), kv::fuzz::InputBytes(data, size));
+    kv::texteditor::TForm2* first = Open(input);
+    if (size <= kLargestRoundTrip && first->DocumentPath == input) {
+        const QString saved = kv::fuzz::ProgramPath(QStringLiteral("saved.txt"));
+        QFile::remove(saved);
+        kv::fuzz::ChooseInSaveDialogs(saved);
+        kv::fuzz::TriggerItem(first->Speichernals1);
+        kv::fuzz::ChooseInSaveDialogs(QString());
+        if (QFile::exists(saved)) {
+            // what the editor wrote, it opens again as it was
+            kv::texteditor::TForm2* second = Open(saved);
+            if (second->DocumentPath != saved ||
+                !SameParagraphs(*first->RichEdit1->document(), *second->RichEdit1->document()))
+                std::abort();
+        }
+    }
+    for (kv::texteditor::TForm2* document : kv::texteditor::Form1->Documents())
+        kv::fuzz::TriggerItem(document->Schliessen1);
+    kv::fuzz::ProcessEvents();
     return 0;
 }

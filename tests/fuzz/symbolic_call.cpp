@@ -17,14 +17,6 @@
 // text) as one stopped at the program's limit.
 constexpr int kFuzzTimeLimitMs = 50;
 
-// The library's big numbers are allocated by GMP, whose frames the
-// sanitizer's fast unwinder cannot walk: the allocation stack of such a
-// number ends inside GMP and never names the library, so the suppression of
-// the library's own leaks (tests/lsan.supp) misses it, and a number the
-// library drops when it is stopped ended the fuzzing within a minute. The
-// symbolic call makes no GMP number itself; every one here is the library's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libgmp\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kv::SymbolicTimeLimitMs = kFuzzTimeLimitMs;
     if (size == 0 || size > 2000) return 0;
