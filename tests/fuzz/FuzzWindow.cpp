@@ -19,6 +19,7 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/RegistryIniFile.h"
+#include "platform/gfx/FontSubstitutions.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
