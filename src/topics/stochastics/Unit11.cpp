@@ -548,8 +548,12 @@ bool TForm11::LoadMeasuredValuesFile(const QString& FileName) {
         return false;
     }
     QStringList entries;
+    // Every entry must read as the number Calculate takes from the list.
     try {
-        for (const QString& v : values) entries.append(AlignedNumberLine(v, 10, 6));
+        for (const QString& v : values) {
+            entries.append(AlignedNumberLine(v, 10, 6));
+            (void)StrToFloat(entries.back().trimmed());
+        }
     } catch (const ConvertError&) {
         ShowListFileDefect(FileName);
         return false;

@@ -151,6 +151,11 @@ bool CollinearOverlap(TangramPoint s1, TangramPoint s2, TangramPoint t1, Tangram
 
 namespace {
 
+// Every number of the board files (counts, grid positions, corners, turns,
+// colours) lies far within this bound; a larger one is damage, and would
+// overflow the board's pixel arithmetic.
+constexpr std::int32_t kLargestBoardNumber = 100000;
+
 // Reads the plain tangram files group by group: each group of integers comes
 // from one line, and the rest of that line is skipped.
 class IntLineReader {
@@ -174,7 +179,7 @@ public:
         for (int k = 0; k < count; ++k) {
             bool ok = false;
             out[k] = words[k].toInt(&ok);
-            if (!ok) return false;
+            if (!ok || out[k] > kLargestBoardNumber || out[k] < -kLargestBoardNumber) return false;
         }
         return true;
     }

@@ -253,6 +253,7 @@ TEST_F(MeasuredValuesWindow, ARefusedFileLeavesTheValuesAsTheyWere) {
     for (int k = 0; k <= 1000; ++k) many += "1.500000\r\n";
     folder.WriteFile(QStringLiteral("Files/bad-value.anf"), "1.234\xCF" "00\r\n1.756000\r\n1.141000\r\n");
     folder.WriteFile(QStringLiteral("Files/integers.anf"), "1\r\n2\r\n3\r\n");
+    folder.WriteFile(QStringLiteral("Files/signed-decimals.anf"), "0.5\r\n1.-2\r\n");
     folder.WriteFile(QStringLiteral("Files/many.anf"), many);
     folder.WriteFile(QStringLiteral("Files/long.anf"), "1.5\r\n" + QByteArray(2 * 1024 * 1024, '7') + ".5\r\n");
     ASSERT_TRUE(QDir(files).mkdir(QStringLiteral("folder.anf")));
@@ -262,7 +263,8 @@ TEST_F(MeasuredValuesWindow, ARefusedFileLeavesTheValuesAsTheyWere) {
         int catalogueIndex;   // -1: the plain message of a file that cannot be read
     };
     const Case cases[] = {{"missing.anf", -1}, {"folder.anf", -1},  {"pipe.anf", -1}, {"bad-value.anf", -1},
-                          {"integers.anf", -1}, {"long.anf", -1}, {"many.anf", 63}};
+                          {"integers.anf", -1}, {"signed-decimals.anf", -1}, {"long.anf", -1},
+                          {"many.anf", 63}};
     WithWindow([&](TForm11& w) {
         for (const char* v : {"1.25", "-3", "7.5"}) Type(w, v);
         const QStringList entries = w.Lb_Werte->Items().ToStringList();

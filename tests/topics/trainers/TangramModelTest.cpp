@@ -276,6 +276,12 @@ TEST_F(TangramBoardTest, MissingFilesAndBrokenLists) {
     WriteText(dir_.filePath("Six.tgr"), QStringLiteral("six\nSix.pvv\n1\nf\n1 0 1 1 0 0\n"));
     EXPECT_FALSE(b.LoadFigureList(dir_.filePath("Six.tgr")).isEmpty());
     EXPECT_EQ(b.PieceCount, 3);
+    // a piece placed or shaped far beyond any board: the set is refused whole
+    WriteText(dir_.filePath("Far.pvv"),
+              QStringLiteral("far\n1\np\n0 0 -2147483647 1\n3\n2147483647 0\n1 -2147483647\n0 1\n"));
+    WriteText(dir_.filePath("Far.tgr"), QStringLiteral("far\nFar.pvv\n1\nf\n1 0 1 1 0 0\n"));
+    EXPECT_FALSE(b.LoadFigureList(dir_.filePath("Far.tgr")).isEmpty());
+    EXPECT_EQ(b.PieceCount, 3);
     // A damaged list is refused with its message, naming the list shown to
     // the user, and the board keeps its pieces and figures: a colour outside
     // the table, a line that is no figure item, a list cut short, a count of
