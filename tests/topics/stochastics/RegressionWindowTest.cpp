@@ -9,7 +9,7 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/legends/RegressionLegend.h"
+#include "topics/stochastics/RegressionLegend.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/Unit2.h"
