@@ -50,8 +50,10 @@ void RedrawQuadrilateralSwatches() {
 // The side panels of the triangle and the quadrilateral dragged with the
 // mouse: the boxes of the lines whose keys the legend shows.
 void ReadFiguresGraphicallyLegend(LegendTopics& topics) {
-    if (Form246) topics.Topics.Put<MouseQuadrilateralLegendValues>(kFiguresGraphicallyTopic).Diagonals =
-        Form246->Chb_Diag->Checked();
+    if (Form246) {
+        auto& quadrilateral = topics.Topics.Put<MouseQuadrilateralLegendValues>(kFiguresGraphicallyTopic);
+        quadrilateral.Diagonals = Form246->Chb_Diag->Checked();
+    }
     if (!Form245) return;
     const TForm245& panel = *Form245;
     topics.Topics.Put<MouseTriangleLegendValues>(kFiguresGraphicallyTopic).Lines =

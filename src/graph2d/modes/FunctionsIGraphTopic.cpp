@@ -66,7 +66,8 @@ void ReadFunctionsILegend(LegendTopics& topics) {
 }
 
 void AddFunctionsILegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
-    if (const auto* formulas = topics.Topics.Find<FunctionTexts>(kFunctionsITopic)) AddFunctionsILegend(items, *formulas);
+    if (const auto* formulas = topics.Topics.Find<FunctionTexts>(kFunctionsITopic))
+        AddFunctionsILegend(items, *formulas);
 }
 
 int FunctionsIHelp() { return Form1 ? 1001 : 0; }

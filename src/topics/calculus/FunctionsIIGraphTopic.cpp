@@ -69,7 +69,8 @@ int FunctionsIIHelp() { return Form10 ? 1002 : 0; }
 void ReadFunctionsIILegend(LegendTopics& topics) {
     if (!Form10) return;
     topics.Topics.SetOpen(kFunctionsIITopic);
-    topics.Topics.Put<FunctionsIILegendValues>(kFunctionsIITopic) = FunctionsIILegendValues{T(Form10->Ed_1), T(Form10->Ed_2)};
+    topics.Topics.Put<FunctionsIILegendValues>(kFunctionsIITopic) =
+        FunctionsIILegendValues{T(Form10->Ed_1), T(Form10->Ed_2)};
 }
 
 void AddFunctionsIILegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {

@@ -57,10 +57,10 @@ int ParametricHelp() { return Form20 ? 1003 : 0; }
 void ReadParametricLegend(LegendTopics& topics) {
     if (!Form20) return;
     topics.Topics.SetOpen(kParametricTopic);
-    topics.Topics.Put<ParametricLegendValues>(kParametricTopic) = ParametricLegendValues{Checked(Form20->Rb_Polar), Checked(Form20->Chb_Funktion),
-                                               Checked(Form20->Chb_Ableit), NumberText(Form20->Ed_Von),
-                                               NumberText(Form20->Ed_Bis), T(Form20->Ed_X),
-                                               T(Form20->Ed_Y), T(Form20->Ed_Polar)};
+    topics.Topics.Put<ParametricLegendValues>(kParametricTopic) =
+        ParametricLegendValues{Checked(Form20->Rb_Polar), Checked(Form20->Chb_Funktion), Checked(Form20->Chb_Ableit),
+                               NumberText(Form20->Ed_Von),    NumberText(Form20->Ed_Bis),   T(Form20->Ed_X),
+                               T(Form20->Ed_Y),               T(Form20->Ed_Polar)};
 }
 
 void AddParametricLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {

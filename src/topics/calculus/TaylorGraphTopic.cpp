@@ -37,7 +37,8 @@ void ReadTaylorLegend(LegendTopics& topics) {
 }
 
 void AddTaylorLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
-    if (const auto* values = topics.Topics.Find<TaylorLegendValues>(kTaylorTopic)) AddCalculusMethodLegend(items, *values);
+    if (const auto* values = topics.Topics.Find<TaylorLegendValues>(kTaylorTopic))
+        AddCalculusMethodLegend(items, *values);
 }
 
 void ReadTaylorStyles(StyleTopics& topics) {

@@ -54,7 +54,8 @@ void ReadZerosLegend(LegendTopics& topics) {
 }
 
 void AddZerosLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
-    if (const auto* values = topics.Topics.Find<ZerosLegendValues>(kZerosTopic)) AddCalculusMethodLegend(items, *values);
+    if (const auto* values = topics.Topics.Find<ZerosLegendValues>(kZerosTopic))
+        AddCalculusMethodLegend(items, *values);
 }
 
 void ReadZerosStyles(StyleTopics& topics) {
