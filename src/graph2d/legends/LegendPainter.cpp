@@ -1,55 +1,27 @@
-// The legend painter: the fixed order of the topic blocks and the grid they
-// write on.
+// The legend painter: the topics' blocks in the order of their places and the
+// grid they write on.
 #include "graph2d/legends/LegendPainter.h"
 
 #include <QPoint>
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "graph2d/legends/MouseQuadrilateralLegend.h"
 #include "graph2d/window/GraphAppearance.h"
-#include "graph2d/state/GraphModes.h"
-#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/GraphTopics.h"
 #include "platform/base/SymbolText.h"
 
 namespace kv {
 
-std::vector<LegendItem> CollectLegendItems(const LegendTopics& t) {
+int LegendPlaceOf(const GraphTopicRecord& record) {
+    const GraphTopicLegend& legend = record.Legend;
+    return legend.Add || legend.Painting ? legend.Place : 0;
+}
+
+std::vector<LegendItem> CollectLegendItems(const LegendTopics& topics) {
     std::vector<LegendItem> items;
-    // The value lists of the figure topics come first; the topic blocks then
-    // write their keys on the lines above them.
-    AddTriangleValueLists(items, t.Triangles);
-    if (t.Figure.Open) AddEllipsePolygonValueLists(items, t.Figure);
-
-    if (GraphMode == kModeNone && t.CircleLine.Open) AddCircleLineLegend(items, t.CircleLine);
-    if (t.Correlation) AddCorrelationLegend(items, *t.Correlation);
-    if (PickersEnabled == 1 && GraphMode == kModeQuadrilateralGraphically && t.MouseQuadrilateralDiagonals)
-        AddMouseQuadrilateralLegend(items, *t.MouseQuadrilateralDiagonals);
-    if (PickersEnabled == 1 && GraphMode == kModeTriangleGraphically && t.MouseTriangleLines)
-        AddMouseTriangleLegend(items, *t.MouseTriangleLines);
-    AddTriangleLegends(items, t.Triangles);
-
-    AddPolynomialsLegend(items, t.Polynomials);
-    AddEquationLegend(items, t.Equation);
-    AddFirstOrderOdeLegend(items, t.FirstOrderOde);
-    AddSecondOrderOdeLegend(items, t.SecondOrderOde);
-    AddOdeSystemLegend(items, t.OdeSystem);
-    AddParabolaLineLegend(items, t.ParabolaLine);
-    if (GraphMode == kModeNone && t.PiecewiseOpen) AddPiecewiseLegend(items);
-    if (t.FunctionsII) AddFunctionsIILegend(items, *t.FunctionsII);
-    if (t.EquationsWindow) AddEquationsWindowLegend(items, *t.EquationsWindow);
-    if (t.FunctionsI) AddFunctionsILegend(items, *t.FunctionsI);
-    if (t.Cramer.Open) AddCramerLegend(items);
-    if (t.Figure.Open) AddEllipsePolygonLegend(items, t.Figure);
-    AddCalculusMethodLegends(items, t.Calculus);
-    AddTangentNormalLegend(items, t.TangentNormal);
-    AddContinuousDistributionLegend(items, t.Continuous);
-    AddDistributionLegends(items, t.Distributions);
-    AddHypothesisTestLegend(items, t.HypothesisTest);
-    AddMeasuredValuesLegend(items, t.MeasuredValues);
-    AddNormalDistributionLegend(items, t.Normal);
-    AddRegressionLegend(items, t.Regression);
-    if (t.Parametric) AddParametricLegend(items, *t.Parametric);
+    for (const GraphTopicRecord* topic : GraphTopicsAt(&LegendPlaceOf))
+        if (topic->Legend.Add) topic->Legend.Add(items, topics);
     return items;
 }
 
@@ -139,9 +111,8 @@ void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
 void PaintLegend(Canvas& canvas) {
     const LegendTopics topics = CurrentLegendTopics();
     if (GraphTextBold) canvas.Font.Style = static_cast<FontStyles>(canvas.Font.Style | fsBold);
-    // "Cramers Rule" without a line renames the graph window.
-    if (topics.Cramer.Open && CramerLegendWithoutLines() && topics.Cramer.NoLinesCaption)
-        topics.Cramer.NoLinesCaption();
+    for (const GraphTopicRecord* topic : GraphTopicsAt(&LegendPlaceOf))
+        if (topic->Legend.Painting) topic->Legend.Painting(topics);
     canvas.Brush.SetStyle(BrushStyle::Clear);
     DrawLegendItems(canvas, CollectLegendItems(topics));
 }

@@ -11,6 +11,7 @@
 
 namespace kv {
 
+struct GraphTopicRecord;
 struct LegendTopics;
 
 // The colour key drawn in front of a keyed line.
@@ -45,16 +46,22 @@ struct LegendItem {
     bool operator==(const LegendItem&) const = default;
 };
 
+// The place of the record's block in the legend's order (its
+// GraphTopicLegend), 0 for a record without a block: the legend runs
+// GraphTopicsAt(&LegendPlaceOf).
+int LegendPlaceOf(const GraphTopicRecord& record);
+
 // The legend lines of every topic block whose condition holds, in the order
-// the blocks are tried (blocks that run together write over the same lines),
-// from the snapshot of the topic windows; without one, from the windows now.
+// of the blocks' places (blocks that run together write over the same
+// lines), from the snapshot of the topic windows; without one, from the
+// windows now.
 std::vector<LegendItem> CollectLegendItems(const LegendTopics& topics);
 std::vector<LegendItem> CollectLegendItems();
 
 // Writes the legend on the canvas of the text layer, which the caller has
-// cleared: bold when GraphTextBold is set, then every block in order. Takes
-// the snapshot of the topic windows first. Called only while GraphShowText
-// is 1.
+// cleared: bold when GraphTextBold is set, then what the blocks do when
+// their legend is painted, then every block's lines in order. Takes the
+// snapshot of the topic windows first. Called only while GraphShowText is 1.
 void PaintLegend(Canvas& canvas);
 
 // Draws items in the legend grid with the standard colour keys.

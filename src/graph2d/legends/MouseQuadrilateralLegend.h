@@ -8,6 +8,11 @@
 
 namespace kv {
 
+// What the block takes from the quadrilateral's side panel while it is open.
+struct MouseQuadrilateralLegendValues {
+    bool Diagonals = false;   // "Diagonals"
+};
+
 void AddMouseQuadrilateralLegend(std::vector<LegendItem>& items, bool diagonals);
 
 }  // namespace kv

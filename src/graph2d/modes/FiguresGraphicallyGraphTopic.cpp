@@ -6,6 +6,8 @@
 
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
+#include "graph2d/legends/MouseQuadrilateralLegend.h"
+#include "graph2d/legends/MouseTriangleLegend.h"
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit246.h"
 #include "graph2d/styles/GraphOptionsStore.h"
@@ -17,6 +19,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kFiguresGraphicallyTopic;
 
 namespace {
 
@@ -46,13 +50,27 @@ void RedrawQuadrilateralSwatches() {
 // The side panels of the triangle and the quadrilateral dragged with the
 // mouse: the boxes of the lines whose keys the legend shows.
 void ReadFiguresGraphicallyLegend(LegendTopics& topics) {
-    if (Form246) topics.MouseQuadrilateralDiagonals = Form246->Chb_Diag->Checked();
+    if (Form246) {
+        auto& quadrilateral = topics.Topics.Put<MouseQuadrilateralLegendValues>(kFiguresGraphicallyTopic);
+        quadrilateral.Diagonals = Form246->Chb_Diag->Checked();
+    }
     if (!Form245) return;
     const TForm245& panel = *Form245;
-    topics.MouseTriangleLines = std::array<bool, 7>{panel.Chb_WH->Checked(),     panel.Chb_SH->Checked(),
-                                                    panel.Chb_Kreise->Checked(), panel.Chb_Hoehen->Checked(),
-                                                    panel.Chb_Mittel->Checked(), panel.Chb_Inkreis->Checked(),
-                                                    panel.Chb_Ankreise->Checked()};
+    topics.Topics.Put<MouseTriangleLegendValues>(kFiguresGraphicallyTopic).Lines =
+        std::array<bool, 7>{panel.Chb_WH->Checked(),     panel.Chb_SH->Checked(),
+                            panel.Chb_Kreise->Checked(), panel.Chb_Hoehen->Checked(),
+                            panel.Chb_Mittel->Checked(), panel.Chb_Inkreis->Checked(),
+                            panel.Chb_Ankreise->Checked()};
+}
+
+// The keys of the figure dragged with the mouse while its pickers are on.
+void AddFiguresGraphicallyLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (PickersEnabled != 1) return;
+    const auto* quadrilateral = topics.Topics.Find<MouseQuadrilateralLegendValues>(kFiguresGraphicallyTopic);
+    if (GraphMode == kModeQuadrilateralGraphically && quadrilateral)
+        AddMouseQuadrilateralLegend(items, quadrilateral->Diagonals);
+    const auto* triangle = topics.Topics.Find<MouseTriangleLegendValues>(kFiguresGraphicallyTopic);
+    if (GraphMode == kModeTriangleGraphically && triangle) AddMouseTriangleLegend(items, triangle->Lines);
 }
 
 int FiguresGraphicallyHelp() { return PickersEnabled && GraphMode == kModeQuadrilateralGraphically ? 1014 : 0; }
@@ -65,6 +83,7 @@ extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .Caption = FiguresGraphicallyCaption,
     .StartingPoints = FiguresGraphicallyStartingPoints,
     .ReadLegendTopics = ReadFiguresGraphicallyLegend,
+    .Legend = {.Place = 60, .Add = AddFiguresGraphicallyLegend},
     .RedrawStyleSwatches = RedrawQuadrilateralSwatches,
     .HelpContext = FiguresGraphicallyHelp,
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "graph2d/draw/TopicPresets.h"
+#include "graph2d/legends/FunctionsILegend.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/painters/CurvePens.h"
@@ -22,6 +23,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kFunctionsITopic;
 
 namespace {
 
@@ -57,7 +60,14 @@ void ReadFunctionsIWindow(WindowTopics& topics) {
 }
 
 void ReadFunctionsILegend(LegendTopics& topics) {
-    if (Form1) topics.FunctionsI = Form1->FormulaTexts();
+    if (!Form1) return;
+    topics.Topics.SetOpen(kFunctionsITopic);
+    topics.Topics.Put<FunctionTexts>(kFunctionsITopic) = Form1->FormulaTexts();
+}
+
+void AddFunctionsILegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* formulas = topics.Topics.Find<FunctionTexts>(kFunctionsITopic))
+        AddFunctionsILegend(items, *formulas);
 }
 
 int FunctionsIHelp() { return Form1 ? 1001 : 0; }
@@ -92,6 +102,7 @@ extern const GraphTopicRecord kFunctionsITopic{
     .StartingPoints = FunctionValuesStartingPoints,
     .ReadWindowTopics = ReadFunctionsIWindow,
     .ReadLegendTopics = ReadFunctionsILegend,
+    .Legend = {.Place = 180, .Add = AddFunctionsILegendBlock},
     .ReadStyleTopics = ReadFunctionsIStyles,
     .RedrawStyleSwatches = RedrawFunctionsISwatches,
     .Layout = &kFunctionsILayout,

@@ -1,7 +1,6 @@
 #include "graph2d/painters/VariableWidthHistogram.h"
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
@@ -38,11 +37,6 @@ void WriteResults(Canvas& layer, const ClassWidthHistogramValues& v, const QStri
 }
 
 }  // namespace
-
-void PaintVariableWidthHistogram(Canvas& layer) {
-    if (!MeasuredValuesGraph) return;
-    PaintVariableWidthHistogram(layer, CurrentLegendTopics().ClassWidth);
-}
 
 void PaintVariableWidthHistogram(Canvas& layer, const ClassWidthHistogramValues& v) {
     if (!v.Open || !MeasuredValuesGraph) return;

@@ -33,8 +33,8 @@ struct ClassWidthHistogramValues {
 // Recounts the statistics window's classes with the panel's width, hands the
 // width and the classes back and draws bars and texts on `layer`. Does
 // nothing unless the statistics window has handed its values to the graph
-// window and the class-width panel is open. The first form takes the
-// snapshot of the topic windows.
+// window and the class-width panel is open. The first form, defined beside
+// the statistics topic's record, takes the snapshot of the topic windows.
 void PaintVariableWidthHistogram(Canvas& layer);
 void PaintVariableWidthHistogram(Canvas& layer, const ClassWidthHistogramValues& values);
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class QObject;
 
@@ -17,6 +18,7 @@ class Canvas;
 struct CurveTopics;
 struct GraphLayoutTopic;
 struct CurveValueSource;
+struct LegendItem;
 struct LegendTopics;
 struct StyleTopics;
 struct ViewPresetForms;
@@ -54,6 +56,24 @@ struct GraphTopicPlaces {
     int Simulation = 0;           // SimulationControlOpen and ShowSimulation
     int Layout = 0;               // Layout
     int Example = 0;              // IsColourExample with ExampleStyleRecord
+};
+
+// --- The legend (graph2d/legends LegendPainter.h) ---
+// The topic's block of the legend. The legend runs the blocks in rising
+// order of their places (leave gaps: today's places are multiples of 10),
+// each from the snapshot the topics' readers filled, and a block writes over
+// the lines an earlier one wrote. 0 leaves the record out; two records never
+// share a place. A topic whose blocks stand at two places is two records.
+struct GraphTopicLegend {
+    int Place = 0;
+    // Adds the block's lines while the snapshot holds the topic's values and
+    // the block's rule holds (a mode, the window's boxes); adds nothing
+    // otherwise.
+    void (*Add)(std::vector<LegendItem>& items, const LegendTopics& topics) = nullptr;
+    // Run where the legend is painted, before its lines are drawn, and not
+    // where they are only collected: what the topic's window changes when its
+    // legend is written (the graph window's caption).
+    void (*Painting)(const LegendTopics& topics) = nullptr;
 };
 
 // Every member but Name and Places may be nullptr: the topic then takes no
@@ -106,6 +126,8 @@ struct GraphTopicRecord {
     // legend or that painter starts; may also leave a callback there for
     // what the painter hands back to the window.
     void (*ReadLegendTopics)(LegendTopics& topics) = nullptr;
+    // --- The legend: the topic's block and its place (GraphTopicLegend).
+    GraphTopicLegend Legend{};
     // Copies what the graph styles and the scaling settings dialogs consult
     // of the topic's window (open or not, a switch or two) into that
     // snapshot.

@@ -9,9 +9,10 @@
 //     its curve pens and its curve values, the reader for what the window's
 //     own commands consult (WindowTopics), the windows it opens beside the
 //     graph, what it hands back to its window when the graph window
-//     closes, the reader for what its legend block shows (LegendTopics),
-//     the reader for what the graph styles and the scaling settings dialogs
-//     consult (StyleTopics) and the style swatches it repaints, its graph
+//     closes, the reader for what its legend block shows (LegendTopics)
+//     and the block with its place in the legend (Legend), the reader for
+//     what the graph styles and the scaling settings dialogs consult
+//     (StyleTopics) and the style swatches it repaints, its graph
 //     layouts and colour examples, its help page, the triangle's pickers its
 //     window sets and the simulation control of an animation. The curve
 //     values are chosen once per curve: the record returns the rule the

@@ -9,11 +9,14 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
+#include "topics/algebra/CramerLegend.h"
 #include "topics/algebra/Unit94.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kCramerTopic;
 
 namespace {
 
@@ -60,15 +63,18 @@ CurveValueSource CramerCurveValues(const CurveTopics& topics, bool formulaList) 
     return {CramerValue, true};
 }
 
-// Without a line the graph window is renamed.
-void CramerNoLinesCaption() {
-    if (Form2) Form2->SetCaption(QStringLiteral("KALVORIA - Graph"));
+void ReadCramerLegend(LegendTopics& topics) {
+    if (Form94) topics.Topics.SetOpen(kCramerTopic);
 }
 
-void ReadCramerLegend(LegendTopics& topics) {
-    if (!Form94) return;
-    topics.Cramer.Open = true;
-    topics.Cramer.NoLinesCaption = CramerNoLinesCaption;
+void AddCramerLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (topics.Topics.Open(kCramerTopic)) AddCramerLegend(items);
+}
+
+// Painting the legend without a line renames the graph window.
+void CramerLegendPainting(const LegendTopics& topics) {
+    if (topics.Topics.Open(kCramerTopic) && CramerLegendWithoutLines() && Form2)
+        Form2->SetCaption(QStringLiteral("KALVORIA - Graph"));
 }
 
 void ReadCramerStyles(StyleTopics& topics) {
@@ -99,6 +105,7 @@ extern const GraphTopicRecord kCramerTopic{
     .CurvePen = CramerPen,
     .CurveValues = CramerCurveValues,
     .ReadLegendTopics = ReadCramerLegend,
+    .Legend = {.Place = 190, .Add = AddCramerLegendBlock, .Painting = CramerLegendPainting},
     .ReadStyleTopics = ReadCramerStyles,
     .RedrawStyleSwatches = RedrawCramerSwatches,
     .Layout = &kCramerLayout,

@@ -1,10 +1,13 @@
 // What the 2D graph window asks of the topic Differential equation system (Form133).
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kEquationSystemTopic;
 
 namespace {
 
@@ -14,13 +17,18 @@ void EquationSystemCaption(QString& caption) {
 
 void ReadEquationSystemLegend(LegendTopics& topics) {
     if (!Form133) return;
-    OdeLegendValues& v = topics.OdeSystem;
+    topics.Topics.SetOpen(kEquationSystemTopic);
+    OdeLegendValues& v = topics.Topics.Put<OdeLegendValues>(kEquationSystemTopic);
     v.Open = true;
     v.Formulas = {TextOf(Form133->Ed_Formel1), TextOf(Form133->Ed_Formel2), TextOf(Form133->Ed_Formel3)};
     v.Starts = {TextOf(Form133->Ed_Start1), TextOf(Form133->Ed_Start2), TextOf(Form133->Ed_Start3)};
     v.From = TextOf(Form133->Ed_Von_Anz);
     v.To = TextOf(Form133->Ed_Bis_Anz);
     v.Steps = TextOf(Form133->Ed_Anz);
+}
+
+void AddEquationSystemLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddOdeSystemLegend(items, topics.Topics.Get<OdeLegendValues>(kEquationSystemTopic));
 }
 
 void ReadEquationSystemStyles(StyleTopics& topics) {
@@ -36,6 +44,7 @@ extern const GraphTopicRecord kEquationSystemTopic{
     .Places = {.Readers = 210, .Caption = 340, .Help = 450},
     .Caption = EquationSystemCaption,
     .ReadLegendTopics = ReadEquationSystemLegend,
+    .Legend = {.Place = 130, .Add = AddEquationSystemLegend},
     .ReadStyleTopics = ReadEquationSystemStyles,
     .HelpContext = EquationSystemHelp,
 };

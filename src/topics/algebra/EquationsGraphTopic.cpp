@@ -8,6 +8,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
+#include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/PolynomialRoots.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit94.h"
@@ -15,6 +16,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kEquationsTopic;
 
 namespace {
 
@@ -58,7 +61,8 @@ CurveValueSource EquationsValues(const CurveTopics& topics, bool formulaList) {
 
 void ReadEquationsLegend(LegendTopics& topics) {
     if (!Form107) return;
-    EquationLegendValues& v = topics.Equation;
+    topics.Topics.SetOpen(kEquationsTopic);
+    EquationLegendValues& v = topics.Topics.Put<EquationLegendValues>(kEquationsTopic);
     v.Open = true;
     try {
         v.Polynomial = EquationPolynomial(*Form107);
@@ -68,6 +72,10 @@ void ReadEquationsLegend(LegendTopics& topics) {
     v.ShowValues = Checked(Form107->Chb_Werte);
     if (EquationRoots) v.Roots = *EquationRoots;
     if (EquationRootsY) v.Rows = *EquationRootsY;
+}
+
+void AddEquationsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddEquationLegend(items, topics.Topics.Get<EquationLegendValues>(kEquationsTopic));
 }
 
 void ReadEquationsStyles(StyleTopics& topics) {
@@ -92,6 +100,7 @@ extern const GraphTopicRecord kEquationsTopic{
     .CurvePen = EquationsPen,
     .CurveValues = EquationsValues,
     .ReadLegendTopics = ReadEquationsLegend,
+    .Legend = {.Place = 100, .Add = AddEquationsLegend},
     .ReadStyleTopics = ReadEquationsStyles,
     .Layout = &kEquationsLayout,
     .IsColourExample = &IsOpenTopicItem<Form107, &TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51>,

@@ -1,10 +1,13 @@
 // What the 2D graph window asks of the topic Differential equation (Form116).
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kFirstOrderEquationTopic;
 
 namespace {
 
@@ -32,13 +35,18 @@ void ReadFirstOrderEquationCurves(CurveTopics& topics) {
 
 void ReadFirstOrderEquationLegend(LegendTopics& topics) {
     if (!Form116) return;
-    OdeLegendValues& v = topics.FirstOrderOde;
+    topics.Topics.SetOpen(kFirstOrderEquationTopic);
+    OdeLegendValues& v = topics.Topics.Put<OdeLegendValues>(kFirstOrderEquationTopic);
     v.Open = true;
     v.Formulas[0] = TextOf(Form116->Ed_Formel);
     v.Starts[0] = TextOf(Form116->Ed_Start);
     v.From = TextOf(Form116->Ed_Von_Anz);
     v.To = TextOf(Form116->Ed_Bis_Anz);
     v.Steps = TextOf(Form116->Ed_Anz);
+}
+
+void AddFirstOrderEquationLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddFirstOrderOdeLegend(items, topics.Topics.Get<OdeLegendValues>(kFirstOrderEquationTopic));
 }
 
 void ReadFirstOrderEquationStyles(StyleTopics& topics) {
@@ -64,6 +72,7 @@ extern const GraphTopicRecord kFirstOrderEquationTopic{
     .Caption = FirstOrderEquationCaption,
     .ReadCurveTopics = ReadFirstOrderEquationCurves,
     .ReadLegendTopics = ReadFirstOrderEquationLegend,
+    .Legend = {.Place = 110, .Add = AddFirstOrderEquationLegend},
     .ReadStyleTopics = ReadFirstOrderEquationStyles,
     .RedrawStyleSwatches = RedrawFirstOrderEquationSwatches,
     .Layout = &kFirstOrderEquationLayout,

@@ -3,11 +3,15 @@
 
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/Error.h"
+#include "topics/algebra/ParabolaLineLegend.h"
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
 
 namespace kv {
+
+extern const GraphTopicRecord kParabolaLineTopic;
 
 namespace {
 
@@ -43,7 +47,8 @@ void ReadParabolaLineMarks(CurveTopics& topics) {
 
 void ReadParabolaLineLegend(LegendTopics& topics) {
     if (!Form80) return;
-    ParabolaLineLegendValues& v = topics.ParabolaLine;
+    topics.Topics.SetOpen(kParabolaLineTopic);
+    ParabolaLineLegendValues& v = topics.Topics.Put<ParabolaLineLegendValues>(kParabolaLineTopic);
     v.Open = true;
     try {
         FormatFirstQuadratic(v.First);
@@ -55,6 +60,10 @@ void ReadParabolaLineLegend(LegendTopics& topics) {
     v.Intersections = ListOf(ParabolaLineLegend1);
     v.FirstLines = ListOf(ParabolaLineLegend2);
     v.SecondLines = ListOf(ParabolaLineLegend3);
+}
+
+void AddParabolaLineLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddParabolaLineLegend(items, topics.Topics.Get<ParabolaLineLegendValues>(kParabolaLineTopic));
 }
 
 void RedrawParabolaLineSwatches() {

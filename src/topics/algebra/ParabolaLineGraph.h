@@ -3,10 +3,12 @@
 // the pen previews it repaints.
 #pragma once
 #include <QString>
+#include <vector>
 
 namespace kv {
 
 struct CurveTopics;
+struct LegendItem;
 struct LegendTopics;
 
 // "Representation of the functions  f1(x) = ..  and  f2(x) = .." by the
@@ -15,6 +17,8 @@ void ParabolaLineCaption(QString& caption);
 // The zeros and intersection points and the window's mark boxes.
 void ReadParabolaLineMarks(CurveTopics& topics);
 void ReadParabolaLineLegend(LegendTopics& topics);
+// The legend block from what ReadParabolaLineLegend took.
+void AddParabolaLineLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics);
 void RedrawParabolaLineSwatches();
 
 }  // namespace kv

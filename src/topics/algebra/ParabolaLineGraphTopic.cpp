@@ -67,6 +67,7 @@ extern const GraphTopicRecord kParabolaLineTopic{
     .CurvePen = ParabolaLinePen,
     .CurveValues = ParabolaLineCurveValues,
     .ReadLegendTopics = ReadParabolaLineLegend,
+    .Legend = {.Place = 140, .Add = AddParabolaLineLegendBlock},
     .ReadStyleTopics = ReadParabolaLineStyles,
     .RedrawStyleSwatches = RedrawParabolaLineSwatches,
     .Layout = &kParabolaLineLayout,

@@ -5,11 +5,14 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/Unit297.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kPolynomialsITopic;
 
 namespace {
 
@@ -50,7 +53,8 @@ CurveValueSource PolynomialsICurveValues(const CurveTopics& topics, bool formula
 void ReadPolynomialsILegend(LegendTopics& topics) {
     if (!Form297) return;
     const TForm297& form = *Form297;
-    PolynomialsLegendValues& v = topics.Polynomials;
+    topics.Topics.SetOpen(kPolynomialsITopic);
+    PolynomialsLegendValues& v = topics.Topics.Put<PolynomialsLegendValues>(kPolynomialsITopic);
     v.Open = true;
     v.Function = form.Lbl_Funktion ? form.Lbl_Funktion->Caption() : QString();
     v.FirstDerivative = Checked(form.Chb_Ableit1);
@@ -65,6 +69,10 @@ void ReadPolynomialsILegend(LegendTopics& topics) {
         }
         if (form.Lbl[j]) v.Coefficients[j] = form.Lbl[j]->Caption();
     }
+}
+
+void AddPolynomialsILegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddPolynomialsLegend(items, topics.Topics.Get<PolynomialsLegendValues>(kPolynomialsITopic));
 }
 
 void ReadPolynomialsIStyles(StyleTopics& topics) {
@@ -84,6 +92,7 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .CurvePen = PolynomialsIPen,
     .CurveValues = PolynomialsICurveValues,
     .ReadLegendTopics = ReadPolynomialsILegend,
+    .Legend = {.Place = 90, .Add = AddPolynomialsILegend},
     .ReadStyleTopics = ReadPolynomialsIStyles,
     .HelpContext = PolynomialsIHelp,
 };

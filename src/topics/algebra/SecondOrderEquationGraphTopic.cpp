@@ -1,10 +1,13 @@
 // What the 2D graph window asks of the topic Differential equation 2nd order (Form132).
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kSecondOrderEquationTopic;
 
 namespace {
 
@@ -16,13 +19,18 @@ void SecondOrderEquationCaption(QString& caption) {
 
 void ReadSecondOrderEquationLegend(LegendTopics& topics) {
     if (!Form132) return;
-    OdeLegendValues& v = topics.SecondOrderOde;
+    topics.Topics.SetOpen(kSecondOrderEquationTopic);
+    OdeLegendValues& v = topics.Topics.Put<OdeLegendValues>(kSecondOrderEquationTopic);
     v.Open = true;
     v.Formulas[0] = TextOf(Form132->Ed_Formel1);
     v.Starts = {TextOf(Form132->Ed_Start1), TextOf(Form132->Ed_Start2), QString()};
     v.From = TextOf(Form132->Ed_Von_Anz);
     v.To = TextOf(Form132->Ed_Bis_Anz);
     v.Steps = TextOf(Form132->Ed_Anz);
+}
+
+void AddSecondOrderEquationLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddSecondOrderOdeLegend(items, topics.Topics.Get<OdeLegendValues>(kSecondOrderEquationTopic));
 }
 
 void ReadSecondOrderEquationStyles(StyleTopics& topics) {
@@ -38,6 +46,7 @@ extern const GraphTopicRecord kSecondOrderEquationTopic{
     .Places = {.Readers = 290, .Caption = 330, .Help = 440},
     .Caption = SecondOrderEquationCaption,
     .ReadLegendTopics = ReadSecondOrderEquationLegend,
+    .Legend = {.Place = 120, .Add = AddSecondOrderEquationLegend},
     .ReadStyleTopics = ReadSecondOrderEquationStyles,
     .HelpContext = SecondOrderEquationHelp,
 };

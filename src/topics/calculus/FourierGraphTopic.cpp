@@ -8,11 +8,14 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
+#include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/Unit115.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kFourierTopic;
 
 namespace {
 
@@ -52,11 +55,16 @@ int FourierHelp() { return Form115 ? 1049 : 0; }
 // What the legends take from the windows.
 void ReadFourierLegend(LegendTopics& topics) {
     if (!Form115) return;
-    CalculusLegendValues& v = topics.Calculus;
-    v.Fourier = true;
-    v.FourierAnalysis = Checked(Form115->Rb_Analyse);
-    v.FourierFormula = T(Form115->Ed_Analyse);
-    v.FourierAbscissas = T(Form115->Ed_Absziss);
+    topics.Topics.SetOpen(kFourierTopic);
+    FourierLegendValues& v = topics.Topics.Put<FourierLegendValues>(kFourierTopic);
+    v.Analysis = Checked(Form115->Rb_Analyse);
+    v.Formula = T(Form115->Ed_Analyse);
+    v.Abscissas = T(Form115->Ed_Absziss);
+}
+
+void AddFourierLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<FourierLegendValues>(kFourierTopic))
+        AddCalculusMethodLegend(items, *values);
 }
 
 void ReadFourierStyles(StyleTopics& topics) {
@@ -74,6 +82,7 @@ extern const GraphTopicRecord kFourierTopic{
     .ReadCurveTopics = ReadFourierCurves,
     .CurveValues = FourierCurveValues,
     .ReadLegendTopics = ReadFourierLegend,
+    .Legend = {.Place = 210, .Add = AddFourierLegend},
     .ReadStyleTopics = ReadFourierStyles,
     .HelpContext = FourierHelp,
 };

@@ -13,12 +13,15 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
+#include "topics/calculus/FormulaListLegends.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit75.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kFunctionsIITopic;
 
 namespace {
 
@@ -64,7 +67,15 @@ void ReadFunctionsIIWindow(WindowTopics& topics) {
 int FunctionsIIHelp() { return Form10 ? 1002 : 0; }
 
 void ReadFunctionsIILegend(LegendTopics& topics) {
-    if (Form10) topics.FunctionsII = FunctionsIILegendValues{T(Form10->Ed_1), T(Form10->Ed_2)};
+    if (!Form10) return;
+    topics.Topics.SetOpen(kFunctionsIITopic);
+    topics.Topics.Put<FunctionsIILegendValues>(kFunctionsIITopic) =
+        FunctionsIILegendValues{T(Form10->Ed_1), T(Form10->Ed_2)};
+}
+
+void AddFunctionsIILegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<FunctionsIILegendValues>(kFunctionsIITopic))
+        AddFunctionsIILegend(items, *values);
 }
 
 void ReadFunctionsIIStyles(StyleTopics& topics) {
@@ -95,6 +106,7 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .CurveValues = FunctionsIICurveValues,
     .ReadWindowTopics = ReadFunctionsIIWindow,
     .ReadLegendTopics = ReadFunctionsIILegend,
+    .Legend = {.Place = 160, .Add = AddFunctionsIILegendBlock},
     .ReadStyleTopics = ReadFunctionsIIStyles,
     .RedrawStyleSwatches = RedrawFunctionsIISwatches,
     .Layout = &kFunctionsIILayout,

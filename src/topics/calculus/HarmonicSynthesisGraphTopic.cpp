@@ -5,11 +5,14 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/Unit241.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kHarmonicSynthesisTopic;
 
 namespace {
 
@@ -19,15 +22,20 @@ void HarmonicSynthesisCaption(QString& caption) {
 
 void ReadHarmonicSynthesisLegend(LegendTopics& topics) {
     if (!Form241) return;
-    CalculusLegendValues& v = topics.Calculus;
-    v.Harmonic = true;
-    v.HarmonicFormula = T(Form241->Ed_Formel);
-    v.HarmonicFrom = T(Form241->Ed_Von);
-    v.HarmonicTo = T(Form241->Ed_Bis);
-    v.HarmonicDisplay = Checked(Form241->Rb_Gesamt) ? 1 : Checked(Form241->Rb_Einzel) ? 2
-                        : Checked(Form241->Rb_Auswahl) ? 3 : 0;
-    v.HarmonicCount = Form241->Sp_Anz ? Form241->Sp_Anz->Value() : 0;
-    if (HarmonicLegend) v.HarmonicSteps = *HarmonicLegend;
+    topics.Topics.SetOpen(kHarmonicSynthesisTopic);
+    HarmonicLegendValues& v = topics.Topics.Put<HarmonicLegendValues>(kHarmonicSynthesisTopic);
+    v.Formula = T(Form241->Ed_Formel);
+    v.From = T(Form241->Ed_Von);
+    v.To = T(Form241->Ed_Bis);
+    v.Display = Checked(Form241->Rb_Gesamt) ? 1 : Checked(Form241->Rb_Einzel) ? 2
+                : Checked(Form241->Rb_Auswahl) ? 3 : 0;
+    v.Count = Form241->Sp_Anz ? Form241->Sp_Anz->Value() : 0;
+    if (HarmonicLegend) v.Steps = *HarmonicLegend;
+}
+
+void AddHarmonicSynthesisLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<HarmonicLegendValues>(kHarmonicSynthesisTopic))
+        AddCalculusMethodLegend(items, *values);
 }
 
 void ReadHarmonicSynthesisStyles(StyleTopics& topics) {
@@ -41,6 +49,7 @@ extern const GraphTopicRecord kHarmonicSynthesisTopic{
     .Places = {.Readers = 350, .Caption = 300},
     .Caption = HarmonicSynthesisCaption,
     .ReadLegendTopics = ReadHarmonicSynthesisLegend,
+    .Legend = {.Place = 220, .Add = AddHarmonicSynthesisLegend},
     .ReadStyleTopics = ReadHarmonicSynthesisStyles,
 };
 const GraphTopicRegistration kHarmonicSynthesisTopicRegistration{kHarmonicSynthesisTopic};

@@ -2,11 +2,14 @@
 #include <algorithm>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kIntegralTopic;
 
 namespace {
 
@@ -111,17 +114,22 @@ int IntegralHelp() { return Form108 ? 1004 : 0; }
 
 void ReadIntegralLegend(LegendTopics& topics) {
     if (!Form108) return;
-    CalculusLegendValues& v = topics.Calculus;
-    v.Integrals = true;
+    topics.Topics.SetOpen(kIntegralTopic);
+    IntegralsLegendValues& v = topics.Topics.Put<IntegralsLegendValues>(kIntegralTopic);
     const QString page = ActivePage(Form108->PageControl1);
-    v.IntegralsPage = page == QStringLiteral("TabSheet1") ? 1 : page == QStringLiteral("TabSheet2") ? 2 : 0;
-    v.IntegralsFrom = NumberText(Form108->Ed_Von);
-    v.IntegralsTo = NumberText(Form108->Ed_Bis);
-    v.IntegralsUpper = T(Form108->Ed_Oben);
-    v.IntegralsLower = T(Form108->Ed_Unten);
-    v.IntegralsPolarFrom = NumberText(Form108->Ed_Von_Polar);
-    v.IntegralsPolarTo = NumberText(Form108->Ed_Bis_Polar);
-    v.IntegralsPolar = T(Form108->Ed_Polar);
+    v.Page = page == QStringLiteral("TabSheet1") ? 1 : page == QStringLiteral("TabSheet2") ? 2 : 0;
+    v.From = NumberText(Form108->Ed_Von);
+    v.To = NumberText(Form108->Ed_Bis);
+    v.Upper = T(Form108->Ed_Oben);
+    v.Lower = T(Form108->Ed_Unten);
+    v.PolarFrom = NumberText(Form108->Ed_Von_Polar);
+    v.PolarTo = NumberText(Form108->Ed_Bis_Polar);
+    v.Polar = T(Form108->Ed_Polar);
+}
+
+void AddIntegralLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<IntegralsLegendValues>(kIntegralTopic))
+        AddCalculusMethodLegend(items, *values);
 }
 
 // Layouts 1 to 3 show example 2 with its graph, layout 4 the same functions
@@ -168,6 +176,7 @@ extern const GraphTopicRecord kIntegralTopic{
     .StartingPoints = IntegrationStartingPoints,
     .ReadWindowTopics = ReadIntegralWindow,
     .ReadLegendTopics = ReadIntegralLegend,
+    .Legend = {.Place = 260, .Add = AddIntegralLegend},
     .ReadStyleTopics = ReadIntegralStyles,
     .Layout = &kIntegralLayout,
     .IsColourExample = IsIntegralColourExample,

@@ -2,11 +2,14 @@
 #include <algorithm>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kIntegrationMethodsTopic;
 
 namespace {
 
@@ -34,16 +37,21 @@ int IntegrationMethodsHelp() { return Form223 ? 1084 : 0; }
 
 // Integration methods show their legend from their first page.
 void ReadIntegrationMethodsLegend(LegendTopics& topics) {
+    if (Form223) topics.Topics.SetOpen(kIntegrationMethodsTopic);
     if (!(Form223 && ActivePage(Form223->Pagecontrol1) == QStringLiteral("TabSheet1"))) return;
-    CalculusLegendValues& v = topics.Calculus;
-    v.IntegrationMethods = true;
-    v.IntegrationChecking = Checked(Form223->Chb_Kontrolle);
-    v.IntegrationMethod = Checked(Form223->Rb_Rechteck) ? 0 : Checked(Form223->Rb_Trapez) ? 1
-                          : Checked(Form223->Rb_Simpson) ? 2 : -1;
-    v.IntegrationFormula = T(Form223->Ed_Oben);
-    v.IntegrationFrom = NumberText(Form223->Ed_Darst_Von);
-    v.IntegrationTo = NumberText(Form223->Ed_Darst_Bis);
-    v.IntegrationSteps = Form223->Scr_Stellen ? Form223->Scr_Stellen->Position() : 0;
+    auto& v = topics.Topics.Put<IntegrationMethodsLegendValues>(kIntegrationMethodsTopic);
+    v.Checking = Checked(Form223->Chb_Kontrolle);
+    v.Method = Checked(Form223->Rb_Rechteck) ? 0 : Checked(Form223->Rb_Trapez) ? 1
+               : Checked(Form223->Rb_Simpson) ? 2 : -1;
+    v.Formula = T(Form223->Ed_Oben);
+    v.From = NumberText(Form223->Ed_Darst_Von);
+    v.To = NumberText(Form223->Ed_Darst_Bis);
+    v.Steps = Form223->Scr_Stellen ? Form223->Scr_Stellen->Position() : 0;
+}
+
+void AddIntegrationMethodsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<IntegrationMethodsLegendValues>(kIntegrationMethodsTopic))
+        AddCalculusMethodLegend(items, *values);
 }
 
 void ReadIntegrationMethodsStyles(StyleTopics& topics) {
@@ -63,6 +71,7 @@ extern const GraphTopicRecord kIntegrationMethodsTopic{
     .Caption = IntegrationMethodsCaption,
     .ReadCurveTopics = ReadIntegrationMethodsCurves,
     .ReadLegendTopics = ReadIntegrationMethodsLegend,
+    .Legend = {.Place = 250, .Add = AddIntegrationMethodsLegend},
     .ReadStyleTopics = ReadIntegrationMethodsStyles,
     .RedrawStyleSwatches = RedrawIntegrationMethodsSwatches,
     .Layout = &kIntegrationMethodsLayout,

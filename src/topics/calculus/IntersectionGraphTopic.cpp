@@ -9,11 +9,14 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/FormulaListLegends.h"
 #include "topics/calculus/Unit75.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kIntersectionTopic;
 
 namespace {
 
@@ -41,9 +44,15 @@ void ReadIntersectionCurves(CurveTopics& topics) {
 
 void ReadIntersectionLegend(LegendTopics& topics) {
     if (!Form75) return;
-    topics.EquationsWindow =
+    topics.Topics.SetOpen(kIntersectionTopic);
+    topics.Topics.Put<EquationsWindowLegendValues>(kIntersectionTopic) =
         EquationsWindowLegendValues{TrimTrailingZeros(T(Form75->Ed_Von)), TrimTrailingZeros(T(Form75->Ed_Bis)),
                                     T(Form75->Ed_Gl_Links), T(Form75->Ed_Gl_Rechts)};
+}
+
+void AddIntersectionLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<EquationsWindowLegendValues>(kIntersectionTopic))
+        AddEquationsWindowLegend(items, *values);
 }
 
 void IntersectionPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -71,6 +80,7 @@ extern const GraphTopicRecord kIntersectionTopic{
     .ReadCurveTopics = ReadIntersectionCurves,
     .CurvePen = IntersectionPen,
     .ReadLegendTopics = ReadIntersectionLegend,
+    .Legend = {.Place = 170, .Add = AddIntersectionLegend},
     .ReadStyleTopics = ReadIntersectionStyles,
     .Layout = &kIntersectionLayout,
     .IsColourExample = &IsOpenTopicItem<Form75, &TForm75::Beispiel1graphisch1, &TForm75::Beispiel2graphisch1,

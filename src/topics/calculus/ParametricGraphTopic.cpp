@@ -2,11 +2,14 @@
 #include <algorithm>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CurveLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kParametricTopic;
 
 namespace {
 
@@ -53,10 +56,16 @@ int ParametricHelp() { return Form20 ? 1003 : 0; }
 
 void ReadParametricLegend(LegendTopics& topics) {
     if (!Form20) return;
-    topics.Parametric = ParametricLegendValues{Checked(Form20->Rb_Polar), Checked(Form20->Chb_Funktion),
-                                               Checked(Form20->Chb_Ableit), NumberText(Form20->Ed_Von),
-                                               NumberText(Form20->Ed_Bis), T(Form20->Ed_X),
-                                               T(Form20->Ed_Y), T(Form20->Ed_Polar)};
+    topics.Topics.SetOpen(kParametricTopic);
+    topics.Topics.Put<ParametricLegendValues>(kParametricTopic) =
+        ParametricLegendValues{Checked(Form20->Rb_Polar), Checked(Form20->Chb_Funktion), Checked(Form20->Chb_Ableit),
+                               NumberText(Form20->Ed_Von),    NumberText(Form20->Ed_Bis),   T(Form20->Ed_X),
+                               T(Form20->Ed_Y),               T(Form20->Ed_Polar)};
+}
+
+void AddParametricLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<ParametricLegendValues>(kParametricTopic))
+        AddParametricLegend(items, *values);
 }
 
 void ReadParametricStyles(StyleTopics& topics) {
@@ -83,6 +92,7 @@ extern const GraphTopicRecord kParametricTopic{
     .ReadCurveTopics = ReadParametricCurves,
     .ReadWindowTopics = ReadParametricWindow,
     .ReadLegendTopics = ReadParametricLegend,
+    .Legend = {.Place = 360, .Add = AddParametricLegendBlock},
     .ReadStyleTopics = ReadParametricStyles,
     .RedrawStyleSwatches = RedrawParametricSwatches,
     .Layout = &kParametricLayout,

@@ -10,14 +10,18 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"
-#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/FormulaListLegends.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit75.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kPiecewiseTopic;
 
 namespace {
 
@@ -66,7 +70,12 @@ void PiecewiseStartingPoints() {
 int PiecewiseHelp() { return Form117 ? 1044 : 0; }
 
 void ReadPiecewiseLegend(LegendTopics& topics) {
-    topics.PiecewiseOpen = Form117 != nullptr;
+    if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
+}
+
+// Only the calculation topic writes this block.
+void AddPiecewiseLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (GraphMode == kModeNone && topics.Topics.Open(kPiecewiseTopic)) AddPiecewiseLegend(items);
 }
 
 void ReadPiecewiseStyles(StyleTopics& topics) {
@@ -90,6 +99,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .CurvePen = PiecewisePen,
     .StartingPoints = PiecewiseStartingPoints,
     .ReadLegendTopics = ReadPiecewiseLegend,
+    .Legend = {.Place = 150, .Add = AddPiecewiseLegendBlock},
     .ReadStyleTopics = ReadPiecewiseStyles,
     .Layout = &kPiecewiseLayout,
     .IsColourExample = &IsOpenTopicItem<Form117, &TForm117::Beispiell11, &TForm117::Beispiel21,

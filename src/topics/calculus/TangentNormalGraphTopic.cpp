@@ -3,10 +3,13 @@
 
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/GraphTopicHelpers.h"
+#include "topics/calculus/TangentNormalLegend.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kTangentNormalTopic;
 
 namespace {
 
@@ -71,13 +74,18 @@ int TangentNormalHelp() { return Form55 ? 1048 : 0; }
 
 // The legend of the function with its tangent and normal (not of the secant).
 void ReadTangentNormalLegend(LegendTopics& topics) {
+    if (Form55) topics.Topics.SetOpen(kTangentNormalTopic);
     if (!Form55 || TangentNormalGraph || Checked(Form55->Chb_PunktLauf)) return;
-    TangentNormalLegendValues& v = topics.TangentNormal;
+    TangentNormalLegendValues& v = topics.Topics.Put<TangentNormalLegendValues>(kTangentNormalTopic);
     v.Shown = true;
     v.Position = NumberText(Form55->Ed_X);
     v.Formula = Form55->Ed_Formel ? Form55->Ed_Formel->Text() : QString();
     v.Values = Checked(Form55->Chb_Werte);
     if (TangentLegend) v.Results = *TangentLegend;
+}
+
+void AddTangentNormalLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddTangentNormalLegend(items, topics.Topics.Get<TangentNormalLegendValues>(kTangentNormalTopic));
 }
 
 void ReadTangentNormalStyles(StyleTopics& topics) {
@@ -102,6 +110,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .CurveValues = TangentNormalCurveValues,
     .ReadWindowTopics = ReadTangentNormalWindow,
     .ReadLegendTopics = ReadTangentNormalLegend,
+    .Legend = {.Place = 270, .Add = AddTangentNormalLegendBlock},
     .ReadStyleTopics = ReadTangentNormalStyles,
     .Layout = &kTangentNormalLayout,
     .IsColourExample = &IsOpenTopicItem<Form55, &TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf>,

@@ -6,11 +6,14 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/Unit240.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kTaylorTopic;
 
 namespace {
 
@@ -26,11 +29,16 @@ int TaylorHelp() { return Form240 ? 1087 : 0; }
 
 void ReadTaylorLegend(LegendTopics& topics) {
     if (!Form240) return;
-    CalculusLegendValues& v = topics.Calculus;
-    v.Taylor = true;
-    v.TaylorStart = T(Form240->Ed_Start);
-    v.TaylorFormula = T(Form240->Ed_Formel);
-    if (Form240->Memo1) v.TaylorPolynomials = Form240->Memo1->Lines().ToStringList();
+    topics.Topics.SetOpen(kTaylorTopic);
+    TaylorLegendValues& v = topics.Topics.Put<TaylorLegendValues>(kTaylorTopic);
+    v.Start = T(Form240->Ed_Start);
+    v.Formula = T(Form240->Ed_Formel);
+    if (Form240->Memo1) v.Polynomials = Form240->Memo1->Lines().ToStringList();
+}
+
+void AddTaylorLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<TaylorLegendValues>(kTaylorTopic))
+        AddCalculusMethodLegend(items, *values);
 }
 
 void ReadTaylorStyles(StyleTopics& topics) {
@@ -45,6 +53,7 @@ extern const GraphTopicRecord kTaylorTopic{
     .Caption = TaylorCaption,
     .ReadCurveTopics = ReadTaylorCurves,
     .ReadLegendTopics = ReadTaylorLegend,
+    .Legend = {.Place = 230, .Add = AddTaylorLegend},
     .ReadStyleTopics = ReadTaylorStyles,
     .HelpContext = TaylorHelp,
 };

@@ -2,11 +2,14 @@
 #include <algorithm>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kZerosTopic;
 
 namespace {
 
@@ -39,15 +42,20 @@ int ZerosHelp() { return Form39 ? 1051 : 0; }
 
 void ReadZerosLegend(LegendTopics& topics) {
     if (!Form39) return;
-    CalculusLegendValues& v = topics.Calculus;
-    v.Zeros = true;
-    v.ZerosFrom = NumberText(Form39->Ed_Von);
-    v.ZerosTo = NumberText(Form39->Ed_Bis);
-    v.ZerosFormula = T(Form39->Ed_Formel);
-    v.ZerosShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
-    v.ZerosShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
-    v.ZerosLeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
-    v.ZerosRightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
+    topics.Topics.SetOpen(kZerosTopic);
+    ZerosLegendValues& v = topics.Topics.Put<ZerosLegendValues>(kZerosTopic);
+    v.From = NumberText(Form39->Ed_Von);
+    v.To = NumberText(Form39->Ed_Bis);
+    v.Formula = T(Form39->Ed_Formel);
+    v.ShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
+    v.ShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
+    v.LeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
+    v.RightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
+}
+
+void AddZerosLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<ZerosLegendValues>(kZerosTopic))
+        AddCalculusMethodLegend(items, *values);
 }
 
 void ReadZerosStyles(StyleTopics& topics) {
@@ -69,6 +77,7 @@ extern const GraphTopicRecord kZerosTopic{
     .ReadCurveTopics = ReadZerosCurves,
     .CurvePen = ZerosPen,
     .ReadLegendTopics = ReadZerosLegend,
+    .Legend = {.Place = 240, .Add = AddZerosLegend},
     .ReadStyleTopics = ReadZerosStyles,
     .Layout = &kZerosLayout,
     .IsColourExample = &IsOpenTopicItem<Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>,

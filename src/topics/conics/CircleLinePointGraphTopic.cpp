@@ -6,12 +6,17 @@
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/conics/CircleLineLegend.h"
 #include "topics/conics/Unit97.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kCircleLinePointTopic;
 
 namespace {
 
@@ -37,10 +42,10 @@ void ReadCircleLinePointCurves(CurveTopics& topics) {
 }
 
 void ReadCircleLinePointLegend(LegendTopics& topics) {
-    CircleLineLegendValues& v = topics.CircleLine;
-    v = {};
     if (!Form97) return;
     const TForm97& w = *Form97;
+    topics.Topics.SetOpen(kCircleLinePointTopic);
+    CircleLineLegendValues& v = topics.Topics.Put<CircleLineLegendValues>(kCircleLinePointTopic);
     v.Open = true;
     v.Values = w.Chb_Werte->Checked();
     v.Circle2 = w.Chb_OP_Kreis->Checked();
@@ -58,6 +63,12 @@ void ReadCircleLinePointLegend(LegendTopics& topics) {
     v.Touch2 = w.Lbl_Beruehrpkt2->Caption();
     v.CircleCuts = w.Lbl_SP_KK->Caption();
     v.LineCuts = w.Lbl_Schnittpunkt->Caption();
+}
+
+// Outside the graph topic modes.
+void AddCircleLinePointLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    const auto* values = topics.Topics.Find<CircleLineLegendValues>(kCircleLinePointTopic);
+    if (GraphMode == kModeNone && values && values->Open) AddCircleLineLegend(items, *values);
 }
 
 // The pen previews of the window's five slots.
@@ -91,6 +102,7 @@ extern const GraphTopicRecord kCircleLinePointTopic{
     .Caption = CircleLinePointCaption,
     .ReadCurveTopics = ReadCircleLinePointCurves,
     .ReadLegendTopics = ReadCircleLinePointLegend,
+    .Legend = {.Place = 40, .Add = AddCircleLinePointLegend},
     .ReadStyleTopics = ReadCircleLinePointStyles,
     .RedrawStyleSwatches = RedrawCircleLinePointSwatches,
     .Layout = &kCircleLinePointLayout,

@@ -10,11 +10,14 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
+#include "topics/geometry/PlaneFigureLegends.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kEllipsePolygonTopic;
 
 namespace {
 
@@ -35,7 +38,19 @@ void ReadEllipsePolygonWindow(WindowTopics& topics) {
 }
 
 void ReadEllipsePolygonLegend(LegendTopics& topics) {
-    topics.Figure = CurrentEllipsePolygonLegendValues();
+    if (!Form70) return;
+    topics.Topics.SetOpen(kEllipsePolygonTopic);
+    topics.Topics.Put<EllipsePolygonLegendValues>(kEllipsePolygonTopic) = CurrentEllipsePolygonLegendValues();
+}
+
+void AddEllipsePolygonValues(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    const auto* values = topics.Topics.Find<EllipsePolygonLegendValues>(kEllipsePolygonTopic);
+    if (values && values->Open) AddEllipsePolygonValueLists(items, *values);
+}
+
+void AddEllipsePolygonKeys(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    const auto* values = topics.Topics.Find<EllipsePolygonLegendValues>(kEllipsePolygonTopic);
+    if (values && values->Open) AddEllipsePolygonLegend(items, *values);
 }
 
 // The swatches of the figure chosen: the ellipse's pen and fill, or the
@@ -82,6 +97,7 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
     .ReadCurveTopics = ReadEllipsePolygonCurves,
     .ReadWindowTopics = ReadEllipsePolygonWindow,
     .ReadLegendTopics = ReadEllipsePolygonLegend,
+    .Legend = {.Place = 200, .Add = AddEllipsePolygonKeys},
     .ReadStyleTopics = ReadEllipsePolygonStyles,
     .RedrawStyleSwatches = RedrawEllipsePolygonSwatches,
     .Layout = &kEllipsePolygonLayout,
@@ -91,5 +107,13 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
     .ExampleStyleRecord = 17,
 };
 const GraphTopicRegistration kEllipsePolygonTopicRegistration{kEllipsePolygonTopic};
+
+// The value list of its legend is written before every topic block, its keys
+// among the blocks: the second place is a record of its own.
+extern const GraphTopicRecord kEllipsePolygonValuesTopic{
+    .Name = "Ellipse - Regular polygon values (Form70)",
+    .Legend = {.Place = 30, .Add = AddEllipsePolygonValues},
+};
+const GraphTopicRegistration kEllipsePolygonValuesTopicRegistration{kEllipsePolygonValuesTopic};
 
 }  // namespace kv

@@ -8,6 +8,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kGeneralTriangleTopic;
+
 namespace {
 
 void GeneralTriangleCaption(QString& caption) {
@@ -19,8 +21,19 @@ void ReadGeneralTriangleWindow(WindowTopics& topics) {
 }
 
 void ReadGeneralTriangleLegend(LegendTopics& topics) {
-    ReadExcentres(topics.Triangles);
-    if (Form69) topics.Triangles.General = ReadTriangleLegendWindow(*Form69);
+    if (!Form69) return;
+    topics.Topics.SetOpen(kGeneralTriangleTopic);
+    TriangleLegendValues& v = topics.Topics.Put<TriangleLegendValues>(kGeneralTriangleTopic);
+    ReadExcentres(v);
+    v.Window = ReadTriangleLegendWindow(*Form69);
+}
+
+void AddGeneralTriangleValues(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddGeneralTriangleValueList(items, topics.Topics.Get<TriangleLegendValues>(kGeneralTriangleTopic));
+}
+
+void AddGeneralTriangleKeys(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddGeneralTriangleLegend(items, topics.Topics.Get<TriangleLegendValues>(kGeneralTriangleTopic));
 }
 
 void ReadGeneralTriangleStyles(StyleTopics& topics) {
@@ -68,6 +81,7 @@ extern const GraphTopicRecord kGeneralTriangleTopic{
     .Caption = GeneralTriangleCaption,
     .ReadWindowTopics = ReadGeneralTriangleWindow,
     .ReadLegendTopics = ReadGeneralTriangleLegend,
+    .Legend = {.Place = 70, .Add = AddGeneralTriangleKeys},
     .ReadStyleTopics = ReadGeneralTriangleStyles,
     .Layout = &kGeneralTriangleLayout,
     .IsColourExample = &IsOpenTopicItem<Form69, &TForm69::Beispiel5, &TForm69::Beispiel4, &TForm69::Beispiel6>,
@@ -76,5 +90,13 @@ extern const GraphTopicRecord kGeneralTriangleTopic{
     .ExampleStyleRecord = 15,
 };
 const GraphTopicRegistration kGeneralTriangleTopicRegistration{kGeneralTriangleTopic};
+
+// The value list of its legend is written before every topic block, its keys
+// among the blocks: the second place is a record of its own.
+extern const GraphTopicRecord kGeneralTriangleValuesTopic{
+    .Name = "General triangle values (Form69)",
+    .Legend = {.Place = 10, .Add = AddGeneralTriangleValues},
+};
+const GraphTopicRegistration kGeneralTriangleValuesTopicRegistration{kGeneralTriangleValuesTopic};
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "topics/geometry/PlaneGeometryState.h"
+#include "topics/geometry/TriangleLegends.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 

@@ -8,6 +8,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kRightTriangleTopic;
+
 namespace {
 
 void RightTriangleCaption(QString& caption) {
@@ -19,8 +21,19 @@ void ReadRightTriangleWindow(WindowTopics& topics) {
 }
 
 void ReadRightTriangleLegend(LegendTopics& topics) {
-    ReadExcentres(topics.Triangles);
-    if (Form68) topics.Triangles.Right = ReadTriangleLegendWindow(*Form68);
+    if (!Form68) return;
+    topics.Topics.SetOpen(kRightTriangleTopic);
+    TriangleLegendValues& v = topics.Topics.Put<TriangleLegendValues>(kRightTriangleTopic);
+    ReadExcentres(v);
+    v.Window = ReadTriangleLegendWindow(*Form68);
+}
+
+void AddRightTriangleValues(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddRightTriangleValueList(items, topics.Topics.Get<TriangleLegendValues>(kRightTriangleTopic));
+}
+
+void AddRightTriangleKeys(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddRightTriangleLegend(items, topics.Topics.Get<TriangleLegendValues>(kRightTriangleTopic));
 }
 
 void ReadRightTriangleStyles(StyleTopics& topics) {
@@ -55,6 +68,7 @@ extern const GraphTopicRecord kRightTriangleTopic{
     .Caption = RightTriangleCaption,
     .ReadWindowTopics = ReadRightTriangleWindow,
     .ReadLegendTopics = ReadRightTriangleLegend,
+    .Legend = {.Place = 80, .Add = AddRightTriangleKeys},
     .ReadStyleTopics = ReadRightTriangleStyles,
     .Layout = &kRightTriangleLayout,
     .IsColourExample = &IsOpenTopicItem<Form68, &TForm68::Beispiel3, &TForm68::Beispiel4>,
@@ -63,5 +77,13 @@ extern const GraphTopicRecord kRightTriangleTopic{
     .ExampleStyleRecord = 16,
 };
 const GraphTopicRegistration kRightTriangleTopicRegistration{kRightTriangleTopic};
+
+// The value list of its legend is written before every topic block, its keys
+// among the blocks: the second place is a record of its own.
+extern const GraphTopicRecord kRightTriangleValuesTopic{
+    .Name = "Right-angled triangle values (Form68)",
+    .Legend = {.Place = 20, .Add = AddRightTriangleValues},
+};
+const GraphTopicRegistration kRightTriangleValuesTopicRegistration{kRightTriangleValuesTopic};
 
 }  // namespace kv

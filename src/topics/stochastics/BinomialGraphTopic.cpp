@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/DistributionLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kBinomialTopic;
 
 namespace {
 
@@ -35,11 +38,16 @@ void ReadBinomialWindow(WindowTopics& topics) {
 
 void ReadBinomialLegend(LegendTopics& topics) {
     if (!Form26) return;
-    auto& b = topics.Distributions.Binomial;
+    topics.Topics.SetOpen(kBinomialTopic);
+    auto& b = topics.Topics.Put<BinomialLegendValues>(kBinomialTopic);
     b.Open = true;
     b.N = TextOf(Form26->Ed_n);
     b.P = TextOf(Form26->Ed_p);
     b.X = TextOf(Form26->Ed_x);
+}
+
+void AddBinomialLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddBinomialLegend(items, topics.Topics.Get<BinomialLegendValues>(kBinomialTopic));
 }
 
 void ReadBinomialStyles(StyleTopics& topics) {
@@ -66,6 +74,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .ReadCurveTopics = ReadBinomialCurves,
     .ReadWindowTopics = ReadBinomialWindow,
     .ReadLegendTopics = ReadBinomialLegend,
+    .Legend = {.Place = 290, .Add = AddBinomialLegendBlock},
     .ReadStyleTopics = ReadBinomialStyles,
     .Layout = &kBinomialLayout,
     .IsColourExample = &IsOpenTopicItem<Form26, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,

@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/ContinuousLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kDistributionFunctionsTopic;
 
 namespace {
 
@@ -89,7 +92,8 @@ CurveValueSource DistributionFunctionsCurveValues(const CurveTopics& topics, boo
 void ReadDistributionFunctionsLegend(LegendTopics& topics) {
     if (!Form91) return;
     const TForm91& form = *Form91;
-    ContinuousLegendValues& c = topics.Continuous;
+    topics.Topics.SetOpen(kDistributionFunctionsTopic);
+    ContinuousLegendValues& c = topics.Topics.Put<ContinuousLegendValues>(kDistributionFunctionsTopic);
     c.Open = true;
     const QString page = ActivePage(form.Pg_Cont_1);
     for (int n = 1; n <= 7; ++n)
@@ -101,6 +105,10 @@ void ReadDistributionFunctionsLegend(LegendTopics& topics) {
     c.GaussianVariance = TextOf(form.Ed_Varianz);
     c.ChiSquareFreedom = TextOf(form.Ed_Freiheit_Chr);
     c.StudentFreedom = TextOf(form.Ed_Freiheit_Stu);
+}
+
+void AddDistributionFunctionsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddContinuousDistributionLegend(items, topics.Topics.Get<ContinuousLegendValues>(kDistributionFunctionsTopic));
 }
 
 void ReadDistributionFunctionsStyles(StyleTopics& topics) {
@@ -119,6 +127,7 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .CurvePen = DistributionFunctionsPen,
     .CurveValues = DistributionFunctionsCurveValues,
     .ReadLegendTopics = ReadDistributionFunctionsLegend,
+    .Legend = {.Place = 280, .Add = AddDistributionFunctionsLegend},
     .ReadStyleTopics = ReadDistributionFunctionsStyles,
     .HelpContext = DistributionFunctionsHelp,
 };

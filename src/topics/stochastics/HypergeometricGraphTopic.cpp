@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/DistributionLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kHypergeometricTopic;
 
 namespace {
 
@@ -36,11 +39,16 @@ void ReadHypergeometricWindow(WindowTopics& topics) {
 
 void ReadHypergeometricLegend(LegendTopics& topics) {
     if (!Form29) return;
-    auto& h = topics.Distributions.Hypergeometric;
+    topics.Topics.SetOpen(kHypergeometricTopic);
+    auto& h = topics.Topics.Put<HypergeometricLegendValues>(kHypergeometricTopic);
     h.Open = true;
     h.Population = TextOf(Form29->Ed_Anz);
     h.Defective = TextOf(Form29->Ed_d);
     h.Sample = TextOf(Form29->Ed_n);
+}
+
+void AddHypergeometricLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddHypergeometricLegend(items, topics.Topics.Get<HypergeometricLegendValues>(kHypergeometricTopic));
 }
 
 void ReadHypergeometricStyles(StyleTopics& topics) {
@@ -67,6 +75,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .ReadCurveTopics = ReadHypergeometricCurves,
     .ReadWindowTopics = ReadHypergeometricWindow,
     .ReadLegendTopics = ReadHypergeometricLegend,
+    .Legend = {.Place = 310, .Add = AddHypergeometricLegendBlock},
     .ReadStyleTopics = ReadHypergeometricStyles,
     .Layout = &kHypergeometricLayout,
     .IsColourExample = &IsOpenTopicItem<Form29, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,

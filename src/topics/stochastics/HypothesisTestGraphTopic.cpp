@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/DistributionLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kHypothesisTestTopic;
 
 namespace {
 
@@ -82,7 +85,8 @@ QString CaptionOf(const Label* label) {
 void ReadHypothesisTestLegend(LegendTopics& topics) {
     if (!Form220) return;
     const TForm220& form = *Form220;
-    HypothesisTestLegendValues& t = topics.HypothesisTest;
+    topics.Topics.SetOpen(kHypothesisTestTopic);
+    HypothesisTestLegendValues& t = topics.Topics.Put<HypothesisTestLegendValues>(kHypothesisTestTopic);
     t.Open = true;
     t.SecondPage = ActivePage(form.PageControl1) == QStringLiteral("TabSheet2");
     if (form.Rb_Links && form.Rb_Links->Checked()) t.Kind = 1;
@@ -93,6 +97,10 @@ void ReadHypothesisTestLegend(LegendTopics& topics) {
     t.P = TextOf(form.Ed_p);
     t.Significance = TextOf(form.Ed_Signifikanz);
     t.Risk = CaptionOf(form.Lbl_Risiko);
+}
+
+void AddHypothesisTestLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddHypothesisTestLegend(items, topics.Topics.Get<HypothesisTestLegendValues>(kHypothesisTestTopic));
 }
 
 void ReadHypothesisTestStyles(StyleTopics& topics) {
@@ -112,6 +120,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ReadCurveTopics = ReadHypothesisTestCurves,
     .ReadWindowTopics = ReadHypothesisTestWindow,
     .ReadLegendTopics = ReadHypothesisTestLegend,
+    .Legend = {.Place = 320, .Add = AddHypothesisTestLegendBlock},
     .ReadStyleTopics = ReadHypothesisTestStyles,
     .HelpContext = HypothesisTestHelp,
 };

@@ -2,12 +2,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
+#include "topics/stochastics/MeasuredValuesLegend.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kMeasuredValuesTopic;
 
 namespace {
 
@@ -72,7 +76,8 @@ void HandBackClassWidth(const QString& width, const QStringList& upperBounds, co
 void ReadMeasuredValuesLegend(LegendTopics& topics) {
     if (!Form11) return;
     const TForm11& w = *Form11;
-    MeasuredValuesLegendValues& v = topics.MeasuredValues;
+    topics.Topics.SetOpen(kMeasuredValuesTopic);
+    MeasuredValuesLegendValues& v = topics.Topics.Put<MeasuredValuesLegendValues>(kMeasuredValuesTopic);
     v.Open = true;
     v.VariableWidth = w.Chb_Bedien->Checked();
     v.ClassWidth = w.Ed_Klasse->Text();
@@ -87,7 +92,7 @@ void ReadMeasuredValuesLegend(LegendTopics& topics) {
     v.BarColour = static_cast<TColor>(FillColours[26]);
 
     if (!Form292) return;
-    ClassWidthHistogramValues& h = topics.ClassWidth;
+    ClassWidthHistogramValues& h = topics.Topics.Put<ClassWidthHistogramValues>(kMeasuredValuesTopic);
     h.Open = true;
     h.Width = Form292->ClassWidth();
     h.MarkBars = Form292->Chb_Werte->Checked();
@@ -99,6 +104,10 @@ void ReadMeasuredValuesLegend(LegendTopics& topics) {
     h.HandBack = HandBackClassWidth;
 }
 
+void AddMeasuredValuesLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddMeasuredValuesLegend(items, topics.Topics.Get<MeasuredValuesLegendValues>(kMeasuredValuesTopic));
+}
+
 void ReadMeasuredValuesStyles(StyleTopics& topics) {
     topics.MeasuredValues = Form11 != nullptr;
 }
@@ -106,6 +115,14 @@ void ReadMeasuredValuesStyles(StyleTopics& topics) {
 int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
 
 }  // namespace
+
+// The histogram with a variable class width draws from the values the
+// topic's legend reader took.
+void PaintVariableWidthHistogram(Canvas& layer) {
+    if (!MeasuredValuesGraph) return;
+    PaintVariableWidthHistogram(layer,
+                                CurrentLegendTopics().Topics.Get<ClassWidthHistogramValues>(kMeasuredValuesTopic));
+}
 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
@@ -124,6 +141,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .CurveValues = MeasuredValuesCurveValues,
     .ReadWindowTopics = ReadMeasuredValuesWindow,
     .ReadLegendTopics = ReadMeasuredValuesLegend,
+    .Legend = {.Place = 330, .Add = AddMeasuredValuesLegendBlock},
     .ReadStyleTopics = ReadMeasuredValuesStyles,
     .Layout = &kMeasuredValuesLayout,
     .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,

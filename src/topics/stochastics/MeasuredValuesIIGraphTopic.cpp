@@ -11,12 +11,15 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/CorrelationLegend.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit304.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kMeasuredValuesIITopic;
 
 namespace {
 
@@ -43,13 +46,19 @@ void ReadCorrelationCurves(CurveTopics& topics) {
 void ReadCorrelationLegend(LegendTopics& topics) {
     if (!Form304) return;
     const TForm304& w = *Form304;
-    topics.Correlation = CorrelationLegendValues{
+    topics.Topics.SetOpen(kMeasuredValuesIITopic);
+    topics.Topics.Put<CorrelationLegendValues>(kMeasuredValuesIITopic) = CorrelationLegendValues{
         .Second = w.Chb_Zus2->Checked(),
         .Formula1 = w.Lbl_Gleichung1->Caption(),
         .MeanError1 = w.Lbl_Var->Caption(),
         .Formula2 = w.Lbl_Gleichung2->Caption(),
         .MeanError2 = w.Lbl_Var2->Caption(),
     };
+}
+
+void AddCorrelationLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<CorrelationLegendValues>(kMeasuredValuesIITopic))
+        AddCorrelationLegend(items, *values);
 }
 
 void RedrawCorrelationSwatches() {
@@ -76,6 +85,7 @@ extern const GraphTopicRecord kMeasuredValuesIITopic{
     .Caption = MeasuredValuesIICaption,
     .ReadCurveTopics = ReadCorrelationCurves,
     .ReadLegendTopics = ReadCorrelationLegend,
+    .Legend = {.Place = 50, .Add = AddCorrelationLegendBlock},
     .ReadStyleTopics = ReadMeasuredValuesIIStyles,
     .RedrawStyleSwatches = RedrawCorrelationSwatches,
     .Layout = &kMeasuredValuesIILayout,

@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/ContinuousLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kNormalDistributionTopic;
 
 namespace {
 
@@ -53,9 +56,15 @@ void RedrawNormalDistributionSwatches() {
 
 void ReadNormalDistributionLegend(LegendTopics& topics) {
     if (!Form30) return;
-    topics.Normal.Open = true;
-    topics.Normal.Mean = TextOf(Form30->Ed_My_Oben);
-    topics.Normal.Variance = TextOf(Form30->Ed_Sigma_Oben);
+    topics.Topics.SetOpen(kNormalDistributionTopic);
+    NormalLegendValues& v = topics.Topics.Put<NormalLegendValues>(kNormalDistributionTopic);
+    v.Open = true;
+    v.Mean = TextOf(Form30->Ed_My_Oben);
+    v.Variance = TextOf(Form30->Ed_Sigma_Oben);
+}
+
+void AddNormalDistributionLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddNormalDistributionLegend(items, topics.Topics.Get<NormalLegendValues>(kNormalDistributionTopic));
 }
 
 void ReadNormalDistributionStyles(StyleTopics& topics) {
@@ -82,6 +91,7 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .CurvePen = NormalDistributionPen,
     .CurveValues = NormalDistributionCurveValues,
     .ReadLegendTopics = ReadNormalDistributionLegend,
+    .Legend = {.Place = 340, .Add = AddNormalDistributionLegendBlock},
     .ReadStyleTopics = ReadNormalDistributionStyles,
     .RedrawStyleSwatches = RedrawNormalDistributionSwatches,
     .Layout = &kNormalDistributionLayout,

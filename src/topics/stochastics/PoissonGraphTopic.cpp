@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/DistributionLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kPoissonTopic;
 
 namespace {
 
@@ -35,10 +38,15 @@ void ReadPoissonWindow(WindowTopics& topics) {
 
 void ReadPoissonLegend(LegendTopics& topics) {
     if (!Form28) return;
-    auto& p = topics.Distributions.Poisson;
+    topics.Topics.SetOpen(kPoissonTopic);
+    auto& p = topics.Topics.Put<PoissonLegendValues>(kPoissonTopic);
     p.Open = true;
     p.Mean = TextOf(Form28->Ed_my);
     p.X = TextOf(Form28->Ed_x);
+}
+
+void AddPoissonLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddPoissonLegend(items, topics.Topics.Get<PoissonLegendValues>(kPoissonTopic));
 }
 
 void ReadPoissonStyles(StyleTopics& topics) {
@@ -65,6 +73,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .ReadCurveTopics = ReadPoissonCurves,
     .ReadWindowTopics = ReadPoissonWindow,
     .ReadLegendTopics = ReadPoissonLegend,
+    .Legend = {.Place = 300, .Add = AddPoissonLegendBlock},
     .ReadStyleTopics = ReadPoissonStyles,
     .Layout = &kPoissonLayout,
     .IsColourExample = &IsOpenTopicItem<Form28, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,

@@ -12,6 +12,7 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/NumberText.h"
+#include "topics/stochastics/RegressionLegend.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit37.h"
@@ -19,6 +20,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kRegressionTopic;
 
 namespace {
 
@@ -67,7 +70,8 @@ CurveValueSource RegressionCurveValues(const CurveTopics& topics, bool formulaLi
 
 void ReadRegressionLegend(LegendTopics& topics) {
     if (!Form37) return;
-    RegressionLegendValues& values = topics.Regression;
+    topics.Topics.SetOpen(kRegressionTopic);
+    RegressionLegendValues& values = topics.Topics.Put<RegressionLegendValues>(kRegressionTopic);
     values.Open = true;
     if (Form37->Lb_Regress_Art) values.Kind = Form37->Lb_Regress_Art->ItemIndex();
     if (Form37->Lbl_Links) values.Count = Trim(Form37->Lbl_Links->Caption());
@@ -75,6 +79,10 @@ void ReadRegressionLegend(LegendTopics& topics) {
     values.A = RegressionCoefA;
     values.B = RegressionCoefB;
     if (GraphItemList && !GraphItemList->isEmpty()) values.Slot = StrToIntDef(GraphItemList->at(0), 0);
+}
+
+void AddRegressionLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    AddRegressionLegend(items, topics.Topics.Get<RegressionLegendValues>(kRegressionTopic));
 }
 
 void ReadRegressionStyles(StyleTopics& topics) {
@@ -99,6 +107,7 @@ extern const GraphTopicRecord kRegressionTopic{
     .CurvePen = RegressionPen,
     .CurveValues = RegressionCurveValues,
     .ReadLegendTopics = ReadRegressionLegend,
+    .Legend = {.Place = 350, .Add = AddRegressionLegendBlock},
     .ReadStyleTopics = ReadRegressionStyles,
     .Layout = &kRegressionLayout,
     .IsColourExample = &IsOpenTopicItem<Form37, &TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32>,

@@ -7,8 +7,8 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/legends/TriangleLegends.h"
 #include "graph2d/state/GraphState.h"
+#include "topics/geometry/TriangleLegends.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
@@ -209,7 +209,7 @@ TEST_F(TriangleLegendKeys, TheGraphicalExamplesShowTheTriangleWithItsLegend) {
 // The general triangle's lists from the values its window shows.
 TEST(GeneralTriangleLegend, BothInputModesAndTheLastLine) {
     TriangleLegendValues v;
-    TriangleLegendWindow& w = v.General;
+    TriangleLegendWindow& w = v.Window;
     w.Open = w.Values = true;
     const char* names[] = {"Ed_a", "Ed_b", "Ed_c", "Ed_alpha", "Ed_Beta", "Ed_Gamma", "Ed_A_X", "Ed_A_Y",
                            "Ed_B_X", "Ed_B_Y", "Ed_C_X", "Ed_C_Y", "Lbl_Flaeche", "Lbl_MP_UM", "Lbl_Ankr_A"};

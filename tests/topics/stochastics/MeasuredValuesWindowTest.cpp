@@ -14,7 +14,7 @@
 #include "../../reports/ListingReportFixture.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/legends/MeasuredValuesLegend.h"
+#include "topics/stochastics/MeasuredValuesLegend.h"
 #include "graph2d/modes/Unit292.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
