@@ -11,7 +11,7 @@ namespace {
 // n = 1000 is one more than the window's mask allows; the cost is the same.
 void BM_BinomialTable(benchmark::State& state) {
     for (auto _ : state) {
-        const kv::DistributionTable t = kv::BinomialTable(1000, 0.3L, 1000);
+        const kv::DistributionTable t = kv::BinomialTable(1000, 0.3L, 0.7L, 1000);
         benchmark::DoNotOptimize(t.F.back());
     }
 }
@@ -19,7 +19,7 @@ BENCHMARK(BM_BinomialTable)->Unit(benchmark::kMillisecond);
 
 void BM_BinomialGraphLists(benchmark::State& state) {
     for (auto _ : state) {
-        const kv::DistributionTable t = kv::BinomialTable(1000, 0.3L, 1000);
+        const kv::DistributionTable t = kv::BinomialTable(1000, 0.3L, 0.7L, 1000);
         const QStringList p = kv::ValueTexts(t.P), f = kv::ValueTexts(t.F);
         benchmark::DoNotOptimize(p.size() + f.size());
     }
@@ -27,7 +27,7 @@ void BM_BinomialGraphLists(benchmark::State& state) {
 BENCHMARK(BM_BinomialGraphLists)->Unit(benchmark::kMillisecond);
 
 void BM_BinomialResultRows(benchmark::State& state) {
-    const kv::DistributionTable t = kv::BinomialTable(1000, 0.3L, 1000);
+    const kv::DistributionTable t = kv::BinomialTable(1000, 0.3L, 0.7L, 1000);
     for (auto _ : state) {
         const kv::DistributionResultRows rows = kv::ResultRows(t.F);
         benchmark::DoNotOptimize(rows.AtMost.size());
