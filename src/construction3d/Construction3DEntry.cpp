@@ -3,8 +3,8 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "platform/base/Error.h"
 #include "platform/ui/Form.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 #include "view3d/window/Unit42.h"
 
 namespace kv {

@@ -11,7 +11,7 @@
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -12,7 +12,7 @@
 #include "platform/base/TextFiles.h"
 #include "topics/forms3d/SelfbuildEntries.h"
 #include "view3d/builders/SelfbuildLinesPoints.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

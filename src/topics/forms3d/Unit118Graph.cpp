@@ -12,9 +12,9 @@
 #include "topics/forms3d/Unit118.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ParamCurveState.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 

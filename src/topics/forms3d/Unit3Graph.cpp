@@ -14,10 +14,10 @@
 #include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit3.h"
 #include "topics/solids/SpaceTopicFrame.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

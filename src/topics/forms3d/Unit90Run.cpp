@@ -20,10 +20,10 @@
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/RotationIntegrals.h"
 #include "topics/forms3d/Unit90.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

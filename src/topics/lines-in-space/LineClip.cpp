@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 

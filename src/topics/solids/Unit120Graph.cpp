@@ -11,10 +11,10 @@
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/SphereScenes.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

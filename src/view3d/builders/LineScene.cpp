@@ -2,7 +2,7 @@
 
 #include "topics/lines-in-space/LineClip.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 

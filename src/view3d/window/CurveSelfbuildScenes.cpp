@@ -9,8 +9,8 @@
 #include "view3d/builders/SelfbuildLinesPoints.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/Projection.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 

@@ -8,11 +8,11 @@
 #include "topics/forms3d/Unit90.h"
 #include "view3d/builders/RotationSolid.h"
 #include "view3d/engine/Projection.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

@@ -6,10 +6,10 @@
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

@@ -18,13 +18,13 @@
 #include "topics/forms3d/Unit3.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/CurveSelfbuildScenes.h"
-#include "view3d/window/Graph3DSettings.h"
 #include "view3d/window/PlaneScenes.h"
-#include "view3d/window/Scene3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/ViewControls.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

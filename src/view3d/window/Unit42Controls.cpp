@@ -23,12 +23,12 @@
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit118.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/PlaneScenes.h"
-#include "view3d/window/Scene3DState.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

@@ -9,8 +9,9 @@
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/CurveSelfbuildScenes.h"
-#include "view3d/window/Scene3DState.h"
 #include "view3d/window/IntegralScene.h"
 #include "view3d/window/PlaneScenes.h"
 #include "view3d/window/SceneArraysOfKind.h"
@@ -18,7 +19,6 @@
 #include "view3d/window/SurfaceTopicScenes.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

@@ -12,7 +12,7 @@
 #include "topics/planes/PlaneGeometry.h"
 #include "topics/planes/PlanePair.h"
 #include "view3d/builders/PlanePolygon.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {

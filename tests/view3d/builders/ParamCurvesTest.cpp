@@ -13,8 +13,8 @@
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/builders/ParamCurves.h"
 #include "view3d/builders/RotationSolid.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {

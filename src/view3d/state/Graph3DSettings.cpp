@@ -1,4 +1,4 @@
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
 
 #include <array>
 
