@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <cstdio>
 #include <QTemporaryFile>
 
 #include "core/formula/FormulaEvaluator.h"
@@ -131,6 +133,24 @@ void BM_RotationFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A checksum of the picture the window built and painted on its first
+// paint, of its picture caption, and of the picture after five turning
+// passes, to compare two builds for identical pixels.
+void PrintPictureChecksum() {
+    using namespace kv;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    auto add = [&hash](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+    };
+    add(SceneBackBitmap->Image());
+    hash.addData(Form41->Caption().toUtf8());
+    if (!qEnvironmentVariableIsEmpty("KV_BENCH_PICTURE")) SceneBackBitmap->Image().save(qEnvironmentVariable("KV_BENCH_PICTURE"));
+    for (int k = 0; k < 5; ++k) Form42->RotationPass();
+    add(SceneBackBitmap->Image());
+    std::puts((QByteArrayLiteral("picture checksum ") + hash.result().toHex()).constData());
+}
+
 BENCHMARK(BM_EvaluateSurface50x50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond);
@@ -149,6 +169,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     SetUpScene();
+    PrintPictureChecksum();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
