@@ -195,7 +195,7 @@ void TForm106::M_RotationsparaboloidClick() {
     SceneScaleBase = AxisLabelRange != 0 ? 2 / AxisLabelRange : 2;
     AxisExtent = AxisLabelRange;
     SceneScale = SceneScaleBase;
-    SceneKind = 114;
+    SceneKind = kSceneRotationParaboloid;
     open();
 }
 

@@ -11,7 +11,7 @@ namespace kv {
 
 void OpenConstruction3D() {
     try {
-        LoadGraph3DSettings(Graph3DSection(kObjectsSceneKind3D), Graph3DTopicKeys({}, false, false, false));
+        LoadGraph3DSettings(Graph3DSection(kSceneObjects), Graph3DTopicKeys({}, false, false, false));
     } catch (const ConvertError&) {
         // A damaged settings section: the 3D window's usual colours.
         Graph3DScaleColor = 0xC0C0C0;
@@ -27,7 +27,7 @@ void OpenConstruction3D() {
     SceneScaleBase = 1.0;
     SceneScale = 1.0;
     AxisExtent = 2.0;
-    SceneKind = kObjectsSceneKind3D;
+    SceneKind = kSceneObjects;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
 }

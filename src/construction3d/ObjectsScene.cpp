@@ -21,8 +21,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::int32_t kObjectsSceneKind = 305;
-
 // The state of one build.
 std::size_t gEmitted = 0;          // segments emitted so far (k)
 double gEntryScale = 1;            // SceneScale on entry: every segment is mapped with it
@@ -200,7 +198,7 @@ ObjectsSceneOutcome BuildObjectsSceneFor(const ScenePicture& PaintBox) {
     if (AxisLabelRange == 0) AxisLabelRange = 2.0;
 
     ObjectsSceneOutcome outcome;
-    if (SceneKind == kObjectsSceneKind) {
+    if (SceneKind == kSceneObjects) {
         outcome.CaptionSet = true;
         outcome.Caption = ObjectsSceneCaption();
     }

@@ -21,7 +21,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 101;
 const QString kSection = QStringLiteral("Flaech");
 constexpr TopicFixedColours kFixedColours{0xFFFF00, 0x808000, 0x800000, 0};
 
@@ -135,7 +134,7 @@ void TForm110::Btn_GraphClick(QObject* Sender) {
     HandOverTo3DWindow(
         LayoutVariant,
         [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0, {QStringLiteral("ObjektColor2")}); },
-        range, kSceneKind);
+        range, kSceneExplicitSurface);
 }
 
 void TForm110::RunExample(int index) {

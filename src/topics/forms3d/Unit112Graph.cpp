@@ -23,7 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 111;
 const QString kSection = QStringLiteral("Implizit");
 constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0xFF8000, 0xFF8000, 1};
 constexpr int kMsgIncorrect = 74;
@@ -83,7 +82,7 @@ void TForm112::Btn_GraphClick(QObject* Sender) {
     // The filled view is not built: the lattice model is the display.
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); }, labelRange,
-        kSceneKind, RadioButton2->Checked());
+        kSceneImplicitFunction, RadioButton2->Checked());
 }
 
 void TForm112::RunLatticeExample(int index) {

@@ -20,7 +20,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 102;
 const QString kSection = QStringLiteral("Param");
 constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0x808040, 0x008000, 1};
 constexpr std::size_t kMaxBoundText = 12;
@@ -132,7 +131,7 @@ void TForm118::Btn_GraphClick(QObject* Sender) {
     ParamCurveToText = StripBlanks(Ed_Bis->Text()).left(kMaxBoundText);
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); }, range,
-        kSceneKind);
+        kSceneParametricCurves);
 }
 
 void TForm118::RunExample(int index) {

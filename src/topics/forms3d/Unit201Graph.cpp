@@ -21,7 +21,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 306;
 const QString kSection = QStringLiteral("FlaechParam");
 constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0x808040, 0x008000, 1};
 
@@ -82,7 +81,7 @@ void TForm201::Btn_GraphClick(QObject* Sender) {
     ParamSurfaceExtent = values.Extent;
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); },
-        ParamSurfaceExtentU > ParamSurfaceExtentV ? ParamSurfaceExtentU : ParamSurfaceExtentV, kSceneKind);
+        ParamSurfaceExtentU > ParamSurfaceExtentV ? ParamSurfaceExtentU : ParamSurfaceExtentV, kSceneParametricSurface);
 }
 
 void TForm201::RunExample(int index) {

@@ -23,7 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 107, kExampleSceneKind = 108;
 const QString kSection = QStringLiteral("Self");
 constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0xC08000, 0x008000, 1};
 constexpr int kMsgNoCoordinates = 139;
@@ -99,7 +98,7 @@ void TForm3::Btn_GraphClick(QObject* Sender) {
     SceneExtent = extent;
     SceneScaleBase = RangeFactor(extent);
     SceneScale = SceneScaleBase;
-    SceneKind = kSceneKind;
+    SceneKind = kSceneSelfbuild;
     HandOverTo3DWindow(
         LayoutVariant,
         [this] {
@@ -107,7 +106,7 @@ void TForm3::Btn_GraphClick(QObject* Sender) {
             own.BlackBackground = BlackBackground != 0;
             LoadSurfaceTopicSection(kSection, own, ExampleScaling != 0);
         },
-        AxisExtent, kSceneKind);
+        AxisExtent, kSceneSelfbuild);
 }
 
 void TForm3::ShowDirect() {
@@ -124,7 +123,7 @@ void TForm3::ShowDirect() {
     SceneScaleBase = RangeFactor(extent);
     SceneScale = SceneScaleBase;
     AxisLabelRange = AxisExtent;
-    SceneKind = kExampleSceneKind;
+    SceneKind = kSceneSelfbuildExample;
     Graph3DFillLineColor = 0;
     Graph3DScaleColor = 0xC0C0C0;
     if (HighColourDisplay) {

@@ -35,7 +35,6 @@ constexpr int kMsgLimits = 85;          // "Lower limit %s  must be smaller then
 constexpr int kMsgNoFunction = 133;     // "Representation without function not possible !"
 constexpr int kMsgParameterRange = 186; // "The value range of %s must be within the range of 2*PI !"
 constexpr int kResultTabWidth = 130;
-constexpr std::int32_t kSceneIntegrals = 100;
 constexpr long double kParameterLimit = 6.483185307179586L;   // 2*pi + 0.2
 const QString kSection = QStringLiteral("Integ");
 

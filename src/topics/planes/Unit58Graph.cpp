@@ -29,7 +29,6 @@ namespace kv {
 namespace {
 
 constexpr int kMsgNoPlane = 61, kMsgParallel = 94;
-constexpr int kSceneKind = 29;
 const QString kSection = QStringLiteral("Ebene_Mehrf");
 
 void SetBackground() {
@@ -163,7 +162,7 @@ void TForm58::Btn_GraphClick(QObject* Sender) {
         return;
     }
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
-    SceneKind = kSceneKind;
+    SceneKind = kSceneTwoPlanesFirst;
     ShowResults = 0;
     ComputeIntersection();
     DetailsFirstPlane = 1;

@@ -20,7 +20,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 105;
 const QString kSection = QStringLiteral("Kugel_Kugel");
 
 long double ReadStripped(const QString& text) { return StrToFloat(StripBlanks(text)); }
@@ -129,7 +128,7 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
     const bool plane = SphereSphereCutPlane.A != 0 || SphereSphereCutPlane.B != 0 || SphereSphereCutPlane.C != 0;
     if (plane) CreateFormIfNeeded(Form65);
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
-    SceneKind = kSceneKind;
+    SceneKind = kSceneSphereSphere;
     const bool four = Rb_Punkteform->Checked();
     long double first[4], second[4];
     try {

@@ -26,7 +26,6 @@ namespace {
 constexpr int kHelpContext = 3500;
 constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kMsgInputMissing = 79;   // "Computation not possible, because input values are missing !"
-constexpr std::int32_t kSceneKind = 106;
 const QString kSection = QStringLiteral("Poly");
 
 // One layout item: scaling switch, solid shown (LayoutChoice), its preset.
@@ -266,7 +265,7 @@ void TForm77::Btn_GraphClick(QObject* Sender) {
     if (Chb_Fuellen->Checked()) {
         for (CheckBox* box : boxes) box->SetChecked(false);
     }
-    SceneKind = kSceneKind;
+    SceneKind = kSceneRegularPolyhedra;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
 }

@@ -13,21 +13,24 @@ void AppendTopicSegment(SegmentSpan a, double x1, double y1, double z1, double x
     AppendSegment(a, y1 * s, z1 * s, -x1 * s, y2 * s, z2 * s, -x2 * s);
 }
 
-const ClippedLine* LineOfKind(std::int32_t kind) {
+bool IsKindOf(TSceneKind kind, const std::array<TSceneKind, 4>& pairs) {
+    for (TSceneKind first : pairs)
+        if (kind == first || kind == first + 1) return true;
+    return false;
+}
+
+const ClippedLine* LineOfKind(TSceneKind kind) {
     switch (kind) {
-    case 5:
-    case 6: return &ClippedLine6;
-    case 9:
-    case 10:
-    case 104: return &ClippedLine4;
+    case kSceneLinePointDirection:
+    case kScenePointLinePointDirection: return &ClippedLine6;
+    case kSceneLineTwoPoints:
+    case kScenePointLineTwoPoints:
+    case kSceneSphereLine: return &ClippedLine4;
     default: break;
     }
-    if (kind >= 29 && kind <= 34) return PlanesIntersect ? &ClippedLine6 : nullptr;
-    const int tens = kind / 10, unit = kind % 10;
-    if (kind >= 151 && (unit == 1 || unit == 2)) {
-        if (tens == 16 || tens == 19 || tens == 23 || tens == 27) return &ClippedLine1;
-        if (tens == 15 || tens == 20 || tens == 24 || tens == 28) return &ClippedLine3;
-    }
+    if (IsTwoPlanesSceneKind(kind)) return PlanesIntersect ? &ClippedLine6 : nullptr;
+    if (IsKindOf(kind, kSceneLinePlanePointDirection)) return &ClippedLine1;
+    if (IsKindOf(kind, kSceneLinePlaneTwoPoints)) return &ClippedLine3;
     return nullptr;
 }
 

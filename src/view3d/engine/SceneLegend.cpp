@@ -95,7 +95,7 @@ void DrawSceneLegend(Bitmap& Bitmap) {
         canvas.Font.Style |= fsBold;
         if (!RunSlots(page, SceneLegendSlot::ExplicitSurfaces, SceneLegendSlot::Integrals)) return;
     }
-    if (SceneKind == 114) {
+    if (SceneKind == kSceneRotationParaboloid) {
         if (!RunSlots(page, SceneLegendSlot::RotationParaboloid, SceneLegendSlot::RotationParaboloid)) return;
     }
     canvas.Font.SetSize(8);

@@ -18,7 +18,7 @@ namespace kv {
 
 namespace {
 
-bool IsSelfbuildKind(std::int32_t kind) { return kind == kSelfbuildSceneKind || kind == kSelfbuildExampleSceneKind; }
+bool IsSelfbuildKind(std::int32_t kind) { return kind == kSceneSelfbuild || kind == kSceneSelfbuildExample; }
 
 bool SelfbuildLines() { return Form3 && Form3->Rb_Linien->Checked(); }
 
@@ -67,15 +67,15 @@ PointMarkerTopic SelfbuildMarkers() {
 
 }  // namespace
 
-bool IsCurveOrSelfbuildKind(std::int32_t kind) { return kind == kParamCurveSceneKind || IsSelfbuildKind(kind); }
+bool IsCurveOrSelfbuildKind(std::int32_t kind) { return kind == kSceneParametricCurves || IsSelfbuildKind(kind); }
 
 void BuildCurveOrSelfbuildScene(const ScenePicture& picture, const TForm42& panel) {
-    if (SceneKind == kParamCurveSceneKind) BuildCurve(picture, panel);
+    if (SceneKind == kSceneParametricCurves) BuildCurve(picture, panel);
     else if (IsSelfbuildKind(SceneKind)) BuildSelfbuild(picture);
 }
 
 void DrawCurveOrSelfbuildScene(Bitmap& picture) {
-    if (SceneKind == kParamCurveSceneKind) {
+    if (SceneKind == kSceneParametricCurves) {
         DrawSegmentLines(picture, Graph3DObjectColor1, ParamCurveArrayOfResolution());
     } else if (IsSelfbuildKind(SceneKind)) {
         if (SelfbuildLines()) DrawSegmentLines(picture, Graph3DObjectColor1, SelfbuildSegments);
@@ -84,7 +84,7 @@ void DrawCurveOrSelfbuildScene(Bitmap& picture) {
 }
 
 void AddCurveOrSelfbuildArrays(std::vector<SegmentSpan>& arrays) {
-    if (SceneKind == kParamCurveSceneKind) arrays.push_back(ParamCurveArrayOfResolution());
+    if (SceneKind == kSceneParametricCurves) arrays.push_back(ParamCurveArrayOfResolution());
     else if (IsSelfbuildKind(SceneKind)) arrays.push_back(SelfbuildSegments);
 }
 

@@ -13,9 +13,6 @@ namespace kv {
 class Bitmap;
 class TForm42;
 
-inline constexpr std::int32_t kParamCurveSceneKind = 102;
-inline constexpr std::int32_t kSelfbuildSceneKind = 107, kSelfbuildExampleSceneKind = 108;
-
 bool IsCurveOrSelfbuildKind(std::int32_t kind);
 // Builds the curve from the curves window and the panel's bars (and sets the
 // picture window's caption), or the self-built entries.

@@ -11,8 +11,6 @@ namespace kv {
 class Bitmap;
 class TForm42;
 
-inline constexpr int kIntegralSceneKind = 100;
-
 // Builds the solid (and the second one when both functions are shown) from
 // the integrals window's controls; sets the picture window's caption.
 void BuildIntegralScene(const ScenePicture& picture, const TForm42& panel);

@@ -43,15 +43,18 @@ int PlaneTopicHelpContext() {
 
 bool OnePlaneTopicOpen() { return OpenOnePlaneTopic() != nullptr; }
 
-bool IsPlaneSceneKind(int kind) { return kind == 13 || kind == 17 || kind == 21 || kind == 25 || (kind >= 29 && kind <= 34); }
+bool IsPlaneSceneKind(TSceneKind kind) {
+    return kind == kScenePlanePointDirection || kind == kScenePlaneThreePoints || kind == kScenePlaneNormal ||
+           kind == kScenePlaneCoordinate || IsTwoPlanesSceneKind(kind);
+}
 
 bool BuildPlaneScene(const ScenePicture& picture) {
     if (!IsPlaneSceneKind(SceneKind)) return false;
     // The normal and spanning vectors of the plane are not drawn yet, so the
     // polygon keeps no places for them.
     BuildPlanePolygon(picture, PlanePolygonOptions{});
-    if (SceneKind == 17) BuildPlanePoints(picture);
-    if (SceneKind >= 29) {
+    if (SceneKind == kScenePlaneThreePoints) BuildPlanePoints(picture);
+    if (IsTwoPlanesSceneKind(SceneKind)) {
         BuildSecondPlanePolygon(picture);
         if (PlanesIntersect) BuildStraightLine(picture);
     }
@@ -60,7 +63,7 @@ bool BuildPlaneScene(const ScenePicture& picture) {
 
 void DrawPlaneScene(Bitmap& picture) {
     if (!IsPlaneSceneKind(SceneKind)) return;
-    if (SceneKind >= 29) {
+    if (IsTwoPlanesSceneKind(SceneKind)) {
         if (PlanesIntersect) DrawVectorArrows(picture, 0, Graph3DObjectColor3, StraightLineSegments);
         ArrowPlaneSelect = 1;
         DrawVectorArrows(picture, 3, Graph3DObjectColor1, PlanePolygonSegments);
@@ -70,7 +73,7 @@ void DrawPlaneScene(Bitmap& picture) {
     }
     ArrowPlaneSelect = 1;
     DrawVectorArrows(picture, 5, Graph3DObjectColor1, PlanePolygonSegments);
-    if (SceneKind == 17) {
+    if (SceneKind == kScenePlaneThreePoints) {
         PointMarkerTopic topic;
         topic.LinePlaneIntersects = LinePlaneIntersects != 0;
         DrawPointMarkers(picture, 2, Graph3DObjectColor1, PlanePointSegments, topic);
@@ -80,8 +83,8 @@ void DrawPlaneScene(Bitmap& picture) {
 void AddPlaneSceneArrays(std::vector<SegmentSpan>& arrays) {
     if (!IsPlaneSceneKind(SceneKind)) return;
     arrays.push_back(PlanePolygonSegments);
-    if (SceneKind == 17) arrays.push_back(PlanePointSegments);
-    if (SceneKind >= 29) {
+    if (SceneKind == kScenePlaneThreePoints) arrays.push_back(PlanePointSegments);
+    if (IsTwoPlanesSceneKind(SceneKind)) {
         arrays.push_back(PlaneVectorSegments);
         if (PlanesIntersect) arrays.push_back(StraightLineSegments);
     }

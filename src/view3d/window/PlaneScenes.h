@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "view3d/engine/Segment3D.h"
+#include "view3d/state/SceneKinds.h"
 
 namespace kv {
 
@@ -16,7 +17,7 @@ int PlaneTopicHelpContext();
 // One of the one-plane windows is open (the range bar is shown).
 bool OnePlaneTopicOpen();
 // Scene kinds 13, 17, 21, 25 and 29 to 34.
-bool IsPlaneSceneKind(int kind);
+bool IsPlaneSceneKind(TSceneKind kind);
 
 // The builders of the plane kind; false for other kinds.
 bool BuildPlaneScene(const ScenePicture& picture);

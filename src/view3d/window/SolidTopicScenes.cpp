@@ -16,8 +16,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSpheres = 105, kPolyhedra = 106;
-
 TColor SolidColour(std::size_t k) {
     const TColor colours[5] = {Graph3DObjectColor1, Graph3DObjectColor2, Graph3DObjectColor3, Graph3DObjectColor4,
                                Graph3DObjectColor5};
@@ -45,24 +43,24 @@ std::vector<std::size_t> ShownSolids() {
 
 }  // namespace
 
-bool IsSolidTopicKind(std::int32_t kind) { return kind == kSpheres || kind == kPolyhedra; }
+bool IsSolidTopicKind(std::int32_t kind) { return kind == kSceneSphereSphere || kind == kSceneRegularPolyhedra; }
 
 void BuildSolidTopicScene(const ScenePicture& picture) {
-    if (SceneKind == kSpheres) {
+    if (SceneKind == kSceneSphereSphere) {
         if (!Form120) return;
         BuildSphereMesh(picture, SphereSphereFirst);
         BuildSecondSphereMesh(picture);
-    } else if (SceneKind == kPolyhedra) {
+    } else if (SceneKind == kSceneRegularPolyhedra) {
         for (std::size_t k : ShownSolids()) BuildRegularSolid(picture, static_cast<std::uint8_t>(k));
     }
 }
 
 std::vector<SegmentSpan> SolidTopicArrays() {
     std::vector<SegmentSpan> arrays;
-    if (SceneKind == kSpheres) {
+    if (SceneKind == kSceneSphereSphere) {
         arrays.push_back(SphereMeshSegments);
         arrays.push_back(SecondSphereMeshSegments);
-    } else if (SceneKind == kPolyhedra) {
+    } else if (SceneKind == kSceneRegularPolyhedra) {
         for (std::size_t k : ShownSolids()) arrays.push_back(RegularSolidSegments[k]);
     }
     return arrays;
@@ -70,11 +68,11 @@ std::vector<SegmentSpan> SolidTopicArrays() {
 
 void DrawSolidTopicScene(Bitmap& picture) {
     bool axesAgain = false;
-    if (SceneKind == kSpheres) {
+    if (SceneKind == kSceneSphereSphere) {
         DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
         DrawSegmentLines(picture, Graph3DObjectColor2, SecondSphereMeshSegments);
         axesAgain = true;
-    } else if (SceneKind == kPolyhedra) {
+    } else if (SceneKind == kSceneRegularPolyhedra) {
         for (std::size_t k : ShownSolids()) {
             if (PolyhedronFilled()) {
                 FillRegularPolyhedronFaces(picture, SolidColour(k), RegularSolidSegments[k], static_cast<std::uint8_t>(k));

@@ -13,7 +13,7 @@
 
 namespace kv {
 
-bool IsSurfaceTopicKind(std::int32_t kind) { return kind == kParametricSurfaceKind || kind == kImplicitLatticeKind; }
+bool IsSurfaceTopicKind(std::int32_t kind) { return kind == kSceneParametricSurface || kind == kSceneImplicitFunction; }
 
 SegmentSpan ImplicitArrayOfSettings() {
     return ImplicitSegments[ImplicitArrayIndex(ImplicitResolution, ImplicitHatchOneSided != 0)];
@@ -21,22 +21,22 @@ SegmentSpan ImplicitArrayOfSettings() {
 
 void BuildSurfaceTopicScene(const ScenePicture& picture) {
     if (!RebuildScene3D) return;
-    if (SceneKind == kParametricSurfaceKind && Form201) BuildParametricSurface(picture, Form201->LatticeLines());
-    if (SceneKind == kImplicitLatticeKind) BuildImplicitLattice(picture);
+    if (SceneKind == kSceneParametricSurface && Form201) BuildParametricSurface(picture, Form201->LatticeLines());
+    if (SceneKind == kSceneImplicitFunction) BuildImplicitLattice(picture);
 }
 
 void AddSurfaceTopicArrays(std::vector<SegmentSpan>& arrays) {
-    if (SceneKind == kParametricSurfaceKind) arrays.push_back(ParamSurfaceSegments);
-    if (SceneKind == kImplicitLatticeKind) arrays.push_back(ImplicitArrayOfSettings());
+    if (SceneKind == kSceneParametricSurface) arrays.push_back(ParamSurfaceSegments);
+    if (SceneKind == kSceneImplicitFunction) arrays.push_back(ImplicitArrayOfSettings());
 }
 
 void DrawSurfaceTopicScene(Bitmap& picture) {
-    if (SceneKind == kParametricSurfaceKind) DrawSegmentLines(picture, Graph3DObjectColor1, ParamSurfaceSegments);
-    if (SceneKind == kImplicitLatticeKind) DrawSegmentLines(picture, Graph3DObjectColor1, ImplicitArrayOfSettings());
+    if (SceneKind == kSceneParametricSurface) DrawSegmentLines(picture, Graph3DObjectColor1, ParamSurfaceSegments);
+    if (SceneKind == kSceneImplicitFunction) DrawSegmentLines(picture, Graph3DObjectColor1, ImplicitArrayOfSettings());
 }
 
 void PaintImplicitLattice(Bitmap& picture) {
-    if (SceneKind != kImplicitLatticeKind) return;
+    if (SceneKind != kSceneImplicitFunction) return;
     if (Graph3DOpening) {
         const SegmentSpan lattice = ImplicitArrayOfSettings();
         for (int k = 0; k < 11; ++k) {

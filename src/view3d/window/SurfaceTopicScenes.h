@@ -12,8 +12,6 @@ namespace kv {
 
 class Bitmap;
 
-inline constexpr std::int32_t kParametricSurfaceKind = 306, kImplicitLatticeKind = 111;
-
 bool IsSurfaceTopicKind(std::int32_t kind);
 // The array of the implicit lattice's current resolution and style.
 SegmentSpan ImplicitArrayOfSettings();

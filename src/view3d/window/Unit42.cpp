@@ -218,16 +218,16 @@ void TForm42::BindHandlers() {
 
 void TForm42::FormCreate() {
     InitialSceneExtent = SceneExtent;
-    if (SceneKind == kObjectsSceneKind3D) ConstructionWindowCreated3D();
+    if (SceneKind == kSceneObjects) ConstructionWindowCreated3D();
     // Help by the topic window that is open (the topics built so far).
     if (Form110) HelpContext = 1026;
     if (Form201) HelpContext = 1041;
     if (Form112) HelpContext = 1043;
     if (Form3) HelpContext = 1028;
     if (const int plane = PlaneTopicHelpContext()) HelpContext = plane;
-    if (SceneKind == 114) HelpContext = 30061;
+    if (SceneKind == kSceneRotationParaboloid) HelpContext = 30061;
     if (Form118) HelpContext = 1042;
-    if (SceneKind == 305) HelpContext = 11000;
+    if (SceneKind == kSceneObjects) HelpContext = 11000;
     ZoomSteps = 0;
     ApplyLayout();
     RotationStep3D = Graph3DStartSimulation ? 5 : 1;
@@ -250,7 +250,7 @@ void TForm42::FormCreate() {
     Lbl_6->SetCaption(QStringLiteral("Y"));
     Lbl_7->SetCaption(QStringLiteral("Z"));
     Chb_Auswahl->SetVisible(Form110 != nullptr || Form201 != nullptr || Form112 != nullptr || Form118 != nullptr ||
-                            Form3 != nullptr || SceneKind == 305);
+                            Form3 != nullptr || SceneKind == kSceneObjects);
     UpdateGraph3DCaptions();
 }
 
@@ -268,17 +268,17 @@ void TForm42::CoordinatesLayout() {
 
 void TForm42::ApplyLayout() {
     // The rules run in order; a later rule may change what an earlier one set.
-    if (SceneKind == 100) SetClientHeight(350);
-    if (SceneKind == 305) {
+    if (SceneKind == kSceneIntegrals) SetClientHeight(350);
+    if (SceneKind == kSceneObjects) {
         for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->hide();
         SetClientHeight(350);
-    } else if (SceneKind != 100) {
+    } else if (SceneKind != kSceneIntegrals) {
         SetClientHeight(297);
     }
     Graph3DOpening = 1;
-    if (SceneKind == 101 && Form110 && !Form110->Chb_2->Checked() && !Form110->RadioButton2->Checked())
+    if (SceneKind == kSceneExplicitSurface && Form110 && !Form110->Chb_2->Checked() && !Form110->RadioButton2->Checked())
         CoordinatesLayout();
-    if (SceneKind == 101 && Form110 && Form110->RadioButton2->Checked()) {
+    if (SceneKind == kSceneExplicitSurface && Form110 && Form110->RadioButton2->Checked()) {
         for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->show();
         Label3->SetCaption(QStringLiteral("Coordinates:"));
         Label4->SetCaption(QStringLiteral("p = ") + StripBlanks(Form110->Ed_Von_Par->Text()));
@@ -287,8 +287,8 @@ void TForm42::ApplyLayout() {
         SetUpSurfaceParameterBar();
     }
     if (OnePlaneTopicOpen() || Form3) RangeLayout();
-    if (SceneKind == kParamCurveSceneKind && Form118 && Form118->RadioButton1->Checked()) CoordinatesLayout();
-    if (SceneKind == kParamCurveSceneKind && Form118 && Form118->RadioButton2->Checked()) {
+    if (SceneKind == kSceneParametricCurves && Form118 && Form118->RadioButton1->Checked()) CoordinatesLayout();
+    if (SceneKind == kSceneParametricCurves && Form118 && Form118->RadioButton2->Checked()) {
         for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->show();
         Label3->SetCaption(QStringLiteral("Coordinates:"));
         Label4->SetCaption(QStringLiteral("p = ") + StripBlanks(Form118->Ed_Von_Par->Text()));
@@ -314,7 +314,7 @@ void TForm42::RangeLayout() {
 }
 
 void TForm42::FormShow() {
-    if (SceneKind == kObjectsSceneKind3D) ShowConstructionTools3D();
+    if (SceneKind == kSceneObjects) ShowConstructionTools3D();
 }
 
 void TForm42::FormActivate() {
@@ -327,10 +327,7 @@ void TForm42::FormActivate() {
 void TForm42::UpdateGraph3DCaptions() {
     SetCaption(PanelCaption(SceneKind));
     if (!Form41) return;
-    const bool axisRange = SceneKind == 5 || SceneKind == 9 || SceneKind == 113 || SceneKind == 114 ||
-                           SceneKind == kSelfbuildSceneKind || SceneKind == kSelfbuildExampleSceneKind ||
-                           IsPlaneSceneKind(SceneKind);
-    const double range = axisRange ? AxisExtent : AxisLabelRange;
+    const double range = CaptionRangeIsAxisExtent(SceneKind) ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);
     if (!caption.isEmpty()) Form41->SetCaption(caption);
 }
@@ -343,7 +340,7 @@ void TForm42::BitBtn14Click(QObject* Sender) {
 }
 
 void TForm42::FormClose(CloseAction& action) {
-    if (SceneKind == kObjectsSceneKind3D) CloseConstructionWindows3D();
+    if (SceneKind == kSceneObjects) CloseConstructionWindows3D();
     Graph3DFixedColors = 0;
     Graph3DRelRotation = 0;
     Graph3DSimulationRunning = 0;

@@ -136,16 +136,20 @@ void TForm42::StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale) {
 
 void TForm42::ScrollBar1Change(QObject* Sender) {
     (void)Sender;
-    if (Graph3DOpening && (SceneKind == 114 || SceneKind == 107 || SceneKind == 100 || SceneKind == 101)) return;
-    if (Graph3DOpening && SceneKind == 102 && Form118 && Form118->RadioButton2->Checked()) return;
+    if (Graph3DOpening && (SceneKind == kSceneRotationParaboloid || SceneKind == kSceneSelfbuild ||
+                           SceneKind == kSceneIntegrals || SceneKind == kSceneExplicitSurface))
+        return;
+    if (Graph3DOpening && SceneKind == kSceneParametricCurves && Form118 && Form118->RadioButton2->Checked()) return;
     StretchChange(ScrollBar1, Ed_X_Zoom, IntegralScaleX);
 }
 
 void TForm42::ScrollBar2Change(QObject* Sender) {
     (void)Sender;
-    if (Graph3DOpening && (SceneKind == 114 || SceneKind == 102 || SceneKind == 101)) return;
-    if ((SceneKind == 101 && Form110 && Form110->RadioButton2->Checked()) ||
-        (SceneKind == 102 && Form118 && Form118->RadioButton2->Checked()))
+    if (Graph3DOpening && (SceneKind == kSceneRotationParaboloid || SceneKind == kSceneParametricCurves ||
+                           SceneKind == kSceneExplicitSurface))
+        return;
+    if ((SceneKind == kSceneExplicitSurface && Form110 && Form110->RadioButton2->Checked()) ||
+        (SceneKind == kSceneParametricCurves && Form118 && Form118->RadioButton2->Checked()))
         Label4->SetCaption(QStringLiteral("p = ") +
                            FloatToStrF(ParameterValue(ScrollBar2->Position(), SurfaceParamStep, SurfaceParamStart),
                                        ffFixed, 15, 3));
@@ -251,7 +255,7 @@ void TForm42::FormKeyDown(std::uint16_t& key, ShiftState shift) {
         return;
     default: {
         const bool relative = BitBtn17->Visible();
-        const std::int32_t code = KeyRotationCommand(key, shift, relative, SceneKind == 100);
+        const std::int32_t code = KeyRotationCommand(key, shift, relative, SceneKind == kSceneIntegrals);
         if (code == 0) return;
         if (relative) RelRotationCommand3D = code;
         else RotationCommand3D = code;

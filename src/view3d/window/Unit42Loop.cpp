@@ -51,13 +51,13 @@ SegmentSpan SurfaceArrayOfGrid() {
 
 std::vector<SegmentSpan> SceneArraysOfKind() {
     std::vector<SegmentSpan> arrays;
-    if (SceneKind == kObjectsSceneKind3D) arrays.push_back(SolidsSceneSegments);
+    if (SceneKind == kSceneObjects) arrays.push_back(SolidsSceneSegments);
     AddPlaneSceneArrays(arrays);
     if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
-    if (SceneKind == kIntegralSceneKind) AddIntegralSceneArrays(arrays);
+    if (SceneKind == kSceneIntegrals) AddIntegralSceneArrays(arrays);
     AddSurfaceTopicArrays(arrays);
     if (IsCurveOrSelfbuildKind(SceneKind)) AddCurveOrSelfbuildArrays(arrays);
-    if (SceneKind != 101) return arrays;
+    if (SceneKind != kSceneExplicitSurface) return arrays;
     if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
     if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);
     arrays.push_back(SurfaceArrayOfGrid());

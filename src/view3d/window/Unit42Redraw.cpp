@@ -114,13 +114,13 @@ void DrawLineFrame(Bitmap& picture) {
 
 // The scene of the kinds built so far, in the order of their renderers.
 void DrawKindScene(Bitmap& picture) {
-    if (SceneKind == kObjectsSceneKind3D) DrawObjectsScene3D(picture);
+    if (SceneKind == kSceneObjects) DrawObjectsScene3D(picture);
     DrawPlaneScene(picture);
     if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
-    if (SceneKind == kIntegralSceneKind) DrawIntegralScene(picture);
+    if (SceneKind == kSceneIntegrals) DrawIntegralScene(picture);
     if (IsSurfaceTopicKind(SceneKind)) DrawSurfaceTopicScene(picture);
     if (IsCurveOrSelfbuildKind(SceneKind)) DrawCurveOrSelfbuildScene(picture);
-    if (SceneKind != 101) return;
+    if (SceneKind != kSceneExplicitSurface) return;
     switch (SurfaceGrid) {
     case 1:
         if (SurfaceTwoSurfaces) DrawSegmentLines(picture, Graph3DObjectColor2, SecondSurfaceCoarseSegments);
@@ -141,9 +141,9 @@ void TForm42::BuildScene() {
     const ScenePicture picture = Form41->Picture();
     BuildScaleFrame(picture);
     BuildFrameBox(picture);
-    if (SceneKind == 100) BuildIntegralAxes(picture);
+    if (SceneKind == kSceneIntegrals) BuildIntegralAxes(picture);
     else BuildCoordinateAxes(picture);
-    if (SceneKind == kObjectsSceneKind3D) {
+    if (SceneKind == kSceneObjects) {
         try {
             BuildObjectsScene();
         } catch (const std::exception&) {
@@ -152,10 +152,10 @@ void TForm42::BuildScene() {
     }
     if (BuildPlaneScene(picture)) return;
     if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
-    if (SceneKind == kIntegralSceneKind) BuildIntegralScene(picture, *this);
+    if (SceneKind == kSceneIntegrals) BuildIntegralScene(picture, *this);
     if (IsSurfaceTopicKind(SceneKind)) BuildSurfaceTopicScene(picture);
     if (IsCurveOrSelfbuildKind(SceneKind)) BuildCurveOrSelfbuildScene(picture, *this);
-    if (SceneKind != 101 || !Form110) return;
+    if (SceneKind != kSceneExplicitSurface || !Form110) return;
     const ExplicitSurfaceInput input = SurfaceInputOf(*this);
     ExplicitSurfaceOutcome first;
     switch (SurfaceGrid) {
@@ -208,14 +208,14 @@ void TForm42::ApplyStartView() {
 }
 
 void TForm42::PaintScene(Bitmap& picture) {
-    if (Graph3DFrameOn && SceneKind != 111) DrawLineFrame(picture);
+    if (Graph3DFrameOn && SceneKind != kSceneImplicitFunction) DrawLineFrame(picture);
     if (Graph3DRelRotation && Graph3DOpening) ApplyStartView();
-    if (SceneKind == kImplicitLatticeKind) PaintImplicitLattice(picture);
-    if (SceneKind == 101) DrawKindScene(picture);
+    if (SceneKind == kSceneImplicitFunction) PaintImplicitLattice(picture);
+    if (SceneKind == kSceneExplicitSurface) DrawKindScene(picture);
     Graph3DFillPass = 0;
     if (Graph3DShowCoordAxes) DrawSegmentLines(picture, Graph3DScaleColor, AxesSegments);
     Graph3DFillPass = 1;
-    if (SceneKind != 101 && SceneKind != kImplicitLatticeKind) DrawKindScene(picture);
+    if (SceneKind != kSceneExplicitSurface && SceneKind != kSceneImplicitFunction) DrawKindScene(picture);
     DrawMainAxesCross(picture);
 }
 
