@@ -17,6 +17,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/ExplicitSurfaceScene.h"
 #include "topics/forms3d/Unit110.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
@@ -92,6 +93,7 @@ void SetUpScene() {
     CreateFormIfNeeded(Form110);
     Form110->Ed_Formel->SetText(kFormula);
     Form110->Rb_Fein->SetChecked(true);
+    ExplicitSurfaceSceneInput = Form110->SceneOfWindow();   // what its Graph command hands over
     SurfaceGrid = 3;
     SurfaceRange = AxisLabelRange = 5;
     SceneKind = 101;

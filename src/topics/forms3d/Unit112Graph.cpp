@@ -11,6 +11,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/ImplicitFunctionScene.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/solids/SpaceTopicFrame.h"
@@ -79,6 +80,7 @@ void TForm112::Btn_GraphClick(QObject* Sender) {
     }
     ImplicitRange = range;
     GraphFunctionTerm = formula;
+    ImplicitFunctionSceneInput.Formula = formula;
     // The filled view is not built: the lattice model is the display.
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); }, labelRange,

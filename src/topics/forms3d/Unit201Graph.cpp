@@ -9,6 +9,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/ParametricSurfaceScene.h"
 #include "topics/forms3d/Unit182.h"
 #include "topics/forms3d/Unit201.h"
 #include "topics/solids/SpaceTopicFrame.h"
@@ -79,6 +80,7 @@ void TForm201::Btn_GraphClick(QObject* Sender) {
     ParamSurfaceExtentU = values.ExtentU;
     ParamSurfaceExtentV = values.ExtentV;
     ParamSurfaceExtent = values.Extent;
+    ParametricSurfaceSceneInput.LatticeLines = LatticeLines();
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); },
         ParamSurfaceExtentU > ParamSurfaceExtentV ? ParamSurfaceExtentU : ParamSurfaceExtentV, kSceneParametricSurface);

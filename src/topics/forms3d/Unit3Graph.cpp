@@ -10,6 +10,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/SelfbuildScene.h"
+#include "topics/forms3d/SelfbuildState.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit3.h"
@@ -69,6 +71,28 @@ constexpr int kBlackLayout = 2, kFramelessLayout = 7, kNoDesignationLayout = 6;
 
 double RangeFactor(double extent) { return extent == 0 ? 2.0 : 2 / extent; }
 
+// What the 3D window shows of the window: lines or points, the entries as
+// numbers, and how the points are marked.
+void HandOverScene(const TForm3& window) {
+    SelfbuildScene scene;
+    scene.Lines = window.Rb_Linien->Checked();
+    try {
+        scene.Entries = SelfbuildEntryNumbers(window.Entries(), scene.Lines);
+    } catch (const std::exception&) {
+        // a text that is no number: the window refused it before the scene opened
+        scene.Entries.clear();
+    }
+    PointMarkerTopic& markers = scene.Markers;
+    markers.SelfbuildOpen = true;
+    markers.MarkerRadius = window.Sp_Punkt->Value();
+    markers.MarkPoints = window.Chb_Text->Checked();
+    markers.ShowCoordinates = window.Chb_Koord->Checked();
+    if (SelfbuildX1) markers.X = *SelfbuildX1;
+    if (SelfbuildY1) markers.Y = *SelfbuildY1;
+    if (SelfbuildZ1) markers.Z = *SelfbuildZ1;
+    SelfbuildSceneInput = std::move(scene);
+}
+
 }  // namespace
 
 void TForm3::Btn_GraphClick(QObject* Sender) {
@@ -99,6 +123,7 @@ void TForm3::Btn_GraphClick(QObject* Sender) {
     SceneScaleBase = RangeFactor(extent);
     SceneScale = SceneScaleBase;
     SceneKind = kSceneSelfbuild;
+    HandOverScene(*this);
     HandOverTo3DWindow(
         LayoutVariant,
         [this] {
@@ -141,6 +166,7 @@ void TForm3::ShowDirect() {
     Graph3DShowMainAxes = 0;
     Graph3DShowCoordAxes = 1;
     Graph3DFrameStyle = 3;
+    HandOverScene(*this);
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
 }

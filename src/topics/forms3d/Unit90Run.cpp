@@ -18,6 +18,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
+#include "topics/forms3d/IntegralsScene.h"
 #include "topics/forms3d/RotationIntegrals.h"
 #include "topics/forms3d/Unit90.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -101,6 +102,24 @@ void TForm90::Btn_BerechnenClick(QObject* Sender) {
 }
 
 // --- Graph ------------------------------------------------------------------------------------
+
+// What the 3D window builds the solid from: the axis, the functions, the
+// range and the display interval, read once when the window opens.
+IntegralsScene TForm90::SceneOfWindow() const {
+    IntegralsScene scene;
+    scene.AboutY = Rb_Y->Checked();
+    scene.Function = Rb_3->Checked() ? 3 : Rb_2->Checked() ? 2 : 1;
+    scene.Range = static_cast<double>(EditNumber(Ed_Y_Von_Rot_X));
+    scene.Interval = IntegralKind3D == 1 && Chb_Intervall->Checked();
+    if (scene.Interval && !scene.AboutY) {
+        scene.XFrom = static_cast<double>(EditNumber(Ed_X_Von));
+        scene.XTo = static_cast<double>(EditNumber(Ed_X_Bis));
+    } else if (scene.Interval) {
+        scene.YFrom = static_cast<double>(EditNumber(Ed_Y_Von));
+        scene.YTo = static_cast<double>(EditNumber(Ed_Y_Bis));
+    }
+    return scene;
+}
 
 void TForm90::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
@@ -186,6 +205,7 @@ void TForm90::Btn_GraphClick(QObject* Sender) {
                 }
             }
         }
+        IntegralsSceneInput = SceneOfWindow();
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;

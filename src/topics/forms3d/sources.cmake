@@ -1,7 +1,9 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  CurveLegend.cpp FunctionTopicLegends.cpp SurfaceLegend.cpp TopicFrame3D.cpp Unit110.cpp Unit110Graph.cpp
-  Unit112.cpp Unit112Graph.cpp Unit118.cpp Unit118Graph.cpp Unit181.cpp Unit182.cpp Unit183.cpp Unit201.cpp
-  Unit201Graph.cpp Unit3.cpp Unit3Files.cpp Unit3Graph.cpp Unit90.cpp Unit90Examples.cpp Unit90Run.cpp
+  CurveLegend.cpp ExplicitSurfaceSceneTopic.cpp FunctionTopicLegends.cpp ImplicitFunctionSceneTopic.cpp
+  IntegralsSceneTopic.cpp ParamCurveSceneTopic.cpp ParametricSurfaceSceneTopic.cpp SelfbuildSceneTopic.cpp
+  SurfaceLegend.cpp TopicFrame3D.cpp Unit110.cpp Unit110Graph.cpp Unit112.cpp Unit112Graph.cpp Unit118.cpp
+  Unit118Graph.cpp Unit181.cpp Unit182.cpp Unit183.cpp Unit201.cpp Unit201Graph.cpp Unit3.cpp Unit3Files.cpp
+  Unit3Graph.cpp Unit90.cpp Unit90Examples.cpp Unit90Run.cpp
 )

@@ -12,6 +12,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/solids/RegularPolyhedraScene.h"
 #include "topics/solids/RegularPolyhedronMeasures.h"
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -265,6 +266,11 @@ void TForm77::Btn_GraphClick(QObject* Sender) {
     if (Chb_Fuellen->Checked()) {
         for (CheckBox* box : boxes) box->SetChecked(false);
     }
+    RegularPolyhedraScene scene;
+    scene.Filled = Chb_Fuellen->Checked();
+    scene.Chosen = Rg_Auswahl->ItemIndex();
+    for (std::size_t k = 0; k < boxes.size(); ++k) scene.Shown[k] = boxes[k]->Checked();
+    RegularPolyhedraSceneInput = scene;
     SceneKind = kSceneRegularPolyhedra;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);

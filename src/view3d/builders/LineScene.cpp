@@ -1,6 +1,5 @@
 #include "view3d/builders/LineScene.h"
 
-#include "topics/lines-in-space/LineClip.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Scene3DState.h"
 
@@ -13,35 +12,16 @@ void AppendTopicSegment(SegmentSpan a, double x1, double y1, double z1, double x
     AppendSegment(a, y1 * s, z1 * s, -x1 * s, y2 * s, z2 * s, -x2 * s);
 }
 
-bool IsKindOf(TSceneKind kind, const std::array<TSceneKind, 4>& pairs) {
-    for (TSceneKind first : pairs)
-        if (kind == first || kind == first + 1) return true;
-    return false;
-}
-
-const ClippedLine* LineOfKind(TSceneKind kind) {
-    switch (kind) {
-    case kSceneLinePointDirection:
-    case kScenePointLinePointDirection: return &ClippedLine6;
-    case kSceneLineTwoPoints:
-    case kScenePointLineTwoPoints:
-    case kSceneSphereLine: return &ClippedLine4;
-    default: break;
-    }
-    if (IsTwoPlanesSceneKind(kind)) return PlanesIntersect ? &ClippedLine6 : nullptr;
-    if (IsKindOf(kind, kSceneLinePlanePointDirection)) return &ClippedLine1;
-    if (IsKindOf(kind, kSceneLinePlaneTwoPoints)) return &ClippedLine3;
-    return nullptr;
-}
-
 }  // namespace
 
-void BuildStraightLine(const ScenePicture& PaintBox) {
+void BuildStraightLine(const ScenePicture& PaintBox, const std::optional<SceneLinePiece>& Line) {
     BeginSceneBuild();
     StraightLineSegments.assign(2, TSegment3D{});
     SegmentSpan a(StraightLineSegments);
-    if (const ClippedLine* line = LineOfKind(SceneKind))
-        AppendTopicSegment(a, line->X[0], line->Y[0], line->Z[0], line->X[1], line->Y[1], line->Z[1]);
+    if (Line) {
+        const SceneLinePiece& p = *Line;
+        AppendTopicSegment(a, p[0], p[1], p[2], p[3], p[4], p[5]);
+    }
     FinishSceneBuild(PaintBox, {a});
 }
 
