@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <cstdio>
 #include <QTemporaryFile>
 
 #include "core/formula/FormulaEvaluator.h"
@@ -15,17 +17,18 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/ExplicitSurfaceScene.h"
 #include "topics/forms3d/Unit110.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace {
 
@@ -90,6 +93,7 @@ void SetUpScene() {
     CreateFormIfNeeded(Form110);
     Form110->Ed_Formel->SetText(kFormula);
     Form110->Rb_Fein->SetChecked(true);
+    ExplicitSurfaceSceneInput = Form110->SceneOfWindow();   // what its Graph command hands over
     SurfaceGrid = 3;
     SurfaceRange = AxisLabelRange = 5;
     SceneKind = 101;
@@ -131,6 +135,24 @@ void BM_RotationFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A checksum of the picture the window built and painted on its first
+// paint, of its picture caption, and of the picture after five turning
+// passes, to compare two builds for identical pixels.
+void PrintPictureChecksum() {
+    using namespace kv;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    auto add = [&hash](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+    };
+    add(SceneBackBitmap->Image());
+    hash.addData(Form41->Caption().toUtf8());
+    if (!qEnvironmentVariableIsEmpty("KV_BENCH_PICTURE")) SceneBackBitmap->Image().save(qEnvironmentVariable("KV_BENCH_PICTURE"));
+    for (int k = 0; k < 5; ++k) Form42->RotationPass();
+    add(SceneBackBitmap->Image());
+    std::puts((QByteArrayLiteral("picture checksum ") + hash.result().toHex()).constData());
+}
+
 BENCHMARK(BM_EvaluateSurface50x50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond);
@@ -149,6 +171,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     SetUpScene();
+    PrintPictureChecksum();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,8 +14,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Controls.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 
@@ -195,7 +195,7 @@ void TForm106::M_RotationsparaboloidClick() {
     SceneScaleBase = AxisLabelRange != 0 ? 2 / AxisLabelRange : 2;
     AxisExtent = AxisLabelRange;
     SceneScale = SceneScaleBase;
-    SceneKind = 114;
+    SceneKind = kSceneRotationParaboloid;
     open();
 }
 

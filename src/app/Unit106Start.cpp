@@ -22,8 +22,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/stochastics/StochasticsGraphState.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 

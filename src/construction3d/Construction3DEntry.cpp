@@ -3,15 +3,15 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "platform/base/Error.h"
 #include "platform/ui/Form.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 #include "view3d/window/Unit42.h"
 
 namespace kv {
 
 void OpenConstruction3D() {
     try {
-        LoadGraph3DSettings(Graph3DSection(kObjectsSceneKind3D), Graph3DTopicKeys({}, false, false, false));
+        LoadGraph3DSettings(Graph3DSection(kSceneObjects), Graph3DTopicKeys({}, false, false, false));
     } catch (const ConvertError&) {
         // A damaged settings section: the 3D window's usual colours.
         Graph3DScaleColor = 0xC0C0C0;
@@ -27,7 +27,7 @@ void OpenConstruction3D() {
     SceneScaleBase = 1.0;
     SceneScale = 1.0;
     AxisExtent = 2.0;
-    SceneKind = kObjectsSceneKind3D;
+    SceneKind = kSceneObjects;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
 }

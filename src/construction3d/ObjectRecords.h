@@ -9,24 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "view3d/engine/RecordText.h"
+
 namespace kv {
 
 static_assert(std::endian::native == std::endian::little);
-
-// A text of at most N characters as the records hold it: a length byte and N
-// character bytes in Windows-1252; the bytes after the text carry nothing.
-template <int N>
-struct RecordText {
-    std::uint8_t Length;
-    char Chars[N];
-};
-
-// The text's characters (a length byte above N reads as N).
-template <int N>
-QString RecordTextValue(const RecordText<N>& text);
-// Stores s cut to N characters; the unused bytes become 0.
-template <int N>
-void SetRecordText(RecordText<N>& text, const QString& s);
 
 #pragma pack(push, 1)
 

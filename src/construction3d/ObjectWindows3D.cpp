@@ -24,7 +24,7 @@
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 

@@ -20,8 +20,6 @@ class ListBox;
 class MainMenu;
 class MenuItem;
 
-inline constexpr std::int32_t kObjectsSceneKind3D = 305;
-
 // BuildObjectsScene with the paint box of the 3D picture window; its caption
 // becomes the picture window's.
 void BuildObjectsScene();

@@ -13,15 +13,13 @@
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 #include "view3d/window/ViewControls.h"
 
 namespace kv {
 
 namespace {
-
-constexpr std::int32_t kObjectsSceneKind = 305;
 
 // The state of one build.
 std::size_t gEmitted = 0;          // segments emitted so far (k)
@@ -200,7 +198,7 @@ ObjectsSceneOutcome BuildObjectsSceneFor(const ScenePicture& PaintBox) {
     if (AxisLabelRange == 0) AxisLabelRange = 2.0;
 
     ObjectsSceneOutcome outcome;
-    if (SceneKind == kObjectsSceneKind) {
+    if (SceneKind == kSceneObjects) {
         outcome.CaptionSet = true;
         outcome.Caption = ObjectsSceneCaption();
     }

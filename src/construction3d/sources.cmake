@@ -1,7 +1,7 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  Construction3DEntry.cpp ObjectDialog3D.cpp ObjectDialogs3D.cpp ObjectWindows3D.cpp TransformDialogs3D.cpp
-  Unit186.cpp Unit188.cpp Unit191.cpp Unit211.cpp
-  ObjectPropertiesListing.cpp
+  Construction3DEntry.cpp ObjectDialog3D.cpp ObjectDialogs3D.cpp ObjectPropertiesListing.cpp
+  ObjectWindows3D.cpp ObjectsSceneTopic.cpp TransformDialogs3D.cpp Unit186.cpp Unit188.cpp Unit191.cpp
+  Unit211.cpp
 )

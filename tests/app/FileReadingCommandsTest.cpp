@@ -32,8 +32,8 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/trainers/Unit340.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 namespace {

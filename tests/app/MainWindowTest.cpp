@@ -4,20 +4,20 @@
 #include <QFile>
 
 #include "app/MainWindowFixture.h"
-#include "platform/base/FormatSettings.h"
-#include "platform/ui/Timer.h"
-#include "support/BaseScripts.h"
 #include "app/Mylabel.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ConstructionState.h"
 #include "objects2d/editing/ObjectList.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Surface.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "platform/ui/Timer.h"
+#include "support/BaseScripts.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv::test {
 namespace {

@@ -22,8 +22,8 @@
 #include "topics/numbers/DiagramState.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/trainers/WrittenArithmeticState.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv::test {
 namespace {

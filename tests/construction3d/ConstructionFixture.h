@@ -14,8 +14,8 @@
 #include "construction3d/Unit186.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv::test {
 

@@ -20,13 +20,13 @@
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
-#include "support/RecordValues.h"
 
 namespace kv {
 namespace {

@@ -7,13 +7,13 @@
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectsScene.h"
 #include "platform/base/Error.h"
+#include "support/RecordValues.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
-#include "support/RecordValues.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {

@@ -4,6 +4,14 @@
 #include <cstdint>
 
 #include "Construction3DRun.h"
+#include "construction3d/ObjectStore.h"
+#include "construction3d/ObjectsScene.h"
+#include "construction3d/SceneFiles.h"
+#include "platform/gfx/Bitmap.h"
+#include "view3d/engine/EngineSetup.h"
+#include "view3d/engine/ObjectRenderer.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/state/Scene3DState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kv::fuzz::StartProgram();

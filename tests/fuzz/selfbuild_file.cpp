@@ -7,6 +7,13 @@
 #include <cstdint>
 
 #include "FuzzProgram.h"
+#include "core/formula/FormulaState.h"
+#include "platform/base/Error.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/TextFiles.h"
+#include "topics/forms3d/SelfbuildEntries.h"
+#include "view3d/builders/SelfbuildLinesPoints.h"
+#include "view3d/state/Scene3DState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kv::fuzz::StartProgram();

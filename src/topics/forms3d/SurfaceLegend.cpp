@@ -7,7 +7,7 @@
 #include "topics/forms3d/Unit110.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/SceneLegend.h"
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
 

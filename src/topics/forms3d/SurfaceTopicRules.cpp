@@ -7,8 +7,8 @@
 #include "core/formula/FormulaCheck.h"
 #include "core/settings/StartupSettings.h"
 #include "platform/base/NumberText.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 

@@ -12,6 +12,8 @@ namespace kv {
 
 inline constinit std::uint8_t SurfaceValueExample = 0;   // 1 while an example opens the value table
 
+struct ExplicitSurfaceScene;
+
 class TForm110 : public Topic3DForm {
 public:
     explicit TForm110(QWidget* parent = nullptr);
@@ -70,6 +72,9 @@ public:
     std::vector<MaskEdit*> NumberEdits() const;
     // The inputs of the Graph command as the checks read them.
     SurfaceFormInput Input() const;
+    // What the 3D window builds and lays out the surfaces from, as the Graph
+    // command hands it over. A number text that is no number throws ConvertError.
+    ExplicitSurfaceScene SceneOfWindow() const;
     // One surface or two: the captions, the second formula row and what goes with it.
     void ShowTwoSurfaces(bool two);
     // Runs one example of the table by its index.

@@ -9,19 +9,19 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/ExplicitSurfaceScene.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 101;
 const QString kSection = QStringLiteral("Flaech");
 constexpr TopicFixedColours kFixedColours{0xFFFF00, 0x808000, 0x800000, 0};
 
@@ -103,6 +103,25 @@ SurfaceFormInput TForm110::Input() const {
     return in;
 }
 
+ExplicitSurfaceScene TForm110::SceneOfWindow() const {
+    const SurfaceFormInput in = Input();
+    ExplicitSurfaceScene scene;
+    scene.Surface.Formula = in.Formula1;
+    scene.Surface.Formula2 = in.Formula2;
+    scene.Surface.Range = static_cast<double>(StrToFloat(StripBlanks(in.Range)));
+    scene.Surface.ShowSegment = in.ShowSegment;
+    scene.Surface.ParameterMode = in.ParameterMode;
+    scene.MarkSegment = in.MarkSegment;
+    scene.SegmentFrame = Chb_Seg->Checked();
+    scene.ParameterFromText = StripBlanks(in.ParamFrom);
+    if (in.ParameterMode) {
+        scene.ParameterStep = static_cast<double>(StrToFloat(StripBlanks(in.ParamStep)));
+        scene.ParameterFrom = static_cast<double>(StrToFloat(StripBlanks(in.ParamFrom)));
+        scene.ParameterTo = static_cast<double>(StrToFloat(StripBlanks(in.ParamTo)));
+    }
+    return scene;
+}
+
 void TForm110::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     ReuseBracketCount = 0;
@@ -110,6 +129,7 @@ void TForm110::Btn_GraphClick(QObject* Sender) {
     const SurfaceFormInput in = Input();
     double range = 0;
     std::array<double, 6> box{};
+    ExplicitSurfaceScene scene;
     try {
         const SurfaceRefusal refusal = CheckSurfaceFormInput(in);
         if (refusal.Message != 0) {
@@ -119,6 +139,7 @@ void TForm110::Btn_GraphClick(QObject* Sender) {
         range = static_cast<double>(StrToFloat(StripBlanks(in.Range)));
         for (std::size_t k = 0; k < box.size(); ++k)
             box[k] = StoredBoxBound(static_cast<double>(StrToFloat(StripBlanks(in.Box[k]))));
+        scene = SceneOfWindow();
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;
@@ -132,10 +153,11 @@ void TForm110::Btn_GraphClick(QObject* Sender) {
     SurfaceBoxZFrom = box[4];
     SurfaceBoxZTo = box[5];
     GraphFunctionTerm = Ed_Formel->Text().trimmed();
+    ExplicitSurfaceSceneInput = scene;
     HandOverTo3DWindow(
         LayoutVariant,
         [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0, {QStringLiteral("ObjektColor2")}); },
-        range, kSceneKind);
+        range, kSceneExplicitSurface);
 }
 
 void TForm110::RunExample(int index) {

@@ -11,19 +11,19 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/ImplicitFunctionScene.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ImplicitLattice.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 111;
 const QString kSection = QStringLiteral("Implizit");
 constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0xFF8000, 0xFF8000, 1};
 constexpr int kMsgIncorrect = 74;
@@ -80,10 +80,11 @@ void TForm112::Btn_GraphClick(QObject* Sender) {
     }
     ImplicitRange = range;
     GraphFunctionTerm = formula;
+    ImplicitFunctionSceneInput.Formula = formula;
     // The filled view is not built: the lattice model is the display.
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); }, labelRange,
-        kSceneKind, RadioButton2->Checked());
+        kSceneImplicitFunction, RadioButton2->Checked());
 }
 
 void TForm112::RunLatticeExample(int index) {

@@ -8,19 +8,19 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/ParamCurveScene.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit118.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ParamCurveState.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 102;
 const QString kSection = QStringLiteral("Param");
 constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0x808040, 0x008000, 1};
 constexpr std::size_t kMaxBoundText = 12;
@@ -107,6 +107,7 @@ void TForm118::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     ReuseBracketCount = 0;
     double range = 0;
+    ParamCurveScene scene;
     try {
         if (StrToFloat(StripBlanks(Ed_Faktor->Text())) == 0) {
             SetEditMasks({Ed_Faktor}, QStringLiteral("#9999,999;1; "));
@@ -119,6 +120,11 @@ void TForm118::Btn_GraphClick(QObject* Sender) {
             return;
         }
         range = static_cast<double>(StrToFloat(StripBlanks(Ed_Faktor->Text())));
+        if (ParameterMode()) {
+            scene.ParameterStep = static_cast<double>(StrToFloat(StripBlanks(Ed_Sw->Text())));
+            scene.ParameterFrom = static_cast<double>(StrToFloat(StripBlanks(Ed_Von_Par->Text())));
+            scene.ParameterTo = static_cast<double>(StrToFloat(StripBlanks(Ed_Bis_Par->Text())));
+        }
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;
@@ -130,9 +136,22 @@ void TForm118::Btn_GraphClick(QObject* Sender) {
     ParamCurveFactor = range;
     ParamCurveFromText = StripBlanks(Ed_Von->Text()).left(kMaxBoundText);
     ParamCurveToText = StripBlanks(Ed_Bis->Text()).left(kMaxBoundText);
+    scene.Curve.ParameterMode = ParameterMode();
+    scene.Curve.X = Ed_X->Text();
+    scene.Curve.Y = Ed_Y->Text();
+    scene.Curve.Z = Ed_z->Text();
+    scene.Curve.Range = range;
+    try {
+        scene.Curve.Bounds = CurveRangeOfTexts(ParamCurveFromText, ParamCurveToText);
+    } catch (const std::exception&) {
+        // Bounds that are no numbers give an empty curve.
+    }
+    scene.PlainMode = RadioButton1->Checked();
+    scene.ParameterFromText = StripBlanks(Ed_Von_Par->Text());
+    ParamCurveSceneInput = scene;
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); }, range,
-        kSceneKind);
+        kSceneParametricCurves);
 }
 
 void TForm118::RunExample(int index) {

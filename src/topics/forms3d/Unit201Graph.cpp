@@ -9,19 +9,19 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/ParametricSurfaceScene.h"
 #include "topics/forms3d/Unit182.h"
 #include "topics/forms3d/Unit201.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ParametricSurface.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 306;
 const QString kSection = QStringLiteral("FlaechParam");
 constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0x808040, 0x008000, 1};
 
@@ -80,9 +80,10 @@ void TForm201::Btn_GraphClick(QObject* Sender) {
     ParamSurfaceExtentU = values.ExtentU;
     ParamSurfaceExtentV = values.ExtentV;
     ParamSurfaceExtent = values.Extent;
+    ParametricSurfaceSceneInput.LatticeLines = LatticeLines();
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); },
-        ParamSurfaceExtentU > ParamSurfaceExtentV ? ParamSurfaceExtentU : ParamSurfaceExtentV, kSceneKind);
+        ParamSurfaceExtentU > ParamSurfaceExtentV ? ParamSurfaceExtentU : ParamSurfaceExtentV, kSceneParametricSurface);
 }
 
 void TForm201::RunExample(int index) {

@@ -10,20 +10,21 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/forms3d/SelfbuildScene.h"
+#include "topics/forms3d/SelfbuildState.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit3.h"
 #include "topics/solids/SpaceTopicFrame.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 107, kExampleSceneKind = 108;
 const QString kSection = QStringLiteral("Self");
 constexpr TopicFixedColours kFixedColours{0xFFFFFF, 0xC08000, 0x008000, 1};
 constexpr int kMsgNoCoordinates = 139;
@@ -70,6 +71,28 @@ constexpr int kBlackLayout = 2, kFramelessLayout = 7, kNoDesignationLayout = 6;
 
 double RangeFactor(double extent) { return extent == 0 ? 2.0 : 2 / extent; }
 
+// What the 3D window shows of the window: lines or points, the entries as
+// numbers, and how the points are marked.
+void HandOverScene(const TForm3& window) {
+    SelfbuildScene scene;
+    scene.Lines = window.Rb_Linien->Checked();
+    try {
+        scene.Entries = SelfbuildEntryNumbers(window.Entries(), scene.Lines);
+    } catch (const std::exception&) {
+        // a text that is no number: the window refused it before the scene opened
+        scene.Entries.clear();
+    }
+    PointMarkerTopic& markers = scene.Markers;
+    markers.SelfbuildOpen = true;
+    markers.MarkerRadius = window.Sp_Punkt->Value();
+    markers.MarkPoints = window.Chb_Text->Checked();
+    markers.ShowCoordinates = window.Chb_Koord->Checked();
+    if (SelfbuildX1) markers.X = *SelfbuildX1;
+    if (SelfbuildY1) markers.Y = *SelfbuildY1;
+    if (SelfbuildZ1) markers.Z = *SelfbuildZ1;
+    SelfbuildSceneInput = std::move(scene);
+}
+
 }  // namespace
 
 void TForm3::Btn_GraphClick(QObject* Sender) {
@@ -99,7 +122,8 @@ void TForm3::Btn_GraphClick(QObject* Sender) {
     SceneExtent = extent;
     SceneScaleBase = RangeFactor(extent);
     SceneScale = SceneScaleBase;
-    SceneKind = kSceneKind;
+    SceneKind = kSceneSelfbuild;
+    HandOverScene(*this);
     HandOverTo3DWindow(
         LayoutVariant,
         [this] {
@@ -107,7 +131,7 @@ void TForm3::Btn_GraphClick(QObject* Sender) {
             own.BlackBackground = BlackBackground != 0;
             LoadSurfaceTopicSection(kSection, own, ExampleScaling != 0);
         },
-        AxisExtent, kSceneKind);
+        AxisExtent, kSceneSelfbuild);
 }
 
 void TForm3::ShowDirect() {
@@ -124,7 +148,7 @@ void TForm3::ShowDirect() {
     SceneScaleBase = RangeFactor(extent);
     SceneScale = SceneScaleBase;
     AxisLabelRange = AxisExtent;
-    SceneKind = kExampleSceneKind;
+    SceneKind = kSceneSelfbuildExample;
     Graph3DFillLineColor = 0;
     Graph3DScaleColor = 0xC0C0C0;
     if (HighColourDisplay) {
@@ -142,6 +166,7 @@ void TForm3::ShowDirect() {
     Graph3DShowMainAxes = 0;
     Graph3DShowCoordAxes = 1;
     Graph3DFrameStyle = 3;
+    HandOverScene(*this);
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
 }

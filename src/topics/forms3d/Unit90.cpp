@@ -23,9 +23,9 @@
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/Unit181.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 

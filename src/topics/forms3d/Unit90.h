@@ -26,6 +26,7 @@ class PopupMenu;
 class RadioButton;
 class RadioGroup;
 class ScrollBar;
+struct IntegralsScene;
 
 class TForm90 : public Form {
 public:
@@ -138,6 +139,8 @@ private:
     // The preset colour set of a layout or graphic example item.
     void RunPresetItem(int item);
     void RunOwnExample();
+    // What the 3D window builds the solid from. A range that is no number throws ConvertError.
+    IntegralsScene SceneOfWindow() const;
 };
 
 inline constinit TForm90* Form90 = nullptr;

@@ -9,8 +9,8 @@
 #include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/solids/SpaceTopicFrame.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 

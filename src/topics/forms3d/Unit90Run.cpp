@@ -18,12 +18,13 @@
 #include "platform/ui/EscapeKey.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
+#include "topics/forms3d/IntegralsScene.h"
 #include "topics/forms3d/RotationIntegrals.h"
 #include "topics/forms3d/Unit90.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
@@ -35,7 +36,6 @@ constexpr int kMsgLimits = 85;          // "Lower limit %s  must be smaller then
 constexpr int kMsgNoFunction = 133;     // "Representation without function not possible !"
 constexpr int kMsgParameterRange = 186; // "The value range of %s must be within the range of 2*PI !"
 constexpr int kResultTabWidth = 130;
-constexpr std::int32_t kSceneIntegrals = 100;
 constexpr long double kParameterLimit = 6.483185307179586L;   // 2*pi + 0.2
 const QString kSection = QStringLiteral("Integ");
 
@@ -102,6 +102,24 @@ void TForm90::Btn_BerechnenClick(QObject* Sender) {
 }
 
 // --- Graph ------------------------------------------------------------------------------------
+
+// What the 3D window builds the solid from: the axis, the functions, the
+// range and the display interval, read once when the window opens.
+IntegralsScene TForm90::SceneOfWindow() const {
+    IntegralsScene scene;
+    scene.AboutY = Rb_Y->Checked();
+    scene.Function = Rb_3->Checked() ? 3 : Rb_2->Checked() ? 2 : 1;
+    scene.Range = static_cast<double>(EditNumber(Ed_Y_Von_Rot_X));
+    scene.Interval = IntegralKind3D == 1 && Chb_Intervall->Checked();
+    if (scene.Interval && !scene.AboutY) {
+        scene.XFrom = static_cast<double>(EditNumber(Ed_X_Von));
+        scene.XTo = static_cast<double>(EditNumber(Ed_X_Bis));
+    } else if (scene.Interval) {
+        scene.YFrom = static_cast<double>(EditNumber(Ed_Y_Von));
+        scene.YTo = static_cast<double>(EditNumber(Ed_Y_Bis));
+    }
+    return scene;
+}
 
 void TForm90::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
@@ -187,6 +205,7 @@ void TForm90::Btn_GraphClick(QObject* Sender) {
                 }
             }
         }
+        IntegralsSceneInput = SceneOfWindow();
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;

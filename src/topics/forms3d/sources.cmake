@@ -1,8 +1,10 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  CurveLegend.cpp FunctionTopicLegends.cpp SurfaceLegend.cpp TopicFrame3D.cpp Unit110.cpp Unit110Graph.cpp
-  Unit112.cpp Unit112Graph.cpp Unit118.cpp Unit118Graph.cpp Unit181.cpp Unit182.cpp Unit183.cpp Unit201.cpp
-  Unit201Graph.cpp Unit3.cpp Unit3Files.cpp Unit3Graph.cpp Unit90.cpp Unit90Examples.cpp Unit90Run.cpp
-  Integrals3DLists.cpp SelfbuildListing.cpp SurfaceFormulaListings.cpp SurfaceValueLists.cpp
+  CurveLegend.cpp ExplicitSurfaceSceneTopic.cpp FunctionTopicLegends.cpp ImplicitFunctionSceneTopic.cpp
+  Integrals3DLists.cpp IntegralsSceneTopic.cpp ParamCurveSceneTopic.cpp ParametricSurfaceSceneTopic.cpp
+  SelfbuildListing.cpp SelfbuildSceneTopic.cpp SurfaceFormulaListings.cpp SurfaceLegend.cpp
+  SurfaceValueLists.cpp TopicFrame3D.cpp Unit110.cpp Unit110Graph.cpp Unit112.cpp Unit112Graph.cpp
+  Unit118.cpp Unit118Graph.cpp Unit181.cpp Unit182.cpp Unit183.cpp Unit201.cpp Unit201Graph.cpp Unit3.cpp
+  Unit3Files.cpp Unit3Graph.cpp Unit90.cpp Unit90Examples.cpp Unit90Run.cpp
 )

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "view3d/window/Scene3DState.h"
+#include "view3d/builders/LineScene.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 
@@ -73,6 +74,31 @@ void ClipLineToViewCube(std::uint8_t Mode, std::uint8_t Flag, std::uint8_t Count
         }
         if (first) ClipOne(P, d, first, second);
     }
+}
+
+namespace {
+
+bool IsKindOf(TSceneKind kind, const std::array<TSceneKind, 4>& pairs) {
+    for (TSceneKind first : pairs)
+        if (kind == first || kind == first + 1) return true;
+    return false;
+}
+
+}  // namespace
+
+const ClippedLine* ClippedLineOfKind(TSceneKind kind) {
+    switch (kind) {
+    case kSceneLinePointDirection:
+    case kScenePointLinePointDirection: return &ClippedLine6;
+    case kSceneLineTwoPoints:
+    case kScenePointLineTwoPoints:
+    case kSceneSphereLine: return &ClippedLine4;
+    default: break;
+    }
+    if (IsTwoPlanesSceneKind(kind)) return PlanesIntersect ? &ClippedLine6 : nullptr;
+    if (IsKindOf(kind, kSceneLinePlanePointDirection)) return &ClippedLine1;
+    if (IsKindOf(kind, kSceneLinePlaneTwoPoints)) return &ClippedLine3;
+    return nullptr;
 }
 
 }  // namespace kv

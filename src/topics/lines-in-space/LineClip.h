@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "view3d/state/SceneKinds.h"
+
 namespace kv {
 
 // The entry point (index 0) and exit point (index 1) of a clipped line.
@@ -23,6 +25,11 @@ inline constinit ClippedLine ClippedLine6{};   // line 1, point and direction
 // the scale of the scene as it is.
 using LineKeepsScaleQuery = bool (*)();
 inline constinit LineKeepsScaleQuery SphereLineKeepsScale = nullptr;
+
+// The clipped line a scene kind shows: the line of the line topics, the
+// intersection line of two planes while they meet, the line of a line with a
+// plane; nullptr for a kind without one.
+const ClippedLine* ClippedLineOfKind(TSceneKind kind);
 
 // Mode 1: each line by two points, else by a point and a direction. Points
 // are stored only for Mode = Flag = 1 (line 1 into ClippedLine4 and 3, line 2

@@ -1,15 +1,15 @@
 // The one-plane windows: controls, menus, keys, the plane test and Details.
 #include "topics/planes/OnePlaneFrame.h"
 
-#include "core/messages/TopicStatus.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaState.h"
-#include "graph2d/state/GraphState.h"
 #include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
 #include "core/numeric/GeometryRoutines.h"
 #include "core/numeric/VectorProduct.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/HelpSystem.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneLegend.h"
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
 

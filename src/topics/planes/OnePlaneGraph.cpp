@@ -11,14 +11,15 @@
 #include "platform/ui/Controls.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/OnePlaneFrame.h"
+#include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
@@ -122,6 +123,7 @@ void OnePlaneFrame::Btn_GraphClick(QObject* Sender) {
         if (!pointDirection) CreateFormIfNeeded(Form65);
         SceneKind = member_.SceneKind;
         const OnePlaneScene scene = SceneOfPlane();
+        OnePlaneSceneInput = scene;
         SceneExtent = RoundedSceneExtent(scene.Extent);
         if (member_.Input == PlaneInputForm::ThreePoints) {
             const std::vector<MaskEdit*> edits = InputEdits();

@@ -3,6 +3,7 @@
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
 #include "topics/planes/Unit64.h"
+#include "view3d/state/SceneKinds.h"
 
 namespace kv {
 
@@ -10,17 +11,17 @@ namespace {
 
 constexpr OnePlaneMember kPointDirection{
     "Form47", PlaneInputForm::PointDirection, u"Operations with planes in P-D-Form",
-    u" Operations with planes in P-D-Form", u"Vector ordinates of the plane", 6900, 13,
+    u" Operations with planes in P-D-Form", u"Vector ordinates of the plane", 6900, kScenePlanePointDirection,
     {1, 2, 2, 1, 1, 3, 2, 1, 2}};
 constexpr OnePlaneMember kThreePoints{
     "Form48", PlaneInputForm::ThreePoints, u"Operations with planes in 3-P-Form",
-    u" Operations with planes in 3-P-Form", u"Points on plane", 7000, 17, {1, 2, -2, -2, -5, 2, 4, -4, 0}};
+    u" Operations with planes in 3-P-Form", u"Points on plane", 7000, kScenePlaneThreePoints, {1, 2, -2, -2, -5, 2, 4, -4, 0}};
 constexpr OnePlaneMember kNormal{
     "Form56", PlaneInputForm::Normal, u"Operations with planes in N-Form", u" Operations with planes in N-Form",
-    u"Vector ordinates of the plane", 7100, 21, {12, -1, 4, 2, -1, 12, 0, 0, 0}};
+    u"Vector ordinates of the plane", 7100, kScenePlaneNormal, {12, -1, 4, 2, -1, 12, 0, 0, 0}};
 constexpr OnePlaneMember kCoordinate{
     "Form64", PlaneInputForm::Coordinate, u"Operations with planes in Coordinate-Form",
-    u" Operations with planes in coordinate form", u"Equation of the plane", 7200, 25, {0, 1, 0, 3, 0, 0, 0, 0, 0}};
+    u" Operations with planes in coordinate form", u"Equation of the plane", 7200, kScenePlaneCoordinate, {0, 1, 0, 3, 0, 0, 0, 0, 0}};
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include "core/formula/FormulaText.h"
 #include "view3d/builders/PlanePolygon.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 

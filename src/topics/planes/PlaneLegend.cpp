@@ -15,7 +15,7 @@
 #include "topics/planes/Unit64.h"
 #include "topics/planes/Unit66.h"
 #include "view3d/engine/SceneLegend.h"
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
 

@@ -2,12 +2,12 @@
 // details of either plane.
 #include "topics/planes/Unit58.h"
 
-#include "core/messages/TopicStatus.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
 #include "core/numeric/GeometryRoutines.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -16,8 +16,8 @@
 #include "platform/ui/HelpSystem.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneLegend.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 

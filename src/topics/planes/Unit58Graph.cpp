@@ -15,21 +15,20 @@
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneClip.h"
-#include "topics/solids/SpaceTopicFrame.h"
 #include "topics/planes/Unit58.h"
 #include "topics/planes/Unit66.h"
+#include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/LineScene.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kMsgNoPlane = 61, kMsgParallel = 94;
-constexpr int kSceneKind = 29;
 const QString kSection = QStringLiteral("Ebene_Mehrf");
 
 void SetBackground() {
@@ -163,7 +162,7 @@ void TForm58::Btn_GraphClick(QObject* Sender) {
         return;
     }
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
-    SceneKind = kSceneKind;
+    SceneKind = kSceneTwoPlanesFirst;
     ShowResults = 0;
     ComputeIntersection();
     DetailsFirstPlane = 1;

@@ -1,6 +1,6 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  OnePlaneFrame.cpp OnePlaneGraph.cpp OnePlaneMembers.cpp PlaneLegend.cpp Unit53.cpp Unit58.cpp
-  Unit58Graph.cpp Unit66.cpp
+  OnePlaneFrame.cpp OnePlaneGraph.cpp OnePlaneMembers.cpp OnePlaneSceneTopic.cpp PlaneLegend.cpp
+  TwoPlanesSceneTopic.cpp Unit53.cpp Unit58.cpp Unit58Graph.cpp Unit66.cpp
 )

@@ -1,8 +1,8 @@
 #include "topics/solids/SpaceLayoutPresets.h"
 
 #include "core/settings/StartupSettings.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 

@@ -2,14 +2,14 @@
 // the simulation and layout runs.
 #include "topics/solids/SpaceTopicFrame.h"
 
-#include "core/messages/TopicStatus.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
+#include "core/messages/TopicStatus.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Window3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Window3DState.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 #include "topics/plane-details/Unit65.h"
 #include "topics/solids/SphereLegend.h"
 #include "topics/solids/SphereSphereMath.h"
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
 

@@ -11,16 +11,15 @@
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/SphereScenes.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::int32_t kSceneKind = 105;
 const QString kSection = QStringLiteral("Kugel_Kugel");
 
 long double ReadStripped(const QString& text) { return StrToFloat(StripBlanks(text)); }
@@ -129,7 +128,7 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
     const bool plane = SphereSphereCutPlane.A != 0 || SphereSphereCutPlane.B != 0 || SphereSphereCutPlane.C != 0;
     if (plane) CreateFormIfNeeded(Form65);
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
-    SceneKind = kSceneKind;
+    SceneKind = kSceneSphereSphere;
     const bool four = Rb_Punkteform->Checked();
     long double first[4], second[4];
     try {

@@ -12,12 +12,13 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/solids/RegularPolyhedraScene.h"
 #include "topics/solids/RegularPolyhedronMeasures.h"
 #include "topics/solids/SpaceLayoutPresets.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
@@ -26,7 +27,6 @@ namespace {
 constexpr int kHelpContext = 3500;
 constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kMsgInputMissing = 79;   // "Computation not possible, because input values are missing !"
-constexpr std::int32_t kSceneKind = 106;
 const QString kSection = QStringLiteral("Poly");
 
 // One layout item: scaling switch, solid shown (LayoutChoice), its preset.
@@ -266,7 +266,12 @@ void TForm77::Btn_GraphClick(QObject* Sender) {
     if (Chb_Fuellen->Checked()) {
         for (CheckBox* box : boxes) box->SetChecked(false);
     }
-    SceneKind = kSceneKind;
+    RegularPolyhedraScene scene;
+    scene.Filled = Chb_Fuellen->Checked();
+    scene.Chosen = Rg_Auswahl->ItemIndex();
+    for (std::size_t k = 0; k < boxes.size(); ++k) scene.Shown[k] = boxes[k]->Checked();
+    RegularPolyhedraSceneInput = scene;
+    SceneKind = kSceneRegularPolyhedra;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
 }

@@ -4,17 +4,15 @@
 #include <numbers>
 #include <vector>
 
-#include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaText.h"
-#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 
@@ -45,23 +43,18 @@ QString SurfaceCaption() {
 }
 
 // The formula as the columns use it: trimmed, and in parameter mode with p
-// and pi put in as numbers. Also left in GraphFunctionTerm.
+// and pi put in as numbers.
 QString PrepareTerm(const QString& formula, const ExplicitSurfaceInput& input) {
-    GraphFunctionTerm = formula.trimmed();
-    if (!input.ParameterMode) return GraphFunctionTerm;
+    if (!input.ParameterMode) return formula.trimmed();
     const QString t1 = QStringLiteral("(") + formula.trimmed() + QStringLiteral(")");
     const QString t2 = SubstituteVariable2All(QStringLiteral("PI"), t1, FloatToStr(std::numbers::pi_v<long double>));
     long double p = input.ParameterPosition * static_cast<long double>(SurfaceParamStep) + SurfaceParamStart;
     if (FloatToStr(p).contains(u'E')) p = 0;
-    if (t2.contains(u'P')) {
-        QString t = t2;
-        const QString value = QStringLiteral("(") + FormatResultNumber(true, p) + QStringLiteral(")");
-        for (qsizetype at = t.indexOf(u'P'); at >= 0; at = t.indexOf(u'P')) t.replace(at, 1, value);
-        GraphFunctionTerm = t;
-    } else {
-        GraphFunctionTerm = t1;
-    }
-    return GraphFunctionTerm;
+    if (!t2.contains(u'P')) return t1;
+    QString t = t2;
+    const QString value = QStringLiteral("(") + FormatResultNumber(true, p) + QStringLiteral(")");
+    for (qsizetype at = t.indexOf(u'P'); at >= 0; at = t.indexOf(u'P')) t.replace(at, 1, value);
+    return t;
 }
 
 // The term with every operand X replaced by the default text of x.
@@ -143,7 +136,7 @@ ExplicitSurfaceOutcome BuildSurface(const ScenePicture& paintBox, const Explicit
     SceneExtent = SurfaceRange;
     const bool segmentMode = input.ShowSegment;
     if (!segmentMode) {
-        AxisExtent = static_cast<double>(StrToFloat(StripBlanks(input.RangeText)));
+        AxisExtent = input.Range;
         const double k = input.StretchPosition / 100.0;
         SceneExtent = SurfaceRange = AxisLabelRange = k * AxisExtent;
     }
@@ -207,6 +200,7 @@ ExplicitSurfaceOutcome BuildSurface(const ScenePicture& paintBox, const Explicit
     if (walkGrid) {
         const int n = kind.n;
         const QString term = PrepareTerm(kind.second ? input.Formula2 : input.Formula, input);
+        outcome.Term = term;
         const double dx = (xTo - xFrom) / n + 0.001;
         const double dy = (yTo - yFrom) / n + 0.001;
         std::vector<GridValue> row(static_cast<std::size_t>(n) + 2);

@@ -4,16 +4,18 @@
 // where f cannot be evaluated are left out with the edges that touch them.
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "view3d/engine/EngineSetup.h"
 
 namespace kv {
 
-// What the builders read from the topic form and the 3D window at build time.
+// What the builders are given: the topic's formulas and range, as its Graph
+// command read them, and the positions of the 3D window's bars at build time.
 struct ExplicitSurfaceInput {
     QString Formula;               // z = f(x,y) of the first surface, as typed
     QString Formula2;              // the second surface of "Show 2 surfaces"
-    QString RangeText;             // "Coordinate range:"
+    double Range = 0;              // "Coordinate range:"
     bool ShowSegment = false;      // "Show segment": the surface cut to the segment box
     bool ParameterMode = false;    // the formula is z = f(p,x,y)
     int StretchPosition = 100;     // range stretch scroll bar, position / 100
@@ -26,14 +28,16 @@ struct ExplicitSurfaceOutcome {
     int Segments = 0;              // segments written (the array holds one more)
     int GridPoints = 0;            // grid values evaluated
     int UndefinedPoints = 0;       // of those, values that could not be evaluated or are not finite
+    // The term the grid was evaluated from: the formula trimmed, in parameter
+    // mode with p and pi put in as numbers; none when no grid was walked.
+    std::optional<QString> Term;
     // No grid value could be used: the surface is undefined everywhere.
     bool UndefinedEverywhere() const { return GridPoints > 0 && UndefinedPoints == GridPoints; }
     // Nothing to draw: undefined everywhere or entirely outside the cube.
     bool Empty() const { return Segments == 0; }
 };
 
-// Each builds one surface into its array. In whole-range mode a coordinate
-// range that is not a number throws ConvertError before the array is touched.
+// Each builds one surface into its array.
 ExplicitSurfaceOutcome BuildExplicitSurfaceCoarse(const ScenePicture& PaintBox, const ExplicitSurfaceInput& Input);
 ExplicitSurfaceOutcome BuildSecondExplicitSurfaceCoarse(const ScenePicture& PaintBox,
                                                         const ExplicitSurfaceInput& Input);

@@ -8,11 +8,10 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaText.h"
-#include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 
@@ -72,7 +71,11 @@ std::size_t ImplicitArrayIndex(std::uint8_t resolution, bool oneSided) {
     return static_cast<std::size_t>(std::clamp<int>(resolution, 1, 4) - 1) + (oneSided ? 4 : 0);
 }
 
-int BuildImplicitLattice(const ScenePicture& PaintBox) {
+SegmentSpan ImplicitArrayOfSettings() {
+    return ImplicitSegments[ImplicitArrayIndex(ImplicitResolution, ImplicitHatchOneSided != 0)];
+}
+
+int BuildImplicitLattice(const ScenePicture& PaintBox, const QString& Formula) {
     BeginSceneBuild();
     const double r = ImplicitRange;
     const bool oneSided = ImplicitHatchOneSided != 0;
@@ -100,9 +103,9 @@ int BuildImplicitLattice(const ScenePicture& PaintBox) {
     double valueJ = 0, valueK = 0, valueL = 0;
     bool badK = false;
     double x = -r;
-    QString columnA = ColumnText(GraphFunctionTerm, x);
+    QString columnA = ColumnText(Formula, x);
     for (int i = 0; i <= n; ++i) {
-        const QString columnB = i < n ? ColumnText(GraphFunctionTerm, x + dx) : QString();
+        const QString columnB = i < n ? ColumnText(Formula, x + dx) : QString();
         double y = -r;
         for (int j = 0; j <= n; ++j) {
             const auto ju = static_cast<std::size_t>(j);

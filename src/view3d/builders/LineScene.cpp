@@ -1,8 +1,7 @@
 #include "view3d/builders/LineScene.h"
 
-#include "topics/lines-in-space/LineClip.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 
@@ -13,32 +12,16 @@ void AppendTopicSegment(SegmentSpan a, double x1, double y1, double z1, double x
     AppendSegment(a, y1 * s, z1 * s, -x1 * s, y2 * s, z2 * s, -x2 * s);
 }
 
-const ClippedLine* LineOfKind(std::int32_t kind) {
-    switch (kind) {
-    case 5:
-    case 6: return &ClippedLine6;
-    case 9:
-    case 10:
-    case 104: return &ClippedLine4;
-    default: break;
-    }
-    if (kind >= 29 && kind <= 34) return PlanesIntersect ? &ClippedLine6 : nullptr;
-    const int tens = kind / 10, unit = kind % 10;
-    if (kind >= 151 && (unit == 1 || unit == 2)) {
-        if (tens == 16 || tens == 19 || tens == 23 || tens == 27) return &ClippedLine1;
-        if (tens == 15 || tens == 20 || tens == 24 || tens == 28) return &ClippedLine3;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-void BuildStraightLine(const ScenePicture& PaintBox) {
+void BuildStraightLine(const ScenePicture& PaintBox, const std::optional<SceneLinePiece>& Line) {
     BeginSceneBuild();
     StraightLineSegments.assign(2, TSegment3D{});
     SegmentSpan a(StraightLineSegments);
-    if (const ClippedLine* line = LineOfKind(SceneKind))
-        AppendTopicSegment(a, line->X[0], line->Y[0], line->Z[0], line->X[1], line->Y[1], line->Z[1]);
+    if (Line) {
+        const SceneLinePiece& p = *Line;
+        AppendTopicSegment(a, p[0], p[1], p[2], p[3], p[4], p[5]);
+    }
     FinishSceneBuild(PaintBox, {a});
 }
 

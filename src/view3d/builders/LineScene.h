@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Segment3D.h"
@@ -21,9 +22,13 @@ inline constinit std::array<double, 9> PlaneThreePoints{};
 inline SegmentArray StraightLineSegments{};                            // element 0 the clipped line
 inline constinit std::array<TSegment3D, 4> PlanePointSegments{};       // three points and the spare
 
-// The clipped line of the scene kind into StraightLineSegments (two
-// elements): the intersection line of two planes while PlanesIntersect.
-void BuildStraightLine(const ScenePicture& PaintBox);
+// The visible piece of a line in topic coordinates: where it enters the view
+// cube (x, y, z) and where it leaves it.
+using SceneLinePiece = std::array<double, 6>;
+
+// The line of the scene into StraightLineSegments (two elements); without a
+// line the array holds nothing to draw.
+void BuildStraightLine(const ScenePicture& PaintBox, const std::optional<SceneLinePiece>& Line);
 // PlaneThreePoints as three zero-length segments.
 void BuildPlanePoints(const ScenePicture& PaintBox);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaText.h"
@@ -13,8 +12,8 @@
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/builders/RotationSolid.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 
@@ -166,7 +165,7 @@ ParamCurveOutcome BuildParametricCurves(const ScenePicture& PaintBox, const Para
     CurveFormulaY = texts.Y;
     CurveFormulaZ = texts.Z;
 
-    const double range = static_cast<double>(StrToFloat(StripBlanks(Input.RangeText)));
+    const double range = Input.Range;
     EmptyParamCurveArrays();
     const std::uint8_t resolution = Resolution3D;
     if (resolution < 1 || resolution > 4) return outcome;
@@ -188,8 +187,9 @@ ParamCurveOutcome BuildParametricCurves(const ScenePicture& PaintBox, const Para
     }
     CurveClipper clipper(array, SceneScaleX, bound, ParamCurveFactor);
 
-    try {
-        const CurveParameterRange k = CurveRangeOfTexts(ParamCurveFromText, ParamCurveToText);
+    // Bounds that are no numbers leave the curve empty.
+    if (Input.Bounds) {
+        const CurveParameterRange& k = *Input.Bounds;
         const double dk = CurveParameterStep(k, resolution);
         for (double at = k.Lower; at < k.Upper; at += dk) {
             const double x1 = ValueAt(texts.X, at), x2 = ValueAt(texts.X, at + dk);
@@ -198,8 +198,6 @@ ParamCurveOutcome BuildParametricCurves(const ScenePicture& PaintBox, const Para
             clipper.Add({x1, y1, z1}, {x2, y2, z2});
             if (!(at + dk > at)) break;   // a step too small to move k on
         }
-    } catch (const std::exception&) {
-        // Bounds that are no numbers leave the curve empty.
     }
     outcome.Segments = clipper.Written();
     array.resize(static_cast<std::size_t>(outcome.Segments) + 1);

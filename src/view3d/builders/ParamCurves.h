@@ -6,16 +6,25 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "view3d/engine/EngineSetup.h"
 
 namespace kv {
 
-// What the builder reads of the topic window and the 3D window at build time.
+// The lower and upper bound of k.
+struct CurveParameterRange {
+    double Lower = 0, Upper = 0;
+};
+
+// What the builder is given: the topic's formulas, range and bounds of k, as
+// its Graph command read them, and the positions of the 3D window's bars at
+// build time.
 struct ParamCurveInput {
     bool ParameterMode = false;      // the formulas hold the parameter p
     QString X, Y, Z;                 // the formula edits as typed
-    QString RangeText;               // "Coordinate range:" R
+    double Range = 0;                // "Coordinate range:" R
+    std::optional<CurveParameterRange> Bounds;   // none when a bound is no number: the curve stays empty
     int ZoomPosition = 100;          // the coordinates bar: R times position / 100
     int ParameterPosition = 0;       // the parameter bar: p = position * step + start
 };
@@ -25,9 +34,8 @@ struct ParamCurveOutcome {
     int Segments = 0;                // segments written (the array holds one more)
 };
 
-// Builds the curve into the array of Resolution3D from ParamCurveFromText,
-// ParamCurveToText, SurfaceParamStep and SurfaceParamStart. A range text
-// that is no number throws ConvertError before an array is touched.
+// Builds the curve into the array of Resolution3D, with p from
+// SurfaceParamStep and SurfaceParamStart.
 ParamCurveOutcome BuildParametricCurves(const ScenePicture& PaintBox, const ParamCurveInput& Input);
 
 // The three formula texts of a build: trimmed; with the parameter p, each in
@@ -37,12 +45,9 @@ struct CurveFormulaTexts {
 };
 CurveFormulaTexts PrepareCurveFormulas(const ParamCurveInput& Input, double p);
 
-// The lower and upper bound of k from their texts: the texts of -3.14159 and
-// 3.14159 (either separator) stand for -pi and pi; 0.01 is added to the upper
-// bound. Throws ConvertError for a text that is no number.
-struct CurveParameterRange {
-    double Lower = 0, Upper = 0;
-};
+// The bounds of k from their texts: the texts of -3.14159 and 3.14159
+// (either separator) stand for -pi and pi; 0.01 is added to the upper bound.
+// Throws ConvertError for a text that is no number.
 CurveParameterRange CurveRangeOfTexts(const QString& from, const QString& to);
 
 // The step of k at a resolution 1..4: a 90th, 180th, 360th or 720th of the range.

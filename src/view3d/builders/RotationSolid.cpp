@@ -6,12 +6,11 @@
 #include <numbers>
 #include <vector>
 
-#include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "platform/base/NumberText.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 
@@ -26,8 +25,6 @@ struct Fineness {
     double parameterStep;   // parametric and polar forms
 };
 constexpr Fineness kFineness[4] = {{660, 12, 0.5}, {1200, 24, 0.3}, {1780, 36, 0.2}, {2980, 60, 0.12}};
-
-double Number(const QString& text) { return static_cast<double>(StrToFloat(StripBlanks(text))); }
 
 QString Fixed(double v, int precision) { return FloatToStrF(v, ffFixed, precision, 3); }
 
@@ -75,7 +72,7 @@ QString BuildRotationSolid(const ScenePicture& PaintBox, const RotationSolidInpu
     target.assign(static_cast<std::size_t>(kFineness[grid].length), TSegment3D{});
     const int n = kFineness[grid].intervals;
 
-    const double range = Number(in.RangeText);
+    const double range = in.Range;
     AxisExtent = range;
     AxisLabelRange = in.RangeFactor * range;
     AxisLabelRange2 = in.RangeFactor * range;
@@ -101,11 +98,11 @@ QString BuildRotationSolid(const ScenePicture& PaintBox, const RotationSolidInpu
     const bool explicitForm = in.Kind == 1;
     if (explicitForm && in.Interval) {
         if (!in.AboutY) {
-            a1 = Number(in.XFrom);
-            a2 = Number(in.XTo);
+            a1 = in.XFrom;
+            a2 = in.XTo;
         } else {
-            IntegralBounds3D = Number(in.YFrom);
-            IntegralExtent3D = Number(in.YTo);
+            IntegralBounds3D = in.YFrom;
+            IntegralExtent3D = in.YTo;
         }
     }
     const double lowA = in.ScaleY <= 1 ? a1 * in.ScaleY - 0.001 : a1 - 0.001;

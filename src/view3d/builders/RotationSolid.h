@@ -24,16 +24,19 @@ inline constinit double IntegralFrom3D = 0;   // the range divided by the horizo
 inline constinit double IntegralBounds3D = 0; // first ring position
 inline constinit double IntegralExtent3D = 0; // last ring position
 
-// What the builders read of the integrals window and the 3D window.
+// What the builders are given: the integrals window's formulas, range and
+// display interval as its Graph command read them, and the 3D window's
+// state at build time.
 struct RotationSolidInput {
     std::uint8_t Kind = 1;             // 1 explicit, 2 parametric, 3 polar
     QString Formula1, Formula2;        // in X
     bool AboutY = false;               // "Rotation ar. y-axis"
     std::uint8_t Function = 1;         // 1 f1, 2 f2, 3 both
     std::uint8_t Fineness = 2;         // 1..4: coarse .. very fine
-    QString RangeText;                 // the absolute coordinate range R
+    double Range = 0;                  // the absolute coordinate range R
     bool Interval = false;             // explicit form: only the display interval
-    QString XFrom, XTo, YFrom, YTo;    // the display interval edits
+    double XFrom = 0, XTo = 0;         // the display interval about the x-axis
+    double YFrom = 0, YTo = 0;         // about the y-axis
     double UnitFactor = 1.0;
     double RangeFactor = 1.0;          // range bar position / 100
     double ScaleX = 1.0, ScaleY = 1.0; // stretch divisors

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "construction3d/ObjectRecords.h"
 #include "platform/gfx/Color.h"
+#include "view3d/engine/RecordText.h"
 #include "view3d/engine/Segment3D.h"
 
 namespace kv {

@@ -13,8 +13,8 @@
 #include "platform/gfx/Canvas.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 
@@ -95,7 +95,7 @@ void DrawSceneLegend(Bitmap& Bitmap) {
         canvas.Font.Style |= fsBold;
         if (!RunSlots(page, SceneLegendSlot::ExplicitSurfaces, SceneLegendSlot::Integrals)) return;
     }
-    if (SceneKind == 114) {
+    if (SceneKind == kSceneRotationParaboloid) {
         if (!RunSlots(page, SceneLegendSlot::RotationParaboloid, SceneLegendSlot::RotationParaboloid)) return;
     }
     canvas.Font.SetSize(8);

@@ -10,7 +10,7 @@
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/engine/SolidSceneArrays.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 

@@ -9,16 +9,13 @@ namespace kv {
 
 class Bitmap;
 
-// The explicit surface array of the current grid (coarse, medium or fine).
-SegmentSpan SurfaceArrayOfGrid();
-// The arrays the loop's commands move after the frame and the axes, in order.
+// The arrays the loop's commands move after the frame and the axes, in order:
+// those the record of the current kind names.
 std::vector<SegmentSpan> SceneArraysOfKind();
-// The segment box of the explicit surface is built and drawn.
-bool SurfaceFrameShown();
 
 // The frame as lines by the frame style (style 3 fills the back faces).
 void DrawLineFrame(Bitmap& picture);
-// The scene of the kind with its renderers and colours.
+// The scene of the kind with its renderers and colours, by its record.
 void DrawKindScene(Bitmap& picture);
 // The red cross of the main axes over the whole picture, when it is switched on.
 void DrawMainAxesCross(Bitmap& picture);

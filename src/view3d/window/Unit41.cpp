@@ -7,9 +7,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Surface.h"
 #include "view3d/engine/EngineSetup.h"
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 

@@ -4,27 +4,20 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "construction3d/ObjectStore.h"
-#include "construction3d/ObjectWindows3D.h"
-#include "core/forms/NumberFieldText.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FramePlacement.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit112.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit201.h"
-#include "topics/forms3d/Unit3.h"
+#include "view3d/builders/ParamCurveState.h"
+#include "view3d/builders/SelfbuildLinesPoints.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/CurveSelfbuildScenes.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/PlaneScenes.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
+#include "view3d/window/SceneTopics.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/ViewControls.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
@@ -32,6 +25,7 @@ namespace {
 
 constexpr int kClientWidth = 203;
 constexpr int kDesignHeight = 311;
+constexpr int kClientHeight = 297;   // the panel's height unless the scene's record asks for another
 constexpr int kIdleInterval = 20;   // ms between passes while no command is held
 
 BitBtn* ViewButton(QWidget* parent, const char* name, QRect bounds, const QString& caption, const QString& hint) {
@@ -211,23 +205,17 @@ void TForm42::BindHandlers() {
     Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
     Ausblenden1->OnClick = [this](QObject* Sender) { Ausblenden1Click(Sender); };
     Btn_Tool->OnClick = [](QObject*) {
-        ToolsFromGraph3D = 1;
-        ShowConstructionTools3D();
+        const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+        if (scene && scene->ShowTools) scene->ShowTools();
     };
 }
 
 void TForm42::FormCreate() {
     InitialSceneExtent = SceneExtent;
-    if (SceneKind == kObjectsSceneKind3D) ConstructionWindowCreated3D();
-    // Help by the topic window that is open (the topics built so far).
-    if (Form110) HelpContext = 1026;
-    if (Form201) HelpContext = 1041;
-    if (Form112) HelpContext = 1043;
-    if (Form3) HelpContext = 1028;
-    if (const int plane = PlaneTopicHelpContext()) HelpContext = plane;
-    if (SceneKind == 114) HelpContext = 30061;
-    if (Form118) HelpContext = 1042;
-    if (SceneKind == 305) HelpContext = 11000;
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    if (scene && scene->WindowCreated) scene->WindowCreated();
+    // Help by the topic window that is open.
+    if (const int page = SceneTopicHelpContext()) HelpContext = page;
     ZoomSteps = 0;
     ApplyLayout();
     RotationStep3D = Graph3DStartSimulation ? 5 : 1;
@@ -249,8 +237,7 @@ void TForm42::FormCreate() {
     Lbl_5->SetCaption(QStringLiteral("X"));
     Lbl_6->SetCaption(QStringLiteral("Y"));
     Lbl_7->SetCaption(QStringLiteral("Z"));
-    Chb_Auswahl->SetVisible(Form110 != nullptr || Form201 != nullptr || Form112 != nullptr || Form118 != nullptr ||
-                            Form3 != nullptr || SceneKind == 305);
+    Chb_Auswahl->SetVisible(SceneTopicOffersRelativeRotation());
     UpdateGraph3DCaptions();
 }
 
@@ -267,35 +254,39 @@ void TForm42::CoordinatesLayout() {
 }
 
 void TForm42::ApplyLayout() {
-    // The rules run in order; a later rule may change what an earlier one set.
-    if (SceneKind == 100) SetClientHeight(350);
-    if (SceneKind == 305) {
+    // The scene's height first; then the lower panel each open topic asks
+    // for, in the order of the records: a later request may change what an
+    // earlier one set.
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    if (scene && scene->HidesStretchBars) {
         for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->hide();
-        SetClientHeight(350);
-    } else if (SceneKind != 100) {
-        SetClientHeight(297);
     }
+    SetClientHeight(scene && scene->ClientHeight != 0 ? scene->ClientHeight : kClientHeight);
     Graph3DOpening = 1;
-    if (SceneKind == 101 && Form110 && !Form110->Chb_2->Checked() && !Form110->RadioButton2->Checked())
-        CoordinatesLayout();
-    if (SceneKind == 101 && Form110 && Form110->RadioButton2->Checked()) {
-        for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->show();
-        Label3->SetCaption(QStringLiteral("Coordinates:"));
-        Label4->SetCaption(QStringLiteral("p = ") + StripBlanks(Form110->Ed_Von_Par->Text()));
-        ScrollBar1->SetParams(100, 10, 200);
-        SetClientHeight(350);
-        SetUpSurfaceParameterBar();
+    bool rangeLaidOut = false;
+    for (const SceneTopicRecord* topic : SceneTopicsAt(&SceneTopicPlaces::Layout)) {
+        if (!topic->PanelLayout) continue;
+        const ScenePanelRequest request = topic->PanelLayout();
+        switch (request.Layout) {
+        case ScenePanelLayout::Design: break;
+        case ScenePanelLayout::Coordinates: CoordinatesLayout(); break;
+        case ScenePanelLayout::Parameter: ParameterLayout(request); break;
+        case ScenePanelLayout::Range:
+            if (!rangeLaidOut) RangeLayout();
+            rangeLaidOut = true;
+            break;
+        }
     }
-    if (OnePlaneTopicOpen() || Form3) RangeLayout();
-    if (SceneKind == kParamCurveSceneKind && Form118 && Form118->RadioButton1->Checked()) CoordinatesLayout();
-    if (SceneKind == kParamCurveSceneKind && Form118 && Form118->RadioButton2->Checked()) {
-        for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->show();
-        Label3->SetCaption(QStringLiteral("Coordinates:"));
-        Label4->SetCaption(QStringLiteral("p = ") + StripBlanks(Form118->Ed_Von_Par->Text()));
-        ScrollBar1->SetParams(100, 10, 200);
-        SetClientHeight(350);
-        SetUpCurveParameterBar();
-    }
+}
+
+// The coordinates bar and the parameter bar of p.
+void TForm42::ParameterLayout(const ScenePanelRequest& request) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->show();
+    Label3->SetCaption(QStringLiteral("Coordinates:"));
+    Label4->SetCaption(QStringLiteral("p = ") + request.ParameterText);
+    ScrollBar1->SetParams(100, 10, 200);
+    SetClientHeight(350);
+    SetUpParameterBar(request);
 }
 
 // The range bar of the space-geometry topics in place of the stretch bars.
@@ -314,7 +305,8 @@ void TForm42::RangeLayout() {
 }
 
 void TForm42::FormShow() {
-    if (SceneKind == kObjectsSceneKind3D) ShowConstructionTools3D();
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    if (scene && scene->WindowShown) scene->WindowShown();
 }
 
 void TForm42::FormActivate() {
@@ -327,10 +319,7 @@ void TForm42::FormActivate() {
 void TForm42::UpdateGraph3DCaptions() {
     SetCaption(PanelCaption(SceneKind));
     if (!Form41) return;
-    const bool axisRange = SceneKind == 5 || SceneKind == 9 || SceneKind == 113 || SceneKind == 114 ||
-                           SceneKind == kSelfbuildSceneKind || SceneKind == kSelfbuildExampleSceneKind ||
-                           IsPlaneSceneKind(SceneKind);
-    const double range = axisRange ? AxisExtent : AxisLabelRange;
+    const double range = CaptionRangeIsAxisExtent(SceneKind) ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);
     if (!caption.isEmpty()) Form41->SetCaption(caption);
 }
@@ -343,7 +332,8 @@ void TForm42::BitBtn14Click(QObject* Sender) {
 }
 
 void TForm42::FormClose(CloseAction& action) {
-    if (SceneKind == kObjectsSceneKind3D) CloseConstructionWindows3D();
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    if (scene && scene->WindowClosing) scene->WindowClosing();
     Graph3DFixedColors = 0;
     Graph3DRelRotation = 0;
     Graph3DSimulationRunning = 0;
@@ -358,7 +348,8 @@ void TForm42::FormClose(CloseAction& action) {
     loopActive_ = false;
     Graph3DStartSimulation = 0;
     EmptySceneArrays();
-    EmptyCurveAndSelfbuildArrays();
+    EmptyParamCurveArrays();
+    SelfbuildSegments.clear();
     action = CloseAction::Free;
 }
 

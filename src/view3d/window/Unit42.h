@@ -22,6 +22,7 @@ class SaveDialog;
 class ScrollBar;
 class Timer;
 class Bitmap;
+struct ScenePanelRequest;
 
 class TForm42 : public Form {
 public:
@@ -105,8 +106,8 @@ private:
     void ApplyLayout();
     void CoordinatesLayout();
     void RangeLayout();
-    void SetUpSurfaceParameterBar();
-    void SetUpCurveParameterBar();
+    void ParameterLayout(const ScenePanelRequest& request);
+    void SetUpParameterBar(const ScenePanelRequest& request);
     void StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale);
     void ShowSimulationState(bool active);
     void StopSimulation();

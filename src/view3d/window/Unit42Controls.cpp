@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/forms/NumberFieldText.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
@@ -20,15 +19,13 @@
 #include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/WmfWriter.h"
 #include "platform/ui/Controls.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit118.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/PlaneScenes.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
+#include "view3d/window/SceneTopics.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
@@ -134,18 +131,29 @@ void TForm42::StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale) {
     Button1Click(Button1);
 }
 
+namespace {
+
+// Whether the scene's record keeps the scene as it is when bar 1 or 2 moves
+// while the window opens.
+bool QuietWhileOpening(int bar) {
+    if (!Graph3DOpening) return false;
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    return scene && scene->QuietWhileOpening && scene->QuietWhileOpening(bar);
+}
+
+}  // namespace
+
 void TForm42::ScrollBar1Change(QObject* Sender) {
     (void)Sender;
-    if (Graph3DOpening && (SceneKind == 114 || SceneKind == 107 || SceneKind == 100 || SceneKind == 101)) return;
-    if (Graph3DOpening && SceneKind == 102 && Form118 && Form118->RadioButton2->Checked()) return;
+    if (QuietWhileOpening(1)) return;
     StretchChange(ScrollBar1, Ed_X_Zoom, IntegralScaleX);
 }
 
 void TForm42::ScrollBar2Change(QObject* Sender) {
     (void)Sender;
-    if (Graph3DOpening && (SceneKind == 114 || SceneKind == 102 || SceneKind == 101)) return;
-    if ((SceneKind == 101 && Form110 && Form110->RadioButton2->Checked()) ||
-        (SceneKind == 102 && Form118 && Form118->RadioButton2->Checked()))
+    if (QuietWhileOpening(2)) return;
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    if (scene && scene->ParameterBar && scene->ParameterBar())
         Label4->SetCaption(QStringLiteral("p = ") +
                            FloatToStrF(ParameterValue(ScrollBar2->Position(), SurfaceParamStep, SurfaceParamStart),
                                        ffFixed, 15, 3));
@@ -163,26 +171,15 @@ void TForm42::ScrollBar4Change(QObject* Sender) {
     AxisExtent = std::fabs(SceneExtent);
     AxisLabelRange = std::fabs(SceneExtent);
     AxisLabelRangeCopy = AxisLabelRange;
-    ReclipOnePlaneTopic();
+    SceneTopicRangeChanged();
     UpdateGraph3DCaptions();
     Button1Click(Button1);
 }
 
-void TForm42::SetUpSurfaceParameterBar() {
-    SurfaceParamStep = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Sw->Text())));
-    SurfaceParamStart = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Von_Par->Text())));
-    const double end = static_cast<double>(StrToFloat(StripBlanks(Form110->Ed_Bis_Par->Text())));
-    const int count = ParameterStepCount(SurfaceParamStart, end, SurfaceParamStep);
-    ScrollBar2->SetMin(0);
-    ScrollBar2->SetPosition(0);
-    ScrollBar2->SetMax(count);
-}
-
-void TForm42::SetUpCurveParameterBar() {
-    SurfaceParamStep = static_cast<double>(StrToFloat(StripBlanks(Form118->Ed_Sw->Text())));
-    SurfaceParamStart = static_cast<double>(StrToFloat(StripBlanks(Form118->Ed_Von_Par->Text())));
-    const double end = static_cast<double>(StrToFloat(StripBlanks(Form118->Ed_Bis_Par->Text())));
-    const int count = ParameterStepCount(SurfaceParamStart, end, SurfaceParamStep);
+void TForm42::SetUpParameterBar(const ScenePanelRequest& request) {
+    SurfaceParamStep = request.ParameterStep;
+    SurfaceParamStart = request.ParameterFrom;
+    const int count = ParameterStepCount(SurfaceParamStart, request.ParameterTo, SurfaceParamStep);
     ScrollBar2->SetMin(0);
     ScrollBar2->SetPosition(0);
     ScrollBar2->SetMax(count);
@@ -251,7 +248,8 @@ void TForm42::FormKeyDown(std::uint16_t& key, ShiftState shift) {
         return;
     default: {
         const bool relative = BitBtn17->Visible();
-        const std::int32_t code = KeyRotationCommand(key, shift, relative, SceneKind == 100);
+        const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+        const std::int32_t code = KeyRotationCommand(key, shift, relative, scene && scene->IntegralAxes);
         if (code == 0) return;
         if (relative) RelRotationCommand3D = code;
         else RotationCommand3D = code;

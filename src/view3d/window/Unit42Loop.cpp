@@ -1,24 +1,16 @@
 // 3D window: the rotation loop. Each pass applies the held view command to
 // the frame, the axes and the scene arrays and paints a new frame; a timer
 // runs the passes, so the window's own event loop handles input in between.
-#include "construction3d/ObjectWindows3D.h"
 #include "platform/ui/Controls.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit118.h"
-#include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/CurveSelfbuildScenes.h"
-#include "view3d/window/Scene3DState.h"
-#include "view3d/window/IntegralScene.h"
-#include "view3d/window/PlaneScenes.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
-#include "view3d/window/SolidTopicScenes.h"
-#include "view3d/window/SurfaceTopicScenes.h"
+#include "view3d/window/SceneTopics.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
@@ -40,28 +32,10 @@ void Apply(const ViewCommand& command, SegmentSpan segments) {
 
 }  // namespace
 
-SegmentSpan SurfaceArrayOfGrid() {
-    switch (SurfaceGrid) {
-    case 1: return SurfaceCoarseSegments;
-    case 2: return SurfaceMediumSegments;
-    case 3: return SurfaceFineSegments;
-    default: return {};
-    }
-}
-
 std::vector<SegmentSpan> SceneArraysOfKind() {
     std::vector<SegmentSpan> arrays;
-    if (SceneKind == kObjectsSceneKind3D) arrays.push_back(SolidsSceneSegments);
-    AddPlaneSceneArrays(arrays);
-    if (IsSolidTopicKind(SceneKind)) return SolidTopicArrays();
-    if (SceneKind == kIntegralSceneKind) AddIntegralSceneArrays(arrays);
-    AddSurfaceTopicArrays(arrays);
-    if (IsCurveOrSelfbuildKind(SceneKind)) AddCurveOrSelfbuildArrays(arrays);
-    if (SceneKind != 101) return arrays;
-    if (SurfaceGrid == 1 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceCoarseSegments);
-    if (SurfaceGrid == 2 && SurfaceTwoSurfaces) arrays.push_back(SecondSurfaceMediumSegments);
-    arrays.push_back(SurfaceArrayOfGrid());
-    if ((SurfaceGrid == 1 || SurfaceGrid == 2) && SurfaceFrameShown()) arrays.push_back(SurfaceFrameSegments);
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    if (scene && scene->AddArrays) scene->AddArrays(arrays);
     return arrays;
 }
 
@@ -85,7 +59,7 @@ void TForm42::BitBtn13Click(QObject* Sender) {
         SimulationActive3D = 1;
         Graph3DSimulationRunning = 1;
         RotationCommand3D = 0;
-        if (Form110 || Form118) RelRotationCommand3D = 5;
+        if (SceneTopicTurnsRelativelyAtStart()) RelRotationCommand3D = 5;
         Lbl_Stat->SetCaption(QStringLiteral("active"));
         ShowSimulationState(true);
     }

@@ -1,53 +1,29 @@
 // 3D window: the redraw ("Original state" and every repaint), the scene of
-// each kind, and the main axes cross.
+// the current kind by its record, and the main axes cross.
 #include <QTimer>
 
-#include "construction3d/ObjectWindows3D.h"
 #include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Controls.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit118.h"
-#include "view3d/builders/ExplicitSurface.h"
-#include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/builders/ParamCurveState.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/CurveSelfbuildScenes.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/IntegralScene.h"
-#include "view3d/window/PlaneScenes.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
-#include "view3d/window/SolidTopicScenes.h"
-#include "view3d/window/SurfaceTopicScenes.h"
+#include "view3d/window/SceneTopics.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kMsgNotRepresentable = 140;   // "This surface is not representable !"
-
-// What the surface builders read of the topic window and the panel.
-ExplicitSurfaceInput SurfaceInputOf(const TForm42& panel) {
-    ExplicitSurfaceInput input;
-    if (!Form110) return input;
-    input.Formula = Form110->Ed_Formel->Text();
-    input.Formula2 = Form110->Ed_Formel2->Text();
-    input.RangeText = Form110->Ed_1->Text();
-    input.ShowSegment = Form110->Chb_2->Checked();
-    input.ParameterMode = Form110->RadioButton2->Checked();
-    input.StretchPosition = panel.ScrollBar1->Position();
-    input.ParameterPosition = panel.ScrollBar2->Position();
-    return input;
-}
 
 // Copies the picture into the kept one, which follows the picture window's
 // size (the window manager may size it after the panel made the bitmap).
@@ -59,10 +35,6 @@ void KeepPicture(const Bitmap& picture) {
 }
 
 }  // namespace
-
-bool SurfaceFrameShown() {
-    return Form110 && (Form110->Chb_1->Checked() || Form110->Chb_2->Checked()) && Form110->Chb_Seg->Checked();
-}
 
 void DrawMainAxesCross(Bitmap& picture) {
     if (!Graph3DShowMainAxes || !Form41) return;
@@ -112,70 +84,26 @@ void DrawLineFrame(Bitmap& picture) {
     }
 }
 
-// The scene of the kinds built so far, in the order of their renderers.
+// The scene of the current kind, drawn by its record.
 void DrawKindScene(Bitmap& picture) {
-    if (SceneKind == kObjectsSceneKind3D) DrawObjectsScene3D(picture);
-    DrawPlaneScene(picture);
-    if (IsSolidTopicKind(SceneKind)) DrawSolidTopicScene(picture);
-    if (SceneKind == kIntegralSceneKind) DrawIntegralScene(picture);
-    if (IsSurfaceTopicKind(SceneKind)) DrawSurfaceTopicScene(picture);
-    if (IsCurveOrSelfbuildKind(SceneKind)) DrawCurveOrSelfbuildScene(picture);
-    if (SceneKind != 101) return;
-    switch (SurfaceGrid) {
-    case 1:
-        if (SurfaceTwoSurfaces) DrawSegmentLines(picture, Graph3DObjectColor2, SecondSurfaceCoarseSegments);
-        DrawSegmentLines(picture, Graph3DObjectColor1, SurfaceCoarseSegments);
-        break;
-    case 2:
-        if (SurfaceTwoSurfaces) DrawSegmentLines(picture, Graph3DObjectColor2, SecondSurfaceMediumSegments);
-        DrawSegmentLines(picture, Graph3DObjectColor1, SurfaceMediumSegments);
-        break;
-    case 3: DrawSegmentLines(picture, Graph3DObjectColor1, SurfaceFineSegments); break;
-    default: break;
-    }
-    if ((SurfaceGrid == 1 || SurfaceGrid == 2) && SurfaceFrameShown())
-        DrawSegmentLines(picture, clWhite, SurfaceFrameSegments);
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    if (scene && scene->Draw) scene->Draw(picture);
 }
 
 void TForm42::BuildScene() {
     const ScenePicture picture = Form41->Picture();
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     BuildScaleFrame(picture);
     BuildFrameBox(picture);
-    if (SceneKind == 100) BuildIntegralAxes(picture);
+    if (scene && scene->IntegralAxes) BuildIntegralAxes(picture);
     else BuildCoordinateAxes(picture);
-    if (SceneKind == kObjectsSceneKind3D) {
-        try {
-            BuildObjectsScene();
-        } catch (const std::exception&) {
-            // A damaged object name ends the build; what was built is shown.
-        }
-    }
-    if (BuildPlaneScene(picture)) return;
-    if (IsSolidTopicKind(SceneKind)) BuildSolidTopicScene(picture);
-    if (SceneKind == kIntegralSceneKind) BuildIntegralScene(picture, *this);
-    if (IsSurfaceTopicKind(SceneKind)) BuildSurfaceTopicScene(picture);
-    if (IsCurveOrSelfbuildKind(SceneKind)) BuildCurveOrSelfbuildScene(picture, *this);
-    if (SceneKind != 101 || !Form110) return;
-    const ExplicitSurfaceInput input = SurfaceInputOf(*this);
-    ExplicitSurfaceOutcome first;
-    switch (SurfaceGrid) {
-    case 1:
-        if (SurfaceTwoSurfaces) BuildSecondExplicitSurfaceCoarse(picture, input);
-        first = BuildExplicitSurfaceCoarse(picture, input);
-        break;
-    case 2:
-        if (SurfaceTwoSurfaces) BuildSecondExplicitSurfaceMedium(picture, input);
-        first = BuildExplicitSurfaceMedium(picture, input);
-        break;
-    case 3: first = BuildExplicitSurfaceFine(picture, input); break;
-    default: break;
-    }
-    if ((SurfaceGrid == 1 || SurfaceGrid == 2) && SurfaceFrameShown()) BuildSurfaceSegmentFrame(picture);
-    if (!first.Caption.isEmpty()) Form41->SetCaption(first.Caption);
-    // A surface that gives no point to draw is no picture: once the paint
+    if (!scene || !scene->Build) return;
+    const SceneBuildOutcome outcome = scene->Build(picture, {ScrollBar1->Position(), ScrollBar2->Position()});
+    if (!outcome.Caption.isEmpty()) Form41->SetCaption(outcome.Caption);
+    // A scene that gives no point to draw is no picture: once the paint
     // that built it is over, the 3D window closes, and the message says why
     // over the topic window, with no empty picture left behind it.
-    if (Graph3DOpening && first.UndefinedEverywhere()) {
+    if (Graph3DOpening && outcome.NotRepresentable) {
         QTimer::singleShot(0, this, [this] {
             BitBtn14Click(BitBtn14);
             if (Form41) Form41->hide();
@@ -185,37 +113,23 @@ void TForm42::BuildScene() {
     }
 }
 
-void TForm42::ApplyStartView() {
-    if (Form118) {
-        SegmentSpan curve = ParamCurveArrayOfResolution();
-        for (int k = 0; k < 19; ++k) {
-            ScaleSegments(ScaleFrameSegments, 1.01);
-            ScaleSegments(FrameBoxSegments, 1.01);
-            ScaleSegments(AxesSegments, 1.01);
-            ScaleSegments(curve, 1.01);
-        }
-    }
-    if (!Form110) return;
-    SegmentSpan surface = SurfaceArrayOfGrid();
-    for (int k = 0; k < 14; ++k) {
-        ScaleSegments(ScaleFrameSegments, 1.01);
-        ScaleSegments(FrameBoxSegments, 1.01);
-        ScaleSegments(AxesSegments, 1.01);
-        ScaleSegments(surface, 1.01);
-    }
-    for (int k = 0; k < 11; ++k) RotateSegments(surface, 0, 1, 0);
-    for (int k = 0; k < 11; ++k) RotateSegments(surface, 0, 0, -1);
-}
+void TForm42::ApplyStartView() { ApplySceneTopicStartViews(); }
 
 void TForm42::PaintScene(Bitmap& picture) {
-    if (Graph3DFrameOn && SceneKind != 111) DrawLineFrame(picture);
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    const bool turnsOpening = scene && scene->OpeningTurn;
+    const bool beneathAxes = scene && scene->DrawnBeneathAxes;
+    if (Graph3DFrameOn && !turnsOpening) DrawLineFrame(picture);
     if (Graph3DRelRotation && Graph3DOpening) ApplyStartView();
-    if (SceneKind == kImplicitLatticeKind) PaintImplicitLattice(picture);
-    if (SceneKind == 101) DrawKindScene(picture);
+    if (turnsOpening) {
+        if (Graph3DOpening) scene->OpeningTurn();
+        if (Graph3DFrameOn) DrawLineFrame(picture);
+    }
+    if (beneathAxes) DrawKindScene(picture);
     Graph3DFillPass = 0;
     if (Graph3DShowCoordAxes) DrawSegmentLines(picture, Graph3DScaleColor, AxesSegments);
     Graph3DFillPass = 1;
-    if (SceneKind != 101 && SceneKind != kImplicitLatticeKind) DrawKindScene(picture);
+    if (!beneathAxes) DrawKindScene(picture);
     DrawMainAxesCross(picture);
 }
 

@@ -9,31 +9,45 @@ namespace {
 constexpr std::uint8_t kShift = 1, kAlt = 2, kCtrl = 4;   // ShiftState bits of the key events
 
 struct CaptionRow {
-    std::int32_t from, to;   // kinds
+    TSceneKind from, to;   // kinds
     const char16_t* stem;    // with the axes
     const char16_t* frameStem;   // with the frame only; nullptr: the stem
     const char16_t* plain;
+    bool axisExtent;         // the range is AxisExtent, not AxisLabelRange
 };
 
 // The picture captions that depend on the kind alone.
 constexpr CaptionRow kCaptions[] = {
-    {5, 5, u"3D-Vector graphics -  Straight line in space   -", nullptr, u"3D-Vector graphics -  Straight line in space "},
-    {9, 9, u"3D-Vector graphics -  Straight line in space   -", nullptr, u"3D-Vector graphics -  Straight line in space "},
-    {13, 13, u"3D-Vector graphics -  Plane in space   -", nullptr, u"3D-Vector graphics -  Plane in space  "},
-    {17, 17, u"3D-Vector graphics -  Plane in space   -", nullptr, u"3D-Vector graphics -  Plane in space  "},
-    {21, 21, u"3D-Vector graphics -  Plane in space   -", nullptr, u"3D-Vector graphics -  Plane in space  "},
-    {25, 25, u"3D-Vector graphics -  Plane in space   -", nullptr, u"3D-Vector graphics -  Plane in space  "},
-    {29, 34, u"3D-Vector graphics -  Planes in space   -", nullptr, u"3D-Vector graphics -  Planes in space  "},
-    {113, 113, u"3D - Space grid structures -", nullptr, u"3D - Space grid structures"},
-    {114, 114, u"3D - Rotation paraboloid -", nullptr, u"3D -  Rotation paraboloid"},
-    {110, 110, u"3D-Second-order surfaces   -", nullptr, u"3D-Second-order surfaces  "},
-    {101, 101, u"3D-Surfaces in explicit form   -", u"3D-Surfaces in explicit form -", u"3D-Surfaces in explicit form  "},
-    {306, 306, u"3D-Surfaces in parametric form   -", nullptr, u"3D-Surfaces in parametric form  "},
-    {111, 111, u"3D-Implicit function   -", nullptr, u"3D-Implicit function  "},
-    {105, 105, u"3D-Vector graphics -  Spheres in space   -", nullptr, u"3D-Vector graphics -  Spheres in space  "},
-    {106, 106, u"3D - Regular polyhedrons    -", nullptr, u"3D - Regular polyhedrons   "},
-    {102, 102, u"3D-Parametric curves   -", nullptr, u"3D-Parametric curves  "},
-    {107, 108, u"3D-Selfbuild   -", nullptr, u"3D-Selfbuild  "},
+    {kSceneLinePointDirection, kSceneLinePointDirection, u"3D-Vector graphics -  Straight line in space   -", nullptr,
+     u"3D-Vector graphics -  Straight line in space ", true},
+    {kSceneLineTwoPoints, kSceneLineTwoPoints, u"3D-Vector graphics -  Straight line in space   -", nullptr,
+     u"3D-Vector graphics -  Straight line in space ", true},
+    {kScenePlanePointDirection, kScenePlanePointDirection, u"3D-Vector graphics -  Plane in space   -", nullptr,
+     u"3D-Vector graphics -  Plane in space  ", true},
+    {kScenePlaneThreePoints, kScenePlaneThreePoints, u"3D-Vector graphics -  Plane in space   -", nullptr,
+     u"3D-Vector graphics -  Plane in space  ", true},
+    {kScenePlaneNormal, kScenePlaneNormal, u"3D-Vector graphics -  Plane in space   -", nullptr,
+     u"3D-Vector graphics -  Plane in space  ", true},
+    {kScenePlaneCoordinate, kScenePlaneCoordinate, u"3D-Vector graphics -  Plane in space   -", nullptr,
+     u"3D-Vector graphics -  Plane in space  ", true},
+    {kSceneTwoPlanesFirst, kSceneTwoPlanesLast, u"3D-Vector graphics -  Planes in space   -", nullptr,
+     u"3D-Vector graphics -  Planes in space  ", true},
+    {kSceneSpaceGrids, kSceneSpaceGrids, u"3D - Space grid structures -", nullptr, u"3D - Space grid structures", true},
+    {kSceneRotationParaboloid, kSceneRotationParaboloid, u"3D - Rotation paraboloid -", nullptr,
+     u"3D -  Rotation paraboloid", true},
+    {kSceneSecondOrderSurfaces, kSceneSecondOrderSurfaces, u"3D-Second-order surfaces   -", nullptr,
+     u"3D-Second-order surfaces  ", false},
+    {kSceneExplicitSurface, kSceneExplicitSurface, u"3D-Surfaces in explicit form   -",
+     u"3D-Surfaces in explicit form -", u"3D-Surfaces in explicit form  ", false},
+    {kSceneParametricSurface, kSceneParametricSurface, u"3D-Surfaces in parametric form   -", nullptr,
+     u"3D-Surfaces in parametric form  ", false},
+    {kSceneImplicitFunction, kSceneImplicitFunction, u"3D-Implicit function   -", nullptr, u"3D-Implicit function  ", false},
+    {kSceneSphereSphere, kSceneSphereSphere, u"3D-Vector graphics -  Spheres in space   -", nullptr,
+     u"3D-Vector graphics -  Spheres in space  ", false},
+    {kSceneRegularPolyhedra, kSceneRegularPolyhedra, u"3D - Regular polyhedrons    -", nullptr,
+     u"3D - Regular polyhedrons   ", false},
+    {kSceneParametricCurves, kSceneParametricCurves, u"3D-Parametric curves   -", nullptr, u"3D-Parametric curves  ", false},
+    {kSceneSelfbuild, kSceneSelfbuildExample, u"3D-Selfbuild   -", nullptr, u"3D-Selfbuild  ", true},
 };
 
 }  // namespace
@@ -114,31 +128,38 @@ std::int32_t KeyRotationCommand(std::uint16_t key, std::uint8_t shift, bool rela
     return (integrals ? kIntegrals : kPlain)[row] + (ctrl ? 0 : 1);
 }
 
-QString PanelCaption(std::int32_t kind) {
+QString PanelCaption(TSceneKind kind) {
     switch (kind) {
-    case 100: return QStringLiteral("3D-Integrals");
-    case 101: return QStringLiteral("3D-Surfaces in explicit form");
-    case 102: return QStringLiteral("3D-Parametric curves");
-    case 106: return QStringLiteral("3D-Polyhedrons");
-    case 107:
-    case 108: return QStringLiteral("3D-Selfbuild");
-    case 111: return QStringLiteral("3D-Implicit function");
-    case 113: return QStringLiteral("3D-Space grid structures");
-    case 114: return QStringLiteral("3D-Rotation paraboloid");
-    case 305: return QStringLiteral("3D-Objects in space");
-    case 306: return QStringLiteral("3D-Surfaces in parametric form");
-    case 3:
-    case 4:
-    case 300:
-    case 301:
-    case 302: return QStringLiteral("Objects in space");
+    case kSceneIntegrals: return QStringLiteral("3D-Integrals");
+    case kSceneExplicitSurface: return QStringLiteral("3D-Surfaces in explicit form");
+    case kSceneParametricCurves: return QStringLiteral("3D-Parametric curves");
+    case kSceneRegularPolyhedra: return QStringLiteral("3D-Polyhedrons");
+    case kSceneSelfbuild:
+    case kSceneSelfbuildExample: return QStringLiteral("3D-Selfbuild");
+    case kSceneImplicitFunction: return QStringLiteral("3D-Implicit function");
+    case kSceneSpaceGrids: return QStringLiteral("3D-Space grid structures");
+    case kSceneRotationParaboloid: return QStringLiteral("3D-Rotation paraboloid");
+    case kSceneObjects: return QStringLiteral("3D-Objects in space");
+    case kSceneParametricSurface: return QStringLiteral("3D-Surfaces in parametric form");
+    case kSceneTriangle:
+    case kScenePyramid:
+    case kSceneFigureLine:
+    case kSceneCube:
+    case kSceneParallelepiped: return QStringLiteral("Objects in space");
     default: return QStringLiteral("3D-Vector graphics");
     }
 }
 
+bool CaptionRangeIsAxisExtent(TSceneKind kind) {
+    for (const CaptionRow& row : kCaptions) {
+        if (kind >= row.from && kind <= row.to) return row.axisExtent;
+    }
+    return false;
+}
+
 QString CaptionNumber(double value) { return FloatToStrF(value, ffFixed, 10, 3); }
 
-QString PictureCaption(std::int32_t kind, double range, bool axesShown, bool frameShown) {
+QString PictureCaption(TSceneKind kind, double range, bool axesShown, bool frameShown) {
     for (const CaptionRow& row : kCaptions) {
         if (kind < row.from || kind > row.to) continue;
         const QString r = CaptionNumber(range);

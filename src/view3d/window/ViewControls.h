@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "view3d/state/SceneKinds.h"
+
 namespace kv {
 
 // The stretch factor of a stretch bar position 0..200: P/100 up to 100,
@@ -38,13 +40,18 @@ ViewCommand RelativeViewCommand(std::int32_t code);
 std::int32_t KeyRotationCommand(std::uint16_t key, std::uint8_t shift, bool relative, bool integrals);
 
 // The panel caption of a scene kind.
-QString PanelCaption(std::int32_t kind);
+QString PanelCaption(TSceneKind kind);
 
 // The picture caption of a scene kind whose caption needs no topic window:
 // stem + R + " <= X, Y, Z <= " + R + "    1 unit = " + U with the axes shown,
 // the frame stem with the frame only, else the plain text. An empty text for
 // a kind without such a caption.
-QString PictureCaption(std::int32_t kind, double range, bool axesShown, bool frameShown);
+QString PictureCaption(TSceneKind kind, double range, bool axesShown, bool frameShown);
+
+// Whether the picture caption of a kind shows AxisExtent as its range (the
+// line, plane, self-built, grid and paraboloid scenes); otherwise it shows
+// AxisLabelRange.
+bool CaptionRangeIsAxisExtent(TSceneKind kind);
 
 // A range as captions write it: fixed-point with three decimals.
 QString CaptionNumber(double value);

@@ -1,6 +1,8 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
+# RotationParaboloidScene.cpp registers the window's own scene record, so it
+# goes into the shared library with the window: an archive member that no one
+# calls would be left out of the link, and its record with it.
 kv_widgets(
-  CurveSelfbuildScenes.cpp IntegralScene.cpp PlaneScenes.cpp SolidTopicScenes.cpp SurfaceTopicScenes.cpp
-  Unit41.cpp Unit42.cpp Unit42Controls.cpp Unit42Loop.cpp Unit42Redraw.cpp
+  RotationParaboloidScene.cpp Unit41.cpp Unit42.cpp Unit42Controls.cpp Unit42Loop.cpp Unit42Redraw.cpp
 )

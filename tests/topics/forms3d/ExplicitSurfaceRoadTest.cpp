@@ -8,8 +8,8 @@
 #include <QTest>
 #include <functional>
 
-#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
+#include "Window3DFixture.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Clipboard.h"
@@ -21,11 +21,11 @@
 #include "topics/forms3d/Unit110.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 namespace {

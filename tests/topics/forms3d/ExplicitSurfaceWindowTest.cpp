@@ -8,9 +8,9 @@
 #include <QTest>
 #include <functional>
 
-#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
+#include "Window3DFixture.h"
 #include "core/files/ListFiles.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
@@ -19,10 +19,10 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Unit110.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 namespace {

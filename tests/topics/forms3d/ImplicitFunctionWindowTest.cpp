@@ -9,10 +9,10 @@
 #include <QTest>
 #include <functional>
 
-#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
+#include "Window3DFixture.h"
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/ProgramFolder.h"
@@ -27,11 +27,11 @@
 #include "topics/forms3d/Unit112.h"
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 namespace {

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <functional>
 
-#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
+#include "Window3DFixture.h"
 #include "core/forms/NumberFields.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/SettingsFiles.h"
@@ -29,11 +29,11 @@
 #include "topics/forms3d/Unit181.h"
 #include "topics/forms3d/Unit90.h"
 #include "view3d/builders/RotationSolid.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 namespace {

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <functional>
 
-#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
+#include "Window3DFixture.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
@@ -24,11 +24,11 @@
 #include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit183.h"
 #include "view3d/builders/ParamCurveState.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 namespace {

@@ -10,11 +10,11 @@
 #include <QTest>
 #include <functional>
 
-#include "Window3DFixture.h"
 #include "../../app/MainWindowFixture.h"
-#include "../../reports/ListingReportFixture.h"
 #include "../../platform/print/PdfPages.h"
+#include "../../reports/ListingReportFixture.h"
 #include "../../reports/ReportFormFixture.h"
+#include "Window3DFixture.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
@@ -28,11 +28,11 @@
 #include "topics/forms3d/SelfbuildState.h"
 #include "topics/forms3d/Unit3.h"
 #include "view3d/builders/SelfbuildLinesPoints.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 namespace {

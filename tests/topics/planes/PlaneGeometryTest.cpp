@@ -11,8 +11,9 @@
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/PlaneGeometry.h"
 #include "topics/planes/PlanePair.h"
+#include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {
@@ -117,6 +118,31 @@ TEST(LineCut, LinesOutsideTheCubeOrWithoutDirectionKeepTheOldPoints) {
     ClipLineToViewCube(0, 0, 0, {}, {}, {});
     EXPECT_EQ(AxisExtent, 0);
     EXPECT_EQ(SceneScale, 2);
+}
+
+// The clipped line each scene shows: the point-direction lines the sixth,
+// the two-point lines and the sphere's line the fourth, two planes the sixth
+// while they meet, a line with a plane the first or third by its line's form.
+TEST(LineCut, TheLineOfEachSceneKind) {
+    struct Case {
+        TSceneKind kind;
+        std::uint8_t planesIntersect;
+        const ClippedLine* line;
+    };
+    const Case kCases[] = {
+        {5, 0, &ClippedLine6},    {6, 0, &ClippedLine6},    {9, 0, &ClippedLine4},   {10, 0, &ClippedLine4},
+        {104, 0, &ClippedLine4},  {29, 1, &ClippedLine6},   {34, 1, &ClippedLine6},  {29, 0, nullptr},
+        {34, 0, nullptr},         {161, 0, &ClippedLine1},  {192, 0, &ClippedLine1}, {231, 0, &ClippedLine1},
+        {272, 0, &ClippedLine1},  {151, 0, &ClippedLine3},  {202, 0, &ClippedLine3}, {241, 0, &ClippedLine3},
+        {282, 0, &ClippedLine3},  {153, 0, nullptr},        {163, 0, nullptr},       {13, 0, nullptr},
+        {35, 1, nullptr},         {101, 0, nullptr},        {305, 0, nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kind);
+        PlanesIntersect = c.planesIntersect;
+        EXPECT_EQ(ClippedLineOfKind(c.kind), c.line);
+    }
+    PlanesIntersect = 0;
 }
 
 TEST(OnePlaneScenes, NormalPointAndExtentByInputForm) {

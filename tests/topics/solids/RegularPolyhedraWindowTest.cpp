@@ -19,11 +19,11 @@
 #include "topics/solids/Unit77.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/engine/SolidSceneArrays.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
-#include "view3d/window/Window3DState.h"
 
 namespace kv {
 namespace {

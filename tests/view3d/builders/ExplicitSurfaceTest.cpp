@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/formula/FormulaState.h"
-#include "graph2d/state/GraphState.h"
 #include "support/TestHooks.h"
 #include "view3d/builders/ExplicitSurface.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {
@@ -40,7 +40,7 @@ protected:
         SurfaceParamStart = 0;
         SurfaceParamStep = 1;
         RadianMode = 0;
-        input.RangeText = QStringLiteral("5");
+        input.Range = 5;
     }
     ExplicitSurfaceOutcome Coarse(const char* formula) {
         input.Formula = QString::fromLatin1(formula);
@@ -162,23 +162,19 @@ TEST_F(ExplicitSurfaceTest, ParameterIsPutInAsANumber) {
         SCOPED_TRACE(c.term);
         SurfaceParamStart = c.start;
         input.ParameterPosition = c.position;
-        Coarse(c.formula);
-        EXPECT_EQ(GraphFunctionTerm, QString::fromLatin1(c.term));
+        EXPECT_EQ(Coarse(c.formula).Term, QString::fromLatin1(c.term));
     }
     input.ParameterMode = false;
-    Coarse("  X*Y ");
-    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X*Y"));
+    EXPECT_EQ(Coarse("  X*Y ").Term, QStringLiteral("X*Y"));
 }
 
 TEST_F(ExplicitSurfaceTest, ADecimalCommaGivesTheSameSurface) {
     const int withPoint = Coarse("X+1").Segments;
     input.ParameterMode = true;
     SurfaceParamStart = -2.5;
-    Coarse("P*X");
-    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("((-2.5)*X)"));
+    EXPECT_EQ(Coarse("P*X").Term, QStringLiteral("((-2.5)*X)"));
     test::ScopedDecimalSeparator comma(u',');
-    Coarse("P*X");
-    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("((-2,5)*X)"));
+    EXPECT_EQ(Coarse("P*X").Term, QStringLiteral("((-2,5)*X)"));
     input.ParameterMode = false;
     EXPECT_EQ(Coarse("X+1").Segments, withPoint);
     EXPECT_LT(withPoint, 924);   // the surface leaves the cube on one side
@@ -186,8 +182,7 @@ TEST_F(ExplicitSurfaceTest, ADecimalCommaGivesTheSameSurface) {
 
 TEST_F(ExplicitSurfaceTest, ParameterModeWithoutPKeepsTheBracketedFormula) {
     input.ParameterMode = true;
-    Coarse("X+Y");
-    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("(X+Y)"));
+    EXPECT_EQ(Coarse("X+Y").Term, QStringLiteral("(X+Y)"));
 }
 
 TEST_F(ExplicitSurfaceTest, SegmentModeSwapsTheBoxBoundsAndCutsAtItsHeights) {
@@ -195,7 +190,7 @@ TEST_F(ExplicitSurfaceTest, SegmentModeSwapsTheBoxBoundsAndCutsAtItsHeights) {
     SurfaceBoxYFrom = -2, SurfaceBoxYTo = 2;
     SurfaceBoxZFrom = -1, SurfaceBoxZTo = 1;
     input.ShowSegment = true;
-    input.RangeText = QStringLiteral("not read in segment mode");
+    input.Range = std::numeric_limits<double>::quiet_NaN();   // not read in segment mode
     const ExplicitSurfaceOutcome out = Coarse("0");
     EXPECT_EQ(out.Segments, 924);
     // X runs over the y bounds along engine x, Y over the x bounds along engine z.
@@ -239,7 +234,7 @@ TEST_F(ExplicitSurfaceTest, ADegenerateRangeDoesNotStopTheBuild) {
     for (const TSegment3D& s : SurfaceCoarseSegments) EXPECT_TRUE(std::isfinite(s.X1) && std::isfinite(s.Z2));
     EXPECT_GE(zero.Segments, 0);
     input.StretchPosition = 100;
-    input.RangeText = QStringLiteral("-5");
+    input.Range = -5;
     EXPECT_TRUE(Coarse("0").Empty());
 }
 

@@ -6,11 +6,10 @@
 #include <cmath>
 
 #include "core/formula/FormulaState.h"
-#include "graph2d/state/GraphState.h"
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {
@@ -24,11 +23,10 @@ protected:
         for (SegmentArray& a : ImplicitSegments) a.clear();
     }
     int Build(const char* formula, double range, std::uint8_t resolution, bool oneSided) {
-        GraphFunctionTerm = QString::fromLatin1(formula);
         ImplicitRange = range;
         ImplicitResolution = resolution;
         ImplicitHatchOneSided = oneSided ? 1 : 0;
-        return BuildImplicitLattice({800, 600});
+        return BuildImplicitLattice({800, 600}, QString::fromLatin1(formula));
     }
     static const SegmentArray& Current() {
         return ImplicitSegments[ImplicitArrayIndex(ImplicitResolution, ImplicitHatchOneSided != 0)];

@@ -13,8 +13,8 @@
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/builders/ParamCurves.h"
 #include "view3d/builders/RotationSolid.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {
@@ -32,10 +32,10 @@ protected:
         Resolution3D = 2;
         SurfaceParamStart = 0;
         SurfaceParamStep = 1;
-        ParamCurveFromText = QStringLiteral("-3.14159");
-        ParamCurveToText = QStringLiteral("3.14159");
+        from = QStringLiteral("-3.14159");
+        to = QStringLiteral("3.14159");
         RadianMode = 0;
-        input.RangeText = QStringLiteral("5");
+        input.Range = 5;
     }
     void TearDown() override { EmptyParamCurveArrays(); }
 
@@ -43,10 +43,13 @@ protected:
         input.X = QString::fromLatin1(x);
         input.Y = QString::fromLatin1(y);
         input.Z = QString::fromLatin1(z);
+        // the bounds of k as the window's Graph command reads them from its texts
+        input.Bounds = CurveRangeOfTexts(from, to);
         return BuildParametricCurves({800, 600}, input);
     }
 
     ParamCurveInput input;
+    QString from, to;   // the bounds of k as typed
 };
 
 // With the default bounds k runs from -pi to pi + 0.01; the repeated
@@ -66,8 +69,8 @@ TEST_F(ParamCurvesTest, StepsOfKByResolution) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.segments);
         Resolution3D = c.resolution;
-        ParamCurveFromText = QString::fromLatin1(c.from);
-        ParamCurveToText = QString::fromLatin1(c.to);
+        from = QString::fromLatin1(c.from);
+        to = QString::fromLatin1(c.to);
         const ParamCurveOutcome outcome = Build("COS(K)", "SIN(K)", "K/10");
         EXPECT_EQ(outcome.Segments, c.segments);
         ASSERT_EQ(ParamCurveSegments[c.resolution - 1u].size(), static_cast<std::size_t>(c.segments) + 1);
@@ -84,7 +87,7 @@ TEST_F(ParamCurvesTest, StepsOfKByResolution) {
 // each point (x, y, z) goes in as (y, z, -x) * 2 / R, times the world factor.
 TEST_F(ParamCurvesTest, HelixSegmentsRunFromStepToStep) {
     Resolution3D = 2;
-    ParamCurveToText = QStringLiteral("9.42478");
+    to = QStringLiteral("9.42478");
     const ParamCurveOutcome outcome = Build("2*COS(K)", "2*SIN(K)", "K/3");
     const double lower = -kPi, upper = 9.42478 + 0.01;
     const double dk = (upper - lower) / 180;
@@ -119,9 +122,9 @@ TEST_F(ParamCurvesTest, SegmentsAreCutAtTheFaces) {
         double sign;
     };
     const Case kCases[] = {{"K", "0", "0", 2, -1}, {"0", "K", "0", 0, 1}, {"0", "0", "K", 1, 1}};
-    input.RangeText = QStringLiteral("2");
-    ParamCurveFromText = QStringLiteral("-3");
-    ParamCurveToText = QStringLiteral("3");
+    input.Range = 2;
+    from = QStringLiteral("-3");
+    to = QStringLiteral("3");
     Resolution3D = 1;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.engineAxis);
@@ -144,9 +147,9 @@ TEST_F(ParamCurvesTest, SegmentsAreCutAtTheFaces) {
 
 TEST_F(ParamCurvesTest, ASegmentWithBothEndsOutsideIsDropped) {
     // x jumps from 3 to -3 where k changes sign: that segment crosses the cube.
-    input.RangeText = QStringLiteral("2");
-    ParamCurveFromText = QStringLiteral("-1");
-    ParamCurveToText = QStringLiteral("1");
+    input.Range = 2;
+    from = QStringLiteral("-1");
+    to = QStringLiteral("1");
     EXPECT_EQ(Build("3*SGN(-K)", "0", "0").Segments, 0);
     EXPECT_EQ(ParamCurveSegments[1].size(), 1u);
 }

@@ -22,7 +22,7 @@ RotationSolidInput Cylinder(std::uint8_t fineness) {
     in.Kind = 1;
     in.Formula1 = QStringLiteral("1");
     in.Fineness = fineness;
-    in.RangeText = QStringLiteral("3");
+    in.Range = 3;
     return in;
 }
 
@@ -56,8 +56,8 @@ TEST(RotationSolid, DisplayIntervalKeepsOnlyItsRings) {
     // 1..3, with 4 meridian rows between them.
     RotationSolidInput in = Cylinder(1);
     in.Interval = true;
-    in.XFrom = QStringLiteral("1");
-    in.XTo = QStringLiteral("3");
+    in.XFrom = 1;
+    in.XTo = 3;
     BuildRotationSolid(ScenePicture{400, 300}, in);
     EXPECT_EQ(SegmentCount, 600);
     EXPECT_EQ(Drawn(RotationSolidSegments[0]), 5 * 24 + 4 * 24);

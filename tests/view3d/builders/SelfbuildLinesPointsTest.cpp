@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "view3d/builders/SelfbuildLinesPoints.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {

@@ -9,7 +9,7 @@
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {

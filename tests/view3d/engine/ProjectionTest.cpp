@@ -15,8 +15,8 @@
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/engine/SegmentStore.h"
-#include "view3d/window/Graph3DSettings.h"
-#include "view3d/window/Scene3DState.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 
 namespace kv {
 namespace {

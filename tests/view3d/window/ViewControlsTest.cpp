@@ -107,5 +107,22 @@ TEST(ViewControls, Captions) {
     EXPECT_EQ(PictureCaption(15, 5, true, true), QString());
 }
 
+// The line, plane, self-built, grid and paraboloid captions show the axes'
+// extent; the surfaces, curves, spheres and polyhedra the label range.
+TEST(ViewControls, TheCaptionRangeOfAKind) {
+    struct Case {
+        TSceneKind kind;
+        bool axisExtent;
+    };
+    constexpr Case kCases[] = {{5, true},    {9, true},    {13, true},   {17, true},   {21, true},   {25, true},
+                               {29, true},   {34, true},   {107, true},  {108, true},  {113, true},  {114, true},
+                               {100, false}, {101, false}, {102, false}, {105, false}, {106, false}, {110, false},
+                               {111, false}, {305, false}, {306, false}, {15, false},  {35, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(CaptionRangeIsAxisExtent(c.kind), c.axisExtent);
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/gfx/Color.h"
+#include "view3d/state/SceneKinds.h"
 
 namespace kv {
 
@@ -37,7 +38,7 @@ inline constinit TColor Graph3DFillLineColor2 = 0;        // FillColorLinie2
 inline constinit std::uint8_t Graph3DShowFunctionTerm = 0;   // formulas in the picture; not stored
 
 // The Graph.ini section of a scene kind; empty for kinds without one.
-QString Graph3DSection(std::int32_t sceneKind);
+QString Graph3DSection(TSceneKind sceneKind);
 
 // The keys a section holds beyond the common ones.
 struct Graph3DSectionKeys {

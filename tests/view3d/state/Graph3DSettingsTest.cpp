@@ -4,11 +4,11 @@
 
 #include <QFile>
 
-#include "support/TestHooks.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/Error.h"
 #include "platform/base/IniFile.h"
-#include "view3d/window/Graph3DSettings.h"
+#include "support/TestHooks.h"
+#include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
 namespace {

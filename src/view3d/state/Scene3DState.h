@@ -3,10 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "view3d/state/SceneKinds.h"
+
 namespace kv {
 
-using TSceneKind = std::int32_t;
-inline constinit TSceneKind SceneKind = 0;          // the scene to build; 114 the rotation paraboloid
+inline constinit TSceneKind SceneKind = 0;          // the scene to build: one of the kinds of SceneKinds.h
 inline constinit std::uint8_t RotationStep3D = 1;   // angle step of the rotation commands, 1..10
 
 inline constinit double AxisLabelRange = 0;         // largest coordinate the axis labels show

@@ -1,4 +1,4 @@
-#include "view3d/window/Graph3DSettings.h"
+#include "view3d/state/Graph3DSettings.h"
 
 #include <array>
 
@@ -48,22 +48,54 @@ constexpr std::array<SectionRow, 25> kSections{{
 
 // Scene kinds with a section, as ranges of kinds.
 struct KindRange {
-    std::int32_t from, to;
+    TSceneKind from, to;
     const char16_t* section;
 };
 
 constexpr KindRange kKinds[] = {
-    {1, 2, u"VektAdd"},        {3, 4, u"Pyra"},           {300, 302, u"Pyra"},       {5, 5, u"Vek_Einf"},
-    {9, 9, u"Vek_Einf"},       {6, 6, u"Gerade_Pkt"},     {10, 10, u"Gerade_Pkt"},   {7, 8, u"Vek_Zweif"},
-    {11, 12, u"Vek_Zweif"},    {13, 13, u"Ebene_Einf"},   {17, 17, u"Ebene_Einf"},   {21, 21, u"Ebene_Einf"},
-    {25, 25, u"Ebene_Einf"},   {14, 14, u"Ebene_Pkt"},    {18, 18, u"Ebene_Pkt"},    {22, 22, u"Ebene_Pkt"},
-    {26, 26, u"Ebene_Pkt"},    {29, 34, u"Ebene_Mehrf"},  {151, 152, u"Ebene_Gerade"}, {161, 162, u"Ebene_Gerade"},
-    {191, 192, u"Ebene_Gerade"}, {201, 202, u"Ebene_Gerade"}, {231, 232, u"Ebene_Gerade"},
-    {241, 242, u"Ebene_Gerade"}, {271, 272, u"Ebene_Gerade"}, {281, 282, u"Ebene_Gerade"},
-    {100, 100, u"Integ"},      {101, 101, u"Flaech"},     {102, 102, u"Param"},      {306, 306, u"FlaechParam"},
-    {103, 103, u"Kugel_Ebene"}, {104, 104, u"Kugel_Gerade"}, {105, 105, u"Kugel_Kugel"}, {106, 106, u"Poly"},
-    {107, 108, u"Self"},       {109, 109, u"Krumm"},      {110, 110, u"FlaechOrd"},  {111, 111, u"Implizit"},
-    {112, 112, u"PolySpez"},   {113, 113, u"Gitter"},     {114, 114, u"IntPrinzip"}, {305, 305, u"Self_Objekt"},
+    {kSceneVectorChain, kSceneVectorPath, u"VektAdd"},
+    {kSceneTriangle, kScenePyramid, u"Pyra"},
+    {kSceneFigureLine, kSceneParallelepiped, u"Pyra"},
+    {kSceneLinePointDirection, kSceneLinePointDirection, u"Vek_Einf"},
+    {kSceneLineTwoPoints, kSceneLineTwoPoints, u"Vek_Einf"},
+    {kScenePointLinePointDirection, kScenePointLinePointDirection, u"Gerade_Pkt"},
+    {kScenePointLineTwoPoints, kScenePointLineTwoPoints, u"Gerade_Pkt"},
+    {kSceneSecondLinePointDirection, kSceneLineWithLinePointDirection, u"Vek_Zweif"},
+    {kSceneLineWithLineTwoPoints, kSceneSecondLineTwoPoints, u"Vek_Zweif"},
+    {kScenePlanePointDirection, kScenePlanePointDirection, u"Ebene_Einf"},
+    {kScenePlaneThreePoints, kScenePlaneThreePoints, u"Ebene_Einf"},
+    {kScenePlaneNormal, kScenePlaneNormal, u"Ebene_Einf"},
+    {kScenePlaneCoordinate, kScenePlaneCoordinate, u"Ebene_Einf"},
+    {kScenePointPlanePointDirection, kScenePointPlanePointDirection, u"Ebene_Pkt"},
+    {kScenePointPlaneThreePoints, kScenePointPlaneThreePoints, u"Ebene_Pkt"},
+    {kScenePointPlaneNormal, kScenePointPlaneNormal, u"Ebene_Pkt"},
+    {kScenePointPlaneCoordinate, kScenePointPlaneCoordinate, u"Ebene_Pkt"},
+    {kSceneTwoPlanesFirst, kSceneTwoPlanesLast, u"Ebene_Mehrf"},
+    // each pair of a line with a plane: the kind without and the one with the point
+    {kSceneLinePlaneTwoPoints[0], kSceneLinePlaneTwoPoints[0] + 1, u"Ebene_Gerade"},
+    {kSceneLinePlanePointDirection[0], kSceneLinePlanePointDirection[0] + 1, u"Ebene_Gerade"},
+    {kSceneLinePlanePointDirection[1], kSceneLinePlanePointDirection[1] + 1, u"Ebene_Gerade"},
+    {kSceneLinePlaneTwoPoints[1], kSceneLinePlaneTwoPoints[1] + 1, u"Ebene_Gerade"},
+    {kSceneLinePlanePointDirection[2], kSceneLinePlanePointDirection[2] + 1, u"Ebene_Gerade"},
+    {kSceneLinePlaneTwoPoints[2], kSceneLinePlaneTwoPoints[2] + 1, u"Ebene_Gerade"},
+    {kSceneLinePlanePointDirection[3], kSceneLinePlanePointDirection[3] + 1, u"Ebene_Gerade"},
+    {kSceneLinePlaneTwoPoints[3], kSceneLinePlaneTwoPoints[3] + 1, u"Ebene_Gerade"},
+    {kSceneIntegrals, kSceneIntegrals, u"Integ"},
+    {kSceneExplicitSurface, kSceneExplicitSurface, u"Flaech"},
+    {kSceneParametricCurves, kSceneParametricCurves, u"Param"},
+    {kSceneParametricSurface, kSceneParametricSurface, u"FlaechParam"},
+    {kSceneSpherePlane, kSceneSpherePlane, u"Kugel_Ebene"},
+    {kSceneSphereLine, kSceneSphereLine, u"Kugel_Gerade"},
+    {kSceneSphereSphere, kSceneSphereSphere, u"Kugel_Kugel"},
+    {kSceneRegularPolyhedra, kSceneRegularPolyhedra, u"Poly"},
+    {kSceneSelfbuild, kSceneSelfbuildExample, u"Self"},
+    {kSceneCurvedSolids, kSceneCurvedSolids, u"Krumm"},
+    {kSceneSecondOrderSurfaces, kSceneSecondOrderSurfaces, u"FlaechOrd"},
+    {kSceneImplicitFunction, kSceneImplicitFunction, u"Implizit"},
+    {kSceneSpecialPolyhedra, kSceneSpecialPolyhedra, u"PolySpez"},
+    {kSceneSpaceGrids, kSceneSpaceGrids, u"Gitter"},
+    {kSceneRotationParaboloid, kSceneRotationParaboloid, u"IntPrinzip"},
+    {kSceneObjects, kSceneObjects, u"Self_Objekt"},
 };
 
 const SectionRow* FindSection(const QString& section) {
@@ -127,7 +159,7 @@ QStringList Keys(std::initializer_list<const char16_t*> keys) {
 
 }  // namespace
 
-QString Graph3DSection(std::int32_t sceneKind) {
+QString Graph3DSection(TSceneKind sceneKind) {
     for (const KindRange& r : kKinds) {
         if (sceneKind >= r.from && sceneKind <= r.to) return QString::fromUtf16(r.section);
     }

@@ -1,0 +1,95 @@
+// What the 3D window asks of the topic 3D - Integrals (Form90): the solid of
+// rotation, built, moved and drawn with the scene.
+#include <algorithm>
+
+#include "platform/gfx/Bitmap.h"
+#include "topics/forms3d/Forms3DState.h"
+#include "topics/forms3d/Integrals3DState.h"
+#include "topics/forms3d/IntegralsScene.h"
+#include "topics/forms3d/Unit90.h"
+#include "view3d/builders/RotationSolid.h"
+#include "view3d/engine/Projection.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
+#include "view3d/window/SceneTopicRecord.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TSceneKind kKinds[] = {kSceneIntegrals};
+
+std::size_t GridIndex() { return static_cast<std::size_t>(std::clamp<int>(IntegralGridFineness, 1, 4) - 1); }
+
+// What the builders are given: the window's snapshot and what it stores, and
+// the 3D window's state at build time.
+RotationSolidInput InputOfIntegralsWindow() {
+    const IntegralsScene& scene = IntegralsSceneInput;
+    RotationSolidInput in;
+    in.Kind = IntegralKind3D;
+    in.Formula1 = IntegralFormula1;
+    in.Formula2 = IntegralFormula2;
+    in.AboutY = scene.AboutY;
+    in.Function = scene.Function;
+    in.Fineness = IntegralGridFineness;
+    in.Range = scene.Range;
+    in.Interval = scene.Interval;
+    in.XFrom = scene.XFrom;
+    in.XTo = scene.XTo;
+    in.YFrom = scene.YFrom;
+    in.YTo = scene.YTo;
+    in.UnitFactor = IntegralUnitFactor;
+    in.ScaleX = IntegralScaleX;
+    in.ScaleY = IntegralScaleY;
+    in.Simulation = Graph3DSimulationRunning != 0;
+    in.CoordAxes = Graph3DShowCoordAxes != 0;
+    in.FrameStyle = Graph3DFrameStyle;
+    return in;
+}
+
+// The solid, and the second one when both functions are shown. The range bar
+// of the panel is not shown for this scene: the range stays at its start,
+// the window's absolute coordinate range.
+SceneBuildOutcome BuildSolids(const ScenePicture& picture, const ScenePanelValues&) {
+    if (!Form90) return {};
+    const RotationSolidInput in = InputOfIntegralsWindow();
+    const QString caption = BuildRotationSolid(picture, in);
+    if (IntegralBothFunctions) BuildRotationSolid(picture, in, true);
+    return {caption};
+}
+
+// The solid in its object colour, or both solids in the two colours.
+void DrawSolids(Bitmap& picture) {
+    const std::size_t grid = GridIndex();
+    if (IntegralBothFunctions) {
+        DrawSegmentLines(picture, Graph3DObjectColor1, RotationSolidSegments[grid]);
+        DrawSegmentLines(picture, Graph3DObjectColor2, SecondRotationSolidSegments[grid]);
+        return;
+    }
+    DrawSegmentLines(picture, IntegralSecondFunction ? Graph3DObjectColor2 : Graph3DObjectColor1,
+                     RotationSolidSegments[grid]);
+}
+
+void AddSolidArrays(std::vector<SegmentSpan>& arrays) {
+    const std::size_t grid = GridIndex();
+    arrays.push_back(RotationSolidSegments[grid]);
+    if (IntegralBothFunctions) arrays.push_back(SecondRotationSolidSegments[grid]);
+}
+
+}  // namespace
+
+extern const SceneTopicRecord kIntegralsScene{
+    .Name = "3D - Integrals (Form90)",
+    .Kinds = kKinds,
+    .ClientHeight = 350,
+    .IntegralAxes = true,
+    // While the window opens the first stretch bar leaves the scene alone.
+    .QuietWhileOpening = [](int bar) { return bar == 1; },
+    .Build = BuildSolids,
+    .Draw = DrawSolids,
+    .AddArrays = AddSolidArrays,
+};
+const SceneTopicRegistration kIntegralsSceneRegistration{kIntegralsScene};
+
+}  // namespace kv

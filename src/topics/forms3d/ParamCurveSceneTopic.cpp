@@ -1,0 +1,79 @@
+// What the 3D window asks of the topic 3D - Parametric curves (Form118).
+#include "topics/forms3d/ParamCurveScene.h"
+#include "topics/forms3d/Unit118.h"
+#include "view3d/builders/ParamCurveState.h"
+#include "view3d/engine/EngineSetup.h"
+#include "view3d/engine/Projection.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/window/SceneTopicRecord.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TSceneKind kKinds[] = {kSceneParametricCurves};
+
+const ParamCurveScene& Scene() { return ParamCurveSceneInput; }
+
+bool ParameterMode() { return Form118 && Scene().Curve.ParameterMode; }
+
+SceneBuildOutcome BuildCurve(const ScenePicture& picture, const ScenePanelValues& panel) {
+    if (!Form118) return {};
+    ParamCurveInput input = Scene().Curve;
+    input.ZoomPosition = panel.FirstBar;
+    input.ParameterPosition = panel.SecondBar;
+    return {BuildParametricCurves(picture, input).Caption};
+}
+
+void DrawCurve(Bitmap& picture) { DrawSegmentLines(picture, Graph3DObjectColor1, ParamCurveArrayOfResolution()); }
+
+void AddCurveArray(std::vector<SegmentSpan>& arrays) { arrays.push_back(ParamCurveArrayOfResolution()); }
+
+// x = f(k): the coordinates bar; with p: its bar beside it.
+ScenePanelRequest CurvePanel() {
+    if (SceneKind != kSceneParametricCurves || !Form118) return {};
+    const ParamCurveScene& s = Scene();
+    if (s.PlainMode) return PanelRequestOf(ScenePanelLayout::Coordinates);
+    if (s.Curve.ParameterMode)
+        return {ScenePanelLayout::Parameter, s.ParameterFromText, s.ParameterStep, s.ParameterFrom, s.ParameterTo};
+    return {};
+}
+
+// The curve, frame and axes a little larger.
+void CurveStartView() {
+    if (!Form118) return;
+    SegmentSpan curve = ParamCurveArrayOfResolution();
+    for (int k = 0; k < 19; ++k) {
+        ScaleSegments(ScaleFrameSegments, 1.01);
+        ScaleSegments(FrameBoxSegments, 1.01);
+        ScaleSegments(AxesSegments, 1.01);
+        ScaleSegments(curve, 1.01);
+    }
+}
+
+bool WindowOpen() { return Form118 != nullptr; }
+
+}  // namespace
+
+extern const SceneTopicRecord kParamCurveScene{
+    .Name = "3D - Parametric curves (Form118)",
+    .Places = {.Help = 80, .Layout = 40, .StartView = 10},
+    .Kinds = kKinds,
+    .HelpContext = [] { return Form118 ? 1042 : 0; },
+    .OffersRelativeRotation = WindowOpen,
+    .PanelLayout = CurvePanel,
+    .StartView = CurveStartView,
+    .TurnsRelativelyAtStart = WindowOpen,
+    // While the window opens the second bar leaves the scene alone, the first one too with p.
+    .QuietWhileOpening = [](int bar) { return bar == 2 || ParameterMode(); },
+    .ParameterBar = ParameterMode,
+    .Build = BuildCurve,
+    .Draw = DrawCurve,
+    .AddArrays = AddCurveArray,
+};
+const SceneTopicRegistration kParamCurveSceneRegistration{kParamCurveScene};
+
+}  // namespace kv
