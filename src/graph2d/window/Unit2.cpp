@@ -17,7 +17,6 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"

@@ -11,7 +11,6 @@
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/ZoomView.h"
 #include "objects2d/editing/ObjectList.h"

@@ -2,10 +2,11 @@
 
 #include "GraphWindowFixture.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/TopicForms.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
+#include "topics/calculus/Unit108.h"
 
 namespace kv {
 namespace {
