@@ -432,7 +432,7 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
     if (const auto legend =
             Legend(GraphShowText && GraphMode != kModeTriangleGraphically && GraphMode != kModeQuadrilateralGraphically))
         layers.push_back(*legend);
-    ComposeRedraw(*this, working, GraphMarginLayout || CurrentWindowTopics().DistributionOpen, layers, !GraphMarginLayout, true);
+    ComposeRedraw(*this, working, GraphMarginLayout || CurrentWindowTopics().CurvesWithMargin, layers, !GraphMarginLayout, true);
 }
 
 }  // namespace kv

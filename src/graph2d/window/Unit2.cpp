@@ -160,7 +160,7 @@ void TForm2::FormCreate() {
         DerivativeOrder = 0;
     } else {
         if (topics.ParametricDerivativeOrder) DerivativeOrder = *topics.ParametricDerivativeOrder;
-        if (topics.CurveFamilyOpen) DerivativeOrder = 0;
+        if (topics.ParametricWithoutDerivative) DerivativeOrder = 0;
     }
     GraphStepWidth = static_cast<std::uint8_t>(
         StrToIntDef(IniReadString(GlobalIni, QStringLiteral("Graph"), QStringLiteral("SW")), 3));
@@ -205,12 +205,7 @@ void TForm2::FormCreate() {
     StartViewXMax = ViewXMax;
     StartViewYMin = ViewYMin;
     StartViewYMax = ViewYMax;
-    const WindowTopics shown = CurrentWindowTopics();
-    if (shown.CircleAnglesOpen) {
-        M_Aufloes->SetVisible(false);
-        N_Aufloes->SetVisible(false);
-    }
-    if (shown.CurveDiscussionOpen) M_Messen->SetVisible(false);
+    if (CurrentWindowTopics().NoMeasuringCommand) M_Messen->SetVisible(false);
     M_Menue->update();
 }
 

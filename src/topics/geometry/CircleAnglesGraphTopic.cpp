@@ -29,7 +29,9 @@ void CircleAnglesView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadCircleAnglesWindow(WindowTopics& topics) {
-    topics.CircleAnglesOpen = Form71 != nullptr;
+    if (!Form71) return;
+    topics.NoScalingCommand = true;
+    topics.NoTextCommand = true;
 }
 
 void ReadCircleAnglesStyles(StyleTopics& topics) {

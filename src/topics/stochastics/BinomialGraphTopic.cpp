@@ -30,7 +30,9 @@ void ReadBinomialCurves(CurveTopics& topics) {
 }
 
 void ReadBinomialWindow(WindowTopics& topics) {
-    if (Form26) topics.DistributionOpen = true;
+    if (!Form26) return;
+    topics.ScalingOnlyWithObjects = true;
+    topics.CurvesWithMargin = true;
 }
 
 void ReadBinomialLegend(LegendTopics& topics) {

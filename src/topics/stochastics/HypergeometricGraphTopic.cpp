@@ -31,7 +31,9 @@ void ReadHypergeometricCurves(CurveTopics& topics) {
 }
 
 void ReadHypergeometricWindow(WindowTopics& topics) {
-    if (Form29) topics.DistributionOpen = true;
+    if (!Form29) return;
+    topics.ScalingOnlyWithObjects = true;
+    topics.CurvesWithMargin = true;
 }
 
 void ReadHypergeometricLegend(LegendTopics& topics) {

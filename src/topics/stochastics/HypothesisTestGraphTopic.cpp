@@ -72,7 +72,7 @@ void ReadHypothesisTestCurves(CurveTopics& topics) {
 }
 
 void ReadHypothesisTestWindow(WindowTopics& topics) {
-    topics.HypothesisTestOpen = Form220 != nullptr;
+    if (Form220) topics.OwnGraphFrame = true;
 }
 
 QString CaptionOf(const Label* label) {

@@ -56,7 +56,7 @@ CurveValueSource MeasuredValuesCurveValues(const CurveTopics& topics, bool formu
 }
 
 void ReadMeasuredValuesWindow(WindowTopics& topics) {
-    topics.MeasuredValuesOpen = Form11 != nullptr;
+    if (Form11) topics.YValuesInTenths = true;
 }
 
 // The class-width panel shows the width the histogram counted with; the

@@ -30,7 +30,9 @@ void ReadPoissonCurves(CurveTopics& topics) {
 }
 
 void ReadPoissonWindow(WindowTopics& topics) {
-    if (Form28) topics.DistributionOpen = true;
+    if (!Form28) return;
+    topics.ScalingOnlyWithObjects = true;
+    topics.CurvesWithMargin = true;
 }
 
 void ReadPoissonLegend(LegendTopics& topics) {

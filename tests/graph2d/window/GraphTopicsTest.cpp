@@ -650,6 +650,22 @@ CheckBox* Box(Form& form, const char* name, bool checked) {
     return box;
 }
 
+// What the open windows of the parametric curves, the distributions and the
+// conics ask of the graph window.
+void ParametricWindow(WindowTopics& w) {
+    w.NoPickerCommands = true;
+    w.MeasureMarksShifted = true;
+    w.CaptureShiftsCurveLayer = true;
+}
+void DistributionWindow(WindowTopics& w) {
+    w.ScalingOnlyWithObjects = true;
+    w.CurvesWithMargin = true;
+}
+void ConicsWindow(WindowTopics& w) {
+    w.MeasureMarksShifted = true;
+    w.NoPickerCommands = true;
+}
+
 // What the window's own commands read of the open topic windows: each window
 // sets its own facts and no other's, and the derivative, page and picker
 // conditions are read from the right controls.
@@ -661,7 +677,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              f.Chb_Ableit = Box(f, "Chb_Ableit", true);
          },
          [](WindowTopics& w) {
-             w.ParametricOpen = true;
+             ParametricWindow(w);
              w.ParametricDerivativeOrder = 1;
          }},
         {"parametric without its derivative", [](TopicWindows& t) {
@@ -669,7 +685,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              f.Chb_Ableit = Box(f, "Chb_Ableit", false);
          },
          [](WindowTopics& w) {
-             w.ParametricOpen = true;
+             ParametricWindow(w);
              w.ParametricDerivativeOrder = 0;
          }},
         {"parametric without the box",
@@ -677,12 +693,15 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              auto& f = t.Open(Form20);
              f.Chb_Ableit = nullptr;
          },
-         [](WindowTopics& w) { w.ParametricOpen = true; }},
-        {"curve family", [](TopicWindows& t) { t.Open(Form25); }, [](WindowTopics& w) { w.CurveFamilyOpen = true; }},
+         [](WindowTopics& w) { ParametricWindow(w); }},
+        {"curve family", [](TopicWindows& t) { t.Open(Form25); }, [](WindowTopics& w) { w.ParametricWithoutDerivative = true; }},
         {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); },
-         [](WindowTopics& w) { w.CircleAnglesOpen = true; }},
+         [](WindowTopics& w) {
+             w.NoScalingCommand = true;
+             w.NoTextCommand = true;
+         }},
         {"curve discussion", [](TopicWindows& t) { t.Open(Form67); },
-         [](WindowTopics& w) { w.CurveDiscussionOpen = true; }},
+         [](WindowTopics& w) { w.NoMeasuringCommand = true; }},
         {"functions II only with f alone",
          [](TopicWindows& t) {
              t.Open(Form10);
@@ -722,41 +741,44 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          },
          [](WindowTopics&) {}},
         {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); },
-         [](WindowTopics& w) { w.HypothesisTestOpen = true; }},
+         [](WindowTopics& w) { w.OwnGraphFrame = true; }},
         {"general triangle with its bisectors",
          [](TopicWindows& t) {
              auto& f = t.Open(Form69);
              f.Chb_W = Box(f, "Chb_W", true);
          },
-         [](WindowTopics& w) { w.GeneralTriangleLinesShown = true; }},
+         [](WindowTopics& w) { w.TextCommandShown = true; }},
         {"right triangle without lines",
          [](TopicWindows& t) {
              auto& f = t.Open(Form68);
              f.Chb_M = Box(f, "Chb_M", false);
          },
-         [](WindowTopics& w) { w.RightTriangleLinesShown = false; }},
+         [](WindowTopics& w) { w.TextCommandShown = false; }},
         {"pairs as arrows",
          [](TopicWindows& t) {
              auto& f = t.Open(Form129);
              f.Rb_5 = Make<RadioButton>(&f, "Rb_5");
              f.Rb_5->SetChecked(true);
          },
-         [](WindowTopics& w) { w.PairsWithArrows = true; }},
+         [](WindowTopics& w) { w.NoScalingCommand = true; }},
         {"pairs as points", [](TopicWindows& t) { t.Open(Form129); }, [](WindowTopics&) {}},
-        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, [](WindowTopics& w) { w.DistributionOpen = true; }},
-        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, [](WindowTopics& w) { w.DistributionOpen = true; }},
-        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); },
-         [](WindowTopics& w) { w.DistributionOpen = true; }},
+        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, DistributionWindow},
+        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, DistributionWindow},
+        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, DistributionWindow},
         {"direction fields", [](TopicWindows& t) { t.Open(Form224); },
-         [](WindowTopics& w) { w.DirectionFieldsOpen = true; }},
-        {"conics with midpoint formula", [](TopicWindows& t) { t.Open(Form104); },
-         [](WindowTopics& w) { w.ConicsOpen = true; }},
-        {"axis-parallel conics", [](TopicWindows& t) { t.Open(Form185); },
-         [](WindowTopics& w) { w.ConicsOpen = true; }},
+         [](WindowTopics& w) { w.NoObjectCommands = true; }},
+        {"conics with midpoint formula", [](TopicWindows& t) { t.Open(Form104); }, ConicsWindow},
+        {"axis-parallel conics", [](TopicWindows& t) { t.Open(Form185); }, ConicsWindow},
+        {"conics with midpoint formula in a graph mode",
+         [](TopicWindows& t) {
+             t.Open(Form104);
+             GraphMode = kModeConicMidpoint;
+         },
+         [](WindowTopics& w) { w.MeasureMarksShifted = true; }},
         {"ellipse and polygon", [](TopicWindows& t) { t.Open(Form70); },
-         [](WindowTopics& w) { w.EllipsePolygonOpen = true; }},
+         [](WindowTopics& w) { w.RegularPolygonStylePens = true; }},
         {"measured values", [](TopicWindows& t) { t.Open(Form11); },
-         [](WindowTopics& w) { w.MeasuredValuesOpen = true; }},
+         [](WindowTopics& w) { w.YValuesInTenths = true; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
