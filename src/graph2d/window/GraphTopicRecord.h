@@ -65,9 +65,10 @@ struct GraphTopicRecord {
     // overwrites what an earlier record set, one that does not leaves it. A
     // rule may throw ConvertError for a number it reads from its window.
     void (*Caption)(QString& caption) = nullptr;
-    // Copies what the view presets consult of the topic's window (open or
-    // not, a control or two) into the snapshot; called where the window
-    // takes the snapshot, never inside the preset rules.
+    // Marks the topic's window open in the view-preset snapshot and puts
+    // there what its own preset reads of it (a control or two) and the x
+    // interval it shows its graph over; called where the window takes the
+    // snapshot, never inside the preset rules.
     void (*ReadViewForms)(ViewPresetForms& forms) = nullptr;
     // Sets the topic's fixed view range at the given stage when its rule
     // holds, from the snapshot and the graph state; leaves it otherwise.

@@ -19,6 +19,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/Pickers.h"

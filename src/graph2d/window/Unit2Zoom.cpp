@@ -12,6 +12,7 @@
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
 #include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/ZoomView.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Screen.h"

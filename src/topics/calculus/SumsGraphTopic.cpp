@@ -11,6 +11,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/Unit32.h"
@@ -19,6 +20,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kSumsTopic;
 
 namespace {
 
@@ -30,11 +33,12 @@ void SumsCaption(QString& caption) {
 }
 
 void ReadSumsForms(ViewPresetForms& forms) {
-    forms.Form32 = Form32;
+    if (Form32) forms.Topics.SetOpen(kSumsTopic);
 }
 
 void SumsView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (stage == ViewPresetStage::Creation && forms.Form32 && ExampleGraphView) SetViewRange(-6, 6, -2, 2);
+    if (stage == ViewPresetStage::Creation && forms.Topics.Open(kSumsTopic) && ExampleGraphView)
+        SetViewRange(-6, 6, -2, 2);
 }
 
 void ReadSumsCurves(CurveTopics& topics) {

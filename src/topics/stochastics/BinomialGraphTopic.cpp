@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kBinomialTopic;
 
 namespace {
 
@@ -18,11 +21,12 @@ void BinomialCaption(QString& caption) {
 }
 
 void ReadBinomialForms(ViewPresetForms& forms) {
-    forms.Form26 = Form26;
+    if (Form26) forms.Topics.SetOpen(kBinomialTopic);
 }
 
 void BinomialView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (CreationOrReset(stage) && (forms.Form26 || GraphMode == kModeBinomialDistribution)) DistributionRange();
+    if (CreationOrReset(stage) && (forms.Topics.Open(kBinomialTopic) || GraphMode == kModeBinomialDistribution))
+        DistributionRange();
 }
 
 void ReadBinomialCurves(CurveTopics& topics) {

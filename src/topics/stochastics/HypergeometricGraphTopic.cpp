@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kHypergeometricTopic;
 
 namespace {
 
@@ -18,11 +21,12 @@ void HypergeometricCaption(QString& caption) {
 }
 
 void ReadHypergeometricForms(ViewPresetForms& forms) {
-    forms.Form29 = Form29;
+    if (Form29) forms.Topics.SetOpen(kHypergeometricTopic);
 }
 
 void HypergeometricView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (CreationOrReset(stage) && (forms.Form29 || GraphMode == kModeHypergeometricDistribution))
+    if (CreationOrReset(stage) &&
+        (forms.Topics.Open(kHypergeometricTopic) || GraphMode == kModeHypergeometricDistribution))
         DistributionRange();
 }
 

@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kHypothesisTestTopic;
 
 namespace {
 
@@ -18,11 +21,11 @@ void HypothesisTestCaption(QString& caption) {
 }
 
 void ReadHypothesisTestForms(ViewPresetForms& forms) {
-    forms.Form220 = Form220;
+    if (Form220) forms.Topics.SetOpen(kHypothesisTestTopic);
 }
 
 void HypothesisTestView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (CreationOrReset(stage) && forms.Form220) DistributionRange();
+    if (CreationOrReset(stage) && forms.Topics.Open(kHypothesisTestTopic)) DistributionRange();
 }
 
 HypothesisSide TestSide(const TForm220& form) {

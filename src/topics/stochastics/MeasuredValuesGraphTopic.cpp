@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kMeasuredValuesTopic;
 
 namespace {
 
@@ -16,11 +19,11 @@ void MeasuredValuesCaption(QString& caption) {
 }
 
 void ReadMeasuredValuesForms(ViewPresetForms& forms) {
-    forms.Form11 = Form11;
+    if (Form11) forms.Topics.SetOpen(kMeasuredValuesTopic);
 }
 
 void MeasuredValuesView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (!CreationOrReset(stage) || !(forms.Form11 && ExampleGraphView)) return;
+    if (!CreationOrReset(stage) || !(forms.Topics.Open(kMeasuredValuesTopic) && ExampleGraphView)) return;
     if (!LinearScaling) SetViewRange(-5, 5, -5, 5);
     else SetViewRange(-20, 20, -14, 6);
 }

@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kNormalDistributionTopic;
 
 namespace {
 
@@ -16,11 +19,13 @@ void NormalDistributionCaption(QString& caption) {
 }
 
 void ReadNormalDistributionForms(ViewPresetForms& forms) {
-    forms.Form30 = Form30;
+    if (Form30) forms.Topics.SetOpen(kNormalDistributionTopic);
 }
 
 void NormalDistributionView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (!CreationOrReset(stage) || !(forms.Form30 || GraphMode == kModeNormalDistribution)) return;
+    if (!CreationOrReset(stage) ||
+        !(forms.Topics.Open(kNormalDistributionTopic) || GraphMode == kModeNormalDistribution))
+        return;
     if (!LinearScaling) SetViewRange(-20, 20, -1.2, 1.2);
     else SetViewRange(-20, 20, -2.8, 1.2);
 }

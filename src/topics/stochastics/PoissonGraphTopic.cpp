@@ -3,11 +3,14 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kPoissonTopic;
 
 namespace {
 
@@ -18,11 +21,12 @@ void PoissonCaption(QString& caption) {
 }
 
 void ReadPoissonForms(ViewPresetForms& forms) {
-    forms.Form28 = Form28;
+    if (Form28) forms.Topics.SetOpen(kPoissonTopic);
 }
 
 void PoissonView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (CreationOrReset(stage) && (forms.Form28 || GraphMode == kModePoissonDistribution)) DistributionRange();
+    if (CreationOrReset(stage) && (forms.Topics.Open(kPoissonTopic) || GraphMode == kModePoissonDistribution))
+        DistributionRange();
 }
 
 void ReadPoissonCurves(CurveTopics& topics) {

@@ -19,6 +19,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/window/GraphTopics.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
@@ -606,36 +607,37 @@ QTabWidget* Pages(Form& form, int count, int active) {
 struct ViewFormCase {
     const char* name;
     std::function<void(TopicWindows&)> open;
-    bool ViewPresetForms::*flag;
+    const char* record;   // the record whose window is open
 };
 
 TEST_F(TopicWindows, TheViewPresetSnapshotNamesEachOpenWindow) {
     const std::vector<ViewFormCase> cases = {
-        {"measured values", [](TopicWindows& t) { t.Open(Form11); }, &ViewPresetForms::Form11},
-        {"rational functions", [](TopicWindows& t) { t.Open(Form22); }, &ViewPresetForms::Form22},
-        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, &ViewPresetForms::Form26},
-        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, &ViewPresetForms::Form28},
-        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, &ViewPresetForms::Form29},
-        {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, &ViewPresetForms::Form30},
-        {"sums", [](TopicWindows& t) { t.Open(Form32); }, &ViewPresetForms::Form32},
-        {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); }, &ViewPresetForms::Form71},
-        {"polynomial division", [](TopicWindows& t) { t.Open(Form87); }, &ViewPresetForms::Form87},
-        {"affine maps", [](TopicWindows& t) { t.Open(Form99); }, &ViewPresetForms::Form99},
-        {"integral", [](TopicWindows& t) { t.Open(Form108); }, &ViewPresetForms::Form108},
-        {"fourier", [](TopicWindows& t) { t.Open(Form115); }, &ViewPresetForms::Form115},
-        {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); }, &ViewPresetForms::Form220},
+        {"measured values", [](TopicWindows& t) { t.Open(Form11); }, "Measured values (Form11)"},
+        {"rational functions", [](TopicWindows& t) { t.Open(Form22); }, "Rational functions (Form22)"},
+        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, "Binomial distribution (Form26)"},
+        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, "Poisson distribution (Form28)"},
+        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, "Hypergeometric distribution (Form29)"},
+        {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, "Normal distribution (Form30)"},
+        {"sums", [](TopicWindows& t) { t.Open(Form32); }, "Upper and lower sums (Form32)"},
+        {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); }, "Angles and triangles in a circle (Form71)"},
+        {"polynomial division", [](TopicWindows& t) { t.Open(Form87); }, "Polynomial division (Form87)"},
+        {"affine maps", [](TopicWindows& t) { t.Open(Form99); }, "Affine maps (Form99)"},
+        {"integral", [](TopicWindows& t) { t.Open(Form108); }, "Integral (Form108)"},
+        {"fourier", [](TopicWindows& t) { t.Open(Form115); }, "Fourier series (Form115)"},
+        {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); }, "Hypothesis test (Form220)"},
     };
-    std::vector<bool ViewPresetForms::*> flags;
-    for (const auto& c : cases) flags.push_back(c.flag);
+    std::vector<const GraphTopicRecord*> records;
+    for (const auto& c : cases) records.push_back(&test::TopicRecordNamed(c.record));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.open(*this);
         const ViewPresetForms forms = CurrentViewPresetForms();
-        for (auto flag : flags) EXPECT_EQ(forms.*flag, flag == c.flag);
+        for (const GraphTopicRecord* record : records)
+            EXPECT_EQ(forms.Topics.Open(*record), record == &test::TopicRecordNamed(c.record)) << record->Name;
         CloseAll();
     }
     const ViewPresetForms none = CurrentViewPresetForms();
-    for (auto flag : flags) EXPECT_FALSE(none.*flag);
+    for (const GraphTopicRecord* record : records) EXPECT_FALSE(none.Topics.Open(*record)) << record->Name;
 }
 
 struct WindowTopicsCase {
@@ -694,7 +696,8 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              f.Chb_Ableit = nullptr;
          },
          [](WindowTopics& w) { ParametricWindow(w); }},
-        {"curve family", [](TopicWindows& t) { t.Open(Form25); }, [](WindowTopics& w) { w.ParametricWithoutDerivative = true; }},
+        {"curve family", [](TopicWindows& t) { t.Open(Form25); },
+         [](WindowTopics& w) { w.ParametricWithoutDerivative = true; }},
         {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); },
          [](WindowTopics& w) {
              w.NoScalingCommand = true;
