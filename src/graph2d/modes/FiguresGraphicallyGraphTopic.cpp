@@ -8,11 +8,14 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/modes/Unit245.h"
 #include "graph2d/modes/Unit246.h"
+#include "graph2d/painters/MouseQuadrilateralFigure.h"
+#include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/ParameterForms.h"
 
 namespace kv {
 
@@ -57,6 +60,27 @@ void ReadFiguresGraphicallyLegend(LegendTopics& topics) {
 
 int FiguresGraphicallyHelp() { return PickersEnabled && GraphMode == kModeQuadrilateralGraphically ? 1014 : 0; }
 
+bool IsFigureGraphically() {
+    return GraphMode == kModeTriangleGraphically || GraphMode == kModeQuadrilateralGraphically;
+}
+
+// The triangle dragged with the mouse, with what its panel switches on (a
+// triangle whose height shows as 0.000 ends the call after its outline), or
+// the quadrilateral dragged with the mouse, with what its panel switches on.
+IllustrationEnd FiguresGraphicallyBlock(Canvas& layer) {
+    if (GraphMode == kModeTriangleGraphically) {
+        const MouseTriangleOptions options = Form245 ? Form245->Options() : MouseTriangleOptions{};
+        return PaintMouseTriangle(layer, options) ? IllustrationEnd::Continue : IllustrationEnd::EndCall;
+    }
+    PaintMouseQuadrilateral(layer, Form246 ? Form246->Options() : MouseQuadrilateralOptions{});
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kFiguresGraphicallyForms[] = {
+    OwnParameterForm<TForm245, Form245>(30, "Form245", kModeTriangleGraphically),
+    OwnParameterForm<TForm246, Form246>(40, "Form246", kModeQuadrilateralGraphically),
+};
+
 }  // namespace
 
 extern const GraphTopicRecord kFiguresGraphicallyTopic{
@@ -67,6 +91,8 @@ extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .ReadLegendTopics = ReadFiguresGraphicallyLegend,
     .RedrawStyleSwatches = RedrawQuadrilateralSwatches,
     .HelpContext = FiguresGraphicallyHelp,
+    .Illustration = {.Place = 120, .Runs = IsFigureGraphically, .Paint = FiguresGraphicallyBlock},
+    .ParameterForms = kFiguresGraphicallyForms,
 };
 const GraphTopicRegistration kFiguresGraphicallyTopicRegistration{kFiguresGraphicallyTopic};
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
@@ -26,6 +27,13 @@ void LineSlopeView(ViewPresetStage stage, const ViewPresetForms&) {
 
 int LineSlopeHelp() { return LineSlopeMode ? 30037 : 0; }
 
+bool LineSlopeFormOpens() { return LineSlopeMode != 0; }
+
+// The topic's parameter form, still without controls of its own.
+constexpr GraphTopicParameterForm kLineSlopeForms[] = {
+    {.Place = 50, .Name = "Form247", .Caption = u"Slope of a straight line", .Opens = LineSlopeFormOpens},
+};
+
 }  // namespace
 
 extern const GraphTopicRecord kLineSlopeTopic{
@@ -34,6 +42,7 @@ extern const GraphTopicRecord kLineSlopeTopic{
     .Caption = LineSlopeCaption,
     .ViewPreset = LineSlopeView,
     .HelpContext = LineSlopeHelp,
+    .ParameterForms = kLineSlopeForms,
 };
 const GraphTopicRegistration kLineSlopeTopicRegistration{kLineSlopeTopic};
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -19,6 +20,13 @@ void LinearCombinationCaption(QString& caption) {
 
 int LinearCombinationHelp() { return LinearCombinationMode ? 1068 : 0; }
 
+bool LinearCombinationFormOpens() { return LinearCombinationMode != 0; }
+
+// The topic's parameter form, still without controls of its own.
+constexpr GraphTopicParameterForm kLinearCombinationForms[] = {
+    {.Place = 80, .Name = "Form251", .Caption = u"Vectorial linear combination", .Opens = LinearCombinationFormOpens},
+};
+
 }  // namespace
 
 extern const GraphTopicRecord kLinearCombinationTopic{
@@ -26,6 +34,7 @@ extern const GraphTopicRecord kLinearCombinationTopic{
     .Places = {.Readers = 110, .Caption = 90, .Help = 490},
     .Caption = LinearCombinationCaption,
     .HelpContext = LinearCombinationHelp,
+    .ParameterForms = kLinearCombinationForms,
 };
 const GraphTopicRegistration kLinearCombinationTopicRegistration{kLinearCombinationTopic};
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -19,6 +20,13 @@ void LinesAndVectorsCaption(QString& caption) {
 
 int LinesAndVectorsHelp() { return LinesAndVectorsMode ? 6020 : 0; }
 
+bool LinesAndVectorsFormOpens() { return LinesAndVectorsMode != 0; }
+
+// The topic's parameter form, still without controls of its own.
+constexpr GraphTopicParameterForm kLinesAndVectorsForms[] = {
+    {.Place = 60, .Name = "Form248", .Caption = u"Straight line and vectors", .Opens = LinesAndVectorsFormOpens},
+};
+
 }  // namespace
 
 extern const GraphTopicRecord kLinesAndVectorsTopic{
@@ -26,6 +34,7 @@ extern const GraphTopicRecord kLinesAndVectorsTopic{
     .Places = {.Readers = 120, .Caption = 100, .Help = 560},
     .Caption = LinesAndVectorsCaption,
     .HelpContext = LinesAndVectorsHelp,
+    .ParameterForms = kLinesAndVectorsForms,
 };
 const GraphTopicRegistration kLinesAndVectorsTopicRegistration{kLinesAndVectorsTopic};
 

@@ -6,6 +6,7 @@
 
 #include "graph2d/modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
 #include "objects2d/dialogs/Unit249.h"
 
 namespace kv {
@@ -33,6 +34,12 @@ void ObjectConstructionShown() {
     if (ObjectConstructionMode) CreateFormIfNeeded(Form249);
 }
 
+// The object window, which the construction opens itself, is placed and
+// released with the parameter forms.
+constexpr GraphTopicParameterForm kObjectConstructionForms[] = {
+    OwnParameterForm<TForm249, Form249>(10, "Form249", kModeNone),
+};
+
 }  // namespace
 
 extern const GraphTopicRecord kObjectConstructionTopic{
@@ -42,6 +49,7 @@ extern const GraphTopicRecord kObjectConstructionTopic{
     .ViewPreset = ObjectConstructionView,
     .GraphShown = ObjectConstructionShown,
     .HelpContext = ObjectConstructionHelp,
+    .ParameterForms = kObjectConstructionForms,
 };
 const GraphTopicRegistration kObjectConstructionTopicRegistration{kObjectConstructionTopic};
 

@@ -4,8 +4,12 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/modes/Unit271.h"
+#include "graph2d/painters/SineCosineCurves.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
 
 namespace kv {
 
@@ -19,6 +23,20 @@ void SineCosineCaption(QString& caption) {
 
 int SineCosineHelp() { return SineCosineMode ? 1015 : 0; }
 
+bool IsSineCosineMode() { return GraphMode == kModeSineCosineParameters; }
+
+// The curves the panel's scroll bars set, whose value labels follow them.
+IllustrationEnd SineCosineBlock(Canvas& layer) {
+    if (!Form271) return IllustrationEnd::Continue;
+    Form271->ShowValues();
+    PaintSineCosineCurves(layer, Form271->Settings());
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kSineCosineForms[] = {
+    OwnParameterForm<TForm271, Form271>(320, "Form271", kModeSineCosineParameters),
+};
+
 }  // namespace
 
 extern const GraphTopicRecord kSineCosineTopic{
@@ -26,6 +44,8 @@ extern const GraphTopicRecord kSineCosineTopic{
     .Places = {.Readers = 170, .Caption = 510, .Help = 140},
     .Caption = SineCosineCaption,
     .HelpContext = SineCosineHelp,
+    .Illustration = {.Place = 90, .Runs = IsSineCosineMode, .Paint = SineCosineBlock},
+    .ParameterForms = kSineCosineForms,
 };
 const GraphTopicRegistration kSineCosineTopicRegistration{kSineCosineTopic};
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "graph2d/modes/GraphTopicHelpers.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
 namespace kv {
@@ -24,6 +25,13 @@ void TangentCotangentView(ViewPresetStage stage, const ViewPresetForms&) {
 
 int TangentCotangentHelp() { return TangentCotangentMode ? 24200 : 0; }
 
+bool TangentCotangentFormOpens() { return TangentCotangentMode != 0; }
+
+// The topic's parameter form, still without controls of its own.
+constexpr GraphTopicParameterForm kTangentCotangentForms[] = {
+    {.Place = 20, .Name = "Form244", .Caption = u"Tangent - Cotangent", .Opens = TangentCotangentFormOpens},
+};
+
 }  // namespace
 
 extern const GraphTopicRecord kTangentCotangentTopic{
@@ -32,6 +40,7 @@ extern const GraphTopicRecord kTangentCotangentTopic{
     .Caption = TangentCotangentCaption,
     .ViewPreset = TangentCotangentView,
     .HelpContext = TangentCotangentHelp,
+    .ParameterForms = kTangentCotangentForms,
 };
 const GraphTopicRegistration kTangentCotangentTopicRegistration{kTangentCotangentTopic};
 

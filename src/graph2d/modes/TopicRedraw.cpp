@@ -10,7 +10,6 @@
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/modes/Unit252.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/CompositeLayer.h"
@@ -376,8 +375,8 @@ void TForm2::MausOperation(QObject* Sender) {
 }
 
 void TForm2::Scr_PunkteChange(QObject* Sender) {
+    (void)Sender;
     ReuseBracketCount = 0;
-    if (Form252 && Sender == Form252->Chb_Tang) Form252->Chb_Dreieck_Tang->SetVisible(Form252->Chb_Tang->Checked());
     Scr_ZyklBewegungChangeChange(Pb_PaintBox2);
 }
 

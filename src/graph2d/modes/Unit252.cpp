@@ -9,6 +9,7 @@ namespace kv {
 
 namespace {
 
+constexpr long double kThousandths = 1000;
 constexpr int kPointRange = 10000;        // +-10 in thousandths
 constexpr int kSecantStart = 2000;        // Q starts at x = 2
 constexpr int kExampleSecantStart = -2000;
@@ -56,7 +57,21 @@ void TForm252::FormCreate() {
 }
 
 void TForm252::Chb_TangClick(QObject* Sender) {
-    if (Form2) Form2->Scr_PunkteChange(Sender);
+    if (!Form2) return;
+    if (Sender == Chb_Tang) Chb_Dreieck_Tang->SetVisible(Chb_Tang->Checked());
+    Form2->Scr_PunkteChange(Sender);
+}
+
+TangentSecantOptions CurrentTangentSecantOptions() {
+    TangentSecantOptions o;
+    if (!Form252) return o;
+    o.P = Form252->Scr_Punkte->Position() / kThousandths;
+    o.Q = Form252->Scr_Sekante->Position() / kThousandths;
+    o.Tangent = Form252->Chb_Tang->Checked();
+    o.TangentTriangle = Form252->Chb_Dreieck_Tang->Checked();
+    o.SecantTriangle = Form252->Chb_Dreieck_Sekante->Checked();
+    o.AuxiliaryLines = Form252->Chb_Hilfslinien->Checked();
+    return o;
 }
 
 }  // namespace kv

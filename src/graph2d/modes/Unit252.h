@@ -5,6 +5,7 @@
 // redraws the graph window.
 #pragma once
 #include "graph2d/modes/TopicSidePanel.h"
+#include "graph2d/painters/TangentSecantFigure.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
@@ -31,5 +32,9 @@ protected:
 };
 
 inline constinit TForm252* Form252 = nullptr;
+
+// The panel's controls at this moment (the function is left to the tangent
+// window).
+TangentSecantOptions CurrentTangentSecantOptions();
 
 }  // namespace kv

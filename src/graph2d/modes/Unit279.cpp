@@ -64,4 +64,12 @@ void TForm279::Scr_EckenChange(QObject* Sender) {
     ShowValues();
 }
 
+PolygonFigureOptions CurrentPolygonFigureOptions() {
+    if (!Form279) return PolygonFigureOptions{};
+    return PolygonFigureOptions{Form279->EdgeCount(),          Form279->Radius(),
+                                Form279->RadioButton2->Checked(), Form279->Chb_Kreise->Checked(),
+                                Form279->Chb_Fuellen->Checked(),  Form279->Chb_Punkte->Checked(),
+                                Form279->Chb_Koord->Checked()};
+}
+
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "graph2d/modes/TopicSidePanel.h"
+#include "graph2d/painters/PolygonFigure.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
@@ -50,5 +51,8 @@ protected:
 };
 
 inline constinit TForm279* Form279 = nullptr;
+
+// The panel's controls at this moment; without the panel, as it starts.
+PolygonFigureOptions CurrentPolygonFigureOptions();
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "graph2d/modes/Unit326.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -112,6 +113,23 @@ void TForm296::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(Form326);
     ShowFormModal(Form326, 1);
+}
+
+CircleLinePointOptions CurrentCircleLinePointOptions() {
+    if (!Form296) return {};
+    TForm296& panel = *Form296;
+    CircleLinePointOptions o;
+    o.Radius1 = panel.Scr_Radius_1->Position() / 100.0;
+    o.Second = panel.Scr_Radius_2->Position() / 100.0;
+    o.Figure = panel.Figure();
+    o.Chordale = panel.Chb_Chord->Checked();
+    o.Points = panel.Chb_Punkte->Checked();
+    o.Coordinates = panel.Chb_Koord->Checked();
+    o.MarkCoordinates = panel.Chb_Bez->Checked();
+    o.Fill = panel.Chb_Fuellen->Checked();
+    panel.Label1->SetCaption(FloatToStr(o.Radius1));
+    panel.Label3->SetCaption(FloatToStr(o.Second));
+    return o;
 }
 
 }  // namespace kv

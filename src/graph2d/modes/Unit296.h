@@ -7,6 +7,7 @@
 #pragma once
 #include "graph2d/modes/PointPanelRules.h"
 #include "graph2d/modes/TopicSidePanel.h"
+#include "graph2d/painters/CircleMouseFigure.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
@@ -45,5 +46,9 @@ private:
 };
 
 inline constinit TForm296* Form296 = nullptr;
+
+// The panel's controls at this moment (the panel's start state without it);
+// writes the two slider values into the panel's value labels.
+CircleLinePointOptions CurrentCircleLinePointOptions();
 
 }  // namespace kv

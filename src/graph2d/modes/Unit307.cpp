@@ -49,4 +49,9 @@ void TForm307::Btn_PunkteClick(QObject* Sender) {
     ShowFormModal(Form326, 1);
 }
 
+PolynomialsIIOptions CurrentPolynomialsIIOptions() {
+    if (!Form307) return PolynomialsIIOptions{};
+    return PolynomialsIIOptions{Form307->Chb_Punkte->Checked(), Form307->Chb_Koord->Checked()};
+}
+
 }  // namespace kv

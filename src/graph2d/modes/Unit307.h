@@ -3,6 +3,7 @@
 // points and their coordinates. "&Points" opens the typed point coordinates.
 #pragma once
 #include "graph2d/modes/TopicSidePanel.h"
+#include "graph2d/painters/PolynomialsIIFigure.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
@@ -28,5 +29,8 @@ public:
 };
 
 inline constinit TForm307* Form307 = nullptr;
+
+// The panel's boxes at this moment.
+PolynomialsIIOptions CurrentPolynomialsIIOptions();
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "graph2d/modes/Unit326.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
@@ -149,6 +150,18 @@ void TForm322::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(Form326);
     ShowFormModal(Form326, 1);
+}
+
+PiecewiseFigureOptions CurrentPiecewiseFigureOptions() {
+    PiecewiseFigureOptions options;
+    if (Form322) {
+        options.SliderPosition = Form322->ScrollBar1->Position();
+        options.MarkRange = Form322->Chb_Bereich->Checked();
+        options.MarkPoints = Form322->Chb_Punkte->Checked();
+        options.Coordinates = Form322->Chb_Koord->Checked();
+    }
+    options.BoxHeight = Form2 && Form2->Pb_PaintBox2 ? Form2->Pb_PaintBox2->Height() : PlotHeight;
+    return options;
 }
 
 }  // namespace kv

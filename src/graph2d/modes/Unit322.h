@@ -4,6 +4,7 @@
 // ranges of the pieces. "&Points" opens the ranges as typed coordinates.
 #pragma once
 #include "graph2d/modes/TopicSidePanel.h"
+#include "graph2d/painters/PiecewiseFigure.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
@@ -43,5 +44,9 @@ protected:
 };
 
 inline constinit TForm322* Form322 = nullptr;
+
+// The panel's controls and the paint box at this moment; without the panel,
+// the panel's start values.
+PiecewiseFigureOptions CurrentPiecewiseFigureOptions();
 
 }  // namespace kv

@@ -21,10 +21,6 @@ struct CircleLinePointOptions {
     bool Fill = true;              // "Fill circle(s)"
 };
 
-// The panel's controls at this moment (the panel's start state without it);
-// writes the two slider values into the panel's value labels.
-CircleLinePointOptions CurrentCircleLinePointOptions();
-
 bool IsCircleLinePointMode();
 
 // Draws the figure on the canvas of the object layer: hands the points and

@@ -11,7 +11,6 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/Unit252.h"
 #include "graph2d/mouse/ObjectPickers.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/CircleLinePointFigure.h"
@@ -606,7 +605,7 @@ void FunctionPainter::EndOfPass(int pass) {
     if (pass == 0) CombinePictureIntoCurveLayer();
     ClearCurveLayerIfDue();
     // The tangent window's interactive secant is drawn over the new graph.
-    if (TangentNormalGraph) form_.Scr_PunkteChange(Form252 ? Form252->Scr_Punkte : nullptr);
+    if (TangentNormalGraph) form_.Scr_PunkteChange(nullptr);
     if (PickersEnabled) {
         if (GraphMarginLayout) {
             form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);

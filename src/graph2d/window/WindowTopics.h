@@ -49,11 +49,6 @@ struct WindowTopics {
     bool RegularPolygonStylePens = false;
     // The y axis counts tenths: the mouse read-out shows a tenth of y.
     bool YValuesInTenths = false;
-    // The tangent window analyses its function: the tangent - secant
-    // parameter form opens.
-    bool TangentSecantAnalysis = false;
-    // The tangent window's function, as typed.
-    QString TangentSecantFunction;
 
     friend bool operator==(const WindowTopics&, const WindowTopics&) = default;
 };

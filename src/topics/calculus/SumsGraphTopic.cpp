@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "graph2d/modes/TopicModeState.h"
+#include "graph2d/modes/Unit293.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
@@ -11,6 +12,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
@@ -72,6 +74,19 @@ void ReadSumsStyles(StyleTopics& topics) {
     topics.Sums = Form32 != nullptr;
 }
 
+// The rectangles of the upper and lower sums with the panel's count, whose
+// label follows it.
+IllustrationEnd UpperLowerSumsBlock(Canvas& layer) {
+    const SumsFigureOptions options = CurrentSumsFigureOptions();
+    if (Form293) Form293->Label1->SetCaption(IntToStr(options.Rectangles.Count));
+    PaintSumsFigure(layer, options);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kSumsForms[] = {
+    OwnParameterForm<TForm293, Form293>(540, "Form293", kModeUpperLowerSums),
+};
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -95,6 +110,8 @@ extern const GraphTopicRecord kSumsTopic{
     .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
     .HelpContext = SumsHelp,
     .ExampleStyleRecord = 13,
+    .Illustration = {.Place = 40, .Runs = IsUpperLowerSumsMode, .Paint = UpperLowerSumsBlock},
+    .ParameterForms = kSumsForms,
 };
 const GraphTopicRegistration kSumsTopicRegistration{kSumsTopic};
 

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
@@ -108,6 +110,18 @@ void ReadMeasuredValuesStyles(StyleTopics& topics) {
 
 int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
 
+bool IsMeasuredValuesMode() { return GraphMode == kModeMeasuredValues; }
+
+// The histogram of the class width the panel sets.
+IllustrationEnd VariableWidthHistogramBlock(Canvas& layer) {
+    PaintVariableWidthHistogram(layer);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kMeasuredValuesForms[] = {
+    OwnParameterForm<TForm292, Form292>(530, "Form292", kModeMeasuredValues),
+};
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -132,6 +146,8 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,
     .HelpContext = MeasuredValuesHelp,
     .ExampleStyleRecord = 33,
+    .Illustration = {.Place = 30, .Runs = IsMeasuredValuesMode, .Paint = VariableWidthHistogramBlock},
+    .ParameterForms = kMeasuredValuesForms,
 };
 const GraphTopicRegistration kMeasuredValuesTopicRegistration{kMeasuredValuesTopic};
 

@@ -13,12 +13,14 @@
 #include "graph2d/modes/Unit250.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/Illustration.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/window/GraphTopics.h"
+#include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Error.h"
@@ -475,6 +477,75 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
     }
 }
 
+// The blocks of the interactive figure in the order the window has always
+// drawn them: those under the construction objects, the objects, and those
+// over them. A block may end the redraw, so one that moves changes what is
+// drawn.
+TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
+    std::vector<std::string> names;
+    for (const GraphTopicRecord* topic : GraphTopicsAt(&IllustrationPlaceOf)) names.emplace_back(topic->Name);
+    const std::vector<std::string> expected = {
+        "Theorems on the triangle in a semicircle by GraphMode",
+        "Regular polygon with mouse (Form279)",
+        "Measured values (Form11)",
+        "Upper and lower sums (Form32)",
+        "Polynomials II (Form307)",
+        "Piecewise defined functions (Form117)",
+        "Construction objects of the plane",
+        "Circle - Straight line - Point with mouse (Form296)",
+        "Sine - Cosine",
+        "Integration methods (Form223)",
+        "Tangent and normal (Form55)",
+        "Triangle and quadrilateral graphically",
+    };
+    EXPECT_EQ(names, expected);
+}
+
+// The parameter forms, the stubs' and the records', in the order the window
+// has always created, placed and released them.
+TEST(GraphTopics, TheParameterFormsKeepTheirFixedOrder) {
+    std::vector<std::string> names;
+    for (const GraphTopicParameterForm* form : ParameterFormRows()) names.emplace_back(form->Name);
+    const std::vector<std::string> expected = {
+        "Form249", "Form244", "Form245", "Form246", "Form247", "Form248", "Form250", "Form251", "Form252",
+        "Form254", "Form255", "Form256", "Form257", "Form258", "Form259", "Form260", "Form261", "Form262",
+        "Form263", "Form264", "Form265", "Form266", "Form267", "Form268", "Form269", "Form311", "Form312",
+        "Form313", "Form316", "Form270", "Form351", "Form271", "Form272", "Form273", "Form274", "Form275",
+        "Form276", "Form277", "Form278", "Form279", "Form280", "Form281", "Form282", "Form283", "Form284",
+        "Form285", "Form286", "Form287", "Form288", "Form289", "Form290", "Form291", "Form292", "Form293",
+        "Form294", "Form295", "Form253", "Form298", "Form299", "Form300", "Form301", "Form302", "Form303",
+        "Form305", "Form306", "Form307", "Form308", "Form309", "Form310", "Form319", "Form322", "Form323",
+        "Form296", "Form320", "Form321", "Form317", "Form330", "Form347"
+    };
+    EXPECT_EQ(names, expected);
+}
+
+// Two blocks or forms at one place would run in the order their records
+// happen to register; a block or a form without a place is never asked.
+TEST(GraphTopics, EveryBlockAndParameterFormHasAPlaceOfItsOwn) {
+    std::vector<int> blocks, forms;
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
+        SCOPED_TRACE(topic->Name);
+        EXPECT_EQ(topic->Illustration.Paint != nullptr, topic->Illustration.Place != 0);
+        if (topic->Illustration.Place != 0) {
+            EXPECT_EQ(std::count(blocks.begin(), blocks.end(), topic->Illustration.Place), 0);
+            blocks.push_back(topic->Illustration.Place);
+        }
+    }
+    for (const GraphTopicParameterForm* form : ParameterFormRows()) {
+        SCOPED_TRACE(form->Name);
+        EXPECT_NE(form->Place, 0);
+        EXPECT_EQ(std::count(forms.begin(), forms.end(), form->Place), 0);
+        forms.push_back(form->Place);
+        // A form opens for its mode or by its rule, not both, and the window
+        // either makes the generic form or the form's own module does.
+        EXPECT_FALSE(form->Mode != kModeNone && form->Opens != nullptr);
+        EXPECT_EQ(form->Current != nullptr, form->Create != nullptr);
+        EXPECT_EQ(form->Current != nullptr, form->Release != nullptr);
+        EXPECT_EQ(form->Current == nullptr, form->Caption != nullptr);
+    }
+}
+
 constexpr GraphTopicPlace kPlaces[] = {
     &GraphTopicPlaces::Readers,      &GraphTopicPlaces::Caption,         &GraphTopicPlaces::CreationView,
     &GraphTopicPlaces::CreationSectionView, &GraphTopicPlaces::ResetView, &GraphTopicPlaces::CurvePen,
@@ -733,10 +804,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
              f.Rb_Analyse->SetChecked(true);
          },
-         [](WindowTopics& w) {
-             w.OffersFunctionTakeOver = true;
-             w.TangentSecantAnalysis = true;
-         }},
+         [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
         {"tangent and normal with the running point",
          [](TopicWindows& t) {
              t.Open(Form55);
