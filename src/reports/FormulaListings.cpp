@@ -2,7 +2,7 @@
 // one column of formulas, taken straight from the window's list box.
 #include "reports/FormulaListings.h"
 
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "reports/ResultsReportState.h"
 #include "reports/Unit21.h"
 #include "topics/calculus/Unit10.h"

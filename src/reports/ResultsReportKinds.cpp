@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "reports/BinomialCoefficientLists.h"
 #include "reports/CalculusResultLists.h"
 #include "reports/CircleLineSheet.h"

@@ -30,9 +30,9 @@ void AddItemLines(std::vector<LegendItem>& items, int record, int offset, TextOf
 
 }  // namespace
 
-void AddFunctionsILegend(std::vector<LegendItem>& items, const FunctionTexts& formulas) {
+void AddFunctionsILegend(std::vector<LegendItem>& items, const std::array<QString, 8>& formulas) {
     AddItemLines(items, 0, 0, [&formulas](int, int n) {
-        if (n < 0 || n >= kFunctionEditCount) return QString();
+        if (n < 0 || n >= static_cast<int>(formulas.size())) return QString();
         return u'f' + IntToStr(n + 1) + QStringLiteral("(x) = ") + formulas[static_cast<std::size_t>(n)];
     });
 }

@@ -2,10 +2,11 @@
 // of curves: one line per entry of GraphItemList, each with the colour key
 // of its item and a text naming the curve.
 #pragma once
+#include <QString>
+#include <array>
 #include <vector>
 
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/modes/FunctionsIRules.h"
 
 namespace kv {
 
@@ -30,7 +31,7 @@ void AddEquationsWindowLegend(std::vector<LegendItem>& items, const EquationsWin
 // "Mathematical functions I": item n shows "f<n+1>(x) = " and the trimmed
 // text of formula edit n + 1 as the window holds it, keyed in slot n of
 // style record 0.
-void AddFunctionsILegend(std::vector<LegendItem>& items, const FunctionTexts& formulas);
+void AddFunctionsILegend(std::vector<LegendItem>& items, const std::array<QString, 8>& formulas);
 // "Mathematical functions II": the trimmed formula edits f and g.
 struct FunctionsIILegendValues {
     QString F, G;

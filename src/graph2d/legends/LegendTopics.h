@@ -42,7 +42,7 @@ struct LegendTopics {
     ParabolaLineLegendValues ParabolaLine{};
     bool PiecewiseOpen = false;                 // the piecewise functions' window exists
     std::optional<EquationsWindowLegendValues> EquationsWindow{};   // while the equations window is open
-    std::optional<FunctionTexts> FunctionsI{};  // while that window is open: its formula edits, trimmed
+    std::optional<std::array<QString, 8>> FunctionsI{};  // while that window is open: its formula edits, trimmed
     std::optional<FunctionsIILegendValues> FunctionsII{};   // while "Mathematical functions II" is open
     std::optional<ParametricLegendValues> Parametric{};     // while the parametric and polar window is open
     CramerLegendValues Cramer{};

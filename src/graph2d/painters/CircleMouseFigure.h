@@ -3,11 +3,14 @@
 // straight line, drawn from the dragged topic points with the equations,
 // touch and intersection points written beside it.
 #pragma once
-#include "graph2d/modes/PointPanelRules.h"
+#include <cstdint>
 
 namespace kv {
 
 class Canvas;
+
+// The five figures of "Circle-Straight line-Point", in the order of its radio buttons.
+enum class CircleFigure : std::uint8_t { CirclePoint, CircleCircle, CircleTwoPointLine, CircleInterceptLine, All };
 
 // What the topic's side panel sets, read where the figure is drawn.
 struct CircleLinePointOptions {

@@ -11,7 +11,7 @@
 #include "core/formula/FormulaText.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/PiecewiseParameterState.h"
+#include "graph2d/state/PiecewiseParameterState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"

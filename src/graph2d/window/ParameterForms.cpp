@@ -5,15 +5,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "graph2d/modes/TopicParameterForm.h"
-#include "graph2d/modes/Unit250.h"
+#include "graph2d/window/TopicParameterForm.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
 #include "platform/ui/FramePlacement.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit55.h"
 
 namespace kv {
 
@@ -25,10 +21,7 @@ namespace {
 // TopicParameterForm with its object name and caption. The day a form gets
 // controls of its own it moves into its topic's module, and its row into
 // the ParameterForms of that topic's record (OwnParameterForm).
-bool RunningPointFormOpens() { return (Form55 || Form20) && RunningPointMode; }
-
 constexpr GraphTopicParameterForm kStubParameterForms[] = {
-    OwnParameterForm<TForm250, Form250>(70, "Form250", kModeNone, RunningPointFormOpens),
     {.Place = 110, .Mode = kModePythagoras, .Name = "Form255", .Caption = u"Theorem of Pythagoras"},
     {.Place = 120, .Mode = kModeArbelos, .Name = "Form256", .Caption = u"Arbelos' theorem"},
     {.Place = 140, .Mode = kModeEuclid, .Name = "Form258", .Caption = u"Euclid's theorem"},

@@ -7,7 +7,7 @@
 #include "core/settings/GraphStyles.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/modes/TopicModeState.h"
+#include "graph2d/state/TopicModeState.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphLayers.h"

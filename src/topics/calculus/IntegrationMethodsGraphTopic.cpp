@@ -1,7 +1,7 @@
 // What the 2D graph window asks of the topic Integration methods (Form223).
 #include <algorithm>
 
-#include "graph2d/modes/Unit294.h"
+#include "topics/calculus/Unit294.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/GraphTopicHelpers.h"

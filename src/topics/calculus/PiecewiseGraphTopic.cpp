@@ -3,7 +3,7 @@
 
 #include "graph2d/draw/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "graph2d/modes/Unit322.h"
+#include "topics/calculus/Unit322.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PiecewiseFigure.h"

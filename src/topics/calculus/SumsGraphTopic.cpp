@@ -1,8 +1,8 @@
 // What the 2D graph window asks of the topic Upper and lower sums (Form32).
 #include <algorithm>
 
-#include "graph2d/modes/TopicModeState.h"
-#include "graph2d/modes/Unit293.h"
+#include "graph2d/state/TopicModeState.h"
+#include "topics/calculus/Unit293.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/styles/GraphLayoutTopics.h"

@@ -1,7 +1,7 @@
 // What the 2D graph window asks of the topic Tangent and normal (Form55).
 #include <algorithm>
 
-#include "graph2d/modes/Unit252.h"
+#include "topics/calculus/Unit252.h"
 #include "graph2d/painters/TangentSecantFigure.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"

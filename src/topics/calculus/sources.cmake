@@ -8,3 +8,8 @@ kv_widgets(
   Unit32Run.cpp Unit39.cpp Unit39Calc.cpp Unit55.cpp Unit55Graph.cpp Unit67.cpp Unit67Calc.cpp Unit75.cpp
   Unit75Calc.cpp
 )
+# Functions I and the side panels of the graph modes the calculus windows start.
+kv_widgets(
+  FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp
+  Unit322.cpp
+)

@@ -4,7 +4,7 @@
 #include "core/forms/StylePreviews.h"
 #include "core/formula/FormulaState.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "graph2d/modes/Unit292.h"
+#include "topics/stochastics/Unit292.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/styles/GraphLayoutTopics.h"

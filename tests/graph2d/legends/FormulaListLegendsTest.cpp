@@ -5,7 +5,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/FormulaListLegends.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "../GraphTestState.h"
-#include "../modes/FunctionsIFixture.h"
+#include "../../topics/calculus/FunctionsIFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/painters/PainterState.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "../modes/FunctionsIFixture.h"
-#include "graph2d/modes/Unit1.h"
+#include "../../topics/calculus/FunctionsIFixture.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/StyleTopics.h"

@@ -6,7 +6,7 @@
 
 #include "GraphWindowFixture.h"
 #include "core/forms/NumberFields.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/ViewMapping.h"

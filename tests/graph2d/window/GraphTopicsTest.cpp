@@ -9,8 +9,8 @@
 
 #include "../GraphTestState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit1.h"
-#include "graph2d/modes/Unit250.h"
+#include "topics/calculus/Unit1.h"
+#include "topics/graph-modes/Unit250.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/Illustration.h"

@@ -15,7 +15,7 @@
 #include "platform/gfx/Screen.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "graph2d/modes/TopicModeState.h"
+#include "graph2d/state/TopicModeState.h"
 #include "topics/calculus/CalculusGraphState.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit55.h"

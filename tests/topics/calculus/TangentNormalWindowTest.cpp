@@ -13,7 +13,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFieldText.h"
-#include "graph2d/modes/Unit252.h"
+#include "topics/calculus/Unit252.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"

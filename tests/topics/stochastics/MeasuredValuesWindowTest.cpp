@@ -15,7 +15,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/MeasuredValuesLegend.h"
-#include "graph2d/modes/Unit292.h"
+#include "topics/stochastics/Unit292.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
