@@ -5,8 +5,8 @@
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv::test {
 

@@ -44,8 +44,8 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/Surface.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

@@ -20,7 +20,7 @@
 #include "objects2d/editing/ObjectContextMenu.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

@@ -28,8 +28,8 @@
 #include "platform/base/Paths.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/EscapeKey.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

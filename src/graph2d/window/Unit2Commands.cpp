@@ -10,8 +10,8 @@
 #include "graph2d/window/WindowTopics.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

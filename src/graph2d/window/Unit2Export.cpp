@@ -30,7 +30,7 @@
 #include "platform/gfx/WmfReader.h"
 #include "platform/gfx/WmfWriter.h"
 #include "platform/ui/Dialogs.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

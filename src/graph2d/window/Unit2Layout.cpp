@@ -20,8 +20,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Screen.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

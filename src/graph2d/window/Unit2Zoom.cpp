@@ -16,8 +16,8 @@
 #include "graph2d/window/ZoomView.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Screen.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

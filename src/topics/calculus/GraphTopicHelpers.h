@@ -18,7 +18,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/IntegrationMethodsGraph.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit20.h"

@@ -6,7 +6,7 @@
 
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit55.h"
 #include "topics/graph-modes/Unit250.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/gfx/Color.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit55.h"
 #include "support/RecordValues.h"
 

@@ -28,7 +28,7 @@
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
 #include "topics/numbers/Unit222.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit304.h"

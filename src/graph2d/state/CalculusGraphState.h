@@ -1,4 +1,5 @@
-// Flags of the calculus topics that the 2D graph window reads.
+// Flags of the calculus topics that the 2D graph window reads: the graph
+// window's state while one of those topics shows its graph.
 #pragma once
 #include <cstdint>
 
