@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/formula/FormulaEvaluator.h"
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"

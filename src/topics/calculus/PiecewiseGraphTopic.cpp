@@ -1,7 +1,7 @@
 // What the 2D graph window asks of the topic Piecewise defined functions (Form117).
 #include <algorithm>
 
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "topics/calculus/Unit322.h"
 #include "graph2d/painters/CurvePens.h"

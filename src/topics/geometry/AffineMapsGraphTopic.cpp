@@ -1,7 +1,7 @@
 // What the 2D graph window asks of the topic Affine maps (Form99).
 #include <utility>
 
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"

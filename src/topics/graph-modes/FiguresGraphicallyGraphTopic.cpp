@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "topics/graph-modes/Unit245.h"
 #include "topics/graph-modes/Unit246.h"

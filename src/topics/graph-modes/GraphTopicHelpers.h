@@ -1,7 +1,7 @@
 // The helpers the graph topic records of this folder share.
 #pragma once
 
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "topics/graph-modes/Unit271.h"
 #include "topics/graph-modes/Unit296.h"
 #include "graph2d/mouse/MouseState.h"

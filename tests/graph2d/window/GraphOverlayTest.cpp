@@ -2,7 +2,7 @@
 
 #include "GraphWindowFixture.h"
 #include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/draw/SectionLines.h"
+#include "graph2d/window/SectionLines.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "../GraphTestState.h"
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"

@@ -1,5 +1,5 @@
 // Drawing the section topics' cutting line on the graph window.
-#include "graph2d/draw/SectionLines.h"
+#include "graph2d/window/SectionLines.h"
 
 #include <algorithm>
 

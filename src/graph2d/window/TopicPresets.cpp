@@ -1,6 +1,6 @@
 // Starting points of the interactive topics and the pickers of the section
 // and triangle topics.
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 
 #include <algorithm>
 #include <cmath>
