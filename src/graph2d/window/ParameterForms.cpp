@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <algorithm>
-#include <iterator>
 
 #include "graph2d/window/TopicParameterForm.h"
 #include "graph2d/state/GraphModes.h"
