@@ -862,6 +862,63 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
     }
 }
 
+const GraphTopicParameterForm& ParameterFormNamedInList(const char* name) {
+    for (const GraphTopicParameterForm* form : ParameterFormRows())
+        if (std::string(form->Name) == name) return *form;
+    ADD_FAILURE() << "no parameter form is named " << name;
+    static const GraphTopicParameterForm none{};
+    return none;
+}
+
+// The parameter forms that open by a rule of their topic instead of for a
+// GraphMode: the tangent - secant panel while the tangent window analyses its
+// function, the simulation control while a window runs its point, the forms
+// of the topic switches.
+TEST_F(TopicWindows, TheParameterFormsOpenByTheirTopicsRules) {
+    const struct {
+        const char* name;
+        std::function<void(TopicWindows&)> open;
+        const char* form;
+        bool opens;
+    } cases[] = {
+        {"tangent window analysing its function",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form55);
+             f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
+             f.Rb_Analyse->SetChecked(true);
+         },
+         "Form252", true},
+        {"tangent window without the analysis", [](TopicWindows& t) { t.Open(Form55); }, "Form252", false},
+        {"no tangent window", [](TopicWindows&) {}, "Form252", false},
+        {"the tangent window's running point",
+         [](TopicWindows& t) {
+             t.Open(Form55);
+             RunningPointMode = 1;
+         },
+         "Form250", true},
+        {"the parametric window's running point",
+         [](TopicWindows& t) {
+             t.Open(Form20);
+             RunningPointMode = 1;
+         },
+         "Form250", true},
+        {"a running point without its window", [](TopicWindows&) { RunningPointMode = 1; }, "Form250", false},
+        {"tangent - cotangent", [](TopicWindows&) { TangentCotangentMode = 1; }, "Form244", true},
+        {"slope of a straight line", [](TopicWindows&) { LineSlopeMode = 1; }, "Form247", true},
+        {"straight line and vectors", [](TopicWindows&) { LinesAndVectorsMode = 1; }, "Form248", true},
+        {"vectorial linear combination", [](TopicWindows&) { LinearCombinationMode = 1; }, "Form251", true},
+        {"no topic switch", [](TopicWindows&) {}, "Form244", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*this);
+        const GraphTopicParameterForm& form = ParameterFormNamedInList(c.form);
+        ASSERT_TRUE(form.Opens);
+        EXPECT_EQ(form.Opens(), c.opens);
+        CloseAll();
+    }
+}
+
 // The running point's simulation control offers pause and terminate while
 // the example runs and terminate alone once a pass has ended; without the
 // control the animated pass has nothing to run by.
