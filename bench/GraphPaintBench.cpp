@@ -16,7 +16,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/window/CompositeLayer.h"

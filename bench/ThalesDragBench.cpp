@@ -14,7 +14,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit254.h"
+#include "topics/graph-modes/Unit254.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "construction3d/Construction3DEntry.h"
-#include "graph2d/modes/GraphTopicCommands.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/graph-modes/GraphTopicCommands.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/window/SectionTopicCommands.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"

@@ -21,7 +21,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 

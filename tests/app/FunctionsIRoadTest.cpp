@@ -7,7 +7,7 @@
 #include "MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"

@@ -1,9 +1,12 @@
 #include "GraphTestState.h"
 
+#include <cstring>
+
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/window/GraphTopics.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv::test {
 
@@ -29,6 +32,14 @@ void ResetGraphState() {
     ResetCalculusGraphState();
     ResetStochasticsGraphState();
     ResetGraphAppearance();
+}
+
+const GraphTopicRecord& TopicRecordNamed(const char* name) {
+    for (const GraphTopicRecord* record : RegisteredGraphTopics())
+        if (std::strcmp(record->Name, name) == 0) return *record;
+    ADD_FAILURE() << "no graph topic record is named " << name;
+    static const GraphTopicRecord none{.Name = ""};
+    return none;
 }
 
 }  // namespace kv::test

@@ -3,9 +3,17 @@
 #pragma once
 #include <gtest/gtest.h>
 
+namespace kv {
+struct GraphTopicRecord;
+}
+
 namespace kv::test {
 
 void ResetGraphState();
+
+// The registered record of the graph window's topics with this name; the
+// test fails when no record has it.
+const GraphTopicRecord& TopicRecordNamed(const char* name);
 
 class GraphStateTest : public ::testing::Test {
 protected:

@@ -7,7 +7,6 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaText.h"
-#include "topics/conics/CircleLineState.h"
 
 namespace kv {
 
@@ -19,8 +18,8 @@ struct Reflection {
     long double dx = 0, dy = 0, xg = 0, y1 = 0;
 };
 
-Reflection ReflectionAtLine(double X, double Y, long double& Slope) {
-    auto& g = CircleLineChordalePoints;   // x1, x2, y1, y2
+Reflection ReflectionAtLine(double X, double Y, std::array<long double, 4>& g, long double& Slope) {
+    // g holds x1, x2, y1, y2
     Slope = 1;
     if (g[0] == g[1]) g[0] -= 1e-9L;
     const long double x1 = g[0], x2 = g[1], y1 = g[2], y2 = g[3];
@@ -46,15 +45,15 @@ Reflection ReflectionAtLine(double X, double Y, long double& Slope) {
 
 }  // namespace
 
-long double GraphLineReflectedX(double X, double Y, long double& Slope) {
-    const Reflection r = ReflectionAtLine(X, Y, Slope);
+long double GraphLineReflectedX(double X, double Y, std::array<long double, 4>& Line, long double& Slope) {
+    const Reflection r = ReflectionAtLine(X, Y, Line, Slope);
     if (Slope < 0) return X >= r.xg ? X - r.dx : X + r.dx;
     if (Slope > 0) return X > r.xg ? X + r.dx : X - r.dx;
     return X;
 }
 
-long double GraphLineReflectedY(double X, double Y, long double& Slope) {
-    const Reflection r = ReflectionAtLine(X, Y, Slope);
+long double GraphLineReflectedY(double X, double Y, std::array<long double, 4>& Line, long double& Slope) {
+    const Reflection r = ReflectionAtLine(X, Y, Line, Slope);
     if (Slope < 0) return X >= r.xg ? Y - r.dy : Y + r.dy;
     if (Slope > 0) return X > r.xg ? Y + r.dy : Y - r.dy;
     return r.y1 > Y ? Y + r.dy : Y - r.dy;

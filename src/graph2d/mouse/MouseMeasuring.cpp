@@ -48,8 +48,7 @@ void M_MessenClick(TForm2& form) {
 }
 
 bool MeasureMarksShifted() {
-    const WindowTopics topics = CurrentWindowTopics();
-    return topics.ParametricOpen || topics.ConicsOpen;
+    return CurrentWindowTopics().MeasureMarksShifted;
 }
 
 MeasureFigure ComputeMeasureFigure(int X1, int Y1, int X2, int Y2, bool topicShift, Canvas& measure) {

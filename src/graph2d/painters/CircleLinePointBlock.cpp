@@ -9,7 +9,6 @@
 #include "core/formula/FormulaEngine.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/Unit296.h"
 #include "graph2d/painters/CircleMouseFigure.h"
 #include "graph2d/painters/CircleLinePointMath.h"
 #include "graph2d/state/GraphModes.h"
@@ -263,23 +262,6 @@ void WritePointLabels(Canvas& c, const CircleLinePointOptions& o) {
 }
 
 }  // namespace
-
-CircleLinePointOptions CurrentCircleLinePointOptions() {
-    if (!Form296) return {};
-    TForm296& panel = *Form296;
-    CircleLinePointOptions o;
-    o.Radius1 = panel.Scr_Radius_1->Position() / 100.0;
-    o.Second = panel.Scr_Radius_2->Position() / 100.0;
-    o.Figure = panel.Figure();
-    o.Chordale = panel.Chb_Chord->Checked();
-    o.Points = panel.Chb_Punkte->Checked();
-    o.Coordinates = panel.Chb_Koord->Checked();
-    o.MarkCoordinates = panel.Chb_Bez->Checked();
-    o.Fill = panel.Chb_Fuellen->Checked();
-    panel.Label1->SetCaption(FloatToStr(o.Radius1));
-    panel.Label3->SetCaption(FloatToStr(o.Second));
-    return o;
-}
 
 bool IsCircleLinePointMode() { return GraphMode == kModeCircleLinePoint; }
 

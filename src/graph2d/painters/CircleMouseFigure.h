@@ -3,11 +3,14 @@
 // straight line, drawn from the dragged topic points with the equations,
 // touch and intersection points written beside it.
 #pragma once
-#include "graph2d/modes/PointPanelRules.h"
+#include <cstdint>
 
 namespace kv {
 
 class Canvas;
+
+// The five figures of "Circle-Straight line-Point", in the order of its radio buttons.
+enum class CircleFigure : std::uint8_t { CirclePoint, CircleCircle, CircleTwoPointLine, CircleInterceptLine, All };
 
 // What the topic's side panel sets, read where the figure is drawn.
 struct CircleLinePointOptions {
@@ -20,10 +23,6 @@ struct CircleLinePointOptions {
     bool MarkCoordinates = true;   // "Point coordinates": so do the marks' names
     bool Fill = true;              // "Fill circle(s)"
 };
-
-// The panel's controls at this moment (the panel's start state without it);
-// writes the two slider values into the panel's value labels.
-CircleLinePointOptions CurrentCircleLinePointOptions();
 
 bool IsCircleLinePointMode();
 

@@ -17,7 +17,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Screen.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

@@ -32,8 +32,8 @@ void CollectInversePoint(long double t, long double y) {
     long double slope = 0;
     const double tx = static_cast<double>(t), ty = static_cast<double>(y);
     Append(InverseCurveErrors, ErrorEntry(EvaluationError != 0));
-    Append(InverseCurveX, FloatToStr(static_cast<double>(GraphLineReflectedX(tx, ty, slope))));
-    Append(InverseCurveY, FloatToStr(static_cast<double>(GraphLineReflectedY(tx, ty, slope))));
+    Append(InverseCurveX, FloatToStr(static_cast<double>(GraphLineReflectedX(tx, ty, CircleLineChordalePoints, slope))));
+    Append(InverseCurveY, FloatToStr(static_cast<double>(GraphLineReflectedY(tx, ty, CircleLineChordalePoints, slope))));
 }
 
 // One strip of the integral function of formula: right of 0 the strip from

@@ -9,7 +9,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/Error.h"

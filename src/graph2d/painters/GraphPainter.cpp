@@ -11,7 +11,6 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/Unit252.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/CoordinateSystem.h"
@@ -45,8 +44,8 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/Surface.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -606,7 +605,7 @@ void FunctionPainter::EndOfPass(int pass) {
     if (pass == 0) CombinePictureIntoCurveLayer();
     ClearCurveLayerIfDue();
     // The tangent window's interactive secant is drawn over the new graph.
-    if (TangentNormalGraph) form_.Scr_PunkteChange(Form252 ? Form252->Scr_Punkte : nullptr);
+    if (TangentNormalGraph) form_.Scr_PunkteChange(nullptr);
     if (PickersEnabled) {
         if (GraphMarginLayout) {
             form_.Scr_ZyklBewegungChangeChange(form_.Pb_PaintBox2);

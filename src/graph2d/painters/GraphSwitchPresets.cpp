@@ -9,7 +9,7 @@
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/TangentTopicState.h"
 
 namespace kv {

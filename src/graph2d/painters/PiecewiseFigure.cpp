@@ -11,8 +11,7 @@
 #include "core/formula/FormulaText.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/PiecewiseParameterState.h"
-#include "graph2d/modes/Unit322.h"
+#include "graph2d/state/PiecewiseParameterState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -152,18 +151,6 @@ void Legend(Canvas& canvas, const std::vector<QString>& working) {
 }
 
 }  // namespace
-
-PiecewiseFigureOptions CurrentPiecewiseFigureOptions() {
-    PiecewiseFigureOptions options;
-    if (Form322) {
-        options.SliderPosition = Form322->ScrollBar1->Position();
-        options.MarkRange = Form322->Chb_Bereich->Checked();
-        options.MarkPoints = Form322->Chb_Punkte->Checked();
-        options.Coordinates = Form322->Chb_Koord->Checked();
-    }
-    options.BoxHeight = Form2 && Form2->Pb_PaintBox2 ? Form2->Pb_PaintBox2->Height() : PlotHeight;
-    return options;
-}
 
 bool IsPiecewiseFunctionsMode() { return GraphMode == kModePiecewiseFunctions; }
 

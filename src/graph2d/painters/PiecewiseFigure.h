@@ -18,10 +18,6 @@ struct PiecewiseFigureOptions {
     int BoxHeight = 0;          // the height of the plot's paint box
 };
 
-// The panel's controls and the paint box at this moment; without the panel,
-// the panel's start values.
-PiecewiseFigureOptions CurrentPiecewiseFigureOptions();
-
 bool IsPiecewiseFunctionsMode();
 
 // The parameter of the pieces: slider position x PiecewiseScale + PiecewiseOffset.

@@ -14,7 +14,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/PiecewiseState.h"
 
 namespace kv {

@@ -5,7 +5,6 @@
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/draw/RegularPolygonDrawing.h"
-#include "graph2d/modes/Unit279.h"
 #include "graph2d/painters/PolygonFigureMath.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -30,14 +29,6 @@ void Bold(Canvas& c, int x, int y, const QString& text) {
 }
 
 }  // namespace
-
-PolygonFigureOptions CurrentPolygonFigureOptions() {
-    if (!Form279) return PolygonFigureOptions{};
-    return PolygonFigureOptions{Form279->EdgeCount(),          Form279->Radius(),
-                                Form279->RadioButton2->Checked(), Form279->Chb_Kreise->Checked(),
-                                Form279->Chb_Fuellen->Checked(),  Form279->Chb_Punkte->Checked(),
-                                Form279->Chb_Koord->Checked()};
-}
 
 bool IsPolygonMode() { return GraphMode == kModePolygons; }
 

@@ -18,9 +18,6 @@ struct PolygonFigureOptions {
     bool coordinates = false;     // "Coordinates"
 };
 
-// The panel's controls at this moment; without the panel, as it starts.
-PolygonFigureOptions CurrentPolygonFigureOptions();
-
 bool IsPolygonMode();
 
 // Draws the figure on the canvas of the object layer.

@@ -9,7 +9,6 @@
 #include "core/numeric/LinearSolvers.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/Unit307.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PolynomialsIIMath.h"
 #include "graph2d/state/GraphModes.h"
@@ -81,11 +80,6 @@ void WriteTexts(Canvas& c, const InterpolatingPolynomial& polynomial, const std:
 
 // The side panel's "Points" and "Coordinates" boxes; without the panel, the
 // boxes as the panel starts.
-PolynomialsIIOptions CurrentPolynomialsIIOptions() {
-    if (!Form307) return PolynomialsIIOptions{};
-    return PolynomialsIIOptions{Form307->Chb_Punkte->Checked(), Form307->Chb_Koord->Checked()};
-}
-
 bool IsPolynomialsIIMode() { return GraphMode == kModePolynomialsII; }
 
 void DrawColumnSampledCurve(Canvas& canvas, const std::function<long double(long double x)>& f) {

@@ -14,9 +14,6 @@ struct PolynomialsIIOptions {
     bool Coordinates = false;   // "Coordinates": the labels carry the coordinates
 };
 
-// The panel's boxes at this moment.
-PolynomialsIIOptions CurrentPolynomialsIIOptions();
-
 bool IsPolynomialsIIMode();
 
 // Draws the figure on the canvas of the object layer: the polynomial through

@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "core/formula/FormulaEngine.h"
-#include "graph2d/modes/Unit254.h"
-#include "graph2d/modes/Unit257.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/painters/RightTriangleMath.h"
 #include "graph2d/state/GraphModes.h"
@@ -71,22 +69,6 @@ std::array<int, 4> CircleBox(WorldPoint centre, long double r) {
             GuardedPixel(cy + r / ViewScaleY)};
 }
 
-// What the figure reads of its parameter form.
-struct TheoremFormView {
-    TheoremParameterForm* form = nullptr;
-    bool points = false, coordinates = false, sides = false;
-};
-
-TheoremFormView ViewOf(TheoremParameterForm* form) {
-    TheoremFormView view;
-    view.form = form;
-    if (!form) return view;
-    view.points = form->Chb_Punkte->Checked();
-    view.coordinates = form->Chb_Koord->Checked();
-    view.sides = form->Chb_Seiten && form->Chb_Seiten->Checked();
-    return view;
-}
-
 void ResultRows(Canvas& c, int x, const std::vector<ResultRow>& rows) {
     c.Brush.SetStyle(BrushStyle::Clear);
     c.Font.Color = clBlack;
@@ -97,7 +79,7 @@ void ResultRows(Canvas& c, int x, const std::vector<ResultRow>& rows) {
 
 // The letters A, B, C, F, with the coordinates of C and F when asked for;
 // C and F sit a little lower in the height formula.
-void PointLabels(Canvas& c, const RightTriangleValues& v, const TheoremFormView& view, bool heightFormula) {
+void PointLabels(Canvas& c, const RightTriangleValues& v, const TheoremFigureOptions& view, bool heightFormula) {
     if (!view.points) return;
     c.Brush.SetStyle(BrushStyle::Clear);
     c.Font.Color = clBlack;
@@ -112,8 +94,7 @@ void PointLabels(Canvas& c, const RightTriangleValues& v, const TheoremFormView&
     PointText(c, v.F, 10, heightFormula ? 15 : 10, QStringLiteral("F (") + CoordinateText(v.x, 0) + u')');
 }
 
-void HeightFormulaFigure(Canvas& c, const RightTriangleValues& v, const TheoremFormView& view) {
-    view.form->Label2->SetCaption(view.form->SizeText());
+void HeightFormulaFigure(Canvas& c, const RightTriangleValues& v, const TheoremFigureOptions& view) {
     const long double x = v.x, h = v.h, p = v.p, R = v.R;
     // The quarter arc that turns FB down to the vertical below F.
     const auto arc = CircleBox(v.F, p);
@@ -161,9 +142,8 @@ void Sector(Canvas& c, WorldPoint vertex, long double rho, WorldPoint from, Worl
     c.Pie(box[0], box[1], box[2], box[3], PixelX(from.x), PixelY(from.y), PixelX(to.x), PixelY(to.y));
 }
 
-void ThalesFigure(Canvas& c, const RightTriangleValues& v, const TheoremFormView& view) {
+void ThalesFigure(Canvas& c, const RightTriangleValues& v, const TheoremFigureOptions& view) {
     c.Brush.SetStyle(BrushStyle::Clear);
-    view.form->Label2->SetCaption(view.form->SizeText());
     const long double R = v.R, x = v.x, h = v.h;
     // The upper half of the circle, closed by its diameter.
     const auto box = CircleBox({0, 0}, R);
@@ -216,7 +196,7 @@ bool IsRightTriangleMode() {
     }
 }
 
-void PaintRightTriangleSection(Canvas& layer) {
+void PaintRightTriangleSection(Canvas& layer, const TheoremFigureOptions* figure) {
     const long double R = TopicSliderValue;
     const long double x = ClampApexX(PointX[1], R);
     PointX[1] = static_cast<double>(x);
@@ -226,8 +206,8 @@ void PaintRightTriangleSection(Canvas& layer) {
         Line(layer, v.A, v.C);
         Line(layer, v.B, v.C);
     }
-    if (GraphMode == kModeHeightFormula && Form257) HeightFormulaFigure(layer, v, ViewOf(Form257));
-    if (GraphMode == kModeThales && Form254) ThalesFigure(layer, v, ViewOf(Form254));
+    if (GraphMode == kModeHeightFormula && figure) HeightFormulaFigure(layer, v, *figure);
+    if (GraphMode == kModeThales && figure) ThalesFigure(layer, v, *figure);
     PointMark(layer, v.C, clRed);
     PointMark(layer, v.A, clRed);
     PointMark(layer, v.B, clRed);

@@ -9,7 +9,7 @@
 #include "core/numeric/LinearSolvers.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/draw/SectionLines.h"
+#include "graph2d/window/SectionLines.h"
 #include "graph2d/draw/SectionSystems.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"

@@ -9,11 +9,9 @@
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaText.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/modes/Unit252.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/WindowTopics.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
@@ -24,7 +22,6 @@ namespace kv {
 
 namespace {
 
-constexpr long double kThousandths = 1000;
 constexpr long double kStep = 1e-7L;
 constexpr int kTextLeft = 20;
 
@@ -70,19 +67,6 @@ void Mark(Canvas& c, QPoint p) {
 }  // namespace
 
 bool IsTangentSecantMode() { return GraphMode == kModeTangentSecant; }
-
-TangentSecantOptions CurrentTangentSecantOptions() {
-    TangentSecantOptions o;
-    o.Function = CurrentWindowTopics().TangentSecantFunction;
-    if (!Form252) return o;
-    o.P = Form252->Scr_Punkte->Position() / kThousandths;
-    o.Q = Form252->Scr_Sekante->Position() / kThousandths;
-    o.Tangent = Form252->Chb_Tang->Checked();
-    o.TangentTriangle = Form252->Chb_Dreieck_Tang->Checked();
-    o.SecantTriangle = Form252->Chb_Dreieck_Sekante->Checked();
-    o.AuxiliaryLines = Form252->Chb_Hilfslinien->Checked();
-    return o;
-}
 
 std::vector<TangentSecantText> PaintTangentSecant(Canvas& c, const TangentSecantOptions& o) {
     std::vector<TangentSecantText> written;

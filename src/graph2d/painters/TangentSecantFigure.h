@@ -23,9 +23,6 @@ struct TangentSecantOptions {
     bool AuxiliaryLines = false;    // "Auxiliary lines"
 };
 
-// The panel's controls and the tangent window's function at this moment.
-TangentSecantOptions CurrentTangentSecantOptions();
-
 bool IsTangentSecantMode();
 
 // A text of the block as written: its row (at x = 20), text and colour.

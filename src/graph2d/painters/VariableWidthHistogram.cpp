@@ -7,7 +7,7 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/MeasuredValueStatistics.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

@@ -72,20 +72,6 @@ DefaultRangeKeys SaneRangeKeys(DefaultRangeKeys keys);
 // SavedYMin and the grid step.
 void ApplyDefaultViewRange(const DefaultRangeKeys& keys);
 
-// What the topics' view presets read of their windows: which are open, and
-// the values of the few controls they consult. The topic records fill it
-// (CurrentViewPresetForms) and apply their ranges from it (GraphTopics.h).
-struct ViewPresetForms {
-    bool Form11 = false, Form22 = false, Form26 = false, Form28 = false, Form29 = false, Form30 = false,
-         Form32 = false, Form71 = false, Form87 = false, Form99 = false, Form108 = false, Form115 = false,
-         Form220 = false;
-    QString Form115Analyse;          // trimmed text of its formula edit
-    bool Form108RangeEdits = false;  // the integral form has both display-interval edits
-    bool Form108RangeValid = false;  // both display-interval edits hold numbers
-    double Form108From = 0, Form108To = 0;   // their numbers; 0 for an edit that holds none
-    QString Form108FromError, Form108ToError;   // why an edit holds no number; empty when it holds one
-};
-
 // The plot size at window creation from the form's client size and the screen.
 void ComputeCreationPlotSize(int clientWidth, int clientHeight, int screenWidth, int screenHeight);
 

@@ -20,7 +20,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Containers.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 
 namespace kv {
 

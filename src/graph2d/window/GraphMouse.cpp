@@ -19,7 +19,7 @@
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -85,7 +85,7 @@ bool ZoomOutPossible() {
 void TForm2::ShowMousePosition(int X, int Y) {
     const double wx = PaintBoxToWorldX(X);
     double wy = PaintBoxToWorldY(Y);
-    if (CurrentWindowTopics().MeasuredValuesOpen) wy /= 10;
+    if (CurrentWindowTopics().YValuesInTenths) wy /= 10;
     const bool narrowX = ViewXMax - ViewXMin < 2, narrowY = ViewYMax - ViewYMin < 2;
     const QString text = QStringLiteral("X - value:  ") + (narrowX ? QStringLiteral("%.3f") : QStringLiteral("%f")) +
                          QStringLiteral("     Y - value :  ") + (narrowY ? QStringLiteral("%.3f") : QStringLiteral("%f"));

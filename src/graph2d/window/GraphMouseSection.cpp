@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graph2d/draw/SectionLines.h"
+#include "graph2d/window/SectionLines.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"

@@ -15,6 +15,7 @@ class QObject;
 namespace kv {
 
 class Canvas;
+class Form;
 struct CurveTopics;
 struct GraphLayoutTopic;
 struct CurveValueSource;
@@ -76,6 +77,40 @@ struct GraphTopicLegend {
     void (*Painting)(const LegendTopics& topics) = nullptr;
 };
 
+// --- interactive modes: the figure on the object layer, the parameter forms ---
+
+// How a block of the interactive figure leaves the redraw: the next block
+// follows, or the redraw ends there.
+enum class IllustrationEnd : std::uint8_t { Continue, EndCall };
+
+// A block of the interactive figure the window draws on its object layer
+// (PaintIllustration, graph2d/painters Illustration.h). The blocks run in
+// rising order of Place, each while Runs holds for the current GraphMode
+// (always without Runs); 0 leaves the record out.
+struct GraphTopicIllustration {
+    int Place = 0;
+    bool (*Runs)() = nullptr;
+    IllustrationEnd (*Paint)(Canvas& layer) = nullptr;
+};
+
+// A parameter form the window creates beside the graph for a topic, at its
+// place in the one list by which the window creates, places and releases
+// every parameter form (ParameterForms.h): it opens for its GraphMode
+// (Mode), or while Opens holds. Name is the form's object name. A form
+// without controls of its own is the window's generic form with that name
+// and Caption; a form of its own module says how the window finds, creates
+// and releases it (Current, Create, Release; see OwnParameterForm).
+struct GraphTopicParameterForm {
+    int Place = 0;
+    std::uint8_t Mode = 0;   // kModeNone: the form opens by Opens alone
+    const char* Name = nullptr;
+    const char16_t* Caption = nullptr;
+    bool (*Opens)() = nullptr;
+    Form* (*Current)() = nullptr;
+    void (*Create)() = nullptr;
+    void (*Release)() = nullptr;
+};
+
 // Every member but Name and Places may be nullptr: the topic then takes no
 // part in that cascade.
 struct GraphTopicRecord {
@@ -85,9 +120,10 @@ struct GraphTopicRecord {
     // overwrites what an earlier record set, one that does not leaves it. A
     // rule may throw ConvertError for a number it reads from its window.
     void (*Caption)(QString& caption) = nullptr;
-    // Copies what the view presets consult of the topic's window (open or
-    // not, a control or two) into the snapshot; called where the window
-    // takes the snapshot, never inside the preset rules.
+    // Marks the topic's window open in the view-preset snapshot and puts
+    // there what its own preset reads of it (a control or two) and the x
+    // interval it shows its graph over; called where the window takes the
+    // snapshot, never inside the preset rules.
     void (*ReadViewForms)(ViewPresetForms& forms) = nullptr;
     // Sets the topic's fixed view range at the given stage when its rule
     // holds, from the snapshot and the graph state; leaves it otherwise.
@@ -161,6 +197,12 @@ struct GraphTopicRecord {
     // The style record (index into GraphStyles) whose example colours the
     // window's colour examples (IsColourExample) start with; -1 for none.
     int ExampleStyleRecord = -1;
+
+    // --- interactive modes: the figure on the object layer, the parameter forms ---
+    // The topic's block of the interactive figure.
+    GraphTopicIllustration Illustration{};
+    // The parameter forms the window creates for the topic.
+    std::span<const GraphTopicParameterForm> ParameterForms{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

@@ -41,6 +41,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 
 namespace kv {

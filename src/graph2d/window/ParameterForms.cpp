@@ -2,205 +2,120 @@
 #include "graph2d/window/ParameterForms.h"
 
 #include <QString>
-#include <array>
-#include <iterator>
+#include <algorithm>
 
-#include "graph2d/modes/TopicParameterForm.h"
-#include "graph2d/modes/Unit245.h"
-#include "graph2d/modes/Unit246.h"
-#include "graph2d/modes/Unit250.h"
-#include "graph2d/modes/Unit252.h"
-#include "graph2d/modes/Unit254.h"
-#include "graph2d/modes/Unit257.h"
-#include "graph2d/modes/Unit271.h"
-#include "graph2d/modes/Unit279.h"
-#include "graph2d/modes/Unit292.h"
-#include "graph2d/modes/Unit293.h"
-#include "graph2d/modes/Unit294.h"
-#include "graph2d/modes/Unit296.h"
-#include "graph2d/modes/Unit307.h"
-#include "graph2d/modes/Unit322.h"
+#include "graph2d/window/TopicParameterForm.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphObjects.h"
-#include "graph2d/window/WindowTopics.h"
+#include "graph2d/window/GraphTopics.h"
 #include "platform/ui/FramePlacement.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit55.h"
 
 namespace kv {
 
 namespace {
 
-struct ParameterFormRow {
-    std::uint8_t mode;         // the GraphMode the form accompanies; kModeNone for the others
-    const char* name;          // object name of a form without controls of its own
-    const char16_t* caption;   // its caption
-    bool (*opens)();           // when a form opens apart from its mode; nullptr: only for its mode
-    // A form with controls of its own lives in its own module; the table
-    // creates, orders and releases it through these.
-    Form* (*current)();
-    void (*create)();
-    void (*release)();
+// The parameter forms of the topics without a record of their own yet, at
+// their places in the one list of every parameter form. Each is a stub with
+// no controls of its own: it opens for its GraphMode and gets the generic
+// TopicParameterForm with its object name and caption. The day a form gets
+// controls of its own it moves into its topic's module, and its row into
+// the ParameterForms of that topic's record (OwnParameterForm).
+constexpr GraphTopicParameterForm kStubParameterForms[] = {
+    {.Place = 110, .Mode = kModePythagoras, .Name = "Form255", .Caption = u"Theorem of Pythagoras"},
+    {.Place = 120, .Mode = kModeArbelos, .Name = "Form256", .Caption = u"Arbelos' theorem"},
+    {.Place = 140, .Mode = kModeEuclid, .Name = "Form258", .Caption = u"Euclid's theorem"},
+    {.Place = 150, .Mode = kModeArchimedeanCircles, .Name = "Form259", .Caption = u"Archimedes' circles"},
+    {.Place = 160, .Mode = kModeLuneOfHippocrates, .Name = "Form260", .Caption = u"Lune of Hippocrates"},
+    {.Place = 170, .Mode = kModeSoddyCircles, .Name = "Form261", .Caption = u"Soddy circles"},
+    {.Place = 180, .Mode = kModeTriangleAngles, .Name = "Form262", .Caption = u"Interior angles of a triangle"},
+    {.Place = 190, .Mode = kModeAnglesAndParallels, .Name = "Form263", .Caption = u"Angles and parallels"},
+    {.Place = 200, .Mode = kModeLinePerpendicularForm, .Name = "Form264", .Caption = u"Perpendicular form"},
+    {.Place = 210, .Mode = kModeVarignonParallelogram, .Name = "Form265", .Caption = u"Varignon Parallelogram"},
+    {.Place = 220, .Mode = kModeCycloids, .Name = "Form266", .Caption = u"Cycloid"},
+    {.Place = 230, .Mode = kModeHypocycloid, .Name = "Form267", .Caption = u"Hypocycloid"},
+    {.Place = 240, .Mode = kModeEpicycloid, .Name = "Form268", .Caption = u"Epicycloid"},
+    {.Place = 250, .Mode = kModeCircleVectorForm, .Name = "Form269", .Caption = u"Circle in vector form"},
+    {.Place = 260, .Mode = kModeCircleCoordinates, .Name = "Form311", .Caption = u"Circle coordinates"},
+    {.Place = 270, .Mode = kModeLogisticEquationI, .Name = "Form312", .Caption = u"Logistic equation I"},
+    {.Place = 280, .Mode = kModeLogisticEquationII, .Name = "Form313", .Caption = u"Logistic equation II"},
+    {.Place = 290, .Mode = kModeStarCurves, .Name = "Form316", .Caption = u"Star curves"},
+    {.Place = 300, .Mode = kModeVectorialRelation, .Name = "Form270", .Caption = u"Vectorial relation"},
+    {.Place = 310, .Mode = kModeResultant, .Name = "Form351", .Caption = u"Resultand"},
+    {.Place = 330, .Mode = kModeLogarithmicFunction, .Name = "Form272", .Caption = u"Logarithmic functions"},
+    {.Place = 340, .Mode = kModeLineSlopeIntercept, .Name = "Form273", .Caption = u"Slope intersection form "},
+    {.Place = 350, .Mode = kModeLinePointSlope, .Name = "Form274", .Caption = u"Point slope form"},
+    {.Place = 360, .Mode = kModeLineTwoPoint, .Name = "Form275", .Caption = u"Two point form"},
+    {.Place = 370, .Mode = kModeAdditionSubtraction, .Name = "Form276", .Caption = u"Addition - Subtraction"},
+    {.Place = 380, .Mode = kModeIrrationalNumbers, .Name = "Form277", .Caption = u"Irrational numbers"},
+    {.Place = 390, .Mode = kModeRectangleShearing, .Name = "Form278", .Caption = u"Sharing of a rectangle"},
+    {.Place = 410, .Mode = kModeEllipse, .Name = "Form280", .Caption = u"Ellipse"},
+    {.Place = 420, .Mode = kModeTrapezoid, .Name = "Form281", .Caption = u"Trapezoid"},
+    {.Place = 430, .Mode = kModeParallelogram, .Name = "Form282", .Caption = u"Parallelogram"},
+    {.Place = 440, .Mode = kModeDeltoid, .Name = "Form283", .Caption = u"Deltoid"},
+    {.Place = 450, .Mode = kModeRectangle, .Name = "Form284", .Caption = u"Rectangle"},
+    {.Place = 460, .Mode = kModeCircleSegment, .Name = "Form285", .Caption = u"Circle segment"},
+    {.Place = 470, .Mode = kModeCircleSector, .Name = "Form286", .Caption = u"Circle sector"},
+    {.Place = 480, .Mode = kModeCircleAngles, .Name = "Form287", .Caption = u"Angles in a circle"},
+    {.Place = 490, .Mode = kModeNormalDistribution, .Name = "Form288", .Caption = u"Normal distribution"},
+    {.Place = 500, .Mode = kModeBinomialDistribution, .Name = "Form289", .Caption = u"Binomial distribution"},
+    {.Place = 510, .Mode = kModePoissonDistribution, .Name = "Form290", .Caption = u"Poisson distribution"},
+    {.Place = 520, .Mode = kModeHypergeometricDistribution, .Name = "Form291", .Caption = u"Hypergeometric distribution"},
+    {.Place = 560, .Mode = kModeParabolaLine, .Name = "Form295", .Caption = u"Parabola - Straight line"},
+    {.Place = 570, .Mode = kModeLineIntersection, .Name = "Form253", .Caption = u"Intersection of two straight lines"},
+    {.Place = 580, .Mode = kModeLinePoint, .Name = "Form298", .Caption = u"Straight line - Point"},
+    {.Place = 590, .Mode = kModeInterest, .Name = "Form299", .Caption = u"Interest - Compounded interest"},
+    {.Place = 600, .Mode = kModeSquareRoots, .Name = "Form300", .Caption = u"Square roots"},
+    {.Place = 610, .Mode = kModeDecimalFraction, .Name = "Form301", .Caption = u"Decimal fraction"},
+    {.Place = 620, .Mode = kModeComplexRoots, .Name = "Form302", .Caption = u"Complex primitive root"},
+    {.Place = 630, .Mode = kModeComplexFormats, .Name = "Form303", .Caption = u"Display formats of complex numbers"},
+    {.Place = 640, .Mode = kModeConicSections, .Name = "Form305", .Caption = u"Conic sections"},
+    {.Place = 650, .Mode = kModeBellCurve, .Name = "Form306", .Caption = u"Bell-shaped curve "},
+    {.Place = 670, .Mode = kModeConicMidpointLine, .Name = "Form308", .Caption = u"Conic sections with midpoint formula - Straight line"},
+    {.Place = 680, .Mode = kModeConicMidpoint, .Name = "Form309", .Caption = u"Conic section with midpoint formula"},
+    {.Place = 690, .Mode = kModeConicAxisParallel, .Name = "Form310", .Caption = u"Conic sections in axis-parallel position"},
+    {.Place = 700, .Mode = kModeFunctionParameters, .Name = "Form319", .Caption = u"Function parameters"},
+    {.Place = 720, .Mode = kModeIntegration, .Name = "Form323", .Caption = u"Integration"},
+    {.Place = 740, .Mode = kModePlaneMotions, .Name = "Form320", .Caption = u"Motions in the plane"},
+    {.Place = 750, .Mode = kModeAffineMaps, .Name = "Form321", .Caption = u"Affine maps"},
+    {.Place = 760, .Mode = kModeCircleTangents, .Name = "Form317", .Caption = u"Circles - Tangents"},
+    {.Place = 770, .Mode = kModeVectorAddition, .Name = "Form330", .Caption = u"2D-Vector addition"},
+    {.Place = 780, .Mode = kModeParabolaThreePoints, .Name = "Form347", .Caption = u"Parabola through three points"},
 };
 
-template <class F>
-void ReleaseForm(F*& form) {
-    if (!form) return;
-    F* released = form;
-    form = nullptr;
-    released->Release();
+// Every parameter form the graph window can open, the stubs' and the
+// records', in the order the layout places them and the window releases
+// them; made once, after every record has registered.
+const std::vector<const GraphTopicParameterForm*>& Rows() {
+    static const std::vector<const GraphTopicParameterForm*> rows = [] {
+        std::vector<const GraphTopicParameterForm*> all;
+        for (const GraphTopicParameterForm& form : kStubParameterForms) all.push_back(&form);
+        for (const GraphTopicRecord* topic : RegisteredGraphTopics())
+            for (const GraphTopicParameterForm& form : topic->ParameterForms) all.push_back(&form);
+        std::stable_sort(all.begin(), all.end(), [](const GraphTopicParameterForm* a, const GraphTopicParameterForm* b) {
+            return a->Place < b->Place;
+        });
+        return all;
+    }();
+    return rows;
 }
 
-constexpr ParameterFormRow Mode(std::uint8_t mode, const char* name, const char16_t* caption) {
-    return {mode, name, caption, nullptr, nullptr, nullptr, nullptr};
+// The generic forms of the rows without a module of their own, by row.
+std::vector<TopicParameterForm*>& GenericForms() {
+    static std::vector<TopicParameterForm*> forms(Rows().size(), nullptr);
+    return forms;
 }
 
-constexpr ParameterFormRow Flag(const char* name, const char16_t* caption, bool (*opens)()) {
-    return {kModeNone, name, caption, opens, nullptr, nullptr, nullptr};
-}
-
-template <class F, F*& Variable>
-constexpr ParameterFormRow Own(bool (*opens)()) {
-    return {kModeNone,
-            nullptr,
-            nullptr,
-            opens,
-            []() -> Form* { return Variable; },
-            [] { CreateFormIfNeeded(Variable); },
-            [] { ReleaseForm(Variable); }};
-}
-
-// The object palette of the construction with objects, which the objects
-// register with the window.
-constexpr ParameterFormRow ObjectPalette() {
-    return {kModeNone,
-            nullptr,
-            nullptr,
-            nullptr,
-            [] { return GraphObjects().Palette(); },
-            [] { GraphObjects().CreatePalette(); },
-            [] { GraphObjects().ReleasePalette(); }};
-}
-
-// A form with controls of its own that opens for its GraphMode.
-template <class F, F*& Variable>
-constexpr ParameterFormRow OwnMode(std::uint8_t mode) {
-    ParameterFormRow row = Own<F, Variable>(nullptr);
-    row.mode = mode;
-    return row;
-}
-
-bool TangentCotangentFormOpens() { return TangentCotangentMode != 0; }
-bool LineSlopeFormOpens() { return LineSlopeMode != 0; }
-bool LinesAndVectorsFormOpens() { return LinesAndVectorsMode != 0; }
-bool LinearCombinationFormOpens() { return LinearCombinationMode != 0; }
-bool RunningPointFormOpens() { return (Form55 || Form20) && RunningPointMode; }
-bool TangentSecantFormOpens() { return CurrentWindowTopics().TangentSecantAnalysis; }
-
-// Every parameter form the graph window can open, in the order the layout
-// places them and the window releases them. A topic whose form has no
-// controls yet is one Mode row (its GraphMode, object name and caption) and
-// gets the generic TopicParameterForm; Flag rows open with a topic switch
-// instead of a mode. The day a form gets controls of its own it moves into
-// its own module and its row becomes an Own row naming its class and variable.
-constexpr ParameterFormRow kParameterForms[] = {
-    ObjectPalette(),
-    Flag("Form244", u"Tangent - Cotangent", TangentCotangentFormOpens),
-    OwnMode<TForm245, Form245>(kModeTriangleGraphically),
-    OwnMode<TForm246, Form246>(kModeQuadrilateralGraphically),
-    Flag("Form247", u"Slope of a straight line", LineSlopeFormOpens),
-    Flag("Form248", u"Straight line and vectors", LinesAndVectorsFormOpens),
-    Own<TForm250, Form250>(RunningPointFormOpens),
-    Flag("Form251", u"Vectorial linear combination", LinearCombinationFormOpens),
-    Own<TForm252, Form252>(TangentSecantFormOpens),
-    OwnMode<TForm254, Form254>(kModeThales),
-    Mode(kModePythagoras, "Form255", u"Theorem of Pythagoras"),
-    Mode(kModeArbelos, "Form256", u"Arbelos' theorem"),
-    OwnMode<TForm257, Form257>(kModeHeightFormula),
-    Mode(kModeEuclid, "Form258", u"Euclid's theorem"),
-    Mode(kModeArchimedeanCircles, "Form259", u"Archimedes' circles"),
-    Mode(kModeLuneOfHippocrates, "Form260", u"Lune of Hippocrates"),
-    Mode(kModeSoddyCircles, "Form261", u"Soddy circles"),
-    Mode(kModeTriangleAngles, "Form262", u"Interior angles of a triangle"),
-    Mode(kModeAnglesAndParallels, "Form263", u"Angles and parallels"),
-    Mode(kModeLinePerpendicularForm, "Form264", u"Perpendicular form"),
-    Mode(kModeVarignonParallelogram, "Form265", u"Varignon Parallelogram"),
-    Mode(kModeCycloids, "Form266", u"Cycloid"),
-    Mode(kModeHypocycloid, "Form267", u"Hypocycloid"),
-    Mode(kModeEpicycloid, "Form268", u"Epicycloid"),
-    Mode(kModeCircleVectorForm, "Form269", u"Circle in vector form"),
-    Mode(kModeCircleCoordinates, "Form311", u"Circle coordinates"),
-    Mode(kModeLogisticEquationI, "Form312", u"Logistic equation I"),
-    Mode(kModeLogisticEquationII, "Form313", u"Logistic equation II"),
-    Mode(kModeStarCurves, "Form316", u"Star curves"),
-    Mode(kModeVectorialRelation, "Form270", u"Vectorial relation"),
-    Mode(kModeResultant, "Form351", u"Resultand"),
-    OwnMode<TForm271, Form271>(kModeSineCosineParameters),
-    Mode(kModeLogarithmicFunction, "Form272", u"Logarithmic functions"),
-    Mode(kModeLineSlopeIntercept, "Form273", u"Slope intersection form "),
-    Mode(kModeLinePointSlope, "Form274", u"Point slope form"),
-    Mode(kModeLineTwoPoint, "Form275", u"Two point form"),
-    Mode(kModeAdditionSubtraction, "Form276", u"Addition - Subtraction"),
-    Mode(kModeIrrationalNumbers, "Form277", u"Irrational numbers"),
-    Mode(kModeRectangleShearing, "Form278", u"Sharing of a rectangle"),
-    OwnMode<TForm279, Form279>(kModePolygons),
-    Mode(kModeEllipse, "Form280", u"Ellipse"),
-    Mode(kModeTrapezoid, "Form281", u"Trapezoid"),
-    Mode(kModeParallelogram, "Form282", u"Parallelogram"),
-    Mode(kModeDeltoid, "Form283", u"Deltoid"),
-    Mode(kModeRectangle, "Form284", u"Rectangle"),
-    Mode(kModeCircleSegment, "Form285", u"Circle segment"),
-    Mode(kModeCircleSector, "Form286", u"Circle sector"),
-    Mode(kModeCircleAngles, "Form287", u"Angles in a circle"),
-    Mode(kModeNormalDistribution, "Form288", u"Normal distribution"),
-    Mode(kModeBinomialDistribution, "Form289", u"Binomial distribution"),
-    Mode(kModePoissonDistribution, "Form290", u"Poisson distribution"),
-    Mode(kModeHypergeometricDistribution, "Form291", u"Hypergeometric distribution"),
-    OwnMode<TForm292, Form292>(kModeMeasuredValues),
-    OwnMode<TForm293, Form293>(kModeUpperLowerSums),
-    OwnMode<TForm294, Form294>(kModeIntegrationMethods),
-    Mode(kModeParabolaLine, "Form295", u"Parabola - Straight line"),
-    Mode(kModeLineIntersection, "Form253", u"Intersection of two straight lines"),
-    Mode(kModeLinePoint, "Form298", u"Straight line - Point"),
-    Mode(kModeInterest, "Form299", u"Interest - Compounded interest"),
-    Mode(kModeSquareRoots, "Form300", u"Square roots"),
-    Mode(kModeDecimalFraction, "Form301", u"Decimal fraction"),
-    Mode(kModeComplexRoots, "Form302", u"Complex primitive root"),
-    Mode(kModeComplexFormats, "Form303", u"Display formats of complex numbers"),
-    Mode(kModeConicSections, "Form305", u"Conic sections"),
-    Mode(kModeBellCurve, "Form306", u"Bell-shaped curve "),
-    OwnMode<TForm307, Form307>(kModePolynomialsII),
-    Mode(kModeConicMidpointLine, "Form308", u"Conic sections with midpoint formula - Straight line"),
-    Mode(kModeConicMidpoint, "Form309", u"Conic section with midpoint formula"),
-    Mode(kModeConicAxisParallel, "Form310", u"Conic sections in axis-parallel position"),
-    Mode(kModeFunctionParameters, "Form319", u"Function parameters"),
-    OwnMode<TForm322, Form322>(kModePiecewiseFunctions),
-    Mode(kModeIntegration, "Form323", u"Integration"),
-    OwnMode<TForm296, Form296>(kModeCircleLinePoint),
-    Mode(kModePlaneMotions, "Form320", u"Motions in the plane"),
-    Mode(kModeAffineMaps, "Form321", u"Affine maps"),
-    Mode(kModeCircleTangents, "Form317", u"Circles - Tangents"),
-    Mode(kModeVectorAddition, "Form330", u"2D-Vector addition"),
-    Mode(kModeParabolaThreePoints, "Form347", u"Parabola through three points"),
-};
-
-constexpr std::size_t kRowCount = std::size(kParameterForms);
-
-// The forms of the rows without a module of their own, by row.
-std::array<TopicParameterForm*, kRowCount> GenericForms{};
-
-bool Opens(const ParameterFormRow& row) {
-    if (row.opens) return row.opens();
-    return row.mode != kModeNone && GraphMode == row.mode;
+bool Opens(const GraphTopicParameterForm& row) {
+    if (row.Opens) return row.Opens();
+    return row.Mode != kModeNone && GraphMode == row.Mode;
 }
 
 void CreateGenericForm(std::size_t index) {
-    TopicParameterForm*& slot = GenericForms[index];
+    TopicParameterForm*& slot = GenericForms()[index];
     if (slot) return;
-    const ParameterFormRow& row = kParameterForms[index];
-    auto* form = new TopicParameterForm(ParentForNewForm(), row.name, QString::fromUtf16(row.caption));
+    const GraphTopicParameterForm& row = *Rows()[index];
+    auto* form = new TopicParameterForm(ParentForNewForm(), row.Name, QString::fromUtf16(row.Caption));
     slot = form;
     form->ResetOnDestroy([&slot, form] {
         if (slot == form) slot = nullptr;
@@ -209,36 +124,38 @@ void CreateGenericForm(std::size_t index) {
 }
 
 Form* CurrentForm(std::size_t index) {
-    const ParameterFormRow& row = kParameterForms[index];
-    return row.current ? row.current() : GenericForms[index];
+    const GraphTopicParameterForm& row = *Rows()[index];
+    return row.Current ? row.Current() : GenericForms()[index];
 }
 
 }  // namespace
+
+std::span<const GraphTopicParameterForm* const> ParameterFormRows() { return Rows(); }
 
 void PlaceParameterForm(Form& form, const Form& graph, int left, int top) {
     PlaceFrameOnScreen(form, graph.pos() + QPoint(left, top), graph);
 }
 
 void CreateTopicParameterForms() {
-    for (std::size_t i = 0; i < kRowCount; ++i) {
-        const ParameterFormRow& row = kParameterForms[i];
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
+        const GraphTopicParameterForm& row = *Rows()[i];
         if (!Opens(row)) continue;
-        if (row.create) row.create();
+        if (row.Create) row.Create();
         else CreateGenericForm(i);
     }
 }
 
 void ReleaseTopicParameterForms() {
-    for (std::size_t i = 0; i < kRowCount; ++i) {
-        const ParameterFormRow& row = kParameterForms[i];
-        if (row.release) row.release();
-        else ReleaseForm(GenericForms[i]);
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
+        const GraphTopicParameterForm& row = *Rows()[i];
+        if (row.Release) row.Release();
+        else ReleaseParameterForm(GenericForms()[i]);
     }
 }
 
 std::vector<Form*> ParameterFormsInLayoutOrder() {
     std::vector<Form*> forms;
-    for (std::size_t i = 0; i < kRowCount; ++i) {
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
         if (Form* form = CurrentForm(i)) forms.push_back(form);
     }
     return forms;
@@ -246,14 +163,14 @@ std::vector<Form*> ParameterFormsInLayoutOrder() {
 
 Form* ParameterFormOfMode(std::uint8_t mode) {
     if (mode == kModeNone) return nullptr;
-    for (std::size_t i = 0; i < kRowCount; ++i) {
-        if (kParameterForms[i].mode == mode) return CurrentForm(i);
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
+        if (Rows()[i]->Mode == mode) return CurrentForm(i);
     }
     return nullptr;
 }
 
 Form* ParameterFormNamed(QStringView name) {
-    for (std::size_t i = 0; i < kRowCount; ++i) {
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
         Form* form = CurrentForm(i);
         if (form && form->objectName() == name) return form;
     }

@@ -3,11 +3,43 @@
 #pragma once
 #include <QStringView>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
+
+// Releases a form of its own module and sets its variable to nil.
+template <class F>
+void ReleaseParameterForm(F*& form) {
+    if (!form) return;
+    F* released = form;
+    form = nullptr;
+    released->Release();
+}
+
+// The parameter form of a topic's own module, of class F kept in Variable,
+// with its object name: it opens for its GraphMode (mode), or while opens
+// holds (mode kModeNone).
+template <class F, F*& Variable>
+constexpr GraphTopicParameterForm OwnParameterForm(int place, const char* name, std::uint8_t mode,
+                                                   bool (*opens)() = nullptr) {
+    return {place,
+            mode,
+            name,
+            nullptr,
+            opens,
+            []() -> Form* { return Variable; },
+            [] { CreateFormIfNeeded(Variable); },
+            [] { ReleaseParameterForm(Variable); }};
+}
+
+// Every parameter form the window can open, the stubs without a record of
+// their own and the records' forms, in the order of their places: the order
+// the layout places them and the window releases them.
+std::span<const GraphTopicParameterForm* const> ParameterFormRows();
 
 // Creates the parameter forms of the current topic (without showing them).
 void CreateTopicParameterForms();

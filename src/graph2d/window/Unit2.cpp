@@ -4,7 +4,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/modes/TopicModeState.h"
+#include "graph2d/state/TopicModeState.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/GraphLayers.h"
@@ -15,17 +15,17 @@
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/Pickers.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/EscapeKey.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -157,7 +157,7 @@ void TForm2::FormCreate() {
         DerivativeOrder = 0;
     } else {
         if (topics.ParametricDerivativeOrder) DerivativeOrder = *topics.ParametricDerivativeOrder;
-        if (topics.CurveFamilyOpen) DerivativeOrder = 0;
+        if (topics.ParametricWithoutDerivative) DerivativeOrder = 0;
     }
     GraphStepWidth = static_cast<std::uint8_t>(
         StrToIntDef(IniReadString(GlobalIni, QStringLiteral("Graph"), QStringLiteral("SW")), 3));
@@ -202,12 +202,7 @@ void TForm2::FormCreate() {
     StartViewXMax = ViewXMax;
     StartViewYMin = ViewYMin;
     StartViewYMax = ViewYMax;
-    const WindowTopics shown = CurrentWindowTopics();
-    if (shown.CircleAnglesOpen) {
-        M_Aufloes->SetVisible(false);
-        N_Aufloes->SetVisible(false);
-    }
-    if (shown.CurveDiscussionOpen) M_Messen->SetVisible(false);
+    if (CurrentWindowTopics().NoMeasuringCommand) M_Messen->SetVisible(false);
     M_Menue->update();
 }
 

@@ -10,8 +10,8 @@
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -81,7 +81,7 @@ void TForm2::ApplyCommandVisibility() {
     }
     if (!GraphLayoutApplied) GraphShowValues = 1;
     if (SineCosineMode) GraphShowValues = 0;
-    const int top = topics.HypothesisTestOpen && HypothesisTestGraph ? 59 : PaintBoxReserve + 24;
+    const int top = topics.OwnGraphFrame && HypothesisTestGraph ? 59 : PaintBoxReserve + 24;
     Pb_PaintBox1->SetBounds(PaintBoxReserve2, top, Pb_PaintBox1->Width(), Pb_PaintBox1->Height());
     M_Bildeinfuegen->SetEnabled(ImageCopied);
     for (SpeedButton* b : {Btn_Hilfslinien, Btn_Referenz}) b->SetVisible(AuxConstructionMode);
@@ -116,7 +116,7 @@ void TForm2::ApplyCommandVisibility() {
 void TForm2::ApplyFurtherCommandRules() {
     const WindowTopics topics = CurrentWindowTopics();
     if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction ||
-        GraphStyleIndex == kStyleMeasurementSeries || topics.CircleAnglesOpen || TangentCotangentMode || LineSlopeMode ||
+        GraphStyleIndex == kStyleMeasurementSeries || topics.NoTextCommand || TangentCotangentMode || LineSlopeMode ||
         GraphMode == kModeAdditionSubtraction) {
         Btn_Text->Hide();
         M_Text->SetVisible(false);
@@ -127,8 +127,7 @@ void TForm2::ApplyFurtherCommandRules() {
                 kModeLogisticEquationII}) ||
         (TangentNormalGraph && ExampleRunning))
         M_Einstellungen->SetVisible(false);
-    if (topics.GeneralTriangleLinesShown) Btn_Text->SetVisible(*topics.GeneralTriangleLinesShown);
-    if (topics.RightTriangleLinesShown) Btn_Text->SetVisible(*topics.RightTriangleLinesShown);
+    if (topics.TextCommandShown) Btn_Text->SetVisible(*topics.TextCommandShown);
     M_Fang->SetVisible(SectionTopic());
     N_Fang->SetVisible(SectionTopic());
     if (SectionTopic() || PickersEnabled) SnapRange = ReadSnapRange();
@@ -138,11 +137,11 @@ void TForm2::ApplyFurtherCommandRules() {
         !ModeIn({kModeIrrationalNumbers, kModeAdditionSubtraction, kModeInterest, kModeSquareRoots,
                  kModeDecimalFraction, kModeComplexRoots, kModeComplexFormats, kModeBellCurve, kModeLogisticEquationI,
                  kModeLogisticEquationII, kModeStarCurves, kModeCircleTangents}) &&
-        !topics.PairsWithArrows &&
+        !topics.NoScalingCommand &&
         (ObjectConstructionMode ||
          !(SectionTopic() ||
            ModeIn({kModeBinomialDistribution, kModePoissonDistribution, kModeHypergeometricDistribution}) ||
-           TopicLayout || topics.DistributionOpen));
+           TopicLayout || topics.ScalingOnlyWithObjects));
     M_Aufloes->SetVisible(scalingOffered);
     N_Aufloes->SetVisible(scalingOffered);
 
@@ -166,7 +165,7 @@ void TForm2::ApplyFurtherCommandRules() {
         if (LayoutLinearScaling) LinearScaling = 1;
     }
     if (ModeIn({kModeInterest, kModeLogisticEquationI, kModeLogisticEquationII})) Btn_Text->SetEnabled(true);
-    if (topics.DirectionFieldsOpen || LineSlopeMode) {
+    if (topics.NoObjectCommands || LineSlopeMode) {
         for (SpeedButton* b : {Btn_Text, Sp_Btn_Einstellungen}) b->SetEnabled(false);
         M_Objekte->SetEnabled(false);
         M_Objekte2->SetEnabled(false);
@@ -179,7 +178,7 @@ void TForm2::ApplyFurtherCommandRules() {
         M_Objekte2->SetEnabled(false);
         M_Aufloes->SetVisible(false);
     }
-    if (SineCosineMode || topics.DirectionFieldsOpen || LargeNumbersMode || HypothesisTestGraph || PanelTopic() ||
+    if (SineCosineMode || topics.NoObjectCommands || LargeNumbersMode || HypothesisTestGraph || PanelTopic() ||
         ModeIn({kModeAdditionSubtraction, kModeInterest, kModeSquareRoots, kModeDecimalFraction, kModeLogisticEquationI,
                 kModeLogisticEquationII})) {
         for (MenuItem* m : {M_Objektdateispeichernunter, M_Blockspeichern, N_Dateien}) m->SetVisible(false);
@@ -200,9 +199,7 @@ void TForm2::M_MenueChange(QObject* Sender) {
         return;
     }
     const WindowTopics topics = CurrentWindowTopics();
-    if (AuxConstructionMode || ParametricCurveMode || SectionTopic() || topics.ParametricOpen ||
-        (topics.ConicsOpen && GraphMode == kModeNone))
-        return;
+    if (AuxConstructionMode || ParametricCurveMode || SectionTopic() || topics.NoPickerCommands) return;
     for (MenuItem* m : {M_Objektfang2, M_Objektfangbereich, N_Objektfang, M_OptionenAnfasser, N_OptionenAnfasser,
                         M_Koord, N_Koord})
         m->SetVisible(true);

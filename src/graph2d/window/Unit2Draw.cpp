@@ -18,7 +18,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Rounding.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -62,14 +62,14 @@ void CaptureGraphToBuffer() {
     Canvas& picture = GraphPicture->Canvas();
     GraphPictureScreenCopy = ScreenCopy{};
     const WindowTopics topics = CurrentWindowTopics();
-    if (topics.HypothesisTestOpen && HypothesisTestGraph) {
+    if (topics.OwnGraphFrame && HypothesisTestGraph) {
         BitBlt(picture, 0, box1->Top() - 63, w, h + 4, form.PaintBox1Canvas(), 0, 30, RasterOp::SrcCopy);
-    } else if (topics.HypothesisTestOpen || !TopicFormOpen) {
+    } else if (topics.OwnGraphFrame || !TopicFormOpen) {
         const int top = box1->Top() - 28 - PaintBoxReserve, height = h + 4 - PaintBoxReserve;
         BitBlt(picture, 0, top, w, height, form.PaintBox1Canvas(), 0, 0, RasterOp::SrcCopy);
         // The redraw that follows shows the picture again at this place.
         NoteScreenCopy(&GraphPicture->Image(), form.PaintBox1Canvas(), QRect(0, top, w, height), QPoint(0, -top));
-    } else if (!topics.ParametricOpen) {
+    } else if (!topics.CaptureShiftsCurveLayer) {
         if (GraphComposite)
             BitBlt(picture, box2->Left() - PaintBoxReserve2, box2->Top() - 28 - PaintBoxReserve, box2->Width(),
                    box2->Height(), Composite()->Canvas(), 0, 0, RasterOp::SrcAnd);
@@ -96,7 +96,7 @@ void TForm2::DrawRegularPolygon(bool Fill, double Corners, double Radius) {
     const int cy = static_cast<int>(ClampPixel(Round(ViewOriginY) + GraphTopOffset));
     const std::vector<PolygonCorner> corners = RegularPolygonCorners(n, R, cx, cy);
     const TopicGraphStyle& style = GraphStyles[kStyleEllipsePolygon];
-    const bool ellipseWindow = CurrentWindowTopics().EllipsePolygonOpen;
+    const bool ellipseWindow = CurrentWindowTopics().RegularPolygonStylePens;
     auto slotPen = [&](int slot) {
         if (ellipseWindow) SetCanvasPen(PaintBox2Canvas(), style.Colors[slot], style.Styles[slot], style.Bold[slot] ? 2 : 1);
     };

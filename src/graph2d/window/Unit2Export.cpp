@@ -30,7 +30,7 @@
 #include "platform/gfx/WmfReader.h"
 #include "platform/gfx/WmfWriter.h"
 #include "platform/ui/Dialogs.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -287,7 +287,7 @@ void TForm2::DruckenmitVorschau1Click(QObject* Sender) {
     // and the strokes of the numbers. The box's picture keeps every pixel,
     // k pixels to a layout unit, and the page scales it smoothly to the
     // printer's resolution.
-    const bool hypothesis = CurrentWindowTopics().HypothesisTestOpen;
+    const bool hypothesis = CurrentWindowTopics().OwnGraphFrame;
     const QImage part = hypothesis ? PrintBitmap->Image().copy(0, 5, W - R2 - 5, HypothesisTestGraph == 0 ? H - 25 : H - 35)
                                    : PrintBitmap->Image().copy(0, 5, W - R2 - 2, H - R - 10);
     // The hypothesis graph is stretched over the box from its sixth row,

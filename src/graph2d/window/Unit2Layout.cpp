@@ -14,13 +14,14 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Screen.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -136,12 +137,13 @@ void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, in
         showAtFullWidth(Pan_Bedien);
     }
     if (HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
-    if (IntegralGraph && forms.Form108 && GraphMode == kModeNone && forms.Form108RangeEdits) {
+    if (IntegralGraph && GraphMode == kModeNone && forms.XInterval) {
         // A bound that is no number ends the pass with its conversion message.
-        if (!forms.Form108FromError.isEmpty()) throw ConvertError(forms.Form108FromError);
-        ViewXMin = forms.Form108From;
-        if (!forms.Form108ToError.isEmpty()) throw ConvertError(forms.Form108ToError);
-        ViewXMax = forms.Form108To;
+        const ViewInterval& interval = *forms.XInterval;
+        if (!interval.FromError.isEmpty()) throw ConvertError(interval.FromError);
+        ViewXMin = interval.From;
+        if (!interval.ToError.isEmpty()) throw ConvertError(interval.ToError);
+        ViewXMax = interval.To;
     }
 }
 

@@ -1,6 +1,6 @@
 // Graph window: hiding the topic panel under the plot and showing it again
 // from the tool bar.
-#include "graph2d/modes/TopicModeState.h"
+#include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 

@@ -12,12 +12,12 @@
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/LayoutMath.h"
-#include "graph2d/window/TopicForms.h"
 #include "graph2d/window/Unit2.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/ZoomView.h"
 #include "platform/gfx/Screen.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

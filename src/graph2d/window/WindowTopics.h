@@ -9,45 +9,46 @@
 namespace kv {
 
 struct WindowTopics {
-    // The parametric curves' window is open.
-    bool ParametricOpen = false;
-    // The derivative order a parametric curve starts with while that window
-    // is open: 1 with its derivative box checked, 0 without; empty while the
-    // window or the box is missing (the order then stays).
+    // The derivative order a parametric curve starts with while an open
+    // window sets it: 1 or 0; empty while no window sets it (the order then
+    // stays).
     std::optional<int> ParametricDerivativeOrder;
-    // The curve family's window is open: it draws its curves without a
-    // derivative.
-    bool CurveFamilyOpen = false;
-    // The circle angles' window is open: no scaling and no text commands.
-    bool CircleAnglesOpen = false;
-    // The curve discussion's window is open: no measuring command.
-    bool CurveDiscussionOpen = false;
+    // An open window draws its parametric curves without a derivative: the
+    // order starts at 0, whatever ParametricDerivativeOrder says.
+    bool ParametricWithoutDerivative = false;
+    // The scaling command is not offered.
+    bool NoScalingCommand = false;
+    // The scaling command is offered only while objects are constructed.
+    bool ScalingOnlyWithObjects = false;
+    // The text commands are not offered.
+    bool NoTextCommand = false;
+    // While a window that decides is open: whether the text toggle is
+    // offered (the last window of the readers that decides wins).
+    std::optional<bool> TextCommandShown;
+    // The measuring command is not offered.
+    bool NoMeasuringCommand = false;
+    // The picker and snapping commands of the objects are not offered.
+    bool NoPickerCommands = false;
+    // An open window draws a picture that takes no construction objects: no
+    // text, settings, object, scaling or object-file commands.
+    bool NoObjectCommands = false;
     // An open topic window hands its function over to the graph window (the
     // take-over command is offered).
     bool OffersFunctionTakeOver = false;
-    // The hypothesis test's window is open: its graph sits higher.
-    bool HypothesisTestOpen = false;
-    // While a triangle window is open: one of its construction lines is
-    // shown (the text toggle is offered). The right triangle's decides over
-    // the general one's.
-    std::optional<bool> GeneralTriangleLinesShown, RightTriangleLinesShown;
-    // The defined pairs are drawn with arrows: no scaling command.
-    bool PairsWithArrows = false;
-    // One of the binomial, Poisson or hypergeometric windows is open.
-    bool DistributionOpen = false;
-    // The direction fields' window is open.
-    bool DirectionFieldsOpen = false;
-    // One of the two conics windows is open.
-    bool ConicsOpen = false;
-    // The ellipse / regular polygon window is open.
-    bool EllipsePolygonOpen = false;
-    // The measured values' window is open: its y axis counts tenths.
-    bool MeasuredValuesOpen = false;
-    // The tangent window analyses its function: the tangent - secant
-    // parameter form opens.
-    bool TangentSecantAnalysis = false;
-    // The tangent window's function, as typed.
-    QString TangentSecantFunction;
+    // An open window frames the graph its own way: the plot box sits higher
+    // while its own graph is shown (HypothesisTestGraph), and the screen copy
+    // and the print take the plot box's rows as they stand.
+    bool OwnGraphFrame = false;
+    // The screen copy composes the curve layer shifted by its margin.
+    bool CaptureShiftsCurveLayer = false;
+    // The redraw composes the curve layer with its margin.
+    bool CurvesWithMargin = false;
+    // The measuring marks are drawn shifted.
+    bool MeasureMarksShifted = false;
+    // The regular polygon is drawn with the pens of its style record.
+    bool RegularPolygonStylePens = false;
+    // The y axis counts tenths: the mouse read-out shows a tenth of y.
+    bool YValuesInTenths = false;
 
     friend bool operator==(const WindowTopics&, const WindowTopics&) = default;
 };

@@ -6,3 +6,6 @@ kv_widgets(
   Unit2Draw.cpp Unit2Export.cpp Unit2Help.cpp Unit2Layout.cpp Unit2Paint.cpp Unit2Panels.cpp
   Unit2TopicForms.cpp Unit2Zoom.cpp
 )
+# The topic redraw, the section topics' cutting line and the typed measuring
+# points.
+kv_widgets(SectionLines.cpp TopicRedraw.cpp Unit329.cpp)

@@ -17,7 +17,7 @@ void DirectionFieldsCaption(QString& caption) {
 }
 
 void ReadDirectionFieldsWindow(WindowTopics& topics) {
-    topics.DirectionFieldsOpen = Form224 != nullptr;
+    if (Form224) topics.NoObjectCommands = true;
 }
 
 void ReadDirectionFieldsStyles(StyleTopics& topics) {

@@ -2,7 +2,7 @@
 #pragma once
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"

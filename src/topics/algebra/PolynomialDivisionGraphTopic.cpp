@@ -5,12 +5,15 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit94.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kPolynomialDivisionTopic;
 
 namespace {
 
@@ -19,11 +22,12 @@ void PolynomialDivisionCaption(QString& caption) {
 }
 
 void ReadPolynomialDivisionForms(ViewPresetForms& forms) {
-    forms.Form87 = Form87;
+    if (Form87) forms.Topics.SetOpen(kPolynomialDivisionTopic);
 }
 
 void PolynomialDivisionView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (stage == ViewPresetStage::CreationSection || !(forms.Form87 && ExampleGraphView)) return;
+    if (stage == ViewPresetStage::CreationSection || !(forms.Topics.Open(kPolynomialDivisionTopic) && ExampleGraphView))
+        return;
     if (!LinearScaling) SetViewRange(-5, 5, -20, 20);
     else SetViewRange(-5, 5, -7, 3);
 }

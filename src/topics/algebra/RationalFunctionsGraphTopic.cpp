@@ -5,6 +5,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "platform/base/NumberText.h"
 #include "topics/algebra/Unit22.h"
 #include "topics/algebra/Unit94.h"
@@ -12,6 +13,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kRationalFunctionsTopic;
 
 namespace {
 
@@ -62,11 +65,12 @@ void RationalFunctionsCaption(QString& caption) {
 }
 
 void ReadRationalFunctionsForms(ViewPresetForms& forms) {
-    forms.Form22 = Form22;
+    if (Form22) forms.Topics.SetOpen(kRationalFunctionsTopic);
 }
 
 void RationalFunctionsView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (stage == ViewPresetStage::Creation && forms.Form22 && ExampleGraphView) SetViewRange(-7, 7, -5, 5);
+    if (stage == ViewPresetStage::Creation && forms.Topics.Open(kRationalFunctionsTopic) && ExampleGraphView)
+        SetViewRange(-7, 7, -5, 5);
 }
 
 void ReadRationalCurves(CurveTopics& topics) {

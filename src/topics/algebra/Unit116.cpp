@@ -14,7 +14,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/window/GraphHandOff.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/CheckedMath.h"

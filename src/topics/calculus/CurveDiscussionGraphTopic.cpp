@@ -17,7 +17,7 @@ void CurveDiscussionCaption(QString& caption) {
 }
 
 void ReadCurveDiscussionWindow(WindowTopics& topics) {
-    topics.CurveDiscussionOpen = Form67 != nullptr;
+    if (Form67) topics.NoMeasuringCommand = true;
 }
 
 }  // namespace

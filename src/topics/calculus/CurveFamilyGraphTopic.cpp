@@ -37,7 +37,7 @@ void CurveFamilyPen(Canvas& canvas, int, std::uint8_t&) {
 }
 
 void ReadCurveFamilyWindow(WindowTopics& topics) {
-    topics.CurveFamilyOpen = Form25 != nullptr;
+    if (Form25) topics.ParametricWithoutDerivative = true;
 }
 
 int CurveFamilyHelp() { return Form25 ? 1045 : 0; }

@@ -3,6 +3,7 @@
 // of its item and a text naming the curve.
 #pragma once
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "graph2d/legends/LegendPainter.h"

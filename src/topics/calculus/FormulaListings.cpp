@@ -2,7 +2,7 @@
 // one column of formulas, taken straight from the window's list box.
 #include "topics/calculus/FormulaListings.h"
 
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "reports/ReportRegistry.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit113.h"

@@ -8,7 +8,9 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/calculus/CalculusMethodLegends.h"
+#include "topics/calculus/FourierViewValues.h"
 #include "topics/calculus/Unit115.h"
 
 namespace kv {
@@ -24,14 +26,16 @@ void FourierCaption(QString& caption) {
 }
 
 void ReadFourierForms(ViewPresetForms& forms) {
-    forms.Form115 = Form115;
-    if (Form115 && Form115->Ed_Analyse) forms.Form115Analyse = Trim(Form115->Ed_Analyse->Text());
+    if (!Form115) return;
+    forms.Topics.SetOpen(kFourierTopic);
+    FourierViewValues& values = forms.Topics.Put<FourierViewValues>(kFourierTopic);
+    if (Form115->Ed_Analyse) values.Analyse = Trim(Form115->Ed_Analyse->Text());
 }
 
 // The example of a frequency-modulated wave gets a range that shows it.
 void FourierView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (stage == ViewPresetStage::Creation && forms.Form115 &&
-        forms.Form115Analyse == QStringLiteral("COS(X-(PI+SIN(X)*PI))"))
+    const FourierViewValues* values = forms.Topics.Find<FourierViewValues>(kFourierTopic);
+    if (stage == ViewPresetStage::Creation && values && values->Analyse == QStringLiteral("COS(X-(PI+SIN(X)*PI))"))
         SetViewRange(-8, 8, -1.5, 1.5);
 }
 

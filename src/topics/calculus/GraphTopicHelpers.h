@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/formula/FormulaEvaluator.h"
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -18,7 +18,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/IntegrationMethodsGraph.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit20.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
@@ -42,20 +43,20 @@ void ReadBound(const Edit* edit, double& value, QString& error) {
 }
 
 void ReadIntegralForms(ViewPresetForms& forms) {
-    forms.Form108 = Form108;
+    if (Form108) forms.Topics.SetOpen(kIntegralTopic);
     if (Form108 && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
-        forms.Form108RangeEdits = true;
-        ReadBound(Form108->Ed_Darst_Von, forms.Form108From, forms.Form108FromError);
-        ReadBound(Form108->Ed_Darst_Bis, forms.Form108To, forms.Form108ToError);
-        forms.Form108RangeValid = forms.Form108FromError.isEmpty() && forms.Form108ToError.isEmpty();
+        ViewInterval& interval = forms.XInterval.emplace();
+        ReadBound(Form108->Ed_Darst_Von, interval.From, interval.FromError);
+        ReadBound(Form108->Ed_Darst_Bis, interval.To, interval.ToError);
     }
 }
 
 // On reset the x range follows the display interval of the integral form.
 void IntegralView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (stage == ViewPresetStage::Reset && forms.Form108 && !LinearScaling && forms.Form108RangeValid) {
-        ViewXMin = forms.Form108From;
-        ViewXMax = forms.Form108To;
+    if (stage == ViewPresetStage::Reset && forms.Topics.Open(kIntegralTopic) && !LinearScaling && forms.XInterval &&
+        forms.XInterval->Valid()) {
+        ViewXMin = forms.XInterval->From;
+        ViewXMax = forms.XInterval->To;
     }
 }
 

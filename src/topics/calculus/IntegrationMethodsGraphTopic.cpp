@@ -1,7 +1,9 @@
 // What the 2D graph window asks of the topic Integration methods (Form223).
 #include <algorithm>
 
+#include "topics/calculus/Unit294.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
@@ -58,6 +60,17 @@ void ReadIntegrationMethodsStyles(StyleTopics& topics) {
     topics.IntegrationMethods = Form223 != nullptr;
 }
 
+// The strips of the rule the panel chooses under the integration methods
+// window's function, with the text block while the texts are shown.
+IllustrationEnd IntegrationMethodsBlock(Canvas& layer) {
+    PaintIntegrationMethodsFigure(layer, CurrentIntegrationMethodsOptions(), GraphShowText != 0);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kIntegrationMethodsForms[] = {
+    OwnParameterForm<TForm294, Form294>(550, "Form294", kModeIntegrationMethods),
+};
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -78,6 +91,8 @@ extern const GraphTopicRecord kIntegrationMethodsTopic{
     .IsColourExample = IsIntegrationMethodsColourExample,
     .HelpContext = IntegrationMethodsHelp,
     .ExampleStyleRecord = 49,
+    .Illustration = {.Place = 100, .Runs = IsIntegrationMethodsMode, .Paint = IntegrationMethodsBlock},
+    .ParameterForms = kIntegrationMethodsForms,
 };
 const GraphTopicRegistration kIntegrationMethodsTopicRegistration{kIntegrationMethodsTopic};
 

@@ -48,7 +48,9 @@ void ReadParametricCurves(CurveTopics& topics) {
 
 void ReadParametricWindow(WindowTopics& topics) {
     if (!Form20) return;
-    topics.ParametricOpen = true;
+    topics.NoPickerCommands = true;
+    topics.MeasureMarksShifted = true;
+    topics.CaptureShiftsCurveLayer = true;
     if (Form20->Chb_Ableit) topics.ParametricDerivativeOrder = Form20->Chb_Ableit->Checked() ? 1 : 0;
 }
 

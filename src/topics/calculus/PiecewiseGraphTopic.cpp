@@ -1,10 +1,12 @@
 // What the 2D graph window asks of the topic Piecewise defined functions (Form117).
 #include <algorithm>
 
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
+#include "topics/calculus/Unit322.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/PiecewiseFigure.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -12,7 +14,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/FormulaListLegends.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit75.h"
@@ -82,6 +84,18 @@ void ReadPiecewiseStyles(StyleTopics& topics) {
     topics.Piecewise = Form117 != nullptr;
 }
 
+// The pieces of the piecewise function with the panel's parameter, which
+// the panel's label then shows.
+IllustrationEnd PiecewiseFunctionsBlock(Canvas& layer) {
+    const QString parameter = PaintPiecewiseFunctions(layer, CurrentPiecewiseFigureOptions());
+    if (Form322 && !parameter.isNull()) Form322->Label1->SetCaption(parameter);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kPiecewiseForms[] = {
+    OwnParameterForm<TForm322, Form322>(710, "Form322", kModePiecewiseFunctions),
+};
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -106,6 +120,8 @@ extern const GraphTopicRecord kPiecewiseTopic{
                                         &TForm117::Beispiel31, &TForm117::Beispiel41>,
     .HelpContext = PiecewiseHelp,
     .ExampleStyleRecord = 3,
+    .Illustration = {.Place = 60, .Runs = IsPiecewiseFunctionsMode, .Paint = PiecewiseFunctionsBlock},
+    .ParameterForms = kPiecewiseForms,
 };
 const GraphTopicRegistration kPiecewiseTopicRegistration{kPiecewiseTopic};
 

@@ -1,7 +1,8 @@
 // What the 2D graph window asks of the topic Upper and lower sums (Form32).
 #include <algorithm>
 
-#include "graph2d/modes/TopicModeState.h"
+#include "graph2d/state/TopicModeState.h"
+#include "topics/calculus/Unit293.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
@@ -11,6 +12,8 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/Unit32.h"
@@ -19,6 +22,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kSumsTopic;
 
 namespace {
 
@@ -30,11 +35,12 @@ void SumsCaption(QString& caption) {
 }
 
 void ReadSumsForms(ViewPresetForms& forms) {
-    forms.Form32 = Form32;
+    if (Form32) forms.Topics.SetOpen(kSumsTopic);
 }
 
 void SumsView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (stage == ViewPresetStage::Creation && forms.Form32 && ExampleGraphView) SetViewRange(-6, 6, -2, 2);
+    if (stage == ViewPresetStage::Creation && forms.Topics.Open(kSumsTopic) && ExampleGraphView)
+        SetViewRange(-6, 6, -2, 2);
 }
 
 void ReadSumsCurves(CurveTopics& topics) {
@@ -68,6 +74,19 @@ void ReadSumsStyles(StyleTopics& topics) {
     topics.Sums = Form32 != nullptr;
 }
 
+// The rectangles of the upper and lower sums with the panel's count, whose
+// label follows it.
+IllustrationEnd UpperLowerSumsBlock(Canvas& layer) {
+    const SumsFigureOptions options = CurrentSumsFigureOptions();
+    if (Form293) Form293->Label1->SetCaption(IntToStr(options.Rectangles.Count));
+    PaintSumsFigure(layer, options);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kSumsForms[] = {
+    OwnParameterForm<TForm293, Form293>(540, "Form293", kModeUpperLowerSums),
+};
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -91,6 +110,8 @@ extern const GraphTopicRecord kSumsTopic{
     .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
     .HelpContext = SumsHelp,
     .ExampleStyleRecord = 13,
+    .Illustration = {.Place = 40, .Runs = IsUpperLowerSumsMode, .Paint = UpperLowerSumsBlock},
+    .ParameterForms = kSumsForms,
 };
 const GraphTopicRegistration kSumsTopicRegistration{kSumsTopic};
 

@@ -1,7 +1,10 @@
 // What the 2D graph window asks of the topic Tangent and normal (Form55).
 #include <algorithm>
 
+#include "topics/calculus/Unit252.h"
+#include "graph2d/painters/TangentSecantFigure.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/TangentNormalLegend.h"
 
@@ -66,8 +69,6 @@ CurveValueSource TangentNormalCurveValues(const CurveTopics& topics, bool formul
 
 void ReadTangentNormalWindow(WindowTopics& topics) {
     if (Form55 && !RunningPointMode) topics.OffersFunctionTakeOver = true;
-    if (Form55) topics.TangentSecantAnalysis = Checked(Form55->Rb_Analyse);
-    if (Form55 && Form55->Ed_Formel) topics.TangentSecantFunction = Form55->Ed_Formel->Text();
 }
 
 int TangentNormalHelp() { return Form55 ? 1048 : 0; }
@@ -91,6 +92,22 @@ void AddTangentNormalLegendBlock(std::vector<LegendItem>& items, const LegendTop
 void ReadTangentNormalStyles(StyleTopics& topics) {
     topics.TangentNormal = Form55 != nullptr;
 }
+
+// The secant through P and Q on the graph of the window's function and, on
+// request, the tangent at P.
+IllustrationEnd TangentSecantBlock(Canvas& layer) {
+    TangentSecantOptions options = CurrentTangentSecantOptions();
+    if (Form55 && Form55->Ed_Formel) options.Function = Form55->Ed_Formel->Text();
+    PaintTangentSecant(layer, options);
+    return IllustrationEnd::Continue;
+}
+
+// The tangent - secant panel opens while the window analyses its function.
+bool TangentSecantFormOpens() { return Form55 && Checked(Form55->Rb_Analyse); }
+
+constexpr GraphTopicParameterForm kTangentNormalForms[] = {
+    OwnParameterForm<TForm252, Form252>(90, "Form252", kModeNone, TangentSecantFormOpens),
+};
 
 }  // namespace
 
@@ -116,6 +133,8 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .IsColourExample = &IsOpenTopicItem<Form55, &TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf>,
     .HelpContext = TangentNormalHelp,
     .ExampleStyleRecord = 10,
+    .Illustration = {.Place = 110, .Runs = IsTangentSecantMode, .Paint = TangentSecantBlock},
+    .ParameterForms = kTangentNormalForms,
 };
 const GraphTopicRegistration kTangentNormalTopicRegistration{kTangentNormalTopic};
 

@@ -6,7 +6,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"

@@ -7,7 +7,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskEdit.h"

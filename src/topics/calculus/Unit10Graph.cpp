@@ -9,7 +9,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphOptionsState.h"

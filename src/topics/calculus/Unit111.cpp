@@ -10,7 +10,7 @@
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
 #include "core/forms/NumberFieldText.h"
 #include "platform/base/FormatSettings.h"

@@ -11,7 +11,7 @@
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
 #include "graph2d/state/GraphState.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"

@@ -15,7 +15,7 @@
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/Error.h"

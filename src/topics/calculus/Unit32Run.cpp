@@ -8,7 +8,7 @@
 #include "core/settings/GraphStyles.h"
 #include "core/forms/NumberFields.h"
 #include "core/messages/MessageCatalogue.h"
-#include "graph2d/modes/TopicModeState.h"
+#include "graph2d/state/TopicModeState.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"

@@ -8,7 +8,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"

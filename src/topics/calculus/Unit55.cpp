@@ -15,7 +15,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/TangentNormalCalc.h"
 
 namespace kv {

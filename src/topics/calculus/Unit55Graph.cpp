@@ -16,7 +16,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Menus.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit184.h"
 #include "topics/calculus/Unit55.h"
 

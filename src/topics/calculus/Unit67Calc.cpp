@@ -10,7 +10,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"

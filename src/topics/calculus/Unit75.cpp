@@ -5,7 +5,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "topics/calculus/EquationScan.h"
 
 namespace kv {

@@ -9,3 +9,8 @@ kv_widgets(
   Unit75Calc.cpp
   CalculusResultLists.cpp DerivativesListing.cpp DifferentiationLists.cpp EquationsWindowLists.cpp FormulaListings.cpp IntegrationMethodLists.cpp TangentResultLists.cpp UpperLowerSumLists.cpp ValueTableLists.cpp
 )
+# Functions I and the side panels of the graph modes the calculus windows start.
+kv_widgets(
+  FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp
+  Unit322.cpp
+)

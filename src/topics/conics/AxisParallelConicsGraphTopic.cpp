@@ -20,7 +20,10 @@ void AxisParallelConicsCaption(QString& caption) {
 }
 
 void ReadAxisParallelConicsWindow(WindowTopics& topics) {
-    if (Form185) topics.ConicsOpen = true;
+    if (!Form185) return;
+    topics.MeasureMarksShifted = true;
+    // The object pickers stay while a graph mode is on show.
+    if (GraphMode == kModeNone) topics.NoPickerCommands = true;
 }
 
 void ReadAxisParallelConicsStyles(StyleTopics& topics) {

@@ -20,7 +20,10 @@ void MidpointConicsCaption(QString& caption) {
 }
 
 void ReadMidpointConicsWindow(WindowTopics& topics) {
-    if (Form104) topics.ConicsOpen = true;
+    if (!Form104) return;
+    topics.MeasureMarksShifted = true;
+    // The object pickers stay while a graph mode is on show.
+    if (GraphMode == kModeNone) topics.NoPickerCommands = true;
 }
 
 void ReadMidpointConicsStyles(StyleTopics& topics) {

@@ -1,18 +1,21 @@
 // What the 2D graph window asks of the topic Affine maps (Form99).
 #include <utility>
 
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/geometry/Unit99.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kAffineMapsTopic;
 
 namespace {
 
@@ -21,12 +24,12 @@ void AffineMapsCaption(QString& caption) {
 }
 
 void ReadAffineMapsForms(ViewPresetForms& forms) {
-    forms.Form99 = Form99;
+    if (Form99) forms.Topics.SetOpen(kAffineMapsTopic);
 }
 
 // The running example's range; on reset only in linear scaling.
 void AffineMapsView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (!(forms.Form99 && ExampleRunning)) return;
+    if (!(forms.Topics.Open(kAffineMapsTopic) && ExampleRunning)) return;
     if (stage == ViewPresetStage::Creation || (stage == ViewPresetStage::Reset && LinearScaling))
         SetViewRange(-5, 5, -7, 3);
 }

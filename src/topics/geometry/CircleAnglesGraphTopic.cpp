@@ -5,12 +5,15 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "topics/geometry/Unit71.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kCircleAnglesTopic;
 
 namespace {
 
@@ -19,17 +22,19 @@ void CircleAnglesCaption(QString& caption) {
 }
 
 void ReadCircleAnglesForms(ViewPresetForms& forms) {
-    forms.Form71 = Form71;
+    if (Form71) forms.Topics.SetOpen(kCircleAnglesTopic);
 }
 
 void CircleAnglesView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (!forms.Form71) return;
+    if (!forms.Topics.Open(kCircleAnglesTopic)) return;
     if (stage == ViewPresetStage::Creation) SetViewRange(-10, 10, -14, 6);
     if (stage == ViewPresetStage::Reset) SetViewRange(-5, 5, -5.5, 4.5);
 }
 
 void ReadCircleAnglesWindow(WindowTopics& topics) {
-    topics.CircleAnglesOpen = Form71 != nullptr;
+    if (!Form71) return;
+    topics.NoScalingCommand = true;
+    topics.NoTextCommand = true;
 }
 
 void ReadCircleAnglesStyles(StyleTopics& topics) {

@@ -34,7 +34,7 @@ void ReadEllipsePolygonCurves(CurveTopics& topics) {
 }
 
 void ReadEllipsePolygonWindow(WindowTopics& topics) {
-    topics.EllipsePolygonOpen = Form70 != nullptr;
+    if (Form70) topics.RegularPolygonStylePens = true;
 }
 
 void ReadEllipsePolygonLegend(LegendTopics& topics) {

@@ -17,7 +17,7 @@ void GeneralTriangleCaption(QString& caption) {
 }
 
 void ReadGeneralTriangleWindow(WindowTopics& topics) {
-    if (Form69) topics.GeneralTriangleLinesShown = TriangleLinesShown(*Form69);
+    if (Form69) topics.TextCommandShown = TriangleLinesShown(*Form69);
 }
 
 void ReadGeneralTriangleLegend(LegendTopics& topics) {

@@ -17,7 +17,7 @@ void RightTriangleCaption(QString& caption) {
 }
 
 void ReadRightTriangleWindow(WindowTopics& topics) {
-    if (Form68) topics.RightTriangleLinesShown = TriangleLinesShown(*Form68);
+    if (Form68) topics.TextCommandShown = TriangleLinesShown(*Form68);
 }
 
 void ReadRightTriangleLegend(LegendTopics& topics) {

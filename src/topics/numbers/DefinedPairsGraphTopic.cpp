@@ -22,7 +22,7 @@ void DefinedPairsCaption(QString& caption) {
 
 // Pairs drawn as arrows.
 void ReadDefinedPairsWindow(WindowTopics& topics) {
-    topics.PairsWithArrows = Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5));
+    if (Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5))) topics.NoScalingCommand = true;
 }
 
 void ReadDefinedPairsStyles(StyleTopics& topics) {

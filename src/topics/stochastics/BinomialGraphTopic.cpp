@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
@@ -21,11 +22,12 @@ void BinomialCaption(QString& caption) {
 }
 
 void ReadBinomialForms(ViewPresetForms& forms) {
-    forms.Form26 = Form26;
+    if (Form26) forms.Topics.SetOpen(kBinomialTopic);
 }
 
 void BinomialView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (CreationOrReset(stage) && (forms.Form26 || GraphMode == kModeBinomialDistribution)) DistributionRange();
+    if (CreationOrReset(stage) && (forms.Topics.Open(kBinomialTopic) || GraphMode == kModeBinomialDistribution))
+        DistributionRange();
 }
 
 void ReadBinomialCurves(CurveTopics& topics) {
@@ -33,7 +35,9 @@ void ReadBinomialCurves(CurveTopics& topics) {
 }
 
 void ReadBinomialWindow(WindowTopics& topics) {
-    if (Form26) topics.DistributionOpen = true;
+    if (!Form26) return;
+    topics.ScalingOnlyWithObjects = true;
+    topics.CurvesWithMargin = true;
 }
 
 void ReadBinomialLegend(LegendTopics& topics) {

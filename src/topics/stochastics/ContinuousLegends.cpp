@@ -4,7 +4,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include "core/settings/GraphStyles.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Events.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
 #include "topics/stochastics/DiscreteDistributions.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit27.h"
 
 namespace kv {

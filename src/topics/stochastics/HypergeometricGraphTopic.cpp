@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
@@ -21,11 +22,12 @@ void HypergeometricCaption(QString& caption) {
 }
 
 void ReadHypergeometricForms(ViewPresetForms& forms) {
-    forms.Form29 = Form29;
+    if (Form29) forms.Topics.SetOpen(kHypergeometricTopic);
 }
 
 void HypergeometricView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (CreationOrReset(stage) && (forms.Form29 || GraphMode == kModeHypergeometricDistribution))
+    if (CreationOrReset(stage) &&
+        (forms.Topics.Open(kHypergeometricTopic) || GraphMode == kModeHypergeometricDistribution))
         DistributionRange();
 }
 
@@ -34,7 +36,9 @@ void ReadHypergeometricCurves(CurveTopics& topics) {
 }
 
 void ReadHypergeometricWindow(WindowTopics& topics) {
-    if (Form29) topics.DistributionOpen = true;
+    if (!Form29) return;
+    topics.ScalingOnlyWithObjects = true;
+    topics.CurvesWithMargin = true;
 }
 
 void ReadHypergeometricLegend(LegendTopics& topics) {

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
@@ -21,11 +22,11 @@ void HypothesisTestCaption(QString& caption) {
 }
 
 void ReadHypothesisTestForms(ViewPresetForms& forms) {
-    forms.Form220 = Form220;
+    if (Form220) forms.Topics.SetOpen(kHypothesisTestTopic);
 }
 
 void HypothesisTestView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (CreationOrReset(stage) && forms.Form220) DistributionRange();
+    if (CreationOrReset(stage) && forms.Topics.Open(kHypothesisTestTopic)) DistributionRange();
 }
 
 HypothesisSide TestSide(const TForm220& form) {
@@ -75,7 +76,7 @@ void ReadHypothesisTestCurves(CurveTopics& topics) {
 }
 
 void ReadHypothesisTestWindow(WindowTopics& topics) {
-    topics.HypothesisTestOpen = Form220 != nullptr;
+    if (Form220) topics.OwnGraphFrame = true;
 }
 
 QString CaptionOf(const Label* label) {

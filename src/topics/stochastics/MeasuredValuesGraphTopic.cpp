@@ -4,6 +4,8 @@
 
 #include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 #include "topics/stochastics/MeasuredValuesLegend.h"
 
@@ -20,11 +22,11 @@ void MeasuredValuesCaption(QString& caption) {
 }
 
 void ReadMeasuredValuesForms(ViewPresetForms& forms) {
-    forms.Form11 = Form11;
+    if (Form11) forms.Topics.SetOpen(kMeasuredValuesTopic);
 }
 
 void MeasuredValuesView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (!CreationOrReset(stage) || !(forms.Form11 && ExampleGraphView)) return;
+    if (!CreationOrReset(stage) || !(forms.Topics.Open(kMeasuredValuesTopic) && ExampleGraphView)) return;
     if (!LinearScaling) SetViewRange(-5, 5, -5, 5);
     else SetViewRange(-20, 20, -14, 6);
 }
@@ -60,7 +62,7 @@ CurveValueSource MeasuredValuesCurveValues(const CurveTopics& topics, bool formu
 }
 
 void ReadMeasuredValuesWindow(WindowTopics& topics) {
-    topics.MeasuredValuesOpen = Form11 != nullptr;
+    if (Form11) topics.YValuesInTenths = true;
 }
 
 // The class-width panel shows the width the histogram counted with; the
@@ -114,6 +116,18 @@ void ReadMeasuredValuesStyles(StyleTopics& topics) {
 
 int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
 
+bool IsMeasuredValuesMode() { return GraphMode == kModeMeasuredValues; }
+
+// The histogram of the class width the panel sets.
+IllustrationEnd VariableWidthHistogramBlock(Canvas& layer) {
+    PaintVariableWidthHistogram(layer);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kMeasuredValuesForms[] = {
+    OwnParameterForm<TForm292, Form292>(530, "Form292", kModeMeasuredValues),
+};
+
 }  // namespace
 
 // The histogram with a variable class width draws from the values the
@@ -147,6 +161,8 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,
     .HelpContext = MeasuredValuesHelp,
     .ExampleStyleRecord = 33,
+    .Illustration = {.Place = 30, .Runs = IsMeasuredValuesMode, .Paint = VariableWidthHistogramBlock},
+    .ParameterForms = kMeasuredValuesForms,
 };
 const GraphTopicRegistration kMeasuredValuesTopicRegistration{kMeasuredValuesTopic};
 

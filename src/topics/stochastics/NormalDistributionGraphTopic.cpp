@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/ContinuousLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
@@ -19,11 +20,13 @@ void NormalDistributionCaption(QString& caption) {
 }
 
 void ReadNormalDistributionForms(ViewPresetForms& forms) {
-    forms.Form30 = Form30;
+    if (Form30) forms.Topics.SetOpen(kNormalDistributionTopic);
 }
 
 void NormalDistributionView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (!CreationOrReset(stage) || !(forms.Form30 || GraphMode == kModeNormalDistribution)) return;
+    if (!CreationOrReset(stage) ||
+        !(forms.Topics.Open(kNormalDistributionTopic) || GraphMode == kModeNormalDistribution))
+        return;
     if (!LinearScaling) SetViewRange(-20, 20, -1.2, 1.2);
     else SetViewRange(-20, 20, -2.8, 1.2);
 }

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
@@ -21,11 +22,12 @@ void PoissonCaption(QString& caption) {
 }
 
 void ReadPoissonForms(ViewPresetForms& forms) {
-    forms.Form28 = Form28;
+    if (Form28) forms.Topics.SetOpen(kPoissonTopic);
 }
 
 void PoissonView(ViewPresetStage stage, const ViewPresetForms& forms) {
-    if (CreationOrReset(stage) && (forms.Form28 || GraphMode == kModePoissonDistribution)) DistributionRange();
+    if (CreationOrReset(stage) && (forms.Topics.Open(kPoissonTopic) || GraphMode == kModePoissonDistribution))
+        DistributionRange();
 }
 
 void ReadPoissonCurves(CurveTopics& topics) {
@@ -33,7 +35,9 @@ void ReadPoissonCurves(CurveTopics& topics) {
 }
 
 void ReadPoissonWindow(WindowTopics& topics) {
-    if (Form28) topics.DistributionOpen = true;
+    if (!Form28) return;
+    topics.ScalingOnlyWithObjects = true;
+    topics.CurvesWithMargin = true;
 }
 
 void ReadPoissonLegend(LegendTopics& topics) {

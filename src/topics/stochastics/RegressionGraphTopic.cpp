@@ -12,8 +12,8 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/NumberText.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/RegressionLegend.h"
-#include "topics/stochastics/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit37.h"
 

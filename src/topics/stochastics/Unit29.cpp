@@ -8,7 +8,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/stochastics/DiscreteDistributions.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

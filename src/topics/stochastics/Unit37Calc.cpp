@@ -13,7 +13,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/stochastics/RegressionMath.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit37.h"
 
 namespace kv {

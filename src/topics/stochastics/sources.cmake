@@ -6,3 +6,5 @@ kv_widgets(
   Unit37Calc.cpp Unit92.cpp
   BinomialCoefficientLists.cpp CombinatoricsLists.cpp ConditionalProbabilityLists.cpp CorrelationLists.cpp NormalDistributionLists.cpp RegressionLists.cpp StochasticsListings.cpp
 )
+# The class-width panel of the measured values' histogram.
+kv_widgets(Unit292.cpp)

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/draw/PainterHelpers.h"
-#include "topics/conics/CircleLineState.h"
 
 namespace kv {
 namespace {
 
 // g through (x1, y1) and (x2, y2), stored as x1, x2, y1, y2.
+std::array<long double, 4> gLine{};
 void SetLine(long double x1, long double y1, long double x2, long double y2) {
-    CircleLineChordalePoints = {x1, x2, y1, y2};
+    gLine = {x1, x2, y1, y2};
 }
 
 TEST(LineReflection, MirrorImagesAtTheStoredLine) {
@@ -33,20 +34,20 @@ TEST(LineReflection, MirrorImagesAtTheStoredLine) {
         SCOPED_TRACE(c.name);
         SetLine(c.x1, c.y1, c.x2, c.y2);
         long double slope = 0;
-        EXPECT_NEAR(static_cast<double>(GraphLineReflectedX(c.px, c.py, slope)), c.qx, 1e-6);
+        EXPECT_NEAR(static_cast<double>(GraphLineReflectedX(c.px, c.py, gLine, slope)), c.qx, 1e-6);
         SetLine(c.x1, c.y1, c.x2, c.y2);
-        EXPECT_NEAR(static_cast<double>(GraphLineReflectedY(c.px, c.py, slope)), c.qy, 1e-6);
+        EXPECT_NEAR(static_cast<double>(GraphLineReflectedY(c.px, c.py, gLine, slope)), c.qy, 1e-6);
     }
 }
 
 TEST(LineReflection, AVerticalLineIsMovedByAHairAndReportsItsSlope) {
     SetLine(2, 0, 2, 1);
     long double slope = 0;
-    GraphLineReflectedX(5, 1, slope);
-    EXPECT_EQ(CircleLineChordalePoints[0], 2 - 1e-9L);
+    GraphLineReflectedX(5, 1, gLine, slope);
+    EXPECT_EQ(gLine[0], 2 - 1e-9L);
     EXPECT_GT(slope, 1e8L);
     SetLine(0, 0, 0, 0);   // no line at all: finite, no fault
-    const long double x = GraphLineReflectedX(1, 1, slope);
+    const long double x = GraphLineReflectedX(1, 1, gLine, slope);
     EXPECT_TRUE(std::isfinite(static_cast<double>(x)));
 }
 

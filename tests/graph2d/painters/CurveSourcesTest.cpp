@@ -8,7 +8,7 @@
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/stochastics/DistributionGraphValues.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 namespace {

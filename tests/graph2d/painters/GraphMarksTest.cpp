@@ -4,7 +4,7 @@
 
 #include "PainterTestState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/painters/GraphMarks.h"
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"

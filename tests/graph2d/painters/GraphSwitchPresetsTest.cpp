@@ -3,7 +3,7 @@
 #include "PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "PainterTestState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/PiecewiseParameterState.h"
+#include "graph2d/state/PiecewiseParameterState.h"
 #include "graph2d/painters/PiecewiseFigure.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"

@@ -6,6 +6,7 @@
 
 #include "PainterTestState.h"
 #include "core/settings/GraphStyles.h"
+#include "topics/graph-modes/Unit307.h"
 #include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"

@@ -11,7 +11,7 @@
 #include "../window/GraphWindowFixture.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit296.h"
+#include "topics/graph-modes/Unit296.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/scaling/Unit122.h"
 #include "graph2d/scaling/Unit123.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "../modes/FunctionsIFixture.h"
+#include "../../topics/calculus/FunctionsIFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/state/GraphState.h"

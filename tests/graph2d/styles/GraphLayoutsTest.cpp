@@ -8,7 +8,7 @@
 
 #include "../GraphTestState.h"
 #include "../../topics/geometry/EllipsePolygonFixture.h"
-#include "../modes/FunctionsIFixture.h"
+#include "../../topics/calculus/FunctionsIFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"

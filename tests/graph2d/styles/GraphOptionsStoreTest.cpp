@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "../GraphTestState.h"
-#include "../modes/FunctionsIFixture.h"
+#include "../../topics/calculus/FunctionsIFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/painters/PainterState.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/gfx/Color.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit55.h"
 #include "support/RecordValues.h"
 

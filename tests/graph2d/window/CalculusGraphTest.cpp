@@ -6,7 +6,7 @@
 #include "GraphWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"

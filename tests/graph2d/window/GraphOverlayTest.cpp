@@ -2,11 +2,11 @@
 
 #include "GraphWindowFixture.h"
 #include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/draw/SectionLines.h"
+#include "graph2d/window/SectionLines.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit220.h"
 
 namespace kv {

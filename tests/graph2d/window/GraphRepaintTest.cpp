@@ -16,7 +16,7 @@
 #include "GraphWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"

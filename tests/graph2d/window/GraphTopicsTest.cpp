@@ -9,22 +9,77 @@
 
 #include "../GraphTestState.h"
 #include "core/settings/GraphStyles.h"
+#include "topics/calculus/Unit1.h"
+#include "topics/graph-modes/Unit250.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/Illustration.h"
 #include "graph2d/painters/PainterState.h"
-#include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/TopicForms.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "topics/algebra/Unit107.h"
+#include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit132.h"
+#include "topics/algebra/Unit133.h"
+#include "topics/algebra/Unit22.h"
+#include "topics/algebra/Unit224.h"
+#include "topics/algebra/Unit297.h"
+#include "topics/algebra/Unit80.h"
+#include "topics/algebra/Unit86.h"
+#include "topics/algebra/Unit87.h"
+#include "topics/algebra/Unit94.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "topics/calculus/Unit10.h"
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit111.h"
+#include "topics/calculus/Unit115.h"
+#include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit20.h"
+#include "topics/calculus/Unit223.h"
+#include "topics/calculus/Unit240.h"
+#include "topics/calculus/Unit241.h"
+#include "topics/calculus/Unit25.h"
+#include "topics/calculus/Unit32.h"
+#include "topics/calculus/Unit39.h"
+#include "topics/calculus/Unit55.h"
+#include "topics/calculus/Unit67.h"
+#include "topics/calculus/Unit75.h"
+#include "topics/conics/Unit104.h"
+#include "topics/conics/Unit185.h"
+#include "topics/conics/Unit97.h"
+#include "topics/geometry/Unit68.h"
+#include "topics/geometry/Unit69.h"
+#include "topics/geometry/Unit70.h"
+#include "topics/geometry/Unit71.h"
+#include "topics/geometry/Unit74.h"
+#include "topics/geometry/Unit76.h"
+#include "topics/geometry/Unit96.h"
+#include "topics/geometry/Unit99.h"
+#include "topics/numbers/Unit124.h"
+#include "topics/numbers/Unit129.h"
+#include "topics/numbers/Unit222.h"
+#include "graph2d/state/StochasticsGraphState.h"
+#include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/Unit179.h"
+#include "topics/stochastics/Unit220.h"
+#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/Unit28.h"
+#include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit91.h"
 
 namespace kv {
 namespace {
@@ -422,6 +477,75 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
     }
 }
 
+// The blocks of the interactive figure in the order the window has always
+// drawn them: those under the construction objects, the objects, and those
+// over them. A block may end the redraw, so one that moves changes what is
+// drawn.
+TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
+    std::vector<std::string> names;
+    for (const GraphTopicRecord* topic : GraphTopicsAt(&IllustrationPlaceOf)) names.emplace_back(topic->Name);
+    const std::vector<std::string> expected = {
+        "Theorems on the triangle in a semicircle by GraphMode",
+        "Regular polygon with mouse (Form279)",
+        "Measured values (Form11)",
+        "Upper and lower sums (Form32)",
+        "Polynomials II (Form307)",
+        "Piecewise defined functions (Form117)",
+        "Construction objects of the plane",
+        "Circle - Straight line - Point with mouse (Form296)",
+        "Sine - Cosine",
+        "Integration methods (Form223)",
+        "Tangent and normal (Form55)",
+        "Triangle and quadrilateral graphically",
+    };
+    EXPECT_EQ(names, expected);
+}
+
+// The parameter forms, the stubs' and the records', in the order the window
+// has always created, placed and released them.
+TEST(GraphTopics, TheParameterFormsKeepTheirFixedOrder) {
+    std::vector<std::string> names;
+    for (const GraphTopicParameterForm* form : ParameterFormRows()) names.emplace_back(form->Name);
+    const std::vector<std::string> expected = {
+        "Form249", "Form244", "Form245", "Form246", "Form247", "Form248", "Form250", "Form251", "Form252",
+        "Form254", "Form255", "Form256", "Form257", "Form258", "Form259", "Form260", "Form261", "Form262",
+        "Form263", "Form264", "Form265", "Form266", "Form267", "Form268", "Form269", "Form311", "Form312",
+        "Form313", "Form316", "Form270", "Form351", "Form271", "Form272", "Form273", "Form274", "Form275",
+        "Form276", "Form277", "Form278", "Form279", "Form280", "Form281", "Form282", "Form283", "Form284",
+        "Form285", "Form286", "Form287", "Form288", "Form289", "Form290", "Form291", "Form292", "Form293",
+        "Form294", "Form295", "Form253", "Form298", "Form299", "Form300", "Form301", "Form302", "Form303",
+        "Form305", "Form306", "Form307", "Form308", "Form309", "Form310", "Form319", "Form322", "Form323",
+        "Form296", "Form320", "Form321", "Form317", "Form330", "Form347"
+    };
+    EXPECT_EQ(names, expected);
+}
+
+// Two blocks or forms at one place would run in the order their records
+// happen to register; a block or a form without a place is never asked.
+TEST(GraphTopics, EveryBlockAndParameterFormHasAPlaceOfItsOwn) {
+    std::vector<int> blocks, forms;
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
+        SCOPED_TRACE(topic->Name);
+        EXPECT_EQ(topic->Illustration.Paint != nullptr, topic->Illustration.Place != 0);
+        if (topic->Illustration.Place != 0) {
+            EXPECT_EQ(std::count(blocks.begin(), blocks.end(), topic->Illustration.Place), 0);
+            blocks.push_back(topic->Illustration.Place);
+        }
+    }
+    for (const GraphTopicParameterForm* form : ParameterFormRows()) {
+        SCOPED_TRACE(form->Name);
+        EXPECT_NE(form->Place, 0);
+        EXPECT_EQ(std::count(forms.begin(), forms.end(), form->Place), 0);
+        forms.push_back(form->Place);
+        // A form opens for its mode or by its rule, not both, and the window
+        // either makes the generic form or the form's own module does.
+        EXPECT_FALSE(form->Mode != kModeNone && form->Opens != nullptr);
+        EXPECT_EQ(form->Current != nullptr, form->Create != nullptr);
+        EXPECT_EQ(form->Current != nullptr, form->Release != nullptr);
+        EXPECT_EQ(form->Current == nullptr, form->Caption != nullptr);
+    }
+}
+
 constexpr GraphTopicPlace kPlaces[] = {
     &GraphTopicPlaces::Readers,      &GraphTopicPlaces::Caption,         &GraphTopicPlaces::CreationView,
     &GraphTopicPlaces::CreationSectionView, &GraphTopicPlaces::ResetView, &GraphTopicPlaces::CurvePen,
@@ -554,36 +678,37 @@ QTabWidget* Pages(Form& form, int count, int active) {
 struct ViewFormCase {
     const char* name;
     std::function<void(TopicWindows&)> open;
-    bool ViewPresetForms::*flag;
+    const char* record;   // the record whose window is open
 };
 
 TEST_F(TopicWindows, TheViewPresetSnapshotNamesEachOpenWindow) {
     const std::vector<ViewFormCase> cases = {
-        {"measured values", [](TopicWindows& t) { t.Open(Form11); }, &ViewPresetForms::Form11},
-        {"rational functions", [](TopicWindows& t) { t.Open(Form22); }, &ViewPresetForms::Form22},
-        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, &ViewPresetForms::Form26},
-        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, &ViewPresetForms::Form28},
-        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, &ViewPresetForms::Form29},
-        {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, &ViewPresetForms::Form30},
-        {"sums", [](TopicWindows& t) { t.Open(Form32); }, &ViewPresetForms::Form32},
-        {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); }, &ViewPresetForms::Form71},
-        {"polynomial division", [](TopicWindows& t) { t.Open(Form87); }, &ViewPresetForms::Form87},
-        {"affine maps", [](TopicWindows& t) { t.Open(Form99); }, &ViewPresetForms::Form99},
-        {"integral", [](TopicWindows& t) { t.Open(Form108); }, &ViewPresetForms::Form108},
-        {"fourier", [](TopicWindows& t) { t.Open(Form115); }, &ViewPresetForms::Form115},
-        {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); }, &ViewPresetForms::Form220},
+        {"measured values", [](TopicWindows& t) { t.Open(Form11); }, "Measured values (Form11)"},
+        {"rational functions", [](TopicWindows& t) { t.Open(Form22); }, "Rational functions (Form22)"},
+        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, "Binomial distribution (Form26)"},
+        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, "Poisson distribution (Form28)"},
+        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, "Hypergeometric distribution (Form29)"},
+        {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, "Normal distribution (Form30)"},
+        {"sums", [](TopicWindows& t) { t.Open(Form32); }, "Upper and lower sums (Form32)"},
+        {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); }, "Angles and triangles in a circle (Form71)"},
+        {"polynomial division", [](TopicWindows& t) { t.Open(Form87); }, "Polynomial division (Form87)"},
+        {"affine maps", [](TopicWindows& t) { t.Open(Form99); }, "Affine maps (Form99)"},
+        {"integral", [](TopicWindows& t) { t.Open(Form108); }, "Integral (Form108)"},
+        {"fourier", [](TopicWindows& t) { t.Open(Form115); }, "Fourier series (Form115)"},
+        {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); }, "Hypothesis test (Form220)"},
     };
-    std::vector<bool ViewPresetForms::*> flags;
-    for (const auto& c : cases) flags.push_back(c.flag);
+    std::vector<const GraphTopicRecord*> records;
+    for (const auto& c : cases) records.push_back(&test::TopicRecordNamed(c.record));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.open(*this);
         const ViewPresetForms forms = CurrentViewPresetForms();
-        for (auto flag : flags) EXPECT_EQ(forms.*flag, flag == c.flag);
+        for (const GraphTopicRecord* record : records)
+            EXPECT_EQ(forms.Topics.Open(*record), record == &test::TopicRecordNamed(c.record)) << record->Name;
         CloseAll();
     }
     const ViewPresetForms none = CurrentViewPresetForms();
-    for (auto flag : flags) EXPECT_FALSE(none.*flag);
+    for (const GraphTopicRecord* record : records) EXPECT_FALSE(none.Topics.Open(*record)) << record->Name;
 }
 
 struct WindowTopicsCase {
@@ -598,6 +723,22 @@ CheckBox* Box(Form& form, const char* name, bool checked) {
     return box;
 }
 
+// What the open windows of the parametric curves, the distributions and the
+// conics ask of the graph window.
+void ParametricWindow(WindowTopics& w) {
+    w.NoPickerCommands = true;
+    w.MeasureMarksShifted = true;
+    w.CaptureShiftsCurveLayer = true;
+}
+void DistributionWindow(WindowTopics& w) {
+    w.ScalingOnlyWithObjects = true;
+    w.CurvesWithMargin = true;
+}
+void ConicsWindow(WindowTopics& w) {
+    w.MeasureMarksShifted = true;
+    w.NoPickerCommands = true;
+}
+
 // What the window's own commands read of the open topic windows: each window
 // sets its own facts and no other's, and the derivative, page and picker
 // conditions are read from the right controls.
@@ -609,7 +750,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              f.Chb_Ableit = Box(f, "Chb_Ableit", true);
          },
          [](WindowTopics& w) {
-             w.ParametricOpen = true;
+             ParametricWindow(w);
              w.ParametricDerivativeOrder = 1;
          }},
         {"parametric without its derivative", [](TopicWindows& t) {
@@ -617,7 +758,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              f.Chb_Ableit = Box(f, "Chb_Ableit", false);
          },
          [](WindowTopics& w) {
-             w.ParametricOpen = true;
+             ParametricWindow(w);
              w.ParametricDerivativeOrder = 0;
          }},
         {"parametric without the box",
@@ -625,12 +766,16 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              auto& f = t.Open(Form20);
              f.Chb_Ableit = nullptr;
          },
-         [](WindowTopics& w) { w.ParametricOpen = true; }},
-        {"curve family", [](TopicWindows& t) { t.Open(Form25); }, [](WindowTopics& w) { w.CurveFamilyOpen = true; }},
+         [](WindowTopics& w) { ParametricWindow(w); }},
+        {"curve family", [](TopicWindows& t) { t.Open(Form25); },
+         [](WindowTopics& w) { w.ParametricWithoutDerivative = true; }},
         {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); },
-         [](WindowTopics& w) { w.CircleAnglesOpen = true; }},
+         [](WindowTopics& w) {
+             w.NoScalingCommand = true;
+             w.NoTextCommand = true;
+         }},
         {"curve discussion", [](TopicWindows& t) { t.Open(Form67); },
-         [](WindowTopics& w) { w.CurveDiscussionOpen = true; }},
+         [](WindowTopics& w) { w.NoMeasuringCommand = true; }},
         {"functions II only with f alone",
          [](TopicWindows& t) {
              t.Open(Form10);
@@ -659,10 +804,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
              f.Rb_Analyse->SetChecked(true);
          },
-         [](WindowTopics& w) {
-             w.OffersFunctionTakeOver = true;
-             w.TangentSecantAnalysis = true;
-         }},
+         [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
         {"tangent and normal with the running point",
          [](TopicWindows& t) {
              t.Open(Form55);
@@ -670,41 +812,44 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          },
          [](WindowTopics&) {}},
         {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); },
-         [](WindowTopics& w) { w.HypothesisTestOpen = true; }},
+         [](WindowTopics& w) { w.OwnGraphFrame = true; }},
         {"general triangle with its bisectors",
          [](TopicWindows& t) {
              auto& f = t.Open(Form69);
              f.Chb_W = Box(f, "Chb_W", true);
          },
-         [](WindowTopics& w) { w.GeneralTriangleLinesShown = true; }},
+         [](WindowTopics& w) { w.TextCommandShown = true; }},
         {"right triangle without lines",
          [](TopicWindows& t) {
              auto& f = t.Open(Form68);
              f.Chb_M = Box(f, "Chb_M", false);
          },
-         [](WindowTopics& w) { w.RightTriangleLinesShown = false; }},
+         [](WindowTopics& w) { w.TextCommandShown = false; }},
         {"pairs as arrows",
          [](TopicWindows& t) {
              auto& f = t.Open(Form129);
              f.Rb_5 = Make<RadioButton>(&f, "Rb_5");
              f.Rb_5->SetChecked(true);
          },
-         [](WindowTopics& w) { w.PairsWithArrows = true; }},
+         [](WindowTopics& w) { w.NoScalingCommand = true; }},
         {"pairs as points", [](TopicWindows& t) { t.Open(Form129); }, [](WindowTopics&) {}},
-        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, [](WindowTopics& w) { w.DistributionOpen = true; }},
-        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, [](WindowTopics& w) { w.DistributionOpen = true; }},
-        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); },
-         [](WindowTopics& w) { w.DistributionOpen = true; }},
+        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, DistributionWindow},
+        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, DistributionWindow},
+        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, DistributionWindow},
         {"direction fields", [](TopicWindows& t) { t.Open(Form224); },
-         [](WindowTopics& w) { w.DirectionFieldsOpen = true; }},
-        {"conics with midpoint formula", [](TopicWindows& t) { t.Open(Form104); },
-         [](WindowTopics& w) { w.ConicsOpen = true; }},
-        {"axis-parallel conics", [](TopicWindows& t) { t.Open(Form185); },
-         [](WindowTopics& w) { w.ConicsOpen = true; }},
+         [](WindowTopics& w) { w.NoObjectCommands = true; }},
+        {"conics with midpoint formula", [](TopicWindows& t) { t.Open(Form104); }, ConicsWindow},
+        {"axis-parallel conics", [](TopicWindows& t) { t.Open(Form185); }, ConicsWindow},
+        {"conics with midpoint formula in a graph mode",
+         [](TopicWindows& t) {
+             t.Open(Form104);
+             GraphMode = kModeConicMidpoint;
+         },
+         [](WindowTopics& w) { w.MeasureMarksShifted = true; }},
         {"ellipse and polygon", [](TopicWindows& t) { t.Open(Form70); },
-         [](WindowTopics& w) { w.EllipsePolygonOpen = true; }},
+         [](WindowTopics& w) { w.RegularPolygonStylePens = true; }},
         {"measured values", [](TopicWindows& t) { t.Open(Form11); },
-         [](WindowTopics& w) { w.MeasuredValuesOpen = true; }},
+         [](WindowTopics& w) { w.YValuesInTenths = true; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -714,6 +859,63 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
         EXPECT_TRUE(CurrentWindowTopics() == expected);
         CloseAll();
         OnlyFunctionF = 0;   // the functions II switch is not graph state
+    }
+}
+
+const GraphTopicParameterForm& ParameterFormNamedInList(const char* name) {
+    for (const GraphTopicParameterForm* form : ParameterFormRows())
+        if (std::string(form->Name) == name) return *form;
+    ADD_FAILURE() << "no parameter form is named " << name;
+    static const GraphTopicParameterForm none{};
+    return none;
+}
+
+// The parameter forms that open by a rule of their topic instead of for a
+// GraphMode: the tangent - secant panel while the tangent window analyses its
+// function, the simulation control while a window runs its point, the forms
+// of the topic switches.
+TEST_F(TopicWindows, TheParameterFormsOpenByTheirTopicsRules) {
+    const struct {
+        const char* name;
+        std::function<void(TopicWindows&)> open;
+        const char* form;
+        bool opens;
+    } cases[] = {
+        {"tangent window analysing its function",
+         [](TopicWindows& t) {
+             auto& f = t.Open(Form55);
+             f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
+             f.Rb_Analyse->SetChecked(true);
+         },
+         "Form252", true},
+        {"tangent window without the analysis", [](TopicWindows& t) { t.Open(Form55); }, "Form252", false},
+        {"no tangent window", [](TopicWindows&) {}, "Form252", false},
+        {"the tangent window's running point",
+         [](TopicWindows& t) {
+             t.Open(Form55);
+             RunningPointMode = 1;
+         },
+         "Form250", true},
+        {"the parametric window's running point",
+         [](TopicWindows& t) {
+             t.Open(Form20);
+             RunningPointMode = 1;
+         },
+         "Form250", true},
+        {"a running point without its window", [](TopicWindows&) { RunningPointMode = 1; }, "Form250", false},
+        {"tangent - cotangent", [](TopicWindows&) { TangentCotangentMode = 1; }, "Form244", true},
+        {"slope of a straight line", [](TopicWindows&) { LineSlopeMode = 1; }, "Form247", true},
+        {"straight line and vectors", [](TopicWindows&) { LinesAndVectorsMode = 1; }, "Form248", true},
+        {"vectorial linear combination", [](TopicWindows&) { LinearCombinationMode = 1; }, "Form251", true},
+        {"no topic switch", [](TopicWindows&) {}, "Form244", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*this);
+        const GraphTopicParameterForm& form = ParameterFormNamedInList(c.form);
+        ASSERT_TRUE(form.Opens);
+        EXPECT_EQ(form.Opens(), c.opens);
+        CloseAll();
     }
 }
 

@@ -15,11 +15,11 @@
 #include "platform/gfx/Screen.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "graph2d/modes/TopicModeState.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/TopicModeState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit55.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 namespace {

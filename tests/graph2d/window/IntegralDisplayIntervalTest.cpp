@@ -2,10 +2,12 @@
 
 #include "GraphWindowFixture.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/TopicForms.h"
+#include "graph2d/window/ViewPresetForms.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
+#include "topics/calculus/Unit108.h"
 
 namespace kv {
 namespace {
@@ -41,20 +43,21 @@ TEST_F(GraphWindowTest, TheIntegralDisplayIntervalIsReadIntoTheSnapshot) {
         SCOPED_TRACE(c.name);
         OpenIntegralForm(c);
         const ViewPresetForms forms = CurrentViewPresetForms();
-        EXPECT_TRUE(forms.Form108);
-        EXPECT_TRUE(forms.Form108RangeEdits);
-        EXPECT_EQ(forms.Form108RangeValid, c.valid);
-        EXPECT_EQ(forms.Form108From, c.fromValue);
-        EXPECT_EQ(forms.Form108To, c.toValue);
-        EXPECT_EQ(forms.Form108FromError, QString::fromLatin1(c.fromError));
-        EXPECT_EQ(forms.Form108ToError, QString::fromLatin1(c.toError));
+        EXPECT_TRUE(forms.Topics.Open(test::TopicRecordNamed("Integral (Form108)")));
+        ASSERT_TRUE(forms.XInterval);
+        EXPECT_EQ(forms.XInterval->Valid(), c.valid);
+        EXPECT_EQ(forms.XInterval->From, c.fromValue);
+        EXPECT_EQ(forms.XInterval->To, c.toValue);
+        EXPECT_EQ(forms.XInterval->FromError, QString::fromLatin1(c.fromError));
+        EXPECT_EQ(forms.XInterval->ToError, QString::fromLatin1(c.toError));
         Form108->Free();
     }
     CreateFormIfNeeded(Form108);   // the window's own edits hold its start interval
     const ViewPresetForms forms = CurrentViewPresetForms();
-    EXPECT_TRUE(forms.Form108RangeValid);
-    EXPECT_EQ(forms.Form108From, -6);
-    EXPECT_EQ(forms.Form108To, 6);
+    ASSERT_TRUE(forms.XInterval);
+    EXPECT_TRUE(forms.XInterval->Valid());
+    EXPECT_EQ(forms.XInterval->From, -6);
+    EXPECT_EQ(forms.XInterval->To, 6);
     Form108->Free();
 }
 

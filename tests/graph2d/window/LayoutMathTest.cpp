@@ -4,7 +4,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/LayoutMath.h"
 #include "graph2d/state/ViewMapping.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 namespace {

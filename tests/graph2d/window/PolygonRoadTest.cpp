@@ -12,7 +12,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit279.h"
+#include "topics/graph-modes/Unit279.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"

@@ -12,7 +12,7 @@
 #include "app/MainWindowFixture.h"
 #include "core/numeric/LinearSolvers.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit307.h"
+#include "topics/graph-modes/Unit307.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/window/GraphLayers.h"

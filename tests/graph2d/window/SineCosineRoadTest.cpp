@@ -14,7 +14,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit271.h"
+#include "topics/graph-modes/Unit271.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/scaling/Unit122.h"
 #include "graph2d/scaling/Unit123.h"

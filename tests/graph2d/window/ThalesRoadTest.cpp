@@ -13,9 +13,9 @@
 
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/Unit254.h"
-#include "graph2d/modes/Unit257.h"
-#include "graph2d/modes/Unit325.h"
+#include "topics/graph-modes/Unit254.h"
+#include "topics/graph-modes/Unit257.h"
+#include "topics/graph-modes/Unit325.h"
 #include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/window/GraphLayers.h"

@@ -8,8 +8,10 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/state/ViewMapping.h"
-#include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/window/ViewPresetForms.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "topics/calculus/FourierViewValues.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 namespace {
@@ -239,6 +241,30 @@ struct PresetCase {
 
 const Range kStart{-1, 1, -1, 1};   // stands for whatever the default range gave
 
+// The records of the topic windows the presets test.
+constexpr const char* kBinomial = "Binomial distribution (Form26)";
+constexpr const char* kPoisson = "Poisson distribution (Form28)";
+constexpr const char* kNormal = "Normal distribution (Form30)";
+constexpr const char* kDivision = "Polynomial division (Form87)";
+constexpr const char* kMeasured = "Measured values (Form11)";
+constexpr const char* kHypothesis = "Hypothesis test (Form220)";
+constexpr const char* kAffine = "Affine maps (Form99)";
+constexpr const char* kSums = "Upper and lower sums (Form32)";
+constexpr const char* kRational = "Rational functions (Form22)";
+constexpr const char* kAngles = "Angles and triangles in a circle (Form71)";
+constexpr const char* kIntegral = "Integral (Form108)";
+
+// The snapshot of an open topic window, and of the Fourier window with the
+// text of its formula edit.
+void Open(ViewPresetForms& forms, const char* record) {
+    forms.Topics.SetOpen(test::TopicRecordNamed(record));
+}
+void Fourier(ViewPresetForms& forms, const QString& analyse) {
+    const GraphTopicRecord& fourier = test::TopicRecordNamed("Fourier series (Form115)");
+    forms.Topics.SetOpen(fourier);
+    forms.Topics.Put<FourierViewValues>(fourier).Analyse = analyse;
+}
+
 void RunPresetCases(const std::vector<PresetCase>& cases, void (*apply)(const ViewPresetForms&)) {
     for (const auto& c : cases) {
         for (std::uint8_t linear : {0, 1}) {
@@ -258,15 +284,15 @@ TEST_F(ViewMapping, CreationPresets) {
     const Range same{-5, 5, -7, 3};
     const std::vector<PresetCase> cases = {
         {"no topic", [](ViewPresetForms&) {}, kStart, kStart},
-        {"binomial", [](ViewPresetForms& f) { f.Form26 = true; }, {-20, 20, -1, 1}, {-20, 20, -7.0 / 3, 1}},
-        {"density", [](ViewPresetForms& f) { f.Form28 = true; ShowDensity = 1; }, {-20, 20, -1.2, 1.2},
+        {"binomial", [](ViewPresetForms& f) { Open(f, kBinomial); }, {-20, 20, -1, 1}, {-20, 20, -7.0 / 3, 1}},
+        {"density", [](ViewPresetForms& f) { Open(f, kPoisson); ShowDensity = 1; }, {-20, 20, -1.2, 1.2},
          {-20, 20, -2.8, 1.2}},
         {"mode 39", [](ViewPresetForms&) { GraphMode = 39; }, {-20, 20, -1, 1}, {-20, 20, -7.0 / 3, 1}},
-        {"normal", [](ViewPresetForms& f) { f.Form30 = true; }, {-20, 20, -1.2, 1.2}, {-20, 20, -2.8, 1.2}},
-        {"polynomial division example", [](ViewPresetForms& f) { f.Form87 = true; ExampleGraphView = 1; },
+        {"normal", [](ViewPresetForms& f) { Open(f, kNormal); }, {-20, 20, -1.2, 1.2}, {-20, 20, -2.8, 1.2}},
+        {"polynomial division example", [](ViewPresetForms& f) { Open(f, kDivision); ExampleGraphView = 1; },
          {-5, 5, -20, 20}, same},
-        {"polynomial division without example", [](ViewPresetForms& f) { f.Form87 = true; }, kStart, kStart},
-        {"measured values example", [](ViewPresetForms& f) { f.Form11 = true; ExampleGraphView = 1; },
+        {"polynomial division without example", [](ViewPresetForms& f) { Open(f, kDivision); }, kStart, kStart},
+        {"measured values example", [](ViewPresetForms& f) { Open(f, kMeasured); ExampleGraphView = 1; },
          {-5, 5, -5, 5}, {-20, 20, -14, 6}},
         {"construction example 2", [](ViewPresetForms&) { ConstructionExample = 2; }, same, same},
         {"construction example 7", [](ViewPresetForms&) { ConstructionExample = 7; }, kStart, kStart},
@@ -277,19 +303,19 @@ TEST_F(ViewMapping, CreationPresets) {
         {"mode 54", [](ViewPresetForms&) { GraphMode = 54; }, {0, 10, -4, 6}, {0, 10, -4, 6}},
         {"mode 55", [](ViewPresetForms&) { GraphMode = 55; }, {-2, 2, -2.8, 1.2}, {-2, 2, -2.8, 1.2}},
         {"hypothesis test wins over its form's distribution row",
-         [](ViewPresetForms& f) { f.Form220 = true; HypothesisTestGraph = 1; }, {0, 1, -100, 100},
+         [](ViewPresetForms& f) { Open(f, kHypothesis); HypothesisTestGraph = 1; }, {0, 1, -100, 100},
          {0, 1, -100, 100}},
-        {"affine example", [](ViewPresetForms& f) { f.Form99 = true; ExampleRunning = 1; }, same, same},
-        {"sums example", [](ViewPresetForms& f) { f.Form32 = true; ExampleGraphView = 1; }, {-6, 6, -2, 2},
+        {"affine example", [](ViewPresetForms& f) { Open(f, kAffine); ExampleRunning = 1; }, same, same},
+        {"sums example", [](ViewPresetForms& f) { Open(f, kSums); ExampleGraphView = 1; }, {-6, 6, -2, 2},
          {-6, 6, -2, 2}},
         {"Fourier example",
-         [](ViewPresetForms& f) { f.Form115 = true; f.Form115Analyse = QStringLiteral("COS(X-(PI+SIN(X)*PI))"); },
+         [](ViewPresetForms& f) { Fourier(f, QStringLiteral("COS(X-(PI+SIN(X)*PI))")); },
          {-8, 8, -1.5, 1.5}, {-8, 8, -1.5, 1.5}},
-        {"other Fourier formula", [](ViewPresetForms& f) { f.Form115 = true; f.Form115Analyse = "SIN(X)"; },
+        {"other Fourier formula", [](ViewPresetForms& f) { Fourier(f, QStringLiteral("SIN(X)")); },
          kStart, kStart},
-        {"rational example", [](ViewPresetForms& f) { f.Form22 = true; ExampleGraphView = 1; }, {-7, 7, -5, 5},
+        {"rational example", [](ViewPresetForms& f) { Open(f, kRational); ExampleGraphView = 1; }, {-7, 7, -5, 5},
          {-7, 7, -5, 5}},
-        {"angles in a circle", [](ViewPresetForms& f) { f.Form71 = true; }, {-10, 10, -14, 6}, {-10, 10, -14, 6}},
+        {"angles in a circle", [](ViewPresetForms& f) { Open(f, kAngles); }, {-10, 10, -14, 6}, {-10, 10, -14, 6}},
         {"tangent normal", [](ViewPresetForms&) { TangentNormalGraph = 1; }, {-10, 10, -14, 6},
          {-10, 10, -14, 6}},
         {"mode 37 after the line-slope row", [](ViewPresetForms&) { LineSlopeMode = 1; GraphMode = 37; },
@@ -314,33 +340,35 @@ TEST_F(ViewMapping, ResetPresets) {
     const std::vector<PresetCase> cases = {
         {"conic section", [](ViewPresetForms&) { ConicSectionMode = 1; }, {-7, 7, -9.8, 4.2}, {-7, 7, -9.8, 4.2}},
         {"tangent-cotangent has no reset row", [](ViewPresetForms&) { TangentCotangentMode = 1; }, kStart, kStart},
-        {"poisson", [](ViewPresetForms& f) { f.Form28 = true; }, {-20, 20, -1, 1}, {-20, 20, -7.0 / 3, 1}},
+        {"poisson", [](ViewPresetForms& f) { Open(f, kPoisson); }, {-20, 20, -1, 1}, {-20, 20, -7.0 / 3, 1}},
         {"normal", [](ViewPresetForms&) { GraphMode = 42; }, {-20, 20, -1.2, 1.2}, {-20, 20, -2.8, 1.2}},
-        {"angles in a circle", [](ViewPresetForms& f) { f.Form71 = true; }, {-5, 5, -5.5, 4.5}, {-5, 5, -5.5, 4.5}},
+        {"angles in a circle", [](ViewPresetForms& f) { Open(f, kAngles); }, {-5, 5, -5.5, 4.5}, {-5, 5, -5.5, 4.5}},
         {"line slope", [](ViewPresetForms&) { LineSlopeMode = 1; }, {-10, 10, -7, 3}, {-10, 10, -7, 3}},
         {"mode 55", [](ViewPresetForms&) { GraphMode = 55; }, {-2, 2, -2.8, 1.2}, {-2, 2, -2.8, 1.2}},
         {"construction example 2 has no reset row", [](ViewPresetForms&) { ConstructionExample = 2; }, kStart,
          kStart},
         {"construction example 6", [](ViewPresetForms&) { ConstructionExample = 6; }, same, same},
-        {"measured values example", [](ViewPresetForms& f) { f.Form11 = true; ExampleGraphView = 1; },
+        {"measured values example", [](ViewPresetForms& f) { Open(f, kMeasured); ExampleGraphView = 1; },
          {-5, 5, -5, 5}, {-20, 20, -14, 6}},
-        {"affine example only in linear scaling", [](ViewPresetForms& f) { f.Form99 = true; ExampleRunning = 1; },
+        {"affine example only in linear scaling", [](ViewPresetForms& f) { Open(f, kAffine); ExampleRunning = 1; },
          kStart, same},
         {"large numbers", [](ViewPresetForms&) { LargeNumbersMode = 1; }, {0, 500, -1, 1}, {0, 500, -1, 1}},
-        {"polynomial division example", [](ViewPresetForms& f) { f.Form87 = true; ExampleGraphView = 1; },
+        {"polynomial division example", [](ViewPresetForms& f) { Open(f, kDivision); ExampleGraphView = 1; },
          {-5, 5, -20, 20}, same},
         {"hypothesis test", [](ViewPresetForms&) { HypothesisTestGraph = 1; }, {0, 1, -100, 100},
          {0, 1, -100, 100}},
         {"integrals take the display interval",
          [](ViewPresetForms& f) {
-             f.Form108 = true;
-             f.Form108RangeValid = true;
-             f.Form108From = -3;
-             f.Form108To = 4.5;
+             Open(f, kIntegral);
+             f.XInterval = ViewInterval{-3, 4.5, QString(), QString()};
          },
          {-3, 4.5, -1, 1}, kStart},
         {"integrals with an interval that is no number",
-         [](ViewPresetForms& f) { f.Form108 = true; f.Form108RangeValid = false; }, kStart, kStart},
+         [](ViewPresetForms& f) {
+             Open(f, kIntegral);
+             f.XInterval = ViewInterval{0, 4.5, QStringLiteral("'' is not a number"), QString()};
+         },
+         kStart, kStart},
     };
     RunPresetCases(cases, ApplyResetViewPresets);
 }

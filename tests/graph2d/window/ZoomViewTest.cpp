@@ -6,7 +6,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ZoomView.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 namespace {

@@ -18,7 +18,7 @@
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/symbolic/SymbolicPasses.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"

@@ -7,7 +7,7 @@
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
 #include "support/TestHooks.h"

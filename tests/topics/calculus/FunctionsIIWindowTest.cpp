@@ -16,7 +16,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/styles/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"

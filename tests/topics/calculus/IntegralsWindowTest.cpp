@@ -12,7 +12,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"

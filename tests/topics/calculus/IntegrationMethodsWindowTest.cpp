@@ -14,7 +14,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/modes/Unit294.h"
+#include "topics/calculus/Unit294.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"

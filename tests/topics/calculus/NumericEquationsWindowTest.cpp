@@ -12,7 +12,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "CalculusFrameFixture.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
 #include "topics/calculus/Unit14.h"

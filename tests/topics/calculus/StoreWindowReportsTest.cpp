@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "../../reports/ReportFormFixture.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "platform/base/TextFiles.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"

@@ -13,7 +13,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFieldText.h"
-#include "graph2d/modes/Unit252.h"
+#include "topics/calculus/Unit252.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -23,7 +23,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/CalculusGraphState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit184.h"
 #include "topics/calculus/Unit55.h"
 

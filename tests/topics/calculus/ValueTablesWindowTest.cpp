@@ -12,7 +12,7 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/modes/Unit1.h"
+#include "topics/calculus/Unit1.h"
 #include "graph2d/painters/CurvePainterState.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/Strings.h"

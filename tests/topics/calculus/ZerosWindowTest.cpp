@@ -12,7 +12,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/ProgramFolder.h"
-#include "graph2d/modes/FunctionMarkers.h"
+#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"

@@ -7,7 +7,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/draw/TopicPresets.h"
+#include "graph2d/window/TopicPresets.h"
 #include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"

@@ -15,7 +15,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit30.h"

@@ -15,7 +15,7 @@
 #include "graph2d/window/GraphTopics.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit220.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit29.h"

@@ -22,7 +22,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit27.h"
 #include "topics/stochastics/Unit28.h"

@@ -15,7 +15,8 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "topics/stochastics/MeasuredValuesLegend.h"
-#include "graph2d/modes/Unit292.h"
+#include "topics/stochastics/MeasuredValuesLegend.h"
+#include "topics/stochastics/Unit292.h"
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -26,7 +27,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
 
 namespace kv {

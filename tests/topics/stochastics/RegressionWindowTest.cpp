@@ -19,7 +19,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
-#include "topics/stochastics/StochasticsGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit37.h"
 
 // Readable failure output for texts.

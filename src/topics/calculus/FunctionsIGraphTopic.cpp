@@ -1,0 +1,116 @@
+// What the 2D graph window asks of the topic Functions I (Form1).
+#include <QFileInfo>
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "topics/calculus/FunctionsILegend.h"
+#include "graph2d/window/TopicPresets.h"
+#include "graph2d/legends/LegendTopics.h"
+#include "topics/calculus/Unit1.h"
+#include "graph2d/painters/CurvePens.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/CaptionReading.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/WindowTopics.h"
+
+namespace kv {
+
+using namespace captions;
+
+extern const GraphTopicRecord kFunctionsITopic;
+
+namespace {
+
+void FunctionsICaption(QString& caption) {
+    if (Form1)
+        caption = LineCount() == 1 ? QStringLiteral("Representation of functions f(x) = ") + Line(0)
+                                   : QStringLiteral("Representation of different functions");
+}
+
+void ReadFunctionsICurves(CurveTopics& topics) {
+    if (!Form1) return;
+    topics.SgnLineCurves = true;
+    topics.Marks.Form1 = true;
+    topics.Marks.PointP1 = Form1->Chb_P1 && Form1->Chb_P1->Checked();
+    topics.Marks.PointP2 = Form1->Chb_P2 && Form1->Chb_P2->Checked();
+}
+
+void FunctionsIPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form1) PenFromStyle(canvas, 0, CurveItem(j));
+}
+
+// The point on the function graph whose values are shown; the example
+// starts it at 6.37.
+void FunctionValuesStartingPoints() {
+    if (GraphMode != kModeFunctionValues) return;
+    if (ExampleRunning) SetTopicPoints({{6.37, 0}});
+    else SetTopicPoints({{0, 0}});
+    PointCount = 1;
+}
+
+void ReadFunctionsIWindow(WindowTopics& topics) {
+    if (Form1) topics.OffersFunctionTakeOver = true;
+}
+
+void ReadFunctionsILegend(LegendTopics& topics) {
+    if (!Form1) return;
+    topics.Topics.SetOpen(kFunctionsITopic);
+    topics.Topics.Put<FunctionTexts>(kFunctionsITopic) = Form1->FormulaTexts();
+}
+
+void AddFunctionsILegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* formulas = topics.Topics.Find<FunctionTexts>(kFunctionsITopic))
+        AddFunctionsILegend(items, *formulas);
+}
+
+int FunctionsIHelp() { return Form1 ? 1001 : 0; }
+
+// The pen swatches of the window's eight functions.
+void RedrawFunctionsISwatches() {
+    if (!Form1) return;
+    Image* images[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4,
+                       Form1->Image5, Form1->Image6, Form1->Image7, Form1->Image8};
+    for (std::uint8_t slot = 1; slot <= 8; ++slot) PaintPenSwatch(images[slot - 1], slot);
+}
+
+void ReadFunctionsIStyles(StyleTopics& topics) {
+    topics.FunctionsI = Form1 != nullptr;
+}
+
+}  // namespace
+
+
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kFunctionsILayout{
+    &OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3, &TForm1::M_Layout4>,
+    &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>, 0, u"U1", 8, {}, TopicLayoutRow(1)};
+extern const GraphTopicRecord kFunctionsITopic{
+    .Name = "Functions I (Form1)",
+    .Places = {.Readers = 80, .Caption = 200, .CurvePen = 140, .StartingPoints = 40, .Help = 10, .Layout = 10,
+               .Example = 10},
+    .Caption = FunctionsICaption,
+    .ReadCurveTopics = ReadFunctionsICurves,
+    .CurvePen = FunctionsIPen,
+    .StartingPoints = FunctionValuesStartingPoints,
+    .ReadWindowTopics = ReadFunctionsIWindow,
+    .ReadLegendTopics = ReadFunctionsILegend,
+    .Legend = {.Place = 180, .Add = AddFunctionsILegendBlock},
+    .ReadStyleTopics = ReadFunctionsIStyles,
+    .RedrawStyleSwatches = RedrawFunctionsISwatches,
+    .Layout = &kFunctionsILayout,
+    .IsColourExample = &IsOpenTopicItem<Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31,
+                                      &TForm1::Beispiel41, &TForm1::Beispiel51, &TForm1::Beispiel61>,
+    .HelpContext = FunctionsIHelp,
+    .ExampleStyleRecord = 0,
+};
+const GraphTopicRegistration kFunctionsITopicRegistration{kFunctionsITopic};
+
+}  // namespace kv

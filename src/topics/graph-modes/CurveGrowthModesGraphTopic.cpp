@@ -1,0 +1,32 @@
+// What the 2D graph window asks of the topic Bell curve, vectorial relation, interest and logistic topics by GraphMode.
+#include <QFileInfo>
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "graph2d/window/GraphTopicRecord.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+constexpr ModePage kCurveGrowthModePages[] = {
+    {kModeBellCurve, 30054}, {kModeVectorialRelation, 30055}, {kModeInterest, 26100},
+    {kModeLogisticEquationI, 26200}, {kModeLogisticEquationII, 26300},
+};
+
+int CurveGrowthModesHelp() { return ModePageOf(kCurveGrowthModePages); }
+
+}  // namespace
+
+extern const GraphTopicRecord kCurveGrowthModesTopic{
+    .Name = "Bell curve, vectorial relation, interest and logistic topics by GraphMode",
+    .Places = {.Readers = 60, .Help = 620},
+    .HelpContext = CurveGrowthModesHelp,
+};
+const GraphTopicRegistration kCurveGrowthModesTopicRegistration{kCurveGrowthModesTopic};
+
+}  // namespace kv

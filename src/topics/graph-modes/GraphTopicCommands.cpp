@@ -1,0 +1,146 @@
+#include "topics/graph-modes/GraphTopicCommands.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "core/formula/FormulaState.h"
+#include "core/messages/TopicStatus.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
+#include "graph2d/window/Unit2.h"
+#include "topics/conics/Unit97.h"
+
+namespace kv {
+
+namespace {
+
+// The start of an interactive graph topic: its mode and the style record
+// mode + 52, the redraw through the topic redraw, texts shown, the item "0"
+// (or the topic's items) and the formula "(X)" handed over; the window runs
+// modally. The mode, the parameter form switch and the pickers stay set
+// afterwards.
+// The figure topics drawn with the mouse keep the redraw switch and the
+// text block as they were and give the pickers up when the window closes.
+struct TopicStart {
+    std::uint8_t style;           // GraphStyleIndex
+    bool setsRedraw = true;       // TopicRedrawByMausOperation := 1 and GraphShowText := 1
+    bool releasesPickers = false; // PickersEnabled := 0 at the end
+    QStringList items = {QStringLiteral("0")};   // GraphItemList
+    // The topic window behind the graph, created hidden before the window
+    // opens and released after it closes.
+    void (*createAuxiliary)() = nullptr;
+    void (*releaseAuxiliary)() = nullptr;
+};
+
+const QString& TopicStartFormula() {
+    static const QString formula = QStringLiteral("(X)");
+    return formula;
+}
+
+void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
+    ExampleRunning = 0;
+    TopicFormOpen = 1;
+    PickersEnabled = 1;
+    GraphMode = mode;
+    GraphStyleIndex = start.style;
+    if (start.setsRedraw) {
+        TopicRedrawByMausOperation = 1;
+        GraphShowText = 1;
+    }
+    SetLinearScalingForGraph();
+    ShowTopicStatus(status);
+    if (start.createAuxiliary) start.createAuxiliary();
+    GraphItemList = std::make_unique<QStringList>(start.items);
+    CreateFormIfNeeded(Form2);
+    GraphFormulaListMode = 1;
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{TopicStartFormula()});
+    RadianMode = 1;
+    ShowFormModal(Form2, 1);
+    GraphItemList.reset();
+    GraphFormulaList.reset();
+    ShowTopicStatus(QString());
+    GraphObjects().ClearAll(false);
+    if (start.releasesPickers) PickersEnabled = 0;
+    if (start.releaseAuxiliary) start.releaseAuxiliary();
+}
+
+void SetGraphTopic(std::uint8_t mode, const QString& status) {
+    SetGraphTopic(mode, status, {static_cast<std::uint8_t>(mode + 52)});
+}
+
+constexpr std::uint8_t kStyleTriangleGraphically = 23;
+constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
+
+}  // namespace
+
+void TakeBackTopicFormula() {
+    if (GraphFormulaList && *GraphFormulaList == QStringList{TopicStartFormula()}) GraphFormulaList->clear();
+}
+
+void RunCircleLinePointGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCircleLinePoint + 52)};
+    start.items = {QStringLiteral("0"), QStringLiteral("3")};
+    start.createAuxiliary = CreateForm97Hidden;
+    start.releaseAuxiliary = ReleaseForm97;
+    SetGraphTopic(kModeCircleLinePoint, QStringLiteral(" Circle - Straight line - Point"), start);
+}
+
+void RunPolygonGraph(TForm106&) {
+    SetGraphTopic(kModePolygons, QStringLiteral(" Polygon"));
+}
+
+void RunPolynomialsIIGraph(TForm106&) {
+    SetGraphTopic(kModePolynomialsII, QStringLiteral(" Polynomials II"));
+}
+
+void RunSineCosineGraph(TForm106&) {
+    SetGraphTopic(kModeSineCosineParameters, QStringLiteral(" Parameters Sine-Cosine"));
+}
+
+void RunThalesGraph(TForm106&) {
+    SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
+}
+
+void RunHeightFormulaGraph(TForm106&) {
+    SetGraphTopic(kModeHeightFormula, QStringLiteral(" Height formula"));
+}
+
+void RunTriangleGraph(TForm106&) {
+    SetGraphTopic(kModeTriangleGraphically, QStringLiteral(" Triangle"), {kStyleTriangleGraphically, false, true});
+}
+
+void RunQuadrilateralGraph(TForm106&) {
+    SetGraphTopic(kModeQuadrilateralGraphically, QStringLiteral(" Quadrilateral"),
+                  {kStyleQuadrilateralGraphically, false, true, {QStringLiteral("0"), QStringLiteral("1")}});
+}
+
+void RunObjectConstructionGraph(TForm106&) {
+    TopicFormOpen = 0;
+    PickersEnabled = 1;
+    GraphMarginLayout = 0;
+    GraphMode = kModeObjectConstruction;
+    ConstructionExample = 0;
+    ExampleViewFlag = 0;
+    GraphStyleIndex = kStyleObjectConstruction;
+    TopicRedrawByMausOperation = 0;
+    GraphShowText = 0;
+    SetLinearScalingForGraph();
+    AuxObjectsMode = 0;
+    ObjectConstructionMode = 1;
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    GraphFormulaListMode = 0;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    ShowTopicStatus(QString());
+    GraphObjects().ClearAll(false);
+    ConstructionExample = 0;
+    GraphItemList.reset();
+    AuxObjectsMode = 0;
+    ObjectConstructionMode = 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,57 @@
+// What the 2D graph window asks of the topic Construction with objects.
+#include <QFileInfo>
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "graph2d/window/GraphObjects.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "objects2d/dialogs/Unit249.h"
+#include "topics/graph-modes/GraphTopicHelpers.h"
+
+namespace kv {
+
+using namespace captions;
+
+namespace {
+
+void ObjectConstructionCaption(QString& caption) {
+    if (ObjectConstructionMode) caption = ObjectFileCaption(QStringLiteral("Construction with objects"));
+}
+
+// The examples loaded at creation: examples 2 to 6 start in one range, and
+// the reset command brings examples 3 to 6 back to it.
+void ObjectConstructionView(ViewPresetStage stage, const ViewPresetForms&) {
+    if (stage == ViewPresetStage::Creation && ConstructionExample >= 2 && ConstructionExample <= 6)
+        SetViewRange(-5, 5, -7, 3);
+    if (stage == ViewPresetStage::Reset && ConstructionExample >= 3 && ConstructionExample <= 6)
+        SetViewRange(-5, 5, -7, 3);
+}
+
+int ObjectConstructionHelp() { return GraphStyleIndex == kStyleObjectConstruction ? 1037 : 0; }
+
+void ObjectConstructionShown() {
+    if (ObjectConstructionMode) GraphObjects().CreatePalette();
+}
+
+// The object window, which the construction opens itself, is placed and
+// released with the parameter forms.
+constexpr GraphTopicParameterForm kObjectConstructionForms[] = {
+    OwnParameterForm<TForm249, Form249>(10, "Form249", kModeNone),
+};
+
+}  // namespace
+
+extern const GraphTopicRecord kObjectConstructionTopic{
+    .Name = "Construction with objects",
+    .Places = {.Readers = 130, .Caption = 80, .CreationView = 80, .ResetView = 120, .Help = 240},
+    .Caption = ObjectConstructionCaption,
+    .ViewPreset = ObjectConstructionView,
+    .GraphShown = ObjectConstructionShown,
+    .HelpContext = ObjectConstructionHelp,
+    .ParameterForms = kObjectConstructionForms,
+};
+const GraphTopicRegistration kObjectConstructionTopicRegistration{kObjectConstructionTopic};
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+// What the 2D graph window asks of the theorems on the triangle in a
+// semicircle, by GraphMode: Thales's theorem, the height formula and the
+// others that share the figure.
+#include "topics/graph-modes/Unit254.h"
+#include "topics/graph-modes/Unit257.h"
+#include "graph2d/painters/RightTriangleFigure.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+
+namespace kv {
+
+namespace {
+
+// The open parameter form of the mode whose figure the triangle carries.
+TheoremParameterForm* FigureForm() {
+    if (GraphMode == kModeHeightFormula) return Form257;
+    if (GraphMode == kModeThales) return Form254;
+    return nullptr;
+}
+
+// The triangle in the semicircle with the figure of the mode, whose form's
+// size label follows its scroll bar.
+IllustrationEnd TheoremBlock(Canvas& layer) {
+    TheoremParameterForm* form = FigureForm();
+    if (!form) {
+        PaintRightTriangleSection(layer, nullptr);
+        return IllustrationEnd::Continue;
+    }
+    form->Label2->SetCaption(form->SizeText());
+    const TheoremFigureOptions figure{form->Chb_Punkte->Checked(), form->Chb_Koord->Checked(),
+                                      form->Chb_Seiten && form->Chb_Seiten->Checked()};
+    PaintRightTriangleSection(layer, &figure);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kTheoremForms[] = {
+    OwnParameterForm<TForm254, Form254>(100, "Form254", kModeThales),
+    OwnParameterForm<TForm257, Form257>(130, "Form257", kModeHeightFormula),
+};
+
+}  // namespace
+
+extern const GraphTopicRecord kTheoremsTopic{
+    .Name = "Theorems on the triangle in a semicircle by GraphMode",
+    .Illustration = {.Place = 10, .Runs = IsRightTriangleMode, .Paint = TheoremBlock},
+    .ParameterForms = kTheoremForms,
+};
+const GraphTopicRegistration kTheoremsTopicRegistration{kTheoremsTopic};
+
+}  // namespace kv

@@ -1,0 +1,206 @@
+#include "topics/graph-modes/Unit325.h"
+
+#include <cmath>
+
+#include "core/forms/NumberFieldText.h"
+#include "core/forms/NumberFields.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/Unit2.h"
+#include "graph2d/state/ViewMapping.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Make.h"
+#include "platform/ui/RangeControls.h"
+
+namespace kv {
+
+namespace {
+
+// The typed points as the OK button reads them: texts without blanks.
+struct TypedPoints {
+    QString x[5], y[5];   // 1-based
+    double X(int k) const { return static_cast<double>(StrToFloat(x[k])); }
+    double Y(int k) const { return static_cast<double>(StrToFloat(y[k])); }
+};
+
+// What the dialog does for the parameter form of a topic: rows shown, their
+// labels, the coordinates the topic fixes and the check on OK.
+struct PanelRule {
+    std::uint8_t mode;
+    int rows;
+    const char16_t* labels[4];
+    void (*fix)();                              // nullptr: nothing fixed
+    const char* fixedEdit;                      // the edit the fixed value disables
+    bool (*accepts)(const TypedPoints&, Form& panel);   // nullptr: everything
+};
+
+void FootOnAxis() { PointY[1] = 0; }
+
+// The foot of the height lies strictly inside the diameter -r .. r.
+bool FootInsideDiameter(const TypedPoints& typed, Form& panel) {
+    const auto* radius = panel.findChild<ScrollBar*>(QStringLiteral("Scr_Radius"));
+    if (!radius) return true;
+    return std::fabs(typed.X(1)) < radius->Position() / 10.0;
+}
+
+constexpr PanelRule kRules[] = {
+    {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeArbelos, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeHeightFormula, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeEuclid, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+};
+
+const PanelRule* OpenPanelRule(Form** panel) {
+    for (const PanelRule& rule : kRules) {
+        if (Form* form = ParameterFormOfMode(rule.mode)) {
+            *panel = form;
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TForm325::TForm325(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form325"));
+    SetCaption(QStringLiteral("Point coordinates"));
+    SetBorderStyle(BorderStyle::Dialog);
+    SetStayOnTop(true);
+    KeyPreview = true;
+    SetClientSize(250, 224);
+    Bevel1 = Make<Bevel>(this, "Bevel1", {8, 8, 234, 145});
+    Label** rowLabels[] = {&Lbl_A, &Lbl_B, &Lbl_C, &Lbl_D};
+    Label** separators[] = {&Label3, &Lbl_Sep3, &Lbl_Sep1, &Lbl_Sep2};
+    const char* labelNames[] = {"Lbl_A", "Lbl_B", "Lbl_C", "Lbl_D"};
+    const char* separatorNames[] = {"Label3", "Lbl_Sep3", "Lbl_Sep1", "Lbl_Sep2"};
+    MaskEdit** xs[] = {&Ed_P1X, &Ed_P2X, &Ed_P3X, &Ed_P4X};
+    MaskEdit** ys[] = {&Ed_P1Y, &Ed_P2Y, &Ed_P3Y, &Ed_P4Y};
+    const char* xNames[] = {"Ed_P1X", "Ed_P2X", "Ed_P3X", "Ed_P4X"};
+    const char* yNames[] = {"Ed_P1Y", "Ed_P2Y", "Ed_P3Y", "Ed_P4Y"};
+    for (int row = 0; row < 4; ++row) {
+        const int top = 24 + 32 * row;
+        *rowLabels[row] = Make<Label>(this, labelNames[row], {20, top + 3, 30, 16},
+                                      QStringLiteral("P") + IntToStr(row + 1) + QStringLiteral(":"));
+        *xs[row] = Make<MaskEdit>(this, xNames[row], {56, top, 80, 22});
+        *separators[row] = Make<Label>(this, separatorNames[row], {140, top + 3, 8, 16}, QStringLiteral(";"));
+        *ys[row] = Make<MaskEdit>(this, yNames[row], {152, top, 80, 22});
+    }
+    BtnOK = Make<Button>(this, "BtnOK", {40, 176, 80, 27}, QStringLiteral("&Ok"));
+    Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {130, 176, 80, 27}, QStringLiteral("&Cancel"));
+    Btn_Abbruch->SetModalResult(mrCancel);
+    BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };
+    for (MaskEdit* edit : Edits()) {
+        edit->OnClick = [this](QObject* s) { Ed_P1XClick(s); };
+        edit->OnExit = [this](QObject* s) { Ed_P1XExit(s); };
+        edit->OnKeyDown = [this](QObject* s, std::uint16_t& key, ShiftState shift) { Ed_P1XKeyDown(s, key, shift); };
+    }
+}
+
+std::vector<MaskEdit*> TForm325::Edits() const {
+    return {Ed_P1X, Ed_P1Y, Ed_P2X, Ed_P2Y, Ed_P3X, Ed_P3Y, Ed_P4X, Ed_P4Y};
+}
+
+void TForm325::ShowRows(int rows) {
+    static constexpr int kBevel[] = {0, 49, 81, 113, 145};
+    const std::vector<MaskEdit*> edits = Edits();
+    Label* labels[] = {Lbl_A, Lbl_B, Lbl_C, Lbl_D};
+    Label* separators[] = {Label3, Lbl_Sep3, Lbl_Sep1, Lbl_Sep2};
+    for (int row = 0; row < 4; ++row) {
+        const bool shown = row < rows;
+        labels[row]->SetVisible(shown);
+        separators[row]->SetVisible(shown);
+        edits[static_cast<std::size_t>(2 * row)]->SetVisible(shown);
+        edits[static_cast<std::size_t>(2 * row + 1)]->SetVisible(shown);
+    }
+    Bevel1->SetHeight(kBevel[rows]);
+    const int buttonTop = kBevel[rows] + 31;
+    BtnOK->SetTop(buttonTop);
+    Btn_Abbruch->SetTop(buttonTop);
+    // The design size with four rows, one row of 32 pixels less for each hidden row.
+    SetClientSize(ClientWidth(), kBevel[rows] + 79);
+}
+
+void TForm325::FormCreate() {
+    Form* panel = nullptr;
+    const PanelRule* rule = OpenPanelRule(&panel);
+    if (rule && rule->fix) {
+        rule->fix();
+        if (auto* fixed = findChild<MaskEdit*>(QString::fromLatin1(rule->fixedEdit))) fixed->SetEnabled(false);
+    }
+    SetEditMasks(Edits(), QStringLiteral("#99,999;1; "));
+    const std::vector<MaskEdit*> edits = Edits();
+    for (int k = 1; k <= 4; ++k) {
+        edits[static_cast<std::size_t>(2 * k - 2)]->SetText(FloatToStr(PointX[k]));
+        edits[static_cast<std::size_t>(2 * k - 1)]->SetText(FloatToStr(PointY[k]));
+    }
+    AlignMaskEditNumbers(edits);
+    if (rule) {
+        ShowRows(rule->rows);
+        Label* labels[] = {Lbl_A, Lbl_B, Lbl_C, Lbl_D};
+        for (int row = 0; row < rule->rows; ++row) {
+            if (rule->labels[row]) labels[row]->SetCaption(QString::fromUtf16(rule->labels[row]));
+        }
+    }
+}
+
+void TForm325::BtnOKClick(QObject* Sender) {
+    const std::vector<MaskEdit*> edits = Edits();
+    TypedPoints typed;
+    for (int k = 1; k <= 4; ++k) {
+        typed.x[k] = StripBlanks(edits[static_cast<std::size_t>(2 * k - 2)]->Text());
+        typed.y[k] = StripBlanks(edits[static_cast<std::size_t>(2 * k - 1)]->Text());
+    }
+    Form* panel = nullptr;
+    const PanelRule* rule = OpenPanelRule(&panel);
+    // A failed check leaves the dialog open with the user's texts, without a message.
+    if (rule && rule->accepts && !rule->accepts(typed, *panel)) return;
+    // Converted in full before anything is stored, so a text that is no
+    // number changes nothing (the conversion error is reported by the caller).
+    double values[8];
+    for (int k = 1; k <= 4; ++k) {
+        values[2 * k - 2] = typed.X(k);
+        values[2 * k - 1] = typed.Y(k);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        PointX[k] = values[2 * k - 2];
+        PointY[k] = values[2 * k - 1];
+    }
+    for (int k = 1; k <= PointCount && k <= kTopicPointCount; ++k) {
+        PointPickers[k] = QPoint(GuardedPixel(PointX[k] / ViewScaleX + ViewOriginX),
+                                 GuardedPixel(ViewOriginY - PointY[k] / ViewScaleY + 5));
+    }
+    if (Form2) Form2->MausOperation(Sender);
+    SetModalResult(mrOk);
+}
+
+void TForm325::Ed_P1XClick(QObject* Sender) {
+    SelectAllMaskEdit(Sender);
+}
+
+void TForm325::Ed_P1XExit(QObject* Sender) {
+    if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
+}
+
+void TForm325::Ed_P1XKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+    (void)Shift;
+    if (Key != VK_RETURN) return;
+    SelectNext(qobject_cast<QWidget*>(Sender));
+    Key = 0;
+}
+
+void TForm325::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key == VK_ESCAPE) Close();
+}
+
+void TForm325::FormClose(CloseAction& action) {
+    action = CloseAction::Free;
+}
+
+}  // namespace kv

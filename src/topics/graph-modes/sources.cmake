@@ -1,0 +1,17 @@
+# The interactive graph modes without a topic window of their own: their
+# records, the commands that start them, their side panels and parameter
+# forms and the point lists typed for them.
+# The files here that use widgets (directly or through the widget layer of the
+# platform and the form helpers); every other file here goes to kv_model.
+kv_widgets(
+  AdditionSubtractionGraphTopic.cpp AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp
+  CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp
+  CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp
+  InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp LinearCombinationGraphTopic.cpp
+  LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp
+  PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp
+  RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TangentCotangentGraphTopic.cpp TheoremParameterForm.cpp
+  TheoremsGraphTopic.cpp TopicSidePanel.cpp
+  Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp
+  Unit326.cpp Unit93.cpp
+)
