@@ -4,7 +4,12 @@
 #include <span>
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
 #include "graph2d/modes/GraphTopicHelpers.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
 namespace kv {
@@ -25,11 +30,41 @@ void CircleTangentsStartingPoints() {
 
 }  // namespace
 
+extern const GraphTopicRecord kCircleTangentsTopic;
+
+namespace {
+
+bool CircleTangentsShown(bool linear) { return linear && GraphMode == kModeCircleTangents; }
+
+bool CircleTangentsOffersLines() { return GraphMode == kModeCircleTangents; }
+
+void CircleTangentsLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (CircleTangentsShown(linear)) PutCaption(captions, NthCaption({u"Circles ", u"Tangents "}, item));
+}
+
+// The lines and the brush of the circles, when another topic showed the brush
+// row.
+void CircleTangentsBrushLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool linear) {
+    if (!CircleTangentsShown(linear)) return;
+    dialog.LinesOn();
+    dialog.ObjectBrushShown();
+    dialog.BrushRowOn();
+    dialog.ShowObjectSlot(45);
+}
+
+void CircleTangentsBrushChosen(const StyleTopics&, bool linear, std::int32_t colour) {
+    if (CircleTangentsShown(linear)) FillColours[45] = colour;
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kCircleTangentsTopic{
     .Name = "Circles - Tangents",
     .Places = {.Readers = 40, .Caption = 430, .StartingPoints = 30},
     .Caption = CircleTangentsCaption,
     .StartingPoints = CircleTangentsStartingPoints,
+    .Scaling = {.BrushLayout = {130, CircleTangentsBrushLayout}, .ModeOffersLines = CircleTangentsOffersLines,
+                .LineCaptions = {150, CircleTangentsLineCaptions}, .ObjectBrushChosen = CircleTangentsBrushChosen},
 };
 const GraphTopicRegistration kCircleTangentsTopicRegistration{kCircleTangentsTopic};
 

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "graph2d/modes/GraphTopicHelpers.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "objects2d/dialogs/Unit249.h"
 
@@ -35,6 +38,20 @@ void ObjectConstructionShown() {
 
 }  // namespace
 
+extern const GraphTopicRecord kObjectConstructionTopic;
+
+namespace {
+
+// The construction keeps no pens of its own; its section holds the switches.
+bool ObjectConstructionSectionOpen(const StyleTopics&, bool) { return ObjectConstructionMode != 0; }
+
+// The construction has no lines to style in the dialog.
+void ObjectConstructionLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool) {
+    if (ObjectConstructionMode) dialog.Compact();
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kObjectConstructionTopic{
     .Name = "Construction with objects",
     .Places = {.Readers = 130, .Caption = 80, .CreationView = 80, .ResetView = 120, .Help = 240},
@@ -42,6 +59,8 @@ extern const GraphTopicRecord kObjectConstructionTopic{
     .ViewPreset = ObjectConstructionView,
     .GraphShown = ObjectConstructionShown,
     .HelpContext = ObjectConstructionHelp,
+    .StyleSection = {.Place = 540, .Section = "OBO", .SlotCount = 0, .Open = ObjectConstructionSectionOpen},
+    .Scaling = {.Layout = {20, ObjectConstructionLayout}},
 };
 const GraphTopicRegistration kObjectConstructionTopicRegistration{kObjectConstructionTopic};
 

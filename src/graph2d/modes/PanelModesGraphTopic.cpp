@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "graph2d/modes/GraphTopicHelpers.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
 namespace kv {
@@ -23,10 +27,23 @@ int PanelModesHelp() { return ModePageOf(kPanelModePages); }
 
 }  // namespace
 
+extern const GraphTopicRecord kPanelModesTopic;
+
+namespace {
+
+bool PolynomialsIIOffersLines() { return GraphMode == kModePolynomialsII; }
+
+void PolynomialsIILineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (linear && GraphMode == kModePolynomialsII) PutCaption(captions, NthCaption({u"Function "}, item));
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kPanelModesTopic{
     .Name = "Polynomials II, vector addition, distribution and figure topics by GraphMode",
     .Places = {.Readers = 140, .Help = 640},
     .HelpContext = PanelModesHelp,
+    .Scaling = {.ModeOffersLines = PolynomialsIIOffersLines, .LineCaptions = {160, PolynomialsIILineCaptions}},
 };
 const GraphTopicRegistration kPanelModesTopicRegistration{kPanelModesTopic};
 

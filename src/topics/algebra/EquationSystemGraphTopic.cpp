@@ -1,4 +1,6 @@
 // What the 2D graph window asks of the topic Differential equation system (Form133).
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/GraphTopicHelpers.h"
 
@@ -23,11 +25,23 @@ void ReadEquationSystemLegend(LegendTopics& topics) {
     v.Steps = TextOf(Form133->Ed_Anz);
 }
 
+int EquationSystemHelp() { return Form133 ? 1064 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kEquationSystemTopic;
+
+namespace {
+
 void ReadEquationSystemStyles(StyleTopics& topics) {
-    topics.EquationSystem = Form133 != nullptr;
+    if (Form133) topics.Topics.SetOpen(kEquationSystemTopic);
 }
 
-int EquationSystemHelp() { return Form133 ? 1064 : 0; }
+// The captions of the topic's lines, by item number.
+void EquationSystemLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kEquationSystemTopic))
+        PutCaption(captions, NthCaption({u"Solution curve 1 ", u"Solution curve 2 ", u"Solution curve 3 "}, item));
+}
 
 }  // namespace
 
@@ -38,6 +52,8 @@ extern const GraphTopicRecord kEquationSystemTopic{
     .ReadLegendTopics = ReadEquationSystemLegend,
     .ReadStyleTopics = ReadEquationSystemStyles,
     .HelpContext = EquationSystemHelp,
+    .StyleSection = {.Place = 440, .Section = "U133", .SlotCount = 3},
+    .Scaling = {.LineCaptions = {490, EquationSystemLineCaptions}},
 };
 const GraphTopicRegistration kEquationSystemTopicRegistration{kEquationSystemTopic};
 

@@ -1,4 +1,6 @@
 // What the 2D graph window asks of the topic Differential equation 2nd order (Form132).
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/GraphTopicHelpers.h"
 
@@ -25,11 +27,23 @@ void ReadSecondOrderEquationLegend(LegendTopics& topics) {
     v.Steps = TextOf(Form132->Ed_Anz);
 }
 
+int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kSecondOrderEquationTopic;
+
+namespace {
+
 void ReadSecondOrderEquationStyles(StyleTopics& topics) {
-    topics.SecondOrderEquation = Form132 != nullptr;
+    if (Form132) topics.Topics.SetOpen(kSecondOrderEquationTopic);
 }
 
-int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
+// The captions of the topic's lines, by item number.
+void SecondOrderEquationLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kSecondOrderEquationTopic))
+        PutCaption(captions, NthCaption({u"Solution curve "}, item));
+}
 
 }  // namespace
 
@@ -40,6 +54,8 @@ extern const GraphTopicRecord kSecondOrderEquationTopic{
     .ReadLegendTopics = ReadSecondOrderEquationLegend,
     .ReadStyleTopics = ReadSecondOrderEquationStyles,
     .HelpContext = SecondOrderEquationHelp,
+    .StyleSection = {.Place = 430, .Section = "U132", .SlotCount = 2},
+    .Scaling = {.LineCaptions = {460, SecondOrderEquationLineCaptions}},
 };
 const GraphTopicRegistration kSecondOrderEquationTopicRegistration{kSecondOrderEquationTopic};
 

@@ -1,6 +1,9 @@
 // What the 2D graph window asks of the topic Integration methods (Form223).
 #include <algorithm>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
@@ -46,8 +49,37 @@ void ReadIntegrationMethodsLegend(LegendTopics& topics) {
     v.IntegrationSteps = Form223->Scr_Stellen ? Form223->Scr_Stellen->Position() : 0;
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kIntegrationMethodsTopic;
+extern const GraphTopicRecord kIntegralTopic;
+
+namespace {
+
 void ReadIntegrationMethodsStyles(StyleTopics& topics) {
-    topics.IntegrationMethods = Form223 != nullptr;
+    if (Form223) topics.Topics.SetOpen(kIntegrationMethodsTopic);
+}
+
+constexpr StyleFillKey kIntegrationMethodsFills[] = {{"Fill", 35}};
+
+// The areas of the methods are filled with the object brush, unless the
+// integrals window is open beside it.
+bool IntegrationMethodsObjectBrush(const StyleTopics& t, bool) {
+    return t.Topics.Open(kIntegrationMethodsTopic) && !t.Topics.Open(kIntegralTopic);
+}
+
+void IntegrationMethodsBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kIntegrationMethodsTopic)) dialog.ShowObjectSlot(35);
+}
+
+void IntegrationMethodsBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kIntegrationMethodsTopic)) FillColours[35] = colour;
+}
+
+// The captions of the topic's lines, by item number.
+void IntegrationMethodsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kIntegrationMethodsTopic))
+        PutCaption(captions, NthCaption({u"Function "}, item));
 }
 
 }  // namespace
@@ -69,6 +101,10 @@ extern const GraphTopicRecord kIntegrationMethodsTopic{
     .IsColourExample = IsIntegrationMethodsColourExample,
     .HelpContext = IntegrationMethodsHelp,
     .ExampleStyleRecord = 49,
+    .StyleSection = {.Place = 260, .Section = "U223", .SlotCount = 1, .Fills = kIntegrationMethodsFills},
+    .Scaling = {.ObjectBrush = IntegrationMethodsObjectBrush, .BrushLayout = {170, IntegrationMethodsBrushLayout},
+                .LineCaptions = {470, IntegrationMethodsLineCaptions},
+                .ObjectBrushChosen = IntegrationMethodsBrushChosen},
 };
 const GraphTopicRegistration kIntegrationMethodsTopicRegistration{kIntegrationMethodsTopic};
 

@@ -5,11 +5,13 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphModes.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/TopicPoints.h"
 #include "topics/calculus/Unit117.h"
@@ -69,8 +71,23 @@ void ReadPiecewiseLegend(LegendTopics& topics) {
     topics.PiecewiseOpen = Form117 != nullptr;
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kPiecewiseTopic;
+
+namespace {
+
 void ReadPiecewiseStyles(StyleTopics& topics) {
-    topics.Piecewise = Form117 != nullptr;
+    if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
+}
+
+// The interactive piecewise functions have lines of their own to style.
+bool PiecewiseModeOffersLines() { return GraphMode == kModePiecewiseFunctions; }
+
+// The five pieces f1 .. f5.
+void PiecewiseLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kPiecewiseTopic) && item >= 0 && item <= 4)
+        PutCaption(captions, QStringLiteral("Function f%1(x) ").arg(item + 1));
 }
 
 }  // namespace
@@ -96,6 +113,8 @@ extern const GraphTopicRecord kPiecewiseTopic{
                                         &TForm117::Beispiel31, &TForm117::Beispiel41>,
     .HelpContext = PiecewiseHelp,
     .ExampleStyleRecord = 3,
+    .StyleSection = {.Place = 40, .Section = "U117", .SlotCount = 5},
+    .Scaling = {.ModeOffersLines = PiecewiseModeOffersLines, .LineCaptions = {40, PiecewiseLineCaptions}},
 };
 const GraphTopicRegistration kPiecewiseTopicRegistration{kPiecewiseTopic};
 

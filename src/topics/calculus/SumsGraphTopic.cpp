@@ -4,6 +4,7 @@
 #include "graph2d/modes/TopicModeState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -64,8 +65,27 @@ void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
 
 int SumsHelp() { return Form32 ? 1050 : 0; }
 
+}  // namespace
+
+extern const GraphTopicRecord kSumsTopic;
+
+namespace {
+
 void ReadSumsStyles(StyleTopics& topics) {
-    topics.Sums = Form32 != nullptr;
+    if (Form32) topics.Topics.SetOpen(kSumsTopic);
+}
+
+// The sums are drawn without line types.
+void SumsListLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kSumsTopic)) return;
+    dialog.ShowPart(ScalingDialogLayout::Part::LineTypeList, false);
+    dialog.ShowPart(ScalingDialogLayout::Part::LineTypeCaption, false);
+}
+
+// The captions of the topic's lines, by item number.
+void SumsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kSumsTopic))
+        PutCaption(captions, NthCaption({u"Function ", u"Upper sums ", u"Lower sums "}, item));
 }
 
 }  // namespace
@@ -91,6 +111,8 @@ extern const GraphTopicRecord kSumsTopic{
     .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
     .HelpContext = SumsHelp,
     .ExampleStyleRecord = 13,
+    .StyleSection = {.Place = 190, .Section = "U32", .SlotCount = 3},
+    .Scaling = {.ListLayout = {30, SumsListLayout}, .LineCaptions = {250, SumsLineCaptions}},
 };
 const GraphTopicRegistration kSumsTopicRegistration{kSumsTopic};
 

@@ -1,6 +1,9 @@
 // What the 2D graph window asks of the topic Tangent and normal (Form55).
 #include <algorithm>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
@@ -80,8 +83,26 @@ void ReadTangentNormalLegend(LegendTopics& topics) {
     if (TangentLegend) v.Results = *TangentLegend;
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kTangentNormalTopic;
+
+namespace {
+
 void ReadTangentNormalStyles(StyleTopics& topics) {
-    topics.TangentNormal = Form55 != nullptr;
+    if (Form55) topics.Topics.SetOpen(kTangentNormalTopic);
+}
+
+// While its graph is shown, the range the linear dialog sets relative to the
+// x-axis reaches down to -7.
+void TangentNormalLinearRange(const StyleTopics& t) {
+    if (AxisResolutionMode != 1 && t.Topics.Open(kTangentNormalTopic) && TangentNormalGraph) ViewYMin = -7;
+}
+
+// The captions of the topic's lines, by item number.
+void TangentNormalLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kTangentNormalTopic))
+        PutCaption(captions, NthCaption({u"Function ", u"Tangent ", u"Normal ", u"1st derivative "}, item));
 }
 
 }  // namespace
@@ -107,6 +128,8 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .IsColourExample = &IsOpenTopicItem<Form55, &TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf>,
     .HelpContext = TangentNormalHelp,
     .ExampleStyleRecord = 10,
+    .StyleSection = {.Place = 130, .Section = "U55", .SlotCount = 4},
+    .Scaling = {.LineCaptions = {220, TangentNormalLineCaptions}, .LinearRange = TangentNormalLinearRange},
 };
 const GraphTopicRegistration kTangentNormalTopicRegistration{kTangentNormalTopic};
 

@@ -1,8 +1,12 @@
 // What the 2D graph window asks of the topic General triangle (Form69).
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/geometry/GraphTopicHelpers.h"
+#include "topics/geometry/TriangleStyleSwitches.h"
 
 namespace kv {
 
@@ -21,11 +25,6 @@ void ReadGeneralTriangleWindow(WindowTopics& topics) {
 void ReadGeneralTriangleLegend(LegendTopics& topics) {
     ReadExcentres(topics.Triangles);
     if (Form69) topics.Triangles.General = ReadTriangleLegendWindow(*Form69);
-}
-
-void ReadGeneralTriangleStyles(StyleTopics& topics) {
-    topics.GeneralTriangle = Form69 != nullptr;
-    topics.GeneralTriangleFilled = Form69 && Checked(Form69->Chb_Color);
 }
 
 int GeneralTriangleHelp() { return Form69 ? 1009 : 0; }
@@ -55,6 +54,36 @@ bool GeneralTrianglePickers() {
 
 }  // namespace
 
+extern const GraphTopicRecord kGeneralTriangleTopic;
+
+namespace {
+
+// The window is open, and whether its fill switch is on.
+void ReadGeneralTriangleStyles(StyleTopics& topics) {
+    if (!Form69) return;
+    topics.Topics.SetOpen(kGeneralTriangleTopic);
+    topics.Topics.Put<TriangleStyleSwitches>(kGeneralTriangleTopic).Filled = Checked(Form69->Chb_Color);
+}
+
+constexpr StyleFillKey kGeneralTriangleFills[] = {{"Fill", 0}};
+
+// The triangle is filled with the object brush while its fill switch is on.
+bool GeneralTriangleObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kGeneralTriangleTopic); }
+
+void GeneralTriangleBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kGeneralTriangleTopic)) return;
+    if (t.Topics.Get<TriangleStyleSwitches>(kGeneralTriangleTopic).Filled)
+        dialog.ShowObjectSlot(0);
+    else
+        dialog.BrushRowOff();
+}
+
+void GeneralTriangleBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kGeneralTriangleTopic)) FillColours[0] = colour;
+}
+
+}  // namespace
+
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kGeneralTriangleLayout{
@@ -74,6 +103,9 @@ extern const GraphTopicRecord kGeneralTriangleTopic{
     .HelpContext = GeneralTriangleHelp,
     .TrianglePickers = GeneralTrianglePickers,
     .ExampleStyleRecord = 15,
+    .StyleSection = {.Place = 210, .Section = "U69", .SlotCount = 8, .Fills = kGeneralTriangleFills},
+    .Scaling = {.ObjectBrush = GeneralTriangleObjectBrush, .BrushLayout = {90, GeneralTriangleBrushLayout},
+                .ObjectBrushChosen = GeneralTriangleBrushChosen},
 };
 const GraphTopicRegistration kGeneralTriangleTopicRegistration{kGeneralTriangleTopic};
 

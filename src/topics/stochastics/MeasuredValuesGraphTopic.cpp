@@ -2,6 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
@@ -99,11 +102,33 @@ void ReadMeasuredValuesLegend(LegendTopics& topics) {
     h.HandBack = HandBackClassWidth;
 }
 
+int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kMeasuredValuesTopic;
+
+namespace {
+
 void ReadMeasuredValuesStyles(StyleTopics& topics) {
-    topics.MeasuredValues = Form11 != nullptr;
+    if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
 }
 
-int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+// The bars of the classes are filled with the object brush.
+bool MeasuredValuesObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kMeasuredValuesTopic); }
+
+void MeasuredValuesBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kMeasuredValuesTopic)) dialog.ShowObjectSlot(26);
+}
+
+void MeasuredValuesBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kMeasuredValuesTopic)) FillColours[26] = colour;
+}
+
+// The caption of every line of the topic.
+void MeasuredValuesLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captions) {
+    if (t.Topics.Open(kMeasuredValuesTopic)) PutCaption(captions, QStringLiteral("Normal distribution "));
+}
 
 }  // namespace
 
@@ -129,6 +154,9 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,
     .HelpContext = MeasuredValuesHelp,
     .ExampleStyleRecord = 33,
+    .StyleSection = {.Place = 450, .Section = "U11", .SlotCount = 1},
+    .Scaling = {.ObjectBrush = MeasuredValuesObjectBrush, .BrushLayout = {60, MeasuredValuesBrushLayout},
+                .LineCaptions = {500, MeasuredValuesLineCaptions}, .ObjectBrushChosen = MeasuredValuesBrushChosen},
 };
 const GraphTopicRegistration kMeasuredValuesTopicRegistration{kMeasuredValuesTopic};
 
