@@ -16,14 +16,17 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
-#include "objects2d/editing/ObjectList.h"
 #include "platform/base/Paths.h"
 #include "platform/gfx/Color.h"
 
 namespace kv {
 
 namespace {
+
+const ExampleConstruction*& Construction() {
+    static const ExampleConstruction* construction = nullptr;
+    return construction;
+}
 
 constexpr int RowOf(int record) {
     for (int i = 0; i < kExamplePresetRows; ++i) {
@@ -74,27 +77,28 @@ void ApplyExampleColours(QObject* Sender) {
     }
 }
 
+ExampleConstructionRegistration::ExampleConstructionRegistration(const ExampleConstruction& construction) {
+    Construction() = &construction;
+}
+
 void LoadExampleWithObjects() {
     if (!ExampleRunning) return;
-    ClearAllObjects(false);
+    const ExampleConstruction* construction = Construction();
+    if (construction && construction->Clear) construction->Clear();
     if (!ExampleLoadsObjects) return;
     ExampleFileLoaded = 1;
     try {
         if (ExampleWithObjectFile == 1) {
             const QString path = ExistingPath(ProgramFolder + QStringLiteral("/Graphics/Example4.obo"));
             if (QFileInfo::exists(path)) {
-                if (Form2) Form2->LoadObjectFile(path);
+                if (construction && construction->LoadFile) construction->LoadFile(path);
                 ObjectFileName = QStringLiteral("Example4.obo");
             } else {
                 ExampleFileLoaded = 0;
                 ShowCatalogueMessage(199, {QString()}, MsgDlgType::Error);
             }
         }
-        if (ExampleFileLoaded == 1 && Form2 && ObjectNames) {
-            ObjectFileLoading = 1;
-            Form2->UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
-            ObjectFileLoading = 0;
-        }
+        if (ExampleFileLoaded == 1 && construction && construction->FileLoaded) construction->FileLoaded();
     } catch (...) {
         // a failure while the example loads leaves the window opening with what it has
         ObjectFileLoading = 0;

@@ -2,6 +2,7 @@
 // graph in the same colours, whatever styles the user chose for the topic.
 #pragma once
 #include <QObject>
+#include <QString>
 
 namespace kv {
 
@@ -15,6 +16,22 @@ void ApplyExampleColours(QObject* Sender);
 // construction. The example construction file of "Example &6 with objects"
 // is not loaded: the program has no object files yet.
 void LoadExampleWithObjects();
+
+// What an example asks of the plane construction and of the graph window
+// that shows it. The construction registers it (objects2d), so the presets
+// name neither; without a registration an example touches no construction.
+struct ExampleConstruction {
+    void (*Clear)() = nullptr;                         // empties the object store, touching no window
+    void (*LoadFile)(const QString& path) = nullptr;   // loads an object file into the graph window
+    void (*FileLoaded)() = nullptr;                    // sets the graph window's object commands after the loading
+};
+
+// Registers the construction's part; the file that defines it holds one at
+// namespace scope.
+class ExampleConstructionRegistration {
+public:
+    explicit ExampleConstructionRegistration(const ExampleConstruction& construction);
+};
 
 struct ExamplePresetValues;
 struct TopicGraphStyle;
