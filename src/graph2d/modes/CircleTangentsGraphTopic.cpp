@@ -52,6 +52,14 @@ void CircleTangentsBrushLayout(ScalingDialogLayout& dialog, const StyleTopics&, 
     dialog.ShowObjectSlot(45);
 }
 
+constexpr StyleFillKey kCircleTangentsFills[] = {{"Fill", 45}};
+
+// The circles' fill colour, in the topic's own section of the linear dialog.
+std::span<const StyleFillKey> CircleTangentsModeFills(bool linear) {
+    if (CircleTangentsShown(linear)) return kCircleTangentsFills;
+    return {};
+}
+
 void CircleTangentsBrushChosen(const StyleTopics&, bool linear, std::int32_t colour) {
     if (CircleTangentsShown(linear)) FillColours[45] = colour;
 }
@@ -63,6 +71,7 @@ extern const GraphTopicRecord kCircleTangentsTopic{
     .Places = {.Readers = 40, .Caption = 430, .StartingPoints = 30},
     .Caption = CircleTangentsCaption,
     .StartingPoints = CircleTangentsStartingPoints,
+    .StyleSection = {.ModeFills = CircleTangentsModeFills},
     .Scaling = {.BrushLayout = {130, CircleTangentsBrushLayout}, .ModeOffersLines = CircleTangentsOffersLines,
                 .LineCaptions = {150, CircleTangentsLineCaptions}, .ObjectBrushChosen = CircleTangentsBrushChosen},
 };

@@ -202,6 +202,20 @@ void CycloidsBrushChosen(const StyleTopics&, bool, std::int32_t colour) {
     if (GraphMode == kModeCycloids) FillColours[38] = colour;
 }
 
+constexpr StyleFillKey kCycloidFills[] = {{"Fill", 38}};
+constexpr StyleFillKey kHypocycloidFills[] = {{"Fill1", 39}, {"Fill2", 40}};
+constexpr StyleFillKey kEpicycloidFills[] = {{"Fill1", 41}, {"Fill2", 42}};
+
+// The rolling circles' fill colours, in the topic's own section.
+std::span<const StyleFillKey> CycloidsModeFills(bool) {
+    switch (GraphMode) {
+    case kModeCycloids: return kCycloidFills;
+    case kModeHypocycloid: return kHypocycloidFills;
+    case kModeEpicycloid: return kEpicycloidFills;
+    default: return {};
+    }
+}
+
 void CycloidsFillEntries(const StyleTopics&, bool, std::vector<ScalingFillEntry>& entries) {
     if (GraphMode == kModeHypocycloid) {
         entries.push_back({QStringLiteral("Extern circle"), 39});
@@ -320,6 +334,7 @@ const GraphTopicRegistration kInteractiveModesTopicRegistration{kInteractiveMode
 // scaling settings dialogs test it.
 extern const GraphTopicRecord kCycloidModesTopic{
     .Name = "Cycloid, hypocycloid and epicycloid (GraphMode)",
+    .StyleSection = {.ModeFills = CycloidsModeFills},
     .Scaling = {.Layout = {170, CycloidsLayout}, .ModeOffersLines = CycloidsOffersLines,
                 .LineCaptions = {330, CycloidsLineCaptions}, .ObjectBrushChosen = CycloidsBrushChosen,
                 .FillEntries = {30, CycloidsFillEntries}},

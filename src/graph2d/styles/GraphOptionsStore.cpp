@@ -31,9 +31,8 @@ QString Numbered(const char* key, int n) { return QString::fromLatin1(key) + QSt
 
 QString Decimal(std::int32_t value) { return QString::number(value); }
 
-void WriteFill(IniFile* ini, const char* section, const char* key, int entry) {
-    IniWriteString(ini, QString::fromLatin1(section), QString::fromLatin1(key),
-                   Decimal(FillColours[static_cast<std::size_t>(entry)]));
+void WriteFill(IniFile* ini, const QString& section, const char* key, int entry) {
+    IniWriteString(ini, section, QString::fromLatin1(key), Decimal(FillColours[static_cast<std::size_t>(entry)]));
 }
 
 }  // namespace
@@ -54,8 +53,8 @@ void PaintPenSwatch(Image* image, std::uint8_t slot) {
 
 namespace {
 
-// The section of the interactive topic on show, and its fill keys, which
-// are written also when the options are not kept.
+// The section of the interactive topic on show, and the fill keys its record
+// gives, which are written also when the options are not kept.
 void WriteModeSection(IniFile* ini, const TopicGraphStyle& w, const GraphOptionsChoice& choice) {
     const int mode = GraphMode;
     const bool linear = choice.dialog == ScalingDialogKind::Linear;
@@ -66,25 +65,14 @@ void WriteModeSection(IniFile* ini, const TopicGraphStyle& w, const GraphOptions
                                      mode == kModeVectorAddition || mode == kModeResultant));
     if (!inRange || mode == kModeConicSections || mode == kModeIrrationalNumbers || mode == kModeBinomialDistribution)
         return;
-    if (choice.savePermanently) {
-        // The two vector topics keep the section numbers 67 and 68.
-        const int number = mode == kModeVectorAddition ? 67 : mode == kModeResultant ? 68 : mode;
-        WriteStyleSection(ini, QStringLiteral("BF") + QString::number(number), w, 3);
-    }
-    switch (mode) {
-    case kModeCycloids: WriteFill(ini, "BF22", "Fill", 38); break;
-    case kModeHypocycloid:
-        WriteFill(ini, "BF23", "Fill1", 39);
-        WriteFill(ini, "BF23", "Fill2", 40);
-        break;
-    case kModeEpicycloid:
-        WriteFill(ini, "BF24", "Fill1", 41);
-        WriteFill(ini, "BF24", "Fill2", 42);
-        break;
-    case kModeCircleTangents:
-        if (linear) WriteFill(ini, "BF66", "Fill", 45);
-        break;
-    default: break;
+    // The two vector topics keep the section numbers 67 and 68.
+    const int number = mode == kModeVectorAddition ? 67 : mode == kModeResultant ? 68 : mode;
+    const QString section = QStringLiteral("BF") + QString::number(number);
+    if (choice.savePermanently) WriteStyleSection(ini, section, w, 3);
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
+        if (!topic->StyleSection.ModeFills) continue;
+        for (const StyleFillKey& fill : topic->StyleSection.ModeFills(linear))
+            WriteFill(ini, section, fill.Key, fill.Entry);
     }
 }
 
@@ -95,8 +83,9 @@ void WriteTopicSections(IniFile* ini, const TopicGraphStyle& w, ScalingDialogKin
     for (const GraphTopicRecord* topic : StyleSectionTopics()) {
         const GraphTopicStyleSection& row = topic->StyleSection;
         if (row.Open ? !row.Open(topics, linear) : !topics.Topics.Open(*topic)) continue;
-        WriteStyleSection(ini, QString::fromLatin1(row.Section), w, row.SlotCount);
-        for (const StyleFillKey& fill : row.Fills) WriteFill(ini, row.Section, fill.Key, fill.Entry);
+        const QString section = QString::fromLatin1(row.Section);
+        WriteStyleSection(ini, section, w, row.SlotCount);
+        for (const StyleFillKey& fill : row.Fills) WriteFill(ini, section, fill.Key, fill.Entry);
     }
 }
 

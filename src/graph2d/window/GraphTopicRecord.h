@@ -79,6 +79,10 @@ struct GraphTopicStyleSection {
     // Whether the section is written; nullptr: while the record's window is
     // open in the snapshot.
     bool (*Open)(const StyleTopics& topics, bool linear) = nullptr;
+    // The fill keys the interactive topic on show writes into its own section
+    // ("BF" and its number), also when the options are not kept; none for
+    // another topic.
+    std::span<const StyleFillKey> (*ModeFills)(bool linear) = nullptr;
 };
 
 // A rule of one cascade of the scaling settings dialogs and its place there;
