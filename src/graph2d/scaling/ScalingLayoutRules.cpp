@@ -1,5 +1,6 @@
 // The scaling settings dialogs: which groups, choosers and swatches a topic
-// gets. The rules run in a fixed order; a later rule overrides an earlier one.
+// gets. The topics' rules run in the order of their places; a later rule
+// overrides an earlier one.
 #include <QTabWidget>
 #include <initializer_list>
 
@@ -7,7 +8,8 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/GraphTopics.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
@@ -17,21 +19,22 @@ namespace kv {
 
 namespace {
 
-bool ModeIs(std::initializer_list<int> modes) {
-    for (int m : modes)
-        if (GraphMode == m) return true;
-    return false;
-}
-
-bool Checked(const CheckBox* box) { return box && box->Checked(); }
-
-// A representation of the defined pairs that draws points with a brush:
-// button 1 (slot 31), 6 or 10 (slot 32).
-bool PairsWithPointBrush(const StyleTopics& t) {
-    return t.PairsRepresentation[0] || t.PairsRepresentation[5] || t.PairsRepresentation[9];
+// The linear dialog folds its lines group for an interactive topic that has
+// no lines of its own to style; the topics with lines say so by their mode.
+void ModesWithoutLinesLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool linear) {
+    if (!linear || GraphMode == kModeNone) return;
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics())
+        if (topic->Scaling.ModeOffersLines && topic->Scaling.ModeOffersLines()) return;
+    dialog.Compact();
 }
 
 }  // namespace
+
+extern const GraphTopicRecord kModesWithoutLinesStep{
+    .Name = "Interactive topics without lines of their own",
+    .Scaling = {.Layout = {60, ModesWithoutLinesLayout}},
+};
+const GraphTopicRegistration kModesWithoutLinesStepRegistration{kModesWithoutLinesStep};
 
 void ScalingSettingsForm::SetFormHeight(int height) {
     formHeight_ = height;
@@ -105,147 +108,44 @@ void ScalingSettingsForm::ShowSlot(Panel* swatch, int slot) {
     swatch->update();
 }
 
+void ScalingSettingsForm::LinesGroupOn() { GroupBox5->resize(GroupBox5->width(), 161); }
+
+void ScalingSettingsForm::ShowObjectSlot(int slot) { ShowSlot(Pan_Objekt, slot); }
+
+void ScalingSettingsForm::ShowFillSlot(int slot) { ShowSlot(Pan_Fuell, slot); }
+
+void ScalingSettingsForm::SetObjectBrushCaption(const QString& caption) { Btn_Objekt->SetCaption(caption); }
+
+void ScalingSettingsForm::ShowPart(Part part, bool shown) {
+    QWidget* widgets[2] = {nullptr, nullptr};
+    switch (part) {
+    case Part::ColourList: widgets[0] = ListBox1; break;
+    case Part::ColourCaption: widgets[0] = St_Farbe; break;
+    case Part::LineTypeList: widgets[0] = ListBox2; break;
+    case Part::LineTypeCaption: widgets[0] = St_Text; break;
+    case Part::FillButton:
+        widgets[0] = Btn_Fuell;
+        widgets[1] = Pan_Fuell;
+        break;
+    }
+    for (QWidget* w : widgets)
+        if (w) w->setVisible(shown);
+}
+
 void ScalingSettingsForm::ApplyLayoutRules() {
     const bool lin = linear_;
     const StyleTopics& t = topics_;
-    // 1: topics without lines of their own to style.
-    const bool formsWithoutLines = t.Integral || AuxConstructionMode || ObjectConstructionMode ||
-                                   t.MeasurementSeries || t.HarmonicSynthesis || t.Taylor;
-    const bool modeWithoutLines =
-        GraphMode != kModeNone &&
-        !ModeIs({kModeCycloids, kModeHypocycloid, kModeEpicycloid, kModeParabolaLine, kModeSineCosineParameters,
-                 kModeLogarithmicFunction, kModeBinomialDistribution, kModeTriangleGraphically,
-                 kModeQuadrilateralGraphically, kModeCircleLinePoint, kModeBellCurve, kModePolynomialsII,
-                 kModeStarCurves, kModeCircleTangents, kModePiecewiseFunctions, kModeParabolaThreePoints});
-    if (formsWithoutLines || (lin && modeWithoutLines)) Compact();
-    // 2: integrals.
-    if (GraphMode == kModeIntegration || t.IntegralExplicitPage) {
-        LinesOn();
+    for (const GraphTopicRecord* topic : ScalingLayoutTopics()) topic->Scaling.Layout.Run(*this, t, lin);
+    // The object brush row, when a topic's figure has a brush.
+    bool objectBrush = false;
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics())
+        if (topic->Scaling.ObjectBrush && topic->Scaling.ObjectBrush(t, lin)) objectBrush = true;
+    if (objectBrush) {
         ObjectBrushShown();
         BrushRowOn();
-        ShowSlot(Pan_Objekt, 46);
+        for (const GraphTopicRecord* topic : ScalingBrushLayoutTopics()) topic->Scaling.BrushLayout.Run(*this, t, lin);
     }
-    if (lin && GraphMode == kModeStarCurves) {   // 3
-        St_Text->hide();
-        ListBox2->hide();
-    }
-    if (t.Fourier && t.Taylor) Compact();   // 4
-    // 5 needs the "Multi-coloured" switch of the curve families window,
-    // which that window does not have yet: it counts as unchecked.
-    if (t.DefinedPairs) {   // 6
-        Btn_Objekt->SetCaption(lin ? QStringLiteral("Brush color points") : QStringLiteral("Brush color of points"));
-        if (PairsWithPointBrush(t)) {
-            BrushAtTop();
-            ShowSlot(Pan_Objekt, t.PairsRepresentation[0] ? 31 : 32);
-        }
-    }
-    // 7, 8: the distributions' and the hypothesis test's "Contour" switch
-    // does not exist yet; it counts as unchecked.
-    if (t.Binomial || t.Poisson || t.Hypergeometric) {
-        BrushAtTop();
-        ShowSlot(Pan_Objekt, t.Binomial ? 27 : t.Poisson ? 28 : 29);
-    }
-    if (t.HypothesisTest) {
-        BrushAtTop();
-        Btn_Fuell->show();
-        Pan_Fuell->show();
-        ShowSlot(Pan_Objekt, 33);
-        ShowSlot(Pan_Fuell, 34);
-    }
-    // 9 to 11: polygons and affine maps, whose fill switches count as
-    // unchecked until their windows have them.
-    if (t.Polygons) BrushRowOff();
-    if (t.AffineMaps) BrushRowOff();
-    if (lin && GraphMode == kModeCycloids) {   // 12
-        ObjectBrushShown();
-        BrushRowOn();
-        ShowSlot(Pan_Objekt, 38);
-    }
-    if (lin && (GraphMode == kModeHypocycloid || GraphMode == kModeEpicycloid)) {   // 13
-        BrushRowOn();
-        FillChooser({QStringLiteral("Extern circle"), QStringLiteral("Intern circle")});
-    }
-    if (lin && GraphMode == kModeAffineMaps) {   // 16
-        LinesOn();
-        BrushRowOn();
-        FillChooser({QStringLiteral("Origin"), QStringLiteral("Transf. object")});
-    }
-    if (lin && GraphMode == kModePlaneMotions) {   // 17
-        GroupBox5->resize(GroupBox5->width(), 161);
-        ListBox1->show();
-        BrushRowOn();
-        FillChooser({QStringLiteral("Origin"), QStringLiteral("Map ")});
-    }
-    // 18: topics with a filled figure.
-    const bool distributionMode = ModeIs({kModeBinomialDistribution, kModePoissonDistribution,
-                                          kModeHypergeometricDistribution, kModeNormalDistribution});
-    const bool pairsWithoutKind = t.DefinedPairs && !PairsWithPointBrush(t);
-    const bool objectBrush = t.GeneralTriangle || t.RightTriangle || t.EllipsePolygon || t.CircleSection ||
-                             t.Quadrilaterals || (t.IntegrationMethods && !t.Integral) || ConicSectionMode ||
-                             PyramidSectionMode || t.CircleLinePoint || t.DirectionFields || t.MeasuredValues ||
-                             t.Regression || distributionMode || pairsWithoutKind;
-    if (!objectBrush) return ApplyListRules();
-    ObjectBrushShown();
-    BrushRowOn();
-    if (t.DefinedPairs) ShowSlot(Pan_Objekt, 31);   // 18a
-    if (t.Binomial || GraphMode == kModeBinomialDistribution) ShowSlot(Pan_Objekt, 27);   // 18b
-    if (t.Poisson || GraphMode == kModePoissonDistribution) ShowSlot(Pan_Objekt, 28);
-    if (t.Hypergeometric || GraphMode == kModeHypergeometricDistribution) ShowSlot(Pan_Objekt, 29);
-    if (t.Regression) ShowSlot(Pan_Objekt, 30);   // 18d
-    if (t.MeasuredValues) ShowSlot(Pan_Objekt, 26);
-    if (!lin && t.CircleLinePoint) BrushRowOff();
-    if (t.DirectionFields) {   // 18e
-        St_Text->hide();
-        BrushRowOff();
-    }
-    if (lin && t.CircleLinePoint && GraphMode == kModeNone) BrushRowOff();   // 18f
-    if (lin && t.CircleLinePoint && GraphMode == kModeCircleLinePoint) {
-        if (!t.CirclesFilled) BrushRowOff();
-        else if (t.TwoCirclesChosen) FillChooser({QStringLiteral("1st circle"), QStringLiteral("2nd circle")});
-        else ShowSlot(Pan_Objekt, 44);
-    }
-    if (t.GeneralTriangle) t.GeneralTriangleFilled ? ShowSlot(Pan_Objekt, 0) : BrushRowOff();   // 18h
-    if (ConicSectionMode || PyramidSectionMode) {   // 18i
-        const bool filled = Form2 && Checked(Form2->Chb_Fuell);
-        filled ? ShowSlot(Pan_Objekt, ConicSectionMode ? 24 : 25) : BrushRowOff();
-    }
-    if (t.RightTriangle) t.RightTriangleFilled ? ShowSlot(Pan_Objekt, 1) : BrushRowOff();   // 18j
-    if (lin && distributionMode) LinesOn();   // 18k
-    if (lin && GraphMode == kModeNormalDistribution) {   // 18l
-        LinesOn();
-        BrushRowOff();
-    }
-    if (lin && GraphMode == kModeCircleTangents) {   // 18m
-        LinesOn();
-        ObjectBrushShown();
-        BrushRowOn();
-        ShowSlot(Pan_Objekt, 45);
-    }
-    if (t.EllipsePolygon) {   // 18o
-        if (t.EllipseChosen) t.EllipseFilled ? ShowSlot(Pan_Objekt, 2) : BrushRowOff();
-        if (t.PolygonChosen) t.PolygonFilled ? ShowSlot(Pan_Objekt, 3) : BrushRowOff();
-    }
-    // 18p: the fill switches of these two windows are not built yet.
-    if (t.CircleSection || t.Quadrilaterals) BrushRowOff();
-    if (t.IntegrationMethods) ShowSlot(Pan_Objekt, 35);   // 18q
-    if (t.CircleAngles) BrushRowOff();
-    if (!lin && GraphMode == kModeNormalDistribution) {   // 18l of the non-linear dialog
-        LinesOn();
-        BrushRowOff();
-    }
-    ApplyListRules();
-}
-
-void ScalingSettingsForm::ApplyListRules() {
-    const StyleTopics& t = topics_;
-    if (t.CurveFamily) {   // 19: "Multi-coloured" counts as unchecked
-        ListBox1->show();
-        St_Farbe->show();
-    }
-    if (t.Sequences || t.Sums || t.Series) {   // 20
-        ListBox2->hide();
-        St_Text->hide();
-    }
+    for (const GraphTopicRecord* topic : ScalingListLayoutTopics()) topic->Scaling.ListLayout.Run(*this, t, lin);
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@ class QPainter;
 class QRect;
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "platform/ui/Form.h"
 
@@ -46,7 +47,7 @@ struct LineTypeChoice {
 };
 LineTypeChoice LineTypeOfRow(int row);
 
-class ScalingSettingsForm : public Form {
+class ScalingSettingsForm : public Form, public ScalingDialogLayout {
 public:
     // linear: "Settings - Linear scaling", else "Settings - Non-linear scaling".
     ScalingSettingsForm(QWidget* parent, bool linear);
@@ -113,6 +114,20 @@ public:
     void PaintColourRow(QPainter& painter, int row, const QRect& rect) const;
     void PaintLineTypeRow(QPainter& painter, int row, const QRect& rect) const;
 
+    // The layout actions the topics' rules call (ScalingDialogLayout).
+    void Compact() override;
+    void LinesOn() override;
+    void LinesGroupOn() override;
+    void BrushRowOn() override;
+    void BrushRowOff() override;
+    void BrushAtTop() override;
+    void ObjectBrushShown() override;
+    void FillChooser(const QStringList& entries) override;
+    void ShowObjectSlot(int slot) override;
+    void ShowFillSlot(int slot) override;
+    void SetObjectBrushCaption(const QString& caption) override;
+    void ShowPart(Part part, bool shown) override;
+
 protected:
     void FormCreate() override;
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
@@ -121,20 +136,11 @@ protected:
 private:
     void BuildControls();
     void ApplyLayoutRules();
-    void ApplyListRules();
     void LoadEdits();
     void RebuildLineList();
     int SelectedItemNumber() const;
-    // Layout actions of the brush and lines groups.
     void SetFormHeight(int height);
     void LinesOff();
-    void LinesOn();
-    void BrushRowOn();
-    void BrushRowOff();
-    void Compact();
-    void BrushAtTop();
-    void ObjectBrushShown();
-    void FillChooser(const QStringList& entries);
     void ShowSlot(Panel* swatch, int slot);
     // The FillColours slots of the fill entry shown in Cb_Color (-1: none).
     int FillSlotOfShownEntry() const;
@@ -151,6 +157,5 @@ private:
 // Opens the scaling settings dialog that fits the graph on show (the graph
 // window's "Local settings" command) and repaints the graph after OK.
 void OpenScalingSettings();
-
 
 }  // namespace kv

@@ -1,7 +1,5 @@
 #include "graph2d/styles/GraphOptionsStore.h"
 
-#include <functional>
-#include <vector>
 #include <utility>
 
 #include "core/forms/NumberFieldText.h"
@@ -13,6 +11,8 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Error.h"
 #include "platform/base/IniFile.h"
@@ -32,93 +32,8 @@ QString Numbered(const char* key, int n) { return QString::fromLatin1(key) + QSt
 
 QString Decimal(std::int32_t value) { return QString::number(value); }
 
-struct FillKey {
-    const char* key;
-    int entry;   // FillColours index
-};
-
-// One section of the topic windows that the options are written to when the
-// user asks to keep them; the condition names the open window (or mode).
-struct SectionRow {
-    std::function<bool(const StyleTopics&, ScalingDialogKind)> open;
-    const char* section;
-    int slotCount;
-    std::vector<FillKey> fills;
-};
-
-bool Mode(int mode) { return GraphMode == mode; }
-
-// The windows in the order their sections are written. Windows the program
-// does not have yet (the second affine maps window and the side panels) never
-// count as open.
-const std::vector<SectionRow>& SectionRows() {
-    using K = ScalingDialogKind;
-    static const std::vector<SectionRow> rows = {
-        {[](const StyleTopics& t, K) { return t.FunctionsI; }, "U1", 8, {}},
-        {[](const StyleTopics& t, K) { return t.FunctionsII; }, "U10", 24, {}},
-        {[](const StyleTopics& t, K) { return t.Parametric; }, "U20", 2, {}},
-        {[](const StyleTopics& t, K) { return t.Piecewise; }, "U117", 5, {}},
-        {[](const StyleTopics& t, K) { return t.CurveFamily; }, "U25", 1, {}},
-        {[](const StyleTopics& t, K) { return t.Derivatives; }, "UKD", 5, {}},
-        {[](const StyleTopics& t, K) { return t.PolynomialsI; }, "U297", 3, {}},
-        {[](const StyleTopics& t, K) { return t.MeasuredValuesII; }, "U304", 1, {}},
-        {[](const StyleTopics& t, K) { return t.ParabolaLine; }, "U80", 2, {}},
-        {[](const StyleTopics& t, K) { return t.RationalFunctions; }, "U22", 7, {}},
-        {[](const StyleTopics& t, K) { return t.PolynomialDivision; }, "U87", 6, {}},
-        {[](const StyleTopics& t, K) { return t.Newton; }, "U86", 1, {}},
-        {[](const StyleTopics& t, K) { return t.TangentNormal; }, "U55", 4, {}},
-        {[](const StyleTopics& t, K) { return t.Fourier; }, "U115", 2, {}},
-        {[](const StyleTopics& t, K) { return t.Taylor; }, "U240", 1, {}},
-        {[](const StyleTopics& t, K) { return t.HarmonicSynthesis; }, "U241", 1, {}},
-        {[](const StyleTopics& t, K) { return t.Sequences; }, "U124", 1, {}},
-        {[](const StyleTopics& t, K) { return t.Series; }, "U222", 1, {}},
-        {[](const StyleTopics& t, K) { return t.Sums; }, "U32", 3, {}},
-        {[](const StyleTopics& t, K) { return t.Zeros; }, "U39", 1, {}},
-        {[](const StyleTopics& t, K) { return t.GeneralTriangle; }, "U69", 8, {{"Fill", 0}}},
-        {[](const StyleTopics& t, K) { return t.RightTriangle; }, "U68", 8, {{"Fill", 1}}},
-        {[](const StyleTopics& t, K) { return t.EllipsePolygon; }, "U70", 3, {{"Fill1", 2}, {"Fill2", 3}}},
-        {[](const StyleTopics& t, K) { return t.CircleSection; }, "U76", 3, {{"Fill", 4}}},
-        {[](const StyleTopics& t, K) { return t.Quadrilaterals; }, "U74", 3, {{"Fill", 5}}},
-        {[](const StyleTopics& t, K) { return t.IntegrationMethods; }, "U223", 1, {{"Fill", 35}}},
-        {[](const StyleTopics& t, K) { return t.DirectionFields; }, "U224", 1, {}},
-        {[](const StyleTopics& t, K) { return t.CircleAngles; }, "U71", 1, {}},
-        {[](const StyleTopics& t, K k) { return t.AffineMaps || (k == K::Linear && Mode(kModeAffineMaps)); }, "U99", 15,
-         {{"Fill1", 6}, {"Fill2", 7}, {"Fill3", 8}, {"Fill4", 9}, {"Fill5", 10}, {"Fill6", 11}, {"Fill7", 12},
-          {"Fill8", 13}, {"Fill9", 14}, {"Fill10", 15}, {"Fill11", 16}, {"Fill12", 17}, {"Fill13", 18}}},
-        {[](const StyleTopics& t, K k) { return t.Polygons || (k == K::Linear && Mode(kModePlaneMotions)); }, "U96", 6,
-         {{"Fill1", 19}, {"Fill2", 20}, {"Fill3", 21}, {"Fill4", 22}, {"Fill5", 23}}},
-        {[](const StyleTopics&, K) { return PickersEnabled && Mode(kModeTriangleGraphically); }, "UD", 7, {{"Fill", 36}}},
-        {[](const StyleTopics&, K) { return PickersEnabled && Mode(kModeQuadrilateralGraphically); }, "UV", 2, {{"Fill", 37}}},
-        {[](const StyleTopics&, K) { return ConicSectionMode != 0; }, "UK", 6, {{"Fill", 24}}},
-        {[](const StyleTopics&, K) { return PyramidSectionMode != 0; }, "UP", 5, {{"Fill", 25}}},
-        {[](const StyleTopics& t, K) { return t.CircleLinePoint; }, "U97", 5, {}},
-        {[](const StyleTopics& t, K) { return t.MidpointConics || t.AxisParallelConics; }, "U104", 3, {}},
-        {[](const StyleTopics& t, K) { return t.Equations; }, "U107", 1, {}},
-        {[](const StyleTopics& t, K) { return t.Integral; }, "U108", 2, {{"Fill", 46}}},
-        {[](const StyleTopics& t, K) { return t.Intersection; }, "U75", 3, {}},
-        {[](const StyleTopics& t, K) { return t.LinearSystems; }, "U94", 2, {}},
-        {[](const StyleTopics& t, K) { return t.FirstOrderEquation; }, "U116", 1, {}},
-        {[](const StyleTopics& t, K) { return t.SecondOrderEquation; }, "U132", 2, {}},
-        {[](const StyleTopics& t, K) { return t.EquationSystem; }, "U133", 3, {}},
-        {[](const StyleTopics& t, K) { return t.MeasuredValues; }, "U11", 1, {}},
-        {[](const StyleTopics& t, K) { return t.Binomial || Mode(kModeBinomialDistribution); }, "U26", 1, {{"Fill", 27}}},
-        {[](const StyleTopics& t, K) { return t.Poisson || Mode(kModePoissonDistribution); }, "U28", 1, {{"Fill", 28}}},
-        {[](const StyleTopics& t, K) { return t.Hypergeometric || Mode(kModeHypergeometricDistribution); }, "U29", 1, {{"Fill", 29}}},
-        {[](const StyleTopics& t, K) { return t.HypothesisTest; }, "U220", 1, {{"Fill1", 33}, {"Fill2", 34}}},
-        {[](const StyleTopics& t, K) { return t.NormalDistribution || Mode(kModeNormalDistribution); }, "U30", 2, {}},
-        {[](const StyleTopics& t, K) { return t.DistributionFunctions; }, "U91", 1, {}},
-        {[](const StyleTopics& t, K) { return t.Regression; }, "U37", 1, {{"Fill", 30}}},
-        {[](const StyleTopics& t, K) { return t.DefinedPairs; }, "U129", 2, {{"Fill1", 31}, {"Fill2", 32}}},
-        {[](const StyleTopics&, K) { return ObjectConstructionMode != 0; }, "OBO", 0, {}},
-        {[](const StyleTopics&, K) { return AuxConstructionMode != 0; }, "OBM", 0, {}},
-        {[](const StyleTopics& t, K) { return t.MeasurementSeries; }, "U179", 0, {}},
-    };
-    return rows;
-}
-
-void WriteFill(IniFile* ini, const char* section, const char* key, int entry) {
-    IniWriteString(ini, QString::fromLatin1(section), QString::fromLatin1(key),
-                   Decimal(FillColours[static_cast<std::size_t>(entry)]));
+void WriteFill(IniFile* ini, const QString& section, const char* key, int entry) {
+    IniWriteString(ini, section, QString::fromLatin1(key), Decimal(FillColours[static_cast<std::size_t>(entry)]));
 }
 
 }  // namespace
@@ -139,8 +54,8 @@ void PaintPenSwatch(Image* image, std::uint8_t slot) {
 
 namespace {
 
-// The section of the interactive topic on show, and its fill keys, which
-// are written also when the options are not kept.
+// The section of the interactive topic on show, and the fill keys its record
+// gives, which are written also when the options are not kept.
 void WriteModeSection(IniFile* ini, const TopicGraphStyle& w, const GraphOptionsChoice& choice) {
     const int mode = GraphMode;
     const bool linear = choice.dialog == ScalingDialogKind::Linear;
@@ -151,34 +66,27 @@ void WriteModeSection(IniFile* ini, const TopicGraphStyle& w, const GraphOptions
                                      mode == kModeVectorAddition || mode == kModeResultant));
     if (!inRange || mode == kModeConicSections || mode == kModeIrrationalNumbers || mode == kModeBinomialDistribution)
         return;
-    if (choice.savePermanently) {
-        // The two vector topics keep the section numbers 67 and 68.
-        const int number = mode == kModeVectorAddition ? 67 : mode == kModeResultant ? 68 : mode;
-        WriteStyleSection(ini, QStringLiteral("BF") + QString::number(number), w, 3);
-    }
-    switch (mode) {
-    case kModeCycloids: WriteFill(ini, "BF22", "Fill", 38); break;
-    case kModeHypocycloid:
-        WriteFill(ini, "BF23", "Fill1", 39);
-        WriteFill(ini, "BF23", "Fill2", 40);
-        break;
-    case kModeEpicycloid:
-        WriteFill(ini, "BF24", "Fill1", 41);
-        WriteFill(ini, "BF24", "Fill2", 42);
-        break;
-    case kModeCircleTangents:
-        if (linear) WriteFill(ini, "BF66", "Fill", 45);
-        break;
-    default: break;
+    // The two vector topics keep the section numbers 67 and 68.
+    const int number = mode == kModeVectorAddition ? 67 : mode == kModeResultant ? 68 : mode;
+    const QString section = QStringLiteral("BF") + QString::number(number);
+    if (choice.savePermanently) WriteStyleSection(ini, section, w, 3);
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
+        if (!topic->StyleSection.ModeFills) continue;
+        for (const StyleFillKey& fill : topic->StyleSection.ModeFills(linear))
+            WriteFill(ini, section, fill.Key, fill.Entry);
     }
 }
 
-// The sections of the open topic windows, each with the same record.
+// The sections of the open topic windows (and of the interactive topics on
+// show), each with the same record, in the order of the records' places.
 void WriteTopicSections(IniFile* ini, const TopicGraphStyle& w, ScalingDialogKind dialog, const StyleTopics& topics) {
-    for (const SectionRow& row : SectionRows()) {
-        if (!row.open(topics, dialog)) continue;
-        WriteStyleSection(ini, QString::fromLatin1(row.section), w, row.slotCount);
-        for (const FillKey& fill : row.fills) WriteFill(ini, row.section, fill.key, fill.entry);
+    const bool linear = dialog == ScalingDialogKind::Linear;
+    for (const GraphTopicRecord* topic : StyleSectionTopics()) {
+        const GraphTopicStyleSection& row = topic->StyleSection;
+        if (row.Open ? !row.Open(topics, linear) : !topics.Topics.Open(*topic)) continue;
+        const QString section = QString::fromLatin1(row.Section);
+        WriteStyleSection(ini, section, w, row.SlotCount);
+        for (const StyleFillKey& fill : row.Fills) WriteFill(ini, section, fill.Key, fill.Entry);
     }
 }
 
@@ -210,7 +118,8 @@ GraphOptionsOutcome StoreLinearRange(const GraphOptionsChoice& choice, const Sty
         GridStepX = (ViewXMax - ViewXMin) / 10;
         ViewYMax = top;
         ViewYMin = ViewYMax - (ViewXMax - ViewXMin);
-        if (mode != 1 && topics.TangentNormal && TangentNormalGraph) ViewYMin = -7;
+        for (const GraphTopicRecord* topic : RegisteredGraphTopics())
+            if (topic->Scaling.LinearRange) topic->Scaling.LinearRange(topics);
         SaveRange();
     } else if (mode == 2) {
         const double top = RangeNumber(choice.edLi), bottom = RangeNumber(choice.edRe);

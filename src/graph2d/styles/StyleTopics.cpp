@@ -5,6 +5,14 @@
 
 namespace kv {
 
+namespace {
+
+int StyleSectionPlaceOf(const GraphTopicRecord& record) {
+    return record.StyleSection.Section ? record.StyleSection.Place : 0;
+}
+
+}  // namespace
+
 StyleTopics CurrentStyleTopics() {
     StyleTopics topics;
     for (const GraphTopicRecord* topic : GraphTopics())
@@ -15,6 +23,10 @@ StyleTopics CurrentStyleTopics() {
 void RedrawTopicStyleSwatches() {
     for (const GraphTopicRecord* topic : GraphTopics())
         if (topic->RedrawStyleSwatches) topic->RedrawStyleSwatches();
+}
+
+std::span<const GraphTopicRecord* const> StyleSectionTopics() {
+    return GraphTopicsAt(&StyleSectionPlaceOf);
 }
 
 }  // namespace kv

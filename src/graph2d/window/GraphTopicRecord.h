@@ -5,6 +5,7 @@
 // records in the order of their places and names no topic window itself.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -21,6 +22,7 @@ struct GraphLayoutTopic;
 struct CurveValueSource;
 struct LegendItem;
 struct LegendTopics;
+class ScalingDialogLayout;
 struct StyleTopics;
 struct ViewPresetForms;
 struct WindowTopics;
@@ -111,6 +113,83 @@ struct GraphTopicParameterForm {
     void (*Release)() = nullptr;
 };
 
+// --- Styles and scaling settings (graph2d/styles, graph2d/scaling) ---------
+
+// A fill colour key of a Col.ini section and the FillColours entry written
+// to it.
+struct StyleFillKey {
+    const char* Key;
+    int Entry;
+};
+
+// The Col.ini section the topic's style record is written to when the user
+// keeps the options of a scaling settings dialog ("Save options
+// permanently"). The sections are written in the order of their places.
+struct GraphTopicStyleSection {
+    int Place = 0;
+    const char* Section = nullptr;   // nullptr: the topic writes no section
+    int SlotCount = 0;               // the pens "Color"n, "Style"n, "Bold"n of slots 1..SlotCount
+    std::span<const StyleFillKey> Fills{};   // written after the switches, in this order
+    // Whether the section is written; nullptr: while the record's window is
+    // open in the snapshot.
+    bool (*Open)(const StyleTopics& topics, bool linear) = nullptr;
+    // The fill keys the interactive topic on show writes into its own section
+    // ("BF" and its number), also when the options are not kept; none for
+    // another topic.
+    std::span<const StyleFillKey> (*ModeFills)(bool linear) = nullptr;
+};
+
+// A rule of one cascade of the scaling settings dialogs and its place there;
+// a later rule overrides what an earlier one did.
+template <class Rule>
+struct GraphTopicStep {
+    int Place = 0;
+    Rule Run = nullptr;
+};
+
+// A fill chooser entry of the scaling settings dialogs and the FillColours
+// entry it stands for.
+struct ScalingFillEntry {
+    QString Text;
+    int Slot;
+};
+
+using ScalingLayoutRule = void (*)(ScalingDialogLayout& dialog, const StyleTopics& topics, bool linear);
+
+// The topic's rules of the two scaling settings dialogs, run with the
+// snapshot the dialog took when it was created and whether it is the linear
+// one.
+struct GraphTopicScaling {
+    // The layout of the groups, choosers and swatches: first Layout; then,
+    // when any record's ObjectBrush holds, the object brush row is shown and
+    // BrushLayout runs; ListLayout last.
+    GraphTopicStep<ScalingLayoutRule> Layout{};
+    bool (*ObjectBrush)(const StyleTopics& topics, bool linear) = nullptr;
+    GraphTopicStep<ScalingLayoutRule> BrushLayout{};
+    GraphTopicStep<ScalingLayoutRule> ListLayout{};
+    // Whether the interactive graph on show has lines of its own to style;
+    // the linear dialog folds its lines group for an interactive graph
+    // without.
+    bool (*ModeOffersLines)() = nullptr;
+    // Adds the captions of line row `row` (item number `item`, -1 for none)
+    // with PutCaption; every rule that holds adds its own.
+    GraphTopicStep<void (*)(const StyleTopics& topics, bool linear, int row, int item, QStringList& captions)>
+        LineCaptions{};
+    // The brush colour chosen with the object brush button: into the
+    // FillColours entries of the topic's figure.
+    void (*ObjectBrushChosen)(const StyleTopics& topics, bool linear, std::int32_t colour) = nullptr;
+    // The fill chooser's entries and their FillColours entries; the chosen
+    // colour goes to every entry of the text shown, and the swatch shows the
+    // last one's.
+    GraphTopicStep<void (*)(const StyleTopics& topics, bool linear, std::vector<ScalingFillEntry>& entries)>
+        FillEntries{};
+    // The colour chosen with the fill button besides the chooser's entries.
+    void (*FillBrushChosen)(const StyleTopics& topics, std::int32_t colour) = nullptr;
+    // Corrects the range the linear dialog set relative to the x-axis
+    // before it is stored.
+    void (*LinearRange)(const StyleTopics& topics) = nullptr;
+};
+
 // Every member but Name and Places may be nullptr: the topic then takes no
 // part in that cascade.
 struct GraphTopicRecord {
@@ -164,9 +243,9 @@ struct GraphTopicRecord {
     void (*ReadLegendTopics)(LegendTopics& topics) = nullptr;
     // --- The legend: the topic's block and its place (GraphTopicLegend).
     GraphTopicLegend Legend{};
-    // Copies what the graph styles and the scaling settings dialogs consult
-    // of the topic's window (open or not, a switch or two) into that
-    // snapshot.
+    // Marks the topic's window open in the snapshot the graph styles and the
+    // scaling settings dialogs take (StyleTopics::Topics) and puts there the
+    // switches of that window its StyleSection and Scaling rules read.
     void (*ReadStyleTopics)(StyleTopics& topics) = nullptr;
     // Repaints the pen and fill swatches the topic's window shows of its
     // style record; called after a scaling settings dialog stored it.
@@ -203,6 +282,9 @@ struct GraphTopicRecord {
     GraphTopicIllustration Illustration{};
     // The parameter forms the window creates for the topic.
     std::span<const GraphTopicParameterForm> ParameterForms{};
+    // --- Styles and scaling settings: the places are kept beside the rules.
+    GraphTopicStyleSection StyleSection{};
+    GraphTopicScaling Scaling{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

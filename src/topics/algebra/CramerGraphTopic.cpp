@@ -3,6 +3,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -77,10 +78,6 @@ void CramerLegendPainting(const LegendTopics& topics) {
         Form2->SetCaption(QStringLiteral("KALVORIA - Graph"));
 }
 
-void ReadCramerStyles(StyleTopics& topics) {
-    topics.LinearSystems = Form94 != nullptr;
-}
-
 void RedrawCramerSwatches() {
     if (!Form94) return;
     DrawPenPreview(*Form94->Image7, 1);
@@ -88,6 +85,22 @@ void RedrawCramerSwatches() {
 }
 
 int CramerHelp() { return Form94 ? 1018 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kCramerTopic;
+
+namespace {
+
+void ReadCramerStyles(StyleTopics& topics) {
+    if (Form94) topics.Topics.SetOpen(kCramerTopic);
+}
+
+// The captions of the topic's lines, by item number.
+void CramerLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kCramerTopic))
+        PutCaption(captions, NthCaption({u"Straight line 1 ", u"Straight line 2 "}, item));
+}
 
 }  // namespace
 
@@ -112,6 +125,8 @@ extern const GraphTopicRecord kCramerTopic{
     .IsColourExample = &IsOpenTopicItem<Form94, &TForm94::Beispiel2, &TForm94::Beispiel4>,
     .HelpContext = CramerHelp,
     .ExampleStyleRecord = 31,
+    .StyleSection = {.Place = 410, .Section = "U94", .SlotCount = 2},
+    .Scaling = {.LineCaptions = {440, CramerLineCaptions}},
 };
 const GraphTopicRegistration kCramerTopicRegistration{kCramerTopic};
 

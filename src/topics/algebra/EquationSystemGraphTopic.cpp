@@ -1,4 +1,6 @@
 // What the 2D graph window asks of the topic Differential equation system (Form133).
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/GraphTopicHelpers.h"
@@ -31,11 +33,23 @@ void AddEquationSystemLegend(std::vector<LegendItem>& items, const LegendTopics&
     AddOdeSystemLegend(items, topics.Topics.Get<OdeLegendValues>(kEquationSystemTopic));
 }
 
+int EquationSystemHelp() { return Form133 ? 1064 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kEquationSystemTopic;
+
+namespace {
+
 void ReadEquationSystemStyles(StyleTopics& topics) {
-    topics.EquationSystem = Form133 != nullptr;
+    if (Form133) topics.Topics.SetOpen(kEquationSystemTopic);
 }
 
-int EquationSystemHelp() { return Form133 ? 1064 : 0; }
+// The captions of the topic's lines, by item number.
+void EquationSystemLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kEquationSystemTopic))
+        PutCaption(captions, NthCaption({u"Solution curve 1 ", u"Solution curve 2 ", u"Solution curve 3 "}, item));
+}
 
 }  // namespace
 
@@ -47,6 +61,8 @@ extern const GraphTopicRecord kEquationSystemTopic{
     .Legend = {.Place = 130, .Add = AddEquationSystemLegend},
     .ReadStyleTopics = ReadEquationSystemStyles,
     .HelpContext = EquationSystemHelp,
+    .StyleSection = {.Place = 440, .Section = "U133", .SlotCount = 3},
+    .Scaling = {.LineCaptions = {490, EquationSystemLineCaptions}},
 };
 const GraphTopicRegistration kEquationSystemTopicRegistration{kEquationSystemTopic};
 

@@ -2,6 +2,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -78,11 +79,22 @@ void AddEquationsLegend(std::vector<LegendItem>& items, const LegendTopics& topi
     AddEquationLegend(items, topics.Topics.Get<EquationLegendValues>(kEquationsTopic));
 }
 
+int EquationsHelp() { return Form107 ? 1061 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kEquationsTopic;
+
+namespace {
+
 void ReadEquationsStyles(StyleTopics& topics) {
-    topics.Equations = Form107 != nullptr;
+    if (Form107) topics.Topics.SetOpen(kEquationsTopic);
 }
 
-int EquationsHelp() { return Form107 ? 1061 : 0; }
+// The caption of every line of the topic.
+void EquationsLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captions) {
+    if (t.Topics.Open(kEquationsTopic)) PutCaption(captions, QStringLiteral("Function "));
+}
 
 }  // namespace
 
@@ -106,6 +118,8 @@ extern const GraphTopicRecord kEquationsTopic{
     .IsColourExample = &IsOpenTopicItem<Form107, &TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51>,
     .HelpContext = EquationsHelp,
     .ExampleStyleRecord = 29,
+    .StyleSection = {.Place = 380, .Section = "U107", .SlotCount = 1},
+    .Scaling = {.LineCaptions = {420, EquationsLineCaptions}},
 };
 const GraphTopicRegistration kEquationsTopicRegistration{kEquationsTopic};
 

@@ -1,4 +1,6 @@
 // What the 2D graph window asks of the topic Differential equation (Form116).
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/GraphTopicHelpers.h"
@@ -49,15 +51,26 @@ void AddFirstOrderEquationLegend(std::vector<LegendItem>& items, const LegendTop
     AddFirstOrderOdeLegend(items, topics.Topics.Get<OdeLegendValues>(kFirstOrderEquationTopic));
 }
 
-void ReadFirstOrderEquationStyles(StyleTopics& topics) {
-    topics.FirstOrderEquation = Form116 != nullptr;
-}
-
 void RedrawFirstOrderEquationSwatches() {
     if (Form116 && Form116->Image1) DrawPenPreview(*Form116->Image1, 1);
 }
 
 int FirstOrderEquationHelp() { return Form116 ? 1062 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kFirstOrderEquationTopic;
+
+namespace {
+
+void ReadFirstOrderEquationStyles(StyleTopics& topics) {
+    if (Form116) topics.Topics.SetOpen(kFirstOrderEquationTopic);
+}
+
+// The caption of every line of the topic.
+void FirstOrderEquationLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captions) {
+    if (t.Topics.Open(kFirstOrderEquationTopic)) PutCaption(captions, QStringLiteral("Solution curve "));
+}
 
 }  // namespace
 
@@ -79,6 +92,8 @@ extern const GraphTopicRecord kFirstOrderEquationTopic{
     .IsColourExample = &IsOpenTopicItem<Form116, &TForm116::Beispiel1graphisch1, &TForm116::Beispiel2graphisch1>,
     .HelpContext = FirstOrderEquationHelp,
     .ExampleStyleRecord = 32,
+    .StyleSection = {.Place = 420, .Section = "U116", .SlotCount = 1},
+    .Scaling = {.LineCaptions = {450, FirstOrderEquationLineCaptions}},
 };
 const GraphTopicRegistration kFirstOrderEquationTopicRegistration{kFirstOrderEquationTopic};
 

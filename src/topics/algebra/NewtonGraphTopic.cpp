@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Newton interpolation (Form86).
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -38,11 +39,23 @@ CurveValueSource NewtonCurveValues(const CurveTopics& topics, bool formulaList) 
     return {NewtonValue, true};
 }
 
+int NewtonHelp() { return Form86 ? 1047 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kNewtonTopic;
+
+namespace {
+
 void ReadNewtonStyles(StyleTopics& topics) {
-    topics.Newton = Form86 != nullptr;
+    if (Form86) topics.Topics.SetOpen(kNewtonTopic);
 }
 
-int NewtonHelp() { return Form86 ? 1047 : 0; }
+// The captions of the topic's lines, by item number.
+void NewtonLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kNewtonTopic))
+        PutCaption(captions, NthCaption({u"Function "}, item));
+}
 
 }  // namespace
 
@@ -55,6 +68,8 @@ extern const GraphTopicRecord kNewtonTopic{
     .CurveValues = NewtonCurveValues,
     .ReadStyleTopics = ReadNewtonStyles,
     .HelpContext = NewtonHelp,
+    .StyleSection = {.Place = 120, .Section = "U86", .SlotCount = 1},
+    .Scaling = {.LineCaptions = {210, NewtonLineCaptions}},
 };
 const GraphTopicRegistration kNewtonTopicRegistration{kNewtonTopic};
 

@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Parabola - Straight line (Form80).
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -44,14 +45,25 @@ CurveValueSource ParabolaLineCurveValues(const CurveTopics& topics, bool formula
     return {ParabolaLineValue, true};
 }
 
-void ReadParabolaLineStyles(StyleTopics& topics) {
-    topics.ParabolaLine = Form80 != nullptr;
-}
-
 int ParabolaLineHelp() { return Form80 ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
 
 }  // namespace
 
+extern const GraphTopicRecord kParabolaLineTopic;
+
+namespace {
+
+void ReadParabolaLineStyles(StyleTopics& topics) {
+    if (Form80) topics.Topics.SetOpen(kParabolaLineTopic);
+}
+
+// The captions of the topic's lines, by item number.
+void ParabolaLineLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kParabolaLineTopic))
+        PutCaption(captions, NthCaption({u"Function 1 ", u"Function 2 "}, item));
+}
+
+}  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
@@ -75,6 +87,8 @@ extern const GraphTopicRecord kParabolaLineTopic{
                                         &TForm80::Beispiel3graphisch1, &TForm80::Beispiel4graphisch1>,
     .HelpContext = ParabolaLineHelp,
     .ExampleStyleRecord = 6,
+    .StyleSection = {.Place = 90, .Section = "U80", .SlotCount = 2},
+    .Scaling = {.LineCaptions = {180, ParabolaLineLineCaptions}},
 };
 const GraphTopicRegistration kParabolaLineTopicRegistration{kParabolaLineTopic};
 

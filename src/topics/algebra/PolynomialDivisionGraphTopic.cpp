@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Polynomial division (Form87).
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -71,11 +72,25 @@ CurveValueSource PolynomialDivisionCurveValues(const CurveTopics& topics, bool f
     return {formulaList ? PolynomialFunctionsValue : nullptr, true};
 }
 
+int PolynomialDivisionHelp() { return Form87 ? 1007 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kPolynomialDivisionTopic;
+
+namespace {
+
 void ReadPolynomialDivisionStyles(StyleTopics& topics) {
-    topics.PolynomialDivision = Form87 != nullptr;
+    if (Form87) topics.Topics.SetOpen(kPolynomialDivisionTopic);
 }
 
-int PolynomialDivisionHelp() { return Form87 ? 1007 : 0; }
+// The captions of the topic's lines, by item number.
+void PolynomialDivisionLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kPolynomialDivisionTopic))
+        PutCaption(
+            captions,
+            NthCaption({u"Polynomial 1 ", u"Polynomial 2 ", u"Product ", u"Quotient ", u"Remainder ", u"Sum "}, item));
+}
 
 }  // namespace
 
@@ -91,6 +106,8 @@ extern const GraphTopicRecord kPolynomialDivisionTopic{
     .CurveValues = PolynomialDivisionCurveValues,
     .ReadStyleTopics = ReadPolynomialDivisionStyles,
     .HelpContext = PolynomialDivisionHelp,
+    .StyleSection = {.Place = 110, .Section = "U87", .SlotCount = 6},
+    .Scaling = {.LineCaptions = {200, PolynomialDivisionLineCaptions}},
 };
 const GraphTopicRegistration kPolynomialDivisionTopicRegistration{kPolynomialDivisionTopic};
 

@@ -2,6 +2,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -75,14 +76,25 @@ void AddPolynomialsILegend(std::vector<LegendItem>& items, const LegendTopics& t
     AddPolynomialsLegend(items, topics.Topics.Get<PolynomialsLegendValues>(kPolynomialsITopic));
 }
 
-void ReadPolynomialsIStyles(StyleTopics& topics) {
-    topics.PolynomialsI = Form297 != nullptr;
-}
-
 int PolynomialsIHelp() { return Form297 ? 30063 : 0; }
 
 }  // namespace
 
+extern const GraphTopicRecord kPolynomialsITopic;
+
+namespace {
+
+void ReadPolynomialsIStyles(StyleTopics& topics) {
+    if (Form297) topics.Topics.SetOpen(kPolynomialsITopic);
+}
+
+// The captions of the topic's lines, by item number.
+void PolynomialsILineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kPolynomialsITopic))
+        PutCaption(captions, NthCaption({u"Function ", u"1st derivative ", u"2nd derivative "}, item));
+}
+
+}  // namespace
 
 extern const GraphTopicRecord kPolynomialsITopic{
     .Name = "Polynomials I (Form297)",
@@ -95,6 +107,8 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .Legend = {.Place = 90, .Add = AddPolynomialsILegend},
     .ReadStyleTopics = ReadPolynomialsIStyles,
     .HelpContext = PolynomialsIHelp,
+    .StyleSection = {.Place = 70, .Section = "U297", .SlotCount = 3},
+    .Scaling = {.LineCaptions = {60, PolynomialsILineCaptions}},
 };
 const GraphTopicRegistration kPolynomialsITopicRegistration{kPolynomialsITopic};
 

@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Rational functions (Form22).
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -113,11 +114,25 @@ CurveValueSource RationalCurveValues(const CurveTopics& topics, bool formulaList
     return {RationalCurveValue, true};
 }
 
+int RationalFunctionsHelp() { return Form22 ? 1046 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kRationalFunctionsTopic;
+
+namespace {
+
 void ReadRationalFunctionsStyles(StyleTopics& topics) {
-    topics.RationalFunctions = Form22 != nullptr;
+    if (Form22) topics.Topics.SetOpen(kRationalFunctionsTopic);
 }
 
-int RationalFunctionsHelp() { return Form22 ? 1046 : 0; }
+// The captions of the topic's lines, by item number.
+void RationalFunctionsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kRationalFunctionsTopic))
+        PutCaption(captions, NthCaption({u"Function ", u"1st derivative ", u"2nd derivative ", u"Asymptote ",
+                                         u"Pole line ", u"f1(x) ", u"f2(x) "},
+                                        item));
+}
 
 }  // namespace
 
@@ -132,6 +147,8 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .CurveValues = RationalCurveValues,
     .ReadStyleTopics = ReadRationalFunctionsStyles,
     .HelpContext = RationalFunctionsHelp,
+    .StyleSection = {.Place = 100, .Section = "U22", .SlotCount = 7},
+    .Scaling = {.LineCaptions = {190, RationalFunctionsLineCaptions}},
 };
 const GraphTopicRegistration kRationalFunctionsTopicRegistration{kRationalFunctionsTopic};
 

@@ -1,4 +1,6 @@
 // What the 2D graph window asks of the topic Differential equation 2nd order (Form132).
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/GraphTopicHelpers.h"
@@ -33,11 +35,23 @@ void AddSecondOrderEquationLegend(std::vector<LegendItem>& items, const LegendTo
     AddSecondOrderOdeLegend(items, topics.Topics.Get<OdeLegendValues>(kSecondOrderEquationTopic));
 }
 
+int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kSecondOrderEquationTopic;
+
+namespace {
+
 void ReadSecondOrderEquationStyles(StyleTopics& topics) {
-    topics.SecondOrderEquation = Form132 != nullptr;
+    if (Form132) topics.Topics.SetOpen(kSecondOrderEquationTopic);
 }
 
-int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
+// The captions of the topic's lines, by item number.
+void SecondOrderEquationLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kSecondOrderEquationTopic))
+        PutCaption(captions, NthCaption({u"Solution curve "}, item));
+}
 
 }  // namespace
 
@@ -49,6 +63,8 @@ extern const GraphTopicRecord kSecondOrderEquationTopic{
     .Legend = {.Place = 120, .Add = AddSecondOrderEquationLegend},
     .ReadStyleTopics = ReadSecondOrderEquationStyles,
     .HelpContext = SecondOrderEquationHelp,
+    .StyleSection = {.Place = 430, .Section = "U132", .SlotCount = 2},
+    .Scaling = {.LineCaptions = {460, SecondOrderEquationLineCaptions}},
 };
 const GraphTopicRegistration kSecondOrderEquationTopicRegistration{kSecondOrderEquationTopic};
 

@@ -3,6 +3,7 @@
 
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"
@@ -42,8 +43,22 @@ void ReadCurveFamilyWindow(WindowTopics& topics) {
 
 int CurveFamilyHelp() { return Form25 ? 1045 : 0; }
 
+}  // namespace
+
+extern const GraphTopicRecord kCurveFamilyTopic;
+
+namespace {
+
 void ReadCurveFamilyStyles(StyleTopics& topics) {
-    topics.CurveFamily = Form25 != nullptr;
+    if (Form25) topics.Topics.SetOpen(kCurveFamilyTopic);
+}
+
+// The colour list stays for the family's curve ("Multi-coloured" counts as
+// unchecked until the window has it).
+void CurveFamilyListLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kCurveFamilyTopic)) return;
+    dialog.ShowPart(ScalingDialogLayout::Part::ColourList, true);
+    dialog.ShowPart(ScalingDialogLayout::Part::ColourCaption, true);
 }
 
 }  // namespace
@@ -57,6 +72,8 @@ extern const GraphTopicRecord kCurveFamilyTopic{
     .ReadWindowTopics = ReadCurveFamilyWindow,
     .ReadStyleTopics = ReadCurveFamilyStyles,
     .HelpContext = CurveFamilyHelp,
+    .StyleSection = {.Place = 50, .Section = "U25", .SlotCount = 1},
+    .Scaling = {.ListLayout = {10, CurveFamilyListLayout}},
 };
 const GraphTopicRegistration kCurveFamilyTopicRegistration{kCurveFamilyTopic};
 

@@ -3,6 +3,7 @@
 
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -53,8 +54,22 @@ CurveValueSource DerivativesCurveValues(const CurveTopics& topics, bool formulaL
 
 int DerivativesHelp() { return Form111 ? 1005 : 0; }
 
+}  // namespace
+
+extern const GraphTopicRecord kDerivativesTopic;
+
+namespace {
+
 void ReadDerivativesStyles(StyleTopics& topics) {
-    topics.Derivatives = Form111 != nullptr;
+    if (Form111) topics.Topics.SetOpen(kDerivativesTopic);
+}
+
+// The captions of the topic's lines, by item number.
+void DerivativesLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kDerivativesTopic))
+        PutCaption(
+            captions,
+            NthCaption({u"Function ", u"1st derivative ", u"2nd derivative ", u"3rd derivative ", u"Poles "}, item));
 }
 
 }  // namespace
@@ -77,6 +92,8 @@ extern const GraphTopicRecord kDerivativesTopic{
     .IsColourExample = &IsOpenTopicItem<Form111, &TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6>,
     .HelpContext = DerivativesHelp,
     .ExampleStyleRecord = 5,
+    .StyleSection = {.Place = 60, .Section = "UKD", .SlotCount = 5},
+    .Scaling = {.LineCaptions = {50, DerivativesLineCaptions}},
 };
 const GraphTopicRegistration kDerivativesTopicRegistration{kDerivativesTopic};
 

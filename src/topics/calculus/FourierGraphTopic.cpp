@@ -4,6 +4,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -71,8 +72,26 @@ void AddFourierLegend(std::vector<LegendItem>& items, const LegendTopics& topics
         AddCalculusMethodLegend(items, *values);
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kFourierTopic;
+extern const GraphTopicRecord kTaylorTopic;
+
+namespace {
+
 void ReadFourierStyles(StyleTopics& topics) {
-    topics.Fourier = Form115 != nullptr;
+    if (Form115) topics.Topics.SetOpen(kFourierTopic);
+}
+
+// Beside the Taylor series window the dialog has no lines to style.
+void FourierLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kFourierTopic) && t.Topics.Open(kTaylorTopic)) dialog.Compact();
+}
+
+// The captions of the topic's lines, by item number.
+void FourierLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kFourierTopic))
+        PutCaption(captions, NthCaption({u"Function ", u"Serie "}, item));
 }
 
 }  // namespace
@@ -89,6 +108,8 @@ extern const GraphTopicRecord kFourierTopic{
     .Legend = {.Place = 210, .Add = AddFourierLegend},
     .ReadStyleTopics = ReadFourierStyles,
     .HelpContext = FourierHelp,
+    .StyleSection = {.Place = 140, .Section = "U115", .SlotCount = 2},
+    .Scaling = {.Layout = {90, FourierLayout}, .LineCaptions = {230, FourierLineCaptions}},
 };
 const GraphTopicRegistration kFourierTopicRegistration{kFourierTopic};
 

@@ -10,6 +10,7 @@
 #include "topics/calculus/Unit1.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/GraphOptionsStore.h"
@@ -80,12 +81,22 @@ void RedrawFunctionsISwatches() {
     for (std::uint8_t slot = 1; slot <= 8; ++slot) PaintPenSwatch(images[slot - 1], slot);
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kFunctionsITopic;
+
+namespace {
+
 void ReadFunctionsIStyles(StyleTopics& topics) {
-    topics.FunctionsI = Form1 != nullptr;
+    if (Form1) topics.Topics.SetOpen(kFunctionsITopic);
+}
+
+// Every line is one of the window's functions f1 .. f8.
+void FunctionsILineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kFunctionsITopic)) PutCaption(captions, QStringLiteral("Function f%1(x)").arg(item + 1));
 }
 
 }  // namespace
-
 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
@@ -110,6 +121,8 @@ extern const GraphTopicRecord kFunctionsITopic{
                                       &TForm1::Beispiel41, &TForm1::Beispiel51, &TForm1::Beispiel61>,
     .HelpContext = FunctionsIHelp,
     .ExampleStyleRecord = 0,
+    .StyleSection = {.Place = 10, .Section = "U1", .SlotCount = 8},
+    .Scaling = {.LineCaptions = {10, FunctionsILineCaptions}},
 };
 const GraphTopicRegistration kFunctionsITopicRegistration{kFunctionsITopic};
 

@@ -4,6 +4,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/GraphOptionsStore.h"
@@ -78,10 +79,6 @@ void AddFunctionsIILegendBlock(std::vector<LegendItem>& items, const LegendTopic
         AddFunctionsIILegend(items, *values);
 }
 
-void ReadFunctionsIIStyles(StyleTopics& topics) {
-    topics.FunctionsII = Form10 != nullptr;
-}
-
 void RedrawFunctionsIISwatches() {
     if (!Form10) return;
     for (std::uint8_t slot = 1; slot <= kFunctionsIICurveCount; ++slot)
@@ -90,6 +87,29 @@ void RedrawFunctionsIISwatches() {
 
 }  // namespace
 
+extern const GraphTopicRecord kFunctionsIITopic;
+
+namespace {
+
+void ReadFunctionsIIStyles(StyleTopics& topics) {
+    if (Form10) topics.Topics.SetOpen(kFunctionsIITopic);
+}
+
+// The captions of the topic's lines, by item number.
+void FunctionsIILineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (!t.Topics.Open(kFunctionsIITopic)) return;
+    PutCaption(captions,
+               NthCaption({u"Function f(x) ", u"1st derivative of f(x) ", u"2nd derivative of f(x) ",
+                           u"Inverse function of f(x) ", u"Curvature function of f(x) ", u"f(-x) of f(x) ",
+                           u"-f(-x) of f(x) ", u"-f(x) of f(x) ", u"f(f(x)) of f(x) ", u"Function g(x) ",
+                           u"1st derivative of g(x) ", u"2nd derivative of g(x) ", u"Inverse function of g(x ",
+                           u"Curvature function of g(x) ", u"g(-x) of g(x) ", u"-g(-x) of g(x) ", u"-g(x) of g(x) ",
+                           u"g(g(x)) of g(x) ", u"f(x) + g(x) ", u"f(x) - g(x) ", u"f(x) * g(x) ", u"f(x) / g(x) ",
+                           u"Primitive F(x) of f(x) ", u"Primitive G(x) of g(x) "},
+                          item));
+}
+
+}  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
@@ -114,6 +134,8 @@ extern const GraphTopicRecord kFunctionsIITopic{
                                         &TForm10::Beispiel41, &TForm10::Beispiel51, &TForm10::Beispiel61>,
     .HelpContext = FunctionsIIHelp,
     .ExampleStyleRecord = 1,
+    .StyleSection = {.Place = 20, .Section = "U10", .SlotCount = 24},
+    .Scaling = {.LineCaptions = {20, FunctionsIILineCaptions}},
 };
 const GraphTopicRegistration kFunctionsIITopicRegistration{kFunctionsIITopic};
 

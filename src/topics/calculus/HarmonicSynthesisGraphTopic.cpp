@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "graph2d/legends/LegendTopics.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -38,8 +39,19 @@ void AddHarmonicSynthesisLegend(std::vector<LegendItem>& items, const LegendTopi
         AddCalculusMethodLegend(items, *values);
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kHarmonicSynthesisTopic;
+
+namespace {
+
 void ReadHarmonicSynthesisStyles(StyleTopics& topics) {
-    topics.HarmonicSynthesis = Form241 != nullptr;
+    if (Form241) topics.Topics.SetOpen(kHarmonicSynthesisTopic);
+}
+
+// The synthesis has no lines of its own to style.
+void HarmonicSynthesisLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kHarmonicSynthesisTopic)) dialog.Compact();
 }
 
 }  // namespace
@@ -51,6 +63,8 @@ extern const GraphTopicRecord kHarmonicSynthesisTopic{
     .ReadLegendTopics = ReadHarmonicSynthesisLegend,
     .Legend = {.Place = 220, .Add = AddHarmonicSynthesisLegend},
     .ReadStyleTopics = ReadHarmonicSynthesisStyles,
+    .StyleSection = {.Place = 160, .Section = "U241", .SlotCount = 1},
+    .Scaling = {.Layout = {40, HarmonicSynthesisLayout}},
 };
 const GraphTopicRegistration kHarmonicSynthesisTopicRegistration{kHarmonicSynthesisTopic};
 

@@ -1,10 +1,17 @@
 // What the 2D graph window asks of the topic Integral (Form108).
 #include <algorithm>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
+#include "topics/calculus/IntegralStyleSwitches.h"
 
 namespace kv {
 
@@ -153,9 +160,47 @@ bool IsIntegralColourExample(const QObject* item) {
                            &TForm108::Beispiel2Polargraphisch1>(item);
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kIntegralTopic;
+
+namespace {
+
+// The window is open, and whether it shows its first page ("Functions in
+// explicit form").
 void ReadIntegralStyles(StyleTopics& topics) {
-    topics.Integral = Form108 != nullptr;
-    topics.IntegralExplicitPage = Form108 && Form108->PageControl1 && Form108->PageControl1->currentIndex() == 0;
+    if (!Form108) return;
+    topics.Topics.SetOpen(kIntegralTopic);
+    topics.Topics.Put<IntegralStyleSwitches>(kIntegralTopic).ExplicitPage =
+        Form108->PageControl1 && Form108->PageControl1->currentIndex() == 0;
+}
+
+constexpr StyleFillKey kIntegralFills[] = {{"Fill", 46}};
+
+// The window itself has no lines to style; its explicit page and the
+// interactive integration have lines and the area's brush.
+void IntegralLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    const bool open = t.Topics.Open(kIntegralTopic);
+    if (open) dialog.Compact();
+    if (GraphMode == kModeIntegration || (open && t.Topics.Get<IntegralStyleSwitches>(kIntegralTopic).ExplicitPage)) {
+        dialog.LinesOn();
+        dialog.ObjectBrushShown();
+        dialog.BrushRowOn();
+        dialog.ShowObjectSlot(46);
+    }
+}
+
+// The brush of the area, which is also the graph's area fill colour.
+void IntegralBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (GraphMode != kModeIntegration && !t.Topics.Open(kIntegralTopic)) return;
+    FillColours[46] = colour;
+    GraphFillColor = colour;
+}
+
+// The integrand, and the second function of an area between two.
+void IntegralLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (GraphMode == kModeIntegration || t.Topics.Open(kIntegralTopic))
+        PutCaption(captions, NthCaption({GraphFormulaListMode ? u"Function 1 " : u"Function ", u"Function 2 "}, item));
 }
 
 }  // namespace
@@ -183,6 +228,9 @@ extern const GraphTopicRecord kIntegralTopic{
     .IsColourExample = IsIntegralColourExample,
     .HelpContext = IntegralHelp,
     .ExampleStyleRecord = 41,
+    .StyleSection = {.Place = 390, .Section = "U108", .SlotCount = 2, .Fills = kIntegralFills},
+    .Scaling = {.Layout = {70, IntegralLayout}, .LineCaptions = {120, IntegralLineCaptions},
+                .ObjectBrushChosen = IntegralBrushChosen},
 };
 const GraphTopicRegistration kIntegralTopicRegistration{kIntegralTopic};
 

@@ -1,6 +1,9 @@
 // What the 2D graph window asks of the topic Integration methods (Form223).
 #include <algorithm>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "topics/calculus/Unit294.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
@@ -56,8 +59,37 @@ void AddIntegrationMethodsLegend(std::vector<LegendItem>& items, const LegendTop
         AddCalculusMethodLegend(items, *values);
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kIntegrationMethodsTopic;
+extern const GraphTopicRecord kIntegralTopic;
+
+namespace {
+
 void ReadIntegrationMethodsStyles(StyleTopics& topics) {
-    topics.IntegrationMethods = Form223 != nullptr;
+    if (Form223) topics.Topics.SetOpen(kIntegrationMethodsTopic);
+}
+
+constexpr StyleFillKey kIntegrationMethodsFills[] = {{"Fill", 35}};
+
+// The areas of the methods are filled with the object brush, unless the
+// integrals window is open beside it.
+bool IntegrationMethodsObjectBrush(const StyleTopics& t, bool) {
+    return t.Topics.Open(kIntegrationMethodsTopic) && !t.Topics.Open(kIntegralTopic);
+}
+
+void IntegrationMethodsBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kIntegrationMethodsTopic)) dialog.ShowObjectSlot(35);
+}
+
+void IntegrationMethodsBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kIntegrationMethodsTopic)) FillColours[35] = colour;
+}
+
+// The captions of the topic's lines, by item number.
+void IntegrationMethodsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kIntegrationMethodsTopic))
+        PutCaption(captions, NthCaption({u"Function "}, item));
 }
 
 // The strips of the rule the panel chooses under the integration methods
@@ -93,6 +125,10 @@ extern const GraphTopicRecord kIntegrationMethodsTopic{
     .ExampleStyleRecord = 49,
     .Illustration = {.Place = 100, .Runs = IsIntegrationMethodsMode, .Paint = IntegrationMethodsBlock},
     .ParameterForms = kIntegrationMethodsForms,
+    .StyleSection = {.Place = 260, .Section = "U223", .SlotCount = 1, .Fills = kIntegrationMethodsFills},
+    .Scaling = {.ObjectBrush = IntegrationMethodsObjectBrush, .BrushLayout = {170, IntegrationMethodsBrushLayout},
+                .LineCaptions = {470, IntegrationMethodsLineCaptions},
+                .ObjectBrushChosen = IntegrationMethodsBrushChosen},
 };
 const GraphTopicRegistration kIntegrationMethodsTopicRegistration{kIntegrationMethodsTopic};
 

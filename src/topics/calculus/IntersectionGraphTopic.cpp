@@ -4,6 +4,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -61,8 +62,20 @@ void IntersectionPen(Canvas& canvas, int j, std::uint8_t&) {
 
 int IntersectionHelp() { return Form75 ? 1017 : 0; }
 
+}  // namespace
+
+extern const GraphTopicRecord kIntersectionTopic;
+
+namespace {
+
 void ReadIntersectionStyles(StyleTopics& topics) {
-    topics.Intersection = Form75 != nullptr;
+    if (Form75) topics.Topics.SetOpen(kIntersectionTopic);
+}
+
+// The captions of the topic's lines, by item number.
+void IntersectionLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kIntersectionTopic))
+        PutCaption(captions, NthCaption({u"Complete equation ", u"Left function ", u"Right function "}, item));
 }
 
 }  // namespace
@@ -87,6 +100,8 @@ extern const GraphTopicRecord kIntersectionTopic{
                                         &TForm75::Beispiel3graphisch1>,
     .HelpContext = IntersectionHelp,
     .ExampleStyleRecord = 30,
+    .StyleSection = {.Place = 400, .Section = "U75", .SlotCount = 3},
+    .Scaling = {.LineCaptions = {430, IntersectionLineCaptions}},
 };
 const GraphTopicRegistration kIntersectionTopicRegistration{kIntersectionTopic};
 

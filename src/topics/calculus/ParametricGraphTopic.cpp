@@ -1,6 +1,8 @@
 // What the 2D graph window asks of the topic Parametric and polar functions (Form20).
 #include <algorithm>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/CurveLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
@@ -70,14 +72,26 @@ void AddParametricLegendBlock(std::vector<LegendItem>& items, const LegendTopics
         AddParametricLegend(items, *values);
 }
 
-void ReadParametricStyles(StyleTopics& topics) {
-    topics.Parametric = Form20 != nullptr;
-}
-
 void RedrawParametricSwatches() {
     if (!Form20) return;
     PaintPenSwatch(Form20->Image1, 1);
     PaintPenSwatch(Form20->Image2, 2);
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kParametricTopic;
+
+namespace {
+
+void ReadParametricStyles(StyleTopics& topics) {
+    if (Form20) topics.Topics.SetOpen(kParametricTopic);
+}
+
+// The captions of the topic's lines, by item number.
+void ParametricLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kParametricTopic))
+        PutCaption(captions, NthCaption({u"Function f(k) ", u"1st derivative of f(k) "}, item));
 }
 
 }  // namespace
@@ -104,6 +118,8 @@ extern const GraphTopicRecord kParametricTopic{
                                         &TForm20::BeispielFunktionsverlauf1>,
     .HelpContext = ParametricHelp,
     .ExampleStyleRecord = 2,
+    .StyleSection = {.Place = 30, .Section = "U20", .SlotCount = 2},
+    .Scaling = {.LineCaptions = {30, ParametricLineCaptions}},
 };
 const GraphTopicRegistration kParametricTopicRegistration{kParametricTopic};
 

@@ -7,6 +7,7 @@
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/PiecewiseFigure.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -80,8 +81,23 @@ void AddPiecewiseLegendBlock(std::vector<LegendItem>& items, const LegendTopics&
     if (GraphMode == kModeNone && topics.Topics.Open(kPiecewiseTopic)) AddPiecewiseLegend(items);
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kPiecewiseTopic;
+
+namespace {
+
 void ReadPiecewiseStyles(StyleTopics& topics) {
-    topics.Piecewise = Form117 != nullptr;
+    if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
+}
+
+// The interactive piecewise functions have lines of their own to style.
+bool PiecewiseModeOffersLines() { return GraphMode == kModePiecewiseFunctions; }
+
+// The five pieces f1 .. f5.
+void PiecewiseLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kPiecewiseTopic) && item >= 0 && item <= 4)
+        PutCaption(captions, QStringLiteral("Function f%1(x) ").arg(item + 1));
 }
 
 // The pieces of the piecewise function with the panel's parameter, which
@@ -122,6 +138,8 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .ExampleStyleRecord = 3,
     .Illustration = {.Place = 60, .Runs = IsPiecewiseFunctionsMode, .Paint = PiecewiseFunctionsBlock},
     .ParameterForms = kPiecewiseForms,
+    .StyleSection = {.Place = 40, .Section = "U117", .SlotCount = 5},
+    .Scaling = {.ModeOffersLines = PiecewiseModeOffersLines, .LineCaptions = {40, PiecewiseLineCaptions}},
 };
 const GraphTopicRegistration kPiecewiseTopicRegistration{kPiecewiseTopic};
 

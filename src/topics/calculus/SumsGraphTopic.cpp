@@ -5,6 +5,7 @@
 #include "topics/calculus/Unit293.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -70,8 +71,27 @@ void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
 
 int SumsHelp() { return Form32 ? 1050 : 0; }
 
+}  // namespace
+
+extern const GraphTopicRecord kSumsTopic;
+
+namespace {
+
 void ReadSumsStyles(StyleTopics& topics) {
-    topics.Sums = Form32 != nullptr;
+    if (Form32) topics.Topics.SetOpen(kSumsTopic);
+}
+
+// The sums are drawn without line types.
+void SumsListLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kSumsTopic)) return;
+    dialog.ShowPart(ScalingDialogLayout::Part::LineTypeList, false);
+    dialog.ShowPart(ScalingDialogLayout::Part::LineTypeCaption, false);
+}
+
+// The captions of the topic's lines, by item number.
+void SumsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kSumsTopic))
+        PutCaption(captions, NthCaption({u"Function ", u"Upper sums ", u"Lower sums "}, item));
 }
 
 // The rectangles of the upper and lower sums with the panel's count, whose
@@ -112,6 +132,8 @@ extern const GraphTopicRecord kSumsTopic{
     .ExampleStyleRecord = 13,
     .Illustration = {.Place = 40, .Runs = IsUpperLowerSumsMode, .Paint = UpperLowerSumsBlock},
     .ParameterForms = kSumsForms,
+    .StyleSection = {.Place = 190, .Section = "U32", .SlotCount = 3},
+    .Scaling = {.ListLayout = {30, SumsListLayout}, .LineCaptions = {250, SumsLineCaptions}},
 };
 const GraphTopicRegistration kSumsTopicRegistration{kSumsTopic};
 

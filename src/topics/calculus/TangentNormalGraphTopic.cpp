@@ -1,8 +1,11 @@
 // What the 2D graph window asks of the topic Tangent and normal (Form55).
 #include <algorithm>
 
-#include "topics/calculus/Unit252.h"
 #include "graph2d/painters/TangentSecantFigure.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "topics/calculus/Unit252.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/GraphTopicHelpers.h"
@@ -89,8 +92,26 @@ void AddTangentNormalLegendBlock(std::vector<LegendItem>& items, const LegendTop
     AddTangentNormalLegend(items, topics.Topics.Get<TangentNormalLegendValues>(kTangentNormalTopic));
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kTangentNormalTopic;
+
+namespace {
+
 void ReadTangentNormalStyles(StyleTopics& topics) {
-    topics.TangentNormal = Form55 != nullptr;
+    if (Form55) topics.Topics.SetOpen(kTangentNormalTopic);
+}
+
+// While its graph is shown, the range the linear dialog sets relative to the
+// x-axis reaches down to -7.
+void TangentNormalLinearRange(const StyleTopics& t) {
+    if (AxisResolutionMode != 1 && t.Topics.Open(kTangentNormalTopic) && TangentNormalGraph) ViewYMin = -7;
+}
+
+// The captions of the topic's lines, by item number.
+void TangentNormalLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kTangentNormalTopic))
+        PutCaption(captions, NthCaption({u"Function ", u"Tangent ", u"Normal ", u"1st derivative "}, item));
 }
 
 // The secant through P and Q on the graph of the window's function and, on
@@ -135,6 +156,8 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .ExampleStyleRecord = 10,
     .Illustration = {.Place = 110, .Runs = IsTangentSecantMode, .Paint = TangentSecantBlock},
     .ParameterForms = kTangentNormalForms,
+    .StyleSection = {.Place = 130, .Section = "U55", .SlotCount = 4},
+    .Scaling = {.LineCaptions = {220, TangentNormalLineCaptions}, .LinearRange = TangentNormalLinearRange},
 };
 const GraphTopicRegistration kTangentNormalTopicRegistration{kTangentNormalTopic};
 

@@ -3,6 +3,7 @@
 
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -41,8 +42,19 @@ void AddTaylorLegend(std::vector<LegendItem>& items, const LegendTopics& topics)
         AddCalculusMethodLegend(items, *values);
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kTaylorTopic;
+
+namespace {
+
 void ReadTaylorStyles(StyleTopics& topics) {
-    topics.Taylor = Form240 != nullptr;
+    if (Form240) topics.Topics.SetOpen(kTaylorTopic);
+}
+
+// The series has no lines of its own to style.
+void TaylorLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kTaylorTopic)) dialog.Compact();
 }
 
 }  // namespace
@@ -56,6 +68,8 @@ extern const GraphTopicRecord kTaylorTopic{
     .Legend = {.Place = 230, .Add = AddTaylorLegend},
     .ReadStyleTopics = ReadTaylorStyles,
     .HelpContext = TaylorHelp,
+    .StyleSection = {.Place = 150, .Section = "U240", .SlotCount = 1},
+    .Scaling = {.Layout = {50, TaylorLayout}},
 };
 const GraphTopicRegistration kTaylorTopicRegistration{kTaylorTopic};
 

@@ -1,6 +1,8 @@
 // What the 2D graph window asks of the topic Zero analysis (Form39).
 #include <algorithm>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
@@ -58,8 +60,19 @@ void AddZerosLegend(std::vector<LegendItem>& items, const LegendTopics& topics) 
         AddCalculusMethodLegend(items, *values);
 }
 
+}  // namespace
+
+extern const GraphTopicRecord kZerosTopic;
+
+namespace {
+
 void ReadZerosStyles(StyleTopics& topics) {
-    topics.Zeros = Form39 != nullptr;
+    if (Form39) topics.Topics.SetOpen(kZerosTopic);
+}
+
+// The caption of every line of the topic.
+void ZerosLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captions) {
+    if (t.Topics.Open(kZerosTopic)) PutCaption(captions, QStringLiteral("Function "));
 }
 
 }  // namespace
@@ -83,6 +96,8 @@ extern const GraphTopicRecord kZerosTopic{
     .IsColourExample = &IsOpenTopicItem<Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>,
     .HelpContext = ZerosHelp,
     .ExampleStyleRecord = 14,
+    .StyleSection = {.Place = 200, .Section = "U39", .SlotCount = 1},
+    .Scaling = {.LineCaptions = {260, ZerosLineCaptions}},
 };
 const GraphTopicRegistration kZerosTopicRegistration{kZerosTopic};
 

@@ -1,4 +1,5 @@
 // What the 2D graph window asks of the topic Conic sections in axis-parallel position (Form185).
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
@@ -26,11 +27,23 @@ void ReadAxisParallelConicsWindow(WindowTopics& topics) {
     if (GraphMode == kModeNone) topics.NoPickerCommands = true;
 }
 
+int AxisParallelConicsHelp() { return Form185 ? 1060 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kAxisParallelConicsTopic;
+
+namespace {
+
 void ReadAxisParallelConicsStyles(StyleTopics& topics) {
-    topics.AxisParallelConics = Form185 != nullptr;
+    if (Form185) topics.Topics.SetOpen(kAxisParallelConicsTopic);
 }
 
-int AxisParallelConicsHelp() { return Form185 ? 1060 : 0; }
+// The captions of the topic's lines, by item number.
+void AxisParallelConicsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kAxisParallelConicsTopic))
+        PutCaption(captions, NthCaption({u"Cone section ", u"Straight lines ", u"Asymptotes "}, item));
+}
 
 }  // namespace
 
@@ -41,6 +54,8 @@ extern const GraphTopicRecord kAxisParallelConicsTopic{
     .ReadWindowTopics = ReadAxisParallelConicsWindow,
     .ReadStyleTopics = ReadAxisParallelConicsStyles,
     .HelpContext = AxisParallelConicsHelp,
+    .StyleSection = {.Place = 370, .Section = "U104", .SlotCount = 3},
+    .Scaling = {.LineCaptions = {410, AxisParallelConicsLineCaptions}},
 };
 const GraphTopicRegistration kAxisParallelConicsTopicRegistration{kAxisParallelConicsTopic};
 

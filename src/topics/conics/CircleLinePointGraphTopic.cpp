@@ -1,7 +1,9 @@
 // What the 2D graph window asks of the topic Circle - Straight line - Point (Form97).
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
+#include "topics/graph-modes/Unit296.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -80,14 +82,58 @@ void RedrawCircleLinePointSwatches() {
     for (const auto& [image, slot] : previews) DrawPenPreview(*image, slot);
 }
 
-void ReadCircleLinePointStyles(StyleTopics& topics) {
-    topics.CircleLinePoint = Form97 != nullptr;
-}
-
 int CircleLinePointHelp() { return Form97 ? 1016 : 0; }
 
 }  // namespace
 
+extern const GraphTopicRecord kCircleLinePointTopic;
+
+namespace {
+
+// The side panel's switches, which choose the brush row of the linear dialog.
+struct CirclePanelSwitches {
+    bool CirclesFilled = false, TwoCirclesChosen = false;
+};
+
+// The window is open, and what its interactive graph's side panel chose:
+// "Fill circle(s)" and the two circles.
+void ReadCircleLinePointStyles(StyleTopics& topics) {
+    if (!Form97) return;
+    topics.Topics.SetOpen(kCircleLinePointTopic);
+    CirclePanelSwitches& v = topics.Topics.Put<CirclePanelSwitches>(kCircleLinePointTopic);
+    if (!Form296) return;
+    v.CirclesFilled = Form296->Chb_Fuellen->Checked();
+    v.TwoCirclesChosen = Form296->Rb_Kreis_Kreis->Checked();
+}
+
+bool CircleLinePointObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kCircleLinePointTopic); }
+
+// The non-linear dialog and the window's own graph fold the brush row; the
+// interactive graph fills the circle, or both circles by the fill chooser,
+// while "Fill circle(s)" is on.
+void CircleLinePointBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool linear) {
+    if (!t.Topics.Open(kCircleLinePointTopic)) return;
+    if (!linear || GraphMode == kModeNone) dialog.BrushRowOff();
+    if (!linear || GraphMode != kModeCircleLinePoint) return;
+    const CirclePanelSwitches& v = t.Topics.Get<CirclePanelSwitches>(kCircleLinePointTopic);
+    if (!v.CirclesFilled)
+        dialog.BrushRowOff();
+    else if (v.TwoCirclesChosen)
+        dialog.FillChooser({QStringLiteral("1st circle"), QStringLiteral("2nd circle")});
+    else
+        dialog.ShowObjectSlot(44);
+}
+
+// The circles, the line and the point; the circle tangents name their own
+// lines in the linear dialog.
+void CircleLinePointLineCaptions(const StyleTopics& t, bool linear, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kCircleLinePointTopic) && (!linear || GraphMode != kModeCircleTangents))
+        PutCaption(
+            captions,
+            NthCaption({u"1. Circle ", u"2. Circle ", u"Straight line ", u"Point/Tangents ", u"Chordale "}, item));
+}
+
+}  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
@@ -109,6 +155,9 @@ extern const GraphTopicRecord kCircleLinePointTopic{
     .IsColourExample = &IsOpenTopicItem<Form97, &TForm97::Beispiel1G, &TForm97::Beispiel2G, &TForm97::Beispiel3G>,
     .HelpContext = CircleLinePointHelp,
     .ExampleStyleRecord = 27,
+    .StyleSection = {.Place = 350, .Section = "U97", .SlotCount = 5},
+    .Scaling = {.ObjectBrush = CircleLinePointObjectBrush, .BrushLayout = {80, CircleLinePointBrushLayout},
+                .LineCaptions = {390, CircleLinePointLineCaptions}},
 };
 const GraphTopicRegistration kCircleLinePointTopicRegistration{kCircleLinePointTopic};
 

@@ -1,4 +1,5 @@
 // What the 2D graph window asks of the topic Conic sections with midpoint formula (Form104).
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
@@ -26,16 +27,30 @@ void ReadMidpointConicsWindow(WindowTopics& topics) {
     if (GraphMode == kModeNone) topics.NoPickerCommands = true;
 }
 
-void ReadMidpointConicsStyles(StyleTopics& topics) {
-    topics.MidpointConics = Form104 != nullptr;
-}
-
 // The two variants of the conic sections have a page each.
 int MidpointConicsHelp() {
     if (!Form104) return 0;
     if (ConicSectionVariant == 0) return 1059;
     if (ConicSectionVariant == 1) return 1058;
     return 0;
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kMidpointConicsTopic;
+
+namespace {
+
+void ReadMidpointConicsStyles(StyleTopics& topics) {
+    if (Form104) topics.Topics.SetOpen(kMidpointConicsTopic);
+}
+
+// The conic section, the line and the asymptotes.
+void MidpointConicsLineCaptions(const StyleTopics& t, bool linear, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kMidpointConicsTopic))
+        PutCaption(
+            captions,
+            NthCaption({linear ? u"Conic section " : u"Cone section ", u"Straight line ", u"Asymptotes "}, item));
 }
 
 }  // namespace
@@ -47,6 +62,8 @@ extern const GraphTopicRecord kMidpointConicsTopic{
     .ReadWindowTopics = ReadMidpointConicsWindow,
     .ReadStyleTopics = ReadMidpointConicsStyles,
     .HelpContext = MidpointConicsHelp,
+    .StyleSection = {.Place = 360, .Section = "U104", .SlotCount = 3},
+    .Scaling = {.LineCaptions = {400, MidpointConicsLineCaptions}},
 };
 const GraphTopicRegistration kMidpointConicsTopicRegistration{kMidpointConicsTopic};
 

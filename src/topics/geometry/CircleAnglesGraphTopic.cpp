@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Angles and triangles in a circle (Form71).
 #include <utility>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -37,14 +38,29 @@ void ReadCircleAnglesWindow(WindowTopics& topics) {
     topics.NoTextCommand = true;
 }
 
-void ReadCircleAnglesStyles(StyleTopics& topics) {
-    topics.CircleAngles = Form71 != nullptr;
-}
-
 int CircleAnglesHelp() { return Form71 ? 1011 : 0; }
 
 }  // namespace
 
+extern const GraphTopicRecord kCircleAnglesTopic;
+
+namespace {
+
+void ReadCircleAnglesStyles(StyleTopics& topics) {
+    if (Form71) topics.Topics.SetOpen(kCircleAnglesTopic);
+}
+
+// The triangle has no fill: the brush row folds when another topic showed it.
+void CircleAnglesBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kCircleAnglesTopic)) dialog.BrushRowOff();
+}
+
+// The caption of every line of the topic.
+void CircleAnglesLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captions) {
+    if (t.Topics.Open(kCircleAnglesTopic)) PutCaption(captions, QStringLiteral("Triangle "));
+}
+
+}  // namespace
 
 extern const GraphTopicRecord kCircleAnglesTopic{
     .Name = "Angles and triangles in a circle (Form71)",
@@ -55,6 +71,8 @@ extern const GraphTopicRecord kCircleAnglesTopic{
     .ReadWindowTopics = ReadCircleAnglesWindow,
     .ReadStyleTopics = ReadCircleAnglesStyles,
     .HelpContext = CircleAnglesHelp,
+    .StyleSection = {.Place = 280, .Section = "U71", .SlotCount = 1},
+    .Scaling = {.BrushLayout = {180, CircleAnglesBrushLayout}, .LineCaptions = {310, CircleAnglesLineCaptions}},
 };
 const GraphTopicRegistration kCircleAnglesTopicRegistration{kCircleAnglesTopic};
 

@@ -1,8 +1,10 @@
 // What the 2D graph window asks of the topic Ellipse - Regular polygon (Form70).
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/GraphOptionsStore.h"
@@ -10,6 +12,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
+#include "topics/geometry/EllipsePolygonStyleSwitches.h"
 #include "topics/geometry/PlaneFigureLegends.h"
 #include "topics/geometry/Unit70.h"
 
@@ -68,18 +71,56 @@ void RedrawEllipsePolygonSwatches() {
     }
 }
 
+int EllipsePolygonHelp() { return Form70 ? 1010 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kEllipsePolygonTopic;
+
+namespace {
+
+// The window is open, which figure it has chosen and shows, and its two fill
+// switches.
 void ReadEllipsePolygonStyles(StyleTopics& topics) {
-    topics.EllipsePolygon = Form70 != nullptr;
     if (!Form70) return;
-    topics.EllipseShown = EllipseGraph != 0;
-    topics.PolygonShown = RegularPolygonGraph != 0;
-    topics.EllipseChosen = Checked(Form70->Rb_Ellipse);
-    topics.PolygonChosen = Checked(Form70->Rb_N_Eck);
-    topics.EllipseFilled = Checked(Form70->Chb_Color);
-    topics.PolygonFilled = Checked(Form70->Chb_Fuell);
+    topics.Topics.SetOpen(kEllipsePolygonTopic);
+    EllipsePolygonStyleSwitches& v = topics.Topics.Put<EllipsePolygonStyleSwitches>(kEllipsePolygonTopic);
+    v.EllipseShown = EllipseGraph != 0;
+    v.PolygonShown = RegularPolygonGraph != 0;
+    v.EllipseChosen = Checked(Form70->Rb_Ellipse);
+    v.PolygonChosen = Checked(Form70->Rb_N_Eck);
+    v.EllipseFilled = Checked(Form70->Chb_Color);
+    v.PolygonFilled = Checked(Form70->Chb_Fuell);
 }
 
-int EllipsePolygonHelp() { return Form70 ? 1010 : 0; }
+constexpr StyleFillKey kEllipsePolygonFills[] = {{"Fill1", 2}, {"Fill2", 3}};
+
+const EllipsePolygonStyleSwitches& Switches(const StyleTopics& t) {
+    return t.Topics.Get<EllipsePolygonStyleSwitches>(kEllipsePolygonTopic);
+}
+
+// The chosen figure is filled with the object brush while its fill switch is
+// on.
+bool EllipsePolygonObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kEllipsePolygonTopic); }
+
+void EllipsePolygonBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kEllipsePolygonTopic)) return;
+    const EllipsePolygonStyleSwitches& v = Switches(t);
+    if (v.EllipseChosen) v.EllipseFilled ? dialog.ShowObjectSlot(2) : dialog.BrushRowOff();
+    if (v.PolygonChosen) v.PolygonFilled ? dialog.ShowObjectSlot(3) : dialog.BrushRowOff();
+}
+
+void EllipsePolygonBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kEllipsePolygonTopic)) FillColours[Switches(t).EllipseShown ? 2 : 3] = colour;
+}
+
+// The lines of the figure shown.
+void EllipsePolygonLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (!t.Topics.Open(kEllipsePolygonTopic)) return;
+    const EllipsePolygonStyleSwitches& v = Switches(t);
+    if (v.PolygonShown) PutCaption(captions, NthCaption({u"", u"Polygon ", u"Circles "}, item));
+    if (v.EllipseShown) PutCaption(captions, QStringLiteral("Ellipse "));
+}
 
 }  // namespace
 
@@ -105,6 +146,9 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
                                       &TForm70::Beispiel2Ellipsegraphisch1, &TForm70::Beispiel2Vieleckgraphisch1>,
     .HelpContext = EllipsePolygonHelp,
     .ExampleStyleRecord = 17,
+    .StyleSection = {.Place = 230, .Section = "U70", .SlotCount = 3, .Fills = kEllipsePolygonFills},
+    .Scaling = {.ObjectBrush = EllipsePolygonObjectBrush, .BrushLayout = {140, EllipsePolygonBrushLayout},
+                .LineCaptions = {280, EllipsePolygonLineCaptions}, .ObjectBrushChosen = EllipsePolygonBrushChosen},
 };
 const GraphTopicRegistration kEllipsePolygonTopicRegistration{kEllipsePolygonTopic};
 

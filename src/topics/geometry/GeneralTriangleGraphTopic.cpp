@@ -1,8 +1,12 @@
 // What the 2D graph window asks of the topic General triangle (Form69).
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/geometry/GraphTopicHelpers.h"
+#include "topics/geometry/TriangleStyleSwitches.h"
 
 namespace kv {
 
@@ -36,11 +40,6 @@ void AddGeneralTriangleKeys(std::vector<LegendItem>& items, const LegendTopics& 
     AddGeneralTriangleLegend(items, topics.Topics.Get<TriangleLegendValues>(kGeneralTriangleTopic));
 }
 
-void ReadGeneralTriangleStyles(StyleTopics& topics) {
-    topics.GeneralTriangle = Form69 != nullptr;
-    topics.GeneralTriangleFilled = Form69 && Checked(Form69->Chb_Color);
-}
-
 int GeneralTriangleHelp() { return Form69 ? 1009 : 0; }
 
 // The general triangle starts from the vertices it computed from a side and
@@ -68,6 +67,36 @@ bool GeneralTrianglePickers() {
 
 }  // namespace
 
+extern const GraphTopicRecord kGeneralTriangleTopic;
+
+namespace {
+
+// The window is open, and whether its fill switch is on.
+void ReadGeneralTriangleStyles(StyleTopics& topics) {
+    if (!Form69) return;
+    topics.Topics.SetOpen(kGeneralTriangleTopic);
+    topics.Topics.Put<TriangleStyleSwitches>(kGeneralTriangleTopic).Filled = Checked(Form69->Chb_Color);
+}
+
+constexpr StyleFillKey kGeneralTriangleFills[] = {{"Fill", 0}};
+
+// The triangle is filled with the object brush while its fill switch is on.
+bool GeneralTriangleObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kGeneralTriangleTopic); }
+
+void GeneralTriangleBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kGeneralTriangleTopic)) return;
+    if (t.Topics.Get<TriangleStyleSwitches>(kGeneralTriangleTopic).Filled)
+        dialog.ShowObjectSlot(0);
+    else
+        dialog.BrushRowOff();
+}
+
+void GeneralTriangleBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kGeneralTriangleTopic)) FillColours[0] = colour;
+}
+
+}  // namespace
+
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kGeneralTriangleLayout{
@@ -88,6 +117,9 @@ extern const GraphTopicRecord kGeneralTriangleTopic{
     .HelpContext = GeneralTriangleHelp,
     .TrianglePickers = GeneralTrianglePickers,
     .ExampleStyleRecord = 15,
+    .StyleSection = {.Place = 210, .Section = "U69", .SlotCount = 8, .Fills = kGeneralTriangleFills},
+    .Scaling = {.ObjectBrush = GeneralTriangleObjectBrush, .BrushLayout = {90, GeneralTriangleBrushLayout},
+                .ObjectBrushChosen = GeneralTriangleBrushChosen},
 };
 const GraphTopicRegistration kGeneralTriangleTopicRegistration{kGeneralTriangleTopic};
 

@@ -1,9 +1,12 @@
 // What the 2D graph window asks of the topic Quadrilaterals (Form74).
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/geometry/QuadrilateralStyleSwitches.h"
 #include "topics/geometry/Unit74.h"
 
 namespace kv {
@@ -20,16 +23,47 @@ void QuadrilateralsCaption(QString& caption) {
     if (Checked(Form74->RG_Drachen)) caption = QStringLiteral("Representation of a deltoid");
 }
 
+int QuadrilateralsHelp() { return Form74 ? 1054 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kQuadrilateralsTopic;
+
+namespace {
+
+// The window is open, and which of its figure buttons are checked.
 void ReadQuadrilateralsStyles(StyleTopics& topics) {
-    topics.Quadrilaterals = Form74 != nullptr;
     if (!Form74) return;
-    topics.RectangleChosen = Checked(Form74->RG_Rechteck);
-    topics.ParallelogramChosen = Checked(Form74->RG_Parallel);
-    topics.TrapezoidChosen = Checked(Form74->RG_Trapez);
-    topics.DeltoidChosen = Checked(Form74->RG_Drachen);
+    topics.Topics.SetOpen(kQuadrilateralsTopic);
+    QuadrilateralStyleSwitches& v = topics.Topics.Put<QuadrilateralStyleSwitches>(kQuadrilateralsTopic);
+    v.RectangleChosen = Checked(Form74->RG_Rechteck);
+    v.ParallelogramChosen = Checked(Form74->RG_Parallel);
+    v.TrapezoidChosen = Checked(Form74->RG_Trapez);
+    v.DeltoidChosen = Checked(Form74->RG_Drachen);
 }
 
-int QuadrilateralsHelp() { return Form74 ? 1054 : 0; }
+constexpr StyleFillKey kQuadrilateralsFills[] = {{"Fill", 5}};
+
+// The brush row folds: the window's fill switch is not built yet.
+bool QuadrilateralsObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kQuadrilateralsTopic); }
+
+void QuadrilateralsBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kQuadrilateralsTopic)) dialog.BrushRowOff();
+}
+
+void QuadrilateralsBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kQuadrilateralsTopic)) FillColours[5] = colour;
+}
+
+// The first line is the chosen figure.
+void QuadrilateralsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (!t.Topics.Open(kQuadrilateralsTopic) || item != 0) return;
+    const auto& v = t.Topics.Get<QuadrilateralStyleSwitches>(kQuadrilateralsTopic);
+    if (v.RectangleChosen) PutCaption(captions, QStringLiteral("Rectangle "));
+    if (v.ParallelogramChosen) PutCaption(captions, QStringLiteral("Parallelogram "));
+    if (v.TrapezoidChosen) PutCaption(captions, QStringLiteral("Trapezoid "));
+    if (v.DeltoidChosen) PutCaption(captions, QStringLiteral("Deltoid "));
+}
 
 }  // namespace
 
@@ -39,6 +73,9 @@ extern const GraphTopicRecord kQuadrilateralsTopic{
     .Caption = QuadrilateralsCaption,
     .ReadStyleTopics = ReadQuadrilateralsStyles,
     .HelpContext = QuadrilateralsHelp,
+    .StyleSection = {.Place = 250, .Section = "U74", .SlotCount = 3, .Fills = kQuadrilateralsFills},
+    .Scaling = {.ObjectBrush = QuadrilateralsObjectBrush, .BrushLayout = {160, QuadrilateralsBrushLayout},
+                .LineCaptions = {300, QuadrilateralsLineCaptions}, .ObjectBrushChosen = QuadrilateralsBrushChosen},
 };
 const GraphTopicRegistration kQuadrilateralsTopicRegistration{kQuadrilateralsTopic};
 

@@ -1,8 +1,12 @@
 // What the 2D graph window asks of the topic Right-angled triangle (Form68).
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/geometry/GraphTopicHelpers.h"
+#include "topics/geometry/TriangleStyleSwitches.h"
 
 namespace kv {
 
@@ -36,11 +40,6 @@ void AddRightTriangleKeys(std::vector<LegendItem>& items, const LegendTopics& to
     AddRightTriangleLegend(items, topics.Topics.Get<TriangleLegendValues>(kRightTriangleTopic));
 }
 
-void ReadRightTriangleStyles(StyleTopics& topics) {
-    topics.RightTriangle = Form68 != nullptr;
-    topics.RightTriangleFilled = Form68 && Checked(Form68->Chb_Color);
-}
-
 int RightTriangleHelp() { return Form68 ? 1052 : 0; }
 
 // The right-angled triangle starts from the origin and its two other vertices.
@@ -52,6 +51,36 @@ bool RightTrianglePickers() {
     PickerX3 = RightTriangleX[2];
     PickerY3 = RightTriangleY[2];
     return true;
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kRightTriangleTopic;
+
+namespace {
+
+// The window is open, and whether its fill switch is on.
+void ReadRightTriangleStyles(StyleTopics& topics) {
+    if (!Form68) return;
+    topics.Topics.SetOpen(kRightTriangleTopic);
+    topics.Topics.Put<TriangleStyleSwitches>(kRightTriangleTopic).Filled = Checked(Form68->Chb_Color);
+}
+
+constexpr StyleFillKey kRightTriangleFills[] = {{"Fill", 1}};
+
+// The triangle is filled with the object brush while its fill switch is on.
+bool RightTriangleObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kRightTriangleTopic); }
+
+void RightTriangleBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kRightTriangleTopic)) return;
+    if (t.Topics.Get<TriangleStyleSwitches>(kRightTriangleTopic).Filled)
+        dialog.ShowObjectSlot(1);
+    else
+        dialog.BrushRowOff();
+}
+
+void RightTriangleBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kRightTriangleTopic)) FillColours[1] = colour;
 }
 
 }  // namespace
@@ -75,6 +104,9 @@ extern const GraphTopicRecord kRightTriangleTopic{
     .HelpContext = RightTriangleHelp,
     .TrianglePickers = RightTrianglePickers,
     .ExampleStyleRecord = 16,
+    .StyleSection = {.Place = 220, .Section = "U68", .SlotCount = 8, .Fills = kRightTriangleFills},
+    .Scaling = {.ObjectBrush = RightTriangleObjectBrush, .BrushLayout = {120, RightTriangleBrushLayout},
+                .ObjectBrushChosen = RightTriangleBrushChosen},
 };
 const GraphTopicRegistration kRightTriangleTopicRegistration{kRightTriangleTopic};
 

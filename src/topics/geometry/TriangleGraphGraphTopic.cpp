@@ -2,7 +2,9 @@
 #include <utility>
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -65,12 +67,33 @@ int TriangleGraphHelp() { return TriangleGraph && !Form68 && !Form69 ? 1013 : 0;
 
 }  // namespace
 
+extern const GraphTopicRecord kTriangleGraphTopic;
+
+namespace {
+
+// Either triangle window is open.
+void ReadTriangleGraphStyles(StyleTopics& topics) {
+    if (Form68 || Form69) topics.Topics.SetOpen(kTriangleGraphTopic);
+}
+
+// The captions of the topic's lines, by item number.
+void TriangleGraphLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kTriangleGraphTopic))
+        PutCaption(captions, NthCaption({u"Triangle ", u"Bisectors ", u"Medians ", u"Inscribed circle ",
+                                         u"Circumscribed circle ", u"Altitudes ", u"Perpendiculars ", u"Excircles "},
+                                        item));
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kTriangleGraphTopic{
     .Name = "Triangle graph (Form68, Form69)",
     .Places = {.Readers = 560, .Caption = 400, .Help = 130},
     .Caption = TriangleGraphCaption,
     .ReadCurveTopics = ReadTriangleCurves,
+    .ReadStyleTopics = ReadTriangleGraphStyles,
     .HelpContext = TriangleGraphHelp,
+    .Scaling = {.LineCaptions = {270, TriangleGraphLineCaptions}},
 };
 const GraphTopicRegistration kTriangleGraphTopicRegistration{kTriangleGraphTopic};
 

@@ -4,6 +4,9 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -22,11 +25,27 @@ int AuxConstructionHelp() { return GraphStyleIndex == kStyleAuxConstruction ? 10
 
 }  // namespace
 
+extern const GraphTopicRecord kAuxConstructionTopic;
+
+namespace {
+
+// The construction keeps no pens of its own; its section holds the switches.
+bool AuxConstructionSectionOpen(const StyleTopics&, bool) { return AuxConstructionMode != 0; }
+
+// The construction has no lines to style in the dialog.
+void AuxConstructionLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool) {
+    if (AuxConstructionMode) dialog.Compact();
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kAuxConstructionTopic{
     .Name = "Construction with objects and auxiliary lines",
     .Places = {.Readers = 20, .Caption = 70, .Help = 250},
     .Caption = AuxConstructionCaption,
     .HelpContext = AuxConstructionHelp,
+    .StyleSection = {.Place = 550, .Section = "OBM", .SlotCount = 0, .Open = AuxConstructionSectionOpen},
+    .Scaling = {.Layout = {10, AuxConstructionLayout}},
 };
 const GraphTopicRegistration kAuxConstructionTopicRegistration{kAuxConstructionTopic};
 

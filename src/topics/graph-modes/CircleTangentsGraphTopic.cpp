@@ -4,6 +4,11 @@
 #include <span>
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -25,11 +30,50 @@ void CircleTangentsStartingPoints() {
 
 }  // namespace
 
+extern const GraphTopicRecord kCircleTangentsTopic;
+
+namespace {
+
+bool CircleTangentsShown(bool linear) { return linear && GraphMode == kModeCircleTangents; }
+
+bool CircleTangentsOffersLines() { return GraphMode == kModeCircleTangents; }
+
+void CircleTangentsLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (CircleTangentsShown(linear)) PutCaption(captions, NthCaption({u"Circles ", u"Tangents "}, item));
+}
+
+// The lines and the brush of the circles, when another topic showed the brush
+// row.
+void CircleTangentsBrushLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool linear) {
+    if (!CircleTangentsShown(linear)) return;
+    dialog.LinesOn();
+    dialog.ObjectBrushShown();
+    dialog.BrushRowOn();
+    dialog.ShowObjectSlot(45);
+}
+
+constexpr StyleFillKey kCircleTangentsFills[] = {{"Fill", 45}};
+
+// The circles' fill colour, in the topic's own section of the linear dialog.
+std::span<const StyleFillKey> CircleTangentsModeFills(bool linear) {
+    if (CircleTangentsShown(linear)) return kCircleTangentsFills;
+    return {};
+}
+
+void CircleTangentsBrushChosen(const StyleTopics&, bool linear, std::int32_t colour) {
+    if (CircleTangentsShown(linear)) FillColours[45] = colour;
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kCircleTangentsTopic{
     .Name = "Circles - Tangents",
     .Places = {.Readers = 40, .Caption = 430, .StartingPoints = 30},
     .Caption = CircleTangentsCaption,
     .StartingPoints = CircleTangentsStartingPoints,
+    .StyleSection = {.ModeFills = CircleTangentsModeFills},
+    .Scaling = {.BrushLayout = {130, CircleTangentsBrushLayout}, .ModeOffersLines = CircleTangentsOffersLines,
+                .LineCaptions = {150, CircleTangentsLineCaptions}, .ObjectBrushChosen = CircleTangentsBrushChosen},
 };
 const GraphTopicRegistration kCircleTangentsTopicRegistration{kCircleTangentsTopic};
 

@@ -4,6 +4,10 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -22,10 +26,23 @@ int CurveGrowthModesHelp() { return ModePageOf(kCurveGrowthModePages); }
 
 }  // namespace
 
+extern const GraphTopicRecord kCurveGrowthModesTopic;
+
+namespace {
+
+bool BellCurveOffersLines() { return GraphMode == kModeBellCurve; }
+
+void BellCurveLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (linear && GraphMode == kModeBellCurve) PutCaption(captions, NthCaption({u"Bell-shaped curve "}, item));
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kCurveGrowthModesTopic{
     .Name = "Bell curve, vectorial relation, interest and logistic topics by GraphMode",
     .Places = {.Readers = 60, .Help = 620},
     .HelpContext = CurveGrowthModesHelp,
+    .Scaling = {.ModeOffersLines = BellCurveOffersLines, .LineCaptions = {130, BellCurveLineCaptions}},
 };
 const GraphTopicRegistration kCurveGrowthModesTopicRegistration{kCurveGrowthModesTopic};
 

@@ -12,7 +12,11 @@
 #include "graph2d/painters/MouseTriangleFigure.h"
 #include "topics/graph-modes/Unit245.h"
 #include "topics/graph-modes/Unit246.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -101,6 +105,36 @@ constexpr GraphTopicParameterForm kFiguresGraphicallyForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr StyleFillKey kTriangleGraphicallyFills[] = {{"Fill", 36}};
+constexpr StyleFillKey kQuadrilateralGraphicallyFills[] = {{"Fill", 37}};
+
+bool TriangleShown() { return PickersEnabled && GraphMode == kModeTriangleGraphically; }
+bool QuadrilateralShown() { return PickersEnabled && GraphMode == kModeQuadrilateralGraphically; }
+
+bool TriangleSectionOpen(const StyleTopics&, bool) { return TriangleShown(); }
+bool QuadrilateralSectionOpen(const StyleTopics&, bool) { return QuadrilateralShown(); }
+
+bool FiguresGraphicallyOffersLines() {
+    return GraphMode == kModeTriangleGraphically || GraphMode == kModeQuadrilateralGraphically;
+}
+
+void FiguresGraphicallyLineCaptions(const StyleTopics&, bool, int, int item, QStringList& captions) {
+    if (TriangleShown())
+        PutCaption(captions, NthCaption({u"Triangle ", u"Medians ", u"Bisectors ", u"Circles ", u"Altitudes ",
+                                         u"Perpendiculars ", u"Excircles "},
+                                        item));
+    if (QuadrilateralShown()) PutCaption(captions, NthCaption({u"Quadrilateral ", u"Diagonals "}, item));
+}
+
+void FiguresGraphicallyBrushChosen(const StyleTopics&, bool, std::int32_t colour) {
+    if (TriangleShown()) FillColours[36] = colour;
+    if (QuadrilateralShown()) FillColours[37] = colour;
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .Name = "Triangle and quadrilateral graphically",
     .Places = {.Readers = 70, .Caption = 410, .StartingPoints = 20, .Help = 150},
@@ -112,7 +146,19 @@ extern const GraphTopicRecord kFiguresGraphicallyTopic{
     .HelpContext = FiguresGraphicallyHelp,
     .Illustration = {.Place = 120, .Runs = IsFigureGraphically, .Paint = FiguresGraphicallyBlock},
     .ParameterForms = kFiguresGraphicallyForms,
+    .StyleSection = {.Place = 310, .Section = "UD", .SlotCount = 7, .Fills = kTriangleGraphicallyFills,
+                     .Open = TriangleSectionOpen},
+    .Scaling = {.ModeOffersLines = FiguresGraphicallyOffersLines, .LineCaptions = {360, FiguresGraphicallyLineCaptions},
+                .ObjectBrushChosen = FiguresGraphicallyBrushChosen},
 };
 const GraphTopicRegistration kFiguresGraphicallyTopicRegistration{kFiguresGraphicallyTopic};
+
+// The quadrilateral's section, written after the triangle's.
+extern const GraphTopicRecord kQuadrilateralGraphicallySectionTopic{
+    .Name = "Quadrilateral graphically, its style section",
+    .StyleSection = {.Place = 320, .Section = "UV", .SlotCount = 2, .Fills = kQuadrilateralGraphicallyFills,
+                     .Open = QuadrilateralSectionOpen},
+};
+const GraphTopicRegistration kQuadrilateralGraphicallySectionTopicRegistration{kQuadrilateralGraphicallySectionTopic};
 
 }  // namespace kv

@@ -4,6 +4,9 @@
 #include <span>
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -140,20 +143,6 @@ void ModeStartingPoints() {
     }
 }
 
-// The curves chosen on the sine - cosine side panel, which name the lines of
-// the linear scaling dialog, and the circle panel's fill, which decides the
-// dialog's brush row.
-void ReadSidePanelStyles(StyleTopics& topics) {
-    if (Form296) {
-        topics.CirclesFilled = Form296->Chb_Fuellen->Checked();
-        topics.TwoCirclesChosen = Form296->Rb_Kreis_Kreis->Checked();
-    }
-    if (!Form271) return;
-    topics.SineChosen = Form271->Rb_Sinus->Checked();
-    topics.CosineChosen = Form271->Rb_CoSinus->Checked();
-    topics.BothChosen = Form271->Rb_Beide->Checked();
-}
-
 constexpr ModePage kCurveFigureLineModePages[] = {
     {kModeCycloids, 30001}, {kModeHypocycloid, 30002}, {kModeEpicycloid, 30003}, {kModeStarCurves, 30004},
     {kModeSineCosineParameters, 30006}, {kModeLogarithmicFunction, 30007}, {kModeEllipse, 30008},
@@ -172,6 +161,164 @@ int CurveFigureLineModesHelp() { return ModePageOf(kCurveFigureLineModePages); }
 
 }  // namespace
 
+extern const GraphTopicRecord kInteractiveModesTopic;
+
+namespace {
+
+// The side panel's chosen curves, which name the lines of the linear dialog.
+struct SineCosineChoice {
+    bool Sine = false, Cosine = false, Both = false;
+};
+
+bool IsCycloidMode() {
+    return GraphMode == kModeCycloids || GraphMode == kModeHypocycloid || GraphMode == kModeEpicycloid;
+}
+
+bool CycloidsOffersLines() { return IsCycloidMode(); }
+
+void CycloidsLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (GraphMode == kModeCycloids)
+        PutCaption(captions, NthCaption({linear ? u"Circle " : u"Circle", u"Curve "}, item));
+    if (GraphMode == kModeHypocycloid || GraphMode == kModeEpicycloid)
+        PutCaption(captions, NthCaption({u"Circle 1", u"Circle 2", u"Curve "}, item));
+}
+
+// The cycloid's rolling circle takes the object brush; the two circles of the
+// hypocycloid and the epicycloid are chosen in the fill chooser.
+void CycloidsLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool linear) {
+    if (!linear) return;
+    if (GraphMode == kModeCycloids) {
+        dialog.ObjectBrushShown();
+        dialog.BrushRowOn();
+        dialog.ShowObjectSlot(38);
+    }
+    if (GraphMode == kModeHypocycloid || GraphMode == kModeEpicycloid) {
+        dialog.BrushRowOn();
+        dialog.FillChooser({QStringLiteral("Extern circle"), QStringLiteral("Intern circle")});
+    }
+}
+
+void CycloidsBrushChosen(const StyleTopics&, bool, std::int32_t colour) {
+    if (GraphMode == kModeCycloids) FillColours[38] = colour;
+}
+
+constexpr StyleFillKey kCycloidFills[] = {{"Fill", 38}};
+constexpr StyleFillKey kHypocycloidFills[] = {{"Fill1", 39}, {"Fill2", 40}};
+constexpr StyleFillKey kEpicycloidFills[] = {{"Fill1", 41}, {"Fill2", 42}};
+
+// The rolling circles' fill colours, in the topic's own section.
+std::span<const StyleFillKey> CycloidsModeFills(bool) {
+    switch (GraphMode) {
+    case kModeCycloids: return kCycloidFills;
+    case kModeHypocycloid: return kHypocycloidFills;
+    case kModeEpicycloid: return kEpicycloidFills;
+    default: return {};
+    }
+}
+
+void CycloidsFillEntries(const StyleTopics&, bool, std::vector<ScalingFillEntry>& entries) {
+    if (GraphMode == kModeHypocycloid) {
+        entries.push_back({QStringLiteral("Extern circle"), 39});
+        entries.push_back({QStringLiteral("Intern circle"), 40});
+    }
+    if (GraphMode == kModeEpicycloid) {
+        entries.push_back({QStringLiteral("Extern circle"), 41});
+        entries.push_back({QStringLiteral("Intern circle"), 42});
+    }
+}
+
+bool PlaneMotionsShown(bool linear) { return linear && GraphMode == kModePlaneMotions; }
+
+void PlaneMotionsLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (PlaneMotionsShown(linear) && item == 1) PutCaption(captions, QStringLiteral("Auxiliary line "));
+}
+
+// The colour list of the lines, and the fill of the origin or of the maps.
+void PlaneMotionsLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool linear) {
+    if (!PlaneMotionsShown(linear)) return;
+    dialog.LinesGroupOn();
+    dialog.ShowPart(ScalingDialogLayout::Part::ColourList, true);
+    dialog.BrushRowOn();
+    dialog.FillChooser({QStringLiteral("Origin"), QStringLiteral("Map ")});
+}
+
+void PlaneMotionsFillEntries(const StyleTopics&, bool linear, std::vector<ScalingFillEntry>& entries) {
+    if (!PlaneMotionsShown(linear)) return;
+    entries.push_back({QStringLiteral("Origin"), 19});
+    entries.push_back({QStringLiteral("Map "), 24});
+}
+
+bool StarCurvesShown(bool linear) { return linear && GraphMode == kModeStarCurves; }
+
+bool StarCurvesOffersLines() { return GraphMode == kModeStarCurves; }
+
+void StarCurvesLineCaptions(const StyleTopics&, bool linear, int, int, QStringList& captions) {
+    if (StarCurvesShown(linear)) PutCaption(captions, QStringLiteral("Star curve "));
+}
+
+// The star curve is drawn without line types.
+void StarCurvesLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool linear) {
+    if (!StarCurvesShown(linear)) return;
+    dialog.ShowPart(ScalingDialogLayout::Part::LineTypeCaption, false);
+    dialog.ShowPart(ScalingDialogLayout::Part::LineTypeList, false);
+}
+
+bool LogarithmicFunctionOffersLines() { return GraphMode == kModeLogarithmicFunction; }
+
+void LogarithmicFunctionLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (linear && GraphMode == kModeLogarithmicFunction)
+        PutCaption(captions, NthCaption({u"Logarithmic function "}, item));
+}
+
+bool ParabolaModesOffersLines() { return GraphMode == kModeParabolaLine || GraphMode == kModeParabolaThreePoints; }
+
+void ParabolaModesLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (linear && ParabolaModesOffersLines()) PutCaption(captions, NthCaption({u"Function 1 ", u"Function 2 "}, item));
+}
+
+bool SineCosineParametersOffersLines() { return GraphMode == kModeSineCosineParameters; }
+
+void SineCosineParametersLineCaptions(const StyleTopics& t, bool linear, int, int item, QStringList& captions) {
+    if (!linear || GraphMode != kModeSineCosineParameters) return;
+    const SineCosineChoice& v = t.Topics.Get<SineCosineChoice>(kInteractiveModesTopic);
+    if (v.Sine) PutCaption(captions, QStringLiteral("Sine "));
+    if (v.Cosine) PutCaption(captions, QStringLiteral("Cosine "));
+    if (v.Both) PutCaption(captions, NthCaption({u"Sine ", u"Cosine "}, item));
+}
+
+bool CircleLinePointShown(bool linear) { return linear && GraphMode == kModeCircleLinePoint; }
+
+bool CircleLinePointOffersLines() { return GraphMode == kModeCircleLinePoint; }
+
+void CircleLinePointModeLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (CircleLinePointShown(linear))
+        PutCaption(
+            captions,
+            NthCaption({u"1. circle ", u"2. circle ", u"Straight line ", u"Point/Tangents ", u"Chordale "}, item));
+}
+
+void CircleLinePointModeBrushChosen(const StyleTopics&, bool linear, std::int32_t colour) {
+    if (CircleLinePointShown(linear)) FillColours[44] = colour;
+}
+
+void CircleLinePointModeFillEntries(const StyleTopics&, bool linear, std::vector<ScalingFillEntry>& entries) {
+    if (!CircleLinePointShown(linear)) return;
+    entries.push_back({QStringLiteral("1st circle"), 44});
+    entries.push_back({QStringLiteral("2nd circle"), 43});
+}
+
+// The curves chosen on the sine - cosine side panel, which name the lines of
+// the linear scaling dialog.
+void ReadSidePanelStyles(StyleTopics& topics) {
+    if (!Form271) return;
+    SineCosineChoice& v = topics.Topics.Put<SineCosineChoice>(kInteractiveModesTopic);
+    v.Sine = Form271->Rb_Sinus->Checked();
+    v.Cosine = Form271->Rb_CoSinus->Checked();
+    v.Both = Form271->Rb_Beide->Checked();
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kInteractiveModesTopic{
     .Name = "Interactive topics by GraphMode",
     .Places = {.Readers = 90, .Caption = 20, .CreationView = 100, .ResetView = 110, .StartingPoints = 10, .Help = 570},
@@ -182,5 +329,59 @@ extern const GraphTopicRecord kInteractiveModesTopic{
     .HelpContext = CurveFigureLineModesHelp,
 };
 const GraphTopicRegistration kInteractiveModesTopicRegistration{kInteractiveModesTopic};
+
+// The interactive topics with the style rules of their own, each where the
+// scaling settings dialogs test it.
+extern const GraphTopicRecord kCycloidModesTopic{
+    .Name = "Cycloid, hypocycloid and epicycloid (GraphMode)",
+    .StyleSection = {.ModeFills = CycloidsModeFills},
+    .Scaling = {.Layout = {170, CycloidsLayout}, .ModeOffersLines = CycloidsOffersLines,
+                .LineCaptions = {330, CycloidsLineCaptions}, .ObjectBrushChosen = CycloidsBrushChosen,
+                .FillEntries = {30, CycloidsFillEntries}},
+};
+const GraphTopicRegistration kCycloidModesTopicRegistration{kCycloidModesTopic};
+
+extern const GraphTopicRecord kPlaneMotionsModeTopic{
+    .Name = "Plane motions (GraphMode)",
+    .Scaling = {.Layout = {180, PlaneMotionsLayout}, .LineCaptions = {350, PlaneMotionsLineCaptions},
+                .FillEntries = {10, PlaneMotionsFillEntries}},
+};
+const GraphTopicRegistration kPlaneMotionsModeTopicRegistration{kPlaneMotionsModeTopic};
+
+extern const GraphTopicRecord kStarCurvesModeTopic{
+    .Name = "Star curves (GraphMode)",
+    .Scaling = {.Layout = {80, StarCurvesLayout}, .ModeOffersLines = StarCurvesOffersLines,
+                .LineCaptions = {140, StarCurvesLineCaptions}},
+};
+const GraphTopicRegistration kStarCurvesModeTopicRegistration{kStarCurvesModeTopic};
+
+extern const GraphTopicRecord kLogarithmicFunctionModeTopic{
+    .Name = "Logarithmic function (GraphMode)",
+    .Scaling = {.ModeOffersLines = LogarithmicFunctionOffersLines,
+                .LineCaptions = {170, LogarithmicFunctionLineCaptions}},
+};
+const GraphTopicRegistration kLogarithmicFunctionModeTopicRegistration{kLogarithmicFunctionModeTopic};
+
+extern const GraphTopicRecord kParabolaModesTopic{
+    .Name = "Parabola - Straight line and parabola through three points (GraphMode)",
+    .Scaling = {.ModeOffersLines = ParabolaModesOffersLines, .LineCaptions = {90, ParabolaModesLineCaptions}},
+};
+const GraphTopicRegistration kParabolaModesTopicRegistration{kParabolaModesTopic};
+
+extern const GraphTopicRecord kSineCosineParametersModeTopic{
+    .Name = "Parameters Sine - Cosine (GraphMode)",
+    .Scaling = {.ModeOffersLines = SineCosineParametersOffersLines,
+                .LineCaptions = {100, SineCosineParametersLineCaptions}},
+};
+const GraphTopicRegistration kSineCosineParametersModeTopicRegistration{kSineCosineParametersModeTopic};
+
+extern const GraphTopicRecord kCircleLinePointModeTopic{
+    .Name = "Circle - Straight line - Point (GraphMode)",
+    .Scaling = {.ModeOffersLines = CircleLinePointOffersLines,
+                .LineCaptions = {110, CircleLinePointModeLineCaptions},
+                .ObjectBrushChosen = CircleLinePointModeBrushChosen,
+                .FillEntries = {40, CircleLinePointModeFillEntries}},
+};
+const GraphTopicRegistration kCircleLinePointModeTopicRegistration{kCircleLinePointModeTopic};
 
 }  // namespace kv

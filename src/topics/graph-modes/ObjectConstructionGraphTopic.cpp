@@ -4,6 +4,9 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
@@ -43,6 +46,20 @@ constexpr GraphTopicParameterForm kObjectConstructionForms[] = {
 
 }  // namespace
 
+extern const GraphTopicRecord kObjectConstructionTopic;
+
+namespace {
+
+// The construction keeps no pens of its own; its section holds the switches.
+bool ObjectConstructionSectionOpen(const StyleTopics&, bool) { return ObjectConstructionMode != 0; }
+
+// The construction has no lines to style in the dialog.
+void ObjectConstructionLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool) {
+    if (ObjectConstructionMode) dialog.Compact();
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kObjectConstructionTopic{
     .Name = "Construction with objects",
     .Places = {.Readers = 130, .Caption = 80, .CreationView = 80, .ResetView = 120, .Help = 240},
@@ -51,6 +68,8 @@ extern const GraphTopicRecord kObjectConstructionTopic{
     .GraphShown = ObjectConstructionShown,
     .HelpContext = ObjectConstructionHelp,
     .ParameterForms = kObjectConstructionForms,
+    .StyleSection = {.Place = 540, .Section = "OBO", .SlotCount = 0, .Open = ObjectConstructionSectionOpen},
+    .Scaling = {.Layout = {20, ObjectConstructionLayout}},
 };
 const GraphTopicRegistration kObjectConstructionTopicRegistration{kObjectConstructionTopic};
 

@@ -4,6 +4,10 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -23,10 +27,23 @@ int PanelModesHelp() { return ModePageOf(kPanelModePages); }
 
 }  // namespace
 
+extern const GraphTopicRecord kPanelModesTopic;
+
+namespace {
+
+bool PolynomialsIIOffersLines() { return GraphMode == kModePolynomialsII; }
+
+void PolynomialsIILineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (linear && GraphMode == kModePolynomialsII) PutCaption(captions, NthCaption({u"Function "}, item));
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kPanelModesTopic{
     .Name = "Polynomials II, vector addition, distribution and figure topics by GraphMode",
     .Places = {.Readers = 140, .Help = 640},
     .HelpContext = PanelModesHelp,
+    .Scaling = {.ModeOffersLines = PolynomialsIIOffersLines, .LineCaptions = {160, PolynomialsIILineCaptions}},
 };
 const GraphTopicRegistration kPanelModesTopicRegistration{kPanelModesTopic};
 

@@ -4,8 +4,14 @@
 #include <span>
 #include <utility>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/ChoiceControls.h"
 
 namespace kv {
 
@@ -25,12 +31,59 @@ int PyramidSectionHelp() { return GraphStyleIndex == kStylePyramidSection ? 1057
 
 }  // namespace
 
+extern const GraphTopicRecord kPyramidSectionTopic;
+
+namespace {
+
+constexpr StyleFillKey kPyramidSectionFills[] = {{"Fill", 25}};
+
+// The section shown filled or not by the graph window's fill switch.
+struct PyramidSectionFill {
+    bool Filled = false;
+};
+
+bool PyramidSectionSectionOpen(const StyleTopics&, bool) { return PyramidSectionMode != 0; }
+
+void PyramidSectionLineCaptions(const StyleTopics&, bool, int, int item, QStringList& captions) {
+    if (PyramidSectionMode)
+        PutCaption(captions, NthCaption({u"Pyramid ", u"Intersection line ", u"Auxiliary lines ", u"Intersection 1 ",
+                                         u"Intersection 2 "},
+                                        item));
+}
+
+bool PyramidSectionObjectBrush(const StyleTopics&, bool) { return PyramidSectionMode != 0; }
+
+void PyramidSectionBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!PyramidSectionMode) return;
+    if (t.Topics.Get<PyramidSectionFill>(kPyramidSectionTopic).Filled)
+        dialog.ShowObjectSlot(25);
+    else
+        dialog.BrushRowOff();
+}
+
+void PyramidSectionBrushChosen(const StyleTopics&, bool, std::int32_t colour) {
+    if (PyramidSectionMode) FillColours[25] = colour;
+}
+
+// The graph window's "Fill" switch of the section.
+void ReadPyramidSectionStyles(StyleTopics& topics) {
+    topics.Topics.Put<PyramidSectionFill>(kPyramidSectionTopic).Filled =
+        Form2 && Form2->Chb_Fuell && Form2->Chb_Fuell->Checked();
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kPyramidSectionTopic{
     .Name = "Section Plane - Pyramid",
     .Places = {.Readers = 150, .Caption = 500, .CreationSectionView = 20, .ResetView = 20, .Help = 390},
     .Caption = PyramidSectionCaption,
     .ViewPreset = PyramidSectionView,
+    .ReadStyleTopics = ReadPyramidSectionStyles,
     .HelpContext = PyramidSectionHelp,
+    .StyleSection = {.Place = 340, .Section = "UP", .SlotCount = 5, .Fills = kPyramidSectionFills,
+                     .Open = PyramidSectionSectionOpen},
+    .Scaling = {.ObjectBrush = PyramidSectionObjectBrush, .BrushLayout = {100, PyramidSectionBrushLayout},
+                .LineCaptions = {380, PyramidSectionLineCaptions}, .ObjectBrushChosen = PyramidSectionBrushChosen},
 };
 const GraphTopicRegistration kPyramidSectionTopicRegistration{kPyramidSectionTopic};
 

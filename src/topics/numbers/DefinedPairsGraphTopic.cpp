@@ -1,8 +1,11 @@
 // What the 2D graph window asks of the topic Defined pairs (Form129).
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
+#include "topics/numbers/DefinedPairsStyleSwitches.h"
 #include "topics/numbers/Unit129.h"
 
 namespace kv {
@@ -25,19 +28,69 @@ void ReadDefinedPairsWindow(WindowTopics& topics) {
     if (Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5))) topics.NoScalingCommand = true;
 }
 
-void ReadDefinedPairsStyles(StyleTopics& topics) {
-    topics.DefinedPairs = Form129 != nullptr;
-    if (!Form129) return;
-    const RadioButton* buttons[] = {Form129->Rb_1, Form129->Rb_2, Form129->Rb_3, Form129->Rb_4, Form129->Rb_5,
-                                    Form129->Rb_6, Form129->Rb_7, Form129->Rb_8, Form129->Rb_9, Form129->Rb_10};
-    for (std::size_t i = 0; i < topics.PairsRepresentation.size(); ++i)
-        topics.PairsRepresentation[i] = Checked(buttons[i]);
-}
-
 int DefinedPairsHelp() { return Form129 ? 1067 : 0; }
 
 }  // namespace
 
+extern const GraphTopicRecord kDefinedPairsTopic;
+
+namespace {
+
+// The window is open, and which of its ten representation buttons are
+// checked.
+void ReadDefinedPairsStyles(StyleTopics& topics) {
+    if (!Form129) return;
+    topics.Topics.SetOpen(kDefinedPairsTopic);
+    DefinedPairsStyleSwitches& v = topics.Topics.Put<DefinedPairsStyleSwitches>(kDefinedPairsTopic);
+    const RadioButton* buttons[] = {Form129->Rb_1, Form129->Rb_2, Form129->Rb_3, Form129->Rb_4, Form129->Rb_5,
+                                    Form129->Rb_6, Form129->Rb_7, Form129->Rb_8, Form129->Rb_9, Form129->Rb_10};
+    for (std::size_t i = 0; i < v.Representation.size(); ++i) v.Representation[i] = Checked(buttons[i]);
+}
+
+constexpr StyleFillKey kDefinedPairsFills[] = {{"Fill1", 31}, {"Fill2", 32}};
+
+const DefinedPairsStyleSwitches& Switches(const StyleTopics& t) {
+    return t.Topics.Get<DefinedPairsStyleSwitches>(kDefinedPairsTopic);
+}
+
+// A representation that draws points with a brush: button 1 (slot 31), 6 or
+// 10 (slot 32).
+bool PairsWithPointBrush(const DefinedPairsStyleSwitches& v) {
+    return v.Representation[0] || v.Representation[5] || v.Representation[9];
+}
+
+// The brush of the points, in the place of the lines.
+void DefinedPairsLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool linear) {
+    if (!t.Topics.Open(kDefinedPairsTopic)) return;
+    dialog.SetObjectBrushCaption(linear ? QStringLiteral("Brush color points")
+                                        : QStringLiteral("Brush color of points"));
+    if (!PairsWithPointBrush(Switches(t))) return;
+    dialog.BrushAtTop();
+    dialog.ShowObjectSlot(Switches(t).Representation[0] ? 31 : 32);
+}
+
+// The other representations keep their lines and the brush row below them.
+bool DefinedPairsObjectBrush(const StyleTopics& t, bool) {
+    return t.Topics.Open(kDefinedPairsTopic) && !PairsWithPointBrush(Switches(t));
+}
+
+void DefinedPairsBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kDefinedPairsTopic)) dialog.ShowObjectSlot(31);
+}
+
+void DefinedPairsBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (!t.Topics.Open(kDefinedPairsTopic)) return;
+    const DefinedPairsStyleSwitches& v = Switches(t);
+    FillColours[v.Representation[5] || v.Representation[9] ? 32 : 31] = colour;
+}
+
+// The captions of the topic's lines, by item number.
+void DefinedPairsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kDefinedPairsTopic))
+        PutCaption(captions, NthCaption({u"Line ", u"Arrow "}, item));
+}
+
+}  // namespace
 
 extern const GraphTopicRecord kDefinedPairsTopic{
     .Name = "Defined pairs (Form129)",
@@ -46,6 +99,10 @@ extern const GraphTopicRecord kDefinedPairsTopic{
     .ReadWindowTopics = ReadDefinedPairsWindow,
     .ReadStyleTopics = ReadDefinedPairsStyles,
     .HelpContext = DefinedPairsHelp,
+    .StyleSection = {.Place = 530, .Section = "U129", .SlotCount = 2, .Fills = kDefinedPairsFills},
+    .Scaling = {.Layout = {100, DefinedPairsLayout}, .ObjectBrush = DefinedPairsObjectBrush,
+                .BrushLayout = {10, DefinedPairsBrushLayout}, .LineCaptions = {550, DefinedPairsLineCaptions},
+                .ObjectBrushChosen = DefinedPairsBrushChosen},
 };
 const GraphTopicRegistration kDefinedPairsTopicRegistration{kDefinedPairsTopic};
 

@@ -1,4 +1,5 @@
 // What the 2D graph window asks of the topic Series (Form222).
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -17,11 +18,24 @@ void SeriesCaption(QString& caption) {
     if (Checked(Form222->Rb_2)) caption = QStringLiteral("Geometric series    a(K) = ") + equation;
 }
 
+int SeriesHelp() { return Form222 ? 1082 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kSeriesTopic;
+
+namespace {
+
 void ReadSeriesStyles(StyleTopics& topics) {
-    topics.Series = Form222 != nullptr;
+    if (Form222) topics.Topics.SetOpen(kSeriesTopic);
 }
 
-int SeriesHelp() { return Form222 ? 1082 : 0; }
+// The points are drawn without line types; the sequences' record names them.
+void SeriesListLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kSeriesTopic)) return;
+    dialog.ShowPart(ScalingDialogLayout::Part::LineTypeList, false);
+    dialog.ShowPart(ScalingDialogLayout::Part::LineTypeCaption, false);
+}
 
 }  // namespace
 
@@ -31,6 +45,8 @@ extern const GraphTopicRecord kSeriesTopic{
     .Caption = SeriesCaption,
     .ReadStyleTopics = ReadSeriesStyles,
     .HelpContext = SeriesHelp,
+    .StyleSection = {.Place = 180, .Section = "U222", .SlotCount = 1},
+    .Scaling = {.ListLayout = {40, SeriesListLayout}},
 };
 const GraphTopicRegistration kSeriesTopicRegistration{kSeriesTopic};
 

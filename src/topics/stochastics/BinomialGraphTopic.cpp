@@ -2,6 +2,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
@@ -54,11 +59,59 @@ void AddBinomialLegendBlock(std::vector<LegendItem>& items, const LegendTopics& 
     AddBinomialLegend(items, topics.Topics.Get<BinomialLegendValues>(kBinomialTopic));
 }
 
+int BinomialHelp() { return Form26 ? 1020 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kBinomialTopic;
+extern const GraphTopicRecord kPoissonTopic;
+extern const GraphTopicRecord kHypergeometricTopic;
+extern const GraphTopicRecord kHypothesisTestTopic;
+
+namespace {
+
 void ReadBinomialStyles(StyleTopics& topics) {
-    topics.Binomial = Form26 != nullptr;
+    if (Form26) topics.Topics.SetOpen(kBinomialTopic);
 }
 
-int BinomialHelp() { return Form26 ? 1020 : 0; }
+constexpr StyleFillKey kBinomialFills[] = {{"Fill", 27}};
+
+// The window, or its interactive graph.
+bool BinomialShown(const StyleTopics& t, bool) {
+    return t.Topics.Open(kBinomialTopic) || GraphMode == kModeBinomialDistribution;
+}
+
+// The window's bars take the brush in the place of the lines (its "Contour"
+// switch counts as unchecked until the window has it).
+void BinomialLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kBinomialTopic)) return;
+    dialog.BrushAtTop();
+    dialog.ShowObjectSlot(27);
+}
+
+// The interactive graph's bars have the brush row below the lines.
+bool BinomialObjectBrush(const StyleTopics&, bool) { return GraphMode == kModeBinomialDistribution; }
+
+void BinomialBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool linear) {
+    if (BinomialShown(t, linear)) dialog.ShowObjectSlot(27);
+    if (linear && GraphMode == kModeBinomialDistribution) dialog.LinesOn();
+}
+
+void BinomialBrushChosen(const StyleTopics& t, bool linear, std::int32_t colour) {
+    if (BinomialShown(t, linear)) FillColours[27] = colour;
+}
+
+// The interactive binomial distribution has lines of its own to style.
+bool BinomialModeOffersLines() { return GraphMode == kModeBinomialDistribution; }
+
+// The bars of the discrete distributions and of the hypothesis test have one
+// contour line.
+void BinomialLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captions) {
+    if (t.Topics.AnyOpen(kBinomialTopic, kPoissonTopic, kHypergeometricTopic, kHypothesisTestTopic) ||
+        GraphMode == kModeBinomialDistribution || GraphMode == kModePoissonDistribution ||
+        GraphMode == kModeHypergeometricDistribution)
+        PutCaption(captions, QStringLiteral("Contour "));
+}
 
 }  // namespace
 
@@ -84,6 +137,10 @@ extern const GraphTopicRecord kBinomialTopic{
     .IsColourExample = &IsOpenTopicItem<Form26, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = BinomialHelp,
     .ExampleStyleRecord = 34,
+    .StyleSection = {.Place = 460, .Section = "U26", .SlotCount = 1, .Fills = kBinomialFills, .Open = BinomialShown},
+    .Scaling = {.Layout = {130, BinomialLayout}, .ObjectBrush = BinomialObjectBrush,
+                .BrushLayout = {20, BinomialBrushLayout}, .ModeOffersLines = BinomialModeOffersLines,
+                .LineCaptions = {510, BinomialLineCaptions}, .ObjectBrushChosen = BinomialBrushChosen},
 };
 const GraphTopicRegistration kBinomialTopicRegistration{kBinomialTopic};
 

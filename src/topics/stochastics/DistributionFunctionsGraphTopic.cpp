@@ -2,6 +2,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/stochastics/ContinuousLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
@@ -111,11 +113,23 @@ void AddDistributionFunctionsLegend(std::vector<LegendItem>& items, const Legend
     AddContinuousDistributionLegend(items, topics.Topics.Get<ContinuousLegendValues>(kDistributionFunctionsTopic));
 }
 
+int DistributionFunctionsHelp() { return Form91 ? 5720 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kDistributionFunctionsTopic;
+
+namespace {
+
 void ReadDistributionFunctionsStyles(StyleTopics& topics) {
-    topics.DistributionFunctions = Form91 != nullptr;
+    if (Form91) topics.Topics.SetOpen(kDistributionFunctionsTopic);
 }
 
-int DistributionFunctionsHelp() { return Form91 ? 5720 : 0; }
+// The one line of the density (linear dialog) or of the distribution.
+void DistributionFunctionsLineCaptions(const StyleTopics& t, bool linear, int, int, QStringList& captions) {
+    if (t.Topics.Open(kDistributionFunctionsTopic))
+        PutCaption(captions, linear ? QStringLiteral("Density ") : QStringLiteral("Distribution "));
+}
 
 }  // namespace
 
@@ -130,6 +144,8 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Legend = {.Place = 280, .Add = AddDistributionFunctionsLegend},
     .ReadStyleTopics = ReadDistributionFunctionsStyles,
     .HelpContext = DistributionFunctionsHelp,
+    .StyleSection = {.Place = 510, .Section = "U91", .SlotCount = 1},
+    .Scaling = {.LineCaptions = {530, DistributionFunctionsLineCaptions}},
 };
 const GraphTopicRegistration kDistributionFunctionsTopicRegistration{kDistributionFunctionsTopic};
 

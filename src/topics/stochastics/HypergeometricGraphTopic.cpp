@@ -2,6 +2,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
@@ -55,11 +60,44 @@ void AddHypergeometricLegendBlock(std::vector<LegendItem>& items, const LegendTo
     AddHypergeometricLegend(items, topics.Topics.Get<HypergeometricLegendValues>(kHypergeometricTopic));
 }
 
+int HypergeometricHelp() { return Form29 ? 1022 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kHypergeometricTopic;
+
+namespace {
+
 void ReadHypergeometricStyles(StyleTopics& topics) {
-    topics.Hypergeometric = Form29 != nullptr;
+    if (Form29) topics.Topics.SetOpen(kHypergeometricTopic);
 }
 
-int HypergeometricHelp() { return Form29 ? 1022 : 0; }
+constexpr StyleFillKey kHypergeometricFills[] = {{"Fill", 29}};
+
+// The window, or its interactive graph.
+bool HypergeometricShown(const StyleTopics& t, bool) {
+    return t.Topics.Open(kHypergeometricTopic) || GraphMode == kModeHypergeometricDistribution;
+}
+
+// The window's bars take the brush in the place of the lines (its "Contour"
+// switch counts as unchecked until the window has it).
+void HypergeometricLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kHypergeometricTopic)) return;
+    dialog.BrushAtTop();
+    dialog.ShowObjectSlot(29);
+}
+
+// The interactive graph's bars have the brush row below the lines.
+bool HypergeometricObjectBrush(const StyleTopics&, bool) { return GraphMode == kModeHypergeometricDistribution; }
+
+void HypergeometricBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool linear) {
+    if (HypergeometricShown(t, linear)) dialog.ShowObjectSlot(29);
+    if (linear && GraphMode == kModeHypergeometricDistribution) dialog.LinesOn();
+}
+
+void HypergeometricBrushChosen(const StyleTopics& t, bool linear, std::int32_t colour) {
+    if (HypergeometricShown(t, linear)) FillColours[29] = colour;
+}
 
 }  // namespace
 
@@ -85,6 +123,10 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .IsColourExample = &IsOpenTopicItem<Form29, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = HypergeometricHelp,
     .ExampleStyleRecord = 36,
+    .StyleSection = {.Place = 480, .Section = "U29", .SlotCount = 1, .Fills = kHypergeometricFills,
+                     .Open = HypergeometricShown},
+    .Scaling = {.Layout = {110, HypergeometricLayout}, .ObjectBrush = HypergeometricObjectBrush,
+                .BrushLayout = {40, HypergeometricBrushLayout}, .ObjectBrushChosen = HypergeometricBrushChosen},
 };
 const GraphTopicRegistration kHypergeometricTopicRegistration{kHypergeometricTopic};
 

@@ -2,6 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
@@ -104,11 +107,38 @@ void AddHypothesisTestLegendBlock(std::vector<LegendItem>& items, const LegendTo
     AddHypothesisTestLegend(items, topics.Topics.Get<HypothesisTestLegendValues>(kHypothesisTestTopic));
 }
 
+int HypothesisTestHelp() { return Form220 ? 1085 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kHypothesisTestTopic;
+
+namespace {
+
 void ReadHypothesisTestStyles(StyleTopics& topics) {
-    topics.HypothesisTest = Form220 != nullptr;
+    if (Form220) topics.Topics.SetOpen(kHypothesisTestTopic);
 }
 
-int HypothesisTestHelp() { return Form220 ? 1085 : 0; }
+constexpr StyleFillKey kHypothesisTestFills[] = {{"Fill1", 33}, {"Fill2", 34}};
+
+// The bars take the brush in the place of the lines, with the fill of the
+// rejection region beside it (the "Contour" switch counts as unchecked until
+// the window has it).
+void HypothesisTestLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kHypothesisTestTopic)) return;
+    dialog.BrushAtTop();
+    dialog.ShowPart(ScalingDialogLayout::Part::FillButton, true);
+    dialog.ShowObjectSlot(33);
+    dialog.ShowFillSlot(34);
+}
+
+void HypothesisTestBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kHypothesisTestTopic)) FillColours[33] = colour;
+}
+
+void HypothesisTestFillChosen(const StyleTopics& t, std::int32_t colour) {
+    if (t.Topics.Open(kHypothesisTestTopic)) FillColours[34] = colour;
+}
 
 }  // namespace
 
@@ -124,6 +154,9 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .Legend = {.Place = 320, .Add = AddHypothesisTestLegendBlock},
     .ReadStyleTopics = ReadHypothesisTestStyles,
     .HelpContext = HypothesisTestHelp,
+    .StyleSection = {.Place = 490, .Section = "U220", .SlotCount = 1, .Fills = kHypothesisTestFills},
+    .Scaling = {.Layout = {140, HypothesisTestLayout}, .ObjectBrushChosen = HypothesisTestBrushChosen,
+                .FillBrushChosen = HypothesisTestFillChosen},
 };
 const GraphTopicRegistration kHypothesisTestTopicRegistration{kHypothesisTestTopic};
 

@@ -2,7 +2,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings/GraphStyles.h"
 #include "graph2d/painters/VariableWidthHistogram.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/ViewPresetForms.h"
@@ -110,11 +113,33 @@ void AddMeasuredValuesLegendBlock(std::vector<LegendItem>& items, const LegendTo
     AddMeasuredValuesLegend(items, topics.Topics.Get<MeasuredValuesLegendValues>(kMeasuredValuesTopic));
 }
 
+int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kMeasuredValuesTopic;
+
+namespace {
+
 void ReadMeasuredValuesStyles(StyleTopics& topics) {
-    topics.MeasuredValues = Form11 != nullptr;
+    if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
 }
 
-int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+// The bars of the classes are filled with the object brush.
+bool MeasuredValuesObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kMeasuredValuesTopic); }
+
+void MeasuredValuesBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kMeasuredValuesTopic)) dialog.ShowObjectSlot(26);
+}
+
+void MeasuredValuesBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kMeasuredValuesTopic)) FillColours[26] = colour;
+}
+
+// The caption of every line of the topic.
+void MeasuredValuesLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captions) {
+    if (t.Topics.Open(kMeasuredValuesTopic)) PutCaption(captions, QStringLiteral("Normal distribution "));
+}
 
 bool IsMeasuredValuesMode() { return GraphMode == kModeMeasuredValues; }
 
@@ -163,6 +188,9 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .ExampleStyleRecord = 33,
     .Illustration = {.Place = 30, .Runs = IsMeasuredValuesMode, .Paint = VariableWidthHistogramBlock},
     .ParameterForms = kMeasuredValuesForms,
+    .StyleSection = {.Place = 450, .Section = "U11", .SlotCount = 1},
+    .Scaling = {.ObjectBrush = MeasuredValuesObjectBrush, .BrushLayout = {60, MeasuredValuesBrushLayout},
+                .LineCaptions = {500, MeasuredValuesLineCaptions}, .ObjectBrushChosen = MeasuredValuesBrushChosen},
 };
 const GraphTopicRegistration kMeasuredValuesTopicRegistration{kMeasuredValuesTopic};
 

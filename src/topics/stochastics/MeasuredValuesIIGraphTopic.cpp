@@ -5,6 +5,7 @@
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -65,14 +66,25 @@ void RedrawCorrelationSwatches() {
     if (Form304) DrawPenPreview(*Form304->Image1, 1);
 }
 
-void ReadMeasuredValuesIIStyles(StyleTopics& topics) {
-    topics.MeasuredValuesII = Form304 != nullptr;
-}
-
 int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
 
 }  // namespace
 
+extern const GraphTopicRecord kMeasuredValuesIITopic;
+
+namespace {
+
+void ReadMeasuredValuesIIStyles(StyleTopics& topics) {
+    if (Form304) topics.Topics.SetOpen(kMeasuredValuesIITopic);
+}
+
+// The captions of the topic's lines, by item number.
+void MeasuredValuesIILineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kMeasuredValuesIITopic))
+        PutCaption(captions, NthCaption({u"Connecting line "}, item));
+}
+
+}  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
@@ -92,6 +104,8 @@ extern const GraphTopicRecord kMeasuredValuesIITopic{
     .IsColourExample = &IsOpenTopicItem<Form304, &TForm304::Beispiel2, &TForm304::Beispiel4>,
     .HelpContext = MeasuredValuesIIHelp,
     .ExampleStyleRecord = 118,
+    .StyleSection = {.Place = 80, .Section = "U304", .SlotCount = 1},
+    .Scaling = {.LineCaptions = {70, MeasuredValuesIILineCaptions}},
 };
 const GraphTopicRegistration kMeasuredValuesIITopicRegistration{kMeasuredValuesIITopic};
 

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -32,11 +33,22 @@ void ReadMeasurementSeriesCurves(CurveTopics& topics) {
         if (*from) *to = **from;
 }
 
+int MeasurementSeriesHelp() { return Form179 ? 1019 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kMeasurementSeriesTopic;
+
+namespace {
+
 void ReadMeasurementSeriesStyles(StyleTopics& topics) {
-    topics.MeasurementSeries = Form179 != nullptr;
+    if (Form179) topics.Topics.SetOpen(kMeasurementSeriesTopic);
 }
 
-int MeasurementSeriesHelp() { return Form179 ? 1019 : 0; }
+// The series has no lines of its own to style.
+void MeasurementSeriesLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kMeasurementSeriesTopic)) dialog.Compact();
+}
 
 }  // namespace
 
@@ -55,6 +67,8 @@ extern const GraphTopicRecord kMeasurementSeriesTopic{
     .IsColourExample = &IsOpenTopicItem<Form179, &TForm179::Beispiel1numerisch2, &TForm179::Beispiel1numerisch3>,
     .HelpContext = MeasurementSeriesHelp,
     .ExampleStyleRecord = 44,
+    .StyleSection = {.Place = 560, .Section = "U179", .SlotCount = 0},
+    .Scaling = {.Layout = {30, MeasurementSeriesLayout}},
 };
 const GraphTopicRegistration kMeasurementSeriesTopicRegistration{kMeasurementSeriesTopic};
 

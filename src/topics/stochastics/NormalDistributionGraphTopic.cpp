@@ -2,6 +2,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/ContinuousLegends.h"
@@ -70,11 +74,47 @@ void AddNormalDistributionLegendBlock(std::vector<LegendItem>& items, const Lege
     AddNormalDistributionLegend(items, topics.Topics.Get<NormalLegendValues>(kNormalDistributionTopic));
 }
 
+int NormalDistributionHelp() { return Form30 ? 1066 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kNormalDistributionTopic;
+
+namespace {
+
 void ReadNormalDistributionStyles(StyleTopics& topics) {
-    topics.NormalDistribution = Form30 != nullptr;
+    if (Form30) topics.Topics.SetOpen(kNormalDistributionTopic);
 }
 
-int NormalDistributionHelp() { return Form30 ? 1066 : 0; }
+// The window, or its interactive graph.
+bool NormalDistributionShown(const StyleTopics& t, bool) {
+    return t.Topics.Open(kNormalDistributionTopic) || GraphMode == kModeNormalDistribution;
+}
+
+// The curves of the interactive graph, in the non-linear dialog early in the
+// list of captions.
+void NormalDistributionModeLineCaptions(const StyleTopics&, bool linear, int, int item, QStringList& captions) {
+    if (!linear && GraphMode == kModeNormalDistribution)
+        PutCaption(captions, NthCaption({u"Normal distribution curve ", u"Density function "}, item));
+}
+
+// The interactive graph has lines and no brush.
+bool NormalDistributionObjectBrush(const StyleTopics&, bool) { return GraphMode == kModeNormalDistribution; }
+
+void NormalDistributionBrushLayout(ScalingDialogLayout& dialog, const StyleTopics&, bool) {
+    if (GraphMode != kModeNormalDistribution) return;
+    dialog.LinesOn();
+    dialog.BrushRowOff();
+}
+
+// The window's density and distribution, and the curves of the interactive
+// graph in the linear dialog.
+void NormalDistributionLineCaptions(const StyleTopics& t, bool linear, int, int item, QStringList& captions) {
+    if (t.Topics.Open(kNormalDistributionTopic))
+        PutCaption(captions, NthCaption({u"Density ", u"Distribution "}, item));
+    if (linear && GraphMode == kModeNormalDistribution)
+        PutCaption(captions, NthCaption({u"Normal distribution curve ", u"Density function "}, item));
+}
 
 }  // namespace
 
@@ -101,7 +141,17 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .IsColourExample = &IsOpenTopicItem<Form30, &TForm30::Beispiel21>,
     .HelpContext = NormalDistributionHelp,
     .ExampleStyleRecord = 37,
+    .StyleSection = {.Place = 500, .Section = "U30", .SlotCount = 2, .Open = NormalDistributionShown},
+    .Scaling = {.ObjectBrush = NormalDistributionObjectBrush, .BrushLayout = {190, NormalDistributionBrushLayout},
+                .LineCaptions = {520, NormalDistributionLineCaptions}},
 };
 const GraphTopicRegistration kNormalDistributionTopicRegistration{kNormalDistributionTopic};
+
+// The curves of the interactive graph where the non-linear dialog lists them.
+extern const GraphTopicRecord kNormalDistributionModeCaptionsTopic{
+    .Name = "Normal distribution (GraphMode), its lines in the non-linear dialog",
+    .Scaling = {.LineCaptions = {80, NormalDistributionModeLineCaptions}},
+};
+const GraphTopicRegistration kNormalDistributionModeCaptionsTopicRegistration{kNormalDistributionModeCaptionsTopic};
 
 }  // namespace kv

@@ -2,6 +2,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
@@ -53,11 +58,44 @@ void AddPoissonLegendBlock(std::vector<LegendItem>& items, const LegendTopics& t
     AddPoissonLegend(items, topics.Topics.Get<PoissonLegendValues>(kPoissonTopic));
 }
 
+int PoissonHelp() { return Form28 ? 1021 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kPoissonTopic;
+
+namespace {
+
 void ReadPoissonStyles(StyleTopics& topics) {
-    topics.Poisson = Form28 != nullptr;
+    if (Form28) topics.Topics.SetOpen(kPoissonTopic);
 }
 
-int PoissonHelp() { return Form28 ? 1021 : 0; }
+constexpr StyleFillKey kPoissonFills[] = {{"Fill", 28}};
+
+// The window, or its interactive graph.
+bool PoissonShown(const StyleTopics& t, bool) {
+    return t.Topics.Open(kPoissonTopic) || GraphMode == kModePoissonDistribution;
+}
+
+// The window's bars take the brush in the place of the lines (its "Contour"
+// switch counts as unchecked until the window has it).
+void PoissonLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (!t.Topics.Open(kPoissonTopic)) return;
+    dialog.BrushAtTop();
+    dialog.ShowObjectSlot(28);
+}
+
+// The interactive graph's bars have the brush row below the lines.
+bool PoissonObjectBrush(const StyleTopics&, bool) { return GraphMode == kModePoissonDistribution; }
+
+void PoissonBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool linear) {
+    if (PoissonShown(t, linear)) dialog.ShowObjectSlot(28);
+    if (linear && GraphMode == kModePoissonDistribution) dialog.LinesOn();
+}
+
+void PoissonBrushChosen(const StyleTopics& t, bool linear, std::int32_t colour) {
+    if (PoissonShown(t, linear)) FillColours[28] = colour;
+}
 
 }  // namespace
 
@@ -83,6 +121,9 @@ extern const GraphTopicRecord kPoissonTopic{
     .IsColourExample = &IsOpenTopicItem<Form28, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = PoissonHelp,
     .ExampleStyleRecord = 35,
+    .StyleSection = {.Place = 470, .Section = "U28", .SlotCount = 1, .Fills = kPoissonFills, .Open = PoissonShown},
+    .Scaling = {.Layout = {120, PoissonLayout}, .ObjectBrush = PoissonObjectBrush,
+                .BrushLayout = {30, PoissonBrushLayout}, .ObjectBrushChosen = PoissonBrushChosen},
 };
 const GraphTopicRegistration kPoissonTopicRegistration{kPoissonTopic};
 

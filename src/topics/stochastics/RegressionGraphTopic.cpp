@@ -2,9 +2,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -85,11 +87,35 @@ void AddRegressionLegendBlock(std::vector<LegendItem>& items, const LegendTopics
     AddRegressionLegend(items, topics.Topics.Get<RegressionLegendValues>(kRegressionTopic));
 }
 
+int RegressionHelp() { return Form37 ? 1023 : 0; }
+
+}  // namespace
+
+extern const GraphTopicRecord kRegressionTopic;
+
+namespace {
+
 void ReadRegressionStyles(StyleTopics& topics) {
-    topics.Regression = Form37 != nullptr;
+    if (Form37) topics.Topics.SetOpen(kRegressionTopic);
 }
 
-int RegressionHelp() { return Form37 ? 1023 : 0; }
+constexpr StyleFillKey kRegressionFills[] = {{"Fill", 30}};
+
+// The measured points are filled with the object brush.
+bool RegressionObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kRegressionTopic); }
+
+void RegressionBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
+    if (t.Topics.Open(kRegressionTopic)) dialog.ShowObjectSlot(30);
+}
+
+void RegressionBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
+    if (t.Topics.Open(kRegressionTopic)) FillColours[30] = colour;
+}
+
+// The caption of every line of the topic.
+void RegressionLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captions) {
+    if (t.Topics.Open(kRegressionTopic)) PutCaption(captions, QStringLiteral("Function "));
+}
 
 }  // namespace
 
@@ -113,6 +139,9 @@ extern const GraphTopicRecord kRegressionTopic{
     .IsColourExample = &IsOpenTopicItem<Form37, &TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32>,
     .HelpContext = RegressionHelp,
     .ExampleStyleRecord = 39,
+    .StyleSection = {.Place = 520, .Section = "U37", .SlotCount = 1, .Fills = kRegressionFills},
+    .Scaling = {.ObjectBrush = RegressionObjectBrush, .BrushLayout = {50, RegressionBrushLayout},
+                .LineCaptions = {540, RegressionLineCaptions}, .ObjectBrushChosen = RegressionBrushChosen},
 };
 const GraphTopicRegistration kRegressionTopicRegistration{kRegressionTopic};
 

@@ -33,6 +33,10 @@
 #include "support/TestHooks.h"
 #include "topics/conics/Unit97.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/geometry/Unit99.h"
+#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/Unit28.h"
+#include "topics/stochastics/Unit29.h"
 #include "support/RecordValues.h"
 
 namespace kv {
@@ -279,6 +283,54 @@ TEST_F(ScalingDialogTest, TheCirclePanelChoosesTheBrushRow) {
     Form296->Free();
     Form97->Free();
     test::ProcessDeferredDeletes();
+}
+
+// Where the rules of two topics meet, the later one in the dialog's order
+// wins: the binomial window's brush over the other distributions' before the
+// brush row, the hypergeometric graph's brush in the brush row after it, and
+// the fill entry of the affine maps window over the plane motions' entry of
+// the same text.
+TEST_F(ScalingDialogTest, WhereTopicsMeetTheLaterRuleWins) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::uint8_t mode;
+        int height;
+        int objectSlot;   // slot shown by the object brush swatch; -1: not checked
+        int fillSlot;     // slot shown by the fill swatch; -1: not checked
+    } cases[] = {
+        {"three distribution windows",
+         [] {
+             CreateFormIfNeeded(Form26);
+             CreateFormIfNeeded(Form28);
+             CreateFormIfNeeded(Form29);
+         },
+         kModeNone, 394, 27, -1},
+        {"binomial window beside the hypergeometric graph", [] { CreateFormIfNeeded(Form26); },
+         kModeHypergeometricDistribution, 548, 29, -1},
+        {"affine maps window beside the plane motions", [] { CreateFormIfNeeded(Form99); }, kModePlaneMotions, 548, -1,
+         6},
+    };
+    for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = static_cast<std::int32_t>(0x010101 * i);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        GraphMode = c.mode;
+        ScalingSettingsForm& d = Open(true);
+        EXPECT_EQ(d.FormHeight(), c.height);
+        if (c.objectSlot >= 0) {
+            EXPECT_FALSE(d.Btn_Objekt->isHidden());
+            EXPECT_EQ(d.Pan_Objekt->FillColor(), 0x010101 * c.objectSlot);
+        }
+        if (c.fillSlot >= 0) {
+            EXPECT_EQ(d.Cb_Color->Text(), QStringLiteral("Origin"));
+            EXPECT_EQ(d.Pan_Fuell->FillColor(), 0x010101 * c.fillSlot);
+        }
+        d.Free();
+        for (auto* form : std::initializer_list<Form*>{Form26, Form28, Form29, Form99})
+            if (form) form->Free();
+        test::ProcessDeferredDeletes();
+    }
 }
 
 TEST_F(ScalingDialogTest, ColourAndLineTypeGoToTheSelectedItem) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "../../topics/calculus/FunctionsIFixture.h"
@@ -13,6 +15,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/GraphTopics.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Make.h"
@@ -28,6 +31,7 @@
 #include "topics/algebra/Unit86.h"
 #include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit94.h"
+#include "topics/calculus/IntegralStyleSwitches.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -45,6 +49,9 @@
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
+#include "topics/geometry/EllipsePolygonStyleSwitches.h"
+#include "topics/geometry/QuadrilateralStyleSwitches.h"
+#include "topics/geometry/TriangleStyleSwitches.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -53,6 +60,7 @@
 #include "topics/geometry/Unit76.h"
 #include "topics/geometry/Unit96.h"
 #include "topics/geometry/Unit99.h"
+#include "topics/numbers/DefinedPairsStyleSwitches.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
 #include "topics/numbers/Unit222.h"
@@ -106,73 +114,82 @@ Opener Opens(F*& form) {
 struct OpenFlagCase {
     const char* name;
     Opener open;
-    bool StyleTopics::*flag;
+    const char* record;   // the name of the window's record
 };
 
+// The registered record of that name.
+const GraphTopicRecord& Record(const char* name) {
+    for (const GraphTopicRecord* record : RegisteredGraphTopics())
+        if (std::string_view(record->Name) == name) return *record;
+    ADD_FAILURE() << "no record " << name;
+    return *RegisteredGraphTopics().front();
+}
+
 TEST_F(StyleTopicWindows, EachOpenWindowSetsOnlyItsOwnFlag) {
-    using S = StyleTopics;
     const std::vector<OpenFlagCase> cases = {
-        {"functions I", Opens(Form1), &S::FunctionsI},
-        {"polynomials I", Opens(Form297), &S::PolynomialsI},
-        {"newton", Opens(Form86), &S::Newton},
-        {"polynomial division", Opens(Form87), &S::PolynomialDivision},
-        {"linear systems", Opens(Form94), &S::LinearSystems},
-        {"differential equation", Opens(Form116), &S::FirstOrderEquation},
-        {"second order", Opens(Form132), &S::SecondOrderEquation},
-        {"equation system", Opens(Form133), &S::EquationSystem},
-        {"rational functions", Opens(Form22), &S::RationalFunctions},
-        {"direction fields", Opens(Form224), &S::DirectionFields},
-        {"equations", Opens(Form107), &S::Equations},
-        {"parabola and line", Opens(Form80), &S::ParabolaLine},
-        {"functions II", Opens(Form10), &S::FunctionsII},
-        {"parametric", Opens(Form20), &S::Parametric},
-        {"derivatives", Opens(Form111), &S::Derivatives},
-        {"integral", Opens(Form108), &S::Integral},
-        {"tangent and normal", Opens(Form55), &S::TangentNormal},
-        {"intersection", Opens(Form75), &S::Intersection},
-        {"zeros", Opens(Form39), &S::Zeros},
-        {"fourier", Opens(Form115), &S::Fourier},
-        {"harmonic synthesis", Opens(Form241), &S::HarmonicSynthesis},
-        {"taylor", Opens(Form240), &S::Taylor},
-        {"sums", Opens(Form32), &S::Sums},
-        {"integration methods", Opens(Form223), &S::IntegrationMethods},
-        {"curve family", Opens(Form25), &S::CurveFamily},
-        {"piecewise", Opens(Form117), &S::Piecewise},
-        {"circle, line and point", Opens(Form97), &S::CircleLinePoint},
-        {"conics with midpoint formula", Opens(Form104), &S::MidpointConics},
-        {"axis-parallel conics", Opens(Form185), &S::AxisParallelConics},
-        {"angles in a circle", Opens(Form71), &S::CircleAngles},
-        {"right triangle", Opens(Form68), &S::RightTriangle},
-        {"general triangle", Opens(Form69), &S::GeneralTriangle},
-        {"ellipse and polygon", Opens(Form70), &S::EllipsePolygon},
-        {"circle section", Opens(Form76), &S::CircleSection},
-        {"quadrilaterals", Opens(Form74), &S::Quadrilaterals},
-        {"polygons", Opens(Form96), &S::Polygons},
-        {"affine maps", Opens(Form99), &S::AffineMaps},
-        {"defined pairs", Opens(Form129), &S::DefinedPairs},
-        {"sequences", Opens(Form124), &S::Sequences},
-        {"series", Opens(Form222), &S::Series},
-        {"measured values", Opens(Form11), &S::MeasuredValues},
-        {"measured values II", Opens(Form304), &S::MeasuredValuesII},
-        {"series of measurements", Opens(Form179), &S::MeasurementSeries},
-        {"binomial", Opens(Form26), &S::Binomial},
-        {"poisson", Opens(Form28), &S::Poisson},
-        {"hypergeometric", Opens(Form29), &S::Hypergeometric},
-        {"hypothesis test", Opens(Form220), &S::HypothesisTest},
-        {"normal distribution", Opens(Form30), &S::NormalDistribution},
-        {"regression", Opens(Form37), &S::Regression},
-        {"distribution functions", Opens(Form91), &S::DistributionFunctions},
+        {"functions I", Opens(Form1), "Functions I (Form1)"},
+        {"polynomials I", Opens(Form297), "Polynomials I (Form297)"},
+        {"newton", Opens(Form86), "Newton interpolation (Form86)"},
+        {"polynomial division", Opens(Form87), "Polynomial division (Form87)"},
+        {"linear systems", Opens(Form94), "Linear systems (Form94)"},
+        {"differential equation", Opens(Form116), "Differential equation (Form116)"},
+        {"second order", Opens(Form132), "Differential equation 2nd order (Form132)"},
+        {"equation system", Opens(Form133), "Differential equation system (Form133)"},
+        {"rational functions", Opens(Form22), "Rational functions (Form22)"},
+        {"direction fields", Opens(Form224), "Direction fields (Form224)"},
+        {"equations", Opens(Form107), "Equations of 2nd to 4th degree (Form107)"},
+        {"parabola and line", Opens(Form80), "Parabola - Straight line (Form80)"},
+        {"functions II", Opens(Form10), "Functions II (Form10)"},
+        {"parametric", Opens(Form20), "Parametric and polar functions (Form20)"},
+        {"derivatives", Opens(Form111), "Derivatives (Form111)"},
+        {"integral", Opens(Form108), "Integral (Form108)"},
+        {"tangent and normal", Opens(Form55), "Tangent and normal (Form55)"},
+        {"intersection", Opens(Form75), "Intersection of functions (Form75)"},
+        {"zeros", Opens(Form39), "Zero analysis (Form39)"},
+        {"fourier", Opens(Form115), "Fourier series (Form115)"},
+        {"harmonic synthesis", Opens(Form241), "Harmonic synthesis (Form241)"},
+        {"taylor", Opens(Form240), "Taylor series (Form240)"},
+        {"sums", Opens(Form32), "Upper and lower sums (Form32)"},
+        {"integration methods", Opens(Form223), "Integration methods (Form223)"},
+        {"curve family", Opens(Form25), "Curve family (Form25)"},
+        {"piecewise", Opens(Form117), "Piecewise defined functions (Form117)"},
+        {"circle, line and point", Opens(Form97), "Circle - Straight line - Point (Form97)"},
+        {"conics with midpoint formula", Opens(Form104), "Conic sections with midpoint formula (Form104)"},
+        {"axis-parallel conics", Opens(Form185), "Conic sections in axis-parallel position (Form185)"},
+        {"angles in a circle", Opens(Form71), "Angles and triangles in a circle (Form71)"},
+        {"right triangle", Opens(Form68), "Right-angled triangle (Form68)"},
+        {"general triangle", Opens(Form69), "General triangle (Form69)"},
+        {"ellipse and polygon", Opens(Form70), "Ellipse - Regular polygon (Form70)"},
+        {"circle section", Opens(Form76), "Circular section and segment (Form76)"},
+        {"quadrilaterals", Opens(Form74), "Quadrilaterals (Form74)"},
+        {"polygons", Opens(Form96), "Polygons (Form96)"},
+        {"affine maps", Opens(Form99), "Affine maps (Form99)"},
+        {"defined pairs", Opens(Form129), "Defined pairs (Form129)"},
+        {"sequences", Opens(Form124), "Sequences of numbers (Form124)"},
+        {"series", Opens(Form222), "Series (Form222)"},
+        {"measured values", Opens(Form11), "Measured values (Form11)"},
+        {"measured values II", Opens(Form304), "Statistical analysis of measured values (Form304)"},
+        {"series of measurements", Opens(Form179), "Series of measurements (Form179)"},
+        {"binomial", Opens(Form26), "Binomial distribution (Form26)"},
+        {"poisson", Opens(Form28), "Poisson distribution (Form28)"},
+        {"hypergeometric", Opens(Form29), "Hypergeometric distribution (Form29)"},
+        {"hypothesis test", Opens(Form220), "Hypothesis test (Form220)"},
+        {"normal distribution", Opens(Form30), "Normal distribution (Form30)"},
+        {"regression", Opens(Form37), "Regression (Form37)"},
+        {"distribution functions", Opens(Form91), "Distribution functions (Form91)"},
     };
-    std::vector<bool S::*> flags;
-    for (const auto& c : cases) flags.push_back(c.flag);
+    std::vector<const GraphTopicRecord*> flags;
+    for (const auto& c : cases) flags.push_back(&Record(c.record));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.open(*this);
         const StyleTopics topics = CurrentStyleTopics();
-        for (auto flag : flags) EXPECT_EQ(topics.*flag, flag == c.flag);
+        for (const GraphTopicRecord* flag : flags) EXPECT_EQ(topics.Topics.Open(*flag), flag == &Record(c.record));
         CloseAll();
     }
-    EXPECT_TRUE(CurrentStyleTopics() == StyleTopics{}) << "no window open";
+    const StyleTopics none = CurrentStyleTopics();
+    for (const GraphTopicRecord* record : RegisteredGraphTopics())
+        EXPECT_FALSE(none.Topics.Open(*record)) << "no window open: " << record->Name;
 }
 
 template <class B>
@@ -193,45 +210,68 @@ QTabWidget* Pages(Form& form, int active) {
 struct SwitchCase {
     const char* name;
     Opener open;
-    std::function<void(StyleTopics&)> expect;   // besides the window's open flag
-    bool StyleTopics::*flag;
+    std::vector<const char*> openRecords;   // the records whose window counts as open
+    // Checks the switches the window's record put into the snapshot.
+    std::function<void(const StyleTopics&)> expect;
 };
+
+constexpr const char* kIntegral = "Integral (Form108)";
+constexpr const char* kRightTriangle = "Right-angled triangle (Form68)";
+constexpr const char* kGeneralTriangle = "General triangle (Form69)";
+constexpr const char* kTriangleGraph = "Triangle graph (Form68, Form69)";
+constexpr const char* kEllipsePolygon = "Ellipse - Regular polygon (Form70)";
+constexpr const char* kQuadrilaterals = "Quadrilaterals (Form74)";
+constexpr const char* kDefinedPairs = "Defined pairs (Form129)";
+
+template <class T>
+std::function<void(const StyleTopics&)> Expect(const char* record, T values) {
+    return [record, values](const StyleTopics& t) {
+        const T* put = t.Topics.Find<T>(Record(record));
+        ASSERT_NE(put, nullptr);
+        EXPECT_TRUE(*put == values);
+    };
+}
+
+DefinedPairsStyleSwitches Representation(std::size_t button) {
+    DefinedPairsStyleSwitches v;
+    v.Representation[button - 1] = true;
+    return v;
+}
 
 // The switches are read from the controls that choose them, and only while
 // their window is open.
 TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
-    using S = StyleTopics;
     const std::vector<SwitchCase> cases = {
         {"integral on its explicit page",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form108);
              f.PageControl1 = Pages(f, 1);
          },
-         [](S& s) { s.IntegralExplicitPage = true; }, &S::Integral},
+         {kIntegral}, Expect(kIntegral, IntegralStyleSwitches{.ExplicitPage = true})},
         {"integral on its polar page",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form108);
              f.PageControl1 = Pages(f, 2);
          },
-         [](S&) {}, &S::Integral},
+         {kIntegral}, Expect(kIntegral, IntegralStyleSwitches{})},
         {"filled right triangle",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form68);
              f.Chb_Color = Control<CheckBox>(f, "Chb_Color", true);
          },
-         [](S& s) { s.RightTriangleFilled = true; }, &S::RightTriangle},
+         {kRightTriangle, kTriangleGraph}, Expect(kRightTriangle, TriangleStyleSwitches{.Filled = true})},
         {"general triangle without fill",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form69);
              f.Chb_Color = Control<CheckBox>(f, "Chb_Color", false);
          },
-         [](S&) {}, &S::GeneralTriangle},
+         {kGeneralTriangle, kTriangleGraph}, Expect(kGeneralTriangle, TriangleStyleSwitches{})},
         {"filled general triangle",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form69);
              f.Chb_Color = Control<CheckBox>(f, "Chb_Color", true);
          },
-         [](S& s) { s.GeneralTriangleFilled = true; }, &S::GeneralTriangle},
+         {kGeneralTriangle, kTriangleGraph}, Expect(kGeneralTriangle, TriangleStyleSwitches{.Filled = true})},
         {"ellipse shown, polygon fill on",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form70);
@@ -241,10 +281,9 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
              f.Chb_Fuell = Control<CheckBox>(f, "Chb_Fuell", true);
              EllipseGraph = 1;
          },
-         [](S& s) {
-             s.EllipseChosen = s.PolygonFilled = s.EllipseShown = true;
-         },
-         &S::EllipsePolygon},
+         {kEllipsePolygon},
+         Expect(kEllipsePolygon,
+                EllipsePolygonStyleSwitches{.EllipseChosen = true, .PolygonFilled = true, .EllipseShown = true})},
         {"polygon shown, ellipse fill on",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form70);
@@ -254,43 +293,51 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
              f.Chb_Fuell = Control<CheckBox>(f, "Chb_Fuell", false);
              RegularPolygonGraph = 1;
          },
-         [](S& s) { s.PolygonChosen = s.EllipseFilled = s.PolygonShown = true; }, &S::EllipsePolygon},
+         {kEllipsePolygon},
+         Expect(kEllipsePolygon,
+                EllipsePolygonStyleSwitches{.PolygonChosen = true, .EllipseFilled = true, .PolygonShown = true})},
         {"ellipse graph without its window",
-         [](StyleTopicWindows&) { EllipseGraph = RegularPolygonGraph = 1; }, [](S&) {}, nullptr},
+         [](StyleTopicWindows&) { EllipseGraph = RegularPolygonGraph = 1; }, {},
+         [](const StyleTopics& t) {
+             EXPECT_EQ(t.Topics.Find<EllipsePolygonStyleSwitches>(Record(kEllipsePolygon)), nullptr);
+         }},
         {"trapezoid",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form74);
              f.RG_Trapez = Control<RadioButton>(f, "RG_Trapez", true);
          },
-         [](S& s) { s.TrapezoidChosen = true; }, &S::Quadrilaterals},
+         {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.TrapezoidChosen = true})},
         {"deltoid beside an unchecked rectangle",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form74);
              f.RG_Rechteck = Control<RadioButton>(f, "RG_Rechteck", false);
              f.RG_Drachen = Control<RadioButton>(f, "RG_Drachen", true);
          },
-         [](S& s) { s.DeltoidChosen = true; }, &S::Quadrilaterals},
+         {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.DeltoidChosen = true})},
         {"pairs by their sixth representation",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form129);
              f.Rb_1 = Control<RadioButton>(f, "Rb_1", false);
              f.Rb_6 = Control<RadioButton>(f, "Rb_6", true);
          },
-         [](S& s) { s.PairsRepresentation[5] = true; }, &S::DefinedPairs},
+         {kDefinedPairs}, Expect(kDefinedPairs, Representation(6))},
         {"pairs by their tenth representation",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form129);
              f.Rb_10 = Control<RadioButton>(f, "Rb_10", true);
          },
-         [](S& s) { s.PairsRepresentation[9] = true; }, &S::DefinedPairs},
+         {kDefinedPairs}, Expect(kDefinedPairs, Representation(10))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.open(*this);
-        StyleTopics expected;
-        if (c.flag) expected.*c.flag = true;
-        c.expect(expected);
-        EXPECT_TRUE(CurrentStyleTopics() == expected);
+        const StyleTopics topics = CurrentStyleTopics();
+        for (const GraphTopicRecord* record : RegisteredGraphTopics()) {
+            const bool expected = std::any_of(c.openRecords.begin(), c.openRecords.end(),
+                                              [&](const char* name) { return std::string_view(name) == record->Name; });
+            EXPECT_EQ(topics.Topics.Open(*record), expected) << record->Name;
+        }
+        c.expect(topics);
         CloseAll();
     }
 }
