@@ -331,7 +331,7 @@ void FunctionPainter::SetUp(int pass) {
     if (IntegralGraph) PlotStep = DerivativeOrder == 2 ? 0.1 : 0.2;
     const CurveTopics shown = CurrentCurveTopics();
     if (shown.PixelPlotStep) PlotStep = 1.0;
-    StartDerivedCurvePass(shown.Form10, IntegralGraph && GraphFormulaListMode);
+    StartDerivedCurvePass(shown.Derived.ItemKinds, IntegralGraph && GraphFormulaListMode);
     setUpStep_ = PlotStep;
     curves_ = GraphFormulaListMode ? (GraphFormulaList ? static_cast<int>(GraphFormulaList->size()) : 0) : 1;
     ComputeOrigin();
@@ -552,9 +552,6 @@ void FunctionPainter::PaintLargeNumbersPass() {
 bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
     topics_ = CurrentCurveTopics();
-    // The vertical marker lines also belong to the two analysis topics of algebra.
-    topics_.Marks.Form22 = topics_.Form22;
-    topics_.Marks.Form86 = topics_.Form86;
     const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
     const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
@@ -645,7 +642,8 @@ void FunctionPainter::Run() {
                 return;
             }
             // The inverse and integral functions, once all their points are known.
-            if (topics_.Form10) DrawDerivedOverlays(form_.OverlayCanvas(), topics_.InverseFChecked, topics_.InverseGChecked);
+            if (topics_.Derived.ItemKinds)
+                DrawDerivedOverlays(form_.OverlayCanvas(), topics_.Derived.InverseF, topics_.Derived.InverseG);
             SetScreenCursor(CursorShape::Default);
         } catch (const EndPainting&) {
             EndDerivedCurvePass();

@@ -62,8 +62,8 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
     // The topics' value rules are chosen once for the whole curve.
     const bool formulaList = GraphFormulaListMode != 0;
     const CurveValuePlan values = PlanCurveValues(topics, formulaList);
-    const bool itemKinds = topics.Form10 || topics.Form111;
-    IntegralCurve integral(topics, canvas, j, formulaList, dotMode);
+    const bool itemKinds = topics.Derived.ItemKinds || topics.Derived.DerivativeKinds;
+    IntegralCurve integral(topics.Integral, canvas, j, formulaList, dotMode);
     const int top = canvas.BoxTop(), height = canvas.BoxHeight();
     long double px = 0, py = 0, previousPy = 0;
     while (px <= PlotWidth + 2) {
@@ -82,8 +82,8 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
                 px += PlotStep;
                 continue;
             }
-            PlannedCurveValue(values, topics, formulaList, j, x, y);
-            if (itemKinds) collected = DerivedCurveValue(topics, j, x, px, y) == DerivedStep::Collected;
+            PlannedCurveValue(values, formulaList, j, x, y);
+            if (itemKinds) collected = DerivedCurveValue(topics.Derived, j, x, px, y) == DerivedStep::Collected;
             if (!collected) DerivativeStep(formulaList, j, x, y);
         } catch (const MathError&) {
             // the step is drawn with the last value

@@ -15,6 +15,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kCramerTopic;
+
 namespace {
 
 void CramerCaption(QString& caption) {
@@ -29,8 +31,9 @@ void CramerCaption(QString& caption) {
 }
 
 void ReadCramerCurves(CurveTopics& topics) {
-    topics.Form94 = topics.Marks.Form94 = Form94 != nullptr;
+    topics.Marks.Form94 = Form94 != nullptr;
     if (!Form94) return;
+    topics.Topics.SetOpen(kCramerTopic);
     CramerMarks& marks = topics.Marks.Cramer;
     marks.Mark = Checked(Form94->Chb_Punkt);
     marks.SolutionShown = Form94->Lbl_Loesung && Form94->Lbl_Loesung->Visible();
@@ -44,7 +47,7 @@ void CramerPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 // The second line for the further curves; curve 0 the line that exists.
-void CramerValue(const CurveTopics&, int j, long double x, long double& y) {
+void CramerValue(const void*, int j, long double x, long double& y) {
     const auto& c = CramerValues;
     if (j > 0) {
         if (CramerSecondNonzero) y = c[4] * x + c[5];
@@ -56,8 +59,8 @@ void CramerValue(const CurveTopics&, int j, long double x, long double& y) {
 }
 
 CurveValueSource CramerCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form94 || !formulaList) return {};
-    return {CramerValue, true};
+    if (!topics.Topics.Open(kCramerTopic) || !formulaList) return {};
+    return {.Value = CramerValue, .HidesFormula = true};
 }
 
 // Without a line the graph window is renamed.

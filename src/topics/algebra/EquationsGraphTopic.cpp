@@ -16,6 +16,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kEquationsTopic;
+
 namespace {
 
 // The polynomial of the equation form from its coefficient edits; an edit
@@ -29,8 +31,9 @@ void EquationsCaption(QString& caption) {
 }
 
 void ReadEquationsCurves(CurveTopics& topics) {
-    topics.Form107 = topics.Marks.Form107 = Form107 != nullptr;
+    topics.Marks.Form107 = Form107 != nullptr;
     if (!Form107) return;
+    topics.Topics.SetOpen(kEquationsTopic);
     EquationRootMarks& marks = topics.Marks.EquationRoots;
     marks.Mark = Checked(Form107->Chb_Punkte);
     marks.Text = Checked(Form107->Chb_Pkt);
@@ -44,7 +47,7 @@ void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
 
 // The curve values of the algebra topics: closed forms of the numbers the
 // topic windows stored.
-void QuarticValue(const CurveTopics&, int, long double x, long double& y) {
+void QuarticValue(const void*, int, long double x, long double& y) {
     const auto& c = EquationCoefficients;
     GuardedValue(y, [&] {
         return c[0] * GeneralPower(x, 4) + c[1] * GeneralPower(x, 3) + c[2] * GeneralPower(x, 2) + c[3] * x + c[4];
@@ -52,8 +55,8 @@ void QuarticValue(const CurveTopics&, int, long double x, long double& y) {
 }
 
 CurveValueSource EquationsValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form107 || formulaList) return {};
-    return {QuarticValue, true};
+    if (!topics.Topics.Open(kEquationsTopic) || formulaList) return {};
+    return {.Value = QuarticValue, .HidesFormula = true};
 }
 
 void ReadEquationsLegend(LegendTopics& topics) {

@@ -16,10 +16,12 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kParabolaLineTopic;
+
 namespace {
 
 void ReadParabolaLineCurves(CurveTopics& topics) {
-    topics.Form80 = Form80 != nullptr;
+    if (Form80) topics.Topics.SetOpen(kParabolaLineTopic);
     ReadParabolaLineMarks(topics);
 }
 
@@ -28,7 +30,7 @@ void ParabolaLinePen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 // The parabola for the further curves; curve 0 by its marker word.
-void ParabolaLineValue(const CurveTopics&, int j, long double x, long double& y) {
+void ParabolaLineValue(const void*, int j, long double x, long double& y) {
     const auto& q = ParabolaLineCoefficients;
     if (j > 0) {
         y = q[3] * x * x + q[4] * x + q[5];
@@ -40,8 +42,8 @@ void ParabolaLineValue(const CurveTopics&, int j, long double x, long double& y)
 }
 
 CurveValueSource ParabolaLineCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form80 || !formulaList) return {};
-    return {ParabolaLineValue, true};
+    if (!topics.Topics.Open(kParabolaLineTopic) || !formulaList) return {};
+    return {.Value = ParabolaLineValue, .HidesFormula = true};
 }
 
 void ReadParabolaLineStyles(StyleTopics& topics) {

@@ -15,6 +15,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kDerivativesTopic;
+
 namespace {
 
 void DerivativesCaption(QString& caption) {
@@ -24,8 +26,10 @@ void DerivativesCaption(QString& caption) {
 }
 
 void ReadDerivativesCurves(CurveTopics& topics) {
-    topics.Form111 = topics.Marks.Form111 = Form111 != nullptr;
+    topics.Marks.Form111 = Form111 != nullptr;
     if (!Form111) return;
+    topics.Topics.SetOpen(kDerivativesTopic);
+    topics.Derived.DerivativeKinds = true;
     topics.SgnTermCurve = topics.DerivativeStepShift = true;
     AnalysisPoints& points = topics.Marks.Derivatives;
     points.Points = Checked(Form111->Chb_1);
@@ -47,8 +51,8 @@ void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 CurveValueSource DerivativesCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form111 || !formulaList) return {};
-    return {nullptr, true};
+    if (!topics.Topics.Open(kDerivativesTopic) || !formulaList) return {};
+    return {.HidesFormula = true};
 }
 
 int DerivativesHelp() { return Form111 ? 1005 : 0; }

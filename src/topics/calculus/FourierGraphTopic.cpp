@@ -14,6 +14,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kFourierTopic;
+
 namespace {
 
 void FourierCaption(QString& caption) {
@@ -33,18 +35,18 @@ void FourierView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadFourierCurves(CurveTopics& topics) {
-    topics.Form115 = Form115 != nullptr;
+    if (Form115) topics.Topics.SetOpen(kFourierTopic);
     topics.Marks.Form115Analyse = Form115 && Checked(Form115->Rb_Analyse);
 }
 
 // The partial sums are long formulas.
-void FourierValue(const CurveTopics&, int j, long double x, long double& y) {
+void FourierValue(const void*, int j, long double x, long double& y) {
     y = EvaluateLongFormula(CurveLine(j), 0, x);
 }
 
 CurveValueSource FourierCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form115 || !formulaList) return {};
-    return {FourierValue, true};
+    if (!topics.Topics.Open(kFourierTopic) || !formulaList) return {};
+    return {.Value = FourierValue, .HidesFormula = true};
 }
 
 int FourierHelp() { return Form115 ? 1049 : 0; }

@@ -19,6 +19,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kPiecewiseTopic;
+
 namespace {
 
 void PiecewiseCaption(QString& caption) {
@@ -28,7 +30,7 @@ void PiecewiseCaption(QString& caption) {
 // Every pixel is plotted; the curves of the piecewise functions themselves
 // (without a topic mode) plot a line with SGN( point by point.
 void ReadPiecewiseCurves(CurveTopics& topics) {
-    topics.Form117 = Form117 != nullptr;
+    if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
     if (Form117) topics.PixelPlotStep = true;
     if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = topics.PiecewisePieces = true;
     // The topic mode draws the pieces itself.

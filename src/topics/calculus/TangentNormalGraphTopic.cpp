@@ -8,6 +8,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kTangentNormalTopic;
+
 namespace {
 
 void TangentNormalCaption(QString& caption) {
@@ -24,8 +26,9 @@ void TangentNormalView(ViewPresetStage stage, const ViewPresetForms&) {
 }
 
 void ReadTangentNormalCurves(CurveTopics& topics) {
-    topics.Form55 = topics.Marks.Form55 = Form55 != nullptr;
+    topics.Marks.Form55 = Form55 != nullptr;
     if (!Form55) return;
+    topics.Topics.SetOpen(kTangentNormalTopic);
     topics.SgnLineCurves = topics.DerivativeStepShift = true;
     topics.Marks.Tangent = {Checked(Form55->Chb_Stelle_X), Checked(Form55->Chb_Pkt), T(Form55->Ed_X),
                             T(Form55->Ed_Formel)};
@@ -37,7 +40,7 @@ void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
 
 // Curve 0 is the function; further curves by their kind: "1" the tangent,
 // "2" the normal, "3" the derivative of their formula.
-void TangentNormalValue(const CurveTopics&, int j, long double x, long double& y) {
+void TangentNormalValue(const void*, int j, long double x, long double& y) {
     DerivativeOrder = 0;
     if (j == 0) {
         y = EvaluateFormula(CurveLine(j), 0, x);
@@ -56,8 +59,8 @@ void TangentNormalValue(const CurveTopics&, int j, long double x, long double& y
 
 // The single function keeps its value while the window is open.
 CurveValueSource TangentNormalCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form55) return {};
-    if (!formulaList) return {nullptr, true};
+    if (!topics.Topics.Open(kTangentNormalTopic)) return {};
+    if (!formulaList) return {.HidesFormula = true};
     return {.Value = TangentNormalValue, .HidesFurtherFormulas = true};
 }
 

@@ -9,6 +9,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kMeasuredValuesTopic;
+
 namespace {
 
 void MeasuredValuesCaption(QString& caption) {
@@ -26,7 +28,7 @@ void MeasuredValuesView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadMeasuredValuesCurves(CurveTopics& topics) {
-    topics.Form11 = Form11 != nullptr;
+    if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
     topics.MeasuredValuesOpen = Form11 != nullptr;
     if (!Form11 || !MeasuredValuesGraph) return;
     MeasuredValuesHistogram& h = topics.Histogram;
@@ -46,13 +48,13 @@ void MeasuredValuesPen(Canvas& canvas, int, std::uint8_t&) {
     if (Form11) PenFromStyle(canvas, 33, 0);
 }
 
-void MeasuredValuesDensity(const CurveTopics&, int, long double x, long double& y) {
+void MeasuredValuesDensity(const void*, int, long double x, long double& y) {
     GuardedValue(y, [&] { return NormalDensity(StatisticsGraphValues[2], StatisticsGraphValues[3], x); });
 }
 
 CurveValueSource MeasuredValuesCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form11 || formulaList) return {};
-    return {MeasuredValuesDensity, true};
+    if (!topics.Topics.Open(kMeasuredValuesTopic) || formulaList) return {};
+    return {.Value = MeasuredValuesDensity, .HidesFormula = true};
 }
 
 void ReadMeasuredValuesWindow(WindowTopics& topics) {

@@ -15,10 +15,13 @@
 #include "topics/stochastics/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/StochasticsCurveTopics.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kRegressionTopic;
 
 namespace {
 
@@ -29,8 +32,11 @@ void RegressionTopicCaption(QString& caption) {
 }
 
 void ReadRegressionCurves(CurveTopics& topics) {
-    topics.Form37 = Form37 != nullptr;
-    if (Form37 && Form37->Lb_Regress_Art) topics.RegressionKind = Form37->Lb_Regress_Art->ItemIndex();
+    if (Form37) {
+        topics.Topics.SetOpen(kRegressionTopic);
+        RegressionCurves& curves = topics.Topics.Put<RegressionCurves>(kRegressionTopic);
+        if (Form37->Lb_Regress_Art) curves.Kind = Form37->Lb_Regress_Art->ItemIndex();
+    }
     RegressionPointsFigure& points = topics.Stochastics.Regression;
     points.Shown = RegressionGraph != 0 && Form37;
     if (points.Shown) {
@@ -46,9 +52,9 @@ void RegressionPen(Canvas& canvas, int, std::uint8_t&) {
 
 // The regression curve of the kind chosen in the window; no own guard, so a
 // fault keeps the step's value.
-void RegressionValue(const CurveTopics& topics, int, long double x, long double& y) {
+void RegressionValue(const RegressionCurves& curves, int, long double x, long double& y) {
     const long double a = RegressionCoefA, b = RegressionCoefB;
-    switch (topics.RegressionKind) {
+    switch (curves.Kind) {
     case 0: y = a * x + b; break;
     case 1: y = a * CheckedLn(x) + b; break;
     case 2: y = b * GeneralPower(x, a); break;
@@ -61,8 +67,10 @@ void RegressionValue(const CurveTopics& topics, int, long double x, long double&
 }
 
 CurveValueSource RegressionCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form37 || formulaList) return {};
-    return {RegressionValue, true};
+    if (!topics.Topics.Open(kRegressionTopic) || formulaList) return {};
+    return {.Value = CurveValueOf<RegressionCurves, RegressionValue>,
+            .Values = &topics.Topics.Get<RegressionCurves>(kRegressionTopic),
+            .HidesFormula = true};
 }
 
 void ReadRegressionLegend(LegendTopics& topics) {

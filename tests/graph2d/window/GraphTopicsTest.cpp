@@ -23,10 +23,16 @@
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/PolynomialsIGraph.h"
 #include "topics/calculus/CalculusGraphState.h"
+#include "topics/stochastics/StochasticsCurveTopics.h"
 #include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
+
+// The records whose values the curve snapshot's cases read back.
+extern const GraphTopicRecord kFunctionsIITopic, kDerivativesTopic, kPiecewiseTopic, kMeasuredValuesTopic,
+    kDistributionFunctionsTopic, kRegressionTopic, kPolynomialsITopic;
 namespace {
 
 // The cascades as the window has always run them: a cascade lists its
@@ -791,27 +797,27 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
     const std::vector<CurveTopicsCase> cases = {
         {"no topic window", [](TopicWindows&) {},
          [](const CurveTopics& t) {
-             EXPECT_FALSE(t.Form10 || t.Form117 || t.SgnLineCurves || t.SgnTermCurve || t.PixelPlotStep ||
-                          t.MaroonExtraCurves || t.MeasuredValuesOpen);
-             EXPECT_EQ(t.DistributionPage, 0);
-             EXPECT_EQ(t.RegressionKind, -1);
+             EXPECT_FALSE(t.Topics.Open(kFunctionsIITopic) || t.Topics.Open(kPiecewiseTopic) || t.SgnLineCurves ||
+                          t.SgnTermCurve || t.PixelPlotStep || t.MaroonExtraCurves || t.MeasuredValuesOpen);
+             EXPECT_EQ(t.Topics.Get<ContinuousDistributionCurves>(kDistributionFunctionsTopic).Page, 0);
+             EXPECT_EQ(t.Topics.Get<RegressionCurves>(kRegressionTopic).Kind, -1);
              EXPECT_EQ(t.PlotTopShift, 0);
          }},
         {"functions II plot lines with SGN point by point", [](TopicWindows& t) { t.Open(Form10); },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form10);
+             EXPECT_TRUE(t.Topics.Open(kFunctionsIITopic));
              EXPECT_TRUE(t.SgnLineCurves);
              EXPECT_FALSE(t.SgnTermCurve);
          }},
         {"derivatives plot a term with SGN point by point", [](TopicWindows& t) { t.Open(Form111); },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form111);
+             EXPECT_TRUE(t.Topics.Open(kDerivativesTopic));
              EXPECT_TRUE(t.SgnTermCurve);
              EXPECT_FALSE(t.SgnLineCurves);
          }},
         {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form117);
+             EXPECT_TRUE(t.Topics.Open(kPiecewiseTopic));
              EXPECT_TRUE(t.PixelPlotStep);
              EXPECT_TRUE(t.SgnLineCurves);
          }},
@@ -828,7 +834,7 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
          [](const CurveTopics& t) { EXPECT_TRUE(t.MaroonExtraCurves); }},
         {"measured values", [](TopicWindows& t) { t.Open(Form11); },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form11);
+             EXPECT_TRUE(t.Topics.Open(kMeasuredValuesTopic));
              EXPECT_TRUE(t.MeasuredValuesOpen);
          }},
         {"hypothesis test without its graph", [](TopicWindows& t) { t.Open(Form220); },
@@ -845,8 +851,8 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
              f.Pg_Cont_1 = Pages(f, 7, 5);
          },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form91);
-             EXPECT_EQ(t.DistributionPage, 5);
+             EXPECT_TRUE(t.Topics.Open(kDistributionFunctionsTopic));
+             EXPECT_EQ(t.Topics.Get<ContinuousDistributionCurves>(kDistributionFunctionsTopic).Page, 5);
          }},
         {"regression kind",
          [](TopicWindows& t) {
@@ -856,8 +862,8 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
              f.Lb_Regress_Art->setCurrentRow(2);
          },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form37);
-             EXPECT_EQ(t.RegressionKind, 2);
+             EXPECT_TRUE(t.Topics.Open(kRegressionTopic));
+             EXPECT_EQ(t.Topics.Get<RegressionCurves>(kRegressionTopic).Kind, 2);
          }},
         {"polynomials I: the degree picks the coefficients of the list's first curve",
          [](TopicWindows& t) {
@@ -871,8 +877,8 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
              GraphFormulaListMode = 1;
          },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form297);
-             EXPECT_EQ(t.PolynomialDegree, 2);
+             EXPECT_TRUE(t.Topics.Open(kPolynomialsITopic));
+             EXPECT_EQ(t.Topics.Get<PolynomialsICurves>(kPolynomialsITopic).Degree, 2);
              long double y = 999999;
              FormulaListValue(t, 0, 3, y);
              EXPECT_EQ(y, 5);
