@@ -8,7 +8,6 @@
 
 #include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/DistributionBars.h"
-#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "graph2d/painters/OdeSolutionCurves.h"
@@ -66,8 +65,11 @@ struct CurveTopics {
     bool TopicDrawsCurves = false;     // the topic mode draws the curves itself: the loop plots none
     DerivedCurveTopics Derived{};
     IntegralCurveTopics Integral{};
-    // The marks drawn before each curve.
-    GraphMarkTopics Marks{};
+    // The graph window's marker lines and points drawn before the curves
+    // (GraphMarks.h, FunctionMarkers.h).
+    bool VerticalMarkerLines = false;    // the vertical lines and the hatched x range, before curve 0
+    bool HorizontalMarkerLines = false;  // the horizontal lines and the hatched y range
+    bool NamedPointP1 = false, NamedPointP2 = false;   // the points P1 and P2 with their inscriptions
     // The figures drawn in the curve loop, until they move to their topics.
     bool EllipseFigure = false;       // the ellipse is shown: the pass draws it instead of the curves
     bool RegularPolygonFigure = false;  // the regular polygon is shown: likewise

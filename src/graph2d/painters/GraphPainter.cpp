@@ -1,6 +1,7 @@
 // The main painter: passes, pass set-up, world-to-pixel origin, placement of
 // the plot box, the curve loop with its topic tests, and the composition of
 // the layers at the end of a pass.
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/GraphPainter.h"
 
 #include <QPointer>
@@ -431,9 +432,7 @@ Branch FunctionPainter::TopicBranches(int j) {
     {
         Canvas& curves = form_.OverlayCanvas();
         const MarkArea area{form_.Pb_PaintBox2->Width(), form_.Pb_PaintBox2->Height()};
-        DrawResultMarks(curves, topics_.Marks, area, j);
-        DrawMarkerLines(curves, topics_.Marks, area, j);
-        DrawAnalysisMarks(curves, topics_.Marks, area, j);
+        DrawCalculationMarks(curves, topics_, area, j);
         // The rectangles of the upper and lower sums lie under the curve; the
         // loop goes on and plots it over them.
         if (topics_.Sums.Shown) DrawSumRectangles(curves, topics_.Sums);

@@ -16,6 +16,7 @@ namespace kv {
 class Canvas;
 struct CurveTopics;
 struct GraphLayoutTopic;
+struct MarkArea;
 struct CurveValueSource;
 struct LegendTopics;
 struct StyleTopics;
@@ -54,6 +55,16 @@ struct GraphTopicPlaces {
     int Simulation = 0;           // SimulationControlOpen and ShowSimulation
     int Layout = 0;               // Layout
     int Example = 0;              // IsColourExample with ExampleStyleRecord
+};
+
+// The curve pass: the topic's marks drawn before each curve of the function
+// graph (graph2d/painters GraphMarks.h), at their place in the marks
+// cascade. The routine draws for curve j while its topic asks for the
+// marks, from the topic's values in the snapshot; a text that is no number
+// throws ConvertError, which ends the pass.
+struct GraphTopicMarks {
+    int Place = 0;
+    void (*Draw)(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) = nullptr;
 };
 
 // Every member but Name and Places may be nullptr: the topic then takes no
@@ -139,6 +150,10 @@ struct GraphTopicRecord {
     // The style record (index into GraphStyles) whose example colours the
     // window's colour examples (IsColourExample) start with; -1 for none.
     int ExampleStyleRecord = -1;
+
+    // The curve pass (graph2d/painters): what the topic draws in the
+    // function painter's passes, each at its place in its cascade.
+    GraphTopicMarks Marks{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

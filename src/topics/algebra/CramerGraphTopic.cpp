@@ -3,12 +3,14 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/Unit94.h"
 
 namespace kv {
@@ -31,10 +33,9 @@ void CramerCaption(QString& caption) {
 }
 
 void ReadCramerCurves(CurveTopics& topics) {
-    topics.Marks.Form94 = Form94 != nullptr;
     if (!Form94) return;
     topics.Topics.SetOpen(kCramerTopic);
-    CramerMarks& marks = topics.Marks.Cramer;
+    CramerMarks& marks = topics.Topics.Put<CramerMarks>(kCramerTopic);
     marks.Mark = Checked(Form94->Chb_Punkt);
     marks.SolutionShown = Form94->Lbl_Loesung && Form94->Lbl_Loesung->Visible();
     marks.Solution = Form94->Lbl_Loesung ? Form94->Lbl_Loesung->Caption() : QString();
@@ -86,6 +87,11 @@ void RedrawCramerSwatches() {
 
 int CramerHelp() { return Form94 ? 1018 : 0; }
 
+void CramerSolutionMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    const CramerMarks* marks = topics.Topics.Find<CramerMarks>(kCramerTopic);
+    if (marks && ShowsCramerSolution(*marks)) DrawCramerSolution(canvas, *marks);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -108,6 +114,7 @@ extern const GraphTopicRecord kCramerTopic{
     .IsColourExample = &IsOpenTopicItem<Form94, &TForm94::Beispiel2, &TForm94::Beispiel4>,
     .HelpContext = CramerHelp,
     .ExampleStyleRecord = 31,
+    .Marks = {40, CramerSolutionMarks},
 };
 const GraphTopicRegistration kCramerTopicRegistration{kCramerTopic};
 

@@ -2,12 +2,14 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/PolynomialRoots.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit94.h"
@@ -31,10 +33,9 @@ void EquationsCaption(QString& caption) {
 }
 
 void ReadEquationsCurves(CurveTopics& topics) {
-    topics.Marks.Form107 = Form107 != nullptr;
     if (!Form107) return;
     topics.Topics.SetOpen(kEquationsTopic);
-    EquationRootMarks& marks = topics.Marks.EquationRoots;
+    EquationRootMarks& marks = topics.Topics.Put<EquationRootMarks>(kEquationsTopic);
     marks.Mark = Checked(Form107->Chb_Punkte);
     marks.Text = Checked(Form107->Chb_Pkt);
     if (EquationRoots) marks.Roots = *EquationRoots;
@@ -79,6 +80,11 @@ void ReadEquationsStyles(StyleTopics& topics) {
 
 int EquationsHelp() { return Form107 ? 1061 : 0; }
 
+void EquationRootsMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    const EquationRootMarks* marks = topics.Topics.Find<EquationRootMarks>(kEquationsTopic);
+    if (marks && marks->Mark) DrawEquationRootCircles(canvas, *marks);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -100,6 +106,7 @@ extern const GraphTopicRecord kEquationsTopic{
     .IsColourExample = &IsOpenTopicItem<Form107, &TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51>,
     .HelpContext = EquationsHelp,
     .ExampleStyleRecord = 29,
+    .Marks = {30, EquationRootsMarks},
 };
 const GraphTopicRegistration kEquationsTopicRegistration{kEquationsTopic};
 

@@ -20,8 +20,9 @@ void NewtonCaption(QString& caption) {
 }
 
 void ReadNewtonCurves(CurveTopics& topics) {
-    topics.Marks.Form86 = Form86 != nullptr;
-    if (Form86) topics.Topics.SetOpen(kNewtonTopic);
+    if (!Form86) return;
+    topics.Topics.SetOpen(kNewtonTopic);
+    topics.VerticalMarkerLines = true;
 }
 
 void NewtonPen(Canvas& canvas, int j, std::uint8_t&) {

@@ -1,4 +1,6 @@
 // The graph window's view of the "Parabola - Straight line" window.
+#include "graph2d/window/GraphTopicRecord.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/ParabolaLineGraph.h"
 
 #include "graph2d/legends/LegendTopics.h"
@@ -8,6 +10,8 @@
 #include "topics/algebra/Unit80.h"
 
 namespace kv {
+
+extern const GraphTopicRecord kParabolaLineTopic;
 
 namespace {
 
@@ -30,9 +34,8 @@ void ParabolaLineCaption(QString& caption) {
 }
 
 void ReadParabolaLineMarks(CurveTopics& topics) {
-    topics.Marks.Form80 = Form80 != nullptr;
     if (!Form80) return;
-    ParabolaLinePoints& points = topics.Marks.ParabolaLine;
+    ParabolaLinePoints& points = topics.Topics.Put<ParabolaLinePoints>(kParabolaLineTopic);
     points.MarkZeros = Form80->Chb_NP->Checked();
     points.MarkIntersections = Form80->Chb_SP->Checked();
     points.Labels = Form80->Chb_Pkt->Checked();

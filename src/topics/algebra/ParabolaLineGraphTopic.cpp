@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Parabola - Straight line (Form80).
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -8,6 +9,7 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/ParabolaLineGraph.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit94.h"
@@ -52,6 +54,12 @@ void ReadParabolaLineStyles(StyleTopics& topics) {
 
 int ParabolaLineHelp() { return Form80 ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
 
+// The zeros and intersection points, in the plain graph mode.
+void ParabolaLineMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    const ParabolaLinePoints* points = topics.Topics.Find<ParabolaLinePoints>(kParabolaLineTopic);
+    if (points && GraphMode == kModeNone) DrawParabolaLineCircles(canvas, *points);
+}
+
 }  // namespace
 
 
@@ -76,6 +84,7 @@ extern const GraphTopicRecord kParabolaLineTopic{
                                         &TForm80::Beispiel3graphisch1, &TForm80::Beispiel4graphisch1>,
     .HelpContext = ParabolaLineHelp,
     .ExampleStyleRecord = 6,
+    .Marks = {50, ParabolaLineMarks},
 };
 const GraphTopicRegistration kParabolaLineTopicRegistration{kParabolaLineTopic};
 

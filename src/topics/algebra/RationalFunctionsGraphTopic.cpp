@@ -72,8 +72,8 @@ void RationalFunctionsView(ViewPresetStage stage, const ViewPresetForms& forms) 
 }
 
 void ReadRationalCurves(CurveTopics& topics) {
-    topics.Marks.Form22 = Form22 != nullptr;
     if (!Form22) return;
+    topics.VerticalMarkerLines = true;
     topics.Topics.SetOpen(kRationalFunctionsTopic);
     topics.DerivativeStepShift = true;
 }

@@ -3,12 +3,14 @@
 
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/Unit111.h"
 
 namespace kv {
@@ -26,12 +28,12 @@ void DerivativesCaption(QString& caption) {
 }
 
 void ReadDerivativesCurves(CurveTopics& topics) {
-    topics.Marks.Form111 = Form111 != nullptr;
     if (!Form111) return;
+    topics.VerticalMarkerLines = true;
     topics.Topics.SetOpen(kDerivativesTopic);
     topics.Derived.DerivativeKinds = true;
     topics.SgnTermCurve = topics.DerivativeStepShift = true;
-    AnalysisPoints& points = topics.Marks.Derivatives;
+    AnalysisPoints& points = topics.Topics.Put<AnalysisPoints>(kDerivativesTopic);
     points.Points = Checked(Form111->Chb_1);
     points.Labels = Checked(Form111->Chb_Pkt);
     points.Poles = Checked(Form111->Chb_Pole);
@@ -61,6 +63,11 @@ void ReadDerivativesStyles(StyleTopics& topics) {
     topics.Derivatives = Form111 != nullptr;
 }
 
+void AnalysisPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
+    if (const AnalysisPoints* points = topics.Topics.Find<AnalysisPoints>(kDerivativesTopic))
+        DrawAnalysisPoints(canvas, *points, area, j);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -81,6 +88,7 @@ extern const GraphTopicRecord kDerivativesTopic{
     .IsColourExample = &IsOpenTopicItem<Form111, &TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6>,
     .HelpContext = DerivativesHelp,
     .ExampleStyleRecord = 5,
+    .Marks = {100, AnalysisPointMarks},
 };
 const GraphTopicRegistration kDerivativesTopicRegistration{kDerivativesTopic};
 

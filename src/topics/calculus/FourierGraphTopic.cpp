@@ -36,7 +36,7 @@ void FourierView(ViewPresetStage stage, const ViewPresetForms& forms) {
 
 void ReadFourierCurves(CurveTopics& topics) {
     if (Form115) topics.Topics.SetOpen(kFourierTopic);
-    topics.Marks.Form115Analyse = Form115 && Checked(Form115->Rb_Analyse);
+    if (Form115 && Checked(Form115->Rb_Analyse)) topics.VerticalMarkerLines = true;
 }
 
 // The partial sums are long formulas.

@@ -41,8 +41,8 @@ void FunctionsIICaption(QString& caption) {
 }
 
 void ReadFunctionsIICurves(CurveTopics& topics) {
-    topics.Marks.Form10 = Form10 != nullptr;
     if (!Form10) return;
+    topics.VerticalMarkerLines = topics.HorizontalMarkerLines = true;
     topics.Topics.SetOpen(kFunctionsIITopic);
     topics.SgnLineCurves = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
     topics.Derived.ItemKinds = true;

@@ -4,16 +4,20 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/Unit75.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kIntersectionTopic;
 
 namespace {
 
@@ -29,10 +33,9 @@ void IntersectionCaption(QString& caption) {
 }
 
 void ReadIntersectionCurves(CurveTopics& topics) {
-    topics.Marks.Form75 = Form75 != nullptr;
     if (!Form75) return;
-    topics.SgnLineCurves = true;
-    EquationMarks& marks = topics.Marks.Equations;
+    topics.SgnLineCurves = topics.VerticalMarkerLines = true;
+    EquationMarks& marks = topics.Topics.Put<EquationMarks>(kIntersectionTopic);
     marks.Mark = Checked(Form75->Chb_SP);
     marks.Number = Checked(Form75->Chb_Pkt);
     if (EquationsResultLists[0]) marks.X = *EquationsResultLists[0];
@@ -56,6 +59,11 @@ void ReadIntersectionStyles(StyleTopics& topics) {
     topics.Intersection = Form75 != nullptr;
 }
 
+void EquationResultMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    const EquationMarks* marks = topics.Topics.Find<EquationMarks>(kIntersectionTopic);
+    if (marks && marks->Mark) DrawEquationResults(canvas, *marks);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -77,6 +85,7 @@ extern const GraphTopicRecord kIntersectionTopic{
                                         &TForm75::Beispiel3graphisch1>,
     .HelpContext = IntersectionHelp,
     .ExampleStyleRecord = 30,
+    .Marks = {70, EquationResultMarks},
 };
 const GraphTopicRegistration kIntersectionTopicRegistration{kIntersectionTopic};
 

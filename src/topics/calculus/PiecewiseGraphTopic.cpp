@@ -5,6 +5,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -12,6 +13,7 @@
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/TopicPoints.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit75.h"
 
@@ -35,9 +37,8 @@ void ReadPiecewiseCurves(CurveTopics& topics) {
     if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = topics.PiecewisePieces = true;
     // The topic mode draws the pieces itself.
     if (GraphMode == kModePiecewiseFunctions) topics.TopicDrawsCurves = true;
-    topics.Marks.Form117 = Form117 != nullptr;
     if (!Form117) return;
-    PiecewiseMarks& marks = topics.Marks.Piecewise;
+    PiecewiseMarks& marks = topics.Topics.Put<PiecewiseMarks>(kPiecewiseTopic);
     marks.Mark = Checked(Form117->Chb_Markier);
     const Edit* formulas[] = {Form117->Ed_Formel_1, Form117->Ed_Formel_2, Form117->Ed_Formel_3, Form117->Ed_Formel_4,
                               Form117->Ed_Formel_5};
@@ -75,6 +76,12 @@ void ReadPiecewiseStyles(StyleTopics& topics) {
     topics.Piecewise = Form117 != nullptr;
 }
 
+// The ranges of the pieces, in the plain graph mode before curve 0.
+void PiecewiseRangeMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
+    const PiecewiseMarks* marks = topics.Topics.Find<PiecewiseMarks>(kPiecewiseTopic);
+    if (marks && GraphMode == kModeNone && marks->Mark && j == 0) DrawPiecewiseRanges(canvas, *marks, area);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -98,6 +105,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
                                         &TForm117::Beispiel31, &TForm117::Beispiel41>,
     .HelpContext = PiecewiseHelp,
     .ExampleStyleRecord = 3,
+    .Marks = {10, PiecewiseRangeMarks},
 };
 const GraphTopicRegistration kPiecewiseTopicRegistration{kPiecewiseTopic};
 

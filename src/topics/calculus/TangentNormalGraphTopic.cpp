@@ -1,7 +1,9 @@
 // What the 2D graph window asks of the topic Tangent and normal (Form55).
 #include <algorithm>
 
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
 namespace kv {
@@ -26,12 +28,11 @@ void TangentNormalView(ViewPresetStage stage, const ViewPresetForms&) {
 }
 
 void ReadTangentNormalCurves(CurveTopics& topics) {
-    topics.Marks.Form55 = Form55 != nullptr;
     if (!Form55) return;
     topics.Topics.SetOpen(kTangentNormalTopic);
     topics.SgnLineCurves = topics.DerivativeStepShift = true;
-    topics.Marks.Tangent = {Checked(Form55->Chb_Stelle_X), Checked(Form55->Chb_Pkt), T(Form55->Ed_X),
-                            T(Form55->Ed_Formel)};
+    topics.Topics.Put<TangentMarks>(kTangentNormalTopic) = {Checked(Form55->Chb_Stelle_X), Checked(Form55->Chb_Pkt),
+                                                          T(Form55->Ed_X), T(Form55->Ed_Formel)};
 }
 
 void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -87,6 +88,11 @@ void ReadTangentNormalStyles(StyleTopics& topics) {
     topics.TangentNormal = Form55 != nullptr;
 }
 
+void TangentPositionMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int) {
+    if (const TangentMarks* marks = topics.Topics.Find<TangentMarks>(kTangentNormalTopic))
+        DrawTangentPosition(canvas, *marks, area);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -110,6 +116,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .IsColourExample = &IsOpenTopicItem<Form55, &TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf>,
     .HelpContext = TangentNormalHelp,
     .ExampleStyleRecord = 10,
+    .Marks = {20, TangentPositionMarks},
 };
 const GraphTopicRegistration kTangentNormalTopicRegistration{kTangentNormalTopic};
 

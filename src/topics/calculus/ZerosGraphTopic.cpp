@@ -1,12 +1,16 @@
 // What the 2D graph window asks of the topic Zero analysis (Form39).
 #include <algorithm>
 
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kZerosTopic;
 
 namespace {
 
@@ -15,10 +19,9 @@ void ZerosCaption(QString& caption) {
 }
 
 void ReadZerosCurves(CurveTopics& topics) {
-    topics.Marks.Form39 = Form39 != nullptr;
     if (!Form39) return;
-    topics.SgnTermCurve = true;
-    ZeroSearchMarks& marks = topics.Marks.Zeros;
+    topics.SgnTermCurve = topics.VerticalMarkerLines = true;
+    ZeroSearchMarks& marks = topics.Topics.Put<ZeroSearchMarks>(kZerosTopic);
     marks.LeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
     marks.RightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
     marks.ShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
@@ -54,6 +57,11 @@ void ReadZerosStyles(StyleTopics& topics) {
     topics.Zeros = Form39 != nullptr;
 }
 
+void ZeroSearchPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    if (const ZeroSearchMarks* marks = topics.Topics.Find<ZeroSearchMarks>(kZerosTopic))
+        DrawZeroSearchPoints(canvas, *marks);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -74,6 +82,7 @@ extern const GraphTopicRecord kZerosTopic{
     .IsColourExample = &IsOpenTopicItem<Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>,
     .HelpContext = ZerosHelp,
     .ExampleStyleRecord = 14,
+    .Marks = {60, ZeroSearchPointMarks},
 };
 const GraphTopicRegistration kZerosTopicRegistration{kZerosTopic};
 
