@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "graph2d/modes/GraphTopicHelpers.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/SectionFigures.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/Unit2.h"
 
 namespace kv {
 
@@ -25,6 +28,13 @@ void ConeSectionView(ViewPresetStage stage, const ViewPresetForms&) {
 
 int ConeSectionHelp() { return GraphStyleIndex == kStyleConeSection ? 1056 : 0; }
 
+// The cone and its section are drawn instead of the curves.
+FigureStep ConeSectionFigure(FigureCanvas& canvas, const CurveTopics&, int) {
+    if (!ConicSectionMode) return FigureStep::Continue;
+    if (Form2) DrawConicSection(canvas, *Form2);
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kConeSectionTopic{
@@ -33,6 +43,7 @@ extern const GraphTopicRecord kConeSectionTopic{
     .Caption = ConeSectionCaption,
     .ViewPreset = ConeSectionView,
     .HelpContext = ConeSectionHelp,
+    .Figure = {190, ConeSectionFigure},
 };
 const GraphTopicRegistration kConeSectionTopicRegistration{kConeSectionTopic};
 

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "graph2d/modes/GraphTopicHelpers.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/SectionFigures.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/Unit2.h"
 
 namespace kv {
 
@@ -23,6 +26,13 @@ void PyramidSectionView(ViewPresetStage stage, const ViewPresetForms&) {
 
 int PyramidSectionHelp() { return GraphStyleIndex == kStylePyramidSection ? 1057 : 0; }
 
+// The pyramid and its section are drawn instead of the curves.
+FigureStep PyramidSectionFigure(FigureCanvas& canvas, const CurveTopics&, int) {
+    if (!PyramidSectionMode) return FigureStep::Continue;
+    if (Form2) DrawPyramidSection(canvas, *Form2);
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kPyramidSectionTopic{
@@ -31,6 +41,7 @@ extern const GraphTopicRecord kPyramidSectionTopic{
     .Caption = PyramidSectionCaption,
     .ViewPreset = PyramidSectionView,
     .HelpContext = PyramidSectionHelp,
+    .Figure = {180, PyramidSectionFigure},
 };
 const GraphTopicRegistration kPyramidSectionTopicRegistration{kPyramidSectionTopic};
 

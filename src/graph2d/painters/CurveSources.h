@@ -6,19 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "graph2d/painters/CircleLinePointFigure.h"
-#include "graph2d/painters/DistributionBars.h"
-#include "graph2d/painters/IntegrationStrips.h"
-#include "graph2d/painters/MeasuredValuesHistogram.h"
-#include "graph2d/painters/OdeSolutionCurves.h"
 #include "graph2d/painters/ParameterCurves.h"
-#include "graph2d/painters/StochasticsPoints.h"
-#include "graph2d/painters/SumRectangles.h"
 #include "platform/base/CheckedMath.h"
-#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/window/TopicSnapshot.h"
 #include "platform/base/Error.h"
-#include "topics/geometry/EllipsePolygonFigure.h"
 
 namespace kv {
 
@@ -70,18 +61,7 @@ struct CurveTopics {
     bool VerticalMarkerLines = false;    // the vertical lines and the hatched x range, before curve 0
     bool HorizontalMarkerLines = false;  // the horizontal lines and the hatched y range
     bool NamedPointP1 = false, NamedPointP2 = false;   // the points P1 and P2 with their inscriptions
-    // The figures drawn in the curve loop, until they move to their topics.
-    bool EllipseFigure = false;       // the ellipse is shown: the pass draws it instead of the curves
-    bool RegularPolygonFigure = false;  // the regular polygon is shown: likewise
-    EllipsePolygonFigure Figure{};    // the ellipse or polygon drawn then; read only while one is shown
-    TriangleFigure Triangle{};        // the triangle windows' figure, drawn instead of the curves when shown
-    CircleLinePointFigure CircleLinePoint{};  // circle, line and point, drawn instead of the curves when shown
-    DistributionGraph Distribution{};  // a distribution's bars or the test's curve, drawn instead of the curves
-    StochasticsPointsFigure Stochastics{};  // large numbers, regression and correlation points
-    MeasuredValuesHistogram Histogram{};   // the statistics window's classes, drawn before the normal curve
-    SumRectangles Sums{};              // the upper and lower sums' rectangles, drawn under the curve
-    OdeSolutionFigure FirstOrderOde{};  // the first-order solution, drawn instead of the curves when shown
-    IntegrationStripsOptions IntegrationStrips{};
+    // The curves of the parametric and polar functions' window, drawn by the curve painter.
     ParameterCurveOptions ParameterCurves{};
 };
 

@@ -15,6 +15,8 @@ namespace kv {
 
 class Canvas;
 struct CurveTopics;
+class FigureCanvas;
+enum class FigureStep : std::uint8_t;
 struct GraphLayoutTopic;
 struct MarkArea;
 struct CurveValueSource;
@@ -65,6 +67,16 @@ struct GraphTopicPlaces {
 struct GraphTopicMarks {
     int Place = 0;
     void (*Draw)(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) = nullptr;
+};
+
+// The curve pass: the topic's figure in the function painter's curve loop
+// (graph2d/painters FigureCanvas.h), at its place in the figure cascade. The
+// routine draws before curve j while its topic shows the figure, from the
+// topic's values in the snapshot, and says how the paint goes on; a fault it
+// does not swallow ends the pass body.
+struct GraphTopicFigure {
+    int Place = 0;
+    FigureStep (*Paint)(FigureCanvas& canvas, const CurveTopics& topics, int j) = nullptr;
 };
 
 // Every member but Name and Places may be nullptr: the topic then takes no
@@ -154,6 +166,7 @@ struct GraphTopicRecord {
     // The curve pass (graph2d/painters): what the topic draws in the
     // function painter's passes, each at its place in its cascade.
     GraphTopicMarks Marks{};
+    GraphTopicFigure Figure{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

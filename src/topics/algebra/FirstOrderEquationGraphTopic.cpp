@@ -1,10 +1,14 @@
 // What the 2D graph window asks of the topic Differential equation (Form116).
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/OdeSolutionCurves.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kFirstOrderEquationTopic;
 
 namespace {
 
@@ -17,7 +21,7 @@ void FirstOrderEquationCaption(QString& caption) {
 // The solution's points and pen while the window shows them.
 void ReadFirstOrderEquationCurves(CurveTopics& topics) {
     if (!Form116 || !DiffEquationGraph) return;
-    OdeSolutionFigure& figure = topics.FirstOrderOde;
+    OdeSolutionFigure& figure = topics.Topics.Put<OdeSolutionFigure>(kFirstOrderEquationTopic);
     figure.Shown = true;
     figure.MarkRange = Checked(Form116->Chb_Bereich);
     figure.RangeStart = MarkerX1;
@@ -51,6 +55,17 @@ void RedrawFirstOrderEquationSwatches() {
 
 int FirstOrderEquationHelp() { return Form116 ? 1062 : 0; }
 
+// The differential equation's solution ends the paint without the axis
+// arrows drawn again over it.
+FigureStep OdeSolution(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const OdeSolutionFigure* figure = topics.Topics.Find<OdeSolutionFigure>(kFirstOrderEquationTopic);
+    if (!figure || !figure->Shown) return FigureStep::Continue;
+    canvas.KeepAxisArrowsBehind();
+    PaintOdeSolution(canvas.Curves(), *figure, canvas.PlotBoxHeight());
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -70,6 +85,7 @@ extern const GraphTopicRecord kFirstOrderEquationTopic{
     .IsColourExample = &IsOpenTopicItem<Form116, &TForm116::Beispiel1graphisch1, &TForm116::Beispiel2graphisch1>,
     .HelpContext = FirstOrderEquationHelp,
     .ExampleStyleRecord = 32,
+    .Figure = {200, OdeSolution},
 };
 const GraphTopicRegistration kFirstOrderEquationTopicRegistration{kFirstOrderEquationTopic};
 

@@ -1,12 +1,16 @@
 // What the 2D graph window asks of the topic Integration methods (Form223).
 #include <algorithm>
 
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kIntegrationMethodsTopic;
 
 namespace {
 
@@ -50,6 +54,17 @@ void ReadIntegrationMethodsStyles(StyleTopics& topics) {
     topics.IntegrationMethods = Form223 != nullptr;
 }
 
+// The strips lie under the function the loop plots next; the topic's graph
+// mode draws them itself and takes only the function's pen here.
+FigureStep IntegrationStripsFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const IntegrationStripsOptions* strips = topics.Topics.Find<IntegrationStripsOptions>(kIntegrationMethodsTopic);
+    if (!strips || !strips->WindowOpen || !strips->FirstPage) return FigureStep::Continue;
+    if (GraphMode == kModeIntegrationMethods) SetIntegrationCurvePen(canvas.Curves());
+    else if (GraphMode == kModeNone)
+        PaintIntegrationStripsUnderGraph(canvas.Curves(), *strips, canvas.PlotBoxHeight(), canvas.SetUpStep());
+    return FigureStep::Continue;
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -69,6 +84,7 @@ extern const GraphTopicRecord kIntegrationMethodsTopic{
     .IsColourExample = IsIntegrationMethodsColourExample,
     .HelpContext = IntegrationMethodsHelp,
     .ExampleStyleRecord = 49,
+    .Figure = {50, IntegrationStripsFigure},
 };
 const GraphTopicRegistration kIntegrationMethodsTopicRegistration{kIntegrationMethodsTopic};
 

@@ -4,6 +4,7 @@
 #include "graph2d/modes/TopicModeState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -19,6 +20,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kSumsTopic;
 
 namespace {
 
@@ -43,7 +46,7 @@ void ReadSumsCurves(CurveTopics& topics) {
     // In the plain graph mode the function painter shades the rectangles.
     if (GraphMode != kModeNone) return;
     const int count = StrToIntDef(StripBlanks(Form32->Ed_Anzahl->Text()), 0);
-    topics.Sums = SumRectanglesOf(*Form32, count, DisplayedSumKind(*Form32), true);
+    topics.Topics.Put<SumRectangles>(kSumsTopic) = SumRectanglesOf(*Form32, count, DisplayedSumKind(*Form32), true);
 }
 
 void SumsPen(Canvas& canvas, int, std::uint8_t&) {
@@ -66,6 +69,14 @@ int SumsHelp() { return Form32 ? 1050 : 0; }
 
 void ReadSumsStyles(StyleTopics& topics) {
     topics.Sums = Form32 != nullptr;
+}
+
+// The rectangles of the upper and lower sums lie under the curve; the loop
+// goes on and plots it over them.
+FigureStep SumRectangleFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const SumRectangles* sums = topics.Topics.Find<SumRectangles>(kSumsTopic);
+    if (sums && sums->Shown) DrawSumRectangles(canvas.Curves(), *sums);
+    return FigureStep::Continue;
 }
 
 }  // namespace
@@ -91,6 +102,7 @@ extern const GraphTopicRecord kSumsTopic{
     .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
     .HelpContext = SumsHelp,
     .ExampleStyleRecord = 13,
+    .Figure = {30, SumRectangleFigure},
 };
 const GraphTopicRegistration kSumsTopicRegistration{kSumsTopic};
 

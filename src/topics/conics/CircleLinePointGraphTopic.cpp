@@ -1,7 +1,9 @@
 // What the 2D graph window asks of the topic Circle - Straight line - Point (Form97).
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -13,6 +15,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kCircleLinePointTopic;
+
 namespace {
 
 void CircleLinePointCaption(QString& caption) {
@@ -21,10 +25,10 @@ void CircleLinePointCaption(QString& caption) {
 
 // The window's boxes and the texts the figure reads while its graph is shown.
 void ReadCircleLinePointCurves(CurveTopics& topics) {
-    CircleLinePointFigure& f = topics.CircleLinePoint;
-    f = {};
-    f.Shown = CircleLinePointGraph != 0;
-    if (!f.Shown || !Form97) return;
+    if (!CircleLinePointGraph) return;
+    CircleLinePointFigure& f = topics.Topics.Put<CircleLinePointFigure>(kCircleLinePointTopic);
+    f.Shown = true;
+    if (!Form97) return;
     const TForm97& w = *Form97;
     f.Chordale = w.Chb_Chordale->Checked();
     f.Circle2Box = w.Chb_OP_Kreis->Checked();
@@ -75,6 +79,15 @@ void ReadCircleLinePointStyles(StyleTopics& topics) {
 
 int CircleLinePointHelp() { return Form97 ? 1016 : 0; }
 
+// Circle, straight line and point, drawn instead of the curves.
+FigureStep CircleLinePointGraphFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const CircleLinePointFigure* figure = topics.Topics.Find<CircleLinePointFigure>(kCircleLinePointTopic);
+    if (!figure || !figure->Shown) return FigureStep::Continue;
+    PaintCircleLinePoint(canvas.Curves(), *figure);
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 
@@ -97,6 +110,7 @@ extern const GraphTopicRecord kCircleLinePointTopic{
     .IsColourExample = &IsOpenTopicItem<Form97, &TForm97::Beispiel1G, &TForm97::Beispiel2G, &TForm97::Beispiel3G>,
     .HelpContext = CircleLinePointHelp,
     .ExampleStyleRecord = 27,
+    .Figure = {40, CircleLinePointGraphFigure},
 };
 const GraphTopicRegistration kCircleLinePointTopicRegistration{kCircleLinePointTopic};
 

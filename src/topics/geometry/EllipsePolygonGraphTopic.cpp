@@ -3,6 +3,7 @@
 
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/GraphOptionsStore.h"
@@ -10,11 +11,14 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
+#include "topics/geometry/EllipsePolygonGraph.h"
 #include "topics/geometry/Unit70.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kEllipsePolygonTopic;
 
 namespace {
 
@@ -25,9 +29,30 @@ void EllipsePolygonCaption(QString& caption) {
 }
 
 void ReadEllipsePolygonCurves(CurveTopics& topics) {
-    topics.EllipseFigure = EllipseGraph != 0;
-    topics.RegularPolygonFigure = RegularPolygonGraph != 0;
-    if (EllipseGraph || RegularPolygonGraph) topics.Figure = CurrentEllipsePolygonFigure();
+    if (!EllipseGraph && !RegularPolygonGraph) return;
+    EllipsePolygonGraph& graph = topics.Topics.Put<EllipsePolygonGraph>(kEllipsePolygonTopic);
+    graph.Ellipse = EllipseGraph != 0;
+    graph.Polygon = RegularPolygonGraph != 0;
+    graph.Figure = CurrentEllipsePolygonFigure();
+}
+
+// The ellipse is drawn instead of the curves.
+FigureStep EllipseFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const EllipsePolygonGraph* graph = topics.Topics.Find<EllipsePolygonGraph>(kEllipsePolygonTopic);
+    if (!graph || !graph->Ellipse) return FigureStep::Continue;
+    if (graph->Figure.Open) PaintEllipseGraph(canvas, graph->Figure);
+    return FigureStep::Finish;
+}
+
+// The regular polygon, likewise, later in the cascade.
+FigureStep RegularPolygonFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const EllipsePolygonGraph* graph = topics.Topics.Find<EllipsePolygonGraph>(kEllipsePolygonTopic);
+    if (!graph || !graph->Polygon) return FigureStep::Continue;
+    const EllipsePolygonFigure& figure = graph->Figure;
+    if (!figure.Open || !figure.PolygonEdits) return FigureStep::Continue;
+    if (figure.PolygonValid)
+        PaintRegularPolygonGraph(canvas, figure.PolygonFilled, figure.Corners, figure.Radius, Form70 != nullptr);
+    return FigureStep::Finish;
 }
 
 void ReadEllipsePolygonWindow(WindowTopics& topics) {
@@ -89,7 +114,12 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
                                       &TForm70::Beispiel2Ellipsegraphisch1, &TForm70::Beispiel2Vieleckgraphisch1>,
     .HelpContext = EllipsePolygonHelp,
     .ExampleStyleRecord = 17,
+    .Figure = {60, EllipseFigure},
 };
 const GraphTopicRegistration kEllipsePolygonTopicRegistration{kEllipsePolygonTopic};
+// The polygon's step comes after the other figures that end the pass.
+const GraphTopicRecord kEllipsePolygonPolygonTopic{.Name = "Ellipse - Regular polygon (Form70): the polygon",
+                                                   .Figure = {160, RegularPolygonFigure}};
+const GraphTopicRegistration kEllipsePolygonPolygonTopicRegistration{kEllipsePolygonPolygonTopic};
 
 }  // namespace kv

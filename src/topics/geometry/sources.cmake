@@ -4,3 +4,5 @@ kv_widgets(
   AffineMapsGraphTopic.cpp CircleAnglesGraphTopic.cpp CircleSectionGraphTopic.cpp EllipsePolygonGraphTopic.cpp GeneralTriangleGraphTopic.cpp PolygonsGraphTopic.cpp QuadrilateralsGraphTopic.cpp RightTriangleGraphTopic.cpp TriangleGraphGraphTopic.cpp PlaneGeometryFrame.cpp Unit68.cpp Unit69.cpp Unit70.cpp Unit70Calc.cpp
   Unit70Figures.cpp Unit70Graph.cpp
 )
+# The graph window's figures of the topic read the window's typed numbers.
+kv_widgets(EllipsePolygonGraph.cpp)

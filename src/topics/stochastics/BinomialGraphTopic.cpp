@@ -9,6 +9,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kBinomialTopic;
+
 namespace {
 
 void BinomialCaption(QString& caption) {
@@ -26,7 +28,7 @@ void BinomialView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadBinomialCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, Form26, BinomialGraph, BinomialBarShift, 27, 34);
+    ReadDistributionBars(topics, kBinomialTopic, Form26, BinomialGraph, BinomialBarShift, 27, 34);
 }
 
 void ReadBinomialWindow(WindowTopics& topics) {
@@ -47,6 +49,10 @@ void ReadBinomialStyles(StyleTopics& topics) {
 }
 
 int BinomialHelp() { return Form26 ? 1020 : 0; }
+
+FigureStep BinomialFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    return DistributionGraphFigure(canvas, topics, kBinomialTopic);
+}
 
 }  // namespace
 
@@ -71,6 +77,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .IsColourExample = &IsOpenTopicItem<Form26, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = BinomialHelp,
     .ExampleStyleRecord = 34,
+    .Figure = {120, BinomialFigure},
 };
 const GraphTopicRegistration kBinomialTopicRegistration{kBinomialTopic};
 

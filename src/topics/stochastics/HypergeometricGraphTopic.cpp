@@ -9,6 +9,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kHypergeometricTopic;
+
 namespace {
 
 void HypergeometricCaption(QString& caption) {
@@ -27,7 +29,7 @@ void HypergeometricView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadHypergeometricCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, Form29, HypergeometricGraph, HypergeometricBarShift, 29, 36);
+    ReadDistributionBars(topics, kHypergeometricTopic, Form29, HypergeometricGraph, HypergeometricBarShift, 29, 36);
 }
 
 void ReadHypergeometricWindow(WindowTopics& topics) {
@@ -48,6 +50,10 @@ void ReadHypergeometricStyles(StyleTopics& topics) {
 }
 
 int HypergeometricHelp() { return Form29 ? 1022 : 0; }
+
+FigureStep HypergeometricFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    return DistributionGraphFigure(canvas, topics, kHypergeometricTopic);
+}
 
 }  // namespace
 
@@ -72,6 +78,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .IsColourExample = &IsOpenTopicItem<Form29, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = HypergeometricHelp,
     .ExampleStyleRecord = 36,
+    .Figure = {130, HypergeometricFigure},
 };
 const GraphTopicRegistration kHypergeometricTopicRegistration{kHypergeometricTopic};
 

@@ -9,6 +9,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kHypothesisTestTopic;
+
 namespace {
 
 void HypothesisTestCaption(QString& caption) {
@@ -36,11 +38,9 @@ HypothesisSide TestSide(const TForm220& form) {
 // second kind of error sits below a heading.
 void ReadHypothesisTestCurves(CurveTopics& topics) {
     if (Form220 && HypothesisTestGraph) topics.PlotTopShift = 35;
-    if (!Form220 || (GraphMode == kModeNone && BinomialGraph) ||
-        topics.Distribution.Kind != DistributionGraphKind::None)
-        return;
+    if (!Form220 || (GraphMode == kModeNone && BinomialGraph)) return;
     const TForm220& form = *Form220;
-    DistributionGraph& g = topics.Distribution;
+    DistributionGraph& g = topics.Topics.Put<DistributionGraph>(kHypothesisTestTopic);
     g.Hypothesis = true;
     g.Side = TestSide(form);
     if (HypothesisTestGraph) {
@@ -101,6 +101,10 @@ void ReadHypothesisTestStyles(StyleTopics& topics) {
 
 int HypothesisTestHelp() { return Form220 ? 1085 : 0; }
 
+FigureStep HypothesisTestFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    return DistributionGraphFigure(canvas, topics, kHypothesisTestTopic);
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kHypothesisTestTopic{
@@ -114,6 +118,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ReadLegendTopics = ReadHypothesisTestLegend,
     .ReadStyleTopics = ReadHypothesisTestStyles,
     .HelpContext = HypothesisTestHelp,
+    .Figure = {140, HypothesisTestFigure},
 };
 const GraphTopicRegistration kHypothesisTestTopicRegistration{kHypothesisTestTopic};
 

@@ -2,7 +2,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "platform/ui/EscapeKey.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
@@ -31,7 +34,7 @@ void ReadMeasuredValuesCurves(CurveTopics& topics) {
     if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
     topics.MeasuredValuesOpen = Form11 != nullptr;
     if (!Form11 || !MeasuredValuesGraph) return;
-    MeasuredValuesHistogram& h = topics.Histogram;
+    MeasuredValuesHistogram& h = topics.Topics.Put<MeasuredValuesHistogram>(kMeasuredValuesTopic);
     h.Shown = true;
     h.FixedWidth = GraphMode == kModeNone;
     h.ShowValues = Form11->Chb_Werte->Checked();
@@ -107,6 +110,18 @@ void ReadMeasuredValuesStyles(StyleTopics& topics) {
 
 int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
 
+// The classes' bars, drawn before the normal curve; without that curve the
+// bars are the whole graph.
+FigureStep MeasuredValuesClasses(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const MeasuredValuesHistogram* h = topics.Topics.Find<MeasuredValuesHistogram>(kMeasuredValuesTopic);
+    if (!h || !h->Shown) return FigureStep::Continue;
+    const HistogramView view{ViewOriginX, ViewOriginY, ViewScaleX, ViewScaleY, GraphTopOffset};
+    PaintMeasuredValuesHistogram(canvas.Curves(), *h, view);
+    canvas.EndPaintBoxCanvases();
+    SetScreenCursor(CursorShape::Default);
+    return h->NormalCurve ? FigureStep::Continue : FigureStep::Finish;
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -131,6 +146,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,
     .HelpContext = MeasuredValuesHelp,
     .ExampleStyleRecord = 33,
+    .Figure = {110, MeasuredValuesClasses},
 };
 const GraphTopicRegistration kMeasuredValuesTopicRegistration{kMeasuredValuesTopic};
 

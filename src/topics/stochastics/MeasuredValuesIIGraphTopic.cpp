@@ -5,6 +5,8 @@
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -18,6 +20,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kMeasuredValuesIITopic;
+
 namespace {
 
 void MeasuredValuesIICaption(QString& caption) {
@@ -28,7 +32,7 @@ void MeasuredValuesIICaption(QString& caption) {
 // the joining pen of its style.
 void ReadCorrelationCurves(CurveTopics& topics) {
     if (!Form304) return;
-    CorrelationPointsFigure& figure = topics.Stochastics.Correlation;
+    CorrelationPointsFigure& figure = topics.Topics.Put<CorrelationPointsFigure>(kMeasuredValuesIITopic);
     figure.Open = true;
     if (CorrelationX) figure.X = *CorrelationX;
     if (CorrelationY) figure.Y = *CorrelationY;
@@ -62,6 +66,13 @@ void ReadMeasuredValuesIIStyles(StyleTopics& topics) {
 
 int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
 
+FigureStep CorrelationPoints(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const CorrelationPointsFigure* figure = topics.Topics.Find<CorrelationPointsFigure>(kMeasuredValuesIITopic);
+    if (!figure || !figure->Open) return FigureStep::Continue;
+    PaintCorrelationPoints(canvas.Curves(), *figure);
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 
@@ -82,6 +93,7 @@ extern const GraphTopicRecord kMeasuredValuesIITopic{
     .IsColourExample = &IsOpenTopicItem<Form304, &TForm304::Beispiel2, &TForm304::Beispiel4>,
     .HelpContext = MeasuredValuesIIHelp,
     .ExampleStyleRecord = 118,
+    .Figure = {90, CorrelationPoints},
 };
 const GraphTopicRegistration kMeasuredValuesIITopicRegistration{kMeasuredValuesIITopic};
 

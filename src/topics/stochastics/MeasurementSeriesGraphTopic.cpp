@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -15,6 +17,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kMeasurementSeriesTopic;
+
 namespace {
 
 void MeasurementSeriesCaption(QString& caption) {
@@ -23,7 +27,7 @@ void MeasurementSeriesCaption(QString& caption) {
 
 void ReadMeasurementSeriesCurves(CurveTopics& topics) {
     if (!Form179) return;
-    MeasurementSeriesFigure& figure = topics.Stochastics.Series;
+    MeasurementSeriesFigure& figure = topics.Topics.Put<MeasurementSeriesFigure>(kMeasurementSeriesTopic);
     figure.Open = true;
     const std::pair<QStringList*, const std::unique_ptr<QStringList>*> lists[] = {
         {&figure.X1, &MeasureSeries1X}, {&figure.Y1, &MeasureSeries1Y},
@@ -37,6 +41,15 @@ void ReadMeasurementSeriesStyles(StyleTopics& topics) {
 }
 
 int MeasurementSeriesHelp() { return Form179 ? 1019 : 0; }
+
+// The series of measurements are drawn as points instead of any curve.
+FigureStep MeasurementSeriesPoints(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const MeasurementSeriesFigure* figure = topics.Topics.Find<MeasurementSeriesFigure>(kMeasurementSeriesTopic);
+    if (!figure || !figure->Open) return FigureStep::Continue;
+    PaintMeasurementSeries(canvas.Curves(), *figure);
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
 
 }  // namespace
 
@@ -55,6 +68,7 @@ extern const GraphTopicRecord kMeasurementSeriesTopic{
     .IsColourExample = &IsOpenTopicItem<Form179, &TForm179::Beispiel1numerisch2, &TForm179::Beispiel1numerisch3>,
     .HelpContext = MeasurementSeriesHelp,
     .ExampleStyleRecord = 44,
+    .Figure = {10, MeasurementSeriesPoints},
 };
 const GraphTopicRegistration kMeasurementSeriesTopicRegistration{kMeasurementSeriesTopic};
 

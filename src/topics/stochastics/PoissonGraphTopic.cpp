@@ -9,6 +9,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kPoissonTopic;
+
 namespace {
 
 void PoissonCaption(QString& caption) {
@@ -26,7 +28,7 @@ void PoissonView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadPoissonCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, Form28, PoissonGraph, PoissonBarShift, 28, 35);
+    ReadDistributionBars(topics, kPoissonTopic, Form28, PoissonGraph, PoissonBarShift, 28, 35);
 }
 
 void ReadPoissonWindow(WindowTopics& topics) {
@@ -46,6 +48,10 @@ void ReadPoissonStyles(StyleTopics& topics) {
 }
 
 int PoissonHelp() { return Form28 ? 1021 : 0; }
+
+FigureStep PoissonFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    return DistributionGraphFigure(canvas, topics, kPoissonTopic);
+}
 
 }  // namespace
 
@@ -70,6 +76,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .IsColourExample = &IsOpenTopicItem<Form28, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = PoissonHelp,
     .ExampleStyleRecord = 35,
+    .Figure = {150, PoissonFigure},
 };
 const GraphTopicRegistration kPoissonTopicRegistration{kPoissonTopic};
 

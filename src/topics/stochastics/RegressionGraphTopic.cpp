@@ -5,6 +5,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -32,13 +33,12 @@ void RegressionTopicCaption(QString& caption) {
 }
 
 void ReadRegressionCurves(CurveTopics& topics) {
-    if (Form37) {
-        topics.Topics.SetOpen(kRegressionTopic);
-        RegressionCurves& curves = topics.Topics.Put<RegressionCurves>(kRegressionTopic);
-        if (Form37->Lb_Regress_Art) curves.Kind = Form37->Lb_Regress_Art->ItemIndex();
-    }
-    RegressionPointsFigure& points = topics.Stochastics.Regression;
-    points.Shown = RegressionGraph != 0 && Form37;
+    if (!Form37) return;
+    topics.Topics.SetOpen(kRegressionTopic);
+    RegressionCurves& curves = topics.Topics.Put<RegressionCurves>(kRegressionTopic);
+    if (Form37->Lb_Regress_Art) curves.Kind = Form37->Lb_Regress_Art->ItemIndex();
+    RegressionPointsFigure& points = curves.Points;
+    points.Shown = RegressionGraph != 0;
     if (points.Shown) {
         points.X = Form37->GraphXValues;
         points.Y = Form37->GraphYValues;
@@ -91,6 +91,13 @@ void ReadRegressionStyles(StyleTopics& topics) {
 
 int RegressionHelp() { return Form37 ? 1023 : 0; }
 
+// The measured points lie under the regression curve the loop plots next.
+FigureStep RegressionPoints(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const RegressionCurves* curves = topics.Topics.Find<RegressionCurves>(kRegressionTopic);
+    if (curves && curves->Points.Shown) PaintRegressionPoints(canvas.Curves(), curves->Points);
+    return FigureStep::Continue;
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -112,6 +119,7 @@ extern const GraphTopicRecord kRegressionTopic{
     .IsColourExample = &IsOpenTopicItem<Form37, &TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32>,
     .HelpContext = RegressionHelp,
     .ExampleStyleRecord = 39,
+    .Figure = {80, RegressionPoints},
 };
 const GraphTopicRegistration kRegressionTopicRegistration{kRegressionTopic};
 

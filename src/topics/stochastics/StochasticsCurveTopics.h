@@ -2,6 +2,8 @@
 // own rules (CurveTopics::Topics, under their records).
 #pragma once
 
+#include "graph2d/painters/StochasticsPoints.h"
+
 namespace kv {
 
 // "Continuous distributions": the page whose density is plotted.
@@ -9,9 +11,11 @@ struct ContinuousDistributionCurves {
     int Page = 0;   // page 1..7 of the window, 0 none
 };
 
-// "Regression": the kind of the regression curve.
+// "Regression": the kind of the regression curve and the measured pairs
+// drawn under it.
 struct RegressionCurves {
     int Kind = -1;   // item index of the window's kind list
+    RegressionPointsFigure Points{};
 };
 
 }  // namespace kv

@@ -1,7 +1,8 @@
-// The cascades of the curve pass: the marks drawn before each curve run
-// their records in the order the painter has always drawn them (later marks
-// draw over earlier ones and take the pen and brush they leave), and the
-// topics that ask for the graph window's marker lines.
+// The cascades of the curve pass: the marks drawn before each curve and the
+// figures of the curve loop run their records in the order the painter has
+// always drawn them (later marks and figures draw over earlier ones and take
+// the pen and brush they leave), and the topics that ask for the graph
+// window's marker lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "../GraphTestState.h"
 #include "graph2d/modes/Unit1.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/painters/GraphMarks.h"
 #include "graph2d/window/GraphModes.h"
 #include "graph2d/window/GraphState.h"
@@ -55,6 +57,30 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Marker lines and points of the graph window",
             "Derivatives (Form111)",
         }},
+        // A step that finishes the paint or ends the loop stops the later
+        // ones: the first figure shown wins.
+        {"Figure", &FigurePlaceOf, {
+            "Series of measurements (Form179)",
+            "Calculation marks of the graph window",
+            "Upper and lower sums (Form32)",
+            "Circle - Straight line - Point (Form97)",
+            "Integration methods (Form223)",
+            "Ellipse - Regular polygon (Form70)",
+            "Law of great numbers",
+            "Regression (Form37)",
+            "Statistical analysis of measured values (Form304)",
+            "Triangle graph (Form68, Form69)",
+            "Measured values (Form11)",
+            "Binomial distribution (Form26)",
+            "Hypergeometric distribution (Form29)",
+            "Hypothesis test (Form220)",
+            "Poisson distribution (Form28)",
+            "Ellipse - Regular polygon (Form70): the polygon",
+            "Pickers of the interactive modes",
+            "Section Plane - Pyramid",
+            "Section Plane - Cone",
+            "Differential equation (Form116)",
+        }},
     };
     return cascades;
 }
@@ -86,6 +112,7 @@ TEST(CurvePassCascades, EveryRoutineHasAPlace) {
     for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
         SCOPED_TRACE(topic->Name);
         EXPECT_EQ(topic->Marks.Draw != nullptr, topic->Marks.Place != 0);
+        EXPECT_EQ(topic->Figure.Paint != nullptr, topic->Figure.Place != 0);
     }
 }
 

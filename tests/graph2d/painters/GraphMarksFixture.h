@@ -5,23 +5,20 @@
 #include <array>
 #include <cmath>
 
-#include "core/formula/FormulaState.h"
+#include "PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/modes/FunctionMarkers.h"
 #include "graph2d/painters/GraphMarks.h"
-#include "graph2d/window/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace kv::test {
 
 // A 200 x 200 white plot box for -10 <= x, y <= 10, ten pixels a unit, the
-// origin at (100, 100) and the rows of the curve canvas 4 lower, in the
-// plain graph mode; what the marks read is back as it was afterwards.
-class GraphMarksTest : public ::testing::Test {
+// origin at (100, 100) and the rows of the curve canvas 4 lower.
+class GraphMarksTest : public PainterStateTest {
 protected:
     void SetUp() override {
-        GraphMode = 0;
-        EvaluationError = 0;
+        PainterStateTest::SetUp();
         ViewScaleX = ViewScaleY = 0.1;
         ViewOriginX = ViewOriginY = 100;
         GraphTopOffset = 4;
@@ -32,9 +29,7 @@ protected:
     void TearDown() override {
         GraphStyles = savedStyles_;
         MarkerX1On = MarkerX2On = MarkerRangeXOn = MarkerY1On = MarkerY2On = MarkerRangeYOn = 0;
-        ResetGraphWindowState();
-        EvaluationError = 0;
-        RadianMode = 0;
+        PainterStateTest::TearDown();
     }
     static int Px(double x) { return static_cast<int>(std::lround(x * 10 + 100)); }
     static int Py(double y) { return static_cast<int>(std::lround(100 - y * 10)) + 4; }
