@@ -6,9 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "graph2d/painters/ParameterCurves.h"
-#include "platform/base/CheckedMath.h"
 #include "graph2d/window/TopicSnapshot.h"
+#include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 
 namespace kv {
@@ -61,8 +60,6 @@ struct CurveTopics {
     bool VerticalMarkerLines = false;    // the vertical lines and the hatched x range, before curve 0
     bool HorizontalMarkerLines = false;  // the horizontal lines and the hatched y range
     bool NamedPointP1 = false, NamedPointP2 = false;   // the points P1 and P2 with their inscriptions
-    // The curves of the parametric and polar functions' window, drawn by the curve painter.
-    ParameterCurveOptions ParameterCurves{};
 };
 
 // A topic's value rule: sets y for curve j at x where it applies and leaves

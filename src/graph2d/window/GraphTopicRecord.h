@@ -167,6 +167,10 @@ struct GraphTopicRecord {
     // function painter's passes, each at its place in its cascade.
     GraphTopicMarks Marks{};
     GraphTopicFigure Figure{};
+    // The curves the painter of curves in parameter form draws
+    // (graph2d/painters CurvePainter.h), at their place in its cascade; a
+    // step that does not say Continue ends the curves. j is 0.
+    GraphTopicFigure ParameterCurves{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

@@ -1,12 +1,16 @@
 // What the 2D graph window asks of the topic Parametric and polar functions (Form20).
 #include <algorithm>
 
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/GraphTopicHelpers.h"
+#include "topics/calculus/ParameterCurvesFigure.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kParametricTopic;
 
 namespace {
 
@@ -28,7 +32,7 @@ void ParametricCaption(QString& caption) {
 
 void ReadParametricCurves(CurveTopics& topics) {
     if (!Form20) return;
-    ParameterCurveOptions& curves = topics.ParameterCurves;
+    ParameterCurveOptions& curves = topics.Topics.Put<ParameterCurveOptions>(kParametricTopic);
     curves.Open = true;
     curves.Polar = Checked(Form20->Rb_Polar);
     curves.Function = Checked(Form20->Chb_Funktion);
@@ -69,6 +73,12 @@ void RedrawParametricSwatches() {
     PaintPenSwatch(Form20->Image2, 2);
 }
 
+FigureStep ParametricCurves(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const ParameterCurveOptions* options = topics.Topics.Find<ParameterCurveOptions>(kParametricTopic);
+    if (!options || !options->Open) return FigureStep::Continue;
+    return DrawParameterCurves(canvas, *options);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -92,6 +102,7 @@ extern const GraphTopicRecord kParametricTopic{
                                         &TForm20::BeispielFunktionsverlauf1>,
     .HelpContext = ParametricHelp,
     .ExampleStyleRecord = 2,
+    .ParameterCurves = {10, ParametricCurves},
 };
 const GraphTopicRegistration kParametricTopicRegistration{kParametricTopic};
 

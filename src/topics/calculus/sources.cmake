@@ -8,3 +8,5 @@ kv_widgets(
   Unit32Run.cpp Unit39.cpp Unit39Calc.cpp Unit55.cpp Unit55Graph.cpp Unit67.cpp Unit67Calc.cpp Unit75.cpp
   Unit75Calc.cpp
 )
+# The curves in parameter form poll the Esc key, which pumps the events of the widgets.
+kv_widgets(ParameterCurvesFigure.cpp)

@@ -12,6 +12,7 @@
 
 #include "../GraphTestState.h"
 #include "graph2d/modes/Unit1.h"
+#include "graph2d/painters/CurvePainter.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/painters/GraphMarks.h"
@@ -81,6 +82,9 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Section Plane - Cone",
             "Differential equation (Form116)",
         }},
+        {"ParameterCurves", &ParameterCurvesPlaceOf, {
+            "Parametric and polar functions (Form20)",
+        }},
     };
     return cascades;
 }
@@ -113,6 +117,7 @@ TEST(CurvePassCascades, EveryRoutineHasAPlace) {
         SCOPED_TRACE(topic->Name);
         EXPECT_EQ(topic->Marks.Draw != nullptr, topic->Marks.Place != 0);
         EXPECT_EQ(topic->Figure.Paint != nullptr, topic->Figure.Place != 0);
+        EXPECT_EQ(topic->ParameterCurves.Paint != nullptr, topic->ParameterCurves.Place != 0);
     }
 }
 
