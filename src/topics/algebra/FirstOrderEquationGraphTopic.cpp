@@ -1,8 +1,8 @@
 // What the 2D graph window asks of the topic Differential equation (Form116).
 #include "graph2d/painters/FigureCanvas.h"
-#include "graph2d/painters/OdeSolutionCurves.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/GraphTopicHelpers.h"
+#include "topics/algebra/OdeSolutionCurves.h"
 
 namespace kv {
 

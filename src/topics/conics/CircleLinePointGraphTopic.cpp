@@ -1,7 +1,6 @@
 // What the 2D graph window asks of the topic Circle - Straight line - Point (Form97).
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
@@ -9,6 +8,7 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/conics/CircleLinePointFigure.h"
 #include "topics/conics/Unit97.h"
 
 namespace kv {

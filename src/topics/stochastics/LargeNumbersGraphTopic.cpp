@@ -3,12 +3,12 @@
 #include <numbers>
 
 #include "graph2d/painters/FigureCanvas.h"
-#include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/RangeControls.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
+#include "topics/stochastics/StochasticsPoints.h"
 
 namespace kv {
 

@@ -4,12 +4,12 @@
 
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
-#include "graph2d/painters/StochasticsPoints.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/StochasticsPoints.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 

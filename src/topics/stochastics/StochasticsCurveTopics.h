@@ -2,7 +2,7 @@
 // own rules (CurveTopics::Topics, under their records).
 #pragma once
 
-#include "graph2d/painters/StochasticsPoints.h"
+#include "topics/stochastics/StochasticsPoints.h"
 
 namespace kv {
 

@@ -5,3 +5,5 @@ kv_widgets(
   Unit26.cpp Unit27.cpp Unit28.cpp Unit29.cpp Unit30.cpp Unit304.cpp Unit338.cpp Unit35.cpp Unit37.cpp
   Unit37Calc.cpp Unit92.cpp
 )
+# DistributionBars.cpp polls the Esc key, which pumps the events of the widgets.
+kv_widgets(DistributionBars.cpp)
