@@ -141,6 +141,7 @@ void CurvePainter::SetUp(bool firstPass) {
     coordinates_.ShownRows = form_.Scb_ScrollBar_Hor->Top() - form_.Pb_PaintBox1->Top() -
                              (form_.Pb_PaintBox1->Top() - PaintBoxReserve - 20);
     coordinates_.ScaleMarksInnerWithGrid = true;
+    coordinates_.PercentAxes = CurrentCurveTopics().PercentAxes;
     lastRow_ = DrawCoordinateSystem(picture, coordinates_, 0);
     picture.End();
     PlaceCanvases();

@@ -3,6 +3,7 @@
 // stored, chosen once per pass by which topic windows are open.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -48,10 +49,12 @@ struct CurveTopics {
     bool MaroonExtraCurves = false;   // curves after the sixth are maroon instead of blue
     bool MeasuredValuesOpen = false;  // the coordinate system labels the measured values' axes
     int PlotTopShift = 0;             // pixels the plot box sits lower, under a topic's heading
+    bool PercentAxes = false;         // the probability axes of an operating characteristic, without axis arrows
     // What the plotting loop asks of the open topics, once per pass.
     bool DerivativeStepShift = false;  // abscissae move back half the difference step of DerivativeOrder
     bool ItemKindAbscissa = false;     // item kinds "3" and "4" of GraphItemKinds choose the abscissa
     bool PiecewisePieces = false;      // curve j is drawn only inside the bounds of piece j
+    QStringList PieceLeftBounds, PieceRightBounds;   // the bounds of piece j at line j, as number texts
     bool TopicDrawsCurves = false;     // the topic mode draws the curves itself: the loop plots none
     DerivedCurveTopics Derived{};
     IntegralCurveTopics Integral{};

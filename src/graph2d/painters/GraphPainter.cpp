@@ -42,7 +42,6 @@
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/Surface.h"
 #include "topics/calculus/CalculusGraphState.h"
-#include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
 
@@ -342,6 +341,7 @@ void FunctionPainter::SetUp(int pass) {
                              (form_.Pb_PaintBox1->Top() - PaintBoxReserve - 20);
     coordinates_.LargeNumbersStep = form_.ScrollBar200 ? form_.ScrollBar200->Position() : 1;
     coordinates_.MeasuredValuesOpen = shown.MeasuredValuesOpen;
+    coordinates_.PercentAxes = shown.PercentAxes;
     bottom_ = DrawCoordinateSystem(GraphPicture->Canvas(), coordinates_, bottom_);
     GraphPicture->Canvas().End();
     if (pass == 0) HoldGraphArea();
@@ -381,7 +381,7 @@ void FunctionPainter::PlaceCanvases() {
     text.Pen.Mode = PenMode::Copy;
     text.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
     GraphTopOffset = LinearScaling ? 5 : 4;
-    if (!SineCosineMode && !LargeNumbersMode && !HypothesisTestGraph && !GraphAxesInFront) AxisArrows();
+    if (!SineCosineMode && !LargeNumbersMode && !coordinates_.PercentAxes && !GraphAxesInFront) AxisArrows();
     if (GraphAuxLayer) {
         if (auxLayerClearDue_ && !GraphPicture->Transparent && !GraphPicture->Empty()) {
             // Cleared and given the picture when it is read.

@@ -15,7 +15,6 @@
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
 #include "topics/calculus/CalculusGraphState.h"
-#include "topics/calculus/PiecewiseState.h"
 
 namespace kv {
 
@@ -37,15 +36,15 @@ long double StepAbscissa(const CurveTopics& topics, int j, long double px) {
     return x;
 }
 
-// Whether a piece of "Piecewise defined functions" covers x (both bounds
-// excluded). A bound that is no number throws ConvertError.
-bool InsidePiece(int j, long double x) {
-    auto bound = [j](const std::unique_ptr<QStringList>& list) {
-        if (!list || j >= list->size()) throw ConvertError(QStringLiteral("List index out of bounds"));
-        return StrToFloat(list->at(j));
+// Whether piece j of the curves covers x (both bounds excluded). A bound
+// that is no number, or missing, throws ConvertError.
+bool InsidePiece(const CurveTopics& topics, int j, long double x) {
+    auto bound = [j](const QStringList& list) {
+        if (j >= list.size()) throw ConvertError(QStringLiteral("List index out of bounds"));
+        return StrToFloat(list.at(j));
     };
-    const long double left = bound(PiecewiseLeftBounds);
-    const long double right = bound(PiecewiseRightBounds);
+    const long double left = bound(topics.PieceLeftBounds);
+    const long double right = bound(topics.PieceRightBounds);
     return left < x && x < right;
 }
 
@@ -77,7 +76,7 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
         if (IntegralGraph) integral.StartStep();
         bool collected = false;
         try {
-            if (topics.PiecewisePieces && !InsidePiece(j, x)) {
+            if (topics.PiecewisePieces && !InsidePiece(topics, j, x)) {
                 canvas.MoveTo(px, 0);
                 px += PlotStep;
                 continue;

@@ -14,6 +14,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/TopicPoints.h"
 #include "topics/calculus/CalculusGraphMarks.h"
+#include "topics/calculus/PiecewiseState.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit75.h"
 
@@ -34,7 +35,11 @@ void PiecewiseCaption(QString& caption) {
 void ReadPiecewiseCurves(CurveTopics& topics) {
     if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
     if (Form117) topics.PixelPlotStep = true;
-    if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = topics.PiecewisePieces = true;
+    if (Form117 && GraphMode == kModeNone) {
+        topics.SgnLineCurves = topics.PiecewisePieces = true;
+        if (PiecewiseLeftBounds) topics.PieceLeftBounds = *PiecewiseLeftBounds;
+        if (PiecewiseRightBounds) topics.PieceRightBounds = *PiecewiseRightBounds;
+    }
     // The topic mode draws the pieces itself.
     if (GraphMode == kModePiecewiseFunctions) topics.TopicDrawsCurves = true;
     if (!Form117) return;

@@ -23,12 +23,15 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/Unit22.h"
 #include "topics/algebra/Unit86.h"
+#include "topics/calculus/PiecewiseState.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit115.h"
+#include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit75.h"
+#include "topics/stochastics/StochasticsGraphState.h"
 
 namespace kv {
 namespace {
@@ -123,7 +126,7 @@ TEST(CurvePassCascades, EveryRoutineHasAPlace) {
 
 // Topic windows opened per case and freed after it, over an empty formula
 // store (the windows with lists of stored formulas read it when they open).
-class MarkerLineTopics : public test::GraphStateTest {
+class CurveTopicWindows : public test::GraphStateTest {
 protected:
     void SetUp() override {
         test::GraphStateTest::SetUp();
@@ -150,43 +153,43 @@ public:
 // Which open windows ask for the graph window's marker lines and points:
 // the vertical lines for the function discussions, the horizontal lines and
 // the points for the two function plotting windows.
-TEST_F(MarkerLineTopics, TheOpenWindowsAskForTheirMarkerLines) {
+TEST_F(CurveTopicWindows, TheOpenWindowsAskForTheirMarkerLines) {
     struct Case {
         const char* name;
-        std::function<void(MarkerLineTopics&)> open;
+        std::function<void(CurveTopicWindows&)> open;
         bool vertical, horizontal, p1, p2;
     };
     const std::vector<Case> cases = {
-        {"no topic", [](MarkerLineTopics&) {}, false, false, false, false},
+        {"no topic", [](CurveTopicWindows&) {}, false, false, false, false},
         {"functions I with point P2",
-         [](MarkerLineTopics& t) {
+         [](CurveTopicWindows& t) {
              auto& f = t.Open(Form1);
              f.Chb_P1->SetChecked(false);
              f.Chb_P2->SetChecked(true);
          },
          true, true, false, true},
-        {"functions II", [](MarkerLineTopics& t) { t.Open(Form10); }, true, true, false, false},
-        {"derivatives", [](MarkerLineTopics& t) { t.Open(Form111); }, true, false, false, false},
-        {"integral", [](MarkerLineTopics& t) { t.Open(Form108); }, true, false, false, false},
+        {"functions II", [](CurveTopicWindows& t) { t.Open(Form10); }, true, true, false, false},
+        {"derivatives", [](CurveTopicWindows& t) { t.Open(Form111); }, true, false, false, false},
+        {"integral", [](CurveTopicWindows& t) { t.Open(Form108); }, true, false, false, false},
         {"integral in its mode",
-         [](MarkerLineTopics& t) {
+         [](CurveTopicWindows& t) {
              t.Open(Form108);
              GraphMode = kModeIntegration;
          },
          false, false, false, false},
-        {"intersection of functions", [](MarkerLineTopics& t) { t.Open(Form75); }, true, false, false, false},
-        {"zeros", [](MarkerLineTopics& t) { t.Open(Form39); }, true, false, false, false},
-        {"rational functions", [](MarkerLineTopics& t) { t.Open(Form22); }, true, false, false, false},
-        {"newton interpolation", [](MarkerLineTopics& t) { t.Open(Form86); }, true, false, false, false},
+        {"intersection of functions", [](CurveTopicWindows& t) { t.Open(Form75); }, true, false, false, false},
+        {"zeros", [](CurveTopicWindows& t) { t.Open(Form39); }, true, false, false, false},
+        {"rational functions", [](CurveTopicWindows& t) { t.Open(Form22); }, true, false, false, false},
+        {"newton interpolation", [](CurveTopicWindows& t) { t.Open(Form86); }, true, false, false, false},
         {"fourier synthesis",
-         [](MarkerLineTopics& t) {
+         [](CurveTopicWindows& t) {
              auto& f = t.Open(Form115);
              f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
              f.Rb_Analyse->SetChecked(false);
          },
          false, false, false, false},
         {"fourier analysis",
-         [](MarkerLineTopics& t) {
+         [](CurveTopicWindows& t) {
              auto& f = t.Open(Form115);
              f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
              f.Rb_Analyse->SetChecked(true);
@@ -205,6 +208,29 @@ TEST_F(MarkerLineTopics, TheOpenWindowsAskForTheirMarkerLines) {
         frees_.clear();
         test::ResetGraphState();
     }
+}
+
+// The piecewise window hands the bounds of its pieces to the plotting loop
+// in the plain graph mode, and the test's operating characteristic asks for
+// its probability axes.
+TEST_F(CurveTopicWindows, TheSnapshotCarriesThePiecesBoundsAndTheProbabilityAxes) {
+    Open(Form117);
+    PiecewiseLeftBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("-1"), QStringLiteral("2")});
+    PiecewiseRightBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("1"), QStringLiteral("3")});
+    CurveTopics t = CurrentCurveTopics();
+    EXPECT_TRUE(t.PiecewisePieces);
+    EXPECT_EQ(t.PieceLeftBounds, (QStringList{QStringLiteral("-1"), QStringLiteral("2")}));
+    EXPECT_EQ(t.PieceRightBounds, (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    GraphMode = kModePiecewiseFunctions;   // the mode draws the pieces itself
+    t = CurrentCurveTopics();
+    EXPECT_FALSE(t.PiecewisePieces);
+    EXPECT_TRUE(t.PieceLeftBounds.isEmpty());
+    PiecewiseLeftBounds.reset();
+    PiecewiseRightBounds.reset();
+
+    EXPECT_FALSE(CurrentCurveTopics().PercentAxes);
+    HypothesisTestGraph = 1;
+    EXPECT_TRUE(CurrentCurveTopics().PercentAxes);
 }
 
 }  // namespace
