@@ -75,7 +75,7 @@ public:
 
     // The y label text of a tick value.
     QString YText(long double v) const {
-        return context_.MeasuredValuesOpen ? TickValueText(v / 10, v) : TickValueText(v);
+        return context_.TenthYLabels ? TickValueText(v / 10, v) : TickValueText(v);
     }
 
     void FrameLayout();

@@ -47,7 +47,7 @@ struct CurveTopics {
     bool SgnTermCurve = false;        // a single term holding SGN( is plotted point by point
     bool PixelPlotStep = false;       // the curves are plotted at every pixel
     bool MaroonExtraCurves = false;   // curves after the sixth are maroon instead of blue
-    bool MeasuredValuesOpen = false;  // the coordinate system labels the measured values' axes
+    bool TenthYLabels = false;        // the y labels of the coordinate system show a tenth of the value
     int PlotTopShift = 0;             // pixels the plot box sits lower, under a topic's heading
     bool PercentAxes = false;         // the probability axes of an operating characteristic, without axis arrows
     // What the plotting loop asks of the open topics, once per pass.

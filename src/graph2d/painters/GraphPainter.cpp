@@ -1,7 +1,6 @@
 // The main painter: passes, pass set-up, world-to-pixel origin, placement of
-// the plot box, the curve loop with its topic tests, and the composition of
-// the layers at the end of a pass.
-#include "graph2d/painters/GraphMarks.h"
+// the plot box, the curve loop with the figure steps of the records, and the
+// composition of the layers at the end of a pass.
 #include "graph2d/painters/GraphPainter.h"
 
 #include <QPointer>
@@ -20,6 +19,7 @@
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/painters/DerivedOverlays.h"
 #include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/painters/PainterState.h"
@@ -182,9 +182,9 @@ private:
     void SetUp(int pass);
     void ComputeOrigin();
     void PlaceCanvases();
-    // Returns true when a topic branch finished the paint.
+    // Returns true when a figure step finished the paint.
     bool CurveLoop(int pass);
-    Branch TopicBranches(int j);
+    Branch FigureSteps(int j);
     void Finish();
     void EndOfPass(int pass);
     void AxisArrows();
@@ -340,7 +340,7 @@ void FunctionPainter::SetUp(int pass) {
     coordinates_.ShownRows = form_.Scb_ScrollBar_Hor->Top() - form_.Pb_PaintBox1->Top() -
                              (form_.Pb_PaintBox1->Top() - PaintBoxReserve - 20);
     coordinates_.LargeNumbersStep = form_.ScrollBar200 ? form_.ScrollBar200->Position() : 1;
-    coordinates_.MeasuredValuesOpen = shown.MeasuredValuesOpen;
+    coordinates_.TenthYLabels = shown.TenthYLabels;
     coordinates_.PercentAxes = shown.PercentAxes;
     bottom_ = DrawCoordinateSystem(GraphPicture->Canvas(), coordinates_, bottom_);
     GraphPicture->Canvas().End();
@@ -437,7 +437,7 @@ private:
     const double setUpStep_;
 };
 
-Branch FunctionPainter::TopicBranches(int j) {
+Branch FunctionPainter::FigureSteps(int j) {
     WindowFigureCanvas canvas(form_, axisArrowsAtFinish_, setUpStep_);
     for (const GraphTopicRecord* record : GraphTopicsAt(&FigurePlaceOf)) {
         switch (record->Figure.Paint(canvas, topics_, j)) {
@@ -474,7 +474,7 @@ bool FunctionPainter::CurveLoop(int pass) {
             PlotStep = sgn ? 1.0 : setUpStep_;
             dotMode = sgn ? 1 : 0;
         }
-        const Branch branch = TopicBranches(j);
+        const Branch branch = FigureSteps(j);
         if (branch == Branch::Finish) return true;
         if (branch == Branch::EndLoop) return false;
         ApplyCurvePen(curves, j, dotMode);

@@ -1,5 +1,4 @@
 // Drawing of the pyramid and cone section figures.
-#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/painters/SectionFigures.h"
 
 #include <algorithm>
@@ -12,16 +11,17 @@
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/draw/SectionLines.h"
 #include "graph2d/draw/SectionSystems.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/window/GraphState.h"
 #include "graph2d/window/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/CheckedMath.h"
+#include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
-#include "platform/base/Error.h"
-#include "platform/ui/TextControls.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/TextControls.h"
 
 namespace kv {
 

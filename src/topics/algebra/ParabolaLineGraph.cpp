@@ -1,11 +1,11 @@
 // The graph window's view of the "Parabola - Straight line" window.
-#include "graph2d/window/GraphTopicRecord.h"
-#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/ParabolaLineGraph.h"
 
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/Error.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
 

@@ -1,8 +1,8 @@
 // What the 2D graph window reads of the "Integration methods" window.
-#include "graph2d/painters/IntegrationStrips.h"
 #include "topics/calculus/IntegrationMethodsGraph.h"
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/Unit223.h"

@@ -32,7 +32,7 @@ void MeasuredValuesView(ViewPresetStage stage, const ViewPresetForms& forms) {
 
 void ReadMeasuredValuesCurves(CurveTopics& topics) {
     if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
-    topics.MeasuredValuesOpen = Form11 != nullptr;
+    topics.TenthYLabels = Form11 != nullptr;
     if (!Form11 || !MeasuredValuesGraph) return;
     MeasuredValuesHistogram& h = topics.Topics.Put<MeasuredValuesHistogram>(kMeasuredValuesTopic);
     h.Shown = true;

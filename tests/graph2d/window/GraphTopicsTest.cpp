@@ -798,7 +798,7 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
         {"no topic window", [](TopicWindows&) {},
          [](const CurveTopics& t) {
              EXPECT_FALSE(t.Topics.Open(kFunctionsIITopic) || t.Topics.Open(kPiecewiseTopic) || t.SgnLineCurves ||
-                          t.SgnTermCurve || t.PixelPlotStep || t.MaroonExtraCurves || t.MeasuredValuesOpen);
+                          t.SgnTermCurve || t.PixelPlotStep || t.MaroonExtraCurves || t.TenthYLabels);
              EXPECT_EQ(t.Topics.Get<ContinuousDistributionCurves>(kDistributionFunctionsTopic).Page, 0);
              EXPECT_EQ(t.Topics.Get<RegressionCurves>(kRegressionTopic).Kind, -1);
              EXPECT_EQ(t.PlotTopShift, 0);
@@ -835,7 +835,7 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
         {"measured values", [](TopicWindows& t) { t.Open(Form11); },
          [](const CurveTopics& t) {
              EXPECT_TRUE(t.Topics.Open(kMeasuredValuesTopic));
-             EXPECT_TRUE(t.MeasuredValuesOpen);
+             EXPECT_TRUE(t.TenthYLabels);
          }},
         {"hypothesis test without its graph", [](TopicWindows& t) { t.Open(Form220); },
          [](const CurveTopics& t) { EXPECT_EQ(t.PlotTopShift, 0); }},
