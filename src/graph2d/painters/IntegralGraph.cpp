@@ -1,12 +1,11 @@
 // Integral graphs in the plotting loop.
 #include "graph2d/painters/IntegralGraph.h"
 
-#include "graph2d/painters/CurveSources.h"
-
 #include <algorithm>
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
