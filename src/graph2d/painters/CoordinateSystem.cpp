@@ -76,7 +76,7 @@ public:
 
     // The y label text of a tick value.
     QString YText(long double v) const {
-        return context_.MeasuredValuesOpen ? TickValueText(v / 10, v) : TickValueText(v);
+        return context_.TenthYLabels ? TickValueText(v / 10, v) : TickValueText(v);
     }
 
     void FrameLayout();
@@ -185,7 +185,7 @@ long double ReadBackLabel(QString text) {
 }
 
 void AxisPicture::EqualUnitXLabel(int i, int m, long double x, int bottom, const QString& text) {
-    if (!LargeNumbersMode && !HypothesisTestGraph) {
+    if (!LargeNumbersMode && !context_.PercentAxes) {
         Text(x - HalfWidth(text) - (i == m ? (TopicLayout ? 10 : 5) : 0), bottom + 8, text);
         return;
     }
@@ -225,7 +225,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
             }
             if ((GraphMode == kModeLogisticEquationI || GraphMode == kModeLogisticEquationII) && i % 3 != 0 && i <= 11)
                 text.clear();
-            if ((LargeNumbersMode || HypothesisTestGraph) && v < 0) {
+            if ((LargeNumbersMode || context_.PercentAxes) && v < 0) {
                 if (!context_.SpecialAxesDrawn) {
                     context_.SpecialAxesDrawn = true;
                     SpecialAxes(previousRow);
@@ -247,7 +247,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
                     if (point >= 0) text.truncate(point + 2);
                     if (Trim(text) == QStringLiteral("0.0")) text = QStringLiteral("      0");
                     Text(8, y - HalfHeight(text) + lower, text);
-                } else if (HypothesisTestGraph) {
+                } else if (context_.PercentAxes) {
                     const QString trimmed = Trim(text);
                     const qsizetype point = trimmed.indexOf(u'.');
                     text = (point >= 0 ? trimmed.left(point) : trimmed) + u'%';
@@ -289,7 +289,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
                          Round(ViewOriginY - CheckedDiv(3, ViewScaleY)) + 35, text);
             }
         });
-    } else if (GraphShowValues && !LargeNumbersMode && !HypothesisTestGraph) {
+    } else if (GraphShowValues && !LargeNumbersMode && !context_.PercentAxes) {
         Guarded([&] {
             const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 10);
             for (int i = 0; i <= 10; ++i) {

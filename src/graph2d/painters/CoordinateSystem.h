@@ -11,7 +11,11 @@ namespace kv {
 struct CoordinateSystemContext {
     int PaintBoxWidth = 0;             // width of the graph area (the special axes run across it)
     int LargeNumbersStep = 1;          // trials per step of the law of large numbers
-    bool MeasuredValuesOpen = false;   // the measured-values topic: y labels show a tenth of the value
+    bool TenthYLabels = false;         // the y labels show a tenth of the value (the measured values' classes)
+    // The probability axes of a test's operating characteristic: y labels in
+    // percent, x labels read back with one decimal, the negative y range
+    // under the special axes.
+    bool PercentAxes = false;
     bool SpecialAxesDrawn = false;     // the red axes of two topics are drawn once per paint
     // The curve painter's look: with the grid, scale marks only at the inner
     // ticks (the outer ones lie on the frame).

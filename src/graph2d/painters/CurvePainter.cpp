@@ -8,12 +8,10 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/painters/CoordinateSystem.h"
-#include "graph2d/painters/CurvePainterState.h"
-#include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/painters/PainterState.h"
-#include "graph2d/painters/ParameterCurves.h"
 #include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
@@ -26,16 +24,12 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Rounding.h"
-#include "platform/base/SymbolText.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Surface.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kParametricStyleRecord = 2;
-constexpr int kEscapePollSteps = 512;   // steps between two looks at the Esc key
 
 FontStyles WindowFontStyle(const QWidget& window) {
     const QFont font = window.font();
@@ -60,8 +54,27 @@ void GraphFont(Canvas& canvas) {
     if (!GraphFontName.isEmpty()) canvas.Font.Name = GraphFontName;
 }
 
-// Raised to end the curves of a pass; the end of the pass still runs.
-struct CurvesEnded {};
+// The figure canvas of the curves in parameter form: the graph window's
+// canvases and plot box.
+class ParameterFigureCanvas final : public FigureCanvas {
+public:
+    ParameterFigureCanvas(TForm2& form, bool& axisArrowsAtFinish)
+        : form_(form), axisArrowsAtFinish_(axisArrowsAtFinish) {}
+    Canvas& Curves() override { return form_.OverlayCanvas(); }
+    Canvas& GraphArea() override { return form_.PaintBox1Canvas(); }
+    Canvas& PlotBox() override { return form_.PaintBox2Canvas(); }
+    int PlotBoxWidth() const override { return form_.Pb_PaintBox2->Width(); }
+    int PlotBoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
+    void MoveTo(long double x, long double y) override { form_.MovetoLn(x, y); }
+    void LineTo(long double x, long double y) override { form_.LinetoLn(x, y); }
+    void EndPaintBoxCanvases() override { form_.EndPaintBoxCanvases(); }
+    void KeepAxisArrowsBehind() override { axisArrowsAtFinish_ = false; }
+    double SetUpStep() const override { return PlotStep; }
+
+private:
+    TForm2& form_;
+    bool& axisArrowsAtFinish_;
+};
 
 class CurvePainter {
 public:
@@ -75,15 +88,14 @@ private:
     void AxisArrows();
     Canvas& AxisCanvas();
     void Curves();
-    void Curve(int i, int count);
-    void Marks();
     void EndOfPass(bool firstPass);
 
     TForm2& form_;
     PaintBox* sender_;
     CoordinateSystemContext coordinates_;
     int lastRow_ = 0;   // the row of the last y tick of the equal-unit layout
-    CurveTopics topics_;
+    // The end of the pass draws the axis arrows in front when they are asked for.
+    bool axisArrowsAtFinish_ = true;
 };
 
 Canvas& CurvePainter::AxisCanvas() {
@@ -130,6 +142,7 @@ void CurvePainter::SetUp(bool firstPass) {
     coordinates_.ShownRows = form_.Scb_ScrollBar_Hor->Top() - form_.Pb_PaintBox1->Top() -
                              (form_.Pb_PaintBox1->Top() - PaintBoxReserve - 20);
     coordinates_.ScaleMarksInnerWithGrid = true;
+    coordinates_.PercentAxes = CurrentCurveTopics().PercentAxes;
     lastRow_ = DrawCoordinateSystem(picture, coordinates_, 0);
     picture.End();
     PlaceCanvases();
@@ -164,93 +177,17 @@ void CurvePainter::AxisArrows() {
                    tickCounter, midAxisY);
 }
 
+// The curves of the records of the parameter curve cascade, on the figure
+// canvas; a step that says the paint does not go on ends the curves.
 void CurvePainter::Curves() {
-    topics_ = CurrentCurveTopics();
-    const ParameterCurveOptions& options = topics_.ParameterCurves;
-    if (!options.Open) return;
-    const int count = ParameterCurveCount(options);
-    for (int i = 0; i < count; ++i) {
-        if (EscapeKeyDown()) return;
-        Curve(i, count);
-    }
-}
-
-// The marks at the head of a curve, of the kind DerivativeOrder still holds
-// from the curve before.
-void CurvePainter::Marks() {
-    const ParameterCurveOptions& options = topics_.ParameterCurves;
-    if (!options.PiLabels && !options.SingleMark) return;
-    const bool derivative = DerivativeOrder == 1;
-    const std::vector<ParameterMark> marks = ParameterMarks(options, derivative);
-    const TopicGraphStyle& style = GraphStyles[kParametricStyleRecord];
-    Canvas& canvas = form_.OverlayCanvas();
-    canvas.Brush.SetStyle(BrushStyle::Clear);
-    const TColor colour = style.Colors[DerivativeOrder < 24 ? DerivativeOrder : 0];
-    for (const ParameterMark& mark : marks) {
-        CurvePoint point;
-        try {
-            point = EvaluateCurvePoint(GraphFormulaList ? *GraphFormulaList : QStringList(), options.Polar, derivative,
-                                       mark.T);
-        } catch (const MathError&) {
-            point.Valid = false;   // a zero slope denominator
-        }
-        canvas.Pen.Color = colour;
-        canvas.Pen.Style = PenStyle::Solid;
-        canvas.Pen.Width = 1;
-        canvas.Font.Color = colour;
-        canvas.Font.Style = fsBold;
-        canvas.Font.SetSize(11);
-        if (!point.Valid) continue;
-        const int px = GuardedPixel(point.X / ViewScaleX + ViewOriginX);
-        const int py = GuardedPixel(-point.Y / ViewScaleY + ViewOriginY);
-        canvas.Ellipse(px - 3, py + 3, px + 3, py - 3);
-        canvas.TextOut(px + 8, mark.Single ? py + 8 : py - 8, SymbolToUnicode(mark.Label));
-    }
-    GraphFont(canvas);
-    canvas.Font.Style = 0;
-}
-
-void CurvePainter::Curve(int i, int count) {
-    const ParameterCurveOptions& options = topics_.ParameterCurves;
-    Marks();
-    Canvas& canvas = form_.OverlayCanvas();
-    if (count == 2) DerivativeOrder = static_cast<std::uint8_t>(i);
-    PenFromStyle(canvas, kParametricStyleRecord, CurveItem(count == 2 ? i : 0));
-    canvas.Pen.Mode = PenMode::Copy;
-    const long double from = WithoutZeroEnd(CurveParamFrom), to = WithoutZeroEnd(CurveParamTo);
-    const bool derivative = DerivativeOrder == 1;
-    form_.MovetoLn(ViewOriginX, ViewOriginY);
-    if (i == 0) GraphObjects().UpdatePickerPositions();
-    SimulationRunning = SimulationPaused = SimulationEnded = 0;
-    const QStringList formulas = GraphFormulaList ? *GraphFormulaList : QStringList();
-    ParameterStepper steps(from, to, options.Resolution);
-    long double previousX = 0, previousY = 0;
-    bool first = true, gap = false;
-    int sinceEscape = 0;
-    while (const std::optional<long double> t = steps.Next()) {
-        if (++sinceEscape == kEscapePollSteps) {
-            // A range of thousands of pi takes millions of steps: Esc ends the curve.
-            sinceEscape = 0;
-            if (EscapeKeyDown()) throw CurvesEnded{};
-        }
-        const CurvePoint point = EvaluateCurvePoint(formulas, options.Polar, derivative, *t);
-        if (!point.Valid) {
-            // A point the formula does not define breaks the curve.
-            gap = true;
-            continue;
-        }
-        const long double px = ClampCurvePixel(point.X / ViewScaleX + ViewOriginX);
-        const long double py = ClampCurvePixel(-point.Y / ViewScaleY + ViewOriginY);
-        if (first || gap || CurveSegmentBroken(previousX, previousY, point.X, point.Y)) form_.MovetoLn(px, py);
-        else form_.LinetoLn(px, py);
-        first = gap = false;
-        previousX = point.X;
-        previousY = point.Y;
-    }
+    const CurveTopics topics = CurrentCurveTopics();
+    ParameterFigureCanvas canvas(form_, axisArrowsAtFinish_);
+    for (const GraphTopicRecord* record : GraphTopicsAt(&ParameterCurvesPlaceOf))
+        if (record->ParameterCurves.Paint(canvas, topics, 0) != FigureStep::Continue) return;
 }
 
 void CurvePainter::EndOfPass(bool firstPass) {
-    if (GraphAxesInFront) AxisArrows();
+    if (GraphAxesInFront && axisArrowsAtFinish_) AxisArrows();
     CaptureGraphToBuffer();
     if (firstPass && GraphPicture && GraphCurveLayer)
         CombineLayer(CurveLayer()->Canvas(), 0, 0, *GraphPicture, RasterOp::SrcAnd);
@@ -288,6 +225,10 @@ void CurvePainter::Run() {
 }
 
 }  // namespace
+
+int ParameterCurvesPlaceOf(const GraphTopicRecord& record) {
+    return record.ParameterCurves.Paint ? record.ParameterCurves.Place : 0;
+}
 
 void PaintParameterCurves(TForm2& form, PaintBox* sender) {
     CurvePainter(form, sender).Run();

@@ -7,10 +7,16 @@ namespace kv {
 
 class PaintBox;
 class TForm2;
+struct GraphTopicRecord;
 
 // One paint of the curves (the graph window calls it while
-// ParametricCurveMode is set). Faults while drawing end the drawing; the
-// axes in front, the capture of the picture and the topic redraw still run.
+// ParametricCurveMode is set): the coordinate system, then the curves of the
+// records of the parameter curve cascade. Faults while drawing end the
+// drawing; the axes in front, the capture of the picture and the topic
+// redraw still run.
 void PaintParameterCurves(TForm2& form, PaintBox* sender);
+
+// The parameter curve cascade: a record's place there, 0 for none.
+int ParameterCurvesPlaceOf(const GraphTopicRecord& record);
 
 }  // namespace kv

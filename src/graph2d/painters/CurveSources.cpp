@@ -10,7 +10,6 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "graph2d/state/GraphState.h"
-#include "topics/algebra/AlgebraGraphValues.h"
 
 namespace kv {
 
@@ -83,36 +82,24 @@ long double CumulativeNormal(long double variance, long double mean, long double
     return std::fabs((4 * odd + ends + 2 * even) * h / 3);
 }
 
-long double PolynomialsIValue(int degree, int derivative, long double x, bool& defined) {
-    defined = degree >= 1 && degree <= 5 && derivative >= 0 && derivative <= 2;
-    if (!defined) return 0;
-    long double sum = 0;
-    for (int i = 0; i <= degree; ++i) {
-        const int power = degree - i;
-        if (power < derivative) continue;
-        long double factor = PolyCoefficients[i];
-        for (int k = 0; k < derivative; ++k) factor *= power - k;
-        sum += factor * GeneralPower(x, power - derivative);
-    }
-    return sum;
-}
-
-void PlannedCurveValue(const CurveValuePlan& plan, const CurveTopics& topics, bool formulaList, int j,
-                       const long double& x, long double& y) {
+void PlannedCurveValue(const CurveValuePlan& plan, bool formulaList, int j, const long double& x, long double& y) {
     if (!formulaList) {
         if (plan.FirstFormula) y = EvaluateFormula(GraphFunctionTerm, 0, x);
     } else if (j > 0 ? plan.FurtherFormulas : plan.FirstFormula) {
         y = EvaluateFormula(CurveLine(j), 0, x);
     }
-    for (int k = 0; k < plan.Count; ++k) plan.Values[k](topics, j, x, y);
+    for (int k = 0; k < plan.Count; ++k) {
+        const PlannedRule& rule = plan.Values[k];
+        rule.Value(rule.Values, j, x, y);
+    }
 }
 
 void SingleFunctionValue(const CurveTopics& topics, long double x, long double& y) {
-    PlannedCurveValue(PlanCurveValues(topics, false), topics, false, 0, x, y);
+    PlannedCurveValue(PlanCurveValues(topics, false), false, 0, x, y);
 }
 
 void FormulaListValue(const CurveTopics& topics, int j, long double x, long double& y) {
-    PlannedCurveValue(PlanCurveValues(topics, true), topics, true, j, x, y);
+    PlannedCurveValue(PlanCurveValues(topics, true), true, j, x, y);
 }
 
 }  // namespace kv

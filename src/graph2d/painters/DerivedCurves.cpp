@@ -62,10 +62,10 @@ void CollectIntegralStrip(const QString& formula, bool second, long double x, lo
 
 }  // namespace
 
-void StartDerivedCurvePass(bool functionsIIOpen, bool integralFormulaList) {
+void StartDerivedCurvePass(bool itemKindLists, bool integralFormulaList) {
     EndDerivedCurvePass();
     AreaSumA = AreaSumB = AreaSumC = AreaSumD = 0;
-    if (functionsIIOpen) {
+    if (itemKindLists) {
 #define KV_CREATE_DERIVED_LIST(name) name = std::make_unique<QStringList>();
         KV_DERIVED_CURVE_LISTS(KV_CREATE_DERIVED_LIST)
 #undef KV_CREATE_DERIVED_LIST
@@ -88,19 +88,19 @@ QString DerivedCurveFormula(bool formulaList, int j) {
     return formulaList ? CurveLine(j) : GraphFunctionTerm;
 }
 
-DerivedStep DerivedCurveValue(const CurveTopics& topics, int j, long double x, long double px, long double& y) {
+DerivedStep DerivedCurveValue(const DerivedCurveTopics& topics, int j, long double x, long double px, long double& y) {
     const QString formula = CurveLine(j);
     auto f = [&formula](long double t) { return EvaluateFormula(formula, 0, t); };
     const QString kind = CurveKind(j);
-    if (topics.Form111 && j > 0) {
-        // The differentiation window's own kinds for its further curves.
+    if (topics.DerivativeKinds && j > 0) {
+        // The further curves' own kinds.
         if (kind == u"1" || kind == u"2" || kind == u"9") {
             DerivativeOrder = kind == u"1" ? 1 : kind == u"2" ? 2 : 3;
             y = f(x);
         }
-        if (!topics.Form10) return DerivedStep::Plot;
+        if (!topics.ItemKinds) return DerivedStep::Plot;
     }
-    if (!topics.Form10 && !(topics.Form111 && j == 0)) return DerivedStep::Plot;
+    if (!topics.ItemKinds && !(topics.DerivativeKinds && j == 0)) return DerivedStep::Plot;
 
     if (kind == u"0" || kind == u"10" || kind == u"11" || kind == u"12" || kind == u"13") {
         DerivativeOrder = 0;

@@ -10,7 +10,7 @@
 
 namespace kv {
 
-struct CurveTopics;
+struct DerivedCurveTopics;
 
 // Lists of one pass of "Mathematical functions II", created by the pass
 // set-up while that window is open and freed at the end of the pass. Numbers
@@ -48,9 +48,10 @@ inline constinit std::uint8_t ShowInverseG = 0;
 inline constinit std::unique_ptr<QStringList> IntegralCurveValues{};
 inline constinit std::unique_ptr<QStringList> IntegralPointErrors{};
 
-// Creates the lists of "Mathematical functions II" (when its window is open)
-// and zeroes the sums; the integral graph's lists in formula-list mode.
-void StartDerivedCurvePass(bool functionsIIOpen, bool integralFormulaList);
+// Creates the lists of the inverse and integral functions (when a topic
+// asks for the item kinds of every curve) and zeroes the sums; the integral
+// graph's lists in formula-list mode.
+void StartDerivedCurvePass(bool itemKindLists, bool integralFormulaList);
 // Frees every list of the pass.
 void EndDerivedCurvePass();
 
@@ -60,14 +61,14 @@ enum class DerivedStep : std::uint8_t {
     Collected,  // the step only collected a point for a list: nothing is drawn
 };
 
-// The value of curve j at x by the item kinds of "Mathematical functions II"
-// (every curve) and "Differentiation" (curve 0 by the same kinds, further
-// curves by their own: "1", "2", "9" the first, second, third derivative);
-// sets DerivativeOrder by the kind. Inverse and integral kinds collect their
+// The value of curve j at x by the item kinds the open topic asks for
+// (every curve, or curve 0 by the same kinds and the further curves by
+// their own: "1", "2", "9" the first, second, third derivative); sets
+// DerivativeOrder by the kind. Inverse and integral kinds collect their
 // point (px is the loop's column) and return Collected. Returns Plot with y
-// unchanged while neither window is open. Evaluation faults set
+// unchanged while no topic asks for the kinds. Evaluation faults set
 // EvaluationError; arithmetic faults throw MathError.
-DerivedStep DerivedCurveValue(const CurveTopics& topics, int j, long double x, long double px, long double& y);
+DerivedStep DerivedCurveValue(const DerivedCurveTopics& topics, int j, long double x, long double px, long double& y);
 
 // The formula of curve j: line j of GraphFormulaList in formula-list mode,
 // else GraphFunctionTerm.

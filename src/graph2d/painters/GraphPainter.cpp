@@ -1,6 +1,6 @@
 // The main painter: passes, pass set-up, world-to-pixel origin, placement of
-// the plot box, the curve loop with its topic tests, and the composition of
-// the layers at the end of a pass.
+// the plot box, the curve loop with the figure steps of the records, and the
+// composition of the layers at the end of a pass.
 #include "graph2d/painters/GraphPainter.h"
 
 #include <QPointer>
@@ -12,20 +12,16 @@
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/mouse/Pickers.h"
-#include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/painters/DerivedOverlays.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/LayerCombine.h"
-#include "graph2d/painters/OdeSolutionCurves.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
-#include "graph2d/painters/SectionFigures.h"
-#include "graph2d/painters/StochasticsPoints.h"
-#include "graph2d/painters/SumRectangles.h"
-#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphAppearance.h"
 #include "graph2d/window/GraphLayers.h"
@@ -111,7 +107,7 @@ private:
     std::vector<QPoint> run_;
 };
 
-// How a topic branch of the curve loop lets the paint go on.
+// How the figure steps of the curve loop let the paint go on.
 // Continue: the curve is plotted; Finish: the finishing sequence ends the
 // paint; EndLoop: no further curve, the end of the pass composes the layers.
 enum class Branch : std::uint8_t { Continue, Finish, EndLoop };
@@ -186,11 +182,9 @@ private:
     void SetUp(int pass);
     void ComputeOrigin();
     void PlaceCanvases();
-    // Returns true when a topic branch finished the paint.
+    // Returns true when a figure step finished the paint.
     bool CurveLoop(int pass);
-    Branch TopicBranches(int j);
-    void DrawEllipseFigure(const EllipsePolygonFigure& figure);
-    void PaintLargeNumbersPass();
+    Branch FigureSteps(int j);
     void Finish();
     void EndOfPass(int pass);
     void AxisArrows();
@@ -330,7 +324,7 @@ void FunctionPainter::SetUp(int pass) {
     if (IntegralGraph) PlotStep = DerivativeOrder == 2 ? 0.1 : 0.2;
     const CurveTopics shown = CurrentCurveTopics();
     if (shown.PixelPlotStep) PlotStep = 1.0;
-    StartDerivedCurvePass(shown.Form10, IntegralGraph && GraphFormulaListMode);
+    StartDerivedCurvePass(shown.Derived.ItemKinds, IntegralGraph && GraphFormulaListMode);
     setUpStep_ = PlotStep;
     curves_ = GraphFormulaListMode ? (GraphFormulaList ? static_cast<int>(GraphFormulaList->size()) : 0) : 1;
     ComputeOrigin();
@@ -346,7 +340,8 @@ void FunctionPainter::SetUp(int pass) {
     coordinates_.ShownRows = form_.Scb_ScrollBar_Hor->Top() - form_.Pb_PaintBox1->Top() -
                              (form_.Pb_PaintBox1->Top() - PaintBoxReserve - 20);
     coordinates_.LargeNumbersStep = form_.ScrollBar200 ? form_.ScrollBar200->Position() : 1;
-    coordinates_.MeasuredValuesOpen = shown.MeasuredValuesOpen;
+    coordinates_.TenthYLabels = shown.TenthYLabels;
+    coordinates_.PercentAxes = shown.PercentAxes;
     bottom_ = DrawCoordinateSystem(GraphPicture->Canvas(), coordinates_, bottom_);
     GraphPicture->Canvas().End();
     if (pass == 0) HoldGraphArea();
@@ -386,7 +381,7 @@ void FunctionPainter::PlaceCanvases() {
     text.Pen.Mode = PenMode::Copy;
     text.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
     GraphTopOffset = LinearScaling ? 5 : 4;
-    if (!SineCosineMode && !LargeNumbersMode && !HypothesisTestGraph && !GraphAxesInFront) AxisArrows();
+    if (!SineCosineMode && !LargeNumbersMode && !coordinates_.PercentAxes && !GraphAxesInFront) AxisArrows();
     if (GraphAuxLayer) {
         if (auxLayerClearDue_ && !GraphPicture->Transparent && !GraphPicture->Empty()) {
             // Cleared and given the picture when it is read.
@@ -419,141 +414,45 @@ StepPacing FunctionPainter::Pace() {
     return StepPacing::Step;
 }
 
-Branch FunctionPainter::TopicBranches(int j) {
-    // The series of measurements are drawn as points instead of any curve.
-    if (topics_.Stochastics.Series.Open) {
-        PaintMeasurementSeries(form_.OverlayCanvas(), topics_.Stochastics.Series);
-        form_.EndPaintBoxCanvases();
-        return Branch::Finish;
-    }
-    // The marks of the calculation topics, drawn before the curve of the iteration.
-    {
-        Canvas& curves = form_.OverlayCanvas();
-        const MarkArea area{form_.Pb_PaintBox2->Width(), form_.Pb_PaintBox2->Height()};
-        DrawResultMarks(curves, topics_.Marks, area, j);
-        DrawMarkerLines(curves, topics_.Marks, area, j);
-        DrawAnalysisMarks(curves, topics_.Marks, area, j);
-        // The rectangles of the upper and lower sums lie under the curve; the
-        // loop goes on and plots it over them.
-        if (topics_.Sums.Shown) DrawSumRectangles(curves, topics_.Sums);
-    }
-    if (topics_.CircleLinePoint.Shown) {
-        PaintCircleLinePoint(form_.OverlayCanvas(), topics_.CircleLinePoint);
-        form_.EndPaintBoxCanvases();
-        return Branch::Finish;
-    }
-    // The integration methods' strips lie under the function the loop plots next.
-    if (const IntegrationStripsOptions& strips = topics_.IntegrationStrips; strips.WindowOpen && strips.FirstPage) {
-        if (GraphMode == kModeIntegrationMethods) SetIntegrationCurvePen(form_.OverlayCanvas());
-        else if (GraphMode == kModeNone)
-            PaintIntegrationStripsUnderGraph(form_.OverlayCanvas(), strips, form_.Pb_PaintBox2->Height(), setUpStep_);
-    }
-    if (topics_.EllipseFigure) {
-        if (topics_.Figure.Open) DrawEllipseFigure(topics_.Figure);
-        return Branch::Finish;
-    }
-    if (LargeNumbersMode) {
-        PaintLargeNumbersPass();
-        throw EndPainting{};
-    }
-    // The measured points lie under the regression curve the loop plots next.
-    if (topics_.Stochastics.Regression.Shown) PaintRegressionPoints(form_.OverlayCanvas(), topics_.Stochastics.Regression);
-    if (topics_.Stochastics.Correlation.Open) {
-        PaintCorrelationPoints(form_.OverlayCanvas(), topics_.Stochastics.Correlation);
-        return Branch::Finish;
-    }
-    if (topics_.Triangle.Shown) {
-        PaintTriangleFigure(form_.OverlayCanvas(), topics_.Triangle);
-        form_.EndPaintBoxCanvases();
-        return Branch::Finish;
-    }
-    if (topics_.Histogram.Shown) {
-        const HistogramView view{ViewOriginX, ViewOriginY, ViewScaleX, ViewScaleY, GraphTopOffset};
-        PaintMeasuredValuesHistogram(form_.OverlayCanvas(), topics_.Histogram, view);
-        form_.EndPaintBoxCanvases();
-        SetScreenCursor(CursorShape::Default);
-        // Without the normal curve the bars are the whole graph.
-        if (!topics_.Histogram.NormalCurve) return Branch::Finish;
-    }
-    if (topics_.Distribution.Kind != DistributionGraphKind::None) {
-        PaintDistributionGraph(form_.OverlayCanvas(), form_.PaintBox1Canvas(), topics_.Distribution);
-        form_.EndPaintBoxCanvases();
-        return Branch::Finish;
-    }
-    // The figures of these topics are drawn by the graph window's own routines.
-    const EllipsePolygonFigure& figure = topics_.Figure;
-    if (topics_.RegularPolygonFigure && figure.Open && figure.PolygonEdits) {
-        if (figure.PolygonValid) form_.DrawRegularPolygon(figure.PolygonFilled, figure.Corners, figure.Radius);
-        return Branch::Finish;
-    }
-    // An interactive topic draws its figure itself: its pickers follow the
-    // view of this paint, and without the margin layout the end of the pass
-    // hands the picture to the topic redraw.
-    if (GraphMode != kModeNone && PickersEnabled) {
-        if (GraphMarginLayout) {
-            RefreshTopicPointPickers();
-        } else {
-            if (HandOverRefreshesPickers(GraphMode)) RefreshTopicPointPickers();
-            return Branch::EndLoop;
+// The figure canvas of the curve loop: the graph window's canvases and plot
+// box, and the painter's switches a figure may set.
+class WindowFigureCanvas final : public FigureCanvas {
+public:
+    WindowFigureCanvas(TForm2& form, bool& axisArrowsAtFinish, double setUpStep)
+        : form_(form), axisArrowsAtFinish_(axisArrowsAtFinish), setUpStep_(setUpStep) {}
+    Canvas& Curves() override { return form_.OverlayCanvas(); }
+    Canvas& GraphArea() override { return form_.PaintBox1Canvas(); }
+    Canvas& PlotBox() override { return form_.PaintBox2Canvas(); }
+    int PlotBoxWidth() const override { return form_.Pb_PaintBox2->Width(); }
+    int PlotBoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
+    void MoveTo(long double x, long double y) override { form_.MovetoLn(x, y); }
+    void LineTo(long double x, long double y) override { form_.LinetoLn(x, y); }
+    void EndPaintBoxCanvases() override { form_.EndPaintBoxCanvases(); }
+    void KeepAxisArrowsBehind() override { axisArrowsAtFinish_ = false; }
+    double SetUpStep() const override { return setUpStep_; }
+
+private:
+    TForm2& form_;
+    bool& axisArrowsAtFinish_;
+    const double setUpStep_;
+};
+
+Branch FunctionPainter::FigureSteps(int j) {
+    WindowFigureCanvas canvas(form_, axisArrowsAtFinish_, setUpStep_);
+    for (const GraphTopicRecord* record : GraphTopicsAt(&FigurePlaceOf)) {
+        switch (record->Figure.Paint(canvas, topics_, j)) {
+        case FigureStep::Continue: break;
+        case FigureStep::Finish: return Branch::Finish;
+        case FigureStep::EndLoop: return Branch::EndLoop;
+        case FigureStep::EndPainting: throw EndPainting{};
         }
     }
-    if (PyramidSectionMode) {
-        DrawPyramidSection(form_);
-        return Branch::Finish;
-    }
-    if (ConicSectionMode) {
-        DrawConicSection(form_);
-        return Branch::Finish;
-    }
-    // The differential equation's solution ends the paint without the axis
-    // arrows drawn again over it.
-    if (topics_.FirstOrderOde.Shown) {
-        axisArrowsAtFinish_ = false;
-        PaintOdeSolution(form_.OverlayCanvas(), topics_.FirstOrderOde, form_.Pb_PaintBox2->Height());
-        form_.EndPaintBoxCanvases();
-        return Branch::Finish;
-    }
     return Branch::Continue;
-}
-
-// The ellipse of "Ellipse - Regular polygon" about the world origin, in pen 0
-// of the topic's style record, filled when the topic asks for it. Half axes
-// that are no numbers end the pass body.
-void FunctionPainter::DrawEllipseFigure(const EllipsePolygonFigure& figure) {
-    const long double a = figure.HalfAxisA.Get();
-    const long double b = figure.HalfAxisB.Get();
-    const long double cx = Round(ViewOriginX);
-    const long double cy = Round(ViewOriginY) + GraphTopOffset;
-    const long double rx = CheckFinite(CheckedDiv(a, ViewScaleX));
-    const long double ry = CheckFinite(CheckedDiv(b, ViewScaleY));
-    const TopicGraphStyle& style = GraphStyles[kStyleEllipsePolygon];
-    Canvas& canvas = form_.OverlayCanvas();
-    SetCanvasPen(canvas, style.Colors[0], style.Styles[0], style.Bold[0] ? 2 : 1);
-    if (figure.EllipseFilled) canvas.Brush.SetColor(FillColours[2]);
-    else canvas.Brush.SetStyle(BrushStyle::Clear);
-    // The box is guarded, so half axes far beyond the view still give pixel positions.
-    form_.EllipseZeichnen(canvas, cx + rx, cy - ry, cx - rx, cy + ry);
-    form_.EndPaintBoxCanvases();
-}
-
-// The simulated experiment of the graph window's two scroll bars; the paint
-// ends with the picture captured, without axis arrows and without copying it
-// onto the curve layer.
-void FunctionPainter::PaintLargeNumbersPass() {
-    LargeNumbersFigure figure{.Shown = true};
-    if (form_.ScrollBar100) figure.Outcomes = form_.ScrollBar100->Position();
-    if (form_.ScrollBar200) figure.TrialsPerStep = form_.ScrollBar200->Position();
-    PaintLargeNumbers(form_.OverlayCanvas(), figure, [] { return EscapeKeyDown(); });
-    SetScreenCursor(CursorShape::Default);
-    CaptureGraphToBuffer();
 }
 
 bool FunctionPainter::CurveLoop(int pass) {
     static constexpr TColor kCurveColours[] = {clBlack, clBlue, clGreen, clPurple, clFuchsia, clNavy};
     topics_ = CurrentCurveTopics();
-    // The vertical marker lines also belong to the two analysis topics of algebra.
-    topics_.Marks.Form22 = topics_.Form22;
-    topics_.Marks.Form86 = topics_.Form86;
     const bool listSgnTopics = topics_.SgnLineCurves && GraphFormulaListMode;
     const bool termSgnTopics = topics_.SgnTermCurve && !GraphFormulaListMode;
     for (int j = 0; j < curves_; ++j) {
@@ -575,7 +474,7 @@ bool FunctionPainter::CurveLoop(int pass) {
             PlotStep = sgn ? 1.0 : setUpStep_;
             dotMode = sgn ? 1 : 0;
         }
-        const Branch branch = TopicBranches(j);
+        const Branch branch = FigureSteps(j);
         if (branch == Branch::Finish) return true;
         if (branch == Branch::EndLoop) return false;
         ApplyCurvePen(curves, j, dotMode);
@@ -644,7 +543,8 @@ void FunctionPainter::Run() {
                 return;
             }
             // The inverse and integral functions, once all their points are known.
-            if (topics_.Form10) DrawDerivedOverlays(form_.OverlayCanvas(), topics_.InverseFChecked, topics_.InverseGChecked);
+            if (topics_.Derived.ItemKinds)
+                DrawDerivedOverlays(form_.OverlayCanvas(), topics_.Derived.InverseF, topics_.Derived.InverseG);
             SetScreenCursor(CursorShape::Default);
         } catch (const EndPainting&) {
             EndDerivedCurvePass();
@@ -668,7 +568,39 @@ void FunctionPainter::Run() {
     form_.EndPaintBoxCanvases();
 }
 
+// The calculation marks and the marker lines before each curve; the loop
+// goes on and plots the curve over them.
+FigureStep CalculationMarksStep(FigureCanvas& canvas, const CurveTopics& topics, int j) {
+    DrawCalculationMarks(canvas.Curves(), topics, MarkArea{canvas.PlotBoxWidth(), canvas.PlotBoxHeight()}, j);
+    return FigureStep::Continue;
+}
+
+// An interactive topic draws its figure itself: its pickers follow the view
+// of this paint, and without the margin layout the end of the pass hands the
+// picture to the topic redraw.
+FigureStep InteractivePickersStep(FigureCanvas&, const CurveTopics&, int) {
+    if (GraphMode == kModeNone || !PickersEnabled) return FigureStep::Continue;
+    if (GraphMarginLayout) {
+        RefreshTopicPointPickers();
+        return FigureStep::Continue;
+    }
+    if (HandOverRefreshesPickers(GraphMode)) RefreshTopicPointPickers();
+    return FigureStep::EndLoop;
+}
+
 }  // namespace
+
+int FigurePlaceOf(const GraphTopicRecord& record) {
+    return record.Figure.Paint ? record.Figure.Place : 0;
+}
+
+// The window's own steps of the figure cascade.
+const GraphTopicRecord kCalculationMarksFigure{.Name = "Calculation marks of the graph window",
+                                               .Figure = {20, CalculationMarksStep}};
+const GraphTopicRegistration kCalculationMarksFigureRegistration{kCalculationMarksFigure};
+const GraphTopicRecord kInteractivePickersFigure{.Name = "Pickers of the interactive modes",
+                                                 .Figure = {170, InteractivePickersStep}};
+const GraphTopicRegistration kInteractivePickersFigureRegistration{kInteractivePickersFigure};
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/PlottingLoop.h"
@@ -50,8 +51,8 @@ void IntegralCurve::StartStep() {
         else if (j_ == 1) PenOfFunction(canvas_, 1);
         return;
     }
-    if (topics_.IntegralUpperFilled) PenOfFunction(canvas_, 0);
-    if (topics_.IntegralLowerFilled) PenOfFunction(canvas_, 1);
+    if (topics_.UpperFilled) PenOfFunction(canvas_, 0);
+    if (topics_.LowerFilled) PenOfFunction(canvas_, 1);
 }
 
 void IntegralCurve::RecordValue(long double y) {
@@ -80,7 +81,7 @@ bool IntegralCurve::DrawPoint(long double x, long double y, long double px, long
         }
         return true;
     }
-    if (dotMode_ || !topics_.Form108) return false;
+    if (dotMode_ || !topics_.Open) return false;
     if (!IntegralAreaMode) return true;
     bool move = false;
     if (IntegralOnlyRange) {

@@ -8,7 +8,7 @@
 namespace kv {
 
 class CurveCanvas;
-struct CurveTopics;
+struct IntegralCurveTopics;
 
 // The row the strokes end on: the bottom of the plot when the x axis lies
 // below it, else the x axis (row ViewOriginY + 5 with equal units, else
@@ -18,7 +18,7 @@ long double IntegralAxisRow(bool betweenCurves);
 // The state of one curve of an integral graph, kept from step to step.
 class IntegralCurve {
 public:
-    IntegralCurve(const CurveTopics& topics, CurveCanvas& canvas, int j, bool formulaList, std::uint8_t dotMode)
+    IntegralCurve(const IntegralCurveTopics& topics, CurveCanvas& canvas, int j, bool formulaList, std::uint8_t dotMode)
         : topics_(topics), canvas_(canvas), j_(j), formulaList_(formulaList), dotMode_(dotMode) {}
 
     // Whether x lies in the integration range.
@@ -41,7 +41,7 @@ public:
 private:
     void StrokeToAxis(long double px, long double py, bool betweenCurves, bool changePen);
 
-    const CurveTopics& topics_;
+    const IntegralCurveTopics& topics_;
     CurveCanvas& canvas_;
     int j_;
     bool formulaList_;

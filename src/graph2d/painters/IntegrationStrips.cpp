@@ -240,4 +240,19 @@ void PaintIntegrationMethodsFigure(Canvas& canvas, const IntegrationStripsOption
     SetIntegrationCurvePen(canvas);
 }
 
+namespace {
+
+using StripsReader = IntegrationStripsOptions (*)();
+constinit StripsReader gStripsReader = nullptr;
+
+}  // namespace
+
+IntegrationStripsOptions CurrentIntegrationStripsOptions() {
+    return gStripsReader ? gStripsReader() : IntegrationStripsOptions{};
+}
+
+void RegisterIntegrationStripsReader(IntegrationStripsOptions (*reader)()) {
+    gStripsReader = reader;
+}
+
 }  // namespace kv

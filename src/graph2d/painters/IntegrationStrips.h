@@ -47,4 +47,10 @@ void PaintIntegrationMethodsFigure(Canvas& canvas, const IntegrationStripsOption
 // record; the font takes the pen's colour.
 void SetIntegrationCurvePen(Canvas& canvas);
 
+// The options of the topic window as it shows them now (its graph mode takes
+// the interval and the function from them), by the reader the topic
+// registers; default options while none is registered.
+IntegrationStripsOptions CurrentIntegrationStripsOptions();
+void RegisterIntegrationStripsReader(IntegrationStripsOptions (*reader)());
+
 }  // namespace kv

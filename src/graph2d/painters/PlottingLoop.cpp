@@ -15,7 +15,6 @@
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
 #include "graph2d/state/CalculusGraphState.h"
-#include "topics/calculus/PiecewiseState.h"
 
 namespace kv {
 
@@ -37,15 +36,15 @@ long double StepAbscissa(const CurveTopics& topics, int j, long double px) {
     return x;
 }
 
-// Whether a piece of "Piecewise defined functions" covers x (both bounds
-// excluded). A bound that is no number throws ConvertError.
-bool InsidePiece(int j, long double x) {
-    auto bound = [j](const std::unique_ptr<QStringList>& list) {
-        if (!list || j >= list->size()) throw ConvertError(QStringLiteral("List index out of bounds"));
-        return StrToFloat(list->at(j));
+// Whether piece j of the curves covers x (both bounds excluded). A bound
+// that is no number, or missing, throws ConvertError.
+bool InsidePiece(const CurveTopics& topics, int j, long double x) {
+    auto bound = [j](const QStringList& list) {
+        if (j >= list.size()) throw ConvertError(QStringLiteral("List index out of bounds"));
+        return StrToFloat(list.at(j));
     };
-    const long double left = bound(PiecewiseLeftBounds);
-    const long double right = bound(PiecewiseRightBounds);
+    const long double left = bound(topics.PieceLeftBounds);
+    const long double right = bound(topics.PieceRightBounds);
     return left < x && x < right;
 }
 
@@ -62,8 +61,8 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
     // The topics' value rules are chosen once for the whole curve.
     const bool formulaList = GraphFormulaListMode != 0;
     const CurveValuePlan values = PlanCurveValues(topics, formulaList);
-    const bool itemKinds = topics.Form10 || topics.Form111;
-    IntegralCurve integral(topics, canvas, j, formulaList, dotMode);
+    const bool itemKinds = topics.Derived.ItemKinds || topics.Derived.DerivativeKinds;
+    IntegralCurve integral(topics.Integral, canvas, j, formulaList, dotMode);
     const int top = canvas.BoxTop(), height = canvas.BoxHeight();
     long double px = 0, py = 0, previousPy = 0;
     while (px <= PlotWidth + 2) {
@@ -77,13 +76,13 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
         if (IntegralGraph) integral.StartStep();
         bool collected = false;
         try {
-            if (topics.PiecewisePieces && !InsidePiece(j, x)) {
+            if (topics.PiecewisePieces && !InsidePiece(topics, j, x)) {
                 canvas.MoveTo(px, 0);
                 px += PlotStep;
                 continue;
             }
-            PlannedCurveValue(values, topics, formulaList, j, x, y);
-            if (itemKinds) collected = DerivedCurveValue(topics, j, x, px, y) == DerivedStep::Collected;
+            PlannedCurveValue(values, formulaList, j, x, y);
+            if (itemKinds) collected = DerivedCurveValue(topics.Derived, j, x, px, y) == DerivedStep::Collected;
             if (!collected) DerivativeStep(formulaList, j, x, y);
         } catch (const MathError&) {
             // the step is drawn with the last value

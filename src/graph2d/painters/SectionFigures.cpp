@@ -11,16 +11,17 @@
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/window/SectionLines.h"
 #include "graph2d/draw/SectionSystems.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/CheckedMath.h"
+#include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
-#include "platform/base/Error.h"
-#include "platform/ui/TextControls.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/TextControls.h"
 
 namespace kv {
 
@@ -70,25 +71,26 @@ double Distance(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-// The drawing state shared by both figures: the curve canvas, the style
-// record of the topic and the world moves and lines.
+// The drawing state shared by both figures: the figure canvas, the section
+// panel of the graph window, the style record of the topic and the world
+// moves and lines.
 class FigurePen {
 public:
-    FigurePen(TForm2& form, int styleIndex)
-        : form_(form), style_(GraphStyles[static_cast<std::size_t>(styleIndex)]) {}
-    Canvas& C() { return form_.OverlayCanvas(); }
+    FigurePen(FigureCanvas& canvas, TForm2& form, int styleIndex)
+        : canvas_(canvas), form_(form), style_(GraphStyles[static_cast<std::size_t>(styleIndex)]) {}
+    Canvas& C() { return canvas_.Curves(); }
     void Pen(int entry) {
         const auto e = static_cast<std::size_t>(entry);
         SetCanvasPen(C(), style_.Colors[e], style_.Styles[e], style_.Bold[e] ? 2 : 1);
     }
-    void MoveW(long double x, long double y) { form_.MovetoLn(Px(x), Qy(y)); }
-    void LineW(long double x, long double y) { form_.LinetoLn(Px(x), Qy(y)); }
+    void MoveW(long double x, long double y) { canvas_.MoveTo(Px(x), Qy(y)); }
+    void LineW(long double x, long double y) { canvas_.LineTo(Px(x), Qy(y)); }
     void LineWW(long double x1, long double y1, long double x2, long double y2) {
         MoveW(x1, y1);
         LineW(x2, y2);
     }
-    void MoveP(long double x, long double y) { form_.MovetoLn(x, y); }
-    void LineP(long double x, long double y) { form_.LinetoLn(x, y); }
+    void MoveP(long double x, long double y) { canvas_.MoveTo(x, y); }
+    void LineP(long double x, long double y) { canvas_.LineTo(x, y); }
     // A hollow circle six pixels across about the rounded pixel of (x, y).
     void Mark(long double x, long double y) {
         const QPoint p = PixelOf(x, y);
@@ -108,6 +110,7 @@ public:
     TForm2& Form() { return form_; }
 
 private:
+    FigureCanvas& canvas_;
     TForm2& form_;
     const TopicGraphStyle& style_;
 };
@@ -172,8 +175,8 @@ void QuadrilateralView(FigurePen& p, double xa, double wa, double xb, double wb)
 
 }  // namespace
 
-void DrawPyramidSection(TForm2& form) {
-    FigurePen p(form, 26);
+void DrawPyramidSection(FigureCanvas& canvas, TForm2& form) {
+    FigurePen p(canvas, form, 26);
     const QString none = QStringLiteral("None section");
     SetLabel(form.Lbl_Art, none);
     SetLabel(form.Lbl_Schnitt_Winkel, none);
@@ -549,8 +552,8 @@ void DrawConeFigure(FigurePen& p) {
 
 }  // namespace
 
-void DrawConicSection(TForm2& form) {
-    FigurePen p(form, 25);
+void DrawConicSection(FigureCanvas& canvas, TForm2& form) {
+    FigurePen p(canvas, form, 25);
     const QString none = QStringLiteral("None section");
     SetLabel(form.Lbl_Art, none);
     SetLabel(form.Lbl_Schnitt_Winkel, none);

@@ -1,19 +1,22 @@
 // The figures of the two section topics: a square pyramid and a right
 // circular cone, each cut by the plane whose trace runs through the two line
-// pickers. Both are drawn on the graph window's curve canvas in the curve
-// loop of the main painter, which then finishes the paint.
+// pickers. Both are drawn on the figure canvas of the main painter's curve
+// loop, which then finishes the paint; the kind of the section and its
+// angles go to the section panel of the graph window, whose fill switch the
+// figures follow.
 #pragma once
 
 namespace kv {
 
+class FigureCanvas;
 class TForm2;
 
 // The pyramid in front and top view, the section points on its edges, the
 // section in the top view, the folding arcs and the true shape of the section.
-void DrawPyramidSection(TForm2& form);
+void DrawPyramidSection(FigureCanvas& canvas, TForm2& window);
 
 // The cone in side view and plan, the section points, the plan view and the
 // true shape of the section curve (ellipse, ellipse segment or hyperbola).
-void DrawConicSection(TForm2& form);
+void DrawConicSection(FigureCanvas& canvas, TForm2& window);
 
 }  // namespace kv

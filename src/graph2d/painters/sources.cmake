@@ -1,8 +1,7 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
-# DistributionBars.cpp polls the Esc key, which pumps the events of the widgets.
 kv_widgets(
-  CircleLinePointBlock.cpp CurvePainter.cpp DistributionBars.cpp GraphPainter.cpp Illustration.cpp
+  CircleLinePointBlock.cpp CurvePainter.cpp GraphPainter.cpp Illustration.cpp
   IllustrationRoutines.cpp MouseQuadrilateralFigure.cpp PiecewiseFigure.cpp PolygonFigure.cpp
   PolynomialsIIFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp TangentSecantFigure.cpp
 )

@@ -18,7 +18,10 @@ namespace kv {
 class Canvas;
 class Form;
 struct CurveTopics;
+class FigureCanvas;
+enum class FigureStep : std::uint8_t;
 struct GraphLayoutTopic;
+struct MarkArea;
 struct CurveValueSource;
 struct LegendItem;
 struct LegendTopics;
@@ -190,6 +193,26 @@ struct GraphTopicScaling {
     void (*LinearRange)(const StyleTopics& topics) = nullptr;
 };
 
+// The curve pass: the topic's marks drawn before each curve of the function
+// graph (graph2d/painters GraphMarks.h), at their place in the marks
+// cascade. The routine draws for curve j while its topic asks for the
+// marks, from the topic's values in the snapshot; a text that is no number
+// throws ConvertError, which ends the pass.
+struct GraphTopicMarks {
+    int Place = 0;
+    void (*Draw)(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) = nullptr;
+};
+
+// The curve pass: the topic's figure in the function painter's curve loop
+// (graph2d/painters FigureCanvas.h), at its place in the figure cascade. The
+// routine draws before curve j while its topic shows the figure, from the
+// topic's values in the snapshot, and says how the paint goes on; a fault it
+// does not swallow ends the pass body.
+struct GraphTopicFigure {
+    int Place = 0;
+    FigureStep (*Paint)(FigureCanvas& canvas, const CurveTopics& topics, int j) = nullptr;
+};
+
 // Every member but Name and Places may be nullptr: the topic then takes no
 // part in that cascade.
 struct GraphTopicRecord {
@@ -285,6 +308,15 @@ struct GraphTopicRecord {
     // --- Styles and scaling settings: the places are kept beside the rules.
     GraphTopicStyleSection StyleSection{};
     GraphTopicScaling Scaling{};
+
+    // The curve pass (graph2d/painters): what the topic draws in the
+    // function painter's passes, each at its place in its cascade.
+    GraphTopicMarks Marks{};
+    GraphTopicFigure Figure{};
+    // The curves the painter of curves in parameter form draws
+    // (graph2d/painters CurvePainter.h), at their place in its cascade; a
+    // step that does not say Continue ends the curves. j is 0.
+    GraphTopicFigure ParameterCurves{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

@@ -184,7 +184,8 @@ CurveValuePlan PlanCurveValues(const CurveTopics& topics, bool formulaList) {
         const CurveValueSource source = topic->CurveValues(topics, formulaList);
         if (source.HidesFormula) plan.FirstFormula = plan.FurtherFormulas = false;
         if (source.HidesFurtherFormulas) plan.FurtherFormulas = false;
-        if (source.Value && plan.Count < static_cast<int>(plan.Values.size())) plan.Values[plan.Count++] = source.Value;
+        if (source.Value && plan.Count < static_cast<int>(plan.Values.size()))
+            plan.Values[plan.Count++] = {source.Value, source.Values};
     }
     // The curve family draws its first curve itself.
     if (formulaList && GraphMode == kModeFunctionParameters) plan.FirstFormula = false;

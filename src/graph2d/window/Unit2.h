@@ -215,7 +215,6 @@ public:
     void Pfeil2(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
                 double Y2, std::uint8_t HeadWidth, std::uint8_t HeadLength, TColor FillColour, TColor PenColour,
                 std::uint8_t PenWidth, std::uint8_t Fill, std::uint8_t Outline, std::uint8_t PenStyleNo);
-    void DrawRegularPolygon(bool Fill, double Corners, double Radius);
     void ResetTopicPoints();
 
     // --- the mouse over the graph (GraphMouse.cpp) ---------------------------------------

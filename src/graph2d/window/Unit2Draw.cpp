@@ -1,14 +1,11 @@
 // Graph window: drawing on its overlays, the composition of the layers after
-// a paint, and the regular polygon figure.
+// a paint.
 #include <cmath>
 #include <numbers>
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Arrows.h"
-#include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/draw/PolygonTopicState.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/draw/RegularPolygonMath.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/window/CompositeLayer.h"
 #include "graph2d/window/GraphLayers.h"
@@ -85,56 +82,6 @@ void CaptureGraphToBuffer() {
     }
     form.EndPaintBoxCanvases();
     picture.End();
-}
-
-void TForm2::DrawRegularPolygon(bool Fill, double Corners, double Radius) {
-    // The corner buffer holds 9999 corners and the closing one; other counts are refused.
-    const int n = RegularPolygonCornerCount(Corners);
-    if (n == 0) return;
-    const long double R = Radius;
-    const int cx = static_cast<int>(ClampPixel(Round(ViewOriginX)));
-    const int cy = static_cast<int>(ClampPixel(Round(ViewOriginY) + GraphTopOffset));
-    const std::vector<PolygonCorner> corners = RegularPolygonCorners(n, R, cx, cy);
-    const TopicGraphStyle& style = GraphStyles[kStyleEllipsePolygon];
-    const bool ellipseWindow = CurrentWindowTopics().RegularPolygonStylePens;
-    auto slotPen = [&](int slot) {
-        if (ellipseWindow) SetCanvasPen(PaintBox2Canvas(), style.Colors[slot], style.Styles[slot], style.Bold[slot] ? 2 : 1);
-    };
-    auto line = [this](const PolygonCorner& from, const PolygonCorner& to) {
-        MovetoLn(from.x, from.y);
-        LinetoLn(to.x, to.y);
-    };
-    if (Fill) {
-        PaintBox2Canvas().Pen.Mode = PenMode::NotXor;
-        slotPen(1);
-        for (int k = 1; k < n; ++k) line(corners[static_cast<std::size_t>(k)], corners[static_cast<std::size_t>(k - 1)]);
-        line(corners.back(), corners.front());
-        Canvas& canvas = PaintBox2Canvas();
-        canvas.Pen.Mode = PenMode::Copy;
-        canvas.Brush.SetStyle(BrushStyle::Solid);
-        if (ellipseWindow) canvas.Brush.SetColor(FillColours[3]);
-        canvas.Polygon(std::span<const QPoint>(FillPolygonPoints.data(), static_cast<std::size_t>(n)));
-        canvas.Brush.SetStyle(BrushStyle::Clear);
-    }
-    Canvas& canvas = PaintBox2Canvas();
-    canvas.Pen.Mode = PenMode::Copy;
-    canvas.Brush.SetStyle(BrushStyle::Clear);
-    if (PolygonCirclesShown) {
-        slotPen(2);
-        const long double rx = R / ViewScaleX, ry = R / ViewScaleY;
-        EllipseZeichnen(PaintBox2Canvas(), Round(cx + rx), Round(cy - ry), Round(cx - rx), Round(cy + ry));
-        const long double inner = std::cos(std::numbers::pi_v<long double> / n);
-        EllipseZeichnen(PaintBox2Canvas(), Round(cx + rx * inner), Round(cy - ry * inner), Round(cx - rx * inner),
-                        Round(cy + ry * inner));
-    }
-    slotPen(1);
-    const PolygonCorner centre{static_cast<long double>(cx), static_cast<long double>(cy)};
-    for (std::size_t k = 0; k < corners.size(); ++k) {
-        if (PolygonCirclesShown) line(centre, corners[k]);
-        if (k > 0) line(corners[k], corners[k - 1]);
-    }
-    line(corners.back(), corners.front());
-    EndPaintBoxCanvases();
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -10,6 +11,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/CramerLegend.h"
 #include "topics/algebra/Unit94.h"
 
@@ -33,9 +35,9 @@ void CramerCaption(QString& caption) {
 }
 
 void ReadCramerCurves(CurveTopics& topics) {
-    topics.Form94 = topics.Marks.Form94 = Form94 != nullptr;
     if (!Form94) return;
-    CramerMarks& marks = topics.Marks.Cramer;
+    topics.Topics.SetOpen(kCramerTopic);
+    CramerMarks& marks = topics.Topics.Put<CramerMarks>(kCramerTopic);
     marks.Mark = Checked(Form94->Chb_Punkt);
     marks.SolutionShown = Form94->Lbl_Loesung && Form94->Lbl_Loesung->Visible();
     marks.Solution = Form94->Lbl_Loesung ? Form94->Lbl_Loesung->Caption() : QString();
@@ -48,7 +50,7 @@ void CramerPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 // The second line for the further curves; curve 0 the line that exists.
-void CramerValue(const CurveTopics&, int j, long double x, long double& y) {
+void CramerValue(const void*, int j, long double x, long double& y) {
     const auto& c = CramerValues;
     if (j > 0) {
         if (CramerSecondNonzero) y = c[4] * x + c[5];
@@ -60,8 +62,8 @@ void CramerValue(const CurveTopics&, int j, long double x, long double& y) {
 }
 
 CurveValueSource CramerCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form94 || !formulaList) return {};
-    return {CramerValue, true};
+    if (!topics.Topics.Open(kCramerTopic) || !formulaList) return {};
+    return {.Value = CramerValue, .HidesFormula = true};
 }
 
 void ReadCramerLegend(LegendTopics& topics) {
@@ -85,6 +87,11 @@ void RedrawCramerSwatches() {
 }
 
 int CramerHelp() { return Form94 ? 1018 : 0; }
+
+void CramerSolutionMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    const CramerMarks* marks = topics.Topics.Find<CramerMarks>(kCramerTopic);
+    if (marks && ShowsCramerSolution(*marks)) DrawCramerSolution(canvas, *marks);
+}
 
 }  // namespace
 
@@ -127,6 +134,7 @@ extern const GraphTopicRecord kCramerTopic{
     .ExampleStyleRecord = 31,
     .StyleSection = {.Place = 410, .Section = "U94", .SlotCount = 2},
     .Scaling = {.LineCaptions = {440, CramerLineCaptions}},
+    .Marks = {40, CramerSolutionMarks},
 };
 const GraphTopicRegistration kCramerTopicRegistration{kCramerTopic};
 

@@ -2,6 +2,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -9,6 +10,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/PolynomialRoots.h"
 #include "topics/algebra/Unit107.h"
@@ -33,9 +35,9 @@ void EquationsCaption(QString& caption) {
 }
 
 void ReadEquationsCurves(CurveTopics& topics) {
-    topics.Form107 = topics.Marks.Form107 = Form107 != nullptr;
     if (!Form107) return;
-    EquationRootMarks& marks = topics.Marks.EquationRoots;
+    topics.Topics.SetOpen(kEquationsTopic);
+    EquationRootMarks& marks = topics.Topics.Put<EquationRootMarks>(kEquationsTopic);
     marks.Mark = Checked(Form107->Chb_Punkte);
     marks.Text = Checked(Form107->Chb_Pkt);
     if (EquationRoots) marks.Roots = *EquationRoots;
@@ -48,7 +50,7 @@ void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
 
 // The curve values of the algebra topics: closed forms of the numbers the
 // topic windows stored.
-void QuarticValue(const CurveTopics&, int, long double x, long double& y) {
+void QuarticValue(const void*, int, long double x, long double& y) {
     const auto& c = EquationCoefficients;
     GuardedValue(y, [&] {
         return c[0] * GeneralPower(x, 4) + c[1] * GeneralPower(x, 3) + c[2] * GeneralPower(x, 2) + c[3] * x + c[4];
@@ -56,8 +58,8 @@ void QuarticValue(const CurveTopics&, int, long double x, long double& y) {
 }
 
 CurveValueSource EquationsValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form107 || formulaList) return {};
-    return {QuarticValue, true};
+    if (!topics.Topics.Open(kEquationsTopic) || formulaList) return {};
+    return {.Value = QuarticValue, .HidesFormula = true};
 }
 
 void ReadEquationsLegend(LegendTopics& topics) {
@@ -80,6 +82,11 @@ void AddEquationsLegend(std::vector<LegendItem>& items, const LegendTopics& topi
 }
 
 int EquationsHelp() { return Form107 ? 1061 : 0; }
+
+void EquationRootsMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    const EquationRootMarks* marks = topics.Topics.Find<EquationRootMarks>(kEquationsTopic);
+    if (marks && marks->Mark) DrawEquationRootCircles(canvas, *marks);
+}
 
 }  // namespace
 
@@ -120,6 +127,7 @@ extern const GraphTopicRecord kEquationsTopic{
     .ExampleStyleRecord = 29,
     .StyleSection = {.Place = 380, .Section = "U107", .SlotCount = 1},
     .Scaling = {.LineCaptions = {420, EquationsLineCaptions}},
+    .Marks = {30, EquationRootsMarks},
 };
 const GraphTopicRegistration kEquationsTopicRegistration{kEquationsTopic};
 

@@ -1,9 +1,11 @@
 // What the 2D graph window asks of the topic Differential equation (Form116).
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/GraphTopicHelpers.h"
+#include "topics/algebra/OdeSolutionCurves.h"
 
 namespace kv {
 
@@ -22,7 +24,7 @@ void FirstOrderEquationCaption(QString& caption) {
 // The solution's points and pen while the window shows them.
 void ReadFirstOrderEquationCurves(CurveTopics& topics) {
     if (!Form116 || !DiffEquationGraph) return;
-    OdeSolutionFigure& figure = topics.FirstOrderOde;
+    OdeSolutionFigure& figure = topics.Topics.Put<OdeSolutionFigure>(kFirstOrderEquationTopic);
     figure.Shown = true;
     figure.MarkRange = Checked(Form116->Chb_Bereich);
     figure.RangeStart = MarkerX1;
@@ -56,6 +58,17 @@ void RedrawFirstOrderEquationSwatches() {
 }
 
 int FirstOrderEquationHelp() { return Form116 ? 1062 : 0; }
+
+// The differential equation's solution ends the paint without the axis
+// arrows drawn again over it.
+FigureStep OdeSolution(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const OdeSolutionFigure* figure = topics.Topics.Find<OdeSolutionFigure>(kFirstOrderEquationTopic);
+    if (!figure || !figure->Shown) return FigureStep::Continue;
+    canvas.KeepAxisArrowsBehind();
+    PaintOdeSolution(canvas.Curves(), *figure, canvas.PlotBoxHeight());
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
 
 }  // namespace
 
@@ -94,6 +107,7 @@ extern const GraphTopicRecord kFirstOrderEquationTopic{
     .ExampleStyleRecord = 32,
     .StyleSection = {.Place = 420, .Section = "U116", .SlotCount = 1},
     .Scaling = {.LineCaptions = {450, FirstOrderEquationLineCaptions}},
+    .Figure = {200, OdeSolution},
 };
 const GraphTopicRegistration kFirstOrderEquationTopicRegistration{kFirstOrderEquationTopic};
 

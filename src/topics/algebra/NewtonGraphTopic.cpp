@@ -12,6 +12,8 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kNewtonTopic;
+
 namespace {
 
 void NewtonCaption(QString& caption) {
@@ -19,14 +21,16 @@ void NewtonCaption(QString& caption) {
 }
 
 void ReadNewtonCurves(CurveTopics& topics) {
-    topics.Form86 = Form86 != nullptr;
+    if (!Form86) return;
+    topics.Topics.SetOpen(kNewtonTopic);
+    topics.VerticalMarkerLines = true;
 }
 
 void NewtonPen(Canvas& canvas, int j, std::uint8_t&) {
     if (Form86) PenFromStyle(canvas, 9, CurveItem(j));
 }
 
-void NewtonValue(const CurveTopics&, int, long double x, long double& y) {
+void NewtonValue(const void*, int, long double x, long double& y) {
     const auto& k = NewtonValues;
     GuardedValue(y, [&] {
         return k[0] * GeneralPower(x, 5) + k[1] * GeneralPower(x, 4) + k[2] * GeneralPower(x, 3) +
@@ -35,8 +39,8 @@ void NewtonValue(const CurveTopics&, int, long double x, long double& y) {
 }
 
 CurveValueSource NewtonCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form86 || formulaList) return {};
-    return {NewtonValue, true};
+    if (!topics.Topics.Open(kNewtonTopic) || formulaList) return {};
+    return {.Value = NewtonValue, .HidesFormula = true};
 }
 
 int NewtonHelp() { return Form86 ? 1047 : 0; }

@@ -5,6 +5,7 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/Error.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/ParabolaLineLegend.h"
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
@@ -34,9 +35,8 @@ void ParabolaLineCaption(QString& caption) {
 }
 
 void ReadParabolaLineMarks(CurveTopics& topics) {
-    topics.Marks.Form80 = Form80 != nullptr;
     if (!Form80) return;
-    ParabolaLinePoints& points = topics.Marks.ParabolaLine;
+    ParabolaLinePoints& points = topics.Topics.Put<ParabolaLinePoints>(kParabolaLineTopic);
     points.MarkZeros = Form80->Chb_NP->Checked();
     points.MarkIntersections = Form80->Chb_SP->Checked();
     points.Labels = Form80->Chb_Pkt->Checked();

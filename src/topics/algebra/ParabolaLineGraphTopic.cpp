@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Parabola - Straight line (Form80).
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -9,6 +10,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
+#include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/ParabolaLineGraph.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit94.h"
@@ -17,10 +19,12 @@ namespace kv {
 
 using namespace captions;
 
+extern const GraphTopicRecord kParabolaLineTopic;
+
 namespace {
 
 void ReadParabolaLineCurves(CurveTopics& topics) {
-    topics.Form80 = Form80 != nullptr;
+    if (Form80) topics.Topics.SetOpen(kParabolaLineTopic);
     ReadParabolaLineMarks(topics);
 }
 
@@ -29,7 +33,7 @@ void ParabolaLinePen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 // The parabola for the further curves; curve 0 by its marker word.
-void ParabolaLineValue(const CurveTopics&, int j, long double x, long double& y) {
+void ParabolaLineValue(const void*, int j, long double x, long double& y) {
     const auto& q = ParabolaLineCoefficients;
     if (j > 0) {
         y = q[3] * x * x + q[4] * x + q[5];
@@ -41,11 +45,17 @@ void ParabolaLineValue(const CurveTopics&, int j, long double x, long double& y)
 }
 
 CurveValueSource ParabolaLineCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form80 || !formulaList) return {};
-    return {ParabolaLineValue, true};
+    if (!topics.Topics.Open(kParabolaLineTopic) || !formulaList) return {};
+    return {.Value = ParabolaLineValue, .HidesFormula = true};
 }
 
 int ParabolaLineHelp() { return Form80 ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
+
+// The zeros and intersection points, in the plain graph mode.
+void ParabolaLineMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    const ParabolaLinePoints* points = topics.Topics.Find<ParabolaLinePoints>(kParabolaLineTopic);
+    if (points && GraphMode == kModeNone) DrawParabolaLineCircles(canvas, *points);
+}
 
 }  // namespace
 
@@ -89,6 +99,7 @@ extern const GraphTopicRecord kParabolaLineTopic{
     .ExampleStyleRecord = 6,
     .StyleSection = {.Place = 90, .Section = "U80", .SlotCount = 2},
     .Scaling = {.LineCaptions = {180, ParabolaLineLineCaptions}},
+    .Marks = {50, ParabolaLineMarks},
 };
 const GraphTopicRegistration kParabolaLineTopicRegistration{kParabolaLineTopic};
 

@@ -34,7 +34,7 @@ void PolynomialDivisionView(ViewPresetStage stage, const ViewPresetForms& forms)
 }
 
 void ReadPolynomialDivisionCurves(CurveTopics& topics) {
-    topics.Form87 = Form87 != nullptr;
+    if (Form87) topics.Topics.SetOpen(kPolynomialDivisionTopic);
 }
 
 void PolynomialDivisionPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -49,7 +49,7 @@ long double PowerSeries(const std::array<double, N>& a, long double x) {
 }
 
 // The curves of "Polynomial functions" by their marker word.
-void PolynomialFunctionsValue(const CurveTopics&, int j, long double x, long double& y) {
+void PolynomialFunctionsValue(const void*, int j, long double x, long double& y) {
     const QString word = CurveLine(j);
     if (word == u"X1") y = PowerSeries(PolyFuncCoeffsA, x);
     else if (word == u"X2") y = PowerSeries(PolyFuncCoeffsB, x);
@@ -68,8 +68,8 @@ void PolynomialFunctionsValue(const CurveTopics&, int j, long double x, long dou
 
 // The single function keeps its value while the window is open.
 CurveValueSource PolynomialDivisionCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form87) return {};
-    return {formulaList ? PolynomialFunctionsValue : nullptr, true};
+    if (!topics.Topics.Open(kPolynomialDivisionTopic)) return {};
+    return {.Value = formulaList ? PolynomialFunctionsValue : nullptr, .HidesFormula = true};
 }
 
 int PolynomialDivisionHelp() { return Form87 ? 1007 : 0; }

@@ -7,6 +7,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
+#include "topics/algebra/PolynomialsIGraph.h"
 #include "topics/algebra/Unit297.h"
 
 namespace kv {
@@ -23,9 +24,11 @@ void PolynomialsICaption(QString& caption) {
 
 // The degree chooses how many coefficients make the polynomial.
 void ReadPolynomialsICurves(CurveTopics& topics) {
-    topics.Form297 = Form297 != nullptr;
-    if (Form297) topics.DerivativeStepShift = true;
-    if (Form297 && Form297->Spin_Grad) topics.PolynomialDegree = Form297->Spin_Grad->Value();
+    if (!Form297) return;
+    topics.Topics.SetOpen(kPolynomialsITopic);
+    topics.DerivativeStepShift = true;
+    PolynomialsICurves& curves = topics.Topics.Put<PolynomialsICurves>(kPolynomialsITopic);
+    if (Form297->Spin_Grad) curves.Degree = Form297->Spin_Grad->Value();
 }
 
 void PolynomialsIPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -34,7 +37,7 @@ void PolynomialsIPen(Canvas& canvas, int j, std::uint8_t&) {
 
 // Curve 0 is the polynomial; a further curve is its derivative by the kind
 // of its item ("0", "1", "2").
-void PolynomialsIValueOfCurve(const CurveTopics& topics, int j, long double x, long double& y) {
+void PolynomialsIValueOfCurve(const PolynomialsICurves& curves, int j, long double x, long double& y) {
     DerivativeOrder = 0;
     int derivative = 0;
     if (j > 0) {
@@ -42,13 +45,15 @@ void PolynomialsIValueOfCurve(const CurveTopics& topics, int j, long double x, l
         derivative = kind == u"0" ? 0 : kind == u"1" ? 1 : kind == u"2" ? 2 : -1;
     }
     bool defined = false;
-    const long double value = PolynomialsIValue(topics.PolynomialDegree, derivative, x, defined);
+    const long double value = PolynomialsIValue(curves.Degree, derivative, x, defined);
     if (defined) y = value;
 }
 
 CurveValueSource PolynomialsICurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form297 || !formulaList) return {};
-    return {PolynomialsIValueOfCurve, true};
+    if (!topics.Topics.Open(kPolynomialsITopic) || !formulaList) return {};
+    return {.Value = CurveValueOf<PolynomialsICurves, PolynomialsIValueOfCurve>,
+            .Values = &topics.Topics.Get<PolynomialsICurves>(kPolynomialsITopic),
+            .HidesFormula = true};
 }
 
 void ReadPolynomialsILegend(LegendTopics& topics) {

@@ -75,8 +75,10 @@ void RationalFunctionsView(ViewPresetStage stage, const ViewPresetForms& forms) 
 }
 
 void ReadRationalCurves(CurveTopics& topics) {
-    topics.Form22 = Form22 != nullptr;
-    if (Form22) topics.DerivativeStepShift = true;
+    if (!Form22) return;
+    topics.VerticalMarkerLines = true;
+    topics.Topics.SetOpen(kRationalFunctionsTopic);
+    topics.DerivativeStepShift = true;
 }
 
 void RationalPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -93,7 +95,7 @@ long double RationalValue(long double x) { return CheckedDiv(RationalPart(x, 0),
 
 // The curves of "Rational functions" by their marker word; the further
 // curves only when the function has more than one term.
-void RationalCurveValue(const CurveTopics&, int j, long double x, long double& y) {
+void RationalCurveValue(const void*, int j, long double x, long double& y) {
     if (j > 0 && RationalTermCount <= 1) return;
     const QString word = CurveLine(j);
     constexpr long double h = 0.00001L;
@@ -110,8 +112,8 @@ void RationalCurveValue(const CurveTopics&, int j, long double x, long double& y
 }
 
 CurveValueSource RationalCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form22 || !formulaList) return {};
-    return {RationalCurveValue, true};
+    if (!topics.Topics.Open(kRationalFunctionsTopic) || !formulaList) return {};
+    return {.Value = RationalCurveValue, .HidesFormula = true};
 }
 
 int RationalFunctionsHelp() { return Form22 ? 1046 : 0; }

@@ -3,6 +3,7 @@
 
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -10,11 +11,14 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/Unit111.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kDerivativesTopic;
 
 namespace {
 
@@ -25,10 +29,12 @@ void DerivativesCaption(QString& caption) {
 }
 
 void ReadDerivativesCurves(CurveTopics& topics) {
-    topics.Form111 = topics.Marks.Form111 = Form111 != nullptr;
     if (!Form111) return;
+    topics.VerticalMarkerLines = true;
+    topics.Topics.SetOpen(kDerivativesTopic);
+    topics.Derived.DerivativeKinds = true;
     topics.SgnTermCurve = topics.DerivativeStepShift = true;
-    AnalysisPoints& points = topics.Marks.Derivatives;
+    AnalysisPoints& points = topics.Topics.Put<AnalysisPoints>(kDerivativesTopic);
     points.Points = Checked(Form111->Chb_1);
     points.Labels = Checked(Form111->Chb_Pkt);
     points.Poles = Checked(Form111->Chb_Pole);
@@ -48,8 +54,8 @@ void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 CurveValueSource DerivativesCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form111 || !formulaList) return {};
-    return {nullptr, true};
+    if (!topics.Topics.Open(kDerivativesTopic) || !formulaList) return {};
+    return {.HidesFormula = true};
 }
 
 int DerivativesHelp() { return Form111 ? 1005 : 0; }
@@ -70,6 +76,11 @@ void DerivativesLineCaptions(const StyleTopics& t, bool, int, int item, QStringL
         PutCaption(
             captions,
             NthCaption({u"Function ", u"1st derivative ", u"2nd derivative ", u"3rd derivative ", u"Poles "}, item));
+}
+
+void AnalysisPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
+    if (const AnalysisPoints* points = topics.Topics.Find<AnalysisPoints>(kDerivativesTopic))
+        DrawAnalysisPoints(canvas, *points, area, j);
 }
 
 }  // namespace
@@ -94,6 +105,7 @@ extern const GraphTopicRecord kDerivativesTopic{
     .ExampleStyleRecord = 5,
     .StyleSection = {.Place = 60, .Section = "UKD", .SlotCount = 5},
     .Scaling = {.LineCaptions = {50, DerivativesLineCaptions}},
+    .Marks = {100, AnalysisPointMarks},
 };
 const GraphTopicRegistration kDerivativesTopicRegistration{kDerivativesTopic};
 

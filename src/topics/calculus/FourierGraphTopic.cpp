@@ -41,18 +41,18 @@ void FourierView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadFourierCurves(CurveTopics& topics) {
-    topics.Form115 = Form115 != nullptr;
-    topics.Marks.Form115Analyse = Form115 && Checked(Form115->Rb_Analyse);
+    if (Form115) topics.Topics.SetOpen(kFourierTopic);
+    if (Form115 && Checked(Form115->Rb_Analyse)) topics.VerticalMarkerLines = true;
 }
 
 // The partial sums are long formulas.
-void FourierValue(const CurveTopics&, int j, long double x, long double& y) {
+void FourierValue(const void*, int j, long double x, long double& y) {
     y = EvaluateLongFormula(CurveLine(j), 0, x);
 }
 
 CurveValueSource FourierCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form115 || !formulaList) return {};
-    return {FourierValue, true};
+    if (!topics.Topics.Open(kFourierTopic) || !formulaList) return {};
+    return {.Value = FourierValue, .HidesFormula = true};
 }
 
 int FourierHelp() { return Form115 ? 1049 : 0; }

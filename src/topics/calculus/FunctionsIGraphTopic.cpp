@@ -38,9 +38,9 @@ void FunctionsICaption(QString& caption) {
 void ReadFunctionsICurves(CurveTopics& topics) {
     if (!Form1) return;
     topics.SgnLineCurves = true;
-    topics.Marks.Form1 = true;
-    topics.Marks.PointP1 = Form1->Chb_P1 && Form1->Chb_P1->Checked();
-    topics.Marks.PointP2 = Form1->Chb_P2 && Form1->Chb_P2->Checked();
+    topics.VerticalMarkerLines = topics.HorizontalMarkerLines = true;
+    topics.NamedPointP1 = Form1->Chb_P1 && Form1->Chb_P1->Checked();
+    topics.NamedPointP2 = Form1->Chb_P2 && Form1->Chb_P2->Checked();
 }
 
 void FunctionsIPen(Canvas& canvas, int j, std::uint8_t&) {

@@ -43,11 +43,13 @@ void FunctionsIICaption(QString& caption) {
 }
 
 void ReadFunctionsIICurves(CurveTopics& topics) {
-    topics.Form10 = Form10 != nullptr;
-    if (Form10) topics.SgnLineCurves = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
-    if (Form10) topics.InverseFChecked = Checked(Form10->Chb_4);
-    if (Form10) topics.InverseGChecked = Checked(Form10->Chb_4_2);
-    topics.Marks.Form10 = topics.Form10;
+    if (!Form10) return;
+    topics.VerticalMarkerLines = topics.HorizontalMarkerLines = true;
+    topics.Topics.SetOpen(kFunctionsIITopic);
+    topics.SgnLineCurves = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
+    topics.Derived.ItemKinds = true;
+    topics.Derived.InverseF = Checked(Form10->Chb_4);
+    topics.Derived.InverseG = Checked(Form10->Chb_4_2);
 }
 
 void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -57,8 +59,8 @@ void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
 // The curve values of the calculus topics.
 // The window's own graphs replace the formula list.
 CurveValueSource FunctionsIICurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form10 || !formulaList) return {};
-    return {nullptr, true};
+    if (!topics.Topics.Open(kFunctionsIITopic) || !formulaList) return {};
+    return {.HidesFormula = true};
 }
 
 void ReadFunctionsIIWindow(WindowTopics& topics) {

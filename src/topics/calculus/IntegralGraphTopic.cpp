@@ -70,10 +70,11 @@ void IntegralView(ViewPresetStage stage, const ViewPresetForms& forms) {
 // The integration mode draws its curves itself.
 void ReadIntegralCurves(CurveTopics& topics) {
     if (GraphMode == kModeIntegration) topics.TopicDrawsCurves = true;
-    topics.Form108 = topics.Marks.Form108 = Form108 != nullptr;
     if (!Form108) return;
-    topics.IntegralUpperFilled = Form108->Ed_Oben && !Trim(Form108->Ed_Oben->Text()).isEmpty();
-    topics.IntegralLowerFilled = Form108->Ed_Unten && !Trim(Form108->Ed_Unten->Text()).isEmpty();
+    if (GraphMode == kModeNone) topics.VerticalMarkerLines = true;
+    topics.Integral.Open = true;
+    topics.Integral.UpperFilled = Form108->Ed_Oben && !Trim(Form108->Ed_Oben->Text()).isEmpty();
+    topics.Integral.LowerFilled = Form108->Ed_Unten && !Trim(Form108->Ed_Unten->Text()).isEmpty();
 }
 
 bool ContainsSgn(const QString& text) {

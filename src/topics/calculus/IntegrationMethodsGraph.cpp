@@ -2,15 +2,20 @@
 #include "topics/calculus/IntegrationMethodsGraph.h"
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/IntegrationStrips.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/Unit223.h"
 
 namespace kv {
 
-void ReadIntegrationMethodsCurves(CurveTopics& topics) {
-    IntegrationStripsOptions& strips = topics.IntegrationStrips;
-    strips = {};
-    if (!Form223) return;
+extern const GraphTopicRecord kIntegrationMethodsTopic;
+
+namespace {
+
+IntegrationStripsOptions ReadIntegrationStrips() {
+    IntegrationStripsOptions strips;
+    if (!Form223) return strips;
     strips.WindowOpen = true;
     strips.FirstPage = Form223->OnFirstPage();
     strips.Checking = Form223->Chb_Kontrolle->Checked();
@@ -22,6 +27,16 @@ void ReadIntegrationMethodsCurves(CurveTopics& topics) {
     strips.ToText = Form223->Ed_Darst_Bis->Text();
     strips.Formula = Form223->Ed_Oben->Text();
     strips.Steps = Form223->Scr_Stellen->Position();
+    return strips;
+}
+
+// The topic's graph mode reads the window's interval and function too.
+const bool kStripsReaderRegistered = (RegisterIntegrationStripsReader(ReadIntegrationStrips), true);
+
+}  // namespace
+
+void ReadIntegrationMethodsCurves(CurveTopics& topics) {
+    if (Form223) topics.Topics.Put<IntegrationStripsOptions>(kIntegrationMethodsTopic) = ReadIntegrationStrips();
 }
 
 std::array<const QObject*, 4> IntegrationMethodsLayoutItems() {

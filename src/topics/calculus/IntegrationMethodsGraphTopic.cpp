@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "topics/calculus/Unit294.h"
@@ -57,6 +59,17 @@ void ReadIntegrationMethodsLegend(LegendTopics& topics) {
 void AddIntegrationMethodsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
     if (const auto* values = topics.Topics.Find<IntegrationMethodsLegendValues>(kIntegrationMethodsTopic))
         AddCalculusMethodLegend(items, *values);
+}
+
+// The strips lie under the function the loop plots next; the topic's graph
+// mode draws them itself and takes only the function's pen here.
+FigureStep IntegrationStripsFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const IntegrationStripsOptions* strips = topics.Topics.Find<IntegrationStripsOptions>(kIntegrationMethodsTopic);
+    if (!strips || !strips->WindowOpen || !strips->FirstPage) return FigureStep::Continue;
+    if (GraphMode == kModeIntegrationMethods) SetIntegrationCurvePen(canvas.Curves());
+    else if (GraphMode == kModeNone)
+        PaintIntegrationStripsUnderGraph(canvas.Curves(), *strips, canvas.PlotBoxHeight(), canvas.SetUpStep());
+    return FigureStep::Continue;
 }
 
 }  // namespace
@@ -129,6 +142,7 @@ extern const GraphTopicRecord kIntegrationMethodsTopic{
     .Scaling = {.ObjectBrush = IntegrationMethodsObjectBrush, .BrushLayout = {170, IntegrationMethodsBrushLayout},
                 .LineCaptions = {470, IntegrationMethodsLineCaptions},
                 .ObjectBrushChosen = IntegrationMethodsBrushChosen},
+    .Figure = {50, IntegrationStripsFigure},
 };
 const GraphTopicRegistration kIntegrationMethodsTopicRegistration{kIntegrationMethodsTopic};
 

@@ -4,12 +4,14 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/FormulaListLegends.h"
 #include "topics/calculus/Unit75.h"
 
@@ -33,10 +35,9 @@ void IntersectionCaption(QString& caption) {
 }
 
 void ReadIntersectionCurves(CurveTopics& topics) {
-    topics.Marks.Form75 = Form75 != nullptr;
     if (!Form75) return;
-    topics.SgnLineCurves = true;
-    EquationMarks& marks = topics.Marks.Equations;
+    topics.SgnLineCurves = topics.VerticalMarkerLines = true;
+    EquationMarks& marks = topics.Topics.Put<EquationMarks>(kIntersectionTopic);
     marks.Mark = Checked(Form75->Chb_SP);
     marks.Number = Checked(Form75->Chb_Pkt);
     if (EquationsResultLists[0]) marks.X = *EquationsResultLists[0];
@@ -78,6 +79,11 @@ void IntersectionLineCaptions(const StyleTopics& t, bool, int, int item, QString
         PutCaption(captions, NthCaption({u"Complete equation ", u"Left function ", u"Right function "}, item));
 }
 
+void EquationResultMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    const EquationMarks* marks = topics.Topics.Find<EquationMarks>(kIntersectionTopic);
+    if (marks && marks->Mark) DrawEquationResults(canvas, *marks);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -102,6 +108,7 @@ extern const GraphTopicRecord kIntersectionTopic{
     .ExampleStyleRecord = 30,
     .StyleSection = {.Place = 400, .Section = "U75", .SlotCount = 3},
     .Scaling = {.LineCaptions = {430, IntersectionLineCaptions}},
+    .Marks = {70, EquationResultMarks},
 };
 const GraphTopicRegistration kIntersectionTopicRegistration{kIntersectionTopic};
 

@@ -1,11 +1,13 @@
 // What the 2D graph window asks of the topic Parametric and polar functions (Form20).
 #include <algorithm>
 
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/CurveLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
+#include "topics/calculus/ParameterCurvesFigure.h"
 
 namespace kv {
 
@@ -33,7 +35,7 @@ void ParametricCaption(QString& caption) {
 
 void ReadParametricCurves(CurveTopics& topics) {
     if (!Form20) return;
-    ParameterCurveOptions& curves = topics.ParameterCurves;
+    ParameterCurveOptions& curves = topics.Topics.Put<ParameterCurveOptions>(kParametricTopic);
     curves.Open = true;
     curves.Polar = Checked(Form20->Rb_Polar);
     curves.Function = Checked(Form20->Chb_Funktion);
@@ -78,6 +80,12 @@ void RedrawParametricSwatches() {
     PaintPenSwatch(Form20->Image2, 2);
 }
 
+FigureStep ParametricCurves(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const ParameterCurveOptions* options = topics.Topics.Find<ParameterCurveOptions>(kParametricTopic);
+    if (!options || !options->Open) return FigureStep::Continue;
+    return DrawParameterCurves(canvas, *options);
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kParametricTopic;
@@ -120,6 +128,7 @@ extern const GraphTopicRecord kParametricTopic{
     .ExampleStyleRecord = 2,
     .StyleSection = {.Place = 30, .Section = "U20", .SlotCount = 2},
     .Scaling = {.LineCaptions = {30, ParametricLineCaptions}},
+    .ParameterCurves = {10, ParametricCurves},
 };
 const GraphTopicRegistration kParametricTopicRegistration{kParametricTopic};
 

@@ -6,6 +6,7 @@
 #include "topics/calculus/Unit322.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/PiecewiseFigure.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
@@ -16,7 +17,9 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/FormulaListLegends.h"
+#include "topics/calculus/PiecewiseState.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit75.h"
 
@@ -35,14 +38,17 @@ void PiecewiseCaption(QString& caption) {
 // Every pixel is plotted; the curves of the piecewise functions themselves
 // (without a topic mode) plot a line with SGN( point by point.
 void ReadPiecewiseCurves(CurveTopics& topics) {
-    topics.Form117 = Form117 != nullptr;
+    if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
     if (Form117) topics.PixelPlotStep = true;
-    if (Form117 && GraphMode == kModeNone) topics.SgnLineCurves = topics.PiecewisePieces = true;
+    if (Form117 && GraphMode == kModeNone) {
+        topics.SgnLineCurves = topics.PiecewisePieces = true;
+        if (PiecewiseLeftBounds) topics.PieceLeftBounds = *PiecewiseLeftBounds;
+        if (PiecewiseRightBounds) topics.PieceRightBounds = *PiecewiseRightBounds;
+    }
     // The topic mode draws the pieces itself.
     if (GraphMode == kModePiecewiseFunctions) topics.TopicDrawsCurves = true;
-    topics.Marks.Form117 = Form117 != nullptr;
     if (!Form117) return;
-    PiecewiseMarks& marks = topics.Marks.Piecewise;
+    PiecewiseMarks& marks = topics.Topics.Put<PiecewiseMarks>(kPiecewiseTopic);
     marks.Mark = Checked(Form117->Chb_Markier);
     const Edit* formulas[] = {Form117->Ed_Formel_1, Form117->Ed_Formel_2, Form117->Ed_Formel_3, Form117->Ed_Formel_4,
                               Form117->Ed_Formel_5};
@@ -79,6 +85,12 @@ void ReadPiecewiseLegend(LegendTopics& topics) {
 // Only the calculation topic writes this block.
 void AddPiecewiseLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
     if (GraphMode == kModeNone && topics.Topics.Open(kPiecewiseTopic)) AddPiecewiseLegend(items);
+}
+
+// The ranges of the pieces, in the plain graph mode before curve 0.
+void PiecewiseRangeMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
+    const PiecewiseMarks* marks = topics.Topics.Find<PiecewiseMarks>(kPiecewiseTopic);
+    if (marks && GraphMode == kModeNone && marks->Mark && j == 0) DrawPiecewiseRanges(canvas, *marks, area);
 }
 
 }  // namespace
@@ -140,6 +152,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .ParameterForms = kPiecewiseForms,
     .StyleSection = {.Place = 40, .Section = "U117", .SlotCount = 5},
     .Scaling = {.ModeOffersLines = PiecewiseModeOffersLines, .LineCaptions = {40, PiecewiseLineCaptions}},
+    .Marks = {10, PiecewiseRangeMarks},
 };
 const GraphTopicRegistration kPiecewiseTopicRegistration{kPiecewiseTopic};
 

@@ -5,6 +5,7 @@
 #include "topics/calculus/Unit293.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -50,7 +51,7 @@ void ReadSumsCurves(CurveTopics& topics) {
     // In the plain graph mode the function painter shades the rectangles.
     if (GraphMode != kModeNone) return;
     const int count = StrToIntDef(StripBlanks(Form32->Ed_Anzahl->Text()), 0);
-    topics.Sums = SumRectanglesOf(*Form32, count, DisplayedSumKind(*Form32), true);
+    topics.Topics.Put<SumRectangles>(kSumsTopic) = SumRectanglesOf(*Form32, count, DisplayedSumKind(*Form32), true);
 }
 
 void SumsPen(Canvas& canvas, int, std::uint8_t&) {
@@ -107,6 +108,14 @@ constexpr GraphTopicParameterForm kSumsForms[] = {
     OwnParameterForm<TForm293, Form293>(540, "Form293", kModeUpperLowerSums),
 };
 
+// The rectangles of the upper and lower sums lie under the curve; the loop
+// goes on and plots it over them.
+FigureStep SumRectangleFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const SumRectangles* sums = topics.Topics.Find<SumRectangles>(kSumsTopic);
+    if (sums && sums->Shown) DrawSumRectangles(canvas.Curves(), *sums);
+    return FigureStep::Continue;
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -134,6 +143,7 @@ extern const GraphTopicRecord kSumsTopic{
     .ParameterForms = kSumsForms,
     .StyleSection = {.Place = 190, .Section = "U32", .SlotCount = 3},
     .Scaling = {.ListLayout = {30, SumsListLayout}, .LineCaptions = {250, SumsLineCaptions}},
+    .Figure = {30, SumRectangleFigure},
 };
 const GraphTopicRegistration kSumsTopicRegistration{kSumsTopic};
 

@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Tangent and normal (Form55).
 #include <algorithm>
 
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/TangentSecantFigure.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphState.h"
@@ -8,6 +9,7 @@
 #include "topics/calculus/Unit252.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/TangentNormalLegend.h"
 
@@ -33,11 +35,11 @@ void TangentNormalView(ViewPresetStage stage, const ViewPresetForms&) {
 }
 
 void ReadTangentNormalCurves(CurveTopics& topics) {
-    topics.Form55 = topics.Marks.Form55 = Form55 != nullptr;
     if (!Form55) return;
+    topics.Topics.SetOpen(kTangentNormalTopic);
     topics.SgnLineCurves = topics.DerivativeStepShift = true;
-    topics.Marks.Tangent = {Checked(Form55->Chb_Stelle_X), Checked(Form55->Chb_Pkt), T(Form55->Ed_X),
-                            T(Form55->Ed_Formel)};
+    topics.Topics.Put<TangentMarks>(kTangentNormalTopic) = {Checked(Form55->Chb_Stelle_X), Checked(Form55->Chb_Pkt),
+                                                          T(Form55->Ed_X), T(Form55->Ed_Formel)};
 }
 
 void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -46,7 +48,7 @@ void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
 
 // Curve 0 is the function; further curves by their kind: "1" the tangent,
 // "2" the normal, "3" the derivative of their formula.
-void TangentNormalValue(const CurveTopics&, int j, long double x, long double& y) {
+void TangentNormalValue(const void*, int j, long double x, long double& y) {
     DerivativeOrder = 0;
     if (j == 0) {
         y = EvaluateFormula(CurveLine(j), 0, x);
@@ -65,8 +67,8 @@ void TangentNormalValue(const CurveTopics&, int j, long double x, long double& y
 
 // The single function keeps its value while the window is open.
 CurveValueSource TangentNormalCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form55) return {};
-    if (!formulaList) return {nullptr, true};
+    if (!topics.Topics.Open(kTangentNormalTopic)) return {};
+    if (!formulaList) return {.HidesFormula = true};
     return {.Value = TangentNormalValue, .HidesFurtherFormulas = true};
 }
 
@@ -90,6 +92,11 @@ void ReadTangentNormalLegend(LegendTopics& topics) {
 
 void AddTangentNormalLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
     AddTangentNormalLegend(items, topics.Topics.Get<TangentNormalLegendValues>(kTangentNormalTopic));
+}
+
+void TangentPositionMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int) {
+    if (const TangentMarks* marks = topics.Topics.Find<TangentMarks>(kTangentNormalTopic))
+        DrawTangentPosition(canvas, *marks, area);
 }
 
 }  // namespace
@@ -158,6 +165,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .ParameterForms = kTangentNormalForms,
     .StyleSection = {.Place = 130, .Section = "U55", .SlotCount = 4},
     .Scaling = {.LineCaptions = {220, TangentNormalLineCaptions}, .LinearRange = TangentNormalLinearRange},
+    .Marks = {20, TangentPositionMarks},
 };
 const GraphTopicRegistration kTangentNormalTopicRegistration{kTangentNormalTopic};
 

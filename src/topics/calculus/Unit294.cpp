@@ -83,7 +83,7 @@ void TForm294::FormClose(CloseAction& action) {
 bool IsIntegrationMethodsMode() { return GraphMode == kModeIntegrationMethods; }
 
 IntegrationStripsOptions CurrentIntegrationMethodsOptions() {
-    IntegrationStripsOptions options = CurrentCurveTopics().IntegrationStrips;
+    IntegrationStripsOptions options = CurrentIntegrationStripsOptions();
     options.Steps = Form294 ? Form294->Scr_Stellen->Position() : 10;
     options.Rule = Form294 ? Form294->Rule() : IntegrationRule::Rectangles;
     if (Form294) Form294->Label1->SetCaption(IntToStr(options.Steps));

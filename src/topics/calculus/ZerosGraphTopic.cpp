@@ -1,9 +1,11 @@
 // What the 2D graph window asks of the topic Zero analysis (Form39).
 #include <algorithm>
 
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 
@@ -20,10 +22,9 @@ void ZerosCaption(QString& caption) {
 }
 
 void ReadZerosCurves(CurveTopics& topics) {
-    topics.Marks.Form39 = Form39 != nullptr;
     if (!Form39) return;
-    topics.SgnTermCurve = true;
-    ZeroSearchMarks& marks = topics.Marks.Zeros;
+    topics.SgnTermCurve = topics.VerticalMarkerLines = true;
+    ZeroSearchMarks& marks = topics.Topics.Put<ZeroSearchMarks>(kZerosTopic);
     marks.LeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
     marks.RightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
     marks.ShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
@@ -75,6 +76,11 @@ void ZerosLineCaptions(const StyleTopics& t, bool, int, int, QStringList& captio
     if (t.Topics.Open(kZerosTopic)) PutCaption(captions, QStringLiteral("Function "));
 }
 
+void ZeroSearchPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
+    if (const ZeroSearchMarks* marks = topics.Topics.Find<ZeroSearchMarks>(kZerosTopic))
+        DrawZeroSearchPoints(canvas, *marks);
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -98,6 +104,7 @@ extern const GraphTopicRecord kZerosTopic{
     .ExampleStyleRecord = 14,
     .StyleSection = {.Place = 200, .Section = "U39", .SlotCount = 1},
     .Scaling = {.LineCaptions = {260, ZerosLineCaptions}},
+    .Marks = {60, ZeroSearchPointMarks},
 };
 const GraphTopicRegistration kZerosTopicRegistration{kZerosTopic};
 

@@ -14,3 +14,5 @@ kv_widgets(
   FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp
   Unit322.cpp
 )
+# The curves in parameter form poll the Esc key, which pumps the events of the widgets.
+kv_widgets(ParameterCurvesFigure.cpp)

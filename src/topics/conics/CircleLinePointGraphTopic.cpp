@@ -3,6 +3,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "topics/graph-modes/Unit296.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -12,6 +13,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/conics/CircleLineLegend.h"
+#include "topics/conics/CircleLinePointFigure.h"
 #include "topics/conics/Unit97.h"
 
 namespace kv {
@@ -28,10 +30,10 @@ void CircleLinePointCaption(QString& caption) {
 
 // The window's boxes and the texts the figure reads while its graph is shown.
 void ReadCircleLinePointCurves(CurveTopics& topics) {
-    CircleLinePointFigure& f = topics.CircleLinePoint;
-    f = {};
-    f.Shown = CircleLinePointGraph != 0;
-    if (!f.Shown || !Form97) return;
+    if (!CircleLinePointGraph) return;
+    CircleLinePointFigure& f = topics.Topics.Put<CircleLinePointFigure>(kCircleLinePointTopic);
+    f.Shown = true;
+    if (!Form97) return;
     const TForm97& w = *Form97;
     f.Chordale = w.Chb_Chordale->Checked();
     f.Circle2Box = w.Chb_OP_Kreis->Checked();
@@ -83,6 +85,15 @@ void RedrawCircleLinePointSwatches() {
 }
 
 int CircleLinePointHelp() { return Form97 ? 1016 : 0; }
+
+// Circle, straight line and point, drawn instead of the curves.
+FigureStep CircleLinePointGraphFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const CircleLinePointFigure* figure = topics.Topics.Find<CircleLinePointFigure>(kCircleLinePointTopic);
+    if (!figure || !figure->Shown) return FigureStep::Continue;
+    PaintCircleLinePoint(canvas.Curves(), *figure);
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
 
 }  // namespace
 
@@ -158,6 +169,7 @@ extern const GraphTopicRecord kCircleLinePointTopic{
     .StyleSection = {.Place = 350, .Section = "U97", .SlotCount = 5},
     .Scaling = {.ObjectBrush = CircleLinePointObjectBrush, .BrushLayout = {80, CircleLinePointBrushLayout},
                 .LineCaptions = {390, CircleLinePointLineCaptions}},
+    .Figure = {40, CircleLinePointGraphFigure},
 };
 const GraphTopicRegistration kCircleLinePointTopicRegistration{kCircleLinePointTopic};
 

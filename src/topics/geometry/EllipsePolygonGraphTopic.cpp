@@ -4,6 +4,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -12,6 +13,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
+#include "topics/geometry/EllipsePolygonGraph.h"
 #include "topics/geometry/EllipsePolygonStyleSwitches.h"
 #include "topics/geometry/PlaneFigureLegends.h"
 #include "topics/geometry/Unit70.h"
@@ -31,9 +33,30 @@ void EllipsePolygonCaption(QString& caption) {
 }
 
 void ReadEllipsePolygonCurves(CurveTopics& topics) {
-    topics.EllipseFigure = EllipseGraph != 0;
-    topics.RegularPolygonFigure = RegularPolygonGraph != 0;
-    if (EllipseGraph || RegularPolygonGraph) topics.Figure = CurrentEllipsePolygonFigure();
+    if (!EllipseGraph && !RegularPolygonGraph) return;
+    EllipsePolygonGraph& graph = topics.Topics.Put<EllipsePolygonGraph>(kEllipsePolygonTopic);
+    graph.Ellipse = EllipseGraph != 0;
+    graph.Polygon = RegularPolygonGraph != 0;
+    graph.Figure = CurrentEllipsePolygonFigure();
+}
+
+// The ellipse is drawn instead of the curves.
+FigureStep EllipseFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const EllipsePolygonGraph* graph = topics.Topics.Find<EllipsePolygonGraph>(kEllipsePolygonTopic);
+    if (!graph || !graph->Ellipse) return FigureStep::Continue;
+    if (graph->Figure.Open) PaintEllipseGraph(canvas, graph->Figure);
+    return FigureStep::Finish;
+}
+
+// The regular polygon, likewise, later in the cascade.
+FigureStep RegularPolygonFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const EllipsePolygonGraph* graph = topics.Topics.Find<EllipsePolygonGraph>(kEllipsePolygonTopic);
+    if (!graph || !graph->Polygon) return FigureStep::Continue;
+    const EllipsePolygonFigure& figure = graph->Figure;
+    if (!figure.Open || !figure.PolygonEdits) return FigureStep::Continue;
+    if (figure.PolygonValid)
+        PaintRegularPolygonGraph(canvas, figure.PolygonFilled, figure.Corners, figure.Radius, Form70 != nullptr);
+    return FigureStep::Finish;
 }
 
 void ReadEllipsePolygonWindow(WindowTopics& topics) {
@@ -149,8 +172,13 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
     .StyleSection = {.Place = 230, .Section = "U70", .SlotCount = 3, .Fills = kEllipsePolygonFills},
     .Scaling = {.ObjectBrush = EllipsePolygonObjectBrush, .BrushLayout = {140, EllipsePolygonBrushLayout},
                 .LineCaptions = {280, EllipsePolygonLineCaptions}, .ObjectBrushChosen = EllipsePolygonBrushChosen},
+    .Figure = {60, EllipseFigure},
 };
 const GraphTopicRegistration kEllipsePolygonTopicRegistration{kEllipsePolygonTopic};
+// The polygon's step comes after the other figures that end the pass.
+const GraphTopicRecord kEllipsePolygonPolygonTopic{.Name = "Ellipse - Regular polygon (Form70): the polygon",
+                                                   .Figure = {160, RegularPolygonFigure}};
+const GraphTopicRegistration kEllipsePolygonPolygonTopicRegistration{kEllipsePolygonPolygonTopic};
 
 // The value list of its legend is written before every topic block, its keys
 // among the blocks: the second place is a record of its own.

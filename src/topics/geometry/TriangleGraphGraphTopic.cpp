@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -14,6 +16,8 @@
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kTriangleGraphTopic;
 
 namespace {
 
@@ -28,12 +32,11 @@ void TriangleGraphCaption(QString& caption) {
 // the figure painter; a box counts when it is checked on either window, and
 // the pens of the right-angled triangle win over those of the general one.
 void ReadTriangleCurves(CurveTopics& topics) {
-    TriangleFigure& f = topics.Triangle;
-    f = {};
+    if (!TriangleGraph || (!Form68 && !Form69)) return;
+    TriangleFigure& f = topics.Topics.Put<TriangleFigure>(kTriangleGraphTopic);
     f.RightOpen = Form68 != nullptr;
     f.GeneralOpen = Form69 != nullptr;
-    f.Shown = TriangleGraph && (f.RightOpen || f.GeneralOpen);
-    if (!f.Shown) return;
+    f.Shown = true;
     auto any = [](CheckBox* TForm68::*right, CheckBox* TForm69::*general) {
         return (Form68 && Checked(Form68->*right)) || (Form69 && Checked(Form69->*general));
     };
@@ -65,6 +68,15 @@ void ReadTriangleCurves(CurveTopics& topics) {
 // The triangle graph without a triangle window: the figure drawn with the mouse.
 int TriangleGraphHelp() { return TriangleGraph && !Form68 && !Form69 ? 1013 : 0; }
 
+// The triangle windows' figure, drawn instead of the curves.
+FigureStep TriangleGraphFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const TriangleFigure* figure = topics.Topics.Find<TriangleFigure>(kTriangleGraphTopic);
+    if (!figure || !figure->Shown) return FigureStep::Continue;
+    PaintTriangleFigure(canvas.Curves(), *figure);
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kTriangleGraphTopic;
@@ -94,6 +106,7 @@ extern const GraphTopicRecord kTriangleGraphTopic{
     .ReadStyleTopics = ReadTriangleGraphStyles,
     .HelpContext = TriangleGraphHelp,
     .Scaling = {.LineCaptions = {270, TriangleGraphLineCaptions}},
+    .Figure = {100, TriangleGraphFigure},
 };
 const GraphTopicRegistration kTriangleGraphTopicRegistration{kTriangleGraphTopic};
 

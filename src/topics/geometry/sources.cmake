@@ -5,3 +5,5 @@ kv_widgets(
   Unit70Figures.cpp Unit70Graph.cpp
   PlaneFigureLists.cpp
 )
+# The graph window's figures of the topic read the window's typed numbers.
+kv_widgets(EllipsePolygonGraph.cpp)

@@ -5,13 +5,15 @@
 #include <utility>
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/SectionFigures.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/ChoiceControls.h"
+#include "topics/graph-modes/GraphTopicHelpers.h"
 
 namespace kv {
 
@@ -73,6 +75,13 @@ void ReadConeSectionStyles(StyleTopics& topics) {
         Form2 && Form2->Chb_Fuell && Form2->Chb_Fuell->Checked();
 }
 
+// The cone and its section are drawn instead of the curves.
+FigureStep ConeSectionFigure(FigureCanvas& canvas, const CurveTopics&, int) {
+    if (!ConicSectionMode) return FigureStep::Continue;
+    if (Form2) DrawConicSection(canvas, *Form2);
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kConeSectionTopic{
@@ -86,6 +95,7 @@ extern const GraphTopicRecord kConeSectionTopic{
                      .Open = ConeSectionSectionOpen},
     .Scaling = {.ObjectBrush = ConeSectionObjectBrush, .BrushLayout = {110, ConeSectionBrushLayout},
                 .LineCaptions = {370, ConeSectionLineCaptions}, .ObjectBrushChosen = ConeSectionBrushChosen},
+    .Figure = {190, ConeSectionFigure},
 };
 const GraphTopicRegistration kConeSectionTopicRegistration{kConeSectionTopic};
 

@@ -5,13 +5,15 @@
 #include <utility>
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/SectionFigures.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/ChoiceControls.h"
+#include "topics/graph-modes/GraphTopicHelpers.h"
 
 namespace kv {
 
@@ -71,6 +73,13 @@ void ReadPyramidSectionStyles(StyleTopics& topics) {
         Form2 && Form2->Chb_Fuell && Form2->Chb_Fuell->Checked();
 }
 
+// The pyramid and its section are drawn instead of the curves.
+FigureStep PyramidSectionFigure(FigureCanvas& canvas, const CurveTopics&, int) {
+    if (!PyramidSectionMode) return FigureStep::Continue;
+    if (Form2) DrawPyramidSection(canvas, *Form2);
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kPyramidSectionTopic{
@@ -84,6 +93,7 @@ extern const GraphTopicRecord kPyramidSectionTopic{
                      .Open = PyramidSectionSectionOpen},
     .Scaling = {.ObjectBrush = PyramidSectionObjectBrush, .BrushLayout = {100, PyramidSectionBrushLayout},
                 .LineCaptions = {380, PyramidSectionLineCaptions}, .ObjectBrushChosen = PyramidSectionBrushChosen},
+    .Figure = {180, PyramidSectionFigure},
 };
 const GraphTopicRegistration kPyramidSectionTopicRegistration{kPyramidSectionTopic};
 

@@ -36,7 +36,7 @@ void BinomialView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadBinomialCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, Form26, BinomialGraph, BinomialBarShift, 27, 34);
+    ReadDistributionBars(topics, kBinomialTopic, Form26, BinomialGraph, BinomialBarShift, 27, 34);
 }
 
 void ReadBinomialWindow(WindowTopics& topics) {
@@ -60,6 +60,10 @@ void AddBinomialLegendBlock(std::vector<LegendItem>& items, const LegendTopics& 
 }
 
 int BinomialHelp() { return Form26 ? 1020 : 0; }
+
+FigureStep BinomialFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    return DistributionGraphFigure(canvas, topics, kBinomialTopic);
+}
 
 }  // namespace
 
@@ -141,6 +145,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .Scaling = {.Layout = {130, BinomialLayout}, .ObjectBrush = BinomialObjectBrush,
                 .BrushLayout = {20, BinomialBrushLayout}, .ModeOffersLines = BinomialModeOffersLines,
                 .LineCaptions = {510, BinomialLineCaptions}, .ObjectBrushChosen = BinomialBrushChosen},
+    .Figure = {120, BinomialFigure},
 };
 const GraphTopicRegistration kBinomialTopicRegistration{kBinomialTopic};
 

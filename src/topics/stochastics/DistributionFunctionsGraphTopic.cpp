@@ -7,6 +7,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/stochastics/ContinuousLegends.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
+#include "topics/stochastics/StochasticsCurveTopics.h"
 
 namespace kv {
 
@@ -34,12 +35,12 @@ QString TabName(const QTabWidget* pages) {
 
 // The page of the continuous distributions chooses the density plotted.
 void ReadDistributionFunctionsCurves(CurveTopics& topics) {
-    topics.Form91 = Form91 != nullptr;
-    if (Form91) {
-        const QString tab = TabName(Form91->Pg_Cont_1);
-        for (int page = 1; page <= 7; ++page) {
-            if (tab == QStringLiteral("TabSheet") + IntToStr(page)) topics.DistributionPage = page;
-        }
+    if (!Form91) return;
+    topics.Topics.SetOpen(kDistributionFunctionsTopic);
+    ContinuousDistributionCurves& curves = topics.Topics.Put<ContinuousDistributionCurves>(kDistributionFunctionsTopic);
+    const QString tab = TabName(Form91->Pg_Cont_1);
+    for (int page = 1; page <= 7; ++page) {
+        if (tab == QStringLiteral("TabSheet") + IntToStr(page)) curves.Page = page;
     }
 }
 
@@ -51,9 +52,9 @@ void DistributionFunctionsPen(Canvas& canvas, int, std::uint8_t&) {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // The density of the continuous distribution on the window's page.
-void ContinuousDistributionValue(const CurveTopics& topics, int, long double x, long double& y) {
+void ContinuousDistributionValue(const ContinuousDistributionCurves& curves, int, long double x, long double& y) {
     const long double d0 = DistributionValues[0], d1 = DistributionValues[1], d2 = DistributionValues[2];
-    switch (topics.DistributionPage) {
+    switch (curves.Page) {
     case 1:
         GuardedValue(y, [&] {
             return CheckedDiv(2 * x, GeneralPower(2 * kPi, 1.0L / 3) * d0) * EPower(-CheckedDiv(x * x, 2 * d0 * d0));
@@ -87,8 +88,10 @@ void ContinuousDistributionValue(const CurveTopics& topics, int, long double x, 
 }
 
 CurveValueSource DistributionFunctionsCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form91 || formulaList) return {};
-    return {ContinuousDistributionValue, true};
+    if (!topics.Topics.Open(kDistributionFunctionsTopic) || formulaList) return {};
+    return {.Value = CurveValueOf<ContinuousDistributionCurves, ContinuousDistributionValue>,
+            .Values = &topics.Topics.Get<ContinuousDistributionCurves>(kDistributionFunctionsTopic),
+            .HidesFormula = true};
 }
 
 void ReadDistributionFunctionsLegend(LegendTopics& topics) {

@@ -7,6 +7,7 @@
 #include "topics/stochastics/Unit292.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -16,6 +17,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
+#include "topics/stochastics/DistributionBars.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
@@ -47,10 +49,12 @@ inline bool CreationOrReset(ViewPresetStage stage) {
 
 // The bars of a distribution window whose graph button holds the graph
 // window open: P(X = k) for the density, F(k) for the distribution.
-inline void ReadDistributionBars(CurveTopics& topics, const DistributionWindow* form, std::uint8_t flag, double shift,
-                          int fill, int record) {
-    if (!form || !flag || GraphMode != kModeNone || topics.Distribution.Kind != DistributionGraphKind::None) return;
-    DistributionGraph& g = topics.Distribution;
+// Put under the topic's record; where several windows hold their graph, the
+// first of the figure cascade draws.
+inline void ReadDistributionBars(CurveTopics& topics, const GraphTopicRecord& topic, const DistributionWindow* form,
+                                 std::uint8_t flag, double shift, int fill, int record) {
+    if (!form || !flag || GraphMode != kModeNone) return;
+    DistributionGraph& g = topics.Topics.Put<DistributionGraph>(topic);
     g.Kind = DistributionGraphKind::Bars;
     g.Cumulative = ShowDensity == 0;
     const QStringList* list = g.Cumulative ? form->DistributionList.get() : form->DensityList.get();
@@ -64,6 +68,16 @@ inline void ReadDistributionBars(CurveTopics& topics, const DistributionWindow* 
     g.ContourColour = style.Colors[0];
     g.ContourStyle = style.Styles[0];
     g.ContourWidth = style.Bold[0] ? 2 : 1;
+}
+
+// The distribution graph the topic's reader put, drawn instead of the curves.
+inline FigureStep DistributionGraphFigure(FigureCanvas& canvas, const CurveTopics& topics,
+                                          const GraphTopicRecord& topic) {
+    const DistributionGraph* g = topics.Topics.Find<DistributionGraph>(topic);
+    if (!g || g->Kind == DistributionGraphKind::None) return FigureStep::Continue;
+    PaintDistributionGraph(canvas.Curves(), canvas.GraphArea(), *g);
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
 }
 
 // What the legends and the histogram texts take from the windows.

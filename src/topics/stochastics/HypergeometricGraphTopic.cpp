@@ -37,7 +37,7 @@ void HypergeometricView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadHypergeometricCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, Form29, HypergeometricGraph, HypergeometricBarShift, 29, 36);
+    ReadDistributionBars(topics, kHypergeometricTopic, Form29, HypergeometricGraph, HypergeometricBarShift, 29, 36);
 }
 
 void ReadHypergeometricWindow(WindowTopics& topics) {
@@ -61,6 +61,10 @@ void AddHypergeometricLegendBlock(std::vector<LegendItem>& items, const LegendTo
 }
 
 int HypergeometricHelp() { return Form29 ? 1022 : 0; }
+
+FigureStep HypergeometricFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    return DistributionGraphFigure(canvas, topics, kHypergeometricTopic);
+}
 
 }  // namespace
 
@@ -127,6 +131,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
                      .Open = HypergeometricShown},
     .Scaling = {.Layout = {110, HypergeometricLayout}, .ObjectBrush = HypergeometricObjectBrush,
                 .BrushLayout = {40, HypergeometricBrushLayout}, .ObjectBrushChosen = HypergeometricBrushChosen},
+    .Figure = {130, HypergeometricFigure},
 };
 const GraphTopicRegistration kHypergeometricTopicRegistration{kHypergeometricTopic};
 

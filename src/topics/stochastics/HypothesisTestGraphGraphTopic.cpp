@@ -17,6 +17,10 @@ void HypothesisTestGraphView(ViewPresetStage stage, const ViewPresetForms&) {
     if (CreationOrReset(stage) && HypothesisTestGraph) SetViewRange(0, 1, -100, 100);
 }
 
+void ReadHypothesisTestGraphCurves(CurveTopics& topics) {
+    if (HypothesisTestGraph) topics.PercentAxes = true;
+}
+
 }  // namespace
 
 
@@ -24,6 +28,7 @@ extern const GraphTopicRecord kHypothesisTestGraphTopic{
     .Name = "Hypothesis test graph (HypothesisTestGraph)",
     .Places = {.Readers = 630, .CreationView = 110, .ResetView = 170},
     .ViewPreset = HypothesisTestGraphView,
+    .ReadCurveTopics = ReadHypothesisTestGraphCurves,
 };
 const GraphTopicRegistration kHypothesisTestGraphTopicRegistration{kHypothesisTestGraphTopic};
 

@@ -43,11 +43,9 @@ HypothesisSide TestSide(const TForm220& form) {
 // second kind of error sits below a heading.
 void ReadHypothesisTestCurves(CurveTopics& topics) {
     if (Form220 && HypothesisTestGraph) topics.PlotTopShift = 35;
-    if (!Form220 || (GraphMode == kModeNone && BinomialGraph) ||
-        topics.Distribution.Kind != DistributionGraphKind::None)
-        return;
+    if (!Form220 || (GraphMode == kModeNone && BinomialGraph)) return;
     const TForm220& form = *Form220;
-    DistributionGraph& g = topics.Distribution;
+    DistributionGraph& g = topics.Topics.Put<DistributionGraph>(kHypothesisTestTopic);
     g.Hypothesis = true;
     g.Side = TestSide(form);
     if (HypothesisTestGraph) {
@@ -109,6 +107,10 @@ void AddHypothesisTestLegendBlock(std::vector<LegendItem>& items, const LegendTo
 
 int HypothesisTestHelp() { return Form220 ? 1085 : 0; }
 
+FigureStep HypothesisTestFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    return DistributionGraphFigure(canvas, topics, kHypothesisTestTopic);
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kHypothesisTestTopic;
@@ -157,6 +159,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .StyleSection = {.Place = 490, .Section = "U220", .SlotCount = 1, .Fills = kHypothesisTestFills},
     .Scaling = {.Layout = {140, HypothesisTestLayout}, .ObjectBrushChosen = HypothesisTestBrushChosen,
                 .FillBrushChosen = HypothesisTestFillChosen},
+    .Figure = {140, HypothesisTestFigure},
 };
 const GraphTopicRegistration kHypothesisTestTopicRegistration{kHypothesisTestTopic};
 

@@ -2,8 +2,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/EscapeKey.h"
+#include "platform/ui/RangeControls.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
+#include "topics/stochastics/StochasticsPoints.h"
 
 namespace kv {
 
@@ -21,6 +26,20 @@ void LargeNumbersView(ViewPresetStage stage, const ViewPresetForms&) {
 
 int LargeNumbersHelp() { return LargeNumbersMode ? 5930 : 0; }
 
+// The simulated experiment of the graph window's two scroll bars; the paint
+// ends with the picture captured, without axis arrows and without copying it
+// onto the curve layer.
+FigureStep LargeNumbersPass(FigureCanvas& canvas, const CurveTopics&, int) {
+    if (!LargeNumbersMode) return FigureStep::Continue;
+    LargeNumbersFigure figure{.Shown = true};
+    if (Form2 && Form2->ScrollBar100) figure.Outcomes = Form2->ScrollBar100->Position();
+    if (Form2 && Form2->ScrollBar200) figure.TrialsPerStep = Form2->ScrollBar200->Position();
+    PaintLargeNumbers(canvas.Curves(), figure, [] { return EscapeKeyDown(); });
+    SetScreenCursor(CursorShape::Default);
+    CaptureGraphToBuffer();
+    return FigureStep::EndPainting;
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kLargeNumbersTopic{
@@ -29,6 +48,7 @@ extern const GraphTopicRecord kLargeNumbersTopic{
     .Caption = LargeNumbersCaption,
     .ViewPreset = LargeNumbersView,
     .HelpContext = LargeNumbersHelp,
+    .Figure = {70, LargeNumbersPass},
 };
 const GraphTopicRegistration kLargeNumbersTopicRegistration{kLargeNumbersTopic};
 

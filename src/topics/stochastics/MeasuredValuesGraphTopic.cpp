@@ -3,12 +3,15 @@
 #include <numbers>
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/ViewPresetForms.h"
+#include "platform/ui/EscapeKey.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 #include "topics/stochastics/MeasuredValuesLegend.h"
 
@@ -35,10 +38,10 @@ void MeasuredValuesView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadMeasuredValuesCurves(CurveTopics& topics) {
-    topics.Form11 = Form11 != nullptr;
-    topics.MeasuredValuesOpen = Form11 != nullptr;
+    if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
+    topics.TenthYLabels = Form11 != nullptr;
     if (!Form11 || !MeasuredValuesGraph) return;
-    MeasuredValuesHistogram& h = topics.Histogram;
+    MeasuredValuesHistogram& h = topics.Topics.Put<MeasuredValuesHistogram>(kMeasuredValuesTopic);
     h.Shown = true;
     h.FixedWidth = GraphMode == kModeNone;
     h.ShowValues = Form11->Chb_Werte->Checked();
@@ -55,13 +58,13 @@ void MeasuredValuesPen(Canvas& canvas, int, std::uint8_t&) {
     if (Form11) PenFromStyle(canvas, 33, 0);
 }
 
-void MeasuredValuesDensity(const CurveTopics&, int, long double x, long double& y) {
+void MeasuredValuesDensity(const void*, int, long double x, long double& y) {
     GuardedValue(y, [&] { return NormalDensity(StatisticsGraphValues[2], StatisticsGraphValues[3], x); });
 }
 
 CurveValueSource MeasuredValuesCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form11 || formulaList) return {};
-    return {MeasuredValuesDensity, true};
+    if (!topics.Topics.Open(kMeasuredValuesTopic) || formulaList) return {};
+    return {.Value = MeasuredValuesDensity, .HidesFormula = true};
 }
 
 void ReadMeasuredValuesWindow(WindowTopics& topics) {
@@ -114,6 +117,18 @@ void AddMeasuredValuesLegendBlock(std::vector<LegendItem>& items, const LegendTo
 }
 
 int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+
+// The classes' bars, drawn before the normal curve; without that curve the
+// bars are the whole graph.
+FigureStep MeasuredValuesClasses(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const MeasuredValuesHistogram* h = topics.Topics.Find<MeasuredValuesHistogram>(kMeasuredValuesTopic);
+    if (!h || !h->Shown) return FigureStep::Continue;
+    const HistogramView view{ViewOriginX, ViewOriginY, ViewScaleX, ViewScaleY, GraphTopOffset};
+    PaintMeasuredValuesHistogram(canvas.Curves(), *h, view);
+    canvas.EndPaintBoxCanvases();
+    SetScreenCursor(CursorShape::Default);
+    return h->NormalCurve ? FigureStep::Continue : FigureStep::Finish;
+}
 
 }  // namespace
 
@@ -191,6 +206,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .StyleSection = {.Place = 450, .Section = "U11", .SlotCount = 1},
     .Scaling = {.ObjectBrush = MeasuredValuesObjectBrush, .BrushLayout = {60, MeasuredValuesBrushLayout},
                 .LineCaptions = {500, MeasuredValuesLineCaptions}, .ObjectBrushChosen = MeasuredValuesBrushChosen},
+    .Figure = {110, MeasuredValuesClasses},
 };
 const GraphTopicRegistration kMeasuredValuesTopicRegistration{kMeasuredValuesTopic};
 

@@ -5,6 +5,7 @@
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -13,6 +14,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/stochastics/CorrelationLegend.h"
+#include "topics/stochastics/StochasticsPoints.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit304.h"
 
@@ -32,7 +34,7 @@ void MeasuredValuesIICaption(QString& caption) {
 // the joining pen of its style.
 void ReadCorrelationCurves(CurveTopics& topics) {
     if (!Form304) return;
-    CorrelationPointsFigure& figure = topics.Stochastics.Correlation;
+    CorrelationPointsFigure& figure = topics.Topics.Put<CorrelationPointsFigure>(kMeasuredValuesIITopic);
     figure.Open = true;
     if (CorrelationX) figure.X = *CorrelationX;
     if (CorrelationY) figure.Y = *CorrelationY;
@@ -67,6 +69,13 @@ void RedrawCorrelationSwatches() {
 }
 
 int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
+
+FigureStep CorrelationPoints(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const CorrelationPointsFigure* figure = topics.Topics.Find<CorrelationPointsFigure>(kMeasuredValuesIITopic);
+    if (!figure || !figure->Open) return FigureStep::Continue;
+    PaintCorrelationPoints(canvas.Curves(), *figure);
+    return FigureStep::Finish;
+}
 
 }  // namespace
 
@@ -106,6 +115,7 @@ extern const GraphTopicRecord kMeasuredValuesIITopic{
     .ExampleStyleRecord = 118,
     .StyleSection = {.Place = 80, .Section = "U304", .SlotCount = 1},
     .Scaling = {.LineCaptions = {70, MeasuredValuesIILineCaptions}},
+    .Figure = {90, CorrelationPoints},
 };
 const GraphTopicRegistration kMeasuredValuesIITopicRegistration{kMeasuredValuesIITopic};
 

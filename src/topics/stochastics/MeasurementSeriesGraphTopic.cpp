@@ -3,18 +3,22 @@
 #include <numbers>
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/stochastics/StochasticsPoints.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 
 namespace kv {
 
 using namespace captions;
+
+extern const GraphTopicRecord kMeasurementSeriesTopic;
 
 namespace {
 
@@ -24,7 +28,7 @@ void MeasurementSeriesCaption(QString& caption) {
 
 void ReadMeasurementSeriesCurves(CurveTopics& topics) {
     if (!Form179) return;
-    MeasurementSeriesFigure& figure = topics.Stochastics.Series;
+    MeasurementSeriesFigure& figure = topics.Topics.Put<MeasurementSeriesFigure>(kMeasurementSeriesTopic);
     figure.Open = true;
     const std::pair<QStringList*, const std::unique_ptr<QStringList>*> lists[] = {
         {&figure.X1, &MeasureSeries1X}, {&figure.Y1, &MeasureSeries1Y},
@@ -50,6 +54,15 @@ void MeasurementSeriesLayout(ScalingDialogLayout& dialog, const StyleTopics& t, 
     if (t.Topics.Open(kMeasurementSeriesTopic)) dialog.Compact();
 }
 
+// The series of measurements are drawn as points instead of any curve.
+FigureStep MeasurementSeriesPoints(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const MeasurementSeriesFigure* figure = topics.Topics.Find<MeasurementSeriesFigure>(kMeasurementSeriesTopic);
+    if (!figure || !figure->Open) return FigureStep::Continue;
+    PaintMeasurementSeries(canvas.Curves(), *figure);
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
+
 }  // namespace
 
 // Its graph layouts: the items and example of its window, its style record and
@@ -69,6 +82,7 @@ extern const GraphTopicRecord kMeasurementSeriesTopic{
     .ExampleStyleRecord = 44,
     .StyleSection = {.Place = 560, .Section = "U179", .SlotCount = 0},
     .Scaling = {.Layout = {30, MeasurementSeriesLayout}},
+    .Figure = {10, MeasurementSeriesPoints},
 };
 const GraphTopicRegistration kMeasurementSeriesTopicRegistration{kMeasurementSeriesTopic};
 

@@ -36,7 +36,7 @@ void NormalDistributionView(ViewPresetStage stage, const ViewPresetForms& forms)
 }
 
 void ReadNormalDistributionCurves(CurveTopics& topics) {
-    topics.Form30 = Form30 != nullptr;
+    if (Form30) topics.Topics.SetOpen(kNormalDistributionTopic);
 }
 
 void NormalDistributionPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -44,15 +44,15 @@ void NormalDistributionPen(Canvas& canvas, int j, std::uint8_t&) {
 }
 
 // Curve 0 is the distribution function, the further curves the density.
-void NormalDistributionValue(const CurveTopics&, int j, long double x, long double& y) {
+void NormalDistributionValue(const void*, int j, long double x, long double& y) {
     const long double v = NormalDistValues[0], m = NormalDistValues[1];
     y = j == 0 ? CumulativeNormal(v, m, x) : NormalDensity(v, m, x);
 }
 
 // The single function keeps its value while the window is open.
 CurveValueSource NormalDistributionCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form30) return {};
-    return {formulaList ? NormalDistributionValue : nullptr, true};
+    if (!topics.Topics.Open(kNormalDistributionTopic)) return {};
+    return {.Value = formulaList ? NormalDistributionValue : nullptr, .HidesFormula = true};
 }
 
 void RedrawNormalDistributionSwatches() {

@@ -36,7 +36,7 @@ void PoissonView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadPoissonCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, Form28, PoissonGraph, PoissonBarShift, 28, 35);
+    ReadDistributionBars(topics, kPoissonTopic, Form28, PoissonGraph, PoissonBarShift, 28, 35);
 }
 
 void ReadPoissonWindow(WindowTopics& topics) {
@@ -59,6 +59,10 @@ void AddPoissonLegendBlock(std::vector<LegendItem>& items, const LegendTopics& t
 }
 
 int PoissonHelp() { return Form28 ? 1021 : 0; }
+
+FigureStep PoissonFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    return DistributionGraphFigure(canvas, topics, kPoissonTopic);
+}
 
 }  // namespace
 
@@ -124,6 +128,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .StyleSection = {.Place = 470, .Section = "U28", .SlotCount = 1, .Fills = kPoissonFills, .Open = PoissonShown},
     .Scaling = {.Layout = {120, PoissonLayout}, .ObjectBrush = PoissonObjectBrush,
                 .BrushLayout = {30, PoissonBrushLayout}, .ObjectBrushChosen = PoissonBrushChosen},
+    .Figure = {150, PoissonFigure},
 };
 const GraphTopicRegistration kPoissonTopicRegistration{kPoissonTopic};
 

@@ -6,6 +6,7 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
@@ -18,6 +19,7 @@
 #include "topics/stochastics/RegressionLegend.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/StochasticsCurveTopics.h"
 
 namespace kv {
 
@@ -34,10 +36,12 @@ void RegressionTopicCaption(QString& caption) {
 }
 
 void ReadRegressionCurves(CurveTopics& topics) {
-    topics.Form37 = Form37 != nullptr;
-    if (Form37 && Form37->Lb_Regress_Art) topics.RegressionKind = Form37->Lb_Regress_Art->ItemIndex();
-    RegressionPointsFigure& points = topics.Stochastics.Regression;
-    points.Shown = RegressionGraph != 0 && Form37;
+    if (!Form37) return;
+    topics.Topics.SetOpen(kRegressionTopic);
+    RegressionCurves& curves = topics.Topics.Put<RegressionCurves>(kRegressionTopic);
+    if (Form37->Lb_Regress_Art) curves.Kind = Form37->Lb_Regress_Art->ItemIndex();
+    RegressionPointsFigure& points = curves.Points;
+    points.Shown = RegressionGraph != 0;
     if (points.Shown) {
         points.X = Form37->GraphXValues;
         points.Y = Form37->GraphYValues;
@@ -51,9 +55,9 @@ void RegressionPen(Canvas& canvas, int, std::uint8_t&) {
 
 // The regression curve of the kind chosen in the window; no own guard, so a
 // fault keeps the step's value.
-void RegressionValue(const CurveTopics& topics, int, long double x, long double& y) {
+void RegressionValue(const RegressionCurves& curves, int, long double x, long double& y) {
     const long double a = RegressionCoefA, b = RegressionCoefB;
-    switch (topics.RegressionKind) {
+    switch (curves.Kind) {
     case 0: y = a * x + b; break;
     case 1: y = a * CheckedLn(x) + b; break;
     case 2: y = b * GeneralPower(x, a); break;
@@ -66,8 +70,10 @@ void RegressionValue(const CurveTopics& topics, int, long double x, long double&
 }
 
 CurveValueSource RegressionCurveValues(const CurveTopics& topics, bool formulaList) {
-    if (!topics.Form37 || formulaList) return {};
-    return {RegressionValue, true};
+    if (!topics.Topics.Open(kRegressionTopic) || formulaList) return {};
+    return {.Value = CurveValueOf<RegressionCurves, RegressionValue>,
+            .Values = &topics.Topics.Get<RegressionCurves>(kRegressionTopic),
+            .HidesFormula = true};
 }
 
 void ReadRegressionLegend(LegendTopics& topics) {
@@ -88,6 +94,13 @@ void AddRegressionLegendBlock(std::vector<LegendItem>& items, const LegendTopics
 }
 
 int RegressionHelp() { return Form37 ? 1023 : 0; }
+
+// The measured points lie under the regression curve the loop plots next.
+FigureStep RegressionPoints(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const RegressionCurves* curves = topics.Topics.Find<RegressionCurves>(kRegressionTopic);
+    if (curves && curves->Points.Shown) PaintRegressionPoints(canvas.Curves(), curves->Points);
+    return FigureStep::Continue;
+}
 
 }  // namespace
 
@@ -142,6 +155,7 @@ extern const GraphTopicRecord kRegressionTopic{
     .StyleSection = {.Place = 520, .Section = "U37", .SlotCount = 1, .Fills = kRegressionFills},
     .Scaling = {.ObjectBrush = RegressionObjectBrush, .BrushLayout = {50, RegressionBrushLayout},
                 .LineCaptions = {540, RegressionLineCaptions}, .ObjectBrushChosen = RegressionBrushChosen},
+    .Figure = {80, RegressionPoints},
 };
 const GraphTopicRegistration kRegressionTopicRegistration{kRegressionTopic};
 

@@ -8,3 +8,5 @@ kv_widgets(
 )
 # The class-width panel of the measured values' histogram.
 kv_widgets(Unit292.cpp)
+# DistributionBars.cpp polls the Esc key, which pumps the events of the widgets.
+kv_widgets(DistributionBars.cpp)

@@ -4,14 +4,30 @@
 
 #include "PainterTestState.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/Error.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "graph2d/state/StochasticsGraphState.h"
+#include "topics/stochastics/StochasticsCurveTopics.h"
 
 namespace kv {
+
+// The records whose curve values the cases run.
+extern const GraphTopicRecord kFunctionsIITopic, kDerivativesTopic, kRationalFunctionsTopic, kParabolaLineTopic,
+    kPolynomialDivisionTopic, kCramerTopic, kTangentNormalTopic, kNormalDistributionTopic, kFourierTopic,
+    kPolynomialsITopic, kEquationsTopic, kNewtonTopic, kMeasuredValuesTopic, kRegressionTopic,
+    kDistributionFunctionsTopic, kPiecewiseTopic;
+
 namespace {
+
+// A snapshot with the given topic windows open.
+CurveTopics Opened(std::initializer_list<const GraphTopicRecord*> records) {
+    CurveTopics topics;
+    for (const GraphTopicRecord* record : records) topics.Topics.SetOpen(*record);
+    return topics;
+}
 
 class CurveSourcesTest : public test::PainterStateTest {
 protected:
@@ -66,31 +82,30 @@ TEST_F(CurveSourcesTest, FormulaListEvaluatesLineJ) {
 TEST_F(CurveSourcesTest, OpenTopicsHideTheFormulas) {
     struct Case {
         const char* name;
-        bool CurveTopics::*open;
+        const GraphTopicRecord* open;
         bool single, first, further;
     };
     static const Case kCases[] = {
-        {"functions II", &CurveTopics::Form10, true, false, false},
-        {"derivatives", &CurveTopics::Form111, true, false, false},
-        {"rational functions", &CurveTopics::Form22, true, false, false},
-        {"parabola - straight line", &CurveTopics::Form80, true, false, false},
-        {"polynomial functions", &CurveTopics::Form87, false, false, false},
-        {"linear systems", &CurveTopics::Form94, true, false, false},
-        {"tangent and normal", &CurveTopics::Form55, false, true, false},
-        {"normal distribution", &CurveTopics::Form30, false, false, false},
-        {"fourier series", &CurveTopics::Form115, true, false, false},
-        {"polynomials I", &CurveTopics::Form297, true, false, false},
-        {"equations", &CurveTopics::Form107, false, true, true},
-        {"newton interpolation", &CurveTopics::Form86, false, true, true},
-        {"measured values", &CurveTopics::Form11, false, true, true},
-        {"regression", &CurveTopics::Form37, false, true, true},
-        {"continuous distributions", &CurveTopics::Form91, false, true, true},
-        {"piecewise functions", &CurveTopics::Form117, true, true, true},
+        {"functions II", &kFunctionsIITopic, true, false, false},
+        {"derivatives", &kDerivativesTopic, true, false, false},
+        {"rational functions", &kRationalFunctionsTopic, true, false, false},
+        {"parabola - straight line", &kParabolaLineTopic, true, false, false},
+        {"polynomial functions", &kPolynomialDivisionTopic, false, false, false},
+        {"linear systems", &kCramerTopic, true, false, false},
+        {"tangent and normal", &kTangentNormalTopic, false, true, false},
+        {"normal distribution", &kNormalDistributionTopic, false, false, false},
+        {"fourier series", &kFourierTopic, true, false, false},
+        {"polynomials I", &kPolynomialsITopic, true, false, false},
+        {"equations", &kEquationsTopic, false, true, true},
+        {"newton interpolation", &kNewtonTopic, false, true, true},
+        {"measured values", &kMeasuredValuesTopic, false, true, true},
+        {"regression", &kRegressionTopic, false, true, true},
+        {"continuous distributions", &kDistributionFunctionsTopic, false, true, true},
+        {"piecewise functions", &kPiecewiseTopic, true, true, true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        CurveTopics topics;
-        topics.*c.open = true;
+        const CurveTopics topics = Opened({c.open});
         EXPECT_EQ(PlanCurveValues(topics, false).FirstFormula, c.single);
         const CurveValuePlan list = PlanCurveValues(topics, true);
         EXPECT_EQ(list.FirstFormula, c.first);
@@ -114,8 +129,7 @@ TEST_F(CurveSourcesTest, CumulativeNormalDistribution) {
 
     SetList({"X", "X"});
     NormalDistValues = {1, 0};
-    CurveTopics topics;
-    topics.Form30 = true;
+    const CurveTopics topics = Opened({&kNormalDistributionTopic});
     long double y = 999999;
     FormulaListValue(topics, 0, 0, y);
     EXPECT_NEAR(static_cast<double>(y), 0.5, 1e-6);
@@ -123,26 +137,10 @@ TEST_F(CurveSourcesTest, CumulativeNormalDistribution) {
     EXPECT_NEAR(static_cast<double>(y), 1 / std::sqrt(2 * M_PI), 1e-12);
 }
 
-TEST_F(CurveSourcesTest, PolynomialsIWithItsDerivatives) {
-    PolyCoefficients = {3, -2, 0, 0, 0, 0};   // 3x - 2 at degree 1
-    bool defined = false;
-    EXPECT_EQ(PolynomialsIValue(1, 0, 2, defined), 4);
-    EXPECT_EQ(PolynomialsIValue(1, 1, 2, defined), 3);
-    EXPECT_EQ(PolynomialsIValue(1, 2, 2, defined), 0);
-    EXPECT_TRUE(defined);
-    PolyCoefficients = {1, 0, 0, 0, 0, -1};   // x^5 - 1
-    EXPECT_EQ(PolynomialsIValue(5, 0, 2, defined), 31);
-    EXPECT_EQ(PolynomialsIValue(5, 1, 2, defined), 80);
-    EXPECT_EQ(PolynomialsIValue(5, 2, 2, defined), 160);
-    PolynomialsIValue(6, 0, 2, defined);
-    EXPECT_FALSE(defined);
-}
-
 TEST_F(CurveSourcesTest, RationalCurvesNeedSeveralTerms) {
     SetList({"X1", "X6", "X7"});
     RationalCoefficients = {0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1};   // x / (x^2 + 1)
-    CurveTopics topics;
-    topics.Form22 = true;
+    const CurveTopics topics = Opened({&kRationalFunctionsTopic});
     RationalTermCount = 1;
     long double y = 999999;
     FormulaListValue(topics, 0, 2, y);
@@ -161,9 +159,10 @@ TEST_F(CurveSourcesTest, RationalCurvesNeedSeveralTerms) {
 }
 
 TEST_F(CurveSourcesTest, ClosedFormsOfTheSingleFunctionTopics) {
-    CurveTopics topics;
-    topics.Form91 = true;
-    topics.DistributionPage = 5;   // chi square
+    CurveTopics topics = Opened({&kDistributionFunctionsTopic});
+    ContinuousDistributionCurves& distribution =
+        topics.Topics.Put<ContinuousDistributionCurves>(kDistributionFunctionsTopic);
+    distribution.Page = 5;   // chi square
     DistributionValues = {61, 1, 0};
     long double y = 999999;
     SingleFunctionValue(topics, 2, y);
@@ -174,22 +173,20 @@ TEST_F(CurveSourcesTest, ClosedFormsOfTheSingleFunctionTopics) {
     EXPECT_EQ(EvaluationError, 1);   // a gap left of 0
     EXPECT_EQ(y, 3);
 
-    topics.DistributionPage = 3;   // Weibull with a broken exponent keeps the last value
+    distribution.Page = 3;   // Weibull with a broken exponent keeps the last value
     DistributionValues = {1, 1.5L, 0};
     y = 5;
     SingleFunctionValue(topics, -2, y);
     EXPECT_EQ(y, 5);
 
-    topics = {};
-    topics.Form107 = topics.Form86 = true;   // both open: the quintic is drawn
+    topics = Opened({&kEquationsTopic, &kNewtonTopic});   // both open: the quintic is drawn
     EquationCoefficients = {1, 0, 0, 0, 0};
     NewtonValues = {0, 0, 0, 0, 2, 1};
     SingleFunctionValue(topics, 3, y);
     EXPECT_EQ(y, 7);
 
-    topics = {};
-    topics.Form37 = true;
-    topics.RegressionKind = 1;   // A ln x + B: no own guard, the step keeps its value
+    topics = Opened({&kRegressionTopic});
+    topics.Topics.Put<RegressionCurves>(kRegressionTopic).Kind = 1;   // A ln x + B: no own guard, the step keeps its value
     RegressionCoefA = 2, RegressionCoefB = 1;
     y = 4;
     EXPECT_THROW(SingleFunctionValue(topics, 0, y), MathError);
@@ -201,8 +198,7 @@ TEST_F(CurveSourcesTest, ClosedFormsOfTheSingleFunctionTopics) {
 TEST_F(CurveSourcesTest, CramerLines) {
     SetList({"X", "X"});
     CramerValues = {0, 0, 2, 1, -1, 4};   // g1: 2x + 1, g2: -x + 4
-    CurveTopics topics;
-    topics.Form94 = true;
+    const CurveTopics topics = Opened({&kCramerTopic});
     long double y = 0;
     CramerSecondNonzero = 1;
     FormulaListValue(topics, 0, 2, y);

@@ -10,10 +10,14 @@
 #include "graph2d/painters/IntegralGraph.h"
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace kv {
+
+// The records whose curve values the derived curves go with.
+extern const GraphTopicRecord kFunctionsIITopic, kDerivativesTopic;
 namespace {
 
 // Records what the loop draws, with the pen of every operation.
@@ -88,12 +92,14 @@ protected:
     }
     static CurveTopics FunctionsII() {
         CurveTopics topics;
-        topics.Form10 = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
+        topics.Topics.SetOpen(kFunctionsIITopic);
+        topics.Derived.ItemKinds = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
         return topics;
     }
     static CurveTopics Differentiation() {
         CurveTopics topics;
-        topics.Form111 = topics.DerivativeStepShift = true;
+        topics.Topics.SetOpen(kDerivativesTopic);
+        topics.Derived.DerivativeKinds = topics.DerivativeStepShift = true;
         return topics;
     }
     PenRecordingCanvas canvas_;
@@ -283,7 +289,7 @@ protected:
         GraphStyles[41].Colors[0] = clNavy;
         GraphStyles[41].Colors[1] = clMaroon;
         GraphFillColor = clYellow;
-        topics_.Form108 = topics_.IntegralUpperFilled = true;
+        topics_.Integral.Open = topics_.Integral.UpperFilled = true;
     }
     void TearDown() override {
         IntegralGraph = IntegralAreaMode = IntegralOnlyRange = 0;

@@ -6,7 +6,6 @@
 #include "graph2d/painters/PlottingLoop.h"
 #include "graph2d/window/GraphTopics.h"
 #include "platform/base/Error.h"
-#include "topics/calculus/PiecewiseState.h"
 
 namespace kv {
 namespace {
@@ -159,10 +158,10 @@ TEST_F(PlottingLoopTest, TheRunningPointPassAsksBeforeEveryStep) {
 TEST_F(PlottingLoopTest, PiecesAreDrawnOnlyBetweenTheirBounds) {
     ViewScaleX = 0.125;   // x = px / 8 - 5 exactly: 0 at column 40, 1 at column 48
     PlotWidth = 80;
-    PiecewiseLeftBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
-    PiecewiseRightBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("1")});
     CurveTopics topics;
     topics.PiecewisePieces = true;
+    topics.PieceLeftBounds = {QStringLiteral("0")};
+    topics.PieceRightBounds = {QStringLiteral("1")};
     GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("X+2")});
     GraphFormulaListMode = 1;
     PlotFunctionCurve(topics, canvas_, 0, 0, 0, {});
@@ -173,10 +172,8 @@ TEST_F(PlottingLoopTest, PiecesAreDrawnOnlyBetweenTheirBounds) {
     EXPECT_EQ(drawn, (std::vector<long double>{41, 42, 43, 44, 45, 46, 47}));   // both bounds left out
     EXPECT_EQ(canvas_.Count(RecordingCanvas::Line), 6);
 
-    PiecewiseRightBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("one")});
+    topics.PieceRightBounds = {QStringLiteral("one")};
     EXPECT_THROW(PlotFunctionCurve(topics, canvas_, 0, 0, 0, {}), ConvertError);
-    PiecewiseLeftBounds.reset();
-    PiecewiseRightBounds.reset();
 }
 
 }  // namespace

@@ -28,6 +28,9 @@
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
+#include "topics/algebra/PolynomialsIGraph.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit132.h"
@@ -39,7 +42,6 @@
 #include "topics/algebra/Unit86.h"
 #include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit94.h"
-#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -69,7 +71,7 @@
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
 #include "topics/numbers/Unit222.h"
-#include "graph2d/state/StochasticsGraphState.h"
+#include "topics/stochastics/StochasticsCurveTopics.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit220.h"
@@ -82,6 +84,10 @@
 #include "topics/stochastics/Unit91.h"
 
 namespace kv {
+
+// The records whose values the curve snapshot's cases read back.
+extern const GraphTopicRecord kFunctionsIITopic, kDerivativesTopic, kPiecewiseTopic, kMeasuredValuesTopic,
+    kDistributionFunctionsTopic, kRegressionTopic, kPolynomialsITopic;
 namespace {
 
 // The cascades as the window has always run them: a cascade lists its
@@ -993,27 +999,27 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
     const std::vector<CurveTopicsCase> cases = {
         {"no topic window", [](TopicWindows&) {},
          [](const CurveTopics& t) {
-             EXPECT_FALSE(t.Form10 || t.Form117 || t.SgnLineCurves || t.SgnTermCurve || t.PixelPlotStep ||
-                          t.MaroonExtraCurves || t.MeasuredValuesOpen);
-             EXPECT_EQ(t.DistributionPage, 0);
-             EXPECT_EQ(t.RegressionKind, -1);
+             EXPECT_FALSE(t.Topics.Open(kFunctionsIITopic) || t.Topics.Open(kPiecewiseTopic) || t.SgnLineCurves ||
+                          t.SgnTermCurve || t.PixelPlotStep || t.MaroonExtraCurves || t.TenthYLabels);
+             EXPECT_EQ(t.Topics.Get<ContinuousDistributionCurves>(kDistributionFunctionsTopic).Page, 0);
+             EXPECT_EQ(t.Topics.Get<RegressionCurves>(kRegressionTopic).Kind, -1);
              EXPECT_EQ(t.PlotTopShift, 0);
          }},
         {"functions II plot lines with SGN point by point", [](TopicWindows& t) { t.Open(Form10); },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form10);
+             EXPECT_TRUE(t.Topics.Open(kFunctionsIITopic));
              EXPECT_TRUE(t.SgnLineCurves);
              EXPECT_FALSE(t.SgnTermCurve);
          }},
         {"derivatives plot a term with SGN point by point", [](TopicWindows& t) { t.Open(Form111); },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form111);
+             EXPECT_TRUE(t.Topics.Open(kDerivativesTopic));
              EXPECT_TRUE(t.SgnTermCurve);
              EXPECT_FALSE(t.SgnLineCurves);
          }},
         {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form117);
+             EXPECT_TRUE(t.Topics.Open(kPiecewiseTopic));
              EXPECT_TRUE(t.PixelPlotStep);
              EXPECT_TRUE(t.SgnLineCurves);
          }},
@@ -1030,8 +1036,8 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
          [](const CurveTopics& t) { EXPECT_TRUE(t.MaroonExtraCurves); }},
         {"measured values", [](TopicWindows& t) { t.Open(Form11); },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form11);
-             EXPECT_TRUE(t.MeasuredValuesOpen);
+             EXPECT_TRUE(t.Topics.Open(kMeasuredValuesTopic));
+             EXPECT_TRUE(t.TenthYLabels);
          }},
         {"hypothesis test without its graph", [](TopicWindows& t) { t.Open(Form220); },
          [](const CurveTopics& t) { EXPECT_EQ(t.PlotTopShift, 0); }},
@@ -1047,8 +1053,8 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
              f.Pg_Cont_1 = Pages(f, 7, 5);
          },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form91);
-             EXPECT_EQ(t.DistributionPage, 5);
+             EXPECT_TRUE(t.Topics.Open(kDistributionFunctionsTopic));
+             EXPECT_EQ(t.Topics.Get<ContinuousDistributionCurves>(kDistributionFunctionsTopic).Page, 5);
          }},
         {"regression kind",
          [](TopicWindows& t) {
@@ -1058,8 +1064,8 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
              f.Lb_Regress_Art->setCurrentRow(2);
          },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form37);
-             EXPECT_EQ(t.RegressionKind, 2);
+             EXPECT_TRUE(t.Topics.Open(kRegressionTopic));
+             EXPECT_EQ(t.Topics.Get<RegressionCurves>(kRegressionTopic).Kind, 2);
          }},
         {"polynomials I: the degree picks the coefficients of the list's first curve",
          [](TopicWindows& t) {
@@ -1073,8 +1079,8 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
              GraphFormulaListMode = 1;
          },
          [](const CurveTopics& t) {
-             EXPECT_TRUE(t.Form297);
-             EXPECT_EQ(t.PolynomialDegree, 2);
+             EXPECT_TRUE(t.Topics.Open(kPolynomialsITopic));
+             EXPECT_EQ(t.Topics.Get<PolynomialsICurves>(kPolynomialsITopic).Degree, 2);
              long double y = 999999;
              FormulaListValue(t, 0, 3, y);
              EXPECT_EQ(y, 5);

@@ -12,10 +12,12 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/state/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
 #include "graph2d/state/StochasticsGraphState.h"
+#include "topics/stochastics/DistributionBars.h"
 #include "topics/stochastics/Unit220.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit29.h"
@@ -32,6 +34,11 @@ namespace {
 template <class Values>
 Values ReadLegend(const GraphTopicRecord& record) {
     return CurrentLegendTopics().Topics.Get<Values>(record);
+}
+
+// The distribution graph the hypothesis test puts into the painter's snapshot.
+const DistributionGraph& Graph(const CurveTopics& topics) {
+    return topics.Topics.Get<DistributionGraph>(kHypothesisTestTopic);
 }
 
 struct Line {
@@ -167,27 +174,27 @@ TEST_F(DistributionLegendsTest, PainterSnapshotOfTheHypothesisTest) {
     HypothesisRangeHigh = 1;
     HypothesisBarShift = -0.5;
     CurveTopics topics = CurrentCurveTopics();
-    EXPECT_EQ(topics.Distribution.Kind, DistributionGraphKind::Bars);
-    EXPECT_TRUE(topics.Distribution.Hypothesis);
-    EXPECT_EQ(topics.Distribution.Values, (QStringList{"0.25", "0.5", "0.25"}));
-    EXPECT_EQ(topics.Distribution.Side, HypothesisSide::Both);
-    EXPECT_EQ(topics.Distribution.OutsideFill, FillColours[34]);
+    EXPECT_EQ(Graph(topics).Kind, DistributionGraphKind::Bars);
+    EXPECT_TRUE(Graph(topics).Hypothesis);
+    EXPECT_EQ(Graph(topics).Values, (QStringList{"0.25", "0.5", "0.25"}));
+    EXPECT_EQ(Graph(topics).Side, HypothesisSide::Both);
+    EXPECT_EQ(Graph(topics).OutsideFill, FillColours[34]);
 
     // The density chosen: nothing is drawn; the second page: the curve.
     ShowDensity = 1;
-    EXPECT_EQ(CurrentCurveTopics().Distribution.Kind, DistributionGraphKind::Nothing);
+    EXPECT_EQ(Graph(CurrentCurveTopics()).Kind, DistributionGraphKind::Nothing);
     HypothesisTestGraph = 1;
     topics = CurrentCurveTopics();
-    EXPECT_EQ(topics.Distribution.Kind, DistributionGraphKind::OperatingCharacteristic);
-    EXPECT_EQ(topics.Distribution.SampleSize, 10);
-    EXPECT_EQ(topics.Distribution.From, 2);
-    EXPECT_EQ(topics.Distribution.To, 8);
+    EXPECT_EQ(Graph(topics).Kind, DistributionGraphKind::OperatingCharacteristic);
+    EXPECT_EQ(Graph(topics).SampleSize, 10);
+    EXPECT_EQ(Graph(topics).From, 2);
+    EXPECT_EQ(Graph(topics).To, 8);
     EXPECT_EQ(topics.PlotTopShift, 35);
 
     // The binomial window's graph has precedence.
     HypothesisTestGraph = 0;
     BinomialGraph = 1;
-    EXPECT_EQ(CurrentCurveTopics().Distribution.Kind, DistributionGraphKind::None);
+    EXPECT_EQ(Graph(CurrentCurveTopics()).Kind, DistributionGraphKind::None);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/formula/FormulaState.h"
-#include "graph2d/painters/ParameterCurves.h"
 #include "platform/base/Error.h"
 #include "support/TestHooks.h"
+#include "topics/calculus/ParameterCurves.h"
 
 namespace kv {
 namespace {

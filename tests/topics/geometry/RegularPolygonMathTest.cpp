@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "../GraphTestState.h"
+#include "graph2d/GraphTestState.h"
 #include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/draw/RegularPolygonMath.h"
 #include "graph2d/state/GraphState.h"
+#include "topics/geometry/RegularPolygonMath.h"
 
 namespace kv {
 namespace {

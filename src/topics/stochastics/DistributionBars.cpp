@@ -1,6 +1,6 @@
 // Bars, value labels, ticks, numbers and contour of a distribution graph, and
 // the operating characteristic of the hypothesis test.
-#include "graph2d/painters/DistributionBars.h"
+#include "topics/stochastics/DistributionBars.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "graph2d/painters/CircleLinePointFigure.h"
+#include "topics/conics/CircleLinePointFigure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Corner positions of a regular polygon in pixels.
-#include "graph2d/draw/RegularPolygonMath.h"
+#include "topics/geometry/RegularPolygonMath.h"
 
 #include <cmath>
 #include <numbers>

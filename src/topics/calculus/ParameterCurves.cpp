@@ -1,5 +1,5 @@
 // Stepping, points, gaps and marks of curves in parameter form.
-#include "graph2d/painters/ParameterCurves.h"
+#include "topics/calculus/ParameterCurves.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "PainterTestState.h"
-#include "graph2d/painters/StochasticsPoints.h"
+#include "graph2d/painters/PainterTestState.h"
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/BaseScripts.h"
 #include "support/TestHooks.h"
+#include "topics/stochastics/StochasticsPoints.h"
 
 // Readable failure output for texts.
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,4 +1,4 @@
-#include "graph2d/painters/StochasticsPoints.h"
+#include "topics/stochastics/StochasticsPoints.h"
 
 #include <QPoint>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "graph2d/painters/OdeSolutionCurves.h"
+#include "topics/algebra/OdeSolutionCurves.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/painters/CircleLinePointFigure.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
+#include "topics/conics/CircleLinePointFigure.h"
 #include "topics/conics/CircleLineState.h"
 
 namespace kv {

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "core/formula/FormulaState.h"
-#include "graph2d/painters/DistributionBars.h"
+#include "graph2d/painters/PainterTestState.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
-#include "PainterTestState.h"
 #include "support/TestHooks.h"
+#include "topics/stochastics/DistributionBars.h"
 
 namespace kv {
 namespace {
