@@ -2,15 +2,19 @@
 // events, the busy and stop flags and the edits.
 #include "core/forms/TopicFrame.h"
 
-#include <QApplication>
+#include <QFileInfo>
+
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
+#include "core/settings/ProgramFolder.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -20,6 +24,7 @@ namespace {
 
 constexpr std::uint16_t kEscape = 27;
 constexpr std::uint16_t kEnter = 13;
+constexpr int kQuestionOverwrite = 26;
 
 }  // namespace
 
@@ -242,6 +247,22 @@ void TopicFrame::FormulaEditKeyPress(QObject* Sender, char16_t& key) {
     (void)Sender;
     if (key == u',' && DecimalComma == 0) key = u'.';
     if (key >= u'a' && key <= u'z') key = static_cast<char16_t>(key - u'a' + u'A');
+}
+
+// --- files of a window ----------------------------------------------------------------------
+
+bool ExecuteInFilesFolder(FileDialog& dialog, QString& file) {
+    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
+    if (!dialog.Execute()) return false;
+    file = dialog.FileName;
+    return true;
+}
+
+bool ChooseResultsFile(SaveDialog& dialog, QString& file, MsgDlgType question, bool defaultExt) {
+    if (!ExecuteInFilesFolder(dialog, file)) return false;
+    if (defaultExt) file = dialog.WithDefaultExt(file);
+    return !QFileInfo::exists(file) ||
+           AskCatalogueMessage(kQuestionOverwrite, {file}, question, mbYes | mbNo) == mrYes;
 }
 
 // --- long calculations ----------------------------------------------------------------------

@@ -48,11 +48,13 @@
 namespace kv {
 
 class BitBtn;
+class FileDialog;
 class Image;
 class MainMenu;
 class MaskEdit;
 class MenuItem;
 class Panel;
+class SaveDialog;
 
 // When a window writes its topic text into panel 1 of the main window's status bar.
 enum class StatusMoment : std::uint8_t { Never, FormCreate, FormActivate, FormPaint };
@@ -265,6 +267,15 @@ private:
     TopicFrameValues values_;
     std::vector<std::pair<const QObject*, QWidget*>> enterJumps_;
 };
+
+// A file dialog of a window's files, opened in the program's "Files" folder:
+// false when the user cancels, else `file` is the chosen file.
+bool ExecuteInFilesFolder(FileDialog& dialog, QString& file);
+// "Save" of a window's results: as ExecuteInFilesFolder, with the dialog's
+// default extension added where `defaultExt`; an existing file is only taken
+// once the user agrees to overwrite it (question 26, of the given type).
+bool ChooseResultsFile(SaveDialog& dialog, QString& file, MsgDlgType question = MsgDlgType::Confirmation,
+                       bool defaultExt = false);
 
 // A panel in the topic face colour at `bounds` with the given alignment,
 // without bevel unless `bevel`.

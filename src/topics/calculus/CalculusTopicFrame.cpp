@@ -5,14 +5,9 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
-#include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/formula/FormulaState.h"
 #include "core/files/ListFiles.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
@@ -21,8 +16,6 @@
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/EscapeKey.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 
@@ -73,40 +66,40 @@ void CalculusTopicForm::BuildStandardMenu(const StandardMenuOptions& options) {
 }
 
 void CalculusTopicForm::BuildFormulaMenu(MainMenu* bar, const StandardMenuOptions& options) {
-    auto saveItems = [this](MenuItem* parent, MenuItem*& normal, MenuItem*& separator, MenuItem*& param,
-                            MenuItem*& polar, const char* names[4]) {
-        normal = Make<MenuItem>(parent, names[0], {}, QStringLiteral("in current form"));
-        separator = Make<MenuItem>(parent, names[1], {}, QStringLiteral("-"));
-        param = Make<MenuItem>(parent, names[2], {}, QStringLiteral("in parametric form"));
-        polar = Make<MenuItem>(parent, names[3], {}, QStringLiteral("in polar form"));
-        for (MenuItem* item : {normal, param, polar})
-            item->OnClick = [this](QObject* Sender) { Btn_Form_SpeichernClick(Sender); };
+    // "Get formula" and "Save formula" with its items "in current form", a
+    // separator, "in parametric form" and "in polar form", in the formula
+    // menu and again in the popup of the formula edits.
+    struct StoreItems {
+        const char* Names[6];
+        MenuItem** Items[6];
+    };
+    const StoreItems menuItems{{"Formelholen1", "Formelspeichern1", "M_normal2", "N5", "M_Param2", "M_Polar2"},
+                               {&Formelholen1, &Formelspeichern1, &M_normal2, &N5, &M_Param2, &M_Polar2}};
+    const StoreItems popupItems{{"Formelholen2", "Formelspeichern2", "M_normal1", "N6", "M_Param1", "M_Polar1"},
+                                {&Formelholen2, &Formelspeichern2, &M_normal1, &N6, &M_Param1, &M_Polar1}};
+    const auto addStoreItems = [this](QObject* parent, const StoreItems& store) {
+        static constexpr const char* kCaptions[] = {"Get formula",   "Save formula", "in current form", "-",
+                                                    "in parametric form", "in polar form"};
+        const auto make = [&store](QObject* in, int k) {
+            *store.Items[k] = Make<MenuItem>(in, store.Names[k], {}, QString::fromLatin1(kCaptions[k]));
+            return *store.Items[k];
+        };
+        if (values_.GetFormula) make(parent, 0)->OnClick = [this](QObject* Sender) { Formelholen1Click(Sender); };
+        if (values_.Save == SaveRule::None) return;
+        MenuItem* save = make(parent, 1);
+        for (int k = 2; k < 6; ++k) make(save, k);
+        for (int k : {2, 4, 5})
+            (*store.Items[k])->OnClick = [this](QObject* Sender) { Btn_Form_SpeichernClick(Sender); };
     };
     Formel1 = Make<MenuItem>(bar, "Formel1", {}, QString::fromUtf16(values_.FormulaMenu));
-    if (values_.GetFormula) {
-        Formelholen1 = Make<MenuItem>(Formel1, "Formelholen1", {}, QStringLiteral("Get formula"));
-        Formelholen1->OnClick = [this](QObject* Sender) { Formelholen1Click(Sender); };
-    }
-    if (values_.Save != SaveRule::None) {
-        Formelspeichern1 = Make<MenuItem>(Formel1, "Formelspeichern1", {}, QStringLiteral("Save formula"));
-        const char* names[4] = {"M_normal2", "N5", "M_Param2", "M_Polar2"};
-        saveItems(Formelspeichern1, M_normal2, N5, M_Param2, M_Polar2, names);
-    }
+    addStoreItems(Formel1, menuItems);
     if (options.AddFormulaItems) options.AddFormulaItems(Formel1);
     if (values_.AllFormulae) {
         AlleFormeln1 = Make<MenuItem>(Formel1, "AlleFormeln1", {}, QStringLiteral("&All formulae"));
         AlleFormeln1->OnClick = [this](QObject* Sender) { AlleFormeln1Click(Sender); };
     }
     PopupMenu1 = Make<PopupMenu>(this, "PopupMenu1");
-    if (values_.GetFormula) {
-        Formelholen2 = Make<MenuItem>(PopupMenu1, "Formelholen2", {}, QStringLiteral("Get formula"));
-        Formelholen2->OnClick = [this](QObject* Sender) { Formelholen1Click(Sender); };
-    }
-    if (values_.Save != SaveRule::None) {
-        Formelspeichern2 = Make<MenuItem>(PopupMenu1, "Formelspeichern2", {}, QStringLiteral("Save formula"));
-        const char* names[4] = {"M_normal1", "N6", "M_Param1", "M_Polar1"};
-        saveItems(Formelspeichern2, M_normal1, N6, M_Param1, M_Polar1, names);
-    }
+    addStoreItems(PopupMenu1, popupItems);
 }
 
 void CalculusTopicForm::BindFormulaEdits(std::initializer_list<Edit*> edits) {

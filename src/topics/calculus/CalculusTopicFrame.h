@@ -53,11 +53,7 @@
 namespace kv {
 
 class Edit;
-class Image;
 class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
 class PopupMenu;
 
 // Which save rule "Save formula" runs when the window does not override it.

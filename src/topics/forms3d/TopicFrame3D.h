@@ -46,17 +46,11 @@
 
 namespace kv {
 
-class BitBtn;
 class CheckBox;
 class Edit;
 class GroupBox;
-class Image;
 class Label;
 class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 class PopupMenu;
 class RadioButton;
 class RadioGroup;

@@ -1,21 +1,12 @@
 #include "topics/geometry/PlaneGeometryFrame.h"
 
-#include <QApplication>
 #include <algorithm>
-#include <memory>
 
 #include "core/forms/NumberFields.h"
-#include "core/forms/PrintReport.h"
-#include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
-#include "graph2d/window/GraphState.h"
-#include "graph2d/window/Unit2.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 

@@ -20,11 +20,6 @@ namespace kv {
 
 class CheckBox;
 class GroupBox;
-class Image;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 
 // When a window writes its topic text into the main window's status bar.
 using StatusTextMoment = StatusMoment;

@@ -3,17 +3,13 @@
 // part of the program yet; the commands that open them are disabled.
 #include "topics/lines-in-space/LineFrame.h"
 
-#include "core/messages/TopicStatus.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/formula/FormulaState.h"
 #include "graph2d/window/GraphState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/numeric/GeometryRoutines.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "view3d/window/Graph3DSettings.h"

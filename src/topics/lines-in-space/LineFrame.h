@@ -11,14 +11,8 @@
 
 namespace kv {
 
-class BitBtn;
 class CheckBox;
 class GroupBox;
-class Image;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 class RadioGroup;
 
 // Which relation a dialog computes for the window that opens it.

@@ -1,11 +1,8 @@
 // The one-plane windows: controls, menus, keys, the plane test and Details.
 #include "topics/planes/OnePlaneFrame.h"
 
-#include "core/messages/TopicStatus.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/formula/FormulaState.h"
 #include "graph2d/window/GraphState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/numeric/GeometryRoutines.h"
@@ -14,7 +11,6 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneLegend.h"
 #include "view3d/window/Graph3DSettings.h"

@@ -15,15 +15,9 @@
 
 namespace kv {
 
-class BitBtn;
 class CheckBox;
 class GroupBox;
-class Image;
 class Label;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 class RadioGroup;
 
 // How a member enters its plane.

@@ -67,42 +67,35 @@ void SpaceTopicForm::BuildSpaceTopicButtons(bool calculate) {
     Buttons.Btn_Fertig = made.back();
 }
 
-void RunSpaceSimulation(const std::function<void()>& example) {
-    Graph3DFixedColors = 1;
+namespace {
+
+// Runs the example with the kept layout: main axes off, coordinate axes by
+// `coordAxes`, the three-face frame where `frame`, fixed colours where asked
+// and the rotation started where `start`.
+void RunKeptLayout(bool fixedColours, bool frame, std::uint8_t coordAxes, bool start,
+                   const std::function<void()>& example) {
+    if (fixedColours) Graph3DFixedColors = 1;
     Graph3DKeepLayout = 1;
     Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
+    Graph3DShowCoordAxes = coordAxes;
+    Graph3DFrameStyle = frame ? 3 : 0;
+    Graph3DFrameOn = frame ? 1 : 0;
+    if (start) Graph3DStartSimulation = 1;
     example();
-    Graph3DStartSimulation = 0;
+    if (start) Graph3DStartSimulation = 0;
     Graph3DKeepLayout = 0;
 }
 
-void RunSpaceAutosimulation(const std::function<void()>& example) {
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 0;
-    Graph3DFrameStyle = 0;
-    Graph3DFrameOn = 0;
-    Graph3DStartSimulation = 1;
-    example();
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
-}
+}  // namespace
+
+void RunSpaceSimulation(const std::function<void()>& example) { RunKeptLayout(true, true, 1, true, example); }
+
+void RunSpaceAutosimulation(const std::function<void()>& example) { RunKeptLayout(false, false, 0, true, example); }
 
 void RunBlackBackgroundLayout(std::uint8_t& blackBackground, std::uint8_t coordAxes,
                               const std::function<void()>& example) {
     blackBackground = 1;
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = coordAxes;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    example();
-    Graph3DKeepLayout = 0;
+    RunKeptLayout(true, true, coordAxes, false, example);
     blackBackground = 0;
 }
 

@@ -17,10 +17,6 @@
 
 namespace kv {
 
-class BitBtn;
-class Image;
-class MenuItem;
-class Panel;
 
 struct SpaceTopicMenu {
     MenuItem* Beispiele1 = nullptr;               // "&Examples I": the window adds its examples

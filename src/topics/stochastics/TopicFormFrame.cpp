@@ -2,18 +2,14 @@
 // creation, examples, number fields, panels and lists of measured pairs.
 #include "topics/stochastics/TopicFormFrame.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
-#include "core/settings/ProgramFolder.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
@@ -24,14 +20,11 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/EscapeKey.h"
-#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kQuestionOverwrite = 26;
 constexpr int kMessageInputFormat = 116;
 constexpr int kMessageValuesMissing = 128;
 
@@ -254,27 +247,26 @@ std::tuple<MenuItem*, MenuItem*, MenuItem*, MenuItem*, MenuItem*> TopicForm::Add
     return {menu, open, save, separator, close};
 }
 
-bool TopicForm::ExecuteOpenFileDialog(const QString& title, const QString& filter, QString& file) {
-    OpenDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+namespace {
+
+void NameFileDialog(FileDialog& dialog, const char* name, const QString& title, const QString& filter) {
+    dialog.setObjectName(QString::fromLatin1(name));
     dialog.Title = title;
     dialog.Filter = filter;
-    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (!dialog.Execute()) return false;
-    file = dialog.FileName;
-    return true;
+}
+
+}  // namespace
+
+bool TopicForm::ExecuteOpenFileDialog(const QString& title, const QString& filter, QString& file) {
+    OpenDialog dialog(this);
+    NameFileDialog(dialog, "OpenDialog1", title, filter);
+    return ExecuteInFilesFolder(dialog, file);
 }
 
 bool TopicForm::ExecuteSaveFileDialog(const QString& title, const QString& filter, QString& file) {
     SaveDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.Title = title;
-    dialog.Filter = filter;
-    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (!dialog.Execute()) return false;
-    file = dialog.FileName;
-    return !QFileInfo::exists(file) ||
-           AskCatalogueMessage(kQuestionOverwrite, {file}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
+    NameFileDialog(dialog, "SaveDialog1", title, filter);
+    return ChooseResultsFile(dialog, file);
 }
 
 // --- form events ------------------------------------------------------------------------------

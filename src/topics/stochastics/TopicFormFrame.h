@@ -50,14 +50,8 @@
 
 namespace kv {
 
-class BitBtn;
 class Button;
-class Image;
 class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 
 // The frame's record serves the family as it is; the family gives its
 // windows the print menu "Drucken1" and the default cursor at the end of a

@@ -5,11 +5,7 @@
 #include <algorithm>
 
 #include "core/forms/NumberFields.h"
-#include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/messages/TopicStatus.h"
 #include "platform/base/NumberText.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/trainers/WrittenTrainerMath.h"
 
 namespace kv {
