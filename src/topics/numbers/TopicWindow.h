@@ -20,8 +20,10 @@ public:
 
 protected:
     // Builds the standard menu with its handlers bound; `afterClose` adds the
-    // window's own menus between "&Close" and "&Print".
-    void BuildStandardMenu(const std::function<void()>& afterClose = {});
+    // window's own menus between "&Close" and "&Print", `printItems` its
+    // items at the head of "&Print" (no separator follows them).
+    void BuildStandardMenu(const std::function<void()>& afterClose = {},
+                           const std::function<void(MenuItem* print)>& printItems = {});
 };
 
 }  // namespace kv

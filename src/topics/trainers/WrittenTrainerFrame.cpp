@@ -98,16 +98,27 @@ Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top) {
     return cell;
 }
 
-WrittenTrainerForm::WrittenTrainerForm(QWidget* parent, const char16_t* statusText, int helpContext)
-    : TopicFrame(parent, {.StatusText = statusText,
+TrainerForm::TrainerForm(QWidget* parent, const char* name, const char16_t* caption, const char16_t* statusText,
+                         int helpContext)
+    : TopicFrame(parent, {.Caption = caption,
+                          .StatusText = statusText,
                           .StatusWritten = StatusMoment::FormPaint,
                           .HelpContext = helpContext,
                           .FocusPanel = nullptr,
+                          .Name = name,
                           .Menu = {.Bar = "bsSkinMainMenu1", .Close = "Schlieen1", .Print = "Drucken1"}}) {}
 
-void WrittenTrainerForm::BuildFrame(int clientWidth, int clientHeight, const QString& examplesCaption) {
+void TrainerForm::BuildTrainerMenu(const std::function<void(MainMenu* bar)>& addMenus) {
     FrameMenu menu;
-    menu.AddMenus = [&](MainMenu* bar) {
+    menu.AddMenus = addMenus;
+    BuildFrameMenu(menu);
+}
+
+WrittenTrainerForm::WrittenTrainerForm(QWidget* parent, const char16_t* statusText, int helpContext)
+    : TrainerForm(parent, nullptr, nullptr, statusText, helpContext) {}
+
+void WrittenTrainerForm::BuildFrame(int clientWidth, int clientHeight, const QString& examplesCaption) {
+    BuildTrainerMenu([&](MainMenu* bar) {
         Beispiele1 = Make<MenuItem>(bar, "Beispiele1", {}, examplesCaption);
         Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("&Random example"));
         Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Self-defined example"));
@@ -116,8 +127,7 @@ void WrittenTrainerForm::BuildFrame(int clientWidth, int clientHeight, const QSt
                                                   QStringLiteral("Random example with solution"));
         BeispielSelbstdefiniertmitLsung1 = Make<MenuItem>(Beispiele1, "BeispielSelbstdefiniertmitLsung1", {},
                                                           QStringLiteral("Self-defined example with solution"));
-    };
-    BuildFrameMenu(menu);
+    });
 
     SetClientSize(clientWidth, clientHeight);
     Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, clientHeight - kBottomHeight, clientWidth, kBottomHeight},

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/forms/TopicFrame.h"
 #include "platform/ui/Controls.h"
@@ -29,17 +30,33 @@ void FinishTrainerGroups(QWidget* window);
 // A read-only, flat answer cell in the digit font, 25 by 30 pixels.
 Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top);
 
-class WrittenTrainerForm : public TopicFrame {
+// The trainer windows of the arithmetic topics on the topic frame: the menu
+// bar "bsSkinMainMenu1" with "Schlieen1" "&Close", the window's menus,
+// "Drucken1" "&Print" (copy to clipboard, print window) and "&Help"; the
+// status text written when the window paints.
+class TrainerForm : public TopicFrame {
+public:
+    // `name` and `caption` nullptr: the window sets them.
+    TrainerForm(QWidget* parent, const char* name, const char16_t* caption, const char16_t* statusText,
+                int helpContext);
+
+    MainMenu*& bsSkinMainMenu1 = MainMenu1;
+    MenuItem*& Schlieen1 = Beenden1;
+    MenuItem*& Drucken1 = PrintMenu;
+
+protected:
+    // The menu bar; `addMenus` adds the window's menus after "&Close".
+    void BuildTrainerMenu(const std::function<void(MainMenu* bar)>& addMenus = {});
+};
+
+class WrittenTrainerForm : public TrainerForm {
 public:
     WrittenTrainerForm(QWidget* parent, const char16_t* statusText, int helpContext);
 
     // --- menu ---------------------------------------------------------------------
-    MainMenu*& bsSkinMainMenu1 = MainMenu1;
-    MenuItem*& Schlieen1 = Beenden1;
     MenuItem* Beispiele1 = nullptr;
     MenuItem *Beispiel11 = nullptr, *Beispiel21 = nullptr, *N1 = nullptr, *BeispielZuflligmitLsung1 = nullptr,
              *BeispielSelbstdefiniertmitLsung1 = nullptr;
-    MenuItem*& Drucken1 = PrintMenu;
 
     // --- frame controls -----------------------------------------------------------
     Panel* Panel1 = nullptr;      // the client panel above the buttons
