@@ -1,11 +1,11 @@
-// The frame the calculus, linear algebra and rational function topic windows
-// share: fixed border, centred, key preview; Esc closes the window unless it
-// is busy; the topic text in the main window's status bar; help, print
-// preview, copy to clipboard and print window; the graph layouts; the number
-// edits (select all, align, Enter moves on) and formula edits (upper case, a
-// typed comma becomes a point when the locale uses the point); the pi presets
-// of range edits; and the three formula store commands "Get formula",
-// "All formulae" and "Save formula".
+// The family of the calculus, linear algebra and rational function topic
+// windows on the topic frame (core/forms/TopicFrame.h), which gives them the
+// window shape, Esc, the status text, help, the print commands, copy and
+// print window, the busy and stop flags and the number edits. The family
+// adds the formula menu and its popups with the three formula store commands
+// "Get formula", "All formulae" and "Save formula", the examples menus with
+// the graph layouts, the formula edits (upper case, a typed comma becomes a
+// point when the locale uses the point) and the pi presets of range edits.
 //
 // How a window uses it:
 //
@@ -29,10 +29,10 @@
 //       void FormClose(CloseAction& a) override { ...free lists...; CalculusTopicForm::FormClose(a); }
 //   };
 //
-// The per-window values (caption, status text, help context, print commands,
-// style record, layout pass, masks, focus cycle, pi edits, save rule) are the
-// rows of CalculusWindowValues; a window that is not in the table gets a
-// frame without them. A long computation runs inside a BusyScope and polls
+// The per-window values are the rows of CalculusWindowValues: the frame's
+// record (caption, status text, help context, print commands, style record,
+// layout pass, masks, focus cycle) and the family's (formula menu, save rule,
+// pi edits); a window that is not in the table gets a frame without them. A long computation runs inside a BusyScope and polls
 // StopPolled() in its loop. A window whose "Save formula" is not the plain
 // rule of its table row (pages, pairs of edits) overrides SaveFormula.
 #pragma once
@@ -46,35 +46,15 @@
 #include <tuple>
 #include <vector>
 
-#include "core/forms/PrintReport.h"
 #include "core/forms/ReportKind.h"
-#include "platform/ui/Form.h"
+#include "core/forms/TopicFrame.h"
 #include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 class Edit;
-class Image;
 class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
 class PopupMenu;
-
-// When a window writes its topic text into the status bar.
-enum class StatusMoment : std::uint8_t { Never, FormCreate, FormPaint };
-
-// Edits (blank-separated names) that get one mask.
-struct EditMaskRow {
-    const char16_t* Names;
-    const char16_t* Mask;        // written with a decimal comma
-};
-
-// Enter on edit `From` moves the focus to `To` instead of the next control.
-struct EnterJump {
-    const char* From;
-    const char* To;
-};
 
 // Which save rule "Save formula" runs when the window does not override it.
 enum class SaveRule : std::uint8_t {
@@ -84,21 +64,8 @@ enum class SaveRule : std::uint8_t {
     Own,       // the window overrides SaveFormula
 };
 
-struct CalculusWindowValues {
-    int Unit;                               // 39 for TForm39
-    const char16_t* Caption;
-    const char16_t* StatusText;             // begins with a blank; nullptr: none
-    StatusMoment StatusWritten;
-    int HelpContext;
-    std::span<const PrintCommand> Print;    // empty: no print preview item
-    int StyleIndex;                         // the graph style record; -1: none
-    bool HasBusy;                           // the window has Busy and StopRequested
-    std::uint8_t LayoutMode;                // the arguments of LayoutTopicForm
-    int LayoutShift;
-    int LayoutExtra;
-    const char16_t* LayoutNames;            // blank-separated; nullptr: no layout pass
-    bool MasksOnActivate;                   // the masks are set in FormActivate, not FormCreate
-    std::span<const EditMaskRow> Masks;
+// The frame's record of a window and what the family adds to it.
+struct CalculusWindowValues : TopicFrameValues {
     const char16_t* FormulaMenu;            // "&Formula" or "&Formulae"; nullptr: no formula menu
     bool GetFormula;                        // "Get formula" opens the formula library
     bool AllFormulae;                       // "&All formulae" opens the listing of saved formulae
@@ -108,9 +75,7 @@ struct CalculusWindowValues {
     const char16_t* SaveName;               // their name texts in message 74
     const char16_t* SaveName2;
     const char16_t* SaveLetters;            // the letters the check allows, blank-separated
-    std::span<const EnterJump> EnterJumps;
     const char16_t* PiEdits;                // the range edits with the pi presets, blank-separated
-    const char* FocusPanel;                 // the panel that takes the focus on activation
 };
 
 // The row of window `unit`; nullptr when the table does not list it.
@@ -148,7 +113,7 @@ void ShowStoredFormulaPopup(bool libraryShown, ListBox& list, MenuItem* use, Men
 // its error; the store keeps the line, and so does the list.
 void DeleteStoredFormula(ListBox& list);
 
-class CalculusTopicForm : public Form {
+class CalculusTopicForm : public TopicFrame {
 public:
     CalculusTopicForm(QWidget* parent, int unit);
 
@@ -160,20 +125,12 @@ public:
     // the panels themselves end lower.
     void RaiseNestedControlsBeforeLayout();
 
-    // True while the window's own calculation or graph command runs.
-    bool Busy = false;
-    // A request to stop the running calculation: any key, "&Close", Btn_Fertig.
-    bool StopRequested = false;
-
-    // The standard menu (null where the window has no such item).
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Beenden1 = nullptr, *Formel1 = nullptr, *Formelholen1 = nullptr, *Formelspeichern1 = nullptr,
-             *M_normal2 = nullptr, *N5 = nullptr, *M_Param2 = nullptr, *M_Polar2 = nullptr,
-             *AlleFormeln1 = nullptr, *Beispiele1 = nullptr, *BeispieleII1 = nullptr;
+    // The family's menus and popups (null where the window has no such item).
+    MenuItem *Formel1 = nullptr, *Formelholen1 = nullptr, *Formelspeichern1 = nullptr, *M_normal2 = nullptr,
+             *N5 = nullptr, *M_Param2 = nullptr, *M_Polar2 = nullptr, *AlleFormeln1 = nullptr,
+             *Beispiele1 = nullptr, *BeispieleII1 = nullptr;
     std::array<MenuItem*, 4> GraphLayouts{};   // GraphLayout11 .. GraphLayout41
-    MenuItem *Drucken12 = nullptr, *N2 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
-    std::vector<MenuItem*> PrintItems;         // the print commands, in table order
+    MenuItem*& Drucken12 = PrintMenu;
     // The popup of the formula edits, and the pi presets of the range edits.
     PopupMenu* PopupMenu1 = nullptr;
     MenuItem *Formelholen2 = nullptr, *Formelspeichern2 = nullptr, *M_normal1 = nullptr, *N6 = nullptr,
@@ -181,26 +138,13 @@ public:
     PopupMenu* PopupPi = nullptr;
     std::array<MenuItem*, 5> NPi{};            // NPi1 .. NPi5
 
-    // --- the common handlers ------------------------------------------------------
-    void Beenden1Click(QObject* Sender);
-    void Btn_FertigClick(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
-    void Drucken1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
+    // --- the family's handlers ------------------------------------------------------------
+    void Drucken1Click(QObject* Sender) { PrintCommandClick(Sender); }
     void GraphLayout11Click(QObject* Sender);
     void Formelholen1Click(QObject* Sender);
     void AlleFormeln1Click(QObject* Sender);
     void Btn_Form_SpeichernClick(QObject* Sender);
     void NPi2Click(QObject* Sender);
-
-    // Number edits: click and enter select all, exit aligns, Enter moves on.
-    void NumberEditClick(QObject* Sender);
-    void NumberEditExit(QObject* Sender);
-    void NumberEditKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift);
-    // Formula edits: a typed comma becomes a point when DecimalComma is 0;
-    // letters become capitals.
-    void FormulaEditKeyPress(QObject* Sender, char16_t& key);
 
     // Runs an example: ExampleRunning is 1 while `run` fills the edits and
     // runs the window's calculation or graph command, 0 afterwards. A graphic
@@ -210,29 +154,10 @@ public:
 
     // Enter handler of read-only memos and spin edits that must not keep the
     // focus: it goes to the window's focus panel.
-    void PassFocusToPanel(QObject* Sender);
-
-    // Writes the window's topic text into panel 1 of the status bar.
-    void WriteStatusText() const;
-    // The help context the help command shows now.
-    virtual int CurrentHelpContext() const { return values_.HelpContext; }
-
-    // Pumps the application's events once and tells whether a stop was
-    // requested meanwhile; the long loops of the window call it.
-    bool StopPolled();
-
-    // Marks the window busy for a long computation: Busy set and
-    // StopRequested cleared on entry, Busy cleared on leaving.
-    class BusyScope {
-    public:
-        explicit BusyScope(CalculusTopicForm& form);
-        ~BusyScope();
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        CalculusTopicForm& form_;
-    };
+    void PassFocusToPanel(QObject* Sender) {
+        (void)Sender;
+        FocusTopPanel();
+    }
 
 protected:
     // Builds the standard menu and the two popups, with their handlers bound.
@@ -241,10 +166,6 @@ protected:
     void BindFormulaEdits(std::initializer_list<Edit*> edits);
     // Binds the handlers of the window's number edits; those listed as pi edits get PopupPi.
     void BindNumberEdits(std::initializer_list<MaskEdit*> edits);
-    // Btn_Fertig: a stop request, and closing the window when it is not busy.
-    void BindCloseButton(QWidget* button);
-    // The help picture of the bottom panel.
-    void BindHelpPicture(Image* image);
 
     // The items of such a window's formula menu, returned in this order:
     // "Formelspeichern1" "Save formula" with "M_Normal1" "in current form",
@@ -280,17 +201,12 @@ protected:
     // What the window does before a graph layout is applied (its radio buttons).
     virtual void BeforeGraphLayout() {}
 
-    // The frame's part of the form events; windows that override them call these.
+    // The family's part of the form events; windows that override them call these.
     void FormCreate() override;
-    void FormActivate() override;
-    void FormPaint() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
-    void ApplyMasks();
+    void BuildFormulaMenu(MainMenu* bar, const StandardMenuOptions& options);
     void EnableGraphLayouts();
-    QStringList NamesOf(const char16_t* names) const;
 
     CalculusWindowValues values_;
 };

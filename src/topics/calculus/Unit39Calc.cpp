@@ -1,5 +1,4 @@
 // "Calculation of zeros" topic window: Calculate, Graph, Save and the examples.
-#include <QFileInfo>
 
 #include "core/files/ListFiles.h"
 #include "core/formula/FormulaCheck.h"
@@ -7,7 +6,6 @@
 #include "core/forms/NumberFields.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "core/settings/ProgramFolder.h"
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/state/GraphState.h"
@@ -125,12 +123,8 @@ void TForm39::Btn_GraphClick(QObject* Sender) {
 
 void TForm39::Speichern1Click(QObject* Sender) {
     (void)Sender;
-    SaveDialog1->InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (!SaveDialog1->Execute()) return;
-    const QString fileName = SaveDialog1->WithDefaultExt(SaveDialog1->FileName);
-    if (QFileInfo::exists(fileName) &&
-        AskCatalogueMessage(26, {fileName}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
-        return;
+    QString fileName;
+    if (!ChooseResultsFile(*SaveDialog1, fileName, MsgDlgType::Warning, true)) return;
     const QString blank = QStringLiteral(" ");
     QStringList a, b;
     const auto add = [&a, &b](const QString& left, const QString& right) {

@@ -1,6 +1,5 @@
 // "Value tables": Calculate on the four pages, Graph, saving the last table
 // and the examples.
-#include <QFileInfo>
 #include <QPointer>
 #include <QTabBar>
 
@@ -9,9 +8,8 @@
 #include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/settings/ProgramFolder.h"
-#include "topics/calculus/Unit1.h"
 #include "graph2d/state/GraphState.h"
+#include "topics/calculus/Unit1.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -32,7 +30,6 @@ namespace {
 
 constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
 constexpr int kMsgLimits = 85;      // "Lower limit %s  must be smaller then upper limit for %s  !"
-constexpr int kMsgOverwrite = 26;   // "The file %s already exists. ..."
 
 long double EditNumber(const Edit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 long double StepOf(const ComboBox* steps) { return StrToFloat(StripBlanks(steps->Text())); }
@@ -228,13 +225,9 @@ void TForm67::Btn_GraphClick(QObject* Sender) {
 
 void TForm67::Speichern1Click(QObject* Sender) {
     (void)Sender;
-    SaveDialog1->InitialDir = ProgramFolder + QStringLiteral("/Files");
     SaveDialog1->FileName = QStringLiteral("*.txt");
-    if (!SaveDialog1->Execute()) return;
-    const QString fileName = SaveDialog1->FileName;
-    if (QFileInfo::exists(fileName) &&
-        AskCatalogueMessage(kMsgOverwrite, {fileName}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
+    QString fileName;
+    if (!ChooseResultsFile(*SaveDialog1, fileName)) return;
     if (!ValueTableX || !ValueTableFx || !ValueTableDerivative) return;
     SaveAlignedColumnFileChecked(ValueTableFileMode(*ValueTableFx, *ValueTableDerivative), fileName,
                                  {ValueTableX.get(), ValueTableFx.get(), ValueTableDerivative.get()});

@@ -1,18 +1,15 @@
-// The 3D topic frame: the standard menu, the formula list, the bottom panel,
-// the shared handlers and the hand-over to the 3D window.
+// The 3D topic family on the topic frame: its menus, the formula list, the
+// bottom panel, the shared handlers and the hand-over to the 3D window.
 #include "topics/forms3d/TopicFrame3D.h"
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaCheck.h"
-#include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -22,7 +19,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
 constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgDeleteAll = 71, kMsgLoadLibrary = 160,
               kMsgSaveLibrary = 161;
 
@@ -30,45 +26,47 @@ bool Confirmed(int message) {
     return AskCatalogueMessage(message, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
 }
 
-}  // namespace
-
-Topic3DForm::Topic3DForm(QWidget* parent, const Topic3DWindowValues& values) : Form(parent), values_(values) {
-    setObjectName(QString::fromLatin1(values_.Name));
-    SetCaption(QString::fromUtf16(values_.Caption));
-    SetUpTopicWindow(*this, values_.HelpContext);
+// The family's record of a window: its print command lives in the window.
+TopicFrameValues FamilyValues(const Topic3DWindowValues& values, const PrintCommand* print) {
+    return {.Caption = values.Caption,
+            .HelpContext = values.HelpContext,
+            .Print = std::span(print, 1),
+            .FocusPanel = nullptr,
+            .Name = values.Name,
+            .Menu = {.Close = "Schliessen1", .Print = "Drucken1", .Copy = "Kopieren1", .PrintWindow = "Fensterdrucken1"},
+            .PrintSeparator = false};
 }
 
+}  // namespace
+
+Topic3DForm::Topic3DForm(QWidget* parent, const Topic3DWindowValues& values)
+    : TopicFrame(parent, FamilyValues(values, &print_)), print_(values.Print) {}
+
 void Topic3DForm::BuildStandardMenu(const Topic3DMenuOptions& options) {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Schliessen1 = Make<MenuItem>(MainMenu1, "Schliessen1", {}, QStringLiteral("&Close"));
-    Formeln1 = Make<MenuItem>(MainMenu1, "Formeln1", {}, QStringLiteral("&Formulae"));
-    FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
-    if (options.AddSaveItems) options.AddSaveItems(FormelSpeichern1);
-    FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
-    if (options.AddFormulaItems) options.AddFormulaItems(Formeln1);
-    if (options.AddMenus) options.AddMenus(MainMenu1);
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
-    if (options.AddExamples) options.AddExamples(Beispiele1);
-    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    BibliothekLaden1 =
-        Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
-    BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {}, options.LibrarySaveCaption);
-    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
-    Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
-    if (options.AddExamplesII) options.AddExamplesII(BeispieleII1);
-    for (int k = 1; k <= 8; ++k) {
-        const char* given = options.LayoutNames[static_cast<std::size_t>(k - 1)];
-        const QByteArray name = given ? QByteArray(given) : "GraphLayout" + QByteArray::number(k) + "1";
-        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, name.constData(), {},
-                                              QStringLiteral("Graph - Layout &") + QString::number(k)));
-    }
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    Druckvorschau1 = Make<MenuItem>(Drucken1, values_.Print.Name, {}, QString::fromUtf16(values_.Print.Caption));
-    // A listing the report form cannot print yet stays disabled.
-    Druckvorschau1->SetEnabled(ReportKindBuilt(values_.Print));
-    Kopieren1 = Make<MenuItem>(Drucken1, "Kopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterdrucken1 = Make<MenuItem>(Drucken1, "Fensterdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    FrameMenu menu;
+    menu.AddMenus = [this, &options](MainMenu* bar) {
+        Formeln1 = Make<MenuItem>(bar, "Formeln1", {}, QStringLiteral("&Formulae"));
+        FormelSpeichern1 = Make<MenuItem>(Formeln1, "FormelSpeichern1", {}, QStringLiteral("Save formula"));
+        if (options.AddSaveItems) options.AddSaveItems(FormelSpeichern1);
+        FormelLoeschen1 = Make<MenuItem>(Formeln1, "FormelLoeschen1", {}, QStringLiteral("Delete formula"));
+        if (options.AddFormulaItems) options.AddFormulaItems(Formeln1);
+        if (options.AddMenus) options.AddMenus(bar);
+        std::tie(Beispiele1, BeispieleII1) = AddExampleMenus(bar);
+        if (options.AddExamples) options.AddExamples(Beispiele1);
+        N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+        BibliothekLaden1 =
+            Make<MenuItem>(Beispiele1, "BibliothekLaden1", {}, QStringLiteral("Example - Load formula library"));
+        BibliothekSpeichern1 = Make<MenuItem>(Beispiele1, "BibliothekSpeichern1", {}, options.LibrarySaveCaption);
+        Simulation1 = Make<MenuItem>(BeispieleII1, "Simulation1", {}, QStringLiteral("Graph - &Simulation"));
+        if (options.AddExamplesII) options.AddExamplesII(BeispieleII1);
+        std::array<const char*, 8> names = kSceneLayoutItemNames;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            if (options.LayoutNames[k]) names[k] = options.LayoutNames[k];
+        }
+        GraphLayouts = AddLayoutItems(BeispieleII1, names);
+    };
+    BuildFrameMenu(menu);
+    Druckvorschau1 = PrintItems.front();
 }
 
 void Topic3DForm::BuildFormulaListPopup() {
@@ -87,18 +85,19 @@ void Topic3DForm::BuildFormulaList(QRect group, const QString& caption, QRect li
 }
 
 void Topic3DForm::BuildBottomPanel(int width, int height) {
-    Pan_Unten = Make<Panel>(Client(), "Pan_Unten", {0, height - 48, width, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {8, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {126, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {width - 40, 10, 28, 28});
+    static constexpr FrameButton kButtons[] = {
+        {"Btn_Graph", u"&Graph", 8, 10, 110, 28},
+        {"Btn_Fertig", u"Cl&ose", 126, 10, 110, 28, mrAbort},
+    };
+    Pan_Unten = MakeTopicPanel(Client(), "Pan_Unten", {0, height - 48, width, 48}, Align::Bottom);
+    const std::vector<BitBtn*> buttons =
+        BuildPanelButtons(Pan_Unten, width, kButtons, {.Name = "Image3", .Left = -40, .Top = 10, .Width = 28,
+                                                        .Height = 28, .Glyph = false}, &Image3);
+    Btn_Graph = buttons[0];
+    Btn_Fertig = buttons[1];
 }
 
 void Topic3DForm::BindStandardHandlers() {
-    Schliessen1->OnClick = [this](QObject*) { Close(); };
     FormelLoeschen1->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
     FormelLoeschen2->OnClick = [this](QObject* s) { FormelLoeschen1Click(s); };
     FormelVerwenden1->OnClick = [this](QObject* s) { Lb_FormelnDblClick(s); };
@@ -109,61 +108,10 @@ void Topic3DForm::BindStandardHandlers() {
     BibliothekSpeichern1->OnClick = [this](QObject* s) { BibliothekSpeichern1Click(s); };
     for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
     Simulation1->OnClick = [this](QObject* s) { Simulation1Click(s); };
-    Druckvorschau1->OnClick = [this](QObject*) { PreviewPrintCommand(values_.Print); };
-    Kopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
     Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
 }
 
-void Topic3DForm::BindNumberEdits(const std::vector<MaskEdit*>& edits) {
-    for (MaskEdit* e : edits) {
-        e->OnExit = [this](QObject* s) { NumberEditExit(s); };
-        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
-    }
-}
-
-void Topic3DForm::AddEnterJump(QWidget* from, QWidget* to) { enterJumps_.emplace_back(from, to); }
-
-// --- form events and the shared handlers ----------------------------------------------
-
-void Topic3DForm::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
-void Topic3DForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
-void Topic3DForm::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
-    (void)Shift;
-    if (Key != kKeyEnter) return;
-    Key = 0;
-    for (const auto& [from, to] : enterJumps_) {
-        if (Sender != from) continue;
-        to->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
-}
-
-void Topic3DForm::FormulaKeyPress(QObject* Sender, char16_t& Key) {
-    (void)Sender;
-    if (Key >= u'a' && Key <= u'z') Key = static_cast<char16_t>(Key - u'a' + u'A');
-    if (Key == u',' && DecimalComma == 0) Key = u'.';
-}
-
-void Topic3DForm::NumberEditExit(QObject* Sender) {
-    if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
-}
-
-void Topic3DForm::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(values_.HelpContext);
-}
+// --- the shared handlers ---------------------------------------------------------------
 
 void Topic3DForm::Formeln1Popup(QObject* Sender) {
     (void)Sender;

@@ -1,10 +1,12 @@
-// The frame the 3D topic windows with a formula list share (explicit and
-// parametric surfaces, parametric curves, implicit functions): the menu bar
-// ("&Close", "&Formulae", "&Examples I" with the formula library items,
-// "E&xamples II" with "Graph - &Simulation" and the eight layouts, "&Print",
-// "&Help"), the popup of the formula list, the list group, the bottom panel
-// with "&Graph", "Cl&ose" and the help picture, Esc, the help command, the
-// formula and number edits, and the formula list commands.
+// The family of the 3D topic windows with a formula list (explicit and
+// parametric surfaces, parametric curves, implicit functions) on the topic
+// frame (core/forms/TopicFrame.h), which gives them the window shape, "&Close",
+// "&Print" with the listing's "Print preview", "Copy to clipboard" and
+// "Print window", "&Help", Esc, release on close and the formula and number
+// edits. The family adds "&Formulae", "&Examples I" with the formula library
+// items, "E&xamples II" with "Graph - &Simulation" and the eight layouts, the
+// popup of the formula list, the list group, the bottom panel with "&Graph",
+// "Cl&ose" and the help picture, and the formula list commands.
 //
 // How a window uses it:
 //
@@ -40,21 +42,15 @@
 #include "core/forms/PrintReport.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/Form.h"
+#include "core/forms/TopicFrame.h"
 
 namespace kv {
 
-class BitBtn;
 class CheckBox;
 class Edit;
 class GroupBox;
-class Image;
 class Label;
 class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 class PopupMenu;
 class RadioButton;
 class RadioGroup;
@@ -84,19 +80,20 @@ struct Topic3DMenuOptions {
     std::array<const char*, 8> LayoutNames{};
 };
 
-class Topic3DForm : public Form {
+class Topic3DForm : public TopicFrame {
 public:
     Topic3DForm(QWidget* parent, const Topic3DWindowValues& values);
 
     // --- the standard menu and the popup of the formula list ------------------------------
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem* Schliessen1 = nullptr;
+    MenuItem*& Schliessen1 = Beenden1;
     MenuItem *Formeln1 = nullptr, *FormelSpeichern1 = nullptr, *FormelLoeschen1 = nullptr;
     MenuItem *Beispiele1 = nullptr, *N1 = nullptr, *BibliothekLaden1 = nullptr, *BibliothekSpeichern1 = nullptr;
     MenuItem *BeispieleII1 = nullptr, *Simulation1 = nullptr;
     std::vector<MenuItem*> GraphLayouts;   // "Graph - Layout &1" .. "&8"
-    MenuItem *Drucken1 = nullptr, *Druckvorschau1 = nullptr, *Kopieren1 = nullptr, *Fensterdrucken1 = nullptr;
-    MenuItem* Hilfe1 = nullptr;
+    MenuItem*& Drucken1 = PrintMenu;
+    MenuItem* Druckvorschau1 = nullptr;
+    MenuItem*& Kopieren1 = InZwischenablagekopieren1;
+    MenuItem*& Fensterdrucken1 = Fensterausdrucken1;
     PopupMenu* Pop_Loeschen = nullptr;
     MenuItem *FormelVerwenden1 = nullptr, *N2 = nullptr, *FormelLoeschen2 = nullptr;
 
@@ -123,14 +120,11 @@ public:
     // --- the shared handlers --------------------------------------------------------------
     void Formeln1Popup(QObject* Sender);
     void Pop_LoeschenPopup(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
     // Formula edits: letters become capitals; a typed comma becomes a point
     // when DecimalComma is 0.
-    void FormulaKeyPress(QObject* Sender, char16_t& Key);
-    // Number edits: the edit left is aligned.
-    void NumberEditExit(QObject* Sender);
+    void FormulaKeyPress(QObject* Sender, char16_t& Key) { FormulaEditKeyPress(Sender, Key); }
     // Enter moves on to the next control, or to the target of its jump.
-    void EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) { NumberEditKeyDown(Sender, Key, Shift); }
 
 protected:
     // Builds the standard menu; the handlers are bound by BindStandardHandlers.
@@ -142,12 +136,10 @@ protected:
     // The bottom panel of a client area `width` x `height`: "&Graph", "Cl&ose"
     // (modal result Abort) and the help picture at the right.
     void BuildBottomPanel(int width, int height);
-    // Binds the standard menu, the formula list, the buttons and the help picture.
+    // Binds the family's menu items, the formula list, the buttons and the help picture.
     void BindStandardHandlers();
     // Number edits: exit aligns, click selects all, Enter moves on.
-    void BindNumberEdits(const std::vector<MaskEdit*>& edits);
-    // Enter in `from` moves the focus to `to`.
-    void AddEnterJump(QWidget* from, QWidget* to);
+    void BindNumberEdits(const std::vector<MaskEdit*>& edits) { TopicFrame::BindNumberEdits(edits, false); }
 
     // --- the formula list -----------------------------------------------------------------
     void SetListScrollWidth();
@@ -172,12 +164,8 @@ protected:
     // and the library becomes the list file, once confirmed.
     void SaveLibraryAsFormulaList(const QString& file, const QString& library);
 
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
-
 private:
-    Topic3DWindowValues values_;
-    std::vector<std::pair<const QObject*, QWidget*>> enterJumps_;
+    PrintCommand print_;
 };
 
 // Runs the checks of a command (`check` returns a refusal with its message

@@ -1,33 +1,44 @@
 #include "topics/geometry/PlaneGeometryFrame.h"
 
-#include <QApplication>
-#include <memory>
+#include <algorithm>
 
 #include "core/forms/NumberFields.h"
-#include "core/forms/PrintReport.h"
-#include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
-#include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kEscape = 27;
+constexpr PrintCommand PrintPreview(TReportKind kind) { return {"Ausdrucken1", u"Print preview", ReportForm::Results, kind, 1}; }
 
 // Only the windows built so far are listed.
 constexpr PlaneGeometryWindowValues kWindows[] = {
-    {68, u" Right-angled triangle", StatusTextMoment::FormCreate, 2910, kReportRightTriangle, 1, 16, false},
-    {69, u" General triangle", StatusTextMoment::FormPaint, 2900, kReportGeneralTriangle, 1, 15, true},
-    {70, u" Ellipse - Regular polygon", StatusTextMoment::FormPaint, 3000, kReportEllipsePolygon, 1, 17, true},
+    {68, u" Right-angled triangle", StatusMoment::FormCreate, 2910, PrintPreview(kReportRightTriangle), 16, false},
+    {69, u" General triangle", StatusMoment::FormPaint, 2900, PrintPreview(kReportGeneralTriangle), 15, true},
+    {70, u" Ellipse - Regular polygon", StatusMoment::FormPaint, 3000, PrintPreview(kReportEllipsePolygon), 17, true},
 };
+
+// A window not in the table has no print command.
+constexpr PlaneGeometryWindowValues kUnlisted{0, u"", StatusMoment::FormPaint, 0, PrintPreview(kNoReport), -1, false};
+
+const PlaneGeometryWindowValues& RowOf(int unit) {
+    const PlaneGeometryWindowValues* row = FindPlaneGeometryWindow(unit);
+    return row ? *row : kUnlisted;
+}
+
+// The family's part of the frame's record; a window writes its status text
+// in FormCreate itself.
+TopicFrameValues FamilyValues(const PlaneGeometryWindowValues& row) {
+    return {.Unit = row.Unit,
+            .StatusText = row.StatusText,
+            .StatusWritten = row.StatusWritten,
+            .HelpContext = row.HelpContext,
+            .Print = row.Print.Kind == kNoReport ? std::span<const PrintCommand>() : std::span(&row.Print, 1),
+            .Menu = {.Print = "Drucken1"}};
+}
 
 }  // namespace
 
@@ -39,120 +50,33 @@ const PlaneGeometryWindowValues* FindPlaneGeometryWindow(int unit) {
 }
 
 PlaneGeometryForm::PlaneGeometryForm(QWidget* parent, int unit)
-    : Form(parent),
-      values_(FindPlaneGeometryWindow(unit) ? *FindPlaneGeometryWindow(unit)
-                                            : PlaneGeometryWindowValues{unit, u"", StatusTextMoment::FormPaint, 0,
-                                                                        kNoReport, 1, -1, false}) {
-    HelpContext = values_.HelpContext;
-    KeyPreview = true;
-    SetPosition(FormPosition::ScreenCenter);
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-}
+    : TopicFrame(parent, FamilyValues(RowOf(unit))), values_(RowOf(unit)) {}
 
 void PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption, const QString& examplesIICaption) {
-    PlaneGeometryMenu& m = *this;
-    m.MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    m.Beenden1 = Make<MenuItem>(m.MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    m.Beispiele1 = Make<MenuItem>(m.MainMenu1, "Beispiele1", {}, examplesCaption);
-    m.BeispieleII1 = Make<MenuItem>(m.MainMenu1, "BeispieleII1", {}, examplesIICaption);
-    static constexpr const char* kLayoutNames[] = {"GraphLayout11", "GraphLayout21", "GraphLayout31",
-                                                   "GraphLayout41"};
-    for (int k = 0; k < 4; ++k) {
-        m.GraphLayouts[static_cast<std::size_t>(k)] = Make<MenuItem>(
-            m.BeispieleII1, kLayoutNames[k], {}, QStringLiteral("Graph - Layout &") + QChar(u'1' + k));
-    }
-    m.Drucken1 = Make<MenuItem>(m.MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    m.Ausdrucken1 = Make<MenuItem>(m.Drucken1, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-    m.N2 = Make<MenuItem>(m.Drucken1, "N2", {}, QStringLiteral("-"));
-    m.InZwischenablagekopieren1 =
-        Make<MenuItem>(m.Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    m.Fensterausdrucken1 = Make<MenuItem>(m.Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    m.Hilfe1 = Make<MenuItem>(m.MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-
-    m.Beenden1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
-    m.Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
-    m.Ausdrucken1->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
-    for (MenuItem* item : m.GraphLayouts) item->OnClick = [this](QObject* Sender) { GraphLayout11Click(Sender); };
-    m.InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
-    m.Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
-
-    m.Ausdrucken1->SetEnabled(values_.ReportKind != kNoReport);
-    layoutItems_ = m.GraphLayouts;
-}
-
-void PlaneGeometryForm::BuildPanels(int width, int topHeight, int bottomHeight, Panel*& top, Panel*& bottom) {
-    BuildTopicPanels(*this, width, topHeight, bottomHeight, top, bottom);
+    FrameMenu menu;
+    menu.AddMenus = [&](MainMenu* bar) {
+        std::tie(Beispiele1, BeispieleII1) = AddExampleMenus(bar, examplesCaption, examplesIICaption);
+        const std::vector<MenuItem*> layouts = AddLayoutItems(
+            BeispieleII1, kGraphLayoutItemNames, [this](QObject* Sender) { GraphLayout11Click(Sender); });
+        std::copy(layouts.begin(), layouts.end(), GraphLayouts.begin());
+    };
+    BuildFrameMenu(menu);
+    if (!PrintItems.empty()) Ausdrucken1 = PrintItems.front();
 }
 
 void PlaneGeometryForm::EnableGraphLayouts() {
     // The layouts exist for the windows the layout table lists; it finds a
     // window's items through its form variable, so this runs once that is set.
-    bool listed = false;
-    for (const GraphLayoutTopic& topic : GraphLayoutTopics()) {
-        if (topic.items && topic.items()[0] == layoutItems_[0]) listed = true;
-    }
-    for (MenuItem* item : layoutItems_) {
+    const auto lists = [this](const GraphLayoutTopic& t) { return t.items && t.items()[0] == GraphLayouts[0]; };
+    const bool listed = std::ranges::any_of(GraphLayoutTopics(), lists);
+    for (MenuItem* item : GraphLayouts) {
         if (item) item->SetEnabled(listed);
     }
-}
-
-void PlaneGeometryForm::Beenden1Click(QObject* Sender) {
-    (void)Sender;
-    Close();
-}
-
-void PlaneGeometryForm::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(values_.HelpContext);
-}
-
-void PlaneGeometryForm::Drucken1Click(QObject* Sender) {
-    (void)Sender;
-    if (values_.ReportKind == kNoReport) return;
-    PrintReport({ReportForm::Results, values_.ReportKind, values_.Report});
 }
 
 void PlaneGeometryForm::GraphLayout11Click(QObject* Sender) {
     ApplyGraphLayout(Sender);
     if (values_.RestoreStyleAfterLayout) RestoreTopicStyle();
-}
-
-void PlaneGeometryForm::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void PlaneGeometryForm::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
-}
-
-void PlaneGeometryForm::WriteStatusText() const {
-    ShowTopicStatus(QString::fromUtf16(values_.StatusText));
-}
-
-void PlaneGeometryForm::FocusTopPanel() const {
-    QWidget* panel = TopPanel();
-    if (panel && panel->isVisible() && panel->isEnabled()) panel->setFocus(Qt::OtherFocusReason);
-}
-
-void PlaneGeometryForm::FormActivate() {
-    if (values_.StatusWritten == StatusTextMoment::FormActivate) WriteStatusText();
-    FocusTopPanel();
-}
-
-void PlaneGeometryForm::FormPaint() {
-    if (values_.StatusWritten == StatusTextMoment::FormPaint) WriteStatusText();
-}
-
-void PlaneGeometryForm::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
-void PlaneGeometryForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kEscape) return;
-    key = 0;
-    Close();
 }
 
 void MeasureEditEnter(QObject* Sender) {

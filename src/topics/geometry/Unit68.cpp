@@ -204,8 +204,6 @@ std::vector<MaskEdit*> TForm68::MeasureEdits() const {
     return {Ed_a, Ed_b, Ed_c, Ed_h, Ed_p, Ed_q, Ed_alpha, Ed_Beta, Ed_Flaeche};
 }
 
-QWidget* TForm68::TopPanel() const { return Pan_Oben; }
-
 void TForm68::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),

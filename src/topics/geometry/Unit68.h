@@ -72,7 +72,6 @@ public:
     std::vector<MaskEdit*> MeasureEdits() const;
 
 protected:
-    QWidget* TopPanel() const override;
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
 

@@ -250,8 +250,6 @@ std::vector<MaskEdit*> TForm69::PointEdits() const { return {Ed_A_X, Ed_B_X, Ed_
 
 std::array<CheckBox*, 7> TForm69::DisplayBoxes() const { return {Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M, Chb_Ankreise}; }
 
-QWidget* TForm69::TopPanel() const { return Pan_Oben; }
-
 void TForm69::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),

@@ -90,7 +90,6 @@ public:
     std::vector<MaskEdit*> PointEdits() const;   // A x, B x, C x, A y, B y, C y
 
 protected:
-    QWidget* TopPanel() const override;
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
 

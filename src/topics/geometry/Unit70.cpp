@@ -232,8 +232,6 @@ std::vector<MaskEdit*> TForm70::RealignedEdits() const {
     return {Ed_Halb_A, Ed_Halb_B, Ed_Lin_Exz, Ed_Num_Exz, Ed_Flaeche_Ellipse, Ed_HalbParam, Ed_Ru};
 }
 
-QWidget* TForm70::TopPanel() const { return Pan_Oben; }
-
 void TForm70::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox5"), QStringLiteral("Chb_Alles"),

@@ -102,7 +102,6 @@ public:
     std::vector<MaskEdit*> EllipseEdits() const;
 
 protected:
-    QWidget* TopPanel() const override;
     void FormCreate() override;
     void FormActivate() override;
     void FormClose(CloseAction& action) override;

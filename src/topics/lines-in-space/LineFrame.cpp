@@ -5,15 +5,12 @@
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/numeric/GeometryRoutines.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -22,7 +19,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
 constexpr int kMsgNoLine = 60;
 constexpr char16_t kMask[] = u"#999999,999;1; ";
 
@@ -31,68 +27,71 @@ constexpr LineMember kPointDirection{"Form44", false, u"Operations with straight
 constexpr LineMember kTwoPoints{"Form46", true, u"Operations with straight lines in 2-P-Form",
                                 u" Operations with straight lines in 2-P-Form", 6800};
 
+// "&Details", "&Graph" and "Cl&ose" of the bottom panel.
+constexpr FrameButton kBottomButtons[] = {
+    {"Btn_Sonstiges", u"&Details", 19, 14, 110, 25},
+    {"Btn_Graph", u"&Graph", 150, 14, 110, 25},
+    {"Btn_Fertig", u"Cl&ose", 282, 14, 110, 25, mrAbort},
+};
+
+// The point-direction window writes its status text when activated, the
+// two-point window when it paints.
+TopicFrameValues FamilyValues(const LineMember& member) {
+    return {.Caption = member.Caption,
+            .StatusText = member.StatusText,
+            .StatusWritten = member.TwoPoints ? StatusMoment::FormPaint : StatusMoment::FormActivate,
+            .HelpContext = member.HelpContext,
+            .FocusPanel = nullptr,
+            .Name = member.FormName};
+}
+
 }  // namespace
 
-LineFrame::LineFrame(const LineMember& member, QWidget* parent) : Form(parent), member_(member) {
-    setObjectName(QString::fromLatin1(member.FormName));
-    SetCaption(QString::fromUtf16(member.Caption));
-    SetUpTopicWindow(*this, member.HelpContext);
+LineFrame::LineFrame(const LineMember& member, QWidget* parent) : TopicFrame(parent, FamilyValues(member)), member_(member) {
     BuildMenus();
     BuildControls();
-    Beenden1->OnClick = [this](QObject*) { Close(); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    for (MaskEdit* e : LineEdits()) {
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { Ed_1KeyDown(s, k, sh); };
-        e->OnExit = [](QObject* s) {
-            if (auto* edit = qobject_cast<MaskEdit*>(s)) AlignMaskEditNumbers({edit});
-        };
-        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-    }
+    BindHelpPicture(Image3);
+    // Enter from the last edit goes back to the first.
+    const std::vector<MaskEdit*> edits = LineEdits();
+    BindNumberEdits(edits, false);
+    AddEnterJump(edits.back(), edits.front());
 }
 
 void LineFrame::BuildMenus() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
-    Beispiell11 = Make<MenuItem>(Beispiele1, "Beispiell11", {}, QStringLiteral("Example &Point"));
-    Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example - Second line in P-D-Form"));
-    Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example - Second line in 2-P-Form"));
-    Make<MenuItem>(Beispiele1, "N2", {}, QStringLiteral("-"));
-    BeispielDetails1 = Make<MenuItem>(Beispiele1, "BeispielDetails1", {}, QStringLiteral("Example &Details"));
-    Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
-    BeispielGraph1 = Make<MenuItem>(Beispiele1, "BeispielGraph1", {}, QStringLiteral("Example &Graph"));
-    BeispieleII1 = Make<MenuItem>(MainMenu1, member_.TwoPoints ? "BeispieleI1" : "BeispieleII1", {},
-                                  member_.TwoPoints ? QStringLiteral("E&xample II") : QStringLiteral("E&xamples II"));
-    SecondExamples.push_back(
-        Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation")));
-    Make<MenuItem>(BeispieleII1, "N4", {}, QStringLiteral("-"));
-    for (int k = 1; k <= 8; ++k) {
-        const QByteArray name = "GraphLayout" + QByteArray::number(k) + "1";
-        SecondExamples.push_back(Make<MenuItem>(BeispieleII1, name.constData(), {},
-                                                QStringLiteral("Graph - Layout &") + QString::number(k)));
-    }
-    // The point and line dialogs, the details sheet of a line and its 3D
-    // scene are not built yet: the examples that run them are disabled.
-    for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31, BeispielDetails1, BeispielGraph1}) item->SetEnabled(false);
-    for (MenuItem* item : SecondExamples) item->SetEnabled(false);
-    Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    FrameMenu menu;
+    menu.AddMenus = [this](MainMenu* bar) {
+        std::tie(Beispiele1, BeispieleII1) =
+            member_.TwoPoints ? AddExampleMenus(bar, QStringLiteral("&Examples I"), QStringLiteral("E&xample II"),
+                                                "BeispieleI1")
+                              : AddExampleMenus(bar);
+        Beispiell11 = Make<MenuItem>(Beispiele1, "Beispiell11", {}, QStringLiteral("Example &Point"));
+        Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+        Beispiel21 =
+            Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example - Second line in P-D-Form"));
+        Beispiel31 =
+            Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example - Second line in 2-P-Form"));
+        Make<MenuItem>(Beispiele1, "N2", {}, QStringLiteral("-"));
+        BeispielDetails1 = Make<MenuItem>(Beispiele1, "BeispielDetails1", {}, QStringLiteral("Example &Details"));
+        Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
+        BeispielGraph1 = Make<MenuItem>(Beispiele1, "BeispielGraph1", {}, QStringLiteral("Example &Graph"));
+        SecondExamples.push_back(
+            Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation")));
+        Make<MenuItem>(BeispieleII1, "N4", {}, QStringLiteral("-"));
+        for (MenuItem* item : AddLayoutItems(BeispieleII1, kSceneLayoutItemNames)) SecondExamples.push_back(item);
+        // The point and line dialogs, the details sheet of a line and its 3D
+        // scene are not built yet: the examples that run them are disabled.
+        for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31, BeispielDetails1, BeispielGraph1})
+            item->SetEnabled(false);
+        for (MenuItem* item : SecondExamples) item->SetEnabled(false);
+    };
+    BuildFrameMenu(menu);
 }
 
 void LineFrame::BuildControls() {
     const bool two = member_.TwoPoints;
     SetClientSize(414, two ? 470 : 500);
     QWidget* c = Client();
-    Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 414, two ? 415 : 445});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben = MakeTopicPanel(c, "Pan_Oben", {0, 0, 414, two ? 415 : 445});
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 393, 57}, QStringLiteral("Definition"));
     Make<Label>(GroupBox1, "Lbl_Definition", {16, 26, 370, 18},
                 two ? QStringLiteral("s:   r\u20D7(\u03BB) = r\u20D71 + \u03BB * P1P2\u20D7        (2-P-Form)")
@@ -132,12 +131,11 @@ void LineFrame::BuildControls() {
     Chb_Vektoren = Make<CheckBox>(GroupBox5, "Chb_Vektoren", {144, 16, 110, 20}, QStringLiteral("Vectors"));
     Image3 = Make<Image>(GroupBox5, "Image3", {352, 4, 36, 34});
     Image3->SetHint(QStringLiteral("Help"));
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, two ? 415 : 445, 414, 55});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Btn_Sonstiges = Make<BitBtn>(Pan_Unten, "Btn_Sonstiges", {19, 14, 110, 25}, QStringLiteral("&Details"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {150, 14, 110, 25}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {282, 14, 110, 25}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
+    Pan_Unten = MakeTopicPanel(c, "Pan_Unten", {0, two ? 415 : 445, 414, 55}, Align::None, true);
+    const std::vector<BitBtn*> buttons = BuildPanelButtons(Pan_Unten, 414, kBottomButtons);
+    Btn_Sonstiges = buttons[0];
+    Btn_Graph = buttons[1];
+    Btn_Fertig = buttons[2];
     // The dialogs, the details sheet and the 3D scene of a line are not built yet.
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_P_G, Btn_Abst_G_G, Rg_Form, Btn_Sonstiges, Btn_Graph,
                                                       Chb_Werte, Chb_Vektoren})
@@ -178,38 +176,13 @@ void LineFrame::FormCreate() {
 void LineFrame::FormActivate() {
     ExampleRunning = 0;
     AlignMaskEditNumbers(LineEdits());
-    if (!member_.TwoPoints) ShowTopicStatus(QString::fromUtf16(member_.StatusText));
-}
-
-void LineFrame::FormPaint() {
-    if (member_.TwoPoints) ShowTopicStatus(QString::fromUtf16(member_.StatusText));
+    TopicFrame::FormActivate();
 }
 
 void LineFrame::FormClose(CloseAction& action) {
     Graph3DShowFunctionTerm = 0;
-    action = CloseAction::Free;
+    TopicFrame::FormClose(action);
     ResetFormVariable();
-}
-
-void LineFrame::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
-void LineFrame::Ed_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
-    (void)Shift;
-    if (Key != kKeyEnter) return;
-    Key = 0;
-    const std::vector<MaskEdit*> edits = LineEdits();
-    if (Sender == edits.back()) edits.front()->SetFocus();
-    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
-}
-
-void LineFrame::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(member_.HelpContext);
 }
 
 TForm44::TForm44(QWidget* parent) : LineFrame(kPointDirection, parent) {}

@@ -1,21 +1,18 @@
 // The two line operation windows, twins that take one straight line in space
-// in point-direction form or through two points.
+// in point-direction form or through two points, on the topic frame
+// (core/forms/TopicFrame.h), which gives them the window shape, "&Close",
+// "&Print" with "Copy to clipboard" and "Print window", "&Help", Esc, the
+// status text and the number edits.
 #pragma once
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/Form.h"
+#include "core/forms/TopicFrame.h"
 
 namespace kv {
 
-class BitBtn;
 class CheckBox;
 class GroupBox;
-class Image;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 class RadioGroup;
 
 // Which relation a dialog computes for the window that opens it.
@@ -29,18 +26,15 @@ struct LineMember {
     int HelpContext;
 };
 
-class LineFrame : public Form {
+class LineFrame : public TopicFrame {
 public:
     LineFrame(const LineMember& member, QWidget* parent);
 
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem* Beenden1 = nullptr;
     MenuItem *Beispiele1 = nullptr, *Beispiell11 = nullptr, *Beispiel21 = nullptr, *Beispiel31 = nullptr,
              *BeispielDetails1 = nullptr, *BeispielGraph1 = nullptr;
     MenuItem* BeispieleII1 = nullptr;
     std::vector<MenuItem*> SecondExamples;   // the simulation and the eight layouts
-    MenuItem *Drucken12 = nullptr, *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
-    MenuItem* Hilfe1 = nullptr;
+    MenuItem*& Drucken12 = PrintMenu;
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr;
@@ -61,15 +55,10 @@ public:
     // Aligns the edits and tests the line; message 60 when it is not defined.
     bool LineDefined();
 
-    void Ed_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
-    void Hilfe1Click(QObject* Sender);
-
 protected:
     void FormCreate() override;
     void FormActivate() override;
-    void FormPaint() override;
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
     virtual void ResetFormVariable() = 0;
 
 private:

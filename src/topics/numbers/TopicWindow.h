@@ -1,46 +1,29 @@
-// The frame of the small topic windows of the number topics and games: fixed
-// border, centred, key preview with Esc closing the window, the menu "&Close",
-// "&Print" (copy to clipboard, print window) and "&Help", release on close,
-// and the topic text in panel 1 of the main window's status bar.
+// The family of the small topic windows of the number topics and games on
+// the topic frame (core/forms/TopicFrame.h): fixed border, centred, key
+// preview with Esc closing the window, the menu "&Close", "&Print" (copy to
+// clipboard, print window) and "&Help", release on close, and the topic text
+// in panel 1 of the main window's status bar, which each window writes when
+// its own handlers say.
 #pragma once
-#include <QString>
 #include <functional>
 
 #include "core/forms/TopicFormLayout.h"
-#include "platform/ui/Form.h"
+#include "core/forms/TopicFrame.h"
 
 namespace kv {
 
-class MainMenu;
-class MenuItem;
-class Image;
-
-class TopicWindow : public Form {
+class TopicWindow : public TopicFrame {
 public:
     TopicWindow(QWidget* parent, int helpContext, const char16_t* statusText);
 
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Beenden1 = nullptr, *Drucken12 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
-
-    void Beenden1Click(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
-
-    // Writes the window's topic text into panel 1 of the main window's status bar.
-    void WriteStatusText() const;
+    MenuItem*& Drucken12 = PrintMenu;
 
 protected:
     // Builds the standard menu with its handlers bound; `afterClose` adds the
-    // window's own menus between "&Close" and "&Print".
-    void BuildStandardMenu(const std::function<void()>& afterClose = {});
-    // Esc closes the window.
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
-    void FormClose(CloseAction& action) override;
-
-private:
-    QString statusText_;
+    // window's own menus between "&Close" and "&Print", `printItems` its
+    // items at the head of "&Print" (no separator follows them).
+    void BuildStandardMenu(const std::function<void()>& afterClose = {},
+                           const std::function<void(MenuItem* print)>& printItems = {});
 };
 
 }  // namespace kv

@@ -50,26 +50,18 @@ TForm5::TForm5(QWidget* parent) : TopicWindow(parent, 7710, u" Propositional log
 }
 
 void TForm5::BuildMenu() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
-    Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("Example &1"));
-    Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2"));
-    Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example &3"));
-    Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
-    Drucken1 = Make<MenuItem>(Drucken12, "Drucken1", {}, QStringLiteral("Print preview"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
+    BuildStandardMenu(
+        [this] {
+            Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
+            Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("Example &1"));
+            Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2"));
+            Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example &3"));
+        },
+        [this](MenuItem* print) { Drucken1 = Make<MenuItem>(print, "Drucken1", {}, QStringLiteral("Print preview")); });
     Beispiel11->OnClick = [this](QObject* s) { Beispiel11Click(s); };
     Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
     Beispiel31->OnClick = [this](QObject* s) { Beispiel31Click(s); };
     Drucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
-    Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
 void TForm5::BuildControls() {

@@ -3,8 +3,6 @@
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/numeric/GeometryRoutines.h"
@@ -14,7 +12,6 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -23,19 +20,32 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
 constexpr int kMsgNoPlane = 61;
 constexpr char16_t kMask[] = u"#999999,999;1; ";
 
 // The vector letters of a column heading, with the arrow above.
 QString Vec(const QString& name) { return name + QStringLiteral("\u20D7"); }
 
+// "&Details", "&Graph" and "Cl&ose" of the bottom panel.
+constexpr FrameButton kBottomButtons[] = {
+    {"Btn_Sonstiges", u"&Details", 19, 14, 110, 25},
+    {"Btn_Graph", u"&Graph", 150, 14, 110, 25},
+    {"Btn_Fertig", u"Cl&ose", 282, 14, 110, 25, mrCancel},
+};
+
+TopicFrameValues FamilyValues(const OnePlaneMember& member) {
+    return {.Caption = member.Caption,
+            .StatusText = member.StatusText,
+            .StatusWritten = StatusMoment::FormPaint,
+            .HelpContext = member.HelpContext,
+            .FocusPanel = nullptr,
+            .Name = member.FormName};
+}
+
 }  // namespace
 
-OnePlaneFrame::OnePlaneFrame(const OnePlaneMember& member, QWidget* parent) : Form(parent), member_(member) {
-    setObjectName(QString::fromLatin1(member.FormName));
-    SetCaption(QString::fromUtf16(member.Caption));
-    SetUpTopicWindow(*this, member.HelpContext);
+OnePlaneFrame::OnePlaneFrame(const OnePlaneMember& member, QWidget* parent)
+    : TopicFrame(parent, FamilyValues(member)), member_(member) {
     BuildMenus();
     SetClientSize(414, 480);
     BuildControls();
@@ -44,45 +54,39 @@ OnePlaneFrame::OnePlaneFrame(const OnePlaneMember& member, QWidget* parent) : Fo
 }
 
 void OnePlaneFrame::BuildMenus() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
-    Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &Point"));
-    Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    const bool coordinate = member_.Input == PlaneInputForm::Coordinate;
-    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {},
-                               coordinate ? QStringLiteral("Example - Intersection point with line in P-D-Form")
-                                          : QStringLiteral("Example - Intersection point with straight line in P-D-Form"));
-    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {},
-                               QStringLiteral("Example - Intersection point with straight line in 2-P-Form"));
-    Make<MenuItem>(Beispiele1, "N2", {}, QStringLiteral("-"));
-    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example - Distance of a straight line in P-D-Form"));
-    Beispiel5 = Make<MenuItem>(Beispiele1, "Beispiel5", {}, QStringLiteral("Example - Distance of a straight line in 2-P-Form"));
-    // The point and line dialogs these examples drive are not built yet.
-    for (MenuItem* item : {Beispiel1, Beispiel2, Beispiel3, Beispiel4, Beispiel5}) item->SetEnabled(false);
-    Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
-    Beispiel6 = Make<MenuItem>(Beispiele1, "Beispiel6", {}, QStringLiteral("Example &Details"));
-    Make<MenuItem>(Beispiele1, "N4", {}, QStringLiteral("-"));
-    Beispiel7 = Make<MenuItem>(Beispiele1, "Beispiel7", {}, QStringLiteral("Example &Graph"));
-    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
-    GraphAutosimulation1 = Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation"));
-    static constexpr const char* kLayoutNames[] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
-                                                   "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
-    for (int k = 0; k < 8; ++k)
-        GraphLayouts.push_back(Make<MenuItem>(BeispieleII1, kLayoutNames[k], {},
-                                              QStringLiteral("Graph - Layout &") + QString::number(k + 1)));
-    Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    FrameMenu menu;
+    menu.AddMenus = [this](MainMenu* bar) {
+        std::tie(Beispiele1, BeispieleII1) = AddExampleMenus(bar);
+        Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &Point"));
+        Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+        const bool coordinate = member_.Input == PlaneInputForm::Coordinate;
+        Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {},
+                                   coordinate
+                                       ? QStringLiteral("Example - Intersection point with line in P-D-Form")
+                                       : QStringLiteral("Example - Intersection point with straight line in P-D-Form"));
+        Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {},
+                                   QStringLiteral("Example - Intersection point with straight line in 2-P-Form"));
+        Make<MenuItem>(Beispiele1, "N2", {}, QStringLiteral("-"));
+        Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {},
+                                   QStringLiteral("Example - Distance of a straight line in P-D-Form"));
+        Beispiel5 = Make<MenuItem>(Beispiele1, "Beispiel5", {},
+                                   QStringLiteral("Example - Distance of a straight line in 2-P-Form"));
+        // The point and line dialogs these examples drive are not built yet.
+        for (MenuItem* item : {Beispiel1, Beispiel2, Beispiel3, Beispiel4, Beispiel5}) item->SetEnabled(false);
+        Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
+        Beispiel6 = Make<MenuItem>(Beispiele1, "Beispiel6", {}, QStringLiteral("Example &Details"));
+        Make<MenuItem>(Beispiele1, "N4", {}, QStringLiteral("-"));
+        Beispiel7 = Make<MenuItem>(Beispiele1, "Beispiel7", {}, QStringLiteral("Example &Graph"));
+        GraphAutosimulation1 =
+            Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation"));
+        GraphLayouts = AddLayoutItems(BeispieleII1, kSpaceLayoutItemNames);
+    };
+    BuildFrameMenu(menu);
 }
 
 void OnePlaneFrame::BuildControls() {
     QWidget* c = Client();
-    Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 414, 425});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben = MakeTopicPanel(c, "Pan_Oben", {0, 0, 414, 425});
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 398, 50}, QStringLiteral("Definition"));
     static constexpr const char16_t* kDefinitions[] = {
         u"E:   r\u20D7(\u03BB,\u03BC) = r\u20D71 + \u03BB \u00B7 a\u20D7 + \u03BC \u00B7 b\u20D7        (P-D-Form)",
@@ -131,12 +135,11 @@ void OnePlaneFrame::BuildControls() {
 
     const int bottom = top + 246;
     Pan_Oben->SetBounds(0, 0, 414, bottom);
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, bottom, 414, 55});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Btn_Sonstiges = Make<BitBtn>(Pan_Unten, "Btn_Sonstiges", {19, 14, 110, 25}, QStringLiteral("&Details"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {150, 14, 110, 25}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {282, 14, 110, 25}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
+    Pan_Unten = MakeTopicPanel(c, "Pan_Unten", {0, bottom, 414, 55}, Align::None, true);
+    const std::vector<BitBtn*> buttons = BuildPanelButtons(Pan_Unten, 414, kBottomButtons);
+    Btn_Sonstiges = buttons[0];
+    Btn_Graph = buttons[1];
+    Btn_Fertig = buttons[2];
     SetClientSize(414, bottom + 55);
 }
 
@@ -180,25 +183,19 @@ void OnePlaneFrame::BuildInputEdits() {
 }
 
 void OnePlaneFrame::BindHandlers() {
-    Beenden1->OnClick = [this](QObject*) { Close(); };
     Beispiel6->OnClick = [this](QObject* s) { Beispiel6Click(s); };
     Beispiel7->OnClick = [this](QObject* s) { Beispiel7Click(s); };
     GraphAutosimulation1->OnClick = [this](QObject* s) { GraphAutosimulation1Click(s); };
     for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    BindHelpPicture(Image3);
     Btn_Sonstiges->OnClick = [this](QObject* s) { Btn_SonstigesClick(s); };
     Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
     if (Chb_Vektoren) Chb_Vektoren->OnClick = [this](QObject* s) { Chb_VektorenClick(s); };
-    for (MaskEdit* e : InputEdits()) {
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { Ed_1KeyDown(s, k, sh); };
-        e->OnExit = [](QObject* s) {
-            if (auto* edit = qobject_cast<MaskEdit*>(s)) AlignMaskEditNumbers({edit});
-        };
-        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-    }
+    // Enter from the last edit of the cycle goes back to its first.
+    const std::vector<MaskEdit*> edits = InputEdits();
+    BindNumberEdits(edits, false);
+    if (member_.Input == PlaneInputForm::Normal) AddEnterJump(Ed_3, Ed_4);
+    else AddEnterJump(edits.back(), Ed_1);
 }
 
 std::vector<MaskEdit*> OnePlaneFrame::InputEdits() const {
@@ -227,33 +224,10 @@ void OnePlaneFrame::FormActivate() {
     if (member_.Input != PlaneInputForm::ThreePoints) ExampleRunning = 0;
 }
 
-void OnePlaneFrame::FormPaint() {
-    ShowTopicStatus(QString::fromUtf16(member_.StatusText));
-}
-
 void OnePlaneFrame::FormClose(CloseAction& action) {
     Graph3DShowFunctionTerm = 0;
-    action = CloseAction::Free;
+    TopicFrame::FormClose(action);
     ResetFormVariable();
-}
-
-void OnePlaneFrame::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
-void OnePlaneFrame::Ed_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
-    (void)Shift;
-    if (Key != kKeyEnter) return;
-    Key = 0;
-    MaskEdit* last = Ed_9;
-    MaskEdit* first = Ed_1;
-    if (member_.Input == PlaneInputForm::Normal) last = Ed_3, first = Ed_4;
-    if (member_.Input == PlaneInputForm::Coordinate) last = Ed_4;
-    if (Sender == last) first->SetFocus();
-    else if (auto* w = qobject_cast<QWidget*>(Sender)) SelectNext(w);
 }
 
 bool OnePlaneFrame::PlaneDefined() {
@@ -313,11 +287,6 @@ void OnePlaneFrame::Beispiel6Click(QObject* Sender) {
     (void)Sender;
     WriteExamplePlane();
     Btn_SonstigesClick(Btn_Sonstiges);
-}
-
-void OnePlaneFrame::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(member_.HelpContext);
 }
 
 }  // namespace kv

@@ -1,27 +1,23 @@
-// The frame shared by the four one-plane windows (point-direction,
-// three-point, normal and coordinate form): the same controls, menus, keys,
-// plane test, details sheet and 3D picture; a member only says how its plane
-// is entered.
+// The family of the four one-plane windows (point-direction, three-point,
+// normal and coordinate form) on the topic frame (core/forms/TopicFrame.h),
+// which gives them the window shape, "&Close", "&Print" with "Copy to
+// clipboard" and "Print window", "&Help", Esc, the status text and the
+// number edits. The family adds the same controls, examples, plane test,
+// details sheet and 3D picture; a member only says how its plane is entered.
 #pragma once
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/Form.h"
+#include "core/forms/TopicFrame.h"
 #include "topics/planes/PlaneGeometry.h"
 
 namespace kv {
 
-class BitBtn;
 class CheckBox;
 class GroupBox;
-class Image;
 class Label;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 class RadioGroup;
 
 // How a member enters its plane.
@@ -39,19 +35,16 @@ struct OnePlaneMember {
     std::array<double, 9> ExamplePlane;   // in edit order
 };
 
-class OnePlaneFrame : public Form {
+class OnePlaneFrame : public TopicFrame {
 public:
     OnePlaneFrame(const OnePlaneMember& member, QWidget* parent);
 
     // --- controls -------------------------------------------------------------------------
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem* Beenden1 = nullptr;
     MenuItem *Beispiele1 = nullptr, *Beispiel1 = nullptr, *Beispiel2 = nullptr, *Beispiel3 = nullptr,
              *Beispiel4 = nullptr, *Beispiel5 = nullptr, *Beispiel6 = nullptr, *Beispiel7 = nullptr;
     MenuItem *BeispieleII1 = nullptr, *GraphAutosimulation1 = nullptr;
     std::vector<MenuItem*> GraphLayouts;   // GraphLayout11, 21, 51, 61, 71, 81, 91, 101
-    MenuItem *Drucken12 = nullptr, *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
-    MenuItem* Hilfe1 = nullptr;
+    MenuItem*& Drucken12 = PrintMenu;
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr, *GroupBox6 = nullptr;
@@ -83,15 +76,11 @@ public:
     void Beispiel7Click(QObject* Sender);
     void GraphAutosimulation1Click(QObject* Sender);
     void GraphLayoutClick(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
-    void Ed_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
 
 protected:
     void FormCreate() override;
     void FormActivate() override;
-    void FormPaint() override;
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
     // Resets the member's form variable when the window closes.
     virtual void ResetFormVariable() = 0;
 

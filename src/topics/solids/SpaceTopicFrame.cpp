@@ -1,13 +1,8 @@
-// Frame of the space topic windows: menu, bottom panel, status text, keys and
-// the simulation and layout runs.
+// The space topic family on the topic frame: menu, bottom panel and the
+// simulation and layout runs.
 #include "topics/solids/SpaceTopicFrame.h"
 
-#include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/messages/TopicStatus.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/HelpSystem.h"
-#include "topics/geometry/PlaneGeometryFrame.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Window3DState.h"
 
@@ -15,118 +10,92 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEnter = 13;
-constexpr const char* kLayoutNames[8] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
-                                         "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
+constexpr FrameButton kCalculate{"Btn_Berechnen", u"&Calculate", 8, 10, 110, 28};
+constexpr FrameButton kButtons[] = {
+    {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
+    {"Btn_Fertig", u"Cl&ose", 244, 10, 110, 28, mrAbort},
+};
+// Without "&Calculate" the others move left by one place.
+constexpr FrameButton kButtonsWithoutCalculate[] = {
+    {"Btn_Graph", u"&Graph", 8, 10, 110, 28},
+    {"Btn_Fertig", u"Cl&ose", 126, 10, 110, 28, mrAbort},
+};
+constexpr FrameButton kButtonsWithCalculate[] = {kCalculate, kButtons[0], kButtons[1]};
+
+TopicFrameValues FamilyValues(TopicFrameValues values) {
+    values.FocusPanel = nullptr;
+    return values;
+}
 
 }  // namespace
 
-SpaceTopicMenu BuildSpaceTopicMenu(Form& form, bool autosimulation) {
-    SpaceTopicMenu m;
-    m.MainMenu1 = Make<MainMenu>(&form, "MainMenu1");
-    m.Beenden1 = Make<MenuItem>(m.MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    m.Beispiele1 = Make<MenuItem>(m.MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
-    m.BeispieleII1 = Make<MenuItem>(m.MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
-    m.GraphAutosimulation1 =
-        Make<MenuItem>(m.BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation"));
-    if (autosimulation) {
-        m.GraphAutosimulation2 =
-            Make<MenuItem>(m.BeispieleII1, "GraphAutosimulation2", {}, QStringLiteral("Graph - &Autosimulation"));
-        m.GraphAutosimulation2->SetVisible(false);
-    }
-    Make<MenuItem>(m.BeispieleII1, "N3", {}, QStringLiteral("-"));
-    for (int k = 0; k < 8; ++k) {
-        m.GraphLayouts[static_cast<std::size_t>(k)] = Make<MenuItem>(
-            m.BeispieleII1, kLayoutNames[k], {}, QStringLiteral("Graph - Layout &") + QString::number(k + 1));
-    }
-    m.Drucken12 = Make<MenuItem>(m.MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
-    m.Ausdrucken1 = Make<MenuItem>(m.Drucken12, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-    Make<MenuItem>(m.Drucken12, "N2", {}, QStringLiteral("-"));
-    m.InZwischenablagekopieren1 =
-        Make<MenuItem>(m.Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    m.Fensterausdrucken1 = Make<MenuItem>(m.Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    m.Hilfe1 = Make<MenuItem>(m.MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-    return m;
+SpaceTopicForm::SpaceTopicForm(QWidget* parent, const TopicFrameValues& values)
+    : TopicFrame(parent, FamilyValues(values)) {}
+
+void SpaceTopicForm::BuildSpaceTopicMenu(bool autosimulation) {
+    FrameMenu menu;
+    menu.AddMenus = [this, autosimulation](MainMenu* bar) {
+        SpaceTopicMenu& m = Menu;
+        std::tie(m.Beispiele1, m.BeispieleII1) = AddExampleMenus(bar);
+        m.GraphAutosimulation1 =
+            Make<MenuItem>(m.BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation"));
+        if (autosimulation) {
+            m.GraphAutosimulation2 = Make<MenuItem>(m.BeispieleII1, "GraphAutosimulation2", {},
+                                                    QStringLiteral("Graph - &Autosimulation"));
+            m.GraphAutosimulation2->SetVisible(false);
+        }
+        Make<MenuItem>(m.BeispieleII1, "N3", {}, QStringLiteral("-"));
+        const std::vector<MenuItem*> layouts = AddLayoutItems(m.BeispieleII1, kSpaceLayoutItemNames);
+        std::copy(layouts.begin(), layouts.end(), m.GraphLayouts.begin());
+    };
+    menu.AddPrintItems = [this](MenuItem* print) {
+        Menu.Ausdrucken1 = Make<MenuItem>(print, "Ausdrucken1", {}, QStringLiteral("Print preview"));
+        // The results report of these windows is not built yet.
+        Menu.Ausdrucken1->SetEnabled(false);
+    };
+    BuildFrameMenu(menu);
 }
 
-void BindSpaceTopicMenu(Form& form, const SpaceTopicMenu& m, int helpContext) {
-    m.Beenden1->OnClick = [&form](QObject*) { form.Close(); };
-    // The results report of these windows is not built yet.
-    m.Ausdrucken1->SetEnabled(false);
-    m.InZwischenablagekopieren1->OnClick = [&form](QObject*) { CopyWindowToClipboard(form); };
-    m.Fensterausdrucken1->OnClick = [&form](QObject*) { PrintWindow(form); };
-    m.Hilfe1->OnClick = [helpContext](QObject*) { HelpSystem::ShowContext(helpContext); };
+void SpaceTopicForm::BuildSpaceTopicButtons(bool calculate) {
+    Buttons.Pan_Unten = BuildBottomPanel(48);
+    const std::vector<BitBtn*> made =
+        BuildPanelButtons(Buttons.Pan_Unten, ClientWidth(),
+                          calculate ? std::span<const FrameButton>(kButtonsWithCalculate) : kButtonsWithoutCalculate,
+                          {.Name = "Image1", .Left = -40, .Top = 10, .Width = 28, .Height = 28}, &Buttons.Image1);
+    if (calculate) Buttons.Btn_Berechnen = made.front();
+    Buttons.Btn_Graph = made[made.size() - 2];
+    Buttons.Btn_Fertig = made.back();
 }
 
-SpaceTopicButtons BuildSpaceTopicButtons(Form& form, bool calculate, int helpContext) {
-    SpaceTopicButtons b;
-    QWidget* c = form.Client();
-    b.Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, form.ClientHeight() - 48, form.ClientWidth(), 48});
-    b.Pan_Unten->SetBevelOuter(BevelCut::None);
-    b.Pan_Unten->SetColor(kTopicFaceColor);
-    b.Pan_Unten->SetAlign(Align::Bottom);
-    int left = 8;
-    if (calculate) {
-        b.Btn_Berechnen = Make<BitBtn>(b.Pan_Unten, "Btn_Berechnen", {left, 10, 110, 28}, QStringLiteral("&Calculate"));
-        left += 118;
-    }
-    b.Btn_Graph = Make<BitBtn>(b.Pan_Unten, "Btn_Graph", {left, 10, 110, 28}, QStringLiteral("&Graph"));
-    left += 118;
-    b.Btn_Fertig = Make<BitBtn>(b.Pan_Unten, "Btn_Fertig", {left, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    b.Btn_Fertig->SetModalResult(mrAbort);
-    b.Image1 = Make<Image>(b.Pan_Unten, "Image1", {form.ClientWidth() - 40, 10, 28, 28});
-    DrawTopicHelpGlyph(*b.Image1);
-    b.Image1->OnClick = [helpContext](QObject*) { HelpSystem::ShowContext(helpContext); };
-    return b;
-}
+namespace {
 
-void ShowSpaceTopicStatus(const QString& text) {
-    ShowTopicStatus(text);
-}
-
-void SpaceEditKeyDown(Form& form, QObject* Sender, std::uint16_t& Key, QWidget* Last, QWidget* First) {
-    if (Key != kKeyEnter) return;
-    if (Sender == Last && First) First->setFocus();
-    else if (auto* w = qobject_cast<QWidget*>(Sender)) form.SelectNext(w);
-    Key = 0;
-}
-
-void RunSpaceSimulation(const std::function<void()>& example) {
-    Graph3DFixedColors = 1;
+// Runs the example with the kept layout: main axes off, coordinate axes by
+// `coordAxes`, the three-face frame where `frame`, fixed colours where asked
+// and the rotation started where `start`.
+void RunKeptLayout(bool fixedColours, bool frame, std::uint8_t coordAxes, bool start,
+                   const std::function<void()>& example) {
+    if (fixedColours) Graph3DFixedColors = 1;
     Graph3DKeepLayout = 1;
     Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
+    Graph3DShowCoordAxes = coordAxes;
+    Graph3DFrameStyle = frame ? 3 : 0;
+    Graph3DFrameOn = frame ? 1 : 0;
+    if (start) Graph3DStartSimulation = 1;
     example();
-    Graph3DStartSimulation = 0;
+    if (start) Graph3DStartSimulation = 0;
     Graph3DKeepLayout = 0;
 }
 
-void RunSpaceAutosimulation(const std::function<void()>& example) {
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 0;
-    Graph3DFrameStyle = 0;
-    Graph3DFrameOn = 0;
-    Graph3DStartSimulation = 1;
-    example();
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
-}
+}  // namespace
+
+void RunSpaceSimulation(const std::function<void()>& example) { RunKeptLayout(true, true, 1, true, example); }
+
+void RunSpaceAutosimulation(const std::function<void()>& example) { RunKeptLayout(false, false, 0, true, example); }
 
 void RunBlackBackgroundLayout(std::uint8_t& blackBackground, std::uint8_t coordAxes,
                               const std::function<void()>& example) {
     blackBackground = 1;
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = coordAxes;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    example();
-    Graph3DKeepLayout = 0;
+    RunKeptLayout(true, true, coordAxes, false, example);
     blackBackground = 0;
 }
 

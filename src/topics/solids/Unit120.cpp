@@ -17,7 +17,6 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 7330;
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kMsgNoSphere = 137;   // "With these input values no sphere is defined !"
 const QString kCoordinateMask = QStringLiteral("#99999,999;1; ");
 const QString kRadiusMask = QStringLiteral("99999,999;1; ");
@@ -28,12 +27,14 @@ long double ReadEdit(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit-
 
 }  // namespace
 
-TForm120::TForm120(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form120"));
-    SetCaption(QStringLiteral("Sphere - Sphere"));
-    SetUpTopicWindow(*this, kHelpContext);
+TForm120::TForm120(QWidget* parent)
+    : SpaceTopicForm(parent, {.Caption = u"Sphere - Sphere",
+                              .StatusText = u" Sphere - Sphere",
+                              .StatusWritten = StatusMoment::FormPaint,
+                              .HelpContext = kHelpContext,
+                              .Name = "Form120"}) {
     RegisterSphereLegends();
-    Menu = BuildSpaceTopicMenu(*this, false);
+    BuildSpaceTopicMenu(false);
     Beispiell11 = Make<MenuItem>(Menu.Beispiele1, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
     Beispiel21 = Make<MenuItem>(Menu.Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
     Beispiel1graphisch1 =
@@ -42,20 +43,17 @@ TForm120::TForm120(QWidget* parent) : Form(parent) {
         Make<MenuItem>(Menu.Beispiele1, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
     SetClientSize(640, 426);
     BuildControls();
-    Buttons = BuildSpaceTopicButtons(*this, false, kHelpContext);
+    BuildSpaceTopicButtons(false);
     Btn_Ebene_Berechnen =
         Make<BitBtn>(Buttons.Pan_Unten, "Btn_Ebene_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
     Buttons.Btn_Graph->setGeometry(126, 10, 110, 28);
     Btn_Loeschen = Make<BitBtn>(Buttons.Pan_Unten, "Btn_Loeschen", {244, 10, 110, 28}, QStringLiteral("&Delete"));
     Buttons.Btn_Fertig->setGeometry(362, 10, 110, 28);
-    BindSpaceTopicMenu(*this, Menu, kHelpContext);
     BindHandlers();
 }
 
 void TForm120::BuildControls() {
-    Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, 640, 378});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 378});
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 624, 176}, QStringLiteral("Sphere 1"));
     static constexpr int kColumns[4] = {150, 240, 330, 420};
@@ -132,10 +130,10 @@ std::vector<MaskEdit*> TForm120::InputEdits() const {
 void TForm120::BindHandlers() {
     for (MaskEdit* e : InputEdits()) {
         e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState) {
-            SpaceEditKeyDown(*this, s, k, Ed_Norm_Rad_2, Ed_Norm_X_1);
-        };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { NumberEditKeyDown(s, k, sh); };
     }
+    // Enter from the radius of sphere 2 goes back to the first edit.
+    AddEnterJump(Ed_Norm_Rad_2, Ed_Norm_X_1);
     for (MaskEdit* e : {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}) {
         e->OnClick = [this](QObject* s) {
             SelectAllMaskEdit(s);
@@ -179,18 +177,9 @@ void TForm120::FormCreate() {
     AlignMaskEditNumbers(InputEdits());
 }
 
-void TForm120::FormPaint() { ShowSpaceTopicStatus(QStringLiteral(" Sphere - Sphere")); }
-
 void TForm120::FormClose(CloseAction& action) {
     Graph3DShowFunctionTerm = 0;
-    action = CloseAction::Free;
-}
-
-void TForm120::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
+    SpaceTopicForm::FormClose(action);
 }
 
 void TForm120::Btn_LoeschenClick(QObject* Sender) {

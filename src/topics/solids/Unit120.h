@@ -32,12 +32,10 @@ inline constinit SphereTriple FirstSphereCentre{};
 inline constinit long double FirstSphereRadiusValue = 0;
 inline constinit SphereFourPointWorkRecord SphereFourPointWork{};
 
-class TForm120 : public Form {
+class TForm120 : public SpaceTopicForm {
 public:
     explicit TForm120(QWidget* parent = nullptr);
 
-    SpaceTopicMenu Menu;
-    SpaceTopicButtons Buttons;
     MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr, *Beispiel1graphisch1 = nullptr,
              *Beispiel2graphisch1 = nullptr;
 
@@ -78,9 +76,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormPaint() override;
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     void BuildControls();

@@ -25,7 +25,6 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 3500;
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kMsgInputMissing = 79;   // "Computation not possible, because input values are missing !"
 const QString kSection = QStringLiteral("Poly");
 
@@ -67,11 +66,13 @@ const PolyLayout kLayouts[8] = {
 
 }  // namespace
 
-TForm77::TForm77(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form77"));
-    SetCaption(QStringLiteral("Regular polyhedrons"));
-    SetUpTopicWindow(*this, kHelpContext);
-    Menu = BuildSpaceTopicMenu(*this, true);
+TForm77::TForm77(QWidget* parent)
+    : SpaceTopicForm(parent, {.Caption = u"Regular polyhedrons",
+                              .StatusText = u" Regular polyhedrons",
+                              .StatusWritten = StatusMoment::FormActivate,
+                              .HelpContext = kHelpContext,
+                              .Name = "Form77"}) {
+    BuildSpaceTopicMenu(true);
     Beispiell11 = Make<MenuItem>(Menu.Beispiele1, "Beispiell11", {}, QStringLiteral("Example &Tetrahedron numerically"));
     Beispiel21 = Make<MenuItem>(Menu.Beispiele1, "Beispiel21", {}, QStringLiteral("Example &Hexahedron numerically"));
     BeispielIkosaeder =
@@ -79,15 +80,12 @@ TForm77::TForm77(QWidget* parent) : Form(parent) {
     BeispielGraph = Make<MenuItem>(Menu.Beispiele1, "BeispielGraph", {}, QStringLiteral("Example Multiple representation"));
     SetClientSize(560, 380);
     BuildControls();
-    Buttons = BuildSpaceTopicButtons(*this, true, kHelpContext);
-    BindSpaceTopicMenu(*this, Menu, kHelpContext);
+    BuildSpaceTopicButtons(true);
     BindHandlers();
 }
 
 void TForm77::BuildControls() {
-    Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, 560, 332});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 560, 332});
     Rg_Auswahl = Make<RadioGroup>(Pan_Oben, "Rg_Auswahl", {8, 4, 544, 74}, QStringLiteral("Regular polyhedrons"));
     Rg_Auswahl->SetColumns(3);
     for (const char* item : {"Tetrahedron", "Octahedron", "Hexahedron", "Icosahedron", "Dodecahedron"})
@@ -135,7 +133,9 @@ void TForm77::BindHandlers() {
     Rg_Auswahl->OnClick = [this](QObject* s) { Rg_AuswahlClick(s); };
     Ed_Kante->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
     Ed_Kante->OnExit = [this](QObject*) { AlignMaskEditNumbers({Ed_Kante}); };
-    Ed_Kante->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState) { SpaceEditKeyDown(*this, s, k, Ed_Kante, Ed_Kante); };
+    // Enter keeps the focus in the one input.
+    Ed_Kante->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { NumberEditKeyDown(s, k, sh); };
+    AddEnterJump(Ed_Kante, Ed_Kante);
     Chb_Fuellen->OnClick = [this](QObject* s) { Chb_FuellenClick(s); };
     for (CheckBox* box : SolidBoxes()) box->OnClick = [this](QObject* s) { Chb_1Click(s); };
     Buttons.Btn_Berechnen->OnClick = [this](QObject* s) { BitBtn1Click(s); };
@@ -161,17 +161,6 @@ void TForm77::FormCreate() {
                      "Chb_4", "Chb_5"});
     LayoutChoice = 0;
     ClearFields(this, ResultLabels());
-}
-
-void TForm77::FormActivate() { ShowSpaceTopicStatus(QStringLiteral(" Regular polyhedrons")); }
-
-void TForm77::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
-void TForm77::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
 }
 
 void TForm77::Rg_AuswahlClick(QObject* Sender) {

@@ -18,12 +18,10 @@ class MaskEdit;
 class MenuItem;
 class RadioGroup;
 
-class TForm77 : public Form {
+class TForm77 : public SpaceTopicForm {
 public:
     explicit TForm77(QWidget* parent = nullptr);
 
-    SpaceTopicMenu Menu;
-    SpaceTopicButtons Buttons;
     MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr, *BeispielIkosaeder = nullptr, *BeispielGraph = nullptr;
 
     Panel* Pan_Oben = nullptr;
@@ -58,9 +56,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormActivate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     void BuildControls();

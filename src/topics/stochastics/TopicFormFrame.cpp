@@ -1,19 +1,15 @@
-// The stochastics and algebra topic frame: menus, form events and the shared
-// handlers.
+// The stochastics and algebra family on the topic frame: its menus, form
+// creation, examples, number fields, panels and lists of measured pairs.
 #include "topics/stochastics/TopicFormFrame.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
-#include "core/settings/ProgramFolder.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
@@ -24,22 +20,19 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/EscapeKey.h"
-#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kEscape = 27;
-constexpr std::uint16_t kEnter = 13;
-constexpr int kQuestionOverwrite = 26;
 constexpr int kMessageInputFormat = 116;
 constexpr int kMessageValuesMissing = 128;
 
-QStringList NamesOf(const char16_t* names) {
-    if (!names) return {};
-    return QString::fromUtf16(names).split(u' ', Qt::SkipEmptyParts);
+// The family's part of a window's record.
+TopicWindowValues FamilyValues(TopicWindowValues values) {
+    values.Menu.Print = "Drucken1";
+    values.DefaultCursorAfterBusy = true;
+    return values;
 }
 
 }  // namespace
@@ -138,57 +131,26 @@ bool LoadListedPairs(const QString& FileName, ListBox& list, QStringList& xs, QS
     return true;
 }
 
-TopicForm::TopicForm(QWidget* parent, const TopicWindowValues& values) : Form(parent), values_(values) {
-    HelpContext = values_.HelpContext;
-    KeyPreview = true;
-    SetCaption(QString::fromUtf16(values_.Caption));
-    SetPosition(FormPosition::ScreenCenter);
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-    SetColor(kTopicFaceColor);
-}
+TopicForm::TopicForm(QWidget* parent, const TopicWindowValues& values)
+    : TopicFrame(parent, FamilyValues(values)) {}
 
 void TopicForm::BuildStandardMenu(const TopicMenuOptions& options) {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    if (options.CloseItem) {
-        Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-        Beenden1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
-    }
-    if (options.AddMenus) options.AddMenus(MainMenu1);
-    if (options.Examples) {
-        Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, options.ExamplesCaption);
-        BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, options.ExamplesIICaption);
+    FrameMenu menu;
+    menu.CloseItem = options.CloseItem;
+    menu.AddMenus = [this, &options](MainMenu* bar) {
+        if (options.AddMenus) options.AddMenus(bar);
+        if (!options.Examples) return;
+        std::tie(Beispiele1, BeispieleII1) = AddExampleMenus(bar, options.ExamplesCaption, options.ExamplesIICaption);
         if (options.GraphLayouts) {
-            static constexpr const char* kLayoutNames[] = {"GraphLayout11", "GraphLayout21", "GraphLayout31",
-                                                           "GraphLayout41"};
-            for (int k = 0; k < 4; ++k) {
-                MenuItem* item = Make<MenuItem>(BeispieleII1, kLayoutNames[k], {},
-                                                QStringLiteral("Graph - Layout &") + QChar(u'1' + k));
-                item->OnClick = [this](QObject* Sender) { GraphLayout11Click(Sender); };
-                GraphLayouts[static_cast<std::size_t>(k)] = item;
-                graphicExampleItems_.push_back(item);
-            }
+            const std::vector<MenuItem*> layouts = AddLayoutItems(
+                BeispieleII1, kGraphLayoutItemNames, [this](QObject* Sender) { GraphLayout11Click(Sender); });
+            std::copy(layouts.begin(), layouts.end(), GraphLayouts.begin());
+            graphicExampleItems_.insert(graphicExampleItems_.end(), layouts.begin(), layouts.end());
         }
         if (options.AddExamples) options.AddExamples(Beispiele1, BeispieleII1);
-    }
-
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    if (options.AddPrintItems) options.AddPrintItems(Drucken1);
-    for (const PrintCommand& command : values_.Print) {
-        MenuItem* item = Make<MenuItem>(Drucken1, command.Name, {}, QString::fromUtf16(command.Caption));
-        item->OnClick = [this](QObject* Sender) { PrintCommandClick(Sender); };
-        // A kind the report form cannot print yet stays disabled.
-        item->SetEnabled(ReportKindBuilt(command));
-        PrintItems.push_back(item);
-    }
-    if (!values_.Print.empty() || options.AddPrintItems) N2 = Make<MenuItem>(Drucken1, "N2", {}, QStringLiteral("-"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-    Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
+    };
+    menu.AddPrintItems = options.AddPrintItems;
+    BuildFrameMenu(menu);
 }
 
 void TopicForm::AddGraphicExampleItems(std::initializer_list<MenuItem*> items) {
@@ -198,18 +160,6 @@ void TopicForm::AddGraphicExampleItems(std::initializer_list<MenuItem*> items) {
 bool TopicForm::IsGraphicExampleSender(const QObject* Sender) const {
     return Sender && std::find(graphicExampleItems_.begin(), graphicExampleItems_.end(), Sender) !=
                          graphicExampleItems_.end();
-}
-
-void TopicForm::BindNumberEdits(std::initializer_list<MaskEdit*> edits) {
-    for (MaskEdit* edit : edits) {
-        if (!edit) continue;
-        edit->OnClick = [this](QObject* Sender) { NumberEditClick(Sender); };
-        edit->OnEnter = [this](QObject* Sender) { NumberEditClick(Sender); };
-        edit->OnExit = [this](QObject* Sender) { NumberEditExit(Sender); };
-        edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& key, ShiftState shift) {
-            NumberEditKeyDown(Sender, key, shift);
-        };
-    }
 }
 
 void TopicForm::BindRefusalMessages() {
@@ -253,36 +203,20 @@ bool TopicForm::NumberFieldsFilled(std::initializer_list<MaskEdit*> edits) const
     return true;
 }
 
-void TopicForm::BindCloseButton(QWidget* button) {
-    if (auto* b = qobject_cast<Button*>(button)) b->OnClick = [this](QObject* Sender) { Btn_FertigClick(Sender); };
-}
-
-void TopicForm::BindHelpPicture(Image* image) {
-    if (image) image->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
-}
-
-void TopicForm::BuildTopAndBottomPanels(Panel*& top, Panel*& bottom, int width, int topHeight, int bottomHeight) {
-    SetClientSize(width, topHeight + bottomHeight);
-    top = Make<Panel>(this, "Pan_Oben", {0, 0, width, topHeight});
-    top->SetBevelOuter(BevelCut::None);
-    top->SetColor(kTopicFaceColor);
-    bottom = Make<Panel>(this, "Pan_Unten", {0, topHeight, width, bottomHeight});
-    bottom->SetBevelOuter(BevelCut::None);
-    bottom->SetColor(kTopicFaceColor);
-    bottom->SetAlign(Align::Bottom);
-    top->SetAlign(Align::Client);
-}
-
 void TopicForm::BuildBottomButtons(Panel* panel, int width, BitBtn*& calculate, BitBtn** graph, BitBtn*& close,
                                    Image*& help) {
-    calculate = Make<BitBtn>(panel, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    if (graph) *graph = Make<BitBtn>(panel, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
-    close = Make<BitBtn>(panel, "Btn_Fertig", {width - 150, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    close->SetModalResult(mrCancel);
-    help = Make<Image>(panel, "Image3", {width - 32, 13, 22, 22});
-    help->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*help);
-    BindHelpPicture(help);
+    static constexpr FrameButton kButtons[] = {
+        {"Btn_Berechnen", u"&Calculate", 8, 10, 110, 28},
+        {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
+        {"Btn_Fertig", u"Cl&ose", -150, 10, 110, 28, mrCancel},
+    };
+    static constexpr FrameButton kWithoutGraph[] = {kButtons[0], kButtons[2]};
+    const std::vector<BitBtn*> made =
+        BuildPanelButtons(panel, width, graph ? std::span<const FrameButton>(kButtons) : kWithoutGraph,
+                          {"Image3", -32, 13, 22, 22, true}, &help);
+    calculate = made.front();
+    close = made.back();
+    if (graph) *graph = made[1];
 }
 
 void TopicForm::BuildPairEditingButtons(Panel* panel, int width, const QString& calculateCaption,
@@ -313,131 +247,45 @@ std::tuple<MenuItem*, MenuItem*, MenuItem*, MenuItem*, MenuItem*> TopicForm::Add
     return {menu, open, save, separator, close};
 }
 
-bool TopicForm::ExecuteOpenFileDialog(const QString& title, const QString& filter, QString& file) {
-    OpenDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+namespace {
+
+void NameFileDialog(FileDialog& dialog, const char* name, const QString& title, const QString& filter) {
+    dialog.setObjectName(QString::fromLatin1(name));
     dialog.Title = title;
     dialog.Filter = filter;
-    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (!dialog.Execute()) return false;
-    file = dialog.FileName;
-    return true;
+}
+
+}  // namespace
+
+bool TopicForm::ExecuteOpenFileDialog(const QString& title, const QString& filter, QString& file) {
+    OpenDialog dialog(this);
+    NameFileDialog(dialog, "OpenDialog1", title, filter);
+    return ExecuteInFilesFolder(dialog, file);
 }
 
 bool TopicForm::ExecuteSaveFileDialog(const QString& title, const QString& filter, QString& file) {
     SaveDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.Title = title;
-    dialog.Filter = filter;
-    dialog.InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (!dialog.Execute()) return false;
-    file = dialog.FileName;
-    return !QFileInfo::exists(file) ||
-           AskCatalogueMessage(kQuestionOverwrite, {file}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes;
+    NameFileDialog(dialog, "SaveDialog1", title, filter);
+    return ChooseResultsFile(dialog, file);
 }
 
 // --- form events ------------------------------------------------------------------------------
 
 void TopicForm::FormCreate() {
-    if (values_.LayoutNames)
-        LayoutTopicForm(this, values_.LayoutMode, values_.LayoutShift, values_.LayoutExtra,
-                        NamesOf(values_.LayoutNames));
-    if (values_.StyleIndex >= 0) {
-        GraphStyleIndex = static_cast<std::uint8_t>(values_.StyleIndex);
-        SaveTopicStyle();
-    }
-    if (values_.StatusWritten == TopicStatusMoment::FormCreate) WriteStatusText();
+    TopicFrame::FormCreate();
     EnableGraphLayouts();
     BindRefusalMessages();   // the number fields tell of a character they refuse
 }
 
 void TopicForm::EnableGraphLayouts() {
-    // The layouts run through the layout table, which finds a window's items
-    // through its form variable: a window it does not list keeps them disabled.
-    if (!GraphLayouts[0]) return;
-    bool listed = false;
-    for (const GraphLayoutTopic& topic : GraphLayoutTopics()) {
-        if (topic.items && topic.items()[0] == GraphLayouts[0]) listed = true;
-    }
-    for (MenuItem* item : GraphLayouts) item->SetEnabled(listed);
-}
-
-void TopicForm::FormActivate() {
-    FocusTopPanel();
-    Busy = false;
-    AbortRequested = false;
-    if (values_.StatusWritten == TopicStatusMoment::FormActivate) WriteStatusText();
-}
-
-void TopicForm::FocusTopPanel() {
-    if (!values_.FocusPanel) return;
-    if (auto* panel = findChild<QWidget*>(QString::fromLatin1(values_.FocusPanel))) {
-        if (panel->isVisible() && panel->isEnabled()) panel->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void TopicForm::FormPaint() {
-    if (values_.StatusWritten == TopicStatusMoment::FormPaint) WriteStatusText();
-}
-
-void TopicForm::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
-void TopicForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (values_.HasBusy) {
-        AbortRequested = true;
-        SetScreenCursor(CursorShape::Default);
-    }
-    if (key == kEscape && !Busy) {
-        key = 0;
-        Close();
-    }
-}
-
-void TopicForm::WriteStatusText() const {
-    if (values_.StatusText) ShowTopicStatus(QString::fromUtf16(values_.StatusText));
+    // The layout table finds a window's items through its form variable: a
+    // window it does not list keeps them disabled.
+    const auto lists = [this](const GraphLayoutTopic& t) { return t.items && t.items()[0] == GraphLayouts[0]; };
+    const bool listed = std::ranges::any_of(GraphLayoutTopics(), lists);
+    if (GraphLayouts[0]) for (MenuItem* item : GraphLayouts) item->SetEnabled(listed);
 }
 
 // --- commands ---------------------------------------------------------------------------------
-
-void TopicForm::Beenden1Click(QObject* Sender) {
-    (void)Sender;
-    AbortRequested = true;
-    // A running calculation only stops: the window closes once it is idle.
-    if (!Busy) Close();
-}
-
-void TopicForm::Btn_FertigClick(QObject* Sender) {
-    (void)Sender;
-    AbortRequested = true;
-    SetScreenCursor(CursorShape::Default);
-    if (!Busy) Close();
-}
-
-void TopicForm::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    if (Busy) return;
-    HelpSystem::ShowContext(values_.HelpContext);
-}
-
-void TopicForm::PrintCommandClick(QObject* Sender) {
-    if (Busy) return;
-    for (std::size_t k = 0; k < PrintItems.size() && k < values_.Print.size(); ++k) {
-        if (PrintItems[k] != Sender) continue;
-        PreviewPrintCommand(values_.Print[k]);
-        return;
-    }
-}
-
-void TopicForm::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void TopicForm::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
-}
 
 void TopicForm::GraphLayout11Click(QObject* Sender) {
     if (Busy) return;
@@ -459,40 +307,6 @@ void TopicForm::RunGraphicExample(QObject* Sender, bool showText, const std::fun
     run();
     ExampleRunning = 0;
     RestoreTopicStyle();
-}
-
-// --- number inputs ----------------------------------------------------------------------------
-
-void TopicForm::NumberEditClick(QObject* Sender) { SelectAllMaskEdit(Sender); }
-
-void TopicForm::NumberEditExit(QObject* Sender) {
-    if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
-}
-
-void TopicForm::NumberEditKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    auto* from = qobject_cast<QWidget*>(Sender);
-    if (key != kEnter || !from) return;
-    key = 0;
-    SelectNext(from);
-}
-
-// --- long calculations ----------------------------------------------------------------------
-
-bool TopicForm::AbortPolled() {
-    ProcessMessages();
-    return AbortRequested;
-}
-
-TopicForm::BusyScope::BusyScope(TopicForm& form, bool hourGlass) : form_(form) {
-    form_.Busy = true;
-    form_.AbortRequested = false;
-    if (hourGlass) SetScreenCursor(CursorShape::HourGlass);
-}
-
-TopicForm::BusyScope::~BusyScope() {
-    form_.Busy = false;
-    SetScreenCursor(CursorShape::Default);
 }
 
 }  // namespace kv

@@ -1,10 +1,11 @@
-// The frame every stochastics and algebra topic window shares: created on
-// demand and released on close (every opening starts with the defaults), the
-// standard menu ("&Close", the examples with the four graph layouts,
-// "&Print" with the window's print commands, "Copy to clipboard", "Print
-// window", "&Help"), Esc, the topic text in the main window's status bar, the
-// busy and abort flags of long calculations, the examples, the number inputs
-// and the hand-off of the topic's values to the 2D graph window.
+// The family of the stochastics and algebra topic windows on the topic frame
+// (core/forms/TopicFrame.h), which gives them their creation and release,
+// the standard menu, Esc, the topic text in the main window's status bar,
+// the busy and abort flags of long calculations and the number inputs. The
+// family adds the examples menus with the four graph layouts, the numeric
+// and graphic examples, the refusal messages of the number fields, the
+// buttons of its bottom panels, the lists of measured pairs and the hand-off
+// of the topic's values to the 2D graph window.
 //
 // How a window uses it:
 //
@@ -45,39 +46,18 @@
 #include <tuple>
 #include <vector>
 
-#include "core/forms/PrintReport.h"
-#include "platform/ui/Form.h"
+#include "core/forms/TopicFrame.h"
 
 namespace kv {
 
-class BitBtn;
 class Button;
-class Image;
 class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 
-// When a window writes its topic text into the status bar.
-enum class TopicStatusMoment : std::uint8_t { Never, FormCreate, FormActivate, FormPaint };
-
-// What differs between the windows on the frame.
-struct TopicWindowValues {
-    int Unit = 0;                              // 11 for TForm11
-    const char16_t* Caption = u"";
-    const char16_t* StatusText = nullptr;      // begins with a blank; nullptr: none
-    TopicStatusMoment StatusWritten = TopicStatusMoment::Never;
-    int HelpContext = 0;
-    int StyleIndex = -1;                       // the graph style record; -1: no graph
-    bool HasBusy = false;                      // the window has long calculations
-    std::uint8_t LayoutMode = 0;               // the arguments of LayoutTopicForm
-    int LayoutShift = 20;
-    int LayoutExtra = 0;
-    const char16_t* LayoutNames = nullptr;     // blank-separated; nullptr: no layout pass
-    std::span<const PrintCommand> Print;       // the window's print commands, in menu order
-    const char* FocusPanel = "Pan_Oben";       // takes the focus on activation
-};
+// The frame's record serves the family as it is; the family gives its
+// windows the print menu "Drucken1" and the default cursor at the end of a
+// long calculation.
+using TopicStatusMoment = StatusMoment;
+using TopicWindowValues = TopicFrameValues;
 
 // What BuildStandardMenu adds besides the fixed items.
 struct TopicMenuOptions {
@@ -146,41 +126,22 @@ void ShowListedPairs(ListedPairs pairs, ListBox& list, QStringList& xs, QStringL
 bool LoadListedPairs(const QString& FileName, ListBox& list, QStringList& xs, QStringList& ys, PairEntryText entry,
                      MaskEdit& emptyFocus);
 
-class TopicForm : public Form {
+class TopicForm : public TopicFrame {
 public:
     TopicForm(QWidget* parent, const TopicWindowValues& values);
 
-    const TopicWindowValues& Values() const { return values_; }
+    const TopicWindowValues& Values() const { return FrameValues(); }
 
-    // True while a long calculation of the window runs.
-    bool Busy = false;
     // Set by any key and by the close commands; a running loop ends early.
-    bool AbortRequested = false;
+    bool& AbortRequested = StopRequested;
 
-    // The standard menu (null where the window has no such item).
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Beenden1 = nullptr, *Beispiele1 = nullptr, *BeispieleII1 = nullptr;
+    // The family's menus (null where the window has no such item).
+    MenuItem *Beispiele1 = nullptr, *BeispieleII1 = nullptr;
     std::array<MenuItem*, 4> GraphLayouts{};   // GraphLayout11 .. GraphLayout41
-    MenuItem *Drucken1 = nullptr, *N2 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
-    std::vector<MenuItem*> PrintItems;         // the print commands, in menu order
+    MenuItem*& Drucken1 = PrintMenu;
 
-    // --- the standard commands --------------------------------------------------------
-    void Beenden1Click(QObject* Sender);
-    void Btn_FertigClick(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
-    void PrintCommandClick(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
+    // --- the family's commands ------------------------------------------------------------
     void GraphLayout11Click(QObject* Sender);
-
-    // Number inputs: click and enter select all, exit aligns, Enter moves on.
-    void NumberEditClick(QObject* Sender);
-    void NumberEditExit(QObject* Sender);
-    void NumberEditKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift);
-
-    // Writes the window's topic text into panel 1 of the status bar.
-    void WriteStatusText() const;
 
     // A numeric example, unless busy: `fill` writes the inputs and runs the
     // calculation; the focus returns to the focus panel.
@@ -196,29 +157,13 @@ public:
 
     // Pumps the application's events once and tells whether an abort was
     // requested meanwhile; the long loops of the window call it once a step.
-    bool AbortPolled();
-
-    // Marks the window busy for a long calculation: Busy set and the abort
-    // flag cleared on entry, Busy cleared and the default cursor back on
-    // every way out.
-    class BusyScope {
-    public:
-        explicit BusyScope(TopicForm& form, bool hourGlass = false);
-        ~BusyScope();
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        TopicForm& form_;
-    };
+    bool AbortPolled() { return StopPolled(); }
 
 protected:
     // Builds the standard menu with its handlers bound.
     void BuildStandardMenu(const TopicMenuOptions& options = {});
     // Marks menu items as graphic examples (see IsGraphicExampleSender).
     void AddGraphicExampleItems(std::initializer_list<MenuItem*> items);
-    // Binds the handlers of the window's number inputs.
-    void BindNumberEdits(std::initializer_list<MaskEdit*> edits);
     // A character a number field cannot take where it is typed is refused
     // with message 116 "Error in input format %s !" naming it in quotes,
     // followed by `range` (the values the field holds) where given: so a
@@ -233,17 +178,6 @@ protected:
     // Aligns the fields that hold a digit; a field left empty stays empty
     // instead of showing 0, so that Add and Replace can tell it is empty.
     static void AlignTypedNumberFields(std::initializer_list<MaskEdit*> edits);
-    // The bottom "Cl&ose" button: an abort request, and closing when idle.
-    void BindCloseButton(QWidget* button);
-    // The help picture of the bottom panel.
-    void BindHelpPicture(Image* image);
-    // Gives the focus panel the focus when it can take it.
-    void FocusTopPanel();
-    // Sizes the client area `width` wide and `topHeight` + `bottomHeight`
-    // high and fills it with two panels without bevel in the topic face
-    // colour: "Pan_Oben" made first, over the client area, then "Pan_Unten"
-    // below it, aligned to the bottom before the top one takes the rest.
-    void BuildTopAndBottomPanels(Panel*& top, Panel*& bottom, int width, int topHeight, int bottomHeight);
     // The buttons of a bottom panel `width` wide, in this order: "&Calculate"
     // at the left, "&Graph" beside it where `graph` is given, "Cl&ose" with
     // the modal result Cancel and the help picture "Image3" at the right,
@@ -283,17 +217,12 @@ protected:
     bool ExecuteOpenFileDialog(const QString& title, const QString& filter, QString& file);
     bool ExecuteSaveFileDialog(const QString& title, const QString& filter, QString& file);
 
-    // The frame's part of the form events; windows that override them call these.
+    // The family's part of the form events; windows that override them call these.
     void FormCreate() override;
-    void FormActivate() override;
-    void FormPaint() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     void EnableGraphLayouts();
 
-    TopicWindowValues values_;
     std::vector<const QObject*> graphicExampleItems_;
 };
 

@@ -2,11 +2,8 @@
 #include "topics/trainers/Unit352.h"
 
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/messages/TopicStatus.h"
 #include "platform/base/Clock.h"
 #include "platform/base/NumberText.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/trainers/Unit352Math.h"
 #include "topics/trainers/WrittenTrainerFrame.h"
 
@@ -14,28 +11,13 @@ namespace kv {
 
 namespace {
 
-constexpr int kEscape = 27;
 constexpr int kHelpContext = 30081;
 
 }  // namespace
 
-TForm352::TForm352(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form352"));
-    SetCaption(QStringLiteral("Number line"));
-    SetUpTopicWindow(*this, kHelpContext);
-
-    bsSkinMainMenu1 = Make<MainMenu>(this, "bsSkinMainMenu1");
-    Schlieen1 = Make<MenuItem>(bsSkinMainMenu1, "Schlieen1", {}, QStringLiteral("&Close"));
-    Drucken1 = Make<MenuItem>(bsSkinMainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(bsSkinMainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-    Schlieen1->OnClick = [this](QObject* Sender) { Schlieen1Click(Sender); };
-    InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
-    Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
-    Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
-
+TForm352::TForm352(QWidget* parent)
+    : TrainerForm(parent, "Form352", u"Number line", u" Zahlenstrahl", kHelpContext) {
+    BuildTrainerMenu();
     SetClientSize(624, 312);
     BuildControls();
     FinishTrainerGroups(this);
@@ -137,20 +119,9 @@ void TForm352::FormCreate() {
     Button1Click(nullptr);
 }
 
-void TForm352::FormPaint() {
-    ShowTopicStatus(QStringLiteral(" Zahlenstrahl"));
-}
-
 void TForm352::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
+    TrainerForm::FormClose(action);
     if (Form352 == this) Form352 = nullptr;
-}
-
-void TForm352::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kEscape) return;
-    key = 0;
-    Close();
 }
 
 void TForm352::PutCardsHome() {
@@ -201,26 +172,6 @@ void TForm352::Panel1MouseUp(QObject* Sender, MouseButton Button, ShiftState Shi
         cards[i] = Cards()[i]->geometry();
     }
     Label1->SetCaption(JudgeNumberLine(numbers, cards, {Shape1->geometry(), Shape2->geometry(), Shape3->geometry()}));
-}
-
-void TForm352::Schlieen1Click(QObject* Sender) {
-    (void)Sender;
-    Close();
-}
-
-void TForm352::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(kHelpContext);
-}
-
-void TForm352::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void TForm352::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
 }
 
 }  // namespace kv

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "platform/ui/Controls.h"
+#include "topics/trainers/WrittenTrainerFrame.h"
 
 namespace kv {
 
-class TForm352 : public Form {
+class TForm352 : public TrainerForm {
 public:
     explicit TForm352(QWidget* parent = nullptr);
 
@@ -16,9 +17,6 @@ public:
     std::int32_t GrabX = 0, GrabY = 0;
     std::array<std::int32_t, 3> CardHomeLeft{}, CardHomeTop{};
 
-    MainMenu* bsSkinMainMenu1 = nullptr;
-    MenuItem *Schlieen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
     Panel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
     Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr;
@@ -35,16 +33,10 @@ public:
     void Panel1MouseDown(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y);
     void Panel1MouseMove(QObject* Sender, ShiftState Shift, int X, int Y);
     void Panel1MouseUp(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y);
-    void Schlieen1Click(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
 
 protected:
     void FormCreate() override;
-    void FormPaint() override;
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     void BuildControls();

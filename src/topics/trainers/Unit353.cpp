@@ -3,14 +3,11 @@
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/messages/TopicStatus.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/trainers/Unit353Math.h"
 #include "topics/trainers/WrittenTrainerFrame.h"
 
@@ -18,16 +15,13 @@ namespace kv {
 
 namespace {
 
-constexpr int kEscape = 27;
 constexpr int kInvalidRoman = 238;
 constexpr int kHelpContext = 30080;
 
 }  // namespace
 
-TForm353::TForm353(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form353"));
-    SetCaption(QStringLiteral("Roman numbers"));
-    SetUpTopicWindow(*this, kHelpContext);
+TForm353::TForm353(QWidget* parent)
+    : TrainerForm(parent, "Form353", u"Roman numbers", u" Römische Zahlen", kHelpContext) {
     BuildMenu();
     SetClientSize(472, 300);
     BuildControls();
@@ -35,22 +29,13 @@ TForm353::TForm353(QWidget* parent) : Form(parent) {
 }
 
 void TForm353::BuildMenu() {
-    bsSkinMainMenu1 = Make<MainMenu>(this, "bsSkinMainMenu1");
-    Schlieen1 = Make<MenuItem>(bsSkinMainMenu1, "Schlieen1", {}, QStringLiteral("&Close"));
-    Beispiele1 = Make<MenuItem>(bsSkinMainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
-    Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("&Example Decimal - Roman"));
-    Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("E&xample Roman - Decimal"));
-    Drucken1 = Make<MenuItem>(bsSkinMainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(bsSkinMainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-    Schlieen1->OnClick = [this](QObject* Sender) { Schlieen1Click(Sender); };
+    BuildTrainerMenu([this](MainMenu* bar) {
+        Beispiele1 = Make<MenuItem>(bar, "Beispiele1", {}, QStringLiteral("&Examples"));
+        Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("&Example Decimal - Roman"));
+        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("E&xample Roman - Decimal"));
+    });
     Beispiel11->OnClick = [this](QObject* Sender) { Beispiel11Click(Sender); };
     Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
-    InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
-    Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
-    Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
 }
 
 void TForm353::BuildControls() {
@@ -101,20 +86,9 @@ void TForm353::FormCreate() {
     Label4->SetCaption(QString());
 }
 
-void TForm353::FormPaint() {
-    ShowTopicStatus(QStringLiteral(" Römische Zahlen"));
-}
-
 void TForm353::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
+    TrainerForm::FormClose(action);
     if (Form353 == this) Form353 = nullptr;
-}
-
-void TForm353::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kEscape) return;
-    key = 0;
-    Close();
 }
 
 void TForm353::Button1Click(QObject* Sender) {
@@ -162,26 +136,6 @@ void TForm353::Beispiel21Click(QObject* Sender) {
     Ed_2->SetText(QString());
     ED_1->SetText(QStringLiteral("XVII"));
     Button1Click(Sender);
-}
-
-void TForm353::Schlieen1Click(QObject* Sender) {
-    (void)Sender;
-    Close();
-}
-
-void TForm353::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(kHelpContext);
-}
-
-void TForm353::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void TForm353::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
 }
 
 }  // namespace kv

@@ -2,17 +2,15 @@
 // directions, refusing numerals that break the writing rules.
 #pragma once
 #include "platform/ui/Controls.h"
+#include "topics/trainers/WrittenTrainerFrame.h"
 
 namespace kv {
 
-class TForm353 : public Form {
+class TForm353 : public TrainerForm {
 public:
     explicit TForm353(QWidget* parent = nullptr);
 
-    MainMenu* bsSkinMainMenu1 = nullptr;
-    MenuItem *Schlieen1 = nullptr, *Beispiele1 = nullptr, *Beispiel11 = nullptr, *Beispiel21 = nullptr;
-    MenuItem *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
-    MenuItem* Hilfe1 = nullptr;
+    MenuItem *Beispiele1 = nullptr, *Beispiel11 = nullptr, *Beispiel21 = nullptr;
 
     GroupBox *GroupBox4 = nullptr, *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
     RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
@@ -25,16 +23,10 @@ public:
     void Ed_2Click(QObject* Sender);
     void Beispiel11Click(QObject* Sender);
     void Beispiel21Click(QObject* Sender);
-    void Schlieen1Click(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
 
 protected:
     void FormCreate() override;
-    void FormPaint() override;
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     void BuildMenu();

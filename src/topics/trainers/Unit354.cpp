@@ -34,7 +34,7 @@ Label* LineLabel(QObject* parent, const char* name, int top) {
 
 TForm354::TForm354(QWidget* parent)
     : WrittenTrainerForm(parent,
-                         WrittenSubtractionMode ? QStringLiteral(" Subtraction") : QStringLiteral(" Addition"),
+                         WrittenSubtractionMode ? u" Subtraction" : u" Addition",
                          WrittenSubtractionMode ? 30083 : 30082) {
     setObjectName(QStringLiteral("Form354"));
     BuildFrame(564, 424, QStringLiteral("&Examples"));

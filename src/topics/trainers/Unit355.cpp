@@ -17,7 +17,7 @@ constexpr int kDivisorTooLarge = 241;
 
 }  // namespace
 
-TForm355::TForm355(QWidget* parent) : WrittenTrainerForm(parent, QStringLiteral(" Division"), 30085) {
+TForm355::TForm355(QWidget* parent) : WrittenTrainerForm(parent, u" Division", 30085) {
     setObjectName(QStringLiteral("Form355"));
     SetCaption(QStringLiteral("Written division"));
     BuildFrame(716, 440, QStringLiteral("&Example"));

@@ -41,7 +41,7 @@ int DigitsOf(std::int32_t v) { return static_cast<int>(IntToStr(v).size()); }
 
 }  // namespace
 
-TForm356::TForm356(QWidget* parent) : WrittenTrainerForm(parent, QStringLiteral(" Multiplication"), 30084) {
+TForm356::TForm356(QWidget* parent) : WrittenTrainerForm(parent, u" Multiplication", 30084) {
     setObjectName(QStringLiteral("Form356"));
     SetCaption(QStringLiteral("Written multiplication"));
     BuildFrame(496, 471, QStringLiteral("&Example"));

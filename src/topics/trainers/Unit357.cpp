@@ -26,7 +26,7 @@ Label* LineLabel(QObject* parent, const char* name, int top) {
 
 }  // namespace
 
-TForm357::TForm357(QWidget* parent) : WrittenTrainerForm(parent, QStringLiteral(" Exponentiation"), 30086) {
+TForm357::TForm357(QWidget* parent) : WrittenTrainerForm(parent, u" Exponentiation", 30086) {
     setObjectName(QStringLiteral("Form357"));
     SetCaption(QStringLiteral("Written exponentiation"));
     BuildFrame(458, 325, QStringLiteral("&Examples"));

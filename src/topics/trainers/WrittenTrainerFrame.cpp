@@ -5,19 +5,21 @@
 #include <algorithm>
 
 #include "core/forms/NumberFields.h"
-#include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
-#include "core/messages/TopicStatus.h"
 #include "platform/base/NumberText.h"
-#include "platform/ui/HelpSystem.h"
 #include "topics/trainers/WrittenTrainerMath.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kEscape = 27;
 constexpr int kBottomHeight = 55;
+
+// "&New task", "&Result" and "&Close" of the bottom panel.
+constexpr FrameButton kBottomButtons[] = {
+    {"BitBtn1", u"&New task", 16, 14, 110, 28},
+    {"bsSkinButton1", u"&Result", 134, 14, 110, 28},
+    {"Btn_Fertig", u"&Close", -126, 14, 110, 28, mrAbort},
+};
 
 }  // namespace
 
@@ -96,54 +98,53 @@ Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top) {
     return cell;
 }
 
-WrittenTrainerForm::WrittenTrainerForm(QWidget* parent, const QString& statusText, int helpContext)
-    : Form(parent), statusText_(statusText) {
-    SetUpTopicWindow(*this, helpContext);
+TrainerForm::TrainerForm(QWidget* parent, const char* name, const char16_t* caption, const char16_t* statusText,
+                         int helpContext)
+    : TopicFrame(parent, {.Caption = caption,
+                          .StatusText = statusText,
+                          .StatusWritten = StatusMoment::FormPaint,
+                          .HelpContext = helpContext,
+                          .FocusPanel = nullptr,
+                          .Name = name,
+                          .Menu = {.Bar = "bsSkinMainMenu1", .Close = "Schlieen1", .Print = "Drucken1"}}) {}
+
+void TrainerForm::BuildTrainerMenu(const std::function<void(MainMenu* bar)>& addMenus) {
+    FrameMenu menu;
+    menu.AddMenus = addMenus;
+    BuildFrameMenu(menu);
 }
 
+WrittenTrainerForm::WrittenTrainerForm(QWidget* parent, const char16_t* statusText, int helpContext)
+    : TrainerForm(parent, nullptr, nullptr, statusText, helpContext) {}
+
 void WrittenTrainerForm::BuildFrame(int clientWidth, int clientHeight, const QString& examplesCaption) {
-    bsSkinMainMenu1 = Make<MainMenu>(this, "bsSkinMainMenu1");
-    Schlieen1 = Make<MenuItem>(bsSkinMainMenu1, "Schlieen1", {}, QStringLiteral("&Close"));
-    Beispiele1 = Make<MenuItem>(bsSkinMainMenu1, "Beispiele1", {}, examplesCaption);
-    Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("&Random example"));
-    Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Self-defined example"));
-    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    BeispielZuflligmitLsung1 =
-        Make<MenuItem>(Beispiele1, "BeispielZuflligmitLsung1", {}, QStringLiteral("Random example with solution"));
-    BeispielSelbstdefiniertmitLsung1 = Make<MenuItem>(Beispiele1, "BeispielSelbstdefiniertmitLsung1", {},
-                                                      QStringLiteral("Self-defined example with solution"));
-    Drucken1 = Make<MenuItem>(bsSkinMainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(bsSkinMainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    BuildTrainerMenu([&](MainMenu* bar) {
+        Beispiele1 = Make<MenuItem>(bar, "Beispiele1", {}, examplesCaption);
+        Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("&Random example"));
+        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Self-defined example"));
+        N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
+        BeispielZuflligmitLsung1 = Make<MenuItem>(Beispiele1, "BeispielZuflligmitLsung1", {},
+                                                  QStringLiteral("Random example with solution"));
+        BeispielSelbstdefiniertmitLsung1 = Make<MenuItem>(Beispiele1, "BeispielSelbstdefiniertmitLsung1", {},
+                                                          QStringLiteral("Self-defined example with solution"));
+    });
 
     SetClientSize(clientWidth, clientHeight);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, clientHeight - kBottomHeight, clientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, clientWidth, clientHeight - kBottomHeight});
-    Panel1->SetBevelOuter(BevelCut::None);
-    Panel1->SetColor(kTopicFaceColor);
-    Panel1->SetAlign(Align::Client);
+    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, clientHeight - kBottomHeight, clientWidth, kBottomHeight},
+                               Align::Bottom);
+    Panel1 = MakeTopicPanel(this, "Panel1", {0, 0, clientWidth, clientHeight - kBottomHeight}, Align::Client);
     Panel1->setFocusPolicy(Qt::ClickFocus);
+    const std::vector<BitBtn*> buttons = BuildPanelButtons(Pan_Unten, clientWidth, kBottomButtons);
+    BitBtn1 = buttons[0];
+    bsSkinButton1 = buttons[1];
+    Btn_Fertig = buttons[2];
 
-    BitBtn1 = Make<BitBtn>(Pan_Unten, "BitBtn1", {16, 14, 110, 28}, QStringLiteral("&New task"));
-    bsSkinButton1 = Make<BitBtn>(Pan_Unten, "bsSkinButton1", {134, 14, 110, 28}, QStringLiteral("&Result"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {clientWidth - 126, 14, 110, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrAbort);
-
-    Schlieen1->OnClick = [this](QObject* Sender) { Schlieen1Click(Sender); };
     Beispiel11->OnClick = [this](QObject* Sender) { Beispiel11Click(Sender); };
     Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
     BeispielZuflligmitLsung1->OnClick = [this](QObject* Sender) { BeispielZuflligmitLsung1Click(Sender); };
     BeispielSelbstdefiniertmitLsung1->OnClick = [this](QObject* Sender) {
         BeispielSelbstdefiniertmitLsung1Click(Sender);
     };
-    InZwischenablagekopieren1->OnClick = [this](QObject* Sender) { InZwischenablagekopieren1Click(Sender); };
-    Fensterausdrucken1->OnClick = [this](QObject* Sender) { Fensterausdrucken1Click(Sender); };
-    Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     BitBtn1->OnClick = [this](QObject* Sender) { Button1Click(Sender); };
     bsSkinButton1->OnClick = [this](QObject* Sender) { Button5Click(Sender); };
 }
@@ -181,26 +182,6 @@ void WrittenTrainerForm::Btn_Zahl_7Click(QObject* Sender) {
     EnterDigit(button->Caption().at(0).digitValue());
 }
 
-void WrittenTrainerForm::Schlieen1Click(QObject* Sender) {
-    (void)Sender;
-    Close();
-}
-
-void WrittenTrainerForm::Hilfe1Click(QObject* Sender) {
-    (void)Sender;
-    HelpSystem::ShowContext(HelpContext);
-}
-
-void WrittenTrainerForm::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void WrittenTrainerForm::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
-}
-
 void WrittenTrainerForm::Edit3MouseDown(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
     (void)Sender, (void)Button, (void)Shift, (void)X, (void)Y;
     if (Panel1 && Panel1->isVisible() && Panel1->isEnabled()) Panel1->setFocus(Qt::MouseFocusReason);
@@ -233,19 +214,8 @@ void WrittenTrainerForm::WriteNumberEdit(MaskEdit* edit, const QString& text) {
     AlignMaskEditNumbers({edit});
 }
 
-void WrittenTrainerForm::FormPaint() {
-    ShowTopicStatus(statusText_);
-}
-
-void WrittenTrainerForm::FormClose(CloseAction& action) { action = CloseAction::Free; }
-
 void WrittenTrainerForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == kEscape) {
-        key = 0;
-        Close();
-        return;
-    }
+    TopicFrame::FormKeyDown(key, shift);
     // The main keyboard's digits act as the number buttons; the key goes on
     // to the control that has the focus.
     if (key >= 48 && key <= 57) Btn_Zahl_7Click(Btn_Zahl[static_cast<std::size_t>(key - 48)]);

@@ -1,14 +1,18 @@
-// The frame the written-arithmetic trainer windows share: fixed border,
-// centred, Esc closes, digit keys act as the number pad, the menu (close,
-// examples, print, help), the bottom panel with New task, Result and Close,
-// the ten-key number pad, answer cells that never keep the focus, the
-// clean-up of self-defined numbers, the status text and release on close.
+// The family of the written-arithmetic trainer windows on the topic frame
+// (core/forms/TopicFrame.h), which gives them the fixed border, centred,
+// Esc, the menu (close, print, help), the status text and release on close.
+// The family adds the digit keys acting as the number pad, the examples
+// menu, the bottom panel with New task, Result and Close, the ten-key number
+// pad, answer cells that never keep the focus and the clean-up of
+// self-defined numbers.
 #pragma once
 #include <QFont>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "core/forms/TopicFrame.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
@@ -26,18 +30,33 @@ void FinishTrainerGroups(QWidget* window);
 // A read-only, flat answer cell in the digit font, 25 by 30 pixels.
 Edit* MakeAnswerCell(QObject* parent, const char* name, int left, int top);
 
-class WrittenTrainerForm : public Form {
+// The trainer windows of the arithmetic topics on the topic frame: the menu
+// bar "bsSkinMainMenu1" with "Schlieen1" "&Close", the window's menus,
+// "Drucken1" "&Print" (copy to clipboard, print window) and "&Help"; the
+// status text written when the window paints.
+class TrainerForm : public TopicFrame {
 public:
-    WrittenTrainerForm(QWidget* parent, const QString& statusText, int helpContext);
+    // `name` and `caption` nullptr: the window sets them.
+    TrainerForm(QWidget* parent, const char* name, const char16_t* caption, const char16_t* statusText,
+                int helpContext);
+
+    MainMenu*& bsSkinMainMenu1 = MainMenu1;
+    MenuItem*& Schlieen1 = Beenden1;
+    MenuItem*& Drucken1 = PrintMenu;
+
+protected:
+    // The menu bar; `addMenus` adds the window's menus after "&Close".
+    void BuildTrainerMenu(const std::function<void(MainMenu* bar)>& addMenus = {});
+};
+
+class WrittenTrainerForm : public TrainerForm {
+public:
+    WrittenTrainerForm(QWidget* parent, const char16_t* statusText, int helpContext);
 
     // --- menu ---------------------------------------------------------------------
-    MainMenu* bsSkinMainMenu1 = nullptr;
-    MenuItem* Schlieen1 = nullptr;
     MenuItem* Beispiele1 = nullptr;
     MenuItem *Beispiel11 = nullptr, *Beispiel21 = nullptr, *N1 = nullptr, *BeispielZuflligmitLsung1 = nullptr,
              *BeispielSelbstdefiniertmitLsung1 = nullptr;
-    MenuItem *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
-    MenuItem* Hilfe1 = nullptr;
 
     // --- frame controls -----------------------------------------------------------
     Panel* Panel1 = nullptr;      // the client panel above the buttons
@@ -50,10 +69,6 @@ public:
     // --- frame handlers -------------------------------------------------------------
     // Every number button: the digit comes from the clicked button's caption.
     void Btn_Zahl_7Click(QObject* Sender);
-    void Schlieen1Click(QObject* Sender);
-    void Hilfe1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
     // Mouse down on an answer cell: the focus goes to the client panel.
     void Edit3MouseDown(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y);
 
@@ -82,12 +97,7 @@ protected:
     // Gives the edit a mask wide enough for the text, then the text, aligned.
     static void WriteNumberEdit(MaskEdit* edit, const QString& text);
 
-    void FormPaint() override;
-    void FormClose(CloseAction& action) override;
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
-
-private:
-    QString statusText_;
 };
 
 }  // namespace kv
