@@ -17,7 +17,6 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
 #include "graph2d/state/CalculusGraphState.h"
-#include "reports/Unit21.h"
 #include "topics/calculus/Unit14.h"
 
 namespace kv {
