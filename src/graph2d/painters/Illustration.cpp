@@ -1,6 +1,6 @@
 #include "graph2d/painters/Illustration.h"
 
-#include <QStringView>
+#include <QString>
 
 #include "graph2d/window/GraphLayers.h"
 #include "graph2d/window/GraphObjects.h"
@@ -12,15 +12,13 @@ namespace kv {
 
 namespace {
 
-// The theorem forms whose scroll bar "Scr_Radius" sets TopicSliderValue, in
-// the order they are read: the last open one wins.
-constexpr QStringView kSliderForms[] = {u"Form254", u"Form255", u"Form256", u"Form257",
-                                        u"Form258", u"Form259", u"Form260", u"Form262"};
-
+// The parameter forms whose scroll bar "Scr_Radius" sets TopicSliderValue,
+// read in the forms' order: the last open one wins.
 void ReadTopicSliderValue() {
     TopicSliderValue = 8.0;
-    for (QStringView name : kSliderForms) {
-        Form* form = ParameterFormNamed(name);
+    for (const GraphTopicParameterForm* row : ParameterFormRows()) {
+        if (!row->SetsTopicSlider) continue;
+        Form* form = ParameterFormNamed(QString::fromLatin1(row->Name));
         if (!form) continue;
         if (auto* radius = form->findChild<ScrollBar*>(QStringLiteral("Scr_Radius")))
             TopicSliderValue = radius->Position() / 10.0;

@@ -114,6 +114,9 @@ struct GraphTopicParameterForm {
     Form* (*Current)() = nullptr;
     void (*Create)() = nullptr;
     void (*Release)() = nullptr;
+    // The form's scroll bar "Scr_Radius" sets TopicSliderValue (of the open
+    // forms, the last in the list wins).
+    bool SetsTopicSlider = false;
 };
 
 // --- Styles and scaling settings (graph2d/styles, graph2d/scaling) ---------

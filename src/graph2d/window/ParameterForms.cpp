@@ -15,81 +15,12 @@ namespace kv {
 
 namespace {
 
-// The parameter forms of the topics without a record of their own yet, at
-// their places in the one list of every parameter form. Each is a stub with
-// no controls of its own: it opens for its GraphMode and gets the generic
-// TopicParameterForm with its object name and caption. The day a form gets
-// controls of its own it moves into its topic's module, and its row into
-// the ParameterForms of that topic's record (OwnParameterForm).
-constexpr GraphTopicParameterForm kStubParameterForms[] = {
-    {.Place = 110, .Mode = kModePythagoras, .Name = "Form255", .Caption = u"Theorem of Pythagoras"},
-    {.Place = 120, .Mode = kModeArbelos, .Name = "Form256", .Caption = u"Arbelos' theorem"},
-    {.Place = 140, .Mode = kModeEuclid, .Name = "Form258", .Caption = u"Euclid's theorem"},
-    {.Place = 150, .Mode = kModeArchimedeanCircles, .Name = "Form259", .Caption = u"Archimedes' circles"},
-    {.Place = 160, .Mode = kModeLuneOfHippocrates, .Name = "Form260", .Caption = u"Lune of Hippocrates"},
-    {.Place = 170, .Mode = kModeSoddyCircles, .Name = "Form261", .Caption = u"Soddy circles"},
-    {.Place = 180, .Mode = kModeTriangleAngles, .Name = "Form262", .Caption = u"Interior angles of a triangle"},
-    {.Place = 190, .Mode = kModeAnglesAndParallels, .Name = "Form263", .Caption = u"Angles and parallels"},
-    {.Place = 200, .Mode = kModeLinePerpendicularForm, .Name = "Form264", .Caption = u"Perpendicular form"},
-    {.Place = 210, .Mode = kModeVarignonParallelogram, .Name = "Form265", .Caption = u"Varignon Parallelogram"},
-    {.Place = 220, .Mode = kModeCycloids, .Name = "Form266", .Caption = u"Cycloid"},
-    {.Place = 230, .Mode = kModeHypocycloid, .Name = "Form267", .Caption = u"Hypocycloid"},
-    {.Place = 240, .Mode = kModeEpicycloid, .Name = "Form268", .Caption = u"Epicycloid"},
-    {.Place = 250, .Mode = kModeCircleVectorForm, .Name = "Form269", .Caption = u"Circle in vector form"},
-    {.Place = 260, .Mode = kModeCircleCoordinates, .Name = "Form311", .Caption = u"Circle coordinates"},
-    {.Place = 270, .Mode = kModeLogisticEquationI, .Name = "Form312", .Caption = u"Logistic equation I"},
-    {.Place = 280, .Mode = kModeLogisticEquationII, .Name = "Form313", .Caption = u"Logistic equation II"},
-    {.Place = 290, .Mode = kModeStarCurves, .Name = "Form316", .Caption = u"Star curves"},
-    {.Place = 300, .Mode = kModeVectorialRelation, .Name = "Form270", .Caption = u"Vectorial relation"},
-    {.Place = 310, .Mode = kModeResultant, .Name = "Form351", .Caption = u"Resultand"},
-    {.Place = 330, .Mode = kModeLogarithmicFunction, .Name = "Form272", .Caption = u"Logarithmic functions"},
-    {.Place = 340, .Mode = kModeLineSlopeIntercept, .Name = "Form273", .Caption = u"Slope intersection form "},
-    {.Place = 350, .Mode = kModeLinePointSlope, .Name = "Form274", .Caption = u"Point slope form"},
-    {.Place = 360, .Mode = kModeLineTwoPoint, .Name = "Form275", .Caption = u"Two point form"},
-    {.Place = 370, .Mode = kModeAdditionSubtraction, .Name = "Form276", .Caption = u"Addition - Subtraction"},
-    {.Place = 380, .Mode = kModeIrrationalNumbers, .Name = "Form277", .Caption = u"Irrational numbers"},
-    {.Place = 390, .Mode = kModeRectangleShearing, .Name = "Form278", .Caption = u"Sharing of a rectangle"},
-    {.Place = 410, .Mode = kModeEllipse, .Name = "Form280", .Caption = u"Ellipse"},
-    {.Place = 420, .Mode = kModeTrapezoid, .Name = "Form281", .Caption = u"Trapezoid"},
-    {.Place = 430, .Mode = kModeParallelogram, .Name = "Form282", .Caption = u"Parallelogram"},
-    {.Place = 440, .Mode = kModeDeltoid, .Name = "Form283", .Caption = u"Deltoid"},
-    {.Place = 450, .Mode = kModeRectangle, .Name = "Form284", .Caption = u"Rectangle"},
-    {.Place = 460, .Mode = kModeCircleSegment, .Name = "Form285", .Caption = u"Circle segment"},
-    {.Place = 470, .Mode = kModeCircleSector, .Name = "Form286", .Caption = u"Circle sector"},
-    {.Place = 480, .Mode = kModeCircleAngles, .Name = "Form287", .Caption = u"Angles in a circle"},
-    {.Place = 490, .Mode = kModeNormalDistribution, .Name = "Form288", .Caption = u"Normal distribution"},
-    {.Place = 500, .Mode = kModeBinomialDistribution, .Name = "Form289", .Caption = u"Binomial distribution"},
-    {.Place = 510, .Mode = kModePoissonDistribution, .Name = "Form290", .Caption = u"Poisson distribution"},
-    {.Place = 520, .Mode = kModeHypergeometricDistribution, .Name = "Form291", .Caption = u"Hypergeometric distribution"},
-    {.Place = 560, .Mode = kModeParabolaLine, .Name = "Form295", .Caption = u"Parabola - Straight line"},
-    {.Place = 570, .Mode = kModeLineIntersection, .Name = "Form253", .Caption = u"Intersection of two straight lines"},
-    {.Place = 580, .Mode = kModeLinePoint, .Name = "Form298", .Caption = u"Straight line - Point"},
-    {.Place = 590, .Mode = kModeInterest, .Name = "Form299", .Caption = u"Interest - Compounded interest"},
-    {.Place = 600, .Mode = kModeSquareRoots, .Name = "Form300", .Caption = u"Square roots"},
-    {.Place = 610, .Mode = kModeDecimalFraction, .Name = "Form301", .Caption = u"Decimal fraction"},
-    {.Place = 620, .Mode = kModeComplexRoots, .Name = "Form302", .Caption = u"Complex primitive root"},
-    {.Place = 630, .Mode = kModeComplexFormats, .Name = "Form303", .Caption = u"Display formats of complex numbers"},
-    {.Place = 640, .Mode = kModeConicSections, .Name = "Form305", .Caption = u"Conic sections"},
-    {.Place = 650, .Mode = kModeBellCurve, .Name = "Form306", .Caption = u"Bell-shaped curve "},
-    {.Place = 670, .Mode = kModeConicMidpointLine, .Name = "Form308", .Caption = u"Conic sections with midpoint formula - Straight line"},
-    {.Place = 680, .Mode = kModeConicMidpoint, .Name = "Form309", .Caption = u"Conic section with midpoint formula"},
-    {.Place = 690, .Mode = kModeConicAxisParallel, .Name = "Form310", .Caption = u"Conic sections in axis-parallel position"},
-    {.Place = 700, .Mode = kModeFunctionParameters, .Name = "Form319", .Caption = u"Function parameters"},
-    {.Place = 720, .Mode = kModeIntegration, .Name = "Form323", .Caption = u"Integration"},
-    {.Place = 740, .Mode = kModePlaneMotions, .Name = "Form320", .Caption = u"Motions in the plane"},
-    {.Place = 750, .Mode = kModeAffineMaps, .Name = "Form321", .Caption = u"Affine maps"},
-    {.Place = 760, .Mode = kModeCircleTangents, .Name = "Form317", .Caption = u"Circles - Tangents"},
-    {.Place = 770, .Mode = kModeVectorAddition, .Name = "Form330", .Caption = u"2D-Vector addition"},
-    {.Place = 780, .Mode = kModeParabolaThreePoints, .Name = "Form347", .Caption = u"Parabola through three points"},
-};
-
-// Every parameter form the graph window can open, the stubs' and the
-// records', in the order the layout places them and the window releases
-// them; made once, after every record has registered.
+// Every parameter form the graph window can open, in the order the layout
+// places them and the window releases them; made once, after every record
+// has registered.
 const std::vector<const GraphTopicParameterForm*>& Rows() {
     static const std::vector<const GraphTopicParameterForm*> rows = [] {
         std::vector<const GraphTopicParameterForm*> all;
-        for (const GraphTopicParameterForm& form : kStubParameterForms) all.push_back(&form);
         for (const GraphTopicRecord* topic : RegisteredGraphTopics())
             for (const GraphTopicParameterForm& form : topic->ParameterForms) all.push_back(&form);
         std::stable_sort(all.begin(), all.end(), [](const GraphTopicParameterForm* a, const GraphTopicParameterForm* b) {

@@ -36,6 +36,12 @@ constexpr GraphTopicParameterForm OwnParameterForm(int place, const char* name, 
             [] { ReleaseParameterForm(Variable); }};
 }
 
+// The row of a form whose scroll bar "Scr_Radius" sets TopicSliderValue.
+constexpr GraphTopicParameterForm WithTopicSlider(GraphTopicParameterForm row) {
+    row.SetsTopicSlider = true;
+    return row;
+}
+
 // Every parameter form the window can open, the stubs without a record of
 // their own and the records' forms, in the order of their places: the order
 // the layout places them and the window releases them.

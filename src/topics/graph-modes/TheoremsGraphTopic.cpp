@@ -36,8 +36,8 @@ IllustrationEnd TheoremBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kTheoremForms[] = {
-    OwnParameterForm<TForm254, Form254>(100, "Form254", kModeThales),
-    OwnParameterForm<TForm257, Form257>(130, "Form257", kModeHeightFormula),
+    WithTopicSlider(OwnParameterForm<TForm254, Form254>(100, "Form254", kModeThales)),
+    WithTopicSlider(OwnParameterForm<TForm257, Form257>(130, "Form257", kModeHeightFormula)),
 };
 
 }  // namespace

@@ -524,6 +524,14 @@ TEST(GraphTopics, TheParameterFormsKeepTheirFixedOrder) {
         "Form296", "Form320", "Form321", "Form317", "Form330", "Form347"
     };
     EXPECT_EQ(names, expected);
+    // The theorem forms whose radius bar sets the topic slider, read in this
+    // order (the last open one wins).
+    std::vector<std::string> sliders;
+    for (const GraphTopicParameterForm* form : ParameterFormRows())
+        if (form->SetsTopicSlider) sliders.emplace_back(form->Name);
+    const std::vector<std::string> expectedSliders = {"Form254", "Form255", "Form256", "Form257",
+                                                      "Form258", "Form259", "Form260", "Form262"};
+    EXPECT_EQ(sliders, expectedSliders);
 }
 
 // Two blocks or forms at one place would run in the order their records
