@@ -14,18 +14,18 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "topics/graph-modes/Unit254.h"
-#include "graph2d/mouse/MouseState.h"
-#include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphAppearance.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "topics/graph-modes/Unit254.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/Clock.h"
 #include "platform/base/FormatSettings.h"

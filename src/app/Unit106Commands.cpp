@@ -8,7 +8,7 @@
 #include "app/Unit106.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/StartupSettings.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"

@@ -11,7 +11,7 @@
 #include "app/MenuCommands.h"
 #include "app/TopicRegistry.h"
 #include "core/settings/StartupSettings.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/print/Printer.h"

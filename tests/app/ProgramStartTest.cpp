@@ -7,8 +7,8 @@
 
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/GraphLayers.h"
 #include "objects2d/editing/ObjectList.h"
 #include "support/RecordValues.h"
 

@@ -8,8 +8,8 @@
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/StartupSettings.h"
-#include "graph2d/styles/GraphOptionsState.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
+#include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/management/ConstructionOptions.h"
 

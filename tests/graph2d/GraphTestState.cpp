@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "graph2d/window/GraphAppearance.h"
-#include "graph2d/state/GraphState.h"
-#include "graph2d/window/GraphTopics.h"
 #include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/GraphAppearance.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
+#include "graph2d/window/GraphTopics.h"
 
 namespace kv::test {
 

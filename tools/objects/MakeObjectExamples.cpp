@@ -14,7 +14,7 @@
 #include "core/settings/GraphStyles.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/DrawBuffers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Bitmap.h"

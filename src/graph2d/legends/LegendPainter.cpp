@@ -6,7 +6,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
 #include "platform/base/SymbolText.h"

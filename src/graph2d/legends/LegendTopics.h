@@ -3,7 +3,7 @@
 // (GraphTopicRecord::ReadLegendTopics) where a paint pass starts; the legend
 // blocks (GraphTopicRecord::Legend) work on it and read no window's controls.
 #pragma once
-#include "graph2d/window/TopicSnapshot.h"
+#include "graph2d/state/TopicSnapshot.h"
 
 namespace kv {
 

@@ -4,15 +4,15 @@
 #include <cstdlib>
 
 #include "graph2d/mouse/MouseMeasuring.h"
-#include "graph2d/mouse/MouseState.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
-#include "graph2d/window/GraphObjects.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/GraphObjects.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace kv {

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "graph2d/mouse/MouseState.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphObjects.h"

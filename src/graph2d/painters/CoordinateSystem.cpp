@@ -7,17 +7,17 @@
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/painters/PainterState.h"
 #include "graph2d/painters/TickLabels.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Screen.h"
-#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

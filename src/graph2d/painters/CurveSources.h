@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "graph2d/window/TopicSnapshot.h"
+#include "graph2d/state/TopicSnapshot.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 

@@ -7,8 +7,8 @@
 #include "core/formula/FormulaState.h"
 #include "graph2d/draw/PainterHelpers.h"
 #include "graph2d/painters/CurveSources.h"
-#include "graph2d/painters/PainterState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
 #include "platform/base/NumberText.h"
 #include "topics/conics/CircleLineState.h"
 

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/PainterState.h"
 #include "topics/calculus/TangentTopicState.h"
 
 namespace kv {

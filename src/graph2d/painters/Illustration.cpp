@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/ParameterForms.h"

@@ -7,7 +7,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaText.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Bitmap.h"

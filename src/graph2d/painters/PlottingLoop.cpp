@@ -7,14 +7,14 @@
 #include "core/formula/FormulaState.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/painters/IntegralGraph.h"
-#include "graph2d/painters/PainterState.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/PainterState.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "platform/base/Strings.h"
-#include "graph2d/state/CalculusGraphState.h"
 
 namespace kv {
 

@@ -8,9 +8,9 @@
 #include "core/formula/FormulaEngine.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/painters/PainterState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
-#include "core/forms/NumberFieldText.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/painters/PainterState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"

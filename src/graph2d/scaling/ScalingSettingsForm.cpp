@@ -12,9 +12,9 @@
 #include "core/forms/WindowCapture.h"
 #include "graph2d/scaling/Unit122.h"
 #include "graph2d/scaling/Unit123.h"
-#include "graph2d/painters/PainterState.h"
-#include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
+#include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
@@ -22,12 +22,12 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/HelpSystem.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/TextControls.h"
-#include "platform/ui/Events.h"
 
 namespace kv {
 

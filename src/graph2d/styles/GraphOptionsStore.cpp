@@ -7,10 +7,11 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyleTable.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/painters/PainterState.h"
-#include "graph2d/styles/StyleTopics.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
@@ -20,7 +21,6 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Containers.h"
-#include "graph2d/state/CalculusGraphState.h"
 
 namespace kv {
 

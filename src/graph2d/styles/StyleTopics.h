@@ -8,7 +8,7 @@
 #pragma once
 #include <span>
 
-#include "graph2d/window/TopicSnapshot.h"
+#include "graph2d/state/TopicSnapshot.h"
 
 namespace kv {
 

@@ -7,19 +7,19 @@
 #include <cstdlib>
 
 #include "graph2d/mouse/MouseRelease.h"
-#include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/MouseState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
-#include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
-#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

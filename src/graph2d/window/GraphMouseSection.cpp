@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graph2d/window/SectionLines.h"
-#include "graph2d/mouse/MouseState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/SectionLines.h"
+#include "graph2d/window/Unit2.h"
 
 namespace kv {
 

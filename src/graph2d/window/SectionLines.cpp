@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/Primitives.h"
+#include "graph2d/state/DrawBuffers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/Unit2.h"

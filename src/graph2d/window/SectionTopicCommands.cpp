@@ -5,7 +5,7 @@
 
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"

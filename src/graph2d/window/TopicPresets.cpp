@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "core/formula/FormulaText.h"
-#include "graph2d/mouse/MouseState.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/GraphTopics.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/GraphTopics.h"
 
 namespace kv {
 

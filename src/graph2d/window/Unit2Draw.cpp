@@ -7,15 +7,15 @@
 #include "graph2d/draw/Arrows.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/painters/LayerCombine.h"
-#include "graph2d/window/CompositeLayer.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/CompositeLayer.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Rounding.h"
-#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

@@ -16,8 +16,9 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/Unit24.h"
@@ -30,7 +31,6 @@
 #include "platform/gfx/WmfReader.h"
 #include "platform/gfx/WmfWriter.h"
 #include "platform/ui/Dialogs.h"
-#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

@@ -4,24 +4,24 @@
 // parameter forms, resizes and clears the picture layers and repaints.
 #include <algorithm>
 
-#include "graph2d/window/CompositeLayer.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/CompositeLayer.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/GraphTopics.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/StochasticsGraphState.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/LayoutMath.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
-#include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Screen.h"
-#include "graph2d/state/CalculusGraphState.h"
-#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 

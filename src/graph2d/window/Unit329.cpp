@@ -3,7 +3,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/messages/MessageCatalogue.h"
-#include "graph2d/mouse/MouseState.h"
+#include "graph2d/state/MouseState.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "graph2d/window/TopicSnapshot.h"
+#include "graph2d/state/TopicSnapshot.h"
 
 namespace kv {
 

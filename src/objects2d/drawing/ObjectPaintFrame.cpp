@@ -5,7 +5,7 @@
 
 #include "core/formula/FormulaText.h"
 
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/ViewMapping.h"

@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/PolygonTopicState.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/DrawBuffers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"

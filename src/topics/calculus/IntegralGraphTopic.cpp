@@ -3,10 +3,10 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
-#include "graph2d/styles/GraphOptionsState.h"
-#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/calculus/CalculusMethodLegends.h"

@@ -8,7 +8,7 @@
 
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
-#include "graph2d/draw/DrawBuffers.h"
+#include "graph2d/state/DrawBuffers.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {

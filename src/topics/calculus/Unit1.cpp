@@ -4,19 +4,19 @@
 #include <QApplication>
 #include <QFocusEvent>
 
-#include "core/forms/PrintReport.h"
-#include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
+#include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/FunctionMarkers.h"
+#include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/styles/GraphLayouts.h"
-#include "graph2d/styles/GraphOptionsState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
-#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit14.h"
 
 namespace kv {

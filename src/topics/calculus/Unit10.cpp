@@ -2,13 +2,13 @@
 // and the symbolic derivative.
 #include "topics/calculus/Unit10.h"
 
-#include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
-#include "graph2d/state/FunctionMarkers.h"
+#include "core/formula/FormulaState.h"
 #include "graph2d/painters/DerivedCurves.h"
-#include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/state/FunctionMarkers.h"
+#include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Buttons.h"

@@ -3,17 +3,17 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
+#include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/painters/DerivedCurves.h"
-#include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/state/FunctionMarkers.h"
+#include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/forms/NumberFields.h"
 #include "core/formula/FormulaCheck.h"
 #include "core/formula/FormulaState.h"
-#include "core/settings/GraphStyles.h"
-#include "core/forms/NumberFields.h"
 #include "core/messages/MessageCatalogue.h"
-#include "graph2d/state/TopicModeState.h"
-#include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
+#include "graph2d/state/TopicModeState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"

@@ -7,7 +7,7 @@
 
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"

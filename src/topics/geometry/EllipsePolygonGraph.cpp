@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/PolygonTopicState.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/state/DrawBuffers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"

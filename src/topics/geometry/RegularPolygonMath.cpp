@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "graph2d/draw/DrawBuffers.h"
+#include "graph2d/state/DrawBuffers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 

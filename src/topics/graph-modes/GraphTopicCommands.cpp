@@ -7,7 +7,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphObjects.h"

@@ -1,19 +1,19 @@
 // The helpers the graph topic records of this folder share.
 #pragma once
 
-#include "graph2d/window/TopicPresets.h"
-#include "topics/graph-modes/Unit271.h"
-#include "topics/graph-modes/Unit296.h"
-#include "graph2d/mouse/MouseState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/MouseState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
-#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/state/GraphWorkState.h"
-#include "graph2d/state/TopicPoints.h"
-#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/TopicPresets.h"
+#include "topics/graph-modes/Unit271.h"
+#include "topics/graph-modes/Unit296.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/formula/FormulaText.h"
-#include "graph2d/painters/PainterState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
 #include "platform/base/Clock.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "../GraphTestState.h"
-#include "graph2d/draw/DrawBuffers.h"
 #include "graph2d/draw/RegularPolygonDrawing.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/DrawBuffers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 

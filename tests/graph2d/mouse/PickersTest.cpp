@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../GraphTestState.h"
-#include "graph2d/mouse/MouseState.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 
 namespace kv {

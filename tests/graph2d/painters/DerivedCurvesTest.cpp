@@ -9,7 +9,7 @@
 #include "graph2d/painters/DerivedOverlays.h"
 #include "graph2d/painters/IntegralGraph.h"
 #include "graph2d/painters/PlottingLoop.h"
-#include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "graph2d/painters/IllustrationRoutines.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"

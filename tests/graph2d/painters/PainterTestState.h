@@ -5,9 +5,9 @@
 
 #include "../GraphTestState.h"
 #include "core/formula/FormulaState.h"
-#include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
 
 namespace kv::test {
 

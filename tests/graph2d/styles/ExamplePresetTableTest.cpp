@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphOptionsState.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/styles/GraphOptionsState.h"
-#include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Color.h"
 #include "support/RecordValues.h"

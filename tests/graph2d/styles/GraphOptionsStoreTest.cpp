@@ -3,21 +3,21 @@
 #include <QImage>
 #include <memory>
 
-#include "../GraphTestState.h"
 #include "../../topics/calculus/FunctionsIFixture.h"
+#include "../GraphTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/painters/PainterState.h"
-#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PainterState.h"
+#include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/IniFile.h"
-#include "platform/ui/Containers.h"
 #include "platform/gfx/Color.h"
-#include "support/TestHooks.h"
-#include "graph2d/state/CalculusGraphState.h"
-#include "topics/calculus/Unit55.h"
+#include "platform/ui/Containers.h"
 #include "support/RecordValues.h"
+#include "support/TestHooks.h"
+#include "topics/calculus/Unit55.h"
 
 namespace kv {
 namespace {

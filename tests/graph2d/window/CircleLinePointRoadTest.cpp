@@ -12,18 +12,18 @@
 
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "topics/graph-modes/Unit296.h"
-#include "graph2d/mouse/MouseState.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/CircleLineState.h"
 #include "topics/conics/Unit97.h"
+#include "topics/graph-modes/Unit296.h"
 
 namespace kv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "topics/geometry/Unit70.h"
 

@@ -6,7 +6,7 @@
 
 #include "GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"

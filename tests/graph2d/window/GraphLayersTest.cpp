@@ -8,8 +8,8 @@
 #include <memory>
 #include <utility>
 
-#include "graph2d/window/CompositeLayer.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/CompositeLayer.h"
+#include "graph2d/state/GraphLayers.h"
 
 namespace kv {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "GraphWindowFixture.h"
-#include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/window/SectionLines.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/DrawBuffers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/StochasticsGraphState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/SectionLines.h"
 #include "topics/stochastics/Unit220.h"
 
 namespace kv {

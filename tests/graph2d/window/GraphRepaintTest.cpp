@@ -16,13 +16,13 @@
 #include "GraphWindowFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
-#include "topics/calculus/Unit1.h"
-#include "graph2d/window/CompositeLayer.h"
-#include "graph2d/window/GraphAppearance.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/CompositeLayer.h"
+#include "graph2d/state/GraphAppearance.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Surface.h"
+#include "topics/calculus/Unit1.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/settings/GlobalSettingsDefaults.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/TopicPoints.h"

@@ -5,21 +5,21 @@
 
 #include "GraphWindowFixture.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/StochasticsGraphState.h"
+#include "graph2d/state/TopicModeState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/ParameterForms.h"
 #include "objects2d/dialogs/Unit249.h"
-#include "graph2d/state/TopicPoints.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Screen.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "graph2d/state/TopicModeState.h"
-#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit55.h"
-#include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
 namespace {

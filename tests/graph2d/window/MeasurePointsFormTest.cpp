@@ -4,10 +4,10 @@
 
 #include "../GraphTestState.h"
 #include "core/messages/MessageCatalogue.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/window/Unit329.h"
-#include "graph2d/mouse/MouseState.h"
-#include "support/FormDriver.h"
 #include "platform/base/NumberText.h"
+#include "support/FormDriver.h"
 #include "support/TestHooks.h"
 
 namespace kv {

@@ -12,18 +12,18 @@
 #include "app/MainWindowFixture.h"
 #include "core/numeric/LinearSolvers.h"
 #include "core/settings/GraphStyles.h"
-#include "topics/graph-modes/Unit307.h"
-#include "graph2d/mouse/MouseState.h"
-#include "graph2d/painters/PainterState.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
+#include "graph2d/state/PainterState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/base/Rounding.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "topics/graph-modes/Unit307.h"
 
 namespace kv {
 namespace {

@@ -6,13 +6,13 @@
 #include <QTest>
 
 #include "GraphWindowFixture.h"
-#include "support/TestHooks.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/mouse/MouseState.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "support/TestHooks.h"
 
 namespace kv {
 namespace {

@@ -14,16 +14,16 @@
 
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "topics/graph-modes/Unit271.h"
-#include "graph2d/painters/PainterState.h"
 #include "graph2d/scaling/Unit122.h"
 #include "graph2d/scaling/Unit123.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
+#include "topics/graph-modes/Unit271.h"
 
 namespace kv {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "../GraphTestState.h"
-#include "graph2d/window/TopicPresets.h"
-#include "graph2d/mouse/MouseState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/TopicPresets.h"
 
 namespace kv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "graph2d/state/TopicSnapshot.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/TopicSnapshot.h"
 
 namespace kv {
 namespace {

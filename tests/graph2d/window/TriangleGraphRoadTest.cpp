@@ -11,19 +11,19 @@
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "topics/graph-modes/Unit245.h"
-#include "topics/graph-modes/Unit93.h"
 #include "graph2d/painters/MouseTriangleMath.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
+#include "topics/graph-modes/Unit245.h"
+#include "topics/graph-modes/Unit93.h"
 
 namespace kv {
 namespace {

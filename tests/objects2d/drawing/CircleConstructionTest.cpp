@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../ObjectViewFixture.h"
+#include "graph2d/state/GraphLayers.h"
 #include "objects2d/drawing/CircleConstruction.h"
 #include "objects2d/management/ConstructionOptions.h"
-#include "graph2d/window/GraphLayers.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../ObjectViewFixture.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectDrawing.h"

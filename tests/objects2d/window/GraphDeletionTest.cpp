@@ -9,7 +9,7 @@
 
 #include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"

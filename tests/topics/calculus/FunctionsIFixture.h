@@ -12,11 +12,11 @@
 #include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/FunctionMarkers.h"
-#include "topics/calculus/Unit1.h"
-#include "graph2d/styles/GraphOptionsState.h"
+#include "graph2d/state/GraphOptionsState.h"
 #include "platform/base/TextFiles.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
+#include "topics/calculus/Unit1.h"
 
 namespace kv::test {
 

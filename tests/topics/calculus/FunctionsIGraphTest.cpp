@@ -4,15 +4,15 @@
 
 #include "FunctionsIFixture.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/state/ViewMapping.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "platform/ui/EscapeKey.h"
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
-#include "platform/ui/EscapeKey.h"
 #include "support/RecordValues.h"
 
 namespace kv {

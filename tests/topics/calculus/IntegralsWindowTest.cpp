@@ -13,7 +13,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/FunctionMarkers.h"
-#include "graph2d/window/GraphAppearance.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"

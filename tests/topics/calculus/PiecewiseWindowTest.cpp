@@ -15,11 +15,10 @@
 #include "core/forms/NumberFields.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/state/PiecewiseParameterState.h"
-#include "topics/calculus/Unit322.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PiecewiseParameterState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Rounding.h"
@@ -30,6 +29,7 @@
 #include "topics/calculus/PiecewiseState.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit322.h"
 
 namespace kv {
 namespace {

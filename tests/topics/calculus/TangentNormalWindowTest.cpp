@@ -10,11 +10,11 @@
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
+#include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
-#include "core/forms/NumberFieldText.h"
-#include "topics/calculus/Unit252.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
@@ -23,8 +23,8 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "graph2d/state/CalculusGraphState.h"
 #include "topics/calculus/Unit184.h"
+#include "topics/calculus/Unit252.h"
 #include "topics/calculus/Unit55.h"
 
 namespace kv {

@@ -7,15 +7,15 @@
 #include <QDir>
 #include <memory>
 
+#include "core/forms/NumberFieldText.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GlobalSettingsDefaults.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectList.h"
-#include "core/forms/NumberFieldText.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"

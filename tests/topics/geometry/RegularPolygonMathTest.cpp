@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "graph2d/GraphTestState.h"
-#include "graph2d/draw/DrawBuffers.h"
+#include "graph2d/state/DrawBuffers.h"
 #include "graph2d/state/GraphState.h"
 #include "topics/geometry/RegularPolygonMath.h"
 

@@ -1,10 +1,10 @@
 // Creation and release of the main window's picture layers.
-#include "graph2d/window/GraphLayers.h"
+#include "graph2d/state/GraphLayers.h"
 
 #include <optional>
 #include <utility>
 
-#include "graph2d/window/CompositeLayer.h"
+#include "graph2d/state/CompositeLayer.h"
 
 namespace kv {
 
