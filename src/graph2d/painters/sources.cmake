@@ -2,6 +2,6 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   CircleLinePointBlock.cpp CurvePainter.cpp GraphPainter.cpp Illustration.cpp
-  IllustrationRoutines.cpp MouseQuadrilateralFigure.cpp PiecewiseFigure.cpp PolygonFigure.cpp
-  PolynomialsIIFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp TangentSecantFigure.cpp
+  IllustrationRoutines.cpp MouseQuadrilateralFigure.cpp PolygonFigure.cpp
+  PolynomialsIIFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp
 )

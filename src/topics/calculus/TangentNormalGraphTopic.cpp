@@ -2,16 +2,16 @@
 #include <algorithm>
 
 #include "graph2d/painters/GraphMarks.h"
-#include "graph2d/painters/TangentSecantFigure.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "topics/calculus/Unit252.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/TangentNormalLegend.h"
+#include "topics/calculus/TangentSecantFigure.h"
+#include "topics/calculus/Unit252.h"
 
 namespace kv {
 

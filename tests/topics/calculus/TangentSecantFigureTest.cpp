@@ -5,10 +5,10 @@
 
 #include <QString>
 
-#include "PainterTestState.h"
-#include "graph2d/painters/TangentSecantFigure.h"
+#include "graph2d/painters/PainterTestState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
+#include "topics/calculus/TangentSecantFigure.h"
 #include "topics/calculus/TangentTopicState.h"
 
 namespace kv {

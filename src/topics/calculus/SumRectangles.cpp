@@ -1,11 +1,11 @@
-#include "graph2d/painters/SumRectangles.h"
+#include "topics/calculus/SumRectangles.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
-#include "core/forms/NumberFieldText.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/painters/PainterState.h"
 #include "graph2d/state/GraphState.h"

@@ -1,5 +1,5 @@
 // The strips of the integration methods under a function graph.
-#include "graph2d/painters/IntegrationStrips.h"
+#include "topics/calculus/IntegrationStrips.h"
 
 #include <QPoint>
 #include <algorithm>

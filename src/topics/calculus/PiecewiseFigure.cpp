@@ -1,4 +1,4 @@
-#include "graph2d/painters/PiecewiseFigure.h"
+#include "topics/calculus/PiecewiseFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +11,13 @@
 #include "core/formula/FormulaText.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/state/PiecewiseParameterState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/PiecewiseParameterState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"

@@ -4,13 +4,13 @@
 // topic's graph mode.
 #include <gtest/gtest.h>
 
-#include "PainterTestState.h"
+#include "graph2d/painters/PainterTestState.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/RecordValues.h"
+#include "topics/calculus/IntegrationStrips.h"
 
 namespace kv {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <QString>
 
-#include "PainterTestState.h"
+#include "graph2d/painters/PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/PiecewiseParameterState.h"
-#include "graph2d/painters/PiecewiseFigure.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
+#include "topics/calculus/PiecewiseFigure.h"
 #include "topics/calculus/PiecewiseState.h"
 
 namespace kv {

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "PainterTestState.h"
-#include "graph2d/painters/SumRectangles.h"
+#include "graph2d/painters/PainterTestState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
+#include "topics/calculus/SumRectangles.h"
 
 namespace kv {
 namespace {

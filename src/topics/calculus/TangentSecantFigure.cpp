@@ -1,4 +1,4 @@
-#include "graph2d/painters/TangentSecantFigure.h"
+#include "topics/calculus/TangentSecantFigure.h"
 
 #include <QPoint>
 #include <cmath>
