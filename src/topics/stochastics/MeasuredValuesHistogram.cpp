@@ -1,4 +1,4 @@
-#include "graph2d/painters/MeasuredValuesHistogram.h"
+#include "topics/stochastics/MeasuredValuesHistogram.h"
 
 #include <cmath>
 

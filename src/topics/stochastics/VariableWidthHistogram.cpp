@@ -1,13 +1,13 @@
-#include "graph2d/painters/VariableWidthHistogram.h"
+#include "topics/stochastics/VariableWidthHistogram.h"
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/MeasuredValueStatistics.h"
-#include "graph2d/state/StochasticsGraphState.h"
+#include "topics/stochastics/MeasuredValuesHistogram.h"
 
 namespace kv {
 
