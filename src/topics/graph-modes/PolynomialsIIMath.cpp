@@ -1,4 +1,4 @@
-#include "graph2d/painters/PolynomialsIIMath.h"
+#include "topics/graph-modes/PolynomialsIIMath.h"
 
 #include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"

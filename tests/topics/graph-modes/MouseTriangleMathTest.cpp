@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "graph2d/painters/MouseTriangleMath.h"
 #include "support/TestHooks.h"
+#include "topics/graph-modes/MouseTriangleMath.h"
 
 namespace kv {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "graph2d/painters/RightTriangleMath.h"
 #include "topics/geometry/PlaneGeometryState.h"
+#include "topics/graph-modes/RightTriangleMath.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "graph2d/painters/RightTriangleFigure.h"
+#include "topics/graph-modes/RightTriangleFigure.h"
 
 #include <QPoint>
 #include <array>
@@ -6,13 +6,13 @@
 
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/painters/Illustration.h"
-#include "graph2d/painters/RightTriangleMath.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/PlaneGeometryState.h"
+#include "topics/graph-modes/RightTriangleMath.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "graph2d/draw/RegularPolygonDrawing.h"
+#include "topics/graph-modes/RegularPolygonDrawing.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphLayers.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

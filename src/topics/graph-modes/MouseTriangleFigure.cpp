@@ -1,4 +1,4 @@
-#include "graph2d/painters/MouseTriangleFigure.h"
+#include "topics/graph-modes/MouseTriangleFigure.h"
 
 #include <QPoint>
 #include <QString>
@@ -9,12 +9,12 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/painters/MouseTriangleMath.h"
-#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "platform/base/Rounding.h"
 #include "topics/geometry/PlaneGeometryState.h"
+#include "topics/geometry/TriangleFigure.h"
+#include "topics/graph-modes/MouseTriangleMath.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "graph2d/legends/MouseQuadrilateralLegend.h"
+#include "topics/graph-modes/MouseQuadrilateralLegend.h"
 
 #include "core/settings/GraphStyles.h"
 

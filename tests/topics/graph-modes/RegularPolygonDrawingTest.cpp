@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "../GraphTestState.h"
+#include "graph2d/GraphTestState.h"
 #include "graph2d/draw/DrawBuffers.h"
-#include "graph2d/draw/RegularPolygonDrawing.h"
-#include "graph2d/window/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphLayers.h"
 #include "platform/gfx/Bitmap.h"
+#include "topics/graph-modes/RegularPolygonDrawing.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "graph2d/painters/PolygonFigureMath.h"
+#include "topics/graph-modes/PolygonFigureMath.h"
 
 #include <cmath>
 

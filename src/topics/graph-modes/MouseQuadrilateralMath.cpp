@@ -1,4 +1,4 @@
-#include "graph2d/painters/MouseQuadrilateralMath.h"
+#include "topics/graph-modes/MouseQuadrilateralMath.h"
 
 #include <QString>
 #include <cmath>

@@ -1,16 +1,16 @@
-#include "graph2d/painters/PolygonFigure.h"
+#include "topics/graph-modes/PolygonFigure.h"
 
 #include <QString>
 
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/draw/RegularPolygonDrawing.h"
-#include "graph2d/painters/PolygonFigureMath.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Canvas.h"
+#include "topics/graph-modes/PolygonFigureMath.h"
+#include "topics/graph-modes/RegularPolygonDrawing.h"
 
 namespace kv {
 

@@ -1,6 +1,6 @@
 // The legend of the triangle dragged with the mouse: keys in the pens of
 // style record 23.
-#include "graph2d/legends/MouseTriangleLegend.h"
+#include "topics/graph-modes/MouseTriangleLegend.h"
 
 #include "core/settings/GraphStyles.h"
 

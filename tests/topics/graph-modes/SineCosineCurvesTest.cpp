@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "PainterTestState.h"
+#include "graph2d/painters/PainterTestState.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/painters/SineCosineCurves.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
+#include "topics/graph-modes/SineCosineCurves.h"
 
 namespace kv {
 namespace {

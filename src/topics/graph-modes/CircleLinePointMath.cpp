@@ -1,4 +1,4 @@
-#include "graph2d/painters/CircleLinePointMath.h"
+#include "topics/graph-modes/CircleLinePointMath.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "graph2d/painters/MouseQuadrilateralFigure.h"
+#include "topics/graph-modes/MouseQuadrilateralFigure.h"
 
 #include <QPoint>
 #include <QString>
@@ -8,12 +8,12 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/painters/MouseQuadrilateralMath.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "platform/base/Rounding.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/graph-modes/MouseQuadrilateralMath.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "graph2d/painters/SineCosineCurves.h"
+#include "topics/graph-modes/SineCosineCurves.h"
 
 #include <algorithm>
 #include <cmath>

@@ -38,10 +38,8 @@ struct TriangleFigure {
     TColor IncentreMark = 0, CircumcentreMark = 0;
 };
 
-// The angle at A of the last triangle drawn with altitudes (the angles at B
-// and C are FigureAngleBeta and FigureAngleGamma), and the area of the last
-// triangle drawn with excircles.
-inline constinit double FigureAngleAlpha = 0;
+// The area of the last triangle drawn with excircles (its angles are
+// FigureAngleAlpha .. FigureAngleGamma).
 inline constinit double TriangleArea = 0;
 
 // Draws the triangle of pickers 1..3 (A, B, C) with what the figure asks for

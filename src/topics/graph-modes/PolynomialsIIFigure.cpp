@@ -1,4 +1,4 @@
-#include "graph2d/painters/PolynomialsIIFigure.h"
+#include "topics/graph-modes/PolynomialsIIFigure.h"
 
 #include <QString>
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/painters/PainterState.h"
-#include "graph2d/painters/PolynomialsIIMath.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
@@ -18,6 +17,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
+#include "topics/graph-modes/PolynomialsIIMath.h"
 
 namespace kv {
 

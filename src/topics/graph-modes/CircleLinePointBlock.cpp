@@ -9,8 +9,6 @@
 #include "core/formula/FormulaEngine.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/painters/CircleMouseFigure.h"
-#include "graph2d/painters/CircleLinePointMath.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
@@ -19,6 +17,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/conics/CircleLineState.h"
+#include "topics/graph-modes/CircleLinePointMath.h"
+#include "topics/graph-modes/CircleMouseFigure.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "graph2d/painters/RightTriangleMath.h"
+#include "topics/graph-modes/RightTriangleMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Drawing of the pyramid and cone section figures.
-#include "graph2d/painters/SectionFigures.h"
+#include "topics/graph-modes/SectionFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +9,11 @@
 #include "core/numeric/LinearSolvers.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
-#include "graph2d/window/SectionLines.h"
 #include "graph2d/draw/SectionSystems.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/SectionLines.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"

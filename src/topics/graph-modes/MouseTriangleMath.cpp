@@ -1,4 +1,4 @@
-#include "graph2d/painters/MouseTriangleMath.h"
+#include "topics/graph-modes/MouseTriangleMath.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "graph2d/painters/TriangleFigure.h"
+#include "topics/geometry/TriangleFigure.h"
 
 #include <QPoint>
 #include <QString>

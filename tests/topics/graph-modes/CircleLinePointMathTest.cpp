@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "graph2d/painters/CircleLinePointMath.h"
 #include "graph2d/painters/IllustrationRoutines.h"
 #include "support/TestHooks.h"
 #include "topics/conics/CircleLineState.h"
+#include "topics/graph-modes/CircleLinePointMath.h"
 
 namespace kv {
 namespace {

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "core/settings/GraphStyles.h"
-#include "graph2d/painters/CircleMouseFigure.h"
-#include "graph2d/painters/CircleLinePointMath.h"
 #include "graph2d/painters/PainterTestState.h"
 #include "platform/gfx/Bitmap.h"
 #include "topics/conics/CircleLineState.h"
+#include "topics/graph-modes/CircleLinePointMath.h"
+#include "topics/graph-modes/CircleMouseFigure.h"
 
 namespace kv {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <QString>
 
-#include "PainterTestState.h"
+#include "graph2d/painters/PainterTestState.h"
 #include "core/settings/GraphStyles.h"
-#include "topics/graph-modes/Unit307.h"
-#include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
+#include "topics/graph-modes/PolynomialsIIFigure.h"
+#include "topics/graph-modes/Unit307.h"
 
 namespace kv {
 namespace {

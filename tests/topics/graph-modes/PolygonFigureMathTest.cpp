@@ -6,8 +6,8 @@
 #include <QString>
 #include <cmath>
 
-#include "graph2d/painters/PolygonFigureMath.h"
 #include "support/TestHooks.h"
+#include "topics/graph-modes/PolygonFigureMath.h"
 
 namespace kv {
 namespace {

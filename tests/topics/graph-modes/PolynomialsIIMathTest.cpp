@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
-#include "graph2d/painters/PolynomialsIIMath.h"
 #include "support/TestHooks.h"
+#include "topics/graph-modes/PolynomialsIIMath.h"
 
 namespace kv {
 namespace {

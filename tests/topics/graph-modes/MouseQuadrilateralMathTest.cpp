@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "graph2d/painters/MouseQuadrilateralMath.h"
 #include "support/TestHooks.h"
+#include "topics/graph-modes/MouseQuadrilateralMath.h"
 
 namespace kv {
 namespace {
