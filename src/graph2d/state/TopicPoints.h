@@ -33,5 +33,8 @@ inline constinit double TriSideA = 0, TriSideB = 0, TriSideC = 0;   // |BC|, |AC
 inline constinit double FigureAngleAlpha = 0;
 inline constinit double FigureAngleBeta = 0, FigureAngleGamma = 0;
 inline constinit std::array<QPoint, 3> TriangleFillPoints{};
+// The half perimeter of the last triangle solved by the right-angled triangle
+// topic or described by the object analysis.
+inline constinit double TriangleHalfPerimeter = 0;
 
 }  // namespace kv
