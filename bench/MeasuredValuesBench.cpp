@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "graph2d/painters/MeasuredValuesHistogram.h"
 #include "platform/gfx/Bitmap.h"
 #include "topics/stochastics/MeasuredValueStatistics.h"
+#include "topics/stochastics/MeasuredValuesHistogram.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "core/forms/StylePreviews.h"
 #include "graph2d/draw/Arrows.h"
-#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/MouseState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/WindowTopics.h"

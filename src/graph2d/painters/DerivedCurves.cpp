@@ -9,8 +9,8 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
+#include "graph2d/state/ReflectionLine.h"
 #include "platform/base/NumberText.h"
-#include "topics/conics/CircleLineState.h"
 
 namespace kv {
 

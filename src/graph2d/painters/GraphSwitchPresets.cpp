@@ -10,7 +10,8 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
-#include "topics/calculus/TangentTopicState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/GraphTopics.h"
 
 namespace kv {
 
@@ -36,7 +37,17 @@ struct Preset {
 // Axes, labels, grid, scale marks and front all off.
 Preset AllOff() { return Preset{0, 0, 0, 0, 0, {}, {}, {}}; }
 
+// Whether a topic says its own example drives the graph.
+bool OwnExampleRuns() {
+    bool runs = false;
+    for (const GraphTopicRecord* record : GraphTopicsAt(&OwnExamplePlaceOf))
+        if (record->OwnExample.Run()) runs = true;
+    return runs;
+}
+
 }  // namespace
+
+int OwnExamplePlaceOf(const GraphTopicRecord& record) { return record.OwnExample.Run ? record.OwnExample.Place : 0; }
 
 bool ApplyGraphSwitchPresets() {
     const TopicGraphStyle& record = GraphStyles.at(GraphStyleIndex);
@@ -69,7 +80,7 @@ bool ApplyGraphSwitchPresets() {
         p.Apply();
     }
     if (TangentNormalGraph && ExampleRunning)
-        Preset{1, 1, 0, 1, 0, static_cast<std::uint8_t>(TangentExampleRunning ? 0 : 1), 1, 0}.Apply();
+        Preset{1, 1, 0, 1, 0, static_cast<std::uint8_t>(OwnExampleRuns() ? 0 : 1), 1, 0}.Apply();
     if (GraphMode == kModeInterest) Preset{0, 0, 1, 0, 0, 0, {}, 0}.Apply();
     if (GraphMode == kModeLogisticEquationI || GraphMode == kModeLogisticEquationII)
         Preset{0, 0, 0, 0, 0, 0, {}, 0}.Apply();

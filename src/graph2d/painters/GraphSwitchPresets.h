@@ -12,4 +12,10 @@ namespace kv {
 // settings commands are locked.
 bool ApplyGraphSwitchPresets();
 
+struct GraphTopicRecord;
+
+// The place of the record in the cascade of the topics' own examples (its
+// OwnExample), 0 without that rule.
+int OwnExamplePlaceOf(const GraphTopicRecord& record);
+
 }  // namespace kv

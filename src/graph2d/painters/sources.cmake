@@ -1,7 +1,3 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
-kv_widgets(
-  CircleLinePointBlock.cpp CurvePainter.cpp GraphPainter.cpp Illustration.cpp
-  IllustrationRoutines.cpp MouseQuadrilateralFigure.cpp PiecewiseFigure.cpp PolygonFigure.cpp
-  PolynomialsIIFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp TangentSecantFigure.cpp
-)
+kv_widgets(CurvePainter.cpp GraphPainter.cpp Illustration.cpp IllustrationRoutines.cpp)

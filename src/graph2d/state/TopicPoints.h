@@ -27,7 +27,14 @@ inline constinit std::uint8_t LinePickerCount = 0;
 inline constinit double FigureAX = 0, FigureAY = 0, FigureBX = 0, FigureBY = 0, FigureCX = 0, FigureCY = 0;
 inline constinit double FigureDX = 0, FigureDY = 0;   // the fourth corner of the quadrilateral last drawn
 inline constinit double TriSideA = 0, TriSideB = 0, TriSideC = 0;   // |BC|, |AC|, |AB|
+// The angle at A of the last triangle drawn with altitudes (at B and C: the
+// two below); the mouse measuring and the dragged circle parts leave their
+// last angle in it too.
+inline constinit double FigureAngleAlpha = 0;
 inline constinit double FigureAngleBeta = 0, FigureAngleGamma = 0;
 inline constinit std::array<QPoint, 3> TriangleFillPoints{};
+// The half perimeter of the last triangle solved by the right-angled triangle
+// topic or described by the object analysis.
+inline constinit double TriangleHalfPerimeter = 0;
 
 }  // namespace kv

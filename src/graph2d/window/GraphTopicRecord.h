@@ -320,6 +320,12 @@ struct GraphTopicRecord {
     // (graph2d/painters CurvePainter.h), at their place in its cascade; a
     // step that does not say Continue ends the curves. j is 0.
     GraphTopicFigure ParameterCurves{};
+
+    // --- The graph switches (graph2d/painters GraphSwitchPresets.h) ---
+    // Whether the example that drives the graph is the topic's own while the
+    // window's example runs; the window's example preset then keeps the axes
+    // out of the plot. The records are asked in the order of their places.
+    GraphTopicStep<bool (*)()> OwnExample{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/formula/FormulaText.h"
+#include "graph2d/state/TopicPoints.h"
 #include "objects2d/analysis/AnalysisText.h"
-#include "topics/geometry/PlaneGeometryState.h"
 
 namespace kv {
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"

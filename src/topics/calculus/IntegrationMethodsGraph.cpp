@@ -2,9 +2,9 @@
 #include "topics/calculus/IntegrationMethodsGraph.h"
 
 #include "graph2d/painters/CurveSources.h"
-#include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
+#include "topics/calculus/IntegrationStrips.h"
 #include "topics/calculus/Unit223.h"
 
 namespace kv {

@@ -3,14 +3,14 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/FigureCanvas.h"
-#include "graph2d/painters/IntegrationStrips.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "topics/calculus/Unit294.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
+#include "topics/calculus/IntegrationStrips.h"
+#include "topics/calculus/Unit294.h"
 
 namespace kv {
 

@@ -1,26 +1,26 @@
 // What the 2D graph window asks of the topic Piecewise defined functions (Form117).
 #include <algorithm>
 
-#include "graph2d/window/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "topics/calculus/Unit322.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/GraphMarks.h"
-#include "graph2d/painters/PiecewiseFigure.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
-#include "graph2d/state/GraphModes.h"
-#include "graph2d/state/GraphState.h"
-#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/TopicPresets.h"
 #include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/FormulaListLegends.h"
+#include "topics/calculus/PiecewiseFigure.h"
 #include "topics/calculus/PiecewiseState.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit322.h"
 #include "topics/calculus/Unit75.h"
 
 namespace kv {

@@ -2,16 +2,17 @@
 #include <algorithm>
 
 #include "graph2d/painters/GraphMarks.h"
-#include "graph2d/painters/TangentSecantFigure.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "topics/calculus/Unit252.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/TangentNormalLegend.h"
+#include "topics/calculus/TangentSecantFigure.h"
+#include "topics/calculus/TangentTopicState.h"
+#include "topics/calculus/Unit252.h"
 
 namespace kv {
 
@@ -27,6 +28,9 @@ void TangentNormalCaption(QString& caption) {
               (GraphFormulaList ? Line(0) : GraphFunctionTerm);
     if (TangentNormalGraph) caption = QStringLiteral("Tangent - Secant  f(x) = ") + GraphFunctionTerm;
 }
+
+// The topic's own example drives the tangent-secant graph.
+bool TangentExampleRuns() { return TangentExampleRunning != 0; }
 
 void TangentNormalView(ViewPresetStage stage, const ViewPresetForms&) {
     if (!TangentNormalGraph) return;
@@ -166,6 +170,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .StyleSection = {.Place = 130, .Section = "U55", .SlotCount = 4},
     .Scaling = {.LineCaptions = {220, TangentNormalLineCaptions}, .LinearRange = TangentNormalLinearRange},
     .Marks = {20, TangentPositionMarks},
+    .OwnExample = {10, TangentExampleRuns},
 };
 const GraphTopicRegistration kTangentNormalTopicRegistration{kTangentNormalTopic};
 

@@ -4,11 +4,11 @@
 // tangent and the secant and the auxiliary lines to the axes. Every change
 // redraws the graph window.
 #pragma once
-#include "topics/graph-modes/TopicSidePanel.h"
-#include "graph2d/painters/TangentSecantFigure.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/calculus/TangentSecantFigure.h"
+#include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {
 

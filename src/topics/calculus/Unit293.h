@@ -3,13 +3,13 @@
 // every change puts the count into the sums window, which recalculates, and
 // redraws the graph. Closing it gives the window back its own count.
 #pragma once
-#include "graph2d/painters/SumRectangles.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/calculus/SumRectangles.h"
 
 namespace kv {
 

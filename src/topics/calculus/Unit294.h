@@ -3,13 +3,13 @@
 // Its scroll bar sets the step count, kept even; its radio buttons choose the
 // rule. Every change redraws the graph window.
 #pragma once
-#include "graph2d/painters/IntegrationStrips.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/calculus/IntegrationStrips.h"
 
 namespace kv {
 

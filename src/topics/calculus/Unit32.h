@@ -5,13 +5,13 @@
 #pragma once
 #include <QStringList>
 
-#include "graph2d/painters/SumRectangles.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
 #include "topics/calculus/CalculusTopicFrame.h"
+#include "topics/calculus/SumRectangles.h"
 
 namespace kv {
 

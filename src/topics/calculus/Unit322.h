@@ -3,14 +3,14 @@
 // steps of the step width; the boxes mark the points, the coordinates and the
 // ranges of the pieces. "&Points" opens the ranges as typed coordinates.
 #pragma once
-#include "topics/graph-modes/TopicSidePanel.h"
-#include "graph2d/painters/PiecewiseFigure.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/calculus/PiecewiseFigure.h"
+#include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {
 

@@ -16,3 +16,5 @@ kv_widgets(
 )
 # The curves in parameter form poll the Esc key, which pumps the events of the widgets.
 kv_widgets(ParameterCurvesFigure.cpp)
+# The graph window's figures of the piecewise function and of tangent and secant.
+kv_widgets(PiecewiseFigure.cpp TangentSecantFigure.cpp)

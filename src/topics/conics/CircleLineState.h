@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graph2d/state/ReflectionLine.h"
+
 namespace kv {
 
 // Circle C1: centre and radius.
@@ -41,9 +43,7 @@ inline constinit std::uint8_t CircleLineResultValid = 0;
 // What the figure holds besides C1: the point P, the straight line g, C2.
 inline constinit std::uint8_t CircleLineShowPoint = 0, CircleLineShowLine = 0, CircleLineShowCircle2 = 0;
 
-// Two points of the chordale of the two circles (x1, y1, x2, y2), or of the
-// line the inverse functions are reflected at (x1, x2, y1, y2).
-inline constinit std::array<long double, 4> CircleLineChordalePoints{};
+// The chordale of the two circles: CircleLineChordalePoints (ReflectionLine.h).
 
 // What the mouse figure hands its construction: circle C1 (centre and squared
 // radius), the point P the tangents start from, circle C2, and the straight

@@ -10,10 +10,9 @@ inline constinit long double SegmentAngle = 0;
 inline constinit long double RightTriangleAngle = 0;
 inline constinit long double GeneralTriangleGamma = 0;
 
-// The half perimeter of the last right-angled triangle solved (two names,
-// read by different painters), and the centres of its excircles opposite
-// A, B and C: x and the negated y.
-inline constinit double TriangleHalfPerimeter = 0;
+// The half perimeter of the last right-angled triangle solved (also kept as
+// TriangleHalfPerimeter, read by other painters), and the centres of its
+// excircles opposite A, B and C: x and the negated y.
 inline constinit double TriangleSemiPerimeter = 0;
 inline constinit double ExcircleCentreAX = 0, ExcircleCentreAY = 0;
 inline constinit double ExcircleCentreBX = 0, ExcircleCentreBY = 0;

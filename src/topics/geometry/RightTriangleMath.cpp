@@ -8,6 +8,7 @@
 
 #include "core/formula/FormulaText.h"
 #include "core/numeric/LinearSolvers.h"
+#include "graph2d/state/TopicPoints.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"

@@ -3,13 +3,13 @@
 
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
-#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
-#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/geometry/TriangleFigure.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 

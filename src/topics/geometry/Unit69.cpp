@@ -6,22 +6,22 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/formula/FormulaText.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
+#include "core/formula/FormulaText.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/painters/TriangleFigure.h"
-#include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/styles/ExamplePresets.h"
 #include "platform/base/Error.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/geometry/PlaneGeometryState.h"
+#include "topics/geometry/TriangleFigure.h"
 #include "topics/geometry/Unit70Figures.h"
 
 namespace kv {

@@ -1,10 +1,10 @@
 // What the 2D graph window asks of the topic Circle - Straight line - Point
 // with mouse.
-#include "topics/graph-modes/Unit296.h"
-#include "graph2d/painters/CircleMouseFigure.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/CircleMouseFigure.h"
+#include "topics/graph-modes/Unit296.h"
 
 namespace kv {
 

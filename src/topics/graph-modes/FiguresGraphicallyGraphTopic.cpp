@@ -4,24 +4,24 @@
 #include <span>
 #include <utility>
 
-#include "graph2d/window/TopicPresets.h"
-#include "graph2d/legends/LegendTopics.h"
-#include "graph2d/legends/MouseQuadrilateralLegend.h"
-#include "graph2d/legends/MouseTriangleLegend.h"
-#include "graph2d/painters/MouseQuadrilateralFigure.h"
-#include "graph2d/painters/MouseTriangleFigure.h"
-#include "topics/graph-modes/Unit245.h"
-#include "topics/graph-modes/Unit246.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
-#include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/TopicPresets.h"
+#include "topics/graph-modes/MouseQuadrilateralFigure.h"
+#include "topics/graph-modes/MouseQuadrilateralLegend.h"
+#include "topics/graph-modes/MouseTriangleFigure.h"
+#include "topics/graph-modes/MouseTriangleLegend.h"
+#include "topics/graph-modes/Unit245.h"
+#include "topics/graph-modes/Unit246.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "graph2d/painters/CircleMouseFigure.h"
+#include "topics/graph-modes/CircleMouseFigure.h"
 
 namespace kv {
 

@@ -1,9 +1,9 @@
 // What the 2D graph window asks of the topic Polynomials II.
-#include "topics/graph-modes/Unit307.h"
-#include "graph2d/painters/PolynomialsIIFigure.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/PolynomialsIIFigure.h"
+#include "topics/graph-modes/Unit307.h"
 
 namespace kv {
 

@@ -6,7 +6,6 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/FigureCanvas.h"
-#include "graph2d/painters/SectionFigures.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -14,6 +13,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/ChoiceControls.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/graph-modes/SectionFigures.h"
 
 namespace kv {
 

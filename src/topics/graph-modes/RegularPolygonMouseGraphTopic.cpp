@@ -1,9 +1,9 @@
 // What the 2D graph window asks of the topic Regular polygon with mouse.
-#include "topics/graph-modes/Unit279.h"
-#include "graph2d/painters/PolygonFigure.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/PolygonFigure.h"
+#include "topics/graph-modes/Unit279.h"
 
 namespace kv {
 

@@ -4,12 +4,12 @@
 #include <span>
 #include <utility>
 
-#include "topics/graph-modes/Unit271.h"
-#include "graph2d/painters/SineCosineCurves.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/SineCosineCurves.h"
+#include "topics/graph-modes/Unit271.h"
 
 namespace kv {
 

@@ -1,13 +1,13 @@
 // What the 2D graph window asks of the theorems on the triangle in a
 // semicircle, by GraphMode: Thales's theorem, the height formula and the
 // others that share the figure.
-#include "topics/graph-modes/Unit254.h"
-#include "topics/graph-modes/Unit257.h"
-#include "graph2d/painters/RightTriangleFigure.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/RightTriangleFigure.h"
+#include "topics/graph-modes/Unit254.h"
+#include "topics/graph-modes/Unit257.h"
 
 namespace kv {
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "core/forms/StylePreviews.h"
-#include "topics/graph-modes/Unit93.h"
-#include "graph2d/painters/MouseTriangleFigure.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
+#include "topics/graph-modes/MouseTriangleFigure.h"
+#include "topics/graph-modes/Unit93.h"
 
 namespace kv {
 

@@ -3,13 +3,13 @@
 // curves, its four scroll bars set a, b, c and d; every change redraws the
 // topic. Esc closes the panel and ends the topic, the graph window stays.
 #pragma once
-#include "topics/graph-modes/TopicSidePanel.h"
-#include "graph2d/painters/SineCosineCurves.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/graph-modes/SineCosineCurves.h"
+#include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {
 

@@ -5,12 +5,12 @@
 #pragma once
 #include <QString>
 
-#include "topics/graph-modes/TopicSidePanel.h"
-#include "graph2d/painters/PolygonFigure.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/graph-modes/PolygonFigure.h"
+#include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {
 

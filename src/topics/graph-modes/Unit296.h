@@ -5,14 +5,14 @@
 // and the second radius or slope, its boxes switch points, coordinates,
 // labels, fill and the chordal. "&Point" opens the typed point coordinates.
 #pragma once
-#include "topics/graph-modes/PointPanelRules.h"
-#include "topics/graph-modes/TopicSidePanel.h"
-#include "graph2d/painters/CircleMouseFigure.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/graph-modes/CircleMouseFigure.h"
+#include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {
 

@@ -2,13 +2,13 @@
 // The function order n (1 to 5) fixes n + 1 points; the boxes switch the
 // points and their coordinates. "&Points" opens the typed point coordinates.
 #pragma once
-#include "topics/graph-modes/TopicSidePanel.h"
-#include "graph2d/painters/PolynomialsIIFigure.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/graph-modes/PolynomialsIIFigure.h"
+#include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {
 

@@ -15,3 +15,8 @@ kv_widgets(
   Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp
   Unit326.cpp Unit93.cpp
 )
+# The figures of the interactive modes on the graph window's object layer.
+kv_widgets(
+  CircleLinePointBlock.cpp MouseQuadrilateralFigure.cpp PolygonFigure.cpp PolynomialsIIFigure.cpp
+  RightTriangleFigure.cpp SectionFigures.cpp
+)

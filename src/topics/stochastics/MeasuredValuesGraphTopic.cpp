@@ -4,8 +4,6 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/FigureCanvas.h"
-#include "graph2d/painters/MeasuredValuesHistogram.h"
-#include "graph2d/painters/VariableWidthHistogram.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -13,7 +11,9 @@
 #include "graph2d/window/ViewPresetForms.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
+#include "topics/stochastics/MeasuredValuesHistogram.h"
 #include "topics/stochastics/MeasuredValuesLegend.h"
+#include "topics/stochastics/VariableWidthHistogram.h"
 
 namespace kv {
 

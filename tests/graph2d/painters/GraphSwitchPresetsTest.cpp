@@ -4,6 +4,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/state/CalculusGraphState.h"
+#include "topics/calculus/TangentTopicState.h"
 
 namespace kv {
 namespace {
@@ -41,6 +42,7 @@ protected:
         }
     }
     void TearDown() override {
+        TangentExampleRunning = 0;
         GraphStyles = saved_;
         GraphStyleIndex = 0;
         PainterStateTest::TearDown();
@@ -75,6 +77,9 @@ TEST_F(GraphSwitchPresetsTest, TopicPresetsOverrideTheRecordInTheirOrder) {
         {"mode 53", [] { GraphMode = 53; }, {0, 0, 0, 0, 0, 0, 0, 0}},
         {"mode 37", [] { GraphMode = 37; }, {0, 0, 0, 0, 0, 1, 0, 1}},
         {"tangent example", [] { TangentNormalGraph = ExampleRunning = 1; }, {1, 1, 0, 1, 0, 1, 0, 1}},
+        // the topic's own example keeps the axes out of the plot
+        {"tangent example of the topic", [] { TangentNormalGraph = ExampleRunning = TangentExampleRunning = 1; },
+         {1, 1, 0, 1, 0, 0, 0, 1}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphModes.h"
@@ -505,6 +506,20 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Triangle and quadrilateral graphically",
     };
     EXPECT_EQ(names, expected);
+}
+
+// The topics asked whether their own example drives the graph while the
+// window's example runs, in their order; a rule without a place is never
+// asked.
+TEST(GraphTopics, TheOwnExamplesAreAskedInTheirFixedOrder) {
+    std::vector<std::string> names;
+    for (const GraphTopicRecord* topic : GraphTopicsAt(&OwnExamplePlaceOf)) names.emplace_back(topic->Name);
+    const std::vector<std::string> expected = {"Tangent and normal (Form55)"};
+    EXPECT_EQ(names, expected);
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
+        SCOPED_TRACE(topic->Name);
+        EXPECT_EQ(topic->OwnExample.Run != nullptr, topic->OwnExample.Place != 0);
+    }
 }
 
 // The parameter forms, the stubs' and the records', in the order the window

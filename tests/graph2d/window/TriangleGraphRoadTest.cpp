@@ -11,7 +11,6 @@
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/painters/MouseTriangleMath.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
@@ -22,6 +21,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
+#include "topics/graph-modes/MouseTriangleMath.h"
 #include "topics/graph-modes/Unit245.h"
 #include "topics/graph-modes/Unit93.h"
 

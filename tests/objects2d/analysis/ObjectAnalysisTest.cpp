@@ -5,13 +5,13 @@
 
 #include <type_traits>
 
+#include "graph2d/state/TopicPoints.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ImageObjects.h"
 #include "objects2d/transform/Translation.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/PlaneGeometryState.h"
 
 // Lines print as text in a failure's message.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

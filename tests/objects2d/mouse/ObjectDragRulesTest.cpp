@@ -9,7 +9,6 @@
 
 #include "../../graph2d/GraphTestState.h"
 #include "graph2d/mouse/Pickers.h"
-#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/drawing/ConstructionPass.h"
 #include "objects2d/editing/ObjectStore.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/state/TopicPoints.h"
 #include "platform/base/FormatSettings.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/RightTriangleMath.h"

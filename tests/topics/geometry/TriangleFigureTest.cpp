@@ -7,16 +7,16 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/window/TopicPresets.h"
-#include "graph2d/painters/TriangleFigure.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/TopicPresets.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/PlaneGeometryState.h"
+#include "topics/geometry/TriangleFigure.h"
 #include "topics/geometry/Unit68.h"
 
 namespace kv {

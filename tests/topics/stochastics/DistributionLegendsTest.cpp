@@ -12,7 +12,6 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/state/GraphModes.h"
-#include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"

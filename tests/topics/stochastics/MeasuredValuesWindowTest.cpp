@@ -26,7 +26,6 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/stochastics/MeasuredValuesLegend.h"
-#include "topics/stochastics/MeasuredValuesLegend.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit292.h"
 
