@@ -9,8 +9,8 @@
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurveSources.h"
-#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/painters/LayerCombine.h"
+#include "graph2d/painters/WindowFigureCanvas.h"
 #include "graph2d/state/CompositeLayer.h"
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphLayers.h"
@@ -53,28 +53,6 @@ void GraphFont(Canvas& canvas) {
     if (GraphFontSize > 0) canvas.Font.SetSize(GraphFontSize);
     if (!GraphFontName.isEmpty()) canvas.Font.Name = GraphFontName;
 }
-
-// The figure canvas of the curves in parameter form: the graph window's
-// canvases and plot box.
-class ParameterFigureCanvas final : public FigureCanvas {
-public:
-    ParameterFigureCanvas(TForm2& form, bool& axisArrowsAtFinish)
-        : form_(form), axisArrowsAtFinish_(axisArrowsAtFinish) {}
-    Canvas& Curves() override { return form_.OverlayCanvas(); }
-    Canvas& GraphArea() override { return form_.PaintBox1Canvas(); }
-    Canvas& PlotBox() override { return form_.PaintBox2Canvas(); }
-    int PlotBoxWidth() const override { return form_.Pb_PaintBox2->Width(); }
-    int PlotBoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
-    void MoveTo(long double x, long double y) override { form_.MovetoLn(x, y); }
-    void LineTo(long double x, long double y) override { form_.LinetoLn(x, y); }
-    void EndPaintBoxCanvases() override { form_.EndPaintBoxCanvases(); }
-    void KeepAxisArrowsBehind() override { axisArrowsAtFinish_ = false; }
-    double SetUpStep() const override { return PlotStep; }
-
-private:
-    TForm2& form_;
-    bool& axisArrowsAtFinish_;
-};
 
 class CurvePainter {
 public:
@@ -181,7 +159,7 @@ void CurvePainter::AxisArrows() {
 // canvas; a step that says the paint does not go on ends the curves.
 void CurvePainter::Curves() {
     const CurveTopics topics = CurrentCurveTopics();
-    ParameterFigureCanvas canvas(form_, axisArrowsAtFinish_);
+    WindowFigureCanvas canvas(form_, axisArrowsAtFinish_, PlotStep);
     for (const GraphTopicRecord* record : GraphTopicsAt(&ParameterCurvesPlaceOf))
         if (record->ParameterCurves.Paint(canvas, topics, 0) != FigureStep::Continue) return;
 }

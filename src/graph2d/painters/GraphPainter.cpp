@@ -16,11 +16,11 @@
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/DerivedCurves.h"
 #include "graph2d/painters/DerivedOverlays.h"
-#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/painters/GraphMarks.h"
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/painters/PlottingLoop.h"
+#include "graph2d/painters/WindowFigureCanvas.h"
 #include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/CompositeLayer.h"
 #include "graph2d/state/GraphAppearance.h"
@@ -413,29 +413,6 @@ StepPacing FunctionPainter::Pace() {
     if (SimulationPaused) return StepPacing::Wait;
     return StepPacing::Step;
 }
-
-// The figure canvas of the curve loop: the graph window's canvases and plot
-// box, and the painter's switches a figure may set.
-class WindowFigureCanvas final : public FigureCanvas {
-public:
-    WindowFigureCanvas(TForm2& form, bool& axisArrowsAtFinish, double setUpStep)
-        : form_(form), axisArrowsAtFinish_(axisArrowsAtFinish), setUpStep_(setUpStep) {}
-    Canvas& Curves() override { return form_.OverlayCanvas(); }
-    Canvas& GraphArea() override { return form_.PaintBox1Canvas(); }
-    Canvas& PlotBox() override { return form_.PaintBox2Canvas(); }
-    int PlotBoxWidth() const override { return form_.Pb_PaintBox2->Width(); }
-    int PlotBoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
-    void MoveTo(long double x, long double y) override { form_.MovetoLn(x, y); }
-    void LineTo(long double x, long double y) override { form_.LinetoLn(x, y); }
-    void EndPaintBoxCanvases() override { form_.EndPaintBoxCanvases(); }
-    void KeepAxisArrowsBehind() override { axisArrowsAtFinish_ = false; }
-    double SetUpStep() const override { return setUpStep_; }
-
-private:
-    TForm2& form_;
-    bool& axisArrowsAtFinish_;
-    const double setUpStep_;
-};
 
 Branch FunctionPainter::FigureSteps(int j) {
     WindowFigureCanvas canvas(form_, axisArrowsAtFinish_, setUpStep_);

@@ -1,0 +1,32 @@
+// The figure canvas of the graph window's painters: the window's canvases and
+// plot box, and the painter's switches a figure step may set.
+#pragma once
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/window/Unit2.h"
+
+namespace kv {
+
+class WindowFigureCanvas final : public FigureCanvas {
+public:
+    // `setUpStep` is read whenever a step asks for it: the set-up x step of
+    // the pass (the function painter's) or PlotStep itself.
+    WindowFigureCanvas(TForm2& form, bool& axisArrowsAtFinish, const double& setUpStep)
+        : form_(form), axisArrowsAtFinish_(axisArrowsAtFinish), setUpStep_(setUpStep) {}
+    Canvas& Curves() override { return form_.OverlayCanvas(); }
+    Canvas& GraphArea() override { return form_.PaintBox1Canvas(); }
+    Canvas& PlotBox() override { return form_.PaintBox2Canvas(); }
+    int PlotBoxWidth() const override { return form_.Pb_PaintBox2->Width(); }
+    int PlotBoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
+    void MoveTo(long double x, long double y) override { form_.MovetoLn(x, y); }
+    void LineTo(long double x, long double y) override { form_.LinetoLn(x, y); }
+    void EndPaintBoxCanvases() override { form_.EndPaintBoxCanvases(); }
+    void KeepAxisArrowsBehind() override { axisArrowsAtFinish_ = false; }
+    double SetUpStep() const override { return setUpStep_; }
+
+private:
+    TForm2& form_;
+    bool& axisArrowsAtFinish_;
+    const double& setUpStep_;
+};
+
+}  // namespace kv
