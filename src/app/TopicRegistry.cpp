@@ -4,9 +4,6 @@
 #include <cstring>
 
 #include "construction3d/Construction3DEntry.h"
-#include "topics/graph-modes/GraphTopicCommands.h"
-#include "topics/calculus/Unit1.h"
-#include "graph2d/window/SectionTopicCommands.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit116.h"
@@ -16,6 +13,7 @@
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit82.h"
 #include "topics/algebra/Unit94.h"
+#include "topics/calculus/Unit1.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -37,6 +35,8 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/graph-modes/GraphTopicCommands.h"
+#include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"

@@ -2,7 +2,7 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   GraphHandOff.cpp GraphMouse.cpp GraphMouseSection.cpp PaintBoxCanvas.cpp ParameterForms.cpp
-  SectionTopicCommands.cpp Unit2.cpp Unit24.cpp Unit2Caption.cpp Unit2Commands.cpp Unit2Controls.cpp
+  Unit2.cpp Unit24.cpp Unit2Caption.cpp Unit2Commands.cpp Unit2Controls.cpp
   Unit2Draw.cpp Unit2Export.cpp Unit2Help.cpp Unit2Layout.cpp Unit2Paint.cpp Unit2Panels.cpp
   Unit2TopicForms.cpp Unit2Zoom.cpp
 )

@@ -8,7 +8,8 @@ kv_widgets(
   CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp
   CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp
   InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp LinearCombinationGraphTopic.cpp
-  LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp ParameterFormStubsGraphTopic.cpp
+  LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp
+  ParameterFormStubsGraphTopic.cpp SectionTopicCommands.cpp
   PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp
   RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TangentCotangentGraphTopic.cpp TheoremParameterForm.cpp
   TheoremsGraphTopic.cpp TopicSidePanel.cpp

@@ -1,4 +1,4 @@
-#include "graph2d/window/SectionTopicCommands.h"
+#include "topics/graph-modes/SectionTopicCommands.h"
 
 #include <QStringList>
 #include <cstdint>
