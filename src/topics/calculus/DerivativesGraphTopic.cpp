@@ -12,6 +12,7 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/CalculusGraphMarks.h"
+#include "topics/calculus/DifferentiationState.h"
 #include "topics/calculus/Unit111.h"
 
 namespace kv {
@@ -38,7 +39,6 @@ void ReadDerivativesCurves(CurveTopics& topics) {
     points.Points = Checked(Form111->Chb_1);
     points.Labels = Checked(Form111->Chb_Pkt);
     points.Poles = Checked(Form111->Chb_Pole);
-#ifdef KV_DERIVATIVE_LISTS
     // Lists 2 to 12 of the curve discussion: zeros, extrema and inflection
     // points (x, then y), poles, maxima and minima (x and y).
     auto list = [](int k) { return DerivativeLists[k] ? *DerivativeLists[k] : QStringList(); };
@@ -46,7 +46,6 @@ void ReadDerivativesCurves(CurveTopics& topics) {
     points.ZerosY = list(4), points.ExtremaY = list(5), points.InflectionY = list(6);
     points.PolesX = list(7);
     points.MaximaX = list(8), points.MaximaY = list(9), points.MinimaX = list(10), points.MinimaY = list(11);
-#endif
 }
 
 void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {

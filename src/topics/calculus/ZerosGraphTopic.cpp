@@ -8,6 +8,7 @@
 #include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
+#include "topics/calculus/RootFinding.h"
 
 namespace kv {
 
@@ -31,10 +32,8 @@ void ReadZerosCurves(CurveTopics& topics) {
     marks.ShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
     marks.TextLeft = Checked(Form39->Chb_Pkt_Text1);
     marks.TextRight = Checked(Form39->Chb_Pkt_Text2);
-#ifdef KV_ZERO_SEARCH_LISTS
     for (std::size_t k = 0; k < marks.Lists.size() && k < ZeroSearchLists.size(); ++k)
         if (ZeroSearchLists[k]) marks.Lists[k] = *ZeroSearchLists[k];
-#endif
 }
 
 void ZerosPen(Canvas& canvas, int j, std::uint8_t&) {

@@ -3,16 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "../../app/MainWindowFixture.h"
+#include "graph2d/painters/CurveSources.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit184.h"
 
 namespace kv {
 namespace {
+
+const GraphTopicRecord* RecordNamed(std::string_view name) {
+    for (const GraphTopicRecord* record : RegisteredGraphTopics())
+        if (name == record->Name) return record;
+    return nullptr;
+}
 
 class DifferentiationRoad : public test::MainWindowTest {
 protected:
@@ -25,6 +35,7 @@ protected:
 TEST_F(DifferentiationRoad, FromTheMenuThroughTheExamplesAndBack) {
     QString statusWhileOpen, zeros, graphCaption, symbolic;
     QStringList kinds;
+    qsizetype markedZeros = -1, markedMaxima = -1;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form111"), [&](Form& form) {
         auto& topic = static_cast<TForm111&>(form);
@@ -40,6 +51,14 @@ TEST_F(DifferentiationRoad, FromTheMenuThroughTheExamplesAndBack) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
         graphCaption = graph.Caption();
         if (GraphItemKinds) kinds = *GraphItemKinds;
+        // The graph marks the points of the curve discussion.
+        const GraphTopicRecord* record = RecordNamed("Derivatives (Form111)");
+        ASSERT_NE(record, nullptr);
+        const CurveTopics topics = CurrentCurveTopics();
+        if (const AnalysisPoints* points = topics.Topics.Find<AnalysisPoints>(*record)) {
+            markedZeros = points->ZerosX.size();
+            markedMaxima = points->MaximaX.size();
+        }
         test::Snapshot(graph, QStringLiteral("graph"));
         graph.Close();
     });
@@ -54,6 +73,8 @@ TEST_F(DifferentiationRoad, FromTheMenuThroughTheExamplesAndBack) {
     EXPECT_EQ(statusWhileOpen, QStringLiteral(" Differentiation"));
     EXPECT_EQ(zeros, QStringLiteral("   ( 0 / 0 )|   ( 5 / 0 )"));
     EXPECT_EQ(kinds, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_EQ(markedZeros, 2);    // 0 and 5
+    EXPECT_EQ(markedMaxima, 1);   // at 2.5
     EXPECT_FALSE(graphCaption.isEmpty());
     EXPECT_FALSE(symbolic.isEmpty());
     EXPECT_FALSE(symbolic.contains(QStringLiteral("too complex")));

@@ -13,7 +13,10 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/state/FunctionMarkers.h"
+#include "graph2d/painters/CurveSources.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/ChoiceControls.h"
@@ -22,6 +25,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/Unit39.h"
 
 namespace kv {
@@ -31,6 +35,12 @@ QStringList Lines(const ListBox* list) {
     QStringList lines;
     for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
     return lines;
+}
+
+const GraphTopicRecord* RecordNamed(std::string_view name) {
+    for (const GraphTopicRecord* record : RegisteredGraphTopics())
+        if (name == record->Name) return record;
+    return nullptr;
 }
 
 class ZerosWindow : public test::MainWindowTest {
@@ -289,10 +299,17 @@ TEST_F(ZerosWindow, ExamplesWriteTheLocalesDecimalSeparator) {
 TEST_F(ZerosWindow, GraphicExampleOpensTheGraphWithTheExampleFunction) {
     QString term;
     std::uint8_t running = 0, text = 0;
+    qsizetype markedSteps = 0;
     WithWindow([](TForm39& w) { test::Trigger(w, "Bsp2_Graph"); },
                [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
                        term = GraphFunctionTerm;
+                       // The graph marks the steps of the zero search.
+                       const GraphTopicRecord* record = RecordNamed("Zero analysis (Form39)");
+                       ASSERT_NE(record, nullptr);
+                       const CurveTopics topics = CurrentCurveTopics();
+                       if (const ZeroSearchMarks* marks = topics.Topics.Find<ZeroSearchMarks>(*record))
+                           for (const QStringList& list : marks->Lists) markedSteps += list.size();
                        running = ExampleRunning;
                        text = GraphShowText;
                        test::Snapshot(graph, QStringLiteral("example2-graph"));
@@ -300,6 +317,7 @@ TEST_F(ZerosWindow, GraphicExampleOpensTheGraphWithTheExampleFunction) {
                    });
                });
     EXPECT_EQ(term, QStringLiteral("3*SIN(X)-0.3"));
+    EXPECT_GT(markedSteps, 0);
     EXPECT_EQ(running, 1);
     EXPECT_EQ(text, 1);
     EXPECT_EQ(ExampleRunning, 0);
