@@ -74,6 +74,8 @@ void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker) {
         if (X <= left + kPlotLeft) picker.setX(left);
         if (X >= right + kPlotLeft) picker.setX(right);
     }
+    // Circles - Tangents: both centres stay on the x axis.
+    if (GraphMode == kModeCircleTangents) picker.setY(GuardedPixel(ViewOriginY) + GraphTopOffset);
 }
 
 }  // namespace kv

@@ -11,6 +11,9 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/TouchingCirclesFigure.h"
+#include "topics/graph-modes/Unit317.h"
 
 namespace kv {
 
@@ -64,6 +67,17 @@ void CircleTangentsBrushChosen(const StyleTopics&, bool linear, std::int32_t col
     if (CircleTangentsShown(linear)) FillColours[45] = colour;
 }
 
+// The two circles with their common tangents, with what the form sets; it
+// lies under the construction objects.
+IllustrationEnd CircleTangentsBlock(Canvas& layer) {
+    PaintCircleTangentsStep(layer, CurrentTouchingCirclesOptions());
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kCircleTangentsForms[] = {
+    OwnParameterForm<TForm317, Form317>(760, "Form317", kModeCircleTangents),
+};
+
 }  // namespace
 
 extern const GraphTopicRecord kCircleTangentsTopic{
@@ -71,6 +85,8 @@ extern const GraphTopicRecord kCircleTangentsTopic{
     .Places = {.Readers = 40, .Caption = 430, .StartingPoints = 30},
     .Caption = CircleTangentsCaption,
     .StartingPoints = CircleTangentsStartingPoints,
+    .Illustration = {.Place = 66, .Runs = IsCircleTangentsMode, .Paint = CircleTangentsBlock},
+    .ParameterForms = kCircleTangentsForms,
     .StyleSection = {.ModeFills = CircleTangentsModeFills},
     .Scaling = {.BrushLayout = {130, CircleTangentsBrushLayout}, .ModeOffersLines = CircleTangentsOffersLines,
                 .LineCaptions = {150, CircleTangentsLineCaptions}, .ObjectBrushChosen = CircleTangentsBrushChosen},

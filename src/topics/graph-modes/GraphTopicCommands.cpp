@@ -143,4 +143,11 @@ void RunObjectConstructionGraph(TForm106&) {
     ObjectConstructionMode = 0;
 }
 
+void RunCircleTangentsGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCircleTangents + 52)};
+    start.createAuxiliary = CreateForm97Hidden;
+    start.releaseAuxiliary = ReleaseForm97;
+    SetGraphTopic(kModeCircleTangents, QStringLiteral(" Circles - Tangents"), start);
+}
+
 }  // namespace kv

@@ -37,5 +37,8 @@ void RunTriangleGraph(TForm106& mainWindow);
 void RunQuadrilateralGraph(TForm106& mainWindow);
 // Geometry > Construction with objects > "&Construction": the empty construction.
 void RunObjectConstructionGraph(TForm106& mainWindow);
+// Geometry > Circle > "Circles - Tangents": two circles on the x axis with
+// their common tangents, the centres dragged, the radii on the form.
+void RunCircleTangentsGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -74,7 +74,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 720, .Mode = kModeIntegration, .Name = "Form323", .Caption = u"Integration"},
     {.Place = 740, .Mode = kModePlaneMotions, .Name = "Form320", .Caption = u"Motions in the plane"},
     {.Place = 750, .Mode = kModeAffineMaps, .Name = "Form321", .Caption = u"Affine maps"},
-    {.Place = 760, .Mode = kModeCircleTangents, .Name = "Form317", .Caption = u"Circles - Tangents"},
     {.Place = 770, .Mode = kModeVectorAddition, .Name = "Form330", .Caption = u"2D-Vector addition"},
     {.Place = 780, .Mode = kModeParabolaThreePoints, .Name = "Form347", .Caption = u"Parabola through three points"},
 };

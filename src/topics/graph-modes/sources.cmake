@@ -21,3 +21,8 @@ kv_widgets(
   CircleLinePointBlock.cpp MouseQuadrilateralFigure.cpp PolygonFigure.cpp PolynomialsIIFigure.cpp
   RightTriangleFigure.cpp SectionFigures.cpp
 )
+# The two circles with their common tangents and the circle coordinates: the
+# parameter forms and the figures.
+kv_widgets(
+  TouchingCirclesFigure.cpp Unit317.cpp
+)

@@ -1,0 +1,192 @@
+// The road of "Circles - Tangents": the graph window started from the menu,
+// the touch points of the common tangents probed by pixel at three positions
+// (the start, the second centre dragged to the left of the first, equal
+// radii), the centres kept on the x axis, the auxiliary construction, the
+// fill and one circle inside the other.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "app/MainWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphLayers.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "topics/conics/Unit97.h"
+#include "topics/graph-modes/Unit317.h"
+
+namespace kv {
+namespace {
+
+constexpr std::size_t kRecord = 116;
+constexpr TColor kCirclePen = clMaroon, kTangentPen = clFuchsia, kFill = clYellow;
+
+struct World {
+    long double x, y;
+};
+
+class CircleTangentsRoad : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        savedStyles_ = GraphStyles;
+        savedFills_ = FillColours;
+        MainWindowTest::SetUp();
+        Start(false);
+        // A plain white picture: no axes or grid, so the probes see the figure.
+        TopicGraphStyle& style = GraphStyles[kRecord];
+        style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = 0;
+        style.Colors[0] = kCirclePen;
+        style.Colors[1] = kTangentPen;
+        style.Styles[0] = style.Styles[1] = style.Bold[0] = style.Bold[1] = 0;
+        FillColours[45] = kFill;
+    }
+    void TearDown() override {
+        GraphMode = kModeNone;
+        PickersEnabled = 0;
+        PointCount = 0;
+        TopicFormOpen = 0;
+        MainWindowTest::TearDown();
+        GraphStyles = savedStyles_;
+        FillColours = savedFills_;
+    }
+
+    static TColor Layer(int x, int y) { return GraphObjectLayer->Canvas().Pixel(x, y); }
+    static QPoint Pixel(World p) { return {WorldToPlotX(p.x), WorldToPlotY(p.y)}; }
+    static bool Near(World p, TColor colour) {
+        const QPoint at = Pixel(p);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (Layer(at.x() + dx, at.y() + dy) == colour) return true;
+        return false;
+    }
+    static int Count(TColor colour) {
+        int count = 0;
+        for (int x = 0; x < GraphObjectLayer->Width(); ++x)
+            for (int y = 0; y < GraphObjectLayer->Height(); ++y)
+                if (Layer(x, y) == colour) ++count;
+        return count;
+    }
+    static void Check(CheckBox* box, bool on) {
+        if (box->Checked() != on) QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(box->Checked(), on);
+    }
+    static void Drag(TForm2& graph, int k, World to) {
+        const QPoint from(PointPickers[static_cast<std::size_t>(k)].x() + 45,
+                          PointPickers[static_cast<std::size_t>(k)].y());
+        const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
+        QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
+        EXPECT_EQ(GrabbedPoint, k);
+        QTest::mouseMove(graph.Pb_PaintBox1, target);
+        QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, target);
+    }
+    // The touch points are marked green; each outer tangent runs through its
+    // two touch points and on beyond the second circle.
+    static void ExpectTangents(const World (&b)[4]) {
+        for (const World& p : b) EXPECT_TRUE(Near(p, clGreen)) << p.x << " " << p.y;
+        for (int k = 0; k < 2; ++k) {
+            const World p = b[k], q = b[k + 2];
+            EXPECT_TRUE(Near({(p.x + q.x) / 2, (p.y + q.y) / 2}, kTangentPen));
+            EXPECT_TRUE(Near({q.x + (q.x - p.x) * 0.3L, q.y + (q.y - p.y) * 0.3L}, kTangentPen));
+        }
+    }
+
+    void RunTopic(const std::function<void(TForm2&)>& drive) {
+        RunGraphCommand("M_KreiseTangenten", [&](Form& form) { drive(static_cast<TForm2&>(form)); });
+        EXPECT_EQ(Form97, nullptr);   // released with the graph window
+        EXPECT_EQ(Form317, nullptr);
+    }
+
+    decltype(GraphStyles) savedStyles_{};
+    decltype(FillColours) savedFills_{};
+};
+
+TEST_F(CircleTangentsRoad, TheTouchPointsFollowTheCentresAndRadii) {
+    RunTopic([&](TForm2& graph) {
+        EXPECT_EQ(GraphMode, kModeCircleTangents);
+        EXPECT_EQ(GraphStyleIndex, kRecord);
+        ASSERT_NE(Form97, nullptr);
+        EXPECT_FALSE(Form97->isVisible());
+        EXPECT_EQ(Panel(1), QStringLiteral(" Circles - Tangents"));
+        ASSERT_NE(Form317, nullptr);
+        EXPECT_TRUE(Form317->isVisible());
+        EXPECT_EQ(PointCount, 2);
+        EXPECT_EQ(Form317->Label1->Caption(), QStringLiteral("4"));
+        EXPECT_EQ(Form317->Label3->Caption(), QStringLiteral("2"));
+        test::Snapshot(graph, QStringLiteral("circle-tangents"));
+
+        // M1 = (0, 0), r1 = 4 and M2 = (8, 0), r2 = 2: cos g = 2 / 8,
+        // sin g = sqrt(15) / 4.
+        const long double s = std::sqrt(15.0L) / 4;
+        ExpectTangents({{1, 4 * s}, {1, -4 * s}, {8.5L, 2 * s}, {8.5L, -2 * s}});
+        // The circles filled, the centres marked red.
+        EXPECT_TRUE(Near({-2, -1}, kFill));
+        EXPECT_TRUE(Near({8, -1}, kFill));
+        EXPECT_FALSE(Near({5, -3}, kFill));
+        EXPECT_TRUE(Near({0, 0}, clRed));
+        EXPECT_TRUE(Near({8, 0}, clRed));
+        EXPECT_TRUE(Near({-4, 0}, kCirclePen));
+
+        // M2 dragged above the axis and to the left: it stays on the x axis,
+        // at (-6, 0); cos g = -2 / 6, sin g = sqrt(8) / 3.
+        Drag(graph, 2, {-6, 1});
+        EXPECT_EQ(PointY[2], 0);
+        EXPECT_NEAR(PointX[2], -6, 2 * ViewScaleX);
+        test::Snapshot(graph, QStringLiteral("circle-tangents-left"));
+        const long double x2 = PointX[2], c = 2 / x2, t = std::sqrt(1 - c * c);
+        ExpectTangents({{4 * c, 4 * t}, {4 * c, -4 * t}, {x2 + 2 * c, 2 * t}, {x2 + 2 * c, -2 * t}});
+
+        // Equal radii: the tangents are y = 4 and y = -4.
+        Form317->Scr_Radius_2->SetPosition(400);
+        EXPECT_EQ(Form317->Label3->Caption(), QStringLiteral("4"));
+        ExpectTangents({{0, 4}, {0, -4}, {x2, 4}, {x2, -4}});
+        EXPECT_TRUE(Near({x2 / 2, 4}, kTangentPen));
+        EXPECT_TRUE(Near({x2 / 2, -4}, kTangentPen));
+    });
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Panel(1), QString());
+}
+
+TEST_F(CircleTangentsRoad, TheAuxiliaryConstructionFillAndACircleInsideTheOther) {
+    RunTopic([&](TForm2& graph) {
+        EXPECT_EQ(Count(clBlue), 0);
+        // The difference circle of radius 2 around M1 with the tangents from
+        // M2 to it; A1 = 2 (cos g, sin g) and A2 marked green (A3 = A4 = M2
+        // lie under the red centre mark), blue arrow heads at the touch points.
+        Check(Form317->Chb_Hilfstang, true);
+        test::Snapshot(graph, QStringLiteral("circle-tangents-auxiliary"));
+        const long double s = std::sqrt(15.0L) / 4;
+        EXPECT_TRUE(Near({0.5L, 2 * s}, clGreen));
+        EXPECT_TRUE(Near({0.5L, -2 * s}, clGreen));
+        EXPECT_GT(Count(clBlue), 0);
+        EXPECT_TRUE(Near({-2, 0}, clBlack));   // the difference circle crosses the axis at -2
+        Check(Form317->Chb_Hilfstang, false);
+        EXPECT_EQ(Count(clBlue), 0);
+
+        // Without fill or points: outlines only, no marks.
+        Check(Form317->Chb_Fuellen, false);
+        Check(Form317->Chb_Punkte, false);
+        EXPECT_EQ(Count(kFill), 0);
+        EXPECT_EQ(Count(clGreen), 0);
+        EXPECT_EQ(Count(clRed), 0);
+        EXPECT_TRUE(Near({0, -4}, kCirclePen));
+        Check(Form317->Chb_Punkte, true);
+
+        // r2 = 12 around (8, 0): circle 1 lies inside, |r1 - r2| >= 8. No
+        // touch points; the "tangents" run along the x axis.
+        Form317->Scr_Radius_2->SetPosition(1200);
+        EXPECT_EQ(Count(clGreen), 0);
+        EXPECT_TRUE(Near({-6, 0}, kTangentPen));
+        EXPECT_FALSE(Near({4.75L, 2.9L}, kTangentPen));
+    });
+}
+
+}  // namespace
+}  // namespace kv
