@@ -32,11 +32,12 @@ struct PanelRule {
     int rows;
     const char16_t* labels[4];
     void (*fix)();                              // nullptr: nothing fixed
-    const char* fixedEdit;                      // the edit the fixed value disables
+    const char* fixedEdit;                      // the edits the fixed values disable, blank-separated
     bool (*accepts)(const TypedPoints&, Form& panel);   // nullptr: everything
 };
 
 void FootOnAxis() { PointY[1] = 0; }
+void CentresOnAxis() { PointY[1] = PointY[2] = 0; }
 
 // The foot of the height lies strictly inside the diameter -r .. r.
 bool FootInsideDiameter(const TypedPoints& typed, Form& panel) {
@@ -53,6 +54,7 @@ constexpr PanelRule kRules[] = {
     {kModeEuclid, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeCircleTangents, 2, {u"M1:", u"M2:"}, CentresOnAxis, "Ed_P1Y Ed_P2Y", nullptr},
 };
 
 const PanelRule* OpenPanelRule(Form** panel) {
@@ -131,7 +133,8 @@ void TForm325::FormCreate() {
     const PanelRule* rule = OpenPanelRule(&panel);
     if (rule && rule->fix) {
         rule->fix();
-        if (auto* fixed = findChild<MaskEdit*>(QString::fromLatin1(rule->fixedEdit))) fixed->SetEnabled(false);
+        for (const QString& name : QString::fromLatin1(rule->fixedEdit).split(u' ', Qt::SkipEmptyParts))
+            if (auto* fixed = findChild<MaskEdit*>(name)) fixed->SetEnabled(false);
     }
     SetEditMasks(Edits(), QStringLiteral("#99,999;1; "));
     const std::vector<MaskEdit*> edits = Edits();

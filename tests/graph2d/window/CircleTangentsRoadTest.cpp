@@ -5,6 +5,7 @@
 // fill and one circle inside the other.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/conics/Unit97.h"
 #include "topics/graph-modes/Unit317.h"
+#include "topics/graph-modes/Unit325.h"
 
 namespace kv {
 namespace {
@@ -186,6 +188,39 @@ TEST_F(CircleTangentsRoad, TheAuxiliaryConstructionFillAndACircleInsideTheOther)
         EXPECT_TRUE(Near({-6, 0}, kTangentPen));
         EXPECT_FALSE(Near({4.75L, 2.9L}, kTangentPen));
     });
+}
+
+// "&Points" types the centres; their y values are fixed at 0.
+TEST_F(CircleTangentsRoad, ThePointFormTypesTheCentresOnTheAxis) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form317, nullptr);
+        test::Click(*Form317, "Btn_Punkte");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(PointX[1], -2);
+        EXPECT_EQ(PointX[2], 3);
+        EXPECT_EQ(PointY[1], 0);
+        EXPECT_EQ(PointY[2], 0);
+        // Radii 4 and 2 at distance 5: cos g = 2 / 5, sin g = sqrt(21) / 5.
+        const long double s = std::sqrt(21.0L) / 5;
+        ExpectTangents({{-2 + 1.6L, 4 * s}, {-2 + 1.6L, -4 * s}, {3 + 0.8L, 2 * s}, {3 + 0.8L, -2 * s}});
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("M1:"));
+        EXPECT_EQ(points.Lbl_B->Caption(), QStringLiteral("M2:"));
+        EXPECT_FALSE(points.Ed_P1Y->Enabled());
+        EXPECT_FALSE(points.Ed_P2Y->Enabled());
+        EXPECT_TRUE(points.Ed_P2X->Enabled());
+        EXPECT_FALSE(points.Ed_P3X->Visible());
+        points.Ed_P1X->SetText(QStringLiteral("-2"));
+        points.Ed_P2X->SetText(QStringLiteral("3"));
+        test::Click(points, "BtnOK");
+    });
+    test::Trigger(*Form106, "M_KreiseTangenten");
+    test::ProcessDeferredDeletes();
 }
 
 }  // namespace
