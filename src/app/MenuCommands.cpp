@@ -166,6 +166,7 @@ const MenuCommand kMenu[] = {
     {2, "M_KreisGeradePunkt", u"Circle - Straight line - Point", 0, P, 97, nullptr, [] { ExampleRunning = 0; }},
     Graph(2, "M_KreisGeradePunktMaus", u"Circle - Straight line - Point with mouse"),
     Graph(2, "M_KreiseTangenten", u"Circles - Tangents"),
+    Graph(2, "M_Kreiskoordinaten", u"Circle coordinates"),
     Sub(1, "M_Kegelschnitte", u"Conic sections"),
     Graph(2, "M_KSMittelMaus", u"Conic sections with midpoint formula (with mouse)"),
     Graph(2, "M_KSAchseMaus", u"Conic sections in axis-parallel position (with mouse)"),

@@ -161,6 +161,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_Konstruktion1", &RunObjectConstructionGraph},
     {"M_KreisGeradePunktMaus", &RunCircleLinePointGraph},
+    {"M_Kreiskoordinaten", &RunCircleCoordinatesGraph},
     {"M_KreiseTangenten", &RunCircleTangentsGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},

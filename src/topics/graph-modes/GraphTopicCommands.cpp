@@ -150,4 +150,8 @@ void RunCircleTangentsGraph(TForm106&) {
     SetGraphTopic(kModeCircleTangents, QStringLiteral(" Circles - Tangents"), start);
 }
 
+void RunCircleCoordinatesGraph(TForm106&) {
+    SetGraphTopic(kModeCircleCoordinates, QStringLiteral(" Circle coordinates"));
+}
+
 }  // namespace kv

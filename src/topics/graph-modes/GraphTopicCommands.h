@@ -40,5 +40,8 @@ void RunObjectConstructionGraph(TForm106& mainWindow);
 // Geometry > Circle > "Circles - Tangents": two circles on the x axis with
 // their common tangents, the centres dragged, the radii on the form.
 void RunCircleTangentsGraph(TForm106& mainWindow);
+// Geometry > Circle > "Circle coordinates": the point of a circle given by
+// radius and angle, with its coordinate formulas; the centre dragged.
+void RunCircleCoordinatesGraph(TForm106& mainWindow);
 
 }  // namespace kv

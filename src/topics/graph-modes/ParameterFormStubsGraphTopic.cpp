@@ -32,7 +32,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 230, .Mode = kModeHypocycloid, .Name = "Form267", .Caption = u"Hypocycloid"},
     {.Place = 240, .Mode = kModeEpicycloid, .Name = "Form268", .Caption = u"Epicycloid"},
     {.Place = 250, .Mode = kModeCircleVectorForm, .Name = "Form269", .Caption = u"Circle in vector form"},
-    {.Place = 260, .Mode = kModeCircleCoordinates, .Name = "Form311", .Caption = u"Circle coordinates"},
     {.Place = 270, .Mode = kModeLogisticEquationI, .Name = "Form312", .Caption = u"Logistic equation I"},
     {.Place = 280, .Mode = kModeLogisticEquationII, .Name = "Form313", .Caption = u"Logistic equation II"},
     {.Place = 290, .Mode = kModeStarCurves, .Name = "Form316", .Caption = u"Star curves"},

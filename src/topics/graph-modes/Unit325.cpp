@@ -54,6 +54,7 @@ constexpr PanelRule kRules[] = {
     {kModeEuclid, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeCircleCoordinates, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeCircleTangents, 2, {u"M1:", u"M2:"}, CentresOnAxis, "Ed_P1Y Ed_P2Y", nullptr},
 };
 

@@ -24,5 +24,5 @@ kv_widgets(
 # The two circles with their common tangents and the circle coordinates: the
 # parameter forms and the figures.
 kv_widgets(
-  TouchingCirclesFigure.cpp Unit317.cpp
+  CircleCoordinatesFigure.cpp CircleCoordinatesGraphTopic.cpp TouchingCirclesFigure.cpp Unit311.cpp Unit317.cpp
 )

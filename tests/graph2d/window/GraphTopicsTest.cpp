@@ -498,6 +498,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Upper and lower sums (Form32)",
         "Polynomials II (Form307)",
         "Piecewise defined functions (Form117)",
+        "Circle coordinates (Form311)",
         "Circles - Tangents",
         "Construction objects of the plane",
         "Circle - Straight line - Point with mouse (Form296)",
