@@ -117,6 +117,18 @@ TEST_F(CircleCoordinatesRoad, ThePointFollowsTheCentreRadiusAndAngle) {
         EXPECT_EQ(Form311->Label1->Caption(), QStringLiteral("r = 0.8"));
         EXPECT_TRUE(Near({m.x, m.y + 0.4L}, clBlack));
         EXPECT_FALSE(Near({m.x, m.y + 1}, clBlack));
+
+        // "Text " off: the text block goes, the figure stays.
+        const auto textBlock = [] {
+            for (int x = 20; x < 200; ++x)
+                for (int y = 20; y < 215; ++y)
+                    if (Layer(x, y) == clBlack) return true;
+            return false;
+        };
+        EXPECT_TRUE(textBlock());
+        QTest::mouseClick(graph.Btn_Text, Qt::LeftButton);
+        EXPECT_FALSE(textBlock());
+        EXPECT_TRUE(Near({m.x, m.y + 0.4L}, clBlack));
     });
     EXPECT_EQ(Form311, nullptr);
     EXPECT_EQ(Form2, nullptr);

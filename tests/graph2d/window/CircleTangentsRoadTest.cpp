@@ -187,6 +187,12 @@ TEST_F(CircleTangentsRoad, TheAuxiliaryConstructionFillAndACircleInsideTheOther)
         EXPECT_EQ(Count(clGreen), 0);
         EXPECT_TRUE(Near({-6, 0}, kTangentPen));
         EXPECT_FALSE(Near({4.75L, 2.9L}, kTangentPen));
+        // r1 = 10, r2 = 2: circle 2 touches circle 1 from inside at (10, 0);
+        // B1 and B3 share that x, so no line is drawn through them.
+        Form317->Scr_Radius_2->SetPosition(200);
+        Form317->Scr_Radius_1->SetPosition(1000);
+        EXPECT_EQ(Form317->Label1->Caption(), QStringLiteral("10"));
+        EXPECT_EQ(Count(kTangentPen), 0);
     });
 }
 
