@@ -129,6 +129,17 @@ TEST_F(CircleCoordinatesRoad, ThePointFollowsTheCentreRadiusAndAngle) {
         QTest::mouseClick(graph.Btn_Text, Qt::LeftButton);
         EXPECT_FALSE(textBlock());
         EXPECT_TRUE(Near({m.x, m.y + 0.4L}, clBlack));
+
+        // "&Hide" hands the form back to "Show operation form"; Esc ends the
+        // topic and the window stays.
+        test::Click(*Form311, "Btn_Hide");
+        EXPECT_FALSE(Form311->isVisible());
+        test::Click(graph, "Btn_Operationsformular");
+        EXPECT_TRUE(Form311->isVisible());
+        QTest::keyClick(Form311, Qt::Key_Escape);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form311, nullptr);
+        EXPECT_EQ(GraphMode, kModeNone);
     });
     EXPECT_EQ(Form311, nullptr);
     EXPECT_EQ(Form2, nullptr);

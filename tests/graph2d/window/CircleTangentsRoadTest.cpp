@@ -193,6 +193,15 @@ TEST_F(CircleTangentsRoad, TheAuxiliaryConstructionFillAndACircleInsideTheOther)
         Form317->Scr_Radius_1->SetPosition(1000);
         EXPECT_EQ(Form317->Label1->Caption(), QStringLiteral("10"));
         EXPECT_EQ(Count(kTangentPen), 0);
+
+        test::Click(*Form317, "Btn_Hide");
+        EXPECT_FALSE(Form317->isVisible());
+        test::Click(graph, "Btn_Operationsformular");
+        EXPECT_TRUE(Form317->isVisible());
+        QTest::keyClick(Form317, Qt::Key_Escape);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form317, nullptr);
+        EXPECT_EQ(GraphMode, kModeNone);
     });
 }
 
