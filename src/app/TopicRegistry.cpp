@@ -157,6 +157,9 @@ struct BuiltGraphCommand {
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
     {"M_DreieckMaus", &RunTriangleGraph},
+    {"M_GeradePunktSteigung", &RunLinePointSlopeGraph},
+    {"M_GeradeSteigung", &RunLineSlopeInterceptGraph},
+    {"M_GeradeZweiPunkt", &RunLineTwoPointGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_Konstruktion1", &RunObjectConstructionGraph},

@@ -143,4 +143,16 @@ void RunObjectConstructionGraph(TForm106&) {
     ObjectConstructionMode = 0;
 }
 
+void RunLineSlopeInterceptGraph(TForm106&) {
+    SetGraphTopic(kModeLineSlopeIntercept, QStringLiteral(" Straight line - Slope intersection form "));
+}
+
+void RunLinePointSlopeGraph(TForm106&) {
+    SetGraphTopic(kModeLinePointSlope, QStringLiteral(" Straight line - Point slope form"));
+}
+
+void RunLineTwoPointGraph(TForm106&) {
+    SetGraphTopic(kModeLineTwoPoint, QStringLiteral(" Straight line - Two-Point-Form"));
+}
+
 }  // namespace kv

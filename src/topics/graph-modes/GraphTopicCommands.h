@@ -37,5 +37,13 @@ void RunTriangleGraph(TForm106& mainWindow);
 void RunQuadrilateralGraph(TForm106& mainWindow);
 // Geometry > Construction with objects > "&Construction": the empty construction.
 void RunObjectConstructionGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Slope intersection form ": the line through A
+// on the x axis and B on the y axis.
+void RunLineSlopeInterceptGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Point slope form": the line through A with the
+// slope of the parameter form.
+void RunLinePointSlopeGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Two point form": the line through A and B.
+void RunLineTwoPointGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -34,6 +34,7 @@ struct PanelRule {
     void (*fix)();                              // nullptr: nothing fixed
     const char* fixedEdit;                      // the edit the fixed value disables
     bool (*accepts)(const TypedPoints&, Form& panel);   // nullptr: everything
+    const char* fixedEdit2 = nullptr;           // a second edit the fixed values disable
 };
 
 void FootOnAxis() { PointY[1] = 0; }
@@ -45,6 +46,22 @@ bool FootInsideDiameter(const TypedPoints& typed, Form& panel) {
     return std::fabs(typed.X(1)) < radius->Position() / 10.0;
 }
 
+// A on the x axis, B on the y axis.
+void PointsOnTheAxes() {
+    PointY[1] = 0;
+    PointX[2] = 0;
+}
+
+// The intercept form needs A and B not both at the origin.
+bool NotBothAtTheOrigin(const TypedPoints& typed, Form&) {
+    return !(typed.X(1) == 0 && typed.Y(2) == 0);
+}
+
+// Two rows are the same point when both their coordinate texts are equal.
+bool TwoDifferentPoints(const TypedPoints& typed, Form&) {
+    return !(typed.x[1] == typed.x[2] && typed.y[1] == typed.y[2]);
+}
+
 constexpr PanelRule kRules[] = {
     {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
@@ -53,6 +70,9 @@ constexpr PanelRule kRules[] = {
     {kModeEuclid, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, "Ed_P2X"},
+    {kModeLinePointSlope, 1, {u"A:"}, nullptr, nullptr, nullptr},
+    {kModeLineTwoPoint, 2, {u"A:", u"B:"}, nullptr, nullptr, TwoDifferentPoints},
 };
 
 const PanelRule* OpenPanelRule(Form** panel) {
@@ -131,7 +151,10 @@ void TForm325::FormCreate() {
     const PanelRule* rule = OpenPanelRule(&panel);
     if (rule && rule->fix) {
         rule->fix();
-        if (auto* fixed = findChild<MaskEdit*>(QString::fromLatin1(rule->fixedEdit))) fixed->SetEnabled(false);
+        for (const char* name : {rule->fixedEdit, rule->fixedEdit2}) {
+            if (!name) continue;
+            if (auto* fixed = findChild<MaskEdit*>(QString::fromLatin1(name))) fixed->SetEnabled(false);
+        }
     }
     SetEditMasks(Edits(), QStringLiteral("#99,999;1; "));
     const std::vector<MaskEdit*> edits = Edits();

@@ -21,3 +21,8 @@ kv_widgets(
   CircleLinePointBlock.cpp MouseQuadrilateralFigure.cpp PolygonFigure.cpp PolynomialsIIFigure.cpp
   RightTriangleFigure.cpp SectionFigures.cpp
 )
+# The forms of a straight line and the point and vector figures: their
+# parameter forms, figures and records.
+kv_widgets(
+  FigureTexts.cpp LineFormPanels.cpp LineFormsFigure.cpp LineFormsGraphTopic.cpp PointsParameterForm.cpp
+)

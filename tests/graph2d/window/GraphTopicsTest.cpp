@@ -501,6 +501,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Construction objects of the plane",
         "Circle - Straight line - Point with mouse (Form296)",
         "Sine - Cosine",
+        "Forms of a straight line by GraphMode",
         "Integration methods (Form223)",
         "Tangent and normal (Form55)",
         "Triangle and quadrilateral graphically",
