@@ -155,4 +155,12 @@ void RunLineTwoPointGraph(TForm106&) {
     SetGraphTopic(kModeLineTwoPoint, QStringLiteral(" Straight line - Two-Point-Form"));
 }
 
+void RunLinePerpendicularGraph(TForm106&) {
+    SetGraphTopic(kModeLinePerpendicularForm, QStringLiteral(" Straight line - Perpendicular form"));
+}
+
+void RunVectorialRelationGraph(TForm106&) {
+    SetGraphTopic(kModeVectorialRelation, QStringLiteral(" Vectorial relation"));
+}
+
 }  // namespace kv

@@ -45,5 +45,11 @@ void RunLineSlopeInterceptGraph(TForm106& mainWindow);
 void RunLinePointSlopeGraph(TForm106& mainWindow);
 // Geometry > Straight line > "Two point form": the line through A and B.
 void RunLineTwoPointGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Perpendicular form": the line through P
+// perpendicular to OP, in normal form.
+void RunLinePerpendicularGraph(TForm106& mainWindow);
+// Vector algebra > "Vectorial relation": the point T on the line AB and the
+// ratio in which it divides AB.
+void RunVectorialRelationGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "topics/graph-modes/Unit325.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/forms/NumberFieldText.h"
@@ -34,7 +35,7 @@ struct PanelRule {
     void (*fix)();                              // nullptr: nothing fixed
     const char* fixedEdit;                      // the edit the fixed value disables
     bool (*accepts)(const TypedPoints&, Form& panel);   // nullptr: everything
-    const char* fixedEdit2 = nullptr;           // a second edit the fixed values disable
+    std::array<const char*, 2> moreFixedEdits{};   // further edits the fixed values disable
 };
 
 void FootOnAxis() { PointY[1] = 0; }
@@ -50,6 +51,11 @@ bool FootInsideDiameter(const TypedPoints& typed, Form& panel) {
 void PointsOnTheAxes() {
     PointY[1] = 0;
     PointX[2] = 0;
+}
+
+// A, T and B of the vectorial relation on the x axis.
+void ThreePointsOnTheXAxis() {
+    PointY[1] = PointY[2] = PointY[3] = 0;
 }
 
 // The intercept form needs A and B not both at the origin.
@@ -70,9 +76,12 @@ constexpr PanelRule kRules[] = {
     {kModeEuclid, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
-    {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, "Ed_P2X"},
+    {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, {"Ed_P2X"}},
     {kModeLinePointSlope, 1, {u"A:"}, nullptr, nullptr, nullptr},
     {kModeLineTwoPoint, 2, {u"A:", u"B:"}, nullptr, nullptr, TwoDifferentPoints},
+    {kModeLinePerpendicularForm, 1, {u"A:"}, nullptr, nullptr, nullptr},
+    {kModeCircleVectorForm, 1, {u"M:"}, nullptr, nullptr, nullptr},
+    {kModeVectorialRelation, 4, {}, ThreePointsOnTheXAxis, "Ed_P1Y", nullptr, {"Ed_P2Y", "Ed_P3Y"}},
 };
 
 const PanelRule* OpenPanelRule(Form** panel) {
@@ -151,7 +160,7 @@ void TForm325::FormCreate() {
     const PanelRule* rule = OpenPanelRule(&panel);
     if (rule && rule->fix) {
         rule->fix();
-        for (const char* name : {rule->fixedEdit, rule->fixedEdit2}) {
+        for (const char* name : {rule->fixedEdit, rule->moreFixedEdits[0], rule->moreFixedEdits[1]}) {
             if (!name) continue;
             if (auto* fixed = findChild<MaskEdit*>(QString::fromLatin1(name))) fixed->SetEnabled(false);
         }

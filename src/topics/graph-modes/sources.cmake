@@ -25,4 +25,5 @@ kv_widgets(
 # parameter forms, figures and records.
 kv_widgets(
   FigureTexts.cpp LineFormPanels.cpp LineFormsFigure.cpp LineFormsGraphTopic.cpp PointsParameterForm.cpp
+  VectorFigures.cpp VectorFiguresGraphTopic.cpp VectorFormPanels.cpp
 )
