@@ -157,6 +157,10 @@ struct BuiltGraphCommand {
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
     {"M_DreieckMaus", &RunTriangleGraph},
+    {"M_GeradePunktSteigung", &RunLinePointSlopeGraph},
+    {"M_GeradeSenkrecht", &RunLinePerpendicularGraph},
+    {"M_GeradeSteigung", &RunLineSlopeInterceptGraph},
+    {"M_GeradeZweiPunkt", &RunLineTwoPointGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_Konstruktion1", &RunObjectConstructionGraph},
@@ -167,6 +171,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_SinusCosinus", &RunSineCosineGraph},
     {"M_Thales", &RunThalesGraph},
+    {"M_VektorBeziehung", &RunVectorialRelationGraph},
     {"M_VieleckMaus", &RunPolygonGraph},
     {"M_ViereckMaus", &RunQuadrilateralGraph},
 };

@@ -76,6 +76,9 @@ void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker) {
     }
     // Circles - Tangents: both centres stay on the x axis.
     if (GraphMode == kModeCircleTangents) picker.setY(GuardedPixel(ViewOriginY) + GraphTopOffset);
+    // The intercept form of a straight line: A stays on the x axis, B on the y axis.
+    if (GraphMode == kModeLineSlopeIntercept && k == 1) picker.setY(GuardedPixel(ViewOriginY + 5));
+    if (GraphMode == kModeLineSlopeIntercept && k == 2) picker.setX(Column(0));
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaEngine.h"
+#include "topics/graph-modes/VectorFiguresMath.h"
 
 namespace kv {
 
@@ -26,14 +27,10 @@ CircleCoordinates CircleCoordinatesOf(CirclePoint m, int radiusPosition, int deg
     return c;
 }
 
-QString CircleRadiusText(long double r) { return QStringLiteral("r = ") + Fixed(r, 1); }
-
-QString CircleAngleText(int degrees) { return Fixed(degrees, 0) + QStringLiteral(" °"); }
-
 QStringList CircleCoordinatesTexts(const CircleCoordinates& c) {
     const QString phi = Fixed(c.degrees, 0);
     return {
-        CircleRadiusText(c.r),
+        QStringLiteral("r = ") + Fixed(c.r, 1),
         CircleAngleText(c.degrees),
         QStringLiteral("x = ") + Fixed(std::fabs(c.p.x - c.m.x)),
         QStringLiteral("y = ") + Fixed(std::fabs(c.p.y - c.m.y)),

@@ -21,11 +21,6 @@ struct CircleCoordinates {
 // the angle phi (slider position, degrees).
 CircleCoordinates CircleCoordinatesOf(CirclePoint m, int radiusPosition, int degrees);
 
-// "r = " with one decimal, as the form's Label1 and the text block show it.
-QString CircleRadiusText(long double r);
-// phi without decimals followed by " °", as the form's Label2 shows it.
-QString CircleAngleText(int degrees);
-
 // The lines of the text block that carry values, in their rows: "r = ",
 // phi, "x = " |dx|, "y = " |dy|, P, M, the x formula with its values and the
 // y formula with its values.

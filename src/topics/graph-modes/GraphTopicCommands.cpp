@@ -154,4 +154,24 @@ void RunCircleCoordinatesGraph(TForm106&) {
     SetGraphTopic(kModeCircleCoordinates, QStringLiteral(" Circle coordinates"));
 }
 
+void RunLineSlopeInterceptGraph(TForm106&) {
+    SetGraphTopic(kModeLineSlopeIntercept, QStringLiteral(" Straight line - Slope intersection form "));
+}
+
+void RunLinePointSlopeGraph(TForm106&) {
+    SetGraphTopic(kModeLinePointSlope, QStringLiteral(" Straight line - Point slope form"));
+}
+
+void RunLineTwoPointGraph(TForm106&) {
+    SetGraphTopic(kModeLineTwoPoint, QStringLiteral(" Straight line - Two-Point-Form"));
+}
+
+void RunLinePerpendicularGraph(TForm106&) {
+    SetGraphTopic(kModeLinePerpendicularForm, QStringLiteral(" Straight line - Perpendicular form"));
+}
+
+void RunVectorialRelationGraph(TForm106&) {
+    SetGraphTopic(kModeVectorialRelation, QStringLiteral(" Vectorial relation"));
+}
+
 }  // namespace kv

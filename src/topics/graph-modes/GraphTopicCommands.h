@@ -43,5 +43,19 @@ void RunCircleTangentsGraph(TForm106& mainWindow);
 // Geometry > Circle > "Circle coordinates": the point of a circle given by
 // radius and angle, with its coordinate formulas; the centre dragged.
 void RunCircleCoordinatesGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Slope intersection form ": the line through A
+// on the x axis and B on the y axis.
+void RunLineSlopeInterceptGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Point slope form": the line through A with the
+// slope of the parameter form.
+void RunLinePointSlopeGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Two point form": the line through A and B.
+void RunLineTwoPointGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Perpendicular form": the line through P
+// perpendicular to OP, in normal form.
+void RunLinePerpendicularGraph(TForm106& mainWindow);
+// Vector algebra > "Vectorial relation": the point T on the line AB and the
+// ratio in which it divides AB.
+void RunVectorialRelationGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include "platform/ui/Make.h"
 #include "topics/graph-modes/CircleCoordinatesMath.h"
 #include "topics/graph-modes/Unit325.h"
+#include "topics/graph-modes/VectorFiguresMath.h"
 
 namespace kv {
 
@@ -38,7 +39,7 @@ TForm311::TForm311(QWidget* parent)
 }
 
 void TForm311::WriteLabels() {
-    Label1->SetCaption(CircleRadiusText(Scr_Rad_Vekt->Position() / 10.0L));
+    Label1->SetCaption(CircleRadiusText(Scr_Rad_Vekt->Position()));
     Label2->SetCaption(CircleAngleText(Scr_Pos->Position()));
 }
 

@@ -1,5 +1,6 @@
 #include "topics/graph-modes/Unit325.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/forms/NumberFieldText.h"
@@ -32,8 +33,9 @@ struct PanelRule {
     int rows;
     const char16_t* labels[4];
     void (*fix)();                              // nullptr: nothing fixed
-    const char* fixedEdit;                      // the edits the fixed values disable, blank-separated
+    const char* fixedEdit;                      // the edit the fixed values disable
     bool (*accepts)(const TypedPoints&, Form& panel);   // nullptr: everything
+    std::array<const char*, 2> moreFixedEdits{};   // further edits the fixed values disable
 };
 
 void FootOnAxis() { PointY[1] = 0; }
@@ -46,6 +48,27 @@ bool FootInsideDiameter(const TypedPoints& typed, Form& panel) {
     return std::fabs(typed.X(1)) < radius->Position() / 10.0;
 }
 
+// A on the x axis, B on the y axis.
+void PointsOnTheAxes() {
+    PointY[1] = 0;
+    PointX[2] = 0;
+}
+
+// A, T and B of the vectorial relation on the x axis.
+void ThreePointsOnTheXAxis() {
+    PointY[1] = PointY[2] = PointY[3] = 0;
+}
+
+// The intercept form needs A and B not both at the origin.
+bool NotBothAtTheOrigin(const TypedPoints& typed, Form&) {
+    return !(typed.X(1) == 0 && typed.Y(2) == 0);
+}
+
+// Two rows are the same point when both their coordinate texts are equal.
+bool TwoDifferentPoints(const TypedPoints& typed, Form&) {
+    return !(typed.x[1] == typed.x[2] && typed.y[1] == typed.y[2]);
+}
+
 constexpr PanelRule kRules[] = {
     {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
@@ -55,7 +78,13 @@ constexpr PanelRule kRules[] = {
     {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeCircleCoordinates, 1, {u"M:"}, nullptr, nullptr, nullptr},
-    {kModeCircleTangents, 2, {u"M1:", u"M2:"}, CentresOnAxis, "Ed_P1Y Ed_P2Y", nullptr},
+    {kModeCircleTangents, 2, {u"M1:", u"M2:"}, CentresOnAxis, "Ed_P1Y", nullptr, {"Ed_P2Y"}},
+    {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, {"Ed_P2X"}},
+    {kModeLinePointSlope, 1, {u"A:"}, nullptr, nullptr, nullptr},
+    {kModeLineTwoPoint, 2, {u"A:", u"B:"}, nullptr, nullptr, TwoDifferentPoints},
+    {kModeLinePerpendicularForm, 1, {u"A:"}, nullptr, nullptr, nullptr},
+    {kModeCircleVectorForm, 1, {u"M:"}, nullptr, nullptr, nullptr},
+    {kModeVectorialRelation, 4, {}, ThreePointsOnTheXAxis, "Ed_P1Y", nullptr, {"Ed_P2Y", "Ed_P3Y"}},
 };
 
 const PanelRule* OpenPanelRule(Form** panel) {
@@ -134,8 +163,10 @@ void TForm325::FormCreate() {
     const PanelRule* rule = OpenPanelRule(&panel);
     if (rule && rule->fix) {
         rule->fix();
-        for (const QString& name : QString::fromLatin1(rule->fixedEdit).split(u' ', Qt::SkipEmptyParts))
-            if (auto* fixed = findChild<MaskEdit*>(name)) fixed->SetEnabled(false);
+        for (const char* name : {rule->fixedEdit, rule->moreFixedEdits[0], rule->moreFixedEdits[1]}) {
+            if (!name) continue;
+            if (auto* fixed = findChild<MaskEdit*>(QString::fromLatin1(name))) fixed->SetEnabled(false);
+        }
     }
     SetEditMasks(Edits(), QStringLiteral("#99,999;1; "));
     const std::vector<MaskEdit*> edits = Edits();

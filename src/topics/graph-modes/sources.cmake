@@ -26,3 +26,9 @@ kv_widgets(
 kv_widgets(
   CircleCoordinatesFigure.cpp CircleCoordinatesGraphTopic.cpp TouchingCirclesFigure.cpp Unit311.cpp Unit317.cpp
 )
+# The forms of a straight line and the point and vector figures: their
+# parameter forms, figures and records.
+kv_widgets(
+  FigureTexts.cpp LineFormPanels.cpp LineFormsFigure.cpp LineFormsGraphTopic.cpp PointsParameterForm.cpp
+  VectorFigures.cpp VectorFiguresGraphTopic.cpp VectorFormPanels.cpp
+)

@@ -494,6 +494,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
     const std::vector<std::string> expected = {
         "Theorems on the triangle in a semicircle by GraphMode",
         "Regular polygon with mouse (Form279)",
+        "Perpendicular form, circle in vector form and vectorial relation by GraphMode",
         "Measured values (Form11)",
         "Upper and lower sums (Form32)",
         "Polynomials II (Form307)",
@@ -503,6 +504,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Construction objects of the plane",
         "Circle - Straight line - Point with mouse (Form296)",
         "Sine - Cosine",
+        "Forms of a straight line by GraphMode",
         "Integration methods (Form223)",
         "Tangent and normal (Form55)",
         "Triangle and quadrilateral graphically",
