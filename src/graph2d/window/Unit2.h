@@ -232,6 +232,10 @@ public:
     // hides the box of the tangent's triangle.
     void Scr_PunkteChange(QObject* Sender);
     void Btn_Vekt_DarstClick(QObject* Sender);
+    // The painter of the four panel topics (graph2d/painters PanelPainter.h),
+    // with the control that moved; the second factor's slider forwards to it.
+    void Scr_Faktor_SChange(QObject* Sender);
+    void Scr_Faktor_RChange(QObject* Sender);
     // The working picture of those redraws, kept from one to the next.
     std::unique_ptr<Bitmap> RedrawPicture;
 

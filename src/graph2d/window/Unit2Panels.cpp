@@ -1,5 +1,6 @@
 // Graph window: hiding the topic panel under the plot and showing it again
-// from the tool bar.
+// from the tool bar, and the painter of the four panel topics.
+#include "graph2d/painters/PanelPainter.h"
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
@@ -9,6 +10,14 @@ namespace kv {
 void TForm2::Chb_FuellClick(QObject* Sender) {
     (void)Sender;
     PaintGraph(Pb_PaintBox1);
+}
+
+void TForm2::Scr_Faktor_SChange(QObject* Sender) {
+    PaintPanelTopic(*this, Sender);
+}
+
+void TForm2::Scr_Faktor_RChange(QObject* Sender) {
+    Scr_Faktor_SChange(Sender);
 }
 
 void TForm2::Btn_EinblendClick(QObject* Sender) {

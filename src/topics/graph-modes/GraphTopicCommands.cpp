@@ -143,4 +143,18 @@ void RunObjectConstructionGraph(TForm106&) {
     ObjectConstructionMode = 0;
 }
 
+void RunTangentCotangentGraph(TForm106&) {
+    ExampleRunning = 0;
+    TangentCotangentMode = 1;
+    TopicFormOpen = 1;
+    ShowTopicStatus(QStringLiteral(" Tangent - Cotangent graphically"));
+    GraphFormulaListMode = 0;
+    LinearScaling = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    GraphObjects().ClearAll(false);
+    ShowTopicStatus(QString());
+    TangentCotangentMode = 0;
+}
+
 }  // namespace kv

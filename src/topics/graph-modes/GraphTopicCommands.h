@@ -37,5 +37,9 @@ void RunTriangleGraph(TForm106& mainWindow);
 void RunQuadrilateralGraph(TForm106& mainWindow);
 // Geometry > Construction with objects > "&Construction": the empty construction.
 void RunObjectConstructionGraph(TForm106& mainWindow);
+// Geometry > Trigonometric functions > "Tangent - Cotangent graphically": the
+// unit circle with tangent and cotangent, painted by the panel painter, with
+// its side panel.
+void RunTangentCotangentGraph(TForm106& mainWindow);
 
 }  // namespace kv
