@@ -245,6 +245,11 @@ void PaintTangentCotangent(Canvas& c, const TangentCotangentSettings& s) {
         c.Ellipse(cx - 50, cy - 50, cx + 50, cy + 50);
         c.MoveTo(cx, cy);
         c.LineTo(px, py);
+    } else if (a == 0) {
+        // Both rays point along the axis: the whole circle. (Given as one
+        // point twice, so that the half-pixel centre of the arc's box cannot
+        // tell the two points apart.)
+        c.Arc(cx - 50, cy - 50, cx + 50, cy + 50, cx + 50, cy, cx + 50, cy);
     } else {
         c.Arc(cx - 50, cy - 50, cx + 50, cy + 50, cx + 50, cy, px, py);
     }

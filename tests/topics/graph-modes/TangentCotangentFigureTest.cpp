@@ -132,10 +132,13 @@ TEST_F(TangentCotangentPicture, AtThePolesTheRayRisesAndNoSegmentIsDrawn) {
     for (int y = 215; y < 400; ++y) EXPECT_NE(At(495, y), clBlue) << y;
 }
 
-TEST_F(TangentCotangentPicture, TheFullTurnClosesTheAngleMark) {
+TEST_F(TangentCotangentPicture, TheFullTurnAndTheStartCloseTheAngleMark) {
     // 225° on the mark of radius 50: (150 - 35.36, 205 + 35.36)
     Paint(30);
     EXPECT_FALSE(Near(115, 240, clBlack));
+    // at 0 degrees both ends of the mark coincide: the whole circle as well
+    Paint(0);
+    EXPECT_TRUE(Near(115, 240, clBlack));
     Paint(360);
     EXPECT_TRUE(Near(115, 240, clBlack));
     EXPECT_TRUE(Near(150, 155, clBlack));
