@@ -153,6 +153,11 @@ public:
     ScrollBar* Scroll_1 = nullptr;
     Label *Label24 = nullptr, *Label43 = nullptr, *Lbl_Keg_Winkel = nullptr, *Lbl_Schnitt_Winkel = nullptr,
           *Label44 = nullptr, *Lbl_Art = nullptr;
+    // The read-outs of the sine-cosine topic and the colour keys of its graphs.
+    Label *Label34 = nullptr, *Lbl_Grad = nullptr, *Label35 = nullptr, *Lbl_Bogen = nullptr, *Label10 = nullptr,
+          *Lbl_Sinus = nullptr, *Label11 = nullptr, *Lbl_Cosinus = nullptr, *Label18 = nullptr, *Lbl_Tangens = nullptr,
+          *Label21 = nullptr, *Lbl_Cotangens = nullptr, *Label69 = nullptr, *Label70 = nullptr;
+    Panel *Image25 = nullptr, *Image26 = nullptr;
     CheckBox* Chb_Fuell = nullptr;
     Button* Btn_Einblend = nullptr;
     Panel* Pan_Bedien = nullptr;
@@ -181,6 +186,7 @@ public:
     void bsSkinMainMenuBar1MouseEnter(QObject* Sender);
     void bsSkinMainMenuBar1MouseLeave(QObject* Sender);
     void Btn_EinblendClick(QObject* Sender);     // "&Hide" on the topic panel
+    void Scroll_1Change(QObject* Sender);        // the angle of the sine-cosine topic: read-outs and construction
     void Btn_EinblendenClick(QObject* Sender);   // "Show operation form"
     void Btn_OperationsformularClick(QObject* Sender);   // "Show operation form": the hidden parameter form
     void Chb_FuellClick(QObject* Sender);        // "Fill cone" / "Fill pyramid": redraw

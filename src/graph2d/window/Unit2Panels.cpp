@@ -1,5 +1,7 @@
-// Graph window: hiding the topic panel under the plot and showing it again
+// Graph window: the topic panel under the plot (the angle of the sine-cosine
+// topic with its read-outs and construction), hiding it and showing it again
 // from the tool bar, and the painter of the four panel topics.
+#include "graph2d/draw/UnitCircleAnimation.h"
 #include "graph2d/painters/PanelPainter.h"
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/GraphState.h"
@@ -28,6 +30,21 @@ void TForm2::Btn_EinblendClick(QObject* Sender) {
     // The repaint removes what the unit-circle animation had drawn.
     TrigAnimState.fill(0);
     PaintGraph(Pb_PaintBox1);
+    if (!ConicSectionMode && !PyramidSectionMode) Scroll_1Change(Sender);
+}
+
+void TForm2::Scroll_1Change(QObject* Sender) {
+    (void)Sender;
+    const int alpha = Scroll_1->Position();
+    const TrigonometryReadouts r = TrigonometryReadoutsOf(alpha);
+    Lbl_Grad->SetCaption(r.Degrees);
+    Lbl_Bogen->SetCaption(r.Radians);
+    Lbl_Sinus->SetCaption(r.Sine);
+    Lbl_Cosinus->SetCaption(r.Cosine);
+    Lbl_Tangens->SetCaption(r.Tangent);
+    Lbl_Cotangens->SetCaption(r.Cotangent);
+    AnimateUnitCircle(PaintBox2Canvas(), alpha);
+    EndPaintBoxCanvases();
 }
 
 void TForm2::Btn_EinblendenClick(QObject* Sender) {
@@ -38,6 +55,7 @@ void TForm2::Btn_EinblendenClick(QObject* Sender) {
         PaintBox2Canvas().Pen.Mode = PenMode::Copy;
         if (SineCosineMode || ConicSectionMode || PyramidSectionMode) Pan_Trigon->Show();
         EndPaintBoxCanvases();
+        if (LineSlopeMode) Scr_Faktor_SChange(this);
     }
     Btn_Einblenden->Hide();
 }
