@@ -122,7 +122,10 @@ TrigonometryReadouts TrigonometryReadoutsOf(int alpha) {
 }
 
 void AnimateUnitCircle(Canvas& c, int alpha) {
-    std::array<double, 17>& st = TrigAnimState;
+    AnimateUnitCircle(c, alpha, TrigAnimState, TrigAnimCosineFoot);
+}
+
+void AnimateUnitCircle(Canvas& c, int alpha, std::array<double, 17>& st, std::array<double, 2>& TrigAnimCosineFoot) {
     const long double a = alpha * kPi / 180;
     const long double cx = R(X(-3.5L)), cy = R(Y(3.5L));
     const long double px = cx + std::cos(a) / ViewScaleX, py = cy - std::sin(a) / ViewScaleY;

@@ -6,6 +6,7 @@
 // moves; the static frame is drawn over them in copy mode.
 #pragma once
 #include <QString>
+#include <array>
 
 namespace kv {
 
@@ -23,7 +24,10 @@ TrigonometryReadouts TrigonometryReadoutsOf(int alpha);
 // (-3.5, 3.5), the radius, the sine and cosine segments, the arc that turns
 // the cosine into a height, the angle's arc and the projections to both
 // graphs, then the static frame. The pen is left black, solid, width 1, in
-// copy mode.
+// copy mode. The previous elements and the new ones are kept in the
+// animation state (TrigAnimState with TrigAnimCosineFoot), or in the state
+// given, so that a second picture can follow the same moves.
 void AnimateUnitCircle(Canvas& canvas, int alpha);
+void AnimateUnitCircle(Canvas& canvas, int alpha, std::array<double, 17>& state, std::array<double, 2>& cosineFoot);
 
 }  // namespace kv

@@ -224,7 +224,11 @@ void TForm2::FormShow() {
 
 void TForm2::FormActivate() {
     ClipboardImagePasted = 0;
-    TrigAnimState.fill(0);
+    // The state a previous window left is cleared; later activations leave
+    // the construction on the screen as it is (clearing the state then would
+    // draw it a second time over itself).
+    if (!activatedOnce_) TrigAnimState.fill(0);
+    activatedOnce_ = true;
     if (SineCosineMode) Scroll_1Change(this);
 }
 

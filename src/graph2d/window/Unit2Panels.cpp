@@ -1,8 +1,11 @@
 // Graph window: the topic panel under the plot (the angle of the sine-cosine
 // topic with its read-outs and construction), hiding it and showing it again
 // from the tool bar, and the painter of the four panel topics.
+#include <array>
+
 #include "graph2d/draw/UnitCircleAnimation.h"
 #include "graph2d/painters/PanelPainter.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
@@ -43,6 +46,18 @@ void TForm2::Scroll_1Change(QObject* Sender) {
     Lbl_Cosinus->SetCaption(r.Cosine);
     Lbl_Tangens->SetCaption(r.Tangent);
     Lbl_Cotangens->SetCaption(r.Cotangent);
+    // The window's picture follows the same moves, so that a repaint of the
+    // window from it keeps the construction; the plot box shows them at once.
+    if (GraphPicture) {
+        std::array<double, 17> state = TrigAnimState;
+        std::array<double, 2> foot = TrigAnimCosineFoot;
+        const int pictureTop = Pb_PaintBox1->Top() - PaintBoxReserve - 20;   // where the window shows the picture
+        Canvas picture;
+        picture.SetImage(&GraphPicture->Image(), QPoint(Pb_PaintBox2->Left() - Pb_PaintBox1->Left(),
+                                                        Pb_PaintBox2->Top() - Pb_PaintBox1->Top() - pictureTop));
+        AnimateUnitCircle(picture, alpha, state, foot);
+        picture.End();
+    }
     AnimateUnitCircle(PaintBox2Canvas(), alpha);
     EndPaintBoxCanvases();
 }

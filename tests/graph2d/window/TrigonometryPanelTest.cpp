@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cmath>
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicModeState.h"
@@ -38,6 +39,17 @@ TEST_F(TrigonometryPanel, TheReadoutsFollowTheAngleAndHideStartsTheConstructionA
         // sin 60° = sqrt(3)/2, tan 60° = sqrt(3), pi/3 = 1.047198
         EXPECT_EQ(Readouts(graph),
                   (QStringList{u"60°"_qs, "1.04720", "0.86603", "0.50000", "1.73205", "0.57735"}));
+        // The sine segment from the circle's point down to the horizontal
+        // diameter, on the plot box where the user sees it.
+        const long double cx = std::llrint(ViewOriginX - 3.5L / ViewScaleX);
+        const long double cy = std::llrint(ViewOriginY - 3.5L / ViewScaleY + 5);
+        const long double px = cx + 0.5L / ViewScaleX, py = cy - 0.8660254L / ViewScaleY;
+        EXPECT_EQ(graph.PaintBox2Canvas().Pixel(static_cast<int>(std::llrint(px)), static_cast<int>(std::llrint((py + cy) / 2))),
+                  clGreen);
+        QTest::qWait(200);   // the window repaints itself: the construction stays
+        EXPECT_EQ(graph.PaintBox2Canvas().Pixel(static_cast<int>(std::llrint(px)), static_cast<int>(std::llrint((py + cy) / 2))),
+                  clGreen);
+        test::Snapshot(graph, QStringLiteral("angle-60"));
         // "&Hide" repaints the graph and draws the construction anew.
         QTest::mouseClick(graph.Btn_Einblend, Qt::LeftButton);
         EXPECT_FALSE(graph.Pan_Trigon->isVisible());
