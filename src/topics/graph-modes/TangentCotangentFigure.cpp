@@ -98,7 +98,8 @@ long double TangentGraphX(const TangentCircle& circle, int degree) {
 }
 
 QString TangentValueText(int alpha, bool radians) {
-    if (alpha == 90 || alpha == 270) return QStringLiteral("TAN(") + AngleText(alpha, radians, u" °) not defined", u") not defined");
+    if (alpha == 90 || alpha == 270)
+        return QStringLiteral("TAN(") + AngleText(alpha, radians, u" °) not defined", u") not defined");
     return QStringLiteral("TAN(") + AngleText(alpha, radians, u" °) = ", u") = ") +
            FormatResultNumber(true, std::tan(Radians(alpha)));
 }
@@ -193,7 +194,8 @@ void PaintTangentCotangent(Canvas& c, const TangentCotangentSettings& s) {
         SymbolFont(c);
         const char* radianLabels[] = {"p/2", "p", "3p/2", "2p"};
         for (int i = 0; i < 4; ++i)
-            Text(c, OX + labelAt[i] / SX - 15, labelRow, clBlack, SymbolToUnicode(QString::fromLatin1(radianLabels[i])));
+            Text(c, OX + labelAt[i] / SX - 15, labelRow, clBlack,
+                 SymbolToUnicode(QString::fromLatin1(radianLabels[i])));
     } else {
         const char16_t* degreeLabels[] = {u"90°", u"180°", u"270°", u"360°"};
         for (int i = 0; i < 4; ++i)

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <cmath>
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/window/GraphWindowFixture.h"
+#include "platform/base/Rounding.h"
 
 namespace kv {
 namespace {
@@ -41,14 +41,15 @@ TEST_F(TrigonometryPanel, TheReadoutsFollowTheAngleAndHideStartsTheConstructionA
                   (QStringList{u"60°"_qs, "1.04720", "0.86603", "0.50000", "1.73205", "0.57735"}));
         // The sine segment from the circle's point down to the horizontal
         // diameter, on the plot box where the user sees it.
-        const long double cx = std::llrint(ViewOriginX - 3.5L / ViewScaleX);
-        const long double cy = std::llrint(ViewOriginY - 3.5L / ViewScaleY + 5);
+        const long double cx = Round(ViewOriginX - 3.5L / ViewScaleX);
+        const long double cy = Round(ViewOriginY - 3.5L / ViewScaleY + 5);
         const long double px = cx + 0.5L / ViewScaleX, py = cy - 0.8660254L / ViewScaleY;
-        EXPECT_EQ(graph.PaintBox2Canvas().Pixel(static_cast<int>(std::llrint(px)), static_cast<int>(std::llrint((py + cy) / 2))),
-                  clGreen);
+        auto sineSegment = [&] {
+            return graph.PaintBox2Canvas().Pixel(static_cast<int>(Round(px)), static_cast<int>(Round((py + cy) / 2)));
+        };
+        EXPECT_EQ(sineSegment(), clGreen);
         QTest::qWait(200);   // the window repaints itself: the construction stays
-        EXPECT_EQ(graph.PaintBox2Canvas().Pixel(static_cast<int>(std::llrint(px)), static_cast<int>(std::llrint((py + cy) / 2))),
-                  clGreen);
+        EXPECT_EQ(sineSegment(), clGreen);
         test::Snapshot(graph, QStringLiteral("angle-60"));
         // "&Hide" repaints the graph and draws the construction anew.
         QTest::mouseClick(graph.Btn_Einblend, Qt::LeftButton);
@@ -60,7 +61,8 @@ TEST_F(TrigonometryPanel, TheReadoutsFollowTheAngleAndHideStartsTheConstructionA
 
 TEST_F(TrigonometryPanel, OtherTopicsDoNotShowTheReadouts) {
     RunGraphWindow([](TForm2& graph) {
-        for (QWidget* w : std::initializer_list<QWidget*>{graph.Lbl_Grad, graph.Lbl_Sinus, graph.Label69, graph.Image26})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{graph.Lbl_Grad, graph.Lbl_Sinus, graph.Label69, graph.Image26})
             EXPECT_FALSE(w->isVisibleTo(graph.Pan_Trigon)) << w->objectName().toStdString();
     });
 }

@@ -94,7 +94,8 @@ TEST_F(TangentCotangentPicture, TheRayTheGraphPointAndTheTableMeetTheTangentAtTh
     } cases[] = {
         {30, 162, {200, 176}},    // 205 - 75/sqrt(3) = 161.70; at x = 200: 205 - 50 tan 30° = 176.13
         {45, 130, {195, 160}},    // 205 - 75
-        {120, 335, {200, 292}},   // 205 + 75 sqrt(3) = 334.90; the ray starts 50 pixels out at 120°, at x = 200 it is at 291.6
+        // 205 + 75 sqrt(3) = 334.90; the ray starts 50 pixels out at 120°, at x = 200 it is at 291.6
+        {120, 335, {200, 292}},
     };
     Paint(0);   // builds the tables
     for (const auto& c : cases) {
