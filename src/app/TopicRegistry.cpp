@@ -170,6 +170,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_SinusCosinus", &RunSineCosineGraph},
+    {"M_TanCot", &RunTangentCotangentGraph},
     {"M_Thales", &RunThalesGraph},
     {"M_VektorBeziehung", &RunVectorialRelationGraph},
     {"M_VieleckMaus", &RunPolygonGraph},

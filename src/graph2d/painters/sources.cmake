@@ -1,3 +1,4 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
-kv_widgets(CurvePainter.cpp GraphPainter.cpp Illustration.cpp IllustrationRoutines.cpp)
+kv_widgets(CurvePainter.cpp GraphPainter.cpp Illustration.cpp IllustrationRoutines.cpp
+           PanelPainter.cpp)

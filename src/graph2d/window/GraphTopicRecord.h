@@ -119,6 +119,19 @@ struct GraphTopicParameterForm {
     bool SetsTopicSlider = false;
 };
 
+// --- The panel topics: their blocks of the panel painter (graph2d/painters PanelPainter.h) ---
+
+// A topic block of the panel painter, which paints the four topics of a
+// panel flag on layers of its own. The blocks run in rising order of Place,
+// each while Runs holds, and draw on the painter's drawing layer; Sender is
+// the control whose change asked for the paint (the graph window for a plain
+// repaint). 0 leaves the record out.
+struct GraphTopicPanelBlock {
+    int Place = 0;
+    bool (*Runs)() = nullptr;
+    void (*Paint)(Canvas& drawing, QObject* sender) = nullptr;
+};
+
 // --- Styles and scaling settings (graph2d/styles, graph2d/scaling) ---------
 
 // A fill colour key of a Col.ini section and the FillColours entry written
@@ -326,6 +339,9 @@ struct GraphTopicRecord {
     // window's example runs; the window's example preset then keeps the axes
     // out of the plot. The records are asked in the order of their places.
     GraphTopicStep<bool (*)()> OwnExample{};
+
+    // --- The panel topics: the topic's block of the panel painter.
+    GraphTopicPanelBlock PanelBlock{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

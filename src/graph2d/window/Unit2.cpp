@@ -135,6 +135,10 @@ void TForm2::FormCreate() {
     TextLayer = std::make_unique<Bitmap>();
     UpdateGraphCaption();
 
+    for (QWidget* w : std::initializer_list<QWidget*>{Label34, Lbl_Grad, Label35, Lbl_Bogen, Label10, Lbl_Sinus,
+                                                       Label11, Lbl_Cosinus, Label18, Lbl_Tangens, Label21,
+                                                       Lbl_Cotangens, Label69, Label70, Image25, Image26})
+        w->setVisible(SineCosineMode != 0);
     if (ConicSectionMode || PyramidSectionMode) {
         Scroll_1->Hide();
         for (QWidget* w : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label43),
@@ -220,7 +224,12 @@ void TForm2::FormShow() {
 
 void TForm2::FormActivate() {
     ClipboardImagePasted = 0;
-    TrigAnimState.fill(0);
+    // The state a previous window left is cleared; later activations leave
+    // the construction on the screen as it is (clearing the state then would
+    // draw it a second time over itself).
+    if (!activatedOnce_) TrigAnimState.fill(0);
+    activatedOnce_ = true;
+    if (SineCosineMode) Scroll_1Change(this);
 }
 
 void TForm2::FormPaint() {

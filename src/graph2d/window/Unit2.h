@@ -153,6 +153,11 @@ public:
     ScrollBar* Scroll_1 = nullptr;
     Label *Label24 = nullptr, *Label43 = nullptr, *Lbl_Keg_Winkel = nullptr, *Lbl_Schnitt_Winkel = nullptr,
           *Label44 = nullptr, *Lbl_Art = nullptr;
+    // The read-outs of the sine-cosine topic and the colour keys of its graphs.
+    Label *Label34 = nullptr, *Lbl_Grad = nullptr, *Label35 = nullptr, *Lbl_Bogen = nullptr, *Label10 = nullptr,
+          *Lbl_Sinus = nullptr, *Label11 = nullptr, *Lbl_Cosinus = nullptr, *Label18 = nullptr, *Lbl_Tangens = nullptr,
+          *Label21 = nullptr, *Lbl_Cotangens = nullptr, *Label69 = nullptr, *Label70 = nullptr;
+    Panel *Image25 = nullptr, *Image26 = nullptr;
     CheckBox* Chb_Fuell = nullptr;
     Button* Btn_Einblend = nullptr;
     Panel* Pan_Bedien = nullptr;
@@ -181,6 +186,7 @@ public:
     void bsSkinMainMenuBar1MouseEnter(QObject* Sender);
     void bsSkinMainMenuBar1MouseLeave(QObject* Sender);
     void Btn_EinblendClick(QObject* Sender);     // "&Hide" on the topic panel
+    void Scroll_1Change(QObject* Sender);        // the angle of the sine-cosine topic: read-outs and construction
     void Btn_EinblendenClick(QObject* Sender);   // "Show operation form"
     void Btn_OperationsformularClick(QObject* Sender);   // "Show operation form": the hidden parameter form
     void Chb_FuellClick(QObject* Sender);        // "Fill cone" / "Fill pyramid": redraw
@@ -232,6 +238,10 @@ public:
     // hides the box of the tangent's triangle.
     void Scr_PunkteChange(QObject* Sender);
     void Btn_Vekt_DarstClick(QObject* Sender);
+    // The painter of the four panel topics (graph2d/painters PanelPainter.h),
+    // with the control that moved; the second factor's slider forwards to it.
+    void Scr_Faktor_SChange(QObject* Sender);
+    void Scr_Faktor_RChange(QObject* Sender);
     // The working picture of those redraws, kept from one to the next.
     std::unique_ptr<Bitmap> RedrawPicture;
 
@@ -249,6 +259,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Whether the window has been activated since it was created: only the
+    // first activation clears the state of the unit-circle construction.
+    bool activatedOnce_ = false;
     void BuildMenu();
     void BuildToolBar();
     void BuildPictureControls();

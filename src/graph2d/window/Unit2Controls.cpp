@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QWheelEvent>
+#include <utility>
 
 #include "graph2d/mouse/MouseMeasuring.h"
 #include "graph2d/window/GraphGlyphs.h"
@@ -252,6 +253,35 @@ void TForm2::BuildTopicPanels() {
     Pan_Trigon->Hide();
     Scroll_1 = Make<ScrollBar>(Pan_Trigon, "Scroll_1", {8, 8, 200, 17});
     Scroll_1->SetParams(0, 0, 360);
+    Scroll_1->OnChange = [this](QObject* s) { Scroll_1Change(s); };
+    // The read-outs of the sine-cosine topic, shown in that topic only.
+    const struct {
+        Label** caption;
+        const char* captionName;
+        const char16_t* text;
+        Label** value;
+        const char* valueName;
+        int left, top;
+    } readouts[] = {
+        {&Label34, "Label34", u"Degree:", &Lbl_Grad, "Lbl_Grad", 220, 4},
+        {&Label35, "Label35", u"Radian:", &Lbl_Bogen, "Lbl_Bogen", 220, 22},
+        {&Label10, "Label10", u"Sine:", &Lbl_Sinus, "Lbl_Sinus", 360, 4},
+        {&Label11, "Label11", u"Cosine:", &Lbl_Cosinus, "Lbl_Cosinus", 360, 22},
+        {&Label18, "Label18", u"Tangent:", &Lbl_Tangens, "Lbl_Tangens", 360, 40},
+        {&Label21, "Label21", u"Cotangent:", &Lbl_Cotangens, "Lbl_Cotangens", 360, 58},
+    };
+    for (const auto& r : readouts) {
+        *r.caption = Make<Label>(Pan_Trigon, r.captionName, {r.left, r.top, 64, 16}, QString::fromUtf16(r.text));
+        *r.value = Make<Label>(Pan_Trigon, r.valueName, {r.left + 66, r.top, 70, 16});
+    }
+    Label69 = Make<Label>(Pan_Trigon, "Label69", {520, 4, 50, 16}, QStringLiteral("Sine:"));
+    Label70 = Make<Label>(Pan_Trigon, "Label70", {520, 22, 50, 16}, QStringLiteral("Cosine:"));
+    Image25 = Make<Panel>(Pan_Trigon, "Image25", {574, 11, 40, 3});
+    Image26 = Make<Panel>(Pan_Trigon, "Image26", {574, 29, 40, 3});
+    for (auto [key, colour] : {std::pair{Image25, clGreen}, std::pair{Image26, clBlue}}) {
+        key->SetBevelOuter(BevelCut::None);
+        key->SetColor(colour);
+    }
     Label24 = Make<Label>(Pan_Trigon, "Label24", {8, 12, 110, 16}, QStringLiteral("Angle of the cone:"));
     Lbl_Keg_Winkel = Make<Label>(Pan_Trigon, "Lbl_Keg_Winkel", {120, 12, 60, 16});
     Label43 = Make<Label>(Pan_Trigon, "Label43", {190, 12, 110, 16}, QStringLiteral("Angle of section:"));

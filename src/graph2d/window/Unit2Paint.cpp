@@ -11,6 +11,7 @@
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphTopics.h"
@@ -27,6 +28,12 @@ namespace kv {
 
 void TForm2::PaintGraph(PaintBox* box) {
     PaintFunctionGraph(*this, box);
+    // A repaint takes the unit-circle construction away: it is drawn anew
+    // over the new picture.
+    if (SineCosineMode) {
+        TrigAnimState.fill(0);
+        Scroll_1Change(box);
+    }
 }
 
 void TForm2::PaintCurveGraph(PaintBox* box) {

@@ -174,4 +174,18 @@ void RunVectorialRelationGraph(TForm106&) {
     SetGraphTopic(kModeVectorialRelation, QStringLiteral(" Vectorial relation"));
 }
 
+void RunTangentCotangentGraph(TForm106&) {
+    ExampleRunning = 0;
+    TangentCotangentMode = 1;
+    TopicFormOpen = 1;
+    ShowTopicStatus(QStringLiteral(" Tangent - Cotangent graphically"));
+    GraphFormulaListMode = 0;
+    LinearScaling = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    GraphObjects().ClearAll(false);
+    ShowTopicStatus(QString());
+    TangentCotangentMode = 0;
+}
+
 }  // namespace kv

@@ -57,5 +57,9 @@ void RunLinePerpendicularGraph(TForm106& mainWindow);
 // Vector algebra > "Vectorial relation": the point T on the line AB and the
 // ratio in which it divides AB.
 void RunVectorialRelationGraph(TForm106& mainWindow);
+// Geometry > Trigonometric functions > "Tangent - Cotangent graphically": the
+// unit circle with tangent and cotangent, painted by the panel painter, with
+// its side panel.
+void RunTangentCotangentGraph(TForm106& mainWindow);
 
 }  // namespace kv

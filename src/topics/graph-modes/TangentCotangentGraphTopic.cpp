@@ -4,9 +4,17 @@
 #include <span>
 #include <utility>
 
-#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/EscapeKey.h"
+#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/graph-modes/TangentCotangentFigure.h"
+#include "topics/graph-modes/Unit244.h"
 
 namespace kv {
 
@@ -27,10 +35,32 @@ int TangentCotangentHelp() { return TangentCotangentMode ? 24200 : 0; }
 
 bool TangentCotangentFormOpens() { return TangentCotangentMode != 0; }
 
-// The topic's parameter form, still without controls of its own.
 constexpr GraphTopicParameterForm kTangentCotangentForms[] = {
-    {.Place = 20, .Name = "Form244", .Caption = u"Tangent - Cotangent", .Opens = TangentCotangentFormOpens},
+    OwnParameterForm<TForm244, Form244>(20, "Form244", kModeNone, TangentCotangentFormOpens),
 };
+
+// The function painter hands the whole picture to the panel painter and
+// ends the paint (without axis arrows and without the topic redraw).
+FigureStep TangentCotangentPass(FigureCanvas&, const CurveTopics&, int) {
+    if (!TangentCotangentMode) return FigureStep::Continue;
+    if (Form2) {
+        QObject* sender = Form244 ? static_cast<QObject*>(Form244->Scr_Tangens) : Form2;
+        Form2->Scr_Faktor_SChange(sender);
+    }
+    SetScreenCursor(CursorShape::Default);
+    CaptureGraphToBuffer();
+    return FigureStep::EndPainting;
+}
+
+bool TangentCotangentBlockRuns() { return TangentCotangentMode != 0; }
+
+// The figure on the panel painter's drawing layer, from the panel's controls.
+void TangentCotangentBlock(Canvas& drawing, QObject*) {
+    if (!Form244) return;
+    const TangentCotangentSettings settings = Form244->Settings();
+    Form244->Lbl_Winkel_Tagnes->SetCaption(IntToStr(settings.Alpha) + QStringLiteral(" °"));
+    PaintTangentCotangent(drawing, settings);
+}
 
 }  // namespace
 
@@ -41,6 +71,8 @@ extern const GraphTopicRecord kTangentCotangentTopic{
     .ViewPreset = TangentCotangentView,
     .HelpContext = TangentCotangentHelp,
     .ParameterForms = kTangentCotangentForms,
+    .Figure = {16, TangentCotangentPass},
+    .PanelBlock = {.Place = 20, .Runs = TangentCotangentBlockRuns, .Paint = TangentCotangentBlock},
 };
 const GraphTopicRegistration kTangentCotangentTopicRegistration{kTangentCotangentTopic};
 

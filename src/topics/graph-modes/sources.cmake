@@ -11,7 +11,7 @@ kv_widgets(
   LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp
   ParameterFormStubsGraphTopic.cpp SectionTopicCommands.cpp
   PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp
-  RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TangentCotangentGraphTopic.cpp TheoremParameterForm.cpp
+  RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp
   TheoremsGraphTopic.cpp TopicSidePanel.cpp
   Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp
   Unit326.cpp Unit93.cpp
@@ -32,3 +32,5 @@ kv_widgets(
   FigureTexts.cpp LineFormPanels.cpp LineFormsFigure.cpp LineFormsGraphTopic.cpp PointsParameterForm.cpp
   VectorFigures.cpp VectorFiguresGraphTopic.cpp VectorFormPanels.cpp
 )
+# The unit circle with tangent and cotangent: its side panel and record.
+kv_widgets(TangentCotangentGraphTopic.cpp Unit244.cpp)
