@@ -13,6 +13,7 @@
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
 #include "topics/conics/Unit97.h"
+#include "topics/graph-modes/Unit325.h"
 
 namespace kv {
 
@@ -79,6 +80,23 @@ constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
 
 void TakeBackTopicFormula() {
     if (GraphFormulaList && *GraphFormulaList == QStringList{TopicStartFormula()}) GraphFormulaList->clear();
+}
+
+void HideTopicForm(Form& form) {
+    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
+    form.Hide();
+}
+
+void ShowTypedPointsForm() {
+    CreateFormIfNeeded(Form325);
+    ShowFormModal(Form325, 1);
+}
+
+void EndTopicWithItsForm(CloseAction& action) {
+    TopicFormOpen = 0;
+    GraphMode = 0;
+    TakeBackTopicFormula();
+    action = CloseAction::Free;
 }
 
 void RunCircleLinePointGraph(TForm106&) {

@@ -58,24 +58,11 @@ void PointsParameterForm::Changed(QObject* Sender) {
     if (Form2) Form2->MausOperation(Sender);
 }
 
-void PointsParameterForm::SpeedButton1Click(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
+void PointsParameterForm::SpeedButton1Click(QObject*) { HideTopicForm(*this); }
 
-void PointsParameterForm::Button1Click(QObject* Sender) {
-    (void)Sender;
-    CreateFormIfNeeded(Form325);
-    ShowFormModal(Form325, 1);
-}
+void PointsParameterForm::Button1Click(QObject*) { ShowTypedPointsForm(); }
 
-void PointsParameterForm::FormClose(CloseAction& action) {
-    TopicFormOpen = 0;
-    GraphMode = 0;
-    TakeBackTopicFormula();
-    action = CloseAction::Free;
-}
+void PointsParameterForm::FormClose(CloseAction& action) { EndTopicWithItsForm(action); }
 
 void PointsParameterForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;

@@ -74,24 +74,11 @@ void TheoremParameterForm::Scr_RadiusChange(QObject* Sender) {
     Label2->SetCaption(SizeText());
 }
 
-void TheoremParameterForm::SpeedButton1Click(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
+void TheoremParameterForm::SpeedButton1Click(QObject*) { HideTopicForm(*this); }
 
-void TheoremParameterForm::Button1Click(QObject* Sender) {
-    (void)Sender;
-    CreateFormIfNeeded(Form325);
-    ShowFormModal(Form325, 1);
-}
+void TheoremParameterForm::Button1Click(QObject*) { ShowTypedPointsForm(); }
 
-void TheoremParameterForm::FormClose(CloseAction& action) {
-    TopicFormOpen = 0;
-    GraphMode = 0;
-    TakeBackTopicFormula();
-    action = CloseAction::Free;
-}
+void TheoremParameterForm::FormClose(CloseAction& action) { EndTopicWithItsForm(action); }
 
 void TheoremParameterForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
