@@ -190,6 +190,20 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
         EXPECT_TRUE(ScreenNear(graph, 160, 262, clBlack));
         ScreenShot(QStringLiteral("equation"));
 
+        // a = (0, 0): no arrow and no letter of a; s = 0.9 b = (2.7, 0).
+        for (MaskEdit* edit : {Form251->Ed_AX, Form251->Ed_AY}) {
+            edit->SetFocus();
+            edit->SetText(QStringLiteral("0"));
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QStringLiteral("2.700"));
+        EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QStringLiteral("0.000"));
+        EXPECT_TRUE(HeadAt(graph, 2.7L, 0, clRed));
+        for (int dx = -12; dx <= 12; ++dx)
+            for (int dy = -12; dy <= 12; ++dy)
+                ASSERT_NE(Screen(graph, PixelX(0) + dx, PixelY(0) + dy), clGreen) << dx << " " << dy;
+
         // Esc on the panel closes the graph window.
         QTest::keyClick(Form251, Qt::Key_Escape);
     });
