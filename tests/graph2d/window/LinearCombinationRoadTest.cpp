@@ -46,6 +46,15 @@ protected:
                 if (Screen(graph, x + dx, y + dy) == colour) return true;
         return false;
     }
+    // A pixel of the plot box, where the function painter draws.
+    static bool PlotNear(TForm2& graph, long double x, long double y, TColor colour) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (graph.PaintBox2Canvas().Pixel(static_cast<int>(Round(x)) + dx, static_cast<int>(Round(y)) + dy) ==
+                    colour)
+                    return true;
+        return false;
+    }
     // The filled head of the arrow from the origin to world (x, y): a point
     // 7 pixels back from the tip lies inside it.
     static bool HeadAt(TForm2& graph, long double x, long double y, TColor colour) {
@@ -183,6 +192,16 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
         QTest::mouseClick(graph.Btn_Text, Qt::LeftButton);
         ASSERT_EQ(GraphShowText, 1);
         ScreenShot(QStringLiteral("equation-repainted"));
+        // The switch repaints through the function painter, which draws the
+        // figure in the plot box with the factors of the last slider move:
+        // s = 1.1 (4, 10) + 1.0 (3, 0) = (7.4, 11).
+        EXPECT_TRUE(PlotNear(graph, 85, 77, clBlack));
+        EXPECT_TRUE(PlotNear(graph, 160, 262, clBlack));
+        {
+            const long double tx = PixelX(7.4L), ty = PixelY(11), ox = PixelX(0), oy = PixelY(0);
+            const long double len = std::hypot(ox - tx, oy - ty);
+            EXPECT_TRUE(PlotNear(graph, tx + 7 * (ox - tx) / len, ty + 7 * (oy - ty) / len, clRed));
+        }
         Form251->Scr_Faktor_S->SetPosition(209);
         EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QStringLiteral("7.100"));
         EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QStringLiteral("11.000"));
