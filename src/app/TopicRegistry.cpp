@@ -166,6 +166,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Konstruktion1", &RunObjectConstructionGraph},
     {"M_KreisGeradePunktMaus", &RunCircleLinePointGraph},
     {"M_Kreiskoordinaten", &RunCircleCoordinatesGraph},
+    {"M_Linearkombination", &RunLinearCombinationGraph},
     {"M_KreiseTangenten", &RunCircleTangentsGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},

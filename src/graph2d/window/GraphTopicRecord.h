@@ -130,6 +130,11 @@ struct GraphTopicPanelBlock {
     int Place = 0;
     bool (*Runs)() = nullptr;
     void (*Paint)(Canvas& drawing, QObject* sender) = nullptr;
+    // The topic's share of the window's "show the vectors" step, run before
+    // it repaints (outside the tangent and slope topics, with the painter
+    // held): the topic sets the values and controls of its panel the paint
+    // reads. nullptr: the topic has none.
+    void (*ShowVectors)() = nullptr;
 };
 
 // --- Styles and scaling settings (graph2d/styles, graph2d/scaling) ---------

@@ -9,11 +9,14 @@
 #include "graph2d/painters/CurvePainter.h"
 #include "graph2d/painters/GraphPainter.h"
 #include "graph2d/painters/LayerCombine.h"
+#include "graph2d/painters/PanelPainter.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/SectionLines.h"
 #include "graph2d/window/TopicPresets.h"
@@ -66,8 +69,18 @@ void TForm2::PaintCurveGraph(PaintBox* box) {
 }
 
 void TForm2::Btn_Vekt_DarstClick(QObject* Sender) {
-    (void)Sender;
+    {
+        // The panel's slider moves below paint nothing.
+        VectorDisplayBusy = 1;
+        struct Busy {
+            ~Busy() { VectorDisplayBusy = 0; }
+        } busy;
+        if (!TangentCotangentMode && !LineSlopeMode)
+            for (const GraphTopicRecord* topic : GraphTopicsAt(&PanelBlockPlaceOf))
+                if (topic->PanelBlock.ShowVectors) topic->PanelBlock.ShowVectors();
+    }
     PaintGraph(Pb_PaintBox1);
+    Scr_Faktor_SChange(Sender);
 }
 
 void TForm2::ResetTopicPoints() {

@@ -206,4 +206,17 @@ void RunTangentCotangentGraph(TForm106&) {
     TangentCotangentMode = 0;
 }
 
+void RunLinearCombinationGraph(TForm106&) {
+    ExampleRunning = 0;
+    TopicFormOpen = 1;
+    GraphFormulaListMode = 0;
+    LinearCombinationMode = 1;
+    LinearScaling = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    LinearCombinationMode = 0;
+    GraphObjects().ClearAll(false);
+    ShowTopicStatus(QString());
+}
+
 }  // namespace kv

@@ -71,4 +71,9 @@ void RunVectorialRelationGraph(TForm106& mainWindow);
 // its side panel.
 void RunTangentCotangentGraph(TForm106& mainWindow);
 
+// Vector algebra > "Vectorial linear combination": the vectors a and b, their
+// multiples by the factors of the side panel and their sum, painted by the
+// panel painter.
+void RunLinearCombinationGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -34,3 +34,5 @@ kv_widgets(
 )
 # The unit circle with tangent and cotangent: its side panel and record.
 kv_widgets(TangentCotangentGraphTopic.cpp Unit244.cpp)
+# The vectorial linear combination: its side panel and figure.
+kv_widgets(Unit251.cpp)
