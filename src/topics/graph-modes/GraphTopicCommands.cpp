@@ -188,4 +188,17 @@ void RunTangentCotangentGraph(TForm106&) {
     TangentCotangentMode = 0;
 }
 
+void RunLinesAndVectorsGraph(TForm106&) {
+    ExampleRunning = 0;
+    TopicFormOpen = 1;
+    GraphFormulaListMode = 0;
+    LinesAndVectorsMode = 1;
+    LinearScaling = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    LinesAndVectorsMode = 0;
+    GraphObjects().ClearAll(false);
+    ShowTopicStatus(QString());
+}
+
 }  // namespace kv

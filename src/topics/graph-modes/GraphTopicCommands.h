@@ -61,5 +61,9 @@ void RunVectorialRelationGraph(TForm106& mainWindow);
 // unit circle with tangent and cotangent, painted by the panel painter, with
 // its side panel.
 void RunTangentCotangentGraph(TForm106& mainWindow);
+// Vector algebra > "Straight lines and vectors": the line with its support,
+// direction and position vectors, painted by the panel painter, with its side
+// panel.
+void RunLinesAndVectorsGraph(TForm106& mainWindow);
 
 }  // namespace kv

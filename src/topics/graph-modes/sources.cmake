@@ -34,3 +34,6 @@ kv_widgets(
 )
 # The unit circle with tangent and cotangent: its side panel and record.
 kv_widgets(TangentCotangentGraphTopic.cpp Unit244.cpp)
+# The straight line with its vectors and the slope of a straight line: their
+# side panels.
+kv_widgets(Unit248.cpp)

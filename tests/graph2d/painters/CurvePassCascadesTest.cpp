@@ -65,6 +65,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
         // ones: the first figure shown wins.
         {"Figure", &FigurePlaceOf, {
             "Series of measurements (Form179)",
+            "Straight lines and vectors",
             "Tangent - Cotangent",
             "Calculation marks of the graph window",
             "Upper and lower sums (Form32)",
