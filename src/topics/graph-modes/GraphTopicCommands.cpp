@@ -201,4 +201,17 @@ void RunLinesAndVectorsGraph(TForm106&) {
     ShowTopicStatus(QString());
 }
 
+void RunLineSlopeGraph(TForm106&) {
+    ExampleRunning = 0;
+    TopicFormOpen = 1;
+    GraphFormulaListMode = 0;
+    LineSlopeMode = 1;
+    LinearScaling = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    LineSlopeMode = 0;
+    GraphObjects().ClearAll(false);
+    ShowTopicStatus(QString());
+}
+
 }  // namespace kv

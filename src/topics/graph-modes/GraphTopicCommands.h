@@ -65,5 +65,8 @@ void RunTangentCotangentGraph(TForm106& mainWindow);
 // direction and position vectors, painted by the panel painter, with its side
 // panel.
 void RunLinesAndVectorsGraph(TForm106& mainWindow);
+// "Slope of a straight line": the line with its slope triangle, painted by
+// the panel painter, with its side panel. No menu item starts it yet.
+void RunLineSlopeGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -36,4 +36,4 @@ kv_widgets(
 kv_widgets(TangentCotangentGraphTopic.cpp Unit244.cpp)
 # The straight line with its vectors and the slope of a straight line: their
 # side panels.
-kv_widgets(Unit248.cpp)
+kv_widgets(Unit247.cpp Unit248.cpp)

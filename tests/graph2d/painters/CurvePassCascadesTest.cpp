@@ -66,6 +66,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
         {"Figure", &FigurePlaceOf, {
             "Series of measurements (Form179)",
             "Straight lines and vectors",
+            "Slope of a straight line",
             "Tangent - Cotangent",
             "Calculation marks of the graph window",
             "Upper and lower sums (Form32)",
