@@ -68,7 +68,8 @@ void TextBlock(Canvas& c, const LineSlopeValues& v, long double d) {
     c.TextOut(270, f0 + 20, G(v.D));
     c.TextOut(20, f0 + 50, QStringLiteral("Axis intercept : b = ") + G(v.C));
     c.TextOut(20, f0 + 80, QStringLiteral("Equation of straight line : ") + LineSlopeEquation(v.D, v.C));
-    c.TextOut(20, f0 - 10, QStringLiteral("Point P1 ( ") + G(d) + QStringLiteral(" / ") + G(v.Y1) + QStringLiteral(" )"));
+    c.TextOut(20, f0 - 10,
+              QStringLiteral("Point P1 ( ") + G(d) + QStringLiteral(" / ") + G(v.Y1) + QStringLiteral(" )"));
     c.TextOut(150, f0 - 10,
               QStringLiteral("Point P2 ( ") + G(d + 1) + QStringLiteral(" / ") + G(v.Y2) + QStringLiteral(" )"));
     Bold(c, false);

@@ -40,7 +40,8 @@ protected:
     // Whether the dot of a point is drawn in the colour: the line drawn
     // after it crosses its centre, so two pixels above or below are looked at.
     static bool DotAt(TForm2& graph, long double x, long double y, TColor colour) {
-        const long double px = Round(x / ViewScaleX + ViewOriginX), py = Round(ViewOriginY - y / ViewScaleY + GraphTopOffset);
+        const long double px = Round(x / ViewScaleX + ViewOriginX);
+        const long double py = Round(ViewOriginY - y / ViewScaleY + GraphTopOffset);
         return Screen(graph, px, py - 2) == colour || Screen(graph, px, py + 2) == colour;
     }
     static void ScreenShot(const QString& name) {
