@@ -161,6 +161,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_GeradeSenkrecht", &RunLinePerpendicularGraph},
     {"M_GeradeSteigung", &RunLineSlopeInterceptGraph},
     {"M_GeradeZweiPunkt", &RunLineTwoPointGraph},
+    {"M_GeradenVektoren", &RunLinesAndVectorsGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_Konstruktion1", &RunObjectConstructionGraph},

@@ -206,17 +206,30 @@ void RunTangentCotangentGraph(TForm106&) {
     TangentCotangentMode = 0;
 }
 
-void RunLinearCombinationGraph(TForm106&) {
+namespace {
+
+// A panel topic drawn by the graph window's panel painter: its flag is set
+// while the graph window runs modally, the construction objects are cleared
+// afterwards.
+void RunPanelTopic(std::uint8_t& flag) {
     ExampleRunning = 0;
     TopicFormOpen = 1;
     GraphFormulaListMode = 0;
-    LinearCombinationMode = 1;
+    flag = 1;
     LinearScaling = 1;
     CreateFormIfNeeded(Form2);
     ShowFormModal(Form2, 1);
-    LinearCombinationMode = 0;
+    flag = 0;
     GraphObjects().ClearAll(false);
     ShowTopicStatus(QString());
 }
+
+}  // namespace
+
+void RunLinearCombinationGraph(TForm106&) { RunPanelTopic(LinearCombinationMode); }
+
+void RunLinesAndVectorsGraph(TForm106&) { RunPanelTopic(LinesAndVectorsMode); }
+
+void RunLineSlopeGraph(TForm106&) { RunPanelTopic(LineSlopeMode); }
 
 }  // namespace kv

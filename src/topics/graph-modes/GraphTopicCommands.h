@@ -70,6 +70,13 @@ void RunVectorialRelationGraph(TForm106& mainWindow);
 // unit circle with tangent and cotangent, painted by the panel painter, with
 // its side panel.
 void RunTangentCotangentGraph(TForm106& mainWindow);
+// Vector algebra > "Straight lines and vectors": the line with its support,
+// direction and position vectors, painted by the panel painter, with its side
+// panel.
+void RunLinesAndVectorsGraph(TForm106& mainWindow);
+// "Slope of a straight line": the line with its slope triangle, painted by
+// the panel painter, with its side panel. No menu item starts it yet.
+void RunLineSlopeGraph(TForm106& mainWindow);
 
 // Vector algebra > "Vectorial linear combination": the vectors a and b, their
 // multiples by the factors of the side panel and their sum, painted by the

@@ -36,3 +36,6 @@ kv_widgets(
 kv_widgets(TangentCotangentGraphTopic.cpp Unit244.cpp)
 # The vectorial linear combination: its side panel and figure.
 kv_widgets(Unit251.cpp)
+# The straight line with its vectors and the slope of a straight line: their
+# side panels.
+kv_widgets(Unit247.cpp Unit248.cpp)

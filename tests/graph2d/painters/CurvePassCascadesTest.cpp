@@ -65,7 +65,9 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
         // ones: the first figure shown wins.
         {"Figure", &FigurePlaceOf, {
             "Series of measurements (Form179)",
+            "Straight lines and vectors",
             "Vectorial linear combination",
+            "Slope of a straight line",
             "Tangent - Cotangent",
             "Calculation marks of the graph window",
             "Upper and lower sums (Form32)",

@@ -1,7 +1,8 @@
 // The panel painter's frame in the graph window: the scale, the values, the
 // border and the axes of a panel topic, and the guard that keeps the painter
-// out while the vector display sets its sliders. The topic here is one whose
-// block draws nothing, so the probes see the frame alone.
+// out while the vector display sets its sliders. The probes lie where the
+// topic here (the straight line with its vectors at their start) draws
+// nothing, so they see the frame alone.
 #include <gtest/gtest.h>
 
 #include "graph2d/state/GraphAppearance.h"
