@@ -188,4 +188,20 @@ void RunTangentCotangentGraph(TForm106&) {
     TangentCotangentMode = 0;
 }
 
+void RunSineCosineConstructionGraph(TForm106&) {
+    ExampleRunning = 0;
+    ShowTopicStatus(QStringLiteral(" Sine - Cosine graphically"));
+    SineCosineMode = 1;
+    SetLinearScalingForGraph();
+    GraphFormulaListMode = 0;
+    CreateFormIfNeeded(Form2);
+    Form2->Scroll_1->SetPosition(45);
+    Form2->Pan_Trigon->Show();
+    ShowFormModal(Form2, 1);
+    SineCosineMode = 0;
+    ResetLinearScalingAfterGraph();
+    ShowTopicStatus(QString());
+    GraphObjects().ClearAll(false);
+}
+
 }  // namespace kv

@@ -61,5 +61,9 @@ void RunVectorialRelationGraph(TForm106& mainWindow);
 // unit circle with tangent and cotangent, painted by the panel painter, with
 // its side panel.
 void RunTangentCotangentGraph(TForm106& mainWindow);
+// Geometry > Trigonometric functions > "Sine - Cosine graphically": the sine
+// and cosine graphs drawn from the unit circle, with the trigonometry panel
+// whose angle moves the construction.
+void RunSineCosineConstructionGraph(TForm106& mainWindow);
 
 }  // namespace kv

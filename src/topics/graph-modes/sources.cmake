@@ -34,3 +34,6 @@ kv_widgets(
 )
 # The unit circle with tangent and cotangent: its side panel and record.
 kv_widgets(TangentCotangentGraphTopic.cpp Unit244.cpp)
+# The sine and cosine graphs drawn from the unit circle: the record of the
+# construction.
+kv_widgets(SineCosineConstructionGraphTopic.cpp)
