@@ -171,6 +171,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_KreiseTangenten", &RunCircleTangentsGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
+    {"M_SinCos", &RunSineCosineConstructionGraph},
     {"M_SinusCosinus", &RunSineCosineGraph},
     {"M_TanCot", &RunTangentCotangentGraph},
     {"M_Thales", &RunThalesGraph},

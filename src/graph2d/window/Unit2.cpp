@@ -134,6 +134,7 @@ void TForm2::FormCreate() {
     TopicLayer = std::make_unique<Bitmap>();
     TextLayer = std::make_unique<Bitmap>();
     UpdateGraphCaption();
+    TrigAnimState.fill(0);   // no unit-circle construction of a previous window is on this one
 
     for (QWidget* w : std::initializer_list<QWidget*>{Label34, Lbl_Grad, Label35, Lbl_Bogen, Label10, Lbl_Sinus,
                                                        Label11, Lbl_Cosinus, Label18, Lbl_Tangens, Label21,
@@ -224,11 +225,11 @@ void TForm2::FormShow() {
 
 void TForm2::FormActivate() {
     ClipboardImagePasted = 0;
-    // The state a previous window left is cleared; later activations leave
-    // the construction on the screen as it is (clearing the state then would
-    // draw it a second time over itself).
-    if (!activatedOnce_) TrigAnimState.fill(0);
-    activatedOnce_ = true;
+    // The unit-circle construction is moved to the slider's angle. Its state
+    // is not cleared here: the window has mostly painted (and drawn the
+    // construction) before it is first activated, and a cleared state would
+    // draw it a second time over itself. The state a previous window left is
+    // cleared when the window is created.
     if (SineCosineMode) Scroll_1Change(this);
 }
 

@@ -259,9 +259,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Whether the window has been activated since it was created: only the
-    // first activation clears the state of the unit-circle construction.
-    bool activatedOnce_ = false;
     void BuildMenu();
     void BuildToolBar();
     void BuildPictureControls();

@@ -232,4 +232,20 @@ void RunLinesAndVectorsGraph(TForm106&) { RunPanelTopic(LinesAndVectorsMode); }
 
 void RunLineSlopeGraph(TForm106&) { RunPanelTopic(LineSlopeMode); }
 
+void RunSineCosineConstructionGraph(TForm106&) {
+    ExampleRunning = 0;
+    ShowTopicStatus(QStringLiteral(" Sine - Cosine graphically"));
+    SineCosineMode = 1;
+    SetLinearScalingForGraph();
+    GraphFormulaListMode = 0;
+    CreateFormIfNeeded(Form2);
+    Form2->Scroll_1->SetPosition(45);
+    Form2->Pan_Trigon->Show();
+    ShowFormModal(Form2, 1);
+    SineCosineMode = 0;
+    ResetLinearScalingAfterGraph();
+    ShowTopicStatus(QString());
+    GraphObjects().ClearAll(false);
+}
+
 }  // namespace kv

@@ -82,5 +82,9 @@ void RunLineSlopeGraph(TForm106& mainWindow);
 // multiples by the factors of the side panel and their sum, painted by the
 // panel painter.
 void RunLinearCombinationGraph(TForm106& mainWindow);
+// Geometry > Trigonometric functions > "Sine - Cosine graphically": the sine
+// and cosine graphs drawn from the unit circle, with the trigonometry panel
+// whose angle moves the construction.
+void RunSineCosineConstructionGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -39,3 +39,6 @@ kv_widgets(Unit251.cpp)
 # The straight line with its vectors and the slope of a straight line: their
 # side panels.
 kv_widgets(Unit247.cpp Unit248.cpp)
+# The sine and cosine graphs drawn from the unit circle: the record of the
+# construction.
+kv_widgets(SineCosineConstructionGraphTopic.cpp)

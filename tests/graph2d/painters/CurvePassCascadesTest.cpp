@@ -78,6 +78,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Regression (Form37)",
             "Statistical analysis of measured values (Form304)",
             "Triangle graph (Form68, Form69)",
+            "Sine - Cosine graphically",
             "Measured values (Form11)",
             "Binomial distribution (Form26)",
             "Hypergeometric distribution (Form29)",

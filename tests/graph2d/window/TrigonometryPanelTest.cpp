@@ -3,6 +3,8 @@
 // anew, and other topics do not show the read-outs.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 
 #include "graph2d/state/GraphState.h"
@@ -57,6 +59,29 @@ TEST_F(TrigonometryPanel, TheReadoutsFollowTheAngleAndHideStartsTheConstructionA
         EXPECT_TRUE(graph.Btn_Einblenden->isVisible());
         EXPECT_EQ(TrigAnimState[12], 0.5);   // the arc's spread 1 - cos 60° of the new drawing
     });
+}
+
+// A window that paints before it is first activated (as it does on a
+// desktop) keeps the construction the paint drew: the activation moves it to
+// the same angle instead of drawing it a second time over itself.
+TEST_F(TrigonometryPanel, AFirstActivationAfterThePaintKeepsTheConstruction) {
+    SineCosineMode = 1;
+    CreateFormIfNeeded(Form2);
+    TForm2& graph = *Form2;
+    graph.Scroll_1->SetPosition(60);
+    graph.Pan_Trigon->Show();
+    graph.FormResize();
+    graph.PaintGraph(graph.Pb_PaintBox1);
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&graph, &activation);
+    const long double cx = Round(ViewOriginX - 3.5L / ViewScaleX);
+    const long double cy = Round(ViewOriginY - 3.5L / ViewScaleY + 5);
+    // the sine segment of 60°, half-way between the circle's point and the diameter
+    const long double px = cx + 0.5L / ViewScaleX, py = cy - 0.8660254L / ViewScaleY;
+    EXPECT_EQ(graph.PaintBox2Canvas().Pixel(static_cast<int>(Round(px)), static_cast<int>(Round((py + cy) / 2))),
+              clGreen);
+    graph.Free();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(TrigonometryPanel, OtherTopicsDoNotShowTheReadouts) {
