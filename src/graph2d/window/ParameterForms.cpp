@@ -100,6 +100,16 @@ Form* ParameterFormOfMode(std::uint8_t mode) {
     return nullptr;
 }
 
+Form* ParameterFormOfCurrentTopic() {
+    if (Form* form = ParameterFormOfMode(GraphMode)) return form;
+    for (std::size_t i = 0; i < Rows().size(); ++i) {
+        const GraphTopicParameterForm& row = *Rows()[i];
+        if (row.Mode != kModeNone || !row.Opens || !row.Opens()) continue;
+        if (Form* form = CurrentForm(i)) return form;
+    }
+    return nullptr;
+}
+
 Form* ParameterFormNamed(QStringView name) {
     for (std::size_t i = 0; i < Rows().size(); ++i) {
         Form* form = CurrentForm(i);

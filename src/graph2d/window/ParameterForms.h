@@ -55,6 +55,9 @@ void ReleaseTopicParameterForms();
 std::vector<Form*> ParameterFormsInLayoutOrder();
 // The open parameter form that accompanies a GraphMode, or nullptr.
 Form* ParameterFormOfMode(std::uint8_t mode);
+// The open parameter form of the running topic: the one of GraphMode, else
+// the one a topic flag opened (a panel topic runs with no GraphMode); or nullptr.
+Form* ParameterFormOfCurrentTopic();
 // Hides every parameter form (Show false) and returns 1 when one of them was
 // visible, else 0; or shows them all again (Show true) and returns 0. A modal
 // dialog of the graph window is opened between the two calls, the second only

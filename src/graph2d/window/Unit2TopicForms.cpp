@@ -21,7 +21,7 @@ int ToggleTopicForm(bool Show) {
 
 void TForm2::Btn_OperationsformularClick(QObject* Sender) {
     (void)Sender;
-    if (Form* form = ParameterFormOfMode(GraphMode)) ShowFormModal(form, 0);
+    if (Form* form = ParameterFormOfCurrentTopic()) ShowFormModal(form, 0);
     Btn_Operationsformular->SetEnabled(false);
 }
 
