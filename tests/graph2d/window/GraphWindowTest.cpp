@@ -222,6 +222,10 @@ TEST_F(GraphWindowTest, TheProbabilityPanelsScrollBarsWriteTheirPositionsAndPain
         EXPECT_EQ(graph.ScrollBar200->Min(), 1);
         EXPECT_EQ(graph.ScrollBar200->Max(), 500);
         EXPECT_EQ(graph.Lbl_Wahrsch->Caption(), QStringLiteral("0.16667"));   // 1/6
+        // The panel shown by "Show operation form", as the topic offers it.
+        graph.Btn_Einblenden->Show();
+        test::Click(graph, "Btn_Einblenden");
+        ASSERT_TRUE(graph.Pan_Bedien->Visible());
         const QImage six = GraphPicture->Image().copy();
         // Events: the label and the probability 1/m of the new picture.
         const struct {
@@ -240,6 +244,7 @@ TEST_F(GraphWindowTest, TheProbabilityPanelsScrollBarsWriteTheirPositionsAndPain
         // Step width: three trials a step give another picture, one the first again.
         graph.ScrollBar200->SetPosition(3);
         EXPECT_EQ(graph.Lbl_SW->Caption(), QStringLiteral("3"));
+        test::Snapshot(graph, QStringLiteral("probability-panel"));
         EXPECT_EQ(graph.Lbl_Wahrsch->Caption(), QStringLiteral("0.16667"));
         EXPECT_NE(GraphPicture->Image(), six);
         graph.ScrollBar200->SetPosition(1);
