@@ -57,6 +57,9 @@ struct GraphObjectHooks {
     // picker back into its object and redraws (true when one was grabbed),
     // and every release keeps, marks or dismantles the object snap range.
     bool (*FinishMouseOperation)(TForm2& form, MouseButton button) = [](TForm2&, MouseButton) { return false; };
+    // The pickers of every visible object on the object layer, in the
+    // kinds' order (the topic redraw, while the object pickers are shown).
+    void (*DrawPickers)() = [] {};
 
     // The construction pass of the illustration painter on the canvas of
     // the object layer.

@@ -19,6 +19,8 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/GraphObjects.h"
+#include "graph2d/window/PickerPainters.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/gfx/CanvasWrites.h"
@@ -128,20 +130,6 @@ void ResetObjectLayerPens() {
     objects.Brush.SetColor(GraphMainColor);
     objects.Pen.Width = 1;
     objects.Pen.Color = clBlack;
-}
-
-// The outline square of a topic point on the object layer.
-void DrawPickerOutline(QPoint point) {
-    if (!GraphObjectLayer) return;
-    Canvas& objects = GraphObjectLayer->Canvas();
-    objects.Pen.Width = 1;
-    objects.Pen.Color = clBlack;
-    objects.Pen.Style = PenStyle::Solid;
-    objects.Brush.SetStyle(BrushStyle::Clear);
-    if (ShowAllPickers) {
-        const int r = SnapRange;
-        objects.Rectangle(point.x() - r, point.y() - r, point.x() + r, point.y() + r);
-    }
 }
 
 constexpr QPoint kShown(0, 4);  // where the whole picture goes on the graph area
@@ -345,11 +333,21 @@ std::optional<LayerAnd> Legend(bool shown) {
     return LayerAnd{TextLayer.get(), QPoint(-45, 0)};
 }
 
+// Whether the construction objects' pickers are drawn: while they are shown,
+// and neither the construction with auxiliary lines, a parametric curve nor
+// a window that takes the picker commands away (the parametric functions;
+// the conic sections without a graph mode) is on.
+bool ObjectPickersShown() {
+    return PickersVisible && !AuxConstructionMode && !ParametricCurveMode && !CurrentWindowTopics().NoPickerCommands;
+}
+
 // What the topic redraw draws on the cleared layers before it composes them:
-// the pickers of the topic points on the object layer. Both redraws call
-// this, so a topic figure belongs here, not in MausOperation's composition.
+// the pickers of the topic points and of the construction objects on the
+// object layer. Both redraws call this, so a topic figure belongs here, not
+// in MausOperation's composition.
 void DrawTopicFigures() {
     for (int k = 1; k <= PointCount && k < static_cast<int>(PointPickers.size()); ++k) DrawPickerOutline(PointPickers[k]);
+    if (ObjectPickersShown()) GraphObjects().DrawPickers();
     ResetObjectLayerPens();
 }
 

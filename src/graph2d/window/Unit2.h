@@ -162,7 +162,7 @@ public:
     Button* Btn_Einblend = nullptr;
     Panel* Pan_Bedien = nullptr;
     ScrollBar *ScrollBar100 = nullptr, *ScrollBar200 = nullptr;
-    Label *Lbl_Ereignis = nullptr, *Lbl_SW = nullptr;
+    Label *Lbl_Ereignis = nullptr, *Lbl_SW = nullptr, *Lbl_Wahrsch = nullptr;
 
     // --- canvases of the two paint boxes -----------------------------------------------
     Canvas& PaintBox1Canvas() { return box1Canvas_.Of(Pb_PaintBox1); }
@@ -242,6 +242,15 @@ public:
     // with the control that moved; the second factor's slider forwards to it.
     void Scr_Faktor_SChange(QObject* Sender);
     void Scr_Faktor_RChange(QObject* Sender);
+    // The "Show point" box of the slope of a straight line: the panel painter
+    // once for the slope's and once for the intercept's scroll bar, then the
+    // point's caption shown exactly while the box is on. The slope form hands
+    // in its controls, since the graph window names no topic window.
+    void Chb_PktClick(QObject* slopeBar, QObject* interceptBar, Label* pointCaption, const CheckBox* showPoint);
+    // The scroll bars of the probability panel: the position into its label,
+    // then the function picture painted again (it reads both positions).
+    void ScrollBar100Change(QObject* Sender);
+    void ScrollBar200Change(QObject* Sender);
     // The working picture of those redraws, kept from one to the next.
     std::unique_ptr<Bitmap> RedrawPicture;
 

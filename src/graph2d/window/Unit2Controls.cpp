@@ -301,14 +301,19 @@ void TForm2::BuildTopicPanels() {
 
     Pan_Bedien = Make<Panel>(this, "Pan_Bedien", {0, 500, 783, 60});
     Pan_Bedien->Hide();
-    Make<Label>(Pan_Bedien, "Label_Ereignis", {8, 8, 60, 16}, QStringLiteral("Events:"));
-    ScrollBar100 = Make<ScrollBar>(Pan_Bedien, "ScrollBar100", {70, 8, 200, 17});
-    ScrollBar100->SetParams(6, 1, 1000);
-    Lbl_Ereignis = Make<Label>(Pan_Bedien, "Lbl_Ereignis", {280, 8, 60, 16});
-    Make<Label>(Pan_Bedien, "Label_SW", {8, 32, 60, 16}, QStringLiteral("Step width:"));
-    ScrollBar200 = Make<ScrollBar>(Pan_Bedien, "ScrollBar200", {70, 32, 200, 17});
-    ScrollBar200->SetParams(1, 1, 100);
-    Lbl_SW = Make<Label>(Pan_Bedien, "Lbl_SW", {280, 32, 60, 16});
+    Make<Label>(Pan_Bedien, "Label_Ereignis", {8, 8, 72, 16}, QStringLiteral("Events:"));
+    ScrollBar100 = Make<ScrollBar>(Pan_Bedien, "ScrollBar100", {84, 8, 200, 17});
+    ScrollBar100->SetParams(6, 2, 50);
+    Lbl_Ereignis = Make<Label>(Pan_Bedien, "Lbl_Ereignis", {294, 8, 60, 16});
+    Make<Label>(Pan_Bedien, "Label_SW", {8, 32, 72, 16}, QStringLiteral("Step width:"));
+    ScrollBar200 = Make<ScrollBar>(Pan_Bedien, "ScrollBar200", {84, 32, 200, 17});
+    ScrollBar200->SetParams(1, 1, 500);
+    Lbl_SW = Make<Label>(Pan_Bedien, "Lbl_SW", {294, 32, 60, 16});
+    Make<Label>(Pan_Bedien, "Label_Wahrsch", {374, 8, 70, 16}, QStringLiteral("Probability:"));
+    Lbl_Wahrsch = Make<Label>(Pan_Bedien, "Lbl_Wahrsch", {449, 8, 120, 16});
+    // Bound once the start positions are set, so that building the panel paints nothing.
+    ScrollBar100->OnChange = [this](QObject* s) { ScrollBar100Change(s); };
+    ScrollBar200->OnChange = [this](QObject* s) { ScrollBar200Change(s); };
 }
 
 }  // namespace kv

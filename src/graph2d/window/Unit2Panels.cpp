@@ -1,6 +1,7 @@
 // Graph window: the topic panel under the plot (the angle of the sine-cosine
 // topic with its read-outs and construction), hiding it and showing it again
-// from the tool bar, and the painter of the four panel topics.
+// from the tool bar, the painter of the four panel topics and the scroll
+// bars of the probability panel.
 #include <array>
 
 #include "graph2d/draw/UnitCircleAnimation.h"
@@ -9,6 +10,7 @@
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/base/NumberText.h"
 
 namespace kv {
 
@@ -23,6 +25,24 @@ void TForm2::Scr_Faktor_SChange(QObject* Sender) {
 
 void TForm2::Scr_Faktor_RChange(QObject* Sender) {
     Scr_Faktor_SChange(Sender);
+}
+
+void TForm2::Chb_PktClick(QObject* slopeBar, QObject* interceptBar, Label* pointCaption, const CheckBox* showPoint) {
+    Scr_Faktor_SChange(slopeBar);
+    Scr_Faktor_SChange(interceptBar);
+    if (pointCaption) pointCaption->SetVisible(showPoint && showPoint->Checked());
+}
+
+void TForm2::ScrollBar100Change(QObject* Sender) {
+    (void)Sender;
+    Lbl_Ereignis->SetCaption(IntToStr(ScrollBar100->Position()));
+    PaintGraph(Pb_PaintBox1);
+}
+
+void TForm2::ScrollBar200Change(QObject* Sender) {
+    (void)Sender;
+    Lbl_SW->SetCaption(IntToStr(ScrollBar200->Position()));
+    PaintGraph(Pb_PaintBox1);
 }
 
 void TForm2::Btn_EinblendClick(QObject* Sender) {

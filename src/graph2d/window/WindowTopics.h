@@ -27,7 +27,8 @@ struct WindowTopics {
     std::optional<bool> TextCommandShown;
     // The measuring command is not offered.
     bool NoMeasuringCommand = false;
-    // The picker and snapping commands of the objects are not offered.
+    // The picker and snapping commands of the objects are not offered, and
+    // the topic redraw draws no object pickers.
     bool NoPickerCommands = false;
     // An open window draws a picture that takes no construction objects: no
     // text, settings, object, scaling or object-file commands.

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <type_traits>
 
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/PickerPainters.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/GroupDrag.h"
 
@@ -215,7 +218,142 @@ bool HitSingle(std::vector<R>& live, std::int32_t last, std::int32_t& object, st
     return false;
 }
 
+// --- drawing --------------------------------------------------------------------------
+
+void Pick(std::int32_t x, std::int32_t y, TColor brush, TColor colour) {
+    if (!GraphObjectLayer) return;
+    GraphObjectLayer->Canvas().Brush.SetColor(brush);
+    DrawPicker(QPoint(x, y), colour);
+}
+
+void PickNumbered(std::int32_t x, std::int32_t y) { Pick(x, y, clSilver, clBlack); }
+
+// The main picker of an object at (x, y) in the colours of its block and
+// snap range.
+template <class R>
+void PickMain(const R& r, std::int32_t x, std::int32_t y) {
+    const bool block = r.BlockMember != 0, marked = r.SnapRangeMark != 0;
+    if (!block && !marked) Pick(x, y, clYellow, clRed);
+    if (block) Pick(x, y, clGreen, clGreen);
+    if (marked) Pick(x, y, clPurple, clPurple);
+}
+
+// Whether a rotatable kind's object is turned out of its own axes: the
+// rectangle keeps its own turn among its operation parameters.
+template <class R>
+bool Turned(const R& r) {
+    if constexpr (std::is_same_v<R, TRechteck>) return r.OperationParams[2] != 0;
+    else if constexpr (requires { r.RotationAngle; }) return r.RotationAngle != 0;
+    else return false;
+}
+
+// A kind with a main picker and `numbered` pickers in SidePickers: all main
+// pickers first, then the numbered ones of the free objects (not turned when
+// the kind turns).
+template <class R>
+void DrawCentred(std::vector<R>& live, std::int32_t last, int numbered, bool turns) {
+    const auto records = Live(live, last);
+    for (const R& r : records)
+        if (!r.Hidden) PickMain(r, r.MainPickerX, r.MainPickerY);
+    for (const R& r : records) {
+        if (r.Hidden || !FreeObject(r)) continue;
+        if (turns && Turned(r)) continue;
+        for (int k = 0; k < numbered; ++k) PickNumbered(r.SidePickers[2 * k], r.SidePickers[2 * k + 1]);
+    }
+}
+
+// The straight lines, segments and arrows: a block member or a marked object
+// one picker at its first point, any other its two points.
+template <class R>
+void DrawLineEnds(std::vector<R>& live, std::int32_t last) {
+    for (const R& r : Live(live, last)) {
+        if (r.Hidden) continue;
+        if (r.BlockMember) Pick(r.PickerPixels[0], r.PickerPixels[1], clGreen, clGreen);
+        if (r.SnapRangeMark) Pick(r.PickerPixels[0], r.PickerPixels[1], clPurple, clPurple);
+        if (FreeObject(r))
+            for (int k = 0; k < 2; ++k) PickNumbered(r.PickerPixels[2 * k], r.PickerPixels[2 * k + 1]);
+    }
+}
+
+// The horizontal and vertical lines and ranges: their `count` pickers for
+// every visible object.
+template <class R>
+void DrawEnds(std::vector<R>& live, std::int32_t last, int count) {
+    for (const R& r : Live(live, last)) {
+        if (r.Hidden) continue;
+        for (int k = 0; k < count; ++k) PickNumbered(r.PickerPixels[2 * k], r.PickerPixels[2 * k + 1]);
+    }
+}
+
+// The segment series: the start and end pickers of every segment of the free
+// objects, then the main pickers.
+template <class R>
+void DrawSegments(std::vector<R>& live, std::int32_t last) {
+    const auto records = Live(live, last);
+    for (const R& r : records) {
+        if (r.Hidden || !FreeObject(r)) continue;
+        for (int j = 0; j < Clamp101(r.LastSegmentIndex + 1); ++j) {
+            PickNumbered(r.StartPickerPixels[2 * j], r.StartPickerPixels[2 * j + 1]);
+            PickNumbered(r.EndPickerPixels[2 * j], r.EndPickerPixels[2 * j + 1]);
+        }
+    }
+    for (const R& r : records)
+        if (!r.Hidden) PickMain(r, r.MainPickerX, r.MainPickerY);
+}
+
+// The point series: the picker of every point of the free objects, then the
+// main pickers.
+template <class R>
+void DrawVertices(std::vector<R>& live, std::int32_t last) {
+    const auto records = Live(live, last);
+    for (const R& r : records) {
+        if (r.Hidden || !FreeObject(r)) continue;
+        for (int j = 0; j < Clamp101(r.CountOfPoints); ++j)
+            PickNumbered(r.PointPickerPixels[2 * j], r.PointPickerPixels[2 * j + 1]);
+    }
+    for (const R& r : records)
+        if (!r.Hidden) PickMain(r, r.MainPickerX, r.MainPickerY);
+}
+
+template <class R>
+void DrawSingle(std::vector<R>& live, std::int32_t last) {
+    for (const R& r : Live(live, last))
+        if (!r.Hidden) PickMain(r, r.MainPickerX, r.MainPickerY);
+}
+
 }  // namespace
+
+void DrawObjectPickers() {
+    DrawCentred(ObjectsKRE, LastIndexKRE, 4, false);
+    DrawCentred(ObjectsKKO, LastIndexKKO, 4, false);
+    DrawCentred(ObjectsKRV, LastIndexKRV, 4, false);
+    DrawCentred(ObjectsKDP, LastIndexKDP, 4, false);
+    DrawCentred(ObjectsVIE, LastIndexVIE, 4, false);
+    DrawCentred(ObjectsREC, LastIndexREC, 4, true);
+    DrawCentred(ObjectsELL, LastIndexELL, 4, true);
+    DrawCentred(ObjectsKRS, LastIndexKRS, 2, true);
+    DrawCentred(ObjectsKRA, LastIndexKRA, 2, true);
+    DrawCentred(ObjectsKRB, LastIndexKRB, 2, true);
+    DrawCentred(ObjectsDRE, LastIndexDRE, 3, false);
+    DrawLineEnds(ObjectsGSE, LastIndexGSE);
+    DrawLineEnds(ObjectsSTR, LastIndexSTR);
+    DrawLineEnds(ObjectsGPE, LastIndexGPE);
+    DrawLineEnds(ObjectsGTE, LastIndexGTE);
+    DrawEnds(ObjectsGHE, LastIndexGHE, 1);
+    DrawEnds(ObjectsGVE, LastIndexGVE, 1);
+    DrawEnds(ObjectsBHO, LastIndexBHO, 2);
+    DrawEnds(ObjectsBVE, LastIndexBVE, 2);
+    DrawLineEnds(ObjectsPFE, LastIndexPFE);
+    DrawLineEnds(ObjectsPFD, LastIndexPFD);
+    DrawSegments(ObjectsLFO, LastIndexLFO);
+    DrawSegments(ObjectsPFO, LastIndexPFO);
+    DrawVertices(ObjectsPOL, LastIndexPOL);
+    DrawVertices(ObjectsPLY, LastIndexPLY);
+    DrawVertices(ObjectsPUF, LastIndexPUF);
+    DrawSingle(ObjectsPKT, LastIndexPKT);
+    DrawSingle(ObjectsTEE, LastIndexTEE);
+    DrawSingle(ObjectsTME, LastIndexTME);
+}
 
 double PickerWorldX(int px) { return px * ViewScaleX + ViewXMin; }
 double PickerWorldY(int py) { return ViewYMax - (py - 5) * ViewScaleY; }

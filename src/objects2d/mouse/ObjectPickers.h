@@ -44,6 +44,19 @@ bool AnyObjectPickerGrabbed();
 // keep them. Does nothing while the construction with auxiliary lines runs.
 void UpdatePickerPositions();
 
+// The pickers of every visible object on the object layer (DrawPicker), the
+// kinds in the order of the hit test, except that the circles run KRE, KKO,
+// KRV, KDP: a main picker yellow in red, green for a block member, purple in
+// the marked snap range (after the green one); the numbered pickers silver
+// in black, only for an object in neither, and for a turned rectangle,
+// ellipse or circle part not at all. The straight lines, segments and arrows
+// have no main picker: one green or purple picker at their first point, or
+// the two numbered ones. The horizontal and vertical lines and ranges show
+// their numbered pickers whatever their block. The circle-like kinds draw
+// all main pickers of the kind first, the series kinds their numbered
+// pickers first.
+void DrawObjectPickers();
+
 // The object part of the hit test: the first picker, in the kinds' order,
 // within SnapRange of the press (px, py in picker pixels: x counted from the
 // plot's left edge). On a hit the grab state is reset and set to the picker

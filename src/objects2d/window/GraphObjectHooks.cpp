@@ -47,6 +47,7 @@ constexpr GraphObjectHooks kGraphObjectHooks{
     .UpdatePickerPositions = UpdatePickerPositions,
     .DragPicker = DragPicker,
     .FinishMouseOperation = FinishObjectMouseOperation,
+    .DrawPickers = DrawObjectPickers,
     .Paint = PaintConstruction,
 };
 

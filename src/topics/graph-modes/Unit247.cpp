@@ -46,11 +46,7 @@ void TForm247::Scr_SchiebChange(QObject* Sender) {
 
 void TForm247::Chb_PktClick(QObject* Sender) {
     (void)Sender;
-    if (Form2) {
-        Form2->Scr_Faktor_SChange(Scr_Steig);
-        Form2->Scr_Faktor_SChange(Scr_Abschn);
-    }
-    Label92->SetVisible(Chb_Pkt->Checked());
+    if (Form2) Form2->Chb_PktClick(Scr_Steig, Scr_Abschn, Label92, Chb_Pkt);
 }
 
 void TForm247::SpeedButton2Click(QObject* Sender) {

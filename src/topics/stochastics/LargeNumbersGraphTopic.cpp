@@ -34,7 +34,8 @@ FigureStep LargeNumbersPass(FigureCanvas& canvas, const CurveTopics&, int) {
     LargeNumbersFigure figure{.Shown = true};
     if (Form2 && Form2->ScrollBar100) figure.Outcomes = Form2->ScrollBar100->Position();
     if (Form2 && Form2->ScrollBar200) figure.TrialsPerStep = Form2->ScrollBar200->Position();
-    PaintLargeNumbers(canvas.Curves(), figure, [] { return EscapeKeyDown(); });
+    const QString probability = PaintLargeNumbers(canvas.Curves(), figure, [] { return EscapeKeyDown(); });
+    if (Form2 && Form2->Lbl_Wahrsch) Form2->Lbl_Wahrsch->SetCaption(probability);
     SetScreenCursor(CursorShape::Default);
     CaptureGraphToBuffer();
     return FigureStep::EndPainting;

@@ -16,6 +16,7 @@
 #include "objects2d/dialogs/Unit249.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Screen.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/calculus/Unit32.h"
@@ -209,6 +210,46 @@ TEST_F(GraphWindowTest, TheLawOfLargeNumbersShowsItsScrollBarPositions) {
         EXPECT_EQ(graph.Lbl_SW->Caption(), QStringLiteral("1"));
         EXPECT_EQ(graph.Pan_Bedien->Top(), graph.Scb_ScrollBar_Hor->Top() - 60);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Law of great numbers"));
+    });
+}
+
+TEST_F(GraphWindowTest, TheProbabilityPanelsScrollBarsWriteTheirPositionsAndPaintAgain) {
+    LargeNumbersMode = 1;
+    test::FixedDice dice(12345);   // every paint throws the same dice
+    RunGraphWindow([](TForm2& graph) {
+        EXPECT_EQ(graph.ScrollBar100->Min(), 2);
+        EXPECT_EQ(graph.ScrollBar100->Max(), 50);
+        EXPECT_EQ(graph.ScrollBar200->Min(), 1);
+        EXPECT_EQ(graph.ScrollBar200->Max(), 500);
+        EXPECT_EQ(graph.Lbl_Wahrsch->Caption(), QStringLiteral("0.16667"));   // 1/6
+        // The panel shown by "Show operation form", as the topic offers it.
+        graph.Btn_Einblenden->Show();
+        test::Click(graph, "Btn_Einblenden");
+        ASSERT_TRUE(graph.Pan_Bedien->Visible());
+        const QImage six = GraphPicture->Image().copy();
+        // Events: the label and the probability 1/m of the new picture.
+        const struct {
+            int position;
+            const char *events, *probability;
+        } events[] = {{50, "50", "0.02"}, {2, "2", "0.5"}, {60, "50", "0.02"}};
+        for (const auto& e : events) {
+            SCOPED_TRACE(e.position);
+            graph.ScrollBar100->SetPosition(e.position);
+            EXPECT_EQ(graph.Lbl_Ereignis->Caption(), QString::fromLatin1(e.events));
+            EXPECT_EQ(graph.Lbl_Wahrsch->Caption(), QString::fromLatin1(e.probability));
+        }
+        EXPECT_NE(GraphPicture->Image(), six);
+        graph.ScrollBar100->SetPosition(6);
+        EXPECT_EQ(GraphPicture->Image(), six);
+        // Step width: three trials a step give another picture, one the first again.
+        graph.ScrollBar200->SetPosition(3);
+        EXPECT_EQ(graph.Lbl_SW->Caption(), QStringLiteral("3"));
+        test::Snapshot(graph, QStringLiteral("probability-panel"));
+        EXPECT_EQ(graph.Lbl_Wahrsch->Caption(), QStringLiteral("0.16667"));
+        EXPECT_NE(GraphPicture->Image(), six);
+        graph.ScrollBar200->SetPosition(1);
+        EXPECT_EQ(graph.Lbl_SW->Caption(), QStringLiteral("1"));
+        EXPECT_EQ(GraphPicture->Image(), six);
     });
 }
 
