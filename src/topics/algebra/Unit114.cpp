@@ -2,9 +2,9 @@
 // examples. The terms and the solution come from SpecialEquations.
 #include "topics/algebra/Unit114.h"
 
-#include "core/formula/FormulaEvaluator.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
+#include "core/formula/FormulaEvaluator.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
-#include "topics/algebra/SpecialEquations.h"
+#include "topics/algebra/BinomialDiophantine.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
 
 namespace kv {

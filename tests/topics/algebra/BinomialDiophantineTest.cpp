@@ -8,7 +8,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "platform/base/Error.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/SpecialEquations.h"
+#include "topics/algebra/BinomialDiophantine.h"
 
 namespace kv {
 namespace {

@@ -7,8 +7,8 @@ namespace kv {
 class TForm21;
 
 // The rows of the expansion without their blanks at both ends.
-bool SpecialEquationLines(TForm21& form);
+bool BinomialExpansionLines(TForm21& form);
 // Title, the equation line and the single column.
-void SpecialEquationsHeader(TForm21& form);
+void BinomialExpansionHeader(TForm21& form);
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // Result list of "Special equations": the expansion the window lists and
 // its heading, read when the report form is made and when a page starts.
-#include "topics/algebra/SpecialEquationLists.h"
+#include "topics/algebra/BinomialExpansionLists.h"
 
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
@@ -14,13 +14,13 @@ constexpr int kHeaderBandHeight = 80;
 
 }  // namespace
 
-bool SpecialEquationLines(TForm21&) {
+bool BinomialExpansionLines(TForm21&) {
     Strings& items = Form114->Lb_Ausgabe->Items();
     for (int i = 0; i < items.Count(); ++i) *ReportList1 << Trim(items[i]);
     return true;
 }
 
-void SpecialEquationsHeader(TForm21& form) {
+void BinomialExpansionHeader(TForm21& form) {
     form.QRLabel[1]->AlignToBand = true;
     form.QRLabel[1]->Alignment = ReportAlignment::Center;
     form.QRLabel[1]->Caption = QStringLiteral("Binomial equations");
@@ -39,9 +39,9 @@ constexpr const char* kTopic = "Special equations (Form114)";
 
 bool WindowOpen() { return IsFormAssigned(Form114); }
 
-const ReportRegistration kBlock{ContentBlock{kTopic, 70, &WindowOpen, &SpecialEquationLines}};
+const ReportRegistration kBlock{ContentBlock{kTopic, 70, &WindowOpen, &BinomialExpansionLines}};
 const ReportRegistration kKind{
-    ResultsReportKind{kReportSpecialEquations, RowSource::WorkList1, nullptr, &SpecialEquationsHeader, nullptr}};
+    ResultsReportKind{kReportSpecialEquations, RowSource::WorkList1, nullptr, &BinomialExpansionHeader, nullptr}};
 const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 350, &WindowOpen, &WorkList<&ReportList1>}};
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Binomial expansion and Diophantine equation of the special equations window.
-#include "topics/algebra/SpecialEquations.h"
+#include "topics/algebra/BinomialDiophantine.h"
 
 #include <cmath>
 #include <cstdint>
