@@ -11,6 +11,8 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/state/ViewMapping.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/RangeControls.h"
@@ -193,14 +195,20 @@ void TForm325::BtnOKClick(QObject* Sender) {
     }
     Form* panel = nullptr;
     const PanelRule* rule = OpenPanelRule(&panel);
-    // A failed check leaves the dialog open with the user's texts, without a message.
-    if (rule && rule->accepts && !rule->accepts(typed, *panel)) return;
     // Converted in full before anything is stored, so a text that is no
-    // number changes nothing (the conversion error is reported by the caller).
+    // number changes nothing: its message shows and the dialog stays open
+    // with the user's texts.
     double values[8];
-    for (int k = 1; k <= 4; ++k) {
-        values[2 * k - 2] = typed.X(k);
-        values[2 * k - 1] = typed.Y(k);
+    try {
+        // A failed check leaves the dialog open with the user's texts, without a message.
+        if (rule && rule->accepts && !rule->accepts(typed, *panel)) return;
+        for (int k = 1; k <= 4; ++k) {
+            values[2 * k - 2] = typed.X(k);
+            values[2 * k - 1] = typed.Y(k);
+        }
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
     }
     for (int k = 1; k <= 4; ++k) {
         PointX[k] = values[2 * k - 2];

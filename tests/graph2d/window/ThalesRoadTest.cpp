@@ -303,6 +303,13 @@ TEST_F(ThalesRoad, ThePointFormRefusesAFootOutsideTheDiameter) {
             EXPECT_EQ(points.ModalResult(), mrNone);
             EXPECT_EQ(PointX[1], 2);
         }
+        // A text that is no number is told and changes nothing.
+        const std::size_t told = boxes.Shown().size();
+        points.Ed_P1X->SetText(QStringLiteral("-"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrNone);
+        EXPECT_EQ(PointX[1], 2);
+        EXPECT_EQ(boxes.Shown().size(), told + 1);
         points.Ed_P1X->SetText(QStringLiteral("3"));
         test::Click(points, "BtnOK");
     });
