@@ -2,8 +2,12 @@
 // machine falls on both alike; their medians are compared.
 #pragma once
 #include <QElapsedTimer>
+#include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#include "platform/base/NumberText.h"
 
 namespace kv::bench {
 
@@ -36,6 +40,16 @@ inline Medians SideBySideMedians(int rounds, void (*first)(), void (*second)()) 
         b.push_back(MillisecondsOf(second));
     }
     return {Median(a), Median(b)};
+}
+
+// Times one step of an interactive topic (a drag, a slider move) against a
+// full repaint side by side and prints both medians and their ratio.
+inline void PrintStepAgainstRepaint(int rounds, const char* step, void (*stepOnce)(), void (*repaintOnce)()) {
+    const Medians m = SideBySideMedians(rounds, stepOnce, repaintOnce);
+    const QString line = kv::Format(
+        QStringLiteral("side by side, %d rounds: %s %.2f ms, full repaint %.2f ms (medians), ratio %.2f"),
+        {rounds, QString::fromLatin1(step), m.first, m.second, m.first / m.second});
+    std::puts(line.toUtf8().constData());
 }
 
 }  // namespace kv::bench

@@ -59,15 +59,6 @@ void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) RepaintOnce();
 }
 
-// Both measured in turn, so that the load of a shared machine falls on both.
-void SideBySide(int rounds) {
-    const kv::bench::Medians m = kv::bench::SideBySideMedians(rounds, SliderStepOnce, RepaintOnce);
-    const double s = m.first, r = m.second;
-    const QString line = kv::Format(
-        QStringLiteral("side by side, %d rounds: slider step %.2f ms, full repaint %.2f ms (medians), ratio %.2f"),
-        {rounds, s, r, s / r});
-    std::puts(line.toUtf8().constData());
-}
 
 BENCHMARK(BM_SliderStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
@@ -82,7 +73,7 @@ int main(int argc, char** argv) {
         std::puts("the side panel did not open");
         return 1;
     }
-    SideBySide(25);
+    kv::bench::PrintStepAgainstRepaint(25, "slider step", SliderStepOnce, RepaintOnce);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

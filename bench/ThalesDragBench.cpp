@@ -101,15 +101,6 @@ void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) RepaintOnce();
 }
 
-// Both measured in turn, so that the load of a shared machine falls on both.
-void SideBySide(int rounds) {
-    const kv::bench::Medians m = kv::bench::SideBySideMedians(rounds, DragStepOnce, RepaintOnce);
-    const double d = m.first, r = m.second;
-    const QString line = kv::Format(
-        QStringLiteral("side by side, %d rounds: drag step %.2f ms, full repaint %.2f ms (medians), ratio %.2f"),
-        {rounds, d, r, d / r});
-    std::puts(line.toUtf8().constData());
-}
 
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
@@ -120,7 +111,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpGraph();
-    SideBySide(25);
+    kv::bench::PrintStepAgainstRepaint(25, "drag step", DragStepOnce, RepaintOnce);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
