@@ -1,13 +1,14 @@
 // Makes the example constructions of data/Graphics with the program itself:
-// opens the graph window of "Construction with objects" offscreen, creates
-// each object through its menu command and dialog, as a user would, and
-// saves the construction with the window's own writer.
+// opens the graph window of "Construction with objects" offscreen once per
+// example, creates each object through its menu command and dialog, as a
+// user would, and saves the construction with the window's own writer.
 //   kv_make_object_examples data/Graphics
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <deque>
+#include <span>
 
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GlobalSettingsDefaults.h"
@@ -17,6 +18,7 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/IniFile.h"
@@ -31,6 +33,43 @@ struct Step {
     std::initializer_list<std::pair<const char*, const char*>> edits;
 };
 
+// Example 1 of "Construction with objects", shown with its labels: the
+// triangle A(-15 / -3), B(3 / -3), C(-3 / 9), the perpendicular bisectors
+// of its sides, which meet at M(-6 / 0), and the circumcircle about M
+// through the three corners (radius 3 * sqrt(10)).
+const Step kExample1[] = {
+    {"M10", "Form142", {{"Ed_A", "-15"}, {"Ed_B", "-3"}, {"Ed_C", "3"}, {"Ed_D", "-3"}, {"Ed_E", "-3"}, {"Ed_F", "9"}}},
+    {"M4", "Form137", {{"Ed_A", "-6"}}},
+    {"M1", "Form135", {{"Ed_A", "-6"}, {"Ed_B", "0"}, {"Ed_C", "0"}, {"Ed_D", "3"}}},
+    {"M1", "Form135", {{"Ed_A", "-6"}, {"Ed_B", "0"}, {"Ed_C", "-9"}, {"Ed_D", "3"}}},
+    {"M23", "Form148", {{"Ed_A", "-6"}, {"Ed_B", "0"}}},
+    {"M15", "Form152", {{"Ed_A", "-6"}, {"Ed_B", "0"}, {"Ed_C", "9.48683298"}}},
+};
+
+// Example 2: the sum of the vectors a = (4 / 1) and b = (1 / 4), drawn from
+// O(-4 / -2.5), as the diagonal of their parallelogram, whose other two
+// sides are line segments.
+const Step kExample2[] = {
+    {"M25", "Form154", {{"Ed_A", "-4"}, {"Ed_B", "-2.5"}, {"Ed_C", "0"}, {"Ed_D", "-1.5"}}},
+    {"M25", "Form154", {{"Ed_A", "-4"}, {"Ed_B", "-2.5"}, {"Ed_C", "-3"}, {"Ed_D", "1.5"}}},
+    {"M7", "Form161", {{"Ed_A", "0"}, {"Ed_B", "-1.5"}, {"Ed_C", "1"}, {"Ed_D", "2.5"}}},
+    {"M7", "Form161", {{"Ed_A", "-3"}, {"Ed_B", "1.5"}, {"Ed_C", "1"}, {"Ed_D", "2.5"}}},
+    {"M25", "Form154", {{"Ed_A", "-4"}, {"Ed_B", "-2.5"}, {"Ed_C", "1"}, {"Ed_D", "2.5"}}},
+};
+
+// Example 3, shown without axes and pickers: a circle of radius 1.4 about
+// the origin and six circles of the same radius about the corners of its
+// inscribed regular hexagon, each passing through the centre.
+const Step kExample3[] = {
+    {"M15", "Form152", {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "1.4"}}},
+    {"M15", "Form152", {{"Ed_A", "1.4"}, {"Ed_B", "0"}, {"Ed_C", "1.4"}}},
+    {"M15", "Form152", {{"Ed_A", "0.7"}, {"Ed_B", "1.21243557"}, {"Ed_C", "1.4"}}},
+    {"M15", "Form152", {{"Ed_A", "-0.7"}, {"Ed_B", "1.21243557"}, {"Ed_C", "1.4"}}},
+    {"M15", "Form152", {{"Ed_A", "-1.4"}, {"Ed_B", "0"}, {"Ed_C", "1.4"}}},
+    {"M15", "Form152", {{"Ed_A", "-0.7"}, {"Ed_B", "-1.21243557"}, {"Ed_C", "1.4"}}},
+    {"M15", "Form152", {{"Ed_A", "0.7"}, {"Ed_B", "-1.21243557"}, {"Ed_C", "1.4"}}},
+};
+
 // "Example 6 with objects" of "Mathematical functions I", drawn over
 // 2*SIN(X+2) and 2*SIN(X): the highest and lowest points of the second
 // graph, the lines through the extremes and the circle through them.
@@ -40,6 +79,18 @@ const Step kExample4[] = {
     {"M3", "Form136", {{"Ed_A", "2"}}},
     {"M3", "Form136", {{"Ed_A", "-2"}}},
     {"M15", "Form152", {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "2.5"}}},
+};
+
+struct Example {
+    const char* file;
+    std::span<const Step> steps;
+};
+
+const Example kExamples[] = {
+    {"Example4.obo", kExample4},
+    {"Example1.obo", kExample1},
+    {"Example2.obo", kExample2},
+    {"Example3.obo", kExample3},
 };
 
 bool Fill(kv::Form& dialog, const Step& step) {
@@ -79,37 +130,44 @@ int main(int argc, char** argv) {
     kv::GraphStyleIndex = kv::kStyleObjectConstruction;
 
     bool ok = true;
-    std::deque<const Step*> pending;
-    for (const Step& step : kExample4) pending.push_back(&step);
-    kv::SetModalHook([&](kv::Form& form) {
-        if (form.objectName() == QStringLiteral("Form2")) {
-            auto& graph = static_cast<kv::TForm2&>(form);
-            while (ok && !pending.empty()) {
-                const Step* step = pending.front();
-                auto* item = graph.findChild<kv::MenuItem*>(QString::fromLatin1(step->item));
-                if (!item || !item->Enabled()) {
-                    ok = false;
-                    break;
+    for (const Example& example : kExamples) {
+        std::deque<const Step*> pending;
+        for (const Step& step : example.steps) pending.push_back(&step);
+        const QString file = target + QStringLiteral("/") + QString::fromLatin1(example.file);
+        kv::SetModalHook([&](kv::Form& form) {
+            if (form.objectName() == QStringLiteral("Form2")) {
+                auto& graph = static_cast<kv::TForm2&>(form);
+                while (ok && !pending.empty()) {
+                    const Step* step = pending.front();
+                    auto* item = graph.findChild<kv::MenuItem*>(QString::fromLatin1(step->item));
+                    if (!item || !item->Enabled()) {
+                        ok = false;
+                        break;
+                    }
+                    item->Click();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 }
-                item->Click();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ok = ok && graph.SaveObjectFile(file);
+                kv::ObjectsModified = 0;
+                form.Close();
+                return;
             }
-            ok = ok && graph.SaveObjectFile(target + QStringLiteral("/Example4.obo"));
-            kv::ObjectsModified = 0;
-            form.Close();
-            return;
+            if (pending.empty() || form.objectName() != QString::fromLatin1(pending.front()->dialog) ||
+                !Fill(form, *pending.front())) {
+                ok = false;
+                form.Close();
+                return;
+            }
+            pending.pop_front();
+        });
+        kv::CreateFormIfNeeded(kv::Form2);
+        kv::ShowFormModal(kv::Form2, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kv::GraphObjects().ClearAll(false);
+        if (!ok) {
+            std::fprintf(stderr, "%s could not be made\n", example.file);
+            return 1;
         }
-        if (pending.empty() || form.objectName() != QString::fromLatin1(pending.front()->dialog) ||
-            !Fill(form, *pending.front())) {
-            ok = false;
-            form.Close();
-            return;
-        }
-        pending.pop_front();
-    });
-    kv::CreateFormIfNeeded(kv::Form2);
-    kv::ShowFormModal(kv::Form2, 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!ok) std::fprintf(stderr, "the example could not be made\n");
-    return ok ? 0 : 1;
+    }
+    return 0;
 }

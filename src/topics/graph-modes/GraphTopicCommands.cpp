@@ -136,13 +136,23 @@ void RunQuadrilateralGraph(TForm106&) {
                   {kStyleQuadrilateralGraphically, false, true, {QStringLiteral("0"), QStringLiteral("1")}});
 }
 
-void RunObjectConstructionGraph(TForm106&) {
+namespace {
+
+// "Construction with objects" and its examples: an example loads its
+// drawing when the graph window is created; examples 2 and 3 also take the
+// example view of the axes.
+void RunObjectConstruction(std::uint8_t example) {
     TopicFormOpen = 0;
     PickersEnabled = 1;
     GraphMarginLayout = 0;
     GraphMode = kModeObjectConstruction;
     ConstructionExample = 0;
     ExampleViewFlag = 0;
+    if (example != 0) {
+        ConstructionExample = example;
+        ExampleRunning = 1;
+        if (example >= 2) ExampleViewFlag = 1;
+    }
     GraphStyleIndex = kStyleObjectConstruction;
     TopicRedrawByMausOperation = 0;
     GraphShowText = 0;
@@ -160,6 +170,13 @@ void RunObjectConstructionGraph(TForm106&) {
     AuxObjectsMode = 0;
     ObjectConstructionMode = 0;
 }
+
+}  // namespace
+
+void RunObjectConstructionGraph(TForm106&) { RunObjectConstruction(0); }
+void RunConstructionExample1Graph(TForm106&) { RunObjectConstruction(1); }
+void RunConstructionExample2Graph(TForm106&) { RunObjectConstruction(2); }
+void RunConstructionExample3Graph(TForm106&) { RunObjectConstruction(3); }
 
 void RunCircleTangentsGraph(TForm106&) {
     TopicStart start{static_cast<std::uint8_t>(kModeCircleTangents + 52)};

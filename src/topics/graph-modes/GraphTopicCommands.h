@@ -46,6 +46,11 @@ void RunTriangleGraph(TForm106& mainWindow);
 void RunQuadrilateralGraph(TForm106& mainWindow);
 // Geometry > Construction with objects > "&Construction": the empty construction.
 void RunObjectConstructionGraph(TForm106& mainWindow);
+// Geometry > Construction with objects > "Example &1" to "Example &3": the
+// construction opened with one of its example drawings.
+void RunConstructionExample1Graph(TForm106& mainWindow);
+void RunConstructionExample2Graph(TForm106& mainWindow);
+void RunConstructionExample3Graph(TForm106& mainWindow);
 // Geometry > Circle > "Circles - Tangents": two circles on the x axis with
 // their common tangents, the centres dragged, the radii on the form.
 void RunCircleTangentsGraph(TForm106& mainWindow);
