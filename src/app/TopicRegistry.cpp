@@ -163,6 +163,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_GeradeZweiPunkt", &RunLineTwoPointGraph},
     {"M_GeradenVektoren", &RunLinesAndVectorsGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
+    {"M_Innenwinkel", &RunInteriorAnglesGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_KonstrBsp1", &RunConstructionExample1Graph},
     {"M_KonstrBsp2", &RunConstructionExample2Graph},

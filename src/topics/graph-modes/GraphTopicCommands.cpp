@@ -265,4 +265,8 @@ void RunSineCosineConstructionGraph(TForm106&) {
     GraphObjects().ClearAll(false);
 }
 
+void RunInteriorAnglesGraph(TForm106&) {
+    SetGraphTopic(kModeTriangleAngles, QStringLiteral(" Interior angles of a triangle"));
+}
+
 }  // namespace kv

@@ -91,5 +91,9 @@ void RunLinearCombinationGraph(TForm106& mainWindow);
 // and cosine graphs drawn from the unit circle, with the trigonometry panel
 // whose angle moves the construction.
 void RunSineCosineConstructionGraph(TForm106& mainWindow);
+// Geometry > Angles and triangles in a circle > "Interior angles of a
+// triangle with mouse": the triangle with its apex dragged, its angles copied
+// to the parallel through the apex.
+void RunInteriorAnglesGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -50,6 +50,12 @@ bool FootInsideDiameter(const TypedPoints& typed, Form& panel) {
     return std::fabs(typed.X(1)) < radius->Position() / 10.0;
 }
 
+// The apex of the triangle whose interior angles are shown lies at least 1
+// above its base.
+bool ApexAboveTheBase(const TypedPoints& typed, Form&) {
+    return typed.Y(1) >= 1;
+}
+
 // A on the x axis, B on the y axis.
 void PointsOnTheAxes() {
     PointY[1] = 0;
@@ -79,6 +85,7 @@ constexpr PanelRule kRules[] = {
     {kModeEuclid, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
+    {kModeTriangleAngles, 1, {u"C:"}, nullptr, nullptr, ApexAboveTheBase},
     {kModeCircleCoordinates, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeCircleTangents, 2, {u"M1:", u"M2:"}, CentresOnAxis, "Ed_P1Y", nullptr, {"Ed_P2Y"}},
     {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, {"Ed_P2X"}},

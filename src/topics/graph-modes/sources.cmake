@@ -42,3 +42,5 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
+# The interior angles of a triangle: its parameter form, figure and record.
+kv_widgets(InteriorAnglesFigure.cpp InteriorAnglesGraphTopic.cpp Unit262.cpp)
