@@ -248,4 +248,8 @@ void RunSineCosineConstructionGraph(TForm106&) {
     GraphObjects().ClearAll(false);
 }
 
+void RunAnglesAndParallelsGraph(TForm106&) {
+    SetGraphTopic(kModeAnglesAndParallels, QStringLiteral(" Angles and parallels"));
+}
+
 }  // namespace kv

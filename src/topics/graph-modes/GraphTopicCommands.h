@@ -87,4 +87,9 @@ void RunLinearCombinationGraph(TForm106& mainWindow);
 // whose angle moves the construction.
 void RunSineCosineConstructionGraph(TForm106& mainWindow);
 
+// Geometry > Angles and triangles in a circle > "Angles and parallels": the
+// triangle whose angles are carried along the parallels to its base, with
+// its parameter form.
+void RunAnglesAndParallelsGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -25,7 +25,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 170, .Mode = kModeSoddyCircles, .Name = "Form261", .Caption = u"Soddy circles"},
     {.Place = 180, .Mode = kModeTriangleAngles, .Name = "Form262", .Caption = u"Interior angles of a triangle",
      .SetsTopicSlider = true},
-    {.Place = 190, .Mode = kModeAnglesAndParallels, .Name = "Form263", .Caption = u"Angles and parallels"},
     {.Place = 210, .Mode = kModeVarignonParallelogram, .Name = "Form265", .Caption = u"Varignon Parallelogram"},
     {.Place = 220, .Mode = kModeCycloids, .Name = "Form266", .Caption = u"Cycloid"},
     {.Place = 230, .Mode = kModeHypocycloid, .Name = "Form267", .Caption = u"Hypocycloid"},

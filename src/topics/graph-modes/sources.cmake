@@ -42,3 +42,6 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
+# The triangle whose angles are carried along the parallels: its parameter
+# form, figure and record.
+kv_widgets(AnglesParallelsFigure.cpp AnglesParallelsGraphTopic.cpp Unit263.cpp)
