@@ -182,6 +182,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_VektorBeziehung", &RunVectorialRelationGraph},
     {"M_VieleckMaus", &RunPolygonGraph},
     {"M_ViereckMaus", &RunQuadrilateralGraph},
+    {"M_WinkelParallelen", &RunAnglesAndParallelsGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

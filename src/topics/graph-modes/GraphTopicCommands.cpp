@@ -269,4 +269,8 @@ void RunInteriorAnglesGraph(TForm106&) {
     SetGraphTopic(kModeTriangleAngles, QStringLiteral(" Interior angles of a triangle"));
 }
 
+void RunAnglesAndParallelsGraph(TForm106&) {
+    SetGraphTopic(kModeAnglesAndParallels, QStringLiteral(" Angles and parallels"));
+}
+
 }  // namespace kv

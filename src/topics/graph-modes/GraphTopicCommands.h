@@ -96,4 +96,9 @@ void RunSineCosineConstructionGraph(TForm106& mainWindow);
 // to the parallel through the apex.
 void RunInteriorAnglesGraph(TForm106& mainWindow);
 
+// Geometry > Angles and triangles in a circle > "Angles and parallels": the
+// triangle whose angles are carried along the parallels to its base, with
+// its parameter form.
+void RunAnglesAndParallelsGraph(TForm106& mainWindow);
+
 }  // namespace kv

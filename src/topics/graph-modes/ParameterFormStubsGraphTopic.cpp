@@ -23,7 +23,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 160, .Mode = kModeLuneOfHippocrates, .Name = "Form260", .Caption = u"Lune of Hippocrates",
      .SetsTopicSlider = true},
     {.Place = 170, .Mode = kModeSoddyCircles, .Name = "Form261", .Caption = u"Soddy circles"},
-    {.Place = 190, .Mode = kModeAnglesAndParallels, .Name = "Form263", .Caption = u"Angles and parallels"},
     {.Place = 210, .Mode = kModeVarignonParallelogram, .Name = "Form265", .Caption = u"Varignon Parallelogram"},
     {.Place = 220, .Mode = kModeCycloids, .Name = "Form266", .Caption = u"Cycloid"},
     {.Place = 230, .Mode = kModeHypocycloid, .Name = "Form267", .Caption = u"Hypocycloid"},

@@ -41,6 +41,7 @@ struct PanelRule {
 };
 
 void FootOnAxis() { PointY[1] = 0; }
+void ApexOnParallel() { PointY[1] = 8; }
 void CentresOnAxis() { PointY[1] = PointY[2] = 0; }
 
 // The foot of the height lies strictly inside the diameter -r .. r.
@@ -86,6 +87,7 @@ constexpr PanelRule kRules[] = {
     {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeTriangleAngles, 1, {u"C:"}, nullptr, nullptr, ApexAboveTheBase},
+    {kModeAnglesAndParallels, 1, {u"C:"}, ApexOnParallel, "Ed_P1Y", nullptr},
     {kModeCircleCoordinates, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeCircleTangents, 2, {u"M1:", u"M2:"}, CentresOnAxis, "Ed_P1Y", nullptr, {"Ed_P2Y"}},
     {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, {"Ed_P2X"}},

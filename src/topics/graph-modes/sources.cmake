@@ -44,3 +44,6 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
 # The interior angles of a triangle: its parameter form, figure and record.
 kv_widgets(InteriorAnglesFigure.cpp InteriorAnglesGraphTopic.cpp Unit262.cpp)
+# The triangle whose angles are carried along the parallels: its parameter
+# form, figure and record.
+kv_widgets(AnglesParallelsFigure.cpp AnglesParallelsGraphTopic.cpp Unit263.cpp)

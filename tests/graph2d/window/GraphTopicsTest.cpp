@@ -495,6 +495,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Theorems on the triangle in a semicircle by GraphMode",
         "Interior angles of a triangle (Form262)",
         "Regular polygon with mouse (Form279)",
+        "Angles and parallels (Form263)",
         "Perpendicular form, circle in vector form and vectorial relation by GraphMode",
         "Measured values (Form11)",
         "Upper and lower sums (Form32)",

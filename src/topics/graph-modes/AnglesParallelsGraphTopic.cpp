@@ -1,0 +1,43 @@
+// What the 2D graph window asks of the topic "Angles and parallels": its
+// figure on the object layer and its parameter form.
+#include "graph2d/painters/Illustration.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/AnglesParallelsFigure.h"
+#include "topics/graph-modes/Unit263.h"
+
+namespace kv {
+
+namespace {
+
+bool IsAnglesParallelsMode() { return GraphMode == kModeAnglesAndParallels; }
+
+// The triangle on the parallel the painter's size value gives, with what
+// the form's radio buttons and boxes choose; without the form, as it starts.
+IllustrationEnd AnglesParallelsBlock(Canvas& layer) {
+    ParallelFigureOptions options;
+    if (Form263) {
+        options.shown = Form263->ShownAngles();
+        options.points = Form263->Chb_Punkte->Checked();
+        options.coordinates = Form263->Chb_Koord->Checked();
+    }
+    PaintAnglesParallelsFigure(layer, options, TopicSliderValue);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kAnglesParallelsForms[] = {
+    OwnParameterForm<TForm263, Form263>(190, "Form263", kModeAnglesAndParallels),
+};
+
+}  // namespace
+
+extern const GraphTopicRecord kAnglesParallelsTopic{
+    .Name = "Angles and parallels (Form263)",
+    .Illustration = {.Place = 21, .Runs = IsAnglesParallelsMode, .Paint = AnglesParallelsBlock},
+    .ParameterForms = kAnglesParallelsForms,
+};
+const GraphTopicRegistration kAnglesParallelsTopicRegistration{kAnglesParallelsTopic};
+
+}  // namespace kv
