@@ -248,4 +248,12 @@ void RunSineCosineConstructionGraph(TForm106&) {
     GraphObjects().ClearAll(false);
 }
 
+void RunArbelosGraph(TForm106&) {
+    SetGraphTopic(kModeArbelos, QStringLiteral(" Arbelos theorem"));
+}
+
+void RunArchimedesCirclesGraph(TForm106&) {
+    SetGraphTopic(kModeArchimedeanCircles, QStringLiteral(" Archimedes circles"));
+}
+
 }  // namespace kv

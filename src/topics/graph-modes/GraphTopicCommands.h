@@ -87,4 +87,10 @@ void RunLinearCombinationGraph(TForm106& mainWindow);
 // whose angle moves the construction.
 void RunSineCosineConstructionGraph(TForm106& mainWindow);
 
+// Geometry > Extras > "Arbelos' theorem": the arbelos and the circle over
+// the height of equal area.
+void RunArbelosGraph(TForm106& mainWindow);
+// Geometry > Extras > "Archimedes' circles": the twin circles in the arbelos.
+void RunArchimedesCirclesGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -42,3 +42,6 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
+# The arbelos and the twin circles of Archimedes: their parameter forms,
+# figures and record.
+kv_widgets(ArbelosFigure.cpp ArbelosGraphTopic.cpp Unit256.cpp Unit259.cpp)
