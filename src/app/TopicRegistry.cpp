@@ -156,6 +156,8 @@ struct BuiltGraphCommand {
 // Graph topic commands, by menu item name.
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
+    {"M_Arbelos", &RunArbelosGraph},
+    {"M_Archimedes", &RunArchimedesCirclesGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_GeradePunktSteigung", &RunLinePointSlopeGraph},
     {"M_GeradeSenkrecht", &RunLinePerpendicularGraph},

@@ -273,4 +273,12 @@ void RunAnglesAndParallelsGraph(TForm106&) {
     SetGraphTopic(kModeAnglesAndParallels, QStringLiteral(" Angles and parallels"));
 }
 
+void RunArbelosGraph(TForm106&) {
+    SetGraphTopic(kModeArbelos, QStringLiteral(" Arbelos theorem"));
+}
+
+void RunArchimedesCirclesGraph(TForm106&) {
+    SetGraphTopic(kModeArchimedeanCircles, QStringLiteral(" Archimedes circles"));
+}
+
 }  // namespace kv

@@ -101,4 +101,10 @@ void RunInteriorAnglesGraph(TForm106& mainWindow);
 // its parameter form.
 void RunAnglesAndParallelsGraph(TForm106& mainWindow);
 
+// Geometry > Extras > "Arbelos' theorem": the arbelos and the circle over
+// the height of equal area.
+void RunArbelosGraph(TForm106& mainWindow);
+// Geometry > Extras > "Archimedes' circles": the twin circles in the arbelos.
+void RunArchimedesCirclesGraph(TForm106& mainWindow);
+
 }  // namespace kv

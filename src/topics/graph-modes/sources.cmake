@@ -47,3 +47,6 @@ kv_widgets(InteriorAnglesFigure.cpp InteriorAnglesGraphTopic.cpp Unit262.cpp)
 # The triangle whose angles are carried along the parallels: its parameter
 # form, figure and record.
 kv_widgets(AnglesParallelsFigure.cpp AnglesParallelsGraphTopic.cpp Unit263.cpp)
+# The arbelos and the twin circles of Archimedes: their parameter forms,
+# figures and record.
+kv_widgets(ArbelosFigure.cpp ArbelosGraphTopic.cpp Unit256.cpp Unit259.cpp)

@@ -494,6 +494,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
     const std::vector<std::string> expected = {
         "Theorems on the triangle in a semicircle by GraphMode",
         "Interior angles of a triangle (Form262)",
+        "Arbelos' theorem and Archimedes' circles (Form256, Form259)",
         "Regular polygon with mouse (Form279)",
         "Angles and parallels (Form263)",
         "Perpendicular form, circle in vector form and vectorial relation by GraphMode",

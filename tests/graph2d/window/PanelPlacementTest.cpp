@@ -38,13 +38,14 @@ struct TopicForm {
     std::uint8_t mode;
     const char* form;
 };
-// "Triangle with mouse", "Polynomials II", "Parameters Sine-Cosine" and one
-// parameter form of a theorem.
+// "Triangle with mouse", "Polynomials II", "Parameters Sine-Cosine", one
+// parameter form of a theorem and the taller one of "Archimedes' circles".
 constexpr TopicForm kTopics[] = {
     {kModeTriangleGraphically, "Form245"},
     {kModePolynomialsII, "Form307"},
     {kModeSineCosineParameters, "Form271"},
     {kModeThales, "Form254"},
+    {kModeArchimedeanCircles, "Form259"},
 };
 
 // The maximised graph window fills the screen, so the lower right corner
