@@ -248,4 +248,12 @@ void RunSineCosineConstructionGraph(TForm106&) {
     GraphObjects().ClearAll(false);
 }
 
+void RunLuneGraph(TForm106&) {
+    SetGraphTopic(kModeLuneOfHippocrates, QStringLiteral(" Lune of Hippocrates"));
+}
+
+void RunSoddyCirclesGraph(TForm106&) {
+    SetGraphTopic(kModeSoddyCircles, QStringLiteral(" Soddy-circles"));
+}
+
 }  // namespace kv

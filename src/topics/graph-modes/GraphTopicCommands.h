@@ -86,5 +86,11 @@ void RunLinearCombinationGraph(TForm106& mainWindow);
 // and cosine graphs drawn from the unit circle, with the trigonometry panel
 // whose angle moves the construction.
 void RunSineCosineConstructionGraph(TForm106& mainWindow);
+// Geometry > Extras > "Lune of Hippocrates": the half discs over the legs of
+// the right triangle in a semicircle, whose two lunes equal the triangle.
+void RunLuneGraph(TForm106& mainWindow);
+// Geometry > Extras > "Soddy circles": three mutually touching circles about
+// the corners of a dragged triangle.
+void RunSoddyCirclesGraph(TForm106& mainWindow);
 
 }  // namespace kv

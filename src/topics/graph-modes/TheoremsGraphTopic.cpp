@@ -5,9 +5,11 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/LuneSoddyFigure.h"
 #include "topics/graph-modes/RightTriangleFigure.h"
 #include "topics/graph-modes/Unit254.h"
 #include "topics/graph-modes/Unit257.h"
+#include "topics/graph-modes/Unit260.h"
 
 namespace kv {
 
@@ -17,6 +19,7 @@ namespace {
 TheoremParameterForm* FigureForm() {
     if (GraphMode == kModeHeightFormula) return Form257;
     if (GraphMode == kModeThales) return Form254;
+    if (GraphMode == kModeLuneOfHippocrates) return Form260;
     return nullptr;
 }
 
@@ -32,6 +35,7 @@ IllustrationEnd TheoremBlock(Canvas& layer) {
     const TheoremFigureOptions figure{form->Chb_Punkte->Checked(), form->Chb_Koord->Checked(),
                                       form->Chb_Seiten && form->Chb_Seiten->Checked()};
     PaintRightTriangleSection(layer, &figure);
+    if (GraphMode == kModeLuneOfHippocrates) PaintLuneFigure(layer, figure);
     return IllustrationEnd::Continue;
 }
 

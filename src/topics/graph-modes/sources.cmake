@@ -42,3 +42,6 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
+# The lune of Hippocrates and the Soddy circles: their parameter forms,
+# figures and records.
+kv_widgets(LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp Unit260.cpp Unit261.cpp)

@@ -493,6 +493,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
     for (const GraphTopicRecord* topic : GraphTopicsAt(&IllustrationPlaceOf)) names.emplace_back(topic->Name);
     const std::vector<std::string> expected = {
         "Theorems on the triangle in a semicircle by GraphMode",
+        "Soddy circles (Form261)",
         "Regular polygon with mouse (Form279)",
         "Perpendicular form, circle in vector form and vectorial relation by GraphMode",
         "Measured values (Form11)",
