@@ -281,4 +281,12 @@ void RunArchimedesCirclesGraph(TForm106&) {
     SetGraphTopic(kModeArchimedeanCircles, QStringLiteral(" Archimedes circles"));
 }
 
+void RunLuneGraph(TForm106&) {
+    SetGraphTopic(kModeLuneOfHippocrates, QStringLiteral(" Lune of Hippocrates"));
+}
+
+void RunSoddyCirclesGraph(TForm106&) {
+    SetGraphTopic(kModeSoddyCircles, QStringLiteral(" Soddy-circles"));
+}
+
 }  // namespace kv

@@ -106,5 +106,11 @@ void RunAnglesAndParallelsGraph(TForm106& mainWindow);
 void RunArbelosGraph(TForm106& mainWindow);
 // Geometry > Extras > "Archimedes' circles": the twin circles in the arbelos.
 void RunArchimedesCirclesGraph(TForm106& mainWindow);
+// Geometry > Extras > "Lune of Hippocrates": the half discs over the legs of
+// the right triangle in a semicircle, whose two lunes equal the triangle.
+void RunLuneGraph(TForm106& mainWindow);
+// Geometry > Extras > "Soddy circles": three mutually touching circles about
+// the corners of a dragged triangle.
+void RunSoddyCirclesGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -6,10 +6,12 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/graph-modes/ArbelosFigure.h"
+#include "topics/graph-modes/LuneSoddyFigure.h"
 #include "topics/graph-modes/RightTriangleFigure.h"
 #include "topics/graph-modes/Unit254.h"
 #include "topics/graph-modes/Unit257.h"
 #include "topics/graph-modes/Unit259.h"
+#include "topics/graph-modes/Unit260.h"
 
 namespace kv {
 
@@ -20,6 +22,7 @@ TheoremParameterForm* FigureForm() {
     if (GraphMode == kModeHeightFormula) return Form257;
     if (GraphMode == kModeThales) return Form254;
     if (GraphMode == kModeArchimedeanCircles) return Form259;
+    if (GraphMode == kModeLuneOfHippocrates) return Form260;
     return nullptr;
 }
 
@@ -36,6 +39,7 @@ IllustrationEnd TheoremBlock(Canvas& layer) {
                                       form->Chb_Seiten && form->Chb_Seiten->Checked()};
     PaintRightTriangleSection(layer, &figure);
     if (GraphMode == kModeArchimedeanCircles) PaintArchimedesCirclesFigure(layer, figure, Form259->Chb_MP->Checked());
+    if (GraphMode == kModeLuneOfHippocrates) PaintLuneFigure(layer, figure);
     return IllustrationEnd::Continue;
 }
 

@@ -88,6 +88,7 @@ constexpr PanelRule kRules[] = {
     {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModeTriangleAngles, 1, {u"C:"}, nullptr, nullptr, ApexAboveTheBase},
     {kModeAnglesAndParallels, 1, {u"C:"}, ApexOnParallel, "Ed_P1Y", nullptr},
+    {kModeSoddyCircles, 3, {}, nullptr, nullptr, nullptr},
     {kModeCircleCoordinates, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeCircleTangents, 2, {u"M1:", u"M2:"}, CentresOnAxis, "Ed_P1Y", nullptr, {"Ed_P2Y"}},
     {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, {"Ed_P2X"}},

@@ -50,3 +50,6 @@ kv_widgets(AnglesParallelsFigure.cpp AnglesParallelsGraphTopic.cpp Unit263.cpp)
 # The arbelos and the twin circles of Archimedes: their parameter forms,
 # figures and record.
 kv_widgets(ArbelosFigure.cpp ArbelosGraphTopic.cpp Unit256.cpp Unit259.cpp)
+# The lune of Hippocrates and the Soddy circles: their parameter forms,
+# figures and records.
+kv_widgets(LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp Unit260.cpp Unit261.cpp)

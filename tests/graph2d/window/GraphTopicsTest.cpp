@@ -495,6 +495,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Theorems on the triangle in a semicircle by GraphMode",
         "Interior angles of a triangle (Form262)",
         "Arbelos' theorem and Archimedes' circles (Form256, Form259)",
+        "Soddy circles (Form261)",
         "Regular polygon with mouse (Form279)",
         "Angles and parallels (Form263)",
         "Perpendicular form, circle in vector form and vectorial relation by GraphMode",
