@@ -157,6 +157,7 @@ struct BuiltGraphCommand {
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
     {"M_DreieckMaus", &RunTriangleGraph},
+    {"M_Euklid", &RunEuclidGraph},
     {"M_GeradePunktSteigung", &RunLinePointSlopeGraph},
     {"M_GeradeSenkrecht", &RunLinePerpendicularGraph},
     {"M_GeradeSteigung", &RunLineSlopeInterceptGraph},
@@ -171,6 +172,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_KreiseTangenten", &RunCircleTangentsGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
+    {"M_Pythagoras", &RunPythagorasGraph},
     {"M_SinCos", &RunSineCosineConstructionGraph},
     {"M_SinusCosinus", &RunSineCosineGraph},
     {"M_TanCot", &RunTangentCotangentGraph},

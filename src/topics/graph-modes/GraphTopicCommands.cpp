@@ -248,4 +248,12 @@ void RunSineCosineConstructionGraph(TForm106&) {
     GraphObjects().ClearAll(false);
 }
 
+void RunPythagorasGraph(TForm106&) {
+    SetGraphTopic(kModePythagoras, QStringLiteral(" Theorem of Pythagoras"));
+}
+
+void RunEuclidGraph(TForm106&) {
+    SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid`s theorem"));
+}
+
 }  // namespace kv

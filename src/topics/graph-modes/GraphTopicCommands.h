@@ -87,4 +87,11 @@ void RunLinearCombinationGraph(TForm106& mainWindow);
 // whose angle moves the construction.
 void RunSineCosineConstructionGraph(TForm106& mainWindow);
 
+// Geometry > Geometric theorems > "Theorem of Pythagoras": the squares on the
+// sides of the right triangle in a semicircle.
+void RunPythagorasGraph(TForm106& mainWindow);
+// Geometry > Geometric theorems > "Euclid's theorem": the square on a leg and
+// the rectangle of equal area under the hypotenuse.
+void RunEuclidGraph(TForm106& mainWindow);
+
 }  // namespace kv

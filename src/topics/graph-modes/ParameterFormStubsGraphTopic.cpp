@@ -12,11 +12,7 @@ namespace kv {
 namespace {
 
 constexpr GraphTopicParameterForm kStubParameterForms[] = {
-    {.Place = 110, .Mode = kModePythagoras, .Name = "Form255", .Caption = u"Theorem of Pythagoras",
-     .SetsTopicSlider = true},
     {.Place = 120, .Mode = kModeArbelos, .Name = "Form256", .Caption = u"Arbelos' theorem",
-     .SetsTopicSlider = true},
-    {.Place = 140, .Mode = kModeEuclid, .Name = "Form258", .Caption = u"Euclid's theorem",
      .SetsTopicSlider = true},
     {.Place = 150, .Mode = kModeArchimedeanCircles, .Name = "Form259", .Caption = u"Archimedes' circles",
      .SetsTopicSlider = true},

@@ -7,7 +7,9 @@
 #include "graph2d/window/ParameterForms.h"
 #include "topics/graph-modes/RightTriangleFigure.h"
 #include "topics/graph-modes/Unit254.h"
+#include "topics/graph-modes/Unit255.h"
 #include "topics/graph-modes/Unit257.h"
+#include "topics/graph-modes/Unit258.h"
 
 namespace kv {
 
@@ -17,6 +19,8 @@ namespace {
 TheoremParameterForm* FigureForm() {
     if (GraphMode == kModeHeightFormula) return Form257;
     if (GraphMode == kModeThales) return Form254;
+    if (GraphMode == kModePythagoras) return Form255;
+    if (GraphMode == kModeEuclid) return Form258;
     return nullptr;
 }
 
@@ -37,7 +41,9 @@ IllustrationEnd TheoremBlock(Canvas& layer) {
 
 constexpr GraphTopicParameterForm kTheoremForms[] = {
     WithTopicSlider(OwnParameterForm<TForm254, Form254>(100, "Form254", kModeThales)),
+    WithTopicSlider(OwnParameterForm<TForm255, Form255>(110, "Form255", kModePythagoras)),
     WithTopicSlider(OwnParameterForm<TForm257, Form257>(130, "Form257", kModeHeightFormula)),
+    WithTopicSlider(OwnParameterForm<TForm258, Form258>(140, "Form258", kModeEuclid)),
 };
 
 }  // namespace

@@ -42,3 +42,6 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
+# The theorem of Pythagoras and Euclid's theorem on the triangle in a
+# semicircle: their parameter forms and figures.
+kv_widgets(PythagorasEuclidFigure.cpp Unit255.cpp Unit258.cpp)
