@@ -1,7 +1,10 @@
 #include "topics/graph-modes/PythagorasEuclidFigure.h"
 
 #include <QPoint>
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/state/GraphModes.h"
