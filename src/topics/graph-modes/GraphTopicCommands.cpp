@@ -289,4 +289,12 @@ void RunSoddyCirclesGraph(TForm106&) {
     SetGraphTopic(kModeSoddyCircles, QStringLiteral(" Soddy-circles"));
 }
 
+void RunPythagorasGraph(TForm106&) {
+    SetGraphTopic(kModePythagoras, QStringLiteral(" Theorem of Pythagoras"));
+}
+
+void RunEuclidGraph(TForm106&) {
+    SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid`s theorem"));
+}
+
 }  // namespace kv

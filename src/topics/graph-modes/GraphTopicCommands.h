@@ -113,4 +113,11 @@ void RunLuneGraph(TForm106& mainWindow);
 // the corners of a dragged triangle.
 void RunSoddyCirclesGraph(TForm106& mainWindow);
 
+// Geometry > Geometric theorems > "Theorem of Pythagoras": the squares on the
+// sides of the right triangle in a semicircle.
+void RunPythagorasGraph(TForm106& mainWindow);
+// Geometry > Geometric theorems > "Euclid's theorem": the square on a leg and
+// the rectangle of equal area under the hypotenuse.
+void RunEuclidGraph(TForm106& mainWindow);
+
 }  // namespace kv

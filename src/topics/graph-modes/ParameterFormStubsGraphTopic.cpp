@@ -12,9 +12,8 @@ namespace kv {
 namespace {
 
 constexpr GraphTopicParameterForm kStubParameterForms[] = {
-    {.Place = 110, .Mode = kModePythagoras, .Name = "Form255", .Caption = u"Theorem of Pythagoras",
      .SetsTopicSlider = true},
-    {.Place = 140, .Mode = kModeEuclid, .Name = "Form258", .Caption = u"Euclid's theorem",
+     .SetsTopicSlider = true},
      .SetsTopicSlider = true},
      .SetsTopicSlider = true},
      .SetsTopicSlider = true},

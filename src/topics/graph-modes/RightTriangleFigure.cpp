@@ -12,6 +12,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/PlaneGeometryState.h"
+#include "topics/graph-modes/PythagorasEuclidFigure.h"
 #include "topics/graph-modes/RightTriangleMath.h"
 
 namespace kv {
@@ -213,6 +214,7 @@ void PaintRightTriangleSection(Canvas& layer, const TheoremFigureOptions* figure
     PointMark(layer, v.B, clRed);
     layer.Brush.SetStyle(BrushStyle::Clear);
     PointPickers[1].setX(PixelX(x));
+    if (figure) PaintPythagorasEuclidFigure(layer, v, *figure);
 }
 
 }  // namespace kv

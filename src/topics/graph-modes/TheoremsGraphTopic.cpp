@@ -9,9 +9,11 @@
 #include "topics/graph-modes/LuneSoddyFigure.h"
 #include "topics/graph-modes/RightTriangleFigure.h"
 #include "topics/graph-modes/Unit254.h"
+#include "topics/graph-modes/Unit255.h"
 #include "topics/graph-modes/Unit257.h"
 #include "topics/graph-modes/Unit259.h"
 #include "topics/graph-modes/Unit260.h"
+#include "topics/graph-modes/Unit258.h"
 
 namespace kv {
 
@@ -23,6 +25,8 @@ TheoremParameterForm* FigureForm() {
     if (GraphMode == kModeThales) return Form254;
     if (GraphMode == kModeArchimedeanCircles) return Form259;
     if (GraphMode == kModeLuneOfHippocrates) return Form260;
+    if (GraphMode == kModePythagoras) return Form255;
+    if (GraphMode == kModeEuclid) return Form258;
     return nullptr;
 }
 
@@ -45,7 +49,9 @@ IllustrationEnd TheoremBlock(Canvas& layer) {
 
 constexpr GraphTopicParameterForm kTheoremForms[] = {
     WithTopicSlider(OwnParameterForm<TForm254, Form254>(100, "Form254", kModeThales)),
+    WithTopicSlider(OwnParameterForm<TForm255, Form255>(110, "Form255", kModePythagoras)),
     WithTopicSlider(OwnParameterForm<TForm257, Form257>(130, "Form257", kModeHeightFormula)),
+    WithTopicSlider(OwnParameterForm<TForm258, Form258>(140, "Form258", kModeEuclid)),
 };
 
 }  // namespace

@@ -53,3 +53,6 @@ kv_widgets(ArbelosFigure.cpp ArbelosGraphTopic.cpp Unit256.cpp Unit259.cpp)
 # The lune of Hippocrates and the Soddy circles: their parameter forms,
 # figures and records.
 kv_widgets(LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp Unit260.cpp Unit261.cpp)
+# The theorem of Pythagoras and Euclid's theorem on the triangle in a
+# semicircle: their parameter forms and figures.
+kv_widgets(PythagorasEuclidFigure.cpp Unit255.cpp Unit258.cpp)
