@@ -12,12 +12,6 @@ namespace kv {
 namespace {
 
 constexpr GraphTopicParameterForm kStubParameterForms[] = {
-     .SetsTopicSlider = true},
-     .SetsTopicSlider = true},
-     .SetsTopicSlider = true},
-     .SetsTopicSlider = true},
-     .SetsTopicSlider = true},
-     .SetsTopicSlider = true},
     {.Place = 210, .Mode = kModeVarignonParallelogram, .Name = "Form265", .Caption = u"Varignon Parallelogram"},
     {.Place = 220, .Mode = kModeCycloids, .Name = "Form266", .Caption = u"Cycloid"},
     {.Place = 230, .Mode = kModeHypocycloid, .Name = "Form267", .Caption = u"Hypocycloid"},

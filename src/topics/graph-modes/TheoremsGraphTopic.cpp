@@ -11,9 +11,9 @@
 #include "topics/graph-modes/Unit254.h"
 #include "topics/graph-modes/Unit255.h"
 #include "topics/graph-modes/Unit257.h"
+#include "topics/graph-modes/Unit258.h"
 #include "topics/graph-modes/Unit259.h"
 #include "topics/graph-modes/Unit260.h"
-#include "topics/graph-modes/Unit258.h"
 
 namespace kv {
 

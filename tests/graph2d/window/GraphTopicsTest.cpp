@@ -493,9 +493,9 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
     for (const GraphTopicRecord* topic : GraphTopicsAt(&IllustrationPlaceOf)) names.emplace_back(topic->Name);
     const std::vector<std::string> expected = {
         "Theorems on the triangle in a semicircle by GraphMode",
-        "Interior angles of a triangle (Form262)",
         "Arbelos' theorem and Archimedes' circles (Form256, Form259)",
         "Soddy circles (Form261)",
+        "Interior angles of a triangle (Form262)",
         "Regular polygon with mouse (Form279)",
         "Angles and parallels (Form263)",
         "Perpendicular form, circle in vector form and vectorial relation by GraphMode",
