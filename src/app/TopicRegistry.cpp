@@ -177,6 +177,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Thales", &RunThalesGraph},
     {"M_VektorBeziehung", &RunVectorialRelationGraph},
     {"M_VieleckMaus", &RunPolygonGraph},
+    {"M_WinkelKreisGraph", &RunCircleAnglesGraph},
     {"M_ViereckMaus", &RunQuadrilateralGraph},
 };
 

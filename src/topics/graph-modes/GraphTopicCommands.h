@@ -87,4 +87,9 @@ void RunLinearCombinationGraph(TForm106& mainWindow);
 // whose angle moves the construction.
 void RunSineCosineConstructionGraph(TForm106& mainWindow);
 
+// Geometry > Angles and triangles in a circle > "Angles in a circle
+// graphically": the periphery, centre and chord-tangent angles over a chord
+// of a circle, with the side panel of the four points' positions.
+void RunCircleAnglesGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -42,3 +42,5 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
+# Angles in a circle: its side panel, figure and record.
+kv_widgets(AnglesInCircleFigure.cpp AnglesInCircleGraphTopic.cpp Unit287.cpp)
