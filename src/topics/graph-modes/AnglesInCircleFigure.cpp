@@ -104,7 +104,9 @@ void PaintAnglesInCircle(Canvas& c, const CircleAngleSettings& s) {
     // The tangent at A, perpendicular to MA.
     DrawClippedLine(c, clBlack, 0, 1, -std::cos(theta) / std::sin(theta), rA / std::sin(theta), A.x, A.y);
 
-    Sector(c, B, clGreen, Direction(B, A), Direction(B, D));
+    // With B on D the side BD becomes the tangent at B, towards D's side.
+    const long double towardsD = BOnD(s) ? s.b * kPi / 180 - kPi / 2 : Direction(B, D);
+    Sector(c, B, clGreen, Direction(B, A), towardsD);
     Sector(c, C, clPurple, Direction(C, D), Direction(C, A));
     Sector(c, M, clRed, Direction(M, A), Direction(M, D));
     const long double tangent = theta + kPi / 2;

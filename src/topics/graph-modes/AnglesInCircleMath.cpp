@@ -29,7 +29,7 @@ CircleAngleLimits OrderingLimits(const CircleAngleSettings& s) {
 }
 
 CirclePoint OnCircle(long double r, int degrees) {
-    const long double phi = degrees * kPi / 180;
+    const long double phi = (degrees % 360) * kPi / 180;
     return {r * std::cos(phi), r * std::sin(phi)};
 }
 
@@ -38,12 +38,14 @@ long double VertexAngle(CirclePoint v, CirclePoint p, CirclePoint q) {
     return ClampedArcCos(CheckedDiv(pq * pq - vp * vp - vq * vq, -2 * vp * vq)) * 180 / kPi;
 }
 
+bool BOnD(const CircleAngleSettings& s) { return (s.d - s.b) % 360 == 0; }
+
 void MeasureCircleAngles(const CircleAngleSettings& s, CircleAngleValues& values) {
     const long double r = s.Radius();
     const CirclePoint M{0, 0}, A = OnCircle(r, s.a), B = OnCircle(r, s.b), C = OnCircle(r, s.c),
                       D = OnCircle(r, s.d);
     try {
-        values.abd = VertexAngle(B, A, D);
+        if (!BOnD(s)) values.abd = VertexAngle(B, A, D);
     } catch (const MathError&) {
     }
     try {
@@ -54,6 +56,7 @@ void MeasureCircleAngles(const CircleAngleSettings& s, CircleAngleValues& values
     try {
         values.acd = VertexAngle(C, A, D);
         values.chordTangent = 180 - values.acd;
+        if (BOnD(s)) values.abd = 180 - values.acd;
     } catch (const MathError&) {
     }
 }

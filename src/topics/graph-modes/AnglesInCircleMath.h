@@ -29,8 +29,13 @@ struct CircleAngleLimits {
 };
 CircleAngleLimits OrderingLimits(const CircleAngleSettings& s);
 
-// The point of the circle of radius r about the origin at the angle in degrees.
+// The point of the circle of radius r about the origin at the angle in
+// degrees; 360 degrees is the point of 0 degrees.
 CirclePoint OnCircle(long double r, int degrees);
+
+// Whether B at 0 degrees and D at 360 degrees are one point of the circle:
+// the triangle ABD then has no angle at B of its own.
+bool BOnD(const CircleAngleSettings& s);
 
 // The angle in degrees at the vertex V of the triangle V, P, Q, by the law of
 // cosines with the arc cosine held just inside +-1. Throws MathError when V
@@ -46,7 +51,10 @@ struct CircleAngleValues {
     long double base = 0;           // ADM = DAM: (180 - AMD) / 2
 };
 // Measures the angles of the settings into `values`. A triangle whose points
-// coincide leaves the angles measured from it as they were.
+// coincide leaves the angles measured from it as they were; only with B on D
+// the periphery angle at B is the limit it takes as B comes close to D, the
+// supplement of the angle at C (opposite angles of the cyclic quadrilateral
+// B A C D).
 void MeasureCircleAngles(const CircleAngleSettings& s, CircleAngleValues& values);
 
 // The direction of A from the centre in radians: arcsin(y/r) right of the

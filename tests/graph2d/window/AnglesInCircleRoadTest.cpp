@@ -236,6 +236,14 @@ TEST_F(AnglesInCircleRoad, TheBarsMoveThePointsAndKeepTheirOrder) {
         // The red sector beyond a half turn: towards C, straight left of M.
         EXPECT_TRUE(Near({-1.2, 0.1}, clRed));
         ScreenShot(QStringLiteral("wide-arc"));
+
+        // B at 0 and D at 360 degrees, one point: the green sector runs from
+        // BA to the tangent at B below it.
+        f.Scr_Rad_Winkelkreis->SetPosition(50);
+        f.Scr_B->SetPosition(0);
+        f.Scr_d->SetPosition(360);
+        ExpectFigure(graph, 100, 0, 180, 360, 5);
+        EXPECT_FALSE(Near({5.3, 1.2}, clGreen));
     });
 }
 

@@ -29,6 +29,10 @@ TEST(AnglesInCircleMath, TheAnglesOverTheChordFollowTheCircleTheorems) {
         {{150, 10, 200, 270, 200}, 60, 120, 120, 60, 30},
         // A moved below C: arc of 100 degrees.
         {{250, 100, 300, 350, 50}, 50, 100, 130, 50, 40},
+        // B at 0 and D at 360 degrees are one point: the angle at B is the
+        // one B approaches on its way to D, half the arc AD still.
+        {{210, 0, 260, 360, 50}, 75, 150, 105, 75, 15},
+        {{300, 0, 330, 360, 80}, 30, 60, 150, 30, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.s.a << " " << c.s.b << " " << c.s.c << " " << c.s.d);
