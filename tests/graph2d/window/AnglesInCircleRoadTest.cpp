@@ -244,6 +244,13 @@ TEST_F(AnglesInCircleRoad, TheBarsMoveThePointsAndKeepTheirOrder) {
         f.Scr_d->SetPosition(360);
         ExpectFigure(graph, 100, 0, 180, 360, 5);
         EXPECT_FALSE(Near({5.3, 1.2}, clGreen));
+        // A straight left of M: the tangent at A is upright.
+        f.Scr_C->SetPosition(200);
+        f.Scr_A->SetPosition(180);
+        EXPECT_EQ(Layer(WorldToPlotX(-5), WorldToPlotY(0)), clYellow);
+        EXPECT_TRUE(Near({-5, 8}, clBlack));
+        EXPECT_TRUE(Near({-5, -8}, clBlack));
+        EXPECT_FALSE(Near({-6, 8}, clBlack));
     });
 }
 
