@@ -187,6 +187,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Thales", &RunThalesGraph},
     {"M_VektorBeziehung", &RunVectorialRelationGraph},
     {"M_VieleckMaus", &RunPolygonGraph},
+    {"M_WinkelKreisGraph", &RunCircleAnglesGraph},
     {"M_ViereckMaus", &RunQuadrilateralGraph},
     {"M_WinkelParallelen", &RunAnglesAndParallelsGraph},
 };

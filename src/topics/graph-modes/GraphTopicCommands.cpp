@@ -35,6 +35,9 @@ struct TopicStart {
     // opens and released after it closes.
     void (*createAuxiliary)() = nullptr;
     void (*releaseAuxiliary)() = nullptr;
+    // With setsRedraw: TopicRedrawByMausOperation := 0 instead, the window's
+    // own redraws then going through the topic redraw.
+    bool topicRedraw = false;
 };
 
 const QString& TopicStartFormula() {
@@ -49,7 +52,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     GraphMode = mode;
     GraphStyleIndex = start.style;
     if (start.setsRedraw) {
-        TopicRedrawByMausOperation = 1;
+        TopicRedrawByMausOperation = start.topicRedraw ? 0 : 1;
         GraphShowText = 1;
     }
     SetLinearScalingForGraph();
@@ -295,6 +298,12 @@ void RunPythagorasGraph(TForm106&) {
 
 void RunEuclidGraph(TForm106&) {
     SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid`s theorem"));
+}
+
+void RunCircleAnglesGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCircleAngles + 52)};
+    start.topicRedraw = true;
+    SetGraphTopic(kModeCircleAngles, QStringLiteral(" Angles in a circle"), start);
 }
 
 }  // namespace kv

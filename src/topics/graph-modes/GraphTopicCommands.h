@@ -120,4 +120,9 @@ void RunPythagorasGraph(TForm106& mainWindow);
 // the rectangle of equal area under the hypotenuse.
 void RunEuclidGraph(TForm106& mainWindow);
 
+// Geometry > Angles and triangles in a circle > "Angles in a circle
+// graphically": the periphery, centre and chord-tangent angles over a chord
+// of a circle, with the side panel of the four points' positions.
+void RunCircleAnglesGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -31,7 +31,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 450, .Mode = kModeRectangle, .Name = "Form284", .Caption = u"Rectangle"},
     {.Place = 460, .Mode = kModeCircleSegment, .Name = "Form285", .Caption = u"Circle segment"},
     {.Place = 470, .Mode = kModeCircleSector, .Name = "Form286", .Caption = u"Circle sector"},
-    {.Place = 480, .Mode = kModeCircleAngles, .Name = "Form287", .Caption = u"Angles in a circle"},
     {.Place = 490, .Mode = kModeNormalDistribution, .Name = "Form288", .Caption = u"Normal distribution"},
     {.Place = 500, .Mode = kModeBinomialDistribution, .Name = "Form289", .Caption = u"Binomial distribution"},
     {.Place = 510, .Mode = kModePoissonDistribution, .Name = "Form290", .Caption = u"Poisson distribution"},

@@ -56,3 +56,5 @@ kv_widgets(LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp Uni
 # The theorem of Pythagoras and Euclid's theorem on the triangle in a
 # semicircle: their parameter forms and figures.
 kv_widgets(PythagorasEuclidFigure.cpp Unit255.cpp Unit258.cpp)
+# Angles in a circle: its side panel, figure and record.
+kv_widgets(AnglesInCircleFigure.cpp AnglesInCircleGraphTopic.cpp Unit287.cpp)

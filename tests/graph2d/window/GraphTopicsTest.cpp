@@ -509,6 +509,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Circle - Straight line - Point with mouse (Form296)",
         "Sine - Cosine",
         "Forms of a straight line by GraphMode",
+        "Angles in a circle (Form287)",
         "Integration methods (Form223)",
         "Tangent and normal (Form55)",
         "Triangle and quadrilateral graphically",
