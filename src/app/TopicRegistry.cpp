@@ -157,6 +157,7 @@ struct BuiltGraphCommand {
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
     {"M_DreieckMaus", &RunTriangleGraph},
+    {"M_EllipseMaus", &RunEllipseGraph},
     {"M_GeradePunktSteigung", &RunLinePointSlopeGraph},
     {"M_GeradeSenkrecht", &RunLinePerpendicularGraph},
     {"M_GeradeSteigung", &RunLineSlopeInterceptGraph},

@@ -248,4 +248,8 @@ void RunSineCosineConstructionGraph(TForm106&) {
     GraphObjects().ClearAll(false);
 }
 
+void RunEllipseGraph(TForm106&) {
+    SetGraphTopic(kModeEllipse, QStringLiteral(" Ellipse"));
+}
+
 }  // namespace kv

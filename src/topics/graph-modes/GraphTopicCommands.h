@@ -86,5 +86,8 @@ void RunLinearCombinationGraph(TForm106& mainWindow);
 // and cosine graphs drawn from the unit circle, with the trigonometry panel
 // whose angle moves the construction.
 void RunSineCosineConstructionGraph(TForm106& mainWindow);
+// Geometry > Ellipse - Regular polygon > "Ellipse with mouse": the ellipse
+// about the origin whose vertices are dragged, with its foci and measures.
+void RunEllipseGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -38,7 +38,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 370, .Mode = kModeAdditionSubtraction, .Name = "Form276", .Caption = u"Addition - Subtraction"},
     {.Place = 380, .Mode = kModeIrrationalNumbers, .Name = "Form277", .Caption = u"Irrational numbers"},
     {.Place = 390, .Mode = kModeRectangleShearing, .Name = "Form278", .Caption = u"Sharing of a rectangle"},
-    {.Place = 410, .Mode = kModeEllipse, .Name = "Form280", .Caption = u"Ellipse"},
     {.Place = 420, .Mode = kModeTrapezoid, .Name = "Form281", .Caption = u"Trapezoid"},
     {.Place = 430, .Mode = kModeParallelogram, .Name = "Form282", .Caption = u"Parallelogram"},
     {.Place = 440, .Mode = kModeDeltoid, .Name = "Form283", .Caption = u"Deltoid"},

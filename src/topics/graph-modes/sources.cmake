@@ -42,3 +42,5 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
+# The ellipse with mouse: its parameter form, figure and record.
+kv_widgets(EllipseFigure.cpp EllipseGraphTopic.cpp Unit280.cpp)
