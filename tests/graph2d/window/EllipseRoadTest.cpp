@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -117,6 +120,18 @@ protected:
         }
     }
 
+    // The whole screen, graph and parameter form together, for people to
+    // look at (only when KV_SHOTS is set).
+    static void ScreenShot(const QString& name) {
+        const QString root = qEnvironmentVariable("KV_SHOTS");
+        if (root.isEmpty() || !QGuiApplication::primaryScreen()) return;
+        // Give the window manager time to map and paint the windows first.
+        QTest::qWait(300);
+        QDir().mkpath(root + QStringLiteral("/EllipseRoad"));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(root + QStringLiteral("/EllipseRoad/") + name +
+                                                              QStringLiteral(".png"));
+    }
+
     // Runs the topic's command with the graph window driven by `drive`.
     void RunTopic(const std::function<void(TForm2&)>& drive) {
         bool shown = false;
@@ -164,6 +179,7 @@ TEST_F(EllipseRoad, TheStartEllipseWithItsFociOpensFromTheMenu) {
         ASSERT_GT(ViewScaleX, 0);
         test::Snapshot(graph, QStringLiteral("ellipse-start"));
         ExpectEllipse(8, 6);
+        ScreenShot(QStringLiteral("ellipse-start"));
         // The axes in maroon between the foci and the vertices.
         EXPECT_TRUE(Near(6.6, 0, clMaroon));
         EXPECT_TRUE(Near(0, -3, clMaroon));
@@ -196,6 +212,7 @@ TEST_F(EllipseRoad, DraggedVerticesResizeTheEllipseAndMoveItsFoci) {
         ExpectEllipse(PointX[3], PointY[2]);
         EXPECT_NEAR(EllipseEccentricities[0], std::sqrt(84.0), 0.05);
         test::Snapshot(graph, QStringLiteral("ellipse-flat"));
+        ScreenShot(QStringLiteral("ellipse-flat"));
 
         // A dragged in to x = -3: the ellipse becomes no narrower than it is
         // high, a circle of radius 4 with both foci at the centre.
@@ -263,6 +280,8 @@ TEST_F(EllipseRoad, TheBoxesSwitchFillingFociAxesAndLabels) {
             EXPECT_EQ(InMark(0, 0), clRed);
         }
         test::Snapshot(graph, QStringLiteral("ellipse-filled"));
+        Boxes(true, true, true, true, true);
+        ScreenShot(QStringLiteral("ellipse-filled-labelled"));
 
         // Labels, with the axes off so that only the texts lie beside M and F2.
         const int mx = WorldToPlotX(0) + 10, my = WorldToPlotY(0) - 5;
