@@ -50,7 +50,8 @@ std::vector<FigureText> EllipseResultTexts(const EllipseMeasures& m) {
     QString eta;
     if (!m.eta) {
         eta = QStringLiteral("Num. eccentricity eta = ---");
-    } else if (const QString text = Number(*m.eta); text == QStringLiteral("1,000") || text == QStringLiteral("1.000")) {
+    } else if (const QString text = Number(*m.eta);
+               text == QStringLiteral("1,000") || text == QStringLiteral("1.000")) {
         // A flat ellipse still is one: its eccentricity stays below 1.
         eta = QStringLiteral("num. eccentricity eta = ") + Number(0.999L);
     } else {

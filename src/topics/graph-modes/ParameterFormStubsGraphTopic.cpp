@@ -40,8 +40,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 390, .Mode = kModeRectangleShearing, .Name = "Form278", .Caption = u"Sharing of a rectangle"},
     {.Place = 420, .Mode = kModeTrapezoid, .Name = "Form281", .Caption = u"Trapezoid"},
     {.Place = 430, .Mode = kModeParallelogram, .Name = "Form282", .Caption = u"Parallelogram"},
-    {.Place = 440, .Mode = kModeDeltoid, .Name = "Form283", .Caption = u"Deltoid"},
-    {.Place = 450, .Mode = kModeRectangle, .Name = "Form284", .Caption = u"Rectangle"},
     {.Place = 460, .Mode = kModeCircleSegment, .Name = "Form285", .Caption = u"Circle segment"},
     {.Place = 470, .Mode = kModeCircleSector, .Name = "Form286", .Caption = u"Circle sector"},
     {.Place = 480, .Mode = kModeCircleAngles, .Name = "Form287", .Caption = u"Angles in a circle"},

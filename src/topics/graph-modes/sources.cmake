@@ -42,5 +42,6 @@ kv_widgets(Unit247.cpp Unit248.cpp)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
 kv_widgets(SineCosineConstructionGraphTopic.cpp)
-# The ellipse with mouse: its parameter form, figure and record.
-kv_widgets(EllipseFigure.cpp EllipseGraphTopic.cpp Unit280.cpp)
+# The ellipse, the deltoid and the rectangle on the half axes: their
+# parameter forms, figures and record.
+kv_widgets(AxisQuadrilateralFigures.cpp EllipseFigure.cpp EllipseGraphTopic.cpp Unit280.cpp Unit283.cpp Unit284.cpp)

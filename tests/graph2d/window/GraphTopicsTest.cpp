@@ -494,7 +494,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
     const std::vector<std::string> expected = {
         "Theorems on the triangle in a semicircle by GraphMode",
         "Regular polygon with mouse (Form279)",
-        "Ellipse with mouse (Form280)",
+        "Ellipse, deltoid and rectangle by GraphMode",
         "Perpendicular form, circle in vector form and vectorial relation by GraphMode",
         "Measured values (Form11)",
         "Upper and lower sums (Form32)",
