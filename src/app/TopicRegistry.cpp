@@ -160,6 +160,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Archimedes", &RunArchimedesCirclesGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Euklid", &RunEuclidGraph},
+    {"M_EllipseMaus", &RunEllipseGraph},
     {"M_GeradePunktSteigung", &RunLinePointSlopeGraph},
     {"M_GeradeSenkrecht", &RunLinePerpendicularGraph},
     {"M_GeradeSteigung", &RunLineSlopeInterceptGraph},

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "graph2d/mouse/AxisFigureDrags.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -65,7 +66,6 @@ bool HitTestPickers(int X, int Y) {
 }
 
 void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker) {
-    (void)Y;
     // The theorems on the triangle in a semicircle: point 1 is the foot of
     // the height, on the x axis within the diameter.
     if (InRange(GraphMode, kModeThales, kModeLuneOfHippocrates) && k == 1) {
@@ -79,6 +79,8 @@ void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker) {
     // The intercept form of a straight line: A stays on the x axis, B on the y axis.
     if (GraphMode == kModeLineSlopeIntercept && k == 1) picker.setY(GuardedPixel(ViewOriginY + 5));
     if (GraphMode == kModeLineSlopeIntercept && k == 2) picker.setX(Column(0));
+    // The ellipse, the deltoid and the rectangle: the vertices on their half axes.
+    ApplyAxisFigureDragRule(k, X, Y, picker);
 }
 
 }  // namespace kv

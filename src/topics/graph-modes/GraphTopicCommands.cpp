@@ -306,4 +306,8 @@ void RunCircleAnglesGraph(TForm106&) {
     SetGraphTopic(kModeCircleAngles, QStringLiteral(" Angles in a circle"), start);
 }
 
+void RunEllipseGraph(TForm106&) {
+    SetGraphTopic(kModeEllipse, QStringLiteral(" Ellipse"));
+}
+
 }  // namespace kv

@@ -124,5 +124,8 @@ void RunEuclidGraph(TForm106& mainWindow);
 // graphically": the periphery, centre and chord-tangent angles over a chord
 // of a circle, with the side panel of the four points' positions.
 void RunCircleAnglesGraph(TForm106& mainWindow);
+// Geometry > Ellipse - Regular polygon > "Ellipse with mouse": the ellipse
+// about the origin whose vertices are dragged, with its foci and measures.
+void RunEllipseGraph(TForm106& mainWindow);
 
 }  // namespace kv

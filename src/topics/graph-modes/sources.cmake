@@ -58,3 +58,6 @@ kv_widgets(LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp Uni
 kv_widgets(PythagorasEuclidFigure.cpp Unit255.cpp Unit258.cpp)
 # Angles in a circle: its side panel, figure and record.
 kv_widgets(AnglesInCircleFigure.cpp AnglesInCircleGraphTopic.cpp Unit287.cpp)
+# The ellipse, the deltoid and the rectangle on the half axes: their
+# parameter forms, figures and record.
+kv_widgets(AxisQuadrilateralFigures.cpp EllipseFigure.cpp EllipseGraphTopic.cpp Unit280.cpp Unit283.cpp Unit284.cpp)

@@ -498,6 +498,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Interior angles of a triangle (Form262)",
         "Regular polygon with mouse (Form279)",
         "Angles and parallels (Form263)",
+        "Ellipse, deltoid and rectangle by GraphMode",
         "Perpendicular form, circle in vector form and vectorial relation by GraphMode",
         "Measured values (Form11)",
         "Upper and lower sums (Form32)",

@@ -1,0 +1,40 @@
+// What the 2D graph window asks of the topics Ellipse with mouse, Deltoid
+// and Rectangle: the figures whose points lie on the half axes.
+#include "graph2d/mouse/AxisFigureDrags.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/AxisQuadrilateralFigures.h"
+#include "topics/graph-modes/EllipseFigure.h"
+#include "topics/graph-modes/Unit280.h"
+#include "topics/graph-modes/Unit283.h"
+#include "topics/graph-modes/Unit284.h"
+
+namespace kv {
+
+namespace {
+
+// The figure of the mode with what its panel switches on.
+IllustrationEnd AxisFigureBlock(Canvas& layer) {
+    if (IsEllipseMode()) PaintEllipseFigure(layer, CurrentEllipseFigureOptions());
+    if (IsDeltoidMode()) PaintDeltoidFigure(layer, CurrentDeltoidOptions());
+    if (IsRectangleMode()) PaintRectangleFigure(layer, CurrentRectangleOptions());
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kAxisFigureForms[] = {
+    OwnParameterForm<TForm280, Form280>(410, "Form280", kModeEllipse),
+    OwnParameterForm<TForm283, Form283>(440, "Form283", kModeDeltoid),
+    OwnParameterForm<TForm284, Form284>(450, "Form284", kModeRectangle),
+};
+
+}  // namespace
+
+extern const GraphTopicRecord kAxisFiguresTopic{
+    .Name = "Ellipse, deltoid and rectangle by GraphMode",
+    .Illustration = {.Place = 24, .Runs = IsAxisFigureMode, .Paint = AxisFigureBlock},
+    .ParameterForms = kAxisFigureForms,
+};
+const GraphTopicRegistration kAxisFiguresTopicRegistration{kAxisFiguresTopic};
+
+}  // namespace kv
