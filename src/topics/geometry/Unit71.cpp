@@ -75,8 +75,9 @@ void DrawCirclePicture(Image& image) {
     Line(canvas, 92, 52, 16, 162);
     Line(canvas, 92, 52, 160, 200);
     Line(canvas, 16, 162, 193, 208);    // the chord s, beyond the circle
-    // The tangent at (16, 162) stands at right angles to the radius from (100, 137).
-    Line(canvas, 16 - 25 * 2, 162 - 84 * 2 / 3, 16 + 25 * 2, 162 + 84 * 2 / 3);
+    // The tangent at (16, 162) stands at right angles to the radius from
+    // (100, 137), along (25, 84).
+    Line(canvas, 16 - 18, 162 - 60, 16 + 18, 162 + 60);
     Line(canvas, 100, 137, 16, 162);
     Line(canvas, 100, 137, 160, 200);
     canvas.Font.Name = QStringLiteral("Arial");
@@ -84,8 +85,18 @@ void DrawCirclePicture(Image& image) {
     canvas.Font.Color = clRed;
     canvas.TextOut(96, 120, QStringLiteral("M"));
     canvas.TextOut(186, 192, QStringLiteral("s"));
-    canvas.TextOut(40, 222, QStringLiteral("t"));
+    canvas.TextOut(38, 214, QStringLiteral("t"));
     canvas.End();
+}
+
+// An angle edit of 49 pixels shows "999.999" whole in a small font.
+MaskEdit* AngleEdit(GroupBox* parent, const char* name, int left, int top) {
+    auto* edit = Make<MaskEdit>(parent, name, {left, top, 49, 19});
+    QFont small = edit->font();
+    small.setPixelSize(10);
+    edit->setFont(small);
+    edit->setTextMargins(0, 0, 0, 0);
+    return edit;
 }
 
 RadioButton* PageButton(Panel* parent, const char* name, QRect bounds, const QString& caption) {
@@ -142,8 +153,7 @@ void TForm71::BuildTrianglePage() {
     Label3 = Make<Label>(GroupBox3, "Label3", {24, 344, 340, 16},
                          QStringLiteral("- Each pair of alternate interior angles are congruent"));
     for (const EditPlace& p : kTriangleEdits) {
-        MaskEdit* edit = Make<MaskEdit>(GroupBox3, p.name, {p.left, p.top, 49, 19});
-        this->*p.member = edit;
+        this->*p.member = AngleEdit(GroupBox3, p.name, p.left, p.top);
     }
     const std::vector<MaskEdit*> edits = TriangleEdits();
     for (std::size_t k = 0; k < edits.size(); ++k) edits[k]->SetTag(static_cast<int>(k) + 1);
@@ -154,7 +164,7 @@ void TForm71::BuildCirclePage() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {400, 8, 241, 361});
     Image2 = Make<Image>(GroupBox4, "Image2", {24, 32, 201, 265});
     DrawCirclePicture(*Image2);
-    for (const EditPlace& p : kCircleEdits) this->*p.member = Make<MaskEdit>(GroupBox4, p.name, {p.left, p.top, 49, 19});
+    for (const EditPlace& p : kCircleEdits) this->*p.member = AngleEdit(GroupBox4, p.name, p.left, p.top);
     const std::vector<MaskEdit*> edits = CircleEdits();
     for (std::size_t k = 0; k < edits.size(); ++k) edits[k]->SetTag(static_cast<int>(k) + 15);
     Rb_Kreis = PageButton(Pan_Oben, "Rb_Kreis", {416, 16, 145, 17}, QStringLiteral("Triangles in a circle"));
