@@ -234,6 +234,31 @@ TEST_F(CircleAnglesWindow, NoTriangleEmptiesThePageSilently) {
     }
 }
 
+// Graph on such a page still opens the graph window (the computation did not
+// refuse), which draws no triangle and shows no message.
+TEST_F(CircleAnglesWindow, GraphWithoutATriangleDrawsNothing) {
+    const TopicGraphStyle saved = GraphStyles[20];
+    GraphStyles[20].Colors[0] = clFuchsia;
+    WithWindow(
+        [&](TForm71& w) {
+            Type(w.Ed_1, QStringLiteral("60"));
+            Type(w.Ed_7, QStringLiteral("180"));
+            test::Click(w, "Btn_Graph");
+            EXPECT_EQ(w.Ed_8->Text(), QString());
+        },
+        [&](TForm2& graph) {
+            graph.Repaint();
+            const Canvas& plot = graph.PaintBox2Canvas();
+            int pen = 0;
+            for (int x = 0; x < graph.Pb_PaintBox2->width(); x += 2)
+                for (int y = 0; y < graph.Pb_PaintBox2->height(); y += 2)
+                    if (plot.Pixel(x, y) == clFuchsia) ++pen;
+            EXPECT_EQ(pen, 0);
+        });
+    EXPECT_TRUE(boxes.Shown().empty());
+    GraphStyles[20] = saved;
+}
+
 TEST_F(CircleAnglesWindow, CirclePageFromOneOrTwoAngles) {
     struct Case {
         const char* name;
@@ -321,6 +346,37 @@ TEST_F(CircleAnglesWindow, GraphWithThreeAnglesUsesTheFirstPair) {
             EXPECT_EQ(*GraphItemList, QStringList{QStringLiteral("0")});
             EXPECT_EQ(Trim(Form71->Ed_8->Text()), QStringLiteral("50.000"));
         });
+}
+
+// Graph on a filled page computes it again from its first pair, (Ed_1, Ed_2):
+// an edit changed since is overwritten.
+TEST_F(CircleAnglesWindow, GraphOnAFilledPageRecomputesItFromTheFirstPair) {
+    WithWindow(
+        [&](TForm71& w) {
+            test::Trigger(w, "Beispiell11");   // gamma 5, beta 20
+            Type(w.Ed_8, QStringLiteral("10"));
+            test::Click(w, "Btn_Graph");
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(Shown(w.Ed_8), QStringLiteral("155.000"));
+        },
+        [&](TForm2&) { EXPECT_EQ(Trim(Form71->Ed_8->Text()), QStringLiteral("155.000")); });
+}
+
+// While the circle page is active the triangle computation writes nothing
+// and keeps its flag.
+TEST_F(CircleAnglesWindow, TheTriangleComputationLeavesTheCirclePageAlone) {
+    WithWindow([&](TForm71& w) {
+        w.Rb_Dreieck->SetChecked(true);
+        test::SetText(w, "Ed_1", QStringLiteral("60"));
+        test::SetText(w, "Ed_2", QStringLiteral("20"));
+        w.Rb_Kreis->SetChecked(true);
+        w.Btn_DreieckClick(w.Btn_Dreieck);
+        EXPECT_EQ(w.TriangleComputed, 1);
+        EXPECT_EQ(w.Ed_3->Text(), QString());
+        // Graph does nothing on the circle page.
+        w.Btn_GraphClick(w.Btn_Graph);
+        EXPECT_TRUE(boxes.Shown().empty());
+    });
 }
 
 // The graphical example and every graph layout show the triangle 60, 30, 90
