@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphHelp.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -18,6 +21,9 @@
 
 namespace kv {
 namespace {
+
+// The linear settings dialog with one line and the brush row folded.
+constexpr int kHeightWithoutBrushRow = 498;
 
 class CircleAnglesWindow : public test::MainWindowTest {
 protected:
@@ -377,6 +383,38 @@ TEST_F(CircleAnglesWindow, TheTriangleComputationLeavesTheCirclePageAlone) {
         w.Btn_GraphClick(w.Btn_Graph);
         EXPECT_TRUE(boxes.Shown().empty());
     });
+}
+
+// The graph window of the topic: no scaling or text toggle, its help page,
+// and in its settings the object brush beside the one line "Triangle " with
+// the brush row folded (the triangle is not filled).
+TEST_F(CircleAnglesWindow, TheGraphWindowOfTheTriangle) {
+    WithWindow(
+        [&](TForm71& w) {
+            w.Rb_Dreieck->SetChecked(true);
+            test::SetText(w, "Ed_8", QStringLiteral("50"));
+            test::SetText(w, "Ed_11", QStringLiteral("60"));
+            test::Click(w, "Btn_Graph");
+        },
+        [&](TForm2& graph) {
+            EXPECT_FALSE(graph.M_Aufloes->Visible());
+            EXPECT_FALSE(graph.N_Aufloes->Visible());
+            EXPECT_FALSE(graph.M_Text->Visible());
+            const std::vector<int> help = GraphHelpContexts();
+            EXPECT_NE(std::find(help.begin(), help.end(), 1011), help.end());
+            bool shown = false;
+            test::ModalScript settings;
+            settings.Expect(QStringLiteral("Form122"), [&](Form& form) {
+                shown = true;
+                auto& d = static_cast<ScalingSettingsForm&>(form);
+                EXPECT_FALSE(d.Btn_Objekt->isHidden());
+                EXPECT_EQ(d.LineCaptions(0, 0), QStringList{QStringLiteral("Triangle ")});
+                EXPECT_EQ(d.FormHeight(), kHeightWithoutBrushRow);
+                form.Close();
+            });
+            test::Trigger(graph, "Optionen1");
+            EXPECT_TRUE(shown);
+        });
 }
 
 // The graphical example and every graph layout show the triangle 60, 30, 90
