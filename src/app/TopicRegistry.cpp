@@ -35,6 +35,7 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/geometry/Unit71.h"
 #include "topics/graph-modes/GraphTopicCommands.h"
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
@@ -109,6 +110,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {68, &OpenTopic<TForm68, Form68>},
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
+    {71, &OpenTopic<TForm71, Form71>},
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},

@@ -1,13 +1,19 @@
 // What the 2D graph window asks of the topic Angles and triangles in a circle (Form71).
 #include <utility>
 
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
+#include "topics/geometry/AngleSumTriangleFigure.h"
 #include "topics/geometry/Unit71.h"
 
 namespace kv {
@@ -40,6 +46,27 @@ void ReadCircleAnglesWindow(WindowTopics& topics) {
 
 int CircleAnglesHelp() { return Form71 ? 1011 : 0; }
 
+// The base angles the triangle page shows while its graph is on.
+void ReadCircleAnglesCurves(CurveTopics& topics) {
+    if (!AnglesInCircleGraph || !Form71) return;
+    AngleSumTriangleGraph& graph = topics.Topics.Put<AngleSumTriangleGraph>(kCircleAnglesTopic);
+    graph.Shown = true;
+    graph.Alpha = Form71->Ed_8->Text();
+    graph.Beta = Form71->Ed_11->Text();
+}
+
+// The triangle is drawn instead of the curves.
+FigureStep AngleSumTrianglePass(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const AngleSumTriangleGraph* graph = topics.Topics.Find<AngleSumTriangleGraph>(kCircleAnglesTopic);
+    if (!graph || !graph->Shown) return FigureStep::Continue;
+    PaintAngleSumTriangle(canvas, *graph);
+    return FigureStep::Finish;
+}
+
+void RedrawCircleAnglesSwatches() {
+    if (Form71) PaintPenSwatch(Form71->Image1, 1);
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kCircleAnglesTopic;
@@ -50,7 +77,9 @@ void ReadCircleAnglesStyles(StyleTopics& topics) {
     if (Form71) topics.Topics.SetOpen(kCircleAnglesTopic);
 }
 
-// The triangle has no fill: the brush row folds when another topic showed it.
+// The object brush is offered, but the triangle has no fill: the brush row folds.
+bool CircleAnglesObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kCircleAnglesTopic); }
+
 void CircleAnglesBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
     if (t.Topics.Open(kCircleAnglesTopic)) dialog.BrushRowOff();
 }
@@ -62,17 +91,34 @@ void CircleAnglesLineCaptions(const StyleTopics& t, bool, int, int, QStringList&
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kCircleAnglesLayout{
+    &OpenTopicItems<4, Form71, &TForm71::GraphLayout11, &TForm71::GraphLayout21, &TForm71::GraphLayout31,
+                    &TForm71::GraphLayout41>,
+    &RunExampleWithSender<Form71, &TForm71::BeispielDreieckgraphisch1Click>,
+    20, u"U71", 1, {}, TopicLayoutRow(28)};
 extern const GraphTopicRecord kCircleAnglesTopic{
     .Name = "Angles and triangles in a circle (Form71)",
-    .Places = {.Readers = 490, .Caption = 150, .CreationView = 160, .ResetView = 80, .Help = 110},
+    .Places = {.Readers = 490, .Caption = 150, .CreationView = 160, .ResetView = 80, .Help = 110, .Layout = 135,
+               .Example = 125},
     .Caption = CircleAnglesCaption,
     .ReadViewForms = ReadCircleAnglesForms,
     .ViewPreset = CircleAnglesView,
+    .ReadCurveTopics = ReadCircleAnglesCurves,
     .ReadWindowTopics = ReadCircleAnglesWindow,
     .ReadStyleTopics = ReadCircleAnglesStyles,
+    .RedrawStyleSwatches = RedrawCircleAnglesSwatches,
+    .Layout = &kCircleAnglesLayout,
+    .IsColourExample = &IsOpenTopicItem<Form71, &TForm71::BeispielDreieckgraphisch1>,
     .HelpContext = CircleAnglesHelp,
+    .ExampleStyleRecord = 20,
     .StyleSection = {.Place = 280, .Section = "U71", .SlotCount = 1},
-    .Scaling = {.BrushLayout = {180, CircleAnglesBrushLayout}, .LineCaptions = {310, CircleAnglesLineCaptions}},
+    .Scaling = {.ObjectBrush = CircleAnglesObjectBrush, .BrushLayout = {180, CircleAnglesBrushLayout},
+                .LineCaptions = {310, CircleAnglesLineCaptions}},
+    // After the series of measurements and the defined pairs, before the
+    // panel topics.
+    .Figure = {11, AngleSumTrianglePass},
 };
 const GraphTopicRegistration kCircleAnglesTopicRegistration{kCircleAnglesTopic};
 

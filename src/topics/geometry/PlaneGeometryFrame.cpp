@@ -19,6 +19,7 @@ constexpr PlaneGeometryWindowValues kWindows[] = {
     {68, u" Right-angled triangle", StatusMoment::FormCreate, 2910, PrintPreview(kReportRightTriangle), 16, false},
     {69, u" General triangle", StatusMoment::FormPaint, 2900, PrintPreview(kReportGeneralTriangle), 15, true},
     {70, u" Ellipse - Regular polygon", StatusMoment::FormPaint, 3000, PrintPreview(kReportEllipsePolygon), 17, true},
+    {71, u" Angles and triangles in a circle", StatusMoment::FormCreate, 3200, PrintPreview(kNoReport), 20, true},
 };
 
 // A window not in the table has no print command.

@@ -7,3 +7,5 @@ kv_widgets(
 )
 # The graph window's figures of the topic read the window's typed numbers.
 kv_widgets(EllipsePolygonGraph.cpp)
+# The window "Angles and triangles in a circle" and the triangle its graph draws.
+kv_widgets(Unit71.cpp Unit71Calc.cpp AngleSumTriangleFigure.cpp)

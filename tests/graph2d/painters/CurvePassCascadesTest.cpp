@@ -65,6 +65,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
         // ones: the first figure shown wins.
         {"Figure", &FigurePlaceOf, {
             "Series of measurements (Form179)",
+            "Angles and triangles in a circle (Form71)",
             "Straight lines and vectors",
             "Vectorial linear combination",
             "Slope of a straight line",
