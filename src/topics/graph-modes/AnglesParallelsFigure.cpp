@@ -56,7 +56,10 @@ void Parallel(Canvas& c, long double y) {
 }  // namespace
 
 void PaintAnglesParallelsFigure(Canvas& layer, const ParallelFigureOptions& options, long double ys) {
+    // The apex stays on its parallel, and so does its picker, which a drag
+    // left where the mouse let go.
     if (PointY[1] != ys) PointY[1] = static_cast<double>(ys);
+    PointPickers[1].setY(FigurePixelY(ys));
     const ParallelTriangle t = ParallelTriangleAt(PointX[1], ys);
     layer.Brush.SetStyle(BrushStyle::Clear);
     layer.Pen.Color = clBlack;

@@ -184,6 +184,7 @@ TEST_F(AnglesParallelsRoad, TheApexSlidesAlongItsParallelWithTheWedgesOfEachChoi
             Drag(graph, ApexPicker(), Mouse(stop.x, stop.y));
             EXPECT_EQ(GrabbedPoint, 0);
             EXPECT_NEAR(PointX[1], static_cast<double>(stop.x), ViewScaleX);
+            EXPECT_NEAR(PointPickers[1].y(), Mouse(stop.x, 8).y(), 1) << "the picker back on the parallel";
             ExpectFigure(PointX[1], ParallelAngles::AtBoth);
         }
 
