@@ -199,9 +199,7 @@ void BuildObjectContextMenu(TForm2& form) {
                                             u"Shearing x-axis", u"Shearing y-axis"};
     for (int i = 0; i < 8; ++i) {
         MenuItem* m = item(move, kMoveItems[i], QString::fromUtf16(moveCaptions[i]));
-        // The translation, the rotation and the two reflections have their dialogs; the other operations stay off.
-        if (i <= 3) m->OnClick = [&form](QObject* s) { PopMenu1Click(form, qobject_cast<MenuItem*>(s)); };
-        else m->SetEnabled(false);
+        m->OnClick = [&form](QObject* s) { PopMenu1Click(form, qobject_cast<MenuItem*>(s)); };
     }
     separator(menu, "PopMenu20");
     MenuItem* front = item(menu, "PopMenu21", QStringLiteral("Bring object in front"));
@@ -305,6 +303,14 @@ void PopMenu1Click(TForm2& form, MenuItem* Sender) {
             TransformObject(form, code, index, kTransformPointReflection);
         else if (name == QLatin1String("PopMenu14") && row.Kind != kKindTEE && row.Kind != kKindTME)
             TransformObject(form, code, index, kTransformLineReflection);
+        else if (name == QLatin1String("PopMenu15") && row.Kind != kKindTEE && row.Kind != kKindTME)
+            TransformObject(form, code, index, kTransformStretching);
+        else if (name == QLatin1String("PopMenu16") && row.Kind != kKindTEE && row.Kind != kKindTME)
+            TransformObject(form, code, index, kTransformSimilarity);
+        else if (name == QLatin1String("PopMenu17") && row.Kind != kKindTEE && row.Kind != kKindTME)
+            TransformObject(form, code, index, kTransformShearingX);
+        else if (name == QLatin1String("PopMenu18") && row.Kind != kKindTEE && row.Kind != kKindTME)
+            TransformObject(form, code, index, kTransformShearingY);
     }
     ResetPickerIndices();
     if (topicFormHidden) ToggleTopicForm(true);

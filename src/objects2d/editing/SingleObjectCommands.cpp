@@ -18,6 +18,10 @@
 #include "objects2d/transform/Unit167.h"
 #include "objects2d/transform/Unit169.h"
 #include "objects2d/transform/Unit170.h"
+#include "objects2d/transform/Unit171.h"
+#include "objects2d/transform/Unit172.h"
+#include "objects2d/transform/Unit173.h"
+#include "objects2d/transform/Unit174.h"
 
 namespace kv {
 
@@ -198,6 +202,22 @@ void TransformObject(TForm2& form, const QString& Kind, std::int32_t Index, int 
     if (ready && Operation == kTransformLineReflection) {
         CreateFormIfNeeded(Form170);
         ShowFormModal(Form170, 1);
+    }
+    if (ready && Operation == kTransformStretching) {
+        CreateFormIfNeeded(Form171);
+        ShowFormModal(Form171, 1);
+    }
+    if (ready && Operation == kTransformSimilarity) {
+        CreateFormIfNeeded(Form172);
+        ShowFormModal(Form172, 1);
+    }
+    if (ready && Operation == kTransformShearingX) {
+        CreateFormIfNeeded(Form173);
+        ShowFormModal(Form173, 1);
+    }
+    if (ready && Operation == kTransformShearingY) {
+        CreateFormIfNeeded(Form174);
+        ShowFormModal(Form174, 1);
     }
     ObjectSelectionKinds.clear();
     ObjectSelectionIndices.clear();

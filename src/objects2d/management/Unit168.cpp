@@ -13,6 +13,10 @@
 #include "objects2d/transform/Unit167.h"
 #include "objects2d/transform/Unit169.h"
 #include "objects2d/transform/Unit170.h"
+#include "objects2d/transform/Unit171.h"
+#include "objects2d/transform/Unit172.h"
+#include "objects2d/transform/Unit173.h"
+#include "objects2d/transform/Unit174.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -36,11 +40,11 @@ constexpr OperationRow kOperations[kHubOperationCount] = {
     {"Btn_Drehung", u"&Rotation around point", "Drehung1", u"Rotation around point", u"rotation", true},
     {"Btn_PunktSpiegel", u"&Point reflection", "Punktspiegelung1", u"Point reflection", u"point reflection", true},
     {"Btn_Ger_Spiegel", u"&Line reflection", "Geradenspiegelung1", u"Line reflection", u"line reflection", true},
-    {"Btn_Streck", u"&Stretching", "Streckung1", u"Stretching", u"stretching", false},
+    {"Btn_Streck", u"&Stretching", "Streckung1", u"Stretching", u"stretching", true},
     {"Btn_DrehStreck", u"Si&milarity transf.", "Drehstreckung1", u"Similitary transformation",
-     u"similarity transformation", false},
-    {"Btn_ScherX", u"Shearing &x-axis", "ScherungX1", u"Shearing x-axis", u"shearing", false},
-    {"Btn_ScherY", u"Shearing &y-axis", "ScherungY1", u"Shearing y-axis", u"shearing", false},
+     u"similarity transformation", true},
+    {"Btn_ScherX", u"Shearing &x-axis", "ScherungXAchse1", u"Shearing x-axis", u"shearing", true},
+    {"Btn_ScherY", u"Shearing &y-axis", "ScherungYAchse1", u"Shearing y-axis", u"shearing", true},
 };
 
 int KindOfName(const QString& name) {
@@ -220,6 +224,22 @@ void TForm168::RunOperation(HubOperation operation) {
         case kOpLineReflection:
             CreateFormIfNeeded(Form170);
             ShowFormModal(Form170, 1);
+            break;
+        case kOpStretching:
+            CreateFormIfNeeded(Form171);
+            ShowFormModal(Form171, 1);
+            break;
+        case kOpSimilarity:
+            CreateFormIfNeeded(Form172);
+            ShowFormModal(Form172, 1);
+            break;
+        case kOpShearingX:
+            CreateFormIfNeeded(Form173);
+            ShowFormModal(Form173, 1);
+            break;
+        case kOpShearingY:
+            CreateFormIfNeeded(Form174);
+            ShowFormModal(Form174, 1);
             break;
         default:
             CreateFormIfNeeded(Form166);

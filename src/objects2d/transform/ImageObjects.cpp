@@ -494,7 +494,7 @@ void RunTransformation(const TransformationRun& run) {
             NewObjectIndex = SelectedObjectIndex;
         }
         if (run.Geometry) run.Geometry(kind, NewObjectIndex);
-        WriteProvenance(kind, NewObjectIndex, SelectedObjectIndex, run.Provenance);
+        if (run.CommonProvenance) WriteProvenance(kind, NewObjectIndex, SelectedObjectIndex, run.Provenance);
     }
 }
 

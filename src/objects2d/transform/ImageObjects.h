@@ -95,6 +95,10 @@ struct TransformationRun {
     // Moves record (kind, index); the record is the image or the object itself.
     std::function<void(int kind, std::int32_t index)> Geometry;
     OperationProvenance Provenance;
+    // Off for the operations whose kinds write all of their provenance
+    // themselves in the geometry step (the stretching, the similarity
+    // transformation and the shearings).
+    bool CommonProvenance = true;
     // Told the name of every new image (the operations hub lists it).
     std::function<void(const QString& name)> OnNewImage;
 };

@@ -24,7 +24,6 @@ namespace kv {
 namespace {
 
 constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
-constexpr int kFillRowHeight = 50;
 const QString kEditMask = QStringLiteral("#99999,999;1; ");
 
 bool IsOneOf(int kind, std::initializer_list<int> kinds) {
@@ -149,9 +148,9 @@ void TTransformDialog::FormCreate() {
         Image.BrushStyle = static_cast<std::uint8_t>(style);
     if (ObjectSelectionKinds.size() == 1 && !CbBoxBer->Visible() &&
         !IsOneOf(kind, {kKindPFE, kKindPFD, kKindPFO, kKindPKT, kKindPUF})) {
-        GroupBox3->SetHeight(GroupBox3->Height() - kFillRowHeight);
-        GroupBox2->SetTop(GroupBox2->Top() - kFillRowHeight);
-        ShrinkWindow(kFillRowHeight);
+        GroupBox3->SetHeight(GroupBox3->Height() - variant_.FillRowCut);
+        GroupBox2->SetTop(GroupBox2->Top() - variant_.FillRowCut);
+        ShrinkWindow(variant_.FillRowCut);
     }
     if (AuxObjectsMode) {
         GroupBox2->SetVisible(false);
@@ -223,7 +222,7 @@ double TTransformDialog::EditValue(const MaskEdit* edit) const {
 }
 
 void TTransformDialog::RunOk(const std::function<void(int kind, std::int32_t index)>& geometry,
-                             const OperationProvenance& op) {
+                             const OperationProvenance& op, bool commonProvenance) {
     TransformDone = 1;
     Image.Filled = Chb_Fuell->Checked() ? 1 : 0;
     TransformationRun run;
@@ -232,6 +231,7 @@ void TTransformDialog::RunOk(const std::function<void(int kind, std::int32_t ind
     run.TakeSourceStyle = [this] { TakeSourceStyle(); };
     run.Geometry = geometry;
     run.Provenance = op;
+    run.CommonProvenance = commonProvenance;
     run.OnNewImage = [](const QString& name) { AddImageToOperationsHub(name); };
     RunTransformation(run);
     if (Modal()) SetModalResult(mrOk);

@@ -38,6 +38,7 @@ struct TransformDialogVariant {
     int OptionsCut;                  // the "Options" group and the window shortened outside the auxiliary mode
     int AuxExtra;                    // further pixels removed with "Options" in the auxiliary mode
     QString ColourDialogCaption;
+    int FillRowCut = 50;             // the empty fill row removed for the kinds without fill
 };
 
 class TTransformDialog : public Form {
@@ -88,7 +89,9 @@ protected:
     double EditValue(const MaskEdit* edit) const;
     // The common frame of OK: the images' fill flag, then the walk over the
     // selection with the operation's geometry and provenance. Closes the dialog.
-    void RunOk(const std::function<void(int kind, std::int32_t index)>& geometry, const OperationProvenance& op);
+    // commonProvenance off: the geometry step writes the provenance itself.
+    void RunOk(const std::function<void(int kind, std::int32_t index)>& geometry, const OperationProvenance& op,
+               bool commonProvenance = true);
     // Keeps the dialog open after a refused OK.
     void KeepOpen();
 

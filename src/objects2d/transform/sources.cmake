@@ -3,3 +3,7 @@
 kv_widgets(
   TransformDialog.cpp Unit166.cpp Unit167.cpp Unit169.cpp Unit170.cpp
 )
+# The stretching, similarity and shearing dialogs.
+kv_widgets(
+  AffineDialog.cpp Unit171.cpp Unit172.cpp Unit173.cpp Unit174.cpp
+)

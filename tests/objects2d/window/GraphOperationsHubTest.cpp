@@ -323,13 +323,13 @@ TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubSta
             EXPECT_EQ(boxes.Shown()[0].Text.trimmed(),
                       QStringLiteral("For execution of translation at least 1 object must be selected !"));
             EXPECT_EQ(Form168, &hub);
-            // Operations whose forms are not part of the program cannot be chosen.
-            for (const char* name : {"Btn_Streck", "Btn_DrehStreck", "Btn_ScherX", "Btn_ScherY"})
-                EXPECT_FALSE(FindControl(hub, name)->isEnabled()) << name;
-            EXPECT_FALSE(hub.findChild<MenuItem*>(QStringLiteral("ScherungY1"))->Enabled());
-            for (const char* name : {"Verschiebung1", "Drehung1", "Punktspiegelung1", "Geradenspiegelung1"})
+            // The first entry is a point: every operation but the shearings suits it; the menu offers all eight.
+            for (const char* name : {"Btn_ScherX", "Btn_ScherY"}) EXPECT_FALSE(FindControl(hub, name)->isEnabled()) << name;
+            for (const char* name : {"Verschiebung1", "Drehung1", "Punktspiegelung1", "Geradenspiegelung1", "Streckung1",
+                                     "Drehstreckung1", "ScherungXAchse1", "ScherungYAchse1"})
                 EXPECT_TRUE(hub.findChild<MenuItem*>(QString::fromLatin1(name))->Enabled()) << name;
-            for (const char* name : {"Btn_Verschieb", "Btn_Drehung", "Btn_PunktSpiegel", "Btn_Ger_Spiegel"})
+            for (const char* name : {"Btn_Verschieb", "Btn_Drehung", "Btn_PunktSpiegel", "Btn_Ger_Spiegel", "Btn_Streck",
+                                     "Btn_DrehStreck"})
                 EXPECT_TRUE(FindControl(hub, name)->isEnabled()) << name;
             Trigger(hub, "Hilfe1");
             Trigger(hub, "Beenden1");

@@ -1,0 +1,66 @@
+// Similarity dialog "Similarity transformation".
+#include "objects2d/transform/Unit172.h"
+
+#include "platform/ui/Controls.h"
+
+namespace kv {
+
+namespace {
+
+const TransformDialogVariant kSimilarity = {
+    "Form172", QStringLiteral("Similarity transformation"), 1076, 415, 420, 8, 145, 162, 113, 280, 73, 25, 5,
+    QStringLiteral("Colour"), 50,
+};
+
+}  // namespace
+
+TForm172::TForm172(QWidget* parent) : TAffineDialog(parent, kSimilarity) {
+    Lbl_Punkt = AddText("Lbl_Punkt", {16, 30, 104, 16}, QStringLiteral("Rotation point P"));
+    // The edits enter the list as A, B, C, D: Enter in the factor (the last)
+    // returns to the centre's x, the first.
+    Ed_A = AddEdit("Ed_A", {122, 26, 110, 21});
+    Lbl_Semikolon = AddText("Lbl_Semikolon", {238, 30, 8, 16}, QStringLiteral(";"));
+    Ed_B = AddEdit("Ed_B", {252, 26, 110, 21});
+    Lbl_Winkel = AddText("Lbl_Winkel", {16, 68, 84, 16}, QStringLiteral("Rotation angle"));
+    Lbl_Alpha = AddText("Lbl_Alpha", {100, 68, 10, 16}, QStringLiteral("\u03b1"));
+    Lbl_Doppelpunkt = AddText("Lbl_Doppelpunkt", {110, 68, 8, 16}, QStringLiteral(":"));
+    Ed_C = AddEdit("Ed_C", {122, 64, 110, 21});
+    Lbl_Faktor = AddText("Lbl_Faktor", {16, 108, 104, 16}, QStringLiteral("Stretching factor:"));
+    Ed_D = AddEdit("Ed_D", {122, 104, 110, 21});
+
+    // The row of the options group below the window's cut: never shown.
+    Chb_DrehStreckPkt = Make<CheckBox>(GroupBox2, "Chb_DrehStreckPkt", {12, 48, 180, 17},
+                                       QStringLiteral("Mark transformation point"));
+    Lbl_Text = Make<Label>(GroupBox2, "Lbl_Text", {200, 50, 34, 16}, QStringLiteral("Text:"));
+    Ed_Text = Make<Edit>(GroupBox2, "Ed_Text", {240, 46, 121, 21});
+    for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Text, Ed_Text, Chb_DrehStreckPkt}) w->setVisible(false);
+
+    Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
+    // The keyboard starts in the parameter group: the angle, the centre, the factor.
+    QWidget::setTabOrder(Ed_C, Ed_A);
+    QWidget::setTabOrder(Ed_A, Ed_B);
+    QWidget::setTabOrder(Ed_B, Ed_D);
+    QWidget::setTabOrder(Ed_D, SpeedButton2);
+    QWidget::setTabOrder(SpeedButton2, Chb_Fuell);
+    QWidget::setTabOrder(Chb_Fuell, Btn_Fuell);
+    QWidget::setTabOrder(Btn_Fuell, Chb_Objekt_Neu);
+    QWidget::setTabOrder(Chb_Objekt_Neu, Btn_Ok);
+    QWidget::setTabOrder(Btn_Ok, Btn_Abbruch);
+}
+
+void TForm172::Btn_OkClick(QObject* Sender) {
+    (void)Sender;
+    RunAffineOk([this] {
+        AffineMap map;
+        map.Operation = AffineOperation::Similarity;
+        map.Px = ParameterValue(Ed_A);
+        map.Py = ParameterValue(Ed_B);
+        map.Alpha = ParameterValue(Ed_C);
+        map.K = ParameterValue(Ed_D);
+        map.Text = Ed_Text->Text();
+        map.MarkCentre = Chb_DrehStreckPkt->Checked();
+        return map;
+    });
+}
+
+}  // namespace kv
