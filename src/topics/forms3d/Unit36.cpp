@@ -161,6 +161,8 @@ void TForm36::FormCreate() {
                     {"Groupbox1", "Groupbox2", "Groupbox3", "Ed_X_1", "Ed_Y_1", "Ed_Z_1", "Ed_Num_1", "Ed_X_2",
                      "Ed_Y_2", "Ed_Z_2", "Ed_Num_2", "Ed_Auslenk", "Rb_Oben", "Rb_Unten"});
     BlackBackground = ExampleScaling = LayoutVariant = 0;
+    SetEditMasks({Ed_Auslenk}, QStringLiteral("9999,999;1; "));
+    AlignMaskEditNumbers({Ed_Auslenk});
 }
 
 void TForm36::FormActivate() {
@@ -173,8 +175,8 @@ void TForm36::CoefficientEditExit(QObject* Sender) {
     auto* e = qobject_cast<MaskEdit*>(Sender);
     if (!e) return;
     if (NoNumber(StripBlanks(e->Text()))) {
-        e->SetText(QString());
         e->SetEditMask(QString());
+        e->SetText(QString());
         return;
     }
     SetEditMasks({e}, QStringLiteral("#99999,999;1; "));
@@ -222,8 +224,8 @@ bool TForm36::Classify() {
     const std::pair<std::size_t, MaskEdit*> terms[] = {{0, Ed_X_1}, {1, Ed_Y_1}, {4, Ed_X_2}, {5, Ed_Y_2}};
     for (const auto& [slot, e] : terms) {
         if (QuadricCoefficients[slot] != 0) continue;
-        ClearFields(this, {e});
         SetEditMasks({e}, QString());
+        ClearFields(this, {e});
     }
     QuadricDrawable = 0;
     Lbl_Typ->SetCaption(QStringLiteral("None result"));

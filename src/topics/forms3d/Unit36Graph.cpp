@@ -140,8 +140,8 @@ void TForm36::RunExample(int index) {
     const std::array<MaskEdit*, 2> other =
         ex.firstForm ? std::array<MaskEdit*, 2>{Ed_Z_2, Ed_Num_2} : std::array<MaskEdit*, 2>{Ed_Z_1, Ed_Num_1};
     for (MaskEdit* e : other) {
-        e->SetText(QString());
         e->SetEditMask(QString());
+        e->SetText(QString());
     }
     FocusTopPanel();
     ExampleScaling = 0;
