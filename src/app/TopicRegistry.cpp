@@ -31,6 +31,7 @@
 #include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit201.h"
 #include "topics/forms3d/Unit3.h"
+#include "topics/forms3d/Unit36.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -96,6 +97,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {30, &OpenTopic<TForm30, Form30>},
     {32, &OpenTopic<TForm32, Form32>},
     {33, &OpenTopic<TForm33, Form33>},
+    {36, &OpenTopic<TForm36, Form36>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
     // (44 and 46, the straight lines in space, wait for their dialogs, details

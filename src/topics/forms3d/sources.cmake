@@ -8,3 +8,5 @@ kv_widgets(
   Unit118.cpp Unit118Graph.cpp Unit181.cpp Unit182.cpp Unit183.cpp Unit201.cpp Unit201Graph.cpp Unit3.cpp
   Unit3Files.cpp Unit3Graph.cpp Unit90.cpp Unit90Examples.cpp Unit90Run.cpp
 )
+# Second-order surfaces: the window and its scene record.
+kv_widgets(QuadricSceneTopic.cpp Unit36.cpp Unit36Graph.cpp)

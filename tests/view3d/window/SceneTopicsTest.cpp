@@ -23,6 +23,7 @@ std::vector<std::string> NamesAt(SceneTopicPlace place) {
 TEST(SceneTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
     EXPECT_EQ(NamesAt(&SceneTopicPlaces::Help), (std::vector<std::string>{
                                                     "3D - Surfaces in explicit form (Form110)",
+                                                    "3D - Second order surfaces (Form36)",
                                                     "3D - Surfaces in parametric form (Form201)",
                                                     "3D - Implicit functions (Form112)",
                                                     "3D-Selfbuild (Form3)",
@@ -34,6 +35,7 @@ TEST(SceneTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
                                                 }));
     EXPECT_EQ(NamesAt(&SceneTopicPlaces::Layout), (std::vector<std::string>{
                                                       "3D - Surfaces in explicit form (Form110)",
+                                                      "3D - Second order surfaces (Form36)",
                                                       "Operations with one plane (Form47, Form48, Form56, Form64)",
                                                       "3D-Selfbuild (Form3)",
                                                       "3D - Parametric curves (Form118)",
@@ -93,6 +95,7 @@ TEST(SceneTopics, EachKindFindsItsRecord) {
         {106, "Regular polyhedrons (Form77)"},
         {107, "3D-Selfbuild (Form3)"},
         {108, "3D-Selfbuild (Form3)"},
+        {110, "3D - Second order surfaces (Form36)"},
         {111, "3D - Implicit functions (Form112)"},
         {114, "3D - Rotation paraboloid"},
         {305, "3D - Construction with objects"},
@@ -101,7 +104,6 @@ TEST(SceneTopics, EachKindFindsItsRecord) {
         {14, nullptr},
         {28, nullptr},
         {35, nullptr},
-        {110, nullptr},
         {113, nullptr},
         {151, nullptr},
         {0, nullptr},
