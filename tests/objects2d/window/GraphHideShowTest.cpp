@@ -24,6 +24,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
@@ -406,6 +407,37 @@ TEST_F(GraphHideShow, DeletingEveryGroupLeavesTheNoObjectState) {
         EXPECT_TRUE(ObjectNames->isEmpty());
         EXPECT_FALSE(InkA() || InkB() || InkC());
         ExpectEnabled(graph, {"M_Loeschen_Holen", "Btn_Nr_Loeschen", "M_Drucken"}, false);
+    });
+}
+
+TEST_F(GraphHideShow, EveryWayOutOfTheGroupListingButOkChangesNothing) {
+    MessageBoxScript boxes;
+    HelpRecorder help;
+    MakeFigure();
+    RunGraphWindow([&help](TForm2& graph) {
+        const QByteArray atOpening = ObjectFileBytes(ObjectFileSwitches());
+        const QStringList names = *ObjectNames;
+        for (const char* close : {"Btn_Abbruch", "Beenden1", "Esc"}) {
+            SCOPED_TRACE(close);
+            ModalScript modal;
+            modal.Expect(QStringLiteral("Form159"), [close](Form& f) {
+                Tick(f, "KRE");
+                Trigger(f, "Hilfe1");
+                if (QLatin1String(close) == QLatin1String("Esc")) QTest::keyClick(&f, Qt::Key_Escape);
+                else if (QLatin1String(close) == QLatin1String("Beenden1")) Trigger(f, close);
+                else Click(f, close);
+            });
+            Trigger(graph, "M_Gruppe_Loeschen");
+            ProcessDeferredDeletes();
+            EXPECT_EQ(Form159, nullptr);
+            EXPECT_EQ(ObjectDialogCancelled, 1);
+            EXPECT_EQ(ChooseGroupForDelete, 0);
+            EXPECT_EQ(ObjectFileBytes(ObjectFileSwitches()), atOpening);
+            EXPECT_EQ(*ObjectNames, names);
+            EXPECT_TRUE(InkA() && InkB() && InkC());
+            ASSERT_FALSE(help.Requests().empty());
+            EXPECT_EQ(help.Requests().back().Context, 1967);
+        }
     });
 }
 
