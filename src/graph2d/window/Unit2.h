@@ -144,6 +144,20 @@ public:
     void Button13Click(QObject* Sender);
     void Button17Click(QObject* Sender);
 
+    // --- hiding, showing and deleting without the listing of visible objects
+    // (objects2d/window/Unit2Listing.cpp): "Hide last created object", "Hide
+    // all objects", "Show last hidden object", "Show all objects", "Delete
+    // all objects" and the three commands that open the listing of object
+    // groups (hide, show, delete a group).
+    void Button2Click(QObject* Sender);
+    void Button9Click(QObject* Sender);
+    void Button10Click(QObject* Sender);
+    void Button11Click(QObject* Sender);
+    void Button12Click(QObject* Sender);
+    void Button14Click(QObject* Sender);
+    void Button15Click(QObject* Sender);
+    void Button16Click(QObject* Sender);
+
     // --- picture, scroll bars and panels ------------------------------------------------
     Panel* Pan_Koordinaten = nullptr;
     ScrollBar *Scb_ScrollBar_Hor = nullptr, *Scb_ScrollBar_Ver = nullptr;

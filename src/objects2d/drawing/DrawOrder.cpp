@@ -1,6 +1,11 @@
 // Draw orders of the object kinds.
 #include "objects2d/drawing/DrawOrder.h"
 
+#include <utility>
+
+#include "graph2d/state/GraphWorkState.h"
+#include "objects2d/editing/ObjectStore.h"
+
 namespace kv {
 
 namespace {
@@ -63,6 +68,63 @@ DrawOrder ObjectDrawOrder(std::uint8_t frontKind, std::uint8_t backKind) {
         FillRest(order, 1, kind);
     }
     return order;
+}
+
+namespace {
+
+// The store kind (block order) of a kind number 1..29, -1 for any other number.
+int StoreKindOfNumber(std::uint8_t number) {
+    for (int kind = 0; kind < kObjectKindCount; ++kind)
+        if (kObjectKinds[kind].KindNumber == number) return kind;
+    return -1;
+}
+
+// Swaps the grabbed record of the numbered kind with record `last` (the
+// kind's last index when toLast, else 0) and the numbers of their names.
+void SwapGrabbedRecord(std::uint8_t number, bool toLast) {
+    const int kind = StoreKindOfNumber(number);
+    if (kind < 0) return;
+    WithObjectKind(kind, [kind, toLast](auto store) {
+        const std::int32_t g = store.Grabbed;
+        const std::int32_t n = toLast ? store.LastIndex : 0;
+        const auto size = static_cast<std::int64_t>(store.Live.size());
+        if (g < 0 || n < 0 || g > store.LastIndex || g >= size || n >= size || g == n) return;
+        std::swap(store.Live[static_cast<std::size_t>(g)], store.Live[static_cast<std::size_t>(n)]);
+        if (!ObjectNames) return;
+        const QString nameG = ObjectEntry(kind, g), nameN = ObjectEntry(kind, n);
+        const auto a = ObjectNames->indexOf(nameG), b = ObjectNames->indexOf(nameN);
+        // The other commands keep names and records together; a name missing
+        // from the list is left as it is.
+        if (a >= 0) (*ObjectNames)[a] = nameN;
+        if (b >= 0) (*ObjectNames)[b] = nameG;
+    });
+}
+
+}  // namespace
+
+void BringObjectToFront() {
+    BackObjectKind = 0;
+    if (FrontObjectKind < 1 || FrontObjectKind > 29) return;
+    SwapGrabbedRecord(FrontObjectKind, true);
+}
+
+void SendObjectToBack() {
+    FrontObjectKind = 0;
+    if (BackObjectKind < 1 || BackObjectKind > 29) return;
+    SwapGrabbedRecord(BackObjectKind, false);
+}
+
+void ResetDrawOrder() {
+    ForEachObjectKind([](auto store) {
+        for (std::int32_t i = 0; i <= store.LastIndex && static_cast<std::size_t>(i) < store.Live.size(); ++i)
+            store.Live[static_cast<std::size_t>(i)].FrontMark = 0;
+    });
+    FrontObjectKind = 0;
+    ForEachObjectKind([](auto store) {
+        for (std::int32_t i = 0; i <= store.LastIndex && static_cast<std::size_t>(i) < store.Live.size(); ++i)
+            store.Live[static_cast<std::size_t>(i)].BackMark = 0;
+    });
+    BackObjectKind = 0;
 }
 
 }  // namespace kv

@@ -20,4 +20,18 @@ using DrawOrder = std::array<std::uint8_t, 29>;
 // is 1..29, otherwise the default order.
 DrawOrder ObjectDrawOrder(std::uint8_t frontKind, std::uint8_t backKind);
 
+// The commands "Bring object in front" and "Set object behind" of the
+// object context menu. They act on the grabbed object of the kind whose
+// number FrontObjectKind (resp. BackObjectKind) holds and clear the other
+// variable; none of them repaints.
+// BringObjectToFront swaps the grabbed record with the kind's last record,
+// SendObjectToBack with its first; the two names in ObjectNames swap their
+// numbers in place, so each object keeps its place in the list and its name
+// follows its record. A kind number outside 1..29 changes nothing else.
+void BringObjectToFront();
+void SendObjectToBack();
+// Clears both draw-order marks of every record and FrontObjectKind and
+// BackObjectKind.
+void ResetDrawOrder();
+
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
+#include "objects2d/drawing/DrawOrder.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
 #include "objects2d/mouse/ObjectPickers.h"
@@ -202,15 +203,15 @@ void BuildObjectContextMenu(TForm2& form) {
         m->OnClick = [&form](QObject* s) { PopMenu1Click(form, qobject_cast<MenuItem*>(s)); };
     }
     separator(menu, "PopMenu20");
-    MenuItem* front = item(menu, "PopMenu21", QStringLiteral("Bring object in front"));
-    MenuItem* behind = item(menu, "PopMenu22", QStringLiteral("Set object behind"));
+    command(menu, "PopMenu21", QStringLiteral("Bring object in front"));
+    command(menu, "PopMenu22", QStringLiteral("Set object behind"));
     separator(menu, "N34");
     MenuItem* trapRange = item(menu, "P_Objektfangbereich", QStringLiteral("Object trap - Mark range"));
     MenuItem* singleTrap = item(menu, "P_Objektfang2", QStringLiteral("Activate single object trap"));
     separator(menu, "PopMenu25");
     MenuItem* block = item(menu, "PopMenu26", QStringLiteral("Extract block"));
     // Commands whose windows or switches are not part of the program yet.
-    for (MenuItem* m : {coordinates, form.PopMenu27, front, behind, trapRange, singleTrap, block})
+    for (MenuItem* m : {coordinates, form.PopMenu27, trapRange, singleTrap, block})
         m->SetEnabled(false);
     for (MenuItem* m : {properties, analysis, firstSeparator}) m->SetVisible(false);
     menu->OnPopup = [&form](QObject*) { PopupMenu1Popup(form); };
@@ -285,7 +286,7 @@ void PopMenu1Click(TForm2& form, MenuItem* Sender) {
     const QString name = Sender->objectName();
     for (const CreateRow& row : kCreateRows)
         if (name == QLatin1String(row.Name)) CreateObjectOfKind(form, QString::fromLatin1(kObjectKinds[row.Kind].Code));
-    FrontObjectKind = BackObjectKind = 0;   // every command starts from the kinds' own drawing order
+    ResetDrawOrder();   // every command starts from the kinds' own drawing order
     for (const GrabRow& row : kGrabRows) {
         if (!Grabbed(row)) continue;
         const QString code = QString::fromLatin1(kObjectKinds[row.Kind].Code);
@@ -311,8 +312,14 @@ void PopMenu1Click(TForm2& form, MenuItem* Sender) {
             TransformObject(form, code, index, kTransformShearingX);
         else if (name == QLatin1String("PopMenu18") && row.Kind != kKindTEE && row.Kind != kKindTME)
             TransformObject(form, code, index, kTransformShearingY);
+        else if (name == QLatin1String("PopMenu21")) FrontObjectKind = kObjectKinds[row.Kind].KindNumber;
+        else if (name == QLatin1String("PopMenu22")) BackObjectKind = kObjectKinds[row.Kind].KindNumber;
     }
     ResetPickerIndices();
+    // The grabbed objects stay noted after the pickers are let go.
+    if (name == QLatin1String("PopMenu21")) BringObjectToFront();
+    else if (name == QLatin1String("PopMenu22")) SendObjectToBack();
+    if (FrontObjectKind != 0 || BackObjectKind != 0) form.MausOperation(form.Pb_PaintBox2);
     if (topicFormHidden) ToggleTopicForm(true);
     dispatching = false;
 }

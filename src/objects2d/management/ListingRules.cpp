@@ -159,6 +159,84 @@ bool ShowListedObject(const QString& name) {
     });
 }
 
+namespace {
+
+// Runs f on the record an ObjectNames entry names, with its store and index;
+// false when the entry names no existing object.
+template <class F>
+bool WithEntryRecord(const QString& name, F&& f) {
+    int kind = -1;
+    std::int32_t index = 0;
+    if (!ParseObjectEntry(name, kind, index)) return false;
+    return WithObjectKind(kind, [&](auto store) {
+        if (!Exists(store, index)) return false;
+        return f(store, store.Live[static_cast<std::size_t>(index)], index);
+    });
+}
+
+// Hides a record and switches off its auxiliary lines where its type has them.
+template <class R>
+void HideRecord(R& r) {
+    r.Hidden = 1;
+    if constexpr (requires { r.HasAuxLines; }) r.HasAuxLines = 0;
+}
+
+}  // namespace
+
+bool HideLastCreatedObject() {
+    if (!ObjectNames) return false;
+    for (auto i = ObjectNames->size() - 1; i >= 0; --i) {
+        const bool hid = WithEntryRecord(ObjectNames->at(i), [](auto, auto& r, std::int32_t) {
+            if (r.Hidden != 0) return false;
+            HideRecord(r);
+            return true;
+        });
+        if (hid) return true;
+    }
+    return false;
+}
+
+void HideAllObjects() {
+    if (!ObjectNames) return;
+    for (const QString& name : *ObjectNames)
+        WithEntryRecord(name, [](auto, auto& r, std::int32_t) {
+            HideRecord(r);
+            return true;
+        });
+}
+
+bool ShowFirstHiddenObject() {
+    if (!ObjectNames) return false;
+    for (const QString& name : *ObjectNames) {
+        const bool shown = WithEntryRecord(name, [](auto store, auto& r, std::int32_t index) {
+            if (r.Hidden == 0) return false;
+            r.Hidden = 0;
+            if constexpr (requires { r.HasAuxLines; r.ParentIndex; }) {
+                if (AuxObjectsMode) {
+                    const std::int32_t parent = r.ParentIndex;
+                    if (Exists(store, parent) && store.Live[static_cast<std::size_t>(parent)].Hidden == 0)
+                        r.HasAuxLines = 1;
+                    SetImagesAuxLines(store, index, 1);
+                }
+            }
+            return true;
+        });
+        if (shown) return true;
+    }
+    return false;
+}
+
+void ShowAllObjects() {
+    if (!ObjectNames) return;
+    for (const QString& name : *ObjectNames)
+        WithEntryRecord(name, [](auto, auto& r, std::int32_t) {
+            r.Hidden = 0;
+            if constexpr (requires { r.HasAuxLines; })
+                if (AuxObjectsMode) r.HasAuxLines = 1;
+            return true;
+        });
+}
+
 void SaveObjectState(ListingSnapshot& snapshot) {
     snapshot.Names = ObjectNames ? *ObjectNames : QStringList();
     ForEachObjectKind([&snapshot](auto store) {

@@ -54,6 +54,22 @@ QStringList NewestObjectEntries();
 // values.
 void DeleteListedObjects(const QStringList& ticked);
 
+// The four commands of the graph window that hide or show objects without
+// a chooser, walking ObjectNames.
+// Hides the visible object that comes last in ObjectNames and switches off
+// its auxiliary lines; false when every object is hidden already.
+bool HideLastCreatedObject();
+// Hides every object and switches off its auxiliary lines.
+void HideAllObjects();
+// Shows the hidden object that comes first in ObjectNames. In the
+// construction with auxiliary lines it gets its auxiliary lines back when
+// the object it was made from is visible, and the objects made from it get
+// theirs whether they are visible or not. False when no object is hidden.
+bool ShowFirstHiddenObject();
+// Shows every object; in the construction with auxiliary lines every
+// object also gets its auxiliary lines back.
+void ShowAllObjects();
+
 // What the listing keeps of the construction when it opens.
 struct ListingSnapshot {
     QStringList Names;

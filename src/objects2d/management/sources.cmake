@@ -3,3 +3,7 @@
 kv_widgets(
   ObjectListView.cpp Unit157.cpp Unit168.cpp
 )
+# The listing of object groups.
+kv_widgets(
+  Unit159.cpp
+)

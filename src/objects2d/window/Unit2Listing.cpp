@@ -1,12 +1,18 @@
 // Graph window: "Hide selected object", "Show selected object", "Delete
 // selected object" and "Object properties", which open the listing of
-// visible objects in its modes.
+// visible objects in its modes; the commands that hide, show and delete
+// groups through the listing of object groups; and the four commands that
+// hide or show objects directly, and "Delete all objects".
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
 #include "objects2d/management/Unit157.h"
+#include "objects2d/management/Unit159.h"
+#include "core/messages/MessageCatalogue.h"
+#include "platform/base/MessageBox.h"
+#include "objects2d/editing/ObjectList.h"
 #include "objects2d/mouse/ObjectPickers.h"
 
 namespace kv {
@@ -33,6 +39,105 @@ void TForm2::BindListingCommands() {
     Btn_Holen_Best->OnClick = [this](QObject* s) { Button13Click(s); };
     M_Eigenschaft_Best->OnClick = [this](QObject* s) { Button17Click(s); };
     Btn_Eigenschaft_Best->OnClick = [this](QObject* s) { Button17Click(s); };
+    const std::pair<std::pair<MenuItem*, SpeedButton*>, void (TForm2::*)(QObject*)> commands[] = {
+        {{M_Loesch_Zuletzt, Btn_Loesch_Zuletzt}, &TForm2::Button9Click},
+        {{M_Loesch_Alle_Art, Btn_Loesch_Alle_Art}, &TForm2::Button12Click},
+        {{M_Loesch_Alle, Btn_Loesch_Alle}, &TForm2::Button10Click},
+        {{M_Holen_Zuletzt, Btn_Holen_Zuletzt}, &TForm2::Button14Click},
+        {{M_Holen_Alle_Art, Btn_Holen_Alle_Art}, &TForm2::Button16Click},
+        {{M_Holen_Alle, Btn_Holen_Alle}, &TForm2::Button15Click},
+        {{M_Gruppe_Loeschen, Btn_Nr_Loeschen}, &TForm2::Button2Click},
+        {{M_Loesch_Endguelt, Btn_Loesch_Endguelt}, &TForm2::Button11Click},
+    };
+    for (const auto& [controls, handler] : commands) {
+        controls.first->OnClick = [this, handler](QObject* s) { (this->*handler)(s); };
+        controls.second->OnClick = [this, handler](QObject* s) { (this->*handler)(s); };
+    }
+}
+
+namespace {
+
+// Opens the listing of object groups modally, with the topic parameter
+// forms hidden around it when hideTopicForms is set.
+void OpenGroupListing(bool hideTopicForms) {
+    const bool hidden = hideTopicForms && ToggleTopicForm(false) == 1;
+    CreateFormIfNeeded(Form159);
+    ShowFormModal(Form159, 1);
+    if (hidden) ToggleTopicForm(true);
+}
+
+}  // namespace
+
+void TForm2::Button9Click(QObject* Sender) {
+    (void)Sender;
+    HideLastCreatedObject();
+    UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+}
+
+void TForm2::Button10Click(QObject* Sender) {
+    (void)Sender;
+    HideAllObjects();
+    UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+}
+
+void TForm2::Button14Click(QObject* Sender) {
+    (void)Sender;
+    ShowFirstHiddenObject();
+    UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+}
+
+void TForm2::Button15Click(QObject* Sender) {
+    (void)Sender;
+    ShowAllObjects();
+    UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+}
+
+void TForm2::Button12Click(QObject* Sender) {
+    (void)Sender;
+    ChooseForHide = 1;
+    ObjectDialogCancelled = 0;
+    OpenGroupListing(true);
+    if (ObjectDialogCancelled == 0) UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+    ChooseForHide = 0;
+}
+
+void TForm2::Button16Click(QObject* Sender) {
+    (void)Sender;
+    ChooseForHide = 0;
+    ObjectDialogCancelled = 0;
+    OpenGroupListing(false);   // showing leaves the topic forms in place
+    if (ObjectDialogCancelled == 0) UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+}
+
+void TForm2::Button2Click(QObject* Sender) {
+    (void)Sender;
+    const bool hidden = ToggleTopicForm(false) == 1;
+    ChooseGroupForDelete = 1;
+    ObjectDialogCancelled = 0;
+    CreateFormIfNeeded(Form159);
+    ShowFormModal(Form159, 1);
+    if (ObjectDialogCancelled == 0) {
+        // The undo marks follow the new last indices: the last operation can no longer be undone.
+        ObjektHolenDeaktivieren();
+        if (ObjectNames->isEmpty()) {
+            DisableObjectCommands();
+            UpdatePickerPositions();
+            MausOperation(Pb_PaintBox1);
+            M_Menue->update();
+        } else {
+            UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        }
+    }
+    ChooseGroupForDelete = 0;
+    if (hidden) ToggleTopicForm(true);
+}
+
+void TForm2::Button11Click(QObject* Sender) {
+    (void)Sender;
+    // The message keeps its two blanks after "delete".
+    if (AskCatalogueMessage(200, {QStringLiteral("objects definitely")}, MsgDlgType::Confirmation, mbYes | mbNo) ==
+        mrYes)
+        ClearAllObjects(true);
 }
 
 void TForm2::Button1Click(QObject* Sender) {

@@ -236,21 +236,16 @@ void TForm2::DisableObjectCommands() {
 }
 
 void TForm2::DisableObjectCommandsNotBuilt() {
-    // Hiding, showing, deleting and editing other than through the listing,
-    // the group forms, undo, the display switches, blocks and drawings are
-    // not part of the program yet, nor are the dialogs of several kinds:
-    // their commands stay disabled.
+    // Editing other than through the listing, the group properties, undo,
+    // the display switches, blocks and drawings are not part of the program
+    // yet, nor are the dialogs of several kinds: their commands stay disabled.
     for (const CreationItem& row : kCreationItems)
         (this->*row.item)->SetEnabled(HasObjectDialog(QString::fromLatin1(row.kind)));
-    for (SpeedButton* b : {Btn_Loesch_Zuletzt, Btn_Loesch_Alle_Art, Btn_Loesch_Alle,
-                           Btn_Holen_Zuletzt, Btn_Holen_Alle_Art, Btn_Holen_Alle,
-                           Btn_Eigenschaft_Zuletzt, Btn_Loesch_Endguelt, Btn_Hilfslinien,
-                           Btn_Referenz, Btn_Analyse, Btn_Grupp_Eigen, Btn_Beschrift, Btn_Nr_Loeschen,
+    for (SpeedButton* b : {Btn_Eigenschaft_Zuletzt, Btn_Hilfslinien,
+                           Btn_Referenz, Btn_Analyse, Btn_Grupp_Eigen, Btn_Beschrift,
                            Btn_letzte_OP})
         b->SetEnabled(false);
-    for (MenuItem* m : {M_Loesch_Zuletzt, M_Loesch_Alle_Art, M_Loesch_Alle,
-                        M_Holen_Zuletzt, M_Holen_Alle_Art, M_Holen_Alle, M_Gruppe_Loeschen,
-                        M_Loesch_Endguelt, M_Eigenschaft_Zuletzt, M_Grupp_Eigen, M_Analyse,
+    for (MenuItem* m : {M_Eigenschaft_Zuletzt, M_Grupp_Eigen, M_Analyse,
                         M_Letzte_OP, M_Hilfslinien, M_Referenz, M_Beschrift,
                         M_Hilfslinien_Option, M_Blockspeichern, M_Zeichnungspeichern, M_Blockloesen,
                         M_BlockOperation, M_Blockloeschen})

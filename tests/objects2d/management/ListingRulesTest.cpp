@@ -314,5 +314,69 @@ TEST_F(ListingRulesTest, HelpTopicOfEachMode) {
     EXPECT_EQ(ListingHelpContext(ListingMode::Delete), 1971);
 }
 
+// "Show last hidden object" in the construction with auxiliary lines: the
+// shown object gets its lines back only when its parent is visible, the
+// objects made from it get theirs in any case; outside it nothing changes
+// the lines.
+TEST_F(ListingRulesTest, ShowingTheFirstHiddenObjectFollowsItsParentAndItsImages) {
+    const struct {
+        bool auxMode;
+        bool parentHidden;
+        std::vector<int> lines;   // HasAuxLines of KRE-0, KRE-1, KRE-2 after the command
+    } cases[] = {
+        {true, false, {0, 1, 1}},
+        {true, true, {0, 0, 1}},
+        {false, false, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "aux " << c.auxMode << " parent hidden " << c.parentHidden);
+        ClearObjectStore();
+        MakeChain();
+        AuxObjectsMode = c.auxMode ? 1 : 0;
+        for (std::int32_t i = 0; i <= 2; ++i) ObjectsKRE[static_cast<std::size_t>(i)].HasAuxLines = 0;
+        ObjectsKRE[1].Hidden = 1;
+        if (c.parentHidden) {
+            // The parent hidden too, but after KRE-1 in the list, so that
+            // KRE-1 is still the first hidden entry.
+            ObjectsKRE[0].Hidden = 1;
+            ObjectNames->move(1, 0);
+        }
+        ASSERT_TRUE(ShowFirstHiddenObject());
+        EXPECT_EQ(ObjectsKRE[1].Hidden, 0);
+        EXPECT_EQ(ObjectsKRE[0].Hidden, c.parentHidden ? 1 : 0);
+        EXPECT_EQ(AuxLines(), c.lines);
+    }
+    // Nothing hidden: nothing to show.
+    EXPECT_FALSE(ShowFirstHiddenObject());
+}
+
+// Hiding the last created and every object switches the lines off, also for
+// kinds without them (texts, ranges) only the Hidden byte changes; showing
+// every object switches them on only in the construction with auxiliary lines.
+TEST_F(ListingRulesTest, HideAndShowEveryObjectAndTheLastCreated) {
+    MakeChain();
+    TTextzeile& text = New(kKindTEE, ObjectsTEE);
+    TBereich& range = New(kKindBHO, ObjectsBHO);
+    EXPECT_TRUE(HideLastCreatedObject());
+    EXPECT_EQ(range.Hidden, 1);
+    EXPECT_EQ(text.Hidden, 0);
+    HideAllObjects();
+    EXPECT_EQ(text.Hidden, 1);
+    EXPECT_EQ(AuxLines(), (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(HideLastCreatedObject());   // all hidden already
+    ShowAllObjects();
+    EXPECT_EQ(text.Hidden, 0);
+    EXPECT_EQ(range.Hidden, 0);
+    EXPECT_EQ(AuxLines(), (std::vector<int>{0, 0, 0}));
+    AuxObjectsMode = 1;
+    HideAllObjects();
+    ShowAllObjects();
+    EXPECT_EQ(AuxLines(), (std::vector<int>{1, 1, 1}));
+    // An empty construction: nothing to hide or show.
+    ClearObjectStore();
+    EXPECT_FALSE(HideLastCreatedObject());
+    EXPECT_FALSE(ShowFirstHiddenObject());
+}
+
 }  // namespace
 }  // namespace kv

@@ -449,6 +449,8 @@ TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
                 EXPECT_TRUE(MenuItemNamed(graph, "PopMenu15")->Enabled());
             }
             for (const char* name : {"PopMenu9", "PopMenu21", "PopMenu22", "PopMenu26",
+            for (const char* name : {"PopMenu21", "PopMenu22"}) EXPECT_TRUE(MenuItemNamed(graph, name)->Enabled()) << name;
+            for (const char* name : {"PopMenu9", "PopMenu15", "PopMenu26",
                                      "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
                 EXPECT_FALSE(MenuItemNamed(graph, name)->Enabled()) << name;
             CloseMenu(graph);

@@ -230,10 +230,10 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
                               {graph.HorizontalRange1, true},
                               {graph.Polylinie2, true}, {graph.Linienfolge1, true}};
         for (const Case& c : cases) EXPECT_EQ(c.item->Enabled(), c.enabled) << c.item->objectName().toStdString();
-        // Hiding the last object and deleting have no forms yet.
+        // With an object, hiding the last one and deleting all are offered.
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}});
-        EXPECT_FALSE(graph.M_Loesch_Zuletzt->Enabled());
-        EXPECT_FALSE(graph.Btn_Loesch_Endguelt->Enabled());
+        EXPECT_TRUE(graph.M_Loesch_Zuletzt->Enabled());
+        EXPECT_TRUE(graph.Btn_Loesch_Endguelt->Enabled());
         // Nor have the picker and object snap options.
         graph.M_MenueChange(&graph);
         EXPECT_FALSE(graph.Btn_Fang->Enabled());

@@ -1,0 +1,244 @@
+// "Listing of all created object groups".
+#include "objects2d/management/Unit159.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "core/messages/MessageCatalogue.h"
+#include "objects2d/editing/ObjectList.h"
+#include "objects2d/management/GroupListEntries.h"
+#include "platform/base/MessageBox.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint16_t kKeyEscape = 27;
+constexpr int kItemHeight = 20;
+
+// Paints the entries of a group list from the kind codes of Lb_Index.
+class GroupEntryDelegate : public QStyledItemDelegate {
+public:
+    GroupEntryDelegate(QObject* parent, bool check, std::function<QString(int)> codes)
+        : QStyledItemDelegate(parent), check_(check), codes_(std::move(codes)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // The list draws the background, the selection and a check list's
+        // box; the entry is painted right of the box.
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style) style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        int left = 0;
+        if (style && (opt.features & QStyleOptionViewItem::HasCheckIndicator))
+            left = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget).right() + 1 -
+                   option.rect.left();
+        const bool selected = (opt.state & QStyle::State_Selected) != 0;
+        const QPalette& palette = opt.palette;
+        const int width = std::max(1, option.rect.width());
+        Bitmap bitmap(width, kItemHeight);
+        Canvas& canvas = bitmap.Canvas();
+        canvas.Brush.SetColor(FromQColor(selected ? palette.highlight().color() : palette.base().color()));
+        canvas.Font.Name = QStringLiteral("MS Sans Serif");
+        canvas.Font.Style = fsBold;
+        canvas.Font.SetHeight(-11);
+        canvas.Font.Color = FromQColor(selected ? palette.highlightedText().color() : palette.text().color());
+        DrawGroupListEntry(canvas, QRect(0, 0, width, kItemHeight), codes_(index.row()), check_);
+        painter->drawImage(QPoint(option.rect.left() + left, option.rect.top()), bitmap.Image(),
+                           QRect(left, 0, width - left, kItemHeight));
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {300, kItemHeight}; }
+
+private:
+    bool check_;
+    std::function<QString(int)> codes_;
+};
+
+}  // namespace
+
+TForm159::TForm159(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form159"));
+    SetCaption(QStringLiteral("Listing of all created object groups"));
+    SetUpTopicWindow(*this, kGroupListingHelpContext);
+
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
+    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
+    InZwischenablagekopieren1 = Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {},
+                                               QStringLiteral("Copy to clipboard"));
+    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+
+    QWidget* c = Client();
+    Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 436, 222});
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 222, 436, 55});
+    Lb_Index = Make<ListBox>(Pan_Oben, "Lb_Index", {16, 8, 401, 193});
+    Lb_Index->SetVisible(false);
+    Lb_Art = Make<ListBox>(Pan_Oben, "Lb_Art", {16, 8, 401, 193});
+    ChLB_Art = Make<CheckListBox>(Pan_Oben, "ChLB_Art", {16, 8, 401, 193});
+    auto code = [this](int row) { return row < Lb_Index->Items().Count() ? Lb_Index->Items()[row] : QString(); };
+    for (ListBox* list : {Lb_Art, static_cast<ListBox*>(ChLB_Art)}) {
+        QFont f = list->font();
+        f.setFamily(QStringLiteral("MS Sans Serif"));
+        f.setBold(true);
+        f.setPixelSize(11);
+        list->setFont(f);
+        list->setUniformItemSizes(true);
+        list->setItemDelegate(new GroupEntryDelegate(list, list == ChLB_Art, code));
+    }
+    Btn_Ok = Make<BitBtn>(Pan_Unten, "Btn_Ok", {89, 14, 120, 25}, QStringLiteral("&OK"));
+    Btn_Eigenschaft = Make<BitBtn>(Pan_Unten, "Btn_Eigenschaft", {129, 14, 169, 25},
+                                   QStringLiteral("&Properties of groups"));
+    Btn_Eigenschaft->SetVisible(false);
+    // The group properties dialog is not part of the program yet.
+    Btn_Eigenschaft->SetEnabled(false);
+    Btn_Abbruch = Make<BitBtn>(Pan_Unten, "Btn_Abbruch", {231, 14, 120, 25}, QStringLiteral("&Cancel"));
+    SetClientSize(436, 277);
+
+    Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
+    Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
+    Lb_Art->OnClick = [this](QObject* s) { Lb_ArtClick(s); };
+    ChLB_Art->OnClick = [this](QObject* s) { ChLB_ArtClick(s); };
+    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
+    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
+}
+
+void TForm159::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("ChLB_Art"), QStringLiteral("Lb_Art")});
+    Mode = CurrentGroupMode();
+    switch (Mode) {
+    case GroupMode::Delete:
+        Lb_Art->SetVisible(false);
+        SetCaption(QStringLiteral("Deletion of object groups"));
+        SaveObjectState(Snapshot);
+        FillGroupLists(GroupEntries(Mode), false);
+        break;
+    case GroupMode::Properties:
+        Lb_Art->SetVisible(true);
+        ChLB_Art->SetVisible(false);
+        Btn_Eigenschaft->SetVisible(true);
+        SetCaption(QStringLiteral("Change group properties"));
+        Btn_Ok->SetLeft(7);
+        Btn_Eigenschaft->SetLeft(134);
+        Btn_Abbruch->SetLeft(316);
+        SaveObjectState(Snapshot);
+        FillGroupLists(GroupEntries(Mode), true);
+        break;
+    case GroupMode::Hide:
+    case GroupMode::Show:
+        SetCaption(Mode == GroupMode::Hide ? QStringLiteral("Hide all objects of a group")
+                                           : QStringLiteral("Show all objects of a group"));
+        // Both lists get the groups; the check list lies above the other one.
+        for (const QString& code : GroupEntries(Mode)) {
+            Lb_Index->Items().Add(code);
+            Lb_Art->Items().Add(QString());
+            ChLB_Art->Items().Add(QString());
+        }
+        for (ListBox* list : {Lb_Index, Lb_Art, static_cast<ListBox*>(ChLB_Art)})
+            if (list->Items().Count() > 0) list->SetItemIndex(0);
+        break;
+    }
+}
+
+void TForm159::FillGroupLists(const QStringList& codes, bool singleChoice) {
+    ListBox* list = singleChoice ? Lb_Art : static_cast<ListBox*>(ChLB_Art);
+    for (const QString& code : codes) {
+        list->Items().Add(QString());
+        Lb_Index->Items().Add(code);
+    }
+    for (ListBox* l : {Lb_Index, list})
+        if (l->Items().Count() > 0) l->SetItemIndex(0);
+}
+
+QStringList TForm159::TickedCodes() const {
+    QStringList codes;
+    for (int i = 0; i < ChLB_Art->Items().Count() && i < Lb_Index->Items().Count(); ++i)
+        if (ChLB_Art->Checked(i)) codes.append(Lb_Index->Items()[i]);
+    return codes;
+}
+
+void TForm159::Lb_ArtClick(QObject* Sender) {
+    (void)Sender;
+    Lb_Index->SetItemIndex(Lb_Art->ItemIndex());
+}
+
+void TForm159::ChLB_ArtClick(QObject* Sender) {
+    (void)Sender;
+    Lb_Index->SetItemIndex(ChLB_Art->ItemIndex());
+}
+
+void TForm159::Btn_OkClick(QObject* Sender) {
+    (void)Sender;
+    if (Mode != GroupMode::Properties) {
+        const QStringList codes = TickedCodes();
+        if (codes.isEmpty()) {
+            const QString action = Mode == GroupMode::Delete ? QStringLiteral("delete")
+                                   : Mode == GroupMode::Hide ? QStringLiteral("hide")
+                                                             : QStringLiteral("show");
+            ShowCatalogueMessage(181, {action}, MsgDlgType::Information);
+            SetModalResult(mrNone);
+            return;
+        }
+        if (Mode == GroupMode::Delete) {
+            if (AskCatalogueMessage(200, {QStringLiteral("objects of the choosened groups")}, MsgDlgType::Confirmation,
+                                    mbYes | mbNo) != mrYes) {
+                SetModalResult(mrNone);
+                return;
+            }
+            DeleteGroups(codes);
+        } else {
+            for (const QString& code : codes) {
+                if (Mode == GroupMode::Hide) HideGroup(code);
+                else ShowGroup(code);
+            }
+        }
+    }
+    if (Modal()) SetModalResult(mrOk);
+    else Close();
+}
+
+void TForm159::Btn_AbbruchClick(QObject* Sender) {
+    (void)Sender;
+    ObjectDialogCancelled = 1;
+    if (Mode == GroupMode::Delete || Mode == GroupMode::Properties) RestoreObjectState(Snapshot);
+    if (Modal()) SetModalResult(mrAbort);
+    else Close();
+}
+
+void TForm159::Beenden1Click(QObject* Sender) {
+    (void)Sender;
+    ObjectDialogCancelled = 1;
+    if (Mode == GroupMode::Delete || Mode == GroupMode::Properties) RestoreObjectState(Snapshot);
+    Close();
+}
+
+void TForm159::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    HelpSystem::ShowContext(GroupHelpContext(Mode));
+}
+
+void TForm159::FormClose(CloseAction& action) {
+    Snapshot.Names.clear();
+    action = CloseAction::Free;
+}
+
+void TForm159::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    // Esc tells the graph window to skip its follow-up; nothing is put back.
+    key = 0;
+    ObjectDialogCancelled = 1;
+    Close();
+}
+
+}  // namespace kv

@@ -1,0 +1,62 @@
+// "Listing of all created object groups": the graph window's chooser of
+// object groups (a group is every object of one kind). Opened modally in
+// one of its modes (the opener sets ChooseForHide, ChooseGroupForDelete or
+// ChooseGroupForProperties first, or none of them to show): in hide and
+// show mode OK hides or shows every object of the ticked groups, in delete
+// mode OK deletes the ticked groups after a confirmation. Cancel puts back
+// the construction as it was at the opening in the delete and properties
+// modes.
+#pragma once
+#include "objects2d/management/GroupRules.h"
+#include "objects2d/management/ListingRules.h"
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+class BitBtn;
+class CheckListBox;
+class ListBox;
+class MainMenu;
+class MenuItem;
+class Panel;
+
+inline constexpr int kGroupListingHelpContext = 1985;
+
+class TForm159 : public Form {
+public:
+    explicit TForm159(QWidget* parent = nullptr);
+
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
+             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    ListBox *Lb_Art = nullptr, *Lb_Index = nullptr;
+    CheckListBox* ChLB_Art = nullptr;
+    BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr, *Btn_Eigenschaft = nullptr;
+
+    GroupMode Mode = GroupMode::Show;
+    ListingSnapshot Snapshot;
+
+    void Btn_OkClick(QObject* Sender);
+    void Btn_AbbruchClick(QObject* Sender);
+    void Beenden1Click(QObject* Sender);
+    void Hilfe1Click(QObject* Sender);
+    void Lb_ArtClick(QObject* Sender);
+    void ChLB_ArtClick(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+
+private:
+    // Adds the groups to Lb_Index and to the single-choice list (singleChoice)
+    // or the check list, and selects the first entry.
+    void FillGroupLists(const QStringList& codes, bool singleChoice);
+    // The kind codes of the ticked entries, in list order.
+    QStringList TickedCodes() const;
+};
+
+inline constinit TForm159* Form159 = nullptr;
+
+}  // namespace kv
