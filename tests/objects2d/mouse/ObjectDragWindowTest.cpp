@@ -445,9 +445,10 @@ TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
             if (c.analysis) {
                 EXPECT_TRUE(MenuItemNamed(graph, "PopMenu2")->Enabled());
             }
-            for (const char* name : {"PopMenu9", "PopMenu15", "PopMenu21", "PopMenu22", "PopMenu26",
-                                     "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
+            for (const char* name : {"PopMenu15", "PopMenu21", "PopMenu22"})
                 EXPECT_FALSE(MenuItemNamed(graph, name)->Enabled()) << name;
+            for (const char* name : {"PopMenu9", "PopMenu26", "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
+                EXPECT_TRUE(MenuItemNamed(graph, name)->Enabled()) << name;
             CloseMenu(graph);
             EXPECT_EQ(GrabbedObjectKind(), -1);
         }

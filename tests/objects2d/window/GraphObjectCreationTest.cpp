@@ -234,11 +234,11 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}});
         EXPECT_FALSE(graph.M_Loesch_Zuletzt->Enabled());
         EXPECT_FALSE(graph.Btn_Loesch_Endguelt->Enabled());
-        // Nor have the picker and object snap options.
+        // The picker and object snap options work once there is an object.
         graph.M_MenueChange(&graph);
-        EXPECT_FALSE(graph.Btn_Fang->Enabled());
-        EXPECT_FALSE(graph.Btn_Anfasser->Enabled());
-        EXPECT_FALSE(graph.M_Koord->Enabled());
+        EXPECT_TRUE(graph.Btn_Fang->Enabled());
+        EXPECT_TRUE(graph.Btn_Anfasser->Enabled());
+        EXPECT_TRUE(graph.M_Koord->Enabled());
     });
 }
 
