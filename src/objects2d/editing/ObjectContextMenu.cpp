@@ -264,6 +264,11 @@ void ShowObjectMenuItems(TForm2& form) {
         ->SetCaption(ObjectTrapPopupName.isEmpty()
                          ? QStringLiteral("Extract Block")
                          : QStringLiteral("Extract Block [ ") + ObjectTrapPopupName + QStringLiteral(" ]"));
+    // The coordinate values of one object: not while all are shown, and, but for the lines and ranges of
+    // constant level, not under object snap or for a block member.
+    const bool level = OneOf(kind, {kKindBHO, kKindBVE, kKindGHE, kKindGVE});
+    ItemNamed(form, "PopMenu9")
+        ->SetVisible(!ShowAllCoordinates && (level || !(SingleObjectTrap || ObjectTrapRangeSet || inBlock)));
 }
 
 void PopupMenu1Popup(TForm2& form) {
