@@ -298,7 +298,6 @@ private:
     bool OpenObjectFile();             // loads OpenDialog2's file and sets the window after it
     // The object commands whose forms are not part of the program yet stay disabled.
     void DisableObjectCommandsNotBuilt();
-    void DisablePickerCommandsNotBuilt();
     void BindPictureAndHelpCommands();
     void DisableCommandsNotBuilt();    // after the command rules, which may enable them
     void ApplyCommandVisibility();     // creation step 6

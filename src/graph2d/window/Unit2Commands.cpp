@@ -205,7 +205,6 @@ void TForm2::M_MenueChange(QObject* Sender) {
         m->SetVisible(true);
     Btn_Anfasser->SetEnabled(true);
     Btn_Fang->SetEnabled(true);
-    DisablePickerCommandsNotBuilt();
 }
 
 void TForm2::bsSkinMainMenuBar1MouseEnter(QObject* Sender) {

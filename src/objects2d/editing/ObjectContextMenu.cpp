@@ -10,7 +10,9 @@
 #include "graph2d/window/Unit2.h"
 #include "objects2d/drawing/DrawOrder.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/editing/PickerOptions.h"
 #include "objects2d/editing/SingleObjectCommands.h"
+#include "objects2d/mouse/BlockExtraction.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
@@ -191,7 +193,7 @@ void BuildObjectContextMenu(TForm2& form) {
     command(menu, "PopMenu5", QStringLiteral("Hide object"));
     command(menu, "PopMenu6", QStringLiteral("Delete object"));
     separator(menu, "PopMenu8");
-    MenuItem* coordinates = item(menu, "PopMenu9", QStringLiteral("Show coordinate values"));
+    item(menu, "PopMenu9", QStringLiteral("Show coordinate values"));
     form.PopMenu27 = item(menu, "PopMenu27", QStringLiteral("Hide mouse pickers"));
     separator(menu, "PopMenu19");
     MenuItem* move = item(menu, "PopMenu10", QStringLiteral("Move object"));
@@ -206,14 +208,18 @@ void BuildObjectContextMenu(TForm2& form) {
     command(menu, "PopMenu21", QStringLiteral("Bring object in front"));
     command(menu, "PopMenu22", QStringLiteral("Set object behind"));
     separator(menu, "N34");
-    MenuItem* trapRange = item(menu, "P_Objektfangbereich", QStringLiteral("Object trap - Mark range"));
-    MenuItem* singleTrap = item(menu, "P_Objektfang2", QStringLiteral("Activate single object trap"));
+    item(menu, "P_Objektfangbereich", QStringLiteral("Object trap - Mark range"));
+    item(menu, "P_Objektfang2", QStringLiteral("Activate single object trap"));
     separator(menu, "PopMenu25");
     MenuItem* block = item(menu, "PopMenu26", QStringLiteral("Extract block"));
     // Commands whose windows or switches are not part of the program yet.
     for (MenuItem* m : {coordinates, form.PopMenu27, trapRange, singleTrap, block})
         m->SetEnabled(false);
+    command(menu, "PopMenu26", QStringLiteral("Extract block"));
+    // Commands whose windows are not part of the program yet.
+    for (MenuItem* m : {front, behind}) m->SetEnabled(false);
     for (MenuItem* m : {properties, analysis, firstSeparator}) m->SetVisible(false);
+    BindPickerOptions(form);
     menu->OnPopup = [&form](QObject*) { PopupMenu1Popup(form); };
     QObject::connect(menu, &QMenu::aboutToHide, menu, [] {
         // A chosen item's command runs after the menu hides; a menu closed
@@ -222,6 +228,11 @@ void BuildObjectContextMenu(TForm2& form) {
             if (!dispatching) ResetPickerIndices();
         });
     });
+}
+
+bool KindIsGrabbed(int kind) {
+    const GrabRow* row = RowOf(kind);
+    return row && Grabbed(*row);
 }
 
 int GrabbedObjectKind() {
@@ -250,9 +261,17 @@ void ShowObjectMenuItems(TForm2& form) {
                      kKindELL, kKindPKT, kKindPUF}))
         SetVisible(form, {"PopMenu17", "PopMenu18"}, false);
     SetVisible(form, {"PopMenu20", "PopMenu21", "PopMenu22"}, ObjectNames && ObjectNames->size() > 1);
-    const QString blockName = BlockNameOf(kind, GrabbedIndexOf(kind));
-    SetVisible(form, {"PopMenu25", "PopMenu26"}, !blockName.isEmpty());
-    ItemNamed(form, "PopMenu26")->SetCaption(QStringLiteral("Extract Block [ ") + blockName + QStringLiteral(" ]"));
+    const bool inBlock = GetPickedObjectBlock();
+    SetVisible(form, {"PopMenu25", "PopMenu26"}, inBlock);
+    ItemNamed(form, "PopMenu26")
+        ->SetCaption(ObjectTrapPopupName.isEmpty()
+                         ? QStringLiteral("Extract Block")
+                         : QStringLiteral("Extract Block [ ") + ObjectTrapPopupName + QStringLiteral(" ]"));
+    // The coordinate values of one object: not while all are shown, and, but for the lines and ranges of
+    // constant level, not under object snap or for a block member.
+    const bool level = OneOf(kind, {kKindBHO, kKindBVE, kKindGHE, kKindGVE});
+    ItemNamed(form, "PopMenu9")
+        ->SetVisible(!ShowAllCoordinates && (level || !(SingleObjectTrap || ObjectTrapRangeSet || inBlock)));
 }
 
 void PopupMenu1Popup(TForm2& form) {
@@ -287,6 +306,16 @@ void PopMenu1Click(TForm2& form, MenuItem* Sender) {
     for (const CreateRow& row : kCreateRows)
         if (name == QLatin1String(row.Name)) CreateObjectOfKind(form, QString::fromLatin1(kObjectKinds[row.Kind].Code));
     ResetDrawOrder();   // every command starts from the kinds' own drawing order
+    FrontObjectKind = BackObjectKind = 0;   // every command starts from the kinds' own drawing order
+    if (name == QLatin1String("PopMenu26")) {
+        const int kind = GrabbedObjectKind();
+        if (kind >= 0) ExtractBlock(form, BlockNameOf(kind, GrabbedIndexOf(kind)));
+        ResetPickerIndices();
+        form.MausOperation(form.Pb_PaintBox2);
+        if (topicFormHidden) ToggleTopicForm(true);
+        dispatching = false;
+        return;
+    }
     for (const GrabRow& row : kGrabRows) {
         if (!Grabbed(row)) continue;
         const QString code = QString::fromLatin1(kObjectKinds[row.Kind].Code);

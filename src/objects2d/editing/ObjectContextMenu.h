@@ -15,6 +15,8 @@ void BuildObjectContextMenu(TForm2& form);
 // The kind (block order) of the grabbed object, the first in kind-number
 // order whose grabbed-picker variables are not all -1; -1 when none is.
 int GrabbedObjectKind();
+// Whether any grabbed-picker variable of the kind is not -1.
+bool KindIsGrabbed(int kind);
 
 // After a right press grabbed an object picker: shows the object items that
 // fit the grabbed kind and hides the others.

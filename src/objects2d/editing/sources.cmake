@@ -3,3 +3,7 @@
 kv_widgets(
   ObjectCommands.cpp ObjectContextMenu.cpp SingleObjectCommands.cpp
 )
+# The picker, coordinate-value and object-snap switches.
+kv_widgets(
+  PickerOptions.cpp
+)

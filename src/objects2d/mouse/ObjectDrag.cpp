@@ -235,30 +235,56 @@ R* Grabbed(std::vector<R>& live, std::int32_t index) {
 
 }  // namespace
 
+// The centre plus or minus the stretched distance, in extended precision.
+static double Stretched(long double c, long double v) {
+    const long double d = std::fabs(c - v) * static_cast<long double>(DragStretchFactor);
+    return static_cast<double>(c > v ? c - d : c + d);
+}
+
 double DragStretchedX(double X, double Y) {
     (void)Y;
-    return DragStretchCentreX + (X - DragStretchCentreX) * DragStretchFactor;
+    return Stretched(DragStretchCentreX, X);
 }
 
 double DragStretchedY(double X, double Y) {
     (void)X;
-    return DragStretchCentreY + (Y - DragStretchCentreY) * DragStretchFactor;
+    return Stretched(DragStretchCentreY, Y);
 }
 
 void ComputeTriangleBisectors(long double X1, long double Y1, long double X2, long double Y2, long double X3,
                               long double Y3) {
-    const long double a = std::hypot(X2 - X3, Y2 - Y3), b = std::hypot(X1 - X3, Y1 - Y3),
-                      c = std::hypot(X1 - X2, Y1 - Y2);
-    TriSideA = static_cast<double>(a), TriSideB = static_cast<double>(b), TriSideC = static_cast<double>(c);
-    // D on P2 P3 (bisector from P1), E on P1 P2 (bisector from P3).
-    const long double dX = X3 + (X2 - X3) * b / (b + c), dY = Y3 + (Y2 - Y3) * b / (b + c);
-    const long double eX = X2 + (X1 - X2) * a / (a + b), eY = Y2 + (Y1 - Y2) * a / (a + b);
+    auto sq = [](long double v) { return v * v; };
+    TriSideA = static_cast<double>(std::sqrt(sq(X2 - X3) + sq(Y2 - Y3)));
+    TriSideB = static_cast<double>(std::sqrt(sq(X1 - X3) + sq(Y1 - Y3)));
+    TriSideC = static_cast<double>(std::sqrt(sq(X1 - X2) + sq(Y1 - Y2)));
+    const long double a = TriSideA, b = TriSideB, c = TriSideC;
+    // Every quotient below stops the computation when it has no finite value.
+    bool failed = false;
+    auto quotient = [&failed](long double n, long double d) {
+        if (failed || d == 0) {
+            failed = true;
+            return 0.0L;
+        }
+        const long double q = n / d;
+        if (!std::isfinite(q)) failed = true;
+        return q;
+    };
+    // D on P2 P3 (bisector from P1), E on P1 P2 (bisector from P3), by the
+    // angle-bisector theorem.
+    const long double t1 = quotient(quotient(b * a, c + b), a);
+    const long double dX = X3 + (X2 - X3) * t1, dY = Y3 + (Y2 - Y3) * t1;
+    const long double t2 = quotient(quotient(a * c, b + a), c);
+    const long double eX = X2 + (X1 - X2) * t2, eY = Y2 + (Y1 - Y2) * t2;
     constexpr long double kSteep = 10000000000.0L;
-    const long double m1 = dX == X1 ? kSteep : (dY - Y1) / (dX - X1);
-    const long double m2 = eX == X3 ? kSteep : (eY - Y3) / (eX - X3);
-    const long double n1 = Y1 - m1 * X1, n2 = Y3 - m2 * X3;
-    DragIncentreX = (n2 - n1) / (m1 - m2);
-    DragIncentreY = m1 * DragIncentreX + n1;
+    const long double m1 = dX - X1 == 0 ? kSteep : quotient(dY - Y1, dX - X1);
+    const long double m2 = eX - X3 == 0 ? kSteep : quotient(eY - Y3, eX - X3);
+    const long double h1 = Y1 - m1 * X1, h2 = Y3 - m2 * X3;
+    const long double x = quotient(h2 - h1, m1 - m2);
+    if (failed) return;
+    TriangleIncentreX = x;
+    const long double y = m1 * x + h1;
+    if (!std::isfinite(y)) return;
+    TriangleIncentreY = y;
 }
 
 bool DragPicker(int X, int Y, int W, int H) {

@@ -16,9 +16,12 @@ inline constinit double DragHalfChord = 0;
 
 // The incentre of the last triangle given to ComputeTriangleBisectors (its
 // sides go to TriSideA..TriSideC of the topic points).
-inline constinit long double DragIncentreX = 0, DragIncentreY = 0;
+inline constinit long double TriangleIncentreX = 0, TriangleIncentreY = 0;
 // Intersects the bisectors from P1 and P3 of the triangle P1 P2 P3; a
-// vertical line gets the slope 10000000000.
+// vertical line gets the slope 10000000000. The side lengths are written
+// first; a step that would divide by zero or overflow (coinciding or
+// collinear vertices) ends the computation there, so the outputs after it
+// keep their previous values.
 void ComputeTriangleBisectors(long double X1, long double Y1, long double X2, long double Y2, long double X3,
                               long double Y3);
 

@@ -2,6 +2,7 @@
 // kinds, the series, points and texts.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectDrag.h"
@@ -108,13 +109,19 @@ void TriangleVertex(TDreieck& r, int i, const DragPixel& p) {
     KV_SET_SIDE(r.SidePickers, i, p.cx, p.cy);
     r.SidePointsX[i] = PickerWorldX(p.cx);
     r.SidePointsY[i] = PickerWorldY(p.cy);
+    // A degenerate triangle leaves the incentre unset: the main picker stays
+    // where it was rather than taking the incentre of an earlier triangle.
+    const long double lastX = TriangleIncentreX, lastY = TriangleIncentreY;
+    TriangleIncentreX = TriangleIncentreY = std::numeric_limits<long double>::quiet_NaN();
     ComputeTriangleBisectors(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
-    // Two coinciding vertices have no incentre: the main picker stays.
-    if (std::isfinite(DragIncentreX) && std::isfinite(DragIncentreY)) {
-        r.MainPointX = r.MainPointCopyX = static_cast<double>(DragIncentreX);
-        r.MainPointY = r.MainPointCopyY = static_cast<double>(DragIncentreY);
+    if (std::isfinite(TriangleIncentreX) && std::isfinite(TriangleIncentreY)) {
+        r.MainPointX = r.MainPointCopyX = static_cast<double>(TriangleIncentreX);
+        r.MainPointY = r.MainPointCopyY = static_cast<double>(TriangleIncentreY);
         r.MainPickerX = Column(r.MainPointX);
         r.MainPickerY = Row(r.MainPointY);
+    } else {
+        if (!std::isfinite(TriangleIncentreX)) TriangleIncentreX = lastX;
+        if (!std::isfinite(TriangleIncentreY)) TriangleIncentreY = lastY;
     }
     for (int k = 0; k < 3; ++k) {
         r.CornerCopyX[k] = r.SidePointsX[k];

@@ -127,6 +127,13 @@ void SetSnapCaptions(TForm2& form, const QString& caption) {
     form.Btn_Fang->SetHint(caption);
 }
 
+// Single snap and a marked range exclude each other: the single-snap items
+// are off while a range is in force.
+void EnableSingleSnap(TForm2& form, bool enabled) {
+    form.M_Objektfang2->SetEnabled(enabled);
+    if (auto* popup = form.findChild<MenuItem*>(QStringLiteral("P_Objektfang2"))) popup->SetEnabled(enabled);
+}
+
 // The snap range after the release: marked from the last rectangle, kept,
 // re-marked for single snap, or dismantled.
 void SnapRangeBookkeeping(TForm2& form) {
@@ -140,10 +147,12 @@ void SnapRangeBookkeeping(TForm2& form) {
             Repaint(form);
             SingleObjectTrap = 0;
             ObjectTrapRangeSet = 0;
+            EnableSingleSnap(form, true);
         }
         return;
     }
     SetSnapCaptions(form, QStringLiteral("Object snap - Dismantle range"));
+    EnableSingleSnap(form, false);
     MarkObjectsInSnapRange();
     Repaint(form);
     ObjectTrapRangeSet = 1;

@@ -3,3 +3,7 @@
 kv_widgets(
   SnapRanges.cpp
 )
+# The block of the picked object and block extraction.
+kv_widgets(
+  BlockExtraction.cpp
+)

@@ -250,15 +250,6 @@ void TForm2::DisableObjectCommandsNotBuilt() {
                         M_Hilfslinien_Option, M_Blockspeichern, M_Zeichnungspeichern, M_Blockloesen,
                         M_BlockOperation, M_Blockloeschen})
         m->SetEnabled(false);
-    DisablePickerCommandsNotBuilt();
-}
-
-void TForm2::DisablePickerCommandsNotBuilt() {
-    // The picker, object snap and coordinate value options have no handlers yet.
-    for (SpeedButton* b : {Btn_Anfasser, Btn_Fang}) b->SetEnabled(false);
-    for (MenuItem* m : {M_Anfasser, M_Anfass_Fuell, M_AnfasserRechteck, M_AnfasserKreis, M_AlleAnfasser,
-                        M_Objektfang2, M_Objektfangbereich, M_Koord, PopMenu27})
-        m->SetEnabled(false);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include "graph2d/window/Unit2.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/editing/PickerOptions.h"
 #include "objects2d/management/Unit168.h"
 #include "objects2d/transform/TransformSelection.h"
 
@@ -11,6 +12,7 @@ namespace kv {
 void TForm2::BindOperationCommands() {
     Btn_Operationen->OnClick = [this](QObject* s) { M_OperationenClick(s); };
     M_Operation_Ausfuehren->OnClick = [this](QObject* s) { M_OperationenClick(s); };
+    BindPickerButtons(*this);   // the picker and snap switches on the tool bar
 }
 
 void TForm2::M_OperationenClick(QObject* Sender) {

@@ -452,7 +452,10 @@ TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
             for (const char* name : {"PopMenu21", "PopMenu22"}) EXPECT_TRUE(MenuItemNamed(graph, name)->Enabled()) << name;
             for (const char* name : {"PopMenu9", "PopMenu15", "PopMenu26",
                                      "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
+            for (const char* name : {"PopMenu15", "PopMenu21", "PopMenu22"})
                 EXPECT_FALSE(MenuItemNamed(graph, name)->Enabled()) << name;
+            for (const char* name : {"PopMenu9", "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
+                EXPECT_TRUE(MenuItemNamed(graph, name)->Enabled()) << name;
             CloseMenu(graph);
             EXPECT_EQ(GrabbedObjectKind(), -1);
         }

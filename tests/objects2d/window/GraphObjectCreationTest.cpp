@@ -235,10 +235,13 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         EXPECT_TRUE(graph.M_Loesch_Zuletzt->Enabled());
         EXPECT_TRUE(graph.Btn_Loesch_Endguelt->Enabled());
         // Nor have the picker and object snap options.
+        EXPECT_FALSE(graph.M_Loesch_Zuletzt->Enabled());
+        EXPECT_FALSE(graph.Btn_Loesch_Endguelt->Enabled());
+        // The picker and object snap options work once there is an object.
         graph.M_MenueChange(&graph);
-        EXPECT_FALSE(graph.Btn_Fang->Enabled());
-        EXPECT_FALSE(graph.Btn_Anfasser->Enabled());
-        EXPECT_FALSE(graph.M_Koord->Enabled());
+        EXPECT_TRUE(graph.Btn_Fang->Enabled());
+        EXPECT_TRUE(graph.Btn_Anfasser->Enabled());
+        EXPECT_TRUE(graph.M_Koord->Enabled());
     });
 }
 
