@@ -211,13 +211,7 @@ void BuildObjectContextMenu(TForm2& form) {
     item(menu, "P_Objektfangbereich", QStringLiteral("Object trap - Mark range"));
     item(menu, "P_Objektfang2", QStringLiteral("Activate single object trap"));
     separator(menu, "PopMenu25");
-    MenuItem* block = item(menu, "PopMenu26", QStringLiteral("Extract block"));
-    // Commands whose windows or switches are not part of the program yet.
-    for (MenuItem* m : {coordinates, form.PopMenu27, trapRange, singleTrap, block})
-        m->SetEnabled(false);
     command(menu, "PopMenu26", QStringLiteral("Extract block"));
-    // Commands whose windows are not part of the program yet.
-    for (MenuItem* m : {front, behind}) m->SetEnabled(false);
     for (MenuItem* m : {properties, analysis, firstSeparator}) m->SetVisible(false);
     BindPickerOptions(form);
     menu->OnPopup = [&form](QObject*) { PopupMenu1Popup(form); };

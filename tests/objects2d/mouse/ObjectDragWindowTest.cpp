@@ -441,20 +441,15 @@ TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
             }
             EXPECT_TRUE(visible("PopMenu21"));   // more than one object: the drawing order items
             EXPECT_FALSE(visible("PopMenu26"));  // in no block
-            // The commands whose windows the program lacks are off, never silently inert.
+            // The commands of the grabbed object are on.
             if (c.analysis) {
                 EXPECT_TRUE(MenuItemNamed(graph, "PopMenu2")->Enabled());
             }
             if (c.move && c.rotation) {
                 EXPECT_TRUE(MenuItemNamed(graph, "PopMenu15")->Enabled());
             }
-            for (const char* name : {"PopMenu9", "PopMenu21", "PopMenu22", "PopMenu26",
-            for (const char* name : {"PopMenu21", "PopMenu22"}) EXPECT_TRUE(MenuItemNamed(graph, name)->Enabled()) << name;
-            for (const char* name : {"PopMenu9", "PopMenu15", "PopMenu26",
-                                     "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
-            for (const char* name : {"PopMenu15", "PopMenu21", "PopMenu22"})
-                EXPECT_FALSE(MenuItemNamed(graph, name)->Enabled()) << name;
-            for (const char* name : {"PopMenu9", "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
+            for (const char* name :
+                 {"PopMenu9", "PopMenu21", "PopMenu22", "P_Objektfangbereich", "P_Objektfang2", "PopMenu27"})
                 EXPECT_TRUE(MenuItemNamed(graph, name)->Enabled()) << name;
             CloseMenu(graph);
             EXPECT_EQ(GrabbedObjectKind(), -1);

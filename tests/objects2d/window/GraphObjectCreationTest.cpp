@@ -234,9 +234,6 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}});
         EXPECT_TRUE(graph.M_Loesch_Zuletzt->Enabled());
         EXPECT_TRUE(graph.Btn_Loesch_Endguelt->Enabled());
-        // Nor have the picker and object snap options.
-        EXPECT_FALSE(graph.M_Loesch_Zuletzt->Enabled());
-        EXPECT_FALSE(graph.Btn_Loesch_Endguelt->Enabled());
         // The picker and object snap options work once there is an object.
         graph.M_MenueChange(&graph);
         EXPECT_TRUE(graph.Btn_Fang->Enabled());
