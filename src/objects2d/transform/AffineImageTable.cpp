@@ -3,6 +3,8 @@
 // kind's own file.
 #include "objects2d/transform/AffineImages.h"
 #include "objects2d/transform/PointImages.h"
+#include "objects2d/transform/LineImages.h"
+#include "objects2d/transform/SeriesImages.h"
 
 #include <iterator>
 
@@ -15,6 +17,22 @@ const AffineImageRoutine kRows[] = {
     {"STR", nullptr, &MapSegmentImage, &RecordSegmentImage},
     {"PFE", nullptr, &MapSegmentImage, &RecordSegmentImage},
     {"PFD", nullptr, &MapSegmentImage, &RecordSegmentImage},
+    // Lines, ranges and texts; only the line through points records its provenance.
+    {"GPE", &CopyLineImageExtra, &MapLineImage, nullptr},
+    {"GSE", &CopyLineImageExtra, &MapLineImage, &RecordLineImage},
+    {"GTE", &CopyLineImageExtra, &MapLineImage, nullptr},
+    {"GHE", &CopyLineImageExtra, &MapLineImage, nullptr},
+    {"GVE", &CopyLineImageExtra, &MapLineImage, nullptr},
+    {"BHO", &CopyRangeImageExtra, &MapRangeImage, nullptr},
+    {"BVE", &CopyRangeImageExtra, &MapRangeImage, nullptr},
+    {"TEE", &CopyTextImageExtra, nullptr, nullptr},
+    {"TME", &CopyTextImageExtra, nullptr, nullptr},
+    // Series of lines, arrows and points, polylines and polygons.
+    {"LFO", nullptr, &MapSeriesImage, &RecordSeriesImage},
+    {"PFO", nullptr, &MapSeriesImage, &RecordSeriesImage},
+    {"PUF", nullptr, &MapSeriesImage, &RecordSeriesImage},
+    {"POL", nullptr, &MapSeriesImage, &RecordSeriesImage},
+    {"PLY", nullptr, &MapSeriesImage, &RecordSeriesImage},
 };
 
 }  // namespace

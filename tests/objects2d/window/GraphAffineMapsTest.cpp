@@ -219,5 +219,109 @@ TEST_F(GraphAffineMapsTest, TheContextMenuMapsThePickedObjectBySimilarityAndShea
     });
 }
 
+TEST_F(GraphAffineMapsTest, TheHubStretchesALineThroughPointsAndAPolygonAndShearsThePolygonInPlace) {
+    MessageBoxScript boxes;
+    boxes.Answer(mrNo);   // closing asks to save the changed construction
+    RunGraphWindow([](TForm2& graph) {
+        // The line through (1; 3) and (2; 5), and the triangle (1; 1), (3; 1), (2; 4).
+        TGerade& g = Add(ObjectsGSE, kKindGSE);
+        g.X1 = g.PickerX[0] = 1, g.Y1 = g.PickerY[0] = 3, g.X2 = g.PickerX[1] = 2, g.Y2 = g.PickerY[1] = 5;
+        TPolygon& p = Add(ObjectsPLY, kKindPLY);
+        p.CountOfPoints = 3;
+        const double px[3] = {1, 3, 2}, py[3] = {1, 1, 4};
+        for (int i = 0; i < 3; ++i)
+            p.PointsX[i] = p.PointPickerX[i] = px[i], p.PointsY[i] = p.PointPickerY[i] = py[i];
+        p.MainPointX = 1, p.MainPointY = 1;
+        graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        ModalScript modal;
+        modal.Expect(QStringLiteral("Form168"), [](Form& hub) {
+            Click(hub, "BitBtn1");   // both
+            Click(hub, "Btn_Streck");
+            ASSERT_EQ(List(hub).Items().Count(), 4);
+            Click(hub, "Btn_Ok");
+        });
+        modal.Expect(QStringLiteral("Form171"), [](Form& f) {
+            static_cast<TForm171&>(f).Chb_Objekt_Neu->SetChecked(true);
+            SetText(f, "Ed_A", QStringLiteral("0"));
+            SetText(f, "Ed_B", QStringLiteral("0"));
+            SetText(f, "Ed_C", QStringLiteral("-1"));
+            Click(f, "Btn_Ok");
+        });
+        Trigger(graph, "M_Operation_Ausfuehren");
+        ProcessDeferredDeletes();
+        EXPECT_EQ(modal.Shown().size(), 2u);
+        EXPECT_EQ(TransformDone, 1);
+        EXPECT_EQ(ObjectNames->mid(2), (QStringList{QStringLiteral("GSE-1"), QStringLiteral("PLY-1")}));
+        // Through the origin by -1: the line through (-1; -3) and (-2; -5), y = 2x - 1;
+        // the triangle (-1; -1), (-3; -1), (-2; -4).
+        ASSERT_EQ(LastIndexGSE, 1);
+        EXPECT_EQ(Copied(ObjectsGSE[1].X2), -2.0);
+        EXPECT_EQ(Copied(ObjectsGSE[1].Y2), -5.0);
+        EXPECT_EQ(Copied(ObjectsGSE[1].PickerY[0]), -3.0);
+        EXPECT_EQ(ObjectsGSE[1].OperationCode.Value(), QStringLiteral("S"));
+        ASSERT_EQ(LastIndexPLY, 1);
+        EXPECT_EQ(Copied(ObjectsPLY[1].PointsX[1]), -3.0);
+        EXPECT_EQ(Copied(ObjectsPLY[1].PointsY[2]), -4.0);
+        EXPECT_EQ(ObjectsPLY[1].OperationCode.Value(), QStringLiteral("S"));
+        EXPECT_TRUE(BlueNear(-1.5, -4));   // the middle of the image line's points
+        EXPECT_TRUE(BlueNear(-2, -1));   // the middle of the image triangle's first edge
+        EXPECT_TRUE(BlueNear(2, 1));     // the source triangle's
+        Snapshot(graph, QStringLiteral("stretched-line-and-polygon"));
+
+        // The hub's menu: the source triangle alone sheared along y by 1, in place.
+        ModalScript again;
+        again.Expect(QStringLiteral("Form168"), [](Form& hub) {
+            List(hub).SetChecked(1, true);   // PLY-0
+            Trigger(hub, "ScherungYAchse1");
+            Click(hub, "Btn_Ok");
+        });
+        again.Expect(QStringLiteral("Form174"), [](Form& f) {
+            SetText(f, "Ed_A", QStringLiteral("1"));
+            Click(f, "Btn_Ok");
+        });
+        Trigger(graph, "M_Operation_Ausfuehren");
+        ProcessDeferredDeletes();
+        EXPECT_EQ(again.Shown().size(), 2u);
+        EXPECT_EQ(LastIndexPLY, 1);
+        // y + x: (1; 2), (3; 4), (2; 6).
+        EXPECT_EQ(Copied(ObjectsPLY[0].PointsY[0]), 2.0);
+        EXPECT_EQ(Copied(ObjectsPLY[0].PointsY[1]), 4.0);
+        EXPECT_EQ(Copied(ObjectsPLY[0].PointPickerY[2]), 6.0);
+        EXPECT_EQ(ObjectsPLY[0].OperationCode.Value(), QStringLiteral("SY"));
+        EXPECT_TRUE(BlueNear(2, 3));   // the middle of the sheared first edge
+        Snapshot(graph, QStringLiteral("sheared-polygon"));
+    });
+}
+
+TEST_F(GraphAffineMapsTest, TheContextMenuShearsALineInSlopeFormThroughItsPicker) {
+    MessageBoxScript boxes;
+    RunGraphWindow([](TForm2& graph) {
+        // y = 2x + 1 through (1; 3) and (2; 5).
+        TGerade& g = Add(ObjectsGTE, kKindGTE);
+        g.X1 = g.PickerX[0] = 1, g.Y1 = g.PickerY[0] = 3, g.X2 = g.PickerX[1] = 2, g.Y2 = g.PickerY[1] = 5;
+        g.Slope = 2, g.Intercept = 1;
+        graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+        ModalScript modal;
+        modal.Expect(QStringLiteral("Form174"), [](Form& f) {
+            static_cast<CheckBox*>(FindControl(f, "Chb_Objekt_Neu"))->SetChecked(true);
+            SetText(f, "Ed_A", QStringLiteral("-1"));
+            Click(f, "Btn_Ok");
+        });
+        RightClick(graph, Mouse(1, 3));
+        Choose(graph, "PopMenu18");
+        ProcessDeferredDeletes();
+        EXPECT_EQ(modal.Shown().size(), 1u);
+        // y - x: (1; 2) and (2; 3), the line y = x + 1.
+        ASSERT_EQ(LastIndexGTE, 1);
+        EXPECT_EQ(Copied(ObjectsGTE[1].Y1), 2.0);
+        EXPECT_EQ(Copied(ObjectsGTE[1].PickerY[1]), 3.0);
+        EXPECT_EQ(Copied(ObjectsGTE[1].Slope), 1.0);
+        EXPECT_EQ(Copied(ObjectsGTE[1].Intercept), 1.0);
+        EXPECT_TRUE(BlueNear(-3, -2));   // on the image line, far from both pickers
+        EXPECT_TRUE(BlueNear(-3, -5));   // on the source
+        Snapshot(graph, QStringLiteral("sheared-slope-line"));
+    });
+}
+
 }  // namespace
 }  // namespace kv::test
