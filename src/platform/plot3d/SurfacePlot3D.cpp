@@ -219,6 +219,8 @@ void SurfacePlot3D::Render(QImage& image) const {
         // the x values along the edge y low or y high, whichever bounds a back face with the floor
         const double yEdge = back[2] ? s.RangeYLow : s.RangeYHigh;
         const double xEdge = back[4] ? s.RangeXLow : s.RangeXHigh;
+        // the z values up the side edge at the back in x and the front in y, beside the surface
+        const double yFront = back[2] ? s.RangeYHigh : s.RangeYLow;
         if (s.VisibleXCoords)
             label(s.ColorXCoords, s.DecPlaceX, s.RangeXLow, s.RangeXHigh,
                   [&](double t) { return proj.Screen(t, yEdge, s.RangeZLow); });
@@ -227,7 +229,7 @@ void SurfacePlot3D::Render(QImage& image) const {
                   [&](double t) { return proj.Screen(xEdge, t, s.RangeZLow); });
         if (s.VisibleZCoords)
             label(s.ColorZCoords, s.DecPlaceZ, s.RangeZLow, s.RangeZHigh,
-                  [&](double t) { return proj.Screen(xEdge, yEdge, t); });
+                  [&](double t) { return proj.Screen(xEdge, yFront, t); });
     }
 
     // The cells, farthest first.
