@@ -208,12 +208,12 @@ void SurfacePlot3D::Render(QImage& image) const {
     // The coordinates: ticks and values along the floor's edges at the back.
     if (s.BoundBoxStyle != BoundBox::None) {
         p.setFont(QFont(QStringLiteral("Arial"), 8));
-        auto label = [&](TColor colour, int decimals, double low, double high, auto point) {
+        auto label = [&](TColor colour, int decimals, double low, double high, auto point, QPointF offset) {
             p.setPen(ToQ(colour));
             for (double t : Ticks(low, high)) {
                 const QPointF at = point(t);
-                p.drawLine(at, at + QPointF(0, 4));
-                p.drawText(at + QPointF(3, 14), FloatToStrF(t, ffFixed, 12, decimals));
+                p.drawLine(at, at + QPointF(offset.x() < 0 ? -4 : 0, offset.x() < 0 ? 0 : 4));
+                p.drawText(at + offset, FloatToStrF(t, ffFixed, 12, decimals));
             }
         };
         // the x values along the edge y low or y high, whichever bounds a back face with the floor
@@ -223,13 +223,13 @@ void SurfacePlot3D::Render(QImage& image) const {
         const double yFront = back[2] ? s.RangeYHigh : s.RangeYLow;
         if (s.VisibleXCoords)
             label(s.ColorXCoords, s.DecPlaceX, s.RangeXLow, s.RangeXHigh,
-                  [&](double t) { return proj.Screen(t, yEdge, s.RangeZLow); });
+                  [&](double t) { return proj.Screen(t, yEdge, s.RangeZLow); }, QPointF(3, 14));
         if (s.VisibleYCoords)
             label(s.ColorYCoords, s.DecPlaceY, s.RangeYLow, s.RangeYHigh,
-                  [&](double t) { return proj.Screen(xEdge, t, s.RangeZLow); });
+                  [&](double t) { return proj.Screen(xEdge, t, s.RangeZLow); }, QPointF(3, 14));
         if (s.VisibleZCoords)
             label(s.ColorZCoords, s.DecPlaceZ, s.RangeZLow, s.RangeZHigh,
-                  [&](double t) { return proj.Screen(xEdge, yFront, t); });
+                  [&](double t) { return proj.Screen(xEdge, yFront, t); }, QPointF(-40, 4));
     }
 
     // The cells, farthest first.
