@@ -151,9 +151,8 @@ void TForm112::FormCreate() {
     Edit2->SetText(QStringLiteral("3"));
     AlignMaskEditNumbers(RangeEdits());
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-    // "Filled" is the display at the start; both groups of its inputs show.
-    GroupBox3->Show();
-    GroupBox4->Show();
+    // "Filled" is the display at the start, with the groups of its inputs.
+    RadioButton1Click(RadioButton1);
     SetImplicitFunctionLegend(true);
 }
 
@@ -162,6 +161,8 @@ void TForm112::FormActivate() { SetListBoxScrollWidth(false, {Lb_Formeln}); }
 void TForm112::RadioButton1Click(QObject* Sender) {
     (void)Sender;
     if (!RadioButton1->Checked()) return;
+    // The filled view's inputs take the place of the lattice's, which they cover.
+    GroupBox2->Hide();
     GroupBox3->Show();
     GroupBox4->Show();
 }
@@ -171,6 +172,7 @@ void TForm112::RadioButton2Click(QObject* Sender) {
     if (!RadioButton2->Checked()) return;
     GroupBox3->Hide();
     GroupBox4->Hide();
+    GroupBox2->Show();
 }
 
 void TForm112::Ed_FormelKeyPress(QObject* Sender, char16_t& Key) { FormulaKeyPress(Sender, Key); }

@@ -114,8 +114,8 @@ TEST_F(ImplicitFunctionWindow, SphereLatticeInThe3DWindowUnderBothSeparators) {
         FromMenu([&](TForm112& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral(" 4-X^2-Y^2 "));
             test::SetText(t, "Ed_1", QStringLiteral("2") + separator + QStringLiteral("0"));
-            test::Click(t, "Rb_1");
             test::Click(t, "RadioButton2");
+            test::Click(t, "Rb_1");
             seen = InWindow([&] { test::Click(t, "Btn_Graph"); });
         });
         EXPECT_EQ(seen.kind, 111);
@@ -148,6 +148,7 @@ TEST_F(ImplicitFunctionWindow, ExampleOneUsesTheFixedColoursAndLayoutsIgnoreTheS
     GraphIni->WriteString(QStringLiteral("Implizit"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
     Seen example, layout1, simulation;
     FromMenu([&](TForm112& t) {
+        test::Click(t, "RadioButton2");
         test::Click(t, "Chb_Einfach");
         test::Click(t, "Rb_4");
         example = InWindow([&] { test::Trigger(t, "BeispielGitter1"); });
