@@ -209,6 +209,13 @@ void TForm348::AlleFormelnLoeschen1Click(QObject* Sender) {
     DeleteAllFormulas(ListFilePath());
 }
 
+// The library is shown with "&Formulae" and this item disabled; the list's
+// popup and the formula's "Save formula" stay as they are.
+void TForm348::BibliothekLaden1Click(QObject* Sender) {
+    Topic3DForm::BibliothekLaden1Click(Sender);
+    LibraryShown = 0;
+}
+
 void TForm348::BibliothekSpeichern1Click(QObject* Sender) {
     (void)Sender;
     SaveLibraryAsFormulaList(ListFilePath(), LibraryPath());

@@ -37,6 +37,7 @@ public:
     void FormelSpeichern1Click(QObject* Sender);
     void FormelLoeschen1Click(QObject* Sender) override;
     void AlleFormelnLoeschen1Click(QObject* Sender);
+    void BibliothekLaden1Click(QObject* Sender) override;
     void BibliothekSpeichern1Click(QObject* Sender) override;
     void ExampleClick(QObject* Sender);
     void LayoutClick(QObject* Sender) override;

@@ -13,10 +13,13 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "Window3DFixture.h"
+#include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/base/TextFiles.h"
 #include "platform/plot3d/SurfacePlot3D.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Timer.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Unit112.h"
@@ -36,6 +39,8 @@ struct SeenView {
     double zmax = 0;
     int pictureColours = 0;   // colours other than the background in the middle of the picture
     TColor background = 0;
+    double angleAfterTick = 0;   // ViewAngleZ after one tick of the rotation from 0
+    bool timerRunning = true;
 };
 
 class FilledSurfaceWindow : public test::MainWindowTest {
@@ -74,6 +79,10 @@ protected:
             colours.erase(back.rgb());
             seen.pictureColours = static_cast<int>(colours.size());
             test::Snapshot(picture, QStringLiteral("filled"));
+            seen.timerRunning = view.Timer1->Enabled();
+            view.Plot3D1->Settings.ViewAngleZ = 0;
+            view.Timer1Timer(view.Timer1);
+            seen.angleAfterTick = view.Plot3D1->Settings.ViewAngleZ;
             QTest::keyClick(&view, Qt::Key_Escape);
         });
         command();
@@ -136,10 +145,40 @@ TEST_F(FilledSurfaceWindow, ExamplesShowTheirSurfaceInTheFilledView) {
     EXPECT_EQ(first.count, 40);
     EXPECT_EQ(first.hidden, 0);
     EXPECT_GT(first.pictureColours, 3);   // the shaded cells, not the bare background
+    EXPECT_FALSE(first.timerRunning);     // the automatic rotation waits to be switched on
+    EXPECT_DOUBLE_EQ(first.angleAfterTick, 359);
     EXPECT_TRUE(formula.opened);
     EXPECT_EQ(formula.hidden, 40);
     EXPECT_TRUE(std::isfinite(formula.zmax));
     EXPECT_FALSE(formula.caption.contains(QStringLiteral("INF"), Qt::CaseInsensitive));
+}
+
+TEST_F(FilledSurfaceWindow, FormulaListAndLibrary) {
+    const QString file = ProgramFolder + QStringLiteral("/Files/forxy.fdd");
+    WriteTextLines(file, {QStringLiteral("X^2+Y^2"), QStringLiteral("SIN(X)*Y"), QStringLiteral("K+X")});
+    WriteTextLines(ProgramFolder + QStringLiteral("/Examples/forxy.bsb"), {QStringLiteral("X*Y")});
+    FromMenu([&](TForm348& t) {
+        // the lines in X and Y are listed, the first one selected
+        EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), (QStringList{"X^2+Y^2", "SIN(X)*Y"}));
+        EXPECT_EQ(t.Lb_Formeln->ItemIndex(), 0);
+        t.Lb_FormelnDblClick(t.Lb_Formeln);
+        EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("X^2+Y^2"));
+        // "Delete all formulae", once confirmed, empties the list and its file
+        boxes.Answer(mrYes);
+        test::Trigger(t, "AlleFormelnLoeschen1");
+        EXPECT_EQ(t.Lb_Formeln->Items().Count(), 0);
+        // the library: "&Formulae" and its own item disabled, the list's popup as before
+        test::Trigger(t, "BibliothekLaden1");
+        EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X*Y")});
+        EXPECT_FALSE(t.Formeln1->Enabled());
+        EXPECT_FALSE(t.BibliothekLaden1->Enabled());
+        t.Pop_LoeschenPopup(nullptr);
+        EXPECT_TRUE(t.FormelVerwenden1->Visible());
+        EXPECT_TRUE(t.FormelLoeschen2->Visible());
+    });
+    QStringList lines;
+    ASSERT_TRUE(LoadListFile(file, lines));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("K+X")});   // only the line the list did not show stays
 }
 
 TEST_F(FilledSurfaceWindow, ImplicitFunctionsShowTheirFilledExamples) {
