@@ -20,6 +20,13 @@ class Bitmap;
 // the pass ends there unless GoesOn is set (the tests then go on with the
 // next painter, and after the last with the line pass). Paint draws from the
 // topic's own arrays; Segments is the array the renderer was given.
+//
+// The places of the topics, in the order the fill pass tests them:
+//   10 3D integrals (the cells of the solid of rotation; goes on)
+//   20 sphere - plane        30 sphere - line        40 sphere - sphere
+//   50 curve-faced solids    60 space figures        70 special polyhedra
+//   80 rotation paraboloid   90 Archimedean solids  100 space grids
+//  110 regular polyhedra
 struct SceneFillPainter {
     const char* Name;
     int Place = 0;
