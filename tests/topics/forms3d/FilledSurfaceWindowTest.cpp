@@ -41,6 +41,7 @@ struct SeenView {
     TColor background = 0;
     double angleAfterTick = 0;   // ViewAngleZ after one tick of the rotation from 0
     bool timerRunning = true;
+    std::vector<PlotMouseAction> actions;   // after each item of the plot's popup menu in turn
 };
 
 class FilledSurfaceWindow : public test::MainWindowTest {
@@ -83,6 +84,10 @@ protected:
             view.Plot3D1->Settings.ViewAngleZ = 0;
             view.Timer1Timer(view.Timer1);
             seen.angleAfterTick = view.Plot3D1->Settings.ViewAngleZ;
+            for (const char* item : {"Transform1", "Zoom1", "RotateX1", "RotateY1", "Rotate1"}) {
+                test::Trigger(view, item);
+                seen.actions.push_back(view.Plot3D1->Settings.MouseAction);
+            }
             QTest::keyClick(&view, Qt::Key_Escape);
         });
         command();
@@ -147,6 +152,9 @@ TEST_F(FilledSurfaceWindow, ExamplesShowTheirSurfaceInTheFilledView) {
     EXPECT_GT(first.pictureColours, 3);   // the shaded cells, not the bare background
     EXPECT_FALSE(first.timerRunning);     // the automatic rotation waits to be switched on
     EXPECT_DOUBLE_EQ(first.angleAfterTick, 359);
+    EXPECT_EQ(first.actions, (std::vector<PlotMouseAction>{PlotMouseAction::Pan, PlotMouseAction::Zoom,
+                                                           PlotMouseAction::RotXOnly, PlotMouseAction::RotZOnly,
+                                                           PlotMouseAction::Rotate}));
     EXPECT_TRUE(formula.opened);
     EXPECT_EQ(formula.hidden, 40);
     EXPECT_TRUE(std::isfinite(formula.zmax));
