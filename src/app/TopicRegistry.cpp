@@ -28,6 +28,7 @@
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit348.h"
 #include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit201.h"
 #include "topics/forms3d/Unit3.h"
@@ -141,6 +142,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {234, &OpenTopic<TForm234, Form234>},
     {304, &OpenTopic<TForm304, Form304>},
     {338, &OpenTopic<TForm338, Form338>},
+    {348, &OpenTopic<TForm348, Form348>},
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},

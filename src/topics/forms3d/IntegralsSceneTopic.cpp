@@ -9,6 +9,7 @@
 #include "topics/forms3d/Unit90.h"
 #include "view3d/builders/RotationSolid.h"
 #include "view3d/engine/Projection.h"
+#include "view3d/engine/SceneRenderer.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -59,17 +60,31 @@ SceneBuildOutcome BuildSolids(const ScenePicture& picture, const ScenePanelValue
     return {caption};
 }
 
-// The solid in its object colour, or both solids in the two colours.
+// The solid in its object colour, or both solids in the two colours; with
+// "Fill" the cells of the solid in the fill colour under its lines in the
+// fill line colour.
 void DrawSolids(Bitmap& picture) {
     const std::size_t grid = GridIndex();
+    const bool fill = Graph3DFill != 0;
     if (IntegralBothFunctions) {
-        DrawSegmentLines(picture, Graph3DObjectColor1, RotationSolidSegments[grid]);
-        DrawSegmentLines(picture, Graph3DObjectColor2, SecondRotationSolidSegments[grid]);
+        RenderSegments(picture, fill ? Graph3DFillLineColor : Graph3DObjectColor1, RotationSolidSegments[grid]);
+        RenderSegments(picture, fill ? Graph3DFillLineColor : Graph3DObjectColor2, SecondRotationSolidSegments[grid]);
         return;
     }
-    DrawSegmentLines(picture, IntegralSecondFunction ? Graph3DObjectColor2 : Graph3DObjectColor1,
-                     RotationSolidSegments[grid]);
+    const TColor lines = IntegralSecondFunction ? Graph3DObjectColor2 : Graph3DObjectColor1;
+    RenderSegments(picture, fill ? Graph3DFillLineColor : lines, RotationSolidSegments[grid]);
 }
+
+// The fill pass of the renderer while the window is open: the cells of the
+// array it is given; the tests go on with the next painter.
+const SceneFillPainter kIntegralCellsPainter{
+    .Name = "3D - Integrals (Form90)",
+    .Place = 10,
+    .Applies = [] { return Form90 != nullptr; },
+    .Paint = FillIntegralCells,
+    .GoesOn = true,
+};
+const SceneFillPainterRegistration kIntegralCellsPainterRegistration{kIntegralCellsPainter};
 
 void AddSolidArrays(std::vector<SegmentSpan>& arrays) {
     const std::size_t grid = GridIndex();
@@ -89,6 +104,8 @@ extern const SceneTopicRecord kIntegralsScene{
     .Build = BuildSolids,
     .Draw = DrawSolids,
     .AddArrays = AddSolidArrays,
+    .Filled = [] { return Form90 != nullptr; },
+    .LoopSkipsLineFrameWhenFilled = true,
 };
 const SceneTopicRegistration kIntegralsSceneRegistration{kIntegralsScene};
 

@@ -230,21 +230,22 @@ void Topic3DForm::SaveLibraryAsFormulaList(const QString& file, const QString& l
 
 void ShowRefusal(int message, const QStringList& args) { ShowCatalogueMessage(message, args, MsgDlgType::Error); }
 
-void HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>& loadSection, double axisRange,
+bool HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>& loadSection, double axisRange,
                         std::int32_t sceneKind, bool open) {
     if (layoutVariant == 0) {
         try {
             loadSection();
         } catch (const ConvertError& error) {
             ShowErrorMessage(error.Message());
-            return;
+            return false;
         }
     }
     AxisLabelRange = axisRange;
     SceneKind = sceneKind;
-    if (!open) return;
+    if (!open) return true;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
+    return true;
 }
 
 void RunRelativeRotation(const std::function<void()>& run) {

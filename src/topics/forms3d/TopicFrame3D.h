@@ -189,8 +189,8 @@ bool InputPasses(Check&& check) {
 // (`layoutVariant` not 0), `loadSection` loads the window's Graph.ini section,
 // and a broken key shows its message and ends the command there; then the
 // axis labels run up to `axisRange`, the scene is `sceneKind` and, where
-// `open`, the 3D window is shown.
-void HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>& loadSection, double axisRange,
+// `open`, the 3D window is shown. False when the section load refused.
+bool HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>& loadSection, double axisRange,
                         std::int32_t sceneKind, bool open = true);
 
 // "Graph - &Rel. Rotation": `run` opens the 3D window turning relatively with

@@ -52,8 +52,6 @@ void TForm112::BuildMenus() {
         BeispielGefuellt1 = Make<MenuItem>(examples, "BeispielGefuellt1", {}, QStringLiteral("Example &1 Filled"));
         BeispielGefuellt2 = Make<MenuItem>(examples, "BeispielGefuellt2", {}, QStringLiteral("Example &2 Filled"));
         BeispielGefuellt3 = Make<MenuItem>(examples, "BeispielGefuellt3", {}, QStringLiteral("Example &3 Filled"));
-        // The filled surface view is not built yet.
-        for (MenuItem* item : {BeispielGefuellt1, BeispielGefuellt2, BeispielGefuellt3}) item->SetEnabled(false);
     };
     menu.LibrarySaveCaption = QStringLiteral("Example - Load and svae formula library");
     BuildStandardMenu(menu);
@@ -72,9 +70,7 @@ void TForm112::BuildInputs() {
     GroupBox5 = Make<GroupBox>(c, "GroupBox5", {8, 62, 150, 70}, QStringLiteral("Display type"));
     RadioButton1 = Make<RadioButton>(GroupBox5, "RadioButton1", {10, 20, 130, 20}, QStringLiteral("Filled"));
     RadioButton2 = Make<RadioButton>(GroupBox5, "RadioButton2", {10, 42, 130, 20}, QStringLiteral("Lattice model"));
-    // The filled surface view is not built yet: the lattice model is the only display.
-    RadioButton1->SetEnabled(false);
-    RadioButton2->SetChecked(true);
+    RadioButton1->SetChecked(true);
 
     GroupBox2 = Make<GroupBox>(c, "GroupBox2", {166, 62, 386, 110}, QStringLiteral("Representation"));
     Make<Label>(GroupBox2, "Label1", {10, 24, 110, 16}, QStringLiteral("Coordinate range:"));
@@ -126,6 +122,8 @@ void TForm112::BindHandlers() {
     FormelSpeichern2->OnClick = [this](QObject* s) { FormelSpeichern1Click(s); };
     for (MenuItem* item : {BeispielGitter1, BeispielGitter2, BeispielGitter3})
         item->OnClick = [this](QObject* s) { LatticeExampleClick(s); };
+    for (MenuItem* item : {BeispielGefuellt1, BeispielGefuellt2, BeispielGefuellt3})
+        item->OnClick = [this](QObject* s) { FilledExampleClick(s); };
     RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
     RadioButton2->OnClick = [this](QObject* s) { RadioButton2Click(s); };
 
@@ -153,7 +151,8 @@ void TForm112::FormCreate() {
     Edit2->SetText(QStringLiteral("3"));
     AlignMaskEditNumbers(RangeEdits());
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-    RadioButton2Click(RadioButton2);
+    // "Filled" is the display at the start, with the groups of its inputs.
+    RadioButton1Click(RadioButton1);
     SetImplicitFunctionLegend(true);
 }
 
@@ -162,6 +161,8 @@ void TForm112::FormActivate() { SetListBoxScrollWidth(false, {Lb_Formeln}); }
 void TForm112::RadioButton1Click(QObject* Sender) {
     (void)Sender;
     if (!RadioButton1->Checked()) return;
+    // The filled view's inputs take the place of the lattice's, which they cover.
+    GroupBox2->Hide();
     GroupBox3->Show();
     GroupBox4->Show();
 }
@@ -171,6 +172,7 @@ void TForm112::RadioButton2Click(QObject* Sender) {
     if (!RadioButton2->Checked()) return;
     GroupBox3->Hide();
     GroupBox4->Hide();
+    GroupBox2->Show();
 }
 
 void TForm112::Ed_FormelKeyPress(QObject* Sender, char16_t& Key) { FormulaKeyPress(Sender, Key); }

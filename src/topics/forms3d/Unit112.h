@@ -1,6 +1,6 @@
 // "3D - Implicit functions": the part of the plane where f(x,y) >= 0, shown
-// as a lattice model in the 3D window, with the stored formula list,
-// examples and layouts.
+// filled in the filled surface view or as a lattice model in the 3D window,
+// with the stored formula list, examples and layouts.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -46,6 +46,7 @@ public:
     void FormelLoeschen1Click(QObject* Sender) override;
     void BibliothekSpeichern1Click(QObject* Sender) override;
     void LatticeExampleClick(QObject* Sender);
+    void FilledExampleClick(QObject* Sender);
     void LayoutClick(QObject* Sender) override;
     void Simulation1Click(QObject* Sender) override;
 
@@ -53,6 +54,8 @@ public:
     std::vector<MaskEdit*> RangeEdits() const;
     // Runs "Example &1 Lattice model" .. "&3" by its index (0 .. 2).
     void RunLatticeExample(int index);
+    // Runs "Example &1 Filled" .. "&3" by its index (0 .. 2).
+    void RunFilledExample(int index);
 
 protected:
     void FormCreate() override;

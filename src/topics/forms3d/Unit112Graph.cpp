@@ -1,5 +1,6 @@
 // "3D - Implicit functions": the Graph command, the lattice examples, the
 // layouts and the simulation item.
+#include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/formula/FormulaCheck.h"
@@ -14,6 +15,7 @@
 #include "topics/forms3d/ImplicitFunctionScene.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/Unit349.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -78,13 +80,46 @@ void TForm112::Btn_GraphClick(QObject* Sender) {
         ShowErrorMessage(error.Message());
         return;
     }
+    const bool filled = RadioButton1->Checked();
+    // The filled view reads its ranges as it opens: one that is no number
+    // stops the command here with the conversion error.
+    if (filled) {
+        try {
+            for (MaskEdit* e : {Edit2, Edit3}) (void)StrToFloat(StripBlanks(e->Text()));
+        } catch (const ConvertError& error) {
+            ShowErrorMessage(error.Message());
+            return;
+        }
+    }
     ImplicitRange = range;
     GraphFunctionTerm = formula;
     ImplicitFunctionSceneInput.Formula = formula;
-    // The filled view is not built: the lattice model is the display.
-    HandOverTo3DWindow(
+    const bool handedOver = HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); }, labelRange,
-        kSceneImplicitFunction, RadioButton2->Checked());
+        kSceneImplicitFunction, !filled);
+    if (filled && handedOver) {
+        CreateFormIfNeeded(Form349);
+        ShowFormModal(Form349, 1);
+    }
+}
+
+void TForm112::RunFilledExample(int index) {
+    static constexpr const char16_t* kFilled[] = {u"X^2/2+Y^2/2-1", u"2*SIN(5*TANH(X^2/10+Y^2/10))+X/2+Y/2",
+                                                  u"COS(X-SIN(Y)+SIN(X)^2)"};
+    RadioButton1->SetChecked(true);
+    RadioButton1Click(RadioButton1);
+    SetEditMasks({Edit3, Edit2}, QStringLiteral("9999,999;1; "));
+    Ed_Formel->SetText(QString::fromUtf16(kFilled[index]));
+    Edit3->SetText(QStringLiteral("3"));
+    Edit2->SetText(QStringLiteral("3"));
+    AlignMaskEditNumbers({Edit3, Edit2});
+    Btn_GraphClick(Btn_Graph);
+}
+
+void TForm112::FilledExampleClick(QObject* Sender) {
+    if (Sender == BeispielGefuellt1) RunFilledExample(0);
+    else if (Sender == BeispielGefuellt2) RunFilledExample(1);
+    else if (Sender == BeispielGefuellt3) RunFilledExample(2);
 }
 
 void TForm112::RunLatticeExample(int index) {

@@ -10,3 +10,5 @@ kv_widgets(
 )
 # Second-order surfaces: the window and its scene record.
 kv_widgets(QuadricSceneTopic.cpp Unit36.cpp Unit36Graph.cpp)
+# The filled explicit surfaces and their filled view.
+kv_widgets(Unit348.cpp Unit349.cpp)

@@ -4,6 +4,7 @@
 #include "topics/solids/Unit77.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/RegularPolyhedronFill.h"
+#include "view3d/engine/SceneRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SolidSceneArrays.h"
 #include "view3d/solids/RegularSolids.h"
@@ -50,24 +51,30 @@ void AddSolidArrays(std::vector<SegmentSpan>& arrays) {
     for (std::size_t k : ShownSolids()) arrays.push_back(RegularSolidSegments[k]);
 }
 
-// The solids with thick edges; a filled one with its faces and the axes again over it.
+// The solids with thick edges, or the chosen one filled through the scene
+// renderer (its fill pass hands it to the painter below).
 void DrawSolids(Bitmap& picture) {
-    bool axesAgain = false;
     for (std::size_t k : ShownSolids()) {
-        if (PolyhedronFilled()) {
-            FillRegularPolyhedronFaces(picture, SolidColour(k), RegularSolidSegments[k], static_cast<std::uint8_t>(k));
-            axesAgain = true;
-        } else {
-            DrawThickSegments(picture, SolidColour(k), RegularSolidSegments[k]);
-        }
-    }
-    if (axesAgain && Graph3DShowCoordAxes) {
-        const std::uint8_t pass = Graph3DFillPass;
-        Graph3DFillPass = 0;
-        DrawSegmentLines(picture, Graph3DScaleColor, AxesSegments);
-        Graph3DFillPass = pass;
+        if (PolyhedronFilled()) RenderSegments(picture, SolidColour(k), RegularSolidSegments[k]);
+        else DrawThickSegments(picture, SolidColour(k), RegularSolidSegments[k]);
     }
 }
+
+// The fill pass while the window is open: the faces of the solid chosen.
+void FillChosenSolid(Bitmap& picture, SegmentSpan) {
+    const int chosen = RegularPolyhedraSceneInput.Chosen;
+    if (chosen < 0 || chosen >= 5) return;
+    const auto k = static_cast<std::size_t>(chosen);
+    FillRegularPolyhedronFaces(picture, SolidColour(k), RegularSolidSegments[k], static_cast<std::uint8_t>(k));
+}
+
+const SceneFillPainter kRegularPolyhedraPainter{
+    .Name = "Regular polyhedrons (Form77)",
+    .Place = 110,
+    .Applies = [] { return Form77 != nullptr; },
+    .Paint = FillChosenSolid,
+};
+const SceneFillPainterRegistration kRegularPolyhedraPainterRegistration{kRegularPolyhedraPainter};
 
 }  // namespace
 
@@ -77,6 +84,8 @@ extern const SceneTopicRecord kRegularPolyhedraScene{
     .Build = BuildSolids,
     .Draw = DrawSolids,
     .AddArrays = AddSolidArrays,
+    .Filled = PolyhedronFilled,
+    .LoopSkipsLineFrameWhenFilled = true,
 };
 const SceneTopicRegistration kRegularPolyhedraSceneRegistration{kRegularPolyhedraScene};
 

@@ -17,6 +17,12 @@ std::vector<SegmentSpan> SceneArraysOfKind();
 void DrawLineFrame(Bitmap& picture);
 // The scene of the kind with its renderers and colours, by its record.
 void DrawKindScene(Bitmap& picture);
+// Beneath a filled scene in the rotation loop: the frame through the scene
+// renderer (faces and labels) and the axes; leaves the fill flag set.
+void PaintRenderedFramePass(Bitmap& picture);
+// Over a filled scene: the frame lines of the faces in front of it and the
+// axes; leaves the three pass flags clear.
+void PaintCoverPass(Bitmap& picture);
 // The red cross of the main axes over the whole picture, when it is switched on.
 void DrawMainAxesCross(Bitmap& picture);
 

@@ -111,6 +111,14 @@ struct SceneTopicRecord {
     void (*AddArrays)(std::vector<SegmentSpan>& arrays) = nullptr;
     // The full redraw draws the scene before the axes, not after them.
     bool DrawnBeneathAxes = false;
+    // Whether the scene is filled now: the redraw then draws the frame
+    // through the scene renderer before the line frame, and the axes once
+    // more over the scene; each frame of the rotation loop draws the
+    // rendered frame before the scene and the frame edges in front and the
+    // axes over it (the cover pass).
+    bool (*Filled)() = nullptr;
+    // While filled, the rotation loop leaves out the line frame before the scene.
+    bool LoopSkipsLineFrameWhenFilled = false;
     // Turns the scene, frame and axes before the frame is drawn on the
     // redraw that opens the window (the frame is then drawn after it).
     void (*OpeningTurn)() = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
+#include "view3d/engine/SceneRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -90,6 +91,50 @@ void DrawKindScene(Bitmap& picture) {
     if (scene && scene->Draw) scene->Draw(picture);
 }
 
+namespace {
+
+bool SceneFilledNow(const SceneTopicRecord* scene) { return scene && scene->Filled && scene->Filled(); }
+
+// The frame through the scene renderer, beneath a filled scene: the scale
+// frame by the frame pass (faces and labels), the box of style 2 whole.
+void RenderedFrame(Bitmap& picture) {
+    Graph3DFillPass = 0;
+    if (Graph3DFrameStyle == 1 || Graph3DFrameStyle == 3) {
+        Graph3DFramePass = 1;
+        RenderSegments(picture, Graph3DFrameStyle == 1 ? Graph3DFrameColor : Graph3DFrameColor2, ScaleFrameSegments);
+        Graph3DFramePass = 0;
+    } else if (Graph3DFrameStyle == 2) {
+        // The box has no faces of its own to test: its twelve edges are
+        // drawn whole beneath the scene (a plain line pass).
+        Graph3DFillPass = 1;
+        Graph3DFillSuppressed = 1;
+        RenderSegments(picture, Graph3DFrameColor, FrameBoxSegments);
+        Graph3DFillSuppressed = 0;
+        Graph3DFillPass = 0;
+    }
+}
+
+}  // namespace
+
+void PaintRenderedFramePass(Bitmap& picture) {
+    RenderedFrame(picture);
+    if (Graph3DShowCoordAxes) RenderSegments(picture, Graph3DScaleColor, AxesSegments);
+    Graph3DFillPass = 1;
+}
+
+void PaintCoverPass(Bitmap& picture) {
+    Graph3DFillPass = 0;
+    Graph3DFramePass = 0;
+    // The frame lines of the faces that lie in front of the scene.
+    if (Graph3DFrameStyle == 1 || Graph3DFrameStyle == 3)
+        RenderSegments(picture, Graph3DFrameStyle == 1 ? Graph3DFrameColor : Graph3DFrameColor2, ScaleFrameSegments);
+    Graph3DFillPass = 1;
+    Graph3DFillSuppressed = 1;
+    if (Graph3DShowCoordAxes) RenderSegments(picture, Graph3DScaleColor, AxesSegments);
+    Graph3DFillPass = 0;
+    Graph3DFillSuppressed = 0;
+}
+
 void TForm42::BuildScene() {
     const ScenePicture picture = Form41->Picture();
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
@@ -119,6 +164,11 @@ void TForm42::PaintScene(Bitmap& picture) {
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     const bool turnsOpening = scene && scene->OpeningTurn;
     const bool beneathAxes = scene && scene->DrawnBeneathAxes;
+    const bool filled = SceneFilledNow(scene);
+    if (filled) {
+        if (Graph3DFrameOn) RenderedFrame(picture);
+        Graph3DFillPass = 1;
+    }
     if (Graph3DFrameOn && !turnsOpening) DrawLineFrame(picture);
     if (Graph3DRelRotation && Graph3DOpening) ApplyStartView();
     if (turnsOpening) {
@@ -130,6 +180,7 @@ void TForm42::PaintScene(Bitmap& picture) {
     if (Graph3DShowCoordAxes) DrawSegmentLines(picture, Graph3DScaleColor, AxesSegments);
     Graph3DFillPass = 1;
     if (!beneathAxes) DrawKindScene(picture);
+    if (filled && Graph3DShowCoordAxes) DrawSegmentLines(picture, Graph3DScaleColor, AxesSegments);
     DrawMainAxesCross(picture);
 }
 
@@ -163,10 +214,16 @@ void TForm42::PaintLoopFrame() {
     if (!Form41) return;
     Bitmap frame(Form41->Width(), Form41->Height());
     FillVerticalGradient(frame, Graph3DBackColor1, Graph3DBackColor2);
-    // Function scenes other than the integrals: the frame and axes as lines, then the scene.
-    if (Graph3DFrameStyle != 0) DrawLineFrame(frame);
-    if (Graph3DShowCoordAxes) DrawSegmentLines(frame, Graph3DScaleColor, AxesSegments);
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    const bool filled = SceneFilledNow(scene);
+    // The frame and axes as lines before the scene, unless a filled scene leaves them out.
+    if (!filled || !scene->LoopSkipsLineFrameWhenFilled) {
+        if (Graph3DFrameStyle != 0) DrawLineFrame(frame);
+        if (Graph3DShowCoordAxes) DrawSegmentLines(frame, Graph3DScaleColor, AxesSegments);
+    }
+    if (filled) PaintRenderedFramePass(frame);
     DrawKindScene(frame);
+    if (filled) PaintCoverPass(frame);
     DrawMainAxesCross(frame);
     Form41->ShowPicture(frame);
     KeepPicture(frame);

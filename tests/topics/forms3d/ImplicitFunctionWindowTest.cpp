@@ -87,12 +87,13 @@ TEST_F(ImplicitFunctionWindow, RefusedFormulasOpenNoWindow) {
             EXPECT_EQ(boxes.Shown()[seen].Text.trimmed(), QStringLiteral("Function z = f(x,y) is defined incorrectly  !"));
             ++seen;
         }
-        // the filled view is not built: its display type and examples are disabled
-        EXPECT_FALSE(t.RadioButton1->Enabled());
-        EXPECT_TRUE(t.RadioButton2->Checked());
+        // "Filled" is the display at the start, with the inputs of the filled view
+        EXPECT_TRUE(t.RadioButton1->Checked());
+        EXPECT_TRUE(t.GroupBox4->Visible());
+        EXPECT_TRUE(t.BeispielGefuellt1->Enabled());
+        test::Click(t, "RadioButton2");
         EXPECT_FALSE(t.GroupBox4->Visible());
         EXPECT_TRUE(t.GroupBox2->Visible());
-        EXPECT_FALSE(t.BeispielGefuellt1->Enabled());
         // leaving the range edit with 0 in it gives 1
         test::SetText(t, "Ed_1", QStringLiteral("0"));
         t.RangeEditExit(t.Ed_1);
@@ -113,6 +114,7 @@ TEST_F(ImplicitFunctionWindow, SphereLatticeInThe3DWindowUnderBothSeparators) {
         FromMenu([&](TForm112& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral(" 4-X^2-Y^2 "));
             test::SetText(t, "Ed_1", QStringLiteral("2") + separator + QStringLiteral("0"));
+            test::Click(t, "RadioButton2");
             test::Click(t, "Rb_1");
             seen = InWindow([&] { test::Click(t, "Btn_Graph"); });
         });
@@ -146,6 +148,7 @@ TEST_F(ImplicitFunctionWindow, ExampleOneUsesTheFixedColoursAndLayoutsIgnoreTheS
     GraphIni->WriteString(QStringLiteral("Implizit"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
     Seen example, layout1, simulation;
     FromMenu([&](TForm112& t) {
+        test::Click(t, "RadioButton2");
         test::Click(t, "Chb_Einfach");
         test::Click(t, "Rb_4");
         example = InWindow([&] { test::Trigger(t, "BeispielGitter1"); });
@@ -179,6 +182,7 @@ TEST_F(ImplicitFunctionWindow, GraphReadsItsSection) {
     Seen seen;
     FromMenu([&](TForm112& t) {
         test::SetText(t, "Ed_Formel", QStringLiteral("X*Y"));
+        test::Click(t, "RadioButton2");
         seen = InWindow([&] { test::Click(t, "Btn_Graph"); });
     });
     EXPECT_EQ(seen.frameStyle, 2);

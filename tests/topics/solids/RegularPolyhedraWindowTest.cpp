@@ -151,6 +151,46 @@ TEST_F(RegularPolyhedraWindow, FilledCubeInTheThreeDWindow) {
         });
 }
 
+// A filled solid gets its axes over the faces: in the redraw, and in every
+// frame of the rotation loop by the cover pass after the scene; with the
+// frame's faces all behind the solid, no frame line crosses it.
+TEST_F(RegularPolyhedraWindow, AxesLieOverTheFilledCubeInTheRedrawAndInTheLoopFrames) {
+    Open(
+        [](TForm77& w) {
+            w.Rg_Auswahl->SetItemIndex(2);
+            test::Click(w, "Btn_Graph");
+        },
+        [](TForm42& panel) {
+            constexpr TColor kAxes = 0x00FF00, kFrame = 0x0000FF;
+            Graph3DShowCoordAxes = 1;
+            Graph3DScaleColor = kAxes;
+            Graph3DFrameOn = 1;
+            Graph3DFrameStyle = 1;
+            Graph3DFrameColor = kFrame;
+            Graph3DShowMainAxes = 0;
+            for (int pass = 0; pass < 2; ++pass) {
+                SCOPED_TRACE(pass == 0 ? "redraw" : "loop frame");
+                if (pass == 0) {
+                    RebuildScene3D = 0;
+                    panel.Button1Click(&panel);
+                    RebuildScene3D = 1;
+                } else {
+                    panel.PaintLoopFrame();
+                }
+                // the first engine axis runs through the middle across the yellow front face
+                EXPECT_EQ(PictureAt(ScreenCentreX + 40, ScreenCentreY), kAxes);
+                EXPECT_EQ(PictureAt(ScreenCentreX, ScreenCentreY - 40), kAxes);
+                EXPECT_EQ(PictureAt(ScreenCentreX + 40, ScreenCentreY - 40), 0x00FFFFu);
+                // the pass flags are clear again after the cover pass
+                if (pass == 1) {
+                    EXPECT_EQ(Graph3DFramePass, 0);
+                    EXPECT_EQ(Graph3DFillSuppressed, 0);
+                }
+            }
+            test::Snapshot(*Form41, QStringLiteral("cube-covered"));
+        });
+}
+
 TEST_F(RegularPolyhedraWindow, APictureSaveThatFailsIsReportedAndKeepsTheWindow) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
