@@ -8,3 +8,7 @@ kv_widgets(
   Unit118.cpp Unit118Graph.cpp Unit181.cpp Unit182.cpp Unit183.cpp Unit201.cpp Unit201Graph.cpp Unit3.cpp
   Unit3Files.cpp Unit3Graph.cpp Unit90.cpp Unit90Examples.cpp Unit90Run.cpp
 )
+# The value table reports, the rotation paraboloid and the curve families.
+kv_widgets(
+  FunctionValueTableLists.cpp IntegralsLegend.cpp
+)
