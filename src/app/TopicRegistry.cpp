@@ -68,6 +68,7 @@
 #include "topics/trainers/Unit355.h"
 #include "topics/trainers/Unit356.h"
 #include "topics/trainers/Unit357.h"
+#include "view3d/window/Unit42.h"
 
 namespace kv {
 
@@ -97,6 +98,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {33, &OpenTopic<TForm33, Form33>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
+    {42, &OpenTopic<TForm42, Form42>},   // the 3D window of the rotation paraboloid
     // (44 and 46, the straight lines in space, wait for their dialogs, details
     // sheet and 3D picture: until then their menu commands stay disabled)
     {47, &OpenTopic<TForm47, Form47>},

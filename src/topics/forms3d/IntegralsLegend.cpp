@@ -1,49 +1,49 @@
-// The functions of the 3D integrals window in the 3D picture's description
-// block, written as typed behind their heads.
-#include <array>
+#include "topics/forms3d/IntegralsLegend.h"
 
+#include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Unit90.h"
-#include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
 
-namespace {
+IntegralsDescription DescribeIntegrals(int kind, int shown, const QString& upper, const QString& lower,
+                                       TColor color1, TColor color2) {
+    using Placing = IntegralsDescription::Placing;
+    switch (kind) {
+    case 1:
+        if (shown == 1) return {Placing::Single, {{QStringLiteral("f(X) = ") + upper, color1, 220}}};
+        if (shown == 2) return {Placing::Single, {{QStringLiteral("f(Y) = ") + lower, color2, 220}}};
+        if (shown == 3)
+            return {Placing::CentredBlock,
+                    {{QStringLiteral("f1(X) = ") + upper, color1, 210}, {QStringLiteral("f2(X) = ") + lower, color2, 230}}};
+        return {};
+    case 2:
+        return {Placing::AlignedOnFirst,
+                {{QStringLiteral("X = f(K) = ") + upper, color1, 210}, {QStringLiteral("Y = f(K) = ") + lower, color1, 230}}};
+    case 3: return {Placing::Single, {{QStringLiteral("r = f(W) = ") + upper, color1, 220}}};
+    default: return {};
+    }
+}
 
-QString Typed(Edit* edit) { return edit->Text().trimmed(); }
+namespace {
 
 bool WriteIntegralLines(SceneLegendPage& page) {
     if (!Form90) return true;
     const TForm90& w = *Form90;
-    switch (IntegralKind3D) {
-    case 1:
-        if (w.Rb_1->Checked()) {
-            page.Canvas().Font.Color = Graph3DObjectColor1;
-            page.WriteCentred(QStringLiteral("f(X) = ") + Typed(w.Ed_Oben), 220);
-        } else if (w.Rb_2->Checked()) {
-            page.Canvas().Font.Color = Graph3DObjectColor2;
-            page.WriteCentred(QStringLiteral("f(Y) = ") + Typed(w.Ed_Unten), 220);
-        } else if (w.Rb_3->Checked()) {
-            const std::array<SceneLegendLine, 2> lines = {
-                SceneLegendLine{QStringLiteral("f1(X) = ") + Typed(w.Ed_Oben), Graph3DObjectColor1, 210},
-                SceneLegendLine{QStringLiteral("f2(X) = ") + Typed(w.Ed_Unten), Graph3DObjectColor2, 230}};
-            page.WriteCentredBlock(lines);
-        }
+    const int shown = w.Rb_1->Checked() ? 1 : w.Rb_2->Checked() ? 2 : w.Rb_3->Checked() ? 3 : 0;
+    const IntegralsDescription d = DescribeIntegrals(IntegralKind3D, shown, w.Ed_Oben->Text().trimmed(),
+                                                     w.Ed_Unten->Text().trimmed(), Graph3DObjectColor1,
+                                                     Graph3DObjectColor2);
+    switch (d.How) {
+    case IntegralsDescription::Placing::None: break;
+    case IntegralsDescription::Placing::Single:
+        page.Canvas().Font.Color = d.Lines[0].Color;
+        page.WriteCentred(d.Lines[0].Text, d.Lines[0].Offset);
         break;
-    case 2: {
-        const std::array<SceneLegendLine, 2> lines = {
-            SceneLegendLine{QStringLiteral("X = f(K) = ") + Typed(w.Ed_Oben), Graph3DObjectColor1, 210},
-            SceneLegendLine{QStringLiteral("Y = f(K) = ") + Typed(w.Ed_Unten), Graph3DObjectColor1, 230}};
-        page.WriteAlignedOnFirst(lines);
-        break;
-    }
-    case 3:
-        page.Canvas().Font.Color = Graph3DObjectColor1;
-        page.WriteCentred(QStringLiteral("r = f(W) = ") + Typed(w.Ed_Oben), 220);
-        break;
-    default: break;
+    case IntegralsDescription::Placing::CentredBlock: page.WriteCentredBlock(d.Lines); break;
+    case IntegralsDescription::Placing::AlignedOnFirst: page.WriteAlignedOnFirst(d.Lines); break;
     }
     return true;
 }

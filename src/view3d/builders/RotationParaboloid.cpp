@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/base/NumberText.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Scene3DState.h"
 
@@ -38,6 +39,15 @@ double CylinderVolumeSum(double h, double w, int rings) {
 }
 
 }  // namespace
+
+std::array<QString, 5> ParaboloidFigureLines(int widthBar) {
+    const auto figure = [](double v) { return FloatToStrF(v, ffFixed, 12, 3); };
+    return {QStringLiteral("Count of cylinders: ") + IntToStr(ParaboloidCylinderCount),
+            QStringLiteral("Sum of cylinder volumes: ") + figure(ParaboloidVolumeSum) + QStringLiteral(" VU"),
+            QStringLiteral("Volume of rotational solid: ") + figure(ParaboloidSolidVolume) + QStringLiteral(" VU"),
+            QStringLiteral("Height of one cylinder h = ") + figure(ParaboloidCylinderHeight),
+            QStringLiteral("Width: ") + figure(widthBar * 4 / 100.0 / 2)};
+}
 
 int ParaboloidRingCount(int cylinderBar) { return std::clamp(cylinderBar, 2, 101); }
 

@@ -3,6 +3,8 @@
 // of cylinders, with the sum of the cylinder volumes beside the volume of
 // the solid.
 #pragma once
+#include <QString>
+#include <array>
 #include <cstdint>
 
 #include "view3d/engine/EngineSetup.h"
@@ -30,6 +32,10 @@ struct ParaboloidBars {
 
 // The number of rings a bar position gives, kept to the bar's range.
 int ParaboloidRingCount(int cylinderBar);
+
+// The five lines the description block writes at x = 20, y = 20, 40 .. 100:
+// the four figures of the last build and the width of the bar's position.
+std::array<QString, 5> ParaboloidFigureLines(int widthBar);
 
 // Builds the stack into ParaboloidSegments with SceneScale and sets the four figures.
 void BuildRotationParaboloid(const ScenePicture& PaintBox, const ParaboloidBars& bars);

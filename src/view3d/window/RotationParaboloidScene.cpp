@@ -2,7 +2,6 @@
 // the main window's menu opens: the stack of cylinders built from the three
 // bars of the panel, drawn as lines, and the figures of the demonstration
 // in the picture's description block.
-#include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "view3d/builders/RotationParaboloid.h"
@@ -22,8 +21,6 @@ constexpr TSceneKind kKinds[] = {kSceneRotationParaboloid};
 
 bool IsParaboloid() { return SceneKind == kSceneRotationParaboloid; }
 
-QString Figure(double value) { return FloatToStrF(value, ffFixed, 12, 3); }
-
 // Five lines at the upper left in white, whether or not the formulas of the
 // scene are shown.
 bool WriteParaboloidFigures(SceneLegendPage& page) {
@@ -31,13 +28,8 @@ bool WriteParaboloidFigures(SceneLegendPage& page) {
     canvas.Brush.SetStyle(BrushStyle::Clear);
     canvas.Font.Color = 0xFFFFFF;
     canvas.Font.Style |= fsBold;
-    const int widthBar = Form42 ? Form42->ScrollBar2->Position() : 0;
-    canvas.TextOut(20, 20, QStringLiteral("Count of cylinders: ") + IntToStr(ParaboloidCylinderCount));
-    canvas.TextOut(20, 40, QStringLiteral("Sum of cylinder volumes: ") + Figure(ParaboloidVolumeSum) + QStringLiteral(" VU"));
-    canvas.TextOut(20, 60,
-                   QStringLiteral("Volume of rotational solid: ") + Figure(ParaboloidSolidVolume) + QStringLiteral(" VU"));
-    canvas.TextOut(20, 80, QStringLiteral("Height of one cylinder h = ") + Figure(ParaboloidCylinderHeight));
-    canvas.TextOut(20, 100, QStringLiteral("Width: ") + Figure(widthBar * 4 / 100.0 / 2));
+    const std::array<QString, 5> lines = ParaboloidFigureLines(Form42 ? Form42->ScrollBar2->Position() : 0);
+    for (std::size_t k = 0; k < lines.size(); ++k) canvas.TextOut(20, 20 + 20 * static_cast<int>(k), lines[k]);
     return true;
 }
 
