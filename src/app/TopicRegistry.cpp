@@ -30,6 +30,7 @@
 #include "topics/forms3d/Unit112.h"
 #include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/Unit221.h"
 #include "topics/forms3d/Unit3.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/geometry/Unit68.h"
@@ -134,6 +135,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<TForm201, Form201>},
+    {221, &OpenTopic<TForm221, Form221>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},

@@ -10,5 +10,6 @@ kv_widgets(
 )
 # The value table reports, the rotation paraboloid and the curve families.
 kv_widgets(
-  FunctionValueTableLists.cpp IntegralsLegend.cpp
+  CurveFamilyLegend.cpp CurveFamilySceneTopic.cpp FunctionValueTableLists.cpp IntegralsLegend.cpp Unit221.cpp
+  Unit221Graph.cpp
 )
