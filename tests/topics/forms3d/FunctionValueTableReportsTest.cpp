@@ -101,7 +101,7 @@ TEST_F(FunctionValueTableReports, TheCircleTablesPrintTheAngleTheRadiusAndBothCo
         t.Cb_Schrittweite->SetItemIndex(7);   // 90 degrees
         test::Click(t, "Btn_Berechnen");
         ASSERT_EQ(t.Lb_Werte->count(), 5);
-        test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, degrees);
+        test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, degrees, QStringLiteral("preview-degrees"));
     });
     InIntegralTable(w, "M_Funk3", [&](TForm181& t) {
         test::SetText(t, "Ed_Von", QStringLiteral("0"));
@@ -168,6 +168,49 @@ TEST_F(FunctionValueTableReports, TheCurveTablePrintsKAndTheThreeCoordinates) {
                                   QStringLiteral("1.000000 1.080605 1.682942 0.500000"),
                                   QStringLiteral("Seite : 1")};
     EXPECT_EQ(test::PdfPageLines(path, 1), expected);
+}
+
+// The curve table over the integrals window takes the wording of the
+// integrals' parametric or polar form; a later wording replaces an earlier one.
+TEST_F(FunctionValueTableReports, TheCurveTableOverTheIntegralsWindowNamesItsForm) {
+    OpenIntegrals();
+    CreateFormIfNeeded(Form183);
+    Form183->Show();
+    QApplication::processEvents();
+    TForm183& t = *Form183;
+    t.Ed_X->SetText(QStringLiteral("K"));
+    t.Ed_Y->SetText(QStringLiteral("2*K"));
+    t.Ed_Z->SetText(QStringLiteral("0"));
+    test::SetText(t, "Ed_Von_X", QStringLiteral("0"));
+    test::SetText(t, "Ed_Bis_X", QStringLiteral("1"));
+    t.Cb_Schrittweite->SetItemIndex(0);   // 0.5
+    test::Click(t, "Btn_Berechnen");
+    const struct {
+        std::uint8_t kind;
+        const char* title;
+        const char* first;
+        QStringList line31, line33;
+    } cases[] = {
+        {2, "Values of function in parametric form at rotation by x-axis", "k", {"f(k) = x =K"}, {"f(k) = y =2*K"}},
+        {3, "Values of function in polar form at rotation by x-axis", "w", {"f(w) = r =K"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        IntegralKind3D = c.kind;
+        test::PreviewCapture capture;
+        test::Trigger(t, "Druckvorschau1");
+        ASSERT_EQ(capture.documents.size(), 1u);
+        const auto& page = capture.documents[0];
+        EXPECT_EQ(page.TextsOf(QStringLiteral("QRLabel1")), QStringList{QString::fromLatin1(c.title).prepend(u' ')});
+        EXPECT_EQ(page.TextsOf(QStringLiteral("QRLabel6")), QStringList{QString::fromLatin1(c.first) + u' '});
+        EXPECT_EQ(page.TextsOf(QStringLiteral("QRLabel31")), c.line31);
+        EXPECT_EQ(page.TextsOf(QStringLiteral("QRLabel33")), c.line33);
+        EXPECT_TRUE(page.TextsOf(QStringLiteral("QRLabel34")).isEmpty());
+        // k = 0, 0.5, 1 with y = 2k
+        EXPECT_EQ(page.TextsOf(QStringLiteral("QRLabel5")), (QStringList{" 0.000000", " 1.000000", " 2.000000"}));
+    }
+    t.Close();
+    test::ProcessDeferredDeletes();
 }
 
 }  // namespace
