@@ -93,18 +93,18 @@ void TForm221::BuildInputs() {
     Ed_z = Make<Edit>(Groupbox1, "Ed_z", {126, 70, 450, 22});
 
     Groupbox2 = Make<GroupBox>(c, "Groupbox2", {8, 110, 176, 150}, QStringLiteral("Display"));
-    StaticText1 = Make<Label>(Groupbox2, "StaticText1", QRect{8, 24, 104, 16}, QStringLiteral("Coordinate range:"));
-    Ed_Faktor = Make<MaskEdit>(Groupbox2, "Ed_Faktor", {110, 20, 58, 22});
+    StaticText1 = Make<Label>(Groupbox2, "StaticText1", QRect{8, 24, 112, 16}, QStringLiteral("Coordinate range:"));
+    Ed_Faktor = Make<MaskEdit>(Groupbox2, "Ed_Faktor", {120, 20, 50, 22});
     Make<Label>(Groupbox2, "Label6", QRect{10, 54, 150, 16}, QStringLiteral("Resolution:"));
     Rb_1 = Make<RadioButton>(Groupbox2, "Rb_1", {10, 74, 150, 20}, QStringLiteral("Normal"));
     Rb_2 = Make<RadioButton>(Groupbox2, "Rb_2", {10, 96, 150, 20}, QStringLiteral("Fine"));
     Rb_1->SetChecked(true);
 
     Groupbox3 = Make<GroupBox>(c, "Groupbox3", {190, 110, 196, 150}, QStringLiteral("Function parameter k"));
-    Make<Label>(Groupbox3, "Label1", QRect{8, 24, 104, 32}, QStringLiteral("Function parameter from k ="));
-    Ed_Von = Make<MaskEdit>(Groupbox3, "Ed_Von", {114, 28, 74, 22});
-    Make<Label>(Groupbox3, "Label2", QRect{8, 62, 104, 16}, QStringLiteral("to k ="));
-    Ed_Bis = Make<MaskEdit>(Groupbox3, "Ed_Bis", {114, 58, 74, 22});
+    Make<Label>(Groupbox3, "Label1", QRect{8, 22, 180, 16}, QStringLiteral("Function parameter from k ="));
+    Ed_Von = Make<MaskEdit>(Groupbox3, "Ed_Von", {114, 42, 74, 22});
+    Make<Label>(Groupbox3, "Label2", QRect{8, 78, 100, 16}, QStringLiteral("to k ="));
+    Ed_Bis = Make<MaskEdit>(Groupbox3, "Ed_Bis", {114, 74, 74, 22});
     Ed_Von->SetPopupMenu(PopupPi);
     Ed_Bis->SetPopupMenu(PopupPi);
 

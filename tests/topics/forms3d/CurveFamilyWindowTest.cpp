@@ -52,6 +52,7 @@ TEST_F(CurveFamilyWindow, OpensWithItsDefaults) {
     WriteTextLines(Store(), {"X^2", "2*COS(K)", "SIN(P*K)", "W/2", "Y+K"});
     ASSERT_TRUE(Form106->Item("M_3DKurvenscharen")->Enabled());
     FromMenu([&](TForm221& t) {
+        test::Snapshot(t, QStringLiteral("window"));
         EXPECT_EQ(t.Caption(), QStringLiteral("3D - Curve families of parametric curves"));
         EXPECT_EQ(StripBlanks(t.Ed_Faktor->Text()), QStringLiteral("3.000"));
         EXPECT_EQ(StripBlanks(t.Ed_Von->Text()), QStringLiteral("-3.14159"));

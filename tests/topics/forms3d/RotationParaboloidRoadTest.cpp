@@ -61,6 +61,7 @@ TEST_F(RotationParaboloidRoad, TheBarsBuildTheCylindersAndThePictureShowsTheirFi
     test::Expect3DWindow(modal, [&](TForm42& panel) {
         shown = true;
         test::Snapshot(*Form41, QStringLiteral("paraboloid"));
+        test::Snapshot(panel, QStringLiteral("panel"));
         EXPECT_EQ(SceneKind, kSceneRotationParaboloid);
         EXPECT_EQ(panel.Label3->Caption(), QStringLiteral("Height:"));
         EXPECT_EQ(panel.Label4->Caption(), QStringLiteral("Width:"));
