@@ -31,6 +31,7 @@
 #include "topics/forms3d/Unit348.h"
 #include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/Unit221.h"
 #include "topics/forms3d/Unit3.h"
 #include "topics/forms3d/Unit36.h"
 #include "topics/forms3d/Unit90.h"
@@ -71,6 +72,7 @@
 #include "topics/trainers/Unit355.h"
 #include "topics/trainers/Unit356.h"
 #include "topics/trainers/Unit357.h"
+#include "view3d/window/Unit42.h"
 
 namespace kv {
 
@@ -101,6 +103,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {36, &OpenTopic<TForm36, Form36>},
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
+    {42, &OpenTopic<TForm42, Form42>},   // the 3D window of the rotation paraboloid
     // (44 and 46, the straight lines in space, wait for their dialogs, details
     // sheet and 3D picture: until then their menu commands stay disabled)
     {47, &OpenTopic<TForm47, Form47>},
@@ -137,6 +140,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<TForm201, Form201>},
+    {221, &OpenTopic<TForm221, Form221>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},

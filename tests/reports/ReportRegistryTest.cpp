@@ -63,6 +63,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Surfaces: function values (Form182)",
         "Differentiation values (Form111)",
         "Regression (Form37)",
+        "3D integrals: function values (Form181)",
+        "3D curves: function values (Form183)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -113,6 +115,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Special equations (Form114)",
              "Formula library (Form113)",
              "Regression (Form37)",
+             "3D integrals: function values (Form181)",
+             "3D curves: function values (Form183)",
          }},
         {DetailColumn::Column2,
          {
@@ -126,6 +130,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Non-linear equation system (Form233)",
              "Differentiation values (Form111)",
              "Regression (Form37)",
+             "3D integrals: function values (Form181)",
+             "3D curves: function values (Form183)",
          }},
         {DetailColumn::Column3,
          {
@@ -137,8 +143,10 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Table of function values (Form67)",
              "Non-linear equation system (Form233)",
              "Differentiation values (Form111)",
+             "3D integrals: function values (Form181)",
+             "3D curves: function values (Form183)",
          }},
-        {DetailColumn::Column4, {"Correlation (Form304)"}},
+        {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)"}},
         {DetailColumn::Column6, {}},
     };
@@ -190,7 +198,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 12, 13, 14, 15, 23,
-                                         25, 28, 46, 52, 55, 56, 57, 61, 63, 64, 68, 69, 79, 83,
+                                         25, 28, 46, 52, 55, 56, 57, 61, 63, 64, 68, 69, 78, 79, 80, 83,
                                          84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103, 104, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);

@@ -1,6 +1,8 @@
 // What the 3D window asks of the topic 3D - Parametric curves (Form118).
+#include "topics/forms3d/CurveFamilyScene.h"
 #include "topics/forms3d/ParamCurveScene.h"
 #include "topics/forms3d/Unit118.h"
+#include "topics/forms3d/Unit221.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
@@ -21,6 +23,11 @@ const ParamCurveScene& Scene() { return ParamCurveSceneInput; }
 bool ParameterMode() { return Form118 && Scene().Curve.ParameterMode; }
 
 SceneBuildOutcome BuildCurve(const ScenePicture& picture, const ScenePanelValues& panel) {
+    // The curve families share the kind; their family leaves the caption as it is.
+    if (Form221) {
+        BuildCurveFamily(picture, CurveFamilySceneInput);
+        return {};
+    }
     if (!Form118) return {};
     ParamCurveInput input = Scene().Curve;
     input.ZoomPosition = panel.FirstBar;

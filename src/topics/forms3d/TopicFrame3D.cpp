@@ -30,7 +30,8 @@ bool Confirmed(int message) {
 TopicFrameValues FamilyValues(const Topic3DWindowValues& values, const PrintCommand* print) {
     return {.Caption = values.Caption,
             .HelpContext = values.HelpContext,
-            .Print = std::span(print, 1),
+            // A window without a report of its own has no print command.
+            .Print = values.Print.Name ? std::span(print, 1) : std::span<const PrintCommand>(),
             .FocusPanel = nullptr,
             .Name = values.Name,
             .Menu = {.Close = "Schliessen1", .Print = "Drucken1", .Copy = "Kopieren1", .PrintWindow = "Fensterdrucken1"},
@@ -66,7 +67,7 @@ void Topic3DForm::BuildStandardMenu(const Topic3DMenuOptions& options) {
         GraphLayouts = AddLayoutItems(BeispieleII1, names);
     };
     BuildFrameMenu(menu);
-    Druckvorschau1 = PrintItems.front();
+    Druckvorschau1 = PrintItems.empty() ? nullptr : PrintItems.front();
 }
 
 void Topic3DForm::BuildFormulaListPopup() {

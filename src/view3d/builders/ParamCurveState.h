@@ -20,6 +20,10 @@ inline constinit QString CurveFormulaX{};
 inline constinit QString CurveFormulaY{};
 inline constinit QString CurveFormulaZ{};
 
+// 1 while the curve families window is open: the 3D window's kind 102 then
+// shows its family and takes the family's captions.
+inline constinit std::uint8_t CurveFamilyOpen = 0;
+
 // One array per resolution; a build fills only the array of Resolution3D.
 inline std::array<SegmentArray, 4> ParamCurveSegments{};
 

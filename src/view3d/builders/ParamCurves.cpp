@@ -1,5 +1,6 @@
 #include "view3d/builders/ParamCurves.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -110,6 +111,19 @@ private:
     int written_ = 0;
 };
 
+// Every step of k from the lower bound while k < the upper bound becomes a segment.
+void SampleCurve(CurveClipper& clipper, const CurveFormulaTexts& texts, const CurveParameterRange& k,
+                 std::uint8_t resolution) {
+    const double dk = CurveParameterStep(k, resolution);
+    for (double at = k.Lower; at < k.Upper; at += dk) {
+        const double x1 = ValueAt(texts.X, at), x2 = ValueAt(texts.X, at + dk);
+        const double y1 = ValueAt(texts.Y, at), y2 = ValueAt(texts.Y, at + dk);
+        const double z1 = ValueAt(texts.Z, at), z2 = ValueAt(texts.Z, at + dk);
+        clipper.Add({x1, y1, z1}, {x2, y2, z2});
+        if (!(at + dk > at)) break;   // a step too small to move k on
+    }
+}
+
 bool IsPiText(const QString& text, bool negative) {
     return negative ? (text == QStringLiteral("-3,14159") || text == QStringLiteral("-3.14159"))
                     : (text == QStringLiteral("3,14159") || text == QStringLiteral("3.14159"));
@@ -138,6 +152,58 @@ CurveFormulaTexts PrepareCurveFormulas(const ParamCurveInput& Input, double p) {
     const QString value = QStringLiteral("(") + FormatResultNumber(true, p) + QStringLiteral(")");
     for (QString* t : {&texts.X, &texts.Y, &texts.Z}) t->replace(QStringLiteral("P"), value);
     return texts;
+}
+
+std::vector<CurveFormulaTexts> CurveFamilyFormulas(const CurveFamilyInput& Input) {
+    const CurveFormulaTexts plain{Input.X.trimmed(), Input.Y.trimmed(), Input.Z.trimmed()};
+    const QString pi = FloatToStr(std::numbers::pi_v<long double>);
+    const auto bracketed = [&pi](const QString& text) {
+        return SubstituteVariable2All(QStringLiteral("PI"), QStringLiteral("(") + text + QStringLiteral(")"), pi);
+    };
+    const CurveFormulaTexts texts{bracketed(plain.X), bracketed(plain.Y), bracketed(plain.Z)};
+    if (!texts.X.contains(u'P') && !texts.Y.contains(u'P') && !texts.Z.contains(u'P')) return {plain};
+    std::vector<CurveFormulaTexts> members;
+    if (!(Input.Step > 0)) return members;
+    double p = Input.From;
+    while (p <= Input.To && static_cast<int>(members.size()) < kMaxFamilyMembers) {
+        if (FloatToStr(p).contains(u'E')) p = 0;
+        QString value = FormatResultNumber(true, p);
+        if (p < 0) value = QStringLiteral("(") + value + QStringLiteral(")");
+        CurveFormulaTexts member = texts;
+        for (QString* t : {&member.X, &member.Y, &member.Z}) t->replace(QStringLiteral("P"), value);
+        members.push_back(member);
+        p += Input.Step;
+    }
+    return members;
+}
+
+ParamCurveOutcome BuildCurveFamily(const ScenePicture& PaintBox, const CurveFamilyInput& Input) {
+    ParamCurveOutcome outcome;
+    BeginSceneBuild();
+    RadianMode = 1;
+    const std::vector<CurveFormulaTexts> members = CurveFamilyFormulas(Input);
+    EmptyParamCurveArrays();
+    const std::uint8_t resolution = Resolution3D;
+    if (resolution < 1 || resolution > 4) return outcome;
+    SegmentArray& array = ParamCurveSegments[resolution - 1u];
+    array.assign(std::max<std::size_t>(1, members.size()) * kCapacityPerResolution * resolution, TSegment3D{});
+
+    AxisLabelRange = Input.Range;
+    ParamCurveFactor = Input.Range;
+    SceneScaleX = AxisLabelRange == 0 ? 2 : std::fabs(2 / AxisLabelRange);
+    double bound = 2;
+    if (Graph3DSimulationRunning) {
+        SceneScaleX /= std::sqrt(2.0);
+        bound = std::sqrt(2.0);
+    }
+    CurveClipper clipper(array, SceneScaleX, bound, ParamCurveFactor);
+    if (Input.Bounds) {
+        for (const CurveFormulaTexts& member : members) SampleCurve(clipper, member, *Input.Bounds, resolution);
+    }
+    outcome.Segments = clipper.Written();
+    array.resize(static_cast<std::size_t>(outcome.Segments) + 1);
+    FinishSceneBuild(PaintBox, {array});
+    return outcome;
 }
 
 CurveParameterRange CurveRangeOfTexts(const QString& from, const QString& to) {
@@ -188,17 +254,7 @@ ParamCurveOutcome BuildParametricCurves(const ScenePicture& PaintBox, const Para
     CurveClipper clipper(array, SceneScaleX, bound, ParamCurveFactor);
 
     // Bounds that are no numbers leave the curve empty.
-    if (Input.Bounds) {
-        const CurveParameterRange& k = *Input.Bounds;
-        const double dk = CurveParameterStep(k, resolution);
-        for (double at = k.Lower; at < k.Upper; at += dk) {
-            const double x1 = ValueAt(texts.X, at), x2 = ValueAt(texts.X, at + dk);
-            const double y1 = ValueAt(texts.Y, at), y2 = ValueAt(texts.Y, at + dk);
-            const double z1 = ValueAt(texts.Z, at), z2 = ValueAt(texts.Z, at + dk);
-            clipper.Add({x1, y1, z1}, {x2, y2, z2});
-            if (!(at + dk > at)) break;   // a step too small to move k on
-        }
-    }
+    if (Input.Bounds) SampleCurve(clipper, texts, *Input.Bounds, resolution);
     outcome.Segments = clipper.Written();
     array.resize(static_cast<std::size_t>(outcome.Segments) + 1);
     FinishSceneBuild(PaintBox, {array});

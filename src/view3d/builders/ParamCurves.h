@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "view3d/engine/EngineSetup.h"
 
@@ -38,12 +39,32 @@ struct ParamCurveOutcome {
 // SurfaceParamStep and SurfaceParamStart.
 ParamCurveOutcome BuildParametricCurves(const ScenePicture& PaintBox, const ParamCurveInput& Input);
 
+// A family of curves x, y, z = f(p,k): one member for each p = From,
+// From + Step, ... (repeated additions) while p <= To, at most 20.
+struct CurveFamilyInput {
+    QString X, Y, Z;                 // the formula edits as typed
+    double From = 0, To = 0, Step = 1;
+    double Range = 0;                // "Coordinate range:" R
+    std::optional<CurveParameterRange> Bounds;   // none when a bound is no number: no curve
+};
+inline constexpr int kMaxFamilyMembers = 20;
+
+// Builds every member into the one array of Resolution3D; the caption stays.
+ParamCurveOutcome BuildCurveFamily(const ScenePicture& PaintBox, const CurveFamilyInput& Input);
+
 // The three formula texts of a build: trimmed; with the parameter p, each in
 // brackets with pi and p put in as numbers (when one of them holds p).
 struct CurveFormulaTexts {
     QString X, Y, Z;
 };
 CurveFormulaTexts PrepareCurveFormulas(const ParamCurveInput& Input, double p);
+
+// The formula texts of the members of a family: when a formula holds P
+// (other than in PI), one member per value of p, each formula in brackets
+// with pi put in and every P replaced by the value (a negative one in
+// brackets; a value whose text shows an exponent is 0); otherwise one member
+// of the trimmed formulas. No member for a step that is not above 0.
+std::vector<CurveFormulaTexts> CurveFamilyFormulas(const CurveFamilyInput& Input);
 
 // The bounds of k from their texts: the texts of -3.14159 and 3.14159
 // (either separator) stand for -pi and pi; 0.01 is added to the upper bound.

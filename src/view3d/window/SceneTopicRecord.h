@@ -23,6 +23,7 @@ struct ScenePicture;
 struct ScenePanelValues {
     int FirstBar = 100;    // ScrollBar1: stretch, zoom or coordinates, position / 100
     int SecondBar = 100;   // ScrollBar2: the second stretch, or the parameter p's step
+    int ThirdBar = 20;     // ScrollBar3: the number of cylinders of the rotation paraboloid
 };
 
 // What a build leaves for the window.
@@ -37,6 +38,7 @@ enum class ScenePanelLayout : std::uint8_t {
     Coordinates,   // the coordinates bar alone
     Parameter,     // the coordinates bar and the parameter bar of p
     Range,         // the range bar of the space-geometry topics; laid out once however many ask for it
+    Cylinders,     // the three bars "Height:", "Width:" and "Cylinders:" of the rotation paraboloid
 };
 
 struct ScenePanelRequest {

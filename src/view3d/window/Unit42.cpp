@@ -271,6 +271,7 @@ void TForm42::ApplyLayout() {
         case ScenePanelLayout::Design: break;
         case ScenePanelLayout::Coordinates: CoordinatesLayout(); break;
         case ScenePanelLayout::Parameter: ParameterLayout(request); break;
+        case ScenePanelLayout::Cylinders: CylindersLayout(); break;
         case ScenePanelLayout::Range:
             if (!rangeLaidOut) RangeLayout();
             rangeLaidOut = true;
@@ -287,6 +288,26 @@ void TForm42::ParameterLayout(const ScenePanelRequest& request) {
     ScrollBar1->SetParams(100, 10, 200);
     SetClientHeight(350);
     SetUpParameterBar(request);
+}
+
+// Height, width and number of cylinders of the rotation paraboloid: the
+// third bar below the two others, the three 20 pixels narrower and further
+// right. Setting the positions fires the bars' handlers, which leave the
+// scene alone while the window opens.
+void TForm42::CylindersLayout() {
+    for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, ScrollBar3, Label3, Label4, Label5})
+        w->show();
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setGeometry(108, bar->y(), 90, bar->height());
+    ScrollBar3->SetTop(ScrollBar2->Top() + 23);
+    Label5->SetLeft(Label3->Left());
+    Label5->SetTop(Label4->Top() + 23);
+    Label3->SetCaption(QStringLiteral("Height:"));
+    Label4->SetCaption(QStringLiteral("Width:"));
+    ScrollBar1->SetPosition(0);
+    ScrollBar2->SetPosition(150);
+    ScrollBar3->SetPosition(6);
+    Bevel6->SetHeight(74);
+    SetClientHeight(372);
 }
 
 // The range bar of the space-geometry topics in place of the stretch bars.

@@ -106,6 +106,7 @@ private:
     void ApplyLayout();
     void CoordinatesLayout();
     void RangeLayout();
+    void CylindersLayout();
     void ParameterLayout(const ScenePanelRequest& request);
     void SetUpParameterBar(const ScenePanelRequest& request);
     void StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale);

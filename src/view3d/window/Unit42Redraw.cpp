@@ -143,7 +143,7 @@ void TForm42::BuildScene() {
     if (scene && scene->IntegralAxes) BuildIntegralAxes(picture);
     else BuildCoordinateAxes(picture);
     if (!scene || !scene->Build) return;
-    const SceneBuildOutcome outcome = scene->Build(picture, {ScrollBar1->Position(), ScrollBar2->Position()});
+    const SceneBuildOutcome outcome = scene->Build(picture, {ScrollBar1->Position(), ScrollBar2->Position(), ScrollBar3->Position()});
     if (!outcome.Caption.isEmpty()) Form41->SetCaption(outcome.Caption);
     // A scene that gives no point to draw is no picture: once the paint
     // that built it is over, the 3D window closes, and the message says why

@@ -1,6 +1,7 @@
 #include "view3d/window/ViewControls.h"
 
 #include "platform/base/NumberText.h"
+#include "view3d/builders/ParamCurveState.h"
 
 namespace kv {
 
@@ -132,7 +133,9 @@ QString PanelCaption(TSceneKind kind) {
     switch (kind) {
     case kSceneIntegrals: return QStringLiteral("3D-Integrals");
     case kSceneExplicitSurface: return QStringLiteral("3D-Surfaces in explicit form");
-    case kSceneParametricCurves: return QStringLiteral("3D-Parametric curves");
+    case kSceneParametricCurves:
+        return CurveFamilyOpen ? QStringLiteral("3D-Curve families of parametric curves")
+                               : QStringLiteral("3D-Parametric curves");
     case kSceneRegularPolyhedra: return QStringLiteral("3D-Polyhedrons");
     case kSceneSelfbuild:
     case kSceneSelfbuildExample: return QStringLiteral("3D-Selfbuild");
@@ -159,8 +162,14 @@ bool CaptionRangeIsAxisExtent(TSceneKind kind) {
 
 QString CaptionNumber(double value) { return FloatToStrF(value, ffFixed, 10, 3); }
 
+// The curve families share kind 102 with the parametric curves.
+constexpr CaptionRow kCurveFamilyCaption{kSceneParametricCurves, kSceneParametricCurves,
+                                         u"3D-Curve families - parametric form   -", nullptr,
+                                         u"3D-Curve families - parametric form  ", false};
+
 QString PictureCaption(TSceneKind kind, double range, bool axesShown, bool frameShown) {
-    for (const CaptionRow& row : kCaptions) {
+    for (const CaptionRow& listed : kCaptions) {
+        const CaptionRow& row = kind == kSceneParametricCurves && CurveFamilyOpen ? kCurveFamilyCaption : listed;
         if (kind < row.from || kind > row.to) continue;
         const QString r = CaptionNumber(range);
         if (axesShown)

@@ -307,7 +307,7 @@ TEST_F(ParamCurveWindow, TheValueTableOpensFilledFromItsExample) {
             EXPECT_EQ(table.Lb_Werte_Param->Items()[0], QStringLiteral(" -3.141593\t-2.000000\t0.000001\t-1.047198"));
             ASSERT_NE(ParamCurveValueColumns[0], nullptr);
             EXPECT_EQ(ParamCurveValueColumns[0]->back(), QStringLiteral("3.158407"));
-            EXPECT_FALSE(table.Druckvorschau1->Enabled());   // the table's report is not built
+            EXPECT_TRUE(table.Druckvorschau1->Enabled());   // the table prints
             // A second Calculate of a range too long is refused.
             test::Choose(table, "Cb_Schrittweite", 8);
             test::SetText(table, "Ed_Von_X", QStringLiteral("-10"));

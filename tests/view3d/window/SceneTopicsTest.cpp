@@ -39,6 +39,7 @@ TEST(SceneTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
                                                       "Operations with one plane (Form47, Form48, Form56, Form64)",
                                                       "3D-Selfbuild (Form3)",
                                                       "3D - Parametric curves (Form118)",
+                                                      "3D - Rotation paraboloid",
                                                   }));
     EXPECT_EQ(NamesAt(&SceneTopicPlaces::StartView), (std::vector<std::string>{
                                                          "3D - Parametric curves (Form118)",

@@ -1,0 +1,31 @@
+#include "topics/forms3d/CurveFamilyLegend.h"
+
+#include "platform/ui/Controls.h"
+#include "topics/forms3d/Unit221.h"
+#include "view3d/state/Graph3DSettings.h"
+
+namespace kv {
+
+std::array<SceneLegendLine, 3> CurveFamilyLegendLines(const QString& x, const QString& y, const QString& z,
+                                                      TColor color) {
+    return {SceneLegendLine{QStringLiteral("X = f(P,K) = ") + x.trimmed(), color, 210},
+            SceneLegendLine{QStringLiteral("Y = f(P,K) = ") + y.trimmed(), color, 225},
+            SceneLegendLine{QStringLiteral("Z = f(P,K) = ") + z.trimmed(), color, 240}};
+}
+
+namespace {
+
+bool WriteFamilyLines(SceneLegendPage& page) {
+    if (!Form221) return true;
+    page.WriteCentredBlock(
+        CurveFamilyLegendLines(Form221->Ed_X->Text(), Form221->Ed_Y->Text(), Form221->Ed_z->Text(), Graph3DObjectColor1));
+    return true;
+}
+
+}  // namespace
+
+void SetCurveFamilyLegend(bool on) {
+    SetSceneLegendWriter(SceneLegendSlot::CurveFamilies, on ? SceneLegendWriter(WriteFamilyLines) : nullptr);
+}
+
+}  // namespace kv

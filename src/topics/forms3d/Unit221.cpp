@@ -1,0 +1,281 @@
+// "3D - Curve families of parametric curves" topic window: controls, menus
+// and the stored formula list.
+#include "topics/forms3d/Unit221.h"
+
+#include <algorithm>
+
+#include "core/files/ListFiles.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "topics/calculus/FormulaStore.h"
+#include "topics/calculus/Unit14.h"
+#include "topics/forms3d/CurveFamilyLegend.h"
+#include "view3d/builders/ParamCurveState.h"
+
+namespace kv {
+
+namespace {
+
+// The family prints no report of its own: "&Print" holds "Copy to clipboard" and "Print window".
+constexpr Topic3DWindowValues kValues{"Form221", u"3D - Curve families of parametric curves", 5130,
+                                      {nullptr, nullptr, ReportForm::Results, 0, 1}};
+constexpr char16_t kRangeMask[] = u"#9999,999;1; ";
+constexpr char16_t kBoundMask[] = u"#9999,99999;1; ";
+constexpr char16_t kFamilyMask[] = u"#999,999;1; ";
+constexpr int kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgSaveLibrary = 161;
+
+const char16_t* const kRows[3] = {u"x = f(p,k) =", u"y = f(p,k) =", u"z = f(p,k) ="};
+
+// The store lines the list shows: none of W, X and Y (P and K allowed).
+bool FamilyListLine(const QString& line) { return CurveListLine(line, true); }
+
+}  // namespace
+
+TForm221::TForm221(QWidget* parent) : Topic3DForm(parent, kValues) {
+    BuildMenus();
+    SetClientSize(600, 418);
+    BuildInputs();
+    BindHandlers();
+    CurveFamilyOpen = 1;
+}
+
+TForm221::~TForm221() {
+    CurveFamilyOpen = 0;
+    SetCurveFamilyLegend(false);
+}
+
+void TForm221::BuildMenus() {
+    Topic3DMenuOptions menu;
+    menu.AddSaveItems = [this](MenuItem* save) {
+        M_normal1 = Make<MenuItem>(save, "M_normal1", {}, QStringLiteral("in parametric form"));
+        M_Param1 = Make<MenuItem>(save, "M_Param1", {}, QStringLiteral("in normal form"));
+        M_Polar1 = Make<MenuItem>(save, "M_Polar1", {}, QStringLiteral("in polar form"));
+    };
+    menu.AddFormulaItems = [this](MenuItem* formulae) {
+        AlleFormeln1 = Make<MenuItem>(formulae, "AlleFormeln1", {}, QStringLiteral("&All formulae"));
+    };
+    menu.AddExamples = [this](MenuItem* examples) {
+        Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 "));
+        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 "));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &3"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &4"));
+    };
+    menu.LayoutNames = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
+                        "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
+    BuildStandardMenu(menu);
+
+    Pop_Speichern = new PopupMenu(this);
+    Pop_Speichern->setObjectName(QStringLiteral("Pop_Speichern"));
+    M_normal2 = Make<MenuItem>(Pop_Speichern, "M_normal2", {}, QStringLiteral("in current form"));
+    M_param2 = Make<MenuItem>(Pop_Speichern, "M_param2", {}, QStringLiteral("in normal form"));
+    M_polar2 = Make<MenuItem>(Pop_Speichern, "M_polar2", {}, QStringLiteral("in polar form"));
+    BuildFormulaListPopup();
+    PopupPi = new PopupMenu(this);
+    PopupPi->setObjectName(QStringLiteral("PopupPi"));
+    NPi1 = Make<MenuItem>(PopupPi, "NPi1", {}, QStringLiteral("-2*Pi"));
+    NPi2 = Make<MenuItem>(PopupPi, "NPi2", {}, QStringLiteral("-Pi"));
+    NPi3 = Make<MenuItem>(PopupPi, "NPi3", {}, QStringLiteral("0"));
+    NPi4 = Make<MenuItem>(PopupPi, "NPi4", {}, QStringLiteral("Pi"));
+    NPi5 = Make<MenuItem>(PopupPi, "NPi5", {}, QStringLiteral("2*Pi"));
+}
+
+void TForm221::BuildInputs() {
+    QWidget* c = Client();
+    Groupbox1 = Make<GroupBox>(c, "Groupbox1", {8, 4, 584, 100}, QStringLiteral("Functions"));
+    Rg_Param = Make<RadioGroup>(Groupbox1, "Rg_Param", {8, 14, 112, 80});
+    Ed_X = Make<Edit>(Groupbox1, "Ed_X", {126, 18, 450, 22});
+    Ed_Y = Make<Edit>(Groupbox1, "Ed_Y", {126, 44, 450, 22});
+    Ed_z = Make<Edit>(Groupbox1, "Ed_z", {126, 70, 450, 22});
+
+    Groupbox2 = Make<GroupBox>(c, "Groupbox2", {8, 110, 176, 150}, QStringLiteral("Display"));
+    StaticText1 = Make<Label>(Groupbox2, "StaticText1", QRect{8, 24, 112, 16}, QStringLiteral("Coordinate range:"));
+    Ed_Faktor = Make<MaskEdit>(Groupbox2, "Ed_Faktor", {120, 20, 50, 22});
+    Make<Label>(Groupbox2, "Label6", QRect{10, 54, 150, 16}, QStringLiteral("Resolution:"));
+    Rb_1 = Make<RadioButton>(Groupbox2, "Rb_1", {10, 74, 150, 20}, QStringLiteral("Normal"));
+    Rb_2 = Make<RadioButton>(Groupbox2, "Rb_2", {10, 96, 150, 20}, QStringLiteral("Fine"));
+    Rb_1->SetChecked(true);
+
+    Groupbox3 = Make<GroupBox>(c, "Groupbox3", {190, 110, 196, 150}, QStringLiteral("Function parameter k"));
+    Make<Label>(Groupbox3, "Label1", QRect{8, 22, 180, 16}, QStringLiteral("Function parameter from k ="));
+    Ed_Von = Make<MaskEdit>(Groupbox3, "Ed_Von", {114, 42, 74, 22});
+    Make<Label>(Groupbox3, "Label2", QRect{8, 78, 100, 16}, QStringLiteral("to k ="));
+    Ed_Bis = Make<MaskEdit>(Groupbox3, "Ed_Bis", {114, 74, 74, 22});
+    Ed_Von->SetPopupMenu(PopupPi);
+    Ed_Bis->SetPopupMenu(PopupPi);
+
+    Groupbox4 = Make<GroupBox>(c, "Groupbox4", {392, 110, 200, 150}, QStringLiteral("Parameter"));
+    Make<Label>(Groupbox4, "Label3", QRect{8, 24, 110, 16}, QStringLiteral("Parameter p from"));
+    Ed_Von_Norm = Make<MaskEdit>(Groupbox4, "Ed_Von_Norm", {120, 20, 70, 22});
+    Make<Label>(Groupbox4, "Label4", QRect{8, 50, 110, 16}, QStringLiteral("to"));
+    Ed_Bis_Norm = Make<MaskEdit>(Groupbox4, "Ed_Bis_Norm", {120, 46, 70, 22});
+    Make<Label>(Groupbox4, "Label5", QRect{8, 76, 110, 16}, QStringLiteral("with step width:"));
+    Ed_SW = Make<MaskEdit>(Groupbox4, "Ed_SW", {120, 72, 70, 22});
+    // The design texts of the family parameter.
+    Ed_Von_Norm->SetText(QStringLiteral("-3"));
+    Ed_Bis_Norm->SetText(QStringLiteral("3"));
+    Ed_SW->SetText(QStringLiteral("1"));
+
+    BuildFormulaList({8, 266, 584, 100}, QStringLiteral("Displayable functions"), {8, 18, 568, 74});
+    BuildBottomPanel(600, 418);
+    DrawTopicHelpGlyph(*Image3);
+}
+
+void TForm221::BindHandlers() {
+    BindStandardHandlers();
+    for (MenuItem* item : {M_normal1, M_Param1, M_Polar1, M_normal2, M_param2, M_polar2})
+        item->OnClick = [this](QObject* s) { Formelspeichern1Click(s); };
+    AlleFormeln1->OnClick = [this](QObject* s) { AlleFormeln1Click(s); };
+    for (MenuItem* item : {Beispiel1, Beispiel3, Beispiel2, Beispiel4})
+        item->OnClick = [this](QObject* s) { ExampleClick(s); };
+    for (MenuItem* item : {NPi1, NPi2, NPi3, NPi4, NPi5}) item->OnClick = [this](QObject* s) { NPi2Click(s); };
+    for (Edit* e : {Ed_X, Ed_Y, Ed_z}) {
+        e->OnKeyPress = [this](QObject* s, char16_t& k) { FormulaKeyPress(s, k); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
+        e->OnClick = [this](QObject* s) { FormulaEditClick(s); };
+        e->OnEnter = [this](QObject* s) { FormulaEditClick(s); };
+    }
+    BindNumberEdits({Ed_Faktor, Ed_Von, Ed_Bis});
+    AddEnterJump(Ed_Bis, Ed_X);
+    // The family parameter's edits select their text on a click and are aligned on exit; Enter stays in them.
+    for (MaskEdit* e : {Ed_Von_Norm, Ed_Bis_Norm, Ed_SW}) {
+        e->OnClick = [e](QObject*) { e->SelectAll(); };
+        e->OnExit = [this](QObject*) { AlignMaskEditNumbers(NumberEdits()); };
+    }
+}
+
+std::vector<MaskEdit*> TForm221::NumberEdits() const {
+    return {Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW};
+}
+
+CurveFamilyFormInput TForm221::Input() const {
+    return {Ed_X->Text(), Ed_Y->Text(), Ed_z->Text(), Ed_Von_Norm->Text(), Ed_Bis_Norm->Text(), Ed_SW->Text()};
+}
+
+void TForm221::FormCreate() {
+    LayoutTopicForm(this, 0, 0, 0,
+                    {"Groupbox1", "Groupbox2", "Groupbox3", "Gb_AlleFormeln", "Lb_Formeln", "Rg_Param", "Ed_Von",
+                     "Ed_Bis", "Ed_X", "Ed_Y", "Ed_z", "StaticText1", "Ed_Faktor"});
+    LayoutVariant = ExampleScaling = LibraryShown = 0;
+    for (const char16_t* row : kRows) Rg_Param->Items().Add(QString::fromUtf16(row));
+    Rg_Param->SetItemIndex(0);
+    SetEditMasks({Ed_Faktor}, QString::fromUtf16(kRangeMask));
+    SetEditMasks({Ed_Von, Ed_Bis}, QString::fromUtf16(kBoundMask));
+    SetEditMasks({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW}, QString::fromUtf16(kFamilyMask));
+    Ed_Faktor->SetText(QStringLiteral("3"));
+    Ed_Von->SetText(DecimalToLocale(QStringLiteral("-3.14159")));
+    Ed_Bis->SetText(DecimalToLocale(QStringLiteral("3.14159")));
+    AlignMaskEditNumbers(NumberEdits());
+    FillFormulaList();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    SetCurveFamilyLegend(true);
+}
+
+void TForm221::FormActivate() { ShowTopicStatus(QStringLiteral(" 3D - Curve families of parametric curves")); }
+
+void TForm221::FormulaEditClick(QObject* Sender) {
+    const int row = Sender == Ed_X ? 0 : Sender == Ed_Y ? 1 : Sender == Ed_z ? 2 : -1;
+    if (row < 0) return;
+    Rg_Param->SetItemIndex(row);
+    static_cast<Edit*>(Sender)->SetPopupMenu(LibraryShown ? nullptr : Pop_Speichern);
+}
+
+void TForm221::NPi2Click(QObject* Sender) {
+    QObject* source = PopupPi->PopupComponent();
+    for (MaskEdit* e : {Ed_Von, Ed_Bis}) {
+        if (e == source || (!source && e->hasFocus())) SetPiRangeFromMenu(e, Sender);
+    }
+}
+
+// --- the formula list ----------------------------------------------------------------
+
+void TForm221::FillFormulaList() {
+    for (const QString& line : ReadFormulaFileOrCreate(FormulaStorePath())) {
+        if (FamilyListLine(line)) Lb_Formeln->Items().Add(line);
+    }
+    SetListScrollWidth();
+}
+
+void TForm221::Lb_FormelnDblClick(QObject* Sender) {
+    (void)Sender;
+    const int index = Lb_Formeln->ItemIndex();
+    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
+    Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
+    const int row = Rg_Param->ItemIndex();
+    if (row >= 0 && row < 3) edits[row]->SetText(Lb_Formeln->Items()[index]);
+}
+
+void TForm221::Formelspeichern1Click(QObject* Sender) {
+    const CurveSaveKind kind = (Sender == M_Param1 || Sender == M_param2)   ? CurveSaveKind::Normal
+                               : (Sender == M_Polar1 || Sender == M_polar2) ? CurveSaveKind::Polar
+                                                                            : CurveSaveKind::Parametric;
+    const int row = std::clamp(Rg_Param->ItemIndex(), 0, 2);
+    const Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
+    const QString formula = edits[row]->Text().trimmed();
+    const CurveRefusal refusal = CheckCurveFamilyFormulaToSave(formula, row);
+    if (refusal.Message != 0) {
+        ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
+        return;
+    }
+    QStringList lines;
+    ReadFormulaFile(FormulaStorePath(), lines);
+    const QString converted = ConvertedCurveFormula(formula, kind);
+    if (lines.contains(converted)) {
+        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
+        return;
+    }
+    if (!AppendToFormulaStore(converted)) return;
+    if (converted.contains(u'X') || converted.contains(u'W')) return;
+    Lb_Formeln->Items().Add(converted);
+    SetListScrollWidth();
+    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+}
+
+void TForm221::FormelLoeschen1Click(QObject* Sender) {
+    (void)Sender;
+    const int index = Lb_Formeln->ItemIndex();
+    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
+    const QString line = Lb_Formeln->Items()[index];
+    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
+                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
+        try {
+            DeleteLineFromFile(FormulaStorePath(), line);
+            Lb_Formeln->Items().Delete(index);
+        } catch (const Error& error) {
+            ShowErrorMessage(error.Message());
+        }
+    }
+    SetListScrollWidth();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+}
+
+void TForm221::AlleFormeln1Click(QObject* Sender) {
+    (void)Sender;
+    CreateFormIfNeeded(Form14);
+    ShowFormModal(Form14, 1);
+}
+
+void TForm221::LoadExampleLibraryList() { ShowLibraryLines(ExampleLibraryPath(), &FamilyListLine); }
+
+void TForm221::BibliothekSpeichern1Click(QObject* Sender) {
+    (void)Sender;
+    if (Lb_Formeln->Items().Count() > 0 &&
+        AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    Lb_Formeln->Clear();
+    const QStringList library = ReadFormulaFileOrCreate(ExampleLibraryPath());
+    for (const QString& line : library) {
+        if (FamilyListLine(line)) Lb_Formeln->Items().Add(line);
+    }
+    SetListScrollWidth();
+    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    SaveListFile(FormulaStorePath(), library);
+    LibraryShown = 0;
+    Formeln1->SetEnabled(true);
+}
+
+}  // namespace kv
