@@ -46,7 +46,13 @@ void MapCircleImage(int kind, std::int32_t index, const AffineMap& map) {
         r->DragRefRadius = Scaled(r->DragRefRadius, s);
     }
     if (kind == kKindKKO) {
-        MapFields(map, &r->EquationCentreX, &r->EquationCentreY);
+        // The similarity gives the equation the image of the circle's centre.
+        if (map.Operation == AffineOperation::Similarity) {
+            r->EquationCentreX = r->CentreX;
+            r->EquationCentreY = r->CentreY;
+        } else {
+            MapFields(map, &r->EquationCentreX, &r->EquationCentreY);
+        }
         const long double rr = static_cast<long double>(r->EquationRadiusSquare) * s * s;
         r->EquationRadiusSquare = static_cast<double>(rr);
         const long double ex = r->EquationCentreX, ey = r->EquationCentreY;

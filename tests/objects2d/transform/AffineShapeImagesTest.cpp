@@ -552,6 +552,13 @@ TEST_F(AffineShapeImagesTest, WorkedExamplesGiveTheirFieldsAtTheRecordsOffsets) 
          nullptr},
         {"KKO sheared along y by -1", kKindKKO, KkoCircle, Dialog::ShearingY, Shear("-1"),
          {{11, 1}, {19, 1}, {529, 1}, {537, 1}, {27, -2}, {545, 4}, {553, -2}}, {}, nullptr},
+        {"KKO similarity 90, 1: the equation takes the image of the centre", kKindKKO,
+         [](void* r) {
+             KkoCircle(r);
+             Put(r, 529, 0.0), Put(r, 537, 0.0);   // an equation centre behind the circle's
+         },
+         Dialog::Similarity, SimilarityAboutOrigin("90", "1"),
+         {{11, -2, r5}, {19, 1, r5}, {529, -2, r5}, {537, 1, r5}, {545, 4}, {553, 1, 1e-8}}, {}, "DS"},
         {"KKO stretched by 3", kKindKKO, KkoCircle, Dialog::Stretching, StretchFromOrigin("3"),
          {{11, 3}, {19, 6}, {27, 6}, {545, 36}, {553, 9}}, {}, "S"},
         {"KRA stretched by -1", kKindKRA, [](void* r) { SectorAt(r, 1, 1, 2, 1, 3, 3, 1, -45); },
