@@ -785,6 +785,7 @@ TEST_F(AffineShapeImagesTest, OneObjectTakesTheDialogsStyleAndFillAndAHiddenSour
     c.Color = 0x123456, c.FillColor = 0x654321, c.Filled = 0, c.Hidden = 1, c.CentreLines = 1;
     Open(Dialog::Stretching, {"KRE-0"}, [](Form& f) {
         EXPECT_TRUE(Visible(f, "GroupBox3"));
+        test::Snapshot(f, QStringLiteral("stretching-circle"));
         auto& d = static_cast<TForm171&>(f);
         d.Image.Color = 0x0000FF;
         d.Chb_Fuell->SetChecked(true);
