@@ -2,6 +2,9 @@
 // transformation and the shearings make: one row per kind, its steps in the
 // kind's own file.
 #include "objects2d/transform/AffineImages.h"
+#include "objects2d/transform/ArcImages.h"
+#include "objects2d/transform/CircleImages.h"
+#include "objects2d/transform/FigureImages.h"
 #include "objects2d/transform/PointImages.h"
 #include "objects2d/transform/LineImages.h"
 #include "objects2d/transform/SeriesImages.h"
@@ -33,6 +36,19 @@ const AffineImageRoutine kRows[] = {
     {"PUF", nullptr, &MapSeriesImage, &RecordSeriesImage},
     {"POL", nullptr, &MapSeriesImage, &RecordSeriesImage},
     {"PLY", nullptr, &MapSeriesImage, &RecordSeriesImage},
+    // Circles, circle parts and ellipses.
+    {"KRE", nullptr, &MapCircleImage, &RecordCircleImage},
+    {"KRV", nullptr, &MapCircleImage, &RecordCircleImage},
+    {"KDP", nullptr, &MapCircleImage, &RecordCircleImage},
+    {"KKO", nullptr, &MapCircleImage, &RecordCircleImage},
+    {"KRA", nullptr, &MapCirclePartImage, &RecordCirclePartImage},
+    {"KRB", nullptr, &MapCirclePartImage, &RecordCirclePartImage},
+    {"KRS", nullptr, &MapCirclePartImage, &RecordCirclePartImage},
+    {"ELL", nullptr, &MapEllipseImage, &RecordEllipseImage},
+    // Rectangles, triangles and regular polygons.
+    {"REC", nullptr, &MapRectangleImage, &RecordRectangleImage},
+    {"DRE", nullptr, &MapTriangleImage, &RecordTriangleImage},
+    {"VIE", nullptr, &MapRegularPolygonImage, &RecordRegularPolygonImage},
 };
 
 }  // namespace
