@@ -351,34 +351,15 @@ TEST_F(AffineDialogTest, RefusedInputKeepsTheDialogOpenWithTheInputAndChangesNot
     }
 }
 
-TEST_F(AffineDialogTest, KindsWithoutImageStepsAreRefusedBeforeAnythingChanges) {
-    int missing = -1;
-    for (int kind = 0; kind < kObjectKindCount && missing < 0; ++kind)
-        if (kObjectKinds[kind].Image && !AffineImageRoutineOf(QString::fromLatin1(kObjectKinds[kind].Code)))
-            missing = kind;
-    if (missing < 0) GTEST_SKIP() << "every kind has its image steps";
-    BeginNewObject(missing);
-    ObjectNames->append(ObjectEntry(missing, 0));
-    TPunkt& p = New(kKindPKT, ObjectsPKT);
-    p.X = p.MainPointX = 2;
-    const QString name = ObjectEntry(missing, 0);
-    const QByteArray nameBytes = name.toLatin1();
-    test::MessageBoxScript boxes;
-    Open(Dialog::Stretching, {"PKT-0", nameBytes.constData()}, [&](Form& f) {
-        Keep(f, true);
-        test::SetText(f, "Ed_C", QStringLiteral("2"));
-        test::Click(f, "Btn_Ok");
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].Text.trimmed(),
-                  QStringLiteral("Stretching: objects of the kind %1 cannot be mapped yet.").arg(name.left(3)));
-        EXPECT_TRUE(f.isVisible());
-        test::Click(f, "Btn_Abbruch");
-    });
-    // Not even the point that could be mapped was touched.
-    EXPECT_EQ(TransformDone, 0);
-    EXPECT_EQ(LastIndexPKT, 0);
-    EXPECT_EQ(Copied(ObjectsPKT[0].X), 2.0);
-    EXPECT_EQ(ObjectNames->size(), 2);
+// Every kind the operations offer has its image steps: the dialogs refuse a
+// selection with a kind left out of the table.
+TEST_F(AffineDialogTest, EveryKindOfTheOperationsHasItsImageSteps) {
+    for (int kind = 0; kind < kObjectKindCount; ++kind) {
+        if (!kObjectKinds[kind].Image) continue;
+        EXPECT_NE(AffineImageRoutineOf(QString::fromLatin1(kObjectKinds[kind].Code)), nullptr)
+            << kObjectKinds[kind].Code;
+    }
+    EXPECT_EQ(AffineImageRoutineOf(QStringLiteral("XYZ")), nullptr);
 }
 
 TEST_F(AffineDialogTest, AnArrowMappedInPlaceTwiceKeepsTheFirstOperationsFields) {
