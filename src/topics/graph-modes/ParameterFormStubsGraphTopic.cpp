@@ -12,7 +12,6 @@ namespace kv {
 namespace {
 
 constexpr GraphTopicParameterForm kStubParameterForms[] = {
-    {.Place = 210, .Mode = kModeVarignonParallelogram, .Name = "Form265", .Caption = u"Varignon Parallelogram"},
     {.Place = 220, .Mode = kModeCycloids, .Name = "Form266", .Caption = u"Cycloid"},
     {.Place = 230, .Mode = kModeHypocycloid, .Name = "Form267", .Caption = u"Hypocycloid"},
     {.Place = 240, .Mode = kModeEpicycloid, .Name = "Form268", .Caption = u"Epicycloid"},
@@ -23,11 +22,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 330, .Mode = kModeLogarithmicFunction, .Name = "Form272", .Caption = u"Logarithmic functions"},
     {.Place = 370, .Mode = kModeAdditionSubtraction, .Name = "Form276", .Caption = u"Addition - Subtraction"},
     {.Place = 380, .Mode = kModeIrrationalNumbers, .Name = "Form277", .Caption = u"Irrational numbers"},
-    {.Place = 390, .Mode = kModeRectangleShearing, .Name = "Form278", .Caption = u"Sharing of a rectangle"},
-    {.Place = 420, .Mode = kModeTrapezoid, .Name = "Form281", .Caption = u"Trapezoid"},
-    {.Place = 430, .Mode = kModeParallelogram, .Name = "Form282", .Caption = u"Parallelogram"},
-    {.Place = 460, .Mode = kModeCircleSegment, .Name = "Form285", .Caption = u"Circle segment"},
-    {.Place = 470, .Mode = kModeCircleSector, .Name = "Form286", .Caption = u"Circle sector"},
     {.Place = 490, .Mode = kModeNormalDistribution, .Name = "Form288", .Caption = u"Normal distribution"},
     {.Place = 500, .Mode = kModeBinomialDistribution, .Name = "Form289", .Caption = u"Binomial distribution"},
     {.Place = 510, .Mode = kModePoissonDistribution, .Name = "Form290", .Caption = u"Poisson distribution"},

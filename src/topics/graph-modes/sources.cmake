@@ -61,3 +61,11 @@ kv_widgets(AnglesInCircleFigure.cpp AnglesInCircleGraphTopic.cpp Unit287.cpp)
 # The ellipse, the deltoid and the rectangle on the half axes: their
 # parameter forms, figures and record.
 kv_widgets(AxisQuadrilateralFigures.cpp EllipseFigure.cpp EllipseGraphTopic.cpp Unit280.cpp Unit283.cpp Unit284.cpp)
+# The trapezoid, the parallelogram, Varignon's parallelogram, the circle
+# segment and sector and the sheared rectangle: their parameter forms,
+# figures and records.
+kv_widgets(
+  CirclePartFigures.cpp CirclePartsGraphTopic.cpp FigureSwitchesPanel.cpp ShearingFigure.cpp ShearingGraphTopic.cpp
+  TrapezoidFigures.cpp TrapezoidGraphTopic.cpp Unit265.cpp Unit278.cpp Unit281.cpp Unit282.cpp Unit285.cpp
+  Unit286.cpp VarignonFigure.cpp VarignonGraphTopic.cpp
+)

@@ -1,0 +1,36 @@
+// What the 2D graph window asks of the topics Circle segment and Circle
+// sector: the circle about the origin and its horizontal chord, both changed
+// by dragging.
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/CirclePartFigures.h"
+#include "topics/graph-modes/Unit285.h"
+#include "topics/graph-modes/Unit286.h"
+
+namespace kv {
+
+namespace {
+
+IllustrationEnd Block(Canvas& layer) {
+    PaintCirclePartFigure(layer, GraphMode == kModeCircleSector ? CurrentCircleSectorOptions()
+                                                                : CurrentCircleSegmentOptions());
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kForms[] = {
+    OwnParameterForm<TForm285, Form285>(460, "Form285", kModeCircleSegment),
+    OwnParameterForm<TForm286, Form286>(470, "Form286", kModeCircleSector),
+};
+
+}  // namespace
+
+extern const GraphTopicRecord kCirclePartsTopic{
+    .Name = "Circle segment and circle sector by GraphMode",
+    .Illustration = {.Place = 22, .Runs = IsCirclePartMode, .Paint = Block},
+    .ParameterForms = kForms,
+};
+const GraphTopicRegistration kCirclePartsTopicRegistration{kCirclePartsTopic};
+
+}  // namespace kv
