@@ -213,15 +213,19 @@ int main(int argc, char** argv) {
     kv::BuildMessageCatalogue();
     kv::CreateGraphPictureLayers();
     kv::ObjectNames = std::make_unique<QStringList>();
+    kv::ObjectConstructionMode = 1;
+    kv::GraphMode = kv::kModeObjectConstruction;
+    kv::GraphStyleIndex = kv::kStyleObjectConstruction;
 
     bool ok = true;
     for (const Example& example : kExamples) {
-        // The two constructions as their menu commands set them.
-        kv::ObjectConstructionMode = example.auxLines ? 0 : 1;
-        kv::AuxConstructionMode = kv::AuxObjectsMode = example.auxLines ? 1 : 0;
-        kv::GraphMode = example.auxLines ? kv::kModeNone : kv::kModeObjectConstruction;
-        kv::GraphStyleIndex = example.auxLines ? kv::kStyleAuxConstruction : kv::kStyleObjectConstruction;
-        kv::GraphMarginLayout = example.auxLines ? 1 : 0;
+        if (example.auxLines) {
+            // The construction with auxiliary lines as its menu command sets it.
+            kv::ObjectConstructionMode = 0;
+            kv::AuxConstructionMode = kv::AuxObjectsMode = 1;
+            kv::GraphStyleIndex = kv::kStyleAuxConstruction;
+            kv::GraphMarginLayout = 1;
+        }
         const Operation* current = nullptr;
         std::deque<const Step*> pending;
         for (const Step& step : example.steps) pending.push_back(&step);
