@@ -97,37 +97,37 @@ const Step kExample4[] = {
 };
 
 // Example 1 of "Construction with objects and auxiliary lines": the
-// triangle A(-4 / -2), B(-1 / -2), C(-3 / 1) moved by the vector (4 / -3)
-// to A'(0 / -5), B'(3 / -5), C'(1 / -2), the original kept.
-const Operation kTranslateTriangle{{"DRE-0"}, "Btn_Verschieb", "Form166", {{"Ed_A", "4"}, {"Ed_B", "-3"}}, true};
+// triangle A(-4 / -2), B(-1 / -2), C(-3 / 1) moved by the vector (5 / 1)
+// to A'(1 / -1), B'(4 / -1), C'(2 / 2), the original kept.
+const Operation kTranslateTriangle{{"DRE-0"}, "Btn_Verschieb", "Form166", {{"Ed_A", "5"}, {"Ed_B", "1"}}, true};
 const Step kAuxExample1[] = {
     {"M10", "Form142", {{"Ed_A", "-4"}, {"Ed_B", "-2"}, {"Ed_C", "-1"}, {"Ed_D", "-2"}, {"Ed_E", "-3"}, {"Ed_F", "1"}}},
     {"M_Operation_Ausfuehren", "Form168", {}, &kTranslateTriangle},
 };
 
-// Example 2: the circle about M(-2 / -1) of radius 1 and the line segment
-// from M to (-1 / -1), turned by 90 degrees about (1 / -2): the image circle
-// about (0 / -5), the image segment from there to (0 / -4).
+// Example 2: the circle about M(-2 / 0) of radius 1 and the line segment
+// from M to (-1 / 0), turned by 90 degrees about the origin: the image
+// circle about (0 / -2), the image segment from there to (0 / -1).
 const Operation kTurnCircleAndSegment{
-    {"KRE-0", "STR-0"}, "Btn_Drehung", "Form167", {{"Ed_A", "1"}, {"Ed_B", "-2"}, {"Ed_C", "90"}}, true};
+    {"KRE-0", "STR-0"}, "Btn_Drehung", "Form167", {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "90"}}, true};
 const Step kAuxExample2[] = {
-    {"M15", "Form152", {{"Ed_A", "-2"}, {"Ed_B", "-1"}, {"Ed_C", "1"}}},
-    {"M7", "Form161", {{"Ed_A", "-2"}, {"Ed_B", "-1"}, {"Ed_C", "-1"}, {"Ed_D", "-1"}}},
+    {"M15", "Form152", {{"Ed_A", "-2"}, {"Ed_B", "0"}, {"Ed_C", "1"}}},
+    {"M7", "Form161", {{"Ed_A", "-2"}, {"Ed_B", "0"}, {"Ed_C", "-1"}, {"Ed_D", "0"}}},
     {"M_Operation_Ausfuehren", "Form168", {}, &kTurnCircleAndSegment},
 };
 
 // Example 3, shown in its own view: the triangle (-4 / -1), (-1 / -1),
-// (-1 / 2) reflected at the y-axis, the line through (0 / -5) and (0 / 3),
-// and the point (-3 / -4) reflected at the point (0 / -3) to (3 / -2).
+// (-1 / 2) reflected at the y-axis, the line through (0 / -3) and (0 / 2),
+// and the point (-3 / -2.5) reflected at the point (0 / -1.5) to (3 / -0.5).
 const Operation kReflectTriangle{{"DRE-0"},
                                  "Btn_Ger_Spiegel",
                                  "Form170",
-                                 {{"Ed_A", "0"}, {"Ed_B", "-5"}, {"Ed_C", "0"}, {"Ed_D", "3"}},
+                                 {{"Ed_A", "0"}, {"Ed_B", "-3"}, {"Ed_C", "0"}, {"Ed_D", "2"}},
                                  true};
-const Operation kReflectPoint{{"PKT-0"}, "Btn_PunktSpiegel", "Form169", {{"Ed_A", "0"}, {"Ed_B", "-3"}}, true};
+const Operation kReflectPoint{{"PKT-0"}, "Btn_PunktSpiegel", "Form169", {{"Ed_A", "0"}, {"Ed_B", "-1.5"}}, true};
 const Step kAuxExample3[] = {
     {"M10", "Form142", {{"Ed_A", "-4"}, {"Ed_B", "-1"}, {"Ed_C", "-1"}, {"Ed_D", "-1"}, {"Ed_E", "-1"}, {"Ed_F", "2"}}},
-    {"M23", "Form148", {{"Ed_A", "-3"}, {"Ed_B", "-4"}}},
+    {"M23", "Form148", {{"Ed_A", "-3"}, {"Ed_B", "-2.5"}}},
     {"M_Operation_Ausfuehren", "Form168", {}, &kReflectTriangle},
     {"M_Operation_Ausfuehren", "Form168", {}, &kReflectPoint},
 };

@@ -148,18 +148,18 @@ struct ExampleCase {
 
 TEST_F(AuxConstructionRoad, TheExamplesOpenWithTheirImages) {
     const ExampleCase cases[] = {
-        // The triangle (-4 / -2), (-1 / -2), (-3 / 1) and its image moved by (4 / -3).
+        // The triangle (-4 / -2), (-1 / -2), (-3 / 1) and its image moved by (5 / 1).
         {"M_KonstrHilfBsp1", "Example1.obm", {"DRE-0", "DRE-1"}, false,
-         {{-4, -2}, {-1, -2}, {-3, 1}, {0, -5}, {3, -5}, {1, -2}, {1.5, -5}}},
-        // The circle about (-2 / -1) of radius 1 and the segment to (-1 / -1),
-        // turned by 90 degrees about (1 / -2): the circle about (0 / -5), the
-        // segment from there to (0 / -4).
+         {{-4, -2}, {-1, -2}, {-3, 1}, {1, -1}, {4, -1}, {2, 2}, {2.5, -1}}},
+        // The circle about (-2 / 0) of radius 1 and the segment to (-1 / 0),
+        // turned by 90 degrees about the origin, (x, y) to (-y, x): the
+        // circle about (0 / -2), the segment from there to (0 / -1).
         {"M_KonstrHilfBsp2", "Example2.obm", {"KRE-0", "STR-0", "KRE-1", "STR-1"}, true,
-         {{-3, -1}, {-2, 0}, {-1.5, -1}, {-1, -5}, {0, -6}, {1, -5}, {0, -4.5}}},
+         {{-3, 0}, {-2, 1}, {-1.5, 0}, {1, -2}, {0, -3}, {-1, -2}, {0, -1.5}}},
         // The triangle (-4 / -1), (-1 / -1), (-1 / 2) reflected at the y-axis,
-        // the point (-3 / -4) reflected at (0 / -3) to (3 / -2).
+        // the point (-3 / -2.5) reflected at (0 / -1.5) to (3 / -0.5).
         {"M_KonstrHilfBsp3", "Example3.obm", {"DRE-0", "PKT-0", "DRE-1", "PKT-1"}, true,
-         {{-4, -1}, {-1, 2}, {4, -1}, {1, 2}, {2.5, -1}, {-3, -4}, {3, -2}}},
+         {{-4, -1}, {-1, 2}, {4, -1}, {1, 2}, {2.5, -1}, {-3, -2.5}, {3, -0.5}}},
     };
     for (const ExampleCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -180,7 +180,11 @@ TEST_F(AuxConstructionRoad, TheExamplesOpenWithTheirImages) {
             EXPECT_EQ(graph.M_Referenz->Enabled(), c.referencePoints);
             EXPECT_FALSE(graph.M_Letzte_OP->Enabled());   // nothing to undo in a file just opened
             test::Snapshot(graph, QString::fromLatin1(c.file));
-            for (const auto& [x, y] : c.inked) EXPECT_TRUE(InkAt(x, y)) << x << " / " << y;
+            for (const auto& [x, y] : c.inked) {
+                EXPECT_TRUE(InkAt(x, y)) << x << " / " << y;
+                // Inside the view the example opens with.
+                EXPECT_TRUE(x > ViewXMin && x < ViewXMax && y > ViewYMin && y < ViewYMax) << x << " / " << y;
+            }
             form.Close();
         });
         test::Trigger(*Form106, c.item);
