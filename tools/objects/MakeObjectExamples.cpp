@@ -105,29 +105,29 @@ const Step kAuxExample1[] = {
     {"M_Operation_Ausfuehren", "Form168", {}, &kTranslateTriangle},
 };
 
-// Example 2: the circle about M(-2 / 0) of radius 1 and the line segment
-// from M to (-1 / 0), turned by 90 degrees about the origin: the image
-// circle about (0 / -2), the image segment from there to (0 / -1).
+// Example 2: the circle about M(-2 / 1) of radius 1 and the line segment
+// from M to (-1 / 1), turned by 90 degrees about (0 / 1): the image circle
+// about (0 / -1), the image segment from there to (0 / 0).
 const Operation kTurnCircleAndSegment{
-    {"KRE-0", "STR-0"}, "Btn_Drehung", "Form167", {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "90"}}, true};
+    {"KRE-0", "STR-0"}, "Btn_Drehung", "Form167", {{"Ed_A", "0"}, {"Ed_B", "1"}, {"Ed_C", "90"}}, true};
 const Step kAuxExample2[] = {
-    {"M15", "Form152", {{"Ed_A", "-2"}, {"Ed_B", "0"}, {"Ed_C", "1"}}},
-    {"M7", "Form161", {{"Ed_A", "-2"}, {"Ed_B", "0"}, {"Ed_C", "-1"}, {"Ed_D", "0"}}},
+    {"M15", "Form152", {{"Ed_A", "-2"}, {"Ed_B", "1"}, {"Ed_C", "1"}}},
+    {"M7", "Form161", {{"Ed_A", "-2"}, {"Ed_B", "1"}, {"Ed_C", "-1"}, {"Ed_D", "1"}}},
     {"M_Operation_Ausfuehren", "Form168", {}, &kTurnCircleAndSegment},
 };
 
 // Example 3, shown in its own view: the triangle (-4 / -1), (-1 / -1),
 // (-1 / 2) reflected at the y-axis, the line through (0 / -3) and (0 / 2),
-// and the point (-3 / -2.5) reflected at the point (0 / -1.5) to (3 / -0.5).
+// and the point (-3 / -2) reflected at the point (0 / -1) to (3 / 0).
 const Operation kReflectTriangle{{"DRE-0"},
                                  "Btn_Ger_Spiegel",
                                  "Form170",
                                  {{"Ed_A", "0"}, {"Ed_B", "-3"}, {"Ed_C", "0"}, {"Ed_D", "2"}},
                                  true};
-const Operation kReflectPoint{{"PKT-0"}, "Btn_PunktSpiegel", "Form169", {{"Ed_A", "0"}, {"Ed_B", "-1.5"}}, true};
+const Operation kReflectPoint{{"PKT-0"}, "Btn_PunktSpiegel", "Form169", {{"Ed_A", "0"}, {"Ed_B", "-1"}}, true};
 const Step kAuxExample3[] = {
     {"M10", "Form142", {{"Ed_A", "-4"}, {"Ed_B", "-1"}, {"Ed_C", "-1"}, {"Ed_D", "-1"}, {"Ed_E", "-1"}, {"Ed_F", "2"}}},
-    {"M23", "Form148", {{"Ed_A", "-3"}, {"Ed_B", "-2.5"}}},
+    {"M23", "Form148", {{"Ed_A", "-3"}, {"Ed_B", "-2"}}},
     {"M_Operation_Ausfuehren", "Form168", {}, &kReflectTriangle},
     {"M_Operation_Ausfuehren", "Form168", {}, &kReflectPoint},
 };

@@ -151,15 +151,15 @@ TEST_F(AuxConstructionRoad, TheExamplesOpenWithTheirImages) {
         // The triangle (-4 / -2), (-1 / -2), (-3 / 1) and its image moved by (5 / 1).
         {"M_KonstrHilfBsp1", "Example1.obm", {"DRE-0", "DRE-1"}, false,
          {{-4, -2}, {-1, -2}, {-3, 1}, {1, -1}, {4, -1}, {2, 2}, {2.5, -1}}},
-        // The circle about (-2 / 0) of radius 1 and the segment to (-1 / 0),
-        // turned by 90 degrees about the origin, (x, y) to (-y, x): the
-        // circle about (0 / -2), the segment from there to (0 / -1).
+        // The circle about (-2 / 1) of radius 1 and the segment to (-1 / 1),
+        // turned by 90 degrees about (0 / 1), (x, y) to (1 - y, 1 + x): the
+        // circle about (0 / -1), the segment from there to (0 / 0).
         {"M_KonstrHilfBsp2", "Example2.obm", {"KRE-0", "STR-0", "KRE-1", "STR-1"}, true,
-         {{-3, 0}, {-2, 1}, {-1.5, 0}, {1, -2}, {0, -3}, {-1, -2}, {0, -1.5}}},
+         {{-3, 1}, {-2, 2}, {-1.5, 1}, {1, -1}, {0, -2}, {-1, -1}, {0, -0.5}}},
         // The triangle (-4 / -1), (-1 / -1), (-1 / 2) reflected at the y-axis,
-        // the point (-3 / -2.5) reflected at (0 / -1.5) to (3 / -0.5).
+        // the point (-3 / -2) reflected at (0 / -1) to (3 / 0).
         {"M_KonstrHilfBsp3", "Example3.obm", {"DRE-0", "PKT-0", "DRE-1", "PKT-1"}, true,
-         {{-4, -1}, {-1, 2}, {4, -1}, {1, 2}, {2.5, -1}, {-3, -2.5}, {3, -0.5}}},
+         {{-4, -1}, {-1, 2}, {4, -1}, {1, 2}, {2.5, -1}, {-3, -2}, {3, 0}}},
     };
     for (const ExampleCase& c : cases) {
         SCOPED_TRACE(c.item);
