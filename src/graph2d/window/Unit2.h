@@ -148,6 +148,9 @@ public:
     void BitBtn2Click(QObject* Sender);     // show them where the parent is visible
     void Button103Click(QObject* Sender);   // show the reference points (no redraw)
     void Button105Click(QObject* Sender);   // hide the reference points (no redraw)
+    // After an object file set the three flags: the captions and hints name
+    // what the next click of each switch does.
+    void ShowDisplaySwitchActions();
 
     // --- the listing of visible objects (objects2d/window/Unit2Listing.cpp) ------------
     // "Hide selected object", "Show selected object", "Delete selected

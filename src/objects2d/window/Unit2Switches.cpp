@@ -20,6 +20,21 @@ void TForm2::BindDisplaySwitches() {
     M_Referenz->OnClick = [this](QObject* s) { Btn_ReferenzClick(s); };
 }
 
+void TForm2::ShowDisplaySwitchActions() {
+    const QString labels = ShowObjectLabels ? QStringLiteral("Hide object label") : QStringLiteral("Show object label");
+    M_Beschrift->SetCaption(labels);
+    Btn_Beschrift->SetHint(labels);
+    const QString points =
+        ReferencePointsHidden ? QStringLiteral("Show reference points") : QStringLiteral("Hide reference points");
+    M_Referenz->SetCaption(points);
+    Btn_Referenz->SetHint(points);
+    if (AuxObjectsMode) {
+        const QString lines = AuxLinesHidden ? QStringLiteral("Show auxiliary lines") : QStringLiteral("Hide auxiliary lines");
+        M_Hilfslinien->SetCaption(lines);
+        Btn_Hilfslinien->SetHint(lines);
+    }
+}
+
 void TForm2::Btn_HilfslinienClick(QObject* Sender) {
     QString text;
     if (AuxObjectsMode) {

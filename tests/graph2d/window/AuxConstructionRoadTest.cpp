@@ -179,6 +179,14 @@ TEST_F(AuxConstructionRoad, TheExamplesOpenWithTheirImages) {
             EXPECT_TRUE(graph.M_Hilfslinien->Enabled());
             EXPECT_EQ(graph.M_Referenz->Enabled(), c.referencePoints);
             EXPECT_FALSE(graph.M_Letzte_OP->Enabled());   // nothing to undo in a file just opened
+            // The file shows the labels; the switches name what their next click does.
+            EXPECT_EQ(ShowObjectLabels, 1);
+            EXPECT_EQ(graph.M_Beschrift->Caption(), QStringLiteral("Hide object label"));
+            EXPECT_EQ(graph.M_Hilfslinien->Caption(), QStringLiteral("Hide auxiliary lines"));
+            // The file keeps the reference points switch as the enabled state
+            // of its button; read back, a disabled one leaves them not hidden.
+            EXPECT_EQ(graph.M_Referenz->Caption(), c.referencePoints ? QStringLiteral("Show reference points")
+                                                                     : QStringLiteral("Hide reference points"));
             test::Snapshot(graph, QString::fromLatin1(c.file));
             for (const auto& [x, y] : c.inked) {
                 EXPECT_TRUE(InkAt(x, y)) << x << " / " << y;
