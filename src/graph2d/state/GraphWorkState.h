@@ -16,6 +16,9 @@ inline constinit std::uint8_t SimulationRunning = 0, SimulationPaused = 0, Simul
 inline constinit std::uint8_t ObjectFileLoading = 0, AuxLinesHidden = 0, AuxLinesVisible = 0;
 inline constinit std::uint8_t ChooseGroupForProperties = 0, ObjectsAtOpen = 0, ShowObjectLabels = 0;
 inline constinit std::uint8_t FactorScrollBusy = 0, VectorDisplayBusy = 0;
+// 1 while the reference points of the operations are hidden, so that the
+// next click of their switch shows them; the window starts with them hidden.
+inline constinit std::uint8_t ReferencePointsHidden = 1;
 inline constinit QString ObjectFileName{};
 inline constinit QString Map1Points{}, Map2Points{}, Map3Points{}, Map4Points{};
 inline constinit std::int32_t GrabbedPickerSpare = -1, GrabbedPickerKRE = -1, GrabbedCentreKRE = -1;

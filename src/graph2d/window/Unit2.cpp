@@ -87,6 +87,7 @@ void ResetWorkingState() {
     SimulationRunning = SimulationPaused = SimulationEnded = ObjectFileLoading = 0;
     AuxLinesHidden = AuxLinesVisible = ChooseGroupForProperties = ObjectsAtOpen = ShowObjectLabels = 0;
     FactorScrollBusy = VectorDisplayBusy = 0;
+    ReferencePointsHidden = 1;
     GrabbedPoint = 0;
     ObjectFileName.clear();
     Map1Points.clear();

@@ -133,6 +133,24 @@ public:
     // "Select operation for objects": opens the operations hub and, after an
     // operation that was not cancelled, repaints the construction.
     void M_OperationenClick(QObject* Sender);
+    // "Undo last executed operation": the store back to the copy the hub took
+    // for the last operation, the added objects gone, the commands updated.
+    void Btn_letzte_OPClick(QObject* Sender);
+
+    // --- the display switches (objects2d/window/Unit2Switches.cpp) ---------------------
+    // Auxiliary lines, object labels and reference points: each click flips
+    // its flag, names the next click's action in caption and hint, redraws.
+    void BindDisplaySwitches();
+    void Btn_HilfslinienClick(QObject* Sender);
+    void Btn_BeschriftClick(QObject* Sender);
+    void Btn_ReferenzClick(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);     // hide the auxiliary lines of every object
+    void BitBtn2Click(QObject* Sender);     // show them where the parent is visible
+    void Button103Click(QObject* Sender);   // show the reference points (no redraw)
+    void Button105Click(QObject* Sender);   // hide the reference points (no redraw)
+    // After an object file set the three flags: the captions and hints name
+    // what the next click of each switch does.
+    void ShowDisplaySwitchActions();
 
     // --- the listing of visible objects (objects2d/window/Unit2Listing.cpp) ------------
     // "Hide selected object", "Show selected object", "Delete selected
@@ -143,6 +161,9 @@ public:
     void Button8Click(QObject* Sender);
     void Button13Click(QObject* Sender);
     void Button17Click(QObject* Sender);
+    // "Properties of last created object": the dialog of the object of the
+    // last entry of ObjectNames, hidden or not, in edit mode.
+    void Button19Click(QObject* Sender);
 
     // --- hiding, showing and deleting without the listing of visible objects
     // (objects2d/window/Unit2Listing.cpp): "Hide last created object", "Hide

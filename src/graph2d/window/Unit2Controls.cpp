@@ -37,6 +37,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     BuildObjectFileDialogs();
     BindOperationCommands();
     BindListingCommands();
+    BindDisplaySwitches();
     Client()->installEventFilter(this);
     SetWindowState(WindowState::Maximized);
 }
@@ -191,13 +192,13 @@ void TForm2::BuildToolBar() {
     Btn_Einblenden->Hide();
     Btn_Einblenden->OnClick = [this](QObject* s) { Btn_EinblendenClick(s); };
     x += 10;
-    Btn_letzte_OP = button("Btn_letzte_OP", QStringLiteral("Last operation"));
+    Btn_letzte_OP = button("Btn_letzte_OP", QStringLiteral("Undo last executed operation"));
     Btn_letzte_OP->SetGlyph(GraphGlyphIcon(GraphGlyph::LastOperation));
     Btn_Gruppe_Loeschen = button("Btn_Gruppe_Loeschen", QStringLiteral("Delete objects"));
     Btn_Gruppe_Loeschen->SetGlyph(GraphGlyphIcon(GraphGlyph::DeleteObjects));
-    Btn_Hilfslinien = button("Btn_Hilfslinien", QStringLiteral("Auxiliary lines"));
+    Btn_Hilfslinien = button("Btn_Hilfslinien", QStringLiteral("Hide auxiliary lines"));
     Btn_Hilfslinien->SetGlyph(GraphGlyphIcon(GraphGlyph::AuxLines));
-    Btn_Referenz = button("Btn_Referenz", QStringLiteral("Reference points"));
+    Btn_Referenz = button("Btn_Referenz", QStringLiteral("Fadie in reference points"));
     Btn_Referenz->SetGlyph(GraphGlyphIcon(GraphGlyph::ReferencePoints));
     x += 27;   // room for the picker button left of the label button
     Btn_Beschrift = button("Btn_Beschrift", QStringLiteral("Show object label"));

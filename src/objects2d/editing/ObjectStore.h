@@ -171,7 +171,6 @@ inline constinit std::uint8_t ObjectDialogCancelled = 0;   // set by the Cancel 
 inline constinit std::uint8_t ObjectEditMode = 0;          // 0 the dialogs create an object, 1 they edit one
 inline constinit std::int32_t EditSavedLastIndex = 0;      // the kind's last index while a dialog edits an object
 inline constinit std::uint8_t ObjectDataChanged = 0;       // an edit changed the object's defining values
-inline constinit std::uint8_t ReferencePointsHidden = 1;   // the reference points of the operations are not drawn
 
 // --- store operations ----------------------------------------------------------------
 // Empties the 87 arrays, sets every LastIndex<KIND> to -1 and clears

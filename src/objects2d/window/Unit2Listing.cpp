@@ -2,10 +2,12 @@
 // selected object" and "Object properties", which open the listing of
 // visible objects in its modes; the commands that hide, show and delete
 // groups through the listing of object groups; and the four commands that
-// hide or show objects directly, and "Delete all objects".
+// hide or show objects directly, "Delete all objects", and "Properties of
+// last created object".
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
+#include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
 #include "objects2d/management/Unit157.h"
@@ -138,6 +140,8 @@ void TForm2::Button11Click(QObject* Sender) {
     if (AskCatalogueMessage(200, {QStringLiteral("objects definitely")}, MsgDlgType::Confirmation, mbYes | mbNo) ==
         mrYes)
         ClearAllObjects(true);
+    M_Eigenschaft_Zuletzt->OnClick = [this](QObject* s) { Button19Click(s); };
+    Btn_Eigenschaft_Zuletzt->OnClick = [this](QObject* s) { Button19Click(s); };
 }
 
 void TForm2::Button1Click(QObject* Sender) {
@@ -198,6 +202,41 @@ void TForm2::Button17Click(QObject* Sender) {
         MausOperation(Pb_PaintBox1);
     }
     ChooseForProperties = 0;
+}
+
+void TForm2::Button19Click(QObject* Sender) {
+    (void)Sender;
+    // Disabled while there is no object; a call with none does nothing.
+    if (!ObjectNames || ObjectNames->isEmpty()) return;
+    const bool hidden = ToggleTopicForm(false) == 1;
+    ObjectDataChanged = 0;
+    ChooseForProperties = 1;
+    ObjectDialogCancelled = 0;
+    int kind = -1;
+    std::int32_t index = 0;
+    const QString last = ObjectNames->last();
+    const bool named = ParseObjectEntry(last, kind, index);
+    ObjectEditMode = 1;
+    if (named) {
+        WithObjectKind(kind, [&](auto store) {
+            EditSavedLastIndex = store.LastIndex;
+            store.LastIndex = index;
+            ShowObjectDialog(last.left(3));
+            store.LastIndex = EditSavedLastIndex;
+        });
+    }
+    ObjectEditMode = 0;
+    ChooseForProperties = 0;
+    if (named && ObjectDialogCancelled == 0) {
+        // The edit changed what the last operation made: it can no longer be undone.
+        if (ObjectDataChanged) {
+            Btn_letzte_OP->SetEnabled(false);
+            M_Letzte_OP->SetEnabled(false);
+        }
+        UpdatePickerPositions();
+        MausOperation(Pb_PaintBox1);
+    }
+    if (hidden) ToggleTopicForm(true);
 }
 
 }  // namespace kv

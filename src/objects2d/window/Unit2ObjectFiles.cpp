@@ -87,6 +87,7 @@ bool TForm2::LoadObjectFile(const QString& FileName) {
     // The auxiliary lines switch is read the other way round.
     AuxLinesHidden = switches.AuxLines == 0 ? 1 : 0;
     Btn_Hilfslinien->SetEnabled(switches.AuxLines == 0);
+    ShowDisplaySwitchActions();
     return true;
 }
 

@@ -124,7 +124,7 @@ void TForm2::BuildObjectMenus() {
     N_Hilfslinien = Separator(M_Hilfslinienzeigen, "N_Hilfslinien");
     M_Referenz = Item(M_Hilfslinienzeigen, "M_Referenz", QStringLiteral("Show reference points"));
     N_Referenz = Separator(M_Hilfslinienzeigen, "N_Referenz");
-    M_Beschrift = Item(M_Hilfslinienzeigen, "M_Beschrift", QStringLiteral("Show object label"), Qt::CTRL | Qt::Key_N);
+    M_Beschrift = Item(M_Hilfslinienzeigen, "M_Beschrift", QStringLiteral("Show signification"), Qt::CTRL | Qt::Key_N);
 }
 
 void TForm2::BuildObjectButtons(int& x) {
@@ -236,19 +236,14 @@ void TForm2::DisableObjectCommands() {
 }
 
 void TForm2::DisableObjectCommandsNotBuilt() {
-    // Editing other than through the listing, the group properties, undo,
-    // the display switches, blocks and drawings are not part of the program
-    // yet, nor are the dialogs of several kinds: their commands stay disabled.
+    // The group properties, the property analysis, the auxiliary-line
+    // options, blocks and drawings are not part of the program yet, nor are
+    // the dialogs of several kinds: their commands stay disabled.
     for (const CreationItem& row : kCreationItems)
         (this->*row.item)->SetEnabled(HasObjectDialog(QString::fromLatin1(row.kind)));
-    for (SpeedButton* b : {Btn_Eigenschaft_Zuletzt, Btn_Hilfslinien,
-                           Btn_Referenz, Btn_Analyse, Btn_Grupp_Eigen, Btn_Beschrift,
-                           Btn_letzte_OP})
-        b->SetEnabled(false);
-    for (MenuItem* m : {M_Eigenschaft_Zuletzt, M_Grupp_Eigen, M_Analyse,
-                        M_Letzte_OP, M_Hilfslinien, M_Referenz, M_Beschrift,
-                        M_Hilfslinien_Option, M_Blockspeichern, M_Zeichnungspeichern, M_Blockloesen,
-                        M_BlockOperation, M_Blockloeschen})
+    for (SpeedButton* b : {Btn_Analyse, Btn_Grupp_Eigen}) b->SetEnabled(false);
+    for (MenuItem* m : {M_Grupp_Eigen, M_Analyse, M_Hilfslinien_Option, M_Blockspeichern, M_Zeichnungspeichern,
+                        M_Blockloesen, M_BlockOperation, M_Blockloeschen})
         m->SetEnabled(false);
 }
 

@@ -3,3 +3,5 @@
 kv_widgets(
   GraphObjectHooks.cpp Unit2Listing.cpp Unit2ObjectFiles.cpp Unit2Objects.cpp Unit2Operations.cpp
 )
+# The display switches of the construction.
+kv_widgets(Unit2Switches.cpp)

@@ -6,7 +6,10 @@
 
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/styles/StyleTopics.h"
+#include "graph2d/window/WindowTopics.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -22,6 +25,17 @@ void AuxConstructionCaption(QString& caption) {
 }
 
 int AuxConstructionHelp() { return GraphStyleIndex == kStyleAuxConstruction ? 1073 : 0; }
+
+// The construction shows its objects only: on the last curve the paint
+// finishes without plotting it. The sine-cosine and large-numbers figures,
+// the hypothesis test graph and a topic that takes the object commands away
+// (the direction fields) plot their curves.
+FigureStep AuxConstructionCurves(FigureCanvas&, const CurveTopics&, int j) {
+    if (!AuxConstructionMode || SineCosineMode || LargeNumbersMode || HypothesisTestGraph) return FigureStep::Continue;
+    if (CurrentWindowTopics().NoObjectCommands) return FigureStep::Continue;
+    const int last = GraphFormulaListMode ? (GraphFormulaList ? static_cast<int>(GraphFormulaList->size()) - 1 : -1) : 0;
+    return j == last ? FigureStep::Finish : FigureStep::Continue;
+}
 
 }  // namespace
 
@@ -46,6 +60,7 @@ extern const GraphTopicRecord kAuxConstructionTopic{
     .HelpContext = AuxConstructionHelp,
     .StyleSection = {.Place = 550, .Section = "OBM", .SlotCount = 0, .Open = AuxConstructionSectionOpen},
     .Scaling = {.Layout = {10, AuxConstructionLayout}},
+    .Figure = {25, AuxConstructionCurves},
 };
 const GraphTopicRegistration kAuxConstructionTopicRegistration{kAuxConstructionTopic};
 

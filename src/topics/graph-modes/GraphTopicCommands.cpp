@@ -174,7 +174,41 @@ void RunObjectConstruction(std::uint8_t example) {
     ObjectConstructionMode = 0;
 }
 
+// "Construction with objects and auxiliary lines" and its three examples
+// (1 to 3, loaded as the object files "Example1.obm" to "Example3.obm").
+// The construction objects stay after the window closes.
+void RunAuxConstruction(std::uint8_t example) {
+    PickersEnabled = 1;
+    GraphMarginLayout = 1;
+    ConstructionExample = 0;
+    GraphStyleIndex = kStyleAuxConstruction;
+    if (example != 0) {
+        ConstructionExample = static_cast<std::uint8_t>(example + 3);
+        ExampleRunning = 1;
+        if (example == 3) ExampleViewFlag = 1;
+    }
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    SetLinearScalingForGraph();
+    GraphFormulaListMode = 0;
+    AuxConstructionMode = 1;
+    AuxObjectsMode = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    AuxConstructionMode = 0;
+    AuxObjectsMode = 0;
+    GraphItemList.reset();
+    ConstructionExample = 0;
+    ShowTopicStatus(QString());
+    PickersEnabled = 0;
+    GraphMarginLayout = 0;
+}
+
 }  // namespace
+
+void RunAuxConstructionGraph(TForm106&) { RunAuxConstruction(0); }
+void RunAuxConstructionExample1Graph(TForm106&) { RunAuxConstruction(1); }
+void RunAuxConstructionExample2Graph(TForm106&) { RunAuxConstruction(2); }
+void RunAuxConstructionExample3Graph(TForm106&) { RunAuxConstruction(3); }
 
 void RunObjectConstructionGraph(TForm106&) { RunObjectConstruction(0); }
 void RunConstructionExample1Graph(TForm106&) { RunObjectConstruction(1); }

@@ -51,6 +51,13 @@ void RunObjectConstructionGraph(TForm106& mainWindow);
 void RunConstructionExample1Graph(TForm106& mainWindow);
 void RunConstructionExample2Graph(TForm106& mainWindow);
 void RunConstructionExample3Graph(TForm106& mainWindow);
+// Geometry > Construction with objects and auxiliary lines > "&Construction"
+// and "Example &1" to "Example &3": the construction whose operations keep
+// their auxiliary lines and reference points; its objects stay afterwards.
+void RunAuxConstructionGraph(TForm106& mainWindow);
+void RunAuxConstructionExample1Graph(TForm106& mainWindow);
+void RunAuxConstructionExample2Graph(TForm106& mainWindow);
+void RunAuxConstructionExample3Graph(TForm106& mainWindow);
 // Geometry > Circle > "Circles - Tangents": two circles on the x axis with
 // their common tangents, the centres dragged, the radii on the form.
 void RunCircleTangentsGraph(TForm106& mainWindow);

@@ -71,6 +71,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Slope of a straight line",
             "Tangent - Cotangent",
             "Calculation marks of the graph window",
+            "Construction with objects and auxiliary lines",
             "Upper and lower sums (Form32)",
             "Circle - Straight line - Point (Form97)",
             "Integration methods (Form223)",
