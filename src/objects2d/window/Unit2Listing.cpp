@@ -41,6 +41,8 @@ void TForm2::BindListingCommands() {
     Btn_Holen_Best->OnClick = [this](QObject* s) { Button13Click(s); };
     M_Eigenschaft_Best->OnClick = [this](QObject* s) { Button17Click(s); };
     Btn_Eigenschaft_Best->OnClick = [this](QObject* s) { Button17Click(s); };
+    M_Eigenschaft_Zuletzt->OnClick = [this](QObject* s) { Button19Click(s); };
+    Btn_Eigenschaft_Zuletzt->OnClick = [this](QObject* s) { Button19Click(s); };
     const std::pair<std::pair<MenuItem*, SpeedButton*>, void (TForm2::*)(QObject*)> commands[] = {
         {{M_Loesch_Zuletzt, Btn_Loesch_Zuletzt}, &TForm2::Button9Click},
         {{M_Loesch_Alle_Art, Btn_Loesch_Alle_Art}, &TForm2::Button12Click},
@@ -140,8 +142,6 @@ void TForm2::Button11Click(QObject* Sender) {
     if (AskCatalogueMessage(200, {QStringLiteral("objects definitely")}, MsgDlgType::Confirmation, mbYes | mbNo) ==
         mrYes)
         ClearAllObjects(true);
-    M_Eigenschaft_Zuletzt->OnClick = [this](QObject* s) { Button19Click(s); };
-    Btn_Eigenschaft_Zuletzt->OnClick = [this](QObject* s) { Button19Click(s); };
 }
 
 void TForm2::Button1Click(QObject* Sender) {

@@ -140,7 +140,8 @@ TEST_F(GraphAffineMapsTest, TheHubsButtonAndMenuStretchAndShearTheTickedObjects)
         EXPECT_EQ(ObjectsSTR[1].OperationCode.Value(), QStringLiteral("S"));
         EXPECT_TRUE(BlueNear(2, 2));
         EXPECT_TRUE(BlueNear(2, 0.25));  // the middle of the image segment
-        EXPECT_TRUE(BlueNear(3, 0.5));   // the source's middle
+        // The source, between the picker squares of its end and of the image's end.
+        EXPECT_TRUE(BlueNear(3.2, 0.6));
         Snapshot(graph, QStringLiteral("stretched-figure"));
 
         // The hub's menu: the source segment alone sheared along x by 1, in place.

@@ -77,9 +77,11 @@ protected:
                         bool withHorizontalLine) {
         ModalScript modal;
         modal.Expect(QStringLiteral("Form168"), [&](Form& hub) {
-            for (int row = 0; row < Names(hub).Items().Count(); ++row)
-                if (withHorizontalLine || !Names(hub).Items()[row].startsWith(QStringLiteral("GHE")))
+            for (int row = 0; row < Names(hub).Items().Count(); ++row) {
+                const QString name = Names(hub).Items()[row];
+                if (withHorizontalLine || !name.startsWith(QStringLiteral("GHE")))
                     List(hub).SetChecked(row, true);
+            }
             ASSERT_TRUE(FindControl(hub, button)->isEnabled());
             Click(hub, button);
             Click(hub, "Btn_Ok");
@@ -121,6 +123,14 @@ TEST_F(GraphOperationUndoTest, UndoGivesBackTheObjectFileByteForByteAfterEachOpe
          true},
         {"line reflection in place", "Btn_Ger_Spiegel", "Form170", {{"Ed_C", "1"}, {"Ed_D", "1"}}, false, false, 0,
          true},
+        {"stretching as images", "Btn_Streck", "Form171", {{"Ed_A", "1"}, {"Ed_B", "1"}, {"Ed_C", "2"}}, true, false,
+         4, true},
+        {"stretching in place", "Btn_Streck", "Form171", {{"Ed_A", "1"}, {"Ed_B", "1"}, {"Ed_C", "2"}}, false, false,
+         0, true},
+        {"similarity as images", "Btn_DrehStreck", "Form172",
+         {{"Ed_A", "1"}, {"Ed_B", "1"}, {"Ed_C", "90"}, {"Ed_D", "2"}}, true, false, 4, true},
+        {"similarity in place", "Btn_DrehStreck", "Form172",
+         {{"Ed_A", "1"}, {"Ed_B", "1"}, {"Ed_C", "90"}, {"Ed_D", "2"}}, false, false, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
