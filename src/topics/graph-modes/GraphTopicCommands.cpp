@@ -344,4 +344,12 @@ void RunEllipseGraph(TForm106&) {
     SetGraphTopic(kModeEllipse, QStringLiteral(" Ellipse"));
 }
 
+void RunLogarithmGraph(TForm106&) {
+    SetGraphTopic(kModeLogarithmicFunction, QStringLiteral(" Logarithmic functions"));
+}
+
+void RunBellCurveGraph(TForm106&) {
+    SetGraphTopic(kModeBellCurve, QStringLiteral(" Bell-shaped curve "));
+}
+
 }  // namespace kv

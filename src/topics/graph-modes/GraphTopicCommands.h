@@ -135,4 +135,11 @@ void RunCircleAnglesGraph(TForm106& mainWindow);
 // about the origin whose vertices are dragged, with its foci and measures.
 void RunEllipseGraph(TForm106& mainWindow);
 
+// Analysis > Others > "Logarithmic functions": y = log to the base a of
+// (b*x), plus c, set by the scroll bars of its side panel.
+void RunLogarithmGraph(TForm106& mainWindow);
+// Stochastics > Extras > "Bell-shaped curve ": f(x) = b*e^(-(a*x)^2) with
+// its extremum and inflection points, set by its side panel.
+void RunBellCurveGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -69,3 +69,8 @@ kv_widgets(
   TrapezoidFigures.cpp TrapezoidGraphTopic.cpp Unit265.cpp Unit278.cpp Unit281.cpp Unit282.cpp Unit285.cpp
   Unit286.cpp VarignonFigure.cpp VarignonGraphTopic.cpp
 )
+# The logarithm curves and the bell-shaped curve: their parameter forms,
+# figures and records.
+kv_widgets(
+  BellCurveFigure.cpp BellCurveGraphTopic.cpp LogarithmCurve.cpp LogarithmGraphTopic.cpp Unit272.cpp Unit306.cpp
+)

@@ -32,6 +32,8 @@ TEST_F(TopicEnd, EscapeOnThePanelTakesBackTheStartFormula) {
         {"M_SinusCosinus", kModeSineCosineParameters, "Form271"},
         {"M_VieleckMaus", kModePolygons, "Form279"},
         {"M_Polynome2", kModePolynomialsII, "Form307"},
+        {"M_Logarithmus", kModeLogarithmicFunction, "Form272"},
+        {"M_Glockenkurve", kModeBellCurve, "Form306"},
         {"M_KreisGeradePunktMaus", kModeCircleLinePoint, "Form296"},
     };
     Start(false);
