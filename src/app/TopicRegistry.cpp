@@ -168,6 +168,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
     {"M_Arbelos", &RunArbelosGraph},
     {"M_Archimedes", &RunArchimedesCirclesGraph},
+    {"M_BinomialGraph", &RunBinomialChartGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Euklid", &RunEuclidGraph},
     {"M_EllipseMaus", &RunEllipseGraph},
@@ -177,6 +178,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_GeradeZweiPunkt", &RunLineTwoPointGraph},
     {"M_GeradenVektoren", &RunLinesAndVectorsGraph},
     {"M_Hippokrates", &RunLuneGraph},
+    {"M_HypergeoGraph", &RunHypergeometricChartGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_Innenwinkel", &RunInteriorAnglesGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
@@ -188,6 +190,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Kreiskoordinaten", &RunCircleCoordinatesGraph},
     {"M_Linearkombination", &RunLinearCombinationGraph},
     {"M_KreiseTangenten", &RunCircleTangentsGraph},
+    {"M_PoissonGraph", &RunPoissonChartGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_Pythagoras", &RunPythagorasGraph},

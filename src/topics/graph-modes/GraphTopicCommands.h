@@ -128,4 +128,11 @@ void RunCircleAnglesGraph(TForm106& mainWindow);
 // about the origin whose vertices are dragged, with its foci and measures.
 void RunEllipseGraph(TForm106& mainWindow);
 
+// Stochastics > Discrete distributions > "Binomial distribution - Graphical
+// analysis", "Poisson distribution - Graphical analysis" and "Hypergeometrical
+// distribution - Graphical analysis": the charts with their side panels.
+void RunBinomialChartGraph(TForm106& mainWindow);
+void RunPoissonChartGraph(TForm106& mainWindow);
+void RunHypergeometricChartGraph(TForm106& mainWindow);
+
 }  // namespace kv

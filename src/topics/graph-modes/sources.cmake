@@ -69,3 +69,6 @@ kv_widgets(
   TrapezoidFigures.cpp TrapezoidGraphTopic.cpp Unit265.cpp Unit278.cpp Unit281.cpp Unit282.cpp Unit285.cpp
   Unit286.cpp VarignonFigure.cpp VarignonGraphTopic.cpp
 )
+# The charts of the binomial, Poisson and hypergeometric distributions: their
+# side panels, figure and record.
+kv_widgets(DistributionChartFigure.cpp DistributionChartPanels.cpp DistributionChartsGraphTopic.cpp)
