@@ -168,6 +168,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
     {"M_Arbelos", &RunArbelosGraph},
     {"M_Archimedes", &RunArchimedesCirclesGraph},
+    {"M_BinomialGraph", &RunBinomialChartGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Euklid", &RunEuclidGraph},
     {"M_EllipseMaus", &RunEllipseGraph},
@@ -178,6 +179,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_GeradenVektoren", &RunLinesAndVectorsGraph},
     {"M_Glockenkurve", &RunBellCurveGraph},
     {"M_Hippokrates", &RunLuneGraph},
+    {"M_HypergeoGraph", &RunHypergeometricChartGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_Innenwinkel", &RunInteriorAnglesGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
@@ -194,6 +196,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Linearkombination", &RunLinearCombinationGraph},
     {"M_Logarithmus", &RunLogarithmGraph},
     {"M_KreiseTangenten", &RunCircleTangentsGraph},
+    {"M_PoissonGraph", &RunPoissonChartGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},
     {"M_Pythagoras", &RunPythagorasGraph},

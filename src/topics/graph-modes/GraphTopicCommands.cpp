@@ -10,6 +10,7 @@
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
 #include "topics/conics/Unit97.h"
@@ -38,6 +39,9 @@ struct TopicStart {
     // With setsRedraw: TopicRedrawByMausOperation := 0 instead, the window's
     // own redraws then going through the topic redraw.
     bool topicRedraw = false;
+    // The discrete distributions: their bar shift to -0.5, LinearScaling and
+    // ShowDensity to 0 once the scaling is chosen; GraphStyleIndex to 0 at the end.
+    double* distributionBarShift = nullptr;
 };
 
 const QString& TopicStartFormula() {
@@ -56,6 +60,11 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
         GraphShowText = 1;
     }
     SetLinearScalingForGraph();
+    if (start.distributionBarShift) {
+        *start.distributionBarShift = -0.5;
+        LinearScaling = 0;
+        ShowDensity = 0;
+    }
     ShowTopicStatus(status);
     if (start.createAuxiliary) start.createAuxiliary();
     GraphItemList = std::make_unique<QStringList>(start.items);
@@ -68,6 +77,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     GraphFormulaList.reset();
     ShowTopicStatus(QString());
     GraphObjects().ClearAll(false);
+    if (start.distributionBarShift) GraphStyleIndex = 0;
     if (start.releasesPickers) PickersEnabled = 0;
     if (start.releaseAuxiliary) start.releaseAuxiliary();
 }
@@ -350,6 +360,30 @@ void RunLogarithmGraph(TForm106&) {
 
 void RunBellCurveGraph(TForm106&) {
     SetGraphTopic(kModeBellCurve, QStringLiteral(" Bell-shaped curve "));
+}
+
+// The charts of the discrete distributions: their style records 34 to 36, no
+// topic redraw switch of their own.
+void RunBinomialChartGraph(TForm106&) {
+    TopicStart start{34};
+    start.topicRedraw = true;
+    start.distributionBarShift = &BinomialBarShift;
+    SetGraphTopic(kModeBinomialDistribution, QStringLiteral(" Binomial distribution - Graphical analysis"), start);
+}
+
+void RunPoissonChartGraph(TForm106&) {
+    TopicStart start{35};
+    start.topicRedraw = true;
+    start.distributionBarShift = &PoissonBarShift;
+    SetGraphTopic(kModePoissonDistribution, QStringLiteral(" Poisson distribution - Graphical analysis"), start);
+}
+
+void RunHypergeometricChartGraph(TForm106&) {
+    TopicStart start{36};
+    start.topicRedraw = true;
+    start.distributionBarShift = &HypergeometricBarShift;
+    SetGraphTopic(kModeHypergeometricDistribution,
+                  QStringLiteral(" Hypergeometrische Verteilung - Graphische Analyse"), start);
 }
 
 }  // namespace kv

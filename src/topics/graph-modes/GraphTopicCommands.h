@@ -142,4 +142,11 @@ void RunLogarithmGraph(TForm106& mainWindow);
 // its extremum and inflection points, set by its side panel.
 void RunBellCurveGraph(TForm106& mainWindow);
 
+// Stochastics > Discrete distributions > "Binomial distribution - Graphical
+// analysis", "Poisson distribution - Graphical analysis" and "Hypergeometrical
+// distribution - Graphical analysis": the charts with their side panels.
+void RunBinomialChartGraph(TForm106& mainWindow);
+void RunPoissonChartGraph(TForm106& mainWindow);
+void RunHypergeometricChartGraph(TForm106& mainWindow);
+
 }  // namespace kv

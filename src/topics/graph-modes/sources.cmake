@@ -74,3 +74,6 @@ kv_widgets(
 kv_widgets(
   BellCurveFigure.cpp BellCurveGraphTopic.cpp LogarithmCurve.cpp LogarithmGraphTopic.cpp Unit272.cpp Unit306.cpp
 )
+# The charts of the binomial, Poisson and hypergeometric distributions: their
+# side panels, figure and record.
+kv_widgets(DistributionChartFigure.cpp DistributionChartPanels.cpp DistributionChartsGraphTopic.cpp)

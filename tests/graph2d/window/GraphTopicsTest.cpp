@@ -519,6 +519,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Forms of a straight line by GraphMode",
         "Shearing of a rectangle by GraphMode",
         "Angles in a circle (Form287)",
+        "Binomial, Poisson and hypergeometric distribution charts by GraphMode",
         "Integration methods (Form223)",
         "Tangent and normal (Form55)",
         "Triangle and quadrilateral graphically",
