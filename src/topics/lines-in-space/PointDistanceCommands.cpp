@@ -3,6 +3,8 @@
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "graph2d/state/GraphState.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit45.h"
@@ -38,7 +40,13 @@ void LinePointButtonClick(LineFrame& window, QObject* Sender) {
     const bool two = TwoPoints(window);
     AlignMaskEditNumbers(window.LineEdits());
     window.Chb_Vektoren->SetChecked(false);
-    if (!window.LineDefined()) return;
+    try {
+        if (!window.LineDefined()) return;
+    } catch (const ConvertError& error) {
+        // An edit whose text is no number (set from outside its mask).
+        ShowErrorMessage(error.Message());
+        return;
+    }
     Graph3DShowFunctionTerm = window.Chb_Werte->Checked() ? 1 : 0;
     RelationCase = two ? 5 : 2;
     CreateFormIfNeeded(Form45);

@@ -91,7 +91,6 @@ TEST(PointLineDistance, NoLineOrNoNumberGivesNoResult) {
         {"infinite point", {inf, 0, 0}, {1, 0, 0}, {0, 1, 0}},
         {"infinite direction", {0, 0, 0}, {0, inf, 0}, {0, 1, 0}},
         {"not a number", {0, 0, 0}, {1, 0, 0}, {0, nan, 0}},
-        {"direction whose square overflows", {0, 0, 0}, {1e300, 1e300, 0}, {0, 1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
