@@ -82,18 +82,22 @@ TForm45::TForm45(QWidget* parent) : TopicFrame(parent, DialogValues()) {
     Pan_Oben = MakeTopicPanel(c, "Pan_Oben", {0, 0, 367, 282});
     Pan_Unten = MakeTopicPanel(c, "Pan_Unten", {0, 282, 367, 55}, Align::None, true);
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 345, 145}, QStringLiteral("Point coordinates"));
-    Label* p = Make<Label>(GroupBox1, "Label1", {60, 80, 20, 20}, QStringLiteral("P"));
+    Label* p = Make<Label>(GroupBox1, "Label1", {60, 78, 20, 24}, QStringLiteral("P"));
     QFont big = p->font();
     big.setPixelSize(16);
     big.setBold(true);
     p->setFont(big);
+    p->SetAutoSize(false);
+    p->setGeometry(60, 78, 20, 24);
     static constexpr const char* kAxisNames[] = {"Label7", "Label6", "Label5"};
     static constexpr const char* kAxes[] = {"x", "y", "z"};
     MaskEdit** edits[] = {&Ed_1, &Ed_2, &Ed_3};
     static constexpr const char* kEditNames[] = {"Ed_1", "Ed_2", "Ed_3"};
     for (int r = 0; r < 3; ++r) {
-        Label* axis = Make<Label>(GroupBox1, kAxisNames[r], {110, 48 + 32 * r, 20, 20}, QString::fromLatin1(kAxes[r]));
+        Label* axis = Make<Label>(GroupBox1, kAxisNames[r], {110, 46 + 32 * r, 20, 24}, QString::fromLatin1(kAxes[r]));
         axis->setFont(big);
+        axis->SetAutoSize(false);
+        axis->setGeometry(110, 46 + 32 * r, 20, 24);
         *edits[r] = Make<MaskEdit>(Pan_Oben, kEditNames[r], {141, 56 + 32 * r, 65, 19});
     }
     QWidget::setTabOrder(Ed_1, Ed_2);

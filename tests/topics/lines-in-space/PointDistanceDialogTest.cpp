@@ -357,5 +357,54 @@ TEST_F(PointDistance, ABadColourKeyStopsTheSceneWithAMessage) {
     EXPECT_EQ(SceneKind, 10);
 }
 
+TEST_F(PointDistance, ExampleOnADecimalCommaLocale) {
+    test::ScopedDecimalSeparator comma(u',');
+    test::ModalScript modal;
+    QString x, y, value;
+    modal.Expect(QStringLiteral("Form46"), [&](Form& form) {
+        test::Trigger(form, "Beispiell11");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
+        EXPECT_EQ(GivenPoint3D, (SpacePoint{1.5, 4.5, 2}));
+        panel.Close();
+    });
+    modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
+        x = test::Caption(dialog, "Ed_1").trimmed();
+        y = test::Caption(dialog, "Ed_2").trimmed();
+        value = test::Caption(dialog, "Lbl_Wert");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Open(true);
+    EXPECT_EQ(x, QStringLiteral("1,500"));
+    EXPECT_EQ(y, QStringLiteral("4,500"));
+    EXPECT_EQ(value, QStringLiteral("d = 0,000"));
+}
+
+TEST_F(PointDistance, EnterWrapsAndTheBottomPanelCalculates) {
+    test::ModalScript modal;
+    QString value;
+    modal.Expect(QStringLiteral("Form44"), [&](Form& form) {
+        SetEdits(form, LineEdits(false, {"0", "0", "0", "0", "0", "1"}));
+        test::Click(form, "Btn_Abst_P_G");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        QTest::qWait(10);
+        auto* last = test::FindControl(dialog, "Ed_3");
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), test::FindControl(dialog, "Ed_1"));
+        // P = (1, 0, 0) from the z axis: d = 1
+        SetEdits(dialog, {{"Ed_1", "1"}});
+        QTest::mouseClick(test::FindControl(dialog, "Pan_Unten"), Qt::LeftButton, {}, QPoint(120, 5));
+        value = test::Caption(dialog, "Lbl_Wert");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Open(false);
+    EXPECT_EQ(value, QStringLiteral("d = 1.000"));
+}
+
 }  // namespace
 }  // namespace kv
