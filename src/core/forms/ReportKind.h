@@ -32,6 +32,7 @@ inline constexpr TReportKind kReportEllipsePolygon = 15;             // ellipse 
 inline constexpr TReportKind kReportEquationRoots = 23;              // equations of 2nd to 4th degree
 inline constexpr TReportKind kReportSpecialEquations = 25;           // special (binomial) equations
 inline constexpr TReportKind kReportCombinatorics = 28;              // combinatorial analysis
+inline constexpr TReportKind kReportPointDistance = 34;             // distance of a point from a line: the sheet
 inline constexpr TReportKind kReportCircleLine = 46;                 // "Circle - Straight line - Point": the sheet
 inline constexpr TReportKind kReportDifferentiationValues = 52;      // differentiation: zeros, extrema, inflections
 inline constexpr TReportKind kReportRegression = 55;                 // regression

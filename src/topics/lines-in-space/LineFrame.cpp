@@ -1,5 +1,5 @@
 // The line operation windows: their controls, menus, keys and the line test.
-// The relation dialogs, the details sheet and the 3D scene of a line are not
+// The second-line dialogs, the details sheet and the 3D scene of a line are not
 // part of the program yet; the commands that open them are disabled.
 #include "topics/lines-in-space/LineFrame.h"
 
@@ -11,6 +11,7 @@
 #include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/lines-in-space/PointDistanceCommands.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -78,9 +79,10 @@ void LineFrame::BuildMenus() {
             Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation")));
         Make<MenuItem>(BeispieleII1, "N4", {}, QStringLiteral("-"));
         for (MenuItem* item : AddLayoutItems(BeispieleII1, kSceneLayoutItemNames)) SecondExamples.push_back(item);
-        // The point and line dialogs, the details sheet of a line and its 3D
+        // The second-line dialogs, the details sheet of a line and its 3D
         // scene are not built yet: the examples that run them are disabled.
-        for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31, BeispielDetails1, BeispielGraph1})
+        Beispiell11->OnClick = [this](QObject* Sender) { LinePointExampleClick(*this, Sender); };
+        for (MenuItem* item : {Beispiel21, Beispiel31, BeispielDetails1, BeispielGraph1})
             item->SetEnabled(false);
         for (MenuItem* item : SecondExamples) item->SetEnabled(false);
     };
@@ -136,8 +138,9 @@ void LineFrame::BuildControls() {
     Btn_Sonstiges = buttons[0];
     Btn_Graph = buttons[1];
     Btn_Fertig = buttons[2];
-    // The dialogs, the details sheet and the 3D scene of a line are not built yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_P_G, Btn_Abst_G_G, Rg_Form, Btn_Sonstiges, Btn_Graph,
+    Btn_Abst_P_G->OnClick = [this](QObject* Sender) { LinePointButtonClick(*this, Sender); };
+    // The second-line dialogs, the details sheet and the 3D scene of a line are not built yet.
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_G_G, Rg_Form, Btn_Sonstiges, Btn_Graph,
                                                       Chb_Werte, Chb_Vektoren})
         w->setEnabled(false);
 }

@@ -3,3 +3,7 @@
 kv_widgets(
   LineFrame.cpp
 )
+# The point distance dialog, its scene and its sheet.
+kv_widgets(
+  PointDistanceCommands.cpp PointDistanceGraph.cpp PointDistanceSheet.cpp PointLineSceneTopic.cpp Unit45.cpp
+)

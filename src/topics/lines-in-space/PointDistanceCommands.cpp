@@ -1,0 +1,79 @@
+#include "topics/lines-in-space/PointDistanceCommands.h"
+
+#include "core/formula/FormulaState.h"
+#include "core/forms/NumberFields.h"
+#include "graph2d/state/GraphState.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/Unit46.h"
+#include "view3d/state/Graph3DSettings.h"
+
+namespace kv {
+
+namespace {
+
+constexpr char16_t kMask[] = u"#999999,999;1; ";
+
+bool TwoPoints(const LineFrame& window) { return &window == Form46; }
+
+// A decimal text of the examples with the locale's separator.
+QString ExampleText(const char* text) {
+    QString s = QString::fromLatin1(text);
+    if (DecimalComma) s.replace(u'.', u',');
+    return s;
+}
+
+void WriteEdits(const std::vector<MaskEdit*>& edits, std::initializer_list<const char*> texts) {
+    SetEditMasks(edits, QString::fromUtf16(kMask));
+    std::size_t k = 0;
+    for (const char* text : texts) edits[k++]->SetText(ExampleText(text));
+    AlignMaskEditNumbers(edits);
+}
+
+}  // namespace
+
+void LinePointButtonClick(LineFrame& window, QObject* Sender) {
+    (void)Sender;
+    const bool two = TwoPoints(window);
+    AlignMaskEditNumbers(window.LineEdits());
+    window.Chb_Vektoren->SetChecked(false);
+    try {
+        if (!window.LineDefined()) return;
+    } catch (const ConvertError& error) {
+        // An edit whose text is no number (set from outside its mask).
+        ShowErrorMessage(error.Message());
+        return;
+    }
+    Graph3DShowFunctionTerm = window.Chb_Werte->Checked() ? 1 : 0;
+    RelationCase = two ? 5 : 2;
+    CreateFormIfNeeded(Form45);
+    Form45->SetCaption(two ? QStringLiteral("Distance of a point to the straight line")
+                           : QStringLiteral("Distance of a point to a straight line"));
+    if (ExampleRunning == 1) {
+        if (two) WriteEdits({Form45->Ed_1, Form45->Ed_2, Form45->Ed_3}, {"1.5", "4.5", "2"});
+        else WriteEdits({Form45->Ed_1, Form45->Ed_2, Form45->Ed_3}, {"2", "3", "-1"});
+        if (window.SubDialogExample == 1) Form45->Btn_GraphClick(Form45->Btn_Graph);
+        else Form45->Btn_BerechnenClick(Form45->Btn_Berechnen);
+    }
+    if (window.SubDialogExample != 1) ShowFormModal(Form45, 1);
+}
+
+void LinePointExampleClick(LineFrame& window, QObject* Sender) {
+    const bool two = TwoPoints(window);
+    window.Chb_Werte->SetChecked(false);
+    window.SubDialogExample = 1;
+    ExampleRunning = 1;
+    window.FocusTopPanel();
+    if (two) WriteEdits(window.LineEdits(), {"2", "7", "1", "1", "2", "3"});
+    else WriteEdits(window.LineEdits(), {"-1", "-1", "3", "-3", "4", "1"});
+    LinePointButtonClick(window, Sender);
+    ExampleRunning = 0;
+    window.SubDialogExample = 0;
+    if (Form45) ShowFormModal(Form45, 1);
+    if (two) Graph3DShowFunctionTerm = 0;
+}
+
+}  // namespace kv
