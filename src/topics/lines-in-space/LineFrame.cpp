@@ -80,8 +80,8 @@ void LineFrame::BuildMenus() {
         for (MenuItem* item : AddLayoutItems(BeispieleII1, kSceneLayoutItemNames)) SecondExamples.push_back(item);
         // The point and line dialogs, the details sheet of a line and its 3D
         // scene are not built yet: the examples that run them are disabled.
-        for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31, BeispielDetails1, BeispielGraph1})
-            item->SetEnabled(false);
+        for (MenuItem* item : {Beispiell11, Beispiel31, BeispielDetails1, BeispielGraph1}) item->SetEnabled(false);
+        Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
         for (MenuItem* item : SecondExamples) item->SetEnabled(false);
     };
     BuildFrameMenu(menu);
@@ -137,9 +137,11 @@ void LineFrame::BuildControls() {
     Btn_Graph = buttons[1];
     Btn_Fertig = buttons[2];
     // The dialogs, the details sheet and the 3D scene of a line are not built yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_P_G, Btn_Abst_G_G, Rg_Form, Btn_Sonstiges, Btn_Graph,
-                                                      Chb_Werte, Chb_Vektoren})
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_P_G, Rg_Form, Btn_Sonstiges, Btn_Graph, Chb_Vektoren})
         w->setEnabled(false);
+    // "&2. Line" opens the dialog of a second line in point-direction form;
+    // the choice of a line through two points stays disabled until that dialog exists.
+    Btn_Abst_G_G->OnClick = [this](QObject* Sender) { Btn_Abst_G_GClick(Sender); };
 }
 
 std::vector<MaskEdit*> LineFrame::LineEdits() const {

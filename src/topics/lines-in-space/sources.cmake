@@ -3,3 +3,7 @@
 kv_widgets(
   LineFrame.cpp
 )
+# The second straight line dialog, its scene and its sheet.
+kv_widgets(
+  LinePairSceneTopic.cpp LinePairSheet.cpp LineSecondLine.cpp Unit50.cpp Unit50Graph.cpp
+)
