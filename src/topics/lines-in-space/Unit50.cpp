@@ -70,17 +70,17 @@ void TForm50::BuildControls() {
     Make<Label>(GroupBox1, "Lbl_Definition", {16, 26, 350, 18},
                 QStringLiteral("s:   r\u20D7(\u03BB) = r\u20D71 + \u03BB * a\u20D7        (P-D-Form)"));
     GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 72, 373, 145}, QStringLiteral("Vectoe ordinates of straight line"));
-    Make<Label>(c, "", {116, 84, 40, 16}, QStringLiteral("r\u20D71"));
-    Make<Label>(c, "", {268, 84, 40, 16}, QStringLiteral("a\u20D7"));
+    Make<Label>(c, "", {116, 92, 40, 16}, QStringLiteral("r\u20D71"));
+    Make<Label>(c, "", {268, 92, 40, 16}, QStringLiteral("a\u20D7"));
     static constexpr const char* kAxis[] = {"x", "y", "z"};
     MaskEdit** left[3] = {&Ed_1, &Ed_2, &Ed_3};
     MaskEdit** right[3] = {&Ed_4, &Ed_5, &Ed_6};
     static constexpr const char* kNames[] = {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"};
     for (int r = 0; r < 3; ++r) {
-        Make<Label>(c, "", {56, 108 + 32 * r + 2, 24, 16}, QString::fromLatin1(kAxis[r]) + " :");
-        *left[r] = Make<MaskEdit>(c, kNames[r], {96, 108 + 32 * r, 65, 19});
+        Make<Label>(c, "", {56, 114 + 32 * r + 2, 24, 16}, QString::fromLatin1(kAxis[r]) + " :");
+        *left[r] = Make<MaskEdit>(c, kNames[r], {96, 114 + 32 * r, 65, 19});
     }
-    for (int r = 0; r < 3; ++r) *right[r] = Make<MaskEdit>(c, kNames[3 + r], {248, 108 + 32 * r, 65, 19});
+    for (int r = 0; r < 3; ++r) *right[r] = Make<MaskEdit>(c, kNames[3 + r], {248, 114 + 32 * r, 65, 19});
     const std::vector<MaskEdit*> order = LineEdits();
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 

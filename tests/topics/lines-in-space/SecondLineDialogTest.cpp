@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -237,7 +239,9 @@ TEST_F(SecondLineDialog, GraphHandsBothLinesAndTheirPerpendicularToThe3DWindow) 
               shown = true;
               form.repaint();
               QApplication::processEvents();
-              test::Snapshot(form, QStringLiteral("second-line-scene"));
+              // The whole screen: the picture window beside the panel.
+              if (QScreen* screen = QGuiApplication::primaryScreen())
+                  test::Snapshot(screen->grabWindow(0).toImage(), QStringLiteral("second-line-scene"));
               EXPECT_EQ(SceneKind, kSceneSecondLinePointDirection);
               EXPECT_EQ(SceneExtent, 9);
               EXPECT_EQ(AxisLabelRange, 9);
