@@ -34,6 +34,7 @@ inline constexpr TReportKind kReportSpecialEquations = 25;           // special 
 inline constexpr TReportKind kReportCombinatorics = 28;              // combinatorial analysis
 inline constexpr TReportKind kReportPointDistance = 34;             // distance of a point from a line: the sheet
 inline constexpr TReportKind kReportCircleLine = 46;                 // "Circle - Straight line - Point": the sheet
+inline constexpr TReportKind kReportSecondLine = 36;                 // second straight line in point-direction form: the sheet
 inline constexpr TReportKind kReportDifferentiationValues = 52;      // differentiation: zeros, extrema, inflections
 inline constexpr TReportKind kReportRegression = 55;                 // regression
 inline constexpr TReportKind kReportFormulaLibrary = 56;             // formula library of a caller

@@ -79,11 +79,11 @@ void LineFrame::BuildMenus() {
             Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation")));
         Make<MenuItem>(BeispieleII1, "N4", {}, QStringLiteral("-"));
         for (MenuItem* item : AddLayoutItems(BeispieleII1, kSceneLayoutItemNames)) SecondExamples.push_back(item);
-        // The second-line dialogs, the details sheet of a line and its 3D
-        // scene are not built yet: the examples that run them are disabled.
+        // The second line through two points, the details sheet of a line and
+        // its 3D scene are not built yet: the examples that run them are disabled.
         Beispiell11->OnClick = [this](QObject* Sender) { LinePointExampleClick(*this, Sender); };
-        for (MenuItem* item : {Beispiel21, Beispiel31, BeispielDetails1, BeispielGraph1})
-            item->SetEnabled(false);
+        Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
+        for (MenuItem* item : {Beispiel31, BeispielDetails1, BeispielGraph1}) item->SetEnabled(false);
         for (MenuItem* item : SecondExamples) item->SetEnabled(false);
     };
     BuildFrameMenu(menu);
@@ -139,10 +139,13 @@ void LineFrame::BuildControls() {
     Btn_Graph = buttons[1];
     Btn_Fertig = buttons[2];
     Btn_Abst_P_G->OnClick = [this](QObject* Sender) { LinePointButtonClick(*this, Sender); };
-    // The second-line dialogs, the details sheet and the 3D scene of a line are not built yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_G_G, Rg_Form, Btn_Sonstiges, Btn_Graph,
-                                                      Chb_Werte, Chb_Vektoren})
+    // The second line through two points, the details sheet and the 3D scene
+    // of a line are not built yet.
+    for (QWidget* w : std::initializer_list<QWidget*>{Rg_Form, Btn_Sonstiges, Btn_Graph, Chb_Vektoren})
         w->setEnabled(false);
+    // "&2. Line" opens the dialog of a second line in point-direction form;
+    // the choice of a line through two points stays disabled until that dialog exists.
+    Btn_Abst_G_G->OnClick = [this](QObject* Sender) { Btn_Abst_G_GClick(Sender); };
 }
 
 std::vector<MaskEdit*> LineFrame::LineEdits() const {

@@ -17,6 +17,9 @@ class RadioGroup;
 
 // Which relation a dialog computes for the window that opens it.
 inline constinit std::int32_t RelationCase = 0;
+// 1 while an example of the line windows runs a dialog's scene: the scene
+// then takes fixed colours and options in place of Graph.ini's.
+inline constinit std::uint8_t PlaneExampleMode = 0;
 
 struct LineMember {
     const char* FormName;
@@ -55,7 +58,13 @@ public:
     // Aligns the edits and tests the line; message 60 when it is not defined.
     bool LineDefined();
 
+    // "&2. Line": the dialog of a second line in point-direction form.
+    void Btn_Abst_G_GClick(QObject* Sender);
+    // "Example - Second line in P-D-Form".
+    void Beispiel21Click(QObject* Sender);
+
 protected:
+    bool TwoPoints() const { return member_.TwoPoints; }
     void FormCreate() override;
     void FormActivate() override;
     void FormClose(CloseAction& action) override;

@@ -7,3 +7,7 @@ kv_widgets(
 kv_widgets(
   PointDistanceCommands.cpp PointDistanceGraph.cpp PointDistanceSheet.cpp PointLineSceneTopic.cpp Unit45.cpp
 )
+# The second straight line dialog, its scene and its sheet.
+kv_widgets(
+  LinePairSceneTopic.cpp LinePairSheet.cpp LineSecondLine.cpp Unit50.cpp Unit50Graph.cpp
+)

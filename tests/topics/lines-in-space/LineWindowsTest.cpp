@@ -63,9 +63,9 @@ TEST_F(LineWindows, LineTestOfBothForms) {
                 edit->SetText(QString::fromLatin1(text));
             }
             defined = static_cast<LineFrame&>(form).LineDefined();
-            // the dialogs, the details sheet and the 3D scene of a line are not built yet
+            // the point dialog, the details sheet and the 3D scene of a line are not built yet
             EXPECT_FALSE(test::FindControl(form, "Btn_Graph")->isEnabled());
-            EXPECT_FALSE(test::FindControl(form, "Btn_Abst_G_G")->isEnabled());
+            EXPECT_TRUE(test::FindControl(form, "Btn_Abst_G_G")->isEnabled());
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         c.open();

@@ -1,0 +1,71 @@
+// "&2. Line" of the line windows and their example of a second line in
+// point-direction form.
+#include "core/forms/NumberFields.h"
+#include "graph2d/state/GraphState.h"
+#include "platform/ui/Controls.h"
+#include "topics/lines-in-space/LineFrame.h"
+#include "topics/lines-in-space/Unit50.h"
+#include "view3d/state/Graph3DSettings.h"
+
+namespace kv {
+
+namespace {
+
+constexpr char16_t kMask[] = u"#999999,999;1; ";
+
+struct LineTexts {
+    const char* Left[3];
+    const char* Right[3];
+};
+
+// The example: the window's line and the dialog's line (point, direction).
+constexpr LineTexts kExampleOfPointDirection{{"0", "-1", "3"}, {"-3", "4", "1"}};
+constexpr LineTexts kExampleOfTwoPoints{{"2", "7", "1"}, {"1", "2", "3"}};
+constexpr LineTexts kDialogOfPointDirection{{"-1", "-1", "3"}, {"2", "0", "0"}};
+constexpr LineTexts kDialogOfTwoPoints{{"-1", "2", "4"}, {"-3", "4", "5"}};
+
+void WriteLine(const std::vector<MaskEdit*>& edits, const LineTexts& texts) {
+    SetEditMasks(edits, QString::fromUtf16(kMask));
+    for (std::size_t k = 0; k < 3; ++k) {
+        edits[k]->SetText(QString::fromLatin1(texts.Left[k]));
+        edits[k + 3]->SetText(QString::fromLatin1(texts.Right[k]));
+    }
+    AlignMaskEditNumbers(edits);
+}
+
+}  // namespace
+
+void LineFrame::Btn_Abst_G_GClick(QObject* Sender) {
+    AlignMaskEditNumbers(LineEdits());
+    Chb_Vektoren->SetChecked(false);
+    if (!LineDefined()) return;
+    Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
+    RelationCase = TwoPoints() ? kRelationSecondLineOfTwoPoints : kRelationSecondLineOfPointDirection;
+    CreateFormIfNeeded(Form50);
+    Form50->SetCaption(TwoPoints() ? QStringLiteral("Distance of a straight line in P-D-Form and a straight line in 2-P-Form")
+                                   : QStringLiteral("Distance of 2 straight lines in P-D-Form"));
+    if (ExampleRunning == 1) {
+        WriteLine(Form50->LineEdits(), TwoPoints() ? kDialogOfTwoPoints : kDialogOfPointDirection);
+        if (SubDialogExample == 1) Form50->Btn_GraphClick(Form50->Btn_Graph);
+        else Form50->Btn_BerechnenClick(Sender);
+    }
+    if (SubDialogExample != 1 && Form50) ShowFormModal(Form50, 1);
+}
+
+void LineFrame::Beispiel21Click(QObject* Sender) {
+    Chb_Werte->SetChecked(true);
+    SubDialogExample = 1;
+    PlaneExampleMode = 1;
+    ExampleRunning = 1;
+    if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+    WriteLine(LineEdits(), TwoPoints() ? kExampleOfTwoPoints : kExampleOfPointDirection);
+    Rg_Form->SetItemIndex(0);
+    Btn_Abst_G_GClick(Sender);
+    ExampleRunning = 0;
+    SubDialogExample = 0;
+    if (Form50) ShowFormModal(Form50, 1);
+    PlaneExampleMode = 0;
+    if (TwoPoints()) Graph3DShowFunctionTerm = 0;
+}
+
+}  // namespace kv
