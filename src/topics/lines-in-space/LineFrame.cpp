@@ -1,6 +1,6 @@
 // The line operation windows: their controls, menus, keys and the line test.
-// The relation dialogs, the details sheet and the 3D scene of a line are not
-// part of the program yet; the commands that open them are disabled.
+// The point and second-line dialogs are not part of the program yet; the
+// commands that open them are disabled.
 #include "topics/lines-in-space/LineFrame.h"
 
 #include "core/forms/NumberFields.h"
@@ -11,6 +11,7 @@
 #include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -51,6 +52,7 @@ LineFrame::LineFrame(const LineMember& member, QWidget* parent) : TopicFrame(par
     BuildMenus();
     BuildControls();
     BindHelpPicture(Image3);
+    RegisterLineLegends();
     // Enter from the last edit goes back to the first.
     const std::vector<MaskEdit*> edits = LineEdits();
     BindNumberEdits(edits, false);
@@ -74,15 +76,18 @@ void LineFrame::BuildMenus() {
         BeispielDetails1 = Make<MenuItem>(Beispiele1, "BeispielDetails1", {}, QStringLiteral("Example &Details"));
         Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
         BeispielGraph1 = Make<MenuItem>(Beispiele1, "BeispielGraph1", {}, QStringLiteral("Example &Graph"));
-        SecondExamples.push_back(
-            Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation")));
+        SecondExamples.push_back(Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {},
+                                                member_.TwoPoints ? QStringLiteral("Graph - &Simulation")
+                                                                  : QStringLiteral("Graph - &Autosimulation")));
         Make<MenuItem>(BeispieleII1, "N4", {}, QStringLiteral("-"));
         for (MenuItem* item : AddLayoutItems(BeispieleII1, kSceneLayoutItemNames)) SecondExamples.push_back(item);
-        // The point and line dialogs, the details sheet of a line and its 3D
-        // scene are not built yet: the examples that run them are disabled.
-        for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31, BeispielDetails1, BeispielGraph1})
-            item->SetEnabled(false);
-        for (MenuItem* item : SecondExamples) item->SetEnabled(false);
+        // The point and second-line dialogs are not built yet: the examples that run them are disabled.
+        for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31}) item->SetEnabled(false);
+        BeispielDetails1->OnClick = [this](QObject* s) { BeispielDetails1Click(s); };
+        BeispielGraph1->OnClick = [this](QObject* s) { BeispielGraph1Click(s); };
+        SecondExamples[0]->OnClick = [this](QObject* s) { SimulationClick(s); };
+        for (int k = 1; k < static_cast<int>(SecondExamples.size()); ++k)
+            SecondExamples[static_cast<std::size_t>(k)]->OnClick = [this, k](QObject* s) { GraphLayoutClick(s, k - 1); };
     };
     BuildFrameMenu(menu);
 }
@@ -136,10 +141,10 @@ void LineFrame::BuildControls() {
     Btn_Sonstiges = buttons[0];
     Btn_Graph = buttons[1];
     Btn_Fertig = buttons[2];
-    // The dialogs, the details sheet and the 3D scene of a line are not built yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_P_G, Btn_Abst_G_G, Rg_Form, Btn_Sonstiges, Btn_Graph,
-                                                      Chb_Werte, Chb_Vektoren})
-        w->setEnabled(false);
+    Btn_Sonstiges->OnClick = [this](QObject* s) { Btn_SonstigesClick(s); };
+    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    // The point and second-line dialogs are not built yet.
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Abst_P_G, Btn_Abst_G_G, Rg_Form}) w->setEnabled(false);
 }
 
 std::vector<MaskEdit*> LineFrame::LineEdits() const {

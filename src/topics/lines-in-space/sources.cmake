@@ -3,3 +3,7 @@
 kv_widgets(
   LineFrame.cpp
 )
+# The details sheet, the graph hand-off, the scene and its description.
+kv_widgets(
+  LineDetailsCallers.cpp LineDetailsSheet.cpp LineGraph.cpp LineLegend.cpp LineSceneTopic.cpp Unit180.cpp
+)
