@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaText.h"
+#include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 
@@ -19,20 +20,30 @@ constexpr const char* kBases[kLineLabelCount] = {"X1",  "Y1",  "Z1",  "X2",    "
                                                  "A_Y", "A_Z", "B_X", "B_Y",   "B_Z",  "Alpha", "Beta",
                                                  "Gamma", "SX", "SY", "SZ", "Ursprung", "Strecke"};
 
-// -0 prints as 0.
-double Plain(double v) { return v == 0 ? 0.0 : v; }
+// -0 and the binary rest of a zero (below 1e-12) print as 0.
+double Plain(double v) { return std::abs(v) < 1e-12 ? 0.0 : v; }
 
 // A computed number: fixed-point with `precision` and three decimals on the
 // visible sheet, the compact result text in the hidden twins.
 QString Number(const LineTexts& t, double v, int precision) {
     if (t.Compact) return FormatResultNumber(true, Plain(v));
-    return Trim(FloatToStrF(Plain(v), ffFixed, precision, 3));
+    const QString text = Trim(FloatToStrF(Plain(v), ffFixed, precision, 3));
+    // A value that rounds to zero shows no sign.
+    return text == QLatin1String("-0.000") || text == QLatin1String("-0,000") ? text.mid(1) : text;
+}
+
+// An edit's number; one beyond the range of a double is no number either.
+double EditNumber(const QString& text) {
+    const double v = static_cast<double>(StrToFloat(Trim(text)));
+    if (!std::isfinite(v))
+        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(Trim(text)));
+    return v;
 }
 
 // A typed coordinate: the trimmed text on the visible sheet, reformatted in the hidden twins.
 QString Typed(const LineTexts& t, const QString& text) {
     if (!t.Compact) return Trim(text);
-    return FormatResultNumber(true, static_cast<double>(StrToFloat(Trim(text))));
+    return FormatResultNumber(true, EditNumber(text));
 }
 
 double Length(const std::array<double, 3>& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
@@ -56,8 +67,8 @@ QString LineLabelName(LineLabel label) {
 LineNumbers LineNumbersOf(const LineInput& line) {
     LineNumbers n;
     for (int k = 0; k < 3; ++k) {
-        n.P[k] = static_cast<double>(StrToFloat(Trim(line.First[k])));
-        const double second = static_cast<double>(StrToFloat(Trim(line.Second[k])));
+        n.P[k] = EditNumber(line.First[k]);
+        const double second = EditNumber(line.Second[k]);
         // The sum P + u of the point-direction form is P2; u of two points is P2 - P1.
         n.U[k] = line.TwoPoints ? static_cast<double>(static_cast<long double>(second) - n.P[k]) : second;
     }
