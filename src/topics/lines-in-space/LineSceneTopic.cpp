@@ -82,7 +82,7 @@ int LineHelpContext() {
 
 extern const SceneTopicRecord kLineScene{
     .Name = "Operations with straight lines (Form44, Form46)",
-    .Places = {.Help = 70, .Layout = 30},
+    .Places = {.Help = 65, .Layout = 25},
     .Kinds = kKinds,
     .HelpContext = LineHelpContext,
     .PanelLayout = RangePanel,

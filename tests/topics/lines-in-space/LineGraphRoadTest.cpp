@@ -13,6 +13,7 @@
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
 #include "core/forms/NumberFields.h"
+#include "core/settings/StartupSettings.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -300,6 +301,38 @@ TEST_F(LineGraphRoad, SimulationAndLayoutsSetTheirOptions) {
         EXPECT_EQ(Graph3DStartSimulation, 0);
         EXPECT_EQ(Graph3DKeepLayout, 0);
     }
+}
+
+TEST_F(LineGraphRoad, LayoutThreeByTheColoursOfTheScreen) {
+    const std::uint8_t kept = HighColourDisplay;
+    const struct {
+        std::uint8_t highColour;
+        TColor back1, back2, frameFill;
+    } cases[] = {
+        {0, 0, 0, 255},                // the fixed colours on black
+        {1, 16744448, 0, 8421440},     // the layout's own preset
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.highColour));
+        HighColourDisplay = c.highColour;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form44"), [&](Form& form) {
+            static_cast<LineFrame&>(form).SecondExamples.at(3)->Click();
+            form.Close();
+        });
+        modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
+            EXPECT_EQ(Graph3DBackColor1, c.back1);
+            EXPECT_EQ(Graph3DBackColor2, c.back2);
+            EXPECT_EQ(Graph3DFrameFillColor, c.frameFill);
+            EXPECT_EQ(Graph3DShowCoordAxes, 0);
+            EXPECT_EQ(Graph3DFrameStyle, 3);
+            panel.Close();
+        });
+        test::Trigger(*Form106, "M_GeradePD");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Graph3DKeepLayout, 0);
+    }
+    HighColourDisplay = kept;
 }
 
 }  // namespace
