@@ -45,6 +45,8 @@
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/Unit46.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit53.h"
@@ -104,8 +106,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {37, &OpenTopic<TForm37, Form37>},
     {39, &OpenTopic<TForm39, Form39>},
     {42, &OpenTopic<TForm42, Form42>},   // the 3D window of the rotation paraboloid
-    // (44 and 46, the straight lines in space, wait for their dialogs, details
-    // sheet and 3D picture: until then their menu commands stay disabled)
+    {44, &OpenTopic<TForm44, Form44>},
+    {46, &OpenTopic<TForm46, Form46>},
     {47, &OpenTopic<TForm47, Form47>},
     {48, &OpenTopic<TForm48, Form48>},
     {53, &OpenTopic<TForm53, Form53>},

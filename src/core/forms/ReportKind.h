@@ -45,6 +45,7 @@ inline constexpr TReportKind kReportNormalTable = 63;                // normal d
 inline constexpr TReportKind kReportNormalIndividual = 64;           // normal distribution: individual value
 inline constexpr TReportKind kReportZerosMethod1 = 68;               // calculation of zeros: method 1
 inline constexpr TReportKind kReportZerosMethod2 = 69;               // calculation of zeros: method 2
+inline constexpr TReportKind kReportLineDetails = 77;                 // straight line details sheet
 inline constexpr TReportKind kReportIntegrals3DValues = 78;          // 3D integrals: function values
 inline constexpr TReportKind kReportSurfaceValues = 79;              // surfaces: function values
 inline constexpr TReportKind kReportParametricCurveValues = 80;      // 3D curves: function values

@@ -1,6 +1,6 @@
 // The line operation windows: their controls, menus, keys and the line test.
-// The second-line dialogs, the details sheet and the 3D scene of a line are not
-// part of the program yet; the commands that open them are disabled.
+// The second line through two points is not part of the program yet; the
+// command that opens it is disabled.
 #include "topics/lines-in-space/LineFrame.h"
 
 #include "core/forms/NumberFields.h"
@@ -12,6 +12,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/PointDistanceCommands.h"
+#include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -52,6 +53,7 @@ LineFrame::LineFrame(const LineMember& member, QWidget* parent) : TopicFrame(par
     BuildMenus();
     BuildControls();
     BindHelpPicture(Image3);
+    RegisterLineLegends();
     // Enter from the last edit goes back to the first.
     const std::vector<MaskEdit*> edits = LineEdits();
     BindNumberEdits(edits, false);
@@ -75,16 +77,20 @@ void LineFrame::BuildMenus() {
         BeispielDetails1 = Make<MenuItem>(Beispiele1, "BeispielDetails1", {}, QStringLiteral("Example &Details"));
         Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
         BeispielGraph1 = Make<MenuItem>(Beispiele1, "BeispielGraph1", {}, QStringLiteral("Example &Graph"));
-        SecondExamples.push_back(
-            Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {}, QStringLiteral("Graph - &Simulation")));
+        SecondExamples.push_back(Make<MenuItem>(BeispieleII1, "GraphAutosimulation1", {},
+                                                member_.TwoPoints ? QStringLiteral("Graph - &Simulation")
+                                                                  : QStringLiteral("Graph - &Autosimulation")));
         Make<MenuItem>(BeispieleII1, "N4", {}, QStringLiteral("-"));
         for (MenuItem* item : AddLayoutItems(BeispieleII1, kSceneLayoutItemNames)) SecondExamples.push_back(item);
-        // The second line through two points, the details sheet of a line and
-        // its 3D scene are not built yet: the examples that run them are disabled.
+        // The second line through two points is not built yet: the example that runs it is disabled.
         Beispiell11->OnClick = [this](QObject* Sender) { LinePointExampleClick(*this, Sender); };
         Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
-        for (MenuItem* item : {Beispiel31, BeispielDetails1, BeispielGraph1}) item->SetEnabled(false);
-        for (MenuItem* item : SecondExamples) item->SetEnabled(false);
+        Beispiel31->SetEnabled(false);
+        BeispielDetails1->OnClick = [this](QObject* s) { BeispielDetails1Click(s); };
+        BeispielGraph1->OnClick = [this](QObject* s) { BeispielGraph1Click(s); };
+        SecondExamples[0]->OnClick = [this](QObject* s) { SimulationClick(s); };
+        for (int k = 1; k < static_cast<int>(SecondExamples.size()); ++k)
+            SecondExamples[static_cast<std::size_t>(k)]->OnClick = [this, k](QObject* s) { GraphLayoutClick(s, k - 1); };
     };
     BuildFrameMenu(menu);
 }
@@ -139,12 +145,11 @@ void LineFrame::BuildControls() {
     Btn_Graph = buttons[1];
     Btn_Fertig = buttons[2];
     Btn_Abst_P_G->OnClick = [this](QObject* Sender) { LinePointButtonClick(*this, Sender); };
-    // The second line through two points, the details sheet and the 3D scene
-    // of a line are not built yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{Rg_Form, Btn_Sonstiges, Btn_Graph, Chb_Vektoren})
-        w->setEnabled(false);
+    Btn_Sonstiges->OnClick = [this](QObject* s) { Btn_SonstigesClick(s); };
+    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
     // "&2. Line" opens the dialog of a second line in point-direction form;
     // the choice of a line through two points stays disabled until that dialog exists.
+    Rg_Form->setEnabled(false);
     Btn_Abst_G_G->OnClick = [this](QObject* Sender) { Btn_Abst_G_GClick(Sender); };
 }
 

@@ -4,6 +4,7 @@
 // "&Print" with "Copy to clipboard" and "Print window", "&Help", Esc, the
 // status text and the number edits.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +64,16 @@ public:
     // "Example - Second line in P-D-Form".
     void Beispiel21Click(QObject* Sender);
 
+    // "&Details": the details sheet of the line, modal.
+    void Btn_SonstigesClick(QObject* Sender);
+    void BeispielDetails1Click(QObject* Sender);
+    // "&Graph": the line in the 3D window, with the details sheet made unseen for its captions.
+    void Btn_GraphClick(QObject* Sender);
+    // "Example &Graph", the simulation and "Graph - Layout 1" to "8" (index 0 to 7).
+    void BeispielGraph1Click(QObject* Sender);
+    void SimulationClick(QObject* Sender);
+    void GraphLayoutClick(QObject* Sender, int index);
+
 protected:
     bool TwoPoints() const { return member_.TwoPoints; }
     void FormCreate() override;
@@ -73,6 +84,10 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    // The six edits read as numbers (throws ConvertError).
+    std::array<double, 6> LineNumbers() const;
+    void WriteExampleLine(const char* const (&texts)[6]);
+    void LoadLineColours();
     const LineMember& member_;
 };
 

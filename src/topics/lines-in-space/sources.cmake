@@ -11,3 +11,7 @@ kv_widgets(
 kv_widgets(
   LinePairSceneTopic.cpp LinePairSheet.cpp LineSecondLine.cpp Unit50.cpp Unit50Graph.cpp
 )
+# The details sheet, the graph hand-off, the scene and its description.
+kv_widgets(
+  LineDetailsCallers.cpp LineDetailsSheet.cpp LineGraph.cpp LineLegend.cpp LineSceneTopic.cpp Unit180.cpp
+)

@@ -37,6 +37,54 @@ void WriteName(Canvas& canvas, std::uint8_t mode, const TSegment3D& s) {
     canvas.TextOut(s.ScreenX1, s.ScreenY1, name);
 }
 
+constexpr TColor kWhite = 0xFFFFFF, kSilver = 0xC0C0C0, kYellow = 0x00FFFF;
+
+// A name with its arrow sign above it, in bold.
+void WriteVectorName(Canvas& canvas, TColor colour, int x, int y, const QString& name, int arrowX, int arrowY) {
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Font.Color = colour;
+    const auto style = canvas.Font.Style;
+    canvas.Font.Style = style | fsBold;
+    canvas.TextOut(x, y, name);
+    canvas.TextOut(arrowX, arrowY, QStringLiteral("\u2192"));
+    canvas.Font.Style = style & ~fsBold;
+}
+
+// The vector display of a line scene at element i (already projected): the
+// line and the drop lines, then the heads of the position vector (silver) and
+// of the direction vector (yellow) with their names.
+void DrawLineVectorElement(Canvas& canvas, std::size_t i, TColor colour, SegmentSpan segments) {
+    const TSegment3D& s = segments[i];
+    if (i <= 7) {
+        const bool drop = i > 0 && i < 7;
+        canvas.Pen.Style = drop ? PenStyle::DashDot : PenStyle::Solid;
+        canvas.Pen.Color = drop ? kWhite : colour;
+        DrawStoredSegment(canvas, s);
+        return;
+    }
+    if (i != 9 && i != 13) return;
+    const TSegment3D& shaft = segments[i - 2];
+    const TColor fill = i == 9 ? kSilver : kYellow;
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.Pen.Color = fill;
+    canvas.Brush.SetColor(fill);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    const QPoint head[] = {{shaft.ScreenX2, shaft.ScreenY2},
+                           {segments[i - 1].ScreenX1, segments[i - 1].ScreenY1},
+                           {s.ScreenX1, s.ScreenY1}};
+    canvas.Polygon(head);
+    canvas.Pen.Color = kSilver;
+    canvas.Brush.SetColor(kSilver);
+    canvas.Ellipse(shaft.ScreenX1 + 2, shaft.ScreenY1 - 2, shaft.ScreenX1 - 2, shaft.ScreenY1 + 2);
+    const int X = shaft.ScreenX2, Y = shaft.ScreenY2;
+    if (i == 9) WriteVectorName(canvas, kSilver, X + 28, Y, QStringLiteral("r1"), X + 28, Y - 10);
+    else if (LineVectorsShown == LineVectorDisplay::TwoPoints)
+        WriteVectorName(canvas, kYellow, X + 28, Y, QStringLiteral("P1-P2"), X + 38, Y - 10);
+    else WriteVectorName(canvas, kYellow, X + 18, Y, QStringLiteral("a"), X + 18, Y - 8);
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Pen.Color = colour;
+}
+
 }  // namespace
 
 void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Segments) {
@@ -44,6 +92,7 @@ void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSp
     const std::size_t n = ProcessedCount(Segments);
     const bool plane = Mode >= 3 && Mode <= 5;
     if (!plane || !Graph3DPlaneHatched) {
+        const bool lineVectors = Mode <= 2 && LineVectorsShown != LineVectorDisplay::None;
         try {
             canvas.Pen.Color = Color;
             canvas.Pen.Style = PenStyle::Solid;
@@ -51,12 +100,14 @@ void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSp
                 TSegment3D& s = Segments[i];
                 if (SegmentInFront(s, kNearLimitFrame)) {
                     ProjectSegment(s);
-                    DrawStoredSegment(canvas, s);
+                    if (lineVectors) DrawLineVectorElement(canvas, i, Color, Segments);
+                    else DrawStoredSegment(canvas, s);
                 }
                 if (i == 0) WriteName(canvas, Mode, s);
             }
         } catch (const std::exception&) {
         }
+        canvas.Pen.Style = PenStyle::Solid;
         return;
     }
     try {

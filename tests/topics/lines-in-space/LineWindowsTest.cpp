@@ -1,8 +1,6 @@
 // The two straight-line windows of Vector algebra: their line test with
-// message 60, Enter and Esc, and the commands of the parts of the program
-// that are still missing shown disabled. Their menu commands stay disabled
-// while the windows cannot do anything with a line; the windows are opened
-// directly here.
+// message 60, Enter and Esc, and the commands of the dialogs that are still
+// missing shown disabled.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,11 +25,11 @@ protected:
     }
 };
 
-TEST_F(LineWindows, TheMenuCommandsAreDisabled) {
+TEST_F(LineWindows, TheMenuCommandsAreEnabled) {
     for (const char* item : {"M_GeradePD", "M_Gerade2P"}) {
         SCOPED_TRACE(item);
         ASSERT_NE(Form106->Item(item), nullptr);
-        EXPECT_FALSE(Form106->Item(item)->Enabled());
+        EXPECT_TRUE(Form106->Item(item)->Enabled());
     }
 }
 
@@ -63,9 +61,12 @@ TEST_F(LineWindows, LineTestOfBothForms) {
                 edit->SetText(QString::fromLatin1(text));
             }
             defined = static_cast<LineFrame&>(form).LineDefined();
-            // the point dialog, the details sheet and the 3D scene of a line are not built yet
-            EXPECT_FALSE(test::FindControl(form, "Btn_Graph")->isEnabled());
+            // the second line through two points is not built yet
+            EXPECT_TRUE(test::FindControl(form, "Btn_Graph")->isEnabled());
+            EXPECT_TRUE(test::FindControl(form, "Btn_Sonstiges")->isEnabled());
             EXPECT_TRUE(test::FindControl(form, "Btn_Abst_G_G")->isEnabled());
+            EXPECT_TRUE(test::FindControl(form, "Btn_Abst_P_G")->isEnabled());
+            EXPECT_FALSE(test::FindControl(form, "Rg_Form")->isEnabled());
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         c.open();

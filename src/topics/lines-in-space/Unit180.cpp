@@ -1,0 +1,277 @@
+// Straight line details sheet: its window, the fill from the line windows and
+// the closing and printing commands.
+#include "topics/lines-in-space/Unit180.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "core/forms/PrintReport.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint16_t kKeyEscape = 27;
+using L = LineLabel;
+
+std::vector<LineDetailsCaller>& Callers() {
+    static std::vector<LineDetailsCaller> callers;
+    return callers;
+}
+
+Label* Static(QWidget* parent, QRect bounds, const QString& text, int pixelSize = 0) {
+    Label* label = Make<Label>(parent, "", bounds, text);
+    if (pixelSize) {
+        QFont f = label->font();
+        f.setPixelSize(pixelSize);
+        label->setFont(f);
+    }
+    return label;
+}
+
+// The bracket of a column vector of three rows, 24 pixels apart.
+void BracketColumn(QWidget* parent, int x, int top, bool left) {
+    static constexpr char16_t kLeft[] = u"\u23A1\u23A2\u23A3", kRight[] = u"\u23A4\u23A5\u23A6";
+    for (int r = 0; r < 3; ++r) {
+        Label* piece = Make<Label>(parent, "", {x, top + 24 * r - 4, 8, 24}, QString(QChar((left ? kLeft : kRight)[r])));
+        QFont f = piece->font();
+        f.setPixelSize(24);
+        f.setBold(false);
+        piece->setFont(f);
+        piece->SetAutoSize(false);
+        piece->setGeometry(x, top + 24 * r - 4, 8, 24);
+    }
+}
+
+void ReportCreationFailure(const std::exception& e) {
+    MessageBoxRequest request;
+    request.Text = QString::fromUtf8(e.what());
+    request.Type = MsgDlgType::Error;
+    request.Buttons = mbOK;
+    ShowMessageBox(request);
+}
+
+}  // namespace
+
+LineDetailsCallerRegistration::LineDetailsCallerRegistration(const LineDetailsCaller& caller) {
+    auto& callers = Callers();
+    callers.insert(std::upper_bound(callers.begin(), callers.end(), caller,
+                                    [](const LineDetailsCaller& a, const LineDetailsCaller& b) {
+                                        return a.Place < b.Place;
+                                    }),
+                   caller);
+}
+
+TForm180::TForm180(QWidget* parent, bool firstLineSheet) : Form(parent), firstLineSheet_(firstLineSheet) {
+    setObjectName(firstLineSheet ? QStringLiteral("Form243") : QStringLiteral("Form180"));
+    SetCaption(QStringLiteral("Details Straight line"));
+    SetBorderStyle(BorderStyle::Single);
+    SetBorderIcons(false, false, false);
+    SetPosition(FormPosition::ScreenCenter);
+    KeyPreview = true;
+    SetClientSize(726, 435);
+    BuildControls();
+}
+
+Label* TForm180::ValueLabel(QWidget* parent, LineLabel label, QRect bounds, bool right) {
+    const QString name = LineLabelName(label);
+    Label* l = Make<Label>(parent, name.toLatin1().constData(), bounds, name);
+    if (right) {
+        l->SetAutoSize(false);
+        l->setGeometry(bounds);
+        l->SetAlignment(Qt::AlignRight);
+    }
+    labels_[static_cast<std::size_t>(label)] = l;
+    return l;
+}
+
+void TForm180::BuildControls() {
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
+    Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
+    Ausdrucken1 = Make<MenuItem>(Drucken12, "Ausdrucken1", {}, QStringLiteral("Print preview"));
+    N1 = Make<MenuItem>(Drucken12, "N1", {}, QStringLiteral("-"));
+    InZwischenablagekopieren1 =
+        Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    Fensterausdrucken1 = Make<MenuItem>(Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
+    Ausdrucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
+    InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
+    Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
+
+    QWidget* c = Client();
+    Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 726, 380});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    QFont bold = Pan_Oben->font();
+    bold.setFamily(QStringLiteral("MS Sans Serif"));
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    Pan_Oben->setFont(bold);
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 380, 726, 55});
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {308, 14, 110, 25}, QStringLiteral("&OK"));
+    Btn_Fertig->SetModalResult(mrOk);
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8, 385, 113},
+                               QStringLiteral("Point-Direction-Form of this straight line"));
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 128, 385, 97},
+                               QStringLiteral("Two-Point-Form of this straight line"));
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 232, 385, 121},
+                               QStringLiteral("Vector angle of this straight line"));
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {408, 8, 305, 113},
+                               QStringLiteral("Distance of this straight line from origin"));
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {408, 128, 305, 97},
+                               QStringLiteral("Points of intersection with the x-,y-,z-plane"));
+    GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {408, 232, 305, 121}, QStringLiteral("Length of straight line"));
+
+    // s : (X1, Y1, Z1) + lambda * (X2, Y2, Z2), each a column.
+    Static(GroupBox2, {10, 46, 30, 20}, QStringLiteral("s :"), 16);
+    const L cols[2][3] = {{L::X1, L::Y1, L::Z1}, {L::X2, L::Y2, L::Z2}};
+    for (int k = 0; k < 2; ++k) {
+        const int x = 56 + 190 * k;
+        BracketColumn(GroupBox2, x - 10, 24, true);
+        for (int r = 0; r < 3; ++r) ValueLabel(GroupBox2, cols[k][r], {x, 24 + 24 * r, 100, 16}, true);
+        BracketColumn(GroupBox2, x + 104, 24, false);
+    }
+    Static(GroupBox2, {172, 46, 60, 20}, QStringLiteral("+ \u03BB *"), 16);
+
+    // P1 ( A_X / A_Y / A_Z ), P2 ( B_X / B_Y / B_Z ).
+    const L rows[2][3] = {{L::A_X, L::A_Y, L::A_Z}, {L::B_X, L::B_Y, L::B_Z}};
+    for (int r = 0; r < 2; ++r) {
+        const int y = 30 + 32 * r;
+        Static(GroupBox1, {12, y, 24, 16}, QStringLiteral("P") + QChar(u'1' + r));
+        Static(GroupBox1, {40, y, 8, 16}, QStringLiteral("("));
+        for (int k = 0; k < 3; ++k) {
+            ValueLabel(GroupBox1, rows[r][k], {50 + 108 * k, y, 96, 16});
+            Static(GroupBox1, {148 + 108 * k, y, 8, 16}, k < 2 ? QStringLiteral("/") : QStringLiteral(")"));
+        }
+    }
+
+    // Vector angle alpha, beta, gamma.
+    static constexpr char16_t kGreek[] = u"\u03B1\u03B2\u03B3";
+    const L angles[] = {L::Alpha, L::Beta, L::Gamma};
+    for (int k = 0; k < 3; ++k) {
+        const int y = 26 + 30 * k;
+        Label* head = Static(GroupBox3, {12, y, 90, 16}, QStringLiteral("Vector angle "));
+        QFont f = head->font();
+        f.setUnderline(true);
+        head->setFont(f);
+        Static(GroupBox3, {110, y, 30, 16}, QString(QChar(kGreek[k])) + QStringLiteral(" :"));
+        ValueLabel(GroupBox3, angles[k], {150, y, 200, 16});
+    }
+
+    // Distance from the origin.
+    Label* distance = Static(GroupBox5, {12, 30, 280, 16}, QStringLiteral("Distance of this straight line from origin:"));
+    QFont underlined = distance->font();
+    underlined.setUnderline(true);
+    distance->setFont(underlined);
+    ValueLabel(GroupBox5, L::Ursprung, {12, 62, 280, 16});
+
+    // Trace points S_x, S_y, S_z.
+    const L traces[] = {L::SX, L::SY, L::SZ};
+    static constexpr const char* kAxis[] = {"x", "y", "z"};
+    for (int k = 0; k < 3; ++k) {
+        const int y = 22 + 24 * k;
+        Static(GroupBox4, {12, y, 12, 16}, QStringLiteral("S"));
+        Static(GroupBox4, {22, y + 5, 10, 14}, QString::fromLatin1(kAxis[k]), 9);   // the lowered index
+        Static(GroupBox4, {34, y, 8, 16}, QStringLiteral(":"));
+        ValueLabel(GroupBox4, traces[k], {46, y, 250, 16});
+    }
+
+    // Length of P1P2.
+    Label* length = Static(GroupBox6, {12, 30, 280, 16}, QStringLiteral("Length of straight line P1-P2:"));
+    length->setFont(underlined);
+    ValueLabel(GroupBox6, L::Strecke, {12, 62, 280, 16});
+}
+
+void TForm180::FormCreate() {
+    // The menu bar lies above the client area here, so the group boxes keep
+    // their places: the layout only gives the controls the topic look.
+    if (!firstLineSheet_)
+        LayoutTopicForm(this, 0, 0, 0,
+                        {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Groupbox6", "Groupbox5"});
+    LineTexts visible;
+    for (std::size_t k = 0; k < kLineLabelCount; ++k) {
+        visible.Texts[k] = labels_[k]->Caption();
+        hidden_.Texts[k] = LineLabelName(static_cast<LineLabel>(k)) + QStringLiteral("Graph");
+    }
+    LineFillState state;
+    try {
+        // Pass 1 fills the visible labels, pass 2 their hidden twins; the
+        // distance and the trace point carry over from block to block.
+        for (LineTexts* texts : {&visible, &hidden_}) {
+            for (L l : {L::SX, L::SY, L::SZ}) (*texts)[l] = kNoTracePoint;
+            for (const LineDetailsCaller& caller : Callers()) {
+                if (const std::optional<LineInput> line = caller.Read()) FillLineTexts(*texts, *line, state);
+            }
+        }
+    } catch (const std::exception& e) {
+        for (std::size_t k = 0; k < kLineLabelCount; ++k) labels_[k]->SetCaption(visible.Texts[k]);
+        ReportCreationFailure(e);
+        return;
+    }
+    for (std::size_t k = 0; k < kLineLabelCount; ++k) labels_[k]->SetCaption(visible.Texts[k]);
+    if (state.TracePoint) LineIntersectionPoint = *state.TracePoint;
+}
+
+QString TForm180::LabelText(const QString& name) const {
+    for (std::size_t k = 0; k < kLineLabelCount; ++k) {
+        const QString visible = LineLabelName(static_cast<LineLabel>(k));
+        if (visible == name) return labels_[k]->Caption();
+        if (visible + QStringLiteral("Graph") == name) return hidden_.Texts[k];
+    }
+    return QString();
+}
+
+void TForm180::FormClose(CloseAction& action) {
+    action = CloseAction::Free;
+    if (Form180 == this) Form180 = nullptr;
+    if (Form243 == this) Form243 = nullptr;
+}
+
+void TForm180::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+void TForm180::Beenden1Click(QObject* Sender) {
+    (void)Sender;
+    Close();
+}
+
+void TForm180::Drucken1Click(QObject* Sender) {
+    (void)Sender;
+    PrintReport({ReportForm::Results, kReportLineDetails, 2});
+}
+
+void TForm180::InZwischenablagekopieren1Click(QObject* Sender) {
+    (void)Sender;
+    CopyWindowToClipboard(*this);
+}
+
+void TForm180::Fensterausdrucken1Click(QObject* Sender) {
+    (void)Sender;
+    PrintWindow(*this);
+}
+
+void ReleaseLineDetails() {
+    if (!Form180) return;
+    TForm180* sheet = Form180;
+    Form180 = nullptr;
+    sheet->Release();
+}
+
+void ReleaseFirstLineDetails() {
+    if (!Form243) return;
+    TForm243* sheet = Form243;
+    Form243 = nullptr;
+    sheet->Release();
+}
+
+}  // namespace kv
