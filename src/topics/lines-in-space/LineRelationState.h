@@ -25,4 +25,7 @@ inline constinit std::array<double, 3> TwoPointIntersection{};
 inline constinit std::array<double, 3> IntersectionPoint{};
 inline constinit std::uint8_t NoIntersectionPoint = 0;
 
+// The dialog's line as the second line of a two-line scene: P1, P2.
+inline constinit std::array<double, 6> RelationSecondLine{};
+
 }  // namespace kv

@@ -111,4 +111,16 @@ std::optional<LineLineOutcome> RelateLines(const Vec3& A, const Vec3& a, const V
     return out;
 }
 
+std::optional<std::array<Vec3, 2>> CommonPerpendicularFeet(const Vec3& A, const Vec3& a, const Vec3& P1,
+                                                          const Vec3& b) {
+    if (!Finite(A) || !Finite(a) || !Finite(P1) || !Finite(b)) return std::nullopt;
+    const Vec3 k = Cross(a, b);
+    const L K2 = Dot(k, k);
+    if (NearlyZero(std::sqrt(K2), Length(a) * Length(b)) || K2 == 0) return std::nullopt;
+    const Vec3 w = Difference(P1, A);
+    const L t = Dot(Cross(w, b), k) / K2;   // on the first line
+    const L s = Dot(Cross(w, a), k) / K2;   // on the second line
+    return std::array<Vec3, 2>{Along(A, t, a), Along(P1, s, b)};
+}
+
 }  // namespace kv

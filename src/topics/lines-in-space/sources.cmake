@@ -3,3 +3,5 @@
 kv_widgets(
   LineFrame.cpp
 )
+# The relation dialogs of a line beside a plane or a second line, and their scene.
+kv_widgets(LineRelationDialog.cpp LineRelationGraph.cpp LinePlaneSceneTopic.cpp)

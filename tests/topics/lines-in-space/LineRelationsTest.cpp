@@ -321,6 +321,14 @@ TEST(LineRelations, WorkedExamplesOfTwoLines) {
     ASSERT_TRUE(skew.has_value());
     EXPECT_EQ(skew->Position, kSkew);
     EXPECT_NEAR(skew->Distance, 1, 1e-12);
+    // Its common perpendicular ends on the second line in (1, -22/9, 29/9), one apart.
+    const auto feet = CommonPerpendicularFeet({-1, -1, 3}, {-3, 4, 1}, {1, 2, 1}, {0, -2, 1});
+    ASSERT_TRUE(feet.has_value());
+    ExpectNear((*feet)[1], {1, -22.0 / 9, 29.0 / 9});
+    const Vec3 gap = Difference((*feet)[1], (*feet)[0]);
+    EXPECT_NEAR(Dot(gap, gap), 1, 1e-12);
+    EXPECT_NEAR(Dot(gap, {-3, 4, 1}), 0, 1e-12);
+    EXPECT_FALSE(CommonPerpendicularFeet({0, 0, 0}, {0.1, 0.2, 0.3}, {1, 0, 0}, {0.3, 0.6, 0.9}).has_value());
     // Q1 = (2, 7, 1), Q2 = (1, 2, 3) beside (1, 2, 3), (1, 0, 2): they meet in (1, 2, 3).
     auto meet = RelateLines({2, 7, 1}, {-1, -5, 2}, {1, 2, 3}, {0, -2, -1});
     ASSERT_TRUE(meet.has_value());
