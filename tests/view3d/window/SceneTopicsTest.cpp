@@ -101,12 +101,13 @@ TEST(SceneTopics, EachKindFindsItsRecord) {
         {114, "3D - Rotation paraboloid"},
         {305, "3D - Construction with objects"},
         {306, "3D - Surfaces in parametric form (Form201)"},
+        {151, "Straight line and plane (Form52, Form49)"},
+        {272, "Straight line and plane (Form52, Form49)"},
         {5, nullptr},
         {14, nullptr},
         {28, nullptr},
         {35, nullptr},
         {113, nullptr},
-        {151, nullptr},
         {0, nullptr},
     };
     for (const Case& c : kCases) {
