@@ -179,8 +179,9 @@ TEST_F(LineRelationDialogs, LineExamplesOfEveryPlaneWindowShowSceneAndResults) {
         // and 3 are hidden. (The two-point dialog hides them while the example
         // flag is still set, which depends on whether the plane window was
         // activated in between; task 38 is left out for that.)
-        if (c.relation != 38)
+        if (c.relation != 38) {
             EXPECT_EQ(rowsHidden, c.relation == 9 || c.relation == 17 || c.relation == 25 || c.relation == 37);
+        }
         EXPECT_EQ(Form52, nullptr);
         EXPECT_EQ(Form49, nullptr);
         EXPECT_EQ(Form65, nullptr);
