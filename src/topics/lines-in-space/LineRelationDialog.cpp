@@ -175,6 +175,10 @@ void LineRelationDialog::BuildControls() {
         rightLabel = Make<Label>(GroupBox3, r, {right, top, 190, 16}, QString::fromLatin1(r));
     };
     row("Lbl_Links_Ergebnis", "Lbl_Ergebnis", 24, Lbl_Links_Ergebnis, Lbl_Ergebnis);
+    Lbl_Ergebnis->SetAutoSize(false);
+    Lbl_Ergebnis->SetWordWrap(true);
+    Lbl_Ergebnis->SetHeight(34);
+    Lbl_Ergebnis->SetAlignment(Qt::AlignLeft);
     row("Lbl_Links_SP", "Lbl_SP", 48, Lbl_Links_SP, Lbl_SP);
     row("Lbl_Links_SW", "Lbl_SW", 72, Lbl_Links_SW, Lbl_SW);
     if (two) {
@@ -268,6 +272,7 @@ bool LineRelationDialog::Calculate() {
     AlignMaskEditNumbers(LineEdits());
     Lbl_SP->SetLeft(155);
     Lbl_Ergebnis->SetLeft(179);
+    Lbl_Ergebnis->SetWidth(GroupBox3->width() - 179 - 8);
     std::uint8_t& valid = twoPoints_ ? TwoPointLineValid : LineDirectionValid;
     valid = 1;
     ClearFields(this, {Lbl_Ergebnis, Lbl_SP, Lbl_SW});
@@ -312,6 +317,8 @@ void LineRelationDialog::CalculatePlaneTask(bool intersection) {
     const int relation = RelationCase;
     auto atLeftEdge = [this](const QString& text) {
         Lbl_Ergebnis->SetLeft(Lbl_Links_Ergebnis->Left());
+        // A long text wraps into the empty row below it.
+        Lbl_Ergebnis->SetWidth(GroupBox3->width() - Lbl_Links_Ergebnis->Left() - 8);
         ClearFields(this, {Lbl_Links_Ergebnis, Lbl_Links_SW, Lbl_Links_SP, Lbl_SP, Lbl_SW});
         Lbl_Ergebnis->SetCaption(text);
     };
