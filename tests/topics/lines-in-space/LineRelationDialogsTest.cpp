@@ -278,6 +278,14 @@ TEST_F(LineRelationDialogs, SceneShowsPlaneLineAndIntersectionPoint) {
         EXPECT_TRUE(ColourNear(PixelOf(3, 0, 2), 0xFF00FF));      // an edge of the plane z = 2
         EXPECT_FALSE(ColourNear(PixelOf(0, 0, -2.5), 0xFF00FF));
         test::Snapshot(*Form41, QStringLiteral("line-plane-point"));
+        // The range bar doubles the cube: line and plane are cut anew.
+        panel.findChild<ScrollBar*>(QStringLiteral("ScrollBar4"))->SetPosition(20);
+        EXPECT_EQ(SceneExtent, 6);
+        EXPECT_EQ(ClippedLine1.Z[0] * ClippedLine1.Z[1], -36);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(ClippedPlaneZ[k], 2) << k;
+            EXPECT_EQ(std::max(std::fabs(ClippedPlaneX[k]), std::fabs(ClippedPlaneY[k])), 6) << k;
+        }
         panel.Close();
     });
     test::Trigger(*Form106, "M_EbeneKoord");
