@@ -15,3 +15,5 @@ kv_widgets(
 kv_widgets(
   LineDetailsCallers.cpp LineDetailsSheet.cpp LineGraph.cpp LineLegend.cpp LineSceneTopic.cpp Unit180.cpp
 )
+# The relation dialogs of a line beside a plane or a second line, and their scene.
+kv_widgets(LineRelationDialog.cpp LineRelationGraph.cpp LinePlaneSceneTopic.cpp)

@@ -76,6 +76,11 @@ public:
     void Beispiel7Click(QObject* Sender);
     void GraphAutosimulation1Click(QObject* Sender);
     void GraphLayoutClick(QObject* Sender);
+    // "&Line" of the intersection box and of the distance box: the relation
+    // dialog of the line type chosen beside them; the examples that run them.
+    void Btn_SPClick(QObject* Sender);
+    void Btn_Abst_G_EClick(QObject* Sender);
+    void LineExampleClick(QObject* Sender);
 
 protected:
     void FormCreate() override;
@@ -90,6 +95,7 @@ private:
     void BuildInputEdits();
     void BindHandlers();
     void WriteExamplePlane();
+    void OpenLineDialog(bool intersection);
     void LoadPlaneColours();
     double ReadEdit(MaskEdit* edit) const;
     const OnePlaneMember& member_;

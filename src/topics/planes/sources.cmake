@@ -4,3 +4,5 @@ kv_widgets(
   OnePlaneFrame.cpp OnePlaneGraph.cpp OnePlaneMembers.cpp OnePlaneSceneTopic.cpp PlaneLegend.cpp
   TwoPlanesSceneTopic.cpp Unit53.cpp Unit58.cpp Unit58Graph.cpp Unit66.cpp
 )
+# The plane windows' line relation buttons and examples.
+kv_widgets(OnePlaneLines.cpp)

@@ -110,11 +110,12 @@ TEST(SceneTopics, EachKindFindsItsRecord) {
         {7, "Second straight line (Form50)"},
         {12, "Second straight line (Form50)"},
         {8, nullptr},
+        {151, "Straight line and plane (Form52, Form49)"},
+        {272, "Straight line and plane (Form52, Form49)"},
         {14, nullptr},
         {28, nullptr},
         {35, nullptr},
         {113, nullptr},
-        {151, nullptr},
         {0, nullptr},
     };
     for (const Case& c : kCases) {
