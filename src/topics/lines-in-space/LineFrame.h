@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/forms/TopicFrame.h"
+#include "topics/lines-in-space/LineRelationState.h"
 
 namespace kv {
 
@@ -18,9 +19,6 @@ class RadioGroup;
 
 // Which relation a dialog computes for the window that opens it.
 inline constinit std::int32_t RelationCase = 0;
-// 1 while an example of the line windows runs a dialog's scene: the scene
-// then takes fixed colours and options in place of Graph.ini's.
-inline constinit std::uint8_t PlaneExampleMode = 0;
 
 struct LineMember {
     const char* FormName;

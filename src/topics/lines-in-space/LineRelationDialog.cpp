@@ -363,7 +363,7 @@ void LineRelationDialog::CalculateLineTask() {
     }
     const Vec3 P1 = ReadVector(Ed_4, Ed_5, Ed_6);
     const Vec3 b = Difference(ReadVector(Ed_7, Ed_8, Ed_9), P1);
-    const std::optional<LineLineOutcome> out = RelateLines(A, a, P1, b);
+    const std::optional<LineLineOutcome> out = RelateLineToLine(A, a, P1, b);
     if (!out) return;   // a zero direction of the first line, which its window refuses
     if (out->Position != LinePosition::Intersecting) {
         Lbl_Links_Ergebnis->SetCaption(QStringLiteral("Distance is : "));

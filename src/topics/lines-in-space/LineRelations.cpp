@@ -74,7 +74,7 @@ std::optional<LinePlaneOutcome> RelateLineToPlane(const PlaneNormalPoint& plane,
     return out;
 }
 
-std::optional<LineLineOutcome> RelateLines(const Vec3& A, const Vec3& a, const Vec3& P1, const Vec3& b) {
+std::optional<LineLineOutcome> RelateLineToLine(const Vec3& A, const Vec3& a, const Vec3& P1, const Vec3& b) {
     if (!Finite(A) || !Finite(a) || !Finite(P1) || !Finite(b)) return std::nullopt;
     const L la = Length(a), lb = Length(b);
     if (la == 0 || lb == 0) return std::nullopt;

@@ -63,7 +63,7 @@ struct LineLineOutcome {
 };
 
 // Nothing for a zero direction or a value that is not finite.
-std::optional<LineLineOutcome> RelateLines(const Vec3& A, const Vec3& a, const Vec3& P1, const Vec3& b);
+std::optional<LineLineOutcome> RelateLineToLine(const Vec3& A, const Vec3& a, const Vec3& P1, const Vec3& b);
 
 // The feet of the common perpendicular of A + t*a and P1 + s*b: on the first
 // line, then on the second; nothing for parallel lines.

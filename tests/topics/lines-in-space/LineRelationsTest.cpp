@@ -255,7 +255,7 @@ TEST(LineRelations, TwoLinesInTwoPointFormAreReportedAsTheyAre) {
         SCOPED_TRACE(testing::Message() << "Q1 " << c.Q1[0] << " " << c.Q1[1] << " " << c.Q1[2] << " P1 " << c.P1[0]
                                         << " " << c.P1[1] << " " << c.P1[2]);
         misjudged[static_cast<int>(c.position)] += c.literalMisjudges;
-        const auto out = RelateLines(c.Q1, Difference(c.Q2, c.Q1), c.P1, Difference(c.P2, c.P1));
+        const auto out = RelateLineToLine(c.Q1, Difference(c.Q2, c.Q1), c.P1, Difference(c.P2, c.P1));
         ASSERT_TRUE(out.has_value());
         EXPECT_EQ(out->Position, c.position);
         EXPECT_NEAR(out->Distance, c.distance, 1e-9 * (1 + c.distance));
@@ -317,7 +317,7 @@ TEST(LineRelations, WorkedExamplesOfEachPlaneForm) {
 
 TEST(LineRelations, WorkedExamplesOfTwoLines) {
     // A = (-1, -1, 3), a = (-3, 4, 1) beside (1, 2, 1), (1, 0, 2): skew at distance 1.
-    auto skew = RelateLines({-1, -1, 3}, {-3, 4, 1}, {1, 2, 1}, {0, -2, 1});
+    auto skew = RelateLineToLine({-1, -1, 3}, {-3, 4, 1}, {1, 2, 1}, {0, -2, 1});
     ASSERT_TRUE(skew.has_value());
     EXPECT_EQ(skew->Position, kSkew);
     EXPECT_NEAR(skew->Distance, 1, 1e-12);
@@ -330,13 +330,13 @@ TEST(LineRelations, WorkedExamplesOfTwoLines) {
     EXPECT_NEAR(Dot(gap, {-3, 4, 1}), 0, 1e-12);
     EXPECT_FALSE(CommonPerpendicularFeet({0, 0, 0}, {0.1, 0.2, 0.3}, {1, 0, 0}, {0.3, 0.6, 0.9}).has_value());
     // Q1 = (2, 7, 1), Q2 = (1, 2, 3) beside (1, 2, 3), (1, 0, 2): they meet in (1, 2, 3).
-    auto meet = RelateLines({2, 7, 1}, {-1, -5, 2}, {1, 2, 3}, {0, -2, -1});
+    auto meet = RelateLineToLine({2, 7, 1}, {-1, -5, 2}, {1, 2, 3}, {0, -2, -1});
     ASSERT_TRUE(meet.has_value());
     EXPECT_EQ(meet->Position, kIntersecting);
     ExpectNear(meet->Point, {1, 2, 3});
     EXPECT_NEAR(meet->AngleDegrees, std::acos(8 / std::sqrt(150.0)) * 180 / 3.14159265358979323846, 1e-9);
     // Obtuse directions give the obtuse angle.
-    auto obtuse = RelateLines({0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {-1, 1, 0});
+    auto obtuse = RelateLineToLine({0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {-1, 1, 0});
     ASSERT_TRUE(obtuse.has_value());
     EXPECT_NEAR(obtuse->AngleDegrees, 135, 1e-9);
 }
@@ -348,8 +348,8 @@ TEST(LineRelations, DegenerateInputGivesNoResult) {
     EXPECT_FALSE(RelateLineToPlane(NormalFormPlane({0, 0, 0}, {0, 0, 0}), {1, 1, 1}, {1, 0, 0}).has_value());
     EXPECT_FALSE(RelateLineToPlane(plane, {inf, 1, 1}, {1, 0, 1}).has_value());
     EXPECT_FALSE(RelateLineToPlane(plane, {1, 1, 1}, {nan, 0, 1}).has_value());
-    EXPECT_FALSE(RelateLines({0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 0, 0}).has_value());
-    EXPECT_FALSE(RelateLines({0, 0, 0}, {1, 0, 0}, {1, inf, 1}, {1, 0, 0}).has_value());
+    EXPECT_FALSE(RelateLineToLine({0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 0, 0}).has_value());
+    EXPECT_FALSE(RelateLineToLine({0, 0, 0}, {1, 0, 0}, {1, inf, 1}, {1, 0, 0}).has_value());
     EXPECT_FALSE(CoordinateFormPlane(0, 0, 0, 5).has_value());
     // A line perpendicular to the plane: 90 degrees, never an arcsine above 1.
     const auto straight = RelateLineToPlane(NormalFormPlane({0.1, 0.2, 0.3}, {0.1, 0.2, 0.3}), {0, 0, 0}, {0.3, 0.6, 0.9});
