@@ -179,6 +179,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Glockenkurve", &RunBellCurveGraph},
     {"M_Hippokrates", &RunLuneGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
+    {"M_Hypozykloide", &RunHypocycloidGraph},
     {"M_Innenwinkel", &RunInteriorAnglesGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_KonstrBsp1", &RunConstructionExample1Graph},
@@ -207,6 +208,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_WinkelKreisGraph", &RunCircleAnglesGraph},
     {"M_ViereckMaus", &RunQuadrilateralGraph},
     {"M_WinkelParallelen", &RunAnglesAndParallelsGraph},
+    {"M_Zykloide", &RunCycloidGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

@@ -352,4 +352,18 @@ void RunBellCurveGraph(TForm106&) {
     SetGraphTopic(kModeBellCurve, QStringLiteral(" Bell-shaped curve "));
 }
 
+void RunCycloidGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCycloids + 52)};
+    start.topicRedraw = true;
+    start.items = {QStringLiteral("0"), QStringLiteral("1")};
+    SetGraphTopic(kModeCycloids, QStringLiteral(" Cycloid"), start);
+}
+
+void RunHypocycloidGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeHypocycloid + 52)};
+    start.topicRedraw = true;
+    start.items = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    SetGraphTopic(kModeHypocycloid, QStringLiteral(" Hypocycloid"), start);
+}
+
 }  // namespace kv

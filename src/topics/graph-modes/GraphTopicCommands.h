@@ -142,4 +142,11 @@ void RunLogarithmGraph(TForm106& mainWindow);
 // its extremum and inflection points, set by its side panel.
 void RunBellCurveGraph(TForm106& mainWindow);
 
+// Analysis > Cycloids > "Cycloid": the curve a point fixed to a circle
+// rolling along the x axis traces, set by its side panel.
+void RunCycloidGraph(TForm106& mainWindow);
+// Analysis > Cycloids > "Hypocycloid" (and its tool bar button): the curve
+// of a point fixed to a circle rolling inside a fixed one.
+void RunHypocycloidGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -74,3 +74,9 @@ kv_widgets(
 kv_widgets(
   BellCurveFigure.cpp BellCurveGraphTopic.cpp LogarithmCurve.cpp LogarithmGraphTopic.cpp Unit272.cpp Unit306.cpp
 )
+# The rolling curves and the star curves: their parameter forms, curves and
+# records.
+kv_widgets(
+  RollingCurvePanel.cpp RollingCurves.cpp RollingCurvesGraphTopic.cpp StarCurve.cpp Unit266.cpp Unit267.cpp
+  Unit268.cpp Unit316.cpp
+)
