@@ -183,6 +183,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Hippokrates", &RunLuneGraph},
     {"M_HypergeoGraph", &RunHypergeometricChartGraph},
     {"M_Hoehensatz", &RunHeightFormulaGraph},
+    {"M_Hypozykloide", &RunHypocycloidGraph},
     {"M_Innenwinkel", &RunInteriorAnglesGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_KonstrBsp1", &RunConstructionExample1Graph},
@@ -212,6 +213,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_WinkelKreisGraph", &RunCircleAnglesGraph},
     {"M_ViereckMaus", &RunQuadrilateralGraph},
     {"M_WinkelParallelen", &RunAnglesAndParallelsGraph},
+    {"M_Zykloide", &RunCycloidGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

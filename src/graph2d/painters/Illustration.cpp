@@ -56,4 +56,18 @@ void PaintIllustration(QObject* Sender) {
     }
 }
 
+int CurveIllustrationPlaceOf(const GraphTopicRecord& record) {
+    return record.CurveIllustration.Paint ? record.CurveIllustration.Place : 0;
+}
+
+void PaintCurveIllustrations() {
+    if (!GraphObjectLayer) return;
+    Canvas& layer = GraphObjectLayer->Canvas();
+    for (const GraphTopicRecord* topic : GraphTopicsAt(&CurveIllustrationPlaceOf)) {
+        const GraphTopicIllustration& block = topic->CurveIllustration;
+        if (block.Runs && !block.Runs()) continue;
+        if (block.Paint(layer) == IllustrationEnd::EndCall) return;
+    }
+}
+
 }  // namespace kv

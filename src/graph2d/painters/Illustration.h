@@ -24,4 +24,12 @@ inline constinit double TopicSliderValue = 8.0;
 // that caused the redraw. A block may end the call.
 void PaintIllustration(QObject* Sender);
 
+// A record's place in the cascade of the curve illustrations; 0 without one.
+int CurveIllustrationPlaceOf(const GraphTopicRecord& record);
+
+// Draws the curve illustrations of GraphMode on GraphObjectLayer: the blocks
+// of the records (GraphTopicRecord::CurveIllustration) in the order of their
+// places. A block may end the call.
+void PaintCurveIllustrations();
+
 }  // namespace kv

@@ -347,6 +347,12 @@ struct GraphTopicRecord {
 
     // --- The panel topics: the topic's block of the panel painter.
     GraphTopicPanelBlock PanelBlock{};
+
+    // --- The curve illustrations: what both topic redraws draw on the object
+    // layer after the blocks of the figure and before the pickers
+    // (graph2d/window TopicRedraw.cpp, PaintCurveIllustrations), in rising
+    // order of Place, each while Runs holds.
+    GraphTopicIllustration CurveIllustration{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

@@ -342,10 +342,11 @@ bool ObjectPickersShown() {
 }
 
 // What the topic redraw draws on the cleared layers before it composes them:
-// the pickers of the topic points and of the construction objects on the
-// object layer. Both redraws call this, so a topic figure belongs here, not
-// in MausOperation's composition.
+// the curve illustrations, then the pickers of the topic points and of the
+// construction objects on the object layer. Both redraws call this, so a
+// topic figure belongs here, not in MausOperation's composition.
 void DrawTopicFigures() {
+    PaintCurveIllustrations();
     for (int k = 1; k <= PointCount && k < static_cast<int>(PointPickers.size()); ++k) DrawPickerOutline(PointPickers[k]);
     if (ObjectPickersShown()) GraphObjects().DrawPickers();
     ResetObjectLayerPens();

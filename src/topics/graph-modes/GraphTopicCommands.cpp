@@ -386,4 +386,18 @@ void RunHypergeometricChartGraph(TForm106&) {
                   QStringLiteral(" Hypergeometrische Verteilung - Graphische Analyse"), start);
 }
 
+void RunCycloidGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCycloids + 52)};
+    start.topicRedraw = true;
+    start.items = {QStringLiteral("0"), QStringLiteral("1")};
+    SetGraphTopic(kModeCycloids, QStringLiteral(" Cycloid"), start);
+}
+
+void RunHypocycloidGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeHypocycloid + 52)};
+    start.topicRedraw = true;
+    start.items = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    SetGraphTopic(kModeHypocycloid, QStringLiteral(" Hypocycloid"), start);
+}
+
 }  // namespace kv

@@ -149,4 +149,11 @@ void RunBinomialChartGraph(TForm106& mainWindow);
 void RunPoissonChartGraph(TForm106& mainWindow);
 void RunHypergeometricChartGraph(TForm106& mainWindow);
 
+// Analysis > Cycloids > "Cycloid": the curve a point fixed to a circle
+// rolling along the x axis traces, set by its side panel.
+void RunCycloidGraph(TForm106& mainWindow);
+// Analysis > Cycloids > "Hypocycloid" (and its tool bar button): the curve
+// of a point fixed to a circle rolling inside a fixed one.
+void RunHypocycloidGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -12,12 +12,8 @@ namespace kv {
 namespace {
 
 constexpr GraphTopicParameterForm kStubParameterForms[] = {
-    {.Place = 220, .Mode = kModeCycloids, .Name = "Form266", .Caption = u"Cycloid"},
-    {.Place = 230, .Mode = kModeHypocycloid, .Name = "Form267", .Caption = u"Hypocycloid"},
-    {.Place = 240, .Mode = kModeEpicycloid, .Name = "Form268", .Caption = u"Epicycloid"},
     {.Place = 270, .Mode = kModeLogisticEquationI, .Name = "Form312", .Caption = u"Logistic equation I"},
     {.Place = 280, .Mode = kModeLogisticEquationII, .Name = "Form313", .Caption = u"Logistic equation II"},
-    {.Place = 290, .Mode = kModeStarCurves, .Name = "Form316", .Caption = u"Star curves"},
     {.Place = 310, .Mode = kModeResultant, .Name = "Form351", .Caption = u"Resultand"},
     {.Place = 370, .Mode = kModeAdditionSubtraction, .Name = "Form276", .Caption = u"Addition - Subtraction"},
     {.Place = 380, .Mode = kModeIrrationalNumbers, .Name = "Form277", .Caption = u"Irrational numbers"},

@@ -77,3 +77,9 @@ kv_widgets(
 # The charts of the binomial, Poisson and hypergeometric distributions: their
 # side panels, figure and record.
 kv_widgets(DistributionChartFigure.cpp DistributionChartPanels.cpp DistributionChartsGraphTopic.cpp)
+# The rolling curves and the star curves: their parameter forms, curves and
+# records.
+kv_widgets(
+  RollingCurvePanel.cpp RollingCurves.cpp RollingCurvesGraphTopic.cpp StarCurve.cpp Unit266.cpp Unit267.cpp
+  Unit268.cpp Unit316.cpp
+)

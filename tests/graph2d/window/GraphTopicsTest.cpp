@@ -527,6 +527,18 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
     EXPECT_EQ(names, expected);
 }
 
+// The curve illustrations the topic redraw draws after the figure, in their
+// order.
+TEST(GraphTopics, TheCurveIllustrationsRunInTheirFixedOrder) {
+    std::vector<std::string> names;
+    for (const GraphTopicRecord* topic : GraphTopicsAt(&CurveIllustrationPlaceOf)) names.emplace_back(topic->Name);
+    const std::vector<std::string> expected = {
+        "Cycloid, hypocycloid and epicycloid (Form266, Form267, Form268)",
+        "Star curves (Form316)",
+    };
+    EXPECT_EQ(names, expected);
+}
+
 // The topics asked whether their own example drives the graph while the
 // window's example runs, in their order; a rule without a place is never
 // asked.
