@@ -3,3 +3,8 @@
 kv_widgets(
   LineFrame.cpp
 )
+
+# The vector calculators.
+kv_widgets(
+  Unit18.cpp Unit19.cpp Unit38.cpp Unit43.cpp Unit83.cpp VectorCalculatorFrame.cpp VectorOperationSheets.cpp
+)
