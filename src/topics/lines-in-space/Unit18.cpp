@@ -94,4 +94,8 @@ void TForm18::Btn_BerechnenClick(QObject*) {
 
 std::span<const int> TForm18::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
+void TForm18::ResetFormVariable() {
+    if (Form18 == this) Form18 = nullptr;
+}
+
 }  // namespace kv

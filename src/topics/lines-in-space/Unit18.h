@@ -18,6 +18,7 @@ public:
 protected:
     void Calculate() override { Btn_BerechnenClick(nullptr); }
     std::span<const int> ExampleNumbers(int example) const override;
+    void ResetFormVariable() override;
 };
 
 inline constinit TForm18* Form18 = nullptr;

@@ -78,4 +78,8 @@ void TForm19::Btn_SpatClick(QObject*) {
 
 std::span<const int> TForm19::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
+void TForm19::ResetFormVariable() {
+    if (Form19 == this) Form19 = nullptr;
+}
+
 }  // namespace kv

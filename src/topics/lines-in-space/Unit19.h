@@ -17,6 +17,7 @@ public:
 protected:
     void Calculate() override { Btn_SpatClick(nullptr); }
     std::span<const int> ExampleNumbers(int example) const override;
+    void ResetFormVariable() override;
 };
 
 inline constinit TForm19* Form19 = nullptr;

@@ -85,4 +85,8 @@ void TForm38::Btn_VektorproduktClick(QObject*) {
 
 std::span<const int> TForm38::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
+void TForm38::ResetFormVariable() {
+    if (Form38 == this) Form38 = nullptr;
+}
+
 }  // namespace kv

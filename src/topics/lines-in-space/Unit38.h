@@ -17,6 +17,7 @@ public:
 protected:
     void Calculate() override { Btn_VektorproduktClick(nullptr); }
     std::span<const int> ExampleNumbers(int example) const override;
+    void ResetFormVariable() override;
     void FormCreate() override;
 };
 

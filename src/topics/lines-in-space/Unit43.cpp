@@ -74,4 +74,8 @@ void TForm43::Btn_ProjektionClick(QObject*) {
 
 std::span<const int> TForm43::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
+void TForm43::ResetFormVariable() {
+    if (Form43 == this) Form43 = nullptr;
+}
+
 }  // namespace kv

@@ -17,6 +17,7 @@ public:
 protected:
     void Calculate() override { Btn_ProjektionClick(nullptr); }
     std::span<const int> ExampleNumbers(int example) const override;
+    void ResetFormVariable() override;
 };
 
 inline constinit TForm43* Form43 = nullptr;

@@ -82,4 +82,8 @@ void TForm83::Btn_TripelClick(QObject*) {
 
 std::span<const int> TForm83::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
+void TForm83::ResetFormVariable() {
+    if (Form83 == this) Form83 = nullptr;
+}
+
 }  // namespace kv

@@ -18,6 +18,7 @@ public:
 protected:
     void Calculate() override { Btn_TripelClick(nullptr); }
     std::span<const int> ExampleNumbers(int example) const override;
+    void ResetFormVariable() override;
 };
 
 inline constinit TForm83* Form83 = nullptr;

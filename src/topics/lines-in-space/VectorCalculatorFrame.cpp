@@ -103,6 +103,11 @@ void VectorCalculatorFrame::FormActivate() {
     if (member_.SelectFirstOnActivate && !edits_.empty()) edits_.front()->selectAll();
 }
 
+void VectorCalculatorFrame::FormClose(CloseAction& action) {
+    TopicFrame::FormClose(action);
+    ResetFormVariable();
+}
+
 double VectorCalculatorFrame::NumberOf(MaskEdit* edit) { return static_cast<double>(StrToFloat(Trim(edit->Text()))); }
 
 Vector3 VectorCalculatorFrame::VectorOf(MaskEdit* x, MaskEdit* y, MaskEdit* z) {

@@ -51,6 +51,9 @@ public:
 
 protected:
     void FormActivate() override;
+    // Closing releases the window and clears its form variable at once.
+    void FormClose(CloseAction& action) override;
+    virtual void ResetFormVariable() = 0;
     // The window's "&Calculate".
     virtual void Calculate() = 0;
     // The two examples' numbers, one per edit in tab order.
