@@ -63,8 +63,13 @@ void VectorCalculatorFrame::MakeVectorColumn(QWidget* parent, int left, int top,
                                              std::initializer_list<MaskEdit**> edits,
                                              std::initializer_list<const char*> names) {
     if (!heading.isEmpty()) MakeText(parent, {left + 20, top - 24, 60, 18}, heading);
-    MakeText(parent, {left - 10, top - 2, 10, 84}, QStringLiteral("("), false)->setFont(QFont(QString(), 28));
-    MakeText(parent, {left + 67, top - 2, 10, 84}, QStringLiteral(")"), false)->setFont(QFont(QString(), 28));
+    // The brackets around the column.
+    for (int x : {left - 8, left + 69}) {
+        brackets_.push_back(MakeTopicPanel(parent, "", {x, top - 4, 2, 90}));
+        brackets_.push_back(MakeTopicPanel(parent, "", {x < left ? x : x - 4, top - 4, 6, 2}));
+        brackets_.push_back(MakeTopicPanel(parent, "", {x < left ? x : x - 4, top + 84, 6, 2}));
+    }
+    for (Panel* bracket : brackets_) bracket->SetColor(0);
     auto name = names.begin();
     int row = 0;
     for (MaskEdit** edit : edits) *edit = MakeEdit(parent, *name++, left, top + 32 * row++);
@@ -73,6 +78,7 @@ void VectorCalculatorFrame::MakeVectorColumn(QWidget* parent, int left, int top,
 Label* VectorCalculatorFrame::MakeResult(QWidget* parent, const char* name, QRect bounds) {
     Label* label = Make<Label>(parent, name, bounds, QString::fromLatin1(name));
     label->SetAutoSize(false);
+    label->setGeometry(bounds);
     label->SetVisible(false);
     return label;
 }
@@ -83,6 +89,7 @@ Label* VectorCalculatorFrame::MakeText(QWidget* parent, QRect bounds, const QStr
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
+        label->SetAutoSize(true);   // measured again in the bold face
     }
     return label;
 }
@@ -95,6 +102,12 @@ void VectorCalculatorFrame::FinishEdits() {
     AddEnterJump(edits_.back(), edits_.front());
     SetEditMasks(edits_, QString::fromUtf16(kMask));
     AlignMaskEditNumbers(edits_);
+}
+
+void VectorCalculatorFrame::FormCreate() {
+    TopicFrame::FormCreate();
+    // The layout pass recolours the panels: the brackets are black again.
+    for (Panel* bracket : brackets_) bracket->SetColor(0);
 }
 
 void VectorCalculatorFrame::FormActivate() {

@@ -50,6 +50,7 @@ public:
     void Beispiel21Click(QObject* Sender);
 
 protected:
+    void FormCreate() override;
     void FormActivate() override;
     // Closing releases the window and clears its form variable at once.
     void FormClose(CloseAction& action) override;
@@ -79,6 +80,7 @@ private:
     void RunExample(int example);
     const VectorCalculatorMember& member_;
     std::vector<MaskEdit*> edits_;
+    std::vector<Panel*> brackets_;
 };
 
 // The vector name with its arrow above, as the formulas write it.
