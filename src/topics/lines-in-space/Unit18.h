@@ -1,4 +1,5 @@
-// "Scalar product": the scalar product of two scaled vectors in space, their lengths and their angle.
+// "Scalar product": the scalar product of two scaled vectors in space, their
+// lengths and their angle.
 #pragma once
 #include "topics/lines-in-space/VectorCalculatorFrame.h"
 

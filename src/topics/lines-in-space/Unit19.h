@@ -1,4 +1,6 @@
-// "Parallelepipedial product": the parallelepipedal product a * (b x c) of three vectors in space, the volume of their parallelepiped and a note when they are coplanar.
+// "Parallelepipedial product": the parallelepipedal product a * (b x c) of
+// three vectors in space, the volume of their parallelepiped and a note when
+// they are coplanar.
 #pragma once
 #include "topics/lines-in-space/VectorCalculatorFrame.h"
 

@@ -1,4 +1,5 @@
-// "Vector product": the vector product of two vectors in space, its length (the area of their parallelogram) and their angle.
+// "Vector product": the vector product of two vectors in space, its length
+// (the area of their parallelogram) and their angle.
 #pragma once
 #include "topics/lines-in-space/VectorCalculatorFrame.h"
 

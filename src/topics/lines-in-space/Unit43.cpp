@@ -41,7 +41,7 @@ TForm43::TForm43(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     MakeText(GroupBox1, {150, 24, 90, 18}, VectorName("a") + QStringLiteral(" * ") + VectorName("b"));
     MakeText(GroupBox1, {140, 40, 100, 14}, QStringLiteral("----------"));
     MakeText(GroupBox1, {160, 56, 80, 18}, QStringLiteral("| ") + VectorName("a") + QStringLiteral(" |\u00B2"));
-    MakeText(GroupBox1, {246, 44, 60, 20}, QStringLiteral("* ") + VectorName("a"));
+    MakeText(GroupBox1, {218, 44, 60, 20}, QStringLiteral("* ") + VectorName("a"));
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 112, 463, 170},
                                QStringLiteral("Vector ordinates - Result "));

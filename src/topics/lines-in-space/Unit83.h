@@ -1,4 +1,5 @@
-// "Triple product": the two vector triple products (a x b) x c and (a x c) x b of vectors in space.
+// "Triple product": the two vector triple products (a x b) x c and
+// (a x c) x b of vectors in space.
 #pragma once
 #include "topics/lines-in-space/VectorCalculatorFrame.h"
 

@@ -32,21 +32,22 @@ struct Calculator {
     std::vector<const char*> Edits;      // in tab order
     std::vector<const char*> Results;
     bool (*Exists)();   // the form variable is set
+    int HelpContext;
 };
 
 const Calculator kCalculators[] = {
     {"M_Vektorprodukt", "Form38", "Vector product", " Vector product",
-     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z", "Lbl_A", "Lbl_Winkel"}, [] { return Form38 != nullptr; }},
+     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z", "Lbl_A", "Lbl_Winkel"}, [] { return Form38 != nullptr; }, 6200},
     {"M_Skalarprodukt", "Form18", "Scalar product", " Scalar product",
      {"Ed_7", "Ed_1", "Ed_2", "Ed_3", "Ed_8", "Ed_4", "Ed_5", "Ed_6"},
-     {"Lbl_Erg_Skalar", "Lbl_Erg_Laeng_Vek_1", "Lbl_Erg_Laeng_Vek_2", "Lbl_Erg_Winkel"}, [] { return Form18 != nullptr; }},
+     {"Lbl_Erg_Skalar", "Lbl_Erg_Laeng_Vek_1", "Lbl_Erg_Laeng_Vek_2", "Lbl_Erg_Winkel"}, [] { return Form18 != nullptr; }, 6300},
     {"M_Spatprodukt", "Form19", "Parallelepipedial product", nullptr,
-     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6", "Ed_9", "Ed_10", "Ed_11"}, {"Lbl_Spat", "Lbl_Vol"}, [] { return Form19 != nullptr; }},
+     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6", "Ed_9", "Ed_10", "Ed_11"}, {"Lbl_Spat", "Lbl_Vol"}, [] { return Form19 != nullptr; }, 6400},
     {"M_Projektion", "Form43", "Vector projection", " Vector projection",
-     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z"}, [] { return Form43 != nullptr; }},
+     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z"}, [] { return Form43 != nullptr; }, 6500},
     {"M_Dreifachprodukt", "Form83", "Triple product", " Triple product",
      {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6", "Ed_9", "Ed_10", "Ed_11"},
-     {"Lbl_X_1", "Lbl_Y_1", "Lbl_Z_1", "Lbl_X_2", "Lbl_Y_2", "Lbl_Z_2"}, [] { return Form83 != nullptr; }},
+     {"Lbl_X_1", "Lbl_Y_1", "Lbl_Z_1", "Lbl_X_2", "Lbl_Y_2", "Lbl_Z_2"}, [] { return Form83 != nullptr; }, 6600},
 };
 
 const Calculator& Of(const char* form) {
@@ -106,6 +107,13 @@ TEST_F(VectorCalculators, OpenFromTheMenuWithEveryInputAtZero) {
         const TopicStatusHandler previous = SetTopicStatusHandler([&texts](const QString& t) { texts << t; });
         InCalculator(c.Form, [&](Form& f) {
             EXPECT_EQ(f.Caption().toStdString(), c.Caption);
+            EXPECT_EQ(static_cast<TopicFrame&>(f).CurrentHelpContext(), c.HelpContext);
+            for (const char* item : {"Beenden1", "Beispiell11", "Beispiel21", "Ausdrucken1",
+                                     "InZwischenablagekopieren1", "Fensterausdrucken1", "Hilfe1"}) {
+                auto* menuItem = f.findChild<MenuItem*>(QString::fromLatin1(item));
+                ASSERT_NE(menuItem, nullptr) << item;
+                EXPECT_TRUE(menuItem->Enabled()) << item;
+            }
             // The status text, written on activation (not by the parallelepipedal product).
             EXPECT_EQ(texts.join(u'|').toStdString(), c.Status ? c.Status : "");
             for (const char* edit : c.Edits) {
