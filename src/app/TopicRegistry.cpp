@@ -47,6 +47,11 @@
 #include "topics/numbers/Unit79.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/Unit18.h"
+#include "topics/lines-in-space/Unit19.h"
+#include "topics/lines-in-space/Unit38.h"
+#include "topics/lines-in-space/Unit43.h"
+#include "topics/lines-in-space/Unit83.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit53.h"
@@ -95,6 +100,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
+    {18, &OpenTopic<TForm18, Form18>},
+    {19, &OpenTopic<TForm19, Form19>},
     {20, &OpenTopic<TForm20, Form20>},
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
@@ -104,10 +111,14 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {33, &OpenTopic<TForm33, Form33>},
     {36, &OpenTopic<TForm36, Form36>},
     {37, &OpenTopic<TForm37, Form37>},
+    {38, &OpenTopic<TForm38, Form38>},
     {39, &OpenTopic<TForm39, Form39>},
     {42, &OpenTopic<TForm42, Form42>},   // the 3D window of the rotation paraboloid
     {44, &OpenTopic<TForm44, Form44>},
     {46, &OpenTopic<TForm46, Form46>},
+    {43, &OpenTopic<TForm43, Form43>},
+    // (44 and 46, the straight lines in space, wait for their dialogs, details
+    // sheet and 3D picture: until then their menu commands stay disabled)
     {47, &OpenTopic<TForm47, Form47>},
     {48, &OpenTopic<TForm48, Form48>},
     {53, &OpenTopic<TForm53, Form53>},
@@ -124,6 +135,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {79, &OpenTopic<TForm79, Form79>},
     {80, &OpenTopic<TForm80, Form80>},
     {82, &OpenTopic<TForm82, Form82>},
+    {83, &OpenTopic<TForm83, Form83>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},

@@ -121,8 +121,10 @@ QString DropZeroTerm(QString Term) {
 }
 
 long double ClampedArcCos(long double X) {
-    if (X >= 0.9999999L) return std::acos(0.99999999999999L);
-    if (X <= -0.9999999L) return std::acos(-0.9999999999999L);
+    // The held values are the doubles nearest to the decimal constants: the
+    // arc cosine of 1 is taken as about 1.4136E-7 (8.1E-6 degrees).
+    if (X >= 0.9999999L) return std::acos(static_cast<long double>(0.99999999999999));
+    if (X <= -0.9999999L) return std::acos(static_cast<long double>(-0.9999999999999));
     return std::acos(X);
 }
 

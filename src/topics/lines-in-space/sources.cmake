@@ -17,3 +17,8 @@ kv_widgets(
 )
 # The relation dialogs of a line beside a plane or a second line, and their scene.
 kv_widgets(LineRelationDialog.cpp LineRelationGraph.cpp LinePlaneSceneTopic.cpp)
+
+# The vector calculators.
+kv_widgets(
+  Unit18.cpp Unit19.cpp Unit38.cpp Unit43.cpp Unit83.cpp VectorCalculatorFrame.cpp VectorOperationSheets.cpp
+)

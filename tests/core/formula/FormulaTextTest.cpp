@@ -95,6 +95,8 @@ TEST(ResultTexts, ZeroTermsAndZeroOperands) {
 
 TEST(ResultTexts, ClampedArcCos) {
     EXPECT_NEAR(static_cast<double>(ClampedArcCos(1.0000000001L)), 1.414e-7, 0.001e-7);
+    // 8.1E-6 degrees when shown with four digits, not 8.103E-6.
+    EXPECT_NEAR(static_cast<double>(ClampedArcCos(1.0L)), 1.41365e-7, 0.00005e-7);
     EXPECT_NEAR(static_cast<double>(ClampedArcCos(-5)), std::numbers::pi - 4.47e-7, 0.01e-7);
     EXPECT_NEAR(static_cast<double>(ClampedArcCos(0.5L)), std::numbers::pi / 3, 1e-15);
     EXPECT_GT(ClampedArcCos(0.99999989L), 0.0L);
