@@ -168,6 +168,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
     {"M_Arbelos", &RunArbelosGraph},
     {"M_Archimedes", &RunArchimedesCirclesGraph},
+    {"M_Bewegungen", &RunPlaneMotionsGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Euklid", &RunEuclidGraph},
     {"M_EllipseMaus", &RunEllipseGraph},

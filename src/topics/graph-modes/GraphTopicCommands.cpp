@@ -352,4 +352,10 @@ void RunBellCurveGraph(TForm106&) {
     SetGraphTopic(kModeBellCurve, QStringLiteral(" Bell-shaped curve "));
 }
 
+void RunPlaneMotionsGraph(TForm106&) {
+    TopicStart start{22};
+    start.items = {QStringLiteral("1")};
+    SetGraphTopic(kModePlaneMotions, QStringLiteral(" Translation in the plane"), start);
+}
+
 }  // namespace kv

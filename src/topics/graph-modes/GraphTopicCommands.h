@@ -142,4 +142,8 @@ void RunLogarithmGraph(TForm106& mainWindow);
 // its extremum and inflection points, set by its side panel.
 void RunBellCurveGraph(TForm106& mainWindow);
 
+// Geometry > "Motions in the plane": a polygon and its image under one of
+// eight motions, with the panel "Motions in the plane".
+void RunPlaneMotionsGraph(TForm106& mainWindow);
+
 }  // namespace kv

@@ -74,3 +74,5 @@ kv_widgets(
 kv_widgets(
   BellCurveFigure.cpp BellCurveGraphTopic.cpp LogarithmCurve.cpp LogarithmGraphTopic.cpp Unit272.cpp Unit306.cpp
 )
+# Motions in the plane: the side panel, the figure and the record.
+kv_widgets(PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp)
