@@ -25,7 +25,7 @@ void SetPoints(int firstRow, const std::vector<MotionPoint>& points) {
 }  // namespace
 
 TForm320::TForm320(QWidget* parent)
-    : TopicSidePanel(parent, "Form320", QStringLiteral("Motions in the plane"), 300, 356, Escape::EndsTopic) {
+    : TopicSidePanel(parent, "Form320", QStringLiteral("Motions in the plane"), 316, 356, Escape::EndsTopic) {
     ClearOnClose(Form320);
 
     struct Choice {
@@ -45,7 +45,7 @@ TForm320::TForm320(QWidget* parent)
     };
     for (int i = 0; i < 8; ++i) {
         const Choice& c = choices[i];
-        *c.button = Make<RadioButton>(Panel1, c.name, {14 + (i % 2) * 140, 10 + (i / 2) * 22, 136, 19},
+        *c.button = Make<RadioButton>(Panel1, c.name, {14 + (i % 2) * 156, 10 + (i / 2) * 22, 152, 19},
                                       QString::fromLatin1(c.caption));
     }
     Rb_Drehstreckung->SetChecked(true);
@@ -67,8 +67,8 @@ TForm320::TForm320(QWidget* parent)
     int top = 104;
     for (const Row& row : rows) {
         *row.name = Make<Label>(Panel1, row.nameName, {14, top, 150, 16}, QString());
-        *row.value = Make<Label>(Panel1, row.valueName, {170, top, 110, 16}, QString());
-        *row.bar = Make<ScrollBar>(Panel1, row.barName, {14, top + 18, 272, 17});
+        *row.value = Make<Label>(Panel1, row.valueName, {170, top, 120, 16}, QString());
+        *row.bar = Make<ScrollBar>(Panel1, row.barName, {14, top + 18, 288, 17});
         (*row.bar)->SetVertical(false);
         (*row.bar)->SetParams(row.position, row.min, row.max);
         top += 44;
@@ -94,16 +94,16 @@ TForm320::TForm320(QWidget* parent)
         {&Chb_Hilfslinien, "Chb_Hilfslinien", "Auxiliary lines"},
     };
     for (int i = 0; i < 4; ++i) {
-        *boxes[i].box = Make<CheckBox>(Panel1, boxes[i].name, {14 + (i % 2) * 140, top + (i / 2) * 22, 136, 19},
+        *boxes[i].box = Make<CheckBox>(Panel1, boxes[i].name, {14 + (i % 2) * 156, top + (i / 2) * 22, 140, 19},
                                        QString::fromLatin1(boxes[i].caption));
         (*boxes[i].box)->SetChecked(true);
     }
     top += 52;
     // The typed points need the twelve-row point dialog, which this program
     // does not have yet: the button stays off until it does.
-    Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, top, 130, 25}, QStringLiteral("&Points"));
+    Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, top, 140, 25}, QStringLiteral("&Points"));
     Btn_Punkte->SetEnabled(false);
-    MakeHideButton({156, top, 130, 25});
+    MakeHideButton({162, top, 140, 25});
 
     ShowValues();
     // Bound once the start state is set, so that building the panel draws nothing.
