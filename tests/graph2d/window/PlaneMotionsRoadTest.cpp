@@ -20,6 +20,7 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
@@ -31,6 +32,7 @@ namespace kv {
 namespace {
 
 constexpr std::size_t kRecord = 22;
+constexpr TColor kAuxiliary = clFuchsia;
 
 struct Point {
     double x, y;
@@ -45,7 +47,7 @@ protected:
         saved_ = GraphStyles[kRecord];
         TopicGraphStyle& style = GraphStyles[kRecord];
         style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = 0;
-        style.Colors[1] = clBlue;
+        style.Colors[1] = kAuxiliary;
     }
     void TearDown() override {
         GraphStyles[kRecord] = saved_;
@@ -89,6 +91,22 @@ protected:
         PointY[static_cast<std::size_t>(k)] = p.y;
     }
     static void Redraw() { Form2->MausOperation(Form2->Pb_PaintBox2); }
+    // Point k dragged by the mouse to the world point.
+    static void Drag(TForm2& graph, int k, Point to) {
+        const QPoint grip = PointPickers[static_cast<std::size_t>(k)];
+        const QPoint from(grip.x() + 45, grip.y());
+        const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
+        QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
+        EXPECT_EQ(GrabbedPoint, k);
+        QTest::mouseMove(graph.Pb_PaintBox1, target);
+        QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, target);
+        EXPECT_NEAR(PointX[static_cast<std::size_t>(k)], to.x, 2 * ViewScaleX);
+        EXPECT_NEAR(PointY[static_cast<std::size_t>(k)], to.y, 2 * ViewScaleY);
+        // The hand-worked images need the point exactly there.
+        PointX[static_cast<std::size_t>(k)] = to.x;
+        PointY[static_cast<std::size_t>(k)] = to.y;
+        Redraw();
+    }
     static QStringList Values() {
         QStringList values;
         for (Label* l : {Form320->Label1, Form320->Label4, Form320->Label7})
@@ -241,8 +259,9 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         Redraw();
         ExpectMark(graph, {1, 1}, clRed);
         ExpectImages(graph, {{{0, -4}, {0, 0}, {-6, 0}}});
-        SetPoint(1, {-1, 2});
-        Redraw();
+        // The centre dragged with the mouse.
+        Drag(graph, 1, {-1, 2});
+        ExpectMark(graph, {-1, 2}, clRed);
         ExpectImages(graph, {{{-4, -2}, {-4, 2}, {-10, 2}}});
 
         // Line reflection at three lines; the preset line is (0, 0), (-2, 9).
@@ -250,8 +269,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         EXPECT_EQ(PointCount, 5);
         EXPECT_EQ(Names(), (QStringList{"-", "-", "-"}));
         ExpectMark(graph, {-2, 9}, clRed);
-        SetPoint(2, {1, 1});
-        Redraw();
+        Drag(graph, 2, {1, 1});
         ExpectImages(graph, {{{6, 2}, {2, 2}, {2, 8}}});
         SetPoint(2, {5, 0});
         Redraw();
@@ -296,6 +314,17 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         EXPECT_EQ(Pixels(clGreen), 0);
         ExpectMark(graph, {0, 0}, clRed);
         QTest::mouseClick(Form320->Chb_Punkte, Qt::LeftButton);
+        ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
+        // The auxiliary arcs and the two fills go with their boxes.
+        const auto original = static_cast<TColor>(FillColours[19]), image = static_cast<TColor>(FillColours[24]);
+        EXPECT_GT(Pixels(kAuxiliary), 0);
+        EXPECT_GT(Pixels(original), 0);
+        EXPECT_GT(Pixels(image), 0);
+        QTest::mouseClick(Form320->Chb_Hilfslinien, Qt::LeftButton);
+        EXPECT_EQ(Pixels(kAuxiliary), 0);
+        QTest::mouseClick(Form320->Chb_Fuellen, Qt::LeftButton);
+        EXPECT_EQ(Pixels(original), 0);
+        EXPECT_EQ(Pixels(image), 0);
         ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
         form.Close();
     });
