@@ -183,6 +183,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Arbelos", &RunArbelosGraph},
     {"M_Archimedes", &RunArchimedesCirclesGraph},
     {"M_BinomialGraph", &RunBinomialChartGraph},
+    {"M_Bewegungen", &RunPlaneMotionsGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Euklid", &RunEuclidGraph},
     {"M_EllipseMaus", &RunEllipseGraph},

@@ -400,4 +400,10 @@ void RunHypocycloidGraph(TForm106&) {
     SetGraphTopic(kModeHypocycloid, QStringLiteral(" Hypocycloid"), start);
 }
 
+void RunPlaneMotionsGraph(TForm106&) {
+    TopicStart start{22};
+    start.items = {QStringLiteral("1")};
+    SetGraphTopic(kModePlaneMotions, QStringLiteral(" Translation in the plane"), start);
+}
+
 }  // namespace kv

@@ -156,4 +156,8 @@ void RunCycloidGraph(TForm106& mainWindow);
 // of a point fixed to a circle rolling inside a fixed one.
 void RunHypocycloidGraph(TForm106& mainWindow);
 
+// Geometry > "Motions in the plane": a polygon and its image under one of
+// eight motions, with the panel "Motions in the plane".
+void RunPlaneMotionsGraph(TForm106& mainWindow);
+
 }  // namespace kv

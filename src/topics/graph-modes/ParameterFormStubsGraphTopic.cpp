@@ -32,7 +32,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 690, .Mode = kModeConicAxisParallel, .Name = "Form310", .Caption = u"Conic sections in axis-parallel position"},
     {.Place = 700, .Mode = kModeFunctionParameters, .Name = "Form319", .Caption = u"Function parameters"},
     {.Place = 720, .Mode = kModeIntegration, .Name = "Form323", .Caption = u"Integration"},
-    {.Place = 740, .Mode = kModePlaneMotions, .Name = "Form320", .Caption = u"Motions in the plane"},
     {.Place = 750, .Mode = kModeAffineMaps, .Name = "Form321", .Caption = u"Affine maps"},
     {.Place = 770, .Mode = kModeVectorAddition, .Name = "Form330", .Caption = u"2D-Vector addition"},
     {.Place = 780, .Mode = kModeParabolaThreePoints, .Name = "Form347", .Caption = u"Parabola through three points"},

@@ -83,3 +83,5 @@ kv_widgets(
   RollingCurvePanel.cpp RollingCurves.cpp RollingCurvesGraphTopic.cpp StarCurve.cpp Unit266.cpp Unit267.cpp
   Unit268.cpp Unit316.cpp
 )
+# Motions in the plane: the side panel, the figure and the record.
+kv_widgets(PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp)

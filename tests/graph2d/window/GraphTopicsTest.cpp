@@ -512,6 +512,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Piecewise defined functions (Form117)",
         "Circle coordinates (Form311)",
         "Circles - Tangents",
+        "Motions in the plane (Form320)",
         "Construction objects of the plane",
         "Circle - Straight line - Point with mouse (Form296)",
         "Sine - Cosine",

@@ -39,13 +39,15 @@ struct TopicForm {
     const char* form;
 };
 // "Triangle with mouse", "Polynomials II", "Parameters Sine-Cosine", one
-// parameter form of a theorem and the taller one of "Archimedes' circles".
+// parameter form of a theorem, the taller one of "Archimedes' circles" and
+// the tallest, "Motions in the plane".
 constexpr TopicForm kTopics[] = {
     {kModeTriangleGraphically, "Form245"},
     {kModePolynomialsII, "Form307"},
     {kModeSineCosineParameters, "Form271"},
     {kModeThales, "Form254"},
     {kModeArchimedeanCircles, "Form259"},
+    {kModePlaneMotions, "Form320"},
 };
 
 // The maximised graph window fills the screen, so the lower right corner

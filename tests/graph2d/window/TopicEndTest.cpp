@@ -34,6 +34,7 @@ TEST_F(TopicEnd, EscapeOnThePanelTakesBackTheStartFormula) {
         {"M_Polynome2", kModePolynomialsII, "Form307"},
         {"M_Logarithmus", kModeLogarithmicFunction, "Form272"},
         {"M_Glockenkurve", kModeBellCurve, "Form306"},
+        {"M_Bewegungen", kModePlaneMotions, "Form320"},
         {"M_KreisGeradePunktMaus", kModeCircleLinePoint, "Form296"},
     };
     Start(false);

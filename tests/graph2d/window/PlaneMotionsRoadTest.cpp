@@ -1,0 +1,443 @@
+// The road of "Motions in the plane": from the Geometry menu to the graph
+// window with its side panel; each of the eight motions chosen by its radio
+// button and its images probed by pixel at three settings of its scroll bars
+// (the reflections at three places of their centre or line) against the
+// images worked out by hand; the value labels in both separators, the
+// scroll bars at their ends, the parallel lines that end the painting, the
+// "Points" box, "&Hide", Esc, and back.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <array>
+#include <vector>
+
+#include "app/MainWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphLayers.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/MouseState.h"
+#include "graph2d/state/PainterState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
+#include "support/ModalScript.h"
+#include "topics/graph-modes/Unit320.h"
+
+namespace kv {
+namespace {
+
+constexpr std::size_t kRecord = 22;
+constexpr TColor kAuxiliary = clFuchsia;
+
+struct Point {
+    double x, y;
+};
+using Triangle = std::array<Point, 3>;
+
+class PlaneMotionsRoad : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+        saved_ = GraphStyles[kRecord];
+        TopicGraphStyle& style = GraphStyles[kRecord];
+        style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = 0;
+        style.Colors[1] = kAuxiliary;
+    }
+    void TearDown() override {
+        GraphStyles[kRecord] = saved_;
+        MainWindowTest::TearDown();
+    }
+
+    // The layer and the screen at a layer pixel.
+    static bool SeenAt(TForm2& graph, int column, int row, TColor colour) {
+        const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
+        const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
+        Canvas& screen = graph.PaintBox1Canvas();
+        const bool onScreen = screen.Pixel(column + left, row + top) >= 0;
+        const bool onLayer = GraphObjectLayer->Canvas().Pixel(column, row) == colour;
+        return onLayer && (!onScreen || screen.Pixel(column + left, row + top) == colour);
+    }
+    // The inside of the mark of radius 4 about the world point.
+    static void ExpectMark(TForm2& graph, Point p, TColor colour) {
+        const int px = WorldToPlotX(p.x), py = WorldToPlotY(p.y);
+        int seen = 0;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; dy += 2)
+                if (SeenAt(graph, px + dx, py + dy, colour)) ++seen;
+        EXPECT_GE(seen, 10) << p.x << " / " << p.y << ": " << seen;
+    }
+    static void ExpectImages(TForm2& graph, const Triangle& images) {
+        for (const Point& p : images) ExpectMark(graph, p, clGreen);
+    }
+    static int Pixels(TColor colour) {
+        int n = 0;
+        for (int x = 0; x < GraphObjectLayer->Width(); ++x)
+            for (int y = 0; y < GraphObjectLayer->Height(); ++y)
+                if (GraphObjectLayer->Canvas().Pixel(x, y) == colour) ++n;
+        return n;
+    }
+    static void Choose(RadioButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(button->Checked());
+    }
+    static void SetPoint(int k, Point p) {
+        PointX[static_cast<std::size_t>(k)] = p.x;
+        PointY[static_cast<std::size_t>(k)] = p.y;
+    }
+    static void Redraw() { Form2->MausOperation(Form2->Pb_PaintBox2); }
+    // Point k dragged by the mouse to the world point.
+    static void Drag(TForm2& graph, int k, Point to) {
+        const QPoint grip = PointPickers[static_cast<std::size_t>(k)];
+        const QPoint from(grip.x() + 45, grip.y());
+        const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
+        QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
+        EXPECT_EQ(GrabbedPoint, k);
+        QTest::mouseMove(graph.Pb_PaintBox1, target);
+        QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, target);
+        EXPECT_NEAR(PointX[static_cast<std::size_t>(k)], to.x, 2 * ViewScaleX);
+        EXPECT_NEAR(PointY[static_cast<std::size_t>(k)], to.y, 2 * ViewScaleY);
+        // The hand-worked images need the point exactly there.
+        PointX[static_cast<std::size_t>(k)] = to.x;
+        PointY[static_cast<std::size_t>(k)] = to.y;
+        Redraw();
+    }
+    static QStringList Values() {
+        QStringList values;
+        for (Label* l : {Form320->Label1, Form320->Label4, Form320->Label7})
+            values << (l->isHidden() ? QStringLiteral("-") : l->Caption());
+        return values;
+    }
+    static QStringList Names() {
+        QStringList names;
+        for (Label* l : {Form320->Label5, Form320->Label6, Form320->Label3})
+            names << (l->isHidden() ? QStringLiteral("-") : l->Caption());
+        return names;
+    }
+    static void ScreenShot(const QString& name) {
+        const QString root = qEnvironmentVariable("KV_SHOTS");
+        if (root.isEmpty() || !QGuiApplication::primaryScreen()) return;
+        QTest::qWait(300);
+        QDir().mkpath(root + QStringLiteral("/PlaneMotionsRoad"));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(root + QStringLiteral("/PlaneMotionsRoad/") + name +
+                                                              QStringLiteral(".png"));
+        if (Form320)
+            Form320->grab().save(root + QStringLiteral("/PlaneMotionsRoad/") + name + QStringLiteral("-panel.png"));
+    }
+    // The parallel stretching by hand: the vertex split into a part along g1
+    // (slope m1) and one along g2 (slope m2), the second part times k.
+    static Point ParallelStretched(Point v, double m1, double m2, double k) {
+        const double b = (v.y - m1 * v.x) / (m2 - m1), a = v.x - b;
+        return {a + k * b, a * m1 + k * b * m2};
+    }
+
+    TopicGraphStyle saved_{};
+};
+
+TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSettings) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        auto& graph = static_cast<TForm2&>(form);
+        ASSERT_NE(Form320, nullptr);
+        EXPECT_TRUE(Form320->isVisible());
+        EXPECT_EQ(Form320->Caption(), QStringLiteral("Motions in the plane"));
+        EXPECT_EQ(GraphMode, kModePlaneMotions);
+        EXPECT_EQ(GraphStyleIndex, kRecord);
+        ASSERT_NE(GraphItemList, nullptr);
+        EXPECT_EQ(*GraphItemList, QStringList{QStringLiteral("1")});
+        EXPECT_EQ(Panel(1), QStringLiteral(" Translation in the plane"));
+        const QStringList captions = {
+            Form320->Rb_Drehstreckung->Caption(),   Form320->Rb_Drehung->Caption(),
+            Form320->Rb_Verschiebung->Caption(),    Form320->Rb_VerschiebStreck->Caption(),
+            Form320->Rb_ZentrStreckung->Caption(),  Form320->Rb_Punktspiegelung->Caption(),
+            Form320->Rb_Geradenspiegelung->Caption(), Form320->Rb_Parallelstreckung->Caption(),
+            Form320->Chb_Punkte->Caption(),         Form320->Chb_Koord->Caption(),
+            Form320->Chb_Fuellen->Caption(),        Form320->Chb_Hilfslinien->Caption(),
+            Form320->Label2->Caption(),             Form320->Btn_Punkte->Caption(),
+            Form320->Btn_Hide->Caption()};
+        EXPECT_EQ(captions, (QStringList{"Similitary transform.", "Rotation", "Translation", "Transl. / Stretching",
+                                         "Centr. stretching", "Point reflection", "Line reflection",
+                                         "Parallel stretching", "Points", "Coordinates", "Fill polygons",
+                                         "Auxiliary lines", "Count of points:", "&Points", "&Hide"}));
+        // The typed points wait for their dialog.
+        EXPECT_FALSE(Form320->Btn_Punkte->Enabled());
+        EXPECT_TRUE(Form320->Rb_Drehstreckung->Checked());
+        EXPECT_EQ(Form320->Spin_Anzahl->Value(), 3);
+        EXPECT_EQ(Names(), (QStringList{"Rotation angle:", "Stretching factor:", "-"}));
+        EXPECT_EQ(Values(), (QStringList{"90 \u00b0", "1.50", "-"}));
+        EXPECT_EQ(PointCount, 4);
+        ScreenShot(QStringLiteral("start"));
+        // Names alone from here on, so that no label covers another image's mark.
+        QTest::mouseClick(Form320->Chb_Koord, Qt::LeftButton);
+        ASSERT_FALSE(Form320->Chb_Koord->Checked());
+
+        // Similarity about the origin of (2, 2), (8, 2), (2, 6): turned, then
+        // stretched; the image (-3, 12) of (8, 2) lies on the plot's top edge.
+        ExpectMark(graph, {0, 0}, clRed);
+        ExpectMark(graph, {-9, 3}, clGreen);
+        ExpectMark(graph, {-3, 3}, clGreen);
+        Form320->Scr_Winkel->SetPosition(180);
+        Form320->Scr_Verschieb->SetPosition(100);
+        ExpectImages(graph, {{{-2, -6}, {-2, -2}, {-8, -2}}});
+        Form320->Scr_Winkel->SetPosition(0);
+        Form320->Scr_Verschieb->SetPosition(-50);
+        EXPECT_EQ(Values(), (QStringList{"0 \u00b0", "-0.50", "-"}));
+        ExpectImages(graph, {{{-1, -3}, {-1, -1}, {-4, -1}}});
+        ScreenShot(QStringLiteral("similarity"));
+
+        // Rotation: the count and the preset come back with the button.
+        Choose(Form320->Rb_Drehung);
+        EXPECT_EQ(Names(), (QStringList{"Rotation angle:", "-", "-"}));
+        EXPECT_EQ(Values(), (QStringList{"90 \u00b0", "-", "-"}));
+        EXPECT_EQ(PointCount, 4);
+        ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
+        Form320->Scr_Winkel->SetPosition(180);
+        ExpectImages(graph, {{{-2, -6}, {-2, -2}, {-8, -2}}});
+        Form320->Scr_Winkel->SetPosition(270);
+        ExpectImages(graph, {{{6, -2}, {2, -2}, {2, -8}}});
+        ExpectMark(graph, {0, 0}, clRed);
+        ScreenShot(QStringLiteral("rotation"));
+
+        // Translation by position / 100.
+        Choose(Form320->Rb_Verschiebung);
+        EXPECT_EQ(PointCount, 3);
+        EXPECT_EQ(Names(), (QStringList{"Translation X:", "Translation Y:", "-"}));
+        EXPECT_EQ(Values(), (QStringList{"5.00", "4.00", "-"}));
+        ExpectImages(graph, {{{7, 10}, {7, 6}, {13, 6}}});
+        Form320->Scr_Winkel->SetPosition(-300);
+        Form320->Scr_Verschieb->SetPosition(-500);
+        ExpectImages(graph, {{{-1, 1}, {-1, -3}, {5, -3}}});
+        {
+            test::ScopedDecimalSeparator comma(u',');
+            Form320->Scr_Winkel->SetPosition(150);
+            Form320->Scr_Verschieb->SetPosition(-1000);
+            EXPECT_EQ(Values(), (QStringList{"1,50", "-10,00", "-"}));
+            ExpectImages(graph, {{{3.5, -4}, {3.5, -8}, {9.5, -8}}});
+        }
+
+        // Translation, then the stretching from the untranslated (2, 6).
+        Choose(Form320->Rb_VerschiebStreck);
+        EXPECT_EQ(Names(), (QStringList{"Translation X:", "Translation Y:", "Stretching factor:"}));
+        EXPECT_EQ(Values(), (QStringList{"5.00", "4.00", "1.20"}));
+        Form320->Scr_Streck->SetPosition(50);
+        ExpectImages(graph, {{{4.5, 8}, {4.5, 6}, {7.5, 6}}});
+        Form320->Scr_Winkel->SetPosition(-400);
+        Form320->Scr_Verschieb->SetPosition(0);
+        Form320->Scr_Streck->SetPosition(100);
+        ExpectImages(graph, {{{-2, 6}, {-2, 2}, {4, 2}}});
+        Form320->Scr_Winkel->SetPosition(0);
+        Form320->Scr_Verschieb->SetPosition(-400);
+        Form320->Scr_Streck->SetPosition(-50);
+        ExpectImages(graph, {{{2, 8}, {2, 10}, {-1, 10}}});
+        ScreenShot(QStringLiteral("translation-stretching"));
+
+        // Central stretching from the origin.
+        Choose(Form320->Rb_ZentrStreckung);
+        EXPECT_EQ(PointCount, 4);
+        EXPECT_EQ(Names(), (QStringList{"Stretching factor:", "-", "-"}));
+        EXPECT_EQ(Values(), (QStringList{"1.90", "-", "-"}));
+        Form320->Scr_Winkel->SetPosition(50);
+        ExpectImages(graph, {{{1, 3}, {1, 1}, {4, 1}}});
+        Form320->Scr_Winkel->SetPosition(-100);
+        ExpectImages(graph, {{{-2, -6}, {-2, -2}, {-8, -2}}});
+        Form320->Scr_Winkel->SetPosition(150);
+        ExpectImages(graph, {{{3, 9}, {3, 3}, {12, 3}}});
+
+        // Point reflection at three centres.
+        Choose(Form320->Rb_Punktspiegelung);
+        EXPECT_EQ(Names(), (QStringList{"-", "-", "-"}));
+        ExpectImages(graph, {{{-2, -6}, {-2, -2}, {-8, -2}}});
+        SetPoint(1, {1, 1});
+        Redraw();
+        ExpectMark(graph, {1, 1}, clRed);
+        ExpectImages(graph, {{{0, -4}, {0, 0}, {-6, 0}}});
+        // The centre dragged with the mouse.
+        Drag(graph, 1, {-1, 2});
+        ExpectMark(graph, {-1, 2}, clRed);
+        ExpectImages(graph, {{{-4, -2}, {-4, 2}, {-10, 2}}});
+
+        // Line reflection at three lines; the preset line is (0, 0), (-2, 9).
+        Choose(Form320->Rb_Geradenspiegelung);
+        EXPECT_EQ(PointCount, 5);
+        EXPECT_EQ(Names(), (QStringList{"-", "-", "-"}));
+        ExpectMark(graph, {-2, 9}, clRed);
+        Drag(graph, 2, {1, 1});
+        ExpectImages(graph, {{{6, 2}, {2, 2}, {2, 8}}});
+        SetPoint(2, {5, 0});
+        Redraw();
+        ExpectImages(graph, {{{2, -6}, {2, -2}, {8, -2}}});
+        SetPoint(1, {0, 1});
+        SetPoint(2, {1, 1});
+        Redraw();
+        ExpectImages(graph, {{{2, -4}, {2, 0}, {8, 0}}});
+        ScreenShot(QStringLiteral("line-reflection"));
+
+        // Parallel stretching along g2 from the line through the origin with
+        // the slope of g1: preset g1 through (0, 0), (-9, 6), g2 through
+        // (6, -3), (-7, 1).
+        Choose(Form320->Rb_Parallelstreckung);
+        EXPECT_EQ(PointCount, 7);
+        EXPECT_EQ(Names(), (QStringList{"Stretching factor:", "-", "-"}));
+        EXPECT_EQ(Values(), (QStringList{"0.60", "-", "-"}));
+        const double m1 = -2.0 / 3, m2 = -4.0 / 13;
+        const Triangle triangle = {{{2, 6}, {2, 2}, {8, 2}}};
+        for (const int position : {60, 30, 120}) {
+            SCOPED_TRACE(position);
+            Form320->Scr_Winkel->SetPosition(position);
+            Triangle images{};
+            for (std::size_t i = 0; i < 3; ++i) images[i] = ParallelStretched(triangle[i], m1, m2, position / 100.0);
+            ExpectImages(graph, images);
+        }
+        EXPECT_NEAR(ParallelStretched({2, 6}, m1, m2, 0.6).x, -43.2 / 7, 1e-9);
+        ScreenShot(QStringLiteral("parallel-stretching"));
+        // g2 parallel to g1: the painting ends after the two lines.
+        SetPoint(4, {-3, 3});
+        Redraw();
+        EXPECT_EQ(Pixels(clGreen), 0);
+        SetPoint(4, {-7, 1});
+        Redraw();
+        EXPECT_GT(Pixels(clGreen), 0);
+
+        // Without "Points" the vertices and images lose their marks; the
+        // centre keeps its own.
+        Choose(Form320->Rb_Drehung);
+        QTest::mouseClick(Form320->Chb_Punkte, Qt::LeftButton);
+        ASSERT_FALSE(Form320->Chb_Punkte->Checked());
+        EXPECT_EQ(Pixels(clGreen), 0);
+        ExpectMark(graph, {0, 0}, clRed);
+        QTest::mouseClick(Form320->Chb_Punkte, Qt::LeftButton);
+        ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
+        // The auxiliary arcs and the two fills go with their boxes.
+        const auto original = static_cast<TColor>(FillColours[19]), image = static_cast<TColor>(FillColours[24]);
+        EXPECT_GT(Pixels(kAuxiliary), 0);
+        EXPECT_GT(Pixels(original), 0);
+        EXPECT_GT(Pixels(image), 0);
+        QTest::mouseClick(Form320->Chb_Hilfslinien, Qt::LeftButton);
+        EXPECT_EQ(Pixels(kAuxiliary), 0);
+        QTest::mouseClick(Form320->Chb_Fuellen, Qt::LeftButton);
+        EXPECT_EQ(Pixels(original), 0);
+        EXPECT_EQ(Pixels(image), 0);
+        ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_Bewegungen");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form320, nullptr);
+    EXPECT_EQ(GraphItemList, nullptr);
+    EXPECT_EQ(GraphFormulaList, nullptr);
+    EXPECT_EQ(Panel(1), QString());
+}
+
+TEST_F(PlaneMotionsRoad, CountsAndScrollBarEndsKeepTheFigureWhole) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        auto& graph = static_cast<TForm2&>(form);
+        ASSERT_NE(Form320, nullptr);
+        // Translation with a quadrilateral: the preset (2, 6), (2, 2), (8, 2), (8, 6).
+        Choose(Form320->Rb_Verschiebung);
+        Form320->Spin_Anzahl->SetValue(4);
+        EXPECT_EQ(PointCount, 4);
+        EXPECT_EQ(PointX[4], 8);
+        EXPECT_EQ(PointY[4], 6);
+        EXPECT_EQ(Values(), (QStringList{"5.00", "4.00", "-"}));
+        ExpectMark(graph, {13, 10}, clGreen);
+        // A dragged vertex stays when a scroll bar moves, a new count resets it.
+        SetPoint(1, {1, 7});
+        Form320->Scr_Winkel->SetPosition(200);
+        EXPECT_EQ(PointX[1], 1);
+        ExpectMark(graph, {3, 11}, clGreen);
+        Form320->Spin_Anzahl->SetValue(3);
+        EXPECT_EQ(PointX[1], 2);
+        EXPECT_EQ(PointY[1], 6);
+        // The ends of the scroll bars draw, with no value lost on the way.
+        Form320->Scr_Winkel->SetPosition(Form320->Scr_Winkel->Max());
+        Form320->Scr_Verschieb->SetPosition(Form320->Scr_Verschieb->Min());
+        EXPECT_EQ(Values(), (QStringList{"20.00", "-20.00", "-"}));
+        Choose(Form320->Rb_Drehung);
+        Form320->Scr_Winkel->SetPosition(360);
+        EXPECT_EQ(Values(), (QStringList{"360 \u00b0", "-", "-"}));
+        ExpectMark(graph, {2, 6}, clGreen);
+        Choose(Form320->Rb_ZentrStreckung);
+        Form320->Scr_Winkel->SetPosition(-500);
+        ExpectMark(graph, {-10, -10}, clGreen);
+        // Ten vertices of a similarity; the parallel stretching holds seven.
+        Choose(Form320->Rb_Drehstreckung);
+        Form320->Spin_Anzahl->SetValue(10);
+        EXPECT_EQ(PointCount, 11);
+        EXPECT_EQ(PointX[11], 2);
+        EXPECT_EQ(PointY[11], 8);
+        Choose(Form320->Rb_Parallelstreckung);
+        EXPECT_EQ(Form320->Spin_Anzahl->Value(), 7);
+        EXPECT_EQ(PointCount, 11);
+        EXPECT_EQ(PointX[11], 5);
+        EXPECT_EQ(PointY[11], 8);
+        // k = 5 maps the triangle out of the view; the triangle stays.
+        Form320->Scr_Winkel->SetPosition(Form320->Scr_Winkel->Max());
+        EXPECT_EQ(Values(), (QStringList{"5.00", "-", "-"}));
+        for (const Point& p : {Point{2, 6}, Point{2, 2}, Point{8, 2}}) ExpectMark(graph, p, clGreen);
+        for (int k = 1; k <= PointCount; ++k) {
+            EXPECT_GT(PointPickers[static_cast<std::size_t>(k)].x(), 0);
+            EXPECT_GT(PointPickers[static_cast<std::size_t>(k)].y(), 0);
+        }
+        // A line reflection of nine vertices presets the tenth one row beyond.
+        Choose(Form320->Rb_Geradenspiegelung);
+        Form320->Spin_Anzahl->SetValue(9);
+        EXPECT_EQ(PointCount, 11);
+        EXPECT_EQ(PointX[12], 2);
+        EXPECT_EQ(PointY[12], 8);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_Bewegungen");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(PlaneMotionsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        auto& graph = static_cast<TForm2&>(form);
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form320, nullptr);
+        EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
+        Form320->Scr_Winkel->SetPosition(45);
+        test::Click(*Form320, "Btn_Hide");
+        EXPECT_FALSE(Form320->isVisible());
+        EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
+        test::Click(graph, "Btn_Operationsformular");
+        EXPECT_TRUE(Form320->isVisible());
+        EXPECT_EQ(Form320->Label1->Caption(), QStringLiteral("45 \u00b0"));
+        EXPECT_GT(Pixels(clGreen), 0);
+        QTest::keyClick(Form320, Qt::Key_Escape);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form320, nullptr);
+        EXPECT_EQ(GraphMode, 0);
+        EXPECT_EQ(TopicFormOpen, 0);
+        EXPECT_EQ(Form2, &graph);
+        EXPECT_TRUE(graph.isVisible());
+        graph.MausOperation(graph.Pb_PaintBox2);
+        EXPECT_EQ(Pixels(clGreen), 0);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_Bewegungen");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form2, nullptr);
+}
+
+}  // namespace
+}  // namespace kv
