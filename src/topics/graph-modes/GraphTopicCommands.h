@@ -148,5 +148,6 @@ void RunBellCurveGraph(TForm106& mainWindow);
 void RunBinomialChartGraph(TForm106& mainWindow);
 void RunPoissonChartGraph(TForm106& mainWindow);
 void RunHypergeometricChartGraph(TForm106& mainWindow);
+void RunLinePointGraph(TForm106& mainWindow);
 
 }  // namespace kv

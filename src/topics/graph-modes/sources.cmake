@@ -77,3 +77,5 @@ kv_widgets(
 # The charts of the binomial, Poisson and hypergeometric distributions: their
 # side panels, figure and record.
 kv_widgets(DistributionChartFigure.cpp DistributionChartPanels.cpp DistributionChartsGraphTopic.cpp)
+# The straight line and a point: its parameter form, figure and record.
+kv_widgets(LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp)
