@@ -23,6 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/Unit298.h"
+#include "topics/graph-modes/Unit325.h"
 
 namespace kv {
 namespace {
@@ -195,6 +196,58 @@ TEST_F(LinePointRoad, HidingAndEscapeOfTheParameterForm) {
         EXPECT_EQ(Form2, &graph);
     });
     EXPECT_EQ(Form80, nullptr);
+}
+
+TEST_F(LinePointRoad, TypedPointsByTheChosenLine) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form298, nullptr);
+        GraphShowText = 0;
+        test::Click(*Form298, "bsSkinSpeedButton1");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form325, nullptr);
+        // P1 (1, 3), P2 (3, 7): y = 2 x + 1; the point (-2, 5).
+        ExpectLine(2, 1, {-4, 0.5L, 4});
+        EXPECT_TRUE(Near({-2, 5}, clRed));
+        QTest::mouseClick(Form298->Rb_Geraden, Qt::LeftButton);
+        test::Click(*Form298, "bsSkinSpeedButton1");
+        test::ProcessDeferredDeletes();
+        // Slope 0.1 through P1 (1, 3); the point is P2 (4, -2).
+        ExpectLine(0.1L, 2.9L, {-5, 2, 6});
+        EXPECT_TRUE(Near({4, -2}, clRed));
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_TRUE(points.Ed_P3X->Visible());
+        EXPECT_FALSE(points.Ed_P4X->Visible());
+        // P1 and P2 the same point: refused, nothing stored.
+        points.Ed_P1X->SetText(QStringLiteral("2"));
+        points.Ed_P1Y->SetText(QStringLiteral("2"));
+        points.Ed_P2X->SetText(QStringLiteral("2"));
+        points.Ed_P2Y->SetText(QStringLiteral("2"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrNone);
+        EXPECT_EQ(PointX[1], 0);
+        points.Ed_P1X->SetText(QStringLiteral("1"));
+        points.Ed_P1Y->SetText(QStringLiteral("3"));
+        points.Ed_P2X->SetText(QStringLiteral("3"));
+        points.Ed_P2Y->SetText(QStringLiteral("7"));
+        points.Ed_P3X->SetText(QStringLiteral("-2"));
+        points.Ed_P3Y->SetText(QStringLiteral("5"));
+        test::Click(points, "BtnOK");
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_TRUE(points.Ed_P2X->Visible());
+        EXPECT_FALSE(points.Ed_P3X->Visible());
+        points.Ed_P2X->SetText(QStringLiteral("4"));
+        points.Ed_P2Y->SetText(QStringLiteral("-2"));
+        test::Click(points, "BtnOK");
+    });
+    test::Trigger(*Form106, "M_GeradePunkt");
+    test::ProcessDeferredDeletes();
 }
 
 }  // namespace
