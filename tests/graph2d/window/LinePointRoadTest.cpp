@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -95,6 +98,17 @@ protected:
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, target);
     }
 
+    // The whole screen with the parameter form, for people to look at (only
+    // when KV_SHOTS is set).
+    static void ScreenShot(const QString& name) {
+        const QString root = qEnvironmentVariable("KV_SHOTS");
+        if (root.isEmpty() || !QGuiApplication::primaryScreen()) return;
+        QTest::qWait(300);
+        QDir().mkpath(root + QStringLiteral("/LinePointRoad"));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(root + QStringLiteral("/LinePointRoad/") + name +
+                                                              QStringLiteral(".png"));
+    }
+
     decltype(GraphStyles) savedStyles_{};
 };
 
@@ -152,6 +166,7 @@ TEST_F(LinePointRoad, TheLineThePointAndItsPerpendicularAtThreePositions) {
         EXPECT_EQ(Form298->Label1->Caption(), QStringLiteral("-1.5"));
         ExpectLine(-1.5L, 0, {-2, 1, 2.5L});
         test::Snapshot(graph, QStringLiteral("line-point-slope"));
+        ScreenShot(QStringLiteral("slope-screen"));
 
         // Back to two points, labels with coordinates.
         QTest::mouseClick(Form298->Rb_Gerade_2P, Qt::LeftButton);
