@@ -187,6 +187,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Euklid", &RunEuclidGraph},
     {"M_EllipseMaus", &RunEllipseGraph},
+    {"M_GeradePunkt", &RunLinePointGraph},
     {"M_GeradePunktSteigung", &RunLinePointSlopeGraph},
     {"M_GeradeSenkrecht", &RunLinePerpendicularGraph},
     {"M_GeradeSteigung", &RunLineSlopeInterceptGraph},

@@ -13,6 +13,7 @@
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
+#include "topics/algebra/Unit80.h"
 #include "topics/conics/Unit97.h"
 #include "topics/graph-modes/Unit325.h"
 
@@ -404,6 +405,30 @@ void RunPlaneMotionsGraph(TForm106&) {
     TopicStart start{22};
     start.items = {QStringLiteral("1")};
     SetGraphTopic(kModePlaneMotions, QStringLiteral(" Translation in the plane"), start);
+}
+
+// The "Parabola - Straight line" window behind the straight line topics:
+// created hidden before the graph opens, released after it closes.
+namespace {
+
+void CreateForm80Hidden() {
+    CreateFormIfNeeded(Form80);
+}
+
+void ReleaseForm80() {
+    if (!Form80) return;
+    TForm80* form = Form80;
+    Form80 = nullptr;
+    form->Release();
+}
+
+}  // namespace
+
+void RunLinePointGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeLinePoint + 52)};
+    start.createAuxiliary = CreateForm80Hidden;
+    start.releaseAuxiliary = ReleaseForm80;
+    SetGraphTopic(kModeLinePoint, QStringLiteral(" Straight line - Point"), start);
 }
 
 }  // namespace kv

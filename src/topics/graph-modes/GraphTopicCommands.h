@@ -148,6 +148,7 @@ void RunBellCurveGraph(TForm106& mainWindow);
 void RunBinomialChartGraph(TForm106& mainWindow);
 void RunPoissonChartGraph(TForm106& mainWindow);
 void RunHypergeometricChartGraph(TForm106& mainWindow);
+void RunLinePointGraph(TForm106& mainWindow);
 
 // Analysis > Cycloids > "Cycloid": the curve a point fixed to a circle
 // rolling along the x axis traces, set by its side panel.

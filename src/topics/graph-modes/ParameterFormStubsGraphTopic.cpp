@@ -20,7 +20,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 490, .Mode = kModeNormalDistribution, .Name = "Form288", .Caption = u"Normal distribution"},
     {.Place = 560, .Mode = kModeParabolaLine, .Name = "Form295", .Caption = u"Parabola - Straight line"},
     {.Place = 570, .Mode = kModeLineIntersection, .Name = "Form253", .Caption = u"Intersection of two straight lines"},
-    {.Place = 580, .Mode = kModeLinePoint, .Name = "Form298", .Caption = u"Straight line - Point"},
     {.Place = 590, .Mode = kModeInterest, .Name = "Form299", .Caption = u"Interest - Compounded interest"},
     {.Place = 600, .Mode = kModeSquareRoots, .Name = "Form300", .Caption = u"Square roots"},
     {.Place = 610, .Mode = kModeDecimalFraction, .Name = "Form301", .Caption = u"Decimal fraction"},

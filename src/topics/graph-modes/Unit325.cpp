@@ -38,6 +38,7 @@ struct PanelRule {
     const char* fixedEdit;                      // the edit the fixed values disable
     bool (*accepts)(const TypedPoints&, Form& panel);   // nullptr: everything
     std::array<const char*, 2> moreFixedEdits{};   // further edits the fixed values disable
+    int (*rowsOf)(Form& panel) = nullptr;           // rows by the panel's choice, instead of rows
 };
 
 void FootOnAxis() { PointY[1] = 0; }
@@ -78,6 +79,19 @@ bool TwoDifferentPoints(const TypedPoints& typed, Form&) {
     return !(typed.x[1] == typed.x[2] && typed.y[1] == typed.y[2]);
 }
 
+// The straight line and a point: the slope line needs P1 and the point, the
+// two-point line P1, P2 and the point, with P1 and P2 different.
+bool SlopeLineChosen(Form& panel) {
+    const auto* slope = panel.findChild<RadioButton*>(QStringLiteral("Rb_Geraden"));
+    return slope && slope->Checked();
+}
+int LinePointRows(Form& panel) {
+    return SlopeLineChosen(panel) ? 2 : 3;
+}
+bool LinePointAccepts(const TypedPoints& typed, Form& panel) {
+    return SlopeLineChosen(panel) || TwoDifferentPoints(typed, panel);
+}
+
 constexpr PanelRule kRules[] = {
     {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
@@ -99,6 +113,7 @@ constexpr PanelRule kRules[] = {
     {kModeLinePerpendicularForm, 1, {u"A:"}, nullptr, nullptr, nullptr},
     {kModeCircleVectorForm, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeVectorialRelation, 4, {}, ThreePointsOnTheXAxis, "Ed_P1Y", nullptr, {"Ed_P2Y", "Ed_P3Y"}},
+    {kModeLinePoint, 3, {}, nullptr, nullptr, LinePointAccepts, {}, LinePointRows},
 };
 
 const PanelRule* OpenPanelRule(Form** panel) {
@@ -190,9 +205,10 @@ void TForm325::FormCreate() {
     }
     AlignMaskEditNumbers(edits);
     if (rule) {
-        ShowRows(rule->rows);
+        const int rows = rule->rowsOf ? rule->rowsOf(*panel) : rule->rows;
+        ShowRows(rows);
         Label* labels[] = {Lbl_A, Lbl_B, Lbl_C, Lbl_D};
-        for (int row = 0; row < rule->rows; ++row) {
+        for (int row = 0; row < rows; ++row) {
             if (rule->labels[row]) labels[row]->SetCaption(QString::fromUtf16(rule->labels[row]));
         }
     }

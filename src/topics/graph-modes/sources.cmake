@@ -85,3 +85,5 @@ kv_widgets(
 )
 # Motions in the plane: the side panel, the figure and the record.
 kv_widgets(PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp)
+# The straight line and a point: its parameter form, figure and record.
+kv_widgets(LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp)

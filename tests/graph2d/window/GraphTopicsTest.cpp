@@ -521,6 +521,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Shearing of a rectangle by GraphMode",
         "Angles in a circle (Form287)",
         "Binomial, Poisson and hypergeometric distribution charts by GraphMode",
+        "Straight line - Point (Form298)",
         "Integration methods (Form223)",
         "Tangent and normal (Form55)",
         "Triangle and quadrilateral graphically",
