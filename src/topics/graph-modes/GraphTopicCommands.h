@@ -148,5 +148,8 @@ void RunBellCurveGraph(TForm106& mainWindow);
 void RunBinomialChartGraph(TForm106& mainWindow);
 void RunPoissonChartGraph(TForm106& mainWindow);
 void RunHypergeometricChartGraph(TForm106& mainWindow);
+void RunIrrationalNumbersGraph(TForm106& mainWindow);
+void RunAdditionSubtractionGraph(TForm106& mainWindow);
+void RunRootsOfUnityGraph(TForm106& mainWindow);
 
 }  // namespace kv

@@ -77,3 +77,9 @@ kv_widgets(
 # The charts of the binomial, Poisson and hypergeometric distributions: their
 # side panels, figure and record.
 kv_widgets(DistributionChartFigure.cpp DistributionChartPanels.cpp DistributionChartsGraphTopic.cpp)
+# Irrational numbers: the square root spiral, its side panel and record.
+kv_widgets(IrrationalNumbersGraphTopic.cpp SquareRootSpiralFigure.cpp Unit277.cpp)
+# Addition - Subtraction: the number line, its side panel.
+kv_widgets(AdditionSubtractionFigure.cpp Unit276.cpp)
+# Complex primitive root: the roots of unity, their side panel and record.
+kv_widgets(RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp)
