@@ -180,11 +180,13 @@ struct BuiltGraphCommand {
 // Graph topic commands, by menu item name.
 constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"", nullptr},   // (keeps the table non-empty)
+    {"M_AddSub", &RunAdditionSubtractionGraph},
     {"M_Arbelos", &RunArbelosGraph},
     {"M_Archimedes", &RunArchimedesCirclesGraph},
     {"M_BinomialGraph", &RunBinomialChartGraph},
     {"M_Bewegungen", &RunPlaneMotionsGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
+    {"M_Einheitswurzel", &RunRootsOfUnityGraph},
     {"M_Euklid", &RunEuclidGraph},
     {"M_EllipseMaus", &RunEllipseGraph},
     {"M_GeradePunkt", &RunLinePointGraph},
@@ -199,6 +201,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Hoehensatz", &RunHeightFormulaGraph},
     {"M_Hypozykloide", &RunHypocycloidGraph},
     {"M_Innenwinkel", &RunInteriorAnglesGraph},
+    {"M_Irrational", &RunIrrationalNumbersGraph},
     {"M_KegelschnittGraph", &RunConicSectionGraph},
     {"M_KonstrBsp1", &RunConstructionExample1Graph},
     {"M_KonstrBsp2", &RunConstructionExample2Graph},

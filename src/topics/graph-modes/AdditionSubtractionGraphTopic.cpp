@@ -1,17 +1,13 @@
 // What the 2D graph window asks of the topic Addition - Subtraction (GraphMode).
-#include <QFileInfo>
-#include <cmath>
-#include <span>
-#include <utility>
-
-#include "graph2d/window/CaptionReading.h"
 #include "graph2d/state/GraphModes.h"
-#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "topics/graph-modes/AdditionSubtractionFigure.h"
+#include "topics/graph-modes/Unit276.h"
 
 namespace kv {
-
-using namespace captions;
 
 namespace {
 
@@ -19,13 +15,28 @@ void AdditionSubtractionView(ViewPresetStage stage, const ViewPresetForms&) {
     if (stage == ViewPresetStage::Creation && GraphMode == kModeAdditionSubtraction) SetViewRange(-10, 10, -7, 3);
 }
 
-}  // namespace
+bool IsAdditionSubtractionMode() { return GraphMode == kModeAdditionSubtraction; }
 
+// The number line the panel sets; its texts are written whatever the text switch says.
+IllustrationEnd NumberLineBlock(Canvas& layer) {
+    if (!Form276) return IllustrationEnd::Continue;
+    Form276->ShowValues();
+    PaintNumberLine(layer, Form276->Settings());
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kAdditionSubtractionForms[] = {
+    OwnParameterForm<TForm276, Form276>(370, "Form276", kModeAdditionSubtraction),
+};
+
+}  // namespace
 
 extern const GraphTopicRecord kAdditionSubtractionTopic{
     .Name = "Addition - Subtraction (GraphMode)",
     .Places = {.Readers = 10, .CreationView = 190},
     .ViewPreset = AdditionSubtractionView,
+    .Illustration = {.Place = 137, .Runs = IsAdditionSubtractionMode, .Paint = NumberLineBlock},
+    .ParameterForms = kAdditionSubtractionForms,
 };
 const GraphTopicRegistration kAdditionSubtractionTopicRegistration{kAdditionSubtractionTopic};
 

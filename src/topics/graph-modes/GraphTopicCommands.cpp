@@ -43,6 +43,8 @@ struct TopicStart {
     // The discrete distributions: their bar shift to -0.5, LinearScaling and
     // ShowDensity to 0 once the scaling is chosen; GraphStyleIndex to 0 at the end.
     double* distributionBarShift = nullptr;
+    // A number topic that leaves ExampleRunning as it stands.
+    bool keepsExample = false;
 };
 
 const QString& TopicStartFormula() {
@@ -51,7 +53,7 @@ const QString& TopicStartFormula() {
 }
 
 void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
-    ExampleRunning = 0;
+    if (!start.keepsExample) ExampleRunning = 0;
     TopicFormOpen = 1;
     PickersEnabled = 1;
     GraphMode = mode;
@@ -429,6 +431,20 @@ void RunLinePointGraph(TForm106&) {
     start.createAuxiliary = CreateForm80Hidden;
     start.releaseAuxiliary = ReleaseForm80;
     SetGraphTopic(kModeLinePoint, QStringLiteral(" Straight line - Point"), start);
+}
+
+void RunIrrationalNumbersGraph(TForm106&) {
+    SetGraphTopic(kModeIrrationalNumbers, QStringLiteral(" Irrational numbers"));
+}
+
+void RunAdditionSubtractionGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeAdditionSubtraction + 52)};
+    start.keepsExample = true;
+    SetGraphTopic(kModeAdditionSubtraction, QStringLiteral(" Addition - Subtraction"), start);
+}
+
+void RunRootsOfUnityGraph(TForm106&) {
+    SetGraphTopic(kModeComplexRoots, QStringLiteral(" Complex numbers - Primitive root"));
 }
 
 }  // namespace kv

@@ -160,5 +160,8 @@ void RunHypocycloidGraph(TForm106& mainWindow);
 // Geometry > "Motions in the plane": a polygon and its image under one of
 // eight motions, with the panel "Motions in the plane".
 void RunPlaneMotionsGraph(TForm106& mainWindow);
+void RunIrrationalNumbersGraph(TForm106& mainWindow);
+void RunAdditionSubtractionGraph(TForm106& mainWindow);
+void RunRootsOfUnityGraph(TForm106& mainWindow);
 
 }  // namespace kv

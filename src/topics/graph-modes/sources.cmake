@@ -87,3 +87,9 @@ kv_widgets(
 kv_widgets(PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp)
 # The straight line and a point: its parameter form, figure and record.
 kv_widgets(LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp)
+# Irrational numbers: the square root spiral, its side panel and record.
+kv_widgets(IrrationalNumbersGraphTopic.cpp SquareRootSpiralFigure.cpp Unit277.cpp)
+# Addition - Subtraction: the number line, its side panel.
+kv_widgets(AdditionSubtractionFigure.cpp Unit276.cpp)
+# Complex primitive root: the roots of unity, their side panel and record.
+kv_widgets(RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp)

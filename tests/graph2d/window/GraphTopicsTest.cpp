@@ -525,6 +525,9 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Integration methods (Form223)",
         "Tangent and normal (Form55)",
         "Triangle and quadrilateral graphically",
+        "Irrational numbers (Form277)",
+        "Addition - Subtraction (GraphMode)",
+        "Complex primitive root (Form302)",
     };
     EXPECT_EQ(names, expected);
 }

@@ -1,0 +1,43 @@
+// "Addition - Subtraction": the sum and the difference of two numbers a and
+// b (tenths of the scroll bar positions) as arrows on a number line, with
+// the numbers written beside the arrows' ends and the two equations.
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "platform/gfx/Color.h"
+#include "topics/graph-modes/LineFormsMath.h"
+
+namespace kv {
+
+enum class NumberLineOperations : std::uint8_t { Both, Addition, Subtraction };
+
+struct NumberLineSettings {
+    int a = 15, b = 9;   // scroll bar positions, tenths of the numbers
+    NumberLineOperations operations = NumberLineOperations::Both;
+};
+
+// An arrow with one head from (x1, y) to (x2, y), in world units.
+struct NumberLineArrow {
+    long double x1 = 0, x2 = 0, y = 0;
+    TColor colour = clBlack;
+};
+
+// A dotted line from (x, y1) down to (x, y2).
+struct NumberLineDrop {
+    long double x = 0, y1 = 0, y2 = 0;
+};
+
+struct NumberLineFigure {
+    std::vector<NumberLineArrow> arrows;      // those of length 0 left out
+    std::vector<NumberLineDrop> drops;
+    std::vector<FigureLabel> labels;          // the numbers beside the arrows
+    std::vector<FigureText> equations;
+};
+
+// A number of the topic: position / 10 with one decimal.
+QString NumberLineText(int tenths);
+
+NumberLineFigure NumberLineFigureOf(const NumberLineSettings& s);
+
+}  // namespace kv

@@ -1,0 +1,147 @@
+// The road of "Addition - Subtraction": from the Algebra menu to the graph
+// window with its side panel, the scroll bars moving the arrows of the sum
+// and the difference at three settings probed by pixel (the purple heads at
+// a + b and a - b, the green heads of b and -b), the value labels in both
+// separators, the radio buttons, "&Hide", Esc, and back.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "app/MainWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphLayers.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
+#include "support/ModalScript.h"
+#include "topics/graph-modes/Unit276.h"
+
+namespace kv {
+namespace {
+
+class AdditionSubtractionRoad : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    // The filled head of the arrow from x1 to its tip x2 on the row of y: ten
+    // pixels back from the tip, two beside the shaft.
+    static TColor Head(long double x1, long double x2, long double y) {
+        const int back = x2 > x1 ? -10 : 10;
+        return GraphObjectLayer->Canvas().Pixel(WorldToPlotX(x2) + back, WorldToPlotY(y) - 2);
+    }
+    // a and b in tenths: the sum and the difference by hand.
+    static void ExpectArrows(int a, int b, bool addition, bool subtraction) {
+        SCOPED_TRACE(testing::Message() << a << " " << b);
+        const long double x = a / 10.0L, y = b / 10.0L;
+        EXPECT_EQ(Head(0, y, 1.9L) == clGreen, addition && b != 0);
+        EXPECT_EQ(Head(0, x + y, 0.6L) == clPurple, addition && a + b != 0);
+        EXPECT_EQ(Head(x, x + y, 0.9L) == clGreen, addition && b != 0);
+        EXPECT_EQ(Head(0, -y, -0.2L) == clGreen, subtraction && b != 0);
+        EXPECT_EQ(Head(0, x - y, -1.5L) == clPurple, subtraction && a - b != 0);
+        EXPECT_EQ(Head(0, x, 2.2L) == clRed, addition && a != 0);
+        EXPECT_EQ(Head(0, x, -0.9L) == clRed, subtraction && a != 0);
+    }
+    static QStringList Values() { return {Form276->Label1->Caption(), Form276->Label2->Caption()}; }
+};
+
+TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
+    bool shown = false;
+    ExampleRunning = 1;   // the command leaves it as it stands
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        auto& graph = static_cast<TForm2&>(form);
+        EXPECT_EQ(ExampleRunning, 1);
+        ExampleRunning = 0;
+        graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
+        ASSERT_NE(Form276, nullptr);
+        EXPECT_TRUE(Form276->isVisible());
+        EXPECT_EQ(Form276->Caption(), QStringLiteral("Addition - Subtraction"));
+        EXPECT_EQ(Form276->Label3->Caption(), QStringLiteral("Number A:"));
+        EXPECT_EQ(Form276->Label4->Caption(), QStringLiteral("Number B:"));
+        EXPECT_EQ(Form276->Rb_Rational_alles->Caption(), QStringLiteral("Addition and subtraction"));
+        EXPECT_EQ(Form276->Rb_Rational_add->Caption(), QStringLiteral("Addition"));
+        EXPECT_EQ(Form276->Rb_Rational_sub->Caption(), QStringLiteral("Subtraction"));
+        EXPECT_TRUE(Form276->Rb_Rational_alles->Checked());
+        EXPECT_EQ(GraphMode, kModeAdditionSubtraction);
+        EXPECT_EQ(GraphStyleIndex, kModeAdditionSubtraction + 52);
+        EXPECT_EQ(Panel(1), QStringLiteral(" Addition - Subtraction"));
+        EXPECT_EQ(static_cast<double>(ViewXMin), -10);
+        EXPECT_EQ(static_cast<double>(ViewXMax), 10);
+        EXPECT_EQ(Values(), (QStringList{"1.5", "0.9"}));
+        ExpectArrows(15, 9, true, true);
+
+        Form276->Scr_Zahl_A->SetPosition(-42);
+        Form276->Scr_Zahl_B->SetPosition(27);
+        EXPECT_EQ(Values(), (QStringList{"-4.2", "2.7"}));
+        ExpectArrows(-42, 27, true, true);
+
+        test::Click(*Form276, "Rb_Rational_add");
+        ExpectArrows(-42, 27, true, false);
+        test::Click(*Form276, "Rb_Rational_sub");
+        ExpectArrows(-42, 27, false, true);
+
+        {
+            test::ScopedDecimalSeparator comma(u',');
+            Form276->Scr_Zahl_A->SetPosition(50);
+            Form276->Scr_Zahl_B->SetPosition(-35);
+            EXPECT_EQ(Values(), (QStringList{"5,0", "-3,5"}));
+            ExpectArrows(50, -35, false, true);
+            test::Click(*Form276, "Rb_Rational_alles");
+            ExpectArrows(50, -35, true, true);
+            // a + b = 0: no purple arrow of the sum.
+            Form276->Scr_Zahl_B->SetPosition(-50);
+            ExpectArrows(50, -50, true, true);
+            test::Snapshot(graph, QStringLiteral("number-line"));
+        }
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_AddSub");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form276, nullptr);
+    EXPECT_EQ(GraphItemList, nullptr);
+    EXPECT_EQ(Panel(1), QString());
+}
+
+TEST_F(AdditionSubtractionRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        auto& graph = static_cast<TForm2&>(form);
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form276, nullptr);
+        EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
+        Form276->Scr_Zahl_B->SetPosition(-12);
+        test::Click(*Form276, "Btn_Hide");
+        EXPECT_FALSE(Form276->isVisible());
+        EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
+        test::Click(graph, "Btn_Operationsformular");
+        EXPECT_TRUE(Form276->isVisible());
+        EXPECT_EQ(Form276->Label2->Caption(), QStringLiteral("-1.2"));
+        QTest::keyClick(Form276, Qt::Key_Escape);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form276, nullptr);
+        EXPECT_EQ(GraphMode, 0);
+        EXPECT_EQ(TopicFormOpen, 0);
+        EXPECT_EQ(Form2, &graph);
+        EXPECT_TRUE(graph.isVisible());
+        graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
+        EXPECT_NE(Head(0, 1.5L, 2.2L), clRed);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_AddSub");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form2, nullptr);
+}
+
+}  // namespace
+}  // namespace kv
