@@ -126,6 +126,27 @@ TEST_F(PropertyAnalysisWindowTest, ListsEveryObjectWithItsEntry) {
     Snapshot(f, QStringLiteral("property-analysis"));
 }
 
+TEST_F(PropertyAnalysisWindowTest, WithAuxiliaryLinesTheOptionsShowAndOriginObjectsAreMarked) {
+    AuxObjectsMode = 1;
+    ObjectsKRE[0].IsOriginObject = 1;   // made by its dialog
+    ObjectsDRE[0].IsOriginObject = 0;   // made by an operation
+    TForm176& f = Open();
+    f.Show();
+    QCoreApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(f.Btn_Herkunft), static_cast<QWidget*>(f.Chb_Zurueck),
+                       static_cast<QWidget*>(f.Chb_Ausblend)})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(f.Btn_Eigenschaft->Left(), 260);
+    // Both options wait for a graphical analysis.
+    EXPECT_FALSE(f.Chb_Zurueck->isEnabled());
+    EXPECT_FALSE(f.Chb_Ausblend->isEnabled());
+    EXPECT_TRUE(f.Chb_Ausblend->Checked());
+    EXPECT_FALSE(f.Chb_Zurueck->Checked());
+    EXPECT_TRUE(ObjectListEntryOf(QStringLiteral("KRE-0"), ObjectListVariant::Analysis).OriginMark);
+    EXPECT_FALSE(ObjectListEntryOf(QStringLiteral("DRE-0"), ObjectListVariant::Analysis).OriginMark);
+    Snapshot(f, QStringLiteral("property-analysis-aux"));
+}
+
 TEST_F(PropertyAnalysisWindowTest, TheNumericalAnalysisIsOfferedForAnalysableKindsOnly) {
     TForm176& f = Open();
     const bool expected[] = {true, true, true, false};
