@@ -137,6 +137,11 @@ public:
     // for the last operation, the added objects gone, the commands updated.
     void Btn_letzte_OPClick(QObject* Sender);
 
+    // --- the property analysis (objects2d/window/Unit2Analysis.cpp) ---------------------
+    // "Property analysis": opens the property analysis window modally and,
+    // unless it was cancelled, brings the object commands up to date.
+    void M_AnalyseClick(QObject* Sender);
+
     // --- the display switches (objects2d/window/Unit2Switches.cpp) ---------------------
     // Auxiliary lines, object labels and reference points: each click flips
     // its flag, names the next click's action in caption and hint, redraws.
@@ -314,6 +319,7 @@ private:
     void BuildObjectFileDialogs();
     void BindOperationCommands();      // the button and the menu item of the operations hub
     void BindListingCommands();        // the buttons and menu items that open the listing
+    void BindAnalysisCommand();        // the button and the menu item of the property analysis
     // The steps every creation command takes around its kind's dialog.
     void RunCreationCommand(QStringView kind, bool topicForms);
     bool OpenObjectFile();             // loads OpenDialog2's file and sets the window after it

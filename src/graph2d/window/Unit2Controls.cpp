@@ -36,6 +36,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     BindPictureAndHelpCommands();
     BuildObjectFileDialogs();
     BindOperationCommands();
+    BindAnalysisCommand();
     BindListingCommands();
     BindDisplaySwitches();
     Client()->installEventFilter(this);

@@ -4,3 +4,5 @@ kv_widgets(
   Unit177.cpp
   ObjectValuesListing.cpp
 )
+# The property analysis window.
+kv_widgets(Unit176.cpp)

@@ -82,7 +82,7 @@ const KindRow* RowOf(int kind) {
 bool KindDrawn(int kind, ObjectListVariant variant) {
     const KindRow* row = RowOf(kind);
     if (!row) return false;
-    if (IsListing(variant)) return true;
+    if (IsListing(variant) || variant == ObjectListVariant::Analysis) return true;
     const bool straightOrRange = kind == kKindGHE || kind == kKindGVE || kind == kKindBHO || kind == kKindBVE;
     return !row->ListingOnly && !(straightOrRange && AuxObjectsMode);
 }

@@ -19,8 +19,9 @@ class Canvas;
 // three labels of its own) and check list (names at 90 px, full labels, the
 // pictograms 15 px further right and the mark " a" before the names of
 // hidden objects). The listing's two layouts draw every kind, texts and all
-// kinds of lines included, whatever the construction mode.
-enum class ObjectListVariant : std::uint8_t { Check, Plain, Listing, ListingCheck };
+// kinds of lines included, whatever the construction mode. The property
+// analysis list (names at 90 px, full labels) draws every kind as well.
+enum class ObjectListVariant : std::uint8_t { Check, Plain, Listing, ListingCheck, Analysis };
 
 // What one entry shows.
 struct ObjectListEntry {

@@ -5,3 +5,5 @@ kv_widgets(
 )
 # The display switches of the construction.
 kv_widgets(Unit2Switches.cpp)
+# The property analysis command.
+kv_widgets(Unit2Analysis.cpp)

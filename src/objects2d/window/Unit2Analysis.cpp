@@ -1,0 +1,26 @@
+// Graph window: "Property analysis", which opens the property analysis window.
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/Unit2.h"
+#include "objects2d/analysis/Unit176.h"
+#include "objects2d/dialogs/ObjectDialogState.h"
+#include "objects2d/editing/ObjectStore.h"
+#include "platform/ui/Controls.h"
+
+namespace kv {
+
+void TForm2::BindAnalysisCommand() {
+    Btn_Analyse->OnClick = [this](QObject* s) { M_AnalyseClick(s); };
+    M_Analyse->OnClick = [this](QObject* s) { M_AnalyseClick(s); };
+}
+
+void TForm2::M_AnalyseClick(QObject* Sender) {
+    (void)Sender;
+    const bool hidden = ToggleTopicForm(false) == 1;
+    ObjectDialogCancelled = 0;
+    CreateFormIfNeeded(Form176);
+    ShowFormModal(Form176, 1);
+    if (ObjectDialogCancelled == 0) UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+    if (hidden) ToggleTopicForm(true);
+}
+
+}  // namespace kv
