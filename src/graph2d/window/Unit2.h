@@ -176,6 +176,9 @@ public:
     // all objects" and the three commands that open the listing of object
     // groups (hide, show, delete a group).
     void Button2Click(QObject* Sender);
+    // "Change group properties": the listing of object groups in its
+    // properties mode (objects2d/window/Unit2Listing.cpp).
+    void M_Grupp_EigenClick(QObject* Sender);
     void Button9Click(QObject* Sender);
     void Button10Click(QObject* Sender);
     void Button11Click(QObject* Sender);

@@ -9,6 +9,8 @@
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/management/GroupListEntries.h"
+#include "objects2d/management/GroupProperties.h"
+#include "objects2d/management/Unit178.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Containers.h"
@@ -98,14 +100,14 @@ TForm159::TForm159(QWidget* parent) : Form(parent) {
     Btn_Eigenschaft = Make<BitBtn>(Pan_Unten, "Btn_Eigenschaft", {129, 14, 169, 25},
                                    QStringLiteral("&Properties of groups"));
     Btn_Eigenschaft->SetVisible(false);
-    // The group properties dialog is not part of the program yet.
-    Btn_Eigenschaft->SetEnabled(false);
     Btn_Abbruch = Make<BitBtn>(Pan_Unten, "Btn_Abbruch", {231, 14, 120, 25}, QStringLiteral("&Cancel"));
     SetClientSize(436, 277);
 
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Lb_Art->OnClick = [this](QObject* s) { Lb_ArtClick(s); };
+    Lb_Art->OnDblClick = [this](QObject* s) { Lb_ArtDblClick(s); };
+    Btn_Eigenschaft->OnClick = [this](QObject* s) { Btn_EigenschaftClick(s); };
     ChLB_Art->OnClick = [this](QObject* s) { ChLB_ArtClick(s); };
     Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
@@ -170,6 +172,22 @@ QStringList TForm159::TickedCodes() const {
 void TForm159::Lb_ArtClick(QObject* Sender) {
     (void)Sender;
     Lb_Index->SetItemIndex(Lb_Art->ItemIndex());
+}
+
+void TForm159::Lb_ArtDblClick(QObject* Sender) {
+    if (Mode == GroupMode::Properties) Btn_EigenschaftClick(Sender);
+}
+
+void TForm159::Btn_EigenschaftClick(QObject* Sender) {
+    (void)Sender;
+    if (Mode != GroupMode::Properties) return;
+    const int row = Lb_Index->ItemIndex();
+    if (row < 0 || row >= Lb_Index->Items().Count()) return;
+    GroupPropsCancelled = 0;
+    GroupKind = Lb_Index->Items()[row].left(3);
+    CreateFormIfNeeded(Form178);
+    ShowFormModal(Form178, 1);
+    if (GroupPropsCancelled == 0) ApplyGroupProperties(GroupKind);
 }
 
 void TForm159::ChLB_ArtClick(QObject* Sender) {

@@ -3,7 +3,8 @@
 // one of its modes (the opener sets ChooseForHide, ChooseGroupForDelete or
 // ChooseGroupForProperties first, or none of them to show): in hide and
 // show mode OK hides or shows every object of the ticked groups, in delete
-// mode OK deletes the ticked groups after a confirmation. Cancel puts back
+// mode OK deletes the ticked groups after a confirmation, in properties mode
+// "&Properties of groups" changes the drawing properties of the chosen group. Cancel puts back
 // the construction as it was at the opening in the delete and properties
 // modes.
 #pragma once
@@ -42,6 +43,10 @@ public:
     void Beenden1Click(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
     void Lb_ArtClick(QObject* Sender);
+    void Lb_ArtDblClick(QObject* Sender);
+    // Properties mode: opens the group properties dialog for the selected
+    // group and writes its values into every object of that kind.
+    void Btn_EigenschaftClick(QObject* Sender);
     void ChLB_ArtClick(QObject* Sender);
 
 protected:

@@ -7,3 +7,7 @@ kv_widgets(
 kv_widgets(
   Unit159.cpp
 )
+# The group properties dialog.
+kv_widgets(
+  Unit178.cpp
+)

@@ -51,6 +51,7 @@ void TForm2::BindListingCommands() {
         {{M_Holen_Alle_Art, Btn_Holen_Alle_Art}, &TForm2::Button16Click},
         {{M_Holen_Alle, Btn_Holen_Alle}, &TForm2::Button15Click},
         {{M_Gruppe_Loeschen, Btn_Nr_Loeschen}, &TForm2::Button2Click},
+        {{M_Grupp_Eigen, Btn_Grupp_Eigen}, &TForm2::M_Grupp_EigenClick},
         {{M_Loesch_Endguelt, Btn_Loesch_Endguelt}, &TForm2::Button11Click},
     };
     for (const auto& [controls, handler] : commands) {
@@ -133,6 +134,21 @@ void TForm2::Button2Click(QObject* Sender) {
         }
     }
     ChooseGroupForDelete = 0;
+    if (hidden) ToggleTopicForm(true);
+}
+
+void TForm2::M_Grupp_EigenClick(QObject* Sender) {
+    (void)Sender;
+    const bool hidden = ToggleTopicForm(false) == 1;
+    ChooseGroupForProperties = 1;
+    ObjectDialogCancelled = 0;
+    CreateFormIfNeeded(Form159);
+    ShowFormModal(Form159, 1);
+    if (ObjectDialogCancelled == 0) {
+        UpdatePickerPositions();
+        MausOperation(Pb_PaintBox1);
+    }
+    ChooseGroupForProperties = 0;
     if (hidden) ToggleTopicForm(true);
 }
 
