@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationState.h"
+#include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit49.h"
@@ -25,7 +26,6 @@
 #include "topics/planes/Unit56.h"
 #include "topics/planes/Unit64.h"
 #include "view3d/state/Graph3DSettings.h"
-#include "view3d/window/SceneTopics.h"
 
 namespace kv {
 
@@ -126,8 +126,7 @@ void LineRelationDialog::BuildMenus() {
     FrameMenu menu;
     menu.AddMenus = [this](MainMenu* bar) {
         Details1 = Make<MenuItem>(bar, "Details1", {}, QStringLiteral("&Details"));
-        // The details sheet of a straight line is not part of the program yet.
-        Details1->SetEnabled(false);
+        Details1->OnClick = [this](QObject*) { ShowDialogLineDetails(LineEdits(), twoPoints_); };
     };
     menu.AddPrintItems = [this](MenuItem* print) {
         Ausdrucken1 = Make<MenuItem>(print, "Ausdrucken1", {}, QStringLiteral("Print preview"));
@@ -225,12 +224,6 @@ void LineRelationDialog::FormCreate() {
         }
     } else {
         ClearResultsOnActivate = 1;
-    }
-    // The scene of two lines comes with its own builders; until they are part
-    // of the program the graph of a line task stays disabled.
-    if (RelationCase == 4 || RelationCase == 6) {
-        const TSceneKind kind = RelationCase == 4 ? kSceneLineWithLinePointDirection : kSceneLineWithLineTwoPoints;
-        Btn_Graph->setEnabled(SceneTopicOfKind(kind) != nullptr);
     }
 }
 

@@ -10,14 +10,19 @@
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
+#include "app/TopicRegistry.h"
 #include "core/forms/NumberFields.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/lines-in-space/LineFrame.h"
+#include "topics/lines-in-space/LinePairScene.h"
 #include "topics/lines-in-space/LineRelationState.h"
+#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit49.h"
 #include "topics/lines-in-space/Unit52.h"
@@ -33,6 +38,7 @@
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
+#include "view3d/window/SceneTopics.h"
 #include "view3d/window/Unit42.h"
 
 namespace kv {
@@ -426,6 +432,140 @@ TEST_F(LineRelationDialogs, SecondLineThroughTwoPointsBesideTheFirstLine) {
         delete Form46;
         Form46 = nullptr;
     }
+}
+
+// "Example - Second line in 2-P-Form" of both line windows: "2 P- Form" chosen,
+// the scene of the two lines at once, then the dialog with its result. The feet of
+// the perpendicular are the hand-computed ones: (1/3, -25/9, 23/9) and
+// (1, -22/9, 29/9) for the skew pair at d = 1, (1/2/3) for the meeting pair.
+TEST_F(LineRelationDialogs, SecondLineThroughTwoPointsFromTheLineWindowsExample) {
+    const struct {
+        bool twoPoints;
+        TSceneKind kind;
+        int relation;
+        double extent;
+        Vec3 footFirst, footSecond;
+        const char* caption;
+        QStringList results;
+    } cases[] = {
+        {false, kSceneLineWithLinePointDirection, 4, 6, {1.0 / 3, -25.0 / 9, 23.0 / 9}, {1, -22.0 / 9, 29.0 / 9},
+         "Distance of a line in P-D-Form and a line in 2-P-Form",
+         {"Distance is : ", "d = 1", "", "Straight lines are skew. No intersection point !", "", ""}},
+        {true, kSceneLineWithLineTwoPoints, 6, 9, {1, 2, 3}, {1, 2, 3}, "Distance of 2 straight lines in 2-P-Form",
+         {"", "", "Intersection point IP : ", "(1/2/3)", "Intersection angle : ", "49.2169 \u00B0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twoPoints ? "two points" : "point and direction");
+        test::ModalScript modal;
+        int scenes = 0;
+        auto expectScene = [&](Form& form, std::size_t segments) {
+            ++scenes;
+            form.repaint();
+            QApplication::processEvents();
+            // The 3D window builds its scene on its first full redraw.
+            WaitFor([&] { return LineDistanceSegments.size() == segments; }, 1500);
+            EXPECT_EQ(SceneKind, c.kind);
+            ASSERT_NE(SceneTopicOfKind(SceneKind), nullptr);
+            EXPECT_EQ(SceneExtent, c.extent);
+            ASSERT_TRUE(SceneLineFeet.Found);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(SceneLineFeet.First[k], c.footFirst[static_cast<std::size_t>(k)], 1e-12);
+                EXPECT_NEAR(SceneLineFeet.Second[k], c.footSecond[static_cast<std::size_t>(k)], 1e-12);
+            }
+            // The dialog's line P1 (1/y/z) lies in the plane x = 1: its clipped piece too.
+            const ClippedLine& second = c.twoPoints ? ClippedLine2 : ClippedLine4;
+            EXPECT_NEAR(second.X[0], 1, 1e-12);
+            EXPECT_NEAR(second.X[1], 1, 1e-12);
+            EXPECT_EQ(LineDistanceSegments.size(), segments);
+            form.Close();
+        };
+        modal.Expect(QString::fromLatin1(c.twoPoints ? "Form46" : "Form44"), [&](Form& form) {
+            test::Trigger(form, "Beispiel31");
+            auto& w = static_cast<LineFrame&>(form);
+            EXPECT_TRUE(w.Rg_Form->isEnabled());
+            EXPECT_EQ(w.Rg_Form->ItemIndex(), 1);
+            EXPECT_FALSE(w.Chb_Werte->Checked());
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+            EXPECT_EQ(PlaneExampleMode, 1);
+            expectScene(form, 2);
+        });
+        modal.Expect(QStringLiteral("Form49"), [&](Form& form) {
+            Activated(form);
+            auto& d = static_cast<TForm49&>(form);
+            EXPECT_EQ(RelationCase, c.relation);
+            EXPECT_EQ(d.Caption(), QString::fromLatin1(c.caption));
+            EXPECT_EQ(Results(d), Joined(c.results));
+            EXPECT_TRUE(d.Btn_Graph->isEnabled());
+            EXPECT_TRUE(d.GroupBox4->isVisible());
+            form.Close();
+        });
+        if (c.twoPoints) OpenTopic<TForm46, Form46>();
+        else OpenTopic<TForm44, Form44>();
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(scenes, 1);
+        EXPECT_EQ(modal.Shown().size(), 3u);
+        EXPECT_EQ(PlaneExampleMode, 0);
+        EXPECT_EQ(ExampleRunning, 0);
+        EXPECT_EQ(Form49, nullptr);
+    }
+}
+
+// "&2. Line" with "2 P- Form" typed by hand: the dialog's relation in tenths
+// that an exact zero test misjudges (meeting in (0.3/0.5/0.7)).
+TEST_F(LineRelationDialogs, TwoPointFormChosenInThePointDirectionWindow) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form44"), [&](Form& form) {
+        SetEdits(form, {{"Ed_1", "0.1"}, {"Ed_2", "0.2"}, {"Ed_3", "0.3"}, {"Ed_4", "0.1"}, {"Ed_5", "0.15"}, {"Ed_6", "0.2"}});
+        static_cast<LineFrame&>(form).Rg_Form->SetItemIndex(1);
+        test::Click(form, "Btn_Abst_G_G");
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    modal.Expect(QStringLiteral("Form49"), [&](Form& form) {
+        Activated(form);
+        EXPECT_EQ(RelationCase, 4);
+        SetEdits(form, {{"Ed_4", "0.7"}, {"Ed_5", "0.3"}, {"Ed_6", "0.1"}, {"Ed_7", "-0.1"}, {"Ed_8", "0.7"}, {"Ed_9", "1.3"}});
+        test::Click(form, "Btn_Berechnen");
+        EXPECT_EQ(Results(form), Joined({"", "", "Intersection point IP : ", "(0.3/0.5/0.7)", "Intersection angle : ",
+                                         "56.91239 \u00B0"}));
+        // "&Details" shows the dialog's line, not the window's; two equal points are no line.
+        test::Trigger(form, "Details1");
+        {
+            test::MessageBoxScript messages;
+            SetEdits(form, {{"Ed_7", "0.7"}, {"Ed_8", "0.3"}, {"Ed_9", "0.1"}});
+            test::Trigger(form, "Details1");
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown()[0].CatalogueIndex, 60);
+            SetEdits(form, {{"Ed_7", "-0.1"}, {"Ed_8", "0.7"}, {"Ed_9", "1.3"}});
+        }
+        EXPECT_TRUE(static_cast<TForm49&>(form).Btn_Graph->isEnabled());
+        static_cast<TForm49&>(form).Chb_Hilfslinien->SetChecked(true);
+        test::Click(form, "Btn_Graph");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form180"), [&](Form& form) {
+        auto& sheet = static_cast<TForm180&>(form);
+        EXPECT_TRUE(sheet.LabelText(QStringLiteral("Lbl_A_X")).startsWith(QStringLiteral("0.7")));
+        EXPECT_TRUE(sheet.LabelText(QStringLiteral("Lbl_B_Z")).startsWith(QStringLiteral("1.3")));
+        form.Close();
+    });
+    // With "Auxiliary line" the perpendicular is drawn: the lines meet, so its feet coincide.
+    modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+        form.repaint();
+        QApplication::processEvents();
+        EXPECT_EQ(SceneKind, kSceneLineWithLinePointDirection);
+        ASSERT_TRUE(SceneLineFeet.Found);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(SceneLineFeet.First[k], (std::array<double, 3>{0.3, 0.5, 0.7})[k], 1e-12);
+            EXPECT_NEAR(SceneLineFeet.Second[k], (std::array<double, 3>{0.3, 0.5, 0.7})[k], 1e-12);
+        }
+        EXPECT_EQ(LineDistanceSegments.size(), 3u);
+        form.Close();
+    });
+    OpenTopic<TForm44, Form44>();
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(modal.Shown().size(), 4u);
 }
 
 }  // namespace
