@@ -6,6 +6,8 @@
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
+#include "core/forms/ReportKind.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/formula/FormulaText.h"
 #include "core/messages/MessageCatalogue.h"
@@ -130,9 +132,14 @@ void LineRelationDialog::BuildMenus() {
     };
     menu.AddPrintItems = [this](MenuItem* print) {
         Ausdrucken1 = Make<MenuItem>(print, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-        // The sheets of a line beside a plane or a second line are not part of
-        // the report engine yet.
-        Ausdrucken1->SetEnabled(false);
+        // The sheet reads the result labels while its preview is open and
+        // again when it prints from there; the activations meanwhile leave them alone.
+        Ausdrucken1->OnClick = [this](QObject*) {
+            printing_ = true;
+            PrintReport({ReportForm::Results,
+                         twoPoints_ ? kReportLineRelationTwoPoints : kReportLineRelationPointDirection, 2});
+            printing_ = false;
+        };
     };
     BuildFrameMenu(menu);
     Beenden1->SetCaption(QStringLiteral("&Cancel"));
@@ -235,7 +242,7 @@ void LineRelationDialog::FormActivate() {
     TopicFrame::FormActivate();
     AlignMaskEditNumbers(LineEdits());
     const std::uint8_t clear = twoPoints_ ? TwoPointClearOnActivate : ClearResultsOnActivate;
-    if (ExampleRunning == 0 && clear == 1) ClearFields(this, ResultLabels());
+    if (ExampleRunning == 0 && clear == 1 && !printing_) ClearFields(this, ResultLabels());
     const bool example = twoPoints_ ? ExampleRunning == 1 : (ExampleRunning == 1 || PlaneExampleMode == 1);
     const bool distanceOfOpenCaller = IsDistanceCase(RelationCase) && PlaneWindowOfCase(RelationCase) != nullptr;
     ShowRows(!(example && distanceOfOpenCaller));

@@ -17,3 +17,5 @@ kv_widgets(
 )
 # The relation dialogs of a line beside a plane or a second line, and their scene.
 kv_widgets(LineRelationDialog.cpp LineRelationGraph.cpp LinePlaneSceneTopic.cpp)
+# The sheets of the line relation dialogs.
+kv_widgets(LineRelationSheet.cpp)

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
+#include "../../reports/ReportFormFixture.h"
 #include "app/TopicRegistry.h"
 #include "core/forms/NumberFields.h"
 #include "graph2d/state/GraphState.h"
@@ -566,6 +568,88 @@ TEST_F(LineRelationDialogs, TwoPointFormChosenInThePointDirectionWindow) {
     OpenTopic<TForm44, Form44>();
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 4u);
+}
+
+// "Print preview" of the two relation dialogs, printed to PDF: the caller's
+// object, the dialog's line and its result lines, with the title the caller's
+// relation names; no label ever prints its own name.
+TEST_F(LineRelationDialogs, SheetsPrintTheCallersObjectTheLineAndTheResults) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    const struct {
+        const char* name;
+        const char* window;   // Form46: a second line; Form56: a plane
+        const char* button;
+        int type;             // the form chosen in the window
+        const char* dialog;
+        std::initializer_list<std::pair<const char*, const char*>> line;
+        std::vector<const char*> expected;   // lines of the page, in order
+    } cases[] = {
+        {"two lines through two points, meeting", "Form46", "Btn_Abst_G_G", 1, "Form49",
+         {{"Ed_4", "1"}, {"Ed_5", "2"}, {"Ed_6", "3"}, {"Ed_7", "1"}, {"Ed_8", "0"}, {"Ed_9", "2"}},
+         {"Distance of a line in 2P-form to a line in 2P-form", "Line s1: 7.000 2.000", "Line s2: 2.000 0.000",
+          "Intersection point IP : (1/2/3)",
+          "Intersection angle : 49.2169 \u00B0"}},
+        {"point-direction line parallel to the plane", "Form56", "Btn_Abst_G_E", 0, "Form52",
+         {{"Ed_1", "0.3"}, {"Ed_2", "2.3"}, {"Ed_3", "-3.2"}, {"Ed_4", "4.1"}, {"Ed_5", "-12.5"}, {"Ed_6", "-8.2"}},
+         // the middle rows: the normal's y beside the point's, a's y beside r1's
+         {"Distance of a line in PD-form to a plane in N-form", "Plane P: -4.100 2.400", "Line s: 2.300 -12.500",
+          "Distance is : d = 3.599"}},
+        {"two-point line cutting the plane", "Form56", "Btn_SP", 1, "Form49",
+         {{"Ed_4", "0.1"}, {"Ed_5", "0.2"}, {"Ed_6", "0.3"}, {"Ed_7", "1.1"}, {"Ed_8", "0.2"}, {"Ed_9", "0.3"}},
+         {"Intersection point of a line in 2P-form and a plane in N-form", "Plane P: -4.100 2.400", "Line s: 0.200 0.200",
+          "Intersection point IP : (12.92564/0.2/0.3)", "Intersection angle : 33.28142 \u00B0"}},
+        // 2x - 3y + z = 6 met by the x axis in (3/0/0)
+        {"point-direction line cutting a plane in coordinate form", "Form64", "Btn_SP", 0, "Form52",
+         {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "0"}, {"Ed_6", "0"}},
+         {"Intersection point of a line in PD-form and a plane in coord.-form",
+          "Plane P: 2.000 * X -3.000 * Y +1.000 * Z = 6.000", "Intersection point IP : (3.000/0.000/0.000)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("relation.pdf"));
+        test::PreviewShown shown;
+        test::ModalScript modal;
+        const bool plane = std::string(c.window) != "Form46";
+        const bool coordinate = std::string(c.window) == "Form64";
+        modal.Expect(QString::fromLatin1(c.window), [&](Form& form) {
+            if (plane) {
+                if (coordinate) SetEdits(form, {{"Ed_1", "2"}, {"Ed_2", "-3"}, {"Ed_3", "1"}, {"Ed_4", "6"}});
+                else
+                    SetEdits(form, {{"Ed_1", "5.1"}, {"Ed_2", "2.4"}, {"Ed_3", "-4.7"}, {"Ed_4", "-3.9"},
+                                    {"Ed_5", "-4.1"}, {"Ed_6", "4.3"}});
+                auto& w = static_cast<OnePlaneFrame&>(form);
+                (std::string(c.button) == "Btn_SP" ? w.Rg_Form2 : w.Rg_Form1)->SetItemIndex(c.type);
+            } else {
+                SetEdits(form, {{"Ed_4", "2"}, {"Ed_5", "7"}, {"Ed_6", "1"}, {"Ed_7", "1"}, {"Ed_8", "2"}, {"Ed_9", "3"}});
+                static_cast<LineFrame&>(form).Rg_Form->SetItemIndex(c.type);
+            }
+            test::Click(form, c.button);
+            form.Close();
+        });
+        modal.Expect(QString::fromLatin1(c.dialog), [&](Form& dialog) {
+            Activated(dialog);
+            SetEdits(dialog, c.line);
+            test::Click(dialog, "Btn_Berechnen");
+            shown = test::PrintPreviewToPdf([&] { test::Trigger(dialog, "Ausdrucken1"); }, pdf,
+                                            QString::fromLatin1(c.name));
+            dialog.Close();
+        });
+        if (coordinate) OpenTopic<TForm64, Form64>();
+        else if (plane) test::Trigger(*Form106, "M_EbeneN");
+        else OpenTopic<TForm46, Form46>();
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(shown.Windows, 1);
+        EXPECT_EQ(shown.Pages, 1);
+        const QStringList lines = test::PdfPageLines(pdf, 1);
+        qsizetype at = 0;
+        for (const char* line : c.expected) {
+            const qsizetype found = lines.indexOf(QString::fromUtf8(line), at);
+            EXPECT_GE(found, at) << line << "\n" << lines.join(u'\n').toStdString();
+            if (found >= 0) at = found;
+        }
+        for (const QString& line : lines) EXPECT_FALSE(line.contains(QStringLiteral("Lbl_"))) << line.toStdString();
+    }
 }
 
 }  // namespace
