@@ -531,6 +531,7 @@ TEST_F(LineRelationDialogs, TwoPointFormChosenInThePointDirectionWindow) {
         test::Click(form, "Btn_Berechnen");
         EXPECT_EQ(Results(form), Joined({"", "", "Intersection point IP : ", "(0.3/0.5/0.7)", "Intersection angle : ",
                                          "56.91239 \u00B0"}));
+        test::Snapshot(form, QStringLiteral("second-line-through-two-points"));
         // "&Details" shows the dialog's line, not the window's; two equal points are no line.
         test::Trigger(form, "Details1");
         {
