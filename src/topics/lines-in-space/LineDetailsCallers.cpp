@@ -1,25 +1,75 @@
-// The line windows as callers of the line details sheet: the point-direction
-// window hands over its point and direction, the two-point window its points.
+// The windows that hand the line details sheet their line: the line windows
+// (the point-direction window its point and direction, the two-point window
+// its points) and the dialogs of a second line or of a line beside a plane,
+// which come after them so that a sheet opened while such a dialog is open
+// shows the dialog's line. "&Details" of those dialogs.
+#include "core/forms/NumberFieldText.h"
+#include "core/forms/NumberFields.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/numeric/GeometryRoutines.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/Unit49.h"
+#include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/Unit52.h"
 
 namespace kv {
 
 namespace {
 
-std::optional<LineInput> LineOf(const LineFrame* window, bool twoPoints) {
-    if (!window) return std::nullopt;
-    const std::vector<MaskEdit*> e = window->LineEdits();
+constexpr int kMsgNoLine = 60;
+
+std::optional<LineInput> LineOfEdits(const std::vector<MaskEdit*>& e, bool twoPoints) {
     return LineInput{twoPoints, {e[0]->Text(), e[1]->Text(), e[2]->Text()}, {e[3]->Text(), e[4]->Text(), e[5]->Text()}};
+}
+
+template <typename Window>
+std::optional<LineInput> LineOf(const Window* window, bool twoPoints) {
+    if (!window) return std::nullopt;
+    return LineOfEdits(window->LineEdits(), twoPoints);
 }
 
 const LineDetailsCallerRegistration kPointDirection{
     LineDetailsCaller{"Operations with straight lines in P-D-Form (Form44)", 30, [] { return LineOf(Form44, false); }}};
 const LineDetailsCallerRegistration kTwoPoints{
     LineDetailsCaller{"Operations with straight lines in 2-P-Form (Form46)", 40, [] { return LineOf(Form46, true); }}};
+const LineDetailsCallerRegistration kSecondLine{
+    LineDetailsCaller{"Second straight line in P-D-Form (Form50)", 50, [] { return LineOf(Form50, false); }}};
+const LineDetailsCallerRegistration kLineOfPointDirection{
+    LineDetailsCaller{"Straight line in P-D-Form beside a plane (Form52)", 60, [] { return LineOf(Form52, false); }}};
+const LineDetailsCallerRegistration kLineOfTwoPoints{
+    LineDetailsCaller{"Straight line in 2-P-Form (Form49)", 70, [] { return LineOf(Form49, true); }}};
 
 }  // namespace
+
+void ShowDialogLineDetails(const std::vector<MaskEdit*>& edits, bool twoPoints) {
+    AlignMaskEditNumbers(edits);
+    bool defined = false;
+    if (twoPoints) {
+        for (std::size_t k = 0; k < 3 && !defined; ++k)
+            defined = StripBlanks(edits[k + 3]->Text()) != StripBlanks(edits[k]->Text());
+    } else {
+        try {
+            const double a[] = {static_cast<double>(StrToFloat(edits[3]->Text().trimmed())),
+                                static_cast<double>(StrToFloat(edits[4]->Text().trimmed())),
+                                static_cast<double>(StrToFloat(edits[5]->Text().trimmed()))};
+            defined = AnyNonZero(a);
+        } catch (const ConvertError& error) {
+            ShowErrorMessage(error.Message());
+            return;
+        }
+    }
+    if (!defined) {
+        ShowCatalogueMessage(kMsgNoLine, {QString()}, MsgDlgType::Error);
+        return;
+    }
+    CreateFormIfNeeded(Form180);
+    ShowFormModal(Form180, 1);
+}
 
 }  // namespace kv

@@ -1,6 +1,4 @@
 // The line operation windows: their controls, menus, keys and the line test.
-// The second line through two points is not part of the program yet; the
-// command that opens it is disabled.
 #include "topics/lines-in-space/LineFrame.h"
 
 #include "core/forms/NumberFields.h"
@@ -82,10 +80,9 @@ void LineFrame::BuildMenus() {
                                                                   : QStringLiteral("Graph - &Autosimulation")));
         Make<MenuItem>(BeispieleII1, "N4", {}, QStringLiteral("-"));
         for (MenuItem* item : AddLayoutItems(BeispieleII1, kSceneLayoutItemNames)) SecondExamples.push_back(item);
-        // The second line through two points is not built yet: the example that runs it is disabled.
         Beispiell11->OnClick = [this](QObject* Sender) { LinePointExampleClick(*this, Sender); };
         Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
-        Beispiel31->SetEnabled(false);
+        Beispiel31->OnClick = [this](QObject* Sender) { Beispiel31Click(Sender); };
         BeispielDetails1->OnClick = [this](QObject* s) { BeispielDetails1Click(s); };
         BeispielGraph1->OnClick = [this](QObject* s) { BeispielGraph1Click(s); };
         SecondExamples[0]->OnClick = [this](QObject* s) { SimulationClick(s); };
@@ -147,9 +144,7 @@ void LineFrame::BuildControls() {
     Btn_Abst_P_G->OnClick = [this](QObject* Sender) { LinePointButtonClick(*this, Sender); };
     Btn_Sonstiges->OnClick = [this](QObject* s) { Btn_SonstigesClick(s); };
     Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
-    // "&2. Line" opens the dialog of a second line in point-direction form;
-    // the choice of a line through two points stays disabled until that dialog exists.
-    Rg_Form->setEnabled(false);
+    // "&2. Line" opens the dialog of the second line in the form Rg_Form names.
     Btn_Abst_G_G->OnClick = [this](QObject* Sender) { Btn_Abst_G_GClick(Sender); };
 }
 

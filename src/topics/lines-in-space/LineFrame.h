@@ -61,6 +61,8 @@ public:
     void Btn_Abst_G_GClick(QObject* Sender);
     // "Example - Second line in P-D-Form".
     void Beispiel21Click(QObject* Sender);
+    // "Example - Second line in 2-P-Form".
+    void Beispiel31Click(QObject* Sender);
 
     // "&Details": the details sheet of the line, modal.
     void Btn_SonstigesClick(QObject* Sender);
@@ -86,6 +88,11 @@ private:
     std::array<double, 6> LineNumbers() const;
     void WriteExampleLine(const char* const (&texts)[6]);
     void LoadLineColours();
+    // "&2. Line" with "2 P- Form": the dialog of a second line through two points.
+    void OpenTwoPointLineDialog(QObject* Sender);
+    // The two second-line examples: the window's line, the form chosen, the
+    // dialog's scene at once and then the dialog with its result.
+    void RunSecondLineExample(QObject* Sender, bool twoPointLine);
     const LineMember& member_;
 };
 

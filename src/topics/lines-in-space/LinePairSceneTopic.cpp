@@ -1,9 +1,13 @@
-// What the 3D window asks of the second straight line dialog (Form50): the
-// first line, the second line and, with "Auxiliary line", their common
+// What the 3D window asks of the second straight line dialogs (Form50 with a
+// second line in point-direction form, Form49 with one through two points):
+// the first line, the second line and, with "Auxiliary line", their common
 // perpendicular.
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/lines-in-space/LinePairScene.h"
+#include "topics/lines-in-space/LineRelationState.h"
+#include "topics/lines-in-space/LineRelations.h"
+#include "topics/lines-in-space/Unit49.h"
 #include "topics/lines-in-space/Unit50.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/engine/SegmentStore.h"
@@ -25,14 +29,52 @@ SceneLinePiece PieceOf(const ClippedLine& line) {
     return {line.X[0], line.Y[0], line.Z[0], line.X[1], line.Y[1], line.Z[1]};
 }
 
-// The first line is ClippedLine6 in the point-direction case, ClippedLine4 in the two-point case.
-bool TwoPointKind() { return SceneKind == kSceneSecondLineTwoPoints; }
+// The pieces of the two lines as each hand-off clipped them: a first line in
+// point-direction form is ClippedLine6, one through two points ClippedLine4;
+// the second line of Form50 is ClippedLine5 (beside a point-direction line)
+// or ClippedLine6, that of Form49 ClippedLine4 (beside a point-direction
+// line) or ClippedLine2.
+struct PairPieces {
+    const ClippedLine* First;
+    const ClippedLine* Second;
+};
+PairPieces PiecesOfKind(TSceneKind kind) {
+    switch (kind) {
+    case kSceneSecondLineTwoPoints: return {&ClippedLine4, &ClippedLine6};
+    case kSceneLineWithLinePointDirection: return {&ClippedLine6, &ClippedLine4};
+    case kSceneLineWithLineTwoPoints: return {&ClippedLine4, &ClippedLine2};
+    default: return {&ClippedLine6, &ClippedLine5};
+    }
+}
 
-constexpr TSceneKind kKinds[] = {kSceneSecondLinePointDirection, kSceneSecondLineTwoPoints};
+bool RelationDialogKind() {
+    return SceneKind == kSceneLineWithLinePointDirection || SceneKind == kSceneLineWithLineTwoPoints;
+}
+
+constexpr TSceneKind kKinds[] = {kSceneSecondLinePointDirection, kSceneLineWithLinePointDirection,
+                                 kSceneLineWithLineTwoPoints, kSceneSecondLineTwoPoints};
+
+// The feet of the common perpendicular of the first line (SceneLine) and the
+// line of Form49 (RelationSecondLine), both by two points.
+PerpendicularFeet FeetOfRelationLines() {
+    const Vec3 A{SceneLine[0], SceneLine[1], SceneLine[2]}, A2{SceneLine[3], SceneLine[4], SceneLine[5]};
+    const Vec3 P1{RelationSecondLine[0], RelationSecondLine[1], RelationSecondLine[2]};
+    const Vec3 P2{RelationSecondLine[3], RelationSecondLine[4], RelationSecondLine[5]};
+    const auto feet = CommonPerpendicularFeet(A, Difference(A2, A), P1, Difference(P2, P1));
+    if (!feet) return {};
+    return {true, (*feet)[0], (*feet)[1]};
+}
 
 SceneBuildOutcome BuildLinePair(const ScenePicture& picture, const ScenePanelValues&) {
-    BuildStraightLine(picture, PieceOf(TwoPointKind() ? ClippedLine4 : ClippedLine6));
-    BuildLineDistanceSegment(picture, Form50 && Form50->Chb_Hilfslinien->Checked());
+    BuildStraightLine(picture, PieceOf(*PiecesOfKind(SceneKind).First));
+    bool auxiliary = false;
+    if (RelationDialogKind()) {
+        SceneLineFeet = FeetOfRelationLines();
+        auxiliary = Form49 && Form49->Chb_Hilfslinien && Form49->Chb_Hilfslinien->Checked();
+    } else {
+        auxiliary = Form50 && Form50->Chb_Hilfslinien->Checked();
+    }
+    BuildLineDistanceSegment(picture, auxiliary);
     return {};
 }
 
@@ -52,16 +94,14 @@ void BuildLineDistanceSegment(const ScenePicture& PaintBox, bool auxiliaryLine) 
     BeginSceneBuild();
     LineDistanceSegments.assign(auxiliaryLine ? 3 : 2, TSegment3D{});
     SegmentSpan a(LineDistanceSegments);
-    // The second line is ClippedLine5 beside a first line in point-direction
-    // form and ClippedLine6 beside one through two points.
-    const ClippedLine& second = TwoPointKind() ? ClippedLine6 : ClippedLine5;
+    const ClippedLine& second = *PiecesOfKind(SceneKind).Second;
     AppendTopicSegment(a, {second.X[0], second.Y[0], second.Z[0]}, {second.X[1], second.Y[1], second.Z[1]});
     if (SceneLineFeet.Found) AppendTopicSegment(a, SceneLineFeet.Second, SceneLineFeet.First);
     FinishSceneBuild(PaintBox, {a});
 }
 
 extern const SceneTopicRecord kLinePairScene{
-    .Name = "Second straight line (Form50)",
+    .Name = "Second straight line (Form50, Form49)",
     .Kinds = kKinds,
     .Build = BuildLinePair,
     .Draw = DrawLinePair,

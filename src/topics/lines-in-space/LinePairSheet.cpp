@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "topics/lines-in-space/LineRelationSheet.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit50.h"
@@ -13,14 +14,12 @@ namespace {
 
 QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
 
-// A result line: nothing while the value label shows its own name; else the
-// prefix label's text (nothing while it shows its own name) and the value.
+}  // namespace
+
 QString ResultLine(const Label& prefix, const Label& value) {
     if (UpperCase(value.Caption()) == UpperCase(value.objectName())) return {};
     return ComputedLabelText(prefix) + value.Caption();
 }
-
-}  // namespace
 
 void SecondLineSheet(TForm21& form) {
     const TForm50* d = Form50;

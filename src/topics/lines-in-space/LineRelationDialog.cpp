@@ -6,6 +6,8 @@
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
+#include "core/forms/ReportKind.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/formula/FormulaText.h"
 #include "core/messages/MessageCatalogue.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationState.h"
+#include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit49.h"
@@ -25,7 +28,6 @@
 #include "topics/planes/Unit56.h"
 #include "topics/planes/Unit64.h"
 #include "view3d/state/Graph3DSettings.h"
-#include "view3d/window/SceneTopics.h"
 
 namespace kv {
 
@@ -126,14 +128,18 @@ void LineRelationDialog::BuildMenus() {
     FrameMenu menu;
     menu.AddMenus = [this](MainMenu* bar) {
         Details1 = Make<MenuItem>(bar, "Details1", {}, QStringLiteral("&Details"));
-        // The details sheet of a straight line is not part of the program yet.
-        Details1->SetEnabled(false);
+        Details1->OnClick = [this](QObject*) { ShowDialogLineDetails(LineEdits(), twoPoints_); };
     };
     menu.AddPrintItems = [this](MenuItem* print) {
         Ausdrucken1 = Make<MenuItem>(print, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-        // The sheets of a line beside a plane or a second line are not part of
-        // the report engine yet.
-        Ausdrucken1->SetEnabled(false);
+        // The sheet reads the result labels while its preview is open and
+        // again when it prints from there; the activations meanwhile leave them alone.
+        Ausdrucken1->OnClick = [this](QObject*) {
+            printing_ = true;
+            PrintReport({ReportForm::Results,
+                         twoPoints_ ? kReportLineRelationTwoPoints : kReportLineRelationPointDirection, 2});
+            printing_ = false;
+        };
     };
     BuildFrameMenu(menu);
     Beenden1->SetCaption(QStringLiteral("&Cancel"));
@@ -226,12 +232,6 @@ void LineRelationDialog::FormCreate() {
     } else {
         ClearResultsOnActivate = 1;
     }
-    // The scene of two lines comes with its own builders; until they are part
-    // of the program the graph of a line task stays disabled.
-    if (RelationCase == 4 || RelationCase == 6) {
-        const TSceneKind kind = RelationCase == 4 ? kSceneLineWithLinePointDirection : kSceneLineWithLineTwoPoints;
-        Btn_Graph->setEnabled(SceneTopicOfKind(kind) != nullptr);
-    }
 }
 
 void LineRelationDialog::ShowRows(bool shown) {
@@ -242,7 +242,7 @@ void LineRelationDialog::FormActivate() {
     TopicFrame::FormActivate();
     AlignMaskEditNumbers(LineEdits());
     const std::uint8_t clear = twoPoints_ ? TwoPointClearOnActivate : ClearResultsOnActivate;
-    if (ExampleRunning == 0 && clear == 1) ClearFields(this, ResultLabels());
+    if (ExampleRunning == 0 && clear == 1 && !printing_) ClearFields(this, ResultLabels());
     const bool example = twoPoints_ ? ExampleRunning == 1 : (ExampleRunning == 1 || PlaneExampleMode == 1);
     const bool distanceOfOpenCaller = IsDistanceCase(RelationCase) && PlaneWindowOfCase(RelationCase) != nullptr;
     ShowRows(!(example && distanceOfOpenCaller));

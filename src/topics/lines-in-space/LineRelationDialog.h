@@ -56,6 +56,7 @@ private:
     void BuildScene();
     QString Number(double x) const;
     bool twoPoints_;
+    bool printing_ = false;
 };
 
 // The plane of the plane window RelationCase names, as normal and point;

@@ -1,9 +1,10 @@
-// "&2. Line" of the line windows and their example of a second line in
-// point-direction form.
+// "&2. Line" of the line windows and their examples of a second line in
+// point-direction form and through two points.
 #include "core/forms/NumberFields.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
+#include "topics/lines-in-space/Unit49.h"
 #include "topics/lines-in-space/Unit50.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -23,6 +24,12 @@ constexpr LineTexts kExampleOfPointDirection{{"0", "-1", "3"}, {"-3", "4", "1"}}
 constexpr LineTexts kExampleOfTwoPoints{{"2", "7", "1"}, {"1", "2", "3"}};
 constexpr LineTexts kDialogOfPointDirection{{"-1", "-1", "3"}, {"2", "0", "0"}};
 constexpr LineTexts kDialogOfTwoPoints{{"-1", "2", "4"}, {"-3", "4", "5"}};
+// The example of a second line through two points: the window's line and the
+// dialog's points P1, P2.
+constexpr LineTexts kTwoPointExampleOfPointDirection{{"-1", "-1", "3"}, {"-3", "4", "1"}};
+constexpr LineTexts kTwoPointExampleOfTwoPoints{{"2", "7", "1"}, {"1", "2", "3"}};
+constexpr LineTexts kTwoPointDialogOfPointDirection{{"1", "2", "1"}, {"1", "0", "2"}};
+constexpr LineTexts kTwoPointDialogOfTwoPoints{{"1", "2", "3"}, {"1", "0", "2"}};
 
 void WriteLine(const std::vector<MaskEdit*>& edits, const LineTexts& texts) {
     SetEditMasks(edits, QString::fromUtf16(kMask));
@@ -40,6 +47,10 @@ void LineFrame::Btn_Abst_G_GClick(QObject* Sender) {
     Chb_Vektoren->SetChecked(false);
     if (!LineDefined()) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
+    if (Rg_Form->ItemIndex() == 1) {
+        OpenTwoPointLineDialog(Sender);
+        return;
+    }
     RelationCase = TwoPoints() ? kRelationSecondLineOfTwoPoints : kRelationSecondLineOfPointDirection;
     CreateFormIfNeeded(Form50);
     Form50->SetCaption(TwoPoints() ? QStringLiteral("Distance of a straight line in P-D-Form and a straight line in 2-P-Form")
@@ -52,20 +63,42 @@ void LineFrame::Btn_Abst_G_GClick(QObject* Sender) {
     if (SubDialogExample != 1 && Form50) ShowFormModal(Form50, 1);
 }
 
-void LineFrame::Beispiel21Click(QObject* Sender) {
-    Chb_Werte->SetChecked(true);
+void LineFrame::OpenTwoPointLineDialog(QObject* Sender) {
+    RelationCase = TwoPoints() ? 6 : 4;
+    CreateFormIfNeeded(Form49);
+    Form49->SetCaption(TwoPoints() ? QStringLiteral("Distance of 2 straight lines in 2-P-Form")
+                                   : QStringLiteral("Distance of a line in P-D-Form and a line in 2-P-Form"));
+    if (ExampleRunning == 1) {
+        WriteLine(Form49->LineEdits(), TwoPoints() ? kTwoPointDialogOfTwoPoints : kTwoPointDialogOfPointDirection);
+        if (SubDialogExample == 1) Form49->Btn_GraphClick(Form49->Btn_Graph);
+        else Form49->Btn_BerechnenClick(Sender);
+    }
+    if (SubDialogExample != 1 && Form49) ShowFormModal(Form49, 1);
+}
+
+void LineFrame::RunSecondLineExample(QObject* Sender, bool twoPointLine) {
+    Chb_Werte->SetChecked(!twoPointLine);
     SubDialogExample = 1;
     PlaneExampleMode = 1;
     ExampleRunning = 1;
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
-    WriteLine(LineEdits(), TwoPoints() ? kExampleOfTwoPoints : kExampleOfPointDirection);
-    Rg_Form->SetItemIndex(0);
+    if (twoPointLine) WriteLine(LineEdits(), TwoPoints() ? kTwoPointExampleOfTwoPoints : kTwoPointExampleOfPointDirection);
+    else WriteLine(LineEdits(), TwoPoints() ? kExampleOfTwoPoints : kExampleOfPointDirection);
+    Rg_Form->SetItemIndex(twoPointLine ? 1 : 0);
     Btn_Abst_G_GClick(Sender);
     ExampleRunning = 0;
     SubDialogExample = 0;
-    if (Form50) ShowFormModal(Form50, 1);
+    if (twoPointLine) {
+        if (Form49) ShowFormModal(Form49, 1);
+    } else if (Form50) {
+        ShowFormModal(Form50, 1);
+    }
     PlaneExampleMode = 0;
     if (TwoPoints()) Graph3DShowFunctionTerm = 0;
 }
+
+void LineFrame::Beispiel21Click(QObject* Sender) { RunSecondLineExample(Sender, false); }
+
+void LineFrame::Beispiel31Click(QObject* Sender) { RunSecondLineExample(Sender, true); }
 
 }  // namespace kv

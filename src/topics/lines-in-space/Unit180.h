@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/Form.h"
 #include "topics/lines-in-space/LineDetails.h"
@@ -17,6 +18,7 @@ class BitBtn;
 class GroupBox;
 class Label;
 class MainMenu;
+class MaskEdit;
 class MenuItem;
 class Panel;
 
@@ -86,6 +88,11 @@ inline constinit TForm180* Form180 = nullptr;
 inline constinit TForm243* Form243 = nullptr;
 // The last trace point a sheet found (x, y, z).
 inline constinit std::array<double, 3> LineIntersectionPoint{};
+
+// "&Details" of a dialog of a second line or of a line beside a plane: its
+// six edits (point and direction, or the two points) aligned and checked,
+// message 60 for no line, else the sheet shown modally.
+void ShowDialogLineDetails(const std::vector<MaskEdit*>& edits, bool twoPoints);
 
 // Releases a sheet that a window created unseen and sets its variable to nil.
 void ReleaseLineDetails();

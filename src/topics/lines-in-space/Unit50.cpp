@@ -12,6 +12,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 
@@ -41,9 +42,8 @@ TForm50::TForm50(QWidget* parent)
     : TopicFrame(parent, {.Print = kPrint50, .FocusPanel = nullptr, .Name = "Form50"}) {
     FrameMenu menu;
     menu.AddMenus = [this](MainMenu* bar) {
-        // The details sheet of a line is not part of the program yet.
         Details1 = Make<MenuItem>(bar, "Details1", {}, QStringLiteral("&Details"));
-        Details1->SetEnabled(false);
+        Details1->OnClick = [this](QObject*) { ShowDialogLineDetails(LineEdits(), false); };
     };
     BuildFrameMenu(menu);
     Beenden1->SetCaption(QStringLiteral("&Cancel"));

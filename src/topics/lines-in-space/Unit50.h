@@ -10,6 +10,7 @@
 
 #include "core/forms/TopicFrame.h"
 #include "topics/lines-in-space/LinePairMath.h"
+#include "topics/lines-in-space/Unit180.h"
 
 namespace kv {
 
@@ -17,9 +18,9 @@ class CheckBox;
 class GroupBox;
 class Label;
 
-// The common point of the two lines of the last calculation that found one;
-// in the scene hand-off the foot of the common perpendicular on the first line.
-inline constinit std::array<double, 3> LineIntersectionPoint{};
+// LineIntersectionPoint (Unit180.h) holds the common point of the two lines
+// of the last calculation that found one; in the scene hand-off the foot of
+// the common perpendicular on the first line.
 // 1 after the calculation accepted the second line, 0 after it refused it.
 inline constinit std::uint8_t SecondLineValid = 0;
 // 1 from the dialog's creation until "&Graph": activation then clears the results.

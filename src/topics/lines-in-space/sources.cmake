@@ -22,3 +22,5 @@ kv_widgets(LineRelationDialog.cpp LineRelationGraph.cpp LinePlaneSceneTopic.cpp)
 kv_widgets(
   Unit18.cpp Unit19.cpp Unit38.cpp Unit43.cpp Unit83.cpp VectorCalculatorFrame.cpp VectorOperationSheets.cpp
 )
+# The sheets of the line relation dialogs.
+kv_widgets(LineRelationSheet.cpp)

@@ -6,18 +6,25 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
+#include "../../reports/ReportFormFixture.h"
+#include "app/TopicRegistry.h"
 #include "core/forms/NumberFields.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/lines-in-space/LineFrame.h"
+#include "topics/lines-in-space/LinePairScene.h"
 #include "topics/lines-in-space/LineRelationState.h"
+#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit49.h"
 #include "topics/lines-in-space/Unit52.h"
@@ -33,6 +40,7 @@
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
+#include "view3d/window/SceneTopics.h"
 #include "view3d/window/Unit42.h"
 
 namespace kv {
@@ -425,6 +433,223 @@ TEST_F(LineRelationDialogs, SecondLineThroughTwoPointsBesideTheFirstLine) {
         Form49 = nullptr;
         delete Form46;
         Form46 = nullptr;
+    }
+}
+
+// "Example - Second line in 2-P-Form" of both line windows: "2 P- Form" chosen,
+// the scene of the two lines at once, then the dialog with its result. The feet of
+// the perpendicular are the hand-computed ones: (1/3, -25/9, 23/9) and
+// (1, -22/9, 29/9) for the skew pair at d = 1, (1/2/3) for the meeting pair.
+TEST_F(LineRelationDialogs, SecondLineThroughTwoPointsFromTheLineWindowsExample) {
+    const struct {
+        bool twoPoints;
+        TSceneKind kind;
+        int relation;
+        double extent;
+        Vec3 footFirst, footSecond;
+        const char* caption;
+        QStringList results;
+    } cases[] = {
+        {false, kSceneLineWithLinePointDirection, 4, 6, {1.0 / 3, -25.0 / 9, 23.0 / 9}, {1, -22.0 / 9, 29.0 / 9},
+         "Distance of a line in P-D-Form and a line in 2-P-Form",
+         {"Distance is : ", "d = 1", "", "Straight lines are skew. No intersection point !", "", ""}},
+        {true, kSceneLineWithLineTwoPoints, 6, 9, {1, 2, 3}, {1, 2, 3}, "Distance of 2 straight lines in 2-P-Form",
+         {"", "", "Intersection point IP : ", "(1/2/3)", "Intersection angle : ", "49.2169 \u00B0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twoPoints ? "two points" : "point and direction");
+        test::ModalScript modal;
+        int scenes = 0;
+        auto expectScene = [&](Form& form, std::size_t segments) {
+            ++scenes;
+            form.repaint();
+            QApplication::processEvents();
+            // The 3D window builds its scene on its first full redraw.
+            WaitFor([&] { return LineDistanceSegments.size() == segments; }, 1500);
+            EXPECT_EQ(SceneKind, c.kind);
+            ASSERT_NE(SceneTopicOfKind(SceneKind), nullptr);
+            EXPECT_EQ(SceneExtent, c.extent);
+            ASSERT_TRUE(SceneLineFeet.Found);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(SceneLineFeet.First[k], c.footFirst[static_cast<std::size_t>(k)], 1e-12);
+                EXPECT_NEAR(SceneLineFeet.Second[k], c.footSecond[static_cast<std::size_t>(k)], 1e-12);
+            }
+            // The dialog's line P1 (1/y/z) lies in the plane x = 1: its clipped piece too.
+            const ClippedLine& second = c.twoPoints ? ClippedLine2 : ClippedLine4;
+            EXPECT_NEAR(second.X[0], 1, 1e-12);
+            EXPECT_NEAR(second.X[1], 1, 1e-12);
+            EXPECT_EQ(LineDistanceSegments.size(), segments);
+            form.Close();
+        };
+        modal.Expect(QString::fromLatin1(c.twoPoints ? "Form46" : "Form44"), [&](Form& form) {
+            test::Trigger(form, "Beispiel31");
+            auto& w = static_cast<LineFrame&>(form);
+            EXPECT_TRUE(w.Rg_Form->isEnabled());
+            EXPECT_EQ(w.Rg_Form->ItemIndex(), 1);
+            EXPECT_FALSE(w.Chb_Werte->Checked());
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+            EXPECT_EQ(PlaneExampleMode, 1);
+            expectScene(form, 2);
+        });
+        modal.Expect(QStringLiteral("Form49"), [&](Form& form) {
+            Activated(form);
+            auto& d = static_cast<TForm49&>(form);
+            EXPECT_EQ(RelationCase, c.relation);
+            EXPECT_EQ(d.Caption(), QString::fromLatin1(c.caption));
+            EXPECT_EQ(Results(d), Joined(c.results));
+            EXPECT_TRUE(d.Btn_Graph->isEnabled());
+            EXPECT_TRUE(d.GroupBox4->isVisible());
+            form.Close();
+        });
+        if (c.twoPoints) OpenTopic<TForm46, Form46>();
+        else OpenTopic<TForm44, Form44>();
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(scenes, 1);
+        EXPECT_EQ(modal.Shown().size(), 3u);
+        EXPECT_EQ(PlaneExampleMode, 0);
+        EXPECT_EQ(ExampleRunning, 0);
+        EXPECT_EQ(Form49, nullptr);
+    }
+}
+
+// "&2. Line" with "2 P- Form" typed by hand: the dialog's relation in tenths
+// that an exact zero test misjudges (meeting in (0.3/0.5/0.7)).
+TEST_F(LineRelationDialogs, TwoPointFormChosenInThePointDirectionWindow) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form44"), [&](Form& form) {
+        SetEdits(form, {{"Ed_1", "0.1"}, {"Ed_2", "0.2"}, {"Ed_3", "0.3"}, {"Ed_4", "0.1"}, {"Ed_5", "0.15"}, {"Ed_6", "0.2"}});
+        static_cast<LineFrame&>(form).Rg_Form->SetItemIndex(1);
+        test::Click(form, "Btn_Abst_G_G");
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    modal.Expect(QStringLiteral("Form49"), [&](Form& form) {
+        Activated(form);
+        EXPECT_EQ(RelationCase, 4);
+        SetEdits(form, {{"Ed_4", "0.7"}, {"Ed_5", "0.3"}, {"Ed_6", "0.1"}, {"Ed_7", "-0.1"}, {"Ed_8", "0.7"}, {"Ed_9", "1.3"}});
+        test::Click(form, "Btn_Berechnen");
+        EXPECT_EQ(Results(form), Joined({"", "", "Intersection point IP : ", "(0.3/0.5/0.7)", "Intersection angle : ",
+                                         "56.91239 \u00B0"}));
+        test::Snapshot(form, QStringLiteral("second-line-through-two-points"));
+        // "&Details" shows the dialog's line, not the window's; two equal points are no line.
+        test::Trigger(form, "Details1");
+        {
+            test::MessageBoxScript messages;
+            SetEdits(form, {{"Ed_7", "0.7"}, {"Ed_8", "0.3"}, {"Ed_9", "0.1"}});
+            test::Trigger(form, "Details1");
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown()[0].CatalogueIndex, 60);
+            SetEdits(form, {{"Ed_7", "-0.1"}, {"Ed_8", "0.7"}, {"Ed_9", "1.3"}});
+        }
+        EXPECT_TRUE(static_cast<TForm49&>(form).Btn_Graph->isEnabled());
+        static_cast<TForm49&>(form).Chb_Hilfslinien->SetChecked(true);
+        test::Click(form, "Btn_Graph");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form180"), [&](Form& form) {
+        auto& sheet = static_cast<TForm180&>(form);
+        EXPECT_TRUE(sheet.LabelText(QStringLiteral("Lbl_A_X")).startsWith(QStringLiteral("0.7")));
+        EXPECT_TRUE(sheet.LabelText(QStringLiteral("Lbl_B_Z")).startsWith(QStringLiteral("1.3")));
+        form.Close();
+    });
+    // With "Auxiliary line" the perpendicular is drawn: the lines meet, so its feet coincide.
+    modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+        form.repaint();
+        QApplication::processEvents();
+        EXPECT_EQ(SceneKind, kSceneLineWithLinePointDirection);
+        ASSERT_TRUE(SceneLineFeet.Found);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(SceneLineFeet.First[k], (std::array<double, 3>{0.3, 0.5, 0.7})[k], 1e-12);
+            EXPECT_NEAR(SceneLineFeet.Second[k], (std::array<double, 3>{0.3, 0.5, 0.7})[k], 1e-12);
+        }
+        EXPECT_EQ(LineDistanceSegments.size(), 3u);
+        form.Close();
+    });
+    OpenTopic<TForm44, Form44>();
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(modal.Shown().size(), 4u);
+}
+
+// "Print preview" of the two relation dialogs, printed to PDF: the caller's
+// object, the dialog's line and its result lines, with the title the caller's
+// relation names; no label ever prints its own name.
+TEST_F(LineRelationDialogs, SheetsPrintTheCallersObjectTheLineAndTheResults) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    const struct {
+        const char* name;
+        const char* window;   // Form46: a second line; Form56: a plane
+        const char* button;
+        int type;             // the form chosen in the window
+        const char* dialog;
+        std::initializer_list<std::pair<const char*, const char*>> line;
+        std::vector<const char*> expected;   // lines of the page, in order
+    } cases[] = {
+        {"two lines through two points, meeting", "Form46", "Btn_Abst_G_G", 1, "Form49",
+         {{"Ed_4", "1"}, {"Ed_5", "2"}, {"Ed_6", "3"}, {"Ed_7", "1"}, {"Ed_8", "0"}, {"Ed_9", "2"}},
+         {"Distance of a line in 2P-form to a line in 2P-form", "Line s1: 7.000 2.000", "Line s2: 2.000 0.000",
+          "Intersection point IP : (1/2/3)",
+          "Intersection angle : 49.2169 \u00B0"}},
+        {"point-direction line parallel to the plane", "Form56", "Btn_Abst_G_E", 0, "Form52",
+         {{"Ed_1", "0.3"}, {"Ed_2", "2.3"}, {"Ed_3", "-3.2"}, {"Ed_4", "4.1"}, {"Ed_5", "-12.5"}, {"Ed_6", "-8.2"}},
+         // the middle rows: the normal's y beside the point's, a's y beside r1's
+         {"Distance of a line in PD-form to a plane in N-form", "Plane P: -4.100 2.400", "Line s: 2.300 -12.500",
+          "Distance is : d = 3.599"}},
+        {"two-point line cutting the plane", "Form56", "Btn_SP", 1, "Form49",
+         {{"Ed_4", "0.1"}, {"Ed_5", "0.2"}, {"Ed_6", "0.3"}, {"Ed_7", "1.1"}, {"Ed_8", "0.2"}, {"Ed_9", "0.3"}},
+         {"Intersection point of a line in 2P-form and a plane in N-form", "Plane P: -4.100 2.400", "Line s: 0.200 0.200",
+          "Intersection point IP : (12.92564/0.2/0.3)", "Intersection angle : 33.28142 \u00B0"}},
+        // 2x - 3y + z = 6 met by the x axis in (3/0/0)
+        {"point-direction line cutting a plane in coordinate form", "Form64", "Btn_SP", 0, "Form52",
+         {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "0"}, {"Ed_6", "0"}},
+         {"Intersection point of a line in PD-form and a plane in coord.-form",
+          "Plane P: 2.000 * X -3.000 * Y +1.000 * Z = 6.000", "Intersection point IP : (3.000/0.000/0.000)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("relation.pdf"));
+        test::PreviewShown shown;
+        test::ModalScript modal;
+        const bool plane = std::string(c.window) != "Form46";
+        const bool coordinate = std::string(c.window) == "Form64";
+        modal.Expect(QString::fromLatin1(c.window), [&](Form& form) {
+            if (plane) {
+                if (coordinate) SetEdits(form, {{"Ed_1", "2"}, {"Ed_2", "-3"}, {"Ed_3", "1"}, {"Ed_4", "6"}});
+                else
+                    SetEdits(form, {{"Ed_1", "5.1"}, {"Ed_2", "2.4"}, {"Ed_3", "-4.7"}, {"Ed_4", "-3.9"},
+                                    {"Ed_5", "-4.1"}, {"Ed_6", "4.3"}});
+                auto& w = static_cast<OnePlaneFrame&>(form);
+                (std::string(c.button) == "Btn_SP" ? w.Rg_Form2 : w.Rg_Form1)->SetItemIndex(c.type);
+            } else {
+                SetEdits(form, {{"Ed_4", "2"}, {"Ed_5", "7"}, {"Ed_6", "1"}, {"Ed_7", "1"}, {"Ed_8", "2"}, {"Ed_9", "3"}});
+                static_cast<LineFrame&>(form).Rg_Form->SetItemIndex(c.type);
+            }
+            test::Click(form, c.button);
+            form.Close();
+        });
+        modal.Expect(QString::fromLatin1(c.dialog), [&](Form& dialog) {
+            Activated(dialog);
+            SetEdits(dialog, c.line);
+            test::Click(dialog, "Btn_Berechnen");
+            shown = test::PrintPreviewToPdf([&] { test::Trigger(dialog, "Ausdrucken1"); }, pdf,
+                                            QString::fromLatin1(c.name));
+            dialog.Close();
+        });
+        if (coordinate) OpenTopic<TForm64, Form64>();
+        else if (plane) test::Trigger(*Form106, "M_EbeneN");
+        else OpenTopic<TForm46, Form46>();
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(shown.Windows, 1);
+        EXPECT_EQ(shown.Pages, 1);
+        const QStringList lines = test::PdfPageLines(pdf, 1);
+        qsizetype at = 0;
+        for (const char* line : c.expected) {
+            const qsizetype found = lines.indexOf(QString::fromUtf8(line), at);
+            EXPECT_GE(found, at) << line << "\n" << lines.join(u'\n').toStdString();
+            if (found >= 0) at = found;
+        }
+        for (const QString& line : lines) EXPECT_FALSE(line.contains(QStringLiteral("Lbl_"))) << line.toStdString();
     }
 }
 

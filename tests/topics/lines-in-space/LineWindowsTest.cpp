@@ -61,12 +61,11 @@ TEST_F(LineWindows, LineTestOfBothForms) {
                 edit->SetText(QString::fromLatin1(text));
             }
             defined = static_cast<LineFrame&>(form).LineDefined();
-            // the second line through two points is not built yet
             EXPECT_TRUE(test::FindControl(form, "Btn_Graph")->isEnabled());
             EXPECT_TRUE(test::FindControl(form, "Btn_Sonstiges")->isEnabled());
             EXPECT_TRUE(test::FindControl(form, "Btn_Abst_G_G")->isEnabled());
             EXPECT_TRUE(test::FindControl(form, "Btn_Abst_P_G")->isEnabled());
-            EXPECT_FALSE(test::FindControl(form, "Rg_Form")->isEnabled());
+            EXPECT_TRUE(test::FindControl(form, "Rg_Form")->isEnabled());
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         c.open();

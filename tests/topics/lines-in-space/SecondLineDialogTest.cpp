@@ -193,8 +193,7 @@ TEST_F(SecondLineDialog, ARefusedOrBadSecondLineShowsMessage60AndNoNumber) {
             if (!c.Refused) {
                 EXPECT_FALSE(d.Lbl_SP->Caption().isEmpty() && d.Lbl_Ergebnis->Caption().isEmpty());
             }
-            // "&Details" waits for the details sheet of a line.
-            EXPECT_FALSE(d.Details1->Enabled());
+            EXPECT_TRUE(d.Details1->Enabled());
         });
         if (c.Refused) {
             ASSERT_EQ(boxes.Shown().size(), before + 1);

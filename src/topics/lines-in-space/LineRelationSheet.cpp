@@ -1,0 +1,204 @@
+// The sheets of the line relation dialogs: the line through two points
+// (Form49) beside a first line or a plane, the line in point-direction form
+// (Form52) beside a plane. The page shows the caller's object, the dialog's
+// line and the dialog's three result lines.
+#include "topics/lines-in-space/LineRelationSheet.h"
+
+#include <array>
+
+#include "core/forms/ReportKind.h"
+#include "graph2d/state/GraphState.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "reports/Unit21.h"
+#include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/Unit49.h"
+#include "topics/lines-in-space/Unit52.h"
+#include "topics/planes/Unit47.h"
+#include "topics/planes/Unit48.h"
+#include "topics/planes/Unit56.h"
+#include "topics/planes/Unit64.h"
+
+namespace kv {
+
+namespace {
+
+using Edits6 = std::array<const MaskEdit*, 6>;
+
+QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
+
+struct Page {
+    TForm21& form;
+    void Place(int number, int left, int top, const QString& caption = QString()) const {
+        ReportLabel* label = form.QRLabel[number];
+        label->Left = left;
+        label->Top = top;
+        if (!caption.isNull()) label->Caption = caption;
+    }
+    void Title(const QString& title) const {
+        form.QRLabel[21]->AlignToBand = true;
+        form.QRLabel[21]->Alignment = ReportAlignment::Center;
+        if (!title.isNull()) form.QRLabel[21]->Caption = title;
+    }
+    // The dialog's three result lines at `top` and the two rows below it.
+    void Results(const LineRelationDialog& d, int top) const {
+        const std::pair<const Label*, const Label*> rows[] = {
+            {d.Lbl_Links_Ergebnis, d.Lbl_Ergebnis}, {d.Lbl_Links_SP, d.Lbl_SP}, {d.Lbl_Links_SW, d.Lbl_SW}};
+        for (int k = 0; k < 3; ++k) {
+            Place(66 + k, 24, top + 32 * k);
+            form.QRLabel[66 + k]->Caption = ResultLine(*rows[k].first, *rows[k].second);
+        }
+        form.SetLabelsEnabled({66, 67, 68}, true);
+    }
+    // Two columns of three rows: labels `left`/`right` at lefts 112 and 256.
+    void Columns(const int (&left)[3], const int (&right)[3], const int (&tops)[3], const Edits6& e) const {
+        for (int r = 0; r < 3; ++r) {
+            Place(left[r], 112, tops[r], EditValue(e[static_cast<std::size_t>(r)]));
+            Place(right[r], 256, tops[r], EditValue(e[static_cast<std::size_t>(r + 3)]));
+        }
+    }
+};
+
+Edits6 EditsOf(const std::vector<MaskEdit*>& e) { return {e[0], e[1], e[2], e[3], e[4], e[5]}; }
+
+// Form49 beside the first line of a line window: s1 the window's line, s2 the dialog's.
+void TwoLinePage(const Page& page, const LineFrame& window, bool pointDirection, const TForm49& d) {
+    page.Title(pointDirection ? QStringLiteral("Distance of a line in PD-form to a line in 2P-form")
+                              : QStringLiteral("Distance of a line in 2P-form to a line in 2P-form"));
+    page.Place(11, 120, 148, pointDirection ? QStringLiteral("a") : QStringLiteral("P1"));
+    page.Place(13, 264, 148, pointDirection ? QStringLiteral("b") : QStringLiteral("P2"));
+    page.Place(52, 120, 124);
+    page.Place(53, 256, 124);
+    page.Place(18, 24, 224, QStringLiteral("Line s1: "));
+    page.Columns({26, 27, 28}, {29, 36, 37}, {192, 224, 256}, EditsOf(window.LineEdits()));
+    page.Place(12, 120, 380, QStringLiteral("P1"));
+    page.Place(15, 264, 380, QStringLiteral("P2"));
+    page.Place(22, 24, 456, QStringLiteral("Line s2: "));
+    page.Columns({41, 42, 43}, {44, 45, 46}, {424, 456, 488}, EditsOf(d.LineEdits()));
+    page.form.SetLabelsEnabled({11, 13, 18, 26, 27, 28, 29, 36, 37, 12, 15, 22, 41, 42, 43, 44, 45, 46}, true);
+    // Only a line in point-direction form has arrows over its vectors.
+    page.form.SetLabelsEnabled({52, 53}, pointDirection);
+    page.Results(d, 560);
+}
+
+// The title of a plane page by the relation the plane window asked for;
+// nothing for another relation (the title then keeps its design caption).
+QString PlaneTitle(int relation, bool twoPoints) {
+    const QString line = twoPoints ? QStringLiteral("2P-form") : QStringLiteral("PD-form");
+    auto titled = [&](int first, const QString& plane) -> QString {
+        if (relation == first || relation == first + 1) return QStringLiteral("Distance of a line in ") + line + QStringLiteral(" to a plane in ") + plane;
+        if (relation == first + 2 || relation == first + 3)
+            return QStringLiteral("Intersection point of a line in ") + line + QStringLiteral(" and a plane in ") + plane;
+        return QString();
+    };
+    if (relation >= 9 && relation <= 12) return titled(9, QStringLiteral("PD-form"));
+    if (relation >= 17 && relation <= 20) return titled(17, QStringLiteral("3P-form"));
+    if (relation >= 25 && relation <= 28) return titled(25, QStringLiteral("N-form"));
+    if (relation >= 37 && relation <= 40) return titled(37, twoPoints ? QStringLiteral("Coord.-form") : QStringLiteral("coord.-form"));
+    return QString();
+}
+
+// The coordinate equation of a plane a*x + b*y + c*z = d: a positive term
+// after the first gets its "+".
+QString CoordinateEquation(const OnePlaneFrame& w) {
+    auto term = [](const MaskEdit* e) {
+        const QString v = EditValue(e);
+        return e->Text().contains(u'-') ? v : QStringLiteral("+") + v;
+    };
+    return EditValue(w.Ed_1) + QStringLiteral(" * X ") + term(w.Ed_2) + QStringLiteral(" * Y ") + term(w.Ed_3) +
+           QStringLiteral(" * Z = ") + EditValue(w.Ed_4);
+}
+
+// A relation dialog beside the plane of a plane window.
+void PlanePage(const Page& page, const OnePlaneFrame& w, const LineRelationDialog& d) {
+    const bool twoPoints = d.TwoPoints();
+    page.Title(PlaneTitle(RelationCase, twoPoints));
+    const PlaneInputForm input = w.Member().Input;
+    const bool coordinate = input == PlaneInputForm::Coordinate;
+    constexpr int kRows[] = {162, 194, 226};
+    switch (input) {
+    case PlaneInputForm::PointDirection:
+    case PlaneInputForm::ThreePoints: {
+        const bool points = input == PlaneInputForm::ThreePoints;
+        page.Place(11, 120, 128, points ? QStringLiteral("P1") : QStringLiteral("r1"));
+        page.Place(13, 269, 128, points ? QStringLiteral("P2") : QStringLiteral("a"));
+        page.Place(14, 415, 128, points ? QStringLiteral("P3") : QStringLiteral("b"));
+        page.Place(52, 120, 104);
+        page.Place(53, 266, 104);
+        page.Place(54, 410, 104);
+        page.form.SetLabelsEnabled({52, 53, 54}, !points);
+        page.Place(18, 24, 194, !points && twoPoints ? QStringLiteral("Plane P:") : QStringLiteral("Plane P: "));
+        page.Columns({26, 27, 28}, {29, 36, 37}, kRows, {w.Ed_1, w.Ed_2, w.Ed_3, w.Ed_4, w.Ed_5, w.Ed_6});
+        const MaskEdit* third[] = {w.Ed_7, w.Ed_8, w.Ed_9};
+        for (int r = 0; r < 3; ++r) page.Place(38 + r, 408, kRows[r], EditValue(third[r]));
+        page.form.SetLabelsEnabled({11, 13, 14, 18, 26, 27, 28, 29, 36, 37, 38, 39, 40}, true);
+        break;
+    }
+    case PlaneInputForm::Normal:
+        page.Place(11, 120, 128, QStringLiteral("n"));
+        page.Place(13, 269, 128, QStringLiteral("r1"));
+        page.Place(52, 120, 104);
+        page.Place(53, 266, 104);
+        page.Place(18, 24, 194, QStringLiteral("Plane P: "));
+        page.Columns({26, 27, 28}, {29, 36, 37}, kRows, {w.Ed_4, w.Ed_5, w.Ed_6, w.Ed_1, w.Ed_2, w.Ed_3});
+        page.form.SetLabelsEnabled({11, 13, 52, 53, 18, 26, 27, 28, 29, 36, 37}, true);
+        break;
+    case PlaneInputForm::Coordinate:
+        page.Place(74, 24, 128, QStringLiteral("Plane P: "));
+        page.Place(11, 120, 128, CoordinateEquation(w));
+        page.form.SetLabelsEnabled({74, 11}, true);
+        break;
+    }
+    // The line block: the Coordinate plane takes one row, the others three.
+    const int shift = coordinate ? -60 : 0;
+    if (!twoPoints) {
+        page.Place(55, 112, 266 + shift);
+        page.Place(60, 263, 266 + shift);
+        page.form.SetLabelsEnabled({55, 60}, true);
+    }
+    const int namesTop = coordinate ? 230 : (twoPoints && input == PlaneInputForm::ThreePoints ? 285 : 290);
+    page.Place(12, 120, namesTop, twoPoints ? QStringLiteral("P1") : QStringLiteral("a"));
+    page.Place(15, 264, namesTop, twoPoints ? QStringLiteral("P2") : QStringLiteral("b"));
+    const int rows[] = {314 + shift, 346 + shift, 378 + shift};
+    page.Columns({41, 42, 43}, {44, 45, 46}, rows, EditsOf(d.LineEdits()));
+    page.Place(22, 24, 346 + shift, QStringLiteral("Line s: "));
+    page.form.SetLabelsEnabled({12, 15, 22, 41, 42, 43, 44, 45, 46}, true);
+    page.Results(d, 450 + shift);
+}
+
+}  // namespace
+
+// Kind 35: the callers in the order TForm44, TForm46, TForm47, TForm56, TForm64, TForm48.
+void TwoPointLineRelationSheet(TForm21& form) {
+    const TForm49* d = Form49;
+    if (!d) return;
+    const Page page{form};
+    if (Form44) TwoLinePage(page, *Form44, true, *d);
+    if (Form46) TwoLinePage(page, *Form46, false, *d);
+    for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(Form47), static_cast<const OnePlaneFrame*>(Form56),
+                                   static_cast<const OnePlaneFrame*>(Form64), static_cast<const OnePlaneFrame*>(Form48)})
+        if (w) PlanePage(page, *w, *d);
+}
+
+// Kind 37: the four plane windows.
+void PointDirectionLineRelationSheet(TForm21& form) {
+    const TForm52* d = Form52;
+    if (!d) return;
+    const Page page{form};
+    for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(Form47), static_cast<const OnePlaneFrame*>(Form48),
+                                   static_cast<const OnePlaneFrame*>(Form56), static_cast<const OnePlaneFrame*>(Form64)})
+        if (w) PlanePage(page, *w, *d);
+}
+
+namespace {
+
+const ReportRegistration kTwoPointKind{
+    ResultsReportKind{kReportLineRelationTwoPoints, RowSource::OnePass, nullptr, nullptr, &TwoPointLineRelationSheet}};
+const ReportRegistration kPointDirectionKind{ResultsReportKind{kReportLineRelationPointDirection, RowSource::OnePass,
+                                                               nullptr, nullptr, &PointDirectionLineRelationSheet}};
+
+}  // namespace
+
+}  // namespace kv
