@@ -24,6 +24,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "platform/print/PdfPages.h"
+#include "support/RecordValues.h"
 
 namespace kv::test {
 namespace {
@@ -112,8 +113,8 @@ TEST_F(PropertyAnalysisWindowTest, ListsEveryObjectWithItsEntry) {
         SCOPED_TRACE(c.name);
         const ObjectListEntry e = ObjectListEntryOf(QString::fromLatin1(c.name), ObjectListVariant::Analysis);
         EXPECT_TRUE(e.Drawn);
-        EXPECT_EQ(e.Name, QString::fromLatin1(c.caption));
-        EXPECT_EQ(e.Values, QString::fromLatin1(c.values));
+        EXPECT_EQ(test::Copied(e.Name), QString::fromLatin1(c.caption));
+        EXPECT_EQ(test::Copied(e.Values), QString::fromLatin1(c.values));
     }
     // Outside the construction with auxiliary lines the graphical analysis
     // and its two options are not offered, and the other buttons close up.
@@ -232,8 +233,8 @@ TEST_F(PropertyAnalysisWindowTest, CancelPutsTheConstructionBackAndOkChangesNoth
         ProcessDeferredDeletes();
         EXPECT_EQ(Form176, nullptr);
         EXPECT_EQ(ObjectDialogCancelled, 1);
-        EXPECT_EQ(ObjectsKRE[0].Radius, 3.0);
-        EXPECT_EQ(ObjectsKRE[0].Hidden, 0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 3.0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Hidden), 0);
         EXPECT_EQ(LastIndexPKT, -1);
         EXPECT_EQ(*ObjectNames, (QStringList{"KRE-0", "DRE-0", "STR-0", "GPE-0"}));
     }
@@ -245,7 +246,7 @@ TEST_F(PropertyAnalysisWindowTest, CancelPutsTheConstructionBackAndOkChangesNoth
     ProcessDeferredDeletes();
     EXPECT_EQ(Form176, nullptr);
     EXPECT_EQ(ObjectDialogCancelled, 1);
-    EXPECT_EQ(ObjectsKRE[0].Radius, 3.0);
+    EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 3.0);
 }
 
 TEST_F(PropertyAnalysisWindowTest, PrintsItsImageAsOnePage) {
@@ -282,7 +283,7 @@ TEST_F(PropertyAnalysisWindowTest, TheGraphWindowOpensItFromMenuAndButton) {
         ProcessDeferredDeletes();
         EXPECT_EQ(listed, (QStringList{"KRE-0", "DRE-0", "STR-0", "GPE-0"}));
         EXPECT_EQ(ObjectDialogCancelled, 1);
-        EXPECT_EQ(ObjectsDRE[0].Color, 0);
+        EXPECT_EQ(test::Copied(ObjectsDRE[0].Color), 0);
         Click(graph, "Btn_Analyse");
         ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown().size(), 2u);

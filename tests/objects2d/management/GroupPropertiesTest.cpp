@@ -60,12 +60,12 @@ TEST_F(GroupPropertiesTest, EachKindShowsItsControls) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const GroupControls shown = GroupControlsOf(QString::fromLatin1(c.kind));
-        EXPECT_EQ(shown.Line, c.line);
-        EXPECT_EQ(shown.FillColour, c.fillColour);
-        EXPECT_EQ(shown.FillPattern, c.fillPattern);
-        EXPECT_EQ(shown.Diameter, c.diameter);
-        EXPECT_EQ(shown.Font, c.font);
-        EXPECT_EQ(shown.Lower, c.lower);
+        EXPECT_EQ(test::Copied(shown.Line), c.line);
+        EXPECT_EQ(test::Copied(shown.FillColour), c.fillColour);
+        EXPECT_EQ(test::Copied(shown.FillPattern), c.fillPattern);
+        EXPECT_EQ(test::Copied(shown.Diameter), c.diameter);
+        EXPECT_EQ(test::Copied(shown.Font), c.font);
+        EXPECT_EQ(test::Copied(shown.Lower), c.lower);
     }
 }
 
@@ -91,15 +91,15 @@ TEST_F(GroupPropertiesTest, EveryObjectOfTheKindTakesTheValuesOfItsFields) {
     ChooseValues();
     ApplyGroupProperties(u"KRE");
     for (const TKreis* k : {&ObjectsKRE[0], &ObjectsKRE[1]}) {
-        EXPECT_EQ(k->Color, 0x0000FF);
-        EXPECT_EQ(k->PenStyle, 2);
-        EXPECT_EQ(k->PenWidth, 2);
-        EXPECT_EQ(k->FillColor, 0x00FF00);
-        EXPECT_EQ(k->FillStyle, 6);
-        EXPECT_EQ(k->Filled, 1);
+        EXPECT_EQ(test::Copied(k->Color), 0x0000FF);
+        EXPECT_EQ(test::Copied(k->PenStyle), 2);
+        EXPECT_EQ(test::Copied(k->PenWidth), 2);
+        EXPECT_EQ(test::Copied(k->FillColor), 0x00FF00);
+        EXPECT_EQ(test::Copied(k->FillStyle), 6);
+        EXPECT_EQ(test::Copied(k->Filled), 1);
     }
-    EXPECT_EQ(other.Color, 0x123456);   // another kind is left alone
-    EXPECT_EQ(other.PenWidth, 7);
+    EXPECT_EQ(test::Copied(other.Color), 0x123456);   // another kind is left alone
+    EXPECT_EQ(test::Copied(other.PenWidth), 7);
 }
 
 TEST_F(GroupPropertiesTest, PointsTakeTheDiameterAndArrowsTheHeadFill) {
@@ -114,23 +114,23 @@ TEST_F(GroupPropertiesTest, PointsTakeTheDiameterAndArrowsTheHeadFill) {
     ChooseValues();
     for (const char* code : {"PKT", "PUF", "PFE", "STR", "PFO"}) ApplyGroupProperties(QString::fromLatin1(code));
     EXPECT_EQ(test::Copied(p.Radius), 5.0);
-    EXPECT_EQ(p.Filled, 1);
-    EXPECT_EQ(p.FillStyle, 6);
+    EXPECT_EQ(test::Copied(p.Filled), 1);
+    EXPECT_EQ(test::Copied(p.FillStyle), 6);
     EXPECT_EQ(test::Copied(s.PointSize), 5.0);
-    EXPECT_EQ(s.Filled, 1);
+    EXPECT_EQ(test::Copied(s.Filled), 1);
     for (const auto* r : {&arrow}) {
-        EXPECT_EQ(r->Color, 0x0000FF);
-        EXPECT_EQ(r->FillColor, 0x00FF00);
-        EXPECT_EQ(r->HeadFilled, 1);
+        EXPECT_EQ(test::Copied(r->Color), 0x0000FF);
+        EXPECT_EQ(test::Copied(r->FillColor), 0x00FF00);
+        EXPECT_EQ(test::Copied(r->HeadFilled), 1);
     }
-    EXPECT_EQ(arrows.FillColor, 0x00FF00);
-    EXPECT_EQ(arrows.HeadFilled, 1);
-    EXPECT_EQ(arrows.PenWidth, 2);
+    EXPECT_EQ(test::Copied(arrows.FillColor), 0x00FF00);
+    EXPECT_EQ(test::Copied(arrows.HeadFilled), 1);
+    EXPECT_EQ(test::Copied(arrows.PenWidth), 2);
     // A straight line takes the pen only.
-    EXPECT_EQ(line.Color, 0x0000FF);
-    EXPECT_EQ(line.PenStyle, 2);
-    EXPECT_EQ(line.FillColor, 0x445566);
-    EXPECT_EQ(line.HeadFilled, 0);
+    EXPECT_EQ(test::Copied(line.Color), 0x0000FF);
+    EXPECT_EQ(test::Copied(line.PenStyle), 2);
+    EXPECT_EQ(test::Copied(line.FillColor), 0x445566);
+    EXPECT_EQ(test::Copied(line.HeadFilled), 0);
 }
 
 TEST_F(GroupPropertiesTest, AnArcReceivesTheFillDefaultsItsDialogDoesNotShow) {
@@ -141,10 +141,10 @@ TEST_F(GroupPropertiesTest, AnArcReceivesTheFillDefaultsItsDialogDoesNotShow) {
     ResetGroupProperties();
     GroupLineColor = 0x0000FF;
     ApplyGroupProperties(u"KRB");
-    EXPECT_EQ(arc.Color, 0x0000FF);
-    EXPECT_EQ(arc.FillColor, 0xFF0000);
-    EXPECT_EQ(arc.FillStyle, 0);
-    EXPECT_EQ(arc.Filled, 0);
+    EXPECT_EQ(test::Copied(arc.Color), 0x0000FF);
+    EXPECT_EQ(test::Copied(arc.FillColor), 0xFF0000);
+    EXPECT_EQ(test::Copied(arc.FillStyle), 0);
+    EXPECT_EQ(test::Copied(arc.Filled), 0);
 }
 
 TEST_F(GroupPropertiesTest, TextsTakeTheFont) {
@@ -158,17 +158,17 @@ TEST_F(GroupPropertiesTest, TextsTakeTheFont) {
     GroupFontSize = 14;
     GroupFontStyle = 2;
     ApplyGroupProperties(u"TEE");
-    EXPECT_EQ(t.Color, 0x0000FF);
+    EXPECT_EQ(test::Copied(t.Color), 0x0000FF);
     EXPECT_EQ(t.FontName.Value(), QString(40, QLatin1Char('F')));   // cut to 40 characters
-    EXPECT_EQ(t.FontSize, 14);
-    EXPECT_EQ(t.FontStyle, 2);
-    EXPECT_EQ(field.Color, 0x123456);
+    EXPECT_EQ(test::Copied(t.FontSize), 14);
+    EXPECT_EQ(test::Copied(t.FontStyle), 2);
+    EXPECT_EQ(test::Copied(field.Color), 0x123456);
     ResetGroupProperties();
     ApplyGroupProperties(u"TME");
-    EXPECT_EQ(field.Color, 0);
+    EXPECT_EQ(test::Copied(field.Color), 0);
     EXPECT_EQ(field.FontName.Value(), QStringLiteral("Arial"));
-    EXPECT_EQ(field.FontSize, 8);
-    EXPECT_EQ(field.FontStyle, 0);
+    EXPECT_EQ(test::Copied(field.FontSize), 8);
+    EXPECT_EQ(test::Copied(field.FontStyle), 0);
 }
 
 TEST_F(GroupPropertiesTest, AnUnknownCodeOrAnEmptyKindChangesNothing) {
@@ -176,7 +176,7 @@ TEST_F(GroupPropertiesTest, AnUnknownCodeOrAnEmptyKindChangesNothing) {
     ChooseValues();
     ApplyGroupProperties(u"XYZ");
     ApplyGroupProperties(u"ELL");   // no ellipse exists
-    EXPECT_EQ(k.Color, 0x123456);
+    EXPECT_EQ(test::Copied(k.Color), 0x123456);
     EXPECT_EQ(LastIndexELL, -1);
 }
 

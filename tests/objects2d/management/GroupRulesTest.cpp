@@ -84,9 +84,9 @@ TEST_F(GroupRulesTest, CaptionsOfTheGroups) {
 
 TEST_F(GroupRulesTest, HidingAndShowingAGroupSetTheAuxiliaryLineBytesByKind) {
     // Segments: hide clears, show sets the byte on every object, also where it was 0.
-    TPfeil& a = New(kKindSTR, ObjectsSTR);
-    TPfeil& b = New(kKindSTR, ObjectsSTR);
-    a.HasAuxLines = 1, b.HasAuxLines = 0;
+    New(kKindSTR, ObjectsSTR);
+    New(kKindSTR, ObjectsSTR);   // the second may move the first: both by index
+    ObjectsSTR[0].HasAuxLines = 1, ObjectsSTR[1].HasAuxLines = 0;
     // Lines (GSE): hide clears, show leaves; horizontal lines (GHE): never touched.
     TGerade& line = New(kKindGSE, ObjectsGSE);
     line.HasAuxLines = 1;
@@ -96,17 +96,17 @@ TEST_F(GroupRulesTest, HidingAndShowingAGroupSetTheAuxiliaryLineBytesByKind) {
     for (const char* code : {"STR", "GSE", "GHE"}) HideGroup(QString::fromLatin1(code));
     EXPECT_EQ(ObjectsSTR[0].Hidden + ObjectsSTR[1].Hidden, 2);
     EXPECT_EQ(ObjectsSTR[0].HasAuxLines + ObjectsSTR[1].HasAuxLines, 0);
-    EXPECT_EQ(line.Hidden, 1);
-    EXPECT_EQ(line.HasAuxLines, 0);
-    EXPECT_EQ(level.Hidden, 1);
-    EXPECT_EQ(level.HasAuxLines, 1);
-    EXPECT_EQ(circle.Hidden, 0);   // another group
+    EXPECT_EQ(test::Copied(line.Hidden), 1);
+    EXPECT_EQ(test::Copied(line.HasAuxLines), 0);
+    EXPECT_EQ(test::Copied(level.Hidden), 1);
+    EXPECT_EQ(test::Copied(level.HasAuxLines), 1);
+    EXPECT_EQ(test::Copied(circle.Hidden), 0);   // another group
     for (const char* code : {"STR", "GSE", "GHE"}) ShowGroup(QString::fromLatin1(code));
     EXPECT_EQ(ObjectsSTR[0].Hidden + ObjectsSTR[1].Hidden, 0);
     EXPECT_EQ(ObjectsSTR[0].HasAuxLines + ObjectsSTR[1].HasAuxLines, 2);
-    EXPECT_EQ(line.Hidden, 0);
-    EXPECT_EQ(line.HasAuxLines, 0);
-    EXPECT_EQ(level.HasAuxLines, 1);
+    EXPECT_EQ(test::Copied(line.Hidden), 0);
+    EXPECT_EQ(test::Copied(line.HasAuxLines), 0);
+    EXPECT_EQ(test::Copied(level.HasAuxLines), 1);
     // Hiding and showing change no name and leave the modified flag.
     EXPECT_EQ(*ObjectNames, L({"STR-0", "STR-1", "GSE-0", "GHE-0", "KRE-0"}));
     EXPECT_EQ(ObjectsModified, 0);

@@ -111,7 +111,8 @@ TEST_F(BlockAndSwitchWindow, DraggingABlockMemberMovesTheWholeBlockAndTheMarkedF
     RunGraphWindow([&](TForm2& graph) {
         auto at = [](int i) {
             const TPunkt& p = ObjectsPKT[static_cast<std::size_t>(i)];
-            return std::tuple<double, double, int, int>(p.MainPointX, p.MainPointY, p.MainPickerX, p.MainPickerY);
+            return std::tuple<double, double, int, int>(test::Copied(p.MainPointX), test::Copied(p.MainPointY),
+                                                       test::Copied(p.MainPickerX), test::Copied(p.MainPickerY));
         };
         decltype(at(0)) before[5];
         for (int i = 0; i < 5; ++i) before[i] = at(i);
@@ -131,7 +132,7 @@ TEST_F(BlockAndSwitchWindow, DraggingABlockMemberMovesTheWholeBlockAndTheMarkedF
             EXPECT_EQ(apx - bpx, dpx);
             EXPECT_EQ(apy - bpy, dpy);
             // The drawn point follows its picker.
-            EXPECT_NEAR(ObjectsPKT[static_cast<std::size_t>(i)].X, ax, 1e-12);
+            EXPECT_NEAR(test::Copied(ObjectsPKT[static_cast<std::size_t>(i)].X), ax, 1e-12);
         }
         for (int i : {2, 4}) EXPECT_EQ(at(i), before[i]) << i;
         Snapshot(graph, QStringLiteral("block-dragged"));
@@ -156,9 +157,9 @@ TEST_F(BlockAndSwitchWindow, ExtractBlockFreesTheBlockOfThePickedObject) {
         QTest::qWait(50);
         ChooseOn(graph, Mouse(0, 0), "PopMenu26");
         EXPECT_EQ(GrabbedObjectKind(), -1);
-        EXPECT_EQ(ObjectsPKT[0].BlockMember, 0);
-        EXPECT_EQ(ObjectsPKT[1].BlockMember, 0);
-        EXPECT_EQ(ObjectsPKT[2].BlockMember, 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].BlockMember), 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].BlockMember), 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[2].BlockMember), 1);
         EXPECT_EQ(ObjectsPKT[2].BlockName.Value(), QStringLiteral("Wall"));
         // A block remains: the option menu is hidden.
         EXPECT_FALSE(graph.M_Optionen->Visible());
@@ -179,7 +180,7 @@ TEST_F(BlockAndSwitchWindow, ExtractBlockFreesTheBlockOfThePickedObject) {
         EXPECT_EQ(after.mid(pkt1 + 306, 4), QByteArray("rOOF"));
         // The other block, picked in its turn; with no block left the option menu stays as it is.
         ChooseOn(graph, Mouse(-4, 3), "PopMenu26");
-        EXPECT_EQ(ObjectsPKT[2].BlockMember, 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[2].BlockMember), 0);
         EXPECT_TRUE(ObjectsPKT[2].BlockName.IsEmpty());
         EXPECT_FALSE(graph.M_Optionen->Visible());
         // A free object offers no extraction.
@@ -204,13 +205,13 @@ TEST_F(BlockAndSwitchWindow, BlockMemberWithoutNameAndExtractionByName) {
         QTest::qWait(50);
         // Extracting with the empty name frees the unnamed member only.
         ChooseOn(graph, Mouse(0, 0), "PopMenu26");
-        EXPECT_EQ(ObjectsPKT[0].BlockMember, 0);
-        EXPECT_EQ(ObjectsPKT[1].BlockMember, 1);
-        EXPECT_EQ(ObjectsPKT[2].BlockMember, 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].BlockMember), 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].BlockMember), 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[2].BlockMember), 1);
         EXPECT_TRUE(AnyObjectInBlock());
         ExtractBlock(graph, QStringLiteral("roof"));
-        EXPECT_EQ(ObjectsPKT[1].BlockMember, 0);
-        EXPECT_EQ(ObjectsPKT[2].BlockMember, 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].BlockMember), 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[2].BlockMember), 0);
         EXPECT_FALSE(AnyObjectInBlock());
     });
 }
@@ -276,22 +277,22 @@ TEST_F(BlockAndSwitchWindow, CoordinateValueSwitches) {
     RunGraphWindow([&](TForm2& graph) {
         // One object's values on and off from its context menu.
         ChooseOn(graph, Mouse(0, 0), "PopMenu9");
-        EXPECT_EQ(ObjectsPKT[0].ShowCoordinates, 1);
-        EXPECT_EQ(ObjectsPKT[1].ShowCoordinates, 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].ShowCoordinates), 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].ShowCoordinates), 0);
         EXPECT_EQ(GrabbedObjectKind(), -1);
         RightClick(graph, Mouse(0, 0));
         EXPECT_EQ(ContextItem(graph, "PopMenu9")->Caption(), QStringLiteral("Hide coordinate values"));
         graph.PopupMenu1->hide();
         QTest::qWait(50);
         ChooseOn(graph, Mouse(0, 0), "PopMenu9");
-        EXPECT_EQ(ObjectsPKT[0].ShowCoordinates, 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].ShowCoordinates), 0);
         ChooseOn(graph, Mouse(3, -2), "PopMenu9");
-        EXPECT_EQ(ObjectsPKT[1].ShowCoordinates, 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].ShowCoordinates), 1);
         // All values on: the single item goes, the single settings are forgotten.
         graph.M_Koord->Click();
         EXPECT_EQ(ShowAllCoordinates, 1);
         EXPECT_EQ(graph.M_Koord->Caption(), QStringLiteral("Hide all coordinate values"));
-        EXPECT_EQ(ObjectsPKT[1].ShowCoordinates, 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].ShowCoordinates), 0);
         RightClick(graph, Mouse(0, 0));
         EXPECT_FALSE(ContextItem(graph, "PopMenu9")->Visible());
         graph.PopupMenu1->hide();
@@ -321,9 +322,9 @@ TEST_F(BlockAndSwitchWindow, SnapRangeAndSingleSnapSwitches) {
         Drag(graph, Mouse(-1, 1), Mouse(4, -3));
         EXPECT_EQ(ObjectTrapRangeSet, 1);
         EXPECT_EQ(ObjectTrapMarking, 0);
-        EXPECT_EQ(ObjectsPKT[0].SnapRangeMark, 1);
-        EXPECT_EQ(ObjectsPKT[1].SnapRangeMark, 1);
-        EXPECT_EQ(ObjectsPKT[2].SnapRangeMark, 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].SnapRangeMark), 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].SnapRangeMark), 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[2].SnapRangeMark), 0);
         EXPECT_EQ(graph.M_Objektfangbereich->Caption(), QStringLiteral("Object snap - Dismantle range"));
         EXPECT_EQ(ContextItem(graph, "P_Objektfangbereich")->Caption(), QStringLiteral("Object snap - Dismantle range"));
         EXPECT_FALSE(graph.M_Objektfang2->Enabled());
@@ -349,7 +350,7 @@ TEST_F(BlockAndSwitchWindow, SnapRangeAndSingleSnapSwitches) {
         QTest::qWait(50);
         // A drag with single snap on marks what it encloses.
         Drag(graph, Mouse(2, -1), Mouse(4, -3));
-        EXPECT_EQ(ObjectsPKT[1].SnapRangeMark, 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].SnapRangeMark), 1);
         // Off again from the option menu: the range commands return and nothing stays marked.
         graph.M_Objektfang2->Click();
         EXPECT_EQ(SingleObjectTrap, 0);
@@ -358,7 +359,7 @@ TEST_F(BlockAndSwitchWindow, SnapRangeAndSingleSnapSwitches) {
         EXPECT_TRUE(graph.M_Objektfangbereich->Enabled());
         EXPECT_TRUE(graph.Btn_Fang->Enabled());
         EXPECT_EQ(graph.M_Objektfangbereich->Caption(), QStringLiteral("Object snap - Mark range"));
-        for (const TPunkt& p : ObjectsPKT) EXPECT_EQ(p.SnapRangeMark, 0);
+        for (const TPunkt& p : ObjectsPKT) EXPECT_EQ(test::Copied(p.SnapRangeMark), 0);
         // The speed button marks a range as the menu item does.
         graph.Btn_Fang->Click();
         EXPECT_EQ(ObjectTrapMarking, 1);

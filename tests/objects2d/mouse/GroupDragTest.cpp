@@ -48,10 +48,9 @@ protected:
 
 // Fills the points of a double array pair with distinct values and the
 // pickers of an int array with distinct pixels.
-template <std::size_t N>
-void Fill(double (&x)[N], double (&y)[N], int n, double base) {
-    for (int k = 0; k < n; ++k) x[k] = base + k, y[k] = -base - 2 * k;
-}
+// A macro, since the arrays are fields of packed records, which no reference may bind.
+#define Fill(x, y, n, base)                                                             \
+    for (int k_ = 0; k_ < (n); ++k_) (x)[k_] = (base) + k_, (y)[k_] = -(base) - 2 * k_
 
 TEST_F(GroupDrag, EveryMovedPointAndPickerOfEachKindShiftsByTheDragVector) {
     TKreis& kre = Add(ObjectsKRE, kKindKRE, "Roof");

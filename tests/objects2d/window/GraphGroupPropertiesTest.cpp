@@ -119,7 +119,7 @@ TEST_F(GraphGroupProperties, TheChosenGroupTakesTheValuesAndTheFileReadsBack) {
             Click(listing, "Btn_Eigenschaft");
             // Applied while the listing is still open.
             EXPECT_EQ(Form159, &listing);
-            EXPECT_EQ(ObjectsPKT[0].Color, kRed);
+            EXPECT_EQ(test::Copied(ObjectsPKT[0].Color), kRed);
             Click(listing, "Btn_Ok");
         });
         modal.Expect(QStringLiteral("Form178"), [](Form& f) {
@@ -156,15 +156,15 @@ TEST_F(GraphGroupProperties, TheChosenGroupTakesTheValuesAndTheFileReadsBack) {
         for (int i = 0; i < 2; ++i) {   // the hidden point too
             SCOPED_TRACE(i);
             const TPunkt& p = ObjectsPKT[static_cast<std::size_t>(i)];
-            EXPECT_EQ(p.Color, kRed);
-            EXPECT_EQ(p.PenStyle, 2);
-            EXPECT_EQ(p.PenWidth, 1);
-            EXPECT_EQ(p.FillColor, kGreen);
-            EXPECT_EQ(p.FillStyle, 0);
-            EXPECT_EQ(p.Filled, 1);
+            EXPECT_EQ(test::Copied(p.Color), kRed);
+            EXPECT_EQ(test::Copied(p.PenStyle), 2);
+            EXPECT_EQ(test::Copied(p.PenWidth), 1);
+            EXPECT_EQ(test::Copied(p.FillColor), kGreen);
+            EXPECT_EQ(test::Copied(p.FillStyle), 0);
+            EXPECT_EQ(test::Copied(p.Filled), 1);
             EXPECT_EQ(test::Copied(p.Radius), 5.0);
         }
-        EXPECT_EQ(ObjectsKRE[0].Color, kBlue);   // the circles are not of the group
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Color), kBlue);   // the circles are not of the group
         const QString path = folder.Path() + QStringLiteral("/group-properties.obo");
         ASSERT_TRUE(graph.SaveObjectFile(path));
         ClearObjectStore();
@@ -173,14 +173,14 @@ TEST_F(GraphGroupProperties, TheChosenGroupTakesTheValuesAndTheFileReadsBack) {
         ASSERT_EQ(LastIndexPKT, 1);
         for (int i = 0; i < 2; ++i) {
             const TPunkt& p = ObjectsPKT[static_cast<std::size_t>(i)];
-            EXPECT_EQ(p.Color, kRed);
-            EXPECT_EQ(p.PenStyle, 2);
-            EXPECT_EQ(p.FillColor, kGreen);
-            EXPECT_EQ(p.Filled, 1);
+            EXPECT_EQ(test::Copied(p.Color), kRed);
+            EXPECT_EQ(test::Copied(p.PenStyle), 2);
+            EXPECT_EQ(test::Copied(p.FillColor), kGreen);
+            EXPECT_EQ(test::Copied(p.Filled), 1);
             EXPECT_EQ(test::Copied(p.Radius), 5.0);
         }
-        EXPECT_EQ(ObjectsPKT[1].Hidden, 1);
-        EXPECT_EQ(ObjectsKRE[1].Color, kBlue);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].Hidden), 1);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].Color), kBlue);
         ObjectsModified = 0;
     });
 }
@@ -204,10 +204,10 @@ TEST_F(GraphGroupProperties, ATextGroupShowsOnlyTheFontButtonAndOkKeepsTheDefaul
         Trigger(graph, "M_Grupp_Eigen");
         ProcessDeferredDeletes();
         const TTextzeile& t = ObjectsTEE[0];
-        EXPECT_EQ(t.Color, 0);
+        EXPECT_EQ(test::Copied(t.Color), 0);
         EXPECT_EQ(t.FontName.Value(), QStringLiteral("Arial"));
-        EXPECT_EQ(t.FontSize, 8);
-        EXPECT_EQ(t.FontStyle, 0);
+        EXPECT_EQ(test::Copied(t.FontSize), 8);
+        EXPECT_EQ(test::Copied(t.FontStyle), 0);
         EXPECT_EQ(t.Text.Value(), QStringLiteral("A"));
         ObjectsModified = 0;
     });
@@ -253,7 +253,7 @@ TEST_F(GraphGroupProperties, EveryCancelChangesNothing) {
                 Choose(listing, "KRE");
                 Click(listing, "Btn_Eigenschaft");
                 EXPECT_EQ(GroupPropsCancelled, 1);
-                EXPECT_EQ(ObjectsKRE[0].Color, kBlue);
+                EXPECT_EQ(test::Copied(ObjectsKRE[0].Color), kBlue);
                 Click(listing, "Btn_Ok");
             });
             modal.Expect(QStringLiteral("Form178"), [close](Form& f) {
@@ -275,7 +275,7 @@ TEST_F(GraphGroupProperties, EveryCancelChangesNothing) {
         modal.Expect(QStringLiteral("Form159"), [](Form& listing) {
             Choose(listing, "KRE");
             Click(listing, "Btn_Eigenschaft");
-            EXPECT_EQ(ObjectsKRE[1].Color, kRed);
+            EXPECT_EQ(test::Copied(ObjectsKRE[1].Color), kRed);
             Click(listing, "Btn_Abbruch");
         });
         modal.Expect(QStringLiteral("Form178"), [](Form& f) {

@@ -169,24 +169,24 @@ TEST_F(GraphHideShow, HideLastCreatedAndShowTheFirstHiddenInListOrder) {
         ExpectShowCommands(graph, true);
         // The last visible object in list order is B.
         Trigger(graph, "M_Loesch_Zuletzt");
-        EXPECT_EQ(ObjectsPKT[0].Hidden, 1);
-        EXPECT_EQ(ObjectsPKT[0].HasAuxLines, 0);
-        EXPECT_EQ(ObjectsKRE[0].Hidden, 0);
-        EXPECT_EQ(ObjectsKRE[0].HasAuxLines, 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].Hidden), 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].HasAuxLines), 0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Hidden), 0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].HasAuxLines), 1);
         EXPECT_TRUE(InkA());
         EXPECT_FALSE(InkB());
         // Shown again is the first hidden one in list order: B, not C.
         Click(graph, "Btn_Holen_Zuletzt");
-        EXPECT_EQ(ObjectsPKT[0].Hidden, 0);
-        EXPECT_EQ(ObjectsKRE[1].Hidden, 1);
-        EXPECT_EQ(ObjectsPKT[0].HasAuxLines, 0);   // outside the construction with auxiliary lines
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].Hidden), 0);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].Hidden), 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].HasAuxLines), 0);   // outside the construction with auxiliary lines
         EXPECT_TRUE(InkB());
         EXPECT_FALSE(InkC());
         // Everything hidden: case B, no ink left.
         Trigger(graph, "M_Loesch_Alle");
-        for (const auto& k : Circles()) EXPECT_EQ(k.Hidden, 1);
-        EXPECT_EQ(ObjectsPKT[0].Hidden, 1);
-        EXPECT_EQ(ObjectsKRE[0].HasAuxLines, 0);
+        for (const auto& k : Circles()) EXPECT_EQ(test::Copied(k.Hidden), 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].Hidden), 1);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].HasAuxLines), 0);
         EXPECT_FALSE(InkA() || InkB() || InkC());
         ExpectHideCommands(graph, false);
         ExpectShowCommands(graph, true);
@@ -197,15 +197,15 @@ TEST_F(GraphHideShow, HideLastCreatedAndShowTheFirstHiddenInListOrder) {
         Snapshot(graph, QStringLiteral("all-hidden"));
         // With all three hidden the first in the list comes back: A.
         Trigger(graph, "M_Holen_Zuletzt");
-        EXPECT_EQ(ObjectsKRE[0].Hidden, 0);
-        EXPECT_EQ(ObjectsPKT[0].Hidden, 1);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Hidden), 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].Hidden), 1);
         EXPECT_TRUE(InkA());
         EXPECT_FALSE(InkB());
         // Show all: every object drawn, the auxiliary-line bytes stay off.
         Click(graph, "Btn_Holen_Alle");
         EXPECT_TRUE(InkA() && InkB() && InkC());
-        for (const auto& k : Circles()) EXPECT_EQ(k.HasAuxLines, 0);
-        EXPECT_EQ(ObjectsPKT[0].HasAuxLines, 0);
+        for (const auto& k : Circles()) EXPECT_EQ(test::Copied(k.HasAuxLines), 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].HasAuxLines), 0);
         // Case C: nothing to show.
         ExpectHideCommands(graph, true);
         ExpectShowCommands(graph, false);
@@ -222,13 +222,13 @@ TEST_F(GraphHideShow, ShowAllInTheAuxiliaryConstructionSwitchesTheAuxiliaryLines
     MakeFigure();
     RunGraphWindow([](TForm2& graph) {
         Click(graph, "Btn_Loesch_Alle");
-        for (const auto& k : Circles()) EXPECT_EQ(k.HasAuxLines, 0);
+        for (const auto& k : Circles()) EXPECT_EQ(test::Copied(k.HasAuxLines), 0);
         Trigger(graph, "M_Holen_Alle");
         for (const auto& k : Circles()) {
-            EXPECT_EQ(k.Hidden, 0);
-            EXPECT_EQ(k.HasAuxLines, 1);
+            EXPECT_EQ(test::Copied(k.Hidden), 0);
+            EXPECT_EQ(test::Copied(k.HasAuxLines), 1);
         }
-        EXPECT_EQ(ObjectsPKT[0].HasAuxLines, 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].HasAuxLines), 1);
     });
     AuxObjectsMode = 0;
 }
@@ -248,7 +248,7 @@ TEST_F(GraphHideShow, DeleteAllAsksAndOnlyYesEmptiesTheConstruction) {
         EXPECT_TRUE(InkA() && InkB() && InkC());
         Click(graph, "Btn_Loesch_Endguelt");
         EXPECT_TRUE(ObjectNames->isEmpty());
-        ForEachObjectKind([](auto store) { EXPECT_EQ(store.LastIndex, -1); });
+        ForEachObjectKind([](auto store) { EXPECT_EQ(test::Copied(store.LastIndex), -1); });
         EXPECT_FALSE(InkA() || InkB() || InkC());
         // The no-object command state, printing off in the construction.
         ExpectEnabled(graph, {"M_Loeschen_Holen", "Btn_Loesch_Endguelt", "Btn_Holen_Alle", "M_Objektdateispeichernunter",
@@ -286,10 +286,10 @@ TEST_F(GraphHideShow, GroupsAreHiddenAndShownThroughTheGroupListing) {
         EXPECT_EQ(Form159, nullptr);
         EXPECT_EQ(ChooseForHide, 0);
         for (const auto& k : Circles()) {
-            EXPECT_EQ(k.Hidden, 1);
-            EXPECT_EQ(k.HasAuxLines, 0);
+            EXPECT_EQ(test::Copied(k.Hidden), 1);
+            EXPECT_EQ(test::Copied(k.HasAuxLines), 0);
         }
-        EXPECT_EQ(ObjectsPKT[0].Hidden, 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].Hidden), 0);
         EXPECT_FALSE(InkA() || InkC());
         EXPECT_TRUE(InkB());
         EXPECT_EQ(ObjectsModified, 0);
@@ -306,8 +306,8 @@ TEST_F(GraphHideShow, GroupsAreHiddenAndShownThroughTheGroupListing) {
             ProcessDeferredDeletes();
         }
         for (const auto& k : Circles()) {
-            EXPECT_EQ(k.Hidden, 0);
-            EXPECT_EQ(k.HasAuxLines, 1);   // showing a group switches its auxiliary lines on
+            EXPECT_EQ(test::Copied(k.Hidden), 0);
+            EXPECT_EQ(test::Copied(k.HasAuxLines), 1);   // showing a group switches its auxiliary lines on
         }
         EXPECT_TRUE(InkA() && InkB() && InkC());
         ExpectShowCommands(graph, false);
@@ -323,7 +323,7 @@ TEST_F(GraphHideShow, GroupsAreHiddenAndShownThroughTheGroupListing) {
         }
         EXPECT_EQ(ObjectDialogCancelled, 1);
         EXPECT_EQ(ChooseForHide, 0);
-        EXPECT_EQ(ObjectsPKT[0].Hidden, 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].Hidden), 0);
         EXPECT_TRUE(InkB());
     });
 }
@@ -375,7 +375,7 @@ TEST_F(GraphHideShow, DeletingAGroupKeepsTheOtherNamesAndTheSavedFileReadsBack) 
         EXPECT_TRUE(graph.M_Loeschen_Holen->Enabled());
         // Hide one point, save, clear and read the file back.
         Trigger(graph, "M_Loesch_Zuletzt");
-        EXPECT_EQ(ObjectsPKT[1].Hidden, 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].Hidden), 1);
         const QString path = folder.Path() + QStringLiteral("/after-delete.obo");
         ASSERT_TRUE(graph.SaveObjectFile(path));
         ClearObjectStore();
@@ -384,8 +384,8 @@ TEST_F(GraphHideShow, DeletingAGroupKeepsTheOtherNamesAndTheSavedFileReadsBack) 
         EXPECT_EQ(*ObjectNames, L({"PKT-0", "PKT-1"}));
         EXPECT_EQ(LastIndexKRE, -1);
         EXPECT_EQ(LastIndexPKT, 1);
-        EXPECT_EQ(ObjectsPKT[0].Hidden, 0);
-        EXPECT_EQ(ObjectsPKT[1].Hidden, 1);
+        EXPECT_EQ(test::Copied(ObjectsPKT[0].Hidden), 0);
+        EXPECT_EQ(test::Copied(ObjectsPKT[1].Hidden), 1);
         EXPECT_EQ(test::Copied(ObjectsPKT[1].Y), 3.0);
         ObjectsModified = 0;
     });
@@ -477,8 +477,8 @@ TEST_F(GraphDrawOrder, BringInFrontAndSetBehindSwapRecordsAndNames) {
         ChooseFor(graph, Mouse(-2, 3), "PopMenu21");
         EXPECT_EQ(FrontObjectKind, 19);
         EXPECT_EQ(BackObjectKind, 0);
-        EXPECT_EQ(ObjectsKRE[2].Color, kRed);
-        EXPECT_EQ(ObjectsKRE[0].Color, kBlue);
+        EXPECT_EQ(test::Copied(ObjectsKRE[2].Color), kRed);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Color), kBlue);
         EXPECT_EQ(test::Copied(ObjectsKRE[2].CentreX), -2.0);
         EXPECT_EQ(*ObjectNames, L({"KRE-2", "KRE-1", "KRE-0"}));
         EXPECT_EQ(PixelAt(0.3, 0.5), kRed & 0xFFFFFF);
@@ -486,25 +486,25 @@ TEST_F(GraphDrawOrder, BringInFrontAndSetBehindSwapRecordsAndNames) {
         // The object already last of its kind: nothing but the kind's order changes.
         ChooseFor(graph, Mouse(-2, 3), "PopMenu21");
         EXPECT_EQ(*ObjectNames, L({"KRE-2", "KRE-1", "KRE-0"}));
-        EXPECT_EQ(ObjectsKRE[2].Color, kRed);
+        EXPECT_EQ(test::Copied(ObjectsKRE[2].Color), kRed);
         // The green middle circle behind: records 1 and 0 swap.
         ChooseFor(graph, Mouse(0, 3), "PopMenu22");
         EXPECT_EQ(BackObjectKind, 19);
         EXPECT_EQ(FrontObjectKind, 0);
-        EXPECT_EQ(ObjectsKRE[0].Color, kGreen);
-        EXPECT_EQ(ObjectsKRE[1].Color, kBlue);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Color), kGreen);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].Color), kBlue);
         EXPECT_EQ(*ObjectNames, L({"KRE-2", "KRE-0", "KRE-1"}));
         EXPECT_EQ(PixelAt(0.3, 0.5), kRed & 0xFFFFFF);
         // Every other context-menu command resets the kinds' order; the swap stays.
         ChooseFor(graph, Mouse(2, 3), "PopMenu5");
         EXPECT_EQ(BackObjectKind, 0);
         EXPECT_EQ(FrontObjectKind, 0);
-        EXPECT_EQ(ObjectsKRE[1].Hidden, 1);   // the blue circle, now record 1
-        EXPECT_EQ(ObjectsKRE[0].Color, kGreen);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].Hidden), 1);   // the blue circle, now record 1
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Color), kGreen);
         ForEachObjectKind([](auto store) {
             for (std::int32_t i = 0; i <= store.LastIndex; ++i) {
-                EXPECT_EQ(store.Live[static_cast<std::size_t>(i)].FrontMark, 0);
-                EXPECT_EQ(store.Live[static_cast<std::size_t>(i)].BackMark, 0);
+                EXPECT_EQ(test::Copied(store.Live[static_cast<std::size_t>(i)].FrontMark), 0);
+                EXPECT_EQ(test::Copied(store.Live[static_cast<std::size_t>(i)].BackMark), 0);
             }
         });
         // The new order survives the object file.
@@ -514,10 +514,10 @@ TEST_F(GraphDrawOrder, BringInFrontAndSetBehindSwapRecordsAndNames) {
         ObjectFileSwitches switches;
         ASSERT_TRUE(ReadObjectFile(path, switches));
         EXPECT_EQ(*ObjectNames, L({"KRE-2", "KRE-0", "KRE-1"}));
-        EXPECT_EQ(ObjectsKRE[0].Color, kGreen);
-        EXPECT_EQ(ObjectsKRE[1].Color, kBlue);
-        EXPECT_EQ(ObjectsKRE[1].Hidden, 1);
-        EXPECT_EQ(ObjectsKRE[2].Color, kRed);
+        EXPECT_EQ(test::Copied(ObjectsKRE[0].Color), kGreen);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].Color), kBlue);
+        EXPECT_EQ(test::Copied(ObjectsKRE[1].Hidden), 1);
+        EXPECT_EQ(test::Copied(ObjectsKRE[2].Color), kRed);
         ObjectsModified = 0;
     });
 }
