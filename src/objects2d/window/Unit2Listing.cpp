@@ -21,6 +21,21 @@ namespace kv {
 
 namespace {
 
+// After a deletion through a listing: the undo marks follow the new last
+// indices (the last operation can no longer be undone), and the commands
+// follow what is left.
+void AfterObjectsDeleted(TForm2& form) {
+    form.ObjektHolenDeaktivieren();
+    if (ObjectNames->isEmpty()) {
+        form.DisableObjectCommands();
+        UpdatePickerPositions();
+        form.MausOperation(form.Pb_PaintBox1);
+        form.M_Menue->update();
+    } else {
+        form.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+    }
+}
+
 // Opens the listing modally, with the topic parameter forms hidden around
 // it when hideTopicForms is set.
 void OpenListing(bool hideTopicForms) {
@@ -121,18 +136,7 @@ void TForm2::Button2Click(QObject* Sender) {
     ObjectDialogCancelled = 0;
     CreateFormIfNeeded(Form159);
     ShowFormModal(Form159, 1);
-    if (ObjectDialogCancelled == 0) {
-        // The undo marks follow the new last indices: the last operation can no longer be undone.
-        ObjektHolenDeaktivieren();
-        if (ObjectNames->isEmpty()) {
-            DisableObjectCommands();
-            UpdatePickerPositions();
-            MausOperation(Pb_PaintBox1);
-            M_Menue->update();
-        } else {
-            UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
-        }
-    }
+    if (ObjectDialogCancelled == 0) AfterObjectsDeleted(*this);
     ChooseGroupForDelete = 0;
     if (hidden) ToggleTopicForm(true);
 }
@@ -167,18 +171,7 @@ void TForm2::Button1Click(QObject* Sender) {
     ObjectDialogCancelled = 0;
     CreateFormIfNeeded(Form157);
     ShowFormModal(Form157, 1);
-    if (ObjectDialogCancelled == 0) {
-        // The undo marks follow the new last indices: the last operation can no longer be undone.
-        ObjektHolenDeaktivieren();
-        if (ObjectNames->isEmpty()) {
-            DisableObjectCommands();
-            UpdatePickerPositions();
-            MausOperation(Pb_PaintBox1);
-            M_Menue->update();
-        } else {
-            UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
-        }
-    }
+    if (ObjectDialogCancelled == 0) AfterObjectsDeleted(*this);
     ChooseForDelete = 0;
     if (hidden) ToggleTopicForm(true);
 }
