@@ -100,8 +100,8 @@ QString PlaneTitle(int relation, bool twoPoints) {
     return QString();
 }
 
-// The coordinate equation of a plane a*x + b*y + c*z = d: a positive term
-// after the first gets its "+".
+}  // namespace
+
 QString CoordinateEquation(const OnePlaneFrame& w) {
     auto term = [](const MaskEdit* e) {
         const QString v = EditValue(e);
@@ -110,6 +110,8 @@ QString CoordinateEquation(const OnePlaneFrame& w) {
     return EditValue(w.Ed_1) + QStringLiteral(" * X ") + term(w.Ed_2) + QStringLiteral(" * Y ") + term(w.Ed_3) +
            QStringLiteral(" * Z = ") + EditValue(w.Ed_4);
 }
+
+namespace {
 
 // A relation dialog beside the plane of a plane window.
 void PlanePage(const Page& page, const OnePlaneFrame& w, const LineRelationDialog& d) {

@@ -1,5 +1,6 @@
 // The Graph button of the point distance dialog: the calculation, then the
-// scene of the point and the line of the opening window in the 3D window.
+// scene of the point and the line or plane of the opening window in the 3D
+// window.
 #include <cmath>
 
 #include "core/forms/NumberFields.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/lines-in-space/PointLineScene.h"
+#include "topics/lines-in-space/PointPlaneDialog.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit45.h"
 #include "topics/lines-in-space/Unit46.h"
@@ -49,6 +51,19 @@ void TForm45::Btn_GraphClick(QObject* Sender) {
     Btn_BerechnenClick(Btn_Berechnen);
     ClearResultOnActivate = 0;
     LinePlaneIntersects = 0;
+    if (PointPlaneCase(RelationCase)) {
+        try {
+            if (!HandPointPlaneScene(*this)) return;
+            LoadGraph3DSettings(QStringLiteral("Ebene_Pkt"), QStringList(kKeys) << QStringLiteral("Raster"));
+            AxisLabelRange = SceneExtent;
+        } catch (const ConvertError& error) {
+            ShowErrorMessage(error.Message());
+            return;
+        }
+        CreateFormIfNeeded(Form42);
+        ShowFormModal(Form42, 1);
+        return;
+    }
     const bool pointDirection = RelationCase == 2;
     if (!(pointDirection ? Form44 != nullptr : (RelationCase == 5 && Form46 != nullptr))) return;
     try {

@@ -1,9 +1,10 @@
-// The sheet of the point distance dialog: the line of the window that opened
-// it, the point P and the distance line.
+// The sheet of the point distance dialog: the line (or, on the plane pages,
+// the plane) of the window that opened it, the point P and the distance line.
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/Unit21.h"
+#include "topics/lines-in-space/PointPlaneDialog.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit45.h"
 #include "topics/lines-in-space/Unit46.h"
@@ -24,6 +25,7 @@ QString DistanceLine(const TForm45& dialog) {
 
 void PointDistanceSheet(TForm21& form) {
     LineFrame* window = Form44 ? static_cast<LineFrame*>(Form44) : static_cast<LineFrame*>(Form46);
+    if (!window) PointPlaneSheetPages(form);
     if (!window || !Form45) return;
     const bool two = window == Form46;
     auto place = [&form](int number, int left, int top, const QString& text) {

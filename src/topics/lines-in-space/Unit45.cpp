@@ -8,8 +8,10 @@
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/lines-in-space/PointPlaneDialog.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
+#include "topics/planes/OnePlaneFrame.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -37,6 +39,17 @@ LineFrame* OpenLineWindow() {
     if (Form44) return Form44;
     if (Form46) return Form46;
     return nullptr;
+}
+
+// The "Show values" boxes of the open line and plane windows, in the order
+// Form44, Form46, Form47, Form48, Form56, Form64.
+std::vector<CheckBox*> OpenerValueBoxes() {
+    std::vector<CheckBox*> boxes;
+    for (LineFrame* w : {static_cast<LineFrame*>(Form44), static_cast<LineFrame*>(Form46)})
+        if (w) boxes.push_back(w->Chb_Werte);
+    for (OnePlaneFrame* w : PointPlaneWindows())
+        if (w) boxes.push_back(w->Chb_Werte);
+    return boxes;
 }
 
 Label* ResultLabel(QWidget* parent, const char* name, QRect bounds) {
@@ -128,8 +141,7 @@ SpacePoint TForm45::PointP() const { return ReadPoint(Ed_1, Ed_2, Ed_3); }
 
 void TForm45::FormCreate() {
     TopicFrame::FormCreate();
-    for (LineFrame* w : {static_cast<LineFrame*>(Form44), static_cast<LineFrame*>(Form46)})
-        if (w) Chb_Werte->SetChecked(w->Chb_Werte->Checked());
+    for (CheckBox* box : OpenerValueBoxes()) Chb_Werte->SetChecked(box->Checked());
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
     ClearResultOnActivate = 1;
 }
@@ -149,27 +161,36 @@ void TForm45::FormClose(CloseAction& action) {
 
 void TForm45::Chb_WerteClick(QObject* Sender) {
     (void)Sender;
-    for (LineFrame* w : {static_cast<LineFrame*>(Form44), static_cast<LineFrame*>(Form46)})
-        if (w && w->Chb_Werte->Checked() != Chb_Werte->Checked()) w->Chb_Werte->SetChecked(Chb_Werte->Checked());
+    for (CheckBox* box : OpenerValueBoxes())
+        if (box->Checked() != Chb_Werte->Checked()) box->SetChecked(Chb_Werte->Checked());
 }
 
 void TForm45::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     AlignMaskEditNumbers({Ed_1, Ed_2, Ed_3});
-    if (RelationCase != 2 && RelationCase != 5) return;
-    if (!OpenLineWindow()) return;
-    PointLineOutcome outcome;
+    double distance = 0;
     try {
-        SpacePoint point, direction;
-        if (!OpenerLine(point, direction)) return;
-        outcome = PointFromLine(point, direction, PointP());
+        if (RelationCase == 2 || RelationCase == 5) {
+            SpacePoint point, direction;
+            if (!OpenLineWindow() || !OpenerLine(point, direction)) return;
+            const PointLineOutcome outcome = PointFromLine(point, direction, PointP());
+            if (!outcome.Valid) return;
+            distance = outcome.Distance;
+        } else if (PointPlaneCase(RelationCase)) {
+            PlaneValues plane;
+            if (!OpenerPlane(RelationCase, plane)) return;
+            const PointPlaneOutcome outcome = PointFromPlane(plane, PointP());
+            if (!outcome.Valid) return;
+            distance = outcome.Distance;
+        } else {
+            return;
+        }
     } catch (const ConvertError&) {
         // A text that is no number leaves the result as it was.
         return;
     }
-    if (!outcome.Valid) return;
     Lbl_Ergebnis->SetCaption(QStringLiteral("Distance is : "));
-    Lbl_Wert->SetCaption(QStringLiteral("d = ") + FloatToStrF(outcome.Distance, ffFixed, 10, 3));
+    Lbl_Wert->SetCaption(QStringLiteral("d = ") + FloatToStrF(distance, ffFixed, 10, 3));
 }
 
 }  // namespace kv

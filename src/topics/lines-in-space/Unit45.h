@@ -1,6 +1,7 @@
 // The point distance dialog: the distance of a point P from the straight line
-// of the line window that opened it, with its 3D scene and its sheet. The
-// line is not entered here: every calculation reads the opener's edits.
+// of the line window or the plane of the plane window that opened it, with
+// its 3D scene and its sheet. The line or plane is not entered here: every
+// calculation reads the opener's edits.
 #pragma once
 #include <cstdint>
 
@@ -25,12 +26,12 @@ public:
     CheckBox *Chb_Hilfslinien = nullptr, *Chb_Werte = nullptr;
     BitBtn *Btn_Graph = nullptr, *Btn_Berechnen = nullptr, *Btn_Fertig = nullptr;
 
-    // The distance of P from the opener's line into the two result labels;
+    // The distance of P from the opener's line or plane into the two result labels;
     // nothing changes when a number does not convert or the opener is gone.
     void Btn_BerechnenClick(QObject* Sender);
-    // The calculation, then the scene of the point and the line in the 3D window.
+    // The calculation, then the scene of the point and the line or plane in the 3D window.
     void Btn_GraphClick(QObject* Sender);
-    // Writes the state of "Show values" to the open line windows.
+    // Writes the state of "Show values" to the open line and plane windows.
     void Chb_WerteClick(QObject* Sender);
 
     // P from the three edits; throws ConvertError.

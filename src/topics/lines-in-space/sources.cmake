@@ -24,3 +24,5 @@ kv_widgets(
 )
 # The sheets of the line relation dialogs.
 kv_widgets(LineRelationSheet.cpp)
+# The point distance dialog beside a plane: its plane cases, its scene, its sheet and description.
+kv_widgets(PointPlaneGraph.cpp PointPlaneSceneTopic.cpp PointPlaneSheet.cpp PointPlaneLegend.cpp)

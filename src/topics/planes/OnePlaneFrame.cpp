@@ -71,8 +71,6 @@ void OnePlaneFrame::BuildMenus() {
                                    QStringLiteral("Example - Distance of a straight line in P-D-Form"));
         Beispiel5 = Make<MenuItem>(Beispiele1, "Beispiel5", {},
                                    QStringLiteral("Example - Distance of a straight line in 2-P-Form"));
-        // The point dialog that this example drives is not built yet.
-        Beispiel1->SetEnabled(false);
         Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
         Beispiel6 = Make<MenuItem>(Beispiele1, "Beispiel6", {}, QStringLiteral("Example &Details"));
         Make<MenuItem>(Beispiele1, "N4", {}, QStringLiteral("-"));
@@ -119,8 +117,6 @@ void OnePlaneFrame::BuildControls() {
         g->Items().Add(QStringLiteral("2 P- Form"));
         g->SetItemIndex(0);
     }
-    // The point dialog of the distance of a point is not built yet.
-    Btn_Abst_P_E->setEnabled(false);
     GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {8, top + 194, 398, 44}, QStringLiteral("Display"));
     Chb_Werte = Make<CheckBox>(GroupBox6, "Chb_Werte", {10, 18, 100, 20}, QStringLiteral("Show values"));
     Chb_Normvektor = Make<CheckBox>(GroupBox6, "Chb_Normvektor", {120, 18, 110, 20}, QStringLiteral("Normal vector"));
@@ -189,6 +185,8 @@ void OnePlaneFrame::BindHandlers() {
     BindHelpPicture(Image3);
     Btn_Sonstiges->OnClick = [this](QObject* s) { Btn_SonstigesClick(s); };
     Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    Btn_Abst_P_E->OnClick = [this](QObject* s) { Btn_Abst_P_EClick(s); };
+    Beispiel1->OnClick = [this](QObject* s) { Beispiel1Click(s); };
     Btn_SP->OnClick = [this](QObject* s) { Btn_SPClick(s); };
     Btn_Abst_G_E->OnClick = [this](QObject* s) { Btn_Abst_G_EClick(s); };
     for (MenuItem* item : {Beispiel2, Beispiel3, Beispiel4, Beispiel5})

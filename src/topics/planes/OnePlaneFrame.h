@@ -81,6 +81,10 @@ public:
     void Btn_SPClick(QObject* Sender);
     void Btn_Abst_G_EClick(QObject* Sender);
     void LineExampleClick(QObject* Sender);
+    // "&Point" of the distance box: the point distance dialog for this
+    // plane; "Example &Point" runs it with the example plane and point.
+    void Btn_Abst_P_EClick(QObject* Sender);
+    void Beispiel1Click(QObject* Sender);
 
 protected:
     void FormCreate() override;

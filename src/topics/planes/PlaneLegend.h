@@ -11,6 +11,10 @@ class SceneLegendPage;
 // cut, from the first panel of the details sheet (nothing without a sheet).
 void WriteIntersectionPlaneBlock(SceneLegendPage& page);
 
+// The plane block of the details column for the one plane of a plane
+// window, from the first panel of the details sheet (nothing without it).
+void WritePlaneDetailsBlock(SceneLegendPage& page);
+
 // Sets the writers of the plane slots of the description (once is enough).
 void RegisterPlaneLegends();
 

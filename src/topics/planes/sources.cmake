@@ -6,3 +6,5 @@ kv_widgets(
 )
 # The plane windows' line relation buttons and examples.
 kv_widgets(OnePlaneLines.cpp)
+# The plane windows' point distance button and its example.
+kv_widgets(PointPlaneCommands.cpp)
