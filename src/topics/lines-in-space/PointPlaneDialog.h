@@ -2,7 +2,9 @@
 // the opener's edits, the distance into the dialog's labels and the scene of
 // the plane, the point and the perpendicular handed to the 3D window.
 #pragma once
+#include <QString>
 #include <array>
+#include <optional>
 
 #include "topics/lines-in-space/PointPlaneDistance.h"
 
@@ -36,6 +38,14 @@ bool HandPointPlaneScene(const TForm45& dialog);
 // in the order Form47, Form48, Form56, Form64, its title, plane, the point
 // and the distance line. Nothing without the dialog.
 void PointPlaneSheetPages(TForm21& form);
+
+// The texts of the description: "P: " and the plane's coordinate form, the
+// point "P(x/y/z)" and the distance; nothing unless the dialog and the hidden
+// plane details sheet exist.
+struct PointPlaneLegendTexts {
+    QString Plane, Point, Distance;
+};
+std::optional<PointPlaneLegendTexts> PointPlaneLegendOf();
 
 // The description of the scene while the dialog and the hidden plane details
 // sheet exist: below the middle the plane's coordinate form, the point and

@@ -37,13 +37,20 @@ QString PointText(const TForm45& dialog) {
 
 }  // namespace
 
+std::optional<PointPlaneLegendTexts> PointPlaneLegendOf() {
+    if (!Form45 || !Form65) return std::nullopt;
+    return PointPlaneLegendTexts{QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], PointText(*Form45),
+                                 Trim(Form45->Lbl_Wert->Caption())};
+}
+
 void WritePointPlaneLegend(SceneLegendPage& page) {
-    if (!Form45 || !Form65) return;
+    const std::optional<PointPlaneLegendTexts> texts = PointPlaneLegendOf();
+    if (!texts) return;
     Canvas& c = page.Canvas();
-    const QString point = PointText(*Form45);
-    const QString distance = Trim(Form45->Lbl_Wert->Caption());
+    const QString& point = texts->Point;
+    const QString& distance = texts->Distance;
     c.Font.Color = Graph3DObjectColor1;
-    page.WriteCentred(QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], 210);
+    page.WriteCentred(texts->Plane, 210);
     c.Font.Color = Graph3DObjectColor2;
     page.WriteCentred(point, 230);
     c.Font.Color = kWhite;
