@@ -311,6 +311,7 @@ TEST_F(PointPlaneDialog, ExamplePointShowsTheSceneAndThenTheResult) {
         });
         modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
             shown = test::Caption(dialog, "Lbl_Wert");
+            test::Snapshot(dialog, QStringLiteral("point-plane-dialog-") + QString::fromLatin1(kNames[c.w]));
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
         Open(c.w);
