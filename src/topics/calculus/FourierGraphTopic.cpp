@@ -67,13 +67,14 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559L;
 // Curve 0 is the partial sum of the stored coefficients, curve 1 the
 // function; without the analysis both are
 // long formulas.
-void FourierValue(const FourierCurveValues& v, int j, long double x, long double& y) {
-    if (!v.Analysis) {
+void FourierValue(const void* values, int j, long double x, long double& y) {
+    const auto* v = static_cast<const FourierCurveValues*>(values);
+    if (!v || !v->Analysis) {
         y = EvaluateLongFormula(CurveLine(j), 0, x);
     } else if (j == 0) {
         // Outside the section the curve has a gap; the first point inside
         // only places the pen.
-        EvaluationError = v.Section && (x < 0 || x >= kTwoPi) ? 1 : 0;
+        EvaluationError = v->Section && (x < 0 || x >= kTwoPi) ? 1 : 0;
         if (!EvaluationError) y = EvaluateFourierSeries(x);
     } else {
         y = EvaluateFormula(CurveLine(j), 0, x);
@@ -81,9 +82,8 @@ void FourierValue(const FourierCurveValues& v, int j, long double x, long double
 }
 
 CurveValueSource FourierCurveSource(const CurveTopics& topics, bool formulaList) {
-    const FourierCurveValues* values = topics.Topics.Find<FourierCurveValues>(kFourierTopic);
-    if (!values || !formulaList) return {};
-    return {.Value = CurveValueOf<FourierCurveValues, FourierValue>, .Values = values, .HidesFormula = true};
+    if (!topics.Topics.Open(kFourierTopic) || !formulaList) return {};
+    return {.Value = FourierValue, .Values = topics.Topics.Find<FourierCurveValues>(kFourierTopic), .HidesFormula = true};
 }
 
 // The pens of the partial sum and the function, while the analysis is on.
