@@ -56,8 +56,8 @@ TForm4::TForm4(QWidget* parent) : Form(parent) {
     Rg_Fang_Schnitt->SetCaption(QStringLiteral("-"));
     Rg_Fang_Schnitt->SetColumns(1);
     for (const char* item : {"Fine", "Medium", "Coarse"}) Rg_Fang_Schnitt->Items().Add(QString::fromLatin1(item));
-    BtnOK = Make<Button>(c, "BtnOK", {40, 158, 90, 27}, QStringLiteral("&Ok"));
-    Btn_Abbruch = Make<Button>(c, "Btn_Abbruch", {150, 158, 90, 27}, QStringLiteral("&Cancel"));
+    BtnOK = Make<Button>(c, "BtnOK", {40, 172, 90, 27}, QStringLiteral("&Ok"));
+    Btn_Abbruch = Make<Button>(c, "Btn_Abbruch", {150, 172, 90, 27}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     SetClientSize(284, 202);
     BtnOK->OnClick = [this](QObject* s) { Btn_OkClick(s); };

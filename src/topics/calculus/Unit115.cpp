@@ -105,19 +105,20 @@ void TForm115::BuildTopPanel() {
                                  QStringLiteral("Only section from 0 to 2"));
     Make<Label>(Groupbox2, "Label3", {212, 58, 20, 16}, QString(QChar(0x03C0)));
 
-    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {306, 60, kClientWidth - 314, 110}, QStringLiteral("Display"));
+    // The layout moves only the groups above; these two start that much lower.
+    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {306, 80, kClientWidth - 314, 110}, QStringLiteral("Display"));
     Make<Label>(Groupbox3, "Label4", {12, 22, 120, 16}, QStringLiteral("Function"));
     Image1 = Make<Image>(Groupbox3, "Image1", {140, 25, 60, 12});
     Make<Label>(Groupbox3, "Label5", {12, 46, 120, 16}, QStringLiteral("Functional series"));
     Image2 = Make<Image>(Groupbox3, "Image2", {140, 49, 60, 12});
     Chb_Mark = Make<CheckBox>(Groupbox3, "Chb_Mark", {12, 74, 200, 20}, QStringLiteral("Mark range"));
 
-    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 174, kClientWidth - 16, 206},
+    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 196, kClientWidth - 16, 200},
                                QStringLiteral("Results / Options"));
     Make<Label>(Groupbox4, "Label6", {12, 18, 120, 16}, QStringLiteral("Coeff. No: (i)"));
     Make<Label>(Groupbox4, "Label7", {190, 18, 120, 16}, QStringLiteral("a[i]"));
     Make<Label>(Groupbox4, "Label8", {370, 18, 120, 16}, QStringLiteral("b[i]"));
-    Lb_Ausgabe = Make<ListBox>(Groupbox4, "Lb_Ausgabe", {8, 36, kClientWidth - 32, 162});
+    Lb_Ausgabe = Make<ListBox>(Groupbox4, "Lb_Ausgabe", {8, 36, kClientWidth - 32, 156});
     Ed_Analyse->raise();
     Ed_Absziss->raise();
 }
