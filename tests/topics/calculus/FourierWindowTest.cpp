@@ -286,17 +286,22 @@ TEST_F(FourierWindow, TheExamplesFillTheWindowAndRunIt) {
             // Example 1: a0 = -1.24025 (scipy's Simpson rule).
             EXPECT_NEAR(static_cast<double>(FourierCoefficients[0]), -1.24025, 6e-6);
             EXPECT_EQ(ExampleRunning, 0);
+            // A graph layout shows "Example &1 graphically".
+            w.Ed_Analyse->SetText(QStringLiteral("X"));
+            test::Trigger(w, "GraphLayout21");
+            EXPECT_EQ(w.Ed_Analyse->Text(), QStringLiteral("X^2/50*(-X)"));
+            EXPECT_FALSE(w.Chb_Bereich->Checked());
         },
         [&](test::ModalScript& modal) {
-            for (int k = 0; k < 2; ++k)
+            for (int k = 0; k < 3; ++k)
                 modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
                     ++graphs;
                     if (GraphFormulaList) formulas << GraphFormulaList->value(1);
                     graph.Close();
                 });
         });
-    EXPECT_EQ(graphs, 2);
-    EXPECT_EQ(formulas, (QStringList{QStringLiteral("X^2/50*(-X)"), QStringLiteral("X^2/50*(-X)")}));
+    EXPECT_EQ(graphs, 3);
+    EXPECT_EQ(formulas, QStringList(3, QStringLiteral("X^2/50*(-X)")));
 }
 
 // The report: the title, the function, the headings and one row per
