@@ -17,6 +17,7 @@
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
+#include "topics/calculus/Unit115.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit223.h"
@@ -146,6 +147,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {111, &OpenTopic<TForm111, Form111>},
     {112, &OpenTopic<TForm112, Form112>},
     {114, &OpenTopic<TForm114, Form114>},
+    {115, &OpenTopic<TForm115, Form115>},
     {116, &OpenTopic<TForm116, Form116>},
     {117, &OpenTopic<TForm117, Form117>},
     {118, &OpenTopic<TForm118, Form118>},

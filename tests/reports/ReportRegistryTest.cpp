@@ -50,6 +50,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Right-angled triangle (Form68)",
         "Differential equation 1st order (Form116)",
         "Non-linear equation system (Form233)",
+        "Fourier series (Form115)",
         "Cramer's rule (Form94)",
         "Parabola - Straight line (Form80)",
         "Equations (Form75)",
@@ -110,6 +111,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Table of function values (Form67)",
              "Calculation of zeros (Form39)",
              "Integration methods (Form223)",
+             "Fourier series (Form115)",
              "Differential equation 1st order (Form116)",
              "Non-linear equation system (Form233)",
              "Special equations (Form114)",
@@ -126,6 +128,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Surfaces: function values (Form182)",
              "Normal distribution table (Form30)",
              "Table of function values (Form67)",
+             "Fourier series (Form115)",
              "Differential equation 1st order (Form116)",
              "Non-linear equation system (Form233)",
              "Differentiation values (Form111)",
@@ -141,6 +144,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Integration methods (Form223)",
              "Normal distribution table (Form30)",
              "Table of function values (Form67)",
+             "Fourier series (Form115)",
              "Non-linear equation system (Form233)",
              "Differentiation values (Form111)",
              "3D integrals: function values (Form181)",
@@ -197,7 +201,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::vector<int> results;
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
-    EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 12, 13, 14, 15, 23, 25, 28, 29,
+    EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 23, 25, 28, 29,
                                          30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 61, 63, 64, 68,
                                          69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103,
                                          104, 109, 115}));

@@ -22,6 +22,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/Unit24.h"
+#include "graph2d/window/Unit4.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -125,13 +126,11 @@ void TForm2::BindPictureAndHelpCommands() {
     Optionen1->OnClick = [](QObject*) { OpenScalingSettings(); };
     Sp_Btn_Einstellungen->OnClick = [](QObject*) { OpenScalingSettings(); };
     M_Fang->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    M_Fang->OnClick = [](QObject*) { OpenPickRangeForm(); };
     DisableCommandsNotBuilt();
 }
 
 void TForm2::DisableCommandsNotBuilt() {
-    // The pick-range form is not part of the program yet: its command is
-    // shown but cannot be chosen.
-    M_Fang->SetEnabled(false);
     DisableObjectCommandsNotBuilt();
 }
 

@@ -9,3 +9,5 @@ kv_widgets(
 # The topic redraw, the section topics' cutting line and the typed measuring
 # points.
 kv_widgets(SectionLines.cpp TopicRedraw.cpp Unit329.cpp)
+# The pick range form of the mouse.
+kv_widgets(Unit4.cpp)

@@ -2,15 +2,22 @@
 #include <algorithm>
 
 #include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
 #include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
+#include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ViewPresetForms.h"
+#include "platform/ui/Menus.h"
 #include "topics/calculus/CalculusMethodLegends.h"
+#include "topics/calculus/FourierSeries.h"
 #include "topics/calculus/FourierViewValues.h"
 #include "topics/calculus/Unit115.h"
 
@@ -40,19 +47,48 @@ void FourierView(ViewPresetStage stage, const ViewPresetForms& forms) {
         SetViewRange(-8, 8, -1.5, 1.5);
 }
 
+// What the curve rule takes of the window once per pass.
+struct FourierCurveValues {
+    bool Analysis = false;   // harmonic analysis: curve 0 is the partial sum
+    bool Section = false;    // the partial sum only over 0 .. 2 pi
+};
+
 void ReadFourierCurves(CurveTopics& topics) {
-    if (Form115) topics.Topics.SetOpen(kFourierTopic);
-    if (Form115 && Checked(Form115->Rb_Analyse)) topics.VerticalMarkerLines = true;
+    if (!Form115) return;
+    topics.Topics.SetOpen(kFourierTopic);
+    FourierCurveValues& v = topics.Topics.Put<FourierCurveValues>(kFourierTopic);
+    v.Analysis = Checked(Form115->Rb_Analyse);
+    v.Section = Checked(Form115->Chb_Bereich);
+    if (v.Analysis) topics.VerticalMarkerLines = true;
 }
 
-// The partial sums are long formulas.
-void FourierValue(const void*, int j, long double x, long double& y) {
-    y = EvaluateLongFormula(CurveLine(j), 0, x);
+constexpr long double kTwoPi = 6.283185307179586476925286766559L;
+
+// Curve 0 is the partial sum of the stored coefficients, curve 1 the
+// function; without the analysis both are
+// long formulas.
+void FourierValue(const void* values, int j, long double x, long double& y) {
+    const auto* v = static_cast<const FourierCurveValues*>(values);
+    if (!v || !v->Analysis) {
+        y = EvaluateLongFormula(CurveLine(j), 0, x);
+    } else if (j == 0) {
+        // Outside the section the curve has a gap; the first point inside
+        // only places the pen.
+        EvaluationError = v->Section && (x < 0 || x >= kTwoPi) ? 1 : 0;
+        if (!EvaluationError) y = EvaluateFourierSeries(x);
+    } else {
+        y = EvaluateFormula(CurveLine(j), 0, x);
+    }
 }
 
-CurveValueSource FourierCurveValues(const CurveTopics& topics, bool formulaList) {
+CurveValueSource FourierCurveSource(const CurveTopics& topics, bool formulaList) {
     if (!topics.Topics.Open(kFourierTopic) || !formulaList) return {};
-    return {.Value = FourierValue, .HidesFormula = true};
+    return {.Value = FourierValue, .Values = topics.Topics.Find<FourierCurveValues>(kFourierTopic), .HidesFormula = true};
+}
+
+// The pens of the partial sum and the function, while the analysis is on.
+void FourierPen(Canvas& canvas, int j, std::uint8_t&) {
+    if (Form115 && Checked(Form115->Rb_Analyse)) PenFromStyle(canvas, 11, CurveItem(j));
 }
 
 int FourierHelp() { return Form115 ? 1049 : 0; }
@@ -96,18 +132,29 @@ void FourierLineCaptions(const StyleTopics& t, bool, int, int item, QStringList&
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kFourierLayout{
+    &FrameLayoutItems<Form115>,
+    &RunExampleWithSender<Form115, &TForm115::ExampleClick>, 11, u"U115", 2, {}, TopicLayoutRow(20)};
+
 extern const GraphTopicRecord kFourierTopic{
     .Name = "Fourier series (Form115)",
-    .Places = {.Readers = 330, .Caption = 290, .CreationView = 140, .CurveValues = 70, .Help = 310},
+    .Places = {.Readers = 330, .Caption = 290, .CreationView = 140, .CurvePen = 135, .CurveValues = 70,
+               .Help = 310, .Layout = 65, .Example = 75},
     .Caption = FourierCaption,
     .ReadViewForms = ReadFourierForms,
     .ViewPreset = FourierView,
     .ReadCurveTopics = ReadFourierCurves,
-    .CurveValues = FourierCurveValues,
+    .CurvePen = FourierPen,
+    .CurveValues = FourierCurveSource,
     .ReadLegendTopics = ReadFourierLegend,
     .Legend = {.Place = 210, .Add = AddFourierLegend},
     .ReadStyleTopics = ReadFourierStyles,
+    .Layout = &kFourierLayout,
+    .IsColourExample = &IsOpenTopicItem<Form115, &TForm115::Beispiel21, &TForm115::Beispiel3HarmonischeAnalysegraphisch1>,
     .HelpContext = FourierHelp,
+    .ExampleStyleRecord = 11,
     .StyleSection = {.Place = 140, .Section = "U115", .SlotCount = 2},
     .Scaling = {.Layout = {90, FourierLayout}, .LineCaptions = {230, FourierLineCaptions}},
 };

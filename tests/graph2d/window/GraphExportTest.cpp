@@ -659,8 +659,10 @@ TEST_F(GraphExportTest, TheTextButtonTogglesTheSwitchAndTheStoredByteAndTheCapti
 
 TEST_F(GraphExportTest, CommandsOfFormsNotYetBuiltAreDisabledTheOthersReachable) {
     RunGraphWindow([](TForm2& graph) {
-        for (MenuItem* m : {graph.M_Fang, graph.M_Blockspeichern, graph.M_Objektdateispeichernunter})
+        for (MenuItem* m : {graph.M_Blockspeichern, graph.M_Objektdateispeichernunter})
             EXPECT_FALSE(m->Enabled()) << m->Name().toStdString();
+        // The pick range is offered where it is shown (the section topics).
+        EXPECT_EQ(graph.M_Fang->Enabled(), graph.M_Fang->Visible());
         EXPECT_TRUE(graph.Sp_Btn_Einstellungen->isEnabled());
         for (MenuItem* m : {graph.Optionen1, graph.M_Ges_Bmp, graph.M_Darst_BMP, graph.M_kopieren_Ges, graph.M_kopieren_Darst,
                             graph.Bmp1, graph.WMF, graph.DruckenmitVorschau1, graph.Drucken1, graph.M_Text})

@@ -1,0 +1,292 @@
+// "Fourier Series" topic window: controls, menus, Calculate, Graph and the
+// examples. The coefficients are computed in FourierSeries.cpp; the graph
+// window draws the partial sum from them.
+#include "topics/calculus/Unit115.h"
+
+#include <QPointer>
+#include <algorithm>
+
+#include "core/forms/NumberFieldText.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/StylePreviews.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/formula/FormulaCheck.h"
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "graph2d/state/FunctionMarkers.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/EscapeKey.h"
+#include "platform/ui/Make.h"
+#include "platform/ui/Menus.h"
+#include "topics/calculus/FourierSeries.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 600;
+constexpr int kTopHeight = 400;
+constexpr int kBottomHeight = 48;
+constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
+constexpr int kMsgCount = 131;      // "Input value between 1 and 36 necessary !"
+constexpr int kMsgSign = 165;       // "Computation and representation only for constant functions !"
+constexpr int kListTabWidth = 90;
+constexpr char16_t kCountMask[] = u"99;1; ";
+constexpr char16_t kDefaultCount[] = u"6";
+constexpr double kTwoPi = 6.283185307179586;
+
+void RefuseFunction(const char16_t* name) {
+    ShowCatalogueMessage(kMsgIncorrect, {QString::fromUtf16(name), QString()}, MsgDlgType::Error);
+}
+
+bool HoldsSign(const QString& f) { return f.toUpper().contains(QStringLiteral("SGN(")); }
+
+}  // namespace
+
+TForm115::TForm115(QWidget* parent) : CalculusTopicForm(parent, 115) {
+    setObjectName(QStringLiteral("Form115"));
+    SetColor(kTopicFaceColor);
+    BuildMenus();
+    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
+    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
+    Pan_Unten->SetBevelOuter(BevelCut::None);
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Pan_Oben->SetAlign(Align::Client);
+    BuildTopPanel();
+    BuildBottomPanel();
+    QWidget::setTabOrder(Ed_Analyse, Ed_Absziss);
+    BindHandlers();
+}
+
+void TForm115::BuildMenus() {
+    StandardMenuOptions options;
+    options.AddExamples = [this](MenuItem* examples, MenuItem*) {
+        auto item = [this, examples](const char* name, const char16_t* caption) {
+            MenuItem* it = Make<MenuItem>(examples, name, {}, QString::fromUtf16(caption));
+            it->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
+            return it;
+        };
+        Beispiel1 = item("Beispiel1", u"Example &1 numerically");
+        Beispiel2 = item("Beispiel2", u"Example &2 numerically");
+        Make<MenuItem>(examples, "N3", {}, QStringLiteral("-"));
+        Beispiel21 = item("Beispiel21", u"Example &1 graphically");
+        Beispiel3HarmonischeAnalysegraphisch1 =
+            item("Beispiel3HarmonischeAnalysegraphisch1", u"Example &2 graphically");
+    };
+    BuildStandardMenu(options);
+}
+
+void TForm115::BuildTopPanel() {
+    // The groups and the two edits move down together when the window is laid
+    // out; the edits therefore sit on the panel over their groups.
+    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, kClientWidth - 16, 52}, QStringLiteral("Function"));
+    Make<Label>(Groupbox1, "Label1", {12, 24, 50, 16}, QStringLiteral("f(x) ="));
+    Ed_Analyse = Make<Edit>(Pan_Oben, "Ed_Analyse", {8 + 66, 4 + 20, kClientWidth - 100, 22});
+
+    Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 60, 290, 110}, QStringLiteral("Options"));
+    Rb_Analyse = Make<RadioButton>(Groupbox2, "Rb_Analyse", {12, 20, 260, 20},
+                                   QStringLiteral("Harmonic analysis (Fourier series)"));
+    Rb_Analyse->SetChecked(true);
+    Rb_Analyse->SetVisible(false);
+    Make<Label>(Groupbox2, "Label2", {12, 26, 160, 16}, QStringLiteral("Count of abscissas:"));
+    Ed_Absziss = Make<MaskEdit>(Pan_Oben, "Ed_Absziss", {8 + 180, 60 + 22, 50, 22});
+    Chb_Bereich = Make<CheckBox>(Groupbox2, "Chb_Bereich", {12, 56, 200, 20},
+                                 QStringLiteral("Only section from 0 to 2"));
+    Make<Label>(Groupbox2, "Label3", {212, 58, 20, 16}, QString(QChar(0x03C0)));
+
+    // The layout moves only the groups above; these two start that much lower.
+    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {306, 80, kClientWidth - 314, 110}, QStringLiteral("Display"));
+    Make<Label>(Groupbox3, "Label4", {12, 22, 120, 16}, QStringLiteral("Function"));
+    Image1 = Make<Image>(Groupbox3, "Image1", {140, 25, 60, 12});
+    Make<Label>(Groupbox3, "Label5", {12, 46, 120, 16}, QStringLiteral("Functional series"));
+    Image2 = Make<Image>(Groupbox3, "Image2", {140, 49, 60, 12});
+    Chb_Mark = Make<CheckBox>(Groupbox3, "Chb_Mark", {12, 74, 200, 20}, QStringLiteral("Mark range"));
+
+    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 196, kClientWidth - 16, 200},
+                               QStringLiteral("Results / Options"));
+    Make<Label>(Groupbox4, "Label6", {12, 18, 120, 16}, QStringLiteral("Coeff. No: (i)"));
+    Make<Label>(Groupbox4, "Label7", {190, 18, 120, 16}, QStringLiteral("a[i]"));
+    Make<Label>(Groupbox4, "Label8", {370, 18, 120, 16}, QStringLiteral("b[i]"));
+    Lb_Ausgabe = Make<ListBox>(Groupbox4, "Lb_Ausgabe", {8, 36, kClientWidth - 32, 156});
+    Ed_Analyse->raise();
+    Ed_Absziss->raise();
+}
+
+void TForm115::BuildBottomPanel() {
+    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
+    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 158, 10, 110, 28}, QStringLiteral("Cl&ose"));
+    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
+    Image3->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*Image3);
+}
+
+void TForm115::BindHandlers() {
+    BindFormulaEdits({Ed_Analyse});
+    BindNumberEdits({Ed_Absziss});
+    BindCloseButton(Btn_Fertig);
+    BindHelpPicture(Image3);
+    Ed_Analyse->OnClick = [this](QObject* Sender) { Ed_AnalyseClick(Sender); };
+    Ed_Absziss->OnClick = [this](QObject* Sender) { Ed_AnalyseClick(Sender); };
+    Btn_Berechnen->OnClick = [this](QObject* Sender) { Button1Click(Sender); };
+    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
+}
+
+void TForm115::FormCreate() {
+    CalculusTopicForm::FormCreate();
+    SetEditMasks({Ed_Absziss}, QString::fromUtf16(kCountMask));
+    Ed_Absziss->SetText(QStringLiteral("5"));
+    DrawPenPreview(*Image1, 1);
+    DrawPenPreview(*Image2, 2);
+}
+
+void TForm115::FormClose(CloseAction& action) {
+    CalculusTopicForm::FormClose(action);
+    if (Form115 == this) Form115 = nullptr;
+}
+
+void TForm115::Ed_AnalyseClick(QObject* Sender) {
+    Btn_Berechnen->SetEnabled(true);
+    if (Sender == Ed_Absziss) Ed_Absziss->SelectAll();
+}
+
+// --- Calculate --------------------------------------------------------------------------------
+
+void TForm115::Button1Click(QObject* Sender) {
+    if (Busy) return;
+    FourierCoefficients.fill(0);
+    FourierCoefficients2.fill(0);
+    const QString f = Trim(Ed_Analyse->Text());
+    if (f.isEmpty() || !CheckFormula({QStringLiteral("X")}, f)) return RefuseFunction(u"Function f(x)");
+    if (HoldsSign(f)) return ShowCatalogueMessage(kMsgSign, {}, MsgDlgType::Error);
+    if (StripBlanks(Ed_Absziss->Text()).isEmpty()) Ed_Absziss->SetText(QString::fromUtf16(kDefaultCount));
+    const int n = StrToIntDef(StripBlanks(Ed_Absziss->Text()), 0);
+    if (n < 1 || n > kFourierMaxTerms) {
+        ShowCatalogueMessage(kMsgCount, {}, MsgDlgType::Error);
+        Ed_Absziss->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Lb_Ausgabe->Clear();
+    Lb_Ausgabe->SetTabWidth(kListTabWidth);
+    QPointer<TForm115> self(this);
+    {
+        const BusyScope busy(*this);
+        SetScreenCursor(CursorShape::HourGlass);
+        ReuseBracketCount = 0;
+        RadianMode = 1;
+        if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
+        const bool done = CalculateFourierCoefficients(
+            f, n, [self] { return !self || self->StopPolled(); },
+            [self](const QString& row) {
+                if (!self) return;
+                self->Lb_Ausgabe->Items().Add(row);
+                self->Lb_Ausgabe->repaint();
+            });
+        SetScreenCursor(CursorShape::Default);
+        if (!self) return;
+        if (!done) {
+            Lb_Ausgabe->Clear();
+            Lb_Ausgabe->Items().Add(QStringLiteral("Calculation aborted"));
+            return;
+        }
+        // Busy lasts while the graph window is open.
+        if (Sender && Sender == Btn_Graph) ShowGraph();
+    }
+}
+
+void TForm115::ShowGraph() {
+    if (Chb_Mark->Checked()) {
+        MarkerX1On = MarkerX2On = 1;
+        MarkerX1 = 0;
+        MarkerX2 = kTwoPi;
+    } else {
+        MarkerX1On = MarkerX2On = 0;
+    }
+    // The blank first line with item 1 is the partial sum, drawn from the
+    // coefficients; item 0 is the function.
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("  "), Trim(Ed_Analyse->Text())});
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("1"), QStringLiteral("0")});
+    GraphFormulaListMode = 1;
+    RadianMode = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    GraphItemList.reset();
+    GraphFormulaList.reset();
+}
+
+// --- Graph ------------------------------------------------------------------------------------
+
+void TForm115::Btn_GraphClick(QObject* Sender) {
+    (void)Sender;
+    if (Busy) return;
+    const QString f = Trim(Ed_Analyse->Text());
+    if (f.isEmpty()) return RefuseFunction(u"Function f(x)");
+    if (HoldsSign(f)) return ShowCatalogueMessage(kMsgSign, {}, MsgDlgType::Error);
+    if (!CheckFormula({QStringLiteral("X")}, f)) return RefuseFunction(u"Function f1(x)");
+    if (StripBlanks(Ed_Absziss->Text()).isEmpty()) {
+        Ed_Absziss->SetText(QString::fromUtf16(kDefaultCount));
+        return Button1Click(Btn_Graph);
+    }
+    const int n = StrToIntDef(StripBlanks(Ed_Absziss->Text()), 0);
+    if (n >= 1 && n <= kFourierMaxTerms) return Button1Click(Btn_Graph);
+    ShowCatalogueMessage(kMsgCount, {}, MsgDlgType::Error);
+    Ed_Absziss->setFocus(Qt::OtherFocusReason);
+}
+
+// --- examples ---------------------------------------------------------------------------------
+
+void TForm115::ExampleClick(QObject* Sender) {
+    if (Busy) return;
+    struct Example {
+        MenuItem* item;
+        const char16_t* f;
+        const char16_t* count;
+        bool section;
+        bool graph;
+    };
+    const Example examples[] = {
+        {Beispiel1, u"X^2/50*(-X)", u"5", true, false},
+        {Beispiel2, u"COS(-2-X^2)/2+X/3", u"5", true, false},
+        {Beispiel21, u"X^2/50*(-X)", u"4", false, true},
+        {Beispiel3HarmonischeAnalysegraphisch1, u"X^2/50*(-X)", u"4", true, true},
+    };
+    // The graph layouts show "Example &1 graphically".
+    const bool layout = Sender && std::ranges::count(GraphLayouts, Sender) > 0;
+    const Example* example = layout ? &examples[2] : nullptr;
+    for (const Example& e : examples) {
+        if (Sender && Sender == e.item) example = &e;
+    }
+    if (!example) return;
+    QPointer<TForm115> self(this);
+    auto fill = [this, example] {
+        Rb_Analyse->SetChecked(true);
+        Ed_Analyse->SetText(QString::fromUtf16(example->f));
+        Ed_Absziss->SetText(QString::fromUtf16(example->count));
+        Chb_Bereich->SetChecked(example->section);
+    };
+    if (!example->graph) {
+        fill();
+        Button1Click(Btn_Berechnen);
+    } else {
+        // A layout brings its own colours.
+        RunExample(Sender, !layout, [this, example, &fill] {
+            fill();
+            if (example->item == Beispiel21) GraphShowText = 1;
+            Btn_GraphClick(Btn_Graph);
+        });
+    }
+    if (self) Pan_Oben->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kv
