@@ -308,6 +308,21 @@ TEST_F(ComplexSystemWindow, CellsThatAreNoNumberReadAsZero) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// A constant far beyond the grid's places is still a number: the unknown
+// takes it, written in exponent form, never as an infinite value.
+TEST_F(ComplexSystemWindow, AHugeConstantGivesAnUnknownInExponentForm) {
+    WithWindow([&](TForm202& w) {
+        EnterSystem(w, {{{{1, 0}, {0, 0}}, {0, 0}}, {{{0, 0}, {1, 0}}, {1, 0}}});
+        w.StdG_Rechts->SetCells(0, 1, QStringLiteral("100000000000000000000"));
+        const QStringList lines = ResultsOf([&] { test::Click(w, "Btn_Berechnen"); });
+        ASSERT_EQ(lines.size(), 6);
+        EXPECT_EQ(lines[1], QStringLiteral("z 1 = 1E20 +0.000000 i"));
+        EXPECT_EQ(lines[3], QStringLiteral("z 2 = 1.000000 +0.000000 i"));
+        for (const QString& line : lines) EXPECT_FALSE(line.contains(QStringLiteral("INF"), Qt::CaseInsensitive));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(ComplexSystemWindow, SavedSystemsLoadBackAtTheirOrder) {
     const QString path = folder.Path() + QStringLiteral("/three.lkm");
     WithWindow([&](TForm202& w) {

@@ -211,6 +211,37 @@ TEST_F(OverdeterminedSystemWindow, SingularNormalEquationsGiveMessageSeventySeve
     });
 }
 
+// Numbers whose products overflow. With one coefficient of 1e200 the
+// solution is still found: x1 ~ 1e-200 and x2 = 1 minimise
+// (1e200 x1 - 1)^2 + (x2 - 1)^2 + (x1 + x2 - 1)^2. A whole row of them
+// leaves no pivot, and two constants of 1e308 make A^T b overflow: message
+// 77 both times, never an infinite or undefined value shown.
+TEST_F(OverdeterminedSystemWindow, NumbersWhoseProductsOverflowNeverShowAnUndefinedValue) {
+    const QString huge = QStringLiteral("1") + QString(200, u'0');
+    WithWindow([&](TForm232& w) {
+        EnterSystem(w, {{1, 0, 1}, {0, 1, 1}, {1, 1, 1}});
+        w.StGd_Links->SetCells(1, 1, huge);
+        EXPECT_EQ(ResultsOf([&] { test::Click(w, "Btn_Berechnen"); }),
+                  (QStringList{" X 1  ~  0.000000", " ", " X 2  ~  1.000000"}));
+        EXPECT_TRUE(boxes.Shown().empty());
+
+        EnterSystem(w, {{1, 1, 1}, {1, 2, 1}, {1, 1, 1}});
+        w.StGd_Links->SetCells(1, 1, huge);
+        w.StGd_Links->SetCells(2, 1, huge);
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 77);
+
+        const QString largest = QStringLiteral("1") + QString(308, u'0');
+        EnterSystem(w, {{1, 0, 1}, {0, 1, 1}, {1, 1, 1}});
+        w.StdG_Rechts->SetCells(0, 1, largest);
+        w.StdG_Rechts->SetCells(0, 3, largest);
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 77);
+    });
+}
+
 TEST_F(OverdeterminedSystemWindow, SavedSystemsRestoreBothCounts) {
     const QString path = folder.Path() + QStringLiteral("/three-five.lue");
     WithWindow([&](TForm232& w) {
