@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 #include <QTemporaryDir>
 #include <cmath>
 #include <complex>
@@ -118,6 +119,11 @@ TEST_F(ComplexSystemWindow, OpensWithThreeEquationsInTwoRowsEach) {
         EXPECT_EQ(w.StGd_Links->Cells(1, 1), kZero);
         EXPECT_EQ(w.StdG_Rechts->Cells(0, 20), kZero);
         test::Snapshot(w, "complex-order10");
+        // Up and Down leave typed cells as they are here.
+        w.StGd_Links->SetCells(1, 1, QStringLiteral("      5.      "));
+        QTest::keyClick(w.StdG_Rechts, Qt::Key_Up);
+        QTest::keyClick(w.StdG_Rechts, Qt::Key_Down);
+        EXPECT_EQ(w.StGd_Links->Cells(1, 1), QStringLiteral("      5.      "));
     });
     EXPECT_EQ(status, QStringLiteral(" Complex set of equations"));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "../../app/MainWindowFixture.h"
@@ -94,6 +95,10 @@ TEST_F(OverdeterminedSystemWindow, OpensWithTwoUnknownsInThreeEquations) {
             EXPECT_EQ(w.StdG_Rechts->Cells(0, i), kZero);
         }
         test::Snapshot(w, "overdetermined-start");
+        // Up and Down realign typed cells.
+        w.StGd_Links->SetCells(1, 1, QStringLiteral("      5.      "));
+        QTest::keyClick(w.StdG_Rechts, Qt::Key_Up);
+        EXPECT_EQ(w.StGd_Links->Cells(1, 1), QStringLiteral("      5.000000"));
     });
     EXPECT_EQ(status, QStringLiteral(" Overdetermined linear set of equations"));
 }
