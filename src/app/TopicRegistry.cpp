@@ -8,6 +8,8 @@
 #include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit15.h"
+#include "topics/algebra/Unit202.h"
+#include "topics/algebra/Unit232.h"
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit33.h"
 #include "topics/algebra/Unit80.h"
@@ -156,9 +158,11 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<TForm201, Form201>},
+    {202, &OpenTopic<TForm202, Form202>},
     {221, &OpenTopic<TForm221, Form221>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
+    {232, &OpenTopic<TForm232, Form232>},
     {234, &OpenTopic<TForm234, Form234>},
     {304, &OpenTopic<TForm304, Form304>},
     {338, &OpenTopic<TForm338, Form338>},

@@ -68,24 +68,40 @@ void ReadSquareSystem(const StringGrid* coefficients, const StringGrid* constant
 }
 
 void WriteSystemExample(StringGrid* coefficients, StringGrid* constants, int n, const std::vector<double>& rows) {
-    for (int i = 1; i <= n; ++i) {
-        const auto base = static_cast<std::size_t>((i - 1) * (n + 1));
-        for (int j = 1; j <= n; ++j)
-            coefficients->SetCells(j, i, ExampleCellText(rows.at(base + static_cast<std::size_t>(j - 1))));
-        constants->SetCells(0, i, ExampleCellText(rows.at(base + static_cast<std::size_t>(n))));
+    WriteGridExample(coefficients, constants, n, n, rows);
+}
+
+void WriteGridExample(StringGrid* coefficients, StringGrid* constants, int rows, int columns,
+                      const std::vector<double>& values) {
+    for (int i = 1; i <= rows; ++i) {
+        const auto base = static_cast<std::size_t>((i - 1) * (columns + 1));
+        for (int j = 1; j <= columns; ++j)
+            coefficients->SetCells(j, i, ExampleCellText(values.at(base + static_cast<std::size_t>(j - 1))));
+        constants->SetCells(0, i, ExampleCellText(values.at(base + static_cast<std::size_t>(columns))));
     }
 }
 
 QStringList SystemFileLinesOf(const StringGrid* coefficients, const StringGrid* constants, int n) {
+    return GridFileLinesOf(coefficients, constants, n, n);
+}
+
+QStringList GridFileLinesOf(const StringGrid* coefficients, const StringGrid* constants, int header1, int header2) {
     std::vector<QStringList> rows;
     QStringList rhs;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i < coefficients->RowCount(); ++i) {
         QStringList row;
-        for (int j = 1; j <= n; ++j) row << coefficients->Cells(j, i);
+        for (int j = 1; j < coefficients->ColCount(); ++j) row << coefficients->Cells(j, i);
         rows.push_back(row);
         rhs << constants->Cells(0, i);
     }
-    return SquareSystemFileLines(rows, rhs);
+    return SystemFileLines(header1, header2, rows, rhs);
+}
+
+void PutFileCellsIntoGrids(const SystemFileContent& content, StringGrid* coefficients, StringGrid* constants) {
+    for (const SystemFileCell& cell : content.Cells) {
+        if (cell.Constant) constants->SetCells(0, cell.Row, cell.Text);
+        else coefficients->SetCells(cell.Col, cell.Row, cell.Text);
+    }
 }
 
 void SaveSystemFile(SaveDialog* dialog, QStringList& fileLines, const QStringList& lines) {
@@ -137,10 +153,7 @@ bool PutSystemFileIntoGrids(const QString& fileName, const QStringList& fileLine
     } else {
         order->SetValue(content.Order);
     }
-    for (const SystemFileCell& cell : content.Cells) {
-        if (cell.Constant) constants->SetCells(0, cell.Row, cell.Text);
-        else coefficients->SetCells(cell.Col, cell.Row, cell.Text);
-    }
+    PutFileCellsIntoGrids(content, coefficients, constants);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/numeric/LinearSolvers.h"
+#include "topics/algebra/LinearSystemText.h"
 
 namespace kv {
 
@@ -35,8 +36,16 @@ void ReadSquareSystem(const StringGrid* coefficients, const StringGrid* constant
                       TLinSysVector& B);
 // Writes an example: rows of n coefficients followed by the constant.
 void WriteSystemExample(StringGrid* coefficients, StringGrid* constants, int n, const std::vector<double>& rows);
+// The same for grids of `rows` equation rows of `columns` coefficients.
+void WriteGridExample(StringGrid* coefficients, StringGrid* constants, int rows, int columns,
+                      const std::vector<double>& values);
 // The lines of the system file of the grids' order n.
 QStringList SystemFileLinesOf(const StringGrid* coefficients, const StringGrid* constants, int n);
+// The lines of a system file of every cell the grids hold, under the two
+// header values given.
+QStringList GridFileLinesOf(const StringGrid* coefficients, const StringGrid* constants, int header1, int header2);
+// Writes the cells read from a system file into the grids.
+void PutFileCellsIntoGrids(const SystemFileContent& content, StringGrid* coefficients, StringGrid* constants);
 
 // The save command: the dialog in the program's Files folder, the question
 // before an existing file is replaced, then the lines written. fileLines

@@ -63,10 +63,13 @@ QString LoadedCellText(const QString& line) {
     return RepeatBlank(static_cast<std::uint16_t>(blanks)) + text;
 }
 
-QString SystemResultLine(int k, long double value) {
+QString SystemResultLine(int k, long double value) { return SystemResultLine(k, value, QStringLiteral("=")); }
+
+QString SystemResultLine(int k, long double value, const QString& relation) {
     QString number = FloatToStrF(value, TFloatFormat::ffFixed, 18, 6);
     number.replace(FormatSettings.DecimalSeparator, u'.');
-    return QStringLiteral(" X ") + IntToStr(k) + QStringLiteral("  =  ") + number.rightJustified(8, u' ');
+    return QStringLiteral(" X ") + IntToStr(k) + QStringLiteral("  ") + relation + QStringLiteral("  ") +
+           number.rightJustified(8, u' ');
 }
 
 QString SystemFileValue(const QString& cellText) {
@@ -84,44 +87,53 @@ SystemFileContent ReadSquareSystemLines(const QStringList& lines, int maxOrder) 
         return content;
     }
     content.Order = order;
-    const int coefficients = order * order;
+    ReadSystemCells(lines, order, order, content);
+    return content;
+}
+
+void ReadSystemCells(const QStringList& lines, int columns, int rows, SystemFileContent& content) {
+    const int coefficients = columns * rows;
     const auto lineCount = static_cast<int>(lines.size());
     for (int k = 0; k < coefficients; ++k) {
         const int index = 2 + k;
         if (index >= lineCount) {
             content.Error = ListIndexError(index);
             content.Incomplete = true;
-            return content;
+            return;
         }
         try {
-            content.Cells.push_back({false, k % order + 1, k / order + 1, LoadedCellText(lines[index])});
+            content.Cells.push_back({false, k % columns + 1, k / columns + 1, LoadedCellText(lines[index])});
         } catch (const ConvertError& error) {
             content.Error = error.Message();
-            return content;
+            return;
         }
     }
     // The constants are the last lines of the file, whatever stands between.
-    for (int k = 0; k < order; ++k) {
-        const int index = lineCount - order + k;
+    for (int k = 0; k < rows; ++k) {
+        const int index = lineCount - rows + k;
         if (index < 2 + coefficients) {
             content.Error = ListIndexError(2 + coefficients + k);
             content.Incomplete = true;
-            return content;
+            return;
         }
         try {
             content.Cells.push_back({true, 0, k + 1, LoadedCellText(lines[index])});
         } catch (const ConvertError& error) {
             content.Error = error.Message();
-            return content;
+            return;
         }
     }
-    return content;
 }
 
 QStringList SquareSystemFileLines(const std::vector<QStringList>& coefficients, const QStringList& constants) {
+    const auto order = static_cast<int>(constants.size());
+    return SystemFileLines(order, order, coefficients, constants);
+}
+
+QStringList SystemFileLines(int header1, int header2, const std::vector<QStringList>& coefficients,
+                            const QStringList& constants) {
     QStringList lines;
-    const QString order = IntToStr(static_cast<std::int64_t>(constants.size()));
-    lines << order << order;
+    lines << IntToStr(header1) << IntToStr(header2);
     for (const QStringList& row : coefficients) {
         for (const QString& cell : row) lines << SystemFileValue(cell);
     }

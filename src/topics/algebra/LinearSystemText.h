@@ -29,6 +29,8 @@ QString LoadedCellText(const QString& line);
 // The result line of unknown k: " X k  =  " and the value with 6 decimals and
 // a point, right-aligned in 8 characters.
 QString SystemResultLine(int k, long double value);
+// The same with another relation between name and value (" X k  ~  ...").
+QString SystemResultLine(int k, long double value, const QString& relation);
 
 // The value line a cell gives in a system file: its first comma a point and
 // every blank removed.
@@ -58,10 +60,18 @@ struct SystemFileContent {
 // and mark the content Incomplete.
 SystemFileContent ReadSquareSystemLines(const QStringList& lines, int maxOrder);
 
+// The value lines of a system file whose grids have `rows` equation rows of
+// `columns` coefficients: the coefficients row by row from line 3, the
+// constants the last `rows` lines. Order is left as it is; errors as above.
+void ReadSystemCells(const QStringList& lines, int columns, int rows, SystemFileContent& content);
+
 // The lines of a square system file from the cell texts: n, n, then the
 // coefficients row by row (coefficients[i][j] is equation i+1, unknown j+1),
 // then the constants.
 QStringList SquareSystemFileLines(const std::vector<QStringList>& coefficients, const QStringList& constants);
+// The lines of a system file with the two header values given.
+QStringList SystemFileLines(int header1, int header2, const std::vector<QStringList>& coefficients,
+                            const QStringList& constants);
 
 }  // namespace kv
 

@@ -114,7 +114,7 @@ void SquareSystemForm::FormClose(CloseAction& action) {
 }
 
 void SquareSystemForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    if (key == kKeyUp || key == kKeyDown) AlignSystemGrids(StGd_Links, StdG_Rechts);
+    if ((key == kKeyUp || key == kKeyDown) && AlignsOnUpDown()) AlignSystemGrids(StGd_Links, StdG_Rechts);
     CalculusTopicForm::FormKeyDown(key, shift);
 }
 
@@ -151,20 +151,29 @@ void SquareSystemForm::Sp_Anz_UnbekanntChange(QObject* Sender) {
 void SquareSystemForm::ExampleClick(QObject* Sender) {
     for (std::size_t k = 0; k < ExampleItems.size(); ++k) {
         if (ExampleItems[k] != Sender) continue;
-        const SystemExample& example = examples_[k];
-        Sp_Anz_Unbekannt->SetValue(example.Order);
-        // The same order again does not run the order change: reset here.
-        if (LinSysSize != example.Order) Sp_Anz_UnbekanntChange(Sp_Anz_Unbekannt);
-        WriteSystemExample(StGd_Links, StdG_Rechts, example.Order, example.Rows);
+        PutExampleIntoGrids(examples_[k]);
         BitBtn1Click(Btn_Berechnen);
         return;
     }
 }
 
+void SquareSystemForm::PutExampleIntoGrids(const SystemExample& example) {
+    Sp_Anz_Unbekannt->SetValue(example.Order);
+    // The same order again does not run the order change: reset here.
+    if (LinSysSize != example.Order) Sp_Anz_UnbekanntChange(Sp_Anz_Unbekannt);
+    WriteSystemExample(StGd_Links, StdG_Rechts, example.Order, example.Rows);
+}
+
+QStringList SquareSystemForm::SystemFileLines() const { return SystemFileLinesOf(StGd_Links, StdG_Rechts, LinSysSize); }
+
+bool SquareSystemForm::PutFileIntoGrids(const QString& fileName, const QStringList& lines) {
+    return PutSystemFileIntoGrids(fileName, lines, maxOrder_, Sp_Anz_Unbekannt, StGd_Links, StdG_Rechts);
+}
+
 void SquareSystemForm::Speichern1Click(QObject* Sender) {
     (void)Sender;
     AlignSystemGrids(StGd_Links, StdG_Rechts);
-    SaveSystemFile(SaveDialog1, *fileLines_, SystemFileLinesOf(StGd_Links, StdG_Rechts, LinSysSize));
+    SaveSystemFile(SaveDialog1, *fileLines_, SystemFileLines());
 }
 
 void SquareSystemForm::Laden1Click(QObject* Sender) {
@@ -182,8 +191,7 @@ void SquareSystemForm::Laden1Click(QObject* Sender) {
         lines = *fileLines_;
     }
     if (lines.isEmpty()) return;
-    if (PutSystemFileIntoGrids(OpenDialog1->FileName, lines, maxOrder_, Sp_Anz_Unbekannt, StGd_Links, StdG_Rechts))
-        *fileLines_ = std::move(lines);
+    if (PutFileIntoGrids(OpenDialog1->FileName, lines)) *fileLines_ = std::move(lines);
 }
 
 }  // namespace kv

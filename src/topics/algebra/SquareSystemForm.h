@@ -1,7 +1,9 @@
 // The window shape the square linear system windows share: the order
 // control, the coefficient and constant grids, "&Calculate" and "Cl&ose",
 // the examples, and the system file loaded and saved through the "&File"
-// menu. A window gives its order range, examples and calculation.
+// menu. A window gives its order range, examples and calculation; a window
+// whose grids are not square gives its grids, order change, examples and
+// file lines too.
 #pragma once
 #include <memory>
 #include <QStringList>
@@ -52,14 +54,14 @@ public:
 
     // "&Calculate".
     virtual void BitBtn1Click(QObject* Sender) = 0;
-    void Sp_Anz_UnbekanntChange(QObject* Sender);
+    virtual void Sp_Anz_UnbekanntChange(QObject* Sender);
     void ExampleClick(QObject* Sender);
     void Laden1Click(QObject* Sender);
     void Speichern1Click(QObject* Sender);
     void StGd_Links_oldMouseUp(QObject* Sender);
 
     // Sizes, headers and empty cells of both grids for LinSysSize.
-    void BuildSystemGrids();
+    virtual void BuildSystemGrids();
     void ClearSystemCells();
     // The cells into LinSysMatrix and LinSysRhs.
     void ReadSystemGrids();
@@ -72,6 +74,15 @@ protected:
     // Whether "&Load" puts the lines of the last file into the grids again
     // when the user cancels the open dialog.
     virtual bool ReloadsOnCancel() const { return false; }
+    // Whether the Up and Down keys realign the grids.
+    virtual bool AlignsOnUpDown() const { return true; }
+    // Sets the example's order and writes its cells.
+    virtual void PutExampleIntoGrids(const SystemExample& example);
+    // The lines "&Save" writes.
+    virtual QStringList SystemFileLines() const;
+    // Puts the lines of a file read by "&Load" into the grids; false when
+    // the file was refused (its message shown, the grids unchanged).
+    virtual bool PutFileIntoGrids(const QString& fileName, const QStringList& lines);
 
     // The lines of the file last loaded or saved while the window is open.
     std::unique_ptr<QStringList> fileLines_;

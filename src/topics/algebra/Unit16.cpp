@@ -51,6 +51,10 @@ void TForm16::FormCreate() {
     CalculusTopicForm::FormCreate();
     bool printable = false;
     if (IsFormAssigned(Form15)) printable = Form15->Sp_Anz_Unbekannt->Value() <= kPrintableOrder;
+    else if (IsFormAssigned(Form202)) printable = Form202->Sp_Anz_Unbekannt->Value() <= kPrintableOrder;
+    else if (IsFormAssigned(Form232))
+        printable = Form232->Sp_Anz_Links->Value() <= kPrintableOrder &&
+                    Form232->Sp_Anz_Rechts->Value() <= kPrintableOrder;
     Drucken12->SetEnabled(printable);
     if (IsFormAssigned(Form202)) SetCaption(QStringLiteral("Results - Complex set of equations"));
     else if (IsFormAssigned(Form232)) SetCaption(QStringLiteral("Results - Overdetermined linear set of equations"));
@@ -77,17 +81,30 @@ int TForm16::CurrentHelpContext() const {
 
 void TForm16::Drucken1Click(QObject* Sender) {
     (void)Sender;
-    if (!IsFormAssigned(Form15)) return;   // the only calling window that prints so far
-    const TForm15& caller = *Form15;
+    const SquareSystemForm* caller = nullptr;
     SystemPrintout printout;
-    printout.SizeLine = QStringLiteral("Order of the system : ") + IntToStr(caller.Sp_Anz_Unbekannt->Value());
-    printout.Title = QStringLiteral("LINEAR SET OF EQUATIONS");
     printout.Relation = QStringLiteral(" = ");
-    for (int r = 1; r < caller.StGd_Links->RowCount(); ++r) {
+    if (IsFormAssigned(Form15)) {
+        caller = Form15;
+        printout.Title = QStringLiteral("LINEAR SET OF EQUATIONS");
+    } else if (IsFormAssigned(Form202)) {
+        caller = Form202;
+        printout.Title = QStringLiteral("COMPLEX SET OF EQUATIONS");
+    } else if (IsFormAssigned(Form232)) {
+        caller = Form232;
+        printout.SizeLine = QStringLiteral("Count of unknowns : ") + IntToStr(Form232->Sp_Anz_Links->Value()) +
+                            QStringLiteral("    Count of equations : ") + IntToStr(Form232->Sp_Anz_Rechts->Value());
+        printout.Title = QStringLiteral("OVERDETERMINED LINEAR SET OF EQUATIONS");
+        printout.Relation = QStringLiteral(" ~ ");
+    }
+    if (!caller) return;   // no calling window: nothing to print
+    if (printout.SizeLine.isEmpty())
+        printout.SizeLine = QStringLiteral("Order of the system : ") + IntToStr(caller->Sp_Anz_Unbekannt->Value());
+    for (int r = 1; r < caller->StGd_Links->RowCount(); ++r) {
         QStringList cells;
-        for (int c = 1; c <= 8; ++c) cells << caller.StGd_Links->Cells(c, r);
+        for (int c = 1; c <= 8; ++c) cells << caller->StGd_Links->Cells(c, r);
         printout.Coefficients.push_back(cells);
-        printout.Constants << caller.StdG_Rechts->Cells(0, r);
+        printout.Constants << caller->StdG_Rechts->Cells(0, r);
     }
     for (int k = 0; k < Lb_Varwerte->Items().Count(); ++k) printout.ResultLines << Lb_Varwerte->Items()[k];
 

@@ -5,4 +5,6 @@ kv_widgets(
   Unit114.cpp Unit116.cpp Unit15.cpp Unit16.cpp Unit233.cpp Unit234.cpp Unit235.cpp Unit33.cpp
   Unit33Files.cpp Unit34.cpp Unit80.cpp Unit80Calc.cpp Unit82.cpp Unit94.cpp
   ColumnListings.cpp CramerRuleLists.cpp DifferentialEquationLists.cpp EquationResultLists.cpp ParabolaLineLists.cpp BinomialExpansionLists.cpp
+  # the complex and the overdetermined linear set of equations
+  Unit202.cpp Unit232.cpp
 )
