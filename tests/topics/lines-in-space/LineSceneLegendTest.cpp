@@ -15,6 +15,7 @@
 #include "core/forms/NumberFields.h"
 #include "platform/base/Error.h"
 #include "platform/base/Rounding.h"
+#include "platform/base/Strings.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
@@ -32,6 +33,7 @@
 #include "topics/lines-in-space/Unit50.h"
 #include "topics/lines-in-space/Unit52.h"
 #include "topics/plane-details/Unit65.h"
+#include "topics/planes/Unit47.h"
 #include "topics/planes/Unit64.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -341,6 +343,95 @@ TEST_F(LineSceneLegend, PlaneWindowWithALineThatPiercesThePlane) {
     test::ProcessDeferredDeletes();
     EXPECT_EQ(picture, expected);
     EXPECT_EQ(Form180, nullptr);
+}
+
+
+// The windows made without being shown, as the description sees them: open
+// while their form variables are set.
+class LineSceneLegendForms : public LineSceneLegend {
+protected:
+    void TearDown() override {
+        ReleaseLineDetails();
+        ReleaseFirstLineDetails();
+        for (Form* f : std::initializer_list<Form*>{Form45, Form50, Form52, Form65, Form44, Form47})
+            if (f) f->Free();
+        test::ProcessDeferredDeletes();
+        RelationCase = 0;
+        LineSceneLegend::TearDown();
+    }
+    static void PointDirectionWindow() {
+        CreateFormIfNeeded(Form44);
+        Type(*Form44, {{"Ed_1", "-1"}, {"Ed_2", "-1"}, {"Ed_3", "3"}, {"Ed_4", "-3"}, {"Ed_5", "4"}, {"Ed_6", "1"}});
+    }
+};
+
+TEST_F(LineSceneLegendForms, ALineWindowAloneShowsItsDetailsAndNoSummary) {
+    PointDirectionWindow();
+    // Without its sheet the window writes nothing.
+    Bitmap black;
+    Black(black);
+    EXPECT_EQ(Described(), black.Image());
+    CreateFormIfNeeded(Form180);
+    EXPECT_EQ(Described(), Expected({}, [](SceneLegendPage& page) {
+                  WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
+              }));
+}
+
+// A coordinate that is no number ends the description where it stands: the
+// line is written, the point and everything after it are not.
+TEST_F(LineSceneLegendForms, ACoordinateThatIsNoNumberEndsTheDescription) {
+    PointDirectionWindow();
+    CreateFormIfNeeded(Form180);
+    CreateFormIfNeeded(Form45);
+    Form45->Ed_1->SetText(QStringLiteral("2"));
+    Form45->Ed_2->SetText(QString());
+    Form45->Ed_3->SetText(QStringLiteral("-1"));
+    QImage picture;
+    EXPECT_NO_THROW(picture = Described());
+    EXPECT_EQ(picture, Expected({{QStringLiteral("s: P1 (-1/-1/3)  P2 (-4/3/4)"), kColours[0], 210}},
+                                [](SceneLegendPage&) {}));
+}
+
+// A second-line dialog whose first-line sheet is gone: the second block alone.
+TEST_F(LineSceneLegendForms, WithoutTheFirstLinesSheetOnlyTheSecondBlockIsWritten) {
+    PointDirectionWindow();
+    CreateFormIfNeeded(Form50);
+    Type(*Form50, {{"Ed_1", "0.1"}, {"Ed_2", "0.2"}, {"Ed_3", "0.3"}, {"Ed_4", "0.2"}, {"Ed_5", "-0.2"}, {"Ed_6", "0.7"}});
+    CreateFormIfNeeded(Form180);
+    ExpectLine(Form180, {"0.1", "0.2", "0.3", "0.2", "-0.2", "0.7"});
+    EXPECT_EQ(Described(), Expected({{QStringLiteral("s1:  P1 (-1/-1/3)  P2 (-4/3/4)"), kColours[0], 210},
+                                     {QStringLiteral("s2:  P1 (0.1/0.2/0.3)  P2 (0.3/0/1)"), kColours[2], 225}},
+                                    [](SceneLegendPage& page) {
+                                        WriteLineBlock(page, *Form180, QStringLiteral("Straight line 2:"), 82,
+                                                       QStringLiteral("s2: "), 300);
+                                    }));
+}
+
+// The distance task of a line parallel to the plane: the result text is the
+// third summary line.
+TEST_F(LineSceneLegendForms, ADistanceTaskShowsItsResultBelowTheLine) {
+    CreateFormIfNeeded(Form47);
+    Type(*Form47, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "0"}, {"Ed_6", "0"},
+                   {"Ed_7", "0"}, {"Ed_8", "1"}, {"Ed_9", "0"}});   // z = 0
+    CreateFormIfNeeded(Form65);
+    RelationCase = 9;
+    CreateFormIfNeeded(Form52);
+    Type(*Form52, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "2"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "0"}});
+    Form52->Btn_BerechnenClick(Form52->Btn_Berechnen);
+    EXPECT_TRUE(Form52->Lbl_Ergebnis->Caption().startsWith(QStringLiteral("d = 2"))) << Form52->Lbl_Ergebnis->Caption().toStdString();
+    CreateFormIfNeeded(Form180);
+    const QImage picture = Described();
+    SetSceneLegendWriter(SceneLegendSlot::LinesPointDirection, {});
+    const QImage planeAlone = Described();
+    RegisterLineLegends();
+    EXPECT_EQ(picture, Expected({{QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], kColours[0], 210},
+                                 {QStringLiteral("s:  P1 (0/0/2)  P2 (1/1/2)"), kColours[1], 230},
+                                 {Trim(Form52->Lbl_Ergebnis->Caption()), kWhite, 250}},
+                                [](SceneLegendPage& page) {
+                                    WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73,
+                                                   QStringLiteral("s: "), 345);
+                                },
+                                &planeAlone));
 }
 
 }  // namespace
