@@ -1,6 +1,7 @@
 #include "topics/lines-in-space/LineLegend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/base/Error.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationDialog.h"
@@ -191,6 +193,27 @@ void WriteLineBlock(SceneLegendPage& page, const TForm180& sheet, const QString&
     c.TextOut(10, B + 175, QStringLiteral("Sy ") + t[L::SY]);
     c.TextOut(10, B + 190, QStringLiteral("Sz ") + t[L::SZ]);
     c.TextOut(10, B + 220, Trim(t[L::Ursprung]));
+}
+
+namespace {
+
+// Every edit a number within the range of a double, as the sheet reads them.
+bool LineReadable(const std::vector<MaskEdit*>& edits) {
+    for (const MaskEdit* e : edits) {
+        long double v = 0;
+        if (!TryStrToFloat(Trim(e->Text()), v) || !std::isfinite(static_cast<double>(v))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void MakeUnseenLineSheet(const std::vector<MaskEdit*>& lineEdits) {
+    if (LineReadable(lineEdits)) CreateFormIfNeeded(Form180);
+}
+
+void MakeUnseenFirstLineSheet(const std::vector<MaskEdit*>& lineEdits) {
+    if (LineReadable(lineEdits)) CreateFormIfNeeded(Form243);
 }
 
 void RegisterLineLegends() {

@@ -6,6 +6,7 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/Unit49.h"
 #include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/Unit180.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -50,7 +51,7 @@ void LineFrame::Btn_Abst_G_GClick(QObject* Sender) {
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
     // The first line's sheet, unseen, keeps this line for the scene of the
     // dialog, whose Graph button makes the sheet of the second line.
-    CreateFormIfNeeded(Form243);
+    MakeUnseenFirstLineSheet(LineEdits());
     if (Rg_Form->ItemIndex() == 1) {
         OpenTwoPointLineDialog(Sender);
         return;

@@ -7,6 +7,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit45.h"
 #include "topics/lines-in-space/Unit46.h"
@@ -51,7 +52,7 @@ void LinePointButtonClick(LineFrame& window, QObject* Sender) {
     Graph3DShowFunctionTerm = window.Chb_Werte->Checked() ? 1 : 0;
     RelationCase = two ? 5 : 2;
     // The sheet, unseen, holds the line's texts for the dialog's 3D scene.
-    CreateFormIfNeeded(Form180);
+    MakeUnseenLineSheet(window.LineEdits());
     CreateFormIfNeeded(Form45);
     Form45->SetCaption(two ? QStringLiteral("Distance of a point to the straight line")
                            : QStringLiteral("Distance of a point to a straight line"));

@@ -121,8 +121,11 @@ void TForm50::Btn_GraphClick(QObject* Sender) {
     }
     AxisLabelRange = SceneExtent;
     if (PlaneExampleMode) SetExampleOptions();
-    // The sheet, unseen, holds the second line's texts for the picture.
+    // The sheet, unseen, holds the second line's texts for the picture. Its
+    // fill uses the shared point as working storage; the scene's foot stays.
+    const std::array<double, 3> foot = LineIntersectionPoint;
     CreateFormIfNeeded(Form180);
+    LineIntersectionPoint = foot;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
     ReleaseLineDetails();
