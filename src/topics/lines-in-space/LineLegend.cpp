@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <vector>
 #include <initializer_list>
+#include <vector>
 
-#include "platform/base/Strings.h"
-#include "platform/gfx/Canvas.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationDialog.h"
@@ -64,8 +64,6 @@ int WriteColumn(Canvas& c, int x, int y0, std::initializer_list<QString> entries
     return widest;
 }
 
-TForm180* Sheet(bool firstLine) { return firstLine ? Form243 : Form180; }
-
 // The details column of a line window: the line alone, followed by the point
 // when the point dialog is open (no sheet, no block).
 void WriteLineDetails(SceneLegendPage& page, bool withPoint) {
@@ -81,10 +79,8 @@ void WriteLineDetails(SceneLegendPage& page, bool withPoint) {
 // The two lines of a second-line dialog: the first from the sheet made before
 // the dialog opened, the second from the sheet its Graph button made.
 void WriteTwoLineDetails(SceneLegendPage& page) {
-    if (TForm180* first = Sheet(true))
-        WriteLineBlock(page, *first, QStringLiteral("Straight line 1:"), 82, QStringLiteral("s1: "), 25);
-    if (TForm180* second = Sheet(false))
-        WriteLineBlock(page, *second, QStringLiteral("Straight line 2:"), 82, QStringLiteral("s2: "), 300);
+    if (Form243) WriteLineBlock(page, *Form243, QStringLiteral("Straight line 1:"), 82, QStringLiteral("s1: "), 25);
+    if (Form180) WriteLineBlock(page, *Form180, QStringLiteral("Straight line 2:"), 82, QStringLiteral("s2: "), 300);
 }
 
 void WriteSummary(SceneLegendPage& page, TColor color, const QString& text, int offset) {
