@@ -346,6 +346,47 @@ TEST_F(LineSceneLegend, PlaneWindowWithALineThatPiercesThePlane) {
 }
 
 
+// The example items of both line windows run the dialog's scene at once: the
+// sheets the description reads exist while the 3D window is open, and every
+// one is gone once the item has returned.
+TEST_F(LineSceneLegend, ExampleItemsMakeTheirSheetsAndReleaseThem) {
+    const struct {
+        bool twoPoints;
+        const char* item;
+        const char* dialog;
+        bool firstLineSheet;
+    } cases[] = {
+        {false, "Beispiell11", "Form45", false}, {true, "Beispiell11", "Form45", false},
+        {false, "Beispiel21", "Form50", true},   {true, "Beispiel21", "Form50", true},
+        {false, "Beispiel31", "Form49", true},   {true, "Beispiel31", "Form49", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.twoPoints ? " two points" : " point and direction"));
+        test::ModalScript modal;
+        bool sheet = false, firstSheet = false;
+        modal.Expect(QString::fromLatin1(c.twoPoints ? "Form46" : "Form44"), [&](Form& form) {
+            test::Trigger(form, c.item);
+            EXPECT_EQ(Form180, nullptr);
+            EXPECT_EQ(Form243, nullptr);
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+            sheet = Form180 != nullptr;
+            firstSheet = Form243 != nullptr;
+            form.Close();
+        });
+        modal.Expect(QString::fromLatin1(c.dialog), [&](Form& form) { form.Close(); });
+        if (c.twoPoints) OpenTopic<TForm46, Form46>();
+        else OpenTopic<TForm44, Form44>();
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(modal.Shown().size(), 3u);
+        EXPECT_TRUE(sheet);
+        EXPECT_EQ(firstSheet, c.firstLineSheet);
+        EXPECT_EQ(Form180, nullptr);
+        EXPECT_EQ(Form243, nullptr);
+    }
+}
+
 // The windows made without being shown, as the description sees them: open
 // while their form variables are set.
 class LineSceneLegendForms : public LineSceneLegend {
