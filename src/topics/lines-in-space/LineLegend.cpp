@@ -1,14 +1,33 @@
 #include "topics/lines-in-space/LineLegend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
+#include "platform/base/Error.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "topics/lines-in-space/LineFrame.h"
+#include "topics/lines-in-space/LineRelationDialog.h"
+#include "topics/lines-in-space/LineSceneTexts.h"
 #include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/Unit45.h"
 #include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/Unit49.h"
+#include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/Unit52.h"
+#include "topics/plane-details/Unit65.h"
+#include "topics/planes/Unit47.h"
+#include "topics/planes/Unit48.h"
+#include "topics/planes/Unit56.h"
+#include "topics/planes/Unit64.h"
 #include "view3d/engine/SceneLegend.h"
+#include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
 
@@ -31,6 +50,10 @@ void WriteSign(Canvas& c, int x, int y, const QString& sign) {
     c.Font.SetSize(8);
 }
 
+CoordinateTexts PointOf(const TForm45& dialog) {
+    return {dialog.Ed_1->Text(), dialog.Ed_2->Text(), dialog.Ed_3->Text()};
+}
+
 // One column of three entries at x, rows y0, y0 + 15, y0 + 30; its widest entry.
 int WriteColumn(Canvas& c, int x, int y0, std::initializer_list<QString> entries) {
     int widest = 0, row = 0;
@@ -41,11 +64,97 @@ int WriteColumn(Canvas& c, int x, int y0, std::initializer_list<QString> entries
     return widest;
 }
 
-// A window with no companion dialog open shows the line alone (the point,
-// second-line and line-plane dialogs add their own summary lines).
-bool WriteSingleLine(SceneLegendPage& page, bool open) {
-    if (!open || !Form180) return true;
-    WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
+// The details column of a line window: the line alone, followed by the point
+// when the point dialog is open (no sheet, no block).
+void WriteLineDetails(SceneLegendPage& page, bool withPoint) {
+    if (Form180) WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
+    if (!withPoint) return;
+    Canvas& c = page.Canvas();
+    c.Font.Color = kWhite;
+    const int B = 25;
+    page.WriteUnderlinedHeader(10, B + 270, QStringLiteral("Point:"), 32);
+    c.TextOut(10, B + 285, PointLegendText(QStringLiteral("P("), PointOf(*Form45)));
+}
+
+// The two lines of a second-line dialog: the first from the sheet made before
+// the dialog opened, the second from the sheet its Graph button made.
+void WriteTwoLineDetails(SceneLegendPage& page) {
+    if (Form243) WriteLineBlock(page, *Form243, QStringLiteral("Straight line 1:"), 82, QStringLiteral("s1: "), 25);
+    if (Form180) WriteLineBlock(page, *Form180, QStringLiteral("Straight line 2:"), 82, QStringLiteral("s2: "), 300);
+}
+
+void WriteSummary(SceneLegendPage& page, TColor color, const QString& text, int offset) {
+    page.Canvas().Font.Color = color;
+    page.WriteCentred(text, offset);
+}
+
+// The summary lines and the details column of a line window with the dialogs
+// open beside it; each open dialog writes its own lines, and a window with no
+// dialog shows the details of its line alone.
+void WriteLineWindow(SceneLegendPage& page, const LineFrame& window, bool two) {
+    const std::vector<MaskEdit*> e = window.LineEdits();
+    const CoordinateTexts first{e[0]->Text(), e[1]->Text(), e[2]->Text()};
+    const CoordinateTexts second{e[3]->Text(), e[4]->Text(), e[5]->Text()};
+    auto line = [&](const QString& prefix) {
+        return two ? TwoPointLineLegend(prefix, first, second) : PointDirectionLineLegend(prefix, first, second);
+    };
+    if (!Form45 && !Form49 && !Form50) WriteLineDetails(page, false);
+    if (Form45) {
+        WriteSummary(page, Graph3DObjectColor1, line(two ? QStringLiteral("s:  P1 (") : QStringLiteral("s: P1 (")), 210);
+        WriteSummary(page, Graph3DObjectColor2, PointLegendText(QStringLiteral("P ("), PointOf(*Form45)), 225);
+        WriteSummary(page, kWhite, Trim(Form45->Lbl_Wert->Caption()), 240);
+        WriteLineDetails(page, true);
+    }
+    if (Form49) {
+        const std::vector<MaskEdit*> s = Form49->LineEdits();
+        WriteSummary(page, Graph3DObjectColor2, line(QStringLiteral("s1:  P1 (")), 210);
+        WriteSummary(page, Graph3DObjectColor4,
+                     TwoPointLineLegend(QStringLiteral("s2:  P1 ("), {s[0]->Text(), s[1]->Text(), s[2]->Text()},
+                                        {s[3]->Text(), s[4]->Text(), s[5]->Text()}),
+                     225);
+        WriteSummary(page, kWhite, CrossingLegend(Form49->Lbl_SP->Caption(), Form49->Lbl_SW->Caption()), 240);
+        WriteTwoLineDetails(page);
+    }
+    if (Form50) {
+        WriteSummary(page, Graph3DObjectColor1, line(QStringLiteral("s1:  P1 (")), 210);
+        WriteSummary(page, Graph3DObjectColor3,
+                     PointDirectionLineLegend(QStringLiteral("s2:  P1 ("),
+                                              {Form50->Ed_1->Text(), Form50->Ed_2->Text(), Form50->Ed_3->Text()},
+                                              {Form50->Ed_4->Text(), Form50->Ed_5->Text(), Form50->Ed_6->Text()}),
+                     225);
+        WriteSummary(page, kWhite, CrossingLegend(Form50->Lbl_SP->Caption(), Form50->Lbl_SW->Caption()), 240);
+        WriteTwoLineDetails(page);
+    }
+}
+
+// A plane window with the dialog of a line beside it: the plane equation,
+// the line and the result below the middle, and the line below the plane in
+// the details column (the plane windows write the plane block themselves).
+void WritePlaneWithLine(SceneLegendPage& page, const LineRelationDialog& dialog) {
+    const std::vector<MaskEdit*> e = dialog.LineEdits();
+    const CoordinateTexts first{e[0]->Text(), e[1]->Text(), e[2]->Text()};
+    const CoordinateTexts second{e[3]->Text(), e[4]->Text(), e[5]->Text()};
+    WriteSummary(page, Graph3DObjectColor1, QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], 210);
+    WriteSummary(page, Graph3DObjectColor2,
+                 dialog.TwoPoints() ? TwoPointLineLegend(QStringLiteral("s:  P1 ("), first, second)
+                                    : PointDirectionLineLegend(QStringLiteral("s:  P1 ("), first, second),
+                 230);
+    WriteSummary(page, kWhite,
+                 PlaneLineResultLegend(RelationCase, dialog.Lbl_Ergebnis->Caption(), dialog.Lbl_SP->Caption(),
+                                       dialog.Lbl_SW->Caption()),
+                 250);
+    if (Form180) WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 345);
+}
+
+bool PlaneWindowOpen() { return (Form47 || Form48 || Form56 || Form64) && Form65; }
+
+// A coordinate edit that holds no number ends the description where it stands.
+bool Guarded(SceneLegendPage& page, const std::function<void(SceneLegendPage&)>& write) {
+    try {
+        write(page);
+    } catch (const ConvertError&) {
+        return false;
+    }
     return true;
 }
 
@@ -82,12 +191,40 @@ void WriteLineBlock(SceneLegendPage& page, const TForm180& sheet, const QString&
     c.TextOut(10, B + 220, Trim(t[L::Ursprung]));
 }
 
+namespace {
+
+// Every edit a number within the range of a double, as the sheet reads them.
+bool LineReadable(const std::vector<MaskEdit*>& edits) {
+    for (const MaskEdit* e : edits) {
+        long double v = 0;
+        if (!TryStrToFloat(Trim(e->Text()), v) || !std::isfinite(static_cast<double>(v))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void MakeUnseenLineSheet(const std::vector<MaskEdit*>& lineEdits) {
+    if (LineReadable(lineEdits)) CreateFormIfNeeded(Form180);
+}
+
+void MakeUnseenFirstLineSheet(const std::vector<MaskEdit*>& lineEdits) {
+    if (LineReadable(lineEdits)) CreateFormIfNeeded(Form243);
+}
+
 void RegisterLineLegends() {
     SetSceneLegendWriter(SceneLegendSlot::LinesTwoPoint, [](SceneLegendPage& page) {
-        return WriteSingleLine(page, Form46 != nullptr);
+        return !Form46 || Guarded(page, [](SceneLegendPage& p) { WriteLineWindow(p, *Form46, true); });
     });
+    // The point-direction window, then a line beside the plane of a plane
+    // window: the plane windows' own slot writes their plane block.
     SetSceneLegendWriter(SceneLegendSlot::LinesPointDirection, [](SceneLegendPage& page) {
-        return WriteSingleLine(page, Form44 != nullptr);
+        return Guarded(page, [](SceneLegendPage& p) {
+            if (Form44) WriteLineWindow(p, *Form44, false);
+            if (!PlaneWindowOpen()) return;
+            if (Form49) WritePlaneWithLine(p, *Form49);
+            if (Form52) WritePlaneWithLine(p, *Form52);
+        });
     });
 }
 

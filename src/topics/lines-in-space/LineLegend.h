@@ -2,9 +2,11 @@
 // block of the details column, from the hidden labels of a line details sheet.
 #pragma once
 #include <QString>
+#include <vector>
 
 namespace kv {
 
+class MaskEdit;
 class SceneLegendPage;
 class TForm180;
 
@@ -13,6 +15,14 @@ class TForm180;
 // vector form, its two-point form, angles, trace points and origin distance.
 void WriteLineBlock(SceneLegendPage& page, const TForm180& sheet, const QString& header, int underline,
                     const QString& name, int base);
+
+// Make the unseen details sheet (Form180), or the first line's sheet
+// (Form243), whose hidden labels the description reads, when the line
+// window's six edits hold numbers. A sheet that cannot read its line would
+// show a message in the middle of opening a dialog, and the description does
+// without its block.
+void MakeUnseenLineSheet(const std::vector<MaskEdit*>& lineEdits);
+void MakeUnseenFirstLineSheet(const std::vector<MaskEdit*>& lineEdits);
 
 // Sets the description writers of the two line windows.
 void RegisterLineLegends();

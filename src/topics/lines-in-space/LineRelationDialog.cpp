@@ -17,6 +17,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
+#include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit44.h"
@@ -117,6 +118,8 @@ LineRelationDialog::LineRelationDialog(bool twoPoints, QWidget* parent)
     : TopicFrame(parent, DialogValues(twoPoints)), twoPoints_(twoPoints) {
     BuildMenus();
     BuildControls();
+    // Opened by a plane window alone, the dialog sets the line description.
+    RegisterLineLegends();
     const std::vector<MaskEdit*> edits = LineEdits();
     BindNumberEdits(edits, false);
     AddEnterJump(edits.back(), edits.front());

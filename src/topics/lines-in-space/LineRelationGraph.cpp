@@ -15,6 +15,7 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationDialog.h"
 #include "topics/lines-in-space/LineRelationState.h"
+#include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/planes/OnePlaneSceneInput.h"
@@ -129,8 +130,11 @@ void LineRelationDialog::Btn_GraphClick(QObject* Sender) {
         ShowErrorMessage(error.Message());
         return;
     }
+    // The sheet, unseen, holds this dialog's line texts for the picture.
+    CreateFormIfNeeded(Form180);
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
+    ReleaseLineDetails();
 }
 
 void LineRelationDialog::BuildScene() {

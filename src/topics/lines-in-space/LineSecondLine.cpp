@@ -6,6 +6,8 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/Unit49.h"
 #include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/LineLegend.h"
+#include "topics/lines-in-space/Unit180.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -47,6 +49,9 @@ void LineFrame::Btn_Abst_G_GClick(QObject* Sender) {
     Chb_Vektoren->SetChecked(false);
     if (!LineDefined()) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
+    // The first line's sheet, unseen, keeps this line for the scene of the
+    // dialog, whose Graph button makes the sheet of the second line.
+    MakeUnseenFirstLineSheet(LineEdits());
     if (Rg_Form->ItemIndex() == 1) {
         OpenTwoPointLineDialog(Sender);
         return;
@@ -60,7 +65,10 @@ void LineFrame::Btn_Abst_G_GClick(QObject* Sender) {
         if (SubDialogExample == 1) Form50->Btn_GraphClick(Form50->Btn_Graph);
         else Form50->Btn_BerechnenClick(Sender);
     }
-    if (SubDialogExample != 1 && Form50) ShowFormModal(Form50, 1);
+    if (SubDialogExample != 1) {
+        if (Form50) ShowFormModal(Form50, 1);
+        ReleaseFirstLineDetails();
+    }
 }
 
 void LineFrame::OpenTwoPointLineDialog(QObject* Sender) {
@@ -73,7 +81,10 @@ void LineFrame::OpenTwoPointLineDialog(QObject* Sender) {
         if (SubDialogExample == 1) Form49->Btn_GraphClick(Form49->Btn_Graph);
         else Form49->Btn_BerechnenClick(Sender);
     }
-    if (SubDialogExample != 1 && Form49) ShowFormModal(Form49, 1);
+    if (SubDialogExample != 1) {
+        if (Form49) ShowFormModal(Form49, 1);
+        ReleaseFirstLineDetails();
+    }
 }
 
 void LineFrame::RunSecondLineExample(QObject* Sender, bool twoPointLine) {
@@ -95,6 +106,7 @@ void LineFrame::RunSecondLineExample(QObject* Sender, bool twoPointLine) {
     }
     PlaneExampleMode = 0;
     if (TwoPoints()) Graph3DShowFunctionTerm = 0;
+    ReleaseFirstLineDetails();
 }
 
 void LineFrame::Beispiel21Click(QObject* Sender) { RunSecondLineExample(Sender, false); }

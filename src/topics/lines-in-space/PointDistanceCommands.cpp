@@ -7,6 +7,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/LineLegend.h"
+#include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit45.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -49,6 +51,8 @@ void LinePointButtonClick(LineFrame& window, QObject* Sender) {
     }
     Graph3DShowFunctionTerm = window.Chb_Werte->Checked() ? 1 : 0;
     RelationCase = two ? 5 : 2;
+    // The sheet, unseen, holds the line's texts for the dialog's 3D scene.
+    MakeUnseenLineSheet(window.LineEdits());
     CreateFormIfNeeded(Form45);
     Form45->SetCaption(two ? QStringLiteral("Distance of a point to the straight line")
                            : QStringLiteral("Distance of a point to a straight line"));
@@ -58,7 +62,10 @@ void LinePointButtonClick(LineFrame& window, QObject* Sender) {
         if (window.SubDialogExample == 1) Form45->Btn_GraphClick(Form45->Btn_Graph);
         else Form45->Btn_BerechnenClick(Form45->Btn_Berechnen);
     }
-    if (window.SubDialogExample != 1) ShowFormModal(Form45, 1);
+    if (window.SubDialogExample != 1) {
+        ShowFormModal(Form45, 1);
+        ReleaseLineDetails();
+    }
 }
 
 void LinePointExampleClick(LineFrame& window, QObject* Sender) {
@@ -74,6 +81,7 @@ void LinePointExampleClick(LineFrame& window, QObject* Sender) {
     window.SubDialogExample = 0;
     if (Form45) ShowFormModal(Form45, 1);
     if (two) Graph3DShowFunctionTerm = 0;
+    ReleaseLineDetails();
 }
 
 }  // namespace kv

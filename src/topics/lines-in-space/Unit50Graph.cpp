@@ -13,6 +13,7 @@
 #include "topics/lines-in-space/LinePairScene.h"
 #include "topics/lines-in-space/Unit50.h"
 #include "view3d/builders/LineScene.h"
+#include "topics/lines-in-space/Unit180.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/Unit42.h"
@@ -120,8 +121,14 @@ void TForm50::Btn_GraphClick(QObject* Sender) {
     }
     AxisLabelRange = SceneExtent;
     if (PlaneExampleMode) SetExampleOptions();
+    // The sheet, unseen, holds the second line's texts for the picture. Its
+    // fill uses the shared point as working storage; the scene's foot stays.
+    const std::array<double, 3> foot = LineIntersectionPoint;
+    CreateFormIfNeeded(Form180);
+    LineIntersectionPoint = foot;
     CreateFormIfNeeded(Form42);
     ShowFormModal(Form42, 1);
+    ReleaseLineDetails();
 }
 
 }  // namespace kv
