@@ -18,3 +18,5 @@ kv_widgets(
 kv_widgets(ParameterCurvesFigure.cpp)
 # The graph window's figures of the piecewise function and of tangent and secant.
 kv_widgets(PiecewiseFigure.cpp TangentSecantFigure.cpp)
+# The curve families window.
+kv_widgets(Unit25.cpp Unit25Graph.cpp)
