@@ -327,7 +327,12 @@ TEST_F(CurveFamiliesWindow, ExamplesPlotTheirFamilies) {
                 EXPECT_TRUE(w.RadioButton1->Checked());
                 EXPECT_TRUE(w.Chb_Farbig->Checked());
             },
-            [&](test::ModalScript& modal) { ExpectGraph(modal, seen); });
+            [&](test::ModalScript& modal) {
+                ExpectGraph(modal, seen, [&](TForm2& graph) {
+                    QCoreApplication::processEvents();
+                    test::Snapshot(graph, QString::fromLatin1(c.item));
+                });
+            });
         ASSERT_TRUE(seen.shown);
         EXPECT_TRUE(othersEmpty);
         EXPECT_EQ(seen.curveMode, (c.param || c.polar) ? 1 : 0);
@@ -386,6 +391,7 @@ TEST_F(CurveFamiliesWindow, AMultiColouredFamilyGivesEachCurveItsColour) {
 
 TEST_F(CurveFamiliesWindow, TheGraphDrawsEveryCurveOfAParametricOrPolarFamily) {
     GraphStyles[4].Colors[0] = clRed;
+    GraphStyles[4].TextZeig = 1;   // with the legend
     const struct {
         const char* name;
         bool polar, multi;
@@ -415,7 +421,7 @@ TEST_F(CurveFamiliesWindow, TheGraphDrawsEveryCurveOfAParametricOrPolarFamily) {
                         onSecond += Near(graph, 3 * std::cos(t), 3 * std::sin(t), c.radius3);
                         between += Near(graph, 2.5 * std::cos(t), 2.5 * std::sin(t), c.radius3, 1);
                     }
-                    if (c.multi && !c.polar) test::Snapshot(graph, QStringLiteral("curve-family-circles"));
+                    test::Snapshot(graph, QString::fromLatin1(c.name).replace(u' ', u'-').remove(u','));
                 });
             });
         ASSERT_TRUE(seen.shown);
