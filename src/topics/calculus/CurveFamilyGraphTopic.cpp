@@ -1,21 +1,34 @@
 // What the 2D graph window asks of the topic Curve family (Form25).
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <array>
 #include <optional>
 
+#include "core/forms/NumberFieldText.h"
+#include "core/formula/FormulaEngine.h"
+#include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
+#include "core/formula/FormulaText.h"
+#include "graph2d/draw/Primitives.h"
+#include "graph2d/window/ParameterForms.h"
+#include "topics/calculus/CurveFamilyRules.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/CurvePainterState.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/GraphObjects.h"
+#include "platform/base/CheckedMath.h"
+#include "platform/base/Error.h"
+#include "platform/base/Strings.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/calculus/CurveLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/ParameterCurves.h"
 #include "topics/calculus/Unit25.h"
+#include "topics/calculus/Unit319.h"
 
 namespace kv {
 
@@ -167,6 +180,133 @@ FigureStep CurveFamilyCurvesStep(FigureCanvas& canvas, const CurveTopics& topics
     return FigureStep::Continue;
 }
 
+// --- the functions with a parameter: the one curve of the panel's p ---------------------------
+
+bool IsFunctionParametersMode() { return GraphMode == kModeFunctionParameters && Form25 != nullptr; }
+
+// Every P of the text becomes "(" + number + ")".
+QString WithParameter(const QString& formula, const QString& number) {
+    QString text;
+    for (const QChar c : formula) text += c == u'P' ? u'(' + number + u')' : QString(c);
+    return text;
+}
+
+// A chord of a parametric or polar curve from t to t + pi / 100, in pixels;
+// false when an evaluation met an undefined step.
+bool CurvePointAt(const QString& x, const QString& y, long double t, long double& px, long double& py) {
+    EvaluationError = 0;
+    const long double wx = EvaluateFormula(x, t, t);
+    const bool xFailed = EvaluationError != 0;
+    EvaluationError = 0;
+    const long double wy = -EvaluateFormula(y, t, t);
+    if (xFailed || EvaluationError != 0) return false;
+    px = ClampCurvePixel(wx / ViewScaleX + ViewOriginX);
+    py = ClampCurvePixel(wy / ViewScaleY + ViewOriginY + GraphTopOffset);
+    return true;
+}
+
+void ParameterCurveChords(Canvas& canvas, const QString& x, const QString& y) {
+    constexpr long double kPi = std::numbers::pi_v<long double>;
+    for (int n = 0; n < 200; ++n) {
+        const long double t = -kPi + n * kPi / 100;
+        long double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!CurvePointAt(x, y, t, x0, y0) || !CurvePointAt(x, y, t + kPi / 100, x1, y1)) continue;
+        canvas.MoveTo(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)));
+        canvas.LineTo(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+    }
+}
+
+void FunctionColumns(Canvas& canvas, const QString& formula) {
+    constexpr long double kRowLimit = 10000;
+    ReuseBracketCount = 0;
+    long double y = 0, row = 0;
+    for (int c = 0; c <= PlotWidth + 2; c += 3) {
+        const long double x = c * static_cast<long double>(ViewScaleX) + ViewXMin;
+        const bool previousFailed = EvaluationError != 0;
+        try {
+            y = EvaluateFormula(formula, 0, x);
+        } catch (const Error&) {
+            // a failure keeps the previous value
+        }
+        try {
+            long double r = (ViewYTop - y) / ViewScaleY + GraphTopOffset;
+            if (!LinearScaling) r += 1;
+            row = std::clamp<long double>(std::round(CheckFinite(r)), -kRowLimit, kRowLimit);
+        } catch (const Error&) {
+            // a failure keeps the previous row
+        }
+        const int pixelRow = static_cast<int>(row);
+        if (EvaluationError != 0 || previousFailed || c == 0) canvas.MoveTo(c, pixelRow);
+        else if (std::fabs(row) < kRowLimit) canvas.LineTo(c, pixelRow);
+        ++ReuseBracketCount;
+    }
+    ReuseBracketCount = 0;
+}
+
+// A range edit of the panel as the text block shows it.
+QString PanelNumber(const MaskEdit* edit) { return edit ? TrimTrailingZeros(Trim(edit->Text())) : QString(); }
+
+IllustrationEnd FunctionParametersBlock(Canvas& canvas) {
+    if (!Form25) return IllustrationEnd::Continue;
+    PenFromStyle(canvas, kFamilyRecord, CurveItem(0));
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    const bool parametric = Checked(Form25->Rb_Param), polar = Checked(Form25->Rb_Polar);
+    const int position = Form319 ? Form319->ScrollBar1->Position() : 0;
+    long double p = position * static_cast<long double>(FunctionParamScale) + FunctionParamOffset;
+    const QString shown = FixedText(p, 12, 3);
+    if (Form319) Form319->Label1->SetCaption(shown);
+    if (FloatToStr(p).contains(u'E')) p = 0;
+    QString x, y, r, f;
+    if (parametric) {
+        x = WithParameter(WithPiValue(u'(' + T(Form25->Ed_X) + u')'), FloatToStr(p));
+        y = WithParameter(WithPiValue(u'(' + T(Form25->Ed_Y) + u')'), FloatToStr(p));
+        if (GraphFormulaList) *GraphFormulaList = {x};
+        if (CurveFamilyFormulas1) *CurveFamilyFormulas1 = {x};
+        if (CurveFamilyFormulas2) *CurveFamilyFormulas2 = {y};
+        ParametricCurveMode = 1;
+        GraphTopOffset = 1;
+        ParameterCurveChords(canvas, x, y);
+    } else if (polar) {
+        r = WithParameter(WithPiValue(u'(' + T(Form25->Ed_Polar) + u')'), FormatResultNumber(true, p));
+        if (GraphFormulaList) *GraphFormulaList = {r};
+        ParametricCurveMode = 1;
+        GraphTopOffset = 1;
+        ParameterCurveChords(canvas, r + QStringLiteral("*COS(X)"), r + QStringLiteral("*SIN(X)"));
+    } else {
+        f = WithParameter(WithPiValue(T(Form25->Ed_Formel)), FormatResultNumber(true, p));
+        if (GraphFormulaList) *GraphFormulaList = {f};
+        FunctionColumns(canvas, f);
+    }
+    if (GraphShowText) {
+        canvas.Font.Color = clBlack;
+        canvas.Font.Style = fsBold;
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        const QString range = FixedText(-std::numbers::pi_v<long double>, 12, 5) + QStringLiteral(" <= ");
+        const QString end = QStringLiteral(" <= ") + FixedText(std::numbers::pi_v<long double>, 12, 5);
+        canvas.TextOut(20, 20, QStringLiteral("Parameter range : ") + PanelNumber(Form319 ? Form319->Ed_Von : nullptr) +
+                                   QStringLiteral(" <= p <= ") + PanelNumber(Form319 ? Form319->Ed_Bis : nullptr));
+        canvas.TextOut(20, 40, QStringLiteral("p = ") + shown);
+        if (parametric) {
+            canvas.TextOut(20, 60, range + u'k' + end);
+            canvas.TextOut(20, 100, QStringLiteral("x = f(k) = ") + x);
+            canvas.TextOut(20, 120, QStringLiteral("y = f(k) = ") + y);
+        } else if (polar) {
+            canvas.TextOut(20, 60, range + u'w' + end);
+            canvas.TextOut(20, 100, QStringLiteral("r = f(w) = ") + r);
+        } else {
+            canvas.TextOut(20, 60, QStringLiteral("f(x) = ") + f);
+        }
+        canvas.Font.Style = 0;
+    }
+    SetCanvasPen(canvas, clBlack, 0, 1);
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kCurveFamilyForms[] = {
+    OwnParameterForm<TForm319, Form319>(700, "Form319", kModeFunctionParameters),
+};
+
 void ReadCurveFamilyStyles(StyleTopics& topics) {
     if (Form25) topics.Topics.SetOpen(kCurveFamilyTopic);
 }
@@ -203,6 +343,8 @@ extern const GraphTopicRecord kCurveFamilyTopic{
                                         &TForm25::Beispiel2Polarform1>,
     .HelpContext = CurveFamilyHelp,
     .ExampleStyleRecord = 4,
+    .Illustration = {.Place = 65, .Runs = IsFunctionParametersMode, .Paint = FunctionParametersBlock},
+    .ParameterForms = kCurveFamilyForms,
     .StyleSection = {.Place = 50, .Section = "U25", .SlotCount = 1},
     .Scaling = {.ListLayout = {10, CurveFamilyListLayout}},
     .ParameterCurves = {20, CurveFamilyCurvesStep},

@@ -65,8 +65,6 @@ void TForm25::BuildMenus() {
         Beispiel10 = item(examplesII, "Beispiel10", u"Example 2 Function in paramtric form with parameters ");
         Beispiel11 = item(examplesII, "Beispiel11", u"Example 1 Function in polar form with parameters ");
         Beispiel12 = item(examplesII, "Beispiel12", u"Example 2 Function in polar form with parameters ");
-        for (MenuItem* example : {Beispiel7, Beispiel8, Beispiel9, Beispiel10, Beispiel11, Beispiel12})
-            example->SetEnabled(false);
     };
     BuildStandardMenu(options);
 }
@@ -119,9 +117,6 @@ void TForm25::BuildControls() {
     RadioButton2 =
         Make<RadioButton>(GroupBox6, "RadioButton2", {12, 48, 196, 20}, QStringLiteral("Functions with parameters"));
     RadioButton1->SetChecked(true);
-    // The graph window's panel that moves p over its range is not built:
-    // "Functions with parameters" and its examples stay out of reach.
-    RadioButton2->SetEnabled(false);
 
     Chb_Farbig = Make<CheckBox>(Pan_Oben, "Chb_Farbig", {16, 342, 120, 20}, QStringLiteral("Multi-coloured"));
     Chb_Farbig->SetChecked(true);

@@ -19,4 +19,4 @@ kv_widgets(ParameterCurvesFigure.cpp)
 # The graph window's figures of the piecewise function and of tangent and secant.
 kv_widgets(PiecewiseFigure.cpp TangentSecantFigure.cpp)
 # The curve families window.
-kv_widgets(Unit25.cpp Unit25Graph.cpp)
+kv_widgets(Unit25.cpp Unit25Graph.cpp Unit319.cpp)

@@ -513,6 +513,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Polynomials II (Form307)",
         "Piecewise defined functions (Form117)",
         "Circle coordinates (Form311)",
+        "Curve family (Form25)",
         "Circles - Tangents",
         "Motions in the plane (Form320)",
         "Construction objects of the plane",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QCoreApplication>
 #include <QTest>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/CurvePainterState.h"
 #include "graph2d/painters/CurvePens.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
@@ -27,6 +29,7 @@
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/Unit25.h"
+#include "topics/calculus/Unit319.h"
 
 namespace kv {
 namespace {
@@ -105,11 +108,15 @@ TEST_F(CurveFamiliesWindow, OpensOnTheExplicitFormWithItsRanges) {
         EXPECT_EQ(w.Ed_K_Bis->Text().trimmed(), QStringLiteral("3.14159"));
         EXPECT_EQ(w.Label11->Caption(), QStringLiteral("Parameter k from"));
         EXPECT_EQ(GraphStyleIndex, 4);
-        // The panel that moves p is not built: its selection and examples stay out of reach.
-        EXPECT_FALSE(w.RadioButton2->Enabled());
-        for (const char* item : {"Beispiel7", "Beispiel8", "Beispiel9", "Beispiel10", "Beispiel11", "Beispiel12"})
-            EXPECT_FALSE(w.findChild<MenuItem*>(item)->Enabled()) << item;
-        for (const char* item : {"Beispiell11", "Beispiel2Polarform1", "GraphLayout11", "AlleFormeln1"})
+        EXPECT_TRUE(w.RadioButton2->Enabled());
+        w.RadioButton2->SetChecked(true);
+        EXPECT_FALSE(w.Chb_Farbig->isVisible());
+        EXPECT_FALSE(w.Chb_Farbig->Checked());
+        w.RadioButton1->SetChecked(true);
+        EXPECT_TRUE(w.Chb_Farbig->isVisible());
+        EXPECT_TRUE(w.Chb_Farbig->Checked());
+        for (const char* item : {"Beispiell11", "Beispiel2Polarform1", "Beispiel7", "Beispiel12", "GraphLayout11",
+                                 "AlleFormeln1"})
             EXPECT_TRUE(w.findChild<MenuItem*>(item)->Enabled()) << item;
         test::Snapshot(w, QStringLiteral("curve-families"));
     });
@@ -428,6 +435,154 @@ TEST_F(CurveFamiliesWindow, TheGraphDrawsEveryCurveOfAParametricOrPolarFamily) {
         EXPECT_EQ(onFirst, 5);
         EXPECT_EQ(onSecond, 5);
         EXPECT_EQ(between, 0);
+    }
+}
+
+TEST(FunctionParameterPanel, CountsTheStepsOfItsSlider) {
+    const struct {
+        double from, to, step;
+        int steps;
+    } cases[] = {
+        {-5, 5, 1, 10}, {-5, 5, 0, 10}, {0, 1, 0.1, 11}, {-1, 1, 0.5, 4}, {3, 3, 1, 0}, {-5, 5, 20, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParameterSliderSteps(c.from, c.to, c.step), c.steps) << c.from << " " << c.step;
+}
+
+// "Functions with parameters": the formula goes over once with its P, the
+// panel's slider moves p, and the one curve of that p is drawn.
+TEST_F(CurveFamiliesWindow, ThePanelsSliderMovesTheParameterOfTheFunction) {
+    GraphStyles[4].Colors[0] = clRed;
+    const struct {
+        const char* name;
+        RadioButton* TForm25::*form;
+        const char *formula, *x, *y, *r;
+        const char* opened;             // GraphFormulaList once the graph is drawn, at the panel's first p, -5
+        QStringList atTwo;              // GraphFormulaList at p = 2
+        QStringList yAtTwo;             // parametric: the y formula at p = 2
+    } cases[] = {
+        {"explicit", &TForm25::Rb_Normal, "P*X", "", "", "", "(-5)*X", {"(2)*X"}, {}},
+        {"parametric", &TForm25::Rb_Param, "", "P*COS(K)", "SIN(K)", "", "((-5)*COS(K))", {"((2)*COS(K))"},
+         {"(SIN(K))"}},
+        {"polar", &TForm25::Rb_Polar, "", "", "", "P", "((-5))", {"((2))"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphSeen seen;
+        bool panel = false, curveAtTwo = false, curveAtMinusFive = true;
+        QString label;
+        QStringList atTwo, yAtTwo;
+        WithWindow(
+            {},
+            [&](TForm25& w) {
+                Fill(w, w.*c.form, c.formula, c.x, c.y, c.r, "-3", "3", "1");
+                w.RadioButton2->SetChecked(true);
+                test::Click(w, "Btn_Graph");
+                EXPECT_EQ(GraphMode, kModeNone);
+                EXPECT_EQ(GraphFormulaList, nullptr);
+            },
+            [&](test::ModalScript& modal) {
+                ExpectGraph(modal, seen, [&](TForm2& graph) {
+                    panel = Form319 != nullptr;
+                    if (!panel) return;
+                    Form319->Ed_Von->SetText(QStringLiteral("-5"));
+                    Form319->Ed_Bis->SetText(QStringLiteral("5"));
+                    Form319->Ed_SW->SetText(QStringLiteral("1"));
+                    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+                    QCoreApplication::sendEvent(Form319->ScrollBar1, &enter);
+                    EXPECT_EQ(Form319->ScrollBar1->Max(), 10);
+                    Form319->ScrollBar1->SetPosition(7);   // -5 + 7 * 1
+                    QCoreApplication::processEvents();
+                    label = Form319->Label1->Caption();
+                    if (GraphFormulaList) atTwo = *GraphFormulaList;
+                    if (CurveFamilyFormulas2) yAtTwo = *CurveFamilyFormulas2;
+                    // The explicit curve y = 2x on the object layer, sampled at its columns.
+                    if (c.form == &TForm25::Rb_Normal) {
+                        auto onCurve = [](long double p, long double x) {
+                            const int column = 3 * static_cast<int>(std::lround((x - ViewXMin) / ViewScaleX / 3));
+                            const long double xs = column * static_cast<long double>(ViewScaleX) + ViewXMin;
+                            const long double r = (ViewYTop - p * xs) / ViewScaleY + GraphTopOffset + (LinearScaling ? 0 : 1);
+                            for (int dy = -1; dy <= 1; ++dy)
+                                if (GraphObjectLayer->Canvas().Pixel(column, static_cast<int>(std::lround(r)) + dy) == clRed)
+                                    return true;
+                            return false;
+                        };
+                        curveAtTwo = onCurve(2, 1.5) && onCurve(2, -2);
+                        curveAtMinusFive = onCurve(-5, 1.5) && onCurve(-5, -1);
+                    }
+                    test::Snapshot(graph, QString::fromLatin1(c.name));
+                });
+            });
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.mode, kModeFunctionParameters);
+        EXPECT_EQ(seen.topicForm, 1);
+        EXPECT_EQ(seen.formulas, QStringList{QString::fromLatin1(c.opened)});
+        EXPECT_TRUE(panel);
+        EXPECT_EQ(label, QStringLiteral("2.000"));
+        EXPECT_EQ(atTwo, c.atTwo);
+        if (!c.yAtTwo.isEmpty()) {
+            EXPECT_EQ(yAtTwo, c.yAtTwo);
+        }
+        if (c.form == &TForm25::Rb_Normal) {
+            EXPECT_TRUE(curveAtTwo);
+            EXPECT_FALSE(curveAtMinusFive);
+        }
+        EXPECT_EQ(Form319, nullptr);
+    }
+}
+
+TEST_F(CurveFamiliesWindow, APanelStepWiderThanItsRangeIsRefused) {
+    int message = 0;
+    GraphSeen seen;
+    WithWindow(
+        {},
+        [](TForm25& w) {
+            Fill(w, w.Rb_Normal, "P*X", "", "", "", "-3", "3", "1");
+            w.RadioButton2->SetChecked(true);
+            test::Click(w, "Btn_Graph");
+        },
+        [&](test::ModalScript& modal) {
+            ExpectGraph(modal, seen, [&](TForm2&) {
+                ASSERT_NE(Form319, nullptr);
+                Form319->Ed_SW->SetText(QStringLiteral("20"));
+                Form319->Ed_Von->SetText(QStringLiteral("-5"));
+                Form319->Ed_Bis->SetText(QStringLiteral("5"));
+                test::MessageBoxScript boxes;
+                Form319->ScrollBar1->SetPosition(3);
+                ASSERT_EQ(boxes.Shown().size(), 1u);
+                message = boxes.Shown()[0].CatalogueIndex;
+            });
+        });
+    EXPECT_EQ(message, 86);
+}
+
+TEST_F(CurveFamiliesWindow, TheExamplesWithParametersOpenThePanel) {
+    const struct {
+        const char* item;
+        QStringList handed;
+    } cases[] = {
+        // The graph draws the curve of the panel's first p, -5.
+        {"Beispiel7", {"SIN(X/2)+SIN(COS((-5)+X))"}},
+        {"Beispiel8", {"2*COS(-(-5)+SIN((-5)/3*X-(-5)))"}},
+        {"Beispiel12", {"((-5)*W)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        GraphSeen seen;
+        bool panel = false, withParameters = false, farbig = true;
+        WithWindow(
+            {},
+            [&](TForm25& w) {
+                test::Trigger(w, c.item);
+                withParameters = w.RadioButton2->Checked();
+                farbig = w.Chb_Farbig->Checked();
+            },
+            [&](test::ModalScript& modal) { ExpectGraph(modal, seen, [&](TForm2&) { panel = Form319 != nullptr; }); });
+        ASSERT_TRUE(seen.shown);
+        EXPECT_TRUE(panel);
+        EXPECT_EQ(seen.mode, kModeFunctionParameters);
+        EXPECT_EQ(seen.formulas, c.handed);
+        EXPECT_TRUE(withParameters);
+        EXPECT_FALSE(farbig);
     }
 }
 
