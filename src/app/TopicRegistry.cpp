@@ -22,6 +22,7 @@
 #include "topics/calculus/Unit115.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit20.h"
+#include "topics/calculus/Unit25.h"
 #include "topics/calculus/Unit223.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit39.h"
@@ -106,6 +107,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {18, &OpenTopic<TForm18, Form18>},
     {19, &OpenTopic<TForm19, Form19>},
     {20, &OpenTopic<TForm20, Form20>},
+    {25, &OpenTopic<TForm25, Form25>},
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},

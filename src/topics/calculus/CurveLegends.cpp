@@ -73,4 +73,38 @@ void AddParametricLegend(std::vector<LegendItem>& items, const ParametricLegendV
     }
 }
 
+void AddCurveFamilyLegend(std::vector<LegendItem>& items, const CurveFamilyLegendValues& v) {
+    constexpr int kFamilyRecord = 4;
+    const int a = ItemOf(0);
+    const bool m = v.MultiColoured;
+    const int textX = m ? 55 : 105;
+    auto text = [&](int line, const QString& caption) { items.push_back(LegendItem{line, caption, -1, 0, textX}); };
+    // The key of the family's pen, only while every curve is drawn in it.
+    auto key = [&](int y) {
+        if (m) return;
+        LegendItem item{0, QString(), kFamilyRecord, a, textX};
+        item.Key = LegendKey::Segment;
+        item.Box = {55, y, 95, y};
+        items.push_back(item);
+    };
+    text(0, v.From + QStringLiteral(" <= p <= ") + v.To + QStringLiteral(" Step width : ") + v.Step);
+    using Form = CurveFamilyLegendValues::Form;
+    if (v.Shape == Form::Explicit) {
+        key(48);
+        // The formula is written in the colour of the parametric curves' record.
+        LegendItem formula{2, QStringLiteral("f(x,p) = ") + v.Formula, -1, 0, textX};
+        if (a >= 0 && a < 24) formula.TextColour = TColor{GraphStyles[kRecord].Colors[a]};
+        items.push_back(formula);
+    } else if (v.Shape == Form::Parametric) {
+        text(1, v.KFrom + QStringLiteral(" <= k <= ") + v.KTo);
+        text(3, QStringLiteral("x = f(p,k) = ") + v.X);
+        text(4, QStringLiteral("y = f(p,k) = ") + v.Y);
+        key(70);
+    } else {
+        text(1, v.KFrom + QStringLiteral(" <= w <= ") + v.KTo);
+        key(63);
+        text(3, QStringLiteral("r = f(p,w) = ") + v.R);
+    }
+}
+
 }  // namespace kv

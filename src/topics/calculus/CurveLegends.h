@@ -3,6 +3,7 @@
 // lines of a parametric curve.
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "graph2d/legends/LegendPainter.h"
@@ -21,5 +22,20 @@ struct ParametricLegendValues {
 
 // The block of record 2, 45 pixels further left while a parameter form is open.
 void AddParametricLegend(std::vector<LegendItem>& items, const ParametricLegendValues& values);
+
+// What the legend takes from the curve families' window: its form, "Multi-
+// coloured", the ranges of p and of k (or w) without trailing zeros, the
+// step width and the formulas trimmed.
+struct CurveFamilyLegendValues {
+    enum class Form : std::uint8_t { Explicit, Parametric, Polar } Shape = Form::Explicit;
+    bool MultiColoured = false;
+    QString From, To, Step, KFrom, KTo;
+    QString Formula, X, Y, R;
+};
+
+// The block of the curve families: the p range and step on line 0, the k or
+// w range, the formulas, and one key in the family's pen of record 4 when all
+// curves share it. The texts stand at x 55 with "Multi-coloured", else at 105.
+void AddCurveFamilyLegend(std::vector<LegendItem>& items, const CurveFamilyLegendValues& values);
 
 }  // namespace kv

@@ -20,3 +20,5 @@ kv_widgets(ParameterCurvesFigure.cpp)
 kv_widgets(PiecewiseFigure.cpp TangentSecantFigure.cpp)
 # The Fourier series window and its report.
 kv_widgets(Unit115.cpp FourierLists.cpp)
+# The curve families window.
+kv_widgets(Unit25.cpp Unit25Graph.cpp Unit319.cpp)

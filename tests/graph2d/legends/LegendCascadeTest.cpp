@@ -40,6 +40,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Harmonic synthesis (Form241)",
         "Taylor series (Form240)",
         "Zero analysis (Form39)",
+        "Curve family (Form25)",
         "Integration methods (Form223)",
         "Integral (Form108)",
         "Tangent and normal (Form55)",

@@ -94,6 +94,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
         }},
         {"ParameterCurves", &ParameterCurvesPlaceOf, {
             "Parametric and polar functions (Form20)",
+            "Curve family (Form25)",
         }},
     };
     return cascades;

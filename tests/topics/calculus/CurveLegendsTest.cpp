@@ -3,6 +3,8 @@
 // colours.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../../graph2d/painters/PainterTestState.h"
 #include "core/settings/GraphStyles.h"
 #include "topics/calculus/CurveLegends.h"
@@ -13,6 +15,7 @@
 #include "support/TestHooks.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit20.h"
+#include "topics/calculus/Unit25.h"
 
 namespace kv {
 namespace {
@@ -25,11 +28,13 @@ protected:
         GraphStyles[2].Colors[0] = clRed;
         GraphStyles[2].Colors[1] = clBlue;
         GraphStyles[1].Colors[18] = clGreen;
+        GraphStyles[4].Colors[0] = clFuchsia;
         folder_.WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray());
     }
     void TearDown() override {
         if (Form10) Form10->Free();
         if (Form20) Form20->Free();
+        if (Form25) Form25->Free();
         GraphStyles = saved_;
         PainterStateTest::TearDown();
     }
@@ -154,6 +159,94 @@ TEST_F(CurveLegendsTest, TheParametricWindowsLegendIsPaintedInItsSlotsColours) {
     EXPECT_EQ(layer.Canvas().Pixel(75, 56), clRed);     // the function's key between its two lines
     EXPECT_EQ(layer.Canvas().Pixel(75, 101), clBlue);   // the derivative's
     EXPECT_EQ(layer.Canvas().Pixel(75, 48), clWhite);
+}
+
+TEST_F(CurveLegendsTest, CurveFamiliesStateTheirRangesAndKeyAFamilyOfOneColour) {
+    using Form = CurveFamilyLegendValues::Form;
+    const struct {
+        const char* name;
+        CurveFamilyLegendValues values;
+        QStringList lines;
+        std::vector<std::array<int, 4>> keys;   // x from, y, x to, slot
+        int textX;
+    } cases[] = {
+        {"explicit, multi-coloured",
+         {Form::Explicit, true, "-2", "2", "0.5", "-3.14159", "3.14159", "P+(P*X^2/10)", "", "", ""},
+         {"0 -2 <= p <= 2 Step width : 0.5", "2 f(x,p) = P+(P*X^2/10)"},
+         {},
+         55},
+        {"explicit, one colour",
+         {Form::Explicit, false, "1", "4", "1", "-3.14159", "3.14159", "SIN(X/2)+SIN(COS(P+X))", "", "", ""},
+         {"0 1 <= p <= 4 Step width : 1", "2 f(x,p) = SIN(X/2)+SIN(COS(P+X))"},
+         {{55, 48, 95, 0}},
+         105},
+        {"parametric, one colour",
+         {Form::Parametric, false, "-3", "3", "1", "-3.14159", "3.14159", "", "P*COS(K)", "SIN(K)", ""},
+         {"0 -3 <= p <= 3 Step width : 1", "1 -3.14159 <= k <= 3.14159", "3 x = f(p,k) = P*COS(K)",
+          "4 y = f(p,k) = SIN(K)"},
+         {{55, 70, 95, 0}},
+         105},
+        {"parametric, multi-coloured",
+         {Form::Parametric, true, "-3", "3", "1", "0", "6.28", "", "K", "P*K", ""},
+         {"0 -3 <= p <= 3 Step width : 1", "1 0 <= k <= 6.28", "3 x = f(p,k) = K", "4 y = f(p,k) = P*K"},
+         {},
+         55},
+        {"polar, one colour",
+         {Form::Polar, false, "-2", "2", "1", "-1", "1", "", "", "", "3*P*SIN(W)"},
+         {"0 -2 <= p <= 2 Step width : 1", "1 -1 <= w <= 1", "3 r = f(p,w) = 3*P*SIN(W)"},
+         {{55, 63, 95, 0}},
+         105},
+        {"empty edits give the fixed texts",
+         {Form::Polar, true, "", "", "", "", "", "", "", "", ""},
+         {"0  <= p <=  Step width : ", "1  <= w <= ", "3 r = f(p,w) = "},
+         {},
+         55},
+    };
+    Items({"0"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<LegendItem> items;
+        AddCurveFamilyLegend(items, c.values);
+        EXPECT_EQ(Lines(items), c.lines);
+        EXPECT_EQ(Keys(items), c.keys);
+        for (const LegendItem& item : items) {
+            EXPECT_EQ(item.TextX, c.textX);
+            if (item.Key == LegendKey::Segment) {
+                EXPECT_EQ(item.Record, 4);
+            }
+            // Only the explicit formula takes a colour: that of the parametric curves' record.
+            if (item.Line == 2 && !item.Text.isEmpty()) {
+                EXPECT_EQ(item.TextColour, std::optional<TColor>(clRed));
+            } else if (!item.Text.isEmpty()) {
+                EXPECT_FALSE(item.TextColour.has_value());
+            }
+        }
+    }
+}
+
+TEST_F(CurveLegendsTest, TheCurveFamiliesLegendIsPaintedWhileNoGraphModeRuns) {
+    CreateFormIfNeeded(Form25);
+    Form25->Rb_Param->SetChecked(true);
+    Form25->Ed_X->SetText(QStringLiteral("P*COS(K)"));
+    Form25->Ed_Y->SetText(QStringLiteral("SIN(K)"));
+    Form25->Chb_Farbig->SetChecked(false);
+    Items({"0"});
+    const std::vector<LegendItem> items = CollectLegendItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0].Text, QStringLiteral("-3 <= p <= 3 Step width : 1"));
+    Bitmap layer(400, 120);
+    PaintLegend(layer.Canvas());
+    EXPECT_EQ(layer.Canvas().Pixel(75, 70), clFuchsia);   // the family's key beside its y formula
+    EXPECT_EQ(layer.Canvas().Pixel(75, 48), clWhite);
+    // Multi-coloured: no key.
+    Form25->Chb_Farbig->SetChecked(true);
+    Bitmap coloured(400, 120);
+    PaintLegend(coloured.Canvas());
+    EXPECT_EQ(coloured.Canvas().Pixel(75, 70), clWhite);
+    // Under the parameter mode of the functions the block is not written.
+    GraphMode = 67;
+    for (const LegendItem& item : CollectLegendItems()) EXPECT_FALSE(item.Text.contains(QStringLiteral("p <=")));
+    GraphMode = 0;
 }
 
 }  // namespace
