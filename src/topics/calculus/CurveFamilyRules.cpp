@@ -48,10 +48,18 @@ QString WithPiValue(const QString& formula) {
     return SubstituteVariable2All(QStringLiteral("PI"), formula, FloatToStr(std::numbers::pi_v<long double>));
 }
 
+// The repeated addition of the step drifts by a few units in the last place
+// (0 + 3 * 0.1 is 0.30000000000000004); an end value reached within a
+// billionth of a step still belongs to the family.
+static double FamilyEnd(double to, double step) {
+    return to + step * 1e-9;
+}
+
 int FamilyCurveCount(double from, double to, double step, int limit) {
     if (!(step > 0)) return 0;
     int count = 0;
-    for (double p = from; p <= to && count <= limit; p += step) {
+    const double end = FamilyEnd(to, step);
+    for (double p = from; p <= end && count <= limit; p += step) {
         p = Settled(p);
         ++count;
     }
@@ -61,7 +69,8 @@ int FamilyCurveCount(double from, double to, double step, int limit) {
 QStringList ExpandFamily(const QString& prepared, double from, double to, double step) {
     QStringList lines;
     if (!(step > 0)) return lines;
-    for (double p = from; p <= to; p += step) {
+    const double end = FamilyEnd(to, step);
+    for (double p = from; p <= end; p += step) {
         p = Settled(p);
         const QString value = u'(' + FormatResultNumber(true, p) + u')';
         QString copy;

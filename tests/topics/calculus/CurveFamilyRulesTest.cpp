@@ -50,8 +50,9 @@ TEST_F(CurveFamilyRules, ExpandsOneFormulaPerValueOfP) {
         // After ten additions of 0.1 to -1 a remainder of about -1.4E-16 is
         // left: it counts as 0 and the values go on from there.
         {"a rounding remainder becomes 0", "P", -1, 1, 0.1, 21, {{9, "(-0.1)"}, {10, "(0)"}, {11, "(0.1)"}, {20, "(1)"}}},
-        // 0 + 3 * 0.1 is 0.30000000000000004, beyond the end.
-        {"an end the additions pass is left out", "P", -0.3, 0.3, 0.1, 6, {{3, "(0)"}, {5, "(0.2)"}}},
+        // -0.3 + 6 * 0.1 drifts past 0.3 by a few units in the last place; the end still counts.
+        {"an end the additions drift past is kept", "P", -0.3, 0.3, 0.1, 7, {{3, "(0)"}, {5, "(0.2)"}, {6, "(0.3)"}}},
+        {"an end half a step away is not reached", "P", 0, 0.95, 0.1, 10, {{9, "(0.9)"}}},
         {"a formula without P repeats", "SIN(X)", 1, 4, 1, 4, {{0, "SIN(X)"}, {3, "SIN(X)"}}},
         {"every P of the copy", "P*X+P", 1, 2, 1, 2, {{1, "(2)*X+(2)"}}},
         {"five decimals at most", "P", 0, 0.5, 0.333333, 2, {{1, "(0.33333)"}}},
