@@ -6,3 +6,5 @@ kv_widgets(
   Unit33Files.cpp Unit34.cpp Unit80.cpp Unit80Calc.cpp Unit82.cpp Unit94.cpp
   ColumnListings.cpp CramerRuleLists.cpp DifferentialEquationLists.cpp EquationResultLists.cpp ParabolaLineLists.cpp BinomialExpansionLists.cpp
 )
+# Rational functions: the window, its graph marks and legend, its report.
+kv_widgets(Unit22.cpp RationalFunctionLists.cpp)

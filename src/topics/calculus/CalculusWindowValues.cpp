@@ -48,7 +48,7 @@ constexpr PrintCommand kPrint235[] = {{"Ausdrucken1", u"Print preview", ReportFo
 constexpr PrintCommand kPrint34[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingMatrices, 1}};
 constexpr PrintCommand kPrint82[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingDeterminants, 1}};
 constexpr PrintCommand kPrint22[] = {
-    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportRationalFunctions, 1}};
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportRationalFunctions, 3}};
 constexpr PrintCommand kPrint75[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquations, 1}};
 constexpr PrintCommand kPrint67[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportValueTable, 1}};
 constexpr PrintCommand kPrint55[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportTangent, 1}};
