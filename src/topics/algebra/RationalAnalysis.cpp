@@ -93,14 +93,29 @@ public:
     bool Pole(long double r) {
         const long double slope = (G(r + kPoleStep) - G(r)) / kPoleStep;
         if (!(std::fabs(slope) >= kPoleSlope) && std::isfinite(slope)) return false;
+        ListPole(r);
+        return true;
+    }
+
+    // An end of a scan interval where the denominator evaluates to 0: the
+    // search cannot start there, so a pole whose place the scan meets exactly
+    // (the denominator (x - 1)^2 cancels to 0 about x = 1) is tested here,
+    // by the slope just beside it; a hole has a moderate slope there.
+    void UndefinedEnd(long double e) {
+        if (std::isfinite(G(e))) return;
+        const long double slope = (G(e + 2 * kPoleStep) - G(e + kPoleStep)) / kPoleStep;
+        if (!(std::fabs(slope) >= kPoleSlope) && std::isfinite(slope)) return;
+        ListPole(e);
+    }
+
+    void ListPole(long double r) {
         const QString fixed = FloatToStrF(r, ffFixed, 10, 3);
         for (const QString& zero : Out.ResultLists[0])
-            if (FloatToStrF(StrToFloatDef(zero, 0), ffFixed, 10, 3) == fixed) return true;
+            if (FloatToStrF(StrToFloatDef(zero, 0), ffFixed, 10, 3) == fixed) return;
         for (const QString& known : Out.PoleTexts)
-            if (std::fabs(StrToFloatDef(known, 0) - r) < kSamePole) return true;
+            if (std::fabs(StrToFloatDef(known, 0) - r) < kSamePole) return;
         Out.Poles.append(QStringLiteral(" Pole : ") + FormatNumber5(r));
         Out.PoleTexts.append(Shortest(r));
-        return true;
     }
 
     void Zero(long double r) {
@@ -244,7 +259,12 @@ RationalOutcome AnalyseRational(const RationalInput& Input, const std::function<
                 const long double root =
                     FindRootBrent(search, kScanBrentMaxIterations, fRoot, left, right, kScanBrentTolerance, iterations, status);
                 EvaluationError = 0;
-                if (status != 0 || iterations < 1 || !std::isfinite(root)) continue;
+                if (status != 0) {
+                    a.UndefinedEnd(left);
+                    a.UndefinedEnd(right);
+                    continue;
+                }
+                if (iterations < 1 || !std::isfinite(root)) continue;
                 if (a.Pole(root)) continue;
                 switch (pass) {
                 case 0: a.Zero(root); break;
@@ -268,7 +288,9 @@ QString RationalPolynomialText(const std::array<QString, 6>& Typed) {
         const QString stripped = StripBlanks(Typed[i]);
         if (stripped.isEmpty()) continue;
         QString term = TrimTrailingZeros(Trim(Typed[i])) + QString::fromLatin1(kPowers[i]);
-        if (i > 0 && StrToFloat(stripped) > 0) term.prepend(u'+');
+        // A coefficient 0 left in its edit keeps its term and its "+": without
+        // it 2, 0 would run together as 2*X^50*X^4.
+        if (i > 0 && !(StrToFloat(stripped) < 0) && !stripped.startsWith(u'-')) term.prepend(u'+');
         text += term;
     }
     if (text.startsWith(u'+')) text.remove(0, 1);

@@ -72,7 +72,7 @@ void RationalAsymptote(const RationalCoefficientArray& Coefficients, QString& La
 // One polynomial of the window as text from its six typed coefficient texts
 // (x^5 first): an empty text gives no term; a term's coefficient is the
 // trimmed text without trailing zeros of its fraction, preceded by "+" when
-// it is greater than 0 and not the first; a leading "+" is removed. A text
+// it is not negative and not the first; a leading "+" is removed. A text
 // that is no number throws ConvertError.
 QString RationalPolynomialText(const std::array<QString, 6>& Typed);
 
