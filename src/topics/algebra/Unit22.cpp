@@ -3,6 +3,7 @@
 #include "topics/algebra/Unit22.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <QPointer>
 
 #include "core/files/ListFiles.h"
@@ -41,14 +42,25 @@ constexpr int kMessageOverwrite = 26;
 const QString kCoefficientMask = QStringLiteral("#99999,999;1; ");
 const QString kLeftMask = QStringLiteral("#99999,99;1; ");
 
-// A coefficient as typed: blank stands for 0. A text that is no number
-// throws ConvertError.
-long double Coefficient(const Edit* edit) {
-    const QString text = Trim(edit->Text());
-    return StripBlanks(text).isEmpty() ? 0 : StrToFloat(StripBlanks(text));
+// The bound of what a range edit's mask can hold.
+constexpr long double kRangeLimit = 1000000;
+
+// A number as typed, within what the edit's mask can hold: a text that is
+// no number, or one beyond the mask (typed there by other means), throws
+// ConvertError.
+long double EditNumber(const QString& typed, long double limit) {
+    const QString text = StripBlanks(typed);
+    const long double v = StrToFloat(text);
+    if (!(std::fabs(v) < limit)) throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return v;
 }
 
-long double RangeNumber(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
+// A coefficient as typed: blank stands for 0.
+long double Coefficient(const Edit* edit) {
+    return StripBlanks(edit->Text()).isEmpty() ? 0 : EditNumber(edit->Text(), kRationalFileLimit);
+}
+
+long double RangeNumber(const MaskEdit* edit) { return EditNumber(edit->Text(), kRangeLimit); }
 
 std::array<QString, 6> Typed(const std::array<MaskEdit*, 6>& edits) {
     std::array<QString, 6> texts;
@@ -229,7 +241,7 @@ TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, 22) {
     TopicFrame::BindNumberEdits(std::span<MaskEdit* const>(numbers.data(), numbers.size()));
     for (MaskEdit* edit : Coefficients()) {
         edit->OnClick = [this, edit](QObject*) {
-            edit->SetEditMask(kCoefficientMask);
+            SetEditMasks({edit}, kCoefficientMask);
             edit->selectAll();
         };
         edit->OnEnter = edit->OnClick;
@@ -239,7 +251,7 @@ TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, 22) {
                 edit->SetEditMask(QString());
                 edit->SetText(QString());
             } else {
-                edit->SetEditMask(kLeftMask);
+                SetEditMasks({edit}, kLeftMask);
                 AlignMaskEditNumbers({edit});
             }
         };
@@ -467,7 +479,7 @@ void TForm22::Oeffnen1Click(QObject* Sender) {
     const std::array<MaskEdit*, 12> edits = Coefficients();
     for (std::size_t i = 0; i < 12; ++i) {
         if (coefficients[i] == 0) continue;
-        edits[i]->SetEditMask(kCoefficientMask);
+        SetEditMasks({edits[i]}, kCoefficientMask);
         edits[i]->SetText(FloatToStr(coefficients[i]));
         AlignMaskEditNumbers({edits[i]});
     }
@@ -479,7 +491,7 @@ void TForm22::SetNumericExample(int n) {
     const std::array<MaskEdit*, 12> edits = Coefficients();
     for (std::size_t i = 0; i < 12; ++i) {
         if (!example.edits[i]) continue;
-        edits[i]->SetEditMask(kCoefficientMask);
+        SetEditMasks({edits[i]}, kCoefficientMask);
         edits[i]->SetText(DecimalToLocale(QString::fromLatin1(example.edits[i])));
         AlignMaskEditNumbers({edits[i]});
     }
