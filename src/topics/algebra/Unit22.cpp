@@ -178,7 +178,7 @@ TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, 22) {
     Lbl_Asymp->SetVisible(false);
 
     // What to draw, and the display.
-    GroupBox* draw = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 312, 372, 154}, QStringLiteral("Display"));
+    GroupBox* draw = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 312, 424, 154}, QStringLiteral("Display"));
     struct Box {
         CheckBox** box;
         const char* name;
@@ -203,8 +203,8 @@ TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, 22) {
     }
     Chb_Punkte = Make<CheckBox>(draw, "Chb_Punkte", {200, 20, 160, 18}, QStringLiteral("Points"));
     Chb_Pkt = Make<CheckBox>(draw, "Chb_Pkt", {200, 39, 160, 18}, QStringLiteral("Mark points"));
-    Chb_Mark = Make<CheckBox>(draw, "Chb_Mark", {200, 58, 166, 18}, QStringLiteral("Mark analysis range"));
-    Chb_0 = Make<CheckBox>(draw, "Chb_0", {200, 77, 166, 34}, QStringLiteral("Mark analysis range brushed"));
+    Chb_Mark = Make<CheckBox>(draw, "Chb_Mark", {200, 58, 218, 18}, QStringLiteral("Mark analysis range"));
+    Chb_0 = Make<CheckBox>(draw, "Chb_0", {200, 77, 218, 18}, QStringLiteral("Mark analysis range brushed"));
     Chb_Pkt->OnClick = [this](QObject*) {
         if (Chb_Pkt->Checked()) Chb_Punkte->SetChecked(true);
     };
@@ -213,7 +213,7 @@ TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, 22) {
     };
 
     // Options.
-    GroupBox* options = Make<GroupBox>(Pan_Oben, "GroupBox4", {388, 312, kClientWidth - 396, 154}, QStringLiteral("Options"));
+    GroupBox* options = Make<GroupBox>(Pan_Oben, "GroupBox4", {440, 312, kClientWidth - 448, 154}, QStringLiteral("Options"));
     Make<Label>(options, "Label36", {12, 26, 170, 16}, QStringLiteral("Analysis range from x ="));
     Ed_Von = Make<MaskEdit>(options, "Ed_Von", {186, 22, 90, 22});
     Make<Label>(options, "Label37", {12, 54, 170, 16}, QStringLiteral("to x ="));
@@ -510,7 +510,8 @@ void TForm22::NumericExampleClick(QObject* Sender) {
 
 void TForm22::GraphicExampleClick(QObject* Sender) {
     if (Busy) return;
-    const int n = Sender == Beispiel1graphisch1 ? 0 : Sender == Beispiel2graphisch1 ? 1 : 2;
+    // The graph layouts run the second example with their own item as sender.
+    const int n = Sender == Beispiel1graphisch1 ? 0 : Sender == Beispiel3graphisch1 ? 2 : 1;
     RunExample(Sender, true, [this, n, Sender] {
         if (n > 0) GraphShowText = 1;
         const bool derivatives = n != 1;

@@ -179,6 +179,44 @@ TEST_F(RationalFunctionsWindow, GraphHandsOverItsItems) {
     });
 }
 
+TEST_F(RationalFunctionsWindow, TheGraphicExamplesAndLayoutsShowTheirCurves) {
+    const struct {
+        const char* item;
+        QStringList words;
+        std::uint8_t text;
+    } cases[] = {
+        {"Beispiel1graphisch1", {"X1", "X2", "X3", "X4"}, 0},
+        {"Beispiel3graphisch1", {"X1", "X2", "X3", "X4", "X5"}, 1},
+        // Every layout shows the second example.
+        {"GraphLayout11", {"X1", "X4", "X5"}, 1},
+    };
+    WithWindow([&](TForm22& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.item);
+            GraphShowText = 0;
+            QStringList words;
+            std::uint8_t running = 0, view = 0, text = 0;
+            test::ModalScript modal;
+            modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                if (GraphFormulaList) words = *GraphFormulaList;
+                running = ExampleRunning;
+                view = ExampleGraphView;
+                text = GraphShowText;
+                test::Snapshot(graph, QString::fromLatin1(c.item));
+                graph.Close();
+            });
+            test::Trigger(w, c.item);
+            EXPECT_EQ(words, c.words);
+            EXPECT_EQ(running, 1);
+            EXPECT_EQ(view, 1);
+            EXPECT_EQ(text, c.text);
+            EXPECT_EQ(ExampleRunning, 0);
+            EXPECT_TRUE(w.Chb_Punkte->Checked() && w.Chb_Pkt->Checked());
+            test::ProcessDeferredDeletes();
+        }
+    });
+}
+
 TEST_F(RationalFunctionsWindow, DerivativesOpenTheSymbolicWindowAtOnce) {
     WithWindow([&](TForm22& w) {
         QString handed, first;
