@@ -16,6 +16,11 @@ namespace kv {
 namespace {
 
 constexpr int kFunctionLineSize = 12;
+// The extrema and inflection columns stand further left than the layout's
+// cells, so that the inflection column's longest line ("None inflection
+// points were found") stays on the page.
+constexpr int kExtremaLeft = 200;
+constexpr int kInflectionLeft = 450;
 
 void AppendTrimmed(QStringList& list, ListBox* box) {
     if (!box) return;
@@ -71,6 +76,8 @@ void RationalHeader(TForm21& form) {
     form.QRLabel[141]->Caption = QStringLiteral("Zeros");
     form.QRLabel[147]->Caption = QStringLiteral("Extrema");
     form.QRLabel[149]->Caption = QStringLiteral("Inflection points");
+    form.QRLabel[147]->Left = form.QRLabel[152]->Left = kExtremaLeft;
+    form.QRLabel[149]->Left = form.QRLabel[154]->Left = kInflectionLeft;
     form.QRLabel[145]->Caption = PolesText();
     form.SetLabelsEnabled({125, 140, 141, 134, 147, 152, 154, 149, 145, 129}, true);
     form.SetLabelsEnabled({146, 151, 142, 135, 127, 143, 136, 148, 153, 144, 137, 150, 155, 131, 132, 128, 133, 139, 130,

@@ -202,7 +202,7 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .ExampleStyleRecord = 7,
     .StyleSection = {.Place = 100, .Section = "U22", .SlotCount = 7},
     .Scaling = {.LineCaptions = {190, RationalFunctionsLineCaptions}},
-    .Marks = {80, RationalPointMarks},
+    .Marks = {90, RationalPointMarks},
 };
 const GraphTopicRegistration kRationalFunctionsTopicRegistration{kRationalFunctionsTopic};
 

@@ -304,6 +304,16 @@ TEST_F(RationalFunctionsWindow, PrintsTheFunctionPolesAndTable) {
     EXPECT_TRUE(text.contains(QStringLiteral("Poles : -1 ; 0.33333"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("( -1.25708 / 0 )"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Max ( -0.26264 / -0.69893 )"))) << text.toStdString();
+
+    // The third example has no inflection point: its none-line prints whole.
+    const QString third = dir.filePath(QStringLiteral("third.pdf"));
+    WithWindow([&](TForm22& w) {
+        test::Trigger(w, "Beispiel31");
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, third);
+    });
+    const QString thirdText = test::PdfPageLines(third, 1).join(u'\n');
+    EXPECT_TRUE(thirdText.contains(QStringLiteral("None inflection points were found"))) << thirdText.toStdString();
+    EXPECT_TRUE(thirdText.contains(QStringLiteral("( 3.30278 / 0 )"))) << thirdText.toStdString();
 }
 
 }  // namespace
