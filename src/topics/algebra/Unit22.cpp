@@ -359,6 +359,13 @@ void TForm22::Btn_BerechnenClick(QObject* Sender) {
     }
     SetScreenCursor(CursorShape::Default);
     if (!self) return;   // closed while it ran
+    // A scan the user stopped (a key, Esc or Close while it ran) shows
+    // nothing, and "Graph" and "Derivatives" go no further.
+    if (outcome.Aborted) {
+        FunctionDefined = false;
+        Lbl_Asymp->SetVisible(false);
+        return;
+    }
     ShowOutcome(outcome);
 }
 

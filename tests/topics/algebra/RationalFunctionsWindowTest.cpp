@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include "../../app/MainWindowFixture.h"
@@ -119,6 +121,25 @@ TEST_F(RationalFunctionsWindow, RefusesInputItCannotAnalyse) {
             }
             w.Ed_Von->SetText(QStringLiteral("-10"));
         }
+    });
+}
+
+// The widest range the edits hold, very fine, is a long scan: a key stops it.
+TEST_F(RationalFunctionsWindow, AKeyStopsALongScan) {
+    WithWindow([&](TForm22& w) {
+        test::Trigger(w, "Beispiell11");
+        w.Ed_Von->SetText(QStringLiteral("-999999"));
+        w.Ed_Bis->SetText(QStringLiteral("999999"));
+        w.Rb_Sehrfein->SetChecked(true);
+        QApplication::processEvents();   // the window's activation has run
+        QCoreApplication::postEvent(w.Ed_A_1, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        test::ModalScript modal;   // no graph window opens
+        test::Click(w, "Btn_Graph");
+        EXPECT_TRUE(modal.Shown().empty());
+        EXPECT_FALSE(w.FunctionDefined);
+        EXPECT_FALSE(w.Busy);
+        EXPECT_TRUE(Lines(w.Lb_Nullstellen).isEmpty());
+        EXPECT_NE(Form22, nullptr);
     });
 }
 
