@@ -10,6 +10,7 @@
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit202.h"
 #include "topics/algebra/Unit232.h"
+#include "topics/algebra/Unit22.h"
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit33.h"
 #include "topics/algebra/Unit80.h"
@@ -104,6 +105,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
+    {22, &OpenTopic<TForm22, Form22>},
     {18, &OpenTopic<TForm18, Form18>},
     {19, &OpenTopic<TForm19, Form19>},
     {20, &OpenTopic<TForm20, Form20>},

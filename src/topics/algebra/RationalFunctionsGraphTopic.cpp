@@ -1,6 +1,12 @@
 // What the 2D graph window asks of the topic Rational functions (Form22).
+#include "core/settings/GraphStyles.h"
+#include "graph2d/legends/ItemLines.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
@@ -8,8 +14,12 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/RationalFunctionsGraph.h"
 #include "topics/algebra/Unit22.h"
 #include "topics/algebra/Unit94.h"
+#include "topics/calculus/CalculusGraphMarks.h"
 
 namespace kv {
 
@@ -19,27 +29,9 @@ extern const GraphTopicRecord kRationalFunctionsTopic;
 
 namespace {
 
-// The numerator or denominator of the rational-functions form: the
-// coefficients whose edits are not empty, with their powers of X.
-QString RationalPolynomial(const Edit* const (&edits)[6]) {
-    const char* powers[] = {"*X^5", "*X^4", "*X^3", "*X^2", "*X", ""};
-    QString polynomial;
-    for (int i = 0; i < 6; ++i) {
-        const QString stripped = S(edits[i]);
-        if (stripped.isEmpty()) continue;
-        QString piece = TrimTrailingZeros(T(edits[i])) + QString::fromLatin1(powers[i]);
-        if (i > 0 && StrToFloat(stripped) > 0) piece.prepend(u'+');
-        polynomial += piece;
-    }
-    if (polynomial.startsWith(u'+')) polynomial.remove(0, 1);
-    return polynomial;
-}
-
 QString RationalCaption(const TForm22& form) {
-    const Edit* const numerator[6] = {form.Ed_A_1, form.Ed_A_2, form.Ed_A_3, form.Ed_A_4, form.Ed_A_5, form.Ed_A_6};
-    const Edit* const denominator[6] = {form.Ed_B_1, form.Ed_B_2, form.Ed_B_3, form.Ed_B_4, form.Ed_B_5, form.Ed_B_6};
     const QString term =
-        QStringLiteral("(") + RationalPolynomial(numerator) + QStringLiteral(")/(") + RationalPolynomial(denominator) +
+        QStringLiteral("(") + FormatRationalNumerator(form) + QStringLiteral(")/(") + FormatRationalDenominator(form) +
         QStringLiteral(")");
     const CheckBox* boxes[7] = {form.Chb_Funktion, form.Chb_Ab_1, form.Chb_Ab_2, form.Chb_Asymp,
                                 form.Chb_Pol, form.Chb_Oben, form.Chb_Unten};
@@ -61,6 +53,36 @@ QString RationalCaption(const TForm22& form) {
     }
 }
 
+QStringList ListOf(const std::unique_ptr<QStringList>& list) { return list ? *list : QStringList(); }
+
+RationalMarks RationalMarksOf(const TForm22& form) {
+    RationalMarks marks;
+    AnalysisPoints& p = marks.Points;
+    p.Points = Checked(form.Chb_Punkte);
+    p.Labels = Checked(form.Chb_Pkt);
+    p.MaxZeroLabel = QStringLiteral("Max/Z");
+    p.ZerosX = ListOf(RationalResultLists[0]), p.ZerosY = ListOf(RationalResultLists[3]);
+    p.ExtremaX = ListOf(RationalResultLists[1]), p.ExtremaY = ListOf(RationalResultLists[4]);
+    p.InflectionX = ListOf(RationalResultLists[2]), p.InflectionY = ListOf(RationalResultLists[5]);
+    p.MaximaX = ListOf(RationalExtremaLists[0]), p.MaximaY = ListOf(RationalExtremaLists[1]);
+    p.MinimaX = ListOf(RationalExtremaLists[2]), p.MinimaY = ListOf(RationalExtremaLists[3]);
+    marks.SignPoles = Checked(form.Chb_Pol);
+    marks.PolesX = ListOf(RationalPoles);
+    if (GraphItemList) {
+        for (const QString& line : *GraphItemList) {
+            std::int32_t n = -1;
+            marks.Items.push_back(TryStrToInt(Trim(line), n) ? n : -1);
+        }
+    }
+    return marks;
+}
+
+RationalLegendValues RationalLegendValuesOf(const TForm22& form) {
+    return {TrimTrailingZeros(T(form.Ed_Von)), TrimTrailingZeros(T(form.Ed_Bis)), FormatRationalFunction(form),
+            FormatRationalNumerator(form), FormatRationalDenominator(form),
+            form.Lbl_Asymp ? form.Lbl_Asymp->Caption() : QString()};
+}
+
 void RationalFunctionsCaption(QString& caption) {
     if (Form22) caption = RationalCaption(*Form22);   // the term is read first: a bad coefficient stops here
 }
@@ -79,6 +101,23 @@ void ReadRationalCurves(CurveTopics& topics) {
     topics.VerticalMarkerLines = true;
     topics.Topics.SetOpen(kRationalFunctionsTopic);
     topics.DerivativeStepShift = true;
+    topics.Topics.Put<RationalMarks>(kRationalFunctionsTopic) = RationalMarksOf(*Form22);
+}
+
+void RationalPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
+    if (const RationalMarks* marks = topics.Topics.Find<RationalMarks>(kRationalFunctionsTopic))
+        DrawRationalMarks(canvas, *marks, area, j);
+}
+
+void ReadRationalLegend(LegendTopics& topics) {
+    if (!Form22) return;
+    topics.Topics.SetOpen(kRationalFunctionsTopic);
+    topics.Topics.Put<RationalLegendValues>(kRationalFunctionsTopic) = RationalLegendValuesOf(*Form22);
+}
+
+void AddRationalFunctionsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<RationalLegendValues>(kRationalFunctionsTopic))
+        AddRationalLegend(items, *values);
 }
 
 void RationalPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -138,19 +177,32 @@ void RationalFunctionsLineCaptions(const StyleTopics& t, bool, int, int item, QS
 
 }  // namespace
 
+// Its graph layouts run "Example 2 graphically" with the layout item as sender.
+constexpr GraphLayoutTopic kRationalFunctionsLayout{
+    &FrameLayoutItems<Form22>, &RunExampleWithSender<Form22, &TForm22::GraphicExampleClick>, 7, u"U22", 7, {},
+    TopicLayoutRow(11)};
+
 extern const GraphTopicRecord kRationalFunctionsTopic{
     .Name = "Rational functions (Form22)",
-    .Places = {.Readers = 280, .Caption = 460, .CreationView = 150, .CurvePen = 100, .CurveValues = 130, .Help = 280},
+    .Places = {.Readers = 280, .Caption = 460, .CreationView = 150, .CurvePen = 100, .CurveValues = 130, .Help = 280,
+               .Layout = 75, .Example = 55},
     .Caption = RationalFunctionsCaption,
     .ReadViewForms = ReadRationalFunctionsForms,
     .ViewPreset = RationalFunctionsView,
     .ReadCurveTopics = ReadRationalCurves,
     .CurvePen = RationalPen,
     .CurveValues = RationalCurveValues,
+    .ReadLegendTopics = ReadRationalLegend,
+    .Legend = {.Place = 135, .Add = AddRationalFunctionsLegend},
     .ReadStyleTopics = ReadRationalFunctionsStyles,
+    .Layout = &kRationalFunctionsLayout,
+    .IsColourExample = &IsOpenTopicItem<Form22, &TForm22::Beispiel1graphisch1, &TForm22::Beispiel2graphisch1,
+                                        &TForm22::Beispiel3graphisch1>,
     .HelpContext = RationalFunctionsHelp,
+    .ExampleStyleRecord = 7,
     .StyleSection = {.Place = 100, .Section = "U22", .SlotCount = 7},
     .Scaling = {.LineCaptions = {190, RationalFunctionsLineCaptions}},
+    .Marks = {90, RationalPointMarks},
 };
 const GraphTopicRegistration kRationalFunctionsTopicRegistration{kRationalFunctionsTopic};
 

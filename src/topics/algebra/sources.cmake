@@ -8,3 +8,5 @@ kv_widgets(
   # the complex and the overdetermined linear set of equations
   Unit202.cpp Unit232.cpp
 )
+# Rational functions: the window, its graph marks and legend, its report.
+kv_widgets(Unit22.cpp RationalFunctionLists.cpp)

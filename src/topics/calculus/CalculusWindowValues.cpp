@@ -48,7 +48,7 @@ constexpr PrintCommand kPrint235[] = {{"Ausdrucken1", u"Print preview", ReportFo
 constexpr PrintCommand kPrint34[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingMatrices, 1}};
 constexpr PrintCommand kPrint82[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingDeterminants, 1}};
 constexpr PrintCommand kPrint22[] = {
-    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportRationalFunctions, 1}};
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportRationalFunctions, 3}};
 constexpr PrintCommand kPrint75[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquations, 1}};
 constexpr PrintCommand kPrint67[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportValueTable, 1}};
 constexpr PrintCommand kPrint55[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportTangent, 1}};
@@ -179,7 +179,8 @@ constexpr CalculusWindowValues kWindows[] = {
       .Print = kPrint82},
      nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {{.Unit = 22, .Caption = u"Rational functions", .StatusText = u" Rational functions",
-      .StatusWritten = StatusMoment::FormCreate, .HelpContext = 2610, .StyleIndex = 7, .LayoutMode = 1,
+      .StatusWritten = StatusMoment::FormCreate, .HelpContext = 2610, .StyleIndex = 7, .HasBusy = true,
+      .LayoutMode = 1,
       .LayoutNames =
         u"bsSkinMainMenuBar1 Btn_Graph Btn_Berechnen Btn_Fertig Btn_Loeschen Label1 Label2 Label3 Label4 Label5 "
         u"Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label13 Label14 Label15 Label16 Label17 Label18 Label19 "

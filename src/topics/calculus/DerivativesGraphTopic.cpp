@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Derivatives (Form111).
 #include <algorithm>
 
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/GraphMarks.h"
@@ -13,6 +14,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/DifferentiationState.h"
+#include "topics/calculus/FormulaListLegends.h"
 #include "topics/calculus/Unit111.h"
 
 namespace kv {
@@ -46,6 +48,18 @@ void ReadDerivativesCurves(CurveTopics& topics) {
     points.ZerosY = list(4), points.ExtremaY = list(5), points.InflectionY = list(6);
     points.PolesX = list(7);
     points.MaximaX = list(8), points.MaximaY = list(9), points.MinimaX = list(10), points.MinimaY = list(11);
+}
+
+void ReadDerivativesLegend(LegendTopics& topics) {
+    if (!Form111) return;
+    topics.Topics.SetOpen(kDerivativesTopic);
+    topics.Topics.Put<DerivativesLegendValues>(kDerivativesTopic) = DerivativesLegendValues{
+        TrimTrailingZeros(T(Form111->Ed_Von)), TrimTrailingZeros(T(Form111->Ed_Bis)), T(Form111->Ed_Formel)};
+}
+
+void AddDerivativesLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<DerivativesLegendValues>(kDerivativesTopic))
+        AddDerivativesLegend(items, *values);
 }
 
 void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -97,6 +111,8 @@ extern const GraphTopicRecord kDerivativesTopic{
     .ReadCurveTopics = ReadDerivativesCurves,
     .CurvePen = DerivativesPen,
     .CurveValues = DerivativesCurveValues,
+    .ReadLegendTopics = ReadDerivativesLegend,
+    .Legend = {.Place = 155, .Add = AddDerivativesLegendBlock},
     .ReadStyleTopics = ReadDerivativesStyles,
     .Layout = &kDerivativesLayout,
     .IsColourExample = &IsOpenTopicItem<Form111, &TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6>,

@@ -51,4 +51,19 @@ void AddEquationsWindowLegend(std::vector<LegendItem>& items, const EquationsWin
     });
 }
 
+void AddDerivativesLegend(std::vector<LegendItem>& items, const DerivativesLegendValues& values) {
+    items.push_back(LegendItem{0, QStringLiteral("Analysis range : ") + values.From + QStringLiteral(" <= x <= ") +
+                                      values.To});
+    AddItemLines(items, 5, 1, [&values](int, int n) {
+        switch (n) {
+        case 0: return QStringLiteral("f(x) = ") + values.Formula;
+        case 1: return QStringLiteral("1st derivative of f(x) = ") + values.Formula;
+        case 2: return QStringLiteral("2nd derivative of f(x) = ") + values.Formula;
+        case 3: return QStringLiteral("3rd derivative of f(x) = ") + values.Formula;
+        case 4: return QStringLiteral("Pole(s)");
+        default: return QString();
+        }
+    });
+}
+
 }  // namespace kv

@@ -28,6 +28,15 @@ struct FunctionsIILegendValues {
 // derived from f or g, or the combination of both (an empty formula shows
 // as 0 there).
 void AddFunctionsIILegend(std::vector<LegendItem>& items, const FunctionsIILegendValues& values);
+// What the legend takes from the "Differentiation" window: its analysis
+// range (trailing zeros dropped) and its formula (trimmed).
+struct DerivativesLegendValues {
+    QString From, To, Formula;
+};
+// "Differentiation": the analysis range on line 0, then one line per curve
+// keyed in its item's slot of record 5: the function, its three derivatives
+// and the poles.
+void AddDerivativesLegend(std::vector<LegendItem>& items, const DerivativesLegendValues& values);
 // "Piecewise defined functions": line t shows "f<t+1>(x) = " and line t of
 // the formula list, keyed in the item's slot of record 3.
 void AddPiecewiseLegend(std::vector<LegendItem>& items);

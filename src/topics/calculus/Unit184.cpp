@@ -3,6 +3,8 @@
 
 #include "core/messages/MessageCatalogue.h"
 #include "core/symbolic/SymbolicPasses.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Make.h"
 #include "topics/algebra/Unit22.h"
@@ -91,6 +93,15 @@ void TForm184::FormCreate() {
     if (Form111 && DifferentiationExampleRunning == 1 && Form111->Ed_Formel) {
         Ed_Formel->SetText(Form111->Ed_Formel->Text().trimmed());
         Btn_BerechnenClick(this);
+    }
+    if (Form22) {
+        // The rational function, derived at once.
+        try {
+            Ed_Formel->SetText(FormatRationalFunction(*Form22).trimmed());
+            Btn_BerechnenClick(this);
+        } catch (const ConvertError& error) {
+            ShowErrorMessage(error.Message());
+        }
     }
     if (Form55 && TangentExampleRunning == 1 && Form55->Ed_Formel) {
         Ed_Formel->SetText(Form55->Ed_Formel->Text().trimmed());

@@ -59,6 +59,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Zero analysis (Form39)",
             "Intersection of functions (Form75)",
             "Marker lines and points of the graph window",
+            "Rational functions (Form22)",
             "Derivatives (Form111)",
         }},
         // A step that finishes the paint or ends the loop stops the later

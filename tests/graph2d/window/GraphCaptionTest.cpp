@@ -313,11 +313,11 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
              auto& f = t.Open(Form22);
              const char* numerator[] = {"", " ", "", "1", "", "-4"};
              const char* denominator[] = {"", "", "", "", "1", "2.50"};
-             Edit** a[] = {&f.Ed_A_1, &f.Ed_A_2, &f.Ed_A_3, &f.Ed_A_4, &f.Ed_A_5, &f.Ed_A_6};
-             Edit** b[] = {&f.Ed_B_1, &f.Ed_B_2, &f.Ed_B_3, &f.Ed_B_4, &f.Ed_B_5, &f.Ed_B_6};
+             MaskEdit** a[] = {&f.Ed_A_1, &f.Ed_A_2, &f.Ed_A_3, &f.Ed_A_4, &f.Ed_A_5, &f.Ed_A_6};
+             MaskEdit** b[] = {&f.Ed_B_1, &f.Ed_B_2, &f.Ed_B_3, &f.Ed_B_4, &f.Ed_B_5, &f.Ed_B_6};
              for (int i = 0; i < 6; ++i) {
-                 *a[i] = Add<Edit>(f, "Ed_A", numerator[i]);
-                 *b[i] = Add<Edit>(f, "Ed_B", denominator[i]);
+                 *a[i] = Add<MaskEdit>(f, "Ed_A", numerator[i]);
+                 *b[i] = Add<MaskEdit>(f, "Ed_B", denominator[i]);
              }
              f.Chb_Funktion = Checked(f, "Chb_Funktion");
          },

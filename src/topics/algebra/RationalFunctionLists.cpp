@@ -1,0 +1,101 @@
+// The report of "Rational functions": the function written out from its
+// coefficient edits, the range, the asymptote, the poles and a table of
+// zeros, extrema and inflection points. Every text is what the window shows
+// when the report is made.
+#include <algorithm>
+
+#include "core/formula/FormulaText.h"
+#include "platform/base/Error.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "reports/ReportRegistry.h"
+#include "topics/algebra/Unit22.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kFunctionLineSize = 12;
+// The extrema and inflection columns stand further left than the layout's
+// cells, so that the inflection column's longest line ("None inflection
+// points were found") stays on the page.
+constexpr int kExtremaLeft = 200;
+constexpr int kInflectionLeft = 450;
+
+void AppendTrimmed(QStringList& list, ListBox* box) {
+    if (!box) return;
+    const Strings& items = box->Items();
+    for (int i = 0; i < items.Count(); ++i) list << Trim(items[i]);
+}
+
+bool RationalLines(TForm21&) {
+    TForm22& w = *Form22;
+    AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
+    AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
+    AppendTrimmed(*ReportList4, w.Lb_Wendepunkte);
+    AppendTrimmed(*ReportList5, w.Lb_Pol);
+    // Every column as long as the longest: more poles than points lengthen the table.
+    const qsizetype rows = std::max({ReportList2->size(), ReportList3->size(), ReportList4->size(), ReportList5->size()});
+    for (QStringList* list : {ReportList2.get(), ReportList3.get(), ReportList4.get(), ReportList5.get()})
+        while (list->size() < rows) list->append(QString());
+    return true;
+}
+
+// The function as the coefficient edits spell it; a coefficient that is no
+// number is printed as typed.
+QString FunctionText(const TForm22& w) {
+    try {
+        return QStringLiteral("(") + FormatRationalNumerator(w) + QStringLiteral(") / (") + FormatRationalDenominator(w) +
+               QStringLiteral(")");
+    } catch (const ConvertError&) {
+        QStringList typed;
+        for (const MaskEdit* edit : w.Coefficients()) typed << Trim(edit->Text());
+        return typed.join(u' ');
+    }
+}
+
+QString PolesText() {
+    QStringList poles;
+    if (RationalPoles) {
+        for (const QString& pole : *RationalPoles) poles << FormatNumber5(StrToFloatDef(pole, 0));
+    }
+    return QStringLiteral("Poles : ") + poles.join(QStringLiteral("  ;  "));
+}
+
+void RationalHeader(TForm21& form) {
+    form.QRLabel[124]->AlignToBand = true;
+    form.QRLabel[124]->Alignment = ReportAlignment::Center;
+    form.QRLabel[124]->Caption = QStringLiteral("Rational functions");
+    form.QRLabel[129]->Font.Size = kFunctionLineSize;
+    if (const TForm22* w = Form22) {
+        form.QRLabel[129]->Caption = QStringLiteral("f(x) = ") + FunctionText(*w);
+        form.QRLabel[125]->Caption = QStringLiteral("Analysis range from x = ") + Trim(w->Ed_Von->Text()) +
+                                     QStringLiteral(" to x = ") + Trim(w->Ed_Bis->Text());
+        form.QRLabel[140]->Caption = QStringLiteral("Asymptote : ") + w->Lbl_Asymp->Caption();
+    }
+    form.QRLabel[141]->Caption = QStringLiteral("Zeros");
+    form.QRLabel[147]->Caption = QStringLiteral("Extrema");
+    form.QRLabel[149]->Caption = QStringLiteral("Inflection points");
+    form.QRLabel[147]->Left = form.QRLabel[152]->Left = kExtremaLeft;
+    form.QRLabel[149]->Left = form.QRLabel[154]->Left = kInflectionLeft;
+    form.QRLabel[145]->Caption = PolesText();
+    form.SetLabelsEnabled({125, 140, 141, 134, 147, 152, 154, 149, 145, 129}, true);
+    form.SetLabelsEnabled({146, 151, 142, 135, 127, 143, 136, 148, 153, 144, 137, 150, 155, 131, 132, 128, 133, 139, 130,
+                           126},
+                          false);
+}
+
+constexpr const char* kTopic = "Rational functions (Form22)";
+
+bool Printed() { return IsFormAssigned(Form22) && ReportTopic == kReportRationalFunctions; }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 290, &Printed, &RationalLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportRationalFunctions, RowSource::WorkList2, nullptr, &RationalHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 400, &Printed, &WorkList<&ReportList2>}};
+const ReportRegistration kColumn3{CellRow{kTopic, DetailColumn::Column3, 110, &Printed, &WorkList<&ReportList3>}};
+const ReportRegistration kColumn5{CellRow{kTopic, DetailColumn::Column5, 100, &Printed, &WorkList<&ReportList4>}};
+
+}  // namespace
+
+}  // namespace kv
