@@ -108,8 +108,10 @@ TEST_F(ParametricWindow, OpensOnTheParametricFormWithItsStoredFormulas) {
         EXPECT_TRUE(w.Rb_2->Checked());
         EXPECT_TRUE(w.Rb_Mittel->Checked());
         EXPECT_EQ(GraphStyleIndex, 2);
-        // The running point is not built: its box and its example stay out of reach.
-        EXPECT_FALSE(w.Chb_PunktLauf->Enabled());
+        // The running point's box is offered unticked; its example is a
+        // hidden item.
+        EXPECT_TRUE(w.Chb_PunktLauf->Enabled());
+        EXPECT_FALSE(w.Chb_PunktLauf->Checked());
         EXPECT_FALSE(w.BeispielFunktionsverlauf1->Visible());
         for (const char* item : {"Ausdrucken1", "AlleFormeln1", "GraphLayout11"})
             EXPECT_TRUE(w.findChild<MenuItem*>(item)->Enabled()) << item;

@@ -89,7 +89,8 @@ TEST_F(TangentNormalWindow, TheFirstExampleListsTangentAndNormal) {
     WithWindow([&](TForm55& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Tangent - Normal - Secant"));
         startState = w.Rb_Tangente->Checked() && w.Cb_Tangente->Checked() && w.Cb_Normale->Checked() &&
-                     w.Chb_Pkt->Checked() && !w.Chb_Ableit->Checked() && !w.Chb_PunktLauf->Enabled() &&
+                     w.Chb_Pkt->Checked() && !w.Chb_Ableit->Checked() && w.Chb_PunktLauf->Enabled() &&
+                     !w.Chb_PunktLauf->Checked() &&
                      StrToFloat(StripBlanks(w.Ed_X->Text())) == 1;
         test::Trigger(w, "Beispiel1");
         memo = MemoLines(w);
@@ -168,8 +169,8 @@ TEST_F(TangentNormalWindow, TheSelectionSwitchesTheAnalysisControls) {
         test::Click(w, "Rb_Tangente");
         for (QWidget* c : analysis) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
         EXPECT_EQ(w.Memo->Color(), clWindow);
-        // The running point is not built: its box stays disabled.
-        EXPECT_FALSE(w.Chb_PunktLauf->isEnabled());
+        // The running point along the graph comes back with the other boxes.
+        EXPECT_TRUE(w.Chb_PunktLauf->isEnabled());
     });
 }
 
