@@ -160,13 +160,18 @@ void TangentRunningPointFrame(Canvas& layer, const RunningPointStep& step) {
     TangentValues[3] = tangent.TangentIntercept;
     TangentValues[4] = tangent.NormalSlope;
     TangentValues[5] = tangent.NormalIntercept;
-    DrawClippedLine(layer, clBlue, 0, 1, tangent.TangentSlope, tangent.TangentIntercept, step.X, step.Y);
+    // The lines take the colours of their keys in the block: the topic's
+    // tangent and normal pens.
+    const TopicGraphStyle& pens = GraphStyles[kTangentStyleRecord];
+    const auto tangentColour = static_cast<TColor>(pens.Colors[1]);
+    const auto normalColour = static_cast<TColor>(pens.Colors[2]);
+    DrawClippedLine(layer, tangentColour, 0, 1, tangent.TangentSlope, tangent.TangentIntercept, step.X, step.Y);
     if (tangent.NormalDrawn) {
-        DrawClippedLine(layer, clGreen, 0, 1, tangent.NormalSlope, tangent.NormalIntercept, step.X, step.Y);
+        DrawClippedLine(layer, normalColour, 0, 1, tangent.NormalSlope, tangent.NormalIntercept, step.X, step.Y);
     } else {
         // The normal of a horizontal tangent: upright through the point,
         // across the visible range.
-        layer.Pen.Color = clGreen;
+        layer.Pen.Color = normalColour;
         layer.Pen.Style = PenStyle::Solid;
         layer.Pen.Width = 1;
         const int column = static_cast<int>(Round(step.X / ViewScaleX + ViewOriginX));
@@ -177,12 +182,10 @@ void TangentRunningPointFrame(Canvas& layer, const RunningPointStep& step) {
     const FontStyles style = layer.Font.Style;
     layer.Font.Style = static_cast<FontStyles>(style | fsBold);
     layer.Font.Color = clBlack;
-    layer.Pen.Color = clBlack;
-    const TopicGraphStyle& pens = GraphStyles[kTangentStyleRecord];
-    layer.Pen.Color = static_cast<TColor>(pens.Colors[1]);
+    layer.Pen.Color = tangentColour;
     layer.MoveTo(20, kTangentKeyRow);
     layer.LineTo(50, kTangentKeyRow);
-    layer.Pen.Color = static_cast<TColor>(pens.Colors[2]);
+    layer.Pen.Color = normalColour;
     layer.MoveTo(20, kNormalKeyRow);
     layer.LineTo(50, kNormalKeyRow);
     layer.Pen.Color = clBlack;

@@ -439,7 +439,7 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
     ControlState created{}, paused{}, terminated{}, finished{};
     QString caption;
     bool textItemHidden = false, heldWhilePaused = false, commandsBack = false, textButtonOff = false;
-    int speedMin = 0, speedMax = 0, speedStart = 0, red = 0, blue = 0, green = 0;
+    int speedMin = 0, speedMax = 0, speedStart = 0, red = 0, green = 0;
     WithWindow(
         [&](TForm55& w) {
             w.Ed_Formel->SetText(QStringLiteral("X^2"));
@@ -477,8 +477,9 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
                         paused = StateOf(*Form250);
                         heldAt = TangentValues[2];
                         // The frame on the screen while the point is held.
+                        // The point and the lines in the pens of their keys:
+                        // the tangent red, the normal green.
                         red = Shown(graph, qRgb(255, 0, 0));
-                        blue = Shown(graph, qRgb(0, 0, 255));
                         green = Shown(graph, qRgb(0, 128, 0));
                         test::Snapshot(graph, QStringLiteral("running-point-tangent"));
                     } else if (pausedAt >= 0 && ticks == pausedAt + 20) {
@@ -522,8 +523,7 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
     EXPECT_NEAR(static_cast<double>(TangentValues[3]), static_cast<double>(-x0 * x0), 1e-3);
     EXPECT_NEAR(static_cast<double>(TangentValues[4]), static_cast<double>(-1 / (2 * x0)), 1e-6);
     EXPECT_NEAR(static_cast<double>(TangentValues[5]), static_cast<double>(x0 * x0 + 0.5L), 1e-3);
-    EXPECT_GE(red, 12);     // the point
-    EXPECT_GT(blue, 50);    // the tangent
+    EXPECT_GT(red, 50);     // the point and the tangent
     EXPECT_GT(green, 50);   // the normal
 }
 
