@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -556,6 +557,60 @@ TEST_F(TangentNormalWindow, TheRunningPointExampleStartsAtOnce) {
     // not while the example runs.
     EXPECT_EQ(during, (ControlState{true, false, false, true, false}));
     EXPECT_EQ(RunningPointExample, 0);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Start while the point runs starts it again from the beginning at once:
+// along X^2 the slope at the point grows from the left; after the second
+// Start it is back near the left end of the visible graph without the point
+// having run on to the right half first.
+TEST_F(TangentNormalWindow, StartWhileThePointRunsStartsItAgain) {
+    bool restarted = false, secondStart = false;
+    long double highest = -100;   // the slope between the second Start and the return
+    WithWindow(
+        [](TForm55& w) {
+            w.Ed_Formel->SetText(QStringLiteral("X^2"));
+            test::Click(w, "Chb_PunktLauf");
+            test::Click(w, "Btn_Graph");
+        },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                QCoreApplication::processEvents();
+                ASSERT_NE(Form250, nullptr);
+                Form250->Scr_Sleep->SetPosition(1);
+                TangentValues.fill(0);
+                int ticks = 0;
+                QTimer steps;
+                steps.setInterval(5);
+                QObject::connect(&steps, &QTimer::timeout, [&] {
+                    if (!Form250) return;
+                    ++ticks;
+                    const long double slope = TangentValues[2];
+                    if (secondStart && !restarted) highest = std::max(highest, slope);
+                    if (!secondStart && slope != 0 && slope > -3) {   // the point shows, past x = -1.5
+                        secondStart = true;
+                        test::Click(*Form250, "Btn_NeuStart");
+                    } else if (secondStart && !restarted && slope < -6) {   // back left of x = -3
+                        restarted = true;
+                        test::Click(*Form250, "Btn_SimEnde");
+                    } else if (ticks > 2000) {
+                        test::Click(*Form250, "Btn_SimEnde");
+                    }
+                });
+                steps.start();
+                test::Click(*Form250, "Btn_NeuStart");
+                steps.stop();
+                graph.Close();
+            });
+        });
+    EXPECT_TRUE(secondStart);
+    EXPECT_TRUE(restarted);
+    EXPECT_LT(highest, 0);
 }
 
 }  // namespace
