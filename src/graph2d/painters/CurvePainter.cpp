@@ -11,6 +11,7 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/LayerCombine.h"
 #include "graph2d/painters/WindowFigureCanvas.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/CompositeLayer.h"
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphLayers.h"
@@ -23,6 +24,7 @@
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/CheckedMath.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Surface.h"
@@ -65,7 +67,9 @@ private:
     void PlaceCanvases();
     void AxisArrows();
     Canvas& AxisCanvas();
-    void Curves();
+    // false when the running point was terminated: the painter leaves at once.
+    bool Curves(int pass);
+    StepPacing Pace();
     void EndOfPass(bool firstPass);
 
     TForm2& form_;
@@ -157,11 +161,30 @@ void CurvePainter::AxisArrows() {
 
 // The curves of the records of the parameter curve cascade, on the figure
 // canvas; a step that says the paint does not go on ends the curves.
-void CurvePainter::Curves() {
+bool CurvePainter::Curves(int pass) {
     const CurveTopics topics = CurrentCurveTopics();
     WindowFigureCanvas canvas(form_, axisArrowsAtFinish_, PlotStep);
-    for (const GraphTopicRecord* record : GraphTopicsAt(&ParameterCurvesPlaceOf))
-        if (record->ParameterCurves.Paint(canvas, topics, 0) != FigureStep::Continue) return;
+    if (pass == 1) canvas.RunningPass([this] { return Pace(); });
+    for (const GraphTopicRecord* record : GraphTopicsAt(&ParameterCurvesPlaceOf)) {
+        const FigureStep step = record->ParameterCurves.Paint(canvas, topics, 0);
+        if (step == FigureStep::EndPainting) return false;
+        if (step != FigureStep::Continue) return true;
+    }
+    return true;
+}
+
+// The pace of the running-point pass, before every step: the pause the
+// simulation control sets, the window's events, Esc, Terminate and Pause.
+StepPacing CurvePainter::Pace() {
+    if (!SimulationControlOpen()) return StepPacing::EndPainting;
+    SimulationRunning = 1;
+    SetScreenCursor(CursorShape::Default);
+    Sleep(SimulationDelay());
+    ProcessMessages();
+    if (EscapeKeyDown()) return StepPacing::LeaveCurve;
+    if (SimulationEnded) return StepPacing::EndPainting;
+    if (SimulationPaused) return StepPacing::Wait;
+    return StepPacing::Step;
 }
 
 void CurvePainter::EndOfPass(bool firstPass) {
@@ -190,15 +213,25 @@ void CurvePainter::EndOfPass(bool firstPass) {
 void CurvePainter::Run() {
     if (!GraphPicture) return;
     ClearEscapeKeyState();
-    try {
-        SetUp(true);
-        if (!GraphAxesInFront) AxisArrows();
-        if (GraphMode != kModeFunctionParameters) Curves();
-    } catch (...) {
-        // a fault ends the drawing; the picture is still captured and composed
+    // The running point makes a second pass over the finished picture.
+    const int passes = RunningPointMode ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        try {
+            SetUp(pass == 0);
+            if (!GraphAxesInFront) AxisArrows();
+            if (GraphMode != kModeFunctionParameters && !Curves(pass)) {
+                // Terminated: no end of the pass, no change of the buttons.
+                SetScreenCursor(CursorShape::Default);
+                form_.EndPaintBoxCanvases();
+                return;
+            }
+        } catch (...) {
+            // a fault ends the drawing; the picture is still captured and composed
+        }
+        SetScreenCursor(CursorShape::Default);
+        EndOfPass(pass == 0);
     }
-    SetScreenCursor(CursorShape::Default);
-    EndOfPass(true);
+    if (RunningPointMode) ShowSimulationStage(SimulationStage::PassEnded);
     form_.EndPaintBoxCanvases();
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "graph2d/painters/PlottingLoop.h"
+
 namespace kv {
 
 class Canvas;
@@ -40,6 +42,12 @@ public:
     virtual void KeepAxisArrowsBehind() = 0;
     // The plot step in pixels the pass was set up with.
     virtual double SetUpStep() const = 0;
+    // The pass of the paint: 0 draws the picture, 1 is the running-point
+    // pass, which paces every step and shows frames of the running point in
+    // place of lines.
+    virtual int Pass() const { return 0; }
+    virtual StepPacing Pace() { return StepPacing::Step; }
+    virtual void RunningPointFrame(const RunningPointStep& step) { (void)step; }
 };
 
 // The figure cascade: a record's place there, 0 for none.

@@ -79,6 +79,10 @@ public:
     int BoxTop() const override { return form_.Pb_PaintBox2->Top(); }
     int BoxHeight() const override { return form_.Pb_PaintBox2->Height(); }
     int AreaHeight() const override { return form_.Pb_PaintBox1->Height(); }
+    void RunningPointFrame(const RunningPointStep& step) override {
+        DrawRun();
+        form_.ShowRunningPointFrame(step);
+    }
     void SetPen(TColor colour, int width) override {
         DrawRun();
         canvas_.Pen.Color = colour;
@@ -406,7 +410,7 @@ StepPacing FunctionPainter::Pace() {
     if (!SimulationControlOpen()) throw EndOfPassBody{};
     SimulationRunning = 1;
     SetScreenCursor(CursorShape::Default);
-    Sleep(50);   // the speed control of the simulation form starts at 50 ms a step
+    Sleep(SimulationDelay());   // the speed control of the simulation form
     ProcessMessages();
     if (EscapeKeyDown()) return StepPacing::LeaveCurve;
     if (SimulationEnded) return StepPacing::EndPainting;

@@ -117,6 +117,8 @@ CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j
                 canvas.SetPixel(static_cast<int>(Round(px)), static_cast<int>(Round(py)));
             } else if (pass == 0) {
                 canvas.LineTo(px, py);
+            } else if (j == 0 && RunningPointMode && 1.1L * ViewYMin <= y && y <= 1.1L * ViewYMax) {
+                canvas.RunningPointFrame(RunningPointStep{x, y, px, py, x});
             }
         }
         const bool inIntegral = IntegralGraph && IntegralCurve::InRange(x);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "platform/gfx/Canvas.h"
 
 namespace kv {
@@ -33,6 +34,9 @@ public:
     virtual void SetPen(TColor colour, int width) = 0;
     virtual void SetPenColor(TColor colour) = 0;
     virtual void SetPenMode(PenMode mode) = 0;
+    // One frame of the running point at the step (the running-point pass,
+    // curve 0): a canvas that shows no animation ignores it.
+    virtual void RunningPointFrame(const RunningPointStep& step) { (void)step; }
 };
 
 // What the pacing of the running-point pass decides before each step.
@@ -41,7 +45,9 @@ enum class StepPacing : std::uint8_t { Step, Wait, LeaveCurve, EndPainting };
 enum class CurveEnd : std::uint8_t { Done, EndPainting };
 
 // Draws curve j. pass 0 draws the graph; pass 1 is the running-point pass,
-// which asks `pace` before every step and draws no lines. dotMode sets single
+// which asks `pace` before every step and draws no lines: for curve 0 it
+// shows a frame of the running point at every step whose value lies within
+// 1.1 times the visible y range. dotMode sets single
 // pixels instead of lines. An arithmetic fault of a step keeps the last
 // value; any other exception leaves the loop to the caller.
 CurveEnd PlotFunctionCurve(const CurveTopics& topics, CurveCanvas& canvas, int j, std::uint8_t pass,

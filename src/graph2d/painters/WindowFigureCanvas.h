@@ -1,6 +1,9 @@
 // The figure canvas of the graph window's painters: the window's canvases and
 // plot box, and the painter's switches a figure step may set.
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/window/Unit2.h"
 
@@ -22,8 +25,18 @@ public:
     void EndPaintBoxCanvases() override { form_.EndPaintBoxCanvases(); }
     void KeepAxisArrowsBehind() override { axisArrowsAtFinish_ = false; }
     double SetUpStep() const override { return setUpStep_; }
+    // The running-point pass, paced by `pace`.
+    void RunningPass(std::function<StepPacing()> pace) {
+        pass_ = 1;
+        pace_ = std::move(pace);
+    }
+    int Pass() const override { return pass_; }
+    StepPacing Pace() override { return pace_ ? pace_() : StepPacing::Step; }
+    void RunningPointFrame(const RunningPointStep& step) override { form_.ShowRunningPointFrame(step); }
 
 private:
+    int pass_ = 0;
+    std::function<StepPacing()> pace_;
     TForm2& form_;
     bool& axisArrowsAtFinish_;
     const double& setUpStep_;

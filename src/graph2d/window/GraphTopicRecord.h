@@ -40,6 +40,15 @@ enum class ViewPresetStage { Creation, CreationSection, Reset };
 // (terminate only).
 enum class SimulationStage { ExampleRuns, PassEnded };
 
+// One step of the running-point animation: the point of the curve in world
+// coordinates, its pixel in the plot box, and the curve parameter (the
+// abscissa for a function graph).
+struct RunningPointStep {
+    long double X = 0, Y = 0;
+    long double PixelX = 0, PixelY = 0;
+    long double T = 0;
+};
+
 // Where a record stands in each cascade of the window. A cascade runs its
 // records in rising order of these numbers: where rules overwrite one
 // another the last one that holds wins, so a new topic takes the number
@@ -317,6 +326,13 @@ struct GraphTopicRecord {
     // showing a stage of the animation on its buttons.
     bool (*SimulationControlOpen)() = nullptr;
     void (*ShowSimulation)(SimulationStage stage) = nullptr;
+    // The pause between two steps of the animation in milliseconds, as the
+    // open simulation control sets it; nullptr: the topic has no speed control.
+    int (*SimulationDelay)() = nullptr;
+    // The topic's share of one frame of the running point, drawn on the
+    // object layer after the point itself (lines, values), while the topic's
+    // window is open; the running point is the same in every frame.
+    void (*RunningPointFrame)(Canvas& layer, const RunningPointStep& step) = nullptr;
     // The style record (index into GraphStyles) whose example colours the
     // window's colour examples (IsColourExample) start with; -1 for none.
     int ExampleStyleRecord = -1;

@@ -170,6 +170,19 @@ void ShowSimulationStage(SimulationStage stage) {
         if (topic->ShowSimulation) topic->ShowSimulation(stage);
 }
 
+int SimulationDelay() {
+    constexpr int kDefaultDelay = 50;   // the speed control's position when it is made
+    for (const GraphTopicRecord* topic : SimulationTopics())
+        if (topic->SimulationControlOpen && topic->SimulationControlOpen() && topic->SimulationDelay)
+            return topic->SimulationDelay();
+    return kDefaultDelay;
+}
+
+void DrawRunningPointTopics(Canvas& layer, const RunningPointStep& step) {
+    for (const GraphTopicRecord* topic : SimulationTopics())
+        if (topic->RunningPointFrame) topic->RunningPointFrame(layer, step);
+}
+
 CurveTopics CurrentCurveTopics() {
     CurveTopics topics;
     for (const GraphTopicRecord* topic : GraphTopics())

@@ -65,6 +65,14 @@ bool SimulationControlOpen();
 // controls.
 void ShowSimulationStage(SimulationStage stage);
 
+// The pause between two steps of the running-point animation in
+// milliseconds: the open simulation control's, 50 without one.
+int SimulationDelay();
+
+// Every topic's share of one frame of the running point, in the order of
+// the simulation cascade.
+void DrawRunningPointTopics(Canvas& layer, const RunningPointStep& step);
+
 // What the curve sources and the painter consult of the open topic windows,
 // read through the records.
 CurveTopics CurrentCurveTopics();

@@ -20,9 +20,11 @@
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/GraphObjects.h"
+#include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/PickerPainters.h"
 #include "graph2d/window/Unit2.h"
 #include "graph2d/window/WindowTopics.h"
+#include "platform/base/Rounding.h"
 #include "platform/gfx/CanvasWrites.h"
 
 namespace kv {
@@ -431,6 +433,43 @@ void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
             Legend(GraphShowText && GraphMode != kModeTriangleGraphically && GraphMode != kModeQuadrilateralGraphically))
         layers.push_back(*legend);
     ComposeRedraw(*this, working, GraphMarginLayout || CurrentWindowTopics().CurvesWithMargin, layers, !GraphMarginLayout, true);
+}
+
+}  // namespace kv
+
+namespace kv {
+
+namespace {
+
+// The running point: a red dot of diameter 6 with a black outline.
+void DrawRunningPoint(Canvas& layer, long double px, long double py) {
+    layer.Pen.Color = clBlack;
+    layer.Pen.Style = PenStyle::Solid;
+    layer.Pen.Width = 1;
+    layer.Brush.SetStyle(BrushStyle::Solid);
+    layer.Brush.SetColor(clRed);
+    layer.Ellipse(static_cast<int>(Round(px + 3)), static_cast<int>(Round(py - 3)), static_cast<int>(Round(px - 3)),
+                  static_cast<int>(Round(py + 3)));
+}
+
+}  // namespace
+
+void TForm2::ShowRunningPointFrame(const RunningPointStep& step) {
+    if (!GraphObjectLayer) return;
+    Canvas& layer = GraphObjectLayer->Canvas();
+    FillWithBrush(layer, GraphObjectLayer->Width(), GraphObjectLayer->Height(), GraphMainColor);
+    GraphObjectLayer->NoteFilledWith(GraphMainColor);
+    DrawRunningPoint(layer, step.PixelX, step.PixelY);
+    DrawRunningPointTopics(layer, step);
+    layer.Brush.SetStyle(BrushStyle::Solid);
+    layer.Brush.SetColor(GraphMainColor);
+    layer.Pen.Color = clBlack;
+    layer.Pen.Width = 1;
+    if (!RedrawPicture) RedrawPicture = std::make_unique<Bitmap>();
+    Bitmap& working = *RedrawPicture;
+    working.SetSize(std::max(1, Pb_PaintBox2->Width()), std::max(1, Pb_PaintBox2->Height()));
+    const LayerAnd layers[] = {{GraphObjectLayer.get(), QPoint(0, 0)}};
+    ComposeRedraw(*this, working, GraphMarginLayout || CurrentWindowTopics().CurvesWithMargin, layers, false, false);
 }
 
 }  // namespace kv

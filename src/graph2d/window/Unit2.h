@@ -19,6 +19,7 @@ namespace kv {
 class OpenDialog;
 class SaveDialog;
 struct ViewPresetForms;
+struct RunningPointStep;
 
 class TForm2 : public Form {
 public:
@@ -280,6 +281,10 @@ public:
     // Redraw for the "Tangent - Secant" panel; its "Tangent" box shows or
     // hides the box of the tangent's triangle.
     void Scr_PunkteChange(QObject* Sender);
+    // One frame of the running-point animation over the finished picture:
+    // the red point at the step's pixel and the topics' lines and values,
+    // drawn on the cleared object layer and shown over the curves.
+    void ShowRunningPointFrame(const RunningPointStep& step);
     void Btn_Vekt_DarstClick(QObject* Sender);
     // The painter of the four panel topics (graph2d/painters PanelPainter.h),
     // with the control that moved; the second factor's slider forwards to it.

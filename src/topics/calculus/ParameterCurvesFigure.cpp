@@ -11,6 +11,7 @@
 #include "graph2d/painters/CurvePainterState.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
@@ -69,8 +70,13 @@ void Marks(FigureCanvas& figure, const ParameterCurveOptions& options) {
     canvas.Font.Style = 0;
 }
 
-// Curve i of count; false when Esc ended it.
-bool Curve(FigureCanvas& figure, const ParameterCurveOptions& options, int i, int count) {
+// How a curve ended: drawn to its end, ended by Esc while it was drawn
+// (no further curve), or, in the running-point pass, left by Esc (the next
+// curve follows) or terminated (the painter leaves).
+enum class CurveOutcome { Done, Escaped, NextCurve, Terminated };
+
+// Curve i of count.
+CurveOutcome Curve(FigureCanvas& figure, const ParameterCurveOptions& options, int i, int count) {
     Marks(figure, options);
     Canvas& canvas = figure.Curves();
     if (count == 2) DerivativeOrder = static_cast<std::uint8_t>(i);
@@ -86,11 +92,21 @@ bool Curve(FigureCanvas& figure, const ParameterCurveOptions& options, int i, in
     long double previousX = 0, previousY = 0;
     bool first = true, gap = false;
     int sinceEscape = 0;
-    while (const std::optional<long double> t = steps.Next()) {
+    const bool running = figure.Pass() == 1;
+    for (;;) {
+        if (running) {
+            // The running point waits here while it is paused.
+            const StepPacing pacing = figure.Pace();
+            if (pacing == StepPacing::LeaveCurve) return CurveOutcome::NextCurve;
+            if (pacing == StepPacing::EndPainting) return CurveOutcome::Terminated;
+            if (pacing == StepPacing::Wait) continue;
+        }
+        const std::optional<long double> t = steps.Next();
+        if (!t) break;
         if (++sinceEscape == kEscapePollSteps) {
             // A range of thousands of pi takes millions of steps: Esc ends the curve.
             sinceEscape = 0;
-            if (EscapeKeyDown()) return false;
+            if (EscapeKeyDown()) return CurveOutcome::Escaped;
         }
         const CurvePoint point = EvaluateCurvePoint(formulas, options.Polar, derivative, *t);
         if (!point.Valid) {
@@ -101,12 +117,13 @@ bool Curve(FigureCanvas& figure, const ParameterCurveOptions& options, int i, in
         const long double px = ClampCurvePixel(point.X / ViewScaleX + ViewOriginX);
         const long double py = ClampCurvePixel(-point.Y / ViewScaleY + ViewOriginY);
         if (first || gap || CurveSegmentBroken(previousX, previousY, point.X, point.Y)) figure.MoveTo(px, py);
+        else if (running) figure.RunningPointFrame(RunningPointStep{point.X, point.Y, px, py, *t});
         else figure.LineTo(px, py);
         first = gap = false;
         previousX = point.X;
         previousY = point.Y;
     }
-    return true;
+    return CurveOutcome::Done;
 }
 
 }  // namespace
@@ -115,7 +132,9 @@ FigureStep DrawParameterCurves(FigureCanvas& canvas, const ParameterCurveOptions
     const int count = ParameterCurveCount(options);
     for (int i = 0; i < count; ++i) {
         if (EscapeKeyDown()) return FigureStep::EndLoop;
-        if (!Curve(canvas, options, i, count)) return FigureStep::EndLoop;
+        const CurveOutcome end = Curve(canvas, options, i, count);
+        if (end == CurveOutcome::Escaped) return FigureStep::EndLoop;
+        if (end == CurveOutcome::Terminated) return FigureStep::EndPainting;
     }
     return FigureStep::Continue;
 }

@@ -5,6 +5,8 @@
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "platform/gfx/Canvas.h"
+#include "topics/calculus/RunningPointTexts.h"
 #include "topics/calculus/CurveLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/ParameterCurvesFigure.h"
@@ -80,6 +82,19 @@ void RedrawParametricSwatches() {
     PaintPenSwatch(Form20->Image2, 2);
 }
 
+// The captions of a frame of the running point along the curve.
+void ParametricRunningPointFrame(Canvas& layer, const RunningPointStep& step) {
+    if (!Form20) return;
+    layer.Brush.SetStyle(BrushStyle::Clear);
+    const FontStyles style = layer.Font.Style;
+    layer.Font.Style = static_cast<FontStyles>(style | fsBold);
+    layer.Font.Color = clBlack;
+    for (const FrameText& text : RunningCurveTexts(Checked(Form20->Rb_Polar), T(Form20->Ed_X), T(Form20->Ed_Y),
+                                                   T(Form20->Ed_Polar), step.T, step.X, step.Y))
+        layer.TextOut(text.X, text.Y, text.Text);
+    layer.Font.Style = style;
+}
+
 FigureStep ParametricCurves(FigureCanvas& canvas, const CurveTopics& topics, int) {
     const ParameterCurveOptions* options = topics.Topics.Find<ParameterCurveOptions>(kParametricTopic);
     if (!options || !options->Open) return FigureStep::Continue;
@@ -111,7 +126,7 @@ constexpr GraphLayoutTopic kParametricLayout{
     &RunExampleWithSender<Form20, &TForm20::Beispiel2Polarform1Click>, 2, u"U20", 2, {}, TopicLayoutRow(3)};
 extern const GraphTopicRecord kParametricTopic{
     .Name = "Parametric and polar functions (Form20)",
-    .Places = {.Readers = 390, .Caption = 170, .Help = 30, .Layout = 30, .Example = 30},
+    .Places = {.Readers = 390, .Caption = 170, .Help = 30, .Simulation = 30, .Layout = 30, .Example = 30},
     .Caption = ParametricCaption,
     .ReadCurveTopics = ReadParametricCurves,
     .ReadWindowTopics = ReadParametricWindow,
@@ -125,6 +140,7 @@ extern const GraphTopicRecord kParametricTopic{
                                         &TForm20::Beispiel2Polarform1, &TForm20::Beispiel2Polarform2,
                                         &TForm20::BeispielFunktionsverlauf1>,
     .HelpContext = ParametricHelp,
+    .RunningPointFrame = ParametricRunningPointFrame,
     .ExampleStyleRecord = 2,
     .StyleSection = {.Place = 30, .Section = "U20", .SlotCount = 2},
     .Scaling = {.LineCaptions = {30, ParametricLineCaptions}},

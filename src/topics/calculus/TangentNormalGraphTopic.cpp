@@ -7,12 +7,21 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/draw/Primitives.h"
+#include "graph2d/state/GraphWorkState.h"
+#include "graph2d/state/ViewMapping.h"
+#include "platform/base/Rounding.h"
+#include "platform/base/Strings.h"
+#include "platform/gfx/Canvas.h"
 #include "topics/calculus/CalculusGraphMarks.h"
+#include "topics/calculus/RunningPointTexts.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/TangentNormalLegend.h"
 #include "topics/calculus/TangentSecantFigure.h"
 #include "topics/calculus/TangentTopicState.h"
 #include "topics/calculus/Unit252.h"
+#include "topics/calculus/Unit55.h"
 
 namespace kv {
 
@@ -137,6 +146,54 @@ IllustrationEnd TangentSecantBlock(Canvas& layer) {
 // The tangent - secant panel opens while the window analyses its function.
 bool TangentSecantFormOpens() { return Form55 && Checked(Form55->Rb_Analyse); }
 
+constexpr int kTangentStyleRecord = 10;
+
+// A frame of the running point along the graph: the tangent and the normal
+// at the point, whose coefficients the topic's curves read, and the block of
+// the values.
+void TangentRunningPointFrame(Canvas& layer, const RunningPointStep& step) {
+    if (!Form55 || !Form55->Ed_Formel) return;
+    const QString formula = Trim(Form55->Ed_Formel->Text());
+    const RunningTangent tangent = ComputeRunningTangent(formula, step.X);
+    TangentValues[0] = tangent.Slope;
+    TangentValues[2] = tangent.TangentSlope;
+    TangentValues[3] = tangent.TangentIntercept;
+    TangentValues[4] = tangent.NormalSlope;
+    TangentValues[5] = tangent.NormalIntercept;
+    // The lines take the colours of their keys in the block: the topic's
+    // tangent and normal pens.
+    const TopicGraphStyle& pens = GraphStyles[kTangentStyleRecord];
+    const auto tangentColour = static_cast<TColor>(pens.Colors[1]);
+    const auto normalColour = static_cast<TColor>(pens.Colors[2]);
+    DrawClippedLine(layer, tangentColour, 0, 1, tangent.TangentSlope, tangent.TangentIntercept, step.X, step.Y);
+    if (tangent.NormalDrawn) {
+        DrawClippedLine(layer, normalColour, 0, 1, tangent.NormalSlope, tangent.NormalIntercept, step.X, step.Y);
+    } else {
+        // The normal of a horizontal tangent: upright through the point,
+        // across the visible range.
+        layer.Pen.Color = normalColour;
+        layer.Pen.Style = PenStyle::Solid;
+        layer.Pen.Width = 1;
+        const int column = static_cast<int>(Round(step.X / ViewScaleX + ViewOriginX));
+        layer.MoveTo(column, static_cast<int>(Round(ViewOriginY - ViewYMax / ViewScaleY + GraphTopOffset)));
+        layer.LineTo(column, static_cast<int>(Round(ViewOriginY - ViewYMin / ViewScaleY + GraphTopOffset)));
+    }
+    layer.Brush.SetStyle(BrushStyle::Clear);
+    const FontStyles style = layer.Font.Style;
+    layer.Font.Style = static_cast<FontStyles>(style | fsBold);
+    layer.Font.Color = clBlack;
+    layer.Pen.Color = tangentColour;
+    layer.MoveTo(20, kTangentKeyRow);
+    layer.LineTo(50, kTangentKeyRow);
+    layer.Pen.Color = normalColour;
+    layer.MoveTo(20, kNormalKeyRow);
+    layer.LineTo(50, kNormalKeyRow);
+    layer.Pen.Color = clBlack;
+    for (const FrameText& text : RunningTangentTexts(formula, step.X, step.Y, tangent))
+        layer.TextOut(text.X, text.Y, text.Text);
+    layer.Font.Style = style;
+}
+
 constexpr GraphTopicParameterForm kTangentNormalForms[] = {
     OwnParameterForm<TForm252, Form252>(90, "Form252", kModeNone, TangentSecantFormOpens),
 };
@@ -151,7 +208,7 @@ constexpr GraphLayoutTopic kTangentNormalLayout{
 extern const GraphTopicRecord kTangentNormalTopic{
     .Name = "Tangent and normal (Form55)",
     .Places = {.Readers = 420, .Caption = 220, .CreationView = 180, .ResetView = 100, .CurvePen = 30,
-               .CurveValues = 90, .Help = 300, .Layout = 100, .Example = 70},
+               .CurveValues = 90, .Help = 300, .Simulation = 20, .Layout = 100, .Example = 70},
     .Caption = TangentNormalCaption,
     .ViewPreset = TangentNormalView,
     .ReadCurveTopics = ReadTangentNormalCurves,
@@ -164,6 +221,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .Layout = &kTangentNormalLayout,
     .IsColourExample = &IsOpenTopicItem<Form55, &TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf>,
     .HelpContext = TangentNormalHelp,
+    .RunningPointFrame = TangentRunningPointFrame,
     .ExampleStyleRecord = 10,
     .Illustration = {.Place = 110, .Runs = IsTangentSecantMode, .Paint = TangentSecantBlock},
     .ParameterForms = kTangentNormalForms,

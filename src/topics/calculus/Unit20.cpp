@@ -63,8 +63,6 @@ void TForm20::BuildMenus() {
         Beispiel2Polarform2 = item("Beispiel2Polarform2", u"Example 3 pol&ar form");
         BeispielFunktionsverlauf1 = item("BeispielFunktionsverlauf1", u"Example f&unctional process");
         BeispielFunktionsverlauf1->SetVisible(false);
-        // The running point along the curve is not built: its example stays out of reach.
-        BeispielFunktionsverlauf1->SetEnabled(false);
         N4 = item("N4", u"-");
         BspBib_Laden = item("BspBib_Laden", u"Example - &Load formula library");
         BspBib_Speichern = item("BspBib_Speichern", u"Example - &Load and save formula library");
@@ -134,8 +132,6 @@ void TForm20::BuildOptionControls() {
     Image2 = Make<Image>(GroupBox5, "Image2", {164, 46, 42, 12});
     Chb_PunktLauf = Make<CheckBox>(GroupBox5, "Chb_PunktLauf", {10, 66, 150, 20}, QStringLiteral("Functional process"));
     Chb_Funktion->SetChecked(true);
-    // The running point along the curve is not built: its box stays disabled.
-    Chb_PunktLauf->SetEnabled(false);
 
     auto* resolution = Make<GroupBox>(Pan_Oben, "GroupBox7", {476, 264, 216, 70}, QStringLiteral("Resolution:"));
     Rb_Grob = Make<RadioButton>(resolution, "Rb_Grob", {10, 20, 96, 20}, QStringLiteral("Coarse"));
@@ -176,7 +172,8 @@ void TForm20::BindHandlers() {
     Btn_Darstellen->OnClick = [this](QObject* Sender) { Btn_DarstellenClick(Sender); };
     BindStoredFormulaList(*this);
     Formel1->OnClick = [this](QObject* Sender) { Formel1Click(Sender); };
-    for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel3Parameterform1, Beispiel31, Beispiel2Polarform2})
+    for (MenuItem* item :
+         {Beispiell11, Beispiel21, Beispiel3Parameterform1, Beispiel31, Beispiel2Polarform2, BeispielFunktionsverlauf1})
         item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
     Beispiel2Polarform1->OnClick = [this](QObject* Sender) { Beispiel2Polarform1Click(Sender); };
 }

@@ -76,7 +76,7 @@ public:
     void Rb_PolarClick(QObject* Sender);
     void Chb_PunktLaufClick(QObject* Sender);
     void Ed_VonExit(QObject* Sender);
-    void ExampleClick(QObject* Sender);            // the six examples
+    void ExampleClick(QObject* Sender);            // the seven examples
     void Beispiel2Polarform1Click(QObject* Sender); // also run by the graph layouts
 
 protected:

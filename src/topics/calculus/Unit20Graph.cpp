@@ -184,11 +184,17 @@ void TForm20::ExampleClick(QObject* Sender) {
         {Beispiel31, true, u"6*COS(W*SIN(W))", nullptr, false, false},
         {Beispiel2Polarform1, true, u"20*COS(W)*SIN(W+PI)", nullptr, false, true},
         {Beispiel2Polarform2, true, u"W^2-COS(W^2)*2", nullptr, true, true},
+        {BeispielFunktionsverlauf1, true, u"10*SIN(W+1)^2", nullptr, false, true},
     };
     // The layouts run the second polar example with their own item.
     const Example* chosen = &examples[4];
     for (const Example& example : examples) {
         if (example.item == Sender) chosen = &example;
+    }
+    const bool runningPoint = chosen == &examples[6];
+    if (runningPoint) {
+        RunningPointExample = 1;
+        ClearAllObjects(false);
     }
     ExampleRunning = 1;
     Chb_Funktion->SetChecked(true);
@@ -196,7 +202,7 @@ void TForm20::ExampleClick(QObject* Sender) {
     Chb_Einzel->SetChecked(false);
     (chosen->polar ? Rb_Polar : Rb_Param)->SetChecked(true);
     Chb_Beschrift->SetChecked(chosen->labels);
-    if (chosen->labels) Rb_2->SetChecked(true);
+    if (chosen->labels || runningPoint) Rb_2->SetChecked(true);
     if (chosen->showText) GraphShowText = 1;
     ApplyExampleColours(Sender);
     SetEditMasks({Ed_Von, Ed_Bis}, QStringLiteral("#99999,99999;1; "));
@@ -213,6 +219,7 @@ void TForm20::ExampleClick(QObject* Sender) {
     if (fixedView) ExampleGraphView = 1;
     Btn_DarstellenClick(Sender);
     if (fixedView) ExampleGraphView = 0;
+    if (runningPoint) RunningPointExample = 0;
     if (!Form20) return;
     if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
     ExampleRunning = 0;

@@ -62,8 +62,6 @@ void TForm55::BuildMenus() {
         Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
         M_Verlauf = Make<MenuItem>(examples, "M_Verlauf", {}, QStringLiteral("Example &Tangent line / Normal line"));
         M_Verlauf->SetVisible(false);
-        // The running point is not built: its example stays out of reach.
-        M_Verlauf->SetEnabled(false);
         N4 = Make<MenuItem>(examples, "N4", {}, QStringLiteral("-"));
         Beispiel5 = Make<MenuItem>(examples, "Beispiel5", {}, QStringLiteral("Example Analytical determination"));
         N7 = Make<MenuItem>(examples, "N7", {}, QStringLiteral("-"));
@@ -118,8 +116,6 @@ void TForm55::BuildTopPanel() {
     Chb_PunktLauf =
         Make<CheckBox>(Groupbox4, "Chb_PunktLauf", {410, 44, 200, 20}, QStringLiteral("Tangent line / Normal line"));
     Chb_Pkt->SetChecked(true);
-    // The running point along the graph is not built: its box stays disabled.
-    Chb_PunktLauf->SetEnabled(false);
 
     Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {8, 244, kGroupWidth, 190}, QStringLiteral("Results"));
     Memo = Make<kv::Memo>(Groupbox5, "Memo", {10, 20 - up, kGroupWidth - 20, 160});
@@ -158,6 +154,7 @@ void TForm55::BindHandlers() {
     for (MenuItem* item : {Beispiel2, Beispiel4})
         item->OnClick = [this](QObject* Sender) { GraphicExampleClick(Sender); };
     Beispiel5->OnClick = [this](QObject* Sender) { AnalyticExampleClick(Sender); };
+    M_Verlauf->OnClick = [this](QObject* Sender) { RunningPointExampleClick(Sender); };
     for (MenuItem* item : {Beispiel6, Beispiel7})
         item->OnClick = [this](QObject* Sender) { SecantExampleClick(Sender); };
 }
@@ -203,8 +200,6 @@ void TForm55::Rb_AnalyseClick(QObject* Sender) {
 void TForm55::Rb_TangenteClick(QObject* Sender) {
     (void)Sender;
     SetControlsEnabled(NormalAnalysisControls(), {nullptr}, true);
-    // The running point stays out of reach: it is not built.
-    Chb_PunktLauf->SetEnabled(false);
     Memo->SetColor(clWindow);
     Ed_X->SetColor(clWindow);
 }

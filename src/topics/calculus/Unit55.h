@@ -64,6 +64,7 @@ public:
     void Ableitunganalytisch1Click(QObject* Sender);
     void Rb_AnalyseClick(QObject* Sender);
     void Rb_TangenteClick(QObject* Sender);
+    void RunningPointExampleClick(QObject* Sender);   // the running point along the graph
     void Chb_PunktLaufClick(QObject* Sender);
     void NumericExampleClick(QObject* Sender);
     void GraphicExampleClick(QObject* Sender);

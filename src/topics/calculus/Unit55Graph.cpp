@@ -142,6 +142,26 @@ void TForm55::GraphicExampleClick(QObject* Sender) {
     if (Form55 == this) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
+void TForm55::RunningPointExampleClick(QObject* Sender) {
+    Rb_Tangente->SetChecked(true);
+    RunningPointExample = 1;
+    GraphShowText = 1;
+    ApplyExampleColours(Sender);
+    ClearAllObjects(false);
+    ExampleRunning = 1;
+    SetExample(QStringLiteral("SIN(X)^2+COS(X)"), QStringLiteral("1"));
+    Chb_Pkt->SetChecked(false);
+    Cb_Tangente->SetChecked(true);
+    Cb_Normale->SetChecked(true);
+    Chb_Ableit->SetChecked(false);
+    Chb_Stelle_X->SetChecked(false);
+    Btn_GraphClick(Sender);
+    ExampleRunning = 0;
+    RunningPointExample = 0;
+    RestoreTopicStyle();
+    if (Form55 == this) Pan_Oben->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm55::AnalyticExampleClick(QObject* Sender) {
     Rb_Tangente->SetChecked(true);
     TangentExampleRunning = 1;

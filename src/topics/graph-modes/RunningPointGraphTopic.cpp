@@ -23,11 +23,22 @@ bool RunningPointControlOpen() {
     return Form250 != nullptr;
 }
 
+// The example starts the point at once: it can be paused and terminated.
+// At the end of a pass the point can be started again or terminated.
 void ShowRunningPointSimulation(SimulationStage stage) {
     if (!Form250) return;
-    if (Form250->Btn_SimEnde) Form250->Btn_SimEnde->SetEnabled(true);
-    if (Form250->Btn_SimuStop) Form250->Btn_SimuStop->SetEnabled(stage == SimulationStage::ExampleRuns);
+    if (stage == SimulationStage::ExampleRuns) {
+        Form250->Btn_SimuStop->SetEnabled(true);
+        Form250->Btn_SimEnde->SetEnabled(true);
+        return;
+    }
+    Form250->Btn_NeuStart->SetEnabled(true);
+    Form250->Btn_SimEnde->SetEnabled(true);
+    Form250->Btn_SimuStart->SetEnabled(false);
+    Form250->Btn_SimuStop->SetEnabled(false);
 }
+
+int RunningPointDelay() { return Form250 ? Form250->Scr_Sleep->Position() : 50; }
 
 // The simulation control opens while the tangent or the parametric window
 // runs its point.
@@ -47,6 +58,7 @@ extern const GraphTopicRecord kRunningPointTopic{
     .Places = {.Readers = 160, .Simulation = 10},
     .SimulationControlOpen = RunningPointControlOpen,
     .ShowSimulation = ShowRunningPointSimulation,
+    .SimulationDelay = RunningPointDelay,
     .ParameterForms = kRunningPointForms,
 };
 const GraphTopicRegistration kRunningPointTopicRegistration{kRunningPointTopic};

@@ -93,3 +93,5 @@ kv_widgets(IrrationalNumbersGraphTopic.cpp SquareRootSpiralFigure.cpp Unit277.cp
 kv_widgets(AdditionSubtractionFigure.cpp Unit276.cpp)
 # Complex primitive root: the roots of unity, their side panel and record.
 kv_widgets(RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp)
+# The simulation control of the running point along a graph or a curve.
+kv_widgets(Unit250.cpp)

@@ -4,6 +4,7 @@
 
 #include "PainterTestState.h"
 #include "graph2d/painters/PlottingLoop.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/window/GraphTopics.h"
 #include "platform/base/Error.h"
 
@@ -27,6 +28,7 @@ public:
     void SetPen(TColor, int) override {}
     void SetPenColor(TColor) override {}
     void SetPenMode(PenMode) override {}
+    void RunningPointFrame(const RunningPointStep& step) override { frames.push_back(step); }
 
     int Count(Kind kind) const {
         int n = 0;
@@ -34,6 +36,7 @@ public:
         return n;
     }
     std::vector<Op> ops;
+    std::vector<RunningPointStep> frames;
 };
 
 // A plot of 100 pixels for -5 <= x <= 5 and -5 <= y <= 5, ten pixels a unit:
@@ -153,6 +156,42 @@ TEST_F(PlottingLoopTest, TheRunningPointPassAsksBeforeEveryStep) {
     EXPECT_EQ(asked, 5);
     EXPECT_EQ(ReuseBracketCount, 3);   // three steps made
     EXPECT_EQ(canvas_.Count(RecordingCanvas::Line), 0);   // this pass draws no lines
+}
+
+// In the running-point pass curve 0 shows a frame at every step whose value
+// lies within 1.1 times the visible y range: y = 2x within -5.5 .. 5.5 means
+// -2.75 <= x <= 2.75, the columns 23 to 77. The other curves and a pass
+// without the running point show none.
+TEST_F(PlottingLoopTest, TheRunningPointPassShowsFramesOfCurveZeroInsideTheRange) {
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("X*2"), QStringLiteral("X*2")});
+    GraphFormulaListMode = 1;
+    const auto pace = [] { return StepPacing::Step; };
+    const struct {
+        const char* name;
+        int curve;
+        std::uint8_t runningPoint;
+        std::size_t frames;
+    } cases[] = {{"curve 0", 0, 1, 55}, {"curve 1", 1, 1, 0}, {"no running point", 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningPointMode = c.runningPoint;
+        canvas_.ops.clear();
+        canvas_.frames.clear();
+        ReuseBracketCount = 0;
+        PlotFunctionCurve({}, canvas_, c.curve, 1, 0, pace);
+        ASSERT_EQ(canvas_.frames.size(), c.frames);
+        EXPECT_EQ(canvas_.Count(RecordingCanvas::Line), 0);
+        if (c.frames == 0) continue;
+        EXPECT_EQ(canvas_.frames.front().PixelX, 23);
+        EXPECT_EQ(canvas_.frames.back().PixelX, 77);
+        // Column 50: x = 0, y = 0 in row 55; the parameter is the abscissa.
+        const RunningPointStep& middle = canvas_.frames[50 - 23];
+        EXPECT_NEAR(static_cast<double>(middle.X), 0, 1e-12);
+        EXPECT_NEAR(static_cast<double>(middle.Y), 0, 1e-12);
+        EXPECT_NEAR(static_cast<double>(middle.PixelY), 55, 1e-9);
+        EXPECT_EQ(middle.T, middle.X);
+    }
+    RunningPointMode = 0;
 }
 
 TEST_F(PlottingLoopTest, PiecesAreDrawnOnlyBetweenTheirBounds) {

@@ -419,6 +419,8 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
         }},
         {"Simulation", &GraphTopicPlaces::Simulation, {
             "Running point (Form250)",
+            "Tangent and normal (Form55)",
+            "Parametric and polar functions (Form20)",
         }},
         {"Layout", &GraphTopicPlaces::Layout, {
             "Functions I (Form1)",
@@ -669,7 +671,9 @@ TEST(GraphTopics, EveryRuleHasAPlaceInItsCascade) {
         EXPECT_EQ(topic->CurveValues != nullptr, p.CurveValues != 0);
         EXPECT_EQ(topic->HelpContext != nullptr, p.Help != 0);
         EXPECT_EQ(topic->TrianglePickers != nullptr, p.TrianglePickers != 0);
-        EXPECT_EQ(topic->SimulationControlOpen || topic->ShowSimulation, p.Simulation != 0);
+        EXPECT_EQ(topic->SimulationControlOpen || topic->ShowSimulation || topic->SimulationDelay ||
+                      topic->RunningPointFrame,
+                  p.Simulation != 0);
         EXPECT_EQ(topic->Layout != nullptr, p.Layout != 0);
         EXPECT_EQ(topic->ExampleStyleRecord >= 0, p.Example != 0);
         if (p.Example) {
@@ -1002,18 +1006,28 @@ TEST_F(TopicWindows, TheSimulationControlShowsTheStageOfTheRunningPoint) {
     control.Btn_SimuStop->SetEnabled(false);
     control.Btn_SimEnde->SetEnabled(false);
     EXPECT_TRUE(SimulationControlOpen());
+    control.Btn_NeuStart->SetEnabled(false);
+    control.Btn_SimuStart->SetEnabled(true);
     const struct {
         SimulationStage stage;
-        bool pause, terminate;
-    } stages[] = {{SimulationStage::ExampleRuns, true, true}, {SimulationStage::PassEnded, false, true}};
+        bool pause, terminate, start, resume;
+    } stages[] = {{SimulationStage::ExampleRuns, true, true, false, true},
+                  {SimulationStage::PassEnded, false, true, true, false}};
     for (const auto& s : stages) {
         SCOPED_TRACE(static_cast<int>(s.stage));
         ShowSimulationStage(s.stage);
         EXPECT_EQ(control.Btn_SimuStop->Enabled(), s.pause);
         EXPECT_EQ(control.Btn_SimEnde->Enabled(), s.terminate);
+        EXPECT_EQ(control.Btn_NeuStart->Enabled(), s.start);
+        EXPECT_EQ(control.Btn_SimuStart->Enabled(), s.resume);
     }
+    // The speed control sets the pause between two steps.
+    EXPECT_EQ(SimulationDelay(), 50);
+    control.Scr_Sleep->SetPosition(7);
+    EXPECT_EQ(SimulationDelay(), 7);
     CloseAll();
     EXPECT_FALSE(SimulationControlOpen());
+    EXPECT_EQ(SimulationDelay(), 50);
 }
 
 struct CurveTopicsCase {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -19,6 +20,8 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/CurvePainterState.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/TextFiles.h"
@@ -30,6 +33,7 @@
 #include "support/TestHooks.h"
 #include "support/RecordValues.h"
 #include "topics/calculus/Unit20.h"
+#include "topics/graph-modes/Unit250.h"
 
 namespace kv {
 namespace {
@@ -108,8 +112,10 @@ TEST_F(ParametricWindow, OpensOnTheParametricFormWithItsStoredFormulas) {
         EXPECT_TRUE(w.Rb_2->Checked());
         EXPECT_TRUE(w.Rb_Mittel->Checked());
         EXPECT_EQ(GraphStyleIndex, 2);
-        // The running point is not built: its box and its example stay out of reach.
-        EXPECT_FALSE(w.Chb_PunktLauf->Enabled());
+        // The running point's box is offered unticked; its example is a
+        // hidden item.
+        EXPECT_TRUE(w.Chb_PunktLauf->Enabled());
+        EXPECT_FALSE(w.Chb_PunktLauf->Checked());
         EXPECT_FALSE(w.BeispielFunktionsverlauf1->Visible());
         for (const char* item : {"Ausdrucken1", "AlleFormeln1", "GraphLayout11"})
             EXPECT_TRUE(w.findChild<MenuItem*>(item)->Enabled()) << item;
@@ -602,6 +608,105 @@ TEST_F(ParametricWindow, TheGraphDrawsTheCurveItsDerivativeAndTheMarks) {
         });
     EXPECT_EQ(onSlope, 3);
     EXPECT_EQ(onParabola, 0);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+int ShownPixels(TForm2& graph, QRgb colour) {
+    const QImage image = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return count;
+}
+
+// "Functional process": the graph window opens the simulation control;
+// Start runs the red point once around the circle x = 6 sin k, y = 6 cos k
+// and ends with Start and Terminate offered; the box keeps the derivative
+// out. The hidden example runs the point along its polar curve at once.
+TEST_F(ParametricWindow, TheRunningPointTravelsAlongTheCurve) {
+    const struct {
+        const char* name;
+        bool example;
+        QStringList formulas;
+    } cases[] = {
+        {"the box", false, {"6*SIN(K)", "6*COS(K)"}},
+        {"the example", true, {"(10*SIN(K+1)^2)", ""}},
+    };
+    // The example runs the point as the window shows, at 50 ms a step: Esc,
+    // pressed once it runs, leaves it after its first step.
+    const EscapeKeyHook previous = SetEscapeKeyHook([] { return SimulationRunning != 0 && RunningPointExample; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString caption;
+        bool derivativeOff = false, started = false, finished = false, closeOff = false;
+        int red = 0;
+        QStringList formulas;
+        WithWindow(
+            {},
+            [&](TForm20& w) {
+                w.Rb_Grob->SetChecked(true);
+                if (c.example) {
+                    w.BeispielFunktionsverlauf1->Click();
+                    return;
+                }
+                w.Ed_X->SetText(QStringLiteral("6*SIN(K)"));
+                w.Ed_Y->SetText(QStringLiteral("6*COS(K)"));
+                w.Chb_Ableit->SetChecked(true);
+                test::Click(w, "Chb_PunktLauf");
+                derivativeOff = !w.Chb_Ableit->Checked() && !w.Chb_Ableit->isEnabled() && w.Chb_Funktion->Checked();
+                test::Click(w, "Btn_Darstellen");
+            },
+            [&](test::ModalScript& modal) {
+                modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                    auto& graph = static_cast<TForm2&>(form);
+                    if (Form250) Form250->Scr_Sleep->SetPosition(1);
+                    QCoreApplication::processEvents();
+                    ASSERT_NE(Form250, nullptr);
+                    caption = Form250->Caption();
+                    if (GraphFormulaList) formulas = *GraphFormulaList;
+                    if (!c.example) {
+                        started = Form250->Btn_NeuStart->Enabled() && !Form250->Btn_SimEnde->Enabled();
+                        // The frame on the screen some steps after the point set off.
+                        int running = 0;
+                        QTimer look;
+                        look.setInterval(10);
+                        QObject::connect(&look, &QTimer::timeout, [&] {
+                            if (SimulationRunning && ++running == 20) {
+                                red = ShownPixels(graph, qRgb(255, 0, 0));
+                                test::Snapshot(graph, QStringLiteral("running-point-curve"));
+                            }
+                        });
+                        look.start();
+                        test::Click(*Form250, "Btn_NeuStart");
+                        look.stop();
+                    }
+                    finished = Form250->Btn_NeuStart->Enabled() && Form250->Btn_SimEnde->Enabled() &&
+                               !Form250->Btn_SimuStop->Enabled() && !Form250->Btn_SimuStart->Enabled();
+                    closeOff = !Form250->SpeedButton9->Enabled();
+                    if (c.example) test::Snapshot(graph, QStringLiteral("running-point-example"));
+                    test::Click(*Form250, "Btn_SimEnde");
+                    graph.Close();
+                });
+            });
+        EXPECT_EQ(caption, QStringLiteral("Functional process"));
+        EXPECT_EQ(formulas, c.formulas);
+        if (!c.example) {
+            EXPECT_TRUE(derivativeOff);
+            EXPECT_TRUE(started);
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_TRUE(closeOff);
+        if (!c.example) {
+            EXPECT_GE(red, 4);   // the inside of the point, a dot of 6 pixels with its outline
+        }
+        EXPECT_EQ(RunningPointExample, 0);
+    }
+    SetEscapeKeyHook(previous);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 
@@ -17,15 +19,18 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "platform/ui/EscapeKey.h"
 #include "topics/calculus/Unit184.h"
 #include "topics/calculus/Unit252.h"
 #include "topics/calculus/Unit55.h"
+#include "topics/graph-modes/Unit250.h"
 
 namespace kv {
 namespace {
@@ -89,7 +94,8 @@ TEST_F(TangentNormalWindow, TheFirstExampleListsTangentAndNormal) {
     WithWindow([&](TForm55& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Tangent - Normal - Secant"));
         startState = w.Rb_Tangente->Checked() && w.Cb_Tangente->Checked() && w.Cb_Normale->Checked() &&
-                     w.Chb_Pkt->Checked() && !w.Chb_Ableit->Checked() && !w.Chb_PunktLauf->Enabled() &&
+                     w.Chb_Pkt->Checked() && !w.Chb_Ableit->Checked() && w.Chb_PunktLauf->Enabled() &&
+                     !w.Chb_PunktLauf->Checked() &&
                      StrToFloat(StripBlanks(w.Ed_X->Text())) == 1;
         test::Trigger(w, "Beispiel1");
         memo = MemoLines(w);
@@ -168,8 +174,8 @@ TEST_F(TangentNormalWindow, TheSelectionSwitchesTheAnalysisControls) {
         test::Click(w, "Rb_Tangente");
         for (QWidget* c : analysis) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
         EXPECT_EQ(w.Memo->Color(), clWindow);
-        // The running point is not built: its box stays disabled.
-        EXPECT_FALSE(w.Chb_PunktLauf->isEnabled());
+        // The running point along the graph comes back with the other boxes.
+        EXPECT_TRUE(w.Chb_PunktLauf->isEnabled());
     });
 }
 
@@ -396,6 +402,215 @@ TEST_F(TangentNormalWindow, AnalyticalDeterminationHandsOverTheTrimmedFunction) 
             << derivative.toStdString();
     }
     EXPECT_EQ(TangentExampleRunning, 0);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The pixels of a colour in the graph window as it shows.
+int Shown(TForm2& graph, QRgb colour) {
+    const QImage image = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return count;
+}
+
+struct ControlState {
+    bool start, pause, resume, terminate, close;
+    bool operator==(const ControlState&) const = default;
+};
+
+ControlState StateOf(const TForm250& c) {
+    return {c.Btn_NeuStart->Enabled(), c.Btn_SimuStop->Enabled(), c.Btn_SimuStart->Enabled(),
+            c.Btn_SimEnde->Enabled(), c.SpeedButton9->Enabled()};
+}
+
+// "Tangent line / Normal line": the graph window opens the simulation
+// control; Start runs the red point along X^2 with the tangent and the normal
+// at it, Pause holds it where it is until Continue, Terminate ends it and
+// gives the graph window's commands back; a run left alone ends with Start
+// and Terminate offered. The coefficients of the last frame are those of X^2
+// at its point: slope 2x0, intercept -x0^2, normal -1/(2x0) through it.
+TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNormal) {
+    bool boxes = false;
+    ControlState created{}, paused{}, terminated{}, finished{};
+    QString caption;
+    bool textItemHidden = false, heldWhilePaused = false, commandsBack = false, textButtonOff = false;
+    int speedMin = 0, speedMax = 0, speedStart = 0, red = 0, green = 0;
+    WithWindow(
+        [&](TForm55& w) {
+            w.Ed_Formel->SetText(QStringLiteral("X^2"));
+            test::Click(w, "Chb_PunktLauf");
+            boxes = !w.Cb_Tangente->Checked() && !w.Cb_Tangente->isEnabled() && !w.Cb_Normale->isEnabled() &&
+                    !w.Chb_Ableit->isEnabled();
+            test::Click(w, "Btn_Graph");
+        },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                auto& graph = static_cast<TForm2&>(form);
+                QCoreApplication::processEvents();
+                ASSERT_NE(Form250, nullptr);
+                TForm250& control = *Form250;
+                caption = control.Caption();
+                textItemHidden = !graph.M_Text->Visible();
+                created = StateOf(control);
+                test::Snapshot(control, QStringLiteral("simulation-control"));
+                speedMin = control.Scr_Sleep->Min();
+                speedMax = control.Scr_Sleep->Max();
+                speedStart = control.Scr_Sleep->Position();
+                control.Scr_Sleep->SetPosition(1);
+                // Pause once the point shows, hold, continue, terminate.
+                long double heldAt = 0;
+                int ticks = 0, pausedAt = -1;
+                TangentValues.fill(0);
+                QTimer steps;
+                steps.setInterval(10);
+                QObject::connect(&steps, &QTimer::timeout, [&] {
+                    ++ticks;
+                    if (!Form250) return;
+                    if (pausedAt < 0 && TangentValues[2] != 0) {
+                        test::Click(*Form250, "Btn_SimuStop");
+                        pausedAt = ticks;
+                        paused = StateOf(*Form250);
+                        heldAt = TangentValues[2];
+                        // The frame on the screen while the point is held.
+                        // The point and the lines in the pens of their keys:
+                        // the tangent red, the normal green.
+                        red = Shown(graph, qRgb(255, 0, 0));
+                        green = Shown(graph, qRgb(0, 128, 0));
+                        test::Snapshot(graph, QStringLiteral("running-point-tangent"));
+                    } else if (pausedAt >= 0 && ticks == pausedAt + 20) {
+                        heldWhilePaused = TangentValues[2] == heldAt;
+                        test::Click(*Form250, "Btn_SimuStart");
+                    } else if (pausedAt >= 0 && ticks == pausedAt + 25) {
+                        test::Click(*Form250, "Btn_SimEnde");
+                    }
+                });
+                steps.start();
+                test::Click(control, "Btn_NeuStart");
+                steps.stop();
+                terminated = StateOf(control);
+                commandsBack = graph.M_Zoom->Enabled() && graph.Sp_Btn_Zoom_Groesser->Enabled() &&
+                               graph.Speichern1->Enabled();
+                textButtonOff = !graph.Btn_Text->Enabled();
+                EXPECT_EQ(RunningPointMode, 0);
+                EXPECT_EQ(SimulationEnded, 1);
+
+                test::Click(control, "Btn_NeuStart");   // left alone to its end
+                finished = StateOf(control);
+                test::Click(control, "Btn_SimEnde");
+                graph.Close();
+            });
+        });
+    EXPECT_TRUE(boxes);
+    EXPECT_EQ(caption, QStringLiteral("Tangent / Normal"));
+    EXPECT_TRUE(textItemHidden);
+    EXPECT_EQ(speedMin, 1);
+    EXPECT_EQ(speedMax, 1000);
+    EXPECT_EQ(speedStart, 50);
+    EXPECT_EQ(created, (ControlState{true, false, false, false, true}));
+    EXPECT_EQ(paused, (ControlState{true, true, true, true, false}));
+    EXPECT_TRUE(heldWhilePaused);
+    EXPECT_EQ(terminated, (ControlState{true, false, false, false, true}));
+    EXPECT_TRUE(commandsBack);
+    EXPECT_TRUE(textButtonOff);
+    EXPECT_EQ(finished, (ControlState{true, false, false, true, false}));
+    const long double x0 = TangentValues[2] / 2;
+    EXPECT_GT(x0, 0);   // the point ends on the right where X^2 leaves the view
+    EXPECT_NEAR(static_cast<double>(TangentValues[3]), static_cast<double>(-x0 * x0), 1e-3);
+    EXPECT_NEAR(static_cast<double>(TangentValues[4]), static_cast<double>(-1 / (2 * x0)), 1e-6);
+    EXPECT_NEAR(static_cast<double>(TangentValues[5]), static_cast<double>(x0 * x0 + 0.5L), 1e-3);
+    EXPECT_GT(red, 50);     // the point and the tangent
+    EXPECT_GT(green, 50);   // the normal
+}
+
+// The hidden example item runs the point along SIN(X)^2+COS(X) at once:
+// Pause and Terminate are offered, Close only once it is terminated.
+TEST_F(TangentNormalWindow, TheRunningPointExampleStartsAtOnce) {
+    ControlState during{};
+    std::uint8_t example = 0;
+    QString formula;
+    // The example runs the point as the window shows, at 50 ms a step: Esc,
+    // pressed once it runs, leaves it after its first step.
+    const EscapeKeyHook previous = SetEscapeKeyHook([] { return SimulationRunning != 0 && RunningPointExample; });
+    WithWindow([&](TForm55& w) { w.M_Verlauf->Click(); },
+               [&](test::ModalScript& modal) {
+                   modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                       if (Form250) Form250->Scr_Sleep->SetPosition(1);
+                       QCoreApplication::processEvents();
+                       ASSERT_NE(Form250, nullptr);
+                       during = StateOf(*Form250);
+                       example = RunningPointExample;
+                       formula = GraphFormulaList ? GraphFormulaList->value(0) : QString();
+                       test::Click(*Form250, "Btn_SimEnde");
+                       graph.Close();
+                   });
+               });
+    SetEscapeKeyHook(previous);
+    EXPECT_EQ(example, 1);
+    EXPECT_EQ(formula, QStringLiteral("SIN(X)^2+COS(X)"));
+    // The example's point ended by itself: Start and Terminate offered, Close
+    // not while the example runs.
+    EXPECT_EQ(during, (ControlState{true, false, false, true, false}));
+    EXPECT_EQ(RunningPointExample, 0);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Start while the point runs starts it again from the beginning at once:
+// along X^2 the slope at the point grows from the left; after the second
+// Start it is back near the left end of the visible graph without the point
+// having run on to the right half first.
+TEST_F(TangentNormalWindow, StartWhileThePointRunsStartsItAgain) {
+    bool restarted = false, secondStart = false;
+    long double highest = -100;   // the slope between the second Start and the return
+    WithWindow(
+        [](TForm55& w) {
+            w.Ed_Formel->SetText(QStringLiteral("X^2"));
+            test::Click(w, "Chb_PunktLauf");
+            test::Click(w, "Btn_Graph");
+        },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                QCoreApplication::processEvents();
+                ASSERT_NE(Form250, nullptr);
+                Form250->Scr_Sleep->SetPosition(1);
+                TangentValues.fill(0);
+                int ticks = 0;
+                QTimer steps;
+                steps.setInterval(5);
+                QObject::connect(&steps, &QTimer::timeout, [&] {
+                    if (!Form250) return;
+                    ++ticks;
+                    const long double slope = TangentValues[2];
+                    if (secondStart && !restarted) highest = std::max(highest, slope);
+                    if (!secondStart && slope != 0 && slope > -3) {   // the point shows, past x = -1.5
+                        secondStart = true;
+                        test::Click(*Form250, "Btn_NeuStart");
+                    } else if (secondStart && !restarted && slope < -6) {   // back left of x = -3
+                        restarted = true;
+                        test::Click(*Form250, "Btn_SimEnde");
+                    } else if (ticks > 2000) {
+                        test::Click(*Form250, "Btn_SimEnde");
+                    }
+                });
+                steps.start();
+                test::Click(*Form250, "Btn_NeuStart");
+                steps.stop();
+                graph.Close();
+            });
+        });
+    EXPECT_TRUE(secondStart);
+    EXPECT_TRUE(restarted);
+    EXPECT_LT(highest, 0);
 }
 
 }  // namespace

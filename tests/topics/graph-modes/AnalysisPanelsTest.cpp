@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "../../graph2d/window/GraphWindowFixture.h"
+#include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/Make.h"
@@ -23,6 +24,7 @@
 #include "topics/graph-modes/Unit244.h"
 #include "topics/graph-modes/Unit247.h"
 #include "topics/graph-modes/Unit248.h"
+#include "topics/graph-modes/Unit250.h"
 #include "topics/graph-modes/Unit251.h"
 
 namespace kv {
@@ -167,6 +169,46 @@ TEST_F(AnalysisPanels, EscInThePanelClosesTheGraphWindow) {
         EXPECT_EQ(Form2, nullptr);
         EXPECT_EQ(c.current(), nullptr);
         c.close();
+    }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The running point's control has no "&Hide" but "Cl&ose": it and Esc in the
+// control close the graph window, which releases the control.
+TEST_F(AnalysisPanels, TheRunningPointControlClosesTheGraphWindow) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Esc" : "Close");
+        ExampleRunning = 0;
+        TopicFormOpen = 1;
+        CreateFormIfNeeded(Form55);
+        RunningPointMode = 1;
+        bool open = false, noHide = false, closed = false;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+            QCoreApplication::processEvents();
+            open = Form250 != nullptr;
+            if (!open) return;
+            noHide = Form250->Btn_Hide == nullptr;
+            if (escape) QTest::keyClick(Form250, Qt::Key_Escape);
+            else test::Click(*Form250, "SpeedButton9");
+            closed = graph.ModalResult() == mrCancel;
+        });
+        CreateFormIfNeeded(Form2);
+        ShowFormModal(Form2, 1);
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(noHide);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(Form250, nullptr);
+        RunningPointMode = 0;
+        Form55->Free();
+        test::ProcessDeferredDeletes();
     }
 }
 
