@@ -46,6 +46,7 @@
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/numbers/Unit337.h"
 #include "topics/numbers/Unit339.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
@@ -162,6 +163,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},
     {304, &OpenTopic<TForm304, Form304>},
+    {337, &OpenTopic<TForm337, Form337>},
     {338, &OpenTopic<TForm338, Form338>},
     {339, &OpenTopic<TForm339, Form339>},
     {348, &OpenTopic<TForm348, Form348>},
