@@ -46,6 +46,7 @@
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/numbers/Unit85.h"
 #include "topics/numbers/Unit337.h"
 #include "topics/numbers/Unit339.h"
 #include "topics/lines-in-space/Unit44.h"
@@ -139,6 +140,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {80, &OpenTopic<TForm80, Form80>},
     {82, &OpenTopic<TForm82, Form82>},
     {83, &OpenTopic<TForm83, Form83>},
+    {85, &OpenTopic<TForm85, Form85>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},

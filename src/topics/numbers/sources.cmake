@@ -6,4 +6,4 @@ kv_widgets(
   NumberListings.cpp
 )
 # The long arithmetic, continued fraction and complex calculator windows.
-kv_widgets(Unit339.cpp Unit337.cpp)
+kv_widgets(Unit339.cpp Unit337.cpp Unit85.cpp)
