@@ -88,14 +88,14 @@ void TForm337::BuildControls() {
     GroupBox1 = Make<GroupBox>(Panel1, "GroupBox1", {8, 8, 624, 160},
                                QStringLiteral("Period -> Fraction / Decimal number -> Fraction"));
     Label1 = Make<Label>(GroupBox1, "Label1", {12, 28, 116, 16}, QStringLiteral("Non-periodic part:"));
-    Ed_Vorne = Make<MaskEdit>(GroupBox1, "Ed_Vorne", {130, 24, 110, 22});
-    Label2 = Make<Label>(GroupBox1, "Label2", {250, 28, 84, 16}, QStringLiteral("Periodic part:"));
-    Ed_Periode = Make<Edit>(GroupBox1, "Ed_Periode", {336, 24, 60, 22});
+    Ed_Vorne = Make<MaskEdit>(GroupBox1, "Ed_Vorne", {130, 24, 96, 22});
+    Label2 = Make<Label>(GroupBox1, "Label2", {236, 28, 84, 16}, QStringLiteral("Periodic part:"));
+    Ed_Periode = Make<Edit>(GroupBox1, "Ed_Periode", {320, 24, 60, 22});
     Ed_Periode->SetMaxLength(8);
-    button(GroupBox1, Btn_Per_Bruch, "Btn_Per_Bruch", {404, 22, 208, 26}, "&Period -> Fraction", &TForm337::Button1Click);
+    button(GroupBox1, Btn_Per_Bruch, "Btn_Per_Bruch", {388, 22, 228, 26}, "&Period -> Fraction", &TForm337::Button1Click);
     Label3 = Make<Label>(GroupBox1, "Label3", {12, 62, 116, 16}, QStringLiteral("Decimal number:"));
-    Ed_DezBruch = Make<Edit>(GroupBox1, "Ed_DezBruch", {130, 58, 110, 22});
-    button(GroupBox1, BitBtn2, "BitBtn2", {404, 56, 208, 26}, "&Decimal number -> Fraction", &TForm337::Button2Click);
+    Ed_DezBruch = Make<Edit>(GroupBox1, "Ed_DezBruch", {130, 58, 96, 22});
+    button(GroupBox1, BitBtn2, "BitBtn2", {388, 56, 228, 26}, "&Decimal number -> Fraction", &TForm337::Button2Click);
     Label4 = Make<Label>(GroupBox1, "Label4", {12, 110, 116, 16}, QStringLiteral("Result:"));
     Image1 = picture(GroupBox1, "Image1", {130, 96, 417, 49});
 
@@ -111,7 +111,7 @@ void TForm337::BuildControls() {
     Ed_Nenner = Make<MaskEdit>(GroupBox2, "Ed_Nenner", {140, 82, 64, 22});
     Lbl_Dezi = Make<Label>(GroupBox2, "Lbl_Dezi", {214, 70, 220, 16});
     Lbl_Dezi->SetVisible(false);
-    button(GroupBox2, BitBtn3, "BitBtn3", {404, 22, 208, 26}, "&Number-> Continued fraction", &TForm337::Button3Click);
+    button(GroupBox2, BitBtn3, "BitBtn3", {388, 22, 228, 26}, "&Number-> Continued fraction", &TForm337::Button3Click);
     Label5 = Make<Label>(GroupBox2, "Label5", {12, 112, 124, 16}, QStringLiteral("Continued fraction:"));
     Edit5 = Make<Edit>(GroupBox2, "Edit5", {140, 108, 472, 22});
     Edit5->SetReadOnly(true);
@@ -129,9 +129,9 @@ void TForm337::BuildControls() {
     GroupBox3 = Make<GroupBox>(Panel1, "GroupBox3", {8, 324, 624, 128},
                                QStringLiteral("&Continued fraction ->Decimal number"));
     Label6 = Make<Label>(GroupBox3, "Label6", {12, 28, 124, 16}, QStringLiteral("Continued fraction:"));
-    Edit4 = Make<Edit>(GroupBox3, "Edit4", {140, 24, 250, 22});
-    Label7 = Make<Label>(GroupBox3, "Label7", {140, 48, 250, 16}, QStringLiteral("(seperate values with semicola)"));
-    button(GroupBox3, BitBtn4, "BitBtn4", {404, 22, 208, 26}, "&Continued fraction ->Decimal number",
+    Edit4 = Make<Edit>(GroupBox3, "Edit4", {140, 24, 236, 22});
+    Label7 = Make<Label>(GroupBox3, "Label7", {140, 48, 236, 16}, QStringLiteral("(seperate values with semicola)"));
+    button(GroupBox3, BitBtn4, "BitBtn4", {388, 22, 228, 26}, "&Continued fraction ->Decimal number",
            &TForm337::Button4Click);
     Label8 = Make<Label>(GroupBox3, "Label8", {12, 86, 124, 16}, QStringLiteral("Decimal number:"));
     Image2 = picture(GroupBox3, "Image2", {140, 70, 417, 49});

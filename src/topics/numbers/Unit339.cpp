@@ -22,6 +22,15 @@ constexpr int kMessageNotInteger = 234;
 const char16_t kExampleNumber1[] = u"53440771211213411245";
 const char16_t kExampleNumber2[] = u"1234577891";
 
+// A bold copy of `font`, `grow` points (or pixels, for a font sized in
+// pixels) larger.
+QFont BoldLarger(QFont font, int grow) {
+    font.setBold(true);
+    if (font.pointSize() > 0) font.setPointSize(font.pointSize() + grow);
+    else if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() + grow);
+    return font;
+}
+
 }  // namespace
 
 TForm339::TForm339(QWidget* parent) : TopicWindow(parent, 26700, u" Long arithmetics") {
@@ -64,9 +73,7 @@ void TForm339::BuildControls() {
     for (Edit* edit : {Edit1, Ed_Rest}) edit->SetReadOnly(true);
     ShowRemainder(false);
 
-    QFont keyFont = font();
-    keyFont.setBold(true);
-    keyFont.setPointSize(keyFont.pointSize() + 2);
+    const QFont keyFont = BoldLarger(font(), 2);
     auto key = [&](QWidget* parent, SpeedButton*& button, const char* name, QRect bounds, const QString& caption,
                    void (TForm339::*handler)(QObject*)) {
         button = Make<SpeedButton>(parent, name, bounds, caption);

@@ -20,6 +20,15 @@ constexpr int kBottomHeight = 48;
 
 using Op = ComplexCalculator::Op;
 
+// A bold copy of `font`, `grow` points (or pixels, for a font sized in
+// pixels) larger.
+QFont BoldLarger(QFont font, int grow) {
+    font.setBold(true);
+    if (font.pointSize() > 0) font.setPointSize(font.pointSize() + grow);
+    else if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() + grow);
+    return font;
+}
+
 }  // namespace
 
 TForm85::TForm85(QWidget* parent) : TopicWindow(parent, 4900, u" Complex Calculator") {
@@ -40,30 +49,37 @@ void TForm85::BuildControls() {
     Pan_Unten->SetAlign(Align::Bottom);
     Pan_Oben->SetAlign(Align::Client);
 
-    QFont big = font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
+    const QFont big = BoldLarger(font(), 3);
     auto entry = [&](Panel*& panel, Label*& label, const char* panelName, const char* labelName, int left) {
         panel = Make<Panel>(Pan_Oben, panelName, {left, 36, 206, 30});
         panel->SetBevelOuter(BevelCut::Lowered);
         panel->SetColor(clWhite);
         label = Make<Label>(panel, labelName, {4, 3, 196, 24}, QStringLiteral("0."));
         label->SetAutoSize(false);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFont(big);
+        label->setGeometry(4, 2, 196, 24);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
     entry(Pan_Real, Lbl_Real, "Pan_Real", "Lbl_Real", 16);
     Label2 = Make<Label>(Pan_Oben, "Label2", {232, 40, 16, 22}, QStringLiteral("+"));
     Label1 = Make<Label>(Pan_Oben, "Label1", {252, 40, 16, 22}, QStringLiteral("j"));
-    for (Label* l : {Label1, Label2}) l->setFont(big);
+    for (Label* l : {Label1, Label2}) {
+        l->SetAutoSize(false);
+        l->setFont(big);
+        l->setGeometry(l->x(), 38, 16, 26);
+    }
     entry(Pan_Im, Lbl_Im, "Pan_Im", "Lbl_Im", 276);
     Lbl_Real_Akt = Make<Label>(Pan_Oben, "Lbl_Real_Akt", {16, 70, 100, 16}, QStringLiteral("active"));
     Lbl_Im_Akt = Make<Label>(Pan_Oben, "Lbl_Im_Akt", {276, 70, 100, 16});
-    for (Label* l : {Lbl_Real_Akt, Lbl_Im_Akt}) l->SetAutoSize(false);
+    for (Label* l : {Lbl_Real_Akt, Lbl_Im_Akt}) {
+        l->SetAutoSize(false);
+        l->resize(100, 16);
+    }
 
     Lbl_Ergebnis = Make<Label>(Pan_Oben, "Lbl_Ergebnis", {16, 92, 466, 22}, QStringLiteral("Lbl_Ergebnis"));
     Lbl_Ergebnis->SetAutoSize(false);
     Lbl_Ergebnis->setFont(big);
+    Lbl_Ergebnis->setGeometry(16, 92, 466, 24);
     Lbl_Ergebnis->SetVisible(false);
     Label3 = Make<Label>(Pan_Oben, "Label3", {16, 122, 44, 16}, QStringLiteral("Value:"));
     Lbl_Betrag = Make<Label>(Pan_Oben, "Lbl_Betrag", {62, 122, 170, 16});
@@ -71,12 +87,11 @@ void TForm85::BuildControls() {
     Lbl_Phi = Make<Label>(Pan_Oben, "Lbl_Phi", {322, 122, 160, 16});
     for (Label* l : {Lbl_Betrag, Lbl_Phi}) {
         l->SetAutoSize(false);
+        l->resize(160, 16);
         l->SetVisible(false);
     }
 
-    QFont keyFont = font();
-    keyFont.setBold(true);
-    keyFont.setPointSize(keyFont.pointSize() + 2);
+    const QFont keyFont = BoldLarger(font(), 2);
     auto key = [&](SpeedButton*& b, const char* name, QRect r, const QString& caption, std::function<void()> run) {
         b = Make<SpeedButton>(Pan_Oben, name, r, caption);
         b->setFocusPolicy(Qt::NoFocus);
