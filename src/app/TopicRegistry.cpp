@@ -50,6 +50,9 @@
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/numbers/Unit85.h"
+#include "topics/numbers/Unit337.h"
+#include "topics/numbers/Unit339.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit18.h"
@@ -143,6 +146,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {80, &OpenTopic<TForm80, Form80>},
     {82, &OpenTopic<TForm82, Form82>},
     {83, &OpenTopic<TForm83, Form83>},
+    {85, &OpenTopic<TForm85, Form85>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
@@ -169,7 +173,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {232, &OpenTopic<TForm232, Form232>},
     {234, &OpenTopic<TForm234, Form234>},
     {304, &OpenTopic<TForm304, Form304>},
+    {337, &OpenTopic<TForm337, Form337>},
     {338, &OpenTopic<TForm338, Form338>},
+    {339, &OpenTopic<TForm339, Form339>},
     {348, &OpenTopic<TForm348, Form348>},
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},

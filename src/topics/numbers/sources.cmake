@@ -5,3 +5,5 @@ kv_widgets(
   Unit125Library.cpp Unit126.cpp Unit127.cpp Unit128.cpp Unit5.cpp Unit79.cpp
   NumberListings.cpp
 )
+# The long arithmetic, continued fraction and complex calculator windows.
+kv_widgets(Unit339.cpp Unit337.cpp Unit85.cpp)
