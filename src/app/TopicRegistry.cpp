@@ -45,6 +45,7 @@
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
+#include "topics/numbers/Unit73.h"
 #include "topics/numbers/Unit79.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
@@ -131,6 +132,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
     {71, &OpenTopic<TForm71, Form71>},
+    {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},

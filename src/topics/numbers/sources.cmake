@@ -5,3 +5,5 @@ kv_widgets(
   Unit125Library.cpp Unit126.cpp Unit127.cpp Unit128.cpp Unit5.cpp Unit79.cpp
   NumberListings.cpp
 )
+# Angle measure, intersecting lines and calendar windows.
+kv_widgets(Unit73.cpp)
