@@ -3,6 +3,7 @@
 #include "topics/numbers/Unit73.h"
 
 #include <QFont>
+#include <QPalette>
 #include <cmath>
 
 #include "core/forms/NumberFieldText.h"
@@ -58,8 +59,9 @@ TForm73::TForm73(QWidget* parent) : TopicWindow(parent, 3100, u" Degree measure 
                               QStringLiteral("Transformation degree measure - radian measure"));
     MakeBold(StaticText1);
     StaticText1->SetFontColor(clNavy);
+    StaticText1->SetAutoSize(true);
 
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 28, 216, 230}, QStringLiteral("Unit circle"));
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 28, 216, 228}, QStringLiteral("Unit circle"));
     GroupBox1->SetFontColor(clNavy);
     MakeBold(GroupBox1);
     PaintBox1 = Make<Image>(GroupBox1, "PaintBox1", {8, 22, kUnitCircleSize, kUnitCircleSize});
@@ -84,12 +86,14 @@ TForm73::TForm73(QWidget* parent) : TopicWindow(parent, 3100, u" Degree measure 
     Ed_Grad_Minuten = Make<Edit>(Pan_Oben, "Ed_Grad_Minuten", {232, 114, 207, 22});
     Ed_Grad_Minuten->SetReadOnly(true);
     Ed_Grad_Minuten->setFrame(false);
-    Ed_Grad_Minuten->SetColor(kTopicFaceColor);
+    QPalette face = Ed_Grad_Minuten->palette();
+    face.setColor(QPalette::Base, QColor(QRgb(kUnitCircleFace)));
+    Ed_Grad_Minuten->setPalette(face);
     MakeBold(Ed_Grad_Minuten);
     Ed_Grad_Minuten->OnEnter = [this](QObject*) { FocusTopPanel(); };
 
     // The two formulas: degrees over 360° times 2π, and radians over 2π times 360°.
-    Bevel1 = Make<Bevel>(Pan_Oben, "Bevel1", {8, 266, 431, 104});
+    Bevel1 = Make<Bevel>(Pan_Oben, "Bevel1", {8, 282, 431, 106});
     struct Text {
         Label** label;
         const char* name;
@@ -98,20 +102,20 @@ TForm73::TForm73(QWidget* parent) : TopicWindow(parent, 3100, u" Degree measure 
         bool centred;
     };
     const Text texts[] = {
-        {&Label1, "Label1", QString(), {16, 272, 64, 16}, true},
-        {&Label6, "Label6", QStringLiteral("______"), {16, 278, 64, 16}, true},
-        {&Label3, "Label3", QStringLiteral("360") + QChar(0x00B0), {16, 298, 64, 16}, true},
-        {&Label4, "Label4", QStringLiteral("*2"), {82, 286, 16, 16}, false},
-        {&Label7, "Label7", QString(kPi), {98, 286, 12, 16}, false},
-        {&Label5, "Label5", QStringLiteral("="), {112, 286, 10, 16}, false},
-        {&Label2, "Label2", QString(), {124, 286, 76, 16}, false},
-        {&Label8, "Label8", QString(), {224, 272, 72, 16}, true},
-        {&Label13, "Label13", QStringLiteral("_________"), {224, 278, 72, 16}, true},
-        {&Label11, "Label11", QStringLiteral("2"), {248, 298, 10, 16}, false},
-        {&Label14, "Label14", QString(kPi), {258, 298, 12, 16}, false},
-        {&Label10, "Label10", QStringLiteral("*360") + QChar(0x00B0), {298, 286, 40, 16}, false},
-        {&Label12, "Label12", QStringLiteral("="), {340, 286, 10, 16}, false},
-        {&Label9, "Label9", QString(), {352, 286, 80, 16}, false},
+        {&Label1, "Label1", QString(), {16, 288, 64, 16}, true},
+        {&Label6, "Label6", QStringLiteral("______"), {16, 294, 64, 16}, true},
+        {&Label3, "Label3", QStringLiteral("360") + QChar(0x00B0), {16, 314, 64, 16}, true},
+        {&Label4, "Label4", QStringLiteral("*2"), {82, 302, 16, 16}, false},
+        {&Label7, "Label7", QString(kPi), {98, 302, 12, 16}, false},
+        {&Label5, "Label5", QStringLiteral("="), {112, 302, 10, 16}, false},
+        {&Label2, "Label2", QString(), {124, 302, 76, 16}, false},
+        {&Label8, "Label8", QString(), {224, 288, 72, 16}, true},
+        {&Label13, "Label13", QStringLiteral("_________"), {224, 294, 72, 16}, true},
+        {&Label11, "Label11", QStringLiteral("2"), {248, 314, 10, 16}, false},
+        {&Label14, "Label14", QString(kPi), {258, 314, 12, 16}, false},
+        {&Label10, "Label10", QStringLiteral("*360") + QChar(0x00B0), {296, 302, 48, 16}, false},
+        {&Label12, "Label12", QStringLiteral("="), {346, 302, 10, 16}, false},
+        {&Label9, "Label9", QString(), {358, 302, 76, 16}, false},
     };
     for (const Text& t : texts) {
         *t.label = Make<Label>(Pan_Oben, t.name, t.bounds, t.caption);
@@ -119,7 +123,7 @@ TForm73::TForm73(QWidget* parent) : TopicWindow(parent, 3100, u" Degree measure 
         MakeBold(*t.label);
         if (t.centred) (*t.label)->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
-    ScrollBar1 = Make<ScrollBar>(Pan_Oben, "ScrollBar1", {16, 336, 415, 18});
+    ScrollBar1 = Make<ScrollBar>(Pan_Oben, "ScrollBar1", {16, 358, 415, 18});
     ScrollBar1->SetVertical(false);
     ScrollBar1->SetParams(0, 0, 360);
     ScrollBar1->SetSmallChange(1);
