@@ -47,6 +47,7 @@
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit73.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/numbers/Unit95.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit18.h"
@@ -142,6 +143,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
+    {95, &OpenTopic<TForm95, Form95>},
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
