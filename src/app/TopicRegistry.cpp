@@ -44,6 +44,7 @@
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit229.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit73.h"
 #include "topics/numbers/Unit79.h"
@@ -163,6 +164,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {221, &OpenTopic<TForm221, Form221>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
+    {229, &OpenTopic<TForm229, Form229>},
     {234, &OpenTopic<TForm234, Form234>},
     {304, &OpenTopic<TForm304, Form304>},
     {338, &OpenTopic<TForm338, Form338>},

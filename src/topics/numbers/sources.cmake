@@ -6,4 +6,4 @@ kv_widgets(
   NumberListings.cpp
 )
 # Angle measure, intersecting lines and calendar windows.
-kv_widgets(Unit73.cpp Unit95.cpp)
+kv_widgets(Unit73.cpp Unit95.cpp Unit229.cpp)
