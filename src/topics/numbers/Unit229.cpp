@@ -54,7 +54,7 @@ TForm229::TForm229(QWidget* parent) : TopicWindow(parent, 8100, u" Calendar") {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 256, 336}, QStringLiteral("Calendar"));
     MonthCalendar1 = new QCalendarWidget(Pan_Oben);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->setGeometry(16, 30, 240, 200);
+    MonthCalendar1->setGeometry(16, 32, 240, 304);
     MonthCalendar1->setFirstDayOfWeek(Qt::Sunday);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
@@ -86,6 +86,8 @@ TForm229::TForm229(QWidget* parent) : TopicWindow(parent, 8100, u" Calendar") {
     }
     Label6 = Make<Label>(GroupBox3, "Label6", {12, 94, 200, 16}, QStringLiteral("Time difference:"));
     MakeBold(Label6);
+    Label6->SetAutoSize(false);
+    Label6->setGeometry(12, 94, 200, 16);
     Label7 = Make<Label>(GroupBox3, "Label7", {12, 118, 90, 16}, QStringLiteral("In hours:"));
     Label8 = Make<Label>(GroupBox3, "Label8", {12, 142, 90, 16}, QStringLiteral("In minutes:"));
     Label9 = Make<Label>(GroupBox3, "Label9", {12, 166, 90, 16}, QStringLiteral("In seconds:"));
