@@ -48,11 +48,14 @@
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit229.h"
 #include "topics/numbers/Unit5.h"
+#include "topics/numbers/Unit73.h"
 #include "topics/numbers/Unit79.h"
 #include "topics/numbers/Unit85.h"
 #include "topics/numbers/Unit337.h"
 #include "topics/numbers/Unit339.h"
+#include "topics/numbers/Unit95.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit18.h"
@@ -140,6 +143,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
     {71, &OpenTopic<TForm71, Form71>},
+    {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
     {79, &OpenTopic<TForm79, Form79>},
@@ -150,6 +154,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
+    {95, &OpenTopic<TForm95, Form95>},
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
@@ -171,6 +176,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
     {232, &OpenTopic<TForm232, Form232>},
+    {229, &OpenTopic<TForm229, Form229>},
     {234, &OpenTopic<TForm234, Form234>},
     {304, &OpenTopic<TForm304, Form304>},
     {337, &OpenTopic<TForm337, Form337>},

@@ -7,3 +7,5 @@ kv_widgets(
 )
 # The long arithmetic, continued fraction and complex calculator windows.
 kv_widgets(Unit339.cpp Unit337.cpp Unit85.cpp)
+# Angle measure, intersecting lines and calendar windows.
+kv_widgets(Unit73.cpp Unit95.cpp Unit229.cpp)

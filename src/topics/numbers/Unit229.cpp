@@ -1,0 +1,153 @@
+// "Calendar" window: the month calendar, the count of days and the time difference.
+#include "topics/numbers/Unit229.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QFont>
+#include <QTime>
+#include <QTimeEdit>
+
+#include "core/forms/NumberFields.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/NumberText.h"
+#include "platform/gfx/Color.h"
+#include "platform/ui/Controls.h"
+#include "topics/numbers/CalendarDays.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 520;
+constexpr int kClientHeight = 400;
+constexpr int kBottomHeight = 48;
+
+void MakeBold(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+QString TimeFormat() {
+    return FormatSettings.LongTimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : FormatSettings.LongTimeFormat;
+}
+
+}  // namespace
+
+TForm229::TForm229(QWidget* parent) : TopicWindow(parent, 8100, u" Calendar") {
+    setObjectName(QStringLiteral("Form229"));
+    SetCaption(QStringLiteral("Calendar"));
+    BuildStandardMenu();
+
+    SetClientSize(kClientWidth, kClientHeight);
+    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Pan_Oben->SetAlign(Align::Client);
+
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 256, 336}, QStringLiteral("Calendar"));
+    MonthCalendar1 = new QCalendarWidget(Pan_Oben);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->setGeometry(16, 32, 240, 304);
+    MonthCalendar1->setFirstDayOfWeek(Qt::Sunday);
+    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {272, 8, 240, 132}, QStringLiteral("Count of days"));
+    Label1 = Make<Label>(GroupBox2, "Label1", {12, 30, 60, 16}, QStringLiteral("From"));
+    Label2 = Make<Label>(GroupBox2, "Label2", {12, 62, 60, 16}, QStringLiteral("to"));
+    const QString mask = DateEditMask(FormatSettings.DateSeparator);
+    Ed_Datum_Von = Make<MaskEdit>(Pan_Oben, "Ed_Datum_Von", {272 + 80, 8 + 26, 100, 22});
+    Ed_Datum_Bis = Make<MaskEdit>(Pan_Oben, "Ed_Datum_Bis", {272 + 80, 8 + 58, 100, 22});
+    for (MaskEdit* edit : {Ed_Datum_Von, Ed_Datum_Bis}) {
+        edit->SetEditMask(mask);
+        edit->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+    }
+    Label3 = Make<Label>(GroupBox2, "Label3", {12, 100, 100, 16}, QStringLiteral("Count of days:"));
+    Lbl_Tage = Make<Label>(GroupBox2, "Lbl_Tage", {120, 100, 110, 16});
+
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {272, 148, 240, 196}, QStringLiteral("Time"));
+    Label4 = Make<Label>(GroupBox3, "Label4", {12, 30, 60, 16}, QStringLiteral("From"));
+    Label5 = Make<Label>(GroupBox3, "Label5", {12, 62, 60, 16}, QStringLiteral("to"));
+    DateTimePicker3 = new QTimeEdit(Pan_Oben);
+    DateTimePicker4 = new QTimeEdit(Pan_Oben);
+    DateTimePicker3->setObjectName(QStringLiteral("DateTimePicker3"));
+    DateTimePicker4->setObjectName(QStringLiteral("DateTimePicker4"));
+    DateTimePicker3->setGeometry(272 + 80, 148 + 26, 100, 22);
+    DateTimePicker4->setGeometry(272 + 80, 148 + 58, 100, 22);
+    for (QTimeEdit* picker : {DateTimePicker3, DateTimePicker4}) {
+        picker->setDisplayFormat(TimeFormat());
+        picker->setTime(QTime(0, 0));
+    }
+    Label6 = Make<Label>(GroupBox3, "Label6", {12, 94, 200, 16}, QStringLiteral("Time difference:"));
+    MakeBold(Label6);
+    Label6->SetAutoSize(false);
+    Label6->setGeometry(12, 94, 200, 16);
+    Label7 = Make<Label>(GroupBox3, "Label7", {12, 118, 90, 16}, QStringLiteral("In hours:"));
+    Label8 = Make<Label>(GroupBox3, "Label8", {12, 142, 90, 16}, QStringLiteral("In minutes:"));
+    Label9 = Make<Label>(GroupBox3, "Label9", {12, 166, 90, 16}, QStringLiteral("In seconds:"));
+    Lbl_Zeit1 = Make<Label>(GroupBox3, "Lbl_Zeit1", {104, 118, 128, 16});
+    Lbl_Zeit2 = Make<Label>(GroupBox3, "Lbl_Zeit2", {104, 142, 128, 16});
+    Lbl_Zeit3 = Make<Label>(GroupBox3, "Lbl_Zeit3", {104, 166, 128, 16});
+    for (Label* result : {Lbl_Tage, Lbl_Zeit1, Lbl_Zeit2, Lbl_Zeit3}) {
+        result->SetAutoSize(false);
+        MakeBold(result);
+        result->SetFontColor(clNavy);
+    }
+
+    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 108, 10, 100, 28},
+                                 QStringLiteral("&Calculate"));
+    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
+    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 8, 10, 100, 28}, QStringLiteral("Cl&ose"));
+    Btn_Fertig->SetModalResult(mrCancel);
+    Btn_Fertig->OnClick = [this](QObject*) {
+        if (!Modal()) Close();
+    };
+    Image1 = Make<Image>(Pan_Unten, "Image1", {kClientWidth - 36, 13, 22, 22});
+    Image1->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*Image1);
+    Image1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+}
+
+void TForm229::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0,
+                    {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
+                     QStringLiteral("MonthCalendar1"), QStringLiteral("Ed_Datum_Von"), QStringLiteral("Ed_Datum_Bis"),
+                     QStringLiteral("DateTimePicker3"), QStringLiteral("DateTimePicker4")});
+    MonthCalendar1->setSelectedDate(QDate::currentDate());
+    ClearResults();
+}
+
+void TForm229::FormPaint() { WriteStatusText(); }
+
+void TForm229::FormClose(CloseAction& action) {
+    TopicWindow::FormClose(action);
+    if (Form229 == this) Form229 = nullptr;
+}
+
+void TForm229::ClearResults() {
+    for (Label* result : {Lbl_Tage, Lbl_Zeit1, Lbl_Zeit2, Lbl_Zeit3}) result->SetCaption(QString());
+}
+
+void TForm229::Btn_BerechnenClick(QObject*) {
+    ClearResults();
+    const DayCount count = CountDays(Ed_Datum_Von->Text(), Ed_Datum_Bis->Text());
+    switch (count.Outcome) {
+    case DayCountOutcome::NoDate: return;
+    case DayCountOutcome::BeforeFrom: ShowCatalogueMessage(215, {}, MsgDlgType::Error); return;
+    case DayCountOutcome::Days: break;
+    }
+    Lbl_Tage->SetCaption(IntToStr(count.Days));
+    const TimeDifferenceTexts times =
+        TimeDifference(DateTimePicker3->time().msecsSinceStartOfDay() / 1000, DateTimePicker4->time().msecsSinceStartOfDay() / 1000);
+    Lbl_Zeit1->SetCaption(times.Hours);
+    Lbl_Zeit2->SetCaption(times.Minutes);
+    Lbl_Zeit3->SetCaption(times.Seconds);
+}
+
+}  // namespace kv
