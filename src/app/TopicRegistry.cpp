@@ -42,6 +42,7 @@
 #include "topics/graph-modes/GraphTopicCommands.h"
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
+#include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
@@ -150,6 +151,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {117, &OpenTopic<TForm117, Form117>},
     {118, &OpenTopic<TForm118, Form118>},
     {120, &OpenTopic<TForm120, Form120>},
+    {124, &OpenTopic<TForm124, Form124>},
     {125, &OpenTopic<TForm125, Form125>},
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools

@@ -65,6 +65,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Regression (Form37)",
         "3D integrals: function values (Form181)",
         "3D curves: function values (Form183)",
+        "Sequences of numbers (Form124)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -117,6 +118,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Sequences of numbers (Form124)",
          }},
         {DetailColumn::Column2,
          {
@@ -132,6 +134,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Sequences of numbers (Form124)",
          }},
         {DetailColumn::Column3,
          {
@@ -145,6 +148,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Differentiation values (Form111)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Sequences of numbers (Form124)",
          }},
         {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)"}},
@@ -198,7 +202,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 12, 13, 14, 15, 23, 25, 28, 29,
-                                         30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 61, 63, 64, 68,
+                                         30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 61, 63, 64, 66, 68,
                                          69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103,
                                          104, 109, 115}));
     std::vector<int> listings;

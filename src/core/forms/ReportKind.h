@@ -50,6 +50,7 @@ inline constexpr TReportKind kReportRationalFunctions = 60;          // rational
 inline constexpr TReportKind kReportAllSavedFormulas = 61;           // listing of all saved formulae
 inline constexpr TReportKind kReportNormalTable = 63;                // normal distribution: the table
 inline constexpr TReportKind kReportNormalIndividual = 64;           // normal distribution: individual value
+inline constexpr TReportKind kReportSequences = 66;                  // sequences of numbers: the table
 inline constexpr TReportKind kReportZerosMethod1 = 68;               // calculation of zeros: method 1
 inline constexpr TReportKind kReportZerosMethod2 = 69;               // calculation of zeros: method 2
 inline constexpr TReportKind kReportLineDetails = 77;                // straight line details sheet

@@ -5,3 +5,5 @@ kv_widgets(
   Unit125Library.cpp Unit126.cpp Unit127.cpp Unit128.cpp Unit5.cpp Unit79.cpp
   NumberListings.cpp
 )
+# Sequences of numbers.
+kv_widgets(Unit124.cpp SequenceLists.cpp)

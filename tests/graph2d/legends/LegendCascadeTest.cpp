@@ -39,6 +39,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Fourier series (Form115)",
         "Harmonic synthesis (Form241)",
         "Taylor series (Form240)",
+        "Sequences of numbers (Form124)",
         "Zero analysis (Form39)",
         "Integration methods (Form223)",
         "Integral (Form108)",

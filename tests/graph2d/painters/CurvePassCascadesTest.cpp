@@ -70,6 +70,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Vectorial linear combination",
             "Slope of a straight line",
             "Tangent - Cotangent",
+            "Sequences of numbers (Form124)",
             "Calculation marks of the graph window",
             "Construction with objects and auxiliary lines",
             "Upper and lower sums (Form32)",

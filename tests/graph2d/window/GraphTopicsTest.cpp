@@ -448,6 +448,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Linear systems (Form94)",
             "Differential equation (Form116)",
             "Circle - Straight line - Point (Form97)",
+            "Sequences of numbers (Form124)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
@@ -478,6 +479,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Normal distribution (Form30)",
             "Series of measurements (Form179)",
             "Statistical analysis of measured values (Form304)",
+            "Sequences of numbers (Form124)",
         }},
     };
     for (const CascadeOrder& c : cascades) {
