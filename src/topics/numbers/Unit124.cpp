@@ -40,7 +40,7 @@ constexpr int kMessageDefinedWrong = 74;   // "%s is defined incorrectly %s !"
 constexpr int kMessagePartialRange = 141;  // "Lower value for partial sum must be smaller than upper value !"
 
 constexpr PrintCommand kPrint124[] = {
-    {"Drucken1", u"Print preview", ReportForm::Results, kReportSequences, 1},
+    {"Druckvorschau1", u"Print preview", ReportForm::Results, kReportSequences, 1},
 };
 
 constexpr TopicWindowValues kValues124{

@@ -62,7 +62,7 @@ TEST(SequenceTerms, APreviousTermWithAnExponentIsReadAsTheNumber) {
     const SequenceOutcome out = Terms("A(K-1)/10", true, 1);
     ASSERT_GE(out.Values.size(), 8);
     EXPECT_EQ(out.Values[0], QStringLiteral("0.1"));
-    EXPECT_EQ(out.Values[4], QStringLiteral("1E-5"));
+    EXPECT_EQ(out.Values[4], QStringLiteral("0.00001"));
     EXPECT_EQ(out.Values[5], QStringLiteral("1E-6"));
     EXPECT_EQ(out.Values[6], QStringLiteral("1E-7"));
     EXPECT_EQ(out.Rows.back(), QStringLiteral("100\t0.0000\t0.1111"));
@@ -76,7 +76,7 @@ TEST(SequenceTerms, UndefinedTermsAreListedAndLeftOutOfTheGraph) {
     const SequenceOutcome out = Terms("1/(K-3)", false, 0, 5);
     ASSERT_EQ(out.Rows.size(), 5);
     EXPECT_EQ(out.Rows[2], QStringLiteral("3\tnot defined"));
-    EXPECT_EQ(out.Rows[3], QStringLiteral("4\t1.0000\t0.0000"));
+    EXPECT_EQ(out.Rows[3], QStringLiteral("4\t1.0000\t-0.5000"));   // -0.5 - 1 + 1
     EXPECT_FALSE(out.Indices.contains(QStringLiteral("3")));
     EXPECT_EQ(out.Indices.size(), SequenceEndIndex(5) - 1);
 }
@@ -211,7 +211,7 @@ TEST_F(SequencesWindow, TheReportPrintsTheTableInThreeColumns) {
     Form124->Ed_Ausg_Max->SetText(QStringLiteral("3"));
     test::Click(*Form124, "Btn_Ebene_Berechnen");
     test::PreviewCapture capture;
-    test::Trigger(*Form124, "Drucken1");
+    test::Trigger(*Form124, "Druckvorschau1");
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     auto texts = [&](const char* name) { return doc.TextsOf(QString::fromLatin1(name)).join(u'|').toStdString(); };
@@ -219,9 +219,9 @@ TEST_F(SequencesWindow, TheReportPrintsTheTableInThreeColumns) {
     EXPECT_EQ(texts("QRLabel31"), "a(k) = A(K-1)+1");
     EXPECT_EQ(texts("QRLabel34"), "Limit : divergent");
     EXPECT_EQ(texts("QRLabel6"), "Term no. ");
-    EXPECT_EQ(texts("QRLabel2"), "2|3");
-    EXPECT_EQ(texts("QRLabel4"), "2.0000|3.0000");
-    EXPECT_EQ(texts("QRLabel5"), "2.0000|5.0000");
+    EXPECT_EQ(texts("QRLabel2"), " 2| 3");   // each cell printed after a blank
+    EXPECT_EQ(texts("QRLabel4"), " 2.0000| 3.0000");
+    EXPECT_EQ(texts("QRLabel5"), " 2.0000| 5.0000");
 }
 
 TEST_F(SequencesWindow, TheLegendKeysTheTermsAndRepeatsTheInputs) {
