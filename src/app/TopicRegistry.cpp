@@ -44,6 +44,7 @@
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit222.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
 #include "topics/lines-in-space/Unit44.h"
@@ -157,6 +158,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<TForm201, Form201>},
     {221, &OpenTopic<TForm221, Form221>},
+    {222, &OpenTopic<TForm222, Form222>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},

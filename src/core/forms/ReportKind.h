@@ -65,6 +65,7 @@ inline constexpr TReportKind kReportExplicitSurfaces = 93;           // 3D surfa
 inline constexpr TReportKind kReportParametricSurfaces = 94;         // 3D surfaces in parametric form: saved formulas
 inline constexpr TReportKind kReportParametricCurves = 95;           // 3D curves in parametric form: saved formulas
 inline constexpr TReportKind kReportImplicitFunctions = 96;          // 3D implicit functions: saved formulas
+inline constexpr TReportKind kReportSeries = 97;                     // arithmetic and geometric series: the table
 inline constexpr TReportKind kReportConditionalProbability = 99;     // conditional probability
 inline constexpr TReportKind kReportEquationSystem = 101;            // non-linear equation system
 inline constexpr TReportKind kReportEquationSystemFormulas = 102;    // non-linear equation systems: saved formulas

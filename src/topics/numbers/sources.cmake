@@ -7,3 +7,5 @@ kv_widgets(
 )
 # Sequences of numbers.
 kv_widgets(Unit124.cpp SequenceLists.cpp)
+# Arithmetic and geometric series.
+kv_widgets(Unit222.cpp SeriesLists.cpp)
