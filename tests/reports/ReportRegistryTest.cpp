@@ -66,6 +66,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "3D integrals: function values (Form181)",
         "3D curves: function values (Form183)",
         "Sequences of numbers (Form124)",
+        "Arithmetic and geometric series (Form222)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -119,6 +120,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
              "Sequences of numbers (Form124)",
+             "Arithmetic and geometric series (Form222)",
          }},
         {DetailColumn::Column2,
          {
@@ -135,6 +137,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
              "Sequences of numbers (Form124)",
+             "Arithmetic and geometric series (Form222)",
          }},
         {DetailColumn::Column3,
          {
@@ -149,6 +152,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
              "Sequences of numbers (Form124)",
+             "Arithmetic and geometric series (Form222)",
          }},
         {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)"}},
@@ -203,7 +207,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 12, 13, 14, 15, 23, 25, 28, 29,
                                          30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 61, 63, 64, 66, 68,
-                                         69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103,
+                                         69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 97, 99, 101, 102, 103,
                                          104, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);

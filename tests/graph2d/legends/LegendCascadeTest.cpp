@@ -40,6 +40,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Harmonic synthesis (Form241)",
         "Taylor series (Form240)",
         "Sequences of numbers (Form124)",
+        "Series (Form222)",
         "Zero analysis (Form39)",
         "Integration methods (Form223)",
         "Integral (Form108)",

@@ -71,6 +71,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Slope of a straight line",
             "Tangent - Cotangent",
             "Sequences of numbers (Form124)",
+            "Series (Form222)",
             "Calculation marks of the graph window",
             "Construction with objects and auxiliary lines",
             "Upper and lower sums (Form32)",

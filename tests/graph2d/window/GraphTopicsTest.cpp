@@ -449,6 +449,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Differential equation (Form116)",
             "Circle - Straight line - Point (Form97)",
             "Sequences of numbers (Form124)",
+            "Series (Form222)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
@@ -480,6 +481,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Series of measurements (Form179)",
             "Statistical analysis of measured values (Form304)",
             "Sequences of numbers (Form124)",
+            "Series (Form222)",
         }},
     };
     for (const CascadeOrder& c : cascades) {
