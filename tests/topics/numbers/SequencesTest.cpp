@@ -3,8 +3,15 @@
 // values are exact sums and limits worked out by hand (fractions).
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "../../reports/ReportFormFixture.h"
+#include "../stochastics/StochasticsWindowFixture.h"
+#include "graph2d/state/ViewMapping.h"
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
+#include "platform/base/NumberText.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
@@ -13,7 +20,6 @@
 #include "topics/numbers/SequenceTerms.h"
 #include "topics/numbers/Unit124.h"
 
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
@@ -67,6 +73,14 @@ TEST(SequenceTerms, APreviousTermWithAnExponentIsReadAsTheNumber) {
     EXPECT_EQ(out.Values[6], QStringLiteral("1E-7"));
     EXPECT_EQ(out.Rows.back(), QStringLiteral("100\t0.0000\t0.1111"));
     EXPECT_EQ(out.LimitText, QStringLiteral("0.00"));
+    // Put in as its text, the previous term 1E-6 would make a(8) of
+    // "1E-6/10": "1E" is no number there, so the evaluator reads it as a
+    // name (here the variable, X = 8) and gives 8 - 6/10 instead of 1E-7.
+    ASSERT_EQ(FloatToStr(1e-6L), QStringLiteral("1E-6"));
+    ReuseBracketCount = 0;
+    const long double literal = EvaluateFormula(QStringLiteral("1E-6/10"), 0, 8);
+    EXPECT_NEAR(static_cast<double>(literal), 7.4, 1e-12);
+    EXPECT_EQ(StrToFloat(out.Values[6]), 1e-7L);
     // a negative previous term is one number too: (-2)^2 = 4, not -4
     const SequenceOutcome square = Terms("A(K-1)^2", true, -2, 3);
     EXPECT_EQ(square.Rows.front(), QStringLiteral("2\t4.0000\t4.0000"));
@@ -243,6 +257,81 @@ TEST_F(SequencesWindow, TheLegendKeysTheTermsAndRepeatsTheInputs) {
         Form124->Free();
         test::ProcessDeferredDeletes();
     }
+}
+
+// --- the window opened from the main menu ------------------------------------------------
+
+class SequencesFromTheMenu : public test::StochasticsWindowTest<TForm124> {
+protected:
+    SequencesFromTheMenu() : StochasticsWindowTest(Form124, "Form124", "M_Zahlenfolgen") {}
+    QTemporaryDir dir;
+};
+
+class RecursiveSequencesFromTheMenu : public test::StochasticsWindowTest<TForm124> {
+protected:
+    RecursiveSequencesFromTheMenu() : StochasticsWindowTest(Form124, "Form124", "M_RekFolgen") {}
+    QTemporaryDir dir;
+};
+
+// a(k) = k/(k+1): the points (1, 1/2), (2, 2/3), (3, 3/4) as filled discs and
+// the dashed strip 1 +- 0.1 from x = 0 on.
+TEST_F(SequencesFromTheMenu, TheGraphDrawsTheTermsAsPointsAndTheStrip) {
+    int probed = 0;
+    WithWindow([&](TForm124& w) {
+        EXPECT_EQ(RecursiveSequenceMode, 0);
+        test::Trigger(w, "M_Bsp1_Num");
+        ASSERT_EQ(w.Lbl_Lim->Caption(), QStringLiteral("1.00"));
+        ProbeGraph(w, "Btn_Graph", [&](TForm2& graph) {
+            EXPECT_EQ(graph.Caption(), QStringLiteral("Sequences of numbers     a(K) = K/(K+1)"));
+            const Canvas& canvas = graph.PaintBox2Canvas();
+            const TColor fill = GraphStyles[kStyleSequences].Colors[0];
+            for (int k = 1; k <= 3; ++k) {
+                const long double a = static_cast<long double>(k) / (k + 1);
+                if (a < ViewYMin || a > ViewYMax || k > ViewXMax || k < ViewXMin) continue;
+                SCOPED_TRACE(k);
+                const int px = WorldToPlotX(k), py = WorldToPlotY(a);
+                EXPECT_EQ(canvas.Pixel(px - 1, py), fill);
+                EXPECT_NE(canvas.Pixel(px + 6, py), fill) << "a disc of about 5 pixels";
+                ++probed;
+            }
+            EXPECT_NE(canvas.Pixel(WorldToPlotX(1.5), WorldToPlotY(0.58)), fill) << "no line between the terms";
+            // the strip's upper line at 1.1: dashes of black between x = 0 and the right edge
+            int black = 0, blank = 0;
+            const int y = WorldToPlotY(1.1);
+            for (int x = WorldToPlotX(0) + 1; x < WorldToPlotX(0) + 80; ++x)
+                (canvas.Pixel(x, y) == clBlack ? black : blank) += 1;
+            EXPECT_GT(black, 10);
+            EXPECT_GT(blank, 5) << "a dashed line";
+        });
+    });
+    EXPECT_GE(probed, 2);
+}
+
+TEST_F(RecursiveSequencesFromTheMenu, TheReportPrintsToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    const QString path = dir.filePath(QStringLiteral("sequence.pdf"));
+    test::PreviewShown shown;
+    WithWindow([&](TForm124& w) {
+        EXPECT_EQ(RecursiveSequenceMode, 1);
+        w.Ed_Formel->SetText(QStringLiteral("A(K-1)/10"));
+        w.Ed_A1->SetText(QStringLiteral("1"));
+        w.Ed_Ausg_Max->SetText(QStringLiteral("4"));
+        test::Click(w, "Btn_Ebene_Berechnen");
+        ASSERT_EQ(w.Lb_Folgen->count(), 3);
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, path,
+                                        QStringLiteral("preview-sequence"));
+    });
+    EXPECT_EQ(shown.Windows, 1);
+    const QStringList lines = test::PdfPageLines(path, 1);
+    const std::string all = lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Recursive number sequences"))) << all;
+    EXPECT_TRUE(lines.join(u'|').contains(QStringLiteral("a(k) = A(K-1)/10"))) << all;
+    EXPECT_TRUE(lines.join(u'|').contains(QStringLiteral("Limit : 0.00"))) << all;
+    EXPECT_TRUE(lines.contains(QStringLiteral("Term no. Value Partial sum"))) << all;
+    // 0.1, 0.01, 0.001 and their running sums
+    EXPECT_TRUE(lines.contains(QStringLiteral("2 0.1000 0.1000"))) << all;
+    EXPECT_TRUE(lines.contains(QStringLiteral("3 0.0100 0.1100"))) << all;
+    EXPECT_TRUE(lines.contains(QStringLiteral("4 0.0010 0.1110"))) << all;
 }
 
 }  // namespace
