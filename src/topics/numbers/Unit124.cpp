@@ -52,9 +52,14 @@ constexpr TopicWindowValues kValues124{
     .LayoutMode = 1,
     .LayoutShift = 20,
     .LayoutExtra = 15,
-    .LayoutNames = u"bsSkinMainMenuBar1 Btn_Graph Btn_Ebene_Berechnen Btn_Fertig Label1 Label2 Label3 Label4 "
-                   u"Label5 Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label13 Label20 Label21 Label22 "
-                   u"Ed_A1 Label23 Label24 Label25 Label26 Image1 Lbl_Part Lbl_Lim Chb_Fuell",
+    // Every control outside these moves down by the shift: the group boxes
+    // and the table with its headings. The controls inside a group box keep
+    // their places in it, the buttons and the help picture theirs in the
+    // bottom panel.
+    .LayoutNames = u"bsSkinMainMenuBar1 Btn_Graph Btn_Ebene_Berechnen Btn_Fertig Image3 Label1 Label2 Label3 "
+                   u"Label4 Label5 Label6 Label7 Label8 Label9 Label13 Label20 Label21 Label22 Ed_A1 Label23 "
+                   u"Label24 Label25 Label26 Image1 Lbl_Part Lbl_Lim Chb_Fuell Ed_Formel Ed_Start Ed_Ausg_Max "
+                   u"Ed_Von Ed_Bis Ed_Eta Chb_Part",
     .Print = kPrint124,
     .DefaultCursorAfterBusy = true,
 };
