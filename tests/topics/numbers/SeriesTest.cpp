@@ -139,7 +139,7 @@ TEST(SeriesSolver, ImpossibleCasesFailWithTheirStatus) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SolveSeries(c.input).Status, c.status);
     }
-    // n above 100 stops only the searches: 1*1^(K-1) is no series, 2^100 overflows nothing
+    // n above 100 stops only the root searches: a(1), a(n) and n = 101 are solved
     EXPECT_EQ(SolveSeries(Given(true, 1, 2, 101, N, N)).Status, SeriesStatus::Solved);
 }
 
@@ -352,37 +352,43 @@ TEST_F(ArithmeticGeometricSeriesWindow, TheGraphDrawsTheTermsAsPointsAndTheLegen
 
 TEST_F(ArithmeticGeometricSeriesWindow, TheReportPrintsQuantitiesFormulaAndTable) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
-    const QString path = dir.filePath(QStringLiteral("series.pdf"));
     const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
+    const QString path = dir.filePath(QStringLiteral("series.pdf"));
+    test::PreviewShown shown;
     WithWindow([&](TForm222& w) {
+        // nothing computed yet: one empty row, no headings, the formula line without a formula
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, empty, QStringLiteral("preview-empty"));
+        EXPECT_EQ(SeriesPrintFlag, 1);
+        EXPECT_EQ(w.Lb_Folgen->count(), 0);
         w.Ed_A1->SetText(QStringLiteral("1"));
         w.Ed_An->SetText(QStringLiteral("10"));
         w.Ed_n->SetText(QStringLiteral("10"));
         w.Ed_Ausg_Max->SetText(QStringLiteral("3"));
         test::Click(w, "Btn_Ebene_Berechnen");
         ASSERT_EQ(w.Lb_Folgen->count(), 3);
-        test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, path, QStringLiteral("preview-series"));
-        test::Click(w, "Btn_Loeschen");
-        ASSERT_EQ(w.Lb_Folgen->count(), 0);
-        test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, empty, QStringLiteral("preview-empty"));
-        EXPECT_EQ(w.Lb_Folgen->count(), 0);
-        EXPECT_EQ(SeriesPrintFlag, 1);
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, path,
+                                        QStringLiteral("preview-series"));
+        EXPECT_EQ(SeriesPrintFlag, 0);
+        EXPECT_EQ(w.Lb_Folgen->count(), 3);
     });
-    const QStringList lines = test::PdfPageLines(path, 1);
-    const QString all = lines.join(u'|');
-    EXPECT_TRUE(lines.contains(QStringLiteral("Arithmetic series"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("a(1) : 1"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("s(n) : 55"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("d : 1"))) << all.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Series a(K) = 0+1*K"))) << all.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Term No. Value Partial sum"))) << all.toStdString();
-    // 1, 2, 3 with their sums 1, 3, 6
-    EXPECT_TRUE(lines.contains(QStringLiteral("1 1 1"))) << all.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("3 3 6"))) << all.toStdString();
+    EXPECT_EQ(shown.Windows, 1);
     const QStringList emptyLines = test::PdfPageLines(empty, 1);
-    EXPECT_TRUE(emptyLines.contains(QStringLiteral("Arithmetic series")));
-    EXPECT_FALSE(emptyLines.join(u'|').contains(QStringLiteral("Partial sum"))) << emptyLines.join(u'|').toStdString();
-    EXPECT_TRUE(emptyLines.contains(QStringLiteral("a(K) =")) || emptyLines.join(u'|').contains(QStringLiteral("a(K) =")));
+    const std::string emptyAll = emptyLines.join(u'|').toStdString();
+    EXPECT_TRUE(emptyLines.contains(QStringLiteral("Arithmetic series"))) << emptyAll;
+    EXPECT_TRUE(emptyLines.contains(QStringLiteral("a(K) ="))) << emptyAll;
+    EXPECT_FALSE(emptyLines.join(u'|').contains(QStringLiteral("Partial sum"))) << emptyAll;
+
+    const QStringList lines = test::PdfPageLines(path, 1);
+    const std::string all = lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Arithmetic series"))) << all;
+    // the quantities as the edits show them, aligned to their masks
+    EXPECT_TRUE(lines.contains(QStringLiteral("a(1) : 1.000 a(n) : 10.000 n : 10 d : 1.000 s(n) : 55.000"))) << all;
+    EXPECT_TRUE(lines.contains(QStringLiteral("Series a(K) = 0+1*K"))) << all;
+    EXPECT_TRUE(lines.contains(QStringLiteral("Term No. Value Partial sum"))) << all;
+    // 1, 2, 3 with their sums 1, 3, 6
+    EXPECT_TRUE(lines.contains(QStringLiteral("1 1 1"))) << all;
+    EXPECT_TRUE(lines.contains(QStringLiteral("2 2 3"))) << all;
+    EXPECT_TRUE(lines.contains(QStringLiteral("3 3 6"))) << all;
 }
 
 }  // namespace
