@@ -275,6 +275,44 @@ TEST_F(ArithmeticGeometricSeriesWindow, FailuresShowTheirMessagesAndKeepTheGiven
     });
 }
 
+TEST_F(ArithmeticGeometricSeriesWindow, ALetterTypedInANumberFieldIsRefusedWithAMessage) {
+    WithWindow([&](TForm222& w) {
+        for (MaskEdit* e : {w.Ed_A1, w.Ed_An, w.Ed_n, w.Ed_d, w.Ed_Sn, w.Ed_A1_Geom, w.Ed_An_Geom, w.Ed_N_Geom,
+                            w.Ed_Q, w.Ed_Sn_Geom, w.Ed_Ausg_Max, w.Ed_Von, w.Ed_Bis}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            e->setFocus();
+            e->SetText(QStringLiteral("7"));
+            const QString before = e->Text();
+            QTest::keyClicks(e, QStringLiteral("x"));
+            EXPECT_EQ(Messages(), std::vector<int>{116});
+            EXPECT_EQ(e->Text(), before);
+        }
+    });
+}
+
+TEST_F(ArithmeticGeometricSeriesWindow, AnUntouchedFieldIsUnknownAndAnEnteredZeroIsGiven) {
+    WithWindow([&](TForm222& w) {
+        auto enterAndLeave = [&](MaskEdit* e, const char* typed) {
+            e->setFocus();
+            QApplication::processEvents();
+            if (*typed) QTest::keyClicks(e, QString::fromLatin1(typed));
+            w.Ed_Ausg_Max->setFocus();
+            QApplication::processEvents();
+        };
+        enterAndLeave(w.Ed_d, "");
+        EXPECT_TRUE(Text(w.Ed_d).isEmpty()) << Text(w.Ed_d).toStdString();
+        enterAndLeave(w.Ed_A1, "0");
+        EXPECT_EQ(StrToFloat(Text(w.Ed_A1)), 0);
+        // a(1) = 0, d = 2, n = 4: 0 + 2 + 4 + 6 = 12
+        w.Ed_d->SetText(QStringLiteral("2"));
+        w.Ed_n->SetText(QStringLiteral("4"));
+        test::Click(w, "Btn_Ebene_Berechnen");
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(StrToFloat(Text(w.Ed_Sn)), 12);
+        EXPECT_EQ(StrToFloat(Text(w.Ed_An)), 6);
+    });
+}
+
 TEST_F(ArithmeticGeometricSeriesWindow, TheSecondWholeCountIsShown) {
     WithWindow([&](TForm222& w) {
         w.Ed_A1->SetText(QStringLiteral("10"));
