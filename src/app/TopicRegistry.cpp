@@ -47,8 +47,10 @@
 #include "topics/graph-modes/GraphTopicCommands.h"
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
+#include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit229.h"
+#include "topics/numbers/Unit222.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit73.h"
 #include "topics/numbers/Unit79.h"
@@ -167,12 +169,14 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {117, &OpenTopic<TForm117, Form117>},
     {118, &OpenTopic<TForm118, Form118>},
     {120, &OpenTopic<TForm120, Form120>},
+    {124, &OpenTopic<TForm124, Form124>},
     {125, &OpenTopic<TForm125, Form125>},
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<TForm201, Form201>},
     {202, &OpenTopic<TForm202, Form202>},
     {221, &OpenTopic<TForm221, Form221>},
+    {222, &OpenTopic<TForm222, Form222>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
     {232, &OpenTopic<TForm232, Form232>},

@@ -9,3 +9,7 @@ kv_widgets(
 kv_widgets(Unit339.cpp Unit337.cpp Unit85.cpp)
 # Angle measure, intersecting lines and calendar windows.
 kv_widgets(Unit73.cpp Unit95.cpp Unit229.cpp)
+# Sequences of numbers.
+kv_widgets(Unit124.cpp SequenceLists.cpp)
+# Arithmetic and geometric series.
+kv_widgets(Unit222.cpp SeriesLists.cpp)

@@ -41,6 +41,8 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Fourier series (Form115)",
         "Harmonic synthesis (Form241)",
         "Taylor series (Form240)",
+        "Sequences of numbers (Form124)",
+        "Series (Form222)",
         "Zero analysis (Form39)",
         "Curve family (Form25)",
         "Integration methods (Form223)",

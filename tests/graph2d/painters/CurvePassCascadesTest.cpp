@@ -71,6 +71,8 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Vectorial linear combination",
             "Slope of a straight line",
             "Tangent - Cotangent",
+            "Sequences of numbers (Form124)",
+            "Series (Form222)",
             "Calculation marks of the graph window",
             "Construction with objects and auxiliary lines",
             "Upper and lower sums (Form32)",

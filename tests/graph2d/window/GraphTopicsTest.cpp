@@ -454,6 +454,8 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Linear systems (Form94)",
             "Differential equation (Form116)",
             "Circle - Straight line - Point (Form97)",
+            "Sequences of numbers (Form124)",
+            "Series (Form222)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
@@ -487,6 +489,8 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Normal distribution (Form30)",
             "Series of measurements (Form179)",
             "Statistical analysis of measured values (Form304)",
+            "Sequences of numbers (Form124)",
+            "Series (Form222)",
         }},
     };
     for (const CascadeOrder& c : cascades) {

@@ -1,0 +1,74 @@
+// Texts of the sequences window as it shows them when the report form is
+// made; the report computes nothing.
+#include "topics/numbers/SequenceLists.h"
+
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/numbers/Unit124.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kFormulaLineSize = 12;
+
+// The part of `rest` before its first tab (empty without one); `rest`
+// becomes the text after that tab, or stays whole.
+QString TakePart(QString& rest) {
+    const qsizetype tab = rest.indexOf(u'\t');
+    if (tab < 0) return {};
+    const QString part = rest.left(tab);
+    rest = rest.mid(tab + 1);
+    return part;
+}
+
+bool SequenceLines(TForm21&) {
+    const QStringList lines = Form124->Lb_Folgen->Items().ToStringList();
+    *ReportList1 << lines;
+    SplitIntoThree(lines, *ReportList2, *ReportList3, *ReportList4);
+    return true;
+}
+
+void SequenceHeader(TForm21& form) {
+    form.QRLabel[1]->Caption =
+        RecursiveSequenceMode ? QStringLiteral("Recursive number sequences") : QStringLiteral("Sequence of numbers");
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[31]->Font.Size = kFormulaLineSize;
+    if (Form124) {
+        form.QRLabel[31]->Caption = QStringLiteral("a(k) = ") + Trim(Form124->Ed_Formel->Text());
+        if (RecursiveSequenceMode) form.QRLabel[33]->Caption = QStringLiteral("A(K-1) = ") + Trim(Form124->Ed_A1->Text());
+        form.QRLabel[34]->Caption = QStringLiteral("Limit : ") + ComputedLabelText(*Form124->Lbl_Lim);
+    }
+    form.QRLabel[6]->Caption = QStringLiteral("Term no. ");
+    form.QRLabel[7]->Caption = QStringLiteral("Value");
+    form.QRLabel[8]->Caption = QStringLiteral("Partial sum");
+    form.SetLabelsEnabled({2, 4, 5, 6, 7, 8, 31, 34}, true);
+    form.SetLabelsEnabled({9, 10, 32, 35}, false);
+    form.SetLabelsEnabled({33}, RecursiveSequenceMode == 1);
+}
+
+constexpr const char* kTopic = "Sequences of numbers (Form124)";
+
+bool Printed() { return IsFormAssigned(Form124) && ReportTopic == kReportSequences; }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 300, &Printed, &SequenceLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportSequences, RowSource::WorkList1, nullptr, &SequenceHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 400, &Printed, &WorkList<&ReportList2>}};
+const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 130, &Printed, &WorkList<&ReportList3>}};
+const ReportRegistration kColumn3{CellRow{kTopic, DetailColumn::Column3, 110, &Printed, &WorkList<&ReportList4>}};
+
+}  // namespace
+
+void SplitIntoThree(const QStringList& lines, QStringList& first, QStringList& second, QStringList& third) {
+    for (const QString& line : lines) {
+        QString rest = line;
+        first << TakePart(rest);
+        second << TakePart(rest);
+        third << rest;
+    }
+}
+
+}  // namespace kv

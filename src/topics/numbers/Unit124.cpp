@@ -1,0 +1,395 @@
+// Sequences of numbers window: controls, menus, the calculation, the graph
+// hand-off and the examples, for the explicit and the recursive topic.
+#include "topics/numbers/Unit124.h"
+
+#include <QFont>
+
+#include "core/forms/NumberFieldText.h"
+#include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
+#include "core/forms/StylePreviews.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/settings/GraphStyles.h"
+#include "core/formula/FormulaState.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/messages/TopicStatus.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphHandOff.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "topics/numbers/SequenceTerms.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kWidth = 680;
+constexpr int kTopHeight = 478;
+constexpr int kBottomHeight = 48;
+constexpr int kTabWidth = 90;
+constexpr char16_t kIndexMask[] = u"#99999;1; ";
+constexpr char16_t kStartValueMask[] = u"#999,999;1; ";
+constexpr char16_t kEtaMask[] = u"99999,999;1; ";
+
+constexpr int kMessageNoFunction = 135;    // "Computation without function not possible !"
+constexpr int kMessageDefinedWrong = 74;   // "%s is defined incorrectly %s !"
+constexpr int kMessagePartialRange = 141;  // "Lower value for partial sum must be smaller than upper value !"
+
+constexpr PrintCommand kPrint124[] = {
+    {"Druckvorschau1", u"Print preview", ReportForm::Results, kReportSequences, 1},
+};
+
+constexpr TopicWindowValues kValues124{
+    .Unit = 124,
+    .Caption = u"Sequences of numbers",
+    .HelpContext = 20700,
+    .StyleIndex = kStyleSequences,
+    .HasBusy = true,
+    .LayoutMode = 1,
+    .LayoutShift = 20,
+    .LayoutExtra = 15,
+    // Every control outside these moves down by the shift: the group boxes
+    // and the table with its headings. The controls inside a group box keep
+    // their places in it, the buttons and the help picture theirs in the
+    // bottom panel.
+    .LayoutNames = u"bsSkinMainMenuBar1 Btn_Graph Btn_Ebene_Berechnen Btn_Fertig Image3 Label1 Label2 Label3 "
+                   u"Label4 Label5 Label6 Label7 Label8 Label9 Label13 Label20 Label21 Label22 Ed_A1 Label23 "
+                   u"Label24 Label25 Label26 Image1 Lbl_Part Lbl_Lim Chb_Fuell Ed_Formel Ed_Start Ed_Ausg_Max "
+                   u"Ed_Von Ed_Bis Ed_Eta Chb_Part",
+    .Print = kPrint124,
+    .DefaultCursorAfterBusy = true,
+};
+
+// "0,1" with the program's decimal separator.
+QString DefaultEta() { return QStringLiteral("0") + NumberSeparator() + QStringLiteral("1"); }
+
+int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToInt(Trim(edit->Text()))); }
+
+}  // namespace
+
+TForm124::TForm124(QWidget* parent) : TopicForm(parent, kValues124) {
+    setObjectName(QStringLiteral("Form124"));
+    TopicMenuOptions menu;
+    menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
+        M_Bsp1_Num = Make<MenuItem>(examples, "M_Bsp1_Num", {}, QStringLiteral("Examples &1 numerically"));
+        M_Bsp2_Num = Make<MenuItem>(examples, "M_Bsp2_Num", {}, QStringLiteral("Examples &2 numerically"));
+        N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
+        Beispiel1graphisch1 =
+            Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Examples &1 graphically"));
+        Beispiel2graphisch1 =
+            Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Examples &2 graphically"));
+    };
+    BuildStandardMenu(menu);
+    AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
+    M_Bsp1_Num->OnClick = [this](QObject* s) { M_Bsp1_NumClick(s); };
+    M_Bsp2_Num->OnClick = [this](QObject* s) { M_Bsp2_NumClick(s); };
+    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
+    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
+    BuildTopicPanels(*this, kWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
+    BuildControls();
+}
+
+void TForm124::BuildControls() {
+    auto label = [](QWidget* parent, const char* name, QRect r, const QString& text) {
+        return Make<Label>(parent, name, r, text);
+    };
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 6, 420, 56}, QStringLiteral("Definition"));
+    label(GroupBox3, "Label1", {12, 26, 50, 18}, QStringLiteral("a(k) ="));
+    Ed_Formel = Make<Edit>(GroupBox3, "Ed_Formel", {64, 22, 340, 24});
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {436, 6, 236, 56}, QStringLiteral("Start value"));
+    label(GroupBox1, "Label20", {12, 26, 70, 18}, QStringLiteral("A(K-1) ="));
+    Ed_A1 = Make<MaskEdit>(GroupBox1, "Ed_A1", {90, 22, 130, 24});
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 68, 260, 260}, QStringLiteral("Terms"));
+    label(GroupBox2, "Label2", {12, 28, 120, 18}, QStringLiteral("1. term:"));
+    Ed_Start = Make<MaskEdit>(GroupBox2, "Ed_Start", {150, 24, 96, 24});
+    label(GroupBox2, "Label3", {12, 60, 120, 18}, QStringLiteral("Max. term:"));
+    Ed_Ausg_Max = Make<MaskEdit>(GroupBox2, "Ed_Ausg_Max", {150, 56, 96, 24});
+    Chb_Part = Make<CheckBox>(GroupBox2, "Chb_Part", {12, 92, 230, 20}, QStringLiteral("Calculate partial sum"));
+    label(GroupBox2, "Label4", {12, 124, 130, 18}, QStringLiteral("Partial sum from:"));
+    Ed_Von = Make<MaskEdit>(GroupBox2, "Ed_Von", {150, 120, 96, 24});
+    label(GroupBox2, "Label5", {12, 156, 130, 18}, QStringLiteral("Partial sum to:"));
+    Ed_Bis = Make<MaskEdit>(GroupBox2, "Ed_Bis", {150, 152, 96, 24});
+    label(GroupBox2, "Label6", {12, 192, 100, 18}, QStringLiteral("Partial sum:"));
+    Lbl_Part = label(GroupBox2, "Lbl_Part", {110, 192, 140, 18}, {});
+    label(GroupBox2, "Label7", {12, 222, 40, 18}, QStringLiteral("lim a"));
+    label(GroupBox2, "Label8", {14, 238, 60, 16}, QStringLiteral("k->") + QChar(0x221E));
+    label(GroupBox2, "Label9", {60, 222, 14, 18}, QStringLiteral("="));
+    Lbl_Lim = label(GroupBox2, "Lbl_Lim", {80, 222, 170, 18}, {});
+    for (Label* l : {Lbl_Part, Lbl_Lim}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+
+    label(Pan_Oben, "Label10", {284, 72, 90, 18}, QStringLiteral("Term"));
+    label(Pan_Oben, "Label11", {404, 72, 120, 18}, QStringLiteral("Value"));
+    label(Pan_Oben, "Label12", {534, 72, 120, 18}, QStringLiteral("Partial sum"));
+    Lb_Folgen = Make<ListBox>(Pan_Oben, "Lb_Folgen", {280, 92, 392, 376});
+    Lb_Folgen->setFocusPolicy(Qt::ClickFocus);
+
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 334, 260, 134}, QStringLiteral("Display"));
+    label(GroupBox5, "Label13", {12, 28, 120, 18}, QString(QChar(0x03B5)) + QStringLiteral("- zone:"));
+    Ed_Eta = Make<MaskEdit>(GroupBox5, "Ed_Eta", {150, 24, 96, 24});
+    label(GroupBox5, "Label21", {12, 64, 80, 18}, QStringLiteral("Sequence"));
+    Image1 = Make<Image>(GroupBox5, "Image1", {100, 62, 60, 20});
+    Chb_Fuell = Make<CheckBox>(GroupBox5, "Chb_Fuell", {12, 96, 200, 20}, QStringLiteral("Brush points"));
+    Chb_Fuell->SetChecked(true);
+
+    static constexpr FrameButton kButtons[] = {
+        {"Btn_Ebene_Berechnen", u"&Calculate", 8, 10, 110, 28},
+        {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
+        {"Btn_Fertig", u"Cl&ose", -150, 10, 110, 28, mrCancel},
+    };
+    const std::vector<BitBtn*> made = BuildPanelButtons(Pan_Unten, kWidth, kButtons, {"Image3", -32, 13, 22, 22, true},
+                                                        &Image3);
+    Btn_Ebene_Berechnen = made[0];
+    Btn_Graph = made[1];
+    Btn_Fertig = made[2];
+    Btn_Graph->SetEnabled(false);
+    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
+    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    BindCloseButton(Btn_Fertig);
+
+    // Tab order: the formula, the index edits, epsilon, the list, the box.
+    QWidget* order[] = {Ed_Formel, Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis, Ed_Eta, Lb_Folgen, Chb_Part};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    Ed_Formel->OnKeyPress = [this](QObject* s, char16_t& key) { FormulaEditKeyPress(s, key); };
+    Ed_Formel->OnClick = [this](QObject* s) { Ed_FormelClick(s); };
+    for (MaskEdit* e : {Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis, Ed_Eta})
+        e->OnClick = [this](QObject* s) { Ed_StartClick(s); };
+    Ed_Start->OnExit = [this](QObject* s) { Ed_StartExit(s); };
+    Ed_Ausg_Max->OnExit = [this](QObject* s) { Ed_Ausg_MaxExit(s); };
+    Ed_Von->OnExit = [this](QObject* s) { Ed_VonExit(s); };
+    Ed_Bis->OnExit = [this](QObject* s) { Ed_VonExit(s); };
+    Ed_Eta->OnExit = [this](QObject* s) { Ed_K_1Exit(s); };
+    Ed_A1->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+    Ed_A1->OnExit = [this](QObject*) { AlignMaskEditNumbers({Ed_A1}); };
+    Ed_A1->OnKeyDown = [this](QObject* s, std::uint16_t& key, ShiftState shift) { NumberEditKeyDown(s, key, shift); };
+    AddEnterJump(Ed_A1, Ed_Formel);
+}
+
+int TForm124::CurrentHelpContext() const { return RecursiveSequenceMode ? 20700 : 2800; }
+
+void TForm124::FormCreate() {
+    TopicForm::FormCreate();
+    GraphStyleIndex = kStyleSequences;
+    DrawPenPreview(*Image1, 1);
+    SetEditMasks({Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis}, QString::fromUtf16(kIndexMask));
+    Ed_Start->SetMaxLength(6);
+    SetEditMasks({Ed_Eta}, QString::fromUtf16(kEtaMask));
+    SetEditMasks({Ed_A1}, QString::fromUtf16(kStartValueMask));
+    Ed_Start->SetText(QStringLiteral("1"));
+    Ed_Ausg_Max->SetText(QStringLiteral("100"));
+    Ed_Von->SetText(QStringLiteral("1"));
+    Ed_Bis->SetText(QStringLiteral("100"));
+    Ed_Eta->SetText(DefaultEta());
+    Lbl_Part->SetCaption({});
+    Lbl_Lim->SetCaption({});
+    AlignMaskEditNumbers({Ed_Eta, Ed_A1});
+    SequenceIndexList = std::make_unique<QStringList>();
+    SequenceValueList = std::make_unique<QStringList>();
+    if (RecursiveSequenceMode) {
+        SetCaption(QStringLiteral("Recursive sequences of numbers"));
+    } else {
+        Ed_Formel->setGeometry(Ed_Formel->x(), Ed_Formel->y(), 577, Ed_Formel->height());
+        GroupBox1->SetVisible(false);
+        GroupBox3->setGeometry(GroupBox3->x(), GroupBox3->y(), 657, GroupBox3->height());
+        Ed_Formel->setGeometry(Ed_Formel->x(), Ed_Formel->y(), 577, Ed_Formel->height());
+    }
+    HelpContext = CurrentHelpContext();
+}
+
+void TForm124::FormPaint() {
+    TopicForm::FormPaint();
+    ShowTopicStatus(RecursiveSequenceMode ? QStringLiteral(" Recursive number sequences")
+                                          : QStringLiteral(" Sequences of numbers"));
+}
+
+void TForm124::FormClose(CloseAction& action) {
+    SequenceIndexList.reset();
+    SequenceValueList.reset();
+    TopicForm::FormClose(action);
+}
+
+// --- edits ------------------------------------------------------------------------------
+
+void TForm124::Ed_StartClick(QObject* Sender) {
+    SelectAllMaskEdit(Sender);
+    Btn_Graph->SetEnabled(Lb_Folgen->count() > 0);
+}
+
+void TForm124::Ed_FormelClick(QObject*) { Btn_Graph->SetEnabled(Lb_Folgen->count() > 0); }
+
+void TForm124::Ed_StartExit(QObject*) {
+    if (Trim(Ed_Start->Text()).isEmpty()) Ed_Start->SetText(QStringLiteral("1"));
+}
+
+void TForm124::Ed_Ausg_MaxExit(QObject*) {
+    if (Trim(Ed_Ausg_Max->Text()).isEmpty()) Ed_Ausg_Max->SetText(QStringLiteral("100"));
+}
+
+void TForm124::Ed_VonExit(QObject*) {
+    if (Trim(Ed_Von->Text()).isEmpty() || Trim(Ed_Bis->Text()).isEmpty()) {
+        Ed_Von->SetText(QStringLiteral("1"));
+        Ed_Bis->SetText(QStringLiteral("100"));
+    }
+}
+
+void TForm124::ResetEta() {
+    SetEditMasks({Ed_Eta}, QString::fromUtf16(kEtaMask));
+    Ed_Eta->SetText(DefaultEta());
+    AlignMaskEditNumbers({Ed_Eta});
+}
+
+void TForm124::Ed_K_1Exit(QObject*) {
+    AlignMaskEditNumbers({Ed_Eta});
+    long double eta = 0;
+    if (TryStrToFloat(StripBlanks(Ed_Eta->Text()), eta) && eta == 0) ResetEta();
+}
+
+// --- the calculation ----------------------------------------------------------------------
+
+void TForm124::Btn_Ebene_BerechnenClick(QObject*) {
+    if (Busy) return;
+    try {
+        Calculate();
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+    }
+}
+
+void TForm124::Calculate() {
+    ReuseBracketCount = 0;
+    RadianMode = 1;
+    const QString formula = Trim(Ed_Formel->Text());
+    if (formula.isEmpty()) {
+        ShowCatalogueMessage(kMessageNoFunction, {}, MsgDlgType::Error);
+        return;
+    }
+    // Every number is read before anything changes: a field that holds no
+    // number stops the calculation with its conversion message.
+    const bool recursive = RecursiveSequenceMode != 0;
+    const long double startValue = recursive ? StrToFloat(StripBlanks(Ed_A1->Text())) : 0.0L;
+    const int start = WholeNumber(Ed_Start);
+    if (WholeNumber(Ed_Ausg_Max) < start) Ed_Ausg_Max->SetText(IntToStr(start + 100));
+    const int max = WholeNumber(Ed_Ausg_Max);
+    if (Chb_Part->Checked()) {
+        if (WholeNumber(Ed_Bis) <= WholeNumber(Ed_Von)) {
+            ShowCatalogueMessage(kMessagePartialRange, {}, MsgDlgType::Error);
+            return;
+        }
+        const int from = WholeNumber(Ed_Von);
+        if (from < start || from > max) Ed_Von->SetText(Ed_Start->Text());
+        const int to = WholeNumber(Ed_Bis);
+        if (to > max || to < WholeNumber(Ed_Von)) Ed_Bis->SetText(Ed_Ausg_Max->Text());
+    }
+    const int from = WholeNumber(Ed_Von), to = WholeNumber(Ed_Bis);
+    Btn_Graph->SetEnabled(true);
+    GraphFunctionTerm = formula;
+    if (!SequenceFormulaValid(formula, recursive)) {
+        ShowCatalogueMessage(kMessageDefinedWrong, {QStringLiteral("Function a(k)"), QString()}, MsgDlgType::Error);
+        return;
+    }
+    GraphFunctionTerm = SequenceTermText(formula, recursive);
+    SequenceComputed = 1;
+    SequenceIndexList->clear();
+    SequenceValueList->clear();
+    Lb_Folgen->Clear();
+    Lb_Folgen->SetTabWidth(kTabWidth);
+    SequenceLastTerm = 0;
+
+    const SequenceInput input{.Formula = formula, .Recursive = recursive, .StartValue = startValue,
+                              .Start = start, .Max = max, .From = from, .To = to,
+                              .PartialSum = Chb_Part->Checked()};
+    SequenceOutcome out;
+    {
+        BusyScope busy(*this, true);
+        out = ComputeSequence(input, [this] { return AbortPolled(); });
+    }
+    *SequenceIndexList = out.Indices;
+    *SequenceValueList = out.Values;
+    for (const QString& row : out.Rows) Lb_Folgen->Items().Add(row);
+    if (out.Aborted) return;
+    GraphFunctionTerm = out.LastTermText;
+    SequenceLastTerm = out.LastTerm;
+    SequenceComputed = out.Computed ? 1 : 0;
+    Lbl_Part->SetCaption(out.PartialSumText);
+    Lbl_Lim->SetCaption(out.LimitText);
+}
+
+void TForm124::Btn_GraphClick(QObject*) {
+    if (Busy) return;
+    long double eta = 0;
+    if (TryStrToFloat(StripBlanks(Ed_Eta->Text()), eta) && eta == 0) ResetEta();
+    const QString formula = Trim(Ed_Formel->Text());
+    if (formula.isEmpty()) {
+        ShowCatalogueMessage(kMessageNoFunction, {}, MsgDlgType::Error);
+        return;
+    }
+    GraphFunctionTerm = formula;
+    if (!RecursiveSequenceMode && !SequenceFormulaValid(formula, false)) {
+        ShowCatalogueMessage(kMessageDefinedWrong, {QStringLiteral("Function a(k)"), QString()}, MsgDlgType::Error);
+        return;
+    }
+    if (!TryStrToFloat(StripBlanks(Ed_Eta->Text()), eta)) {
+        ShowErrorMessage(QStringLiteral("'%1' is not a valid floating point value").arg(StripBlanks(Ed_Eta->Text())));
+        return;
+    }
+    SequenceBandHigh = eta + SequenceLastTerm;
+    SequenceBandLow = SequenceLastTerm - eta;
+    SetLinearScalingForGraph();
+    GraphHandOff handOff;
+    handOff.Radian = 1;
+    ShowInGraphWindow(handOff);
+}
+
+// --- examples ---------------------------------------------------------------------------
+
+void TForm124::LoadNumericExample(int number) {
+    Chb_Part->SetChecked(false);
+    SetEditMasks({Ed_Eta}, QString::fromUtf16(kEtaMask));
+    SetEditMasks({Ed_A1}, QString::fromUtf16(kStartValueMask));
+    Ed_Start->SetText(QStringLiteral("1"));
+    Ed_Von->SetText(QStringLiteral("1"));
+    Ed_Bis->SetText(QStringLiteral("100"));
+    Ed_Ausg_Max->SetText(QStringLiteral("100"));
+    Ed_Eta->SetText(DefaultEta());
+    Lbl_Part->SetCaption({});
+    Lbl_Lim->SetCaption({});
+    Ed_A1->SetText(number == 1 ? QStringLiteral("1") : QStringLiteral("2"));
+    AlignMaskEditNumbers({Ed_Eta, Ed_A1});
+    static const char16_t* const kFormulas[2][2] = {{u"K/(K+1)", u"A(K-1)+1"},
+                                                    {u"-(2*K-1)/(K+1)", u"A(K-1)+SIN(K)"}};
+    Ed_Formel->SetText(QString::fromUtf16(kFormulas[number - 1][RecursiveSequenceMode ? 1 : 0]));
+    Btn_Ebene_BerechnenClick(Btn_Ebene_Berechnen);
+}
+
+void TForm124::M_Bsp1_NumClick(QObject*) {
+    if (!Busy) LoadNumericExample(1);
+}
+
+void TForm124::M_Bsp2_NumClick(QObject*) {
+    if (!Busy) LoadNumericExample(2);
+}
+
+void TForm124::Beispiel1graphisch1Click(QObject* Sender) {
+    RunGraphicExample(Sender, true, [this, Sender] {
+        LoadNumericExample(1);
+        Btn_GraphClick(Sender);
+    });
+}
+
+void TForm124::Beispiel2graphisch1Click(QObject* Sender) {
+    RunGraphicExample(Sender, true, [this, Sender] {
+        LoadNumericExample(2);
+        Btn_GraphClick(Sender);
+    });
+}
+
+}  // namespace kv
