@@ -56,9 +56,9 @@ bool Printed() { return IsFormAssigned(Form124) && ReportTopic == kReportSequenc
 const ReportRegistration kBlock{ContentBlock{kTopic, 300, &Printed, &SequenceLines}};
 const ReportRegistration kKind{
     ResultsReportKind{kReportSequences, RowSource::WorkList1, nullptr, &SequenceHeader, nullptr}};
-const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 400, &Printed, &WorkList<&ReportList2>}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 405, &Printed, &WorkList<&ReportList2>}};
 const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 130, &Printed, &WorkList<&ReportList3>}};
-const ReportRegistration kColumn3{CellRow{kTopic, DetailColumn::Column3, 110, &Printed, &WorkList<&ReportList4>}};
+const ReportRegistration kColumn3{CellRow{kTopic, DetailColumn::Column3, 115, &Printed, &WorkList<&ReportList4>}};
 
 }  // namespace
 
