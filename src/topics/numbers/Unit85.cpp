@@ -2,6 +2,8 @@
 // and angle readout and the result line.
 #include "topics/numbers/Unit85.h"
 
+#include <QKeyEvent>
+
 #include <QFont>
 #include <QFrame>
 
@@ -221,28 +223,61 @@ void TForm85::Btn_AddiClick(QObject* Sender) {
 void TForm85::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     TopicWindow::FormKeyDown(key, shift);
     if (key == 0) return;
-    const bool shiftOnly = (shift & ssShift) && !(shift & (ssCtrl | ssAlt));
     if (shift & (ssCtrl | ssAlt)) return;   // menu accelerators
     const auto digit = [this](int d) { Btn_Zahl_1Click(Btn_Zahl[d]); };
-    switch (key) {
-    case 46: Key([this] { Calc.Clear(); }); break;
-    case '7': shiftOnly ? Btn_AddiClick(Btn_Divi) : digit(7); break;
-    case '0': shiftOnly ? Key([this] { Calc.Equals(); }) : digit(0); break;
-    case 'R': Btn_Re->Click(); break;
-    case 'I': Btn_Im->Click(); break;
-    case 187: Btn_AddiClick(shiftOnly ? Btn_Multi : Btn_Addi); break;
-    case 189: Btn_AddiClick(Btn_Sub); break;
-    case 106: Btn_AddiClick(Btn_Multi); break;
-    case 111: Btn_AddiClick(Btn_Divi); break;
-    case 188:
-    case 190:
-    case 110: Key([this] { Calc.Point(); }); break;
-    default:
-        if (key >= '1' && key <= '9') {
-            digit(key - '0');
-            break;
+    // The character typed decides, whatever the keyboard layout: "/" divides
+    // and "=" gives the result wherever those keys lie. Keypad digits stay
+    // without effect.
+    QChar typed;
+    bool keypad = false;
+    if (const QKeyEvent* event = PreviewedKey()) {
+        if (!event->text().isEmpty()) typed = event->text().at(0);
+        keypad = event->modifiers() & Qt::KeypadModifier;
+    }
+    if (key == 46) {
+        Key([this] { Calc.Clear(); });
+    } else if (!typed.isNull()) {
+        switch (typed.unicode()) {
+        case u'/': Btn_AddiClick(Btn_Divi); break;
+        case u'*': Btn_AddiClick(Btn_Multi); break;
+        case u'+': Btn_AddiClick(Btn_Addi); break;
+        case u'-': Btn_AddiClick(Btn_Sub); break;
+        case u'=': Key([this] { Calc.Equals(); }); break;
+        case u',':
+        case u'.': Key([this] { Calc.Point(); }); break;
+        case u'r':
+        case u'R': Btn_Re->Click(); break;
+        case u'i':
+        case u'I': Btn_Im->Click(); break;
+        default:
+            if (typed >= u'0' && typed <= u'9' && !keypad) {
+                digit(typed.unicode() - u'0');
+                break;
+            }
+            return;   // other keys do nothing
         }
-        return;   // other keys do nothing
+    } else {
+        // A key without a character (sent by the program itself): the key codes.
+        const bool shiftOnly = (shift & ssShift) != 0;
+        switch (key) {
+        case '7': shiftOnly ? Btn_AddiClick(Btn_Divi) : digit(7); break;
+        case '0': shiftOnly ? Key([this] { Calc.Equals(); }) : digit(0); break;
+        case 'R': Btn_Re->Click(); break;
+        case 'I': Btn_Im->Click(); break;
+        case 187: Btn_AddiClick(shiftOnly ? Btn_Multi : Btn_Addi); break;
+        case 189: Btn_AddiClick(Btn_Sub); break;
+        case 106: Btn_AddiClick(Btn_Multi); break;
+        case 111: Btn_AddiClick(Btn_Divi); break;
+        case 188:
+        case 190:
+        case 110: Key([this] { Calc.Point(); }); break;
+        default:
+            if (key >= '1' && key <= '9') {
+                digit(key - '0');
+                break;
+            }
+            return;
+        }
     }
     key = 0;
 }

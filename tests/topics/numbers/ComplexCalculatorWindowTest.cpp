@@ -86,14 +86,23 @@ TEST_F(ComplexCalculatorWindow, TypedKeys) {
     test::ScopedDecimalSeparator separator(u'.');
     Run([&](TForm85& form) {
         QTest::keyClicks(&form, QStringLiteral("3"));
-        QTest::keyClick(&form, Qt::Key_Equal);   // the plus key of the main keyboard: add
+        QTest::keyClick(&form, '+');   // the typed character decides, whatever the layout
         QTest::keyClicks(&form, QStringLiteral("4"));
         EXPECT_TRUE(form.Btn_Addi->Down());
         EXPECT_EQ(form.Lbl_Betrag->Caption(), QStringLiteral("7"));
         EXPECT_EQ(form.Lbl_Phi->Caption(), QStringLiteral("0 °"));
         EXPECT_FALSE(form.Lbl_Ergebnis->isVisible());
-        QTest::keyClick(&form, Qt::Key_0, Qt::ShiftModifier);   // Shift+0: equals
+        QTest::keyClick(&form, '=');
         EXPECT_EQ(form.Lbl_Ergebnis->Caption(), QStringLiteral("Z = 7 + j 0"));
+        QTest::keyClick(&form, Qt::Key_Delete);
+        // "*" typed with Shift+8 of a US layout multiplies; it is no digit 8.
+        QTest::keyClicks(&form, QStringLiteral("3"));
+        QTest::keyClick(&form, Qt::Key_Asterisk, Qt::ShiftModifier);
+        EXPECT_TRUE(form.Btn_Multi->Down());
+        EXPECT_EQ(form.Lbl_Real->Caption(), QStringLiteral("0."));   // a new entry, no 8 typed into the 3
+        QTest::keyClicks(&form, QStringLiteral("2"));
+        QTest::keyClick(&form, '=');
+        EXPECT_EQ(form.Lbl_Ergebnis->Caption(), QStringLiteral("Z = 6 + j 0"));
         QTest::keyClick(&form, Qt::Key_Delete);
         EXPECT_EQ(form.Lbl_Ergebnis->Caption(), QString());
         QTest::keyClick(&form, Qt::Key_I);
@@ -101,7 +110,7 @@ TEST_F(ComplexCalculatorWindow, TypedKeys) {
         QTest::keyClicks(&form, QStringLiteral("2.5"));
         EXPECT_EQ(form.Lbl_Im->Caption(), QStringLiteral("2.5"));
         EXPECT_EQ(form.Lbl_Phi->Caption(), QStringLiteral("90 °"));
-        QTest::keyClick(&form, Qt::Key_7, Qt::ShiftModifier);   // Shift+7: divide
+        QTest::keyClick(&form, '/');
         EXPECT_TRUE(form.Btn_Divi->Down());
         QTest::keyClick(&form, Qt::Key_R);
         EXPECT_EQ(form.Lbl_Real_Akt->Caption(), QStringLiteral("active"));
