@@ -44,6 +44,8 @@
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit230.h"
+#include "topics/numbers/Unit242.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
 #include "topics/lines-in-space/Unit44.h"
@@ -159,7 +161,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {221, &OpenTopic<TForm221, Form221>},
     {223, &OpenTopic<TForm223, Form223>},
     {227, &OpenTopic<TForm227, Form227>},
+    {230, &OpenTopic<TForm230, Form230>},
     {234, &OpenTopic<TForm234, Form234>},
+    {242, &OpenTopic<TForm242, Form242>},
     {304, &OpenTopic<TForm304, Form304>},
     {338, &OpenTopic<TForm338, Form338>},
     {348, &OpenTopic<TForm348, Form348>},
