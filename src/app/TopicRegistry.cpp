@@ -45,6 +45,7 @@
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit230.h"
+#include "topics/numbers/Unit237.h"
 #include "topics/numbers/Unit242.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
@@ -163,6 +164,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {227, &OpenTopic<TForm227, Form227>},
     {230, &OpenTopic<TForm230, Form230>},
     {234, &OpenTopic<TForm234, Form234>},
+    {237, &OpenTopic<TForm237, Form237>},
     {242, &OpenTopic<TForm242, Form242>},
     {304, &OpenTopic<TForm304, Form304>},
     {338, &OpenTopic<TForm338, Form338>},

@@ -1,4 +1,5 @@
-// What the results report prints of the number topic windows: the value
+// What the results report prints of the number topic windows: the result
+// lines of the "Numbers" window split at their tabs into columns, the value
 // systems window's protocol, and the cryptography window's method, code and
 // both texts, one line a row.
 #include "platform/base/Strings.h"
@@ -6,11 +7,103 @@
 #include "reports/ReportRegistry.h"
 #include "reports/Unit21.h"
 #include "topics/numbers/Unit230.h"
+#include "topics/numbers/Unit237.h"
 #include "topics/numbers/Unit242.h"
 
 namespace kv {
 
 namespace {
+
+constexpr const char* kNumbersTopic = "Numbers (Form237)";
+
+bool NumbersOpen() { return IsFormAssigned(Form237); }
+
+int NumbersKind() { return Form237 ? Form237->Rg_Auswahl->ItemIndex() : -1; }
+
+// How many columns the lines of a kind are split into: 1 for the digits of
+// pi, 3 for the triples and the Leibniz series, 2 for the rest (the 3a+1
+// sequence, whose lines are a step and a value, prints like them).
+int NumbersColumns(int kind) {
+    if (kind == 2) return 1;
+    if (kind == 1 || kind == 3) return 3;
+    return 2;
+}
+
+// Splits `line` at its first n - 1 tabs: a part without a tab before it is
+// empty, and the last part is what remains.
+QStringList SplitAtTabs(const QString& line, int n) {
+    QStringList parts;
+    QString rest = line;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype tab = rest.indexOf(u'\t');
+        if (tab < 0) {
+            parts << QString();
+        } else {
+            parts << rest.left(tab);
+            rest = rest.mid(tab + 1);
+        }
+    }
+    parts << rest;
+    return parts;
+}
+
+bool NumbersLines(TForm21&) {
+    Strings& items = Form237->Lb_Werte->Items();
+    const int n = NumbersColumns(NumbersKind());
+    QStringList* lists[] = {ReportList2.get(), ReportList3.get(), ReportList4.get()};
+    for (int i = 0; i < items.Count(); ++i) {
+        const QString line = Trim(items[i]);
+        *ReportList1 << line;
+        if (n == 1) continue;
+        const QStringList parts = SplitAtTabs(line, n);
+        for (int k = 0; k < n; ++k) *lists[k] << parts[k];
+    }
+    return true;
+}
+
+void NumbersHeader(TForm21& form) {
+    const int kind = NumbersKind();
+    const QString ed1 = Form237 ? Trim(Form237->Ed_1->Text()) : QString();
+    const QString ed2 = Form237 ? Trim(Form237->Ed_2->Text()) : QString();
+    QString title, label31, label32;
+    switch (kind) {
+    case 0: title = QStringLiteral("Herons formula"); label31 = QStringLiteral("Number: ") + ed1;
+        label32 = QStringLiteral("Radical: ") + ed2; break;
+    case 1: title = QStringLiteral("Pythagorean Triple"); label31 = QStringLiteral("from: ") + ed1;
+        label32 = QStringLiteral("to: ") + ed2; break;
+    case 2: title = QStringLiteral("Circle number PI"); label31 = QStringLiteral("Count of digits ") + ed1; break;
+    case 3: title = QStringLiteral("Leibnitz Formula"); break;
+    case 4: title = QStringLiteral("Random numbers"); label31 = QStringLiteral("from: 0");
+        label32 = QStringLiteral("to: 1"); break;
+    case 5: title = QStringLiteral("Random numbers"); label31 = QStringLiteral("from: 0");
+        label32 = QStringLiteral("to: ") + ed2; break;
+    default: title = QStringLiteral("Number serie 3a+1"); label31 = QStringLiteral("Start value: ") + ed1; break;
+    }
+    form.QRLabel[1]->Caption = title;
+    form.QRLabel[31]->Caption = label31;
+    form.QRLabel[32]->Caption = label32;
+    form.SetLabelsEnabled({6, 7, 8, 9, 10, 33, 34, 35}, false);
+    form.SetLabelsEnabled({2}, true);
+    const int n = NumbersColumns(kind);
+    form.QRLabel[4]->Enabled = n >= 2;
+    form.QRLabel[5]->Enabled = n >= 3;
+    form.QRLabel[31]->Enabled = !label31.isEmpty();
+    form.QRLabel[32]->Enabled = !label32.isEmpty();
+}
+
+// The first cell shows the whole line for the digits of pi, else the first column.
+QString NumbersColumn1(int index) {
+    return NumbersColumns(NumbersKind()) == 1 ? WorkList<&ReportList1>(index) : WorkList<&ReportList2>(index);
+}
+
+const ReportRegistration kNumbersBlock{ContentBlock{kNumbersTopic, 1050, &NumbersOpen, &NumbersLines}};
+const ReportRegistration kNumbersKind{
+    ResultsReportKind{kReportNumbers, RowSource::WorkList1, nullptr, &NumbersHeader, nullptr}};
+const ReportRegistration kNumbersColumn1{CellRow{kNumbersTopic, DetailColumn::Column1, 1050, &NumbersOpen, &NumbersColumn1}};
+const ReportRegistration kNumbersColumn2{
+    CellRow{kNumbersTopic, DetailColumn::Column2, 1050, &NumbersOpen, &WorkList<&ReportList3>}};
+const ReportRegistration kNumbersColumn3{
+    CellRow{kNumbersTopic, DetailColumn::Column3, 1050, &NumbersOpen, &WorkList<&ReportList4>}};
 
 constexpr const char* kValueSystemsTopic = "Value systems (Form242)";
 constexpr int kValueSystemsBandHeight = 60;

@@ -123,6 +123,7 @@ void TForm242::BuildKeys() {
     for (const OperatorKey& o : operators) {
         *o.button = Make<SpeedButton>(Pan_Oben, o.name, cell(5, row++));
         (*o.button)->SetGlyph(OperatorGlyph(QString::fromUtf16(o.symbol), keyFont));
+        (*o.button)->setIconSize(QSize(28, 22));
         (*o.button)->setFocusPolicy(Qt::NoFocus);
         const ValueOperation op = o.op;
         (*o.button)->OnClick = [this, op](QObject*) {

@@ -5,5 +5,5 @@ kv_widgets(
   Unit125Library.cpp Unit126.cpp Unit127.cpp Unit128.cpp Unit5.cpp Unit79.cpp
   NumberListings.cpp
   # the number topics, value systems and cryptography windows and their reports
-  Unit230.cpp Unit242.cpp NumberTopicLists.cpp
+  Unit230.cpp Unit237.cpp Unit242.cpp NumberTopicLists.cpp
 )
