@@ -66,6 +66,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Regression (Form37)",
         "3D integrals: function values (Form181)",
         "3D curves: function values (Form183)",
+        "Numbers (Form237)",
         "Cryptography (Form230)",
         "Value systems (Form242)",
     };
@@ -121,6 +122,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Numbers (Form237)",
              "Cryptography (Form230)",
              "Value systems (Form242)",
          }},
@@ -139,6 +141,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Numbers (Form237)",
          }},
         {DetailColumn::Column3,
          {
@@ -153,6 +156,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Differentiation values (Form111)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Numbers (Form237)",
          }},
         {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)"}},
@@ -208,7 +212,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 23, 25, 28, 29,
                                          30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 61, 63, 64, 68,
                                          69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103,
-                                         104, 106, 107, 109, 115}));
+                                         104, 105, 106, 107, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());
