@@ -141,8 +141,9 @@ void TForm237::BuildBuffonControls() {
     Label1 = Make<Label>(GroupBox2, "Label1", {136, 26, 44, 16}, QStringLiteral("Factor:"));
     LabelGroupCount = Make<Label>(GroupBox2, "LabelGroupCount", {182, 26, 70, 16}, QStringLiteral("1"));
     LabelGroupCount->SetAutoSize(false);
+    LabelGroupCount->setGeometry(182, 26, 70, 16);   // room for "1,000,000"
     LabelGroupCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SpinButtonGroupCount = Make<Panel>(GroupBox2, "SpinButtonGroupCount", {258, 20, 18, 28});
+    SpinButtonGroupCount = Make<Panel>(GroupBox2, "SpinButtonGroupCount", {256, 20, 18, 28});
     SpinButtonGroupCount->SetBevelOuter(BevelCut::None);
     SpinButtonGroupCountUp = Make<SpeedButton>(SpinButtonGroupCount, "SpinButtonGroupCountUp", {0, 0, 18, 14},
                                                QString(QChar(0x25B2)));
