@@ -51,6 +51,9 @@
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit229.h"
 #include "topics/numbers/Unit222.h"
+#include "topics/numbers/Unit230.h"
+#include "topics/numbers/Unit237.h"
+#include "topics/numbers/Unit242.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit73.h"
 #include "topics/numbers/Unit79.h"
@@ -181,7 +184,10 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {227, &OpenTopic<TForm227, Form227>},
     {232, &OpenTopic<TForm232, Form232>},
     {229, &OpenTopic<TForm229, Form229>},
+    {230, &OpenTopic<TForm230, Form230>},
     {234, &OpenTopic<TForm234, Form234>},
+    {237, &OpenTopic<TForm237, Form237>},
+    {242, &OpenTopic<TForm242, Form242>},
     {304, &OpenTopic<TForm304, Form304>},
     {337, &OpenTopic<TForm337, Form337>},
     {338, &OpenTopic<TForm338, Form338>},

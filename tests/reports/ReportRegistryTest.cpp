@@ -69,6 +69,9 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Rational functions (Form22)",
         "Sequences of numbers (Form124)",
         "Arithmetic and geometric series (Form222)",
+        "Numbers (Form237)",
+        "Cryptography (Form230)",
+        "Value systems (Form242)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -125,6 +128,9 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Rational functions (Form22)",
              "Sequences of numbers (Form124)",
              "Arithmetic and geometric series (Form222)",
+             "Numbers (Form237)",
+             "Cryptography (Form230)",
+             "Value systems (Form242)",
          }},
         {DetailColumn::Column2,
          {
@@ -143,6 +149,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "3D curves: function values (Form183)",
              "Sequences of numbers (Form124)",
              "Arithmetic and geometric series (Form222)",
+             "Numbers (Form237)",
          }},
         {DetailColumn::Column3,
          {
@@ -160,6 +167,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Rational functions (Form22)",
              "Sequences of numbers (Form124)",
              "Arithmetic and geometric series (Form222)",
+             "Numbers (Form237)",
          }},
         {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)", "Rational functions (Form22)"}},
@@ -215,7 +223,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 23, 25, 28, 29,
                                          30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 60, 61, 63, 64, 66,
                                          68, 69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 97, 99, 101,
-                                         102, 103, 104, 109, 115}));
+                                         102, 103, 104, 105, 106, 107, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

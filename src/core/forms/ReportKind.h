@@ -71,6 +71,9 @@ inline constexpr TReportKind kReportEquationSystem = 101;            // non-line
 inline constexpr TReportKind kReportEquationSystemFormulas = 102;    // non-linear equation systems: saved formulas
 inline constexpr TReportKind kReportIntegrationMethod1 = 103;        // integration methods: method 1
 inline constexpr TReportKind kReportIntegrationMethod2 = 104;        // integration methods: method 2
+inline constexpr TReportKind kReportNumbers = 105;                   // "Numbers": the result lines
+inline constexpr TReportKind kReportCryptography = 106;              // cryptography: method, code and both texts
+inline constexpr TReportKind kReportValueSystems = 107;              // value systems: the protocol
 inline constexpr TReportKind kReportCorrelation = 109;               // correlation
 inline constexpr TReportKind kReportBinomialCoefficients = 115;      // binomial coefficients
 

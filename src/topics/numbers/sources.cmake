@@ -4,6 +4,8 @@ kv_widgets(
   FormulaLibraryDialog.cpp DefinedPairsGraphTopic.cpp SequencesGraphTopic.cpp SeriesGraphTopic.cpp TopicWindow.cpp Unit12.cpp Unit125.cpp Unit125Commands.cpp
   Unit125Library.cpp Unit126.cpp Unit127.cpp Unit128.cpp Unit5.cpp Unit79.cpp
   NumberListings.cpp
+  # the number topics, value systems and cryptography windows and their reports
+  Unit230.cpp Unit237.cpp Unit242.cpp NumberTopicLists.cpp
 )
 # The long arithmetic, continued fraction and complex calculator windows.
 kv_widgets(Unit339.cpp Unit337.cpp Unit85.cpp)

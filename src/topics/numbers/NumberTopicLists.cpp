@@ -1,0 +1,179 @@
+// What the results report prints of the number topic windows: the result
+// lines of the "Numbers" window split at their tabs into columns, the value
+// systems window's protocol, and the cryptography window's method, code and
+// both texts, one line a row.
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "reports/Unit21.h"
+#include "topics/numbers/Unit230.h"
+#include "topics/numbers/Unit237.h"
+#include "topics/numbers/Unit242.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kNumbersTopic = "Numbers (Form237)";
+
+bool NumbersOpen() { return IsFormAssigned(Form237); }
+
+int NumbersKind() { return Form237 ? Form237->Rg_Auswahl->ItemIndex() : -1; }
+
+// How many columns the lines of a kind are split into: 1 for the digits of
+// pi, 3 for the triples and the Leibniz series, 2 for the rest (the 3a+1
+// sequence, whose lines are a step and a value, prints like them).
+int NumbersColumns(int kind) {
+    if (kind == 2) return 1;
+    if (kind == 1 || kind == 3) return 3;
+    return 2;
+}
+
+// Splits `line` at its first n - 1 tabs: a part without a tab before it is
+// empty, and the last part is what remains.
+QStringList SplitAtTabs(const QString& line, int n) {
+    QStringList parts;
+    QString rest = line;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype tab = rest.indexOf(u'\t');
+        if (tab < 0) {
+            parts << QString();
+        } else {
+            parts << rest.left(tab);
+            rest = rest.mid(tab + 1);
+        }
+    }
+    parts << rest;
+    return parts;
+}
+
+bool NumbersLines(TForm21&) {
+    Strings& items = Form237->Lb_Werte->Items();
+    const int n = NumbersColumns(NumbersKind());
+    QStringList* lists[] = {ReportList2.get(), ReportList3.get(), ReportList4.get()};
+    for (int i = 0; i < items.Count(); ++i) {
+        const QString line = Trim(items[i]);
+        *ReportList1 << line;
+        if (n == 1) continue;
+        const QStringList parts = SplitAtTabs(line, n);
+        for (int k = 0; k < n; ++k) *lists[k] << parts[k];
+    }
+    return true;
+}
+
+void NumbersHeader(TForm21& form) {
+    const int kind = NumbersKind();
+    const QString ed1 = Form237 ? Trim(Form237->Ed_1->Text()) : QString();
+    const QString ed2 = Form237 ? Trim(Form237->Ed_2->Text()) : QString();
+    QString title, label31, label32;
+    switch (kind) {
+    case 0: title = QStringLiteral("Herons formula"); label31 = QStringLiteral("Number: ") + ed1;
+        label32 = QStringLiteral("Radical: ") + ed2; break;
+    case 1: title = QStringLiteral("Pythagorean Triple"); label31 = QStringLiteral("from: ") + ed1;
+        label32 = QStringLiteral("to: ") + ed2; break;
+    case 2: title = QStringLiteral("Circle number PI"); label31 = QStringLiteral("Count of digits ") + ed1; break;
+    case 3: title = QStringLiteral("Leibnitz Formula"); break;
+    case 4: title = QStringLiteral("Random numbers"); label31 = QStringLiteral("from: 0");
+        label32 = QStringLiteral("to: 1"); break;
+    case 5: title = QStringLiteral("Random numbers"); label31 = QStringLiteral("from: 0");
+        label32 = QStringLiteral("to: ") + ed2; break;
+    default: title = QStringLiteral("Number serie 3a+1"); label31 = QStringLiteral("Start value: ") + ed1; break;
+    }
+    form.QRLabel[1]->Caption = title;
+    form.QRLabel[31]->Caption = label31;
+    form.QRLabel[32]->Caption = label32;
+    form.SetLabelsEnabled({6, 7, 8, 9, 10, 33, 34, 35}, false);
+    form.SetLabelsEnabled({2}, true);
+    const int n = NumbersColumns(kind);
+    form.QRLabel[4]->Enabled = n >= 2;
+    form.QRLabel[5]->Enabled = n >= 3;
+    form.QRLabel[31]->Enabled = !label31.isEmpty();
+    form.QRLabel[32]->Enabled = !label32.isEmpty();
+}
+
+// The first cell shows the whole line for the digits of pi, else the first column.
+QString NumbersColumn1(int index) {
+    return NumbersColumns(NumbersKind()) == 1 ? WorkList<&ReportList1>(index) : WorkList<&ReportList2>(index);
+}
+
+const ReportRegistration kNumbersBlock{ContentBlock{kNumbersTopic, 1050, &NumbersOpen, &NumbersLines}};
+const ReportRegistration kNumbersKind{
+    ResultsReportKind{kReportNumbers, RowSource::WorkList1, nullptr, &NumbersHeader, nullptr}};
+const ReportRegistration kNumbersColumn1{CellRow{kNumbersTopic, DetailColumn::Column1, 1050, &NumbersOpen, &NumbersColumn1}};
+const ReportRegistration kNumbersColumn2{
+    CellRow{kNumbersTopic, DetailColumn::Column2, 1050, &NumbersOpen, &WorkList<&ReportList3>}};
+const ReportRegistration kNumbersColumn3{
+    CellRow{kNumbersTopic, DetailColumn::Column3, 1050, &NumbersOpen, &WorkList<&ReportList4>}};
+
+constexpr const char* kValueSystemsTopic = "Value systems (Form242)";
+constexpr int kValueSystemsBandHeight = 60;
+
+bool ValueSystemsOpen() { return IsFormAssigned(Form242); }
+
+bool ValueSystemsLines(TForm21& form) {
+    form.QRBand1->Height = kValueSystemsBandHeight;
+    Strings& lines = Form242->Memo1->Lines();
+    for (int i = 0; i < lines.Count(); ++i) *ReportList1 << lines[i];
+    return true;
+}
+
+void ValueSystemsHeader(TForm21& form) {
+    form.QRLabel[1]->Caption = QStringLiteral("Value systems");
+    form.QRLabel[6]->Caption = QString();
+    form.SetLabelsEnabled({2, 6}, true);
+    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+}
+
+const ReportRegistration kValueSystemsBlock{ContentBlock{kValueSystemsTopic, 1070, &ValueSystemsOpen, &ValueSystemsLines}};
+const ReportRegistration kValueSystemsKind{
+    ResultsReportKind{kReportValueSystems, RowSource::WorkList1, nullptr, &ValueSystemsHeader, nullptr}};
+const ReportRegistration kValueSystemsColumn1{
+    CellRow{kValueSystemsTopic, DetailColumn::Column1, 1070, &ValueSystemsOpen, &WorkList<&ReportList1>}};
+
+constexpr const char* kCryptographyTopic = "Cryptography (Form230)";
+
+bool CryptographyOpen() { return IsFormAssigned(Form230); }
+
+void AppendLines(Memo& memo) {
+    Strings& lines = memo.Lines();
+    for (int i = 0; i < lines.Count(); ++i) *ReportList1 << lines[i];
+}
+
+bool CryptographyLines(TForm21&) {
+    *ReportList1 << QString() << QString() << QStringLiteral("Decrypted text:") << QString();
+    AppendLines(*Form230->Memo1);
+    *ReportList1 << QString() << QStringLiteral("Encrypted text:") << QString();
+    AppendLines(*Form230->Memo2);
+    return true;
+}
+
+void CryptographyHeader(TForm21& form) {
+    form.QRLabel[1]->Caption = QStringLiteral("Cryptography");
+    form.QRLabel[6]->Caption = QString();
+    form.QRLabel[33]->Left = form.QRLabel[31]->Left;
+    form.QRLabel[33]->Top = form.QRLabel[31]->Top + 20;
+    if (Form230) {
+        const QString code = Trim(Form230->Ed_CODE->Text());
+        if (Form230->Rb_3->Checked()) {
+            form.QRLabel[31]->Caption = QStringLiteral("Method: Vignere-Code");
+            form.QRLabel[33]->Caption = QStringLiteral("Word: ") + code;
+        } else {
+            form.QRLabel[31]->Caption = Form230->Rb_2->Checked() ? QStringLiteral("Method: Caesar-Code (ASCII)")
+                                                                 : QStringLiteral("Method: Caesar-Code (Buchstaben)");
+            form.QRLabel[33]->Caption = QStringLiteral("Letter: ") + code;
+        }
+    }
+    form.SetLabelsEnabled({2, 6, 31, 33}, true);
+    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 32, 34, 35}, false);
+}
+
+const ReportRegistration kCryptographyBlock{
+    ContentBlock{kCryptographyTopic, 1060, &CryptographyOpen, &CryptographyLines}};
+const ReportRegistration kCryptographyKind{
+    ResultsReportKind{kReportCryptography, RowSource::WorkList1, nullptr, &CryptographyHeader, nullptr}};
+const ReportRegistration kCryptographyColumn1{
+    CellRow{kCryptographyTopic, DetailColumn::Column1, 1060, &CryptographyOpen, &WorkList<&ReportList1>}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,123 @@
+// The value systems window opened from the main menu: its keys, the base,
+// the keyboard, the examples and the print preview of the protocol.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/TopicReportFixture.h"
+#include "platform/ui/Controls.h"
+#include "support/FormDriver.h"
+#include "topics/numbers/Unit242.h"
+
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace kv {
+namespace {
+
+class ValueSystemsWindow : public test::TopicReportTest {
+protected:
+    void InWindow(const std::function<void(TForm242&)>& steps) {
+        InMenuWindow<TForm242>("M_Stellenwert", "Form242", Form242, [&](TForm242& w) {
+            QApplication::setActiveWindow(&w);
+            QCoreApplication::processEvents();
+            w.Repaint();
+            steps(w);
+        });
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form242, nullptr);
+    }
+    static QStringList Protocol(TForm242& w) {
+        QStringList lines;
+        for (int i = 0; i < w.Memo1->Lines().Count(); ++i) lines << w.Memo1->Lines()[i];
+        return lines;
+    }
+};
+
+TEST_F(ValueSystemsWindow, KeysBaseAndProtocol) {
+    QString status;
+    InWindow([&](TForm242& w) {
+        status = Panel(1);
+        EXPECT_EQ(w.Caption(), QStringLiteral("Value systems"));
+        EXPECT_EQ(w.Sp_Rang->Value(), 16);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("0"));
+        test::Click(w, "Btn_Zahl_7");
+        test::Click(w, "Btn_Addi");
+        test::Click(w, "Btn_Zahl_5");
+        test::Click(w, "Btn_Gleich");
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("C"));
+        EXPECT_EQ(Protocol(w), (QStringList{"Base 16:    7 + 5 = C", "Decimal:     7 + 5 = 12", ""}));
+        // A change of base clears everything and leaves only its digit keys working.
+        w.Sp_Rang->SetValue(2);
+        EXPECT_TRUE(Protocol(w).join(QString()).isEmpty());
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("0"));
+        for (SpeedButton* key : w.DigitKeys)
+            EXPECT_EQ(key->Enabled(), key->Caption() == QStringLiteral("0") || key->Caption() == QStringLiteral("1"))
+                << key->Caption().toStdString();
+        // The keyboard: a digit the base disables does nothing.
+        QTest::keyClicks(&w, QStringLiteral("1021"));
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("101"));
+        QTest::keyClick(&w, Qt::Key_Plus);
+        QTest::keyClicks(&w, QStringLiteral("11"));
+        QTest::keyClick(&w, Qt::Key_Return);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("1000"));
+        QTest::keyClick(&w, Qt::Key_Asterisk, Qt::KeypadModifier);
+        QTest::keyClicks(&w, QStringLiteral("11"));
+        QTest::keyClick(&w, Qt::Key_Return);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("11000"));
+        test::Click(w, "Btn_Pos_Neg");
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("-11000"));
+        test::Click(w, "Btn_Loesch_Eingabe");
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("0"));
+        EXPECT_EQ(Protocol(w).size(), 6);
+        QTest::keyClick(&w, Qt::Key_Delete);
+        EXPECT_TRUE(Protocol(w).join(QString()).isEmpty());
+        test::Snapshot(w, QStringLiteral("value-systems"));
+    });
+    EXPECT_EQ(status, QStringLiteral(" Value systems"));
+}
+
+TEST_F(ValueSystemsWindow, ExamplesAndErrors) {
+    InWindow([&](TForm242& w) {
+        test::Trigger(w, "Beispiel11");
+        EXPECT_EQ(w.Sp_Rang->Value(), 16);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("13E0"));
+        EXPECT_EQ(Protocol(w).size(), 6);
+        test::Trigger(w, "Beispiel21");
+        EXPECT_EQ(w.Sp_Rang->Value(), 2);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("-101"));
+        EXPECT_EQ(Protocol(w).value(6), QStringLiteral("Base 2:    1000 - 1101 = -101"));
+        w.Sp_Rang->SetValue(10);
+        for (const char* key : {"Btn_Zahl_7", "Btn_Divi", "Btn_Zahl_2", "Btn_Gleich"}) test::Click(w, key);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("ERROR"));
+        test::Click(w, "Btn_Zahl_3");
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("ERROR"));
+        test::Click(w, "Btn_Loesch_Alles");
+        for (const char* key : {"Btn_Zahl_6", "Btn_Zahl_0", "Btn_Zahl_0", "Btn_Zahl_0", "Btn_Multi", "Btn_Zahl_6",
+                                "Btn_Zahl_0", "Btn_Zahl_0", "Btn_Zahl_0", "Btn_Gleich"})
+            test::Click(w, key);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("Overflow"));
+        EXPECT_TRUE(Protocol(w).join(QString()).isEmpty());
+    });
+}
+
+TEST_F(ValueSystemsWindow, PrintsTheProtocol) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("value-systems.pdf"));
+    test::PreviewShown shown;
+    InWindow([&](TForm242& w) {
+        test::Trigger(w, "Beispiel11");
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
+                                        QStringLiteral("preview-value-systems"));
+    });
+    EXPECT_EQ(shown.Windows, 1);
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    EXPECT_EQ(test::PdfPageLines(pdf, 1),
+              (QStringList{"Value systems", "Base 16: 7 + 5 = C", "Decimal: 7 + 5 = 12", "Base 16: C * 1A8 = 13E0",
+                           "Decimal: 12 * 424 = 5088", "Seite : 1"}));
+}
+
+}  // namespace
+}  // namespace kv
