@@ -1,5 +1,6 @@
 #include "reports/ReportBands.h"
 
+#include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "reports/Unit21.h"
@@ -65,6 +66,14 @@ QString ListingEntry(const QStringList& list, int index) {
     return list.at(index);
 }
 
-QString ListingCellText(const QString& entry, int argument) { return Format(u' ' + entry, {argument}); }
+QString ListingCellText(const QString& entry, int argument) {
+    // An entry such as "Interest rate: 10,00%" is no valid pattern; it prints
+    // as it stands instead of ending the report.
+    try {
+        return Format(u' ' + entry, {argument});
+    } catch (const ConvertError&) {
+        return u' ' + entry;
+    }
+}
 
 }  // namespace kv

@@ -80,7 +80,7 @@ QString ListingEntry(const QStringList& list, int index);
 
 // Every listing cell prints a blank and its source entry, used as a format
 // pattern whose one argument is the row number, so an entry without "%"
-// prints as it is.
+// prints as it is, and so does one that is no valid pattern.
 QString ListingCellText(const QString& entry, int argument);
 
 // The cells of one row: cell `column` is the column-th source, nothing where

@@ -7,6 +7,7 @@
 
 #include "platform/base/NumberText.h"
 #include "platform/ui/ChoiceControls.h"
+#include "reports/ReportBands.h"
 #include "reports/ResultsReportKinds.h"
 #include "reports/ResultsReportState.h"
 
@@ -20,7 +21,7 @@ constexpr std::uint16_t kEscape = 27;
 
 // The text of a detail cell: a blank and the entry, used as a format pattern
 // whose one argument is the row number, so that "%d" prints the row.
-QString CellText(const QString& entry) { return Format(u' ' + entry, {ReportRow}); }
+QString CellText(const QString& entry) { return ListingCellText(entry, ReportRow); }
 
 // Of the rows whose condition holds, the last decides; only its source is
 // read, so a list of another open window that is shorter than the rows of

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ListingReportFixture.h"
+#include "reports/ReportBands.h"
 #include "construction3d/Unit188.h"
 #include "objects2d/analysis/Unit177.h"
 #include "platform/base/NumberText.h"
@@ -389,6 +390,21 @@ INSTANTIATE_TEST_SUITE_P(Rep2, ColumnReport, testing::ValuesIn(kColumnCases),
 
 // A driving count of 0 ends the data loop at the first request: no row and
 // no page, in each of the three reports; the form is released all the same.
+TEST(ListingReport, ACellPrintsItsRowNumberOrItsTextAsItStands) {
+    const struct {
+        const char* entry;
+        const char* printed;
+    } cases[] = {
+        {"Row %d", " Row 7"},
+        {"plain", " plain"},
+        {"Interest rate: 10,00%", " Interest rate: 10,00%"},   // no valid pattern
+        {"50 % of %d", " 50 % of %d"},
+        {"", " "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ListingCellText(QString::fromUtf8(c.entry), 7), QString::fromUtf8(c.printed)) << c.entry;
+}
+
 TEST(ListingReport, NothingToListGivesNoPage) {
     ListingWindows windows;
     TForm11& stats = windows.Open(Form11);

@@ -196,8 +196,8 @@ TEST_F(EllipsePolygonReport, PrintsEachFigureToPdf) {
 }
 
 // A cell prints its entry as a pattern whose argument is the row number; an
-// entry that is no valid pattern ends the generation without a message, and
-// the form is released all the same.
+// entry that is no valid pattern prints as it stands (it used to end the
+// generation without a message, so the page was lost).
 TEST_F(EllipsePolygonReport, CellsFormatTheirEntryWithTheRowNumber) {
     Form70->Rb_Ellipse->SetChecked(true);
     Form70->Ed_Halb_B->SetText(QStringLiteral("%d"));
@@ -214,9 +214,17 @@ TEST_F(EllipsePolygonReport, CellsFormatTheirEntryWithTheRowNumber) {
     test::ProcessDeferredDeletes();
 
     Form70->Ed_Halb_B->SetText(QStringLiteral("%s"));
-    test::PreviewCapture capture;
-    PrintPreview();
-    EXPECT_TRUE(capture.documents.empty());
+    Form70->Ed_Lin_Exz->SetText(QStringLiteral("50%"));
+    {
+        test::PreviewCapture capture;
+        PrintPreview();
+        ASSERT_EQ(capture.documents.size(), 1u);
+        const QStringList rows = capture.documents[0].TextsOf(QStringLiteral("QRLabel2"));
+        ASSERT_EQ(rows.size(), 7);
+        EXPECT_EQ(rows[1], QStringLiteral(" Minor axis b: %s"));
+        EXPECT_EQ(rows[2], QStringLiteral(" Eccentricity linear e: 50%"));
+    }
+    test::ProcessDeferredDeletes();
     EXPECT_EQ(Form21, nullptr);
     EXPECT_EQ(ReportList1, nullptr);
 }
