@@ -42,9 +42,11 @@
 #include "topics/graph-modes/GraphTopicCommands.h"
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
+#include "topics/numbers/Unit225.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
+#include "topics/numbers/Unit89.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit18.h"
@@ -136,6 +138,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {80, &OpenTopic<TForm80, Form80>},
     {82, &OpenTopic<TForm82, Form82>},
     {83, &OpenTopic<TForm83, Form83>},
+    {89, &OpenTopic<TForm89, Form89>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
@@ -156,6 +159,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {201, &OpenTopic<TForm201, Form201>},
     {221, &OpenTopic<TForm221, Form221>},
     {223, &OpenTopic<TForm223, Form223>},
+    {225, &OpenTopic<TForm225, Form225>},
     {227, &OpenTopic<TForm227, Form227>},
     {234, &OpenTopic<TForm234, Form234>},
     {304, &OpenTopic<TForm304, Form304>},

@@ -5,3 +5,5 @@ kv_widgets(
   Unit125Library.cpp Unit126.cpp Unit127.cpp Unit128.cpp Unit5.cpp Unit79.cpp
   NumberListings.cpp
 )
+# Interest calculation and annual interest calculation
+kv_widgets(Unit89.cpp Unit225.cpp Unit226.cpp InterestLists.cpp)
