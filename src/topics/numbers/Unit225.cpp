@@ -109,7 +109,7 @@ void TForm225::BuildControls() {
             date->OnClick = date->OnEnter = [this](QObject* s) { DateEntryEnter(s); };
             date->OnExit = [this](QObject* s) { DateEntryLeave(s); };
             date->OnKeyUp = [this](QObject* s, std::uint16_t& key, ShiftState) {
-                if (key == Qt::Key_Delete) DateEntryLeave(s);
+                if (key == VK_DELETE) DateEntryLeave(s);
             };
             amount->OnClick = amount->OnEnter = [this](QObject* s) { AmountEntryEnter(s); };
             amount->OnExit = [this](QObject* s) { AmountEntryLeave(s); };
@@ -200,7 +200,7 @@ void TForm225::AmountEntryLeave(QObject* Sender) {
 }
 
 void TForm225::EntryKeyDown(QObject* Sender, std::uint16_t& key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    if (key != VK_RETURN) return;
     key = 0;
     if (Sender == Ed_Y.back()) Ed_X.front()->setFocus(Qt::TabFocusReason);
     else focusNextPrevChild(true);

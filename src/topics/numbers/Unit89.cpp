@@ -3,6 +3,7 @@
 // and the print preview of the table.
 #include "topics/numbers/Unit89.h"
 
+#include <QButtonGroup>
 #include <QFont>
 #include <QFontMetrics>
 
@@ -151,6 +152,10 @@ void TForm89::BuildControls() {
     Lbl_Tageszins = result(GroupBox2, "Label19", "Lbl_Tageszins", 170, 142, u"Rate per day:");
     Lbl_Jahreszins_Tilg->resize(130, 16);
     Lbl_Tageszins->resize(130, 16);
+    // The two buttons stand in different groups and still choose one mode.
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(Rb_Jahr);
+    modes->addButton(Rb_Tag);
     Rb_Jahr->SetChecked(true);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 202, 752, 330}, QStringLiteral("Result table"));
@@ -188,7 +193,11 @@ void TForm89::BuildControls() {
     for (MaskEdit* e : {Ed_Kapital_Jahr, Ed_Rate, Ed_Zins_Jahr, Ed_Jahre})
         e->OnClick = [this](QObject* s) {
             SelectAllMaskEdit(s);
-            Rb_Jahr->SetChecked(true);
+            // The two buttons stand in different groups and still choose one mode.
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(Rb_Jahr);
+    modes->addButton(Rb_Tag);
+    Rb_Jahr->SetChecked(true);
         };
     for (MaskEdit* e : {Ed_Tage, Ed_Kapital_Tag, Ed_Zins_Tag})
         e->OnClick = [this](QObject* s) {
@@ -243,7 +252,7 @@ void TForm89::FormClose(CloseAction& action) {
 }
 
 void TForm89::Ed_Kapital_JahrKeyDown(QObject* Sender, std::uint16_t& key, ShiftState) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    if (key != VK_RETURN) return;
     key = 0;
     QWidget* order[] = {Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Jahre, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Tag, Ed_Tage,
                         Rb_Jahr, Rb_Tag};
