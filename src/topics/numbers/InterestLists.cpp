@@ -120,6 +120,9 @@ bool InterestOpen() { return IsFormAssigned(Form89); }
 bool InterestPrinted() { return InterestOpen() && ReportTopic == kReportInterest; }
 bool AnnualOpen() { return IsFormAssigned(Form226); }
 bool AnnualPrinted() { return AnnualOpen() && ReportTopic == kReportAnnualInterest; }
+// A detail cell's entry is a format pattern (its "%d" prints the row number):
+// the report line "Interest rate: 10,00%" prints its percent sign as it stands.
+QString AnnualEntry(int index) { return WorkListEntry(ReportList1, index).replace(u'%', QStringLiteral("%%")); }
 
 const ReportRegistration kInterestBlock{ContentBlock{kInterestTopic, 540, &InterestOpen, &InterestLines}};
 const ReportRegistration kInterestKind{
@@ -141,7 +144,7 @@ const ReportRegistration kAnnualBlock{ContentBlock{kAnnualTopic, 550, &AnnualOpe
 const ReportRegistration kAnnualKind{
     ResultsReportKind{kReportAnnualInterest, RowSource::WorkList1, nullptr, &AnnualInterestHeader, nullptr}};
 const ReportRegistration kAnnualColumn1{
-    CellRow{kAnnualTopic, DetailColumn::Column1, 550, &AnnualPrinted, &WorkList<&ReportList1>}};
+    CellRow{kAnnualTopic, DetailColumn::Column1, 550, &AnnualPrinted, &AnnualEntry}};
 
 }  // namespace
 

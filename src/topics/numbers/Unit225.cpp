@@ -230,7 +230,7 @@ void TForm225::Btn_BerechnenClick(QObject*) {
     Lbl_Jahreszins->SetVisible(true);
     AnnualInterestResults = std::make_unique<QStringList>(result.Report);
     CreateFormIfNeeded(Form226);
-    ShowFormModal(Form226, 0);
+    ShowFormModal(Form226, 1);
     AnnualInterestResults.reset();
 }
 

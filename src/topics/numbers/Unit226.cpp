@@ -52,7 +52,8 @@ TForm226::TForm226(QWidget* parent) : TopicFrame(parent, kValues226) {
 void TForm226::FormCreate() {
     TopicFrame::FormCreate();
     Memo1->Clear();
-    if (AnnualInterestResults) Memo1->Lines().AddStrings(*AnnualInterestResults);
+    // The text as a whole: the report's empty lines stay lines of their own.
+    if (AnnualInterestResults) Memo1->SetText(AnnualInterestResults->join(u'\n'));
 }
 
 void TForm226::FormClose(CloseAction& action) {
