@@ -65,6 +65,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Regression (Form37)",
         "3D integrals: function values (Form181)",
         "3D curves: function values (Form183)",
+        "Interest calculation (Form89)",
+        "Annual interest calculation (Form226)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -117,6 +119,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Interest calculation (Form89)",
+             "Annual interest calculation (Form226)",
          }},
         {DetailColumn::Column2,
          {
@@ -132,6 +136,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Interest calculation (Form89)",
          }},
         {DetailColumn::Column3,
          {
@@ -145,10 +150,12 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Differentiation values (Form111)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Interest calculation (Form89)",
          }},
-        {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
-        {DetailColumn::Column5, {"Normal distribution table (Form30)"}},
-        {DetailColumn::Column6, {}},
+        {DetailColumn::Column4,
+         {"Correlation (Form304)", "3D curves: function values (Form183)", "Interest calculation (Form89)"}},
+        {DetailColumn::Column5, {"Normal distribution table (Form30)", "Interest calculation (Form89)"}},
+        {DetailColumn::Column6, {"Interest calculation (Form89)"}},
     };
     for (const auto& c : columns)
         EXPECT_EQ(RowNames(c.column), c.names) << "column " << static_cast<int>(c.column) + 1;
@@ -198,8 +205,8 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 12, 13, 14, 15, 23, 25, 28, 29,
-                                         30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 61, 63, 64, 68,
-                                         69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103,
+                                         30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 54, 55, 56, 57, 61, 63, 64, 68,
+                                         69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 98, 99, 101, 102, 103,
                                          104, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
