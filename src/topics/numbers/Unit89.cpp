@@ -43,8 +43,8 @@ const TopicFrameValues kValues89{
     .StatusText = u" Interest calculation",
     .StatusWritten = StatusMoment::FormPaint,
     .HelpContext = 7800,
-    .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 Lb_Zins Rb_Jahr Rb_Tag Ed_Kapital_Jahr Ed_Rate Ed_Kapital_Tag "
-                   u"Ed_Zins_Jahr Ed_Zins_Tag Ed_Tage Ed_Jahre",
+    // The fields stand inside the group boxes here and move down with them.
+    .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 Lb_Zins",
     .Print = kPrint89,
     .Name = "Form89",
 };
@@ -92,12 +92,12 @@ void TForm89::BuildMenu() {
 
 void TForm89::BuildControls() {
     const auto field = [](QWidget* box, const char* name, int top, int width) {
-        MaskEdit* edit = Make<MaskEdit>(box, name, {110, top, width, 22});
+        MaskEdit* edit = Make<MaskEdit>(box, name, {128, top, width, 22});
         edit->setFont(Bold(edit->font()));
         return edit;
     };
     const auto caption = [](QWidget* box, const char* name, int top, const char16_t* text) {
-        BoldLabel(box, name, {36, top + 3, 74, 16}, QString::fromUtf16(text));
+        BoldLabel(box, name, {36, top + 3, 90, 16}, QString::fromUtf16(text));
     };
     const auto unit = [](QWidget* box, const char* name, int left, int top, const char16_t* text) {
         BoldLabel(box, name, {left, top + 3, 30, 16}, QString::fromUtf16(text));
@@ -106,43 +106,43 @@ void TForm89::BuildControls() {
     // hidden and captioned with its own name until a calculation writes it.
     const auto result = [](QWidget* box, const char* captionName, const char* name, int left, int top,
                            const char16_t* text) {
-        BoldLabel(box, captionName, {left, top, 170, 16}, QString::fromUtf16(text));
+        BoldLabel(box, captionName, {left, top, 176, 16}, QString::fromUtf16(text));
         Label* value = BoldLabel(box, name, {left, top + 18, 170, 16}, QString::fromLatin1(name));
         value->setForegroundRole(QPalette::Link);
         return value;
     };
 
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 440, 186}, QStringLiteral("Calculation rate per year"));
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 452, 186}, QStringLiteral("Calculation rate per year"));
     Rb_Jahr = Make<RadioButton>(GroupBox1, "Rb_Jahr", {12, 26, 18, 18});
     caption(GroupBox1, "Label1", 24, u"Capital:");
     Ed_Kapital_Jahr = field(GroupBox1, "Ed_Kapital_Jahr", 24, 100);
-    unit(GroupBox1, "Label2", 216, 24, u"PDS");
+    unit(GroupBox1, "Label2", 234, 24, u"PDS");
     caption(GroupBox1, "Label3", 58, u"Interest rate:");
     Ed_Zins_Jahr = field(GroupBox1, "Ed_Zins_Jahr", 58, 100);
-    unit(GroupBox1, "Label4", 216, 58, u"%");
+    unit(GroupBox1, "Label4", 234, 58, u"%");
     caption(GroupBox1, "Label5", 92, u"Years:");
     Ed_Jahre = field(GroupBox1, "Ed_Jahre", 92, 60);
     Ed_Jahre->setMaxLength(4);
     caption(GroupBox1, "Label6", 126, u"Rate:");
     Ed_Rate = field(GroupBox1, "Ed_Rate", 126, 100);
-    unit(GroupBox1, "Label7", 216, 126, u"PDS");
-    BoldLabel(GroupBox1, "Label8", {256, 24, 100, 16}, QStringLiteral("Results"))->setFont([&] {
+    unit(GroupBox1, "Label7", 234, 126, u"PDS");
+    BoldLabel(GroupBox1, "Label8", {268, 24, 100, 16}, QStringLiteral("Results"))->setFont([&] {
         QFont f = Bold(font());
         f.setUnderline(true);
         return f;
     }());
-    Lbl_TilgungsrateVor = result(GroupBox1, "Label9", "Lbl_TilgungsrateVor", 256, 46, u"Principle rate in advance:");
-    Lbl_TilgungsrateNach = result(GroupBox1, "Label10", "Lbl_TilgungsrateNach", 256, 90, u"Principle rate in arrears:");
-    Lbl_Jahreszins = result(GroupBox1, "Label11", "Lbl_Jahreszins", 256, 134, u"Rate per year:");
+    Lbl_TilgungsrateVor = result(GroupBox1, "Label9", "Lbl_TilgungsrateVor", 268, 46, u"Principle rate in advance:");
+    Lbl_TilgungsrateNach = result(GroupBox1, "Label10", "Lbl_TilgungsrateNach", 268, 90, u"Principle rate in arrears:");
+    Lbl_Jahreszins = result(GroupBox1, "Label11", "Lbl_Jahreszins", 268, 134, u"Rate per year:");
 
-    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {456, 8, 304, 186}, QStringLiteral("Calculation rate per day"));
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {468, 8, 292, 186}, QStringLiteral("Calculation rate per day"));
     Rb_Tag = Make<RadioButton>(GroupBox2, "Rb_Tag", {12, 26, 18, 18});
     caption(GroupBox2, "Label12", 24, u"Capital:");
     Ed_Kapital_Tag = field(GroupBox2, "Ed_Kapital_Tag", 24, 90);
-    unit(GroupBox2, "Label13", 204, 24, u"PDS");
+    unit(GroupBox2, "Label13", 222, 24, u"PDS");
     caption(GroupBox2, "Label14", 58, u"Interst rate:");
     Ed_Zins_Tag = field(GroupBox2, "Ed_Zins_Tag", 58, 90);
-    unit(GroupBox2, "Label15", 204, 58, u"%");
+    unit(GroupBox2, "Label15", 222, 58, u"%");
     caption(GroupBox2, "Label16", 92, u"Days:");
     Ed_Tage = field(GroupBox2, "Ed_Tage", 92, 60);
     Ed_Tage->setMaxLength(4);
@@ -169,9 +169,11 @@ void TForm89::BuildControls() {
     std::vector<Label*> topLabels, bottomLabels;
     for (int k = 0; k < 6; ++k) {
         const QByteArray t = "Lbl_Kopf" + QByteArray::number(k + 1), b = "Lbl_Unter" + QByteArray::number(k + 1);
-        topLabels.push_back(BoldLabel(GroupBox3, t.constData(), {0, 22, 120, 16}, QString::fromUtf16(tops[k])));
-        bottomLabels.push_back(
-            BoldLabel(GroupBox3, b.constData(), {0, 40, 120, 16}, QString::fromUtf16(bottoms[k])));
+        // In the plain face, sized to their texts: "Compound interest" is wider than its column.
+        topLabels.push_back(Make<Label>(GroupBox3, t.constData(), {0, 22, 0, 16}, QString::fromUtf16(tops[k])));
+        bottomLabels.push_back(Make<Label>(GroupBox3, b.constData(), {0, 40, 0, 16}, QString::fromUtf16(bottoms[k])));
+        topLabels.back()->adjustSize();
+        bottomLabels.back()->adjustSize();
     }
     PlaceHeadings(topLabels, bottomLabels);
 
