@@ -4,6 +4,7 @@
 #include "topics/numbers/Unit225.h"
 
 #include <QFont>
+#include <QFontMetrics>
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
@@ -28,7 +29,6 @@ constexpr int kBottomHeight = 48;
 constexpr int kRowsPerColumn = 10;
 constexpr int kDateTagBase = 0, kAmountTagBase = 100;
 
-const QString kDateMask = QStringLiteral("!90/90;1; ");
 const QString kAmountMask = QStringLiteral("#99999,99;1; ");
 const QString kRateMask = QStringLiteral("#999,99;1; ");
 const QString kFilter = QStringLiteral("Files *.zin|*.zin");
@@ -54,7 +54,25 @@ Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString&
     return label;
 }
 
-QString DateSeparatorText() { return QString(FormatSettings.DateSeparator); }
+// The mark between day and month in the date entries: the locale's date
+// separator, or "." where that is a blank, a comma, a letter or digit, or
+// none, which the entries' texts without blanks, the masks' decimal-comma
+// rule or the reading of day and month would lose.
+QChar DateSeparator() {
+    const QChar s = FormatSettings.DateSeparator;
+    return s.isNull() || s.isSpace() || s.isLetterOrNumber() || s == u',' ? QChar(u'.') : s;
+}
+QString DateSeparatorText() { return QString(DateSeparator()); }
+// Day and month of two digits each, the first of each optional.
+QString DateMask() { return QStringLiteral("!90\\") + DateSeparator() + QStringLiteral("90;1; "); }
+
+// A label in the bold face, at least as wide as its caption.
+Label* WideBoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
+    Label* label = BoldLabel(parent, name, bounds, caption);
+    const int width = QFontMetrics(label->font()).horizontalAdvance(caption) + 10;
+    if (width > bounds.width()) label->resize(width, bounds.height());
+    return label;
+}
 
 }  // namespace
 
@@ -91,7 +109,7 @@ void TForm225::BuildControls() {
         const int left = 14 + c * 176;
         const QByteArray d = "Label_Datum" + QByteArray::number(c + 1), a = "Label_Betrag" + QByteArray::number(c + 1);
         BoldLabel(GroupBox1, d.constData(), {left, 22, 60, 16}, QStringLiteral("Date"));
-        BoldLabel(GroupBox1, a.constData(), {left + 66, 22, 90, 16}, QStringLiteral("Amount"));
+        WideBoldLabel(GroupBox1, a.constData(), {left + 66, 22, 90, 16}, QStringLiteral("Amount"));
         for (int r = 0; r < kRowsPerColumn; ++r) {
             const int row = c * kRowsPerColumn + r;
             const int top = 42 + r * 33;
@@ -133,7 +151,7 @@ void TForm225::BuildControls() {
     setTabOrder(previous, Ed_Zins);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {556, 102, 204, 86}, QStringLiteral("Result"));
-    BoldLabel(GroupBox3, "Label3", {12, 26, 180, 16}, QStringLiteral("Interest per year (PDS):"));
+    WideBoldLabel(GroupBox3, "Label3", {12, 26, 180, 16}, QStringLiteral("Interest per year (PDS):"));
     Lbl_Jahreszins = BoldLabel(GroupBox3, "Lbl_Jahreszins", {12, 52, 180, 16}, QStringLiteral("Lbl_Jahreszins"));
     Lbl_Jahreszins->setForegroundRole(QPalette::Link);
 
@@ -168,7 +186,7 @@ void TForm225::FormClose(CloseAction& action) {
 }
 
 void TForm225::DateEntryEnter(QObject* Sender) {
-    if (auto* e = qobject_cast<MaskEdit*>(Sender)) SetEditMasks({e}, kDateMask);
+    if (auto* e = qobject_cast<MaskEdit*>(Sender)) SetEditMasks({e}, DateMask());
     SelectAllMaskEdit(Sender);
 }
 
@@ -217,7 +235,7 @@ std::vector<InterestRow> TForm225::Rows() const {
 void TForm225::Btn_BerechnenClick(QObject*) {
     Lbl_Jahreszins->SetCaption(QString());
     const AnnualInterest result =
-        ComputeAnnualInterest(StripBlanks(Ed_Zins->Text()), Rows(), FormatSettings.DateSeparator);
+        ComputeAnnualInterest(StripBlanks(Ed_Zins->Text()), Rows(), DateSeparator());
     if (result.Message != 0) {
         ShowCatalogueMessage(result.Message, {}, MsgDlgType::Error);
         return;
@@ -255,11 +273,11 @@ void TForm225::RunExample(std::initializer_list<std::pair<const char*, const cha
     for (const auto& [date, amount] : rows) {
         MaskEdit* x = Ed_X[r];
         MaskEdit* y = Ed_Y[r];
-        SetEditMasks({x}, kDateMask);
+        SetEditMasks({x}, DateMask());
         SetEditMasks({y}, kAmountMask);
         // The day, the locale's date separator, the month.
         const QString d = QString::fromLatin1(date);
-        x->SetText(d.left(2) + FormatSettings.DateSeparator + d.mid(3));
+        x->SetText(d.left(2) + DateSeparator() + d.mid(3));
         y->SetText(QString::fromLatin1(amount));
         amounts.push_back(y);
         ++r;
@@ -284,7 +302,7 @@ bool TForm225::LoadInterestFile(const QString& FileName) {
 }
 
 bool TForm225::SaveInterestFile(const QString& FileName) const {
-    return SaveListFileChecked(FileName, InterestFileLines(Rows(), FormatSettings.DateSeparator));
+    return SaveListFileChecked(FileName, InterestFileLines(Rows(), DateSeparator()));
 }
 
 void TForm225::ffnen1Click(QObject*) {
@@ -297,14 +315,14 @@ void TForm225::ffnen1Click(QObject*) {
     if (!LoadInterestFile(file) || InterestFileLinesRead->isEmpty()) return;
     std::vector<InterestRow> rows;
     // Lines that no window wrote leave the entries as they are.
-    if (!ReadInterestFileLines(*InterestFileLinesRead, FormatSettings.DateSeparator, rows)) {
+    if (!ReadInterestFileLines(*InterestFileLinesRead, DateSeparator(), rows)) {
         ShowListFileDefect(file);
         return;
     }
     Btn_LoeschenClick(Btn_Loeschen);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (!rows[r].Date.isEmpty()) {
-            SetEditMasks({Ed_X[r]}, kDateMask);
+            SetEditMasks({Ed_X[r]}, DateMask());
             Ed_X[r]->SetText(rows[r].Date);
         }
         if (!rows[r].Amount.isEmpty()) {

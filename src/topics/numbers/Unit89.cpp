@@ -54,9 +54,12 @@ QFont Bold(QFont font) {
     return font;
 }
 
+// A label in the bold face, at least as wide as its caption.
 Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
     Label* label = Make<Label>(parent, name, bounds, caption);
     label->setFont(Bold(label->font()));
+    const int width = QFontMetrics(label->font()).horizontalAdvance(caption) + 10;
+    if (width > bounds.width()) label->resize(width, bounds.height());
     return label;
 }
 
@@ -106,13 +109,13 @@ void TForm89::BuildControls() {
     // hidden and captioned with its own name until a calculation writes it.
     const auto result = [](QWidget* box, const char* captionName, const char* name, int left, int top,
                            const char16_t* text) {
-        BoldLabel(box, captionName, {left, top, 176, 16}, QString::fromUtf16(text));
-        Label* value = BoldLabel(box, name, {left, top + 18, 170, 16}, QString::fromLatin1(name));
+        BoldLabel(box, captionName, {left, top, 100, 16}, QString::fromUtf16(text));
+        Label* value = BoldLabel(box, name, {left, top + 18, 180, 16}, QString::fromLatin1(name));
         value->setForegroundRole(QPalette::Link);
         return value;
     };
 
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 452, 186}, QStringLiteral("Calculation rate per year"));
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 464, 186}, QStringLiteral("Calculation rate per year"));
     Rb_Jahr = Make<RadioButton>(GroupBox1, "Rb_Jahr", {12, 26, 18, 18});
     caption(GroupBox1, "Label1", 24, u"Capital:");
     Ed_Kapital_Jahr = field(GroupBox1, "Ed_Kapital_Jahr", 24, 100);
@@ -126,16 +129,16 @@ void TForm89::BuildControls() {
     caption(GroupBox1, "Label6", 126, u"Rate:");
     Ed_Rate = field(GroupBox1, "Ed_Rate", 126, 100);
     unit(GroupBox1, "Label7", 234, 126, u"PDS");
-    BoldLabel(GroupBox1, "Label8", {268, 24, 100, 16}, QStringLiteral("Results"))->setFont([&] {
+    BoldLabel(GroupBox1, "Label8", {262, 24, 100, 16}, QStringLiteral("Results"))->setFont([&] {
         QFont f = Bold(font());
         f.setUnderline(true);
         return f;
     }());
-    Lbl_TilgungsrateVor = result(GroupBox1, "Label9", "Lbl_TilgungsrateVor", 268, 46, u"Principle rate in advance:");
-    Lbl_TilgungsrateNach = result(GroupBox1, "Label10", "Lbl_TilgungsrateNach", 268, 90, u"Principle rate in arrears:");
-    Lbl_Jahreszins = result(GroupBox1, "Label11", "Lbl_Jahreszins", 268, 134, u"Rate per year:");
+    Lbl_TilgungsrateVor = result(GroupBox1, "Label9", "Lbl_TilgungsrateVor", 262, 46, u"Principle rate in advance:");
+    Lbl_TilgungsrateNach = result(GroupBox1, "Label10", "Lbl_TilgungsrateNach", 262, 90, u"Principle rate in arrears:");
+    Lbl_Jahreszins = result(GroupBox1, "Label11", "Lbl_Jahreszins", 262, 134, u"Rate per year:");
 
-    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {468, 8, 292, 186}, QStringLiteral("Calculation rate per day"));
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {480, 8, 280, 186}, QStringLiteral("Calculation rate per day"));
     Rb_Tag = Make<RadioButton>(GroupBox2, "Rb_Tag", {12, 26, 18, 18});
     caption(GroupBox2, "Label12", 24, u"Capital:");
     Ed_Kapital_Tag = field(GroupBox2, "Ed_Kapital_Tag", 24, 90);
@@ -149,9 +152,9 @@ void TForm89::BuildControls() {
     BoldLabel(GroupBox2, "Label17", {36, 124, 60, 16}, QStringLiteral("Results"));
     Lbl_Jahreszins_Tilg = result(GroupBox2, "Label18", "Lbl_Jahreszins_Tilg", 36, 142, u"Rate per year:");
     Lbl_Jahreszins_Tilg->SetLeft(36);
-    Lbl_Tageszins = result(GroupBox2, "Label19", "Lbl_Tageszins", 170, 142, u"Rate per day:");
-    Lbl_Jahreszins_Tilg->resize(130, 16);
-    Lbl_Tageszins->resize(130, 16);
+    Lbl_Tageszins = result(GroupBox2, "Label19", "Lbl_Tageszins", 164, 142, u"Rate per day:");
+    Lbl_Jahreszins_Tilg->resize(124, 16);
+    Lbl_Tageszins->resize(104, 16);
     // The two buttons stand in different groups and still choose one mode.
     auto* modes = new QButtonGroup(this);
     modes->addButton(Rb_Jahr);
@@ -170,10 +173,13 @@ void TForm89::BuildControls() {
     for (int k = 0; k < 6; ++k) {
         const QByteArray t = "Lbl_Kopf" + QByteArray::number(k + 1), b = "Lbl_Unter" + QByteArray::number(k + 1);
         // In the plain face, sized to their texts: "Compound interest" is wider than its column.
-        topLabels.push_back(Make<Label>(GroupBox3, t.constData(), {0, 22, 0, 16}, QString::fromUtf16(tops[k])));
-        bottomLabels.push_back(Make<Label>(GroupBox3, b.constData(), {0, 40, 0, 16}, QString::fromUtf16(bottoms[k])));
-        topLabels.back()->adjustSize();
-        bottomLabels.back()->adjustSize();
+        const auto heading = [this](const QByteArray& name, int top, const char16_t* text) {
+            const QString caption = QString::fromUtf16(text);
+            const int width = QFontMetrics(GroupBox3->font()).horizontalAdvance(caption) + 4;
+            return Make<Label>(GroupBox3, name.constData(), {0, top, width, 16}, caption);
+        };
+        topLabels.push_back(heading(t, 22, tops[k]));
+        bottomLabels.push_back(heading(b, 40, bottoms[k]));
     }
     PlaceHeadings(topLabels, bottomLabels);
 

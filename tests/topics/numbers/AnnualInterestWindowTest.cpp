@@ -143,6 +143,29 @@ TEST_F(AnnualInterestWindow, TheThreeExamples) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// A locale that writes dates with blanks ("07 02 1999") or another mark: the
+// entries take "." in place of a blank, which stripping the blanks would
+// lose, and the locale's own mark otherwise.
+TEST_F(AnnualInterestWindow, DatesOfLocalesWithOtherSeparators) {
+    for (const auto& [locale, shown] : {std::pair{u' ', "01.03"}, std::pair{u'/', "01/03"}, std::pair{u'-', "01-03"}}) {
+        SCOPED_TRACE(shown);
+        FormatSettings.DateSeparator = locale;
+        results.clear();
+        QString entry;
+        Run(
+            [&](TForm225& form) {
+                test::Trigger(form, "Beispiele21");
+                entry = Trim(form.Ed_X[0]->Text());
+                EXPECT_EQ(form.Lbl_Jahreszins->Caption(), QStringLiteral("15,97"));
+            },
+            1);
+        EXPECT_EQ(entry, QString::fromLatin1(shown));
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_NE(results[0].find(std::string("From ") + shown), std::string::npos) << results[0];
+        EXPECT_TRUE(boxes.Shown().empty());
+    }
+}
+
 TEST_F(AnnualInterestWindow, MessagesInTheOrderOfTheirChecks) {
     Run([&](TForm225& form) {
         const auto calculate = [&] {
