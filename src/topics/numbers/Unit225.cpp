@@ -48,9 +48,11 @@ QFont Bold(QFont font) {
     return font;
 }
 
+// A label in the bold face, sized to its caption.
 Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
-    Label* label = Make<Label>(parent, name, bounds, caption);
+    Label* label = Make<Label>(parent, name, bounds);
     label->setFont(Bold(label->font()));
+    label->SetCaption(caption);
     return label;
 }
 
@@ -66,13 +68,6 @@ QString DateSeparatorText() { return QString(DateSeparator()); }
 // Day and month of two digits each, the first of each optional.
 QString DateMask() { return QStringLiteral("!90\\") + DateSeparator() + QStringLiteral("90;1; "); }
 
-// A label in the bold face, at least as wide as its caption.
-Label* WideBoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
-    Label* label = BoldLabel(parent, name, bounds, caption);
-    const int width = QFontMetrics(label->font()).horizontalAdvance(caption) + 10;
-    if (width > bounds.width()) label->resize(width, bounds.height());
-    return label;
-}
 
 }  // namespace
 
@@ -109,7 +104,7 @@ void TForm225::BuildControls() {
         const int left = 14 + c * 176;
         const QByteArray d = "Label_Datum" + QByteArray::number(c + 1), a = "Label_Betrag" + QByteArray::number(c + 1);
         BoldLabel(GroupBox1, d.constData(), {left, 22, 60, 16}, QStringLiteral("Date"));
-        WideBoldLabel(GroupBox1, a.constData(), {left + 66, 22, 90, 16}, QStringLiteral("Amount"));
+        BoldLabel(GroupBox1, a.constData(), {left + 66, 22, 90, 16}, QStringLiteral("Amount"));
         for (int r = 0; r < kRowsPerColumn; ++r) {
             const int row = c * kRowsPerColumn + r;
             const int top = 42 + r * 33;
@@ -151,7 +146,7 @@ void TForm225::BuildControls() {
     setTabOrder(previous, Ed_Zins);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {556, 102, 204, 86}, QStringLiteral("Result"));
-    WideBoldLabel(GroupBox3, "Label3", {12, 26, 180, 16}, QStringLiteral("Interest per year (PDS):"));
+    BoldLabel(GroupBox3, "Label3", {12, 26, 180, 16}, QStringLiteral("Interest per year (PDS):"));
     Lbl_Jahreszins = BoldLabel(GroupBox3, "Lbl_Jahreszins", {12, 52, 180, 16}, QStringLiteral("Lbl_Jahreszins"));
     Lbl_Jahreszins->setForegroundRole(QPalette::Link);
 

@@ -6,6 +6,7 @@
 
 #include "core/forms/TopicFormLayout.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
 #include "topics/numbers/Unit225.h"
 
 namespace kv {
@@ -32,6 +33,8 @@ const TopicFrameValues kValues226{
 
 TForm226::TForm226(QWidget* parent) : TopicFrame(parent, kValues226) {
     BuildFrameMenu();
+    // The results window has no help of its own.
+    Hilfe1->SetVisible(false);
     BuildTopicPanels(*this, kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, kClientWidth - 16, kTopHeight - 36},

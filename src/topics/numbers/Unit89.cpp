@@ -54,12 +54,11 @@ QFont Bold(QFont font) {
     return font;
 }
 
-// A label in the bold face, at least as wide as its caption.
+// A label in the bold face, sized to its caption.
 Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
-    Label* label = Make<Label>(parent, name, bounds, caption);
+    Label* label = Make<Label>(parent, name, bounds);
     label->setFont(Bold(label->font()));
-    const int width = QFontMetrics(label->font()).horizontalAdvance(caption) + 10;
-    if (width > bounds.width()) label->resize(width, bounds.height());
+    label->SetCaption(caption);
     return label;
 }
 
@@ -129,11 +128,11 @@ void TForm89::BuildControls() {
     caption(GroupBox1, "Label6", 126, u"Rate:");
     Ed_Rate = field(GroupBox1, "Ed_Rate", 126, 100);
     unit(GroupBox1, "Label7", 234, 126, u"PDS");
-    BoldLabel(GroupBox1, "Label8", {262, 24, 100, 16}, QStringLiteral("Results"))->setFont([&] {
-        QFont f = Bold(font());
-        f.setUnderline(true);
-        return f;
-    }());
+    Label* results = BoldLabel(GroupBox1, "Label8", {262, 24, 100, 16}, QStringLiteral("Results"));
+    QFont underlined = results->font();
+    underlined.setUnderline(true);
+    results->setFont(underlined);
+    results->SetCaption(results->Caption());
     Lbl_TilgungsrateVor = result(GroupBox1, "Label9", "Lbl_TilgungsrateVor", 262, 46, u"Principle rate in advance:");
     Lbl_TilgungsrateNach = result(GroupBox1, "Label10", "Lbl_TilgungsrateNach", 262, 90, u"Principle rate in arrears:");
     Lbl_Jahreszins = result(GroupBox1, "Label11", "Lbl_Jahreszins", 262, 134, u"Rate per year:");

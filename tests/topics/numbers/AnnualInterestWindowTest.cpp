@@ -297,6 +297,7 @@ TEST_F(AnnualInterestWindow, TheResultsPrintToThePreview) {
     test::PreviewCapture capture;
     onResults = [](TForm226& window) {
         EXPECT_EQ(window.Caption(), QStringLiteral("Results annual interest calculation"));
+        EXPECT_FALSE(window.Hilfe1->Visible());
         test::Snapshot(window, QStringLiteral("annual-results"));
         MenuItem* print = window.findChild<MenuItem*>(QStringLiteral("Drucken1"));
         ASSERT_NE(print, nullptr);
