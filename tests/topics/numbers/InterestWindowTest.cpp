@@ -276,6 +276,12 @@ TEST_F(InterestWindow, PrintPreviewOfThePerYearTable) {
     EXPECT_EQ(texts("QRLabel153"), " 126,00| 153,30| 181,96| 212,06| 243,67| 276,85| 311,69| 348,28| 386,69| 427,03");
     EXPECT_EQ(texts("QRLabel154"), " 85,00| 69,25| 52,71| 35,35| 17,12| -2,03| -22,13| -43,24| -65,40| -88,67");
     EXPECT_EQ(texts("QRLabel155"), " 84,00| 67,20| 49,56| 31,04| 11,59| -8,83| -30,27| -52,79| -76,43| -101,25");
+    // The headings at 160 in a header of 180, the title at 8, the first row's cells 8 into their band.
+    const ReportPage& page = doc.Pages.at(0);
+    const double title = page.FindText(QStringLiteral("QRLabel124"))->Box.top();
+    for (const char* heading : {"QRLabel141", "QRLabel146", "QRLabel150"})
+        EXPECT_DOUBLE_EQ(page.FindText(QString::fromLatin1(heading))->Box.top() - title, 152) << heading;
+    EXPECT_DOUBLE_EQ(page.FindText(QStringLiteral("QRLabel134"))->Box.top() - title, 180);
     for (const char* other : {"QRLabel140", "QRLabel130", "QRLabel135", "QRLabel142", "QRLabel126"})
         EXPECT_TRUE(doc.TextsOf(QString::fromLatin1(other)).isEmpty()) << other;
 }
