@@ -48,6 +48,7 @@
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit124.h"
+#include "topics/numbers/Unit225.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit229.h"
 #include "topics/numbers/Unit222.h"
@@ -61,6 +62,7 @@
 #include "topics/numbers/Unit337.h"
 #include "topics/numbers/Unit339.h"
 #include "topics/numbers/Unit95.h"
+#include "topics/numbers/Unit89.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit18.h"
@@ -156,6 +158,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {82, &OpenTopic<TForm82, Form82>},
     {83, &OpenTopic<TForm83, Form83>},
     {85, &OpenTopic<TForm85, Form85>},
+    {89, &OpenTopic<TForm89, Form89>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
@@ -181,6 +184,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {221, &OpenTopic<TForm221, Form221>},
     {222, &OpenTopic<TForm222, Form222>},
     {223, &OpenTopic<TForm223, Form223>},
+    {225, &OpenTopic<TForm225, Form225>},
     {227, &OpenTopic<TForm227, Form227>},
     {232, &OpenTopic<TForm232, Form232>},
     {229, &OpenTopic<TForm229, Form229>},

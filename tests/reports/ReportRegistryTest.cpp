@@ -72,6 +72,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Numbers (Form237)",
         "Cryptography (Form230)",
         "Value systems (Form242)",
+        "Interest calculation (Form89)",
+        "Annual interest calculation (Form226)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -131,6 +133,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Numbers (Form237)",
              "Cryptography (Form230)",
              "Value systems (Form242)",
+             "Interest calculation (Form89)",
+             "Annual interest calculation (Form226)",
          }},
         {DetailColumn::Column2,
          {
@@ -150,6 +154,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Sequences of numbers (Form124)",
              "Arithmetic and geometric series (Form222)",
              "Numbers (Form237)",
+             "Interest calculation (Form89)",
          }},
         {DetailColumn::Column3,
          {
@@ -168,10 +173,15 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Sequences of numbers (Form124)",
              "Arithmetic and geometric series (Form222)",
              "Numbers (Form237)",
+             "Interest calculation (Form89)",
          }},
         {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)", "Rational functions (Form22)"}},
         {DetailColumn::Column6, {}},
+        {DetailColumn::Column4,
+         {"Correlation (Form304)", "3D curves: function values (Form183)", "Interest calculation (Form89)"}},
+        {DetailColumn::Column5, {"Normal distribution table (Form30)", "Interest calculation (Form89)"}},
+        {DetailColumn::Column6, {"Interest calculation (Form89)"}},
     };
     for (const auto& c : columns)
         EXPECT_EQ(RowNames(c.column), c.names) << "column " << static_cast<int>(c.column) + 1;
@@ -221,9 +231,9 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 23, 25, 28, 29,
-                                         30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 60, 61, 63, 64, 66,
-                                         68, 69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 97, 99, 101,
-                                         102, 103, 104, 105, 106, 107, 109, 115}));
+                                         30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 54, 55, 56, 57, 60, 61, 63, 64,
+                                         66, 68, 69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 97, 98, 99,
+                                         101, 102, 103, 104, 105, 106, 107, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

@@ -24,6 +24,7 @@
 #include "topics/calculus/Unit67.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit3.h"
+#include "topics/numbers/Unit225.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit304.h"
@@ -101,6 +102,13 @@ const std::vector<SaveCommand>& SaveCommands() {
              test::Click(w, "Btn_Uebernehmen");
          },
          "Speichern1", "lines.sbf", 1},
+        {"AnnualInterest", "M_Jahreszinsen", "Form225",
+         [](Form& form) {
+             auto& w = static_cast<TForm225&>(form);
+             w.Ed_X[0]->SetText(QStringLiteral("07.02"));
+             w.Ed_Y[0]->SetText(QStringLiteral("100,00"));
+         },
+         "Speichern1", "interest.zin"},
     };
     return commands;
 }

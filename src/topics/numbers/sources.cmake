@@ -15,3 +15,5 @@ kv_widgets(Unit73.cpp Unit95.cpp Unit229.cpp)
 kv_widgets(Unit124.cpp SequenceLists.cpp)
 # Arithmetic and geometric series.
 kv_widgets(Unit222.cpp SeriesLists.cpp)
+# Interest calculation and annual interest calculation
+kv_widgets(Unit89.cpp Unit225.cpp Unit226.cpp InterestLists.cpp)

@@ -1,0 +1,151 @@
+// Texts of the interest windows as they show them when the report form is
+// made; the report computes nothing.
+#include "topics/numbers/InterestLists.h"
+
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MaskEdit.h"
+#include "reports/ReportRegistry.h"
+#include "topics/numbers/Unit225.h"
+#include "topics/numbers/Unit226.h"
+#include "topics/numbers/Unit89.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kInterestHeaderHeight = 180;
+constexpr int kInterestHeadingTop = 160;
+constexpr int kAnnualHeaderHeight = 60;
+
+// "Name :" while the label still shows its own name, else "Name : " and its caption.
+QString ResultText(const QString& name, const Label* label) {
+    if (!label) return name;
+    const QString caption = label->Caption();
+    if (caption.compare(label->objectName(), Qt::CaseInsensitive) == 0) return name;
+    return name + u' ' + caption;
+}
+
+QString Trimmed(const MaskEdit* edit) { return edit ? Trim(edit->Text()) : QString(); }
+
+}  // namespace
+
+QStringList SplitTableLine(const QString& line, int n) {
+    QStringList parts;
+    QString rest = line;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype tab = rest.indexOf(u'\t');
+        if (tab < 0) {
+            parts << QString();
+            continue;
+        }
+        parts << rest.left(tab);
+        rest = rest.mid(tab + 1);
+    }
+    parts << rest;
+    return parts;
+}
+
+bool InterestLines(TForm21&) {
+    const QStringList lines = Form89->Lb_Zins->Items().ToStringList();
+    const std::unique_ptr<QStringList>* columns[] = {&ReportList2, &ReportList3, &ReportList4,
+                                                     &ReportList5, &ReportList6, &ReportList7};
+    for (const QString& line : lines) {
+        *ReportList1 << line;
+        const QStringList parts = SplitTableLine(line, 6);
+        for (int k = 0; k < 6; ++k) **columns[k] << parts.at(k);
+    }
+    return true;
+}
+
+void InterestHeader(TForm21& form) {
+    ReportLabel& title = *form.QRLabel[124];
+    title.Caption = QStringLiteral("Interest calculation");
+    title.AlignToBand = true;
+    title.Alignment = ReportAlignment::Center;
+    form.QRBand4->Height = kInterestHeaderHeight;
+    const struct {
+        int label;
+        const char16_t* caption;
+    } headings[] = {{141, u" Year"},         {146, u"Final value"},     {147, u"Inc. in arrears"},
+                    {148, u"Inc. advance"},  {149, u"Red. in arrears"}, {150, u"Red. in advance"}};
+    for (const auto& h : headings) {
+        form.QRLabel[h.label]->Caption = QString::fromUtf16(h.caption);
+        form.QRLabel[h.label]->Top = kInterestHeadingTop;
+    }
+    const bool perYear = Form89 && Form89->Rb_Jahr->Checked();
+    if (Form89 && perYear) {
+        form.QRLabel[129]->Caption = QStringLiteral("Capital : ") + Trimmed(Form89->Ed_Kapital_Jahr);
+        form.QRLabel[131]->Caption = QStringLiteral("Interest rate : ") + Trimmed(Form89->Ed_Zins_Jahr) +
+                                     QStringLiteral(" %");
+        form.QRLabel[133]->Caption = QStringLiteral("Years : ") + Trimmed(Form89->Ed_Jahre);
+        form.QRLabel[125]->Caption = QStringLiteral("Rate : ") + Trimmed(Form89->Ed_Rate);
+        form.QRLabel[127]->Caption = ResultText(QStringLiteral("Rate per year :"), Form89->Lbl_Jahreszins);
+        form.QRLabel[139]->Caption =
+            ResultText(QStringLiteral("Principle rate in adv. :"), Form89->Lbl_TilgungsrateVor);
+    } else if (Form89) {
+        form.QRLabel[129]->Caption = QStringLiteral("Capital : ") + Trimmed(Form89->Ed_Kapital_Tag) +
+                                     QStringLiteral(" $");
+        form.QRLabel[131]->Caption = QStringLiteral("Interest rate : ") + Trimmed(Form89->Ed_Zins_Tag) +
+                                     QStringLiteral(" %");
+        form.QRLabel[133]->Caption = QStringLiteral("Days : ") + Trimmed(Form89->Ed_Tage);
+        form.QRLabel[125]->Caption = ResultText(QStringLiteral("Rate per year :"), Form89->Lbl_Jahreszins_Tilg);
+        form.QRLabel[127]->Caption = ResultText(QStringLiteral("Rate per day :"), Form89->Lbl_Tageszins);
+    }
+    form.SetLabelsEnabled({124, 141, 146, 147, 148, 149, 150, 134, 151, 152, 153, 154, 155}, true);
+    form.QRLabel[139]->Enabled = perYear;
+    form.SetLabelsEnabled({140, 130, 132, 145, 126, 128, 135, 136, 137, 142, 143, 144}, false);
+}
+
+bool AnnualInterestLines(TForm21& form) {
+    form.QRBand1->Height = kAnnualHeaderHeight;
+    *ReportList1 << Form226->Memo1->Lines().ToStringList();
+    return true;
+}
+
+void AnnualInterestHeader(TForm21& form) {
+    ReportLabel& title = *form.QRLabel[1];
+    title.Caption = QStringLiteral("Annual interest calculation");
+    form.QRLabel[6]->Caption = QString();
+    form.SetLabelsEnabled({2, 6}, true);
+    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+}
+
+namespace {
+
+constexpr const char* kInterestTopic = "Interest calculation (Form89)";
+constexpr const char* kAnnualTopic = "Annual interest calculation (Form226)";
+
+bool InterestOpen() { return IsFormAssigned(Form89); }
+bool InterestPrinted() { return InterestOpen() && ReportTopic == kReportInterest; }
+bool AnnualOpen() { return IsFormAssigned(Form226); }
+bool AnnualPrinted() { return AnnualOpen() && ReportTopic == kReportAnnualInterest; }
+// A detail cell's entry is a format pattern (its "%d" prints the row number):
+// the report line "Interest rate: 10,00%" prints its percent sign as it stands.
+QString AnnualEntry(int index) { return WorkListEntry(ReportList1, index).replace(u'%', QStringLiteral("%%")); }
+
+const ReportRegistration kInterestBlock{ContentBlock{kInterestTopic, 540, &InterestOpen, &InterestLines}};
+const ReportRegistration kInterestKind{
+    ResultsReportKind{kReportInterest, RowSource::WorkList2, nullptr, &InterestHeader, nullptr}};
+const ReportRegistration kInterestColumn1{
+    CellRow{kInterestTopic, DetailColumn::Column1, 540, &InterestPrinted, &WorkList<&ReportList2>}};
+const ReportRegistration kInterestColumn2{
+    CellRow{kInterestTopic, DetailColumn::Column2, 540, &InterestPrinted, &WorkList<&ReportList3>}};
+const ReportRegistration kInterestColumn3{
+    CellRow{kInterestTopic, DetailColumn::Column3, 540, &InterestPrinted, &WorkList<&ReportList4>}};
+const ReportRegistration kInterestColumn4{
+    CellRow{kInterestTopic, DetailColumn::Column4, 540, &InterestPrinted, &WorkList<&ReportList5>}};
+const ReportRegistration kInterestColumn5{
+    CellRow{kInterestTopic, DetailColumn::Column5, 540, &InterestPrinted, &WorkList<&ReportList6>}};
+const ReportRegistration kInterestColumn6{
+    CellRow{kInterestTopic, DetailColumn::Column6, 540, &InterestPrinted, &WorkList<&ReportList7>}};
+
+const ReportRegistration kAnnualBlock{ContentBlock{kAnnualTopic, 550, &AnnualOpen, &AnnualInterestLines}};
+const ReportRegistration kAnnualKind{
+    ResultsReportKind{kReportAnnualInterest, RowSource::WorkList1, nullptr, &AnnualInterestHeader, nullptr}};
+const ReportRegistration kAnnualColumn1{
+    CellRow{kAnnualTopic, DetailColumn::Column1, 550, &AnnualPrinted, &AnnualEntry}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,25 @@
+// The two interest windows print through the results report form: the
+// interest calculation's table in six columns of the wide list report under
+// its inputs and results, the annual interest calculation's text report line
+// by line.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+class TForm21;
+
+// The parts of a table line split at its first n - 1 tab characters: a part
+// is the text before the next tab (empty when no tab is left), the last part
+// what remains.
+QStringList SplitTableLine(const QString& line, int n);
+
+// The result table into work lists 1 (the lines) and 2 to 7 (their columns).
+bool InterestLines(TForm21& form);
+void InterestHeader(TForm21& form);
+// The lines of the results window into work list 1.
+bool AnnualInterestLines(TForm21& form);
+void AnnualInterestHeader(TForm21& form);
+
+}  // namespace kv
