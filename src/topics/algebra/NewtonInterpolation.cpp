@@ -53,7 +53,10 @@ public:
     long double Search(int pass, long double x) const {
         switch (pass) {
         case 1: return (P(x + kFirstStep) - P(x)) / kFirstStep;
-        case 2: return SecondDifference(c_, x, kSecondStep);
+        // The central difference: the forward one of the same step would
+        // estimate P'' at x + 1E-5 and so move every inflection point 1E-5
+        // to the left, a unit of the fifth decimal shown.
+        case 2: return CentralSecondDifference(x);
         default: return P(x);
         }
     }
@@ -119,7 +122,26 @@ public:
         Out.Lists[5].append(FloatToStr(y));
     }
 
+    // Whether the sign change of the searched quotient over [a, b] is only
+    // rounding: where P is large and P' or P'' is nearly 0 throughout (the
+    // second quotient of a steep straight line), the differences of nearly
+    // equal values change sign at random, and every such "root" would be
+    // listed as a pole of the steep line.
+    bool RoundingOnly(int pass, long double a, long double b) const {
+        if (pass == 0) return false;
+        constexpr long double kEpsilon = 1.0842021724855044e-19L;   // of long double
+        const long double scale = std::fabs(P(a)) + std::fabs(P(b));
+        const long double noise = pass == 1 ? 64 * kEpsilon * scale / kFirstStep
+                                            : 256 * kEpsilon * scale / kSecondStep / kSecondStep;
+        return std::fabs(Search(pass, a)) <= noise && std::fabs(Search(pass, b)) <= noise;
+    }
+
 private:
+    long double CentralSecondDifference(long double x) const {
+        const long double p0 = P(x - kSecondStep), p1 = P(x), p2 = P(x + kSecondStep);
+        return ((p2 - p1) - (p1 - p0)) / kSecondStep / kSecondStep;
+    }
+
     NewtonCoefficientArray c_;
     long double h_;
 };
@@ -242,6 +264,7 @@ NewtonAnalysis AnalyseInterpolation(const NewtonCoefficientArray& C, long double
                 FindRootBrent(search, kScanBrentMaxIterations, fRoot, a, b, kScanBrentTolerance, iterations, status);
             EvaluationError = 0;
             if (status != 0 || iterations < 1 || !std::isfinite(r)) continue;
+            if (scan.RoundingOnly(pass, a, b)) continue;
             if (scan.Pole(r)) continue;
             switch (pass) {
             case 0: scan.Zero(r); break;
