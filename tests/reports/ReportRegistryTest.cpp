@@ -67,6 +67,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "3D integrals: function values (Form181)",
         "3D curves: function values (Form183)",
         "Rational functions (Form22)",
+        "Newton interpolation (Form86)",
+        "Newton interpolation analysis (Form86)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -121,6 +123,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
              "Rational functions (Form22)",
+             "Newton interpolation (Form86)",
+             "Newton interpolation analysis (Form86)",
          }},
         {DetailColumn::Column2,
          {
@@ -137,6 +141,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
+             "Newton interpolation (Form86)",
+             "Newton interpolation analysis (Form86)",
          }},
         {DetailColumn::Column3,
          {
@@ -152,6 +158,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
              "Rational functions (Form22)",
+             "Newton interpolation analysis (Form86)",
          }},
         {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)", "Rational functions (Form22)"}},
@@ -204,9 +211,9 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::vector<int> results;
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
-    EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 23, 25, 28, 29,
+    EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 14, 15, 23, 25, 28, 29,
                                          30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 60, 61, 63, 64, 68,
-                                         69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103,
+                                         69, 77, 78, 79, 80, 81, 83, 84, 91, 92, 93, 94, 95, 96, 99, 101, 102, 103,
                                          104, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);

@@ -43,6 +43,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Taylor series (Form240)",
         "Zero analysis (Form39)",
         "Curve family (Form25)",
+        "Newton interpolation (Form86)",
         "Integration methods (Form223)",
         "Integral (Form108)",
         "Tangent and normal (Form55)",
