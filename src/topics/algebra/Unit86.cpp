@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
+#include <cmath>
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
@@ -46,8 +47,18 @@ constexpr Example kExamples[] = {
     {3, {{"-5", "-2"}, {"2", "3"}, {"1", "4"}}},
 };
 
-// A number edit's text; one that holds no number throws ConvertError.
-long double EditNumber(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
+// The bound of what the edits' mask can hold.
+constexpr long double kEditLimit = 10000;
+
+// A number edit's text; one that holds no number, or a number beyond what
+// the mask can hold (typed there by other means), throws ConvertError.
+long double EditNumber(const MaskEdit* edit) {
+    const QString text = StripBlanks(edit->Text());
+    long double v = 0;
+    if (!TryStrToFloat(text, v) || !(std::fabs(v) < kEditLimit))
+        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return v;
+}
 
 void ClearAnalysisLists() {
     for (auto& list : NewtonLists)
@@ -250,8 +261,11 @@ void TForm86::Btn_BerechnenClick(QObject* Sender) {
             y[k] = EditNumber(Ed_Y[k]);
         }
     } catch (const ConvertError& error) {
+        // What was shown belongs to other pairs.
         InterpolationValid = false;
         Btn_Graph->SetEnabled(false);
+        for (ListBox* box : {Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte}) box->Clear();
+        Lbl_Funktion->SetCaption(QString());
         ShowErrorMessage(error.Message());
         return;
     }
@@ -297,7 +311,9 @@ void TForm86::Analyse() {
         from = EditNumber(Ed_Von);
         to = EditNumber(Ed_Bis);
     } catch (const ConvertError& error) {
-        // The range edits are empty after "Delete": the polynomial stays shown.
+        // The range edits are empty after "Delete": the polynomial stays
+        // shown, and "Graph" goes no further.
+        InterpolationValid = false;
         ShowErrorMessage(error.Message());
         return;
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,6 +168,61 @@ TEST_F(NewtonInterpolationWindow, PairsWithoutAPolynomialGiveNoGraph) {
             EXPECT_FALSE(w.InterpolationValid);
             EXPECT_TRUE(w.Lbl_Funktion->Caption().isEmpty());
         }
+    });
+}
+
+TEST_F(NewtonInterpolationWindow, RefusesPairsAndRangesThatAreNoNumbers) {
+    const struct {
+        const char* name;
+        const char* x1;
+        const char* from;
+    } cases[] = {
+        {"letters", "abc", "-10"},
+        {"1E4000", "1E4000", "-10"},
+        {"a huge integer", "123456789012345678901", "-10"},
+        {"a value beyond the edit", "20000", "-10"},
+        {"a range start of letters", "2", "x"},
+        {"a range start beyond the edit", "2", "-99999999"},
+    };
+    WithWindow([&](TForm86& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            test::Trigger(w, "Beispiel3");
+            w.Ed_X[1]->SetEditMask(QString());
+            w.Ed_X[1]->SetText(QString::fromLatin1(c.x1));
+            w.Ed_Von->SetEditMask(QString());
+            w.Ed_Von->SetText(QString::fromLatin1(c.from));
+            const std::size_t before = boxes.Shown().size();
+            test::ModalScript modal;   // no graph window opens
+            test::Click(w, "Btn_Graph");
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_TRUE(boxes.Shown().back().Text.contains(QStringLiteral("is not a valid")));
+            // Nothing entered is lost, and no analysis is shown.
+            EXPECT_EQ(Trim(w.Ed_X[1]->Text()), QString::fromLatin1(c.x1));
+            EXPECT_EQ(Trim(w.Ed_Von->Text()), QString::fromLatin1(c.from));
+            EXPECT_TRUE(Lines(w.Lb_Nullstellen).isEmpty());
+            EXPECT_TRUE(modal.Shown().empty());
+            EXPECT_FALSE(w.InterpolationValid);
+        }
+    });
+}
+
+// The widest range the edits hold, very fine, is a long scan: a key stops it.
+TEST_F(NewtonInterpolationWindow, AKeyStopsALongScan) {
+    WithWindow([&](TForm86& w) {
+        test::Trigger(w, "Beispiel3");
+        w.Ed_Von->SetText(QStringLiteral("-9999"));
+        w.Ed_Bis->SetText(QStringLiteral("9999"));
+        w.Rb_Sehrfein->SetChecked(true);
+        QApplication::processEvents();   // the window's activation has run
+        QCoreApplication::postEvent(w.Ed_X[0], new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        test::ModalScript modal;   // no graph window opens
+        test::Click(w, "Btn_Graph");
+        EXPECT_TRUE(modal.Shown().empty());
+        EXPECT_FALSE(w.InterpolationValid);
+        EXPECT_FALSE(w.Busy);
+        EXPECT_TRUE(Lines(w.Lb_Nullstellen).isEmpty());
+        EXPECT_NE(Form86, nullptr);
     });
 }
 
