@@ -30,7 +30,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kClientWidth = 760;
+constexpr int kClientWidth = 960;
 constexpr int kTopHeight = 452;
 constexpr int kBottomHeight = 44;
 constexpr int kMessageNoExactResult = 104;
