@@ -11,6 +11,7 @@
 #include "topics/algebra/Unit202.h"
 #include "topics/algebra/Unit232.h"
 #include "topics/algebra/Unit22.h"
+#include "topics/algebra/Unit86.h"
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit33.h"
 #include "topics/algebra/Unit80.h"
@@ -159,6 +160,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {83, &OpenTopic<TForm83, Form83>},
     {85, &OpenTopic<TForm85, Form85>},
     {89, &OpenTopic<TForm89, Form89>},
+    {86, &OpenTopic<TForm86, Form86>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},

@@ -74,6 +74,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Value systems (Form242)",
         "Interest calculation (Form89)",
         "Annual interest calculation (Form226)",
+        "Newton interpolation (Form86)",
+        "Newton interpolation analysis (Form86)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -135,6 +137,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Value systems (Form242)",
              "Interest calculation (Form89)",
              "Annual interest calculation (Form226)",
+             "Newton interpolation (Form86)",
+             "Newton interpolation analysis (Form86)",
          }},
         {DetailColumn::Column2,
          {
@@ -155,6 +159,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Arithmetic and geometric series (Form222)",
              "Numbers (Form237)",
              "Interest calculation (Form89)",
+             "Newton interpolation (Form86)",
+             "Newton interpolation analysis (Form86)",
          }},
         {DetailColumn::Column3,
          {
@@ -174,6 +180,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Arithmetic and geometric series (Form222)",
              "Numbers (Form237)",
              "Interest calculation (Form89)",
+             "Newton interpolation analysis (Form86)",
          }},
         {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)", "Rational functions (Form22)"}},
@@ -230,10 +237,10 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::vector<int> results;
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
-    EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 23, 25, 28, 29,
-                                         30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 54, 55, 56, 57, 60, 61, 63, 64,
-                                         66, 68, 69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 97, 98, 99,
-                                         101, 102, 103, 104, 105, 106, 107, 109, 115}));
+    EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 23, 25, 28,
+                                         29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 54, 55, 56, 57, 60, 61, 63,
+                                         64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91, 92, 93, 94, 95, 96, 97,
+                                         98, 99, 101, 102, 103, 104, 105, 106, 107, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

@@ -1,10 +1,19 @@
 // What the 2D graph window asks of the topic Newton interpolation (Form86).
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/TextControls.h"
+#include "topics/algebra/NewtonInterpolationGraph.h"
 #include "topics/algebra/Unit86.h"
 #include "topics/algebra/Unit94.h"
 
@@ -20,10 +29,54 @@ void NewtonCaption(QString& caption) {
     if (Form86) caption = QStringLiteral("Representation of the function f(x) = ") + NewtonPolynomialText;
 }
 
+QStringList ListOf(const std::unique_ptr<QStringList>& list) { return list ? *list : QStringList(); }
+
+NewtonMarks NewtonMarksOf(const TForm86& form) {
+    NewtonMarks marks;
+    AnalysisPoints& p = marks.Points;
+    p.Points = Checked(form.Chb_Extrema);
+    p.Labels = Checked(form.Chb_Pkt);
+    p.MaxZeroLabel = QStringLiteral("Z/Max");
+    p.ZerosX = ListOf(NewtonLists[0]), p.ZerosY = ListOf(NewtonLists[3]);
+    p.ExtremaX = ListOf(NewtonLists[1]), p.ExtremaY = ListOf(NewtonLists[4]);
+    p.InflectionX = ListOf(NewtonLists[2]), p.InflectionY = ListOf(NewtonLists[5]);
+    p.MaximaX = ListOf(NewtonLists[6]), p.MaximaY = ListOf(NewtonLists[7]);
+    p.MinimaX = ListOf(NewtonLists[8]), p.MinimaY = ListOf(NewtonLists[9]);
+    marks.ShowPairs = Checked(form.Chb_Punkte);
+    marks.MarkPairs = Checked(form.Chb_Stellen);
+    marks.PairsX = ListOf(NewtonPointsX);
+    marks.PairsY = ListOf(NewtonPointsY);
+    return marks;
+}
+
 void ReadNewtonCurves(CurveTopics& topics) {
     if (!Form86) return;
     topics.Topics.SetOpen(kNewtonTopic);
     topics.VerticalMarkerLines = true;
+    topics.Topics.Put<NewtonMarks>(kNewtonTopic) = NewtonMarksOf(*Form86);
+}
+
+void NewtonPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
+    if (const NewtonMarks* marks = topics.Topics.Find<NewtonMarks>(kNewtonTopic)) DrawNewtonMarks(canvas, *marks, area, j);
+}
+
+void ReadNewtonLegend(LegendTopics& topics) {
+    if (!Form86) return;
+    const TForm86& form = *Form86;
+    topics.Topics.SetOpen(kNewtonTopic);
+    NewtonLegendValues& v = topics.Topics.Put<NewtonLegendValues>(kNewtonTopic);
+    v.From = TrimTrailingZeros(T(form.Ed_Von));
+    v.To = TrimTrailingZeros(T(form.Ed_Bis));
+    if (form.Memo1) {
+        Strings& lines = form.Memo1->Lines();
+        for (int i = 0; i < lines.Count() && i < 5; ++i) v.MemoLines << Trim(lines[i]);
+    }
+    std::int32_t n = -1;
+    if (GraphItemList && !GraphItemList->isEmpty() && TryStrToInt(Trim(GraphItemList->at(0)), n)) v.Slot = n;
+}
+
+void AddNewtonLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* values = topics.Topics.Find<NewtonLegendValues>(kNewtonTopic)) AddNewtonLegend(items, *values);
 }
 
 void NewtonPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -63,17 +116,29 @@ void NewtonLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& 
 
 }  // namespace
 
+// Its graph layouts run "Example 1 graphically".
+constexpr GraphLayoutTopic kNewtonLayout{&FrameLayoutItems<Form86>,
+                                         &RunExampleWithItem<Form86, &TForm86::GraphicExampleClick, &TForm86::Beispiel2>,
+                                         9, u"U86", 1, {}, TopicLayoutRow(13)};
+
 extern const GraphTopicRecord kNewtonTopic{
     .Name = "Newton interpolation (Form86)",
-    .Places = {.Readers = 240, .Caption = 260, .CurvePen = 130, .CurveValues = 30, .Help = 290},
+    .Places = {.Readers = 240, .Caption = 260, .CurvePen = 130, .CurveValues = 30, .Help = 290, .Layout = 85,
+               .Example = 65},
     .Caption = NewtonCaption,
     .ReadCurveTopics = ReadNewtonCurves,
     .CurvePen = NewtonPen,
     .CurveValues = NewtonCurveValues,
+    .ReadLegendTopics = ReadNewtonLegend,
+    .Legend = {.Place = 247, .Add = AddNewtonLegendBlock},
     .ReadStyleTopics = ReadNewtonStyles,
+    .Layout = &kNewtonLayout,
+    .IsColourExample = &IsOpenTopicItem<Form86, &TForm86::Beispiel2, &TForm86::Beispiel4>,
     .HelpContext = NewtonHelp,
+    .ExampleStyleRecord = 9,
     .StyleSection = {.Place = 120, .Section = "U86", .SlotCount = 1},
     .Scaling = {.LineCaptions = {210, NewtonLineCaptions}},
+    .Marks = {95, NewtonPointMarks},
 };
 const GraphTopicRegistration kNewtonTopicRegistration{kNewtonTopic};
 

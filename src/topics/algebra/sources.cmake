@@ -10,3 +10,5 @@ kv_widgets(
 )
 # Rational functions: the window, its graph marks and legend, its report.
 kv_widgets(Unit22.cpp RationalFunctionLists.cpp)
+# Newton interpolation: the window and its reports.
+kv_widgets(Unit86.cpp NewtonInterpolationLists.cpp)

@@ -49,6 +49,10 @@ constexpr PrintCommand kPrint34[] = {{"Drucken1", u"Print preview", ReportForm::
 constexpr PrintCommand kPrint82[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingDeterminants, 1}};
 constexpr PrintCommand kPrint22[] = {
     {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportRationalFunctions, 3}};
+constexpr PrintCommand kPrint86[] = {
+    {"Interpolation1", u"Print preview &interpolation", ReportForm::Results, kReportNewtonInterpolation, 1},
+    {"Funtionsanalyse1", u"Print preview &function analysis", ReportForm::Results, kReportNewtonAnalysis, 1},
+};
 constexpr PrintCommand kPrint75[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquations, 1}};
 constexpr PrintCommand kPrint67[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportValueTable, 1}};
 constexpr PrintCommand kPrint55[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportTangent, 1}};
@@ -93,6 +97,9 @@ constexpr EditMaskRow kMasks20[] = {{u"Ed_Von Ed_Bis Ed_Einzel", u"#99999,99999;
 constexpr EditMaskRow kMasks10[] = {
     {u"Ed_Hor1 Ed_Hor2 Ed_Hor3 Ed_Hor4 Ed_Vert1 Ed_Vert2 Ed_Vert3 Ed_Vert4", u"#99999,999;1; "}};
 
+constexpr EditMaskRow kMasks86[] = {
+    {u"Ed_X_0 Ed_X_1 Ed_X_2 Ed_X_3 Ed_X_4 Ed_X_5 Ed_Y_0 Ed_Y_1 Ed_Y_2 Ed_Y_3 Ed_Y_4 Ed_Y_5 Ed_Von Ed_Bis",
+     u"#9999,999;1; "}};
 constexpr EnterJump kJumps22[] = {{"Ed_Bis", "Ed_A_1"}};
 constexpr EnterJump kJumps75[] = {{"Ed_Bis", "Ed_Gl_Links"}};
 constexpr EnterJump kJumps67[] = {{"Ed_Bis", "Ed_Formel"},
@@ -191,6 +198,15 @@ constexpr CalculusWindowValues kWindows[] = {
         u"Label115 Label116 Label117 Label118 Label119 Label120 Image1 Image2 Image3 Image4 Image5 Image6 Image7 "
         u"Image9 Image65 Lbl_Asymp Ed_Von Ed_Bis Rb_Grob Rb_Mittel Rb_Fein Rb_Sehrfein Chb_Mark Chb_0 Chb_Unten "
         u"Chb_Oben Chb_Pkt", .Print = kPrint22, .Masks = kMasks22, .EnterJumps = kJumps22},
+     nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {{.Unit = 86, .Caption = u"Newton interpolation", .StatusText = u" Newton interpolation",
+      .StatusWritten = StatusMoment::FormPaint, .HelpContext = 2710, .StyleIndex = 9, .HasBusy = true,
+      .LayoutMode = 1, .LayoutExtra = 15,
+      .LayoutNames =
+        u"bsSkinMainMenuBar1 Btn_Graph Btn_Berechnen Btn_Fertig Btn_Loeschen Label1 Label2 Label3 Label4 Label5 "
+        u"Label6 Label7 Label8 Label9 Label21 Label22 Label23 Label24 Label25 Label26 Label27 Label28 Label29 Label30 "
+        u"Label31 Label32 Chb_Mark Chb_0 Image1 Image2 Image3 Lbl_Funktion Sp_Anz", .Print = kPrint86,
+      .Masks = kMasks86},
      nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {{.Unit = 75, .Caption = u"Equations", .StatusText = u" Equations", .StatusWritten = StatusMoment::FormPaint,
       .HelpContext = 4400, .StyleIndex = 30, .HasBusy = true,

@@ -45,6 +45,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Series (Form222)",
         "Zero analysis (Form39)",
         "Curve family (Form25)",
+        "Newton interpolation (Form86)",
         "Integration methods (Form223)",
         "Integral (Form108)",
         "Tangent and normal (Form55)",

@@ -60,6 +60,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Intersection of functions (Form75)",
             "Marker lines and points of the graph window",
             "Rational functions (Form22)",
+            "Newton interpolation (Form86)",
             "Derivatives (Form111)",
         }},
         // A step that finishes the paint or ends the loop stops the later

@@ -1,0 +1,141 @@
+// The reports of "Newton interpolation": the data pairs with the polynomial,
+// and the function analysis in three columns under the polynomial and the
+// range. Every text is what the window shows when the report is made.
+#include <algorithm>
+
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/RangeControls.h"
+#include "platform/ui/TextControls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/algebra/Unit86.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kFunctionLineSize = 12;
+constexpr int kInflectionLeft = 450;
+constexpr int kInflectionCellLeft = 442;
+constexpr int kAnalysisBandHeight = 220;
+constexpr int kHeadingShift = 102;
+constexpr int kFunctionLineTops[] = {80, 104, 130, 155};
+
+QStringList MemoLines(const TForm86& w) {
+    QStringList lines;
+    if (!w.Memo1) return lines;
+    Strings& memo = w.Memo1->Lines();
+    for (int i = 0; i < memo.Count(); ++i) lines << memo[i];
+    return lines;
+}
+
+int PairCountShown(const TForm86& w) { return std::clamp(w.Sp_Anz ? w.Sp_Anz->Value() : 0, 1, 6); }
+
+bool InterpolationLines(TForm21&) {
+    const TForm86& w = *Form86;
+    const int n = PairCountShown(w);
+    for (int k = 0; k < n; ++k) {
+        ReportList2->append(Trim(w.Ed_X[static_cast<std::size_t>(k)]->Text()));
+        ReportList3->append(Trim(w.Ed_Y[static_cast<std::size_t>(k)]->Text()));
+    }
+    ReportList2->append(QString());
+    ReportList2->append(QStringLiteral("Function equation with ") + IntToStr(n) + QStringLiteral(" data pairs:"));
+    ReportList3->append(QString());
+    ReportList3->append(QString());
+    const QStringList lines = MemoLines(w);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        ReportList2->append((i == 0 ? QStringLiteral(" Y = ") : QStringLiteral("     ")) + lines[i]);
+        ReportList3->append(QString());
+    }
+    return true;
+}
+
+void InterpolationHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[1]->Caption = QStringLiteral("Newton interpolation");
+    form.QRLabel[31]->Font.Size = kFunctionLineSize;
+    form.QRLabel[31]->Caption = QStringLiteral("Data pairs:");
+    form.QRLabel[6]->Caption = QStringLiteral("X-value");
+    form.QRLabel[7]->Caption = QStringLiteral("Y-value");
+    form.SetLabelsEnabled({5, 8, 9, 10, 32, 33, 34, 35}, false);
+    form.SetLabelsEnabled({31, 2, 6, 4, 7}, true);
+}
+
+void AppendTrimmed(QStringList& list, ListBox* box) {
+    if (!box) return;
+    const Strings& items = box->Items();
+    for (int i = 0; i < items.Count(); ++i) list << Trim(items[i]);
+}
+
+bool AnalysisLines(TForm21&) {
+    const TForm86& w = *Form86;
+    AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
+    AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
+    AppendTrimmed(*ReportList4, w.Lb_Wendepunkte);
+    // A shorter column gets empty cells so that every row can be read.
+    const qsizetype rows = std::max({ReportList2->size(), ReportList3->size(), ReportList4->size()});
+    for (QStringList* list : {ReportList2.get(), ReportList3.get(), ReportList4.get()})
+        while (list->size() < rows) list->append(QString());
+    return true;
+}
+
+void AnalysisHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[1]->Caption = QStringLiteral("Newton Interpolation - Function analysis");
+    form.QRLabel[6]->Caption = QStringLiteral("Zeros");
+    form.QRLabel[7]->Caption = QStringLiteral("Extrema");
+    form.QRLabel[8]->Caption = QStringLiteral("Inflection points");
+    form.QRLabel[8]->Left = kInflectionLeft;
+    form.QRLabel[5]->Left = kInflectionCellLeft;
+    // The polynomial takes up to four lines above the column headings.
+    form.QRBand1->Height = kAnalysisBandHeight;
+    if (form.Rep_1.PageNumber() <= 1) {
+        for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = form.QRLabel[n]->Top + kHeadingShift;
+        for (int i = 0; i < 4; ++i) {
+            form.QRLabel[32 + i]->Top = kFunctionLineTops[i];
+            form.QRLabel[32 + i]->Left = form.QRLabel[6]->Left;
+        }
+    }
+    for (int n : {31, 32, 33, 34}) form.QRLabel[n]->Font.Size = kFunctionLineSize;
+    if (const TForm86* w = Form86) {
+        const QStringList lines = MemoLines(*w);
+        const auto line = [&lines](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
+        form.QRLabel[31]->Caption = QStringLiteral("f(x) = ") + line(0);
+        for (int i = 1; i <= 3; ++i) form.QRLabel[31 + i]->Caption = QStringLiteral("       ") + line(i);
+        form.QRLabel[35]->Caption = QStringLiteral("Analysed range : ") + Trim(w->Ed_Von->Text()) +
+                                    QStringLiteral(" <= x <= ") + Trim(w->Ed_Bis->Text());
+    }
+    form.SetLabelsEnabled({9, 10}, false);
+    form.SetLabelsEnabled({31, 4, 5, 7, 8, 2, 35, 34, 6, 32, 33}, true);
+}
+
+constexpr const char* kInterpolationTopic = "Newton interpolation (Form86)";
+constexpr const char* kAnalysisTopic = "Newton interpolation analysis (Form86)";
+
+bool InterpolationPrinted() { return IsFormAssigned(Form86) && ReportTopic == kReportNewtonInterpolation; }
+bool AnalysisPrinted() { return IsFormAssigned(Form86) && ReportTopic == kReportNewtonAnalysis; }
+
+const ReportRegistration kInterpolationBlock{
+    ContentBlock{kInterpolationTopic, 300, &InterpolationPrinted, &InterpolationLines}};
+const ReportRegistration kAnalysisBlock{ContentBlock{kAnalysisTopic, 305, &AnalysisPrinted, &AnalysisLines}};
+const ReportRegistration kInterpolationKind{ResultsReportKind{kReportNewtonInterpolation, RowSource::WorkList2,
+                                                              nullptr, &InterpolationHeader, nullptr}};
+const ReportRegistration kAnalysisKind{
+    ResultsReportKind{kReportNewtonAnalysis, RowSource::WorkList2, nullptr, &AnalysisHeader, nullptr}};
+const ReportRegistration kInterpolationColumn1{
+    CellRow{kInterpolationTopic, DetailColumn::Column1, 410, &InterpolationPrinted, &WorkList<&ReportList2>}};
+const ReportRegistration kInterpolationColumn2{
+    CellRow{kInterpolationTopic, DetailColumn::Column2, 410, &InterpolationPrinted, &WorkList<&ReportList3>}};
+const ReportRegistration kAnalysisColumn1{
+    CellRow{kAnalysisTopic, DetailColumn::Column1, 415, &AnalysisPrinted, &WorkList<&ReportList2>}};
+const ReportRegistration kAnalysisColumn2{
+    CellRow{kAnalysisTopic, DetailColumn::Column2, 415, &AnalysisPrinted, &WorkList<&ReportList3>}};
+const ReportRegistration kAnalysisColumn3{
+    CellRow{kAnalysisTopic, DetailColumn::Column3, 415, &AnalysisPrinted, &WorkList<&ReportList4>}};
+
+}  // namespace
+
+}  // namespace kv
