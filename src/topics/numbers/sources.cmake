@@ -5,3 +5,5 @@ kv_widgets(
   Unit125Library.cpp Unit126.cpp Unit127.cpp Unit128.cpp Unit5.cpp Unit79.cpp
   NumberListings.cpp
 )
+# The diagram tool: its data window and the six diagram windows.
+kv_widgets(Unit134.cpp DiagramWindows.cpp)
