@@ -13,7 +13,6 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QGraphicsItem>
-#include <QGuiApplication>
 #include <QHorizontalBarSeries>
 #include <QHorizontalPercentBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -26,16 +25,17 @@
 #include <QPieSlice>
 #include <QPrinter>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <cmath>
+#include <deque>
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "platform/gfx/Screen.h"
 #include "platform/gfx/WmfWriter.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Controls.h"
@@ -410,9 +410,9 @@ void DiagramWindow::FormCreate() {
     Chart1->setPlotAreaBackgroundBrush(Qt::white);
     Chart1->setPlotAreaBackgroundVisible(kind_ != DiagramKind::Pie);
     Chart1->setTitle(QStringLiteral(" "));
+    Chart1->legend()->setAlignment(Qt::AlignRight);
     if (kind_ == DiagramKind::Pie) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        gradient_ = screen && screen->depth() >= 15;
+        gradient_ = ScreenColourDepth() >= 15;
         if (gradient_) {
             QLinearGradient g(0, 0, 0, 1);
             g.setCoordinateMode(QGradient::ObjectMode);
@@ -421,6 +421,8 @@ void DiagramWindow::FormCreate() {
             Chart1->setBackgroundBrush(g);
         }
         Chart1->setTitleBrush(gradient_ ? QBrush(Qt::white) : QBrush(Qt::blue));
+        // The pie's radii follow the chart area whenever it is laid out anew.
+        QObject::connect(Chart1, &QChart::plotAreaChanged, this, [this] { ApplyPieGeometry(); });
     }
     if (ComboBox1) {
         ComboBox1->Clear();
@@ -459,7 +461,7 @@ void DiagramWindow::RebuildChart() {
         const DiagramSeries& s = series_.front();
         for (std::size_t p = 0; p < s.Points.size(); ++p) {
             QPieSlice* slice = pie_->append(s.Points[p].Label, std::max(0.0, s.Points[p].Value));
-            QBrush brush(colours_[p], hatched_ ? static_cast<Qt::BrushStyle>(Qt::BDiagPattern + p % 4) : Qt::SolidPattern);
+            QBrush brush(colours_[p], hatched_ ? static_cast<Qt::BrushStyle>(Qt::HorPattern + static_cast<int>(p % 6)) : Qt::SolidPattern);
             slice->setBrush(brush);
             slice->setLabelVisible(marks_);
             slice->setLabel(marks_ ? FloatToStrF(s.Points[p].Value, ffGeneral, 15, 0) : s.Points[p].Label);
@@ -505,7 +507,7 @@ void DiagramWindow::RebuildChart() {
             auto* set = new QBarSet(series_[i].Name);
             for (const DiagramPoint& p : series_[i].Points) *set << p.Value;
             set->setBrush(BarBrush(barStyles_[i], colours_[i], horizontal));
-            set->setBorderColor(Qt::black);
+            set->setPen(QPen(Qt::black, 1));
             groups.back()->append(set);
         }
         auto* categoryAxis = new QBarCategoryAxis();
@@ -669,28 +671,6 @@ void DiagramWindow::SliceClick(int slice) {
     RebuildChart();
 }
 
-int DiagramWindow::SliceAt(const QPointF& viewPos) const {
-    if (!pie_) return -1;
-    const QRectF plot = Chart1->plotArea();
-    const QPointF centre = plot.center();
-    const double r0 = std::min(plot.width(), plot.height()) / 2 * pie_->pieSize();
-    const double rx = radiusX_ > 0 ? radiusX_ : r0, ry = radiusY_ > 0 ? radiusY_ : r0;
-    const QPointF scene = ChartView->mapToScene(viewPos.toPoint());
-    const QPointF at = Chart1->mapFromScene(scene);
-    const double dx = (at.x() - centre.x()) / rx, dy = (at.y() - centre.y()) / ry;
-    if (dx * dx + dy * dy > 1) return -1;
-    // Angles clockwise from twelve o'clock, as the pie lays out its slices.
-    double angle = std::atan2(dx, -dy) * 180 / M_PI;
-    if (angle < 0) angle += 360;
-    angle = std::fmod(angle - rotation_ + 720, 360);
-    const QList<QPieSlice*> slices = pie_->slices();
-    for (int k = 0; k < slices.size(); ++k) {
-        const double start = slices[k]->startAngle(), span = slices[k]->angleSpan();
-        if (span > 0 && angle >= start && angle < start + span) return k;
-    }
-    return -1;
-}
-
 void DiagramWindow::ApplyPieGeometry() {
     if (!pie_) return;
     pie_->setPieStartAngle(rotation_);
@@ -716,10 +696,18 @@ void DiagramWindow::ApplyPieGeometry() {
     t.translate(c.x(), c.y());
     t.scale(rx / r0, ry / r0);
     t.translate(-c.x(), -c.y());
-    for (QGraphicsItem* item : Chart1->childItems()) {
-        // The series' item is the one whose children are the slices.
-        if (item == Chart1->legend() || item->childItems().size() != pie_->count() || pie_->count() == 0) continue;
-        item->setTransform(t);
+    // The series' item is the nearest one below the chart (beside the
+    // legend) whose children are the slices.
+    std::deque<QGraphicsItem*> open{Chart1};
+    while (!open.empty() && pie_->count() > 0) {
+        QGraphicsItem* item = open.front();
+        open.pop_front();
+        if (item == Chart1->legend()) continue;
+        if (item != Chart1 && item->childItems().size() == pie_->count()) {
+            item->setTransform(t);
+            break;
+        }
+        for (QGraphicsItem* child : item->childItems()) open.push_back(child);
     }
 }
 

@@ -108,8 +108,6 @@ public:
     void RotateClick();
     void StretchXClick();
     void StretchYClick();
-    // Pie: the slice under a point of the chart view, or -1.
-    int SliceAt(const QPointF& viewPos) const;
     void SliceClick(int slice);
 
 protected:

@@ -297,7 +297,8 @@ void TForm134::ExampleClick(DiagramKind kind) {
             const QString text = FloatToStrF(v, ffFixed, 8, 3);
             Stringgrid1->SetCells(c, r, QString(v < 10 ? 6 : 5, u' ') + text);
         }
-    for (int r = 0; r < 5; ++r) StringGrid2->SetCells(0, r, QString::fromUtf16(example.RowNames[r]));
+    for (int r = 0; r < std::min(5, StringGrid2->RowCount()); ++r)
+        StringGrid2->SetCells(0, r, QString::fromUtf16(example.RowNames[r]));
     for (int c = 0; c < 5; ++c) StringGrid3->SetCells(c, 0, QString::fromUtf16(example.ColumnNames[c]));
     AlignValues();
     OpenDiagram(kind);
