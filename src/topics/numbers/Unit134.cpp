@@ -100,9 +100,9 @@ TForm134::TForm134(QWidget* parent) : TopicWindow(parent, 10000, u" Diagrams") {
     Stringgrid1->OnExit = [this](QObject*) { AlignValues(); };
 
     Label1 = Make<Label>(Pan_Oben, "Label1", {16, 16, 50, 16}, QStringLiteral("Rows:"));
-    Ed_Zeile = Make<MaskEdit>(Pan_Oben, "Ed_Zeile", {68, 12, 50, 22});
-    Label2 = Make<Label>(Pan_Oben, "Label2", {16, 44, 56, 16}, QStringLiteral("Columns:"));
-    Ed_Spalte = Make<MaskEdit>(Pan_Oben, "Ed_Spalte", {68, 40, 50, 22});
+    Ed_Zeile = Make<MaskEdit>(Pan_Oben, "Ed_Zeile", {82, 12, 50, 22});
+    Label2 = Make<Label>(Pan_Oben, "Label2", {16, 44, 64, 16}, QStringLiteral("Columns:"));
+    Ed_Spalte = Make<MaskEdit>(Pan_Oben, "Ed_Spalte", {82, 40, 50, 22});
     for (MaskEdit* e : {Ed_Zeile, Ed_Spalte}) {
         e->SetEditMask(QStringLiteral("9999;1; "));
         e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
@@ -152,11 +152,15 @@ void TForm134::FormCreate() {
                     {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
                      QStringLiteral("Groupbox4"), QStringLiteral("Groupbox5"), QStringLiteral("Groupbox6"),
                      QStringLiteral("Ed_Zeile"), QStringLiteral("Ed_Spalte")});
+    Label1->move(16, Ed_Zeile->y() + 3);
+    Label2->move(16, Ed_Spalte->y() + 3);
     if (pie_) {
         GroupBox1->SetVisible(false);
         Label1->SetVisible(false);
         Ed_Zeile->SetVisible(false);
         Label2->SetCaption(QStringLiteral("Count:"));
+        Ed_Spalte->move(Ed_Spalte->x(), Ed_Zeile->y());
+        Label2->move(16, Ed_Spalte->y() + 3);
         // The one row of values where the row designations stood, its
         // designations directly below.
         GroupBox2->setGeometry(8, GroupBox1->y(), kClientWidth - 16, 56);

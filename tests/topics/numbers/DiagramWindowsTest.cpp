@@ -123,6 +123,7 @@ TEST_F(DiagramWindows, DataWindowStartsWithAFiveByFiveTableOfZeros) {
         EXPECT_FALSE(form.M_Torte->Visible());
         EXPECT_FALSE(form.Button3->isVisible());
         EXPECT_EQ(form.CurrentHelpContext(), 10000);
+        test::Snapshot(form, QStringLiteral("data"));
     });
 }
 
