@@ -47,6 +47,7 @@
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
 #include "topics/numbers/Unit125.h"
+#include "topics/numbers/Unit129.h"
 #include "topics/numbers/Unit134.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit79.h"
@@ -158,6 +159,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {118, &OpenTopic<TForm118, Form118>},
     {120, &OpenTopic<TForm120, Form120>},
     {125, &OpenTopic<TForm125, Form125>},
+    {129, &OpenTopic<TForm129, Form129>},
     {134, &OpenTopic<TForm134, Form134>},
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools

@@ -7,3 +7,5 @@ kv_widgets(
 )
 # The diagram tool: its data window and the six diagram windows.
 kv_widgets(Unit134.cpp DiagramWindows.cpp)
+# The defined pairs window.
+kv_widgets(Unit129.cpp)
