@@ -569,9 +569,7 @@ void DiagramWindow::RebuildChart() {
                     low = std::min(low, bands[i].Upper[p]);
                 }
                 auto* area = new QAreaSeries(upper, lower);
-                QColor fill = colours_[i];
-                if (areas_ == AreaArrangement::Behind) fill.setAlpha(200);
-                area->setBrush(fill);
+                area->setBrush(colours_[i]);
                 area->setPen(QPen(colours_[i].darker(150), 1));
                 area->setPointLabelsVisible(marks_);
                 area->setPointLabelsFormat(QStringLiteral("@yPoint"));

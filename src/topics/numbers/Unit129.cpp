@@ -94,11 +94,11 @@ TForm129::TForm129(QWidget* parent) : TopicWindow(parent, 7720, nullptr) {
     Pan_Unten->SetColor(kTopicFaceColor);
     Pan_Unten->SetAlign(Align::Bottom);
 
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 556, 316}, QStringLiteral("Defined pairs"));
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 546, 316}, QStringLiteral("Defined pairs"));
     for (int half = 0; half < 2; ++half) {
         const int left = 10 + half * 276;
         Make<Label>(GroupBox1, nullptr, {left + 34, 20, 110, 16}, QStringLiteral("Base quantity"));
-        Make<Label>(GroupBox1, nullptr, {left + 160, 20, 110, 16}, QStringLiteral("Goal quantity"));
+        Make<Label>(GroupBox1, nullptr, {left + 156, 20, 110, 16}, QStringLiteral("Goal quantity"));
     }
     // Made in tab order: X1, Y1, X2, Y2, ...
     for (int n = 1; n <= kPairCount; ++n) {
@@ -107,9 +107,9 @@ TForm129::TForm129(QWidget* parent) : TopicWindow(parent, 7720, nullptr) {
         const int left = 18 + half * 276, top = 8 + 40 + row * 27;
         const QString number = IntToStr(n);
         Make<Label>(Pan_Oben, nullptr, {left, top + 3, 32, 16}, QStringLiteral("X") + number + QStringLiteral(":"));
-        MaskEdit* x = Make<MaskEdit>(Pan_Oben, ("Ed_X" + std::to_string(n)).c_str(), {left + 34, top, 100, 22});
-        Make<Label>(Pan_Oben, nullptr, {left + 140, top + 3, 30, 16}, QStringLiteral("Y") + number + QStringLiteral(":"));
-        MaskEdit* y = Make<MaskEdit>(Pan_Oben, ("Ed_Y" + std::to_string(n)).c_str(), {left + 170, top, 100, 22});
+        MaskEdit* x = Make<MaskEdit>(Pan_Oben, ("Ed_X" + std::to_string(n)).c_str(), {left + 34, top, 94, 22});
+        Make<Label>(Pan_Oben, nullptr, {left + 134, top + 3, 30, 16}, QStringLiteral("Y") + number + QStringLiteral(":"));
+        MaskEdit* y = Make<MaskEdit>(Pan_Oben, ("Ed_Y" + std::to_string(n)).c_str(), {left + 164, top, 94, 22});
         x->SetTag(n);
         y->SetTag(100 + n);
         Ed_X[static_cast<std::size_t>(n - 1)] = x;
@@ -132,13 +132,13 @@ TForm129::TForm129(QWidget* parent) : TopicWindow(parent, 7720, nullptr) {
         };
     }
 
-    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {572, 8, 170, 316}, QStringLiteral("Display"));
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {560, 8, 182, 316}, QStringLiteral("Display"));
     RadioButton** buttons[] = {&Rb_1, &Rb_2, &Rb_3, &Rb_4, &Rb_5, &Rb_6, &Rb_7, &Rb_8, &Rb_9, &Rb_10};
     const char16_t* captions[] = {u"Points",   u"Points connected", u"Arrows",  u"Points with arrows",
                                   u"Position vectors", u"Bars", u"Columns", u"Columns rel. mean value",
                                   u"Arrows rel. mean value", u"Bars rel. mean value"};
     for (int i = 0; i < 10; ++i) {
-        *buttons[i] = Make<RadioButton>(GroupBox2, ("Rb_" + std::to_string(i + 1)).c_str(), {10, 24 + i * 28, 156, 22},
+        *buttons[i] = Make<RadioButton>(GroupBox2, ("Rb_" + std::to_string(i + 1)).c_str(), {8, 24 + i * 28, 172, 22},
                                         QString::fromUtf16(captions[i]));
         (*buttons[i])->OnClick = [this](QObject*) { DisplayChanged(); };
     }
