@@ -69,6 +69,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Straight lines and vectors",
             "Vectorial linear combination",
             "Slope of a straight line",
+            "Defined pairs (Form129)",
             "Tangent - Cotangent",
             "Calculation marks of the graph window",
             "Construction with objects and auxiliary lines",

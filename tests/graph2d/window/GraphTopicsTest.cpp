@@ -441,6 +441,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Integration methods (Form223)",
             "Measured values (Form11)",
             "Series of measurements (Form179)",
+            "Defined pairs (Form129)",
             "Binomial distribution (Form26)",
             "Poisson distribution (Form28)",
             "Hypergeometric distribution (Form29)",
@@ -482,6 +483,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Integration methods (Form223)",
             "Normal distribution (Form30)",
             "Series of measurements (Form179)",
+            "Defined pairs (Form129)",
             "Statistical analysis of measured values (Form304)",
         }},
     };
