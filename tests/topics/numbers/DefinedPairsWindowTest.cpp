@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/forms/NumberFieldText.h"
@@ -177,6 +178,24 @@ TEST_F(DefinedPairsWindow, ExamplesDrawTheirDisplays) {
         EXPECT_EQ(modal.Shown().size(), 3u);
         EXPECT_EQ(ExampleRunning, 0);
         test::Snapshot(w, QStringLiteral("window"));
+    });
+}
+
+// A graph layout shows "Example &2" in its colours and then returns the
+// topic's own style.
+TEST_F(DefinedPairsWindow, GraphLayoutShowsTheSecondExample) {
+    WithWindow([&](TForm129& w) {
+        const TopicGraphStyle before = GraphStyles[40];
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            EXPECT_EQ(form.Caption(), QStringLiteral("Defined pairs - Position vectors"));
+            EXPECT_EQ(DefinedPairsX.size(), 5);
+            form.Close();
+        });
+        test::Trigger(w, "GraphLayout11");
+        EXPECT_EQ(modal.Shown().size(), 1u);
+        EXPECT_EQ(std::memcmp(&GraphStyles[40], &before, sizeof before), 0);
+        EXPECT_TRUE(w.Rb_5->Checked());
     });
 }
 

@@ -392,6 +392,17 @@ TEST_F(DiagramWindows, PieModeShowsOneRowAndThePieExample) {
               w.StretchYClick();
               w.StretchYClick();
               EXPECT_EQ(w.StretchStepY, -3);
+              // A clicked slice takes the colour of the colour dialog.
+              {
+                  test::DialogScript dialogs;
+                  dialogs.Color(clFuchsia);
+                  w.SliceClick(2);
+                  EXPECT_EQ(w.SeriesColour(2), ToQColor(clFuchsia));
+                  auto* again = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+                  ASSERT_NE(again, nullptr);
+                  EXPECT_EQ(again->slices()[2]->brush().color(), ToQColor(clFuchsia));
+                  EXPECT_GT(ExtentOf(Drawn(w), ToQColor(clFuchsia), PlotArea(w)).count, 100);
+              }
               // Hatched slices.
               w.CheckBox4->SetChecked(false);
               EXPECT_TRUE(w.HatchedFill());
