@@ -56,6 +56,8 @@
 #include "topics/numbers/Unit230.h"
 #include "topics/numbers/Unit237.h"
 #include "topics/numbers/Unit242.h"
+#include "topics/numbers/Unit129.h"
+#include "topics/numbers/Unit134.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/numbers/Unit73.h"
 #include "topics/numbers/Unit79.h"
@@ -179,6 +181,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {120, &OpenTopic<TForm120, Form120>},
     {124, &OpenTopic<TForm124, Form124>},
     {125, &OpenTopic<TForm125, Form125>},
+    {129, &OpenTopic<TForm129, Form129>},
+    {134, &OpenTopic<TForm134, Form134>},
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<TForm201, Form201>},

@@ -98,6 +98,8 @@ void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
         }
         if (item.TextColour) canvas.Font.Color = *item.TextColour;
         if (item.Text.isEmpty()) continue;
+        const FontStyles style = canvas.Font.Style;
+        if (item.Bold) canvas.Font.Style = static_cast<FontStyles>(style | fsBold);
         if (item.Greek) {
             // Written in the normal face; the text after it is in the default face.
             canvas.TextOut(item.TextX, 15 * item.Line + 12 + item.TextDY, SymbolToUnicode(item.Text));
@@ -105,6 +107,7 @@ void DrawLegendItems(Canvas& canvas, const std::vector<LegendItem>& items) {
         } else {
             canvas.TextOut(item.TextX, 15 * item.Line + 12 + item.TextDY, item.Text);
         }
+        canvas.Font.Style = style;
     }
 }
 

@@ -43,6 +43,7 @@ struct LegendItem {
     bool Narrow = false;                 // the key 45 pixels further left: a line key from (10, 15 * Line + 18)
                                          // to (50, 15 * Line + 18), the triangle (30, 24), (40, 24), (35, 14)
     int TextDY = 0;                      // pixels added to the text's y
+    bool Bold = false;                   // the text in bold, the font's style kept for the lines after it
     bool operator==(const LegendItem&) const = default;
 };
 

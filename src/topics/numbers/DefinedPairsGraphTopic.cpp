@@ -1,10 +1,17 @@
 // What the 2D graph window asks of the topic Defined pairs (Form129).
 #include "core/settings/GraphStyles.h"
+#include "graph2d/legends/LegendPainter.h"
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
+#include "platform/ui/Menus.h"
 #include "topics/numbers/DefinedPairsStyleSwitches.h"
 #include "topics/numbers/Unit129.h"
 
@@ -33,6 +40,83 @@ int DefinedPairsHelp() { return Form129 ? 1067 : 0; }
 }  // namespace
 
 extern const GraphTopicRecord kDefinedPairsTopic;
+
+namespace {
+
+constexpr int kPairsRecord = 40;
+
+// What the pairs' picture needs of the window, the lists and the styles.
+void ReadDefinedPairsCurves(CurveTopics& topics) {
+    if (!Form129) return;
+    DefinedPairsPicture& p = topics.Topics.Put<DefinedPairsPicture>(kDefinedPairsTopic);
+    p.Open = true;
+    p.X = DefinedPairsX;
+    p.Y = DefinedPairsY;
+    p.Keys = DefinedPairsKeys;
+    p.Mean = DefinedPairsMean;
+    p.Display = Form129->Display();
+    p.Labels = Form129->Chb_Text->Checked();
+    p.MeanLine = Form129->Chb_Mittel->Checked();
+    const TopicGraphStyle& style = GraphStyles[kPairsRecord];
+    p.LineColour = style.Colors[0];
+    p.LineStyle = style.Styles[0];
+    p.LineBold = style.Bold[0] != 0;
+    p.ArrowColour = style.Colors[1];
+    p.ArrowStyle = style.Styles[1];
+    p.ArrowBold = style.Bold[1] != 0;
+    p.PointColour = FillColours[31];
+    p.BarColour = FillColours[32];
+}
+
+// All pairs at once, before the first curve; then the paint is finished.
+FigureStep DefinedPairsFigure(FigureCanvas& canvas, const CurveTopics& topics, int j) {
+    const DefinedPairsPicture* p = topics.Topics.Find<DefinedPairsPicture>(kDefinedPairsTopic);
+    if (!p || !p->Open || j != 0) return FigureStep::Continue;
+    PaintDefinedPairs(canvas.Curves(), *p, canvas.PlotBoxWidth());
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
+
+void ReadDefinedPairsLegend(LegendTopics& topics) {
+    if (!Form129) return;
+    topics.Topics.SetOpen(kDefinedPairsTopic);
+    DefinedPairsLegendValues& v = topics.Topics.Put<DefinedPairsLegendValues>(kDefinedPairsTopic);
+    v.Open = true;
+    v.Display = Form129->Display();
+    v.ShowValues = Form129->Chb_Werte->Checked();
+    v.X = DefinedPairsX;
+    v.Y = DefinedPairsY;
+    v.PointColour = FillColours[31];
+    v.BarColour = FillColours[32];
+    v.LineColour = GraphStyles[kPairsRecord].Colors[0];
+    v.ArrowColour = GraphStyles[kPairsRecord].Colors[1];
+}
+
+void AddDefinedPairsLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* v = topics.Topics.Find<DefinedPairsLegendValues>(kDefinedPairsTopic))
+        AddDefinedPairsLegend(items, *v);
+}
+
+// A style change repaints the window's four swatches.
+void RedrawDefinedPairsSwatches() {
+    if (Form129) Form129->DrawSwatches();
+}
+
+TopicItems<4> DefinedPairsLayoutItems() {
+    if (!Form129) return {};
+    return {Form129->GraphLayout11, Form129->GraphLayout21, Form129->GraphLayout31, Form129->GraphLayout41};
+}
+
+// Every layout shows "Example &2".
+void RunDefinedPairsExample(int, QObject*) {
+    if (Form129) Form129->ExampleClick(Form129->Beispiele21);
+}
+
+}  // namespace
+
+constexpr GraphLayoutTopic kDefinedPairsLayout{&DefinedPairsLayoutItems, &RunDefinedPairsExample, 40, u"U129", 2,
+                                               {LayoutFillKey{u"Fill1", 31}, LayoutFillKey{u"Fill2", 32}},
+                                               TopicLayoutRow(50)};
 
 namespace {
 
@@ -94,15 +178,23 @@ void DefinedPairsLineCaptions(const StyleTopics& t, bool, int, int item, QString
 
 extern const GraphTopicRecord kDefinedPairsTopic{
     .Name = "Defined pairs (Form129)",
-    .Places = {.Readers = 570, .Caption = 10, .Help = 480},
+    .Places = {.Readers = 570, .Caption = 10, .Help = 480, .Layout = 175, .Example = 265},
     .Caption = DefinedPairsCaption,
+    .ReadCurveTopics = ReadDefinedPairsCurves,
     .ReadWindowTopics = ReadDefinedPairsWindow,
+    .ReadLegendTopics = ReadDefinedPairsLegend,
+    .Legend = {.Place = 275, .Add = AddDefinedPairsLegendBlock},
     .ReadStyleTopics = ReadDefinedPairsStyles,
+    .RedrawStyleSwatches = RedrawDefinedPairsSwatches,
+    .Layout = &kDefinedPairsLayout,
+    .IsColourExample = &IsOpenTopicItem<Form129, &TForm129::Beispiele11, &TForm129::Beispiele21, &TForm129::Beispiele31>,
     .HelpContext = DefinedPairsHelp,
+    .ExampleStyleRecord = 40,
     .StyleSection = {.Place = 530, .Section = "U129", .SlotCount = 2, .Fills = kDefinedPairsFills},
     .Scaling = {.Layout = {100, DefinedPairsLayout}, .ObjectBrush = DefinedPairsObjectBrush,
                 .BrushLayout = {10, DefinedPairsBrushLayout}, .LineCaptions = {550, DefinedPairsLineCaptions},
                 .ObjectBrushChosen = DefinedPairsBrushChosen},
+    .Figure = {15, DefinedPairsFigure},
 };
 const GraphTopicRegistration kDefinedPairsTopicRegistration{kDefinedPairsTopic};
 

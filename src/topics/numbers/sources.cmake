@@ -17,3 +17,7 @@ kv_widgets(Unit124.cpp SequenceLists.cpp)
 kv_widgets(Unit222.cpp SeriesLists.cpp)
 # Interest calculation and annual interest calculation
 kv_widgets(Unit89.cpp Unit225.cpp Unit226.cpp InterestLists.cpp)
+# The diagram tool: its data window and the six diagram windows.
+kv_widgets(Unit134.cpp DiagramWindows.cpp)
+# The defined pairs window.
+kv_widgets(Unit129.cpp)

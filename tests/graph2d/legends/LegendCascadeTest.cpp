@@ -49,6 +49,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Integration methods (Form223)",
         "Integral (Form108)",
         "Tangent and normal (Form55)",
+        "Defined pairs (Form129)",
         "Distribution functions (Form91)",
         "Binomial distribution (Form26)",
         "Poisson distribution (Form28)",

@@ -71,6 +71,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Straight lines and vectors",
             "Vectorial linear combination",
             "Slope of a straight line",
+            "Defined pairs (Form129)",
             "Tangent - Cotangent",
             "Sequences of numbers (Form124)",
             "Series (Form222)",

@@ -324,6 +324,7 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
         {"pairs by their tenth representation",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form129);
+             f.Rb_1 = Control<RadioButton>(f, "Rb_1", false);
              f.Rb_10 = Control<RadioButton>(f, "Rb_10", true);
          },
          {kDefinedPairs}, Expect(kDefinedPairs, Representation(10))},

@@ -1,0 +1,801 @@
+// The diagram windows: their charts built from the shared diagram table,
+// the option controls that act on the chart, saving as a metafile and
+// printing the chart.
+#include "topics/numbers/DiagramWindows.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QHorizontalBarSeries>
+#include <QHorizontalPercentBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPercentBarSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPrinter>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <cmath>
+#include <deque>
+
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/gfx/Screen.h"
+#include "platform/gfx/WmfWriter.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/MoreControls.h"
+#include "platform/ui/RangeControls.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kClientWidth = 900;
+constexpr int kClientHeight = 560;
+constexpr int kBottomHeight = 48;
+constexpr int kChartWidth = 620;
+constexpr int kChartHeight = 470;
+constexpr QRgb kChartFace = 0xDEDFDE;
+
+// Category labels must differ for the axis to keep them all: equal
+// designations get invisible zero-width marks added.
+QStringList DistinctLabels(const QStringList& labels) {
+    QStringList out;
+    for (const QString& label : labels) {
+        QString l = label;
+        while (out.contains(l)) l += QChar(0x200B);
+        out << l;
+    }
+    return out;
+}
+
+QStringList PointLabels(const DiagramSeries& s) {
+    QStringList labels;
+    for (const DiagramPoint& p : s.Points) labels << p.Label;
+    return labels;
+}
+
+// A marker picture of the styles the scatter series lacks.
+QImage MarkerImage(PointStyle style, const QColor& colour) {
+    QImage image(15, 15, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour.darker(150), 1));
+    p.setBrush(colour);
+    switch (style) {
+        case PointStyle::DownTriangle: {
+            QPainterPath path;
+            path.moveTo(1, 2);
+            path.lineTo(14, 2);
+            path.lineTo(7.5, 14);
+            path.closeSubpath();
+            p.drawPath(path);
+            break;
+        }
+        case PointStyle::Cross:
+            p.setPen(QPen(colour, 3));
+            p.drawLine(QPointF(7.5, 1), QPointF(7.5, 14));
+            p.drawLine(QPointF(1, 7.5), QPointF(14, 7.5));
+            break;
+        case PointStyle::DiagonalCross:
+            p.setPen(QPen(colour, 3));
+            p.drawLine(QPointF(2, 2), QPointF(13, 13));
+            p.drawLine(QPointF(13, 2), QPointF(2, 13));
+            break;
+        default: break;
+    }
+    return image;
+}
+
+QBrush BarBrush(BarStyle style, const QColor& colour, bool horizontal) {
+    switch (style) {
+        case BarStyle::Rectangle: return QBrush(colour);
+        case BarStyle::Gradient: {
+            QLinearGradient g(0, 0, horizontal ? 1 : 0, horizontal ? 0 : 1);
+            g.setCoordinateMode(QGradient::ObjectMode);
+            g.setColorAt(0, Qt::white);
+            g.setColorAt(1, colour);
+            return QBrush(g);
+        }
+        case BarStyle::Cylinder: {
+            QLinearGradient g(0, 0, horizontal ? 0 : 1, horizontal ? 1 : 0);
+            g.setCoordinateMode(QGradient::ObjectMode);
+            g.setColorAt(0, colour.darker(160));
+            g.setColorAt(0.4, colour.lighter(150));
+            g.setColorAt(1, colour.darker(160));
+            return QBrush(g);
+        }
+        case BarStyle::Ellipse: {
+            QRadialGradient g(0.5, 0.5, 0.6);
+            g.setCoordinateMode(QGradient::ObjectMode);
+            g.setColorAt(0, colour.lighter(160));
+            g.setColorAt(1, colour.darker(140));
+            return QBrush(g);
+        }
+        case BarStyle::Pyramid:
+        case BarStyle::InvertedPyramid: {
+            // Light at the tip, dark at the base.
+            const bool tipAtEnd = style == BarStyle::Pyramid;
+            QLinearGradient g(0, 0, horizontal ? 1 : 0, horizontal ? 0 : 1);
+            g.setCoordinateMode(QGradient::ObjectMode);
+            const bool lightFirst = horizontal ? !tipAtEnd : tipAtEnd;
+            g.setColorAt(0, lightFirst ? colour.lighter(170) : colour.darker(170));
+            g.setColorAt(1, lightFirst ? colour.darker(170) : colour.lighter(170));
+            return QBrush(g);
+        }
+        case BarStyle::Arrow: return QBrush(colour, Qt::Dense3Pattern);
+    }
+    return QBrush(colour);
+}
+
+constexpr const char16_t* kBarStyles[] = {u"Rectangle", u"Pyramid 1", u"Pyramid 2", u"Cylinder",
+                                          u"Ellipse",   u"Arrow",     u"Gradient"};
+constexpr const char16_t* kPointStyles[] = {u"Rectangle", u"Circle",  u"Triangle  1", u"Triangle 2",
+                                            u"Cross 1",   u"Cross 2", u"Star"};
+
+}  // namespace
+
+DiagramWindow::DiagramWindow(QWidget* parent, DiagramKind kind, const Look& look)
+    : TopicWindow(parent, look.Help, nullptr), kind_(kind), look_(look) {
+    setObjectName(QString::fromLatin1(look.Name));
+    SetCaption(QString::fromUtf16(look.Caption));
+    BuildStandardMenu(
+        [this] {
+            Speichern1 = Make<MenuItem>(MainMenu1, "Speichern1", {}, QStringLiteral("&Save"));
+            Speichernwmf1 = Make<MenuItem>(Speichern1, "Speichernwmf1", {}, QString::fromUtf16(look_.SaveCaption));
+            Speichernwmf1->OnClick = [this](QObject* s) { Speichernwmf1Click(s); };
+        },
+        [this](MenuItem* print) {
+            Drucken1 = Make<MenuItem>(print, "Drucken1", {}, QStringLiteral("Print"));
+            Drucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
+            N1 = Make<MenuItem>(print, "N1", {}, QStringLiteral("-"));
+        });
+    SaveDialog1 = new SaveDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->Title = QStringLiteral("Save file");
+    SaveDialog1->Filter = QStringLiteral("Diagram files *.wmf|*.wmf");
+    SaveDialog1->FileName = QStringLiteral("*.wmf");
+    ColorDialog1 = new ColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1->Title = QStringLiteral("Colour");
+
+    SetClientSize(kClientWidth, kClientHeight);
+    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben->SetAlign(Align::Client);
+    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
+    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten->SetAlign(Align::Bottom);
+
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, kChartWidth + 16, kChartHeight + 28},
+                               QStringLiteral("Diagram"));
+    Chart1 = new QChart();
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    ChartView = new QChartView(Chart1, GroupBox1);
+    ChartView->setObjectName(QStringLiteral("ChartView"));
+    ChartView->setGeometry(8, 20, kChartWidth, kChartHeight - 20);
+    ChartView->setRenderHint(QPainter::Antialiasing);
+    Chart1->setBackgroundRoundness(0);
+    Chart1->setTitle(QString());
+    FootLine = Make<Label>(GroupBox1, "FootLine", {8, kChartHeight, kChartWidth, 18});
+    FootLine->setAlignment(Qt::AlignCenter);
+
+    BuildOptions();
+
+    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {8, 10, 100, 28}, QString::fromUtf16(look.CloseCaption));
+    Btn_Fertig->SetModalResult(mrCancel);
+    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 40, 10, 28, 28});
+    DrawTopicHelpGlyph(*Image3);
+    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+}
+
+DiagramWindow::~DiagramWindow() = default;
+
+void DiagramWindow::BuildOptions() {
+    const int left = kChartWidth + 32;
+    const int width = kClientWidth - left - 8;
+    const bool pie = kind_ == DiagramKind::Pie;
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {left, 8, width, 56}, QStringLiteral("Colors"));
+    if (!pie) {
+        ComboBox1 = Make<ComboBox>(GroupBox3, "ComboBox1", {8, 22, width - 60, 24});
+        ComboBox1->SetStyle(ComboStyle::DropDownList);
+        ComboBox1->OnChange = [this](QObject*) { PickedSeriesChanged(); };
+    }
+    Shape1 = Make<Shape>(GroupBox3, "Shape1", {width - 44, 20, 34, 28});
+    Shape1->setToolTip(QStringLiteral("Colors"));
+    if (!pie) Shape1->OnMouseUp = [this](QObject*, MouseButton, ShiftState, int, int) { Shape1MouseUp(); };
+
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {left, 70, width, pie ? 100 : 120}, QStringLiteral("Options"));
+    CheckBox2 = Make<CheckBox>(GroupBox4, "CheckBox2", {10, 20, 100, 20}, QStringLiteral("&3D"));
+    CheckBox8 = Make<CheckBox>(GroupBox4, "CheckBox8", {10, 42, 100, 20}, QStringLiteral("Title"));
+    CheckBox9 = Make<CheckBox>(GroupBox4, "CheckBox9", {10, 64, 100, 20}, QString::fromUtf16(look_.FootCaption));
+    CheckBox7 = Make<CheckBox>(GroupBox4, "CheckBox7", {120, 20, 100, 20}, QStringLiteral("Legend"));
+    if (!pie) CheckBox10 = Make<CheckBox>(GroupBox4, "CheckBox10", {120, 42, 100, 20}, QStringLiteral("Axes"));
+    // The chart draws flat: there is no 3D view to switch.
+    CheckBox2->SetChecked(false);
+    CheckBox2->setEnabled(false);
+    for (CheckBox* c : {CheckBox8, CheckBox9, CheckBox7, CheckBox10})
+        if (c) c->SetChecked(true);
+    CheckBox8->OnClick = [this](QObject*) {
+        Chart1->setTitle(CheckBox8->Checked() ? QStringLiteral(" ") : QString());
+    };
+    CheckBox9->OnClick = [this](QObject*) { FootLine->SetVisible(CheckBox9->Checked()); };
+    CheckBox7->OnClick = [this](QObject*) { Chart1->legend()->setVisible(CheckBox7->Checked()); };
+    if (CheckBox10)
+        CheckBox10->OnClick = [this](QObject*) {
+            axes_ = CheckBox10->Checked();
+            for (QAbstractAxis* a : Chart1->axes()) a->setVisible(axes_);
+        };
+
+    const int legendTop = GroupBox4->y() + GroupBox4->height() + 6;
+    RadioGroup1 = Make<RadioGroup>(Pan_Oben, "RadioGroup1", {left, legendTop, width, 70},
+                                   QStringLiteral("Legend position"));
+    RadioGroup1->SetColumns(2);
+    for (const char16_t* s : {u"Left", u"Right", u"Top", u"Bottom"}) RadioGroup1->Items().Add(QString::fromUtf16(s));
+    RadioGroup1->SetItemIndex(1);
+    RadioGroup1->OnClick = [this](QObject*) {
+        static constexpr Qt::Alignment kSides[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignTop, Qt::AlignBottom};
+        const int i = RadioGroup1->ItemIndex();
+        if (i >= 0 && i < 4) Chart1->legend()->setAlignment(kSides[i]);
+    };
+
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {left, legendTop + 76, width, 56},
+                               QStringLiteral("Values - Text"));
+    CheckBox5 = Make<CheckBox>(GroupBox5, "CheckBox5", {10, 24, 90, 20}, QStringLiteral("Values"));
+    CheckBox5->OnClick = [this](QObject*) {
+        marks_ = CheckBox5->Checked();
+        RebuildChart();
+    };
+    Btn_Uebernehmen = Make<Button>(GroupBox5, "Btn_Uebernehmen", {width - 90, 20, 80, 26}, QStringLiteral("&Text"));
+    // The text options window is not part of the program yet.
+    Btn_Uebernehmen->setEnabled(false);
+
+    if (pie)
+        BuildPieOptions();
+    else
+        BuildKindOptions();
+}
+
+void DiagramWindow::BuildKindOptions() {
+    const int left = kChartWidth + 32;
+    const int width = kClientWidth - left - 8;
+    int top = GroupBox5->y() + GroupBox5->height() + 6;
+    auto styleGroup = [&](const char* name, const char16_t* caption, const char16_t* const* items, int height) {
+        RadioGroup* g = Make<RadioGroup>(Pan_Oben, name, {left, top, width, height}, QString::fromUtf16(caption));
+        g->SetColumns(2);
+        for (int i = 0; i < 7; ++i) g->Items().Add(QString::fromUtf16(items[i]));
+        g->SetItemIndex(0);
+        top += height + 6;
+        return g;
+    };
+    switch (kind_) {
+        case DiagramKind::Bar:
+            Arrangement = Make<RadioGroup>(Pan_Oben, "GroupBox2", {left, top, width, 70},
+                                           QStringLiteral("Bar position"));
+            for (const char16_t* s : {u"Side to side", u"Stacked", u"Stacked 100%"})
+                Arrangement->Items().Add(QString::fromUtf16(s));
+            Arrangement->SetItemIndex(0);
+            Arrangement->OnClick = [this](QObject*) {
+                bars_ = static_cast<BarArrangement>(Arrangement->ItemIndex() + 1);
+                RebuildChart();
+            };
+            top += 76;
+            RadioGroup2 = styleGroup("RadioGroup2", u"Bar style", kBarStyles, 100);
+            RadioGroup2->OnClick = [this](QObject*) {
+                const int i = ComboBox1->ItemIndex();
+                if (i < 0 || RadioGroup2->ItemIndex() < 0) return;
+                barStyles_[static_cast<std::size_t>(i)] = static_cast<BarStyle>(RadioGroup2->ItemIndex());
+                ApplyBarStyle(i);
+            };
+            break;
+        case DiagramKind::HorizontalBar:
+            Arrangement = Make<RadioGroup>(Pan_Oben, "RadioGroup3", {left, top, width, 62}, QStringLiteral("Style"));
+            Arrangement->SetColumns(2);
+            for (const char16_t* s : {u"Behind", u"Side by side", u"Stacked", u"Stacked 100%"})
+                Arrangement->Items().Add(QString::fromUtf16(s));
+            Arrangement->SetItemIndex(0);
+            Arrangement->OnClick = [this](QObject*) {
+                bars_ = static_cast<BarArrangement>(Arrangement->ItemIndex());
+                RebuildChart();
+            };
+            top += 68;
+            RadioGroup2 = styleGroup("RadioGroup2", u"Kind", kBarStyles, 100);
+            RadioGroup2->OnClick = [this](QObject*) {
+                const int i = ComboBox1->ItemIndex();
+                if (i < 0 || RadioGroup2->ItemIndex() < 0) return;
+                barStyles_[static_cast<std::size_t>(i)] = static_cast<BarStyle>(RadioGroup2->ItemIndex());
+                ApplyBarStyle(i);
+            };
+            Make<Label>(Pan_Oben, "Label1", {left + 4, top + 4, 70, 18}, QStringLiteral("Bar width:"));
+            SpinEdit1 = Make<SpinEdit>(Pan_Oben, "SpinEdit1", {left + 80, top, 70, 24});
+            SpinEdit1->SetMinValue(5);
+            SpinEdit1->SetMaxValue(100);
+            SpinEdit1->SetIncrement(1);
+            SpinEdit1->SetValue(60);
+            SpinEdit1->OnChange = [this](QObject*) {
+                barWidth_ = SpinEdit1->Value();
+                RebuildChart();
+            };
+            break;
+        case DiagramKind::Point:
+            RadioGroup2 = styleGroup("RadioGroup2", u"Point style", kPointStyles, 100);
+            RadioGroup2->OnClick = [this](QObject*) {
+                const int i = ComboBox1->ItemIndex();
+                if (i < 0 || RadioGroup2->ItemIndex() < 0) return;
+                pointStyles_[static_cast<std::size_t>(i)] = static_cast<PointStyle>(RadioGroup2->ItemIndex());
+                ApplyPointStyle(i);
+            };
+            break;
+        case DiagramKind::Area:
+            Arrangement = Make<RadioGroup>(Pan_Oben, "RadioGroup2", {left, top, width, 62}, QStringLiteral("Style"));
+            Arrangement->SetColumns(2);
+            for (const char16_t* s : {u"Behind", u"Side to side", u"Stacked"})
+                Arrangement->Items().Add(QString::fromUtf16(s));
+            Arrangement->SetItemIndex(0);
+            Arrangement->OnClick = [this](QObject*) {
+                areas_ = static_cast<AreaArrangement>(Arrangement->ItemIndex());
+                RebuildChart();
+            };
+            break;
+        default: break;
+    }
+}
+
+void DiagramWindow::BuildPieOptions() {
+    const int left = kChartWidth + 32;
+    const int width = kClientWidth - left - 8;
+    int top = GroupBox5->y() + GroupBox5->height() + 6;
+    GroupBox* effects = Make<GroupBox>(Pan_Oben, "RadioGroup2", {left, top, width, 50}, QStringLiteral("Effects"));
+    CheckBox3 = Make<CheckBox>(effects, "CheckBox3", {10, 22, 90, 20}, QStringLiteral("Circle"));
+    CheckBox4 = Make<CheckBox>(effects, "CheckBox4", {110, 22, 90, 20}, QStringLiteral("Fill"));
+    CheckBox3->SetChecked(true);
+    CheckBox4->SetChecked(true);
+    CheckBox3->OnClick = [this](QObject*) {
+        circled_ = !CheckBox3->Checked();
+        radiusX_ = radiusY_ = 0;
+        ApplyPieGeometry();
+    };
+    CheckBox4->OnClick = [this](QObject*) {
+        hatched_ = !CheckBox4->Checked();
+        RebuildChart();
+    };
+    top += 56;
+    GroupBox* rotation = Make<GroupBox>(Pan_Oben, "GroupBox2", {left, top, width, 120},
+                                        QStringLiteral("Rotation - Stretching"));
+    Button4 = Make<Button>(rotation, "Button4", {10, 20, width - 20, 26}, QStringLiteral("&Rotate"));
+    Button3 = Make<Button>(rotation, "Button3", {10, 52, width - 20, 26}, QStringLiteral("Stretch in &x-pos."));
+    Button2 = Make<Button>(rotation, "Button2", {10, 84, width - 20, 26}, QStringLiteral("Stretch in &y-pos."));
+    Button4->OnClick = [this](QObject*) { RotateClick(); };
+    Button3->OnClick = [this](QObject*) { StretchXClick(); };
+    Button2->OnClick = [this](QObject*) { StretchYClick(); };
+}
+
+void DiagramWindow::FormCreate() {
+    TopicWindow::FormCreate();
+    QStringList names;
+    for (QObject* o : Pan_Oben->children())
+        if (qobject_cast<GroupBox*>(o) || qobject_cast<RadioGroup*>(o)) names << o->objectName();
+    LayoutTopicForm(this, 0, 20, 0, names);
+    series_ = DiagramSeriesOf(kind_);
+    const std::size_t count = kind_ == DiagramKind::Pie ? series_.front().Points.size() : series_.size();
+    // The chart's default colours, one after the other.
+    static const QColor kPalette[] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00),
+                                      QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0x80, 0x40), QColor(0x80, 0x80, 0x80),
+                                      QColor(0xFF, 0x00, 0xFF), QColor(0x00, 0x80, 0x80), QColor(0x00, 0x00, 0x80),
+                                      QColor(0x80, 0x00, 0x00), QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x80, 0x00),
+                                      QColor(0x80, 0x00, 0x80), QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0xFF, 0xFF)};
+    for (std::size_t i = 0; i < count; ++i) colours_.push_back(kPalette[i % std::size(kPalette)]);
+    barStyles_.assign(count, BarStyle::Rectangle);
+    pointStyles_.assign(count, PointStyle::Rectangle);
+    Chart1->setBackgroundBrush(QColor(kChartFace));
+    Chart1->setPlotAreaBackgroundBrush(Qt::white);
+    Chart1->setPlotAreaBackgroundVisible(kind_ != DiagramKind::Pie);
+    Chart1->setTitle(QStringLiteral(" "));
+    Chart1->legend()->setAlignment(Qt::AlignRight);
+    if (kind_ == DiagramKind::Pie) {
+        gradient_ = ScreenColourDepth() >= 15;
+        if (gradient_) {
+            QLinearGradient g(0, 0, 0, 1);
+            g.setCoordinateMode(QGradient::ObjectMode);
+            g.setColorAt(0, QColor(kChartFace));
+            g.setColorAt(1, QColor(0x40, 0x40, 0x80));
+            Chart1->setBackgroundBrush(g);
+        }
+        Chart1->setTitleBrush(gradient_ ? QBrush(Qt::white) : QBrush(Qt::blue));
+        // The pie's radii follow the chart area whenever it is laid out anew.
+        QObject::connect(Chart1, &QChart::plotAreaChanged, this, [this] { ApplyPieGeometry(); });
+    }
+    if (ComboBox1) {
+        ComboBox1->Clear();
+        for (const DiagramSeries& s : series_) ComboBox1->Items().Add(s.Name);
+        ComboBox1->SetItemIndex(series_.empty() ? -1 : 0);
+    }
+    RebuildChart();
+    ShowSeriesColour();
+}
+
+void DiagramWindow::FormClose(CloseAction& action) {
+    Chart1->removeAllSeries();
+    TopicWindow::FormClose(action);
+}
+
+QList<QAbstractSeries*> DiagramWindow::ChartSeries() const { return Chart1->series(); }
+
+QColor DiagramWindow::SeriesColour(int i) const { return colours_.at(static_cast<std::size_t>(i)); }
+
+void DiagramWindow::SetSeriesColour(int i, const QColor& colour) {
+    colours_.at(static_cast<std::size_t>(i)) = colour;
+    RebuildChart();
+    ShowSeriesColour();
+}
+
+void DiagramWindow::RebuildChart() {
+    Chart1->removeAllSeries();
+    for (QAbstractAxis* a : Chart1->axes()) {
+        Chart1->removeAxis(a);
+        delete a;
+    }
+    const bool horizontal = kind_ == DiagramKind::HorizontalBar;
+    if (kind_ == DiagramKind::Pie) {
+        pie_ = new QPieSeries();
+        pie_->setObjectName(QStringLiteral("PieSeries1"));
+        const DiagramSeries& s = series_.front();
+        for (std::size_t p = 0; p < s.Points.size(); ++p) {
+            QPieSlice* slice = pie_->append(s.Points[p].Label, std::max(0.0, s.Points[p].Value));
+            QBrush brush(colours_[p], hatched_ ? static_cast<Qt::BrushStyle>(Qt::HorPattern + static_cast<int>(p % 6)) : Qt::SolidPattern);
+            slice->setBrush(brush);
+            slice->setLabelVisible(marks_);
+            slice->setLabel(marks_ ? FloatToStrF(s.Points[p].Value, ffGeneral, 15, 0) : s.Points[p].Label);
+            slice->setLabelArmLengthFactor(0.08);
+            QObject::connect(slice, &QPieSlice::hovered, Shape1, [this, p](bool on) {
+                Shape1->SetVisible(on);
+                if (on) Shape1->SetBrushColor(FromQColor(colours_[p]));
+            });
+            QObject::connect(slice, &QPieSlice::clicked, this, [this, p] { SliceClick(static_cast<int>(p)); });
+        }
+        // The legend names the slices even while the marks show values.
+        Chart1->addSeries(pie_);
+        const auto markers = Chart1->legend()->markers(pie_);
+        for (std::size_t p = 0; p < s.Points.size() && p < static_cast<std::size_t>(markers.size()); ++p)
+            markers[static_cast<qsizetype>(p)]->setLabel(s.Points[p].Label);
+        Chart1->setBackgroundVisible(true);
+        if (hatched_) Chart1->setPlotAreaBackgroundBrush(Qt::white);
+        Chart1->setPlotAreaBackgroundVisible(hatched_);
+        ApplyPieGeometry();
+        return;
+    }
+    QStringList categories;
+    if (!series_.empty()) categories = DistinctLabels(PointLabels(series_.front()));
+    if (kind_ == DiagramKind::Bar || horizontal) {
+        QList<QAbstractBarSeries*> groups;
+        auto makeSeries = [&]() -> QAbstractBarSeries* {
+            switch (bars_) {
+                case BarArrangement::Behind:
+                case BarArrangement::SideBySide:
+                    return horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries())
+                                      : new QBarSeries();
+                case BarArrangement::Stacked:
+                    return horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries())
+                                      : new QStackedBarSeries();
+                case BarArrangement::Stacked100:
+                    return horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalPercentBarSeries())
+                                      : new QPercentBarSeries();
+            }
+            return new QBarSeries();
+        };
+        for (std::size_t i = 0; i < series_.size(); ++i) {
+            if (groups.isEmpty() || bars_ == BarArrangement::Behind) groups << makeSeries();
+            auto* set = new QBarSet(series_[i].Name);
+            for (const DiagramPoint& p : series_[i].Points) *set << p.Value;
+            set->setBrush(BarBrush(barStyles_[i], colours_[i], horizontal));
+            set->setPen(QPen(Qt::black, 1));
+            groups.back()->append(set);
+        }
+        auto* categoryAxis = new QBarCategoryAxis();
+        categoryAxis->append(categories);
+        auto* valueAxis = new QValueAxis();
+        Chart1->addAxis(categoryAxis, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+        Chart1->addAxis(valueAxis, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+        double low = 0, high = 0;
+        for (QAbstractBarSeries* g : groups) {
+            g->setBarWidth(barWidth_ / 100.0);
+            g->setLabelsVisible(marks_);
+            Chart1->addSeries(g);
+            g->attachAxis(categoryAxis);
+            g->attachAxis(valueAxis);
+        }
+        // One value axis for all groups, from the lowest to the highest bar.
+        if (bars_ == BarArrangement::Stacked100) {
+            high = 100;
+        } else {
+            const std::size_t points = series_.empty() ? 0 : series_.front().Points.size();
+            for (std::size_t p = 0; p < points; ++p) {
+                double up = 0, down = 0;
+                for (const DiagramSeries& s : series_) {
+                    const double v = s.Points[p].Value;
+                    if (bars_ == BarArrangement::Stacked) {
+                        (v >= 0 ? up : down) += v;
+                    } else {
+                        up = std::max(up, v);
+                        down = std::min(down, v);
+                    }
+                }
+                high = std::max(high, up);
+                low = std::min(low, down);
+            }
+        }
+        if (high == low) high = low + 1;
+        valueAxis->setRange(low, high);
+        valueAxis->applyNiceNumbers();
+    } else {
+        auto* categoryAxis = new QBarCategoryAxis();
+        categoryAxis->append(categories);
+        auto* valueAxis = new QValueAxis();
+        Chart1->addAxis(categoryAxis, Qt::AlignBottom);
+        Chart1->addAxis(valueAxis, Qt::AlignLeft);
+        double low = 0, high = 0;
+        const std::vector<AreaBand> bands = kind_ == DiagramKind::Area ? AreaBands(series_, areas_)
+                                                                       : std::vector<AreaBand>{};
+        for (std::size_t i = 0; i < series_.size(); ++i) {
+            const DiagramSeries& s = series_[i];
+            QAbstractSeries* made = nullptr;
+            if (kind_ == DiagramKind::Area) {
+                auto* upper = new QLineSeries();
+                auto* lower = new QLineSeries();
+                for (std::size_t p = 0; p < s.Points.size(); ++p) {
+                    upper->append(static_cast<double>(p), bands[i].Upper[p]);
+                    lower->append(static_cast<double>(p), bands[i].Lower[p]);
+                    high = std::max(high, bands[i].Upper[p]);
+                    low = std::min(low, bands[i].Lower[p]);
+                    low = std::min(low, bands[i].Upper[p]);
+                }
+                auto* area = new QAreaSeries(upper, lower);
+                area->setBrush(colours_[i]);
+                area->setPen(QPen(colours_[i].darker(150), 1));
+                area->setPointLabelsVisible(marks_);
+                area->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                made = area;
+            } else {
+                QXYSeries* xy = kind_ == DiagramKind::Line ? static_cast<QXYSeries*>(new QLineSeries())
+                                                           : new QScatterSeries();
+                for (std::size_t p = 0; p < s.Points.size(); ++p) {
+                    xy->append(static_cast<double>(p), s.Points[p].Value);
+                    high = std::max(high, s.Points[p].Value);
+                    low = std::min(low, s.Points[p].Value);
+                }
+                xy->setColor(colours_[i]);
+                if (kind_ == DiagramKind::Line) xy->setPen(QPen(colours_[i], 2));
+                xy->setPointLabelsVisible(marks_);
+                xy->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                made = xy;
+            }
+            made->setName(s.Name);
+            Chart1->addSeries(made);
+            made->attachAxis(valueAxis);
+            // The points stand at the category centres 0, 1, ...
+            auto* positions = new QValueAxis();
+            positions->setRange(-0.5, static_cast<double>(std::max<std::size_t>(s.Points.size(), 1)) - 0.5);
+            positions->setVisible(false);
+            Chart1->addAxis(positions, Qt::AlignTop);
+            made->attachAxis(positions);
+            if (kind_ == DiagramKind::Point) ApplyPointStyle(static_cast<int>(i));
+        }
+        if (high == low) high = low + 1;
+        const double margin = kind_ == DiagramKind::Area ? 0 : (high - low) * 0.05;
+        valueAxis->setRange(low - (low < 0 ? margin : 0), high + margin);
+        if (kind_ != DiagramKind::Area) valueAxis->applyNiceNumbers();
+    }
+    for (QAbstractAxis* a : Chart1->axes())
+        if (a->alignment() != Qt::AlignTop) a->setVisible(axes_);
+}
+
+void DiagramWindow::ApplyBarStyle(int) { RebuildChart(); }
+
+void DiagramWindow::ApplyPointStyle(int i) {
+    const QList<QAbstractSeries*> all = Chart1->series();
+    if (i < 0 || i >= all.size()) return;
+    auto* scatter = qobject_cast<QScatterSeries*>(all[i]);
+    if (!scatter) return;
+    const QColor colour = colours_[static_cast<std::size_t>(i)];
+    scatter->setMarkerSize(11);
+    scatter->setLightMarker(QImage());
+    switch (pointStyles_[static_cast<std::size_t>(i)]) {
+        case PointStyle::Rectangle: scatter->setMarkerShape(QScatterSeries::MarkerShapeRectangle); break;
+        case PointStyle::Circle: scatter->setMarkerShape(QScatterSeries::MarkerShapeCircle); break;
+        case PointStyle::Triangle: scatter->setMarkerShape(QScatterSeries::MarkerShapeTriangle); break;
+        case PointStyle::Star: scatter->setMarkerShape(QScatterSeries::MarkerShapeStar); break;
+        case PointStyle::DownTriangle:
+        case PointStyle::Cross:
+        case PointStyle::DiagonalCross:
+            scatter->setMarkerSize(15);
+            scatter->setLightMarker(MarkerImage(pointStyles_[static_cast<std::size_t>(i)], colour));
+            break;
+    }
+}
+
+void DiagramWindow::PickedSeriesChanged() {
+    ShowSeriesColour();
+    // The bar window shows the picked series' bar style; the others keep
+    // their group as it stands.
+    if (kind_ == DiagramKind::Bar && RadioGroup2 && ComboBox1->ItemIndex() >= 0) {
+        const auto saved = RadioGroup2->OnClick;
+        RadioGroup2->OnClick = nullptr;
+        RadioGroup2->SetItemIndex(static_cast<int>(barStyles_[static_cast<std::size_t>(ComboBox1->ItemIndex())]));
+        RadioGroup2->OnClick = saved;
+    }
+}
+
+void DiagramWindow::ShowSeriesColour() {
+    if (kind_ == DiagramKind::Pie) {
+        // Every slice has its colour: the swatch shows the one under the mouse.
+        Shape1->SetVisible(false);
+        return;
+    }
+    const int i = ComboBox1 ? ComboBox1->ItemIndex() : -1;
+    Shape1->SetVisible(i >= 0);
+    if (i >= 0) Shape1->SetBrushColor(FromQColor(colours_[static_cast<std::size_t>(i)]));
+}
+
+void DiagramWindow::Shape1MouseUp() {
+    const int i = ComboBox1 ? ComboBox1->ItemIndex() : -1;
+    if (i < 0) return;
+    if (!ColorDialog1->Execute()) return;
+    SetSeriesColour(i, ToQColor(ColorDialog1->Color));
+}
+
+void DiagramWindow::SliceClick(int slice) {
+    if (slice < 0 || slice >= static_cast<int>(colours_.size())) return;
+    if (!ColorDialog1->Execute()) return;
+    colours_[static_cast<std::size_t>(slice)] = ToQColor(ColorDialog1->Color);
+    RebuildChart();
+}
+
+void DiagramWindow::ApplyPieGeometry() {
+    if (!pie_) return;
+    pie_->setPieStartAngle(rotation_);
+    pie_->setPieEndAngle(rotation_ + 360);
+    pie_->setPieSize(0.7);
+    // The pie's graphic is drawn as a circle and scaled to the radii: those
+    // set by the stretch buttons, else the chart area's proportions (circle
+    // off) or a circle.
+    Chart1->layout()->activate();
+    const QRectF plot = Chart1->plotArea();
+    const double r0 = std::min(plot.width(), plot.height()) / 2 * pie_->pieSize();
+    if (r0 <= 0) return;
+    double rx = r0, ry = r0;
+    if (radiusX_ > 0 || radiusY_ > 0) {
+        rx = radiusX_ > 0 ? radiusX_ : r0;
+        ry = radiusY_ > 0 ? radiusY_ : r0;
+    } else if (!circled_) {
+        rx = plot.width() / 2 * pie_->pieSize();
+        ry = plot.height() / 2 * pie_->pieSize();
+    }
+    const QPointF c = plot.center();
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.scale(rx / r0, ry / r0);
+    t.translate(-c.x(), -c.y());
+    // The series' item is the nearest one below the chart (beside the
+    // legend) whose children are the slices.
+    std::deque<QGraphicsItem*> open{Chart1};
+    while (!open.empty() && pie_->count() > 0) {
+        QGraphicsItem* item = open.front();
+        open.pop_front();
+        if (item == Chart1->legend()) continue;
+        if (item != Chart1 && item->childItems().size() == pie_->count()) {
+            item->setTransform(t);
+            break;
+        }
+        for (QGraphicsItem* child : item->childItems()) open.push_back(child);
+    }
+}
+
+void DiagramWindow::RotateClick() {
+    rotation_ = NextPieRotation(rotation_);
+    ApplyPieGeometry();
+}
+
+void DiagramWindow::StretchXClick() {
+    if (!pie_) return;
+    const QRectF plot = Chart1->plotArea();
+    const int current = radiusX_ > 0 ? radiusX_
+                                     : static_cast<int>(std::lround((circled_ ? std::min(plot.width(), plot.height())
+                                                                              : plot.width()) /
+                                                                    2 * pie_->pieSize()));
+    if (radiusY_ == 0)
+        radiusY_ = static_cast<int>(std::lround(
+            (circled_ ? std::min(plot.width(), plot.height()) : plot.height()) / 2 * pie_->pieSize()));
+    radiusX_ = NextPieRadius(StretchStepX, current, static_cast<int>(Chart1->size().width()));
+    ApplyPieGeometry();
+}
+
+void DiagramWindow::StretchYClick() {
+    if (!pie_) return;
+    const QRectF plot = Chart1->plotArea();
+    const int current = radiusY_ > 0 ? radiusY_
+                                     : static_cast<int>(std::lround((circled_ ? std::min(plot.width(), plot.height())
+                                                                              : plot.height()) /
+                                                                    2 * pie_->pieSize()));
+    if (radiusX_ == 0)
+        radiusX_ = static_cast<int>(std::lround(
+            (circled_ ? std::min(plot.width(), plot.height()) : plot.width()) / 2 * pie_->pieSize()));
+    radiusY_ = NextPieRadius(StretchStepY, current, static_cast<int>(Chart1->size().height()));
+    ApplyPieGeometry();
+}
+
+void DiagramWindow::Speichernwmf1Click(QObject*) {
+    if (!SaveDialog1->Execute()) return;
+    const QString path = SaveDialog1->FileName;
+    if (QFileInfo::exists(path) &&
+        AskCatalogueMessage(26, {path}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
+        return;
+    try {
+        WmfWriter::Save(ChartView->grab().toImage(), path);
+    } catch (const InOutError& error) {
+        ShowErrorMessage(error.Message());
+    }
+}
+
+void DiagramWindow::Drucken1Click(QObject*) {
+    Printer& printer = ThePrinter();
+    const PrinterOrientation before = printer.Orientation();
+    printer.SetOrientation(PrinterOrientation::Landscape);
+    try {
+        printer.Title = Caption();
+        printer.BeginDoc();
+        if (QPainter* painter = printer.Canvas().Painter()) {
+            const QRectF page(0, 0, printer.PageWidth(), printer.PageHeight());
+            // The chart keeps its proportions on the page.
+            QSizeF size = ChartView->size();
+            size.scale(page.size(), Qt::KeepAspectRatio);
+            ChartView->render(painter, QRectF(page.topLeft(), size), ChartView->viewport()->rect());
+        }
+        printer.EndDoc();
+    } catch (const PrinterError& error) {
+        ShowErrorMessage(error.Message());
+    }
+    printer.SetOrientation(before);
+}
+
+namespace {
+
+constexpr DiagramWindow::Look kBarLook{"Form203", u"Bar diagrams", u"&Close", u"Foot text", u"&Save as *.wmf", 10000};
+constexpr DiagramWindow::Look kPieLook{"Form204", u"Pie diagram", u"Cl&ose", u"Foot text", u"&Save *.wmf", 9000};
+constexpr DiagramWindow::Look kPointLook{"Form206", u"Point diagram", u"Cl&ose", u"Foot text", u"&Save as *.wmf",
+                                         10000};
+constexpr DiagramWindow::Look kAreaLook{"Form207", u"Area diagram", u"&Close", u"Foot line", u"&Save as *.wmf",
+                                        10000};
+constexpr DiagramWindow::Look kLineLook{"Form208", u"Line diagram", u"Cl&ose", u"Foot line", u"&Save as *.wmf",
+                                        10000};
+constexpr DiagramWindow::Look kHorizLook{"Form209", u"Horizontal bar diagram", u"Cl&ose", u"Foot text",
+                                         u"&Save as *.wmf", 10000};
+
+}  // namespace
+
+TForm203::TForm203(QWidget* parent) : DiagramWindow(parent, DiagramKind::Bar, kBarLook) {}
+TForm204::TForm204(QWidget* parent) : DiagramWindow(parent, DiagramKind::Pie, kPieLook) {}
+TForm206::TForm206(QWidget* parent) : DiagramWindow(parent, DiagramKind::Point, kPointLook) {}
+TForm207::TForm207(QWidget* parent) : DiagramWindow(parent, DiagramKind::Area, kAreaLook) {}
+TForm208::TForm208(QWidget* parent) : DiagramWindow(parent, DiagramKind::Line, kLineLook) {}
+TForm209::TForm209(QWidget* parent) : DiagramWindow(parent, DiagramKind::HorizontalBar, kHorizLook) {}
+
+}  // namespace kv

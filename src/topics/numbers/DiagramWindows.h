@@ -1,0 +1,178 @@
+// The six diagram windows: bar, horizontal bar, point, area, line and pie
+// diagram of the shared diagram table, each a chart with option controls
+// around it. The five multi-series windows are one family that differs in
+// the kind of series and its own option group.
+#pragma once
+#include <QColor>
+#include <vector>
+
+#include "topics/numbers/DiagramTable.h"
+#include "topics/numbers/TopicWindow.h"
+
+QT_BEGIN_NAMESPACE
+class QAbstractSeries;
+class QChart;
+class QChartView;
+class QPieSeries;
+QT_END_NAMESPACE
+
+namespace kv {
+
+class Button;
+class CheckBox;
+class ComboBox;
+class GroupBox;
+class Image;
+class Label;
+class Panel;
+class RadioGroup;
+class SaveDialog;
+class ColorDialog;
+class Shape;
+class SpinEdit;
+
+// Shading of a bar: rectangle, pyramid, inverted pyramid, cylinder,
+// ellipse, arrow, rectangle with gradient (the items of "Bar style").
+enum class BarStyle : std::uint8_t { Rectangle, Pyramid, InvertedPyramid, Cylinder, Ellipse, Arrow, Gradient };
+// Point styles: rectangle, circle, triangle, downward triangle, upright
+// cross, diagonal cross, star (the items of "Point style").
+enum class PointStyle : std::uint8_t { Rectangle, Circle, Triangle, DownTriangle, Cross, DiagonalCross, Star };
+// How the bars of several series stand: behind each other, side by side,
+// stacked, stacked to 100 %.
+enum class BarArrangement : std::uint8_t { Behind, SideBySide, Stacked, Stacked100 };
+
+class DiagramWindow : public TopicWindow {
+public:
+    struct Look {
+        const char* Name;
+        const char16_t* Caption;
+        const char16_t* CloseCaption;
+        const char16_t* FootCaption;
+        const char16_t* SaveCaption;
+        int Help;
+    };
+    DiagramWindow(QWidget* parent, DiagramKind kind, const Look& look);
+    ~DiagramWindow() override;
+
+    DiagramKind Kind() const { return kind_; }
+
+    MenuItem *Speichern1 = nullptr, *Speichernwmf1 = nullptr, *Drucken1 = nullptr, *N1 = nullptr;
+    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
+    GroupBox *GroupBox1 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr, *GroupBox5 = nullptr;
+    QChartView* ChartView = nullptr;
+    QChart* Chart1 = nullptr;
+    Label* FootLine = nullptr;     // the chart's foot, below it
+    ComboBox* ComboBox1 = nullptr;   // series picker (not in the pie window)
+    Shape* Shape1 = nullptr;
+    CheckBox *CheckBox2 = nullptr, *CheckBox8 = nullptr, *CheckBox9 = nullptr, *CheckBox10 = nullptr,
+             *CheckBox7 = nullptr, *CheckBox5 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;   // legend position
+    Button *Btn_Uebernehmen = nullptr, *Btn_Fertig = nullptr;
+    Image* Image3 = nullptr;
+    // Kind-specific: bar arrangement, bar or point or area style, bar width.
+    RadioGroup *Arrangement = nullptr, *RadioGroup2 = nullptr;
+    SpinEdit* SpinEdit1 = nullptr;
+    // Pie window.
+    Button *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+    CheckBox *CheckBox3 = nullptr, *CheckBox4 = nullptr;
+    SaveDialog* SaveDialog1 = nullptr;
+    ColorDialog* ColorDialog1 = nullptr;
+
+    // The series as built from the table, in chart order (the pie: one).
+    const std::vector<DiagramSeries>& Series() const { return series_; }
+    // Colour of series i (pie: of slice i).
+    QColor SeriesColour(int i) const;
+    void SetSeriesColour(int i, const QColor& colour);
+    BarStyle SeriesBarStyle(int i) const { return barStyles_.at(static_cast<std::size_t>(i)); }
+    PointStyle SeriesPointStyle(int i) const { return pointStyles_.at(static_cast<std::size_t>(i)); }
+    BarArrangement Bars() const { return bars_; }
+    AreaArrangement Areas() const { return areas_; }
+    int BarWidthPercent() const { return barWidth_; }
+    // The chart's series objects, in chart order.
+    QList<QAbstractSeries*> ChartSeries() const;
+
+    // Pie: rotation in degrees, the two radii in pixels and their steps.
+    int Rotation() const { return rotation_; }
+    int RadiusX() const { return radiusX_; }
+    int RadiusY() const { return radiusY_; }
+    int StretchStepX = -4;
+    int StretchStepY = -3;
+    bool Circled() const { return circled_; }
+    bool HatchedFill() const { return hatched_; }
+
+    void ShowSeriesColour();
+    void Shape1MouseUp();
+    void Speichernwmf1Click(QObject* Sender);
+    // "Print": the chart alone, landscape, on one page.
+    void Drucken1Click(QObject* Sender);
+    void RotateClick();
+    void StretchXClick();
+    void StretchYClick();
+    void SliceClick(int slice);
+
+protected:
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    void BuildOptions();
+    void BuildKindOptions();
+    void BuildPieOptions();
+    void RebuildChart();
+    void ApplyBarStyle(int i);
+    void ApplyPointStyle(int i);
+    void ApplyPieGeometry();
+    void PickedSeriesChanged();
+
+    DiagramKind kind_;
+    Look look_;
+    std::vector<DiagramSeries> series_;
+    std::vector<QColor> colours_;
+    std::vector<BarStyle> barStyles_;
+    std::vector<PointStyle> pointStyles_;
+    BarArrangement bars_ = BarArrangement::SideBySide;
+    AreaArrangement areas_ = AreaArrangement::Behind;
+    int barWidth_ = 70;
+    bool marks_ = false;
+    bool axes_ = true;
+    int rotation_ = 0;
+    int radiusX_ = 0, radiusY_ = 0;   // 0: not set by the stretch buttons
+    bool circled_ = false;
+    bool hatched_ = false;
+    bool gradient_ = false;
+    QPieSeries* pie_ = nullptr;
+};
+
+class TForm203 : public DiagramWindow {
+public:
+    explicit TForm203(QWidget* parent = nullptr);
+};
+class TForm204 : public DiagramWindow {
+public:
+    explicit TForm204(QWidget* parent = nullptr);
+};
+class TForm206 : public DiagramWindow {
+public:
+    explicit TForm206(QWidget* parent = nullptr);
+};
+class TForm207 : public DiagramWindow {
+public:
+    explicit TForm207(QWidget* parent = nullptr);
+};
+class TForm208 : public DiagramWindow {
+public:
+    explicit TForm208(QWidget* parent = nullptr);
+};
+class TForm209 : public DiagramWindow {
+public:
+    explicit TForm209(QWidget* parent = nullptr);
+};
+
+inline constinit TForm203* Form203 = nullptr;
+inline constinit TForm204* Form204 = nullptr;
+inline constinit TForm206* Form206 = nullptr;
+inline constinit TForm207* Form207 = nullptr;
+inline constinit TForm208* Form208 = nullptr;
+inline constinit TForm209* Form209 = nullptr;
+
+}  // namespace kv

@@ -1,0 +1,479 @@
+// The diagram tool driven from the main menu: the data window's table and
+// its size rule, the examples, the six diagram windows' charts and options,
+// probed on the drawn chart, printing to PDF and saving as a metafile.
+#include <gtest/gtest.h>
+
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../../app/MainWindowFixture.h"
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/ReportFormFixture.h"
+#include "core/forms/NumberFieldText.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MoreControls.h"
+#include "platform/ui/RangeControls.h"
+#include "support/DialogScript.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/numbers/DiagramWindows.h"
+#include "topics/numbers/Unit134.h"
+
+namespace kv {
+namespace {
+
+class DiagramWindows : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    // Opens the data window from `item` and runs `script` in it; `diagrams`
+    // are the diagram windows it must open, each with its action.
+    void Run(const char* item, const std::function<void(TForm134&)>& script,
+             const std::vector<std::pair<QString, std::function<void(DiagramWindow&)>>>& diagrams = {}) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form134"), [&](Form& form) {
+            auto& window = static_cast<TForm134&>(form);
+            QApplication::setActiveWindow(&window);
+            QCoreApplication::processEvents();
+            form.Repaint();
+            script(window);
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        for (const auto& [name, action] : diagrams)
+            modal.Expect(name, [action](Form& form) {
+                auto& window = static_cast<DiagramWindow&>(form);
+                window.resize(window.size());
+                QCoreApplication::processEvents();
+                window.ChartView->viewport()->repaint();
+                if (action) action(window);
+                QTest::keyClick(&window, Qt::Key_Escape);
+            });
+        test::Trigger(*Form106, item);
+        std::vector<QString> expected{QStringLiteral("Form134")};
+        for (const auto& d : diagrams) expected.push_back(d.first);
+        EXPECT_EQ(modal.Shown(), expected);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form134, nullptr);
+    }
+};
+
+// The chart as drawn in its window.
+QImage Drawn(DiagramWindow& w) {
+    w.ChartView->viewport()->repaint();
+    return w.ChartView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The leftmost and rightmost column holding a pixel of exactly `colour`,
+// and how many pixels have it.
+struct Extent {
+    int left = -1, right = -1, top = -1, bottom = -1, count = 0;
+};
+Extent ExtentOf(const QImage& image, QColor colour, QRect area = {}) {
+    Extent e;
+    const QRgb want = colour.rgb();
+    if (area.isNull()) area = image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == want) {
+                if (e.count++ == 0) e.left = e.right = x, e.top = e.bottom = y;
+                e.left = std::min(e.left, x);
+                e.right = std::max(e.right, x);
+                e.top = std::min(e.top, y);
+                e.bottom = std::max(e.bottom, y);
+            }
+    return e;
+}
+
+// The chart's plot area in the pixels of the drawn chart.
+QRect PlotArea(const DiagramWindow& w) {
+    const QRectF plot = w.Chart1->mapRectToScene(w.Chart1->plotArea());
+    return w.ChartView->mapFromScene(plot).boundingRect().adjusted(1, 1, -1, -1);
+}
+
+QList<QBarSet*> BarSets(const DiagramWindow& w) {
+    QList<QBarSet*> sets;
+    for (QAbstractSeries* s : w.ChartSeries())
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) sets << bars->barSets();
+    return sets;
+}
+
+TEST_F(DiagramWindows, DataWindowStartsWithAFiveByFiveTableOfZeros) {
+    Run("M_Diagramme", [&](TForm134& form) {
+        EXPECT_EQ(form.Caption(), QStringLiteral("Diagrams"));
+        EXPECT_EQ(Panel(1), QStringLiteral(" Diagrams"));
+        EXPECT_EQ(form.Stringgrid1->RowCount(), 5);
+        EXPECT_EQ(form.Stringgrid1->ColCount(), 5);
+        EXPECT_EQ(StripBlanks(form.Stringgrid1->Cells(2, 3)), QStringLiteral("0.000"));
+        EXPECT_FALSE(form.M_Torte->Visible());
+        EXPECT_FALSE(form.Button3->isVisible());
+        EXPECT_EQ(form.CurrentHelpContext(), 10000);
+        test::Snapshot(form, QStringLiteral("data"));
+    });
+}
+
+TEST_F(DiagramWindows, CountsFollowTheSizeRule) {
+    Run("M_Diagramme", [&](TForm134& form) {
+        form.Ed_Zeile->SetText(QStringLiteral("0"));
+        form.Ed_Spalte->SetText(QStringLiteral("250"));
+        form.Ed_ZeileExit(form.Ed_Zeile);
+        EXPECT_EQ(form.Ed_Zeile->Text().trimmed(), QStringLiteral("1"));
+        EXPECT_EQ(form.Ed_Spalte->Text().trimmed(), QStringLiteral("100"));
+        EXPECT_EQ(form.Stringgrid1->RowCount(), 1);
+        EXPECT_EQ(form.Stringgrid1->ColCount(), 100);
+        EXPECT_EQ(form.StringGrid2->RowCount(), 1);
+        EXPECT_EQ(form.StringGrid3->ColCount(), 100);
+        // A blank count: the conversion message, the grids keep their size.
+        test::MessageBoxScript messages;
+        form.Ed_Zeile->SetText(QString());
+        EXPECT_FALSE(form.Ed_ZeileExit(form.Ed_Zeile));
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].Type, MsgDlgType::Error);
+        EXPECT_EQ(form.Stringgrid1->ColCount(), 100);
+    });
+}
+
+TEST_F(DiagramWindows, ValueThatIsNoNumberOpensNoDiagram) {
+    Run("M_Diagramme", [&](TForm134& form) {
+        form.Stringgrid1->SetCells(1, 1, QStringLiteral("abc"));
+        form.Stringgrid1->SetCells(0, 0, QStringLiteral("      7.000"));
+        test::MessageBoxScript messages;
+        test::Trigger(form, "M_Balken");   // an unexpected diagram window fails the test
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_TRUE(messages.Shown()[0].Text.contains(QStringLiteral("is not a valid floating point value")));
+        EXPECT_EQ(StripBlanks(form.Stringgrid1->Cells(1, 1)), QStringLiteral("abc"));   // nothing lost
+    });
+}
+
+TEST_F(DiagramWindows, BarExampleGivesFiveSeriesLastColumnFirst) {
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+        {{QStringLiteral("Form203"), [](DiagramWindow& w) {
+              EXPECT_EQ(w.Caption(), QStringLiteral("Bar diagrams"));
+              const char* names[] = {"5. year", "4. year", "3. year", "2. year", "1. year"};
+              ASSERT_EQ(w.ComboBox1->Items().Count(), 5);
+              const QList<QBarSet*> sets = BarSets(w);
+              ASSERT_EQ(sets.size(), 5);
+              const auto markers = w.Chart1->legend()->markers();
+              ASSERT_EQ(markers.size(), 5);
+              for (int i = 0; i < 5; ++i) {
+                  EXPECT_EQ(w.ComboBox1->Items()[i], QString::fromLatin1(names[i]));
+                  EXPECT_EQ(sets[i]->label(), QString::fromLatin1(names[i]));
+                  EXPECT_EQ(markers[i]->label(), QString::fromLatin1(names[i]));
+              }
+              const double first[] = {16, 5, 8, 10, 14};
+              for (int r = 0; r < 5; ++r) EXPECT_EQ(sets[0]->at(r), first[r]);
+              test::Snapshot(w, QStringLiteral("bar"));
+              // Side by side: the first two series' bars stand apart.
+              QImage image = Drawn(w);
+              const Extent red = ExtentOf(image, w.SeriesColour(0), PlotArea(w)),
+                           green = ExtentOf(image, w.SeriesColour(1), PlotArea(w));
+              ASSERT_GT(red.count, 50);
+              ASSERT_GT(green.count, 50);
+              // The tallest red bar (16) reaches higher than the tallest green one (12),
+              // and the two stand apart.
+              EXPECT_LT(red.top, green.top);
+              EXPECT_LT(red.left, green.left);
+              EXPECT_GT(red.bottom - red.top, 0);
+              // "Stacked", set once, stacks all five series.
+              w.Arrangement->SetItemIndex(1);
+              EXPECT_EQ(w.Bars(), BarArrangement::Stacked);
+              ASSERT_EQ(w.ChartSeries().size(), 1);
+              EXPECT_EQ(w.ChartSeries()[0]->type(), QAbstractSeries::SeriesTypeStackedBar);
+              EXPECT_EQ(BarSets(w).size(), 5);
+              image = Drawn(w);
+              const Extent redS = ExtentOf(image, w.SeriesColour(0), PlotArea(w)),
+                           greenS = ExtentOf(image, w.SeriesColour(1), PlotArea(w));
+              // One column for both, the second series on top of the first.
+              EXPECT_NEAR(redS.left, greenS.left, 2);
+              EXPECT_LT(greenS.top, redS.top);
+              EXPECT_GT(redS.right - redS.left, red.right - red.left);   // wider than when side by side
+              test::Snapshot(w, QStringLiteral("bar-stacked"));
+              w.Arrangement->SetItemIndex(2);
+              EXPECT_EQ(w.ChartSeries()[0]->type(), QAbstractSeries::SeriesTypePercentBar);
+              // The bar style of the picked series; picking shows its style.
+              w.ComboBox1->SetItemIndex(2);
+              w.RadioGroup2->SetItemIndex(3);
+              EXPECT_EQ(w.SeriesBarStyle(2), BarStyle::Cylinder);
+              EXPECT_EQ(w.SeriesBarStyle(0), BarStyle::Rectangle);
+              w.ComboBox1->SetItemIndex(0);
+              if (w.ComboBox1->OnChange) w.ComboBox1->OnChange(w.ComboBox1);
+              EXPECT_EQ(w.RadioGroup2->ItemIndex(), 0);
+              // Colour of the picked series through the colour dialog.
+              test::DialogScript dialogs;
+              dialogs.Color(clBlue);
+              w.Shape1MouseUp();
+              EXPECT_EQ(w.SeriesColour(0), ToQColor(clBlue));
+              EXPECT_EQ(w.Shape1->BrushColor(), clBlue);
+              // Legend and axes.
+              w.CheckBox7->SetChecked(false);
+              EXPECT_FALSE(w.Chart1->legend()->isVisible());
+              w.CheckBox10->SetChecked(false);
+              for (QAbstractAxis* a : w.Chart1->axes()) EXPECT_FALSE(a->isVisible());
+              w.CheckBox5->SetChecked(true);
+              for (QAbstractSeries* s : w.ChartSeries())
+                  EXPECT_TRUE(static_cast<QAbstractBarSeries*>(s)->isLabelsVisible());
+              EXPECT_FALSE(w.Btn_Uebernehmen->isEnabled());
+          }}});
+}
+
+TEST_F(DiagramWindows, LineAreaPointAndHorizontalBarSeriesAreTheRows) {
+    const std::vector<std::pair<const char*, const char*>> kinds = {
+        {"M_Bsp_Linie", "Form208"}, {"M_Bsp_Flaeche", "Form207"}, {"M_Bsp_Punkt", "Form206"},
+        {"M_Bsp_HorizBalken", "Form209"}};
+    for (const auto& [item, window] : kinds) {
+        SCOPED_TRACE(item);
+        Run("M_Diagramme", [&, item = item](TForm134& form) { test::Trigger(form, item); },
+            {{QString::fromLatin1(window), [&, window = window](DiagramWindow& w) {
+                  test::Snapshot(w, QString::fromLatin1(window));
+                  ASSERT_EQ(w.ComboBox1->Items().Count(), 5);
+                  EXPECT_EQ(w.ComboBox1->Items()[0], QStringLiteral("China"));
+                  EXPECT_EQ(w.ComboBox1->Items()[4], QStringLiteral("Germany"));
+                  const auto markers = w.Chart1->legend()->markers();
+                  ASSERT_EQ(markers.size(), 5);
+                  EXPECT_EQ(markers[3]->label(), QStringLiteral("France"));
+                  // Every series is drawn in its colour.
+                  const QImage image = Drawn(w);
+                  for (int i = 0; i < 5; ++i) {
+                      if (w.Kind() == DiagramKind::Area && i < 4) continue;   // covered by those in front
+                      EXPECT_GT(ExtentOf(image, w.SeriesColour(i)).count, 3) << i;
+                  }
+                  if (w.Kind() == DiagramKind::Line) {
+                      auto* china = qobject_cast<QLineSeries*>(w.ChartSeries()[0]);
+                      ASSERT_NE(china, nullptr);
+                      const double row[] = {1, 8, 12, 1, 16};
+                      for (int c = 0; c < 5; ++c) EXPECT_EQ(china->at(c).y(), row[c]);
+                  }
+              }}});
+    }
+}
+
+TEST_F(DiagramWindows, AreaSideToSideStacksAndStackedFillsToHundred) {
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Flaeche"); },
+        {{QStringLiteral("Form207"), [](DiagramWindow& w) {
+              auto upper = [&](int series, int position) {
+                  auto* area = qobject_cast<QAreaSeries*>(w.ChartSeries()[series]);
+                  return area ? area->upperSeries()->at(position).y() : -1.0;
+              };
+              EXPECT_EQ(upper(4, 0), 9);
+              w.Arrangement->SetItemIndex(1);
+              EXPECT_EQ(upper(4, 0), 23);   // 1 + 7 + 4 + 2 + 9
+              test::Snapshot(w, QStringLiteral("area-stacked"));
+              w.Arrangement->SetItemIndex(2);
+              EXPECT_NEAR(upper(4, 0), 100, 1e-9);
+              EXPECT_NEAR(upper(0, 0), 100.0 / 23, 1e-9);
+          }}});
+}
+
+TEST_F(DiagramWindows, PointStyleOfThePickedSeries) {
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Punkt"); },
+        {{QStringLiteral("Form206"), [](DiagramWindow& w) {
+              auto shape = [&](int i) { return qobject_cast<QScatterSeries*>(w.ChartSeries()[i])->markerShape(); };
+              EXPECT_EQ(shape(0), QScatterSeries::MarkerShapeRectangle);
+              w.ComboBox1->SetItemIndex(1);
+              w.RadioGroup2->SetItemIndex(1);
+              EXPECT_EQ(shape(1), QScatterSeries::MarkerShapeCircle);
+              EXPECT_EQ(shape(0), QScatterSeries::MarkerShapeRectangle);
+              w.RadioGroup2->SetItemIndex(6);
+              EXPECT_EQ(shape(1), QScatterSeries::MarkerShapeStar);
+              w.RadioGroup2->SetItemIndex(4);
+              EXPECT_FALSE(qobject_cast<QScatterSeries*>(w.ChartSeries()[1])->lightMarker().isNull());
+              EXPECT_EQ(w.SeriesPointStyle(1), PointStyle::Cross);
+          }}});
+}
+
+TEST_F(DiagramWindows, HorizontalBarsBehindByDefaultAndTheirWidth) {
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_HorizBalken"); },
+        {{QStringLiteral("Form209"), [](DiagramWindow& w) {
+              // The chart's own start: side by side, 70 % wide, although
+              // "Behind" is shown selected.
+              EXPECT_EQ(w.Arrangement->ItemIndex(), 0);
+              ASSERT_EQ(w.ChartSeries().size(), 1);
+              EXPECT_EQ(w.ChartSeries()[0]->type(), QAbstractSeries::SeriesTypeHorizontalBar);
+              EXPECT_DOUBLE_EQ(static_cast<QAbstractBarSeries*>(w.ChartSeries()[0])->barWidth(), 0.7);
+              w.Arrangement->SetItemIndex(1);
+              w.Arrangement->SetItemIndex(0);
+              EXPECT_EQ(w.ChartSeries().size(), 5);   // one group a series: the bars lie behind each other
+              w.SpinEdit1->SetValue(40);
+              EXPECT_DOUBLE_EQ(static_cast<QAbstractBarSeries*>(w.ChartSeries()[0])->barWidth(), 0.4);
+              w.Arrangement->SetItemIndex(2);
+              ASSERT_EQ(w.ChartSeries().size(), 1);
+              EXPECT_EQ(w.ChartSeries()[0]->type(), QAbstractSeries::SeriesTypeHorizontalStackedBar);
+              EXPECT_DOUBLE_EQ(static_cast<QAbstractBarSeries*>(w.ChartSeries()[0])->barWidth(), 0.4);
+          }}});
+}
+
+TEST_F(DiagramWindows, PieModeShowsOneRowAndThePieExample) {
+    Run("M_Kreisdiagramm",
+        [&](TForm134& form) {
+            EXPECT_EQ(form.Caption(), QStringLiteral("Pie diagram"));
+            EXPECT_EQ(Panel(1), QStringLiteral(" Pie Diagram"));
+            EXPECT_EQ(form.CurrentHelpContext(), 9000);
+            EXPECT_EQ(form.Stringgrid1->RowCount(), 1);
+            EXPECT_FALSE(form.Ed_Zeile->isVisible());
+            EXPECT_FALSE(form.GroupBox6->isVisible());
+            EXPECT_TRUE(form.Button3->isVisible());
+            EXPECT_FALSE(form.M_Balken->Visible());
+            test::Snapshot(form, QStringLiteral("pie-data"));
+            test::Trigger(form, "M_Bsp_Torte");
+            EXPECT_EQ(StripBlanks(form.Stringgrid1->Cells(4, 0)), QStringLiteral("16.000"));
+        },
+        {{QStringLiteral("Form204"), [](DiagramWindow& w) {
+              auto* pie = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+              ASSERT_NE(pie, nullptr);
+              ASSERT_EQ(pie->count(), 5);
+              const double slices[] = {1, 8, 12, 1, 16};
+              for (int i = 0; i < 5; ++i) EXPECT_EQ(pie->slices()[i]->value(), slices[i]);
+              EXPECT_EQ(pie->slices()[0]->label(), QStringLiteral("1. year"));
+              EXPECT_EQ(w.Chart1->legend()->markers()[4]->label(), QStringLiteral("5. year"));
+              test::Snapshot(w, QStringLiteral("pie"));
+              // The largest slice (16 of 38) is drawn with its colour; the
+              // smallest (1) far less.
+              QImage image = Drawn(w);
+              const Extent biggest = ExtentOf(image, w.SeriesColour(4)), small = ExtentOf(image, w.SeriesColour(0));
+              EXPECT_GT(biggest.count, 8 * small.count);
+              // Circle off: the pie keeps the chart area's proportions (wider
+              // than high); circle on: as wide as high.
+              const Extent all = ExtentOf(image, w.SeriesColour(2));
+              EXPECT_GT(all.count, 100);
+              auto pieBox = [&](const QImage& drawn) {
+                  QRect box;
+                  for (int i = 0; i < 5; ++i) {
+                      const Extent e = ExtentOf(drawn, w.SeriesColour(i), PlotArea(w));
+                      if (e.count) box |= QRect(QPoint(e.left, e.top), QPoint(e.right, e.bottom));
+                  }
+                  return box;
+              };
+              const QRect plot = PlotArea(w);
+              const QRect oval = pieBox(image);
+              EXPECT_NEAR(double(oval.width()) / oval.height(), double(plot.width()) / plot.height(), 0.05);
+              w.CheckBox3->SetChecked(false);
+              image = Drawn(w);
+              {
+                  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+                  for (int i = 0; i < 5; ++i) {
+                      const Extent e = ExtentOf(image, w.SeriesColour(i), PlotArea(w));
+                      if (!e.count) continue;
+                      left = std::min(left, e.left), right = std::max(right, e.right);
+                      top = std::min(top, e.top), bottom = std::max(bottom, e.bottom);
+                  }
+                  EXPECT_NEAR(right - left, bottom - top, 4);
+              }
+              // Rotation: 72 turns of 5 degrees return to the start.
+              for (int i = 0; i < 72; ++i) w.RotateClick();
+              EXPECT_EQ(w.Rotation(), 0);
+              w.RotateClick();
+              EXPECT_EQ(pie->pieStartAngle(), 5);
+              // Stretching in x: 4 pixels narrower per click.
+              const QRect round = pieBox(Drawn(w));
+              w.StretchXClick();
+              const int first = w.RadiusX();
+              EXPECT_NEAR(first, round.width() / 2 - 4, 2);
+              w.StretchXClick();
+              EXPECT_EQ(w.RadiusX(), first - 4);
+              const QRect narrower = pieBox(Drawn(w));
+              EXPECT_NEAR(narrower.width(), round.width() - 16, 3);   // two steps of 4 on each side
+              EXPECT_NEAR(narrower.height(), round.height(), 2);
+              EXPECT_EQ(w.StretchStepX, -4);
+              w.StretchYClick();
+              w.StretchYClick();
+              EXPECT_EQ(w.StretchStepY, -3);
+              // A clicked slice takes the colour of the colour dialog.
+              {
+                  test::DialogScript dialogs;
+                  dialogs.Color(clFuchsia);
+                  w.SliceClick(2);
+                  EXPECT_EQ(w.SeriesColour(2), ToQColor(clFuchsia));
+                  auto* again = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+                  ASSERT_NE(again, nullptr);
+                  EXPECT_EQ(again->slices()[2]->brush().color(), ToQColor(clFuchsia));
+                  EXPECT_GT(ExtentOf(Drawn(w), ToQColor(clFuchsia), PlotArea(w)).count, 100);
+              }
+              // Hatched slices.
+              w.CheckBox4->SetChecked(false);
+              EXPECT_TRUE(w.HatchedFill());
+              EXPECT_NE(qobject_cast<QPieSeries*>(w.ChartSeries()[0])->slices()[0]->brush().style(),
+                        Qt::SolidPattern);
+          }}});
+}
+
+TEST_F(DiagramWindows, PieOfSevenSlices) {
+    Run("M_Kreisdiagramm",
+        [&](TForm134& form) {
+            form.Ed_Spalte->SetText(QStringLiteral("7"));
+            form.Ed_ZeileExit(form.Ed_Spalte);
+            EXPECT_EQ(form.Stringgrid1->ColCount(), 7);
+            EXPECT_EQ(form.StringGrid3->ColCount(), 7);
+            for (int c = 0; c < 7; ++c) form.Stringgrid1->SetCells(c, 0, QString::number(c + 1));
+            test::Trigger(form, "M_Torte");
+        },
+        {{QStringLiteral("Form204"), [](DiagramWindow& w) {
+              auto* pie = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+              ASSERT_NE(pie, nullptr);
+              EXPECT_EQ(pie->count(), 7);
+              EXPECT_EQ(pie->slices()[6]->value(), 7);
+          }}});
+}
+
+TEST_F(DiagramWindows, ChartPrintsToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bars.pdf"));
+    const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+        {{QStringLiteral("Form203"), [](DiagramWindow& w) {
+              test::Trigger(w, "Drucken1");
+              EXPECT_EQ(ThePrinter().Orientation(), PrinterOrientation::Portrait);
+          }}});
+    SetPrintOutputHook(previous);
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    for (const char* text : {"China", "Germany", "5. year", "1. year"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n" << page.toStdString();
+}
+
+TEST_F(DiagramWindows, SavedAsMetafileAndNotOverwrittenOnNo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pie.wmf"));
+    Run("M_Kreisdiagramm", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Torte"); },
+        {{QStringLiteral("Form204"), [&](DiagramWindow& w) {
+              {
+                  test::DialogScript dialogs;
+                  dialogs.Save(path);
+                  test::Trigger(w, "Speichernwmf1");
+              }
+              QFile file(path);
+              ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+              const QByteArray bytes = file.readAll();
+              file.close();
+              // The placeable metafile's key, little-endian.
+              ASSERT_GT(bytes.size(), 40);
+              EXPECT_EQ(bytes.left(4), QByteArray::fromHex("d7cdc69a"));
+              QFile::resize(path, 10);
+              test::DialogScript dialogs;
+              dialogs.Save(path);
+              test::MessageBoxScript messages;
+              messages.Answer(mrNo);
+              test::Trigger(w, "Speichernwmf1");
+              ASSERT_EQ(messages.Shown().size(), 1u);
+              EXPECT_EQ(messages.Shown()[0].CatalogueIndex, 26);
+              EXPECT_EQ(QFileInfo(path).size(), 10);
+          }}});
+}
+
+}  // namespace
+}  // namespace kv
