@@ -119,22 +119,22 @@ bool InterpolationPrinted() { return IsFormAssigned(Form86) && ReportTopic == kR
 bool AnalysisPrinted() { return IsFormAssigned(Form86) && ReportTopic == kReportNewtonAnalysis; }
 
 const ReportRegistration kInterpolationBlock{
-    ContentBlock{kInterpolationTopic, 300, &InterpolationPrinted, &InterpolationLines}};
-const ReportRegistration kAnalysisBlock{ContentBlock{kAnalysisTopic, 305, &AnalysisPrinted, &AnalysisLines}};
+    ContentBlock{kInterpolationTopic, 320, &InterpolationPrinted, &InterpolationLines}};
+const ReportRegistration kAnalysisBlock{ContentBlock{kAnalysisTopic, 325, &AnalysisPrinted, &AnalysisLines}};
 const ReportRegistration kInterpolationKind{ResultsReportKind{kReportNewtonInterpolation, RowSource::WorkList2,
                                                               nullptr, &InterpolationHeader, nullptr}};
 const ReportRegistration kAnalysisKind{
     ResultsReportKind{kReportNewtonAnalysis, RowSource::WorkList2, nullptr, &AnalysisHeader, nullptr}};
 const ReportRegistration kInterpolationColumn1{
-    CellRow{kInterpolationTopic, DetailColumn::Column1, 410, &InterpolationPrinted, &WorkList<&ReportList2>}};
+    CellRow{kInterpolationTopic, DetailColumn::Column1, 430, &InterpolationPrinted, &WorkList<&ReportList2>}};
 const ReportRegistration kInterpolationColumn2{
-    CellRow{kInterpolationTopic, DetailColumn::Column2, 410, &InterpolationPrinted, &WorkList<&ReportList3>}};
+    CellRow{kInterpolationTopic, DetailColumn::Column2, 430, &InterpolationPrinted, &WorkList<&ReportList3>}};
 const ReportRegistration kAnalysisColumn1{
-    CellRow{kAnalysisTopic, DetailColumn::Column1, 415, &AnalysisPrinted, &WorkList<&ReportList2>}};
+    CellRow{kAnalysisTopic, DetailColumn::Column1, 435, &AnalysisPrinted, &WorkList<&ReportList2>}};
 const ReportRegistration kAnalysisColumn2{
-    CellRow{kAnalysisTopic, DetailColumn::Column2, 415, &AnalysisPrinted, &WorkList<&ReportList3>}};
+    CellRow{kAnalysisTopic, DetailColumn::Column2, 435, &AnalysisPrinted, &WorkList<&ReportList3>}};
 const ReportRegistration kAnalysisColumn3{
-    CellRow{kAnalysisTopic, DetailColumn::Column3, 415, &AnalysisPrinted, &WorkList<&ReportList4>}};
+    CellRow{kAnalysisTopic, DetailColumn::Column3, 435, &AnalysisPrinted, &WorkList<&ReportList4>}};
 
 }  // namespace
 
