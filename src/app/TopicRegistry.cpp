@@ -257,6 +257,9 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_ViereckMaus", &RunQuadrilateralGraph},
     {"M_WinkelParallelen", &RunAnglesAndParallelsGraph},
     {"M_Zykloide", &RunCycloidGraph},
+    {"M_ZinsenGraph", &RunInterestGraph},
+    {"M_Quadratwurzeln", &RunSquareRootsGraph},
+    {"M_Dezimalbruch", &RunDecimalFractionGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

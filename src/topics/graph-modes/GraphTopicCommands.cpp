@@ -447,4 +447,18 @@ void RunRootsOfUnityGraph(TForm106&) {
     SetGraphTopic(kModeComplexRoots, QStringLiteral(" Complex numbers - Primitive root"));
 }
 
+void RunInterestGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeInterest + 52)};
+    start.keepsExample = true;
+    SetGraphTopic(kModeInterest, QStringLiteral(" Interest calculation graphically"), start);
+}
+
+void RunSquareRootsGraph(TForm106&) {
+    SetGraphTopic(kModeSquareRoots, QStringLiteral(" Square roots"));
+}
+
+void RunDecimalFractionGraph(TForm106&) {
+    SetGraphTopic(kModeDecimalFraction, QStringLiteral(" Decimal fraction"));
+}
+
 }  // namespace kv

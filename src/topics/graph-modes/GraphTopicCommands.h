@@ -163,5 +163,11 @@ void RunPlaneMotionsGraph(TForm106& mainWindow);
 void RunIrrationalNumbersGraph(TForm106& mainWindow);
 void RunAdditionSubtractionGraph(TForm106& mainWindow);
 void RunRootsOfUnityGraph(TForm106& mainWindow);
+// Extras > "Interest calculation graphically" (mode 52; the running example
+// is left as it stands), Algebra > Others > "Square roots" (53) and
+// "Decimal fraction" (54).
+void RunInterestGraph(TForm106& mainWindow);
+void RunSquareRootsGraph(TForm106& mainWindow);
+void RunDecimalFractionGraph(TForm106& mainWindow);
 
 }  // namespace kv

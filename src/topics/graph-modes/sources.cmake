@@ -95,3 +95,6 @@ kv_widgets(AdditionSubtractionFigure.cpp Unit276.cpp)
 kv_widgets(RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp)
 # The simulation control of the running point along a graph or a curve.
 kv_widgets(Unit250.cpp)
+# Interest, square roots and decimal fraction: the number figures, their side
+# panels and records.
+kv_widgets(NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp Unit301.cpp)
