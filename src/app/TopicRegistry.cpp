@@ -260,6 +260,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_ZinsenGraph", &RunInterestGraph},
     {"M_Quadratwurzeln", &RunSquareRootsGraph},
     {"M_Dezimalbruch", &RunDecimalFractionGraph},
+    {"M_GeradenSchnitt", &RunLineIntersectionGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

@@ -433,6 +433,13 @@ void RunLinePointGraph(TForm106&) {
     SetGraphTopic(kModeLinePoint, QStringLiteral(" Straight line - Point"), start);
 }
 
+void RunLineIntersectionGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeLineIntersection + 52)};
+    start.createAuxiliary = CreateForm80Hidden;
+    start.releaseAuxiliary = ReleaseForm80;
+    SetGraphTopic(kModeLineIntersection, QStringLiteral(" Straight line - Intersection of two straight lines"), start);
+}
+
 void RunIrrationalNumbersGraph(TForm106&) {
     SetGraphTopic(kModeIrrationalNumbers, QStringLiteral(" Irrational numbers"));
 }

@@ -167,6 +167,9 @@ void RunRootsOfUnityGraph(TForm106& mainWindow);
 // is left as it stands), Algebra > Others > "Square roots" (53) and
 // "Decimal fraction" (54).
 void RunInterestGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Intersection of two straight lines" (mode 50),
+// with the "Parabola - Straight line" window behind the graph.
+void RunLineIntersectionGraph(TForm106& mainWindow);
 void RunSquareRootsGraph(TForm106& mainWindow);
 void RunDecimalFractionGraph(TForm106& mainWindow);
 

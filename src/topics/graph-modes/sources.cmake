@@ -98,3 +98,5 @@ kv_widgets(Unit250.cpp)
 # Interest, square roots and decimal fraction: the number figures, their side
 # panels and records.
 kv_widgets(NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp Unit301.cpp)
+# Intersection of two straight lines: its parameter form, figure and record.
+kv_widgets(TwoLinesGraphTopic.cpp Unit253.cpp)
