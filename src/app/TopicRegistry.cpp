@@ -261,6 +261,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Quadratwurzeln", &RunSquareRootsGraph},
     {"M_Dezimalbruch", &RunDecimalFractionGraph},
     {"M_GeradenSchnitt", &RunLineIntersectionGraph},
+    {"M_ParabelGeradeMaus", &RunParabolaLineMouseGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

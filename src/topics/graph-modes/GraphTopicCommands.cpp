@@ -440,6 +440,14 @@ void RunLineIntersectionGraph(TForm106&) {
     SetGraphTopic(kModeLineIntersection, QStringLiteral(" Straight line - Intersection of two straight lines"), start);
 }
 
+void RunParabolaLineMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeParabolaLine + 52)};
+    start.items = {QStringLiteral("0"), QStringLiteral("1")};
+    start.createAuxiliary = CreateForm80Hidden;
+    start.releaseAuxiliary = ReleaseForm80;
+    SetGraphTopic(kModeParabolaLine, QStringLiteral(" Parabola - Straight line"), start);
+}
+
 void RunIrrationalNumbersGraph(TForm106&) {
     SetGraphTopic(kModeIrrationalNumbers, QStringLiteral(" Irrational numbers"));
 }

@@ -170,6 +170,10 @@ void RunInterestGraph(TForm106& mainWindow);
 // Geometry > Straight line > "Intersection of two straight lines" (mode 50),
 // with the "Parabola - Straight line" window behind the graph.
 void RunLineIntersectionGraph(TForm106& mainWindow);
+// Analysis > Parabola - Straight line > "Parabola - Straight line with mouse"
+// (mode 27, items "0" and "1"), with the "Parabola - Straight line" window
+// behind the graph, released afterwards.
+void RunParabolaLineMouseGraph(TForm106& mainWindow);
 void RunSquareRootsGraph(TForm106& mainWindow);
 void RunDecimalFractionGraph(TForm106& mainWindow);
 

@@ -16,7 +16,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 280, .Mode = kModeLogisticEquationII, .Name = "Form313", .Caption = u"Logistic equation II"},
     {.Place = 310, .Mode = kModeResultant, .Name = "Form351", .Caption = u"Resultand"},
     {.Place = 490, .Mode = kModeNormalDistribution, .Name = "Form288", .Caption = u"Normal distribution"},
-    {.Place = 560, .Mode = kModeParabolaLine, .Name = "Form295", .Caption = u"Parabola - Straight line"},
     {.Place = 630, .Mode = kModeComplexFormats, .Name = "Form303", .Caption = u"Display formats of complex numbers"},
     {.Place = 640, .Mode = kModeConicSections, .Name = "Form305", .Caption = u"Conic sections"},
     {.Place = 670, .Mode = kModeConicMidpointLine, .Name = "Form308", .Caption = u"Conic sections with midpoint formula - Straight line"},

@@ -113,6 +113,13 @@ bool TwoLinesAccept(const TypedPoints& typed, Form& panel) {
     return true;
 }
 
+// The two functions of the parabola topic: two points, three with a
+// two-point line, four with two of them.
+int ParabolaLineRows(Form& panel) {
+    if (ChosenIn(panel, "Rb_Gerade_2P")) return 4;
+    return ChosenIn(panel, "Rb_Par_Ger_2P") ? 3 : 2;
+}
+
 constexpr PanelRule kRules[] = {
     {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
@@ -135,6 +142,7 @@ constexpr PanelRule kRules[] = {
     {kModeCircleVectorForm, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeVectorialRelation, 4, {}, ThreePointsOnTheXAxis, "Ed_P1Y", nullptr, {"Ed_P2Y", "Ed_P3Y"}},
     {kModeLinePoint, 3, {}, nullptr, nullptr, LinePointAccepts, {}, LinePointRows},
+    {kModeParabolaLine, 4, {}, nullptr, nullptr, nullptr, {}, ParabolaLineRows},
     {kModeLineIntersection, 4, {}, nullptr, nullptr, TwoLinesAccept, {}, TwoLinesRows},
 };
 

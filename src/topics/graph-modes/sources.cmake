@@ -100,3 +100,5 @@ kv_widgets(Unit250.cpp)
 kv_widgets(NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp Unit301.cpp)
 # Intersection of two straight lines: its parameter form, figure and record.
 kv_widgets(TwoLinesGraphTopic.cpp Unit253.cpp)
+# Parabola - Straight line with the mouse: its parameter form, figure and record.
+kv_widgets(ParabolaLineMouseGraphTopic.cpp Unit295.cpp)

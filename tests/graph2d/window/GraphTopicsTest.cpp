@@ -520,6 +520,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Varignon parallelogram by GraphMode",
         "Measured values (Form11)",
         "Upper and lower sums (Form32)",
+        "Parabola - Straight line with mouse (Form295)",
         "Intersection of two straight lines (Form253)",
         "Interest - Compounded interest (Form299)",
         "Square roots (Form300)",
