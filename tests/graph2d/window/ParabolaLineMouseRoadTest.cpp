@@ -21,6 +21,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/Unit295.h"
+#include "topics/graph-modes/Unit325.h"
 
 namespace kv {
 namespace {
@@ -144,6 +145,48 @@ TEST_F(ParabolaLineMouseRoad, TheCurvesAndTheirIntersectionsAtThreeSettings) {
     EXPECT_EQ(Form80, nullptr);
     EXPECT_EQ(Form295, nullptr);
     EXPECT_EQ(Panel(1), QString());
+}
+
+// The typed points: two rows for the pairs with two sliders, three for the
+// parabola with a two-point line, four for two two-point lines.
+TEST_F(ParabolaLineMouseRoad, TypedPointsByTheChosenPair) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form295, nullptr);
+        test::Click(*Form295, "bsSkinSpeedButton1");
+        test::ProcessDeferredDeletes();
+        // The vertex typed at (1, -3): 0.1 (x - 1)^2 - 3.
+        ExpectCurve(0.1, -0.2, -2.9, kFirst, {-6, 2, 6});
+        for (const char* pair : {"Rb_Par_Ger_2P", "Rb_Gerade_2P"}) {
+            QTest::mouseClick(Form295->findChild<RadioButton*>(QString::fromLatin1(pair)), Qt::LeftButton);
+            test::Click(*Form295, "bsSkinSpeedButton1");
+            test::ProcessDeferredDeletes();
+        }
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_TRUE(points.Ed_P2X->Visible());
+        EXPECT_FALSE(points.Ed_P3X->Visible());
+        points.Ed_P1X->SetText(QStringLiteral("1"));
+        points.Ed_P1Y->SetText(QStringLiteral("-3"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrOk);
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_TRUE(points.Ed_P3X->Visible());
+        EXPECT_FALSE(points.Ed_P4X->Visible());
+        test::Click(points, "BtnOK");
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_TRUE(points.Ed_P4X->Visible());
+        test::Click(points, "BtnOK");
+    });
+    test::Trigger(*Form106, "M_ParabelGeradeMaus");
+    test::ProcessDeferredDeletes();
 }
 
 }  // namespace

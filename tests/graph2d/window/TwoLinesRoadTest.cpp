@@ -22,6 +22,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/Unit253.h"
+#include "topics/graph-modes/Unit325.h"
 
 namespace kv {
 namespace {
@@ -168,6 +169,75 @@ TEST_F(TwoLinesRoad, TheLinesAndTheirIntersectionFollowTheSlopesAndThePoints) {
     EXPECT_EQ(Form80, nullptr);   // released with the graph window
     EXPECT_EQ(Form253, nullptr);
     EXPECT_EQ(Panel(1), QString());
+}
+
+// The typed points: two rows for the slope lines, three with one two-point
+// line (whose points must differ), four with two (each pair different).
+TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form253, nullptr);
+        GraphShowText = 0;
+        test::Click(*Form253, "bsSkinSpeedButton1");
+        test::ProcessDeferredDeletes();
+        QTest::mouseClick(Form253->Rb_ZweiPunkt_Steig, Qt::LeftButton);
+        test::Click(*Form253, "bsSkinSpeedButton1");
+        test::ProcessDeferredDeletes();
+        QTest::mouseClick(Form253->Rb_Gerade_2P, Qt::LeftButton);
+        test::Click(*Form253, "bsSkinSpeedButton1");
+        test::ProcessDeferredDeletes();
+        // y = x / 2 + 1 through (0, 1), (2, 2); y = -x + 4 through (1, 3), (4, 0):
+        // crossing at (2, 2).
+        ExpectLine(0.5L, 1, clBlack, {-4, 0, 5});
+        ExpectLine(-1, 4, clBlue, {-2, 0, 5});
+        ExpectIntersection(0.5L, 1, -1, 4);
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_TRUE(points.Ed_P2X->Visible());
+        EXPECT_FALSE(points.Ed_P3X->Visible());
+        points.Ed_P1X->SetText(QStringLiteral("-1"));
+        points.Ed_P1Y->SetText(QStringLiteral("3"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrOk);
+        EXPECT_EQ(PointX[1], -1);
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_TRUE(points.Ed_P3X->Visible());
+        EXPECT_FALSE(points.Ed_P4X->Visible());
+        // P2 and P3 the same point: refused, nothing stored.
+        for (MaskEdit* e : {points.Ed_P2X, points.Ed_P3X}) e->SetText(QStringLiteral("1"));
+        for (MaskEdit* e : {points.Ed_P2Y, points.Ed_P3Y}) e->SetText(QStringLiteral("2"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrNone);
+        EXPECT_EQ(PointX[2], 2);
+        points.Ed_P3X->SetText(QStringLiteral("5"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrOk);
+    });
+    modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+        auto& points = static_cast<TForm325&>(dialog);
+        EXPECT_TRUE(points.Ed_P4X->Visible());
+        const auto type = [&points](const char* x1, const char* y1, const char* x2, const char* y2, const char* x3,
+                                    const char* y3, const char* x4, const char* y4) {
+            const char* texts[] = {x1, y1, x2, y2, x3, y3, x4, y4};
+            MaskEdit* edits[] = {points.Ed_P1X, points.Ed_P1Y, points.Ed_P2X, points.Ed_P2Y,
+                                 points.Ed_P3X, points.Ed_P3Y, points.Ed_P4X, points.Ed_P4Y};
+            for (int i = 0; i < 8; ++i) edits[i]->SetText(QString::fromUtf8(texts[i]));
+            test::Click(points, "BtnOK");
+        };
+        type("0", "1", "2", "2", "4", "0", "4", "0");   // P3 = P4
+        EXPECT_EQ(points.ModalResult(), mrNone);
+        type("0", "1", "0", "1", "1", "3", "4", "0");   // P1 = P2
+        EXPECT_EQ(points.ModalResult(), mrNone);
+        type("0", "1", "2", "2", "1", "3", "4", "0");
+        EXPECT_EQ(points.ModalResult(), mrOk);
+    });
+    test::Trigger(*Form106, "M_GeradenSchnitt");
+    test::ProcessDeferredDeletes();
 }
 
 }  // namespace
