@@ -25,8 +25,8 @@ TForm299::TForm299(QWidget* parent)
     : TopicSidePanel(parent, "Form299", QStringLiteral("Interest - Compounded interest"), 230, 156,
                      Escape::EndsTopic) {
     ClearOnClose(Form299);
-    const auto bar = [this](const char* name, int top, int position, int min, int max) {
-        ScrollBar* b = Make<ScrollBar>(Panel1, name, {14, top, 202, 17});
+    const auto bar = [this](const char* name, int top, int position, int min, int max, int width = 202) {
+        ScrollBar* b = Make<ScrollBar>(Panel1, name, {14, top, width, 17});
         b->SetVertical(false);
         b->SetParams(position, min, max);
         return b;
@@ -38,7 +38,8 @@ TForm299::TForm299(QWidget* parent)
     Lbl_Betrag = Make<Label>(Panel1, "Lbl_Betrag", {120, 54, 96, 16}, QString());
     Scr_Guthaben = bar("Scr_Guthaben", 72, 10, 0, 960);
     Label4 = Make<Label>(Panel1, "Label4", {14, 98, 100, 16}, QStringLiteral("Range:"));
-    Scr_Skal = bar("Scr_Skal", 116, 0, -1, 1);
+    // The three-position switch beside "&Hide".
+    Scr_Skal = bar("Scr_Skal", 116, 0, -1, 1, 96);
     MakeHideButton({120, 112, 96, 25});
 
     // Bound once the start state is set, so that building the panel draws nothing.
