@@ -273,6 +273,11 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_ViereckMaus", &RunQuadrilateralGraph},
     {"M_WinkelParallelen", &RunAnglesAndParallelsGraph},
     {"M_Zykloide", &RunCycloidGraph},
+    {"M_ZinsenGraph", &RunInterestGraph},
+    {"M_Quadratwurzeln", &RunSquareRootsGraph},
+    {"M_Dezimalbruch", &RunDecimalFractionGraph},
+    {"M_GeradenSchnitt", &RunLineIntersectionGraph},
+    {"M_ParabelGeradeMaus", &RunParabolaLineMouseGraph},
 };
 
 inline constinit TopicLookup* gLookup = nullptr;

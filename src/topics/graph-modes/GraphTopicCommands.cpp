@@ -433,6 +433,21 @@ void RunLinePointGraph(TForm106&) {
     SetGraphTopic(kModeLinePoint, QStringLiteral(" Straight line - Point"), start);
 }
 
+void RunLineIntersectionGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeLineIntersection + 52)};
+    start.createAuxiliary = CreateForm80Hidden;
+    start.releaseAuxiliary = ReleaseForm80;
+    SetGraphTopic(kModeLineIntersection, QStringLiteral(" Straight line - Intersection of two straight lines"), start);
+}
+
+void RunParabolaLineMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeParabolaLine + 52)};
+    start.items = {QStringLiteral("0"), QStringLiteral("1")};
+    start.createAuxiliary = CreateForm80Hidden;
+    start.releaseAuxiliary = ReleaseForm80;
+    SetGraphTopic(kModeParabolaLine, QStringLiteral(" Parabola - Straight line"), start);
+}
+
 void RunIrrationalNumbersGraph(TForm106&) {
     SetGraphTopic(kModeIrrationalNumbers, QStringLiteral(" Irrational numbers"));
 }
@@ -445,6 +460,20 @@ void RunAdditionSubtractionGraph(TForm106&) {
 
 void RunRootsOfUnityGraph(TForm106&) {
     SetGraphTopic(kModeComplexRoots, QStringLiteral(" Complex numbers - Primitive root"));
+}
+
+void RunInterestGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeInterest + 52)};
+    start.keepsExample = true;
+    SetGraphTopic(kModeInterest, QStringLiteral(" Interest calculation graphically"), start);
+}
+
+void RunSquareRootsGraph(TForm106&) {
+    SetGraphTopic(kModeSquareRoots, QStringLiteral(" Square roots"));
+}
+
+void RunDecimalFractionGraph(TForm106&) {
+    SetGraphTopic(kModeDecimalFraction, QStringLiteral(" Decimal fraction"));
 }
 
 }  // namespace kv

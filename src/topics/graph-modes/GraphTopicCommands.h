@@ -163,5 +163,18 @@ void RunPlaneMotionsGraph(TForm106& mainWindow);
 void RunIrrationalNumbersGraph(TForm106& mainWindow);
 void RunAdditionSubtractionGraph(TForm106& mainWindow);
 void RunRootsOfUnityGraph(TForm106& mainWindow);
+// Extras > "Interest calculation graphically" (mode 52; the running example
+// is left as it stands), Algebra > Others > "Square roots" (53) and
+// "Decimal fraction" (54).
+void RunInterestGraph(TForm106& mainWindow);
+// Geometry > Straight line > "Intersection of two straight lines" (mode 50),
+// with the "Parabola - Straight line" window behind the graph.
+void RunLineIntersectionGraph(TForm106& mainWindow);
+// Analysis > Parabola - Straight line > "Parabola - Straight line with mouse"
+// (mode 27, items "0" and "1"), with the "Parabola - Straight line" window
+// behind the graph, released afterwards.
+void RunParabolaLineMouseGraph(TForm106& mainWindow);
+void RunSquareRootsGraph(TForm106& mainWindow);
+void RunDecimalFractionGraph(TForm106& mainWindow);
 
 }  // namespace kv

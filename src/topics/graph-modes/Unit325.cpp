@@ -92,6 +92,34 @@ bool LinePointAccepts(const TypedPoints& typed, Form& panel) {
     return SlopeLineChosen(panel) || TwoDifferentPoints(typed, panel);
 }
 
+// Two rows of the typed list are the same point.
+bool SamePoint(const TypedPoints& typed, int a, int b) {
+    return typed.x[a] == typed.x[b] && typed.y[a] == typed.y[b];
+}
+
+// The two straight lines: slope lines need P1 and P2; a two-point line needs
+// its two points different.
+bool ChosenIn(Form& panel, const char* name) {
+    const auto* button = panel.findChild<RadioButton*>(QString::fromLatin1(name));
+    return button && button->Checked();
+}
+int TwoLinesRows(Form& panel) {
+    if (ChosenIn(panel, "Rb_Gerade_2P")) return 4;
+    return ChosenIn(panel, "Rb_ZweiPunkt_Steig") ? 3 : 2;
+}
+bool TwoLinesAccept(const TypedPoints& typed, Form& panel) {
+    if (ChosenIn(panel, "Rb_Gerade_2P")) return !SamePoint(typed, 1, 2) && !SamePoint(typed, 3, 4);
+    if (ChosenIn(panel, "Rb_ZweiPunkt_Steig")) return !SamePoint(typed, 2, 3);
+    return true;
+}
+
+// The two functions of the parabola topic: two points, three with a
+// two-point line, four with two of them.
+int ParabolaLineRows(Form& panel) {
+    if (ChosenIn(panel, "Rb_Gerade_2P")) return 4;
+    return ChosenIn(panel, "Rb_Par_Ger_2P") ? 3 : 2;
+}
+
 constexpr PanelRule kRules[] = {
     {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
@@ -114,6 +142,8 @@ constexpr PanelRule kRules[] = {
     {kModeCircleVectorForm, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeVectorialRelation, 4, {}, ThreePointsOnTheXAxis, "Ed_P1Y", nullptr, {"Ed_P2Y", "Ed_P3Y"}},
     {kModeLinePoint, 3, {}, nullptr, nullptr, LinePointAccepts, {}, LinePointRows},
+    {kModeParabolaLine, 4, {}, nullptr, nullptr, nullptr, {}, ParabolaLineRows},
+    {kModeLineIntersection, 4, {}, nullptr, nullptr, TwoLinesAccept, {}, TwoLinesRows},
 };
 
 const PanelRule* OpenPanelRule(Form** panel) {

@@ -95,3 +95,10 @@ kv_widgets(AdditionSubtractionFigure.cpp Unit276.cpp)
 kv_widgets(RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp)
 # The simulation control of the running point along a graph or a curve.
 kv_widgets(Unit250.cpp)
+# Interest, square roots and decimal fraction: the number figures, their side
+# panels and records.
+kv_widgets(NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp Unit301.cpp)
+# Intersection of two straight lines: its parameter form, figure and record.
+kv_widgets(TwoLinesGraphTopic.cpp Unit253.cpp)
+# Parabola - Straight line with the mouse: its parameter form, figure and record.
+kv_widgets(ParabolaLineMouseGraphTopic.cpp Unit295.cpp)

@@ -1,0 +1,76 @@
+// What the 2D graph window asks of the number figures "Interest - Compounded
+// interest", "Square roots" and "Decimal fraction": each draws its figure
+// from its side panel and writes the panel's value labels.
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "platform/gfx/Canvas.h"
+#include "topics/graph-modes/NumberFigures.h"
+#include "topics/graph-modes/Unit299.h"
+#include "topics/graph-modes/Unit300.h"
+#include "topics/graph-modes/Unit301.h"
+
+namespace kv {
+
+namespace {
+
+bool IsInterestMode() { return GraphMode == kModeInterest; }
+bool IsSquareRootsMode() { return GraphMode == kModeSquareRoots; }
+bool IsDecimalFractionMode() { return GraphMode == kModeDecimalFraction; }
+
+IllustrationEnd InterestBlock(Canvas& layer) {
+    if (!Form299) return IllustrationEnd::Continue;
+    Form299->ShowValues();
+    PaintInterest(layer, Form299->Settings());
+    return IllustrationEnd::Continue;
+}
+
+IllustrationEnd SquareRootsBlock(Canvas& layer) {
+    if (!Form300) return IllustrationEnd::Continue;
+    Form300->ShowValues();
+    PaintNestedIntervals(layer, Form300->Settings());
+    return IllustrationEnd::Continue;
+}
+
+IllustrationEnd DecimalFractionBlock(Canvas& layer) {
+    if (!Form301) return IllustrationEnd::Continue;
+    Form301->ShowValues();
+    PaintNestedIntervals(layer, Form301->Settings());
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kInterestForms[] = {
+    OwnParameterForm<TForm299, Form299>(590, "Form299", kModeInterest),
+};
+constexpr GraphTopicParameterForm kSquareRootsForms[] = {
+    OwnParameterForm<TForm300, Form300>(600, "Form300", kModeSquareRoots),
+};
+constexpr GraphTopicParameterForm kDecimalFractionForms[] = {
+    OwnParameterForm<TForm301, Form301>(610, "Form301", kModeDecimalFraction),
+};
+
+}  // namespace
+
+extern const GraphTopicRecord kInterestTopic{
+    .Name = "Interest - Compounded interest (Form299)",
+    .Illustration = {.Place = 44, .Runs = IsInterestMode, .Paint = InterestBlock},
+    .ParameterForms = kInterestForms,
+};
+const GraphTopicRegistration kInterestTopicRegistration{kInterestTopic};
+
+extern const GraphTopicRecord kSquareRootsTopic{
+    .Name = "Square roots (Form300)",
+    .Illustration = {.Place = 45, .Runs = IsSquareRootsMode, .Paint = SquareRootsBlock},
+    .ParameterForms = kSquareRootsForms,
+};
+const GraphTopicRegistration kSquareRootsTopicRegistration{kSquareRootsTopic};
+
+extern const GraphTopicRecord kDecimalFractionTopic{
+    .Name = "Decimal fraction (Form301)",
+    .Illustration = {.Place = 46, .Runs = IsDecimalFractionMode, .Paint = DecimalFractionBlock},
+    .ParameterForms = kDecimalFractionForms,
+};
+const GraphTopicRegistration kDecimalFractionTopicRegistration{kDecimalFractionTopic};
+
+}  // namespace kv

@@ -1,0 +1,212 @@
+// The roads of the number figures: Extras > "Interest calculation
+// graphically", Algebra > Others > "Square roots" and "Decimal fraction",
+// from the menu to the graph window with its side panel. The interest curves
+// are probed by pixel against P + P*R/100*x and P*(1 + R/100)^x at three
+// settings, the range switch zooms and refuses; the interval marks are probed
+// at the digits of sqrt(N) and Z/D at three settings each; Esc ends the topic.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <cmath>
+
+#include "app/MainWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphLayers.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
+#include "support/ModalScript.h"
+#include "topics/graph-modes/Unit299.h"
+#include "topics/graph-modes/Unit300.h"
+#include "topics/graph-modes/Unit301.h"
+
+namespace kv {
+namespace {
+
+// A pixel of the colour within `reach` rows of (x, y).
+bool NearRow(int x, int y, TColor colour, int reach = 1) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        if (GraphObjectLayer->Canvas().Pixel(x, y + dy) == colour) return true;
+    return false;
+}
+
+class NumberFiguresRoad : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    // The blue compound curve and the black simple-interest line at the
+    // columns of 1/4, 1/2 and 3/4 of the visible years.
+    static void ExpectInterestCurves(double capital, double rate) {
+        SCOPED_TRACE(rate);
+        for (double share : {0.25, 0.5, 0.75}) {
+            SCOPED_TRACE(share);
+            // A column the curve is sampled at (every third pixel from 0).
+            const int column = static_cast<int>(std::lround(share * PlotWidth / 3)) * 3;
+            const double x = column * ViewScaleX + ViewXMin;
+            EXPECT_TRUE(NearRow(column, WorldToPlotY(capital * std::pow(1 + rate / 100, x)), clBlue));
+            const double simple = capital + capital * rate / 100 * x;
+            EXPECT_TRUE(NearRow(WorldToPlotX(x), WorldToPlotY(simple), clBlack));
+        }
+    }
+};
+
+TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {
+    bool shown = false;
+    test::ModalScript modal;
+    ExampleRunning = 1;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        auto& graph = static_cast<TForm2&>(form);
+        ASSERT_NE(Form299, nullptr);
+        EXPECT_TRUE(Form299->isVisible());
+        EXPECT_EQ(Form299->Caption(), QStringLiteral("Interest - Compounded interest"));
+        EXPECT_EQ(Form299->Label2->Caption(), QStringLiteral("Interest rate:"));
+        EXPECT_EQ(Form299->Label3->Caption(), QStringLiteral("Capital:"));
+        EXPECT_EQ(Form299->Label4->Caption(), QStringLiteral("Range:"));
+        EXPECT_EQ(GraphMode, kModeInterest);
+        EXPECT_EQ(GraphStyleIndex, kModeInterest + 52);
+        EXPECT_EQ(ExampleRunning, 1);
+        EXPECT_EQ(Panel(1), QStringLiteral(" Interest calculation graphically"));
+        EXPECT_EQ(ViewXMax, 20);
+        EXPECT_EQ(Form299->Label1->Caption(), QStringLiteral("5.0 %"));
+        EXPECT_EQ(Form299->Lbl_Betrag->Caption(), QStringLiteral("1.0"));
+        ExpectInterestCurves(1, 5);
+        Form299->Scr_Zinssatz->SetPosition(120);
+        EXPECT_EQ(Form299->Label1->Caption(), QStringLiteral("12.0 %"));
+        ExpectInterestCurves(1, 12);
+        Form299->Scr_Guthaben->SetPosition(15);
+        EXPECT_EQ(Form299->Lbl_Betrag->Caption(), QStringLiteral("1.5"));
+        ExpectInterestCurves(1.5, 12);
+        test::Snapshot(graph, QStringLiteral("interest"));
+
+        // Zoom in halves the range; below 12 years it is refused.
+        Form299->Scr_Skal->SetPosition(-1);
+        EXPECT_EQ(Form299->Scr_Skal->Position(), 0);
+        EXPECT_EQ(ViewXMax, 10);
+        EXPECT_EQ(ViewYMin, -4);
+        ExpectInterestCurves(1.5, 12);
+        Form299->Scr_Skal->SetPosition(-1);
+        EXPECT_EQ(ViewXMax, 10);
+        Form299->Scr_Skal->SetPosition(1);
+        Form299->Scr_Skal->SetPosition(1);
+        EXPECT_EQ(ViewXMax, 40);
+        EXPECT_EQ(Form299->Scr_Skal->Position(), 0);
+        Form299->Scr_Zinssatz->SetPosition(50);
+        ExpectInterestCurves(1.5, 5);
+        for (int i = 0; i < 3; ++i) Form299->Scr_Skal->SetPosition(1);
+        EXPECT_EQ(ViewXMax, 160);   // 80 -> 160, then refused beyond 140
+        EXPECT_EQ(Form299->Lbl_Betrag->Caption(), QStringLiteral("1.5"));
+
+        QTest::keyClick(Form299, Qt::Key_Escape);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form299, nullptr);
+        EXPECT_EQ(GraphMode, 0);
+        EXPECT_EQ(Form2, &graph);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_ZinsenGraph");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form299, nullptr);
+    EXPECT_EQ(Panel(1), QString());
+    ExampleRunning = 0;
+}
+
+constexpr double kRowY[4] = {4.8, 3.6, 2.4, 1.2};
+
+// The red interval marks at the given x on the four rows, probed two pixels
+// above their centres (a funnel starts at the centre of a mark on a whole
+// number and runs downwards).
+void ExpectMarks(const std::array<double, 4>& marks) {
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(GraphObjectLayer->Canvas().Pixel(WorldToPlotX(marks[r]), WorldToPlotY(kRowY[r]) - 2), clRed);
+    }
+}
+
+TEST_F(NumberFiguresRoad, SquareRootsMarkTheDigitsOfTheRootOnEachRow) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        auto& graph = static_cast<TForm2&>(form);
+        ASSERT_NE(Form300, nullptr);
+        EXPECT_EQ(Form300->Caption(), QStringLiteral("Square roots"));
+        EXPECT_EQ(Form300->Label2->Caption(), QStringLiteral("Root from:"));
+        EXPECT_EQ(Form300->Label3->Caption(), QStringLiteral("Interval:"));
+        EXPECT_EQ(GraphMode, kModeSquareRoots);
+        EXPECT_EQ(Panel(1), QStringLiteral(" Square roots"));
+        EXPECT_EQ(Form300->Label4->Caption(), QStringLiteral("2"));
+        EXPECT_EQ(Form300->Label1->Caption(), QStringLiteral("1"));
+        // sqrt 2 = 1.41421356...
+        ExpectMarks({1.41421356, 4.1421356, 1.421356, 4.21356});
+        test::Snapshot(graph, QStringLiteral("square-roots"));
+        Form300->Scr_Wurzel->SetPosition(4);
+        EXPECT_EQ(Form300->Label4->Caption(), QStringLiteral("4"));
+        ExpectMarks({2, 0, 0, 0});
+        // sqrt 10 = 3.16227766..., from the third decimal on.
+        Form300->Scr_Wurzel->SetPosition(10);
+        Form300->Scr_Zahl->SetPosition(3);
+        EXPECT_EQ(Form300->Label1->Caption(), QStringLiteral("3"));
+        ExpectMarks({6.227766, 2.27766, 2.7766, 7.766});
+        QTest::keyClick(Form300, Qt::Key_Escape);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form300, nullptr);
+        EXPECT_EQ(GraphMode, 0);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_Quadratwurzeln");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form2, nullptr);
+}
+
+TEST_F(NumberFiguresRoad, DecimalFractionMarksTheDigitsOfTheQuotientOnEachRow) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        auto& graph = static_cast<TForm2&>(form);
+        ASSERT_NE(Form301, nullptr);
+        EXPECT_EQ(Form301->Caption(), QStringLiteral("Decimal fraction"));
+        EXPECT_EQ(Form301->Label2->Caption(), QStringLiteral("Numerator:"));
+        EXPECT_EQ(Form301->Label3->Caption(), QStringLiteral("Denominator:"));
+        EXPECT_EQ(Form301->Label6->Caption(), QStringLiteral("Interval:"));
+        EXPECT_EQ(GraphMode, kModeDecimalFraction);
+        EXPECT_EQ(Panel(1), QStringLiteral(" Decimal fraction"));
+        EXPECT_EQ(Form301->Label4->Caption(), QStringLiteral("1"));
+        EXPECT_EQ(Form301->Label5->Caption(), QStringLiteral("3"));
+        ExpectMarks({1.0 / 3, 10.0 / 3, 10.0 / 3, 10.0 / 3});
+        test::Snapshot(graph, QStringLiteral("decimal-fraction"));
+        // 5/8 = 0.625
+        Form301->Scr_Zaehler->SetPosition(5);
+        Form301->Scr_Nenner->SetPosition(8);
+        EXPECT_EQ(Form301->Label4->Caption(), QStringLiteral("5"));
+        EXPECT_EQ(Form301->Label5->Caption(), QStringLiteral("8"));
+        ExpectMarks({0.625, 6.25, 2.5, 5});
+        // 22/7 = 3.142857142857..., the top row at the second decimal.
+        Form301->Scr_Zaehler->SetPosition(22);
+        Form301->Scr_Nenner->SetPosition(7);
+        Form301->Scr_Zahl->SetPosition(3);
+        ExpectMarks({4.2857142, 2.857142, 8.57142, 5.7142});
+        QTest::keyClick(Form301, Qt::Key_Escape);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form301, nullptr);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_Dezimalbruch");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form2, nullptr);
+}
+
+}  // namespace
+}  // namespace kv
