@@ -43,7 +43,10 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Equations of 2nd to 4th degree (Form107)",
         "Formula library (Form113)",
         "Combinatorial analysis (Form92)",
+        "Conversion of number types (Form84)",
         "Special equations (Form114)",
+        "Number analysis (Form81)",
+        "Prime numbers (Form109)",
         "Binomial coefficients (Form338)",
         "Ellipse - Regular polygon (Form70)",
         "General triangle (Form69)",
@@ -89,7 +92,10 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Normal distribution table (Form30)",
              "Differentiation values (Form111)",
              "Combinatorial analysis (Form92)",
+             "Conversion of number types (Form84)",
+             "Number analysis (Form81)",
              "Equations of 2nd to 4th degree (Form107)",
+             "Prime numbers (Form109)",
              "Ellipse - Regular polygon (Form70)",
              "General triangle (Form69)",
              "Right-angled triangle (Form68)",
@@ -130,6 +136,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
          {
              "Conditional probability (Form227)",
              "Correlation (Form304)",
+             "Prime numbers (Form109)",
              "Binomial coefficients (Form338)",
              "Surfaces: function values (Form182)",
              "Normal distribution table (Form30)",
@@ -137,6 +144,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Fourier series (Form115)",
              "Differential equation 1st order (Form116)",
              "Non-linear equation system (Form233)",
+             "Number analysis (Form81)",
              "Differentiation values (Form111)",
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
@@ -147,6 +155,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
         {DetailColumn::Column3,
          {
              "Correlation (Form304)",
+             "Prime numbers (Form109)",
              "Surfaces: function values (Form182)",
              "Calculation of zeros (Form39)",
              "Integration methods (Form223)",
@@ -161,7 +170,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Sequences of numbers (Form124)",
              "Arithmetic and geometric series (Form222)",
          }},
-        {DetailColumn::Column4, {"Correlation (Form304)", "3D curves: function values (Form183)"}},
+        {DetailColumn::Column4,
+         {"Correlation (Form304)", "Prime numbers (Form109)", "3D curves: function values (Form183)"}},
         {DetailColumn::Column5, {"Normal distribution table (Form30)", "Rational functions (Form22)"}},
         {DetailColumn::Column6, {}},
     };
@@ -212,10 +222,10 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::vector<int> results;
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
-    EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 23, 25, 28, 29,
-                                         30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 60, 61, 63, 64, 66,
-                                         68, 69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 97, 99, 101,
-                                         102, 103, 104, 109, 115}));
+    EXPECT_EQ(results, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15, 22, 23, 24, 25,
+                                         26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 55, 56, 57, 60, 61,
+                                         63, 64, 66, 68, 69, 77, 78, 79, 80, 83, 84, 91, 92, 93, 94, 95, 96, 97,
+                                         99, 101, 102, 103, 104, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

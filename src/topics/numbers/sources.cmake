@@ -13,3 +13,5 @@ kv_widgets(Unit73.cpp Unit95.cpp Unit229.cpp)
 kv_widgets(Unit124.cpp SequenceLists.cpp)
 # Arithmetic and geometric series.
 kv_widgets(Unit222.cpp SeriesLists.cpp)
+# Prime numbers, sieve of Eratosthenes, number analysis and conversion of number types.
+kv_widgets(Unit109.cpp Unit231.cpp Unit81.cpp Unit84.cpp NumberTopicLists.cpp)
