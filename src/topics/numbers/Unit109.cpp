@@ -105,9 +105,11 @@ TForm109::TForm109(QWidget* parent) : TopicFrame(parent, kValues109) {
     Label4 = Make<Label>(GroupBox1, "Label4", {12, 26, 12, 16}, QString(QChar(0x03C6)));
     Label4->setVisible(false);
     Lbl_Anzeige = Make<Label>(GroupBox1, "Lbl_Anzeige", {16, 26, 200, 16}, QString::fromUtf16(kKinds[0].Display));
-    Ed_Von = Make<MaskEdit>(GroupBox1, "Ed_Von", {232, 22, 100, 22});
+    // The edits and radio buttons stand on the panel over their group boxes:
+    // the layout pass moves them by name, as it moves the group boxes.
+    Ed_Von = Make<MaskEdit>(Pan_Oben, "Ed_Von", {240, 30, 100, 22});
     Label2 = Make<Label>(GroupBox1, "Label2", {344, 26, 30, 16}, QStringLiteral("and"));
-    Ed_Bis = Make<MaskEdit>(GroupBox1, "Ed_Bis", {384, 22, 100, 22});
+    Ed_Bis = Make<MaskEdit>(Pan_Oben, "Ed_Bis", {392, 30, 100, 22});
     for (MaskEdit* edit : {Ed_Von, Ed_Bis}) {
         edit->SetEditMask(QString::fromUtf16(kRangeMask));
         edit->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
@@ -120,7 +122,7 @@ TForm109::TForm109(QWidget* parent) : TopicFrame(parent, kValues109) {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 72, 200, 250}, QStringLiteral("Type"));
     RadioButton** buttons[8] = {&Rb_Prim1, &Rb_Prim2, &Rb_Prim3, &Rb_Prim4, &Rb_Euler, &Rb_4n, &Rb_Cousin, &Rb_Sexy};
     for (int k = 0; k < 8; ++k) {
-        *buttons[k] = Make<RadioButton>(GroupBox2, kKinds[k].Button, {12, 22 + 28 * k, 180, 22},
+        *buttons[k] = Make<RadioButton>(Pan_Oben, kKinds[k].Button, {20, 94 + 28 * k, 180, 22},
                                         QString::fromUtf16(kKinds[k].Caption));
         (*buttons[k])->OnClick = [this](QObject* s) { RadioButtonClick(s); };
     }
@@ -143,6 +145,8 @@ TForm109::TForm109(QWidget* parent) : TopicFrame(parent, kValues109) {
     Btn_Fertig->SetModalResult(mrCancel);
     BindCloseButton(Btn_Fertig);
     Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
+    Image3->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*Image3);
     BindHelpPicture(Image3);
 }
 

@@ -70,6 +70,8 @@ TForm231::TForm231(QWidget* parent) : TopicWindow(parent, 4710, u" Sieve of Erat
     bsSkinButton1->SetModalResult(mrCancel);
     BindCloseButton(bsSkinButton1);
     Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
+    Image3->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*Image3);
     BindHelpPicture(Image3);
 }
 

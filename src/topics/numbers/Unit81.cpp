@@ -79,22 +79,22 @@ TForm81::TForm81(QWidget* parent) : TopicFrame(parent, kValues81) {
     Make<Label>(GroupBox1, "Label2", {270, 26, 100, 16}, QStringLiteral("Second number"));
     Ed_Bis = Make<MaskEdit>(GroupBox1, "Ed_Bis", {376, 22, 100, 22});
 
-    GroupBox2 = Make<GroupBox>(TabSheet1, "GroupBox2", {8, 68, 300, 270}, QStringLiteral("Result divisors"));
-    Make<Label>(GroupBox2, "Label3", {12, 20, 136, 16}, QStringLiteral("Divisors of first number"));
-    Make<Label>(GroupBox2, "Label4", {156, 20, 136, 16}, QStringLiteral("Divisors of second number"));
-    Lb_Zahl_1 = Make<ListBox>(GroupBox2, "Lb_Zahl_1", {12, 40, 132, 184});
-    Lb_Zahl_2 = Make<ListBox>(GroupBox2, "Lb_Zahl_2", {156, 40, 132, 184});
-    LbL_Teiler1 = Make<Label>(GroupBox2, "LbL_Teiler1", {12, 230, 280, 16});
-    LbL_Teiler2 = Make<Label>(GroupBox2, "LbL_Teiler2", {12, 248, 280, 16});
+    GroupBox2 = Make<GroupBox>(TabSheet1, "GroupBox2", {8, 68, 344, 270}, QStringLiteral("Result divisors"));
+    Make<Label>(GroupBox2, "Label3", {12, 20, 160, 16}, QStringLiteral("Divisors of first number"));
+    Make<Label>(GroupBox2, "Label4", {178, 20, 160, 16}, QStringLiteral("Divisors of second number"));
+    Lb_Zahl_1 = Make<ListBox>(GroupBox2, "Lb_Zahl_1", {12, 40, 154, 184});
+    Lb_Zahl_2 = Make<ListBox>(GroupBox2, "Lb_Zahl_2", {178, 40, 154, 184});
+    LbL_Teiler1 = Make<Label>(GroupBox2, "LbL_Teiler1", {12, 230, 320, 16});
+    LbL_Teiler2 = Make<Label>(GroupBox2, "LbL_Teiler2", {12, 248, 320, 16});
 
-    GroupBox3 = Make<GroupBox>(TabSheet1, "GroupBox3", {316, 68, 222, 270}, QStringLiteral("Complete results"));
+    GroupBox3 = Make<GroupBox>(TabSheet1, "GroupBox3", {360, 68, 178, 270}, QStringLiteral("Complete results"));
     const char16_t* captions[5] = {u"Sum:", u"Product:", u"Quotient:", u"G.C.D:", u"L.C.M:"};
     Label** results[5] = {&Lbl_Summe, &Lbl_Produkt, &Lbl_Quotient, &Lbl_ggT, &Lbl_kGV};
     const char* names[5] = {"Lbl_Summe", "Lbl_Produkt", "Lbl_Quotient", "Lbl_ggT", "Lbl_kGV"};
     for (int k = 0; k < 5; ++k) {
-        Make<Label>(GroupBox3, ("Label" + std::to_string(5 + k)).c_str(), {12, 28 + 44 * k, 70, 16},
+        Make<Label>(GroupBox3, ("Label" + std::to_string(5 + k)).c_str(), {10, 28 + 44 * k, 60, 16},
                     QString::fromUtf16(captions[k]));
-        *results[k] = Make<Label>(GroupBox3, names[k], {84, 28 + 44 * k, 130, 16});
+        *results[k] = Make<Label>(GroupBox3, names[k], {70, 28 + 44 * k, 104, 16});
         QFont f = (*results[k])->font();
         f.setBold(true);
         (*results[k])->setFont(f);
@@ -123,6 +123,8 @@ TForm81::TForm81(QWidget* parent) : TopicFrame(parent, kValues81) {
     Btn_Fertig->SetModalResult(mrCancel);
     BindCloseButton(Btn_Fertig);
     Image2 = Make<Image>(Pan_Unten, "Image2", {kClientWidth - 36, 13, 22, 22});
+    Image2->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*Image2);
     BindHelpPicture(Image2);
 }
 

@@ -100,6 +100,8 @@ TForm84::TForm84(QWidget* parent) : TopicFrame(parent, kValues84) {
     Btn_Fertig->SetModalResult(mrCancel);
     BindCloseButton(Btn_Fertig);
     Image2 = Make<Image>(Pan_Unten, "Image2", {kClientWidth - 36, 13, 22, 22});
+    Image2->SetHint(QStringLiteral("Help"));
+    DrawTopicHelpGlyph(*Image2);
     BindHelpPicture(Image2);
 }
 

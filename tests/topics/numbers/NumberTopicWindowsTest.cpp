@@ -87,6 +87,7 @@ TEST_F(NumberTopicWindows, PrimeNumberExamplesListTheirRowsAndCounts) {
             test::Trigger(w, c.item);
             EXPECT_EQ(w.Lbl_Anzeige->Caption(), QString::fromLatin1(c.display));
             EXPECT_EQ(w.Label4->isVisibleTo(&w), std::string(c.item) == "Beispiel5");
+            if (std::string(c.item) == "Beispiel5") test::Snapshot(w, QStringLiteral("prime-numbers-euler"));
             const QStringList rows = Items(w.Lb_Prim);
             ASSERT_EQ(rows.size(), c.rows);
             EXPECT_EQ(rows.front(), QString::fromLatin1(c.first));
@@ -94,7 +95,7 @@ TEST_F(NumberTopicWindows, PrimeNumberExamplesListTheirRowsAndCounts) {
             EXPECT_FALSE(w.Lbl_Count->isVisibleTo(&w));
             EXPECT_FALSE(w.Busy);
         }
-        test::Snapshot(w, QStringLiteral("prime-numbers-euler"));
+        test::Snapshot(w, QStringLiteral("prime-numbers-sexy"));
     });
     EXPECT_EQ(status, QStringLiteral(" Prime numbers"));
 }
@@ -234,6 +235,7 @@ TEST_F(NumberTopicWindows, NumberAnalysisExamplesAndRefusals) {
         EXPECT_EQ(w.Lbl_kGV->Caption(), QStringLiteral("2576"));
         EXPECT_TRUE(w.Lbl_Summe->isVisibleTo(&w));
         EXPECT_TRUE(w.PrintMenu->Enabled());
+        test::Snapshot(w, QStringLiteral("number-analysis-divisors"));
         test::Trigger(w, "Beispiel21");
         EXPECT_EQ(w.Lbl_ggT->Caption(), QStringLiteral("3"));
         EXPECT_EQ(w.Lbl_kGV->Caption(), QStringLiteral("78810"));
