@@ -145,6 +145,8 @@ TEST_F(NumberTopicWindows, AKeyStopsALongRunAndEscClosesOnlyWhenIdle) {
         QTimer::singleShot(200, &w, [&] {
             sawBusy = w.Busy;
             sawProgress = w.Lbl_Count->isVisibleTo(&w) && !w.Lbl_Count->Caption().isEmpty();
+            // a second Calculate does not start a run inside the running one
+            test::Click(w, "Btn_Berechnen");
             QTest::keyClick(&w, Qt::Key_Escape);
         });
         test::Click(w, "Btn_Berechnen");
@@ -155,6 +157,7 @@ TEST_F(NumberTopicWindows, AKeyStopsALongRunAndEscClosesOnlyWhenIdle) {
         const QStringList rows = Items(w.Lb_Prim);
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows.back(), QStringLiteral("Calculation aborted"));
+        EXPECT_EQ(rows.count(QStringLiteral("Calculation aborted")), 1);
         EXPECT_EQ(w.Lbl_Prim->Caption(), IntToStr(rows.size() - 1));
     });
     EXPECT_TRUE(openAfterRun);
@@ -318,6 +321,12 @@ TEST_F(NumberTopicWindows, NumberTypeExamplesConversionsAndTheirReport) {
         w.Ed_Dezi->SetText(QStringLiteral("3888"));
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(Trim(w.Ed_Roem->Text()), QStringLiteral("MMMDCCCLXXXVIII"));
+        // a letter typed into the decimal field is refused by its mask
+        w.Ed_Dezi->SetText(QString());
+        w.Ed_Dezi->setFocus();
+        w.Ed_Dezi->setCursorPosition(0);
+        QTest::keyClicks(w.Ed_Dezi, QStringLiteral("12a"));
+        EXPECT_EQ(Trim(w.Ed_Dezi->Text()), QStringLiteral("12"));
         // typing in a field makes it the source
         w.Ed_Roem->setFocus();
         QCoreApplication::processEvents();
