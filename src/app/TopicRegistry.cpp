@@ -66,6 +66,10 @@
 #include "topics/numbers/Unit339.h"
 #include "topics/numbers/Unit95.h"
 #include "topics/numbers/Unit89.h"
+#include "topics/numbers/Unit109.h"
+#include "topics/numbers/Unit231.h"
+#include "topics/numbers/Unit81.h"
+#include "topics/numbers/Unit84.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit18.h"
@@ -170,6 +174,10 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {97, &OpenTopic<TForm97, Form97>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
+    {109, &OpenTopic<TForm109, Form109>},
+    {231, &OpenTopic<TForm231, Form231>},
+    {81, &OpenTopic<TForm81, Form81>},
+    {84, &OpenTopic<TForm84, Form84>},
     {110, &OpenTopic<TForm110, Form110>},
     {111, &OpenTopic<TForm111, Form111>},
     {112, &OpenTopic<TForm112, Form112>},

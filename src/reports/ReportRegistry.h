@@ -59,6 +59,7 @@ enum class RowSource : std::uint8_t {
     WorkList1,     // the entries of ReportList1
     WorkList2,     // the entries of ReportList2
     FormulaList,   // the saved formulas of the kind's topic window
+    ChosenWorkList,  // the count the kind's RowCount gives, of the work list its window's state picks
 };
 
 struct ResultsReportKind {
@@ -70,6 +71,8 @@ struct ResultsReportKind {
     void (*PageHeader)(TForm21& form);
     // Enables and fills the labels of the sheet report.
     void (*Sheet)(TForm21& form);
+    // ChosenWorkList: the number of rows.
+    int (*RowCount)() = nullptr;
 };
 
 // The columns of the detail band: 1 to 4 of both list reports, 5 and 6 of the

@@ -104,6 +104,7 @@ void TForm21::Rep_1NeedData(QObject*, bool& MoreData) {
         case RowSource::OnePass: break;
         case RowSource::WorkList1: MoreData = WorkListCount(ReportList1) > ReportRow; break;
         case RowSource::WorkList2: MoreData = WorkListCount(ReportList2) > ReportRow; break;
+        case RowSource::ChosenWorkList: MoreData = kind->RowCount && kind->RowCount() > ReportRow; break;
         case RowSource::FormulaList: {
             ListBox* formulas = kind->Formulas ? kind->Formulas() : nullptr;
             MoreData = formulas && formulas->Items().Count() > ReportRow;

@@ -43,7 +43,10 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Equations of 2nd to 4th degree (Form107)",
         "Formula library (Form113)",
         "Combinatorial analysis (Form92)",
+        "Conversion of number types (Form84)",
         "Special equations (Form114)",
+        "Number analysis (Form81)",
+        "Prime numbers (Form109)",
         "Binomial coefficients (Form338)",
         "Ellipse - Regular polygon (Form70)",
         "General triangle (Form69)",
@@ -96,7 +99,10 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Normal distribution table (Form30)",
              "Differentiation values (Form111)",
              "Combinatorial analysis (Form92)",
+             "Conversion of number types (Form84)",
+             "Number analysis (Form81)",
              "Equations of 2nd to 4th degree (Form107)",
+             "Prime numbers (Form109)",
              "Ellipse - Regular polygon (Form70)",
              "General triangle (Form69)",
              "Right-angled triangle (Form68)",
@@ -144,6 +150,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
          {
              "Conditional probability (Form227)",
              "Correlation (Form304)",
+             "Prime numbers (Form109)",
              "Binomial coefficients (Form338)",
              "Surfaces: function values (Form182)",
              "Normal distribution table (Form30)",
@@ -151,6 +158,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Fourier series (Form115)",
              "Differential equation 1st order (Form116)",
              "Non-linear equation system (Form233)",
+             "Number analysis (Form81)",
              "Differentiation values (Form111)",
              "Regression (Form37)",
              "3D integrals: function values (Form181)",
@@ -165,6 +173,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
         {DetailColumn::Column3,
          {
              "Correlation (Form304)",
+             "Prime numbers (Form109)",
              "Surfaces: function values (Form182)",
              "Calculation of zeros (Form39)",
              "Integration methods (Form223)",
@@ -198,6 +207,10 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
          {
              "Interest calculation (Form89)",
          }},
+        {DetailColumn::Column4,
+         {"Correlation (Form304)", "Prime numbers (Form109)", "3D curves: function values (Form183)"}},
+        {DetailColumn::Column5, {"Normal distribution table (Form30)", "Rational functions (Form22)"}},
+        {DetailColumn::Column6, {}},
     };
     for (const auto& c : columns)
         EXPECT_EQ(RowNames(c.column), c.names) << "column " << static_cast<int>(c.column) + 1;
@@ -246,10 +259,10 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::vector<int> results;
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
-    EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 23, 25, 28,
-                                         29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 54, 55, 56, 57, 60, 61, 63,
-                                         64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91, 92, 93, 94, 95, 96, 97,
-                                         98, 99, 101, 102, 103, 104, 105, 106, 107, 109, 115}));
+    EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 22, 23, 24,
+                                         25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 52, 54, 55, 56, 57,
+                                         60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91, 92, 93, 94,
+                                         95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 109, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

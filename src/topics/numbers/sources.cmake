@@ -21,3 +21,5 @@ kv_widgets(Unit89.cpp Unit225.cpp Unit226.cpp InterestLists.cpp)
 kv_widgets(Unit134.cpp DiagramWindows.cpp)
 # The defined pairs window.
 kv_widgets(Unit129.cpp)
+# Prime numbers, sieve of Eratosthenes, number analysis and conversion of number types.
+kv_widgets(Unit109.cpp Unit231.cpp Unit81.cpp Unit84.cpp PrimeNumberLists.cpp)

@@ -1,0 +1,174 @@
+// The reports of the prime number, number analysis and number type windows:
+// what each window shows when its print command runs, copied into the work
+// lists of the results report and laid out by its page header.
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/numbers/Unit109.h"
+#include "topics/numbers/Unit81.h"
+#include "topics/numbers/Unit84.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kNumberTypesBandHeight = 90;
+constexpr int kNumberAnalysisFontSize = 12;
+
+// Splits `line` at its tabs into `parts.size()` parts: each part but the
+// last is the text before the first tab of the rest (empty when the rest
+// holds none), the last part what remains.
+void SplitAtTabs(const QString& line, std::initializer_list<QStringList*> parts) {
+    QString rest = line;
+    std::size_t k = 0;
+    for (QStringList* part : parts) {
+        if (++k == parts.size()) {
+            *part << rest;
+            break;
+        }
+        const qsizetype tab = rest.indexOf(u'\t');
+        if (tab < 0) {
+            *part << QString();
+        } else {
+            *part << rest.left(tab);
+            rest = rest.mid(tab + 1);
+        }
+    }
+}
+
+QStringList Items(ListBox* list) { return list->Items().ToStringList(); }
+
+// --- prime numbers ------------------------------------------------------------------------
+
+bool PrimesOpen() { return IsFormAssigned(Form109); }
+bool PrimeListSingle() { return PrimesOpen() && Form109->Rb_Prim1->Checked(); }
+bool PrimeListFields() { return PrimesOpen() && !Form109->Rb_Prim1->Checked(); }
+bool PrimeQuadruplets() { return PrimesOpen() && Form109->Rb_Prim3->Checked(); }
+
+bool PrimeLines(TForm21&) {
+    const PrimeListKind kind = Form109->SelectedKind();
+    for (const QString& item : Items(Form109->Lb_Prim)) {
+        const QString line = Trim(item);
+        *ReportList1 << line;
+        if (kind == PrimeListKind::Quadruplets)
+            SplitAtTabs(line, {ReportList2.get(), ReportList3.get(), ReportList4.get(), ReportList5.get()});
+        else if (kind != PrimeListKind::Primes)
+            SplitAtTabs(line, {ReportList2.get(), ReportList3.get()});
+    }
+    return true;
+}
+
+int PrimeRowCount() { return WorkListCount(PrimeListSingle() ? ReportList1 : ReportList2); }
+
+QString PrimeColumn1(int index) { return WorkListEntry(PrimeListSingle() ? ReportList1 : ReportList2, index); }
+
+void PrimeHeader(TForm21& form) {
+    static const char16_t* const kTitles[8] = {u"Prime numbers",        u"Prime number twins", u"Quadruplets",
+                                               u"Prime factors",        u"Eulers` function",   u"4n+1 - Prime numbers",
+                                               u"Cousin - Prim numbers", u"Sexy - Prime numbers"};
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    PrimeListKind kind = PrimeListKind::Primes;
+    if (Form109) {
+        kind = Form109->SelectedKind();
+        form.QRLabel[1]->Caption = QString::fromUtf16(kTitles[static_cast<int>(kind)]);
+        form.QRLabel[31]->Caption = QStringLiteral("Prime numbers between: ") + Trim(Form109->Ed_Von->Text()) +
+                                    QStringLiteral(" and ") + Trim(Form109->Ed_Bis->Text());
+        form.QRLabel[33]->Caption = QStringLiteral("Quantity: ") + Form109->Lbl_Prim->Caption();
+    }
+    form.QRLabel[32]->Caption = QString();
+    form.SetLabelsEnabled({6, 7, 8, 9, 34, 35}, false);
+    form.SetLabelsEnabled({2, 31, 32, 33}, true);
+    form.SetLabelsEnabled({4}, kind != PrimeListKind::Primes);
+    form.SetLabelsEnabled({5, 10}, kind == PrimeListKind::Quadruplets);
+}
+
+constexpr const char* kPrimes = "Prime numbers (Form109)";
+
+const ReportRegistration kPrimeBlock{ContentBlock{kPrimes, 77, &PrimesOpen, &PrimeLines}};
+const ReportRegistration kPrimeKind{ResultsReportKind{kReportPrimeNumbers, RowSource::ChosenWorkList, nullptr,
+                                                      &PrimeHeader, nullptr, &PrimeRowCount}};
+const ReportRegistration kPrimeColumn1{CellRow{kPrimes, DetailColumn::Column1, 83, &PrimesOpen, &PrimeColumn1}};
+const ReportRegistration kPrimeColumn2{
+    CellRow{kPrimes, DetailColumn::Column2, 28, &PrimeListFields, &WorkList<&ReportList3>}};
+const ReportRegistration kPrimeColumn3{
+    CellRow{kPrimes, DetailColumn::Column3, 15, &PrimeQuadruplets, &WorkList<&ReportList4>}};
+const ReportRegistration kPrimeColumn4{
+    CellRow{kPrimes, DetailColumn::Column4, 15, &PrimeQuadruplets, &WorkList<&ReportList5>}};
+
+// --- number analysis ----------------------------------------------------------------------
+
+bool AnalysisOpen() { return IsFormAssigned(Form81); }
+
+bool AnalysisLines(TForm21&) {
+    *ReportList2 << Items(Form81->Lb_Zahl_1);
+    *ReportList3 << Items(Form81->Lb_Zahl_2);
+    while (ReportList2->size() < ReportList3->size()) *ReportList2 << QString();
+    while (ReportList3->size() < ReportList2->size()) *ReportList3 << QString();
+    *ReportList2 << QString() << QStringLiteral("Sum; ") + Form81->Lbl_Summe->Caption()
+                 << QStringLiteral("Product: ") + Form81->Lbl_Produkt->Caption()
+                 << QStringLiteral("Quotient: ") + Form81->Lbl_Quotient->Caption()
+                 << QStringLiteral("G.C.D: ") + Form81->Lbl_ggT->Caption()
+                 << QStringLiteral("L.C.M: ") + Form81->Lbl_kGV->Caption();
+    for (int k = 0; k < 6; ++k) *ReportList3 << QString();
+    return true;
+}
+
+void AnalysisHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[1]->Caption = QStringLiteral("Number analysis");
+    form.QRLabel[31]->Font.Size = kNumberAnalysisFontSize;
+    form.QRLabel[32]->Font.Size = kNumberAnalysisFontSize;
+    form.QRLabel[6]->Caption = QStringLiteral("Divisors of 1. number");
+    form.QRLabel[7]->Caption = QStringLiteral("Divisors of 2. number");
+    if (Form81) {
+        form.QRLabel[31]->Caption = QStringLiteral("Number 1:  ") + Trim(Form81->Ed_Von->Text());
+        form.QRLabel[32]->Caption = QStringLiteral("Number 2:  ") + Trim(Form81->Ed_Bis->Text());
+    }
+    form.SetLabelsEnabled({31, 32, 2, 6, 4, 7}, true);
+    form.SetLabelsEnabled({5, 8, 9, 10, 33, 34, 35}, false);
+}
+
+constexpr const char* kAnalysis = "Number analysis (Form81)";
+
+const ReportRegistration kAnalysisBlock{ContentBlock{kAnalysis, 74, &AnalysisOpen, &AnalysisLines}};
+const ReportRegistration kAnalysisKind{
+    ResultsReportKind{kReportNumberAnalysis, RowSource::WorkList2, nullptr, &AnalysisHeader, nullptr}};
+const ReportRegistration kAnalysisColumn1{
+    CellRow{kAnalysis, DetailColumn::Column1, 76, &AnalysisOpen, &WorkList<&ReportList2>}};
+const ReportRegistration kAnalysisColumn2{
+    CellRow{kAnalysis, DetailColumn::Column2, 85, &AnalysisOpen, &WorkList<&ReportList3>}};
+
+// --- conversion of number types -----------------------------------------------------------
+
+bool TypesOpen() { return IsFormAssigned(Form84); }
+
+bool TypeLines(TForm21&) {
+    *ReportList1 << QStringLiteral("Decimal: ") + Trim(Form84->Ed_Dezi->Text())
+                 << QStringLiteral("Hexadecimal: ") + Trim(Form84->Ed_Hex->Text())
+                 << QStringLiteral("Binary: ") + Trim(Form84->Ed_Bin->Text())
+                 << QStringLiteral("Octal: ") + Trim(Form84->Ed_Okt->Text())
+                 << QStringLiteral("Roman number: ") + Trim(Form84->Ed_Roem->Text());
+    return true;
+}
+
+void TypesHeader(TForm21& form) {
+    form.QRBand1->Height = kNumberTypesBandHeight;
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[1]->Caption = QStringLiteral("Conversion of number types");
+    form.SetLabelsEnabled({2}, true);
+    form.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+}
+
+constexpr const char* kTypes = "Conversion of number types (Form84)";
+
+const ReportRegistration kTypesBlock{ContentBlock{kTypes, 65, &TypesOpen, &TypeLines}};
+const ReportRegistration kTypesKind{
+    ResultsReportKind{kReportNumberTypes, RowSource::WorkList1, nullptr, &TypesHeader, nullptr}};
+const ReportRegistration kTypesColumn1{CellRow{kTypes, DetailColumn::Column1, 73, &TypesOpen, &WorkList<&ReportList1>}};
+
+}  // namespace
+
+}  // namespace kv
