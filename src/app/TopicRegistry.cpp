@@ -12,6 +12,7 @@
 #include "topics/algebra/Unit232.h"
 #include "topics/algebra/Unit22.h"
 #include "topics/algebra/Unit234.h"
+#include "topics/algebra/Unit297.h"
 #include "topics/algebra/Unit33.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit82.h"
@@ -168,6 +169,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {227, &OpenTopic<TForm227, Form227>},
     {232, &OpenTopic<TForm232, Form232>},
     {234, &OpenTopic<TForm234, Form234>},
+    {297, &OpenTopic<TForm297, Form297>},
     {304, &OpenTopic<TForm304, Form304>},
     {338, &OpenTopic<TForm338, Form338>},
     {348, &OpenTopic<TForm348, Form348>},

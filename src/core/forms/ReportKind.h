@@ -69,6 +69,7 @@ inline constexpr TReportKind kReportEquationSystem = 101;            // non-line
 inline constexpr TReportKind kReportEquationSystemFormulas = 102;    // non-linear equation systems: saved formulas
 inline constexpr TReportKind kReportIntegrationMethod1 = 103;        // integration methods: method 1
 inline constexpr TReportKind kReportIntegrationMethod2 = 104;        // integration methods: method 2
+inline constexpr TReportKind kReportPolynomialsI = 108;               // polynomials I
 inline constexpr TReportKind kReportCorrelation = 109;               // correlation
 inline constexpr TReportKind kReportBinomialCoefficients = 115;      // binomial coefficients
 

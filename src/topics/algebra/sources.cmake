@@ -10,3 +10,5 @@ kv_widgets(
 )
 # Rational functions: the window, its graph marks and legend, its report.
 kv_widgets(Unit22.cpp RationalFunctionLists.cpp)
+# Polynomials I: the window, its analysis and its report.
+kv_widgets(Unit297.cpp PolynomialsILists.cpp)
