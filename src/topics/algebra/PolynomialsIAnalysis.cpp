@@ -51,7 +51,7 @@ public:
     long double Search(int pass, long double x) const {
         switch (pass) {
         case 1: return (F(x + kFirstStep) - F(x)) / kFirstStep;
-        case 2: return SecondForward(x, kSecondStep);
+        case 2: return SecondCentral(x, kSecondStep);
         default: return F(x) - kZeroOffset;
         }
     }
@@ -110,6 +110,13 @@ public:
     }
 
 private:
+    // The second difference centred on x: a forward one would put every
+    // inflection point h = 5e-6 to the left, which shows in the fifth
+    // decimal of the listed place.
+    long double SecondCentral(long double x, long double h) const {
+        return ((F(x + h) - F(x)) - (F(x) - F(x - h))) / h / h;
+    }
+
     // The forward second difference; x + 2h is formed as (x + h) + h.
     long double SecondForward(long double x, long double h) const {
         const long double x1 = x + h;
@@ -130,7 +137,9 @@ QString PolynomialFunctionText(const std::array<long double, 6>& coefficients, i
         const long double c = coefficients[static_cast<std::size_t>(j)];
         const int power = count - 1 - j;
         QString term = FormatResultNumber(true, c);
-        if (j > 0 && !(c < 0)) term.prepend(u'+');
+        // The sign goes by the text: a coefficient that rounding left a tiny
+        // bit below 0 prints as "0" and still needs its "+".
+        if (j > 0 && !term.startsWith(u'-')) term.prepend(u'+');
         if (power >= 2) term += QStringLiteral("*X^") + IntToStr(power);
         else if (power == 1) term += QStringLiteral("*X");
         text += term;
