@@ -35,7 +35,7 @@ const QString kNumberMask = QStringLiteral("#99999,999;1; ");
 // The bound of what a number edit's mask can hold.
 constexpr long double kEditLimit = 1000000;
 
-constexpr PrintCommand kPrint297[] = {{"Drucken1", u"Print preview", ReportForm::Results, kReportPolynomialsI, 1}};
+constexpr PrintCommand kPrint297[] = {{"Drucken11", u"Print preview", ReportForm::Results, kReportPolynomialsI, 1}};
 
 constexpr EditMaskRow kMasks297[] = {
     {u"Ed_1 Ed_2 Ed_3 Ed_4 Ed_5 Ed_6 Ed_7 Ed_8 Ed_9 Ed_10 Ed_11 Ed_12 Ed_Von Ed_Bis", u"#99999,999;1; "}};
