@@ -153,29 +153,29 @@ TForm297::TForm297(QWidget* parent) : TopicForm(parent, kValues297) {
     Spin_Grad->OnChange = [this](QObject*) { Spin_Grad_xChange(); };
 
     // The options.
-    GroupBox* options = Make<GroupBox>(Pan_Oben, "GroupBox5", {166, 184, 292, 112}, QStringLiteral("Options"));
+    GroupBox* options = Make<GroupBox>(Pan_Oben, "GroupBox5", {166, 184, 272, 112}, QStringLiteral("Options"));
     Make<Label>(options, "Label7", {12, 24, 160, 16}, QStringLiteral("Analysis range from x1 ="));
-    Ed_Von = Make<MaskEdit>(options, "Ed_Von", {180, 20, 96, 22});
+    Ed_Von = Make<MaskEdit>(options, "Ed_Von", {170, 20, 92, 22});
     Make<Label>(options, "Label8", {12, 52, 160, 16}, QStringLiteral("to x2 ="));
-    Ed_Bis = Make<MaskEdit>(options, "Ed_Bis", {180, 48, 96, 22});
-    Rb_Grob = Make<RadioButton>(options, "Rb_Grob", {12, 82, 66, 18}, QStringLiteral("Coarse"));
-    Rb_Mittel = Make<RadioButton>(options, "Rb_Mittel", {80, 82, 70, 18}, QStringLiteral("Medium"));
-    Rb_Fein = Make<RadioButton>(options, "Rb_Fein", {152, 82, 52, 18}, QStringLiteral("Fine"));
-    Rb_Sehrfein = Make<RadioButton>(options, "Rb_Sehrfein", {206, 82, 80, 18}, QStringLiteral("Very fine"));
+    Ed_Bis = Make<MaskEdit>(options, "Ed_Bis", {170, 48, 92, 22});
+    Rb_Grob = Make<RadioButton>(options, "Rb_Grob", {10, 82, 64, 18}, QStringLiteral("Coarse"));
+    Rb_Mittel = Make<RadioButton>(options, "Rb_Mittel", {74, 82, 68, 18}, QStringLiteral("Medium"));
+    Rb_Fein = Make<RadioButton>(options, "Rb_Fein", {142, 82, 50, 18}, QStringLiteral("Fine"));
+    Rb_Sehrfein = Make<RadioButton>(options, "Rb_Sehrfein", {192, 82, 78, 18}, QStringLiteral("Very fine"));
     Rb_Grob->SetChecked(true);
 
     // What the graph shows.
-    GroupBox* display = Make<GroupBox>(Pan_Oben, "GroupBox2", {466, 184, kClientWidth - 474, 112}, QStringLiteral("Display"));
+    GroupBox* display = Make<GroupBox>(Pan_Oben, "GroupBox2", {446, 184, kClientWidth - 454, 112}, QStringLiteral("Display"));
     Image1 = Make<Image>(display, "Image1", {10, 27, 36, 10});
     Make<Label>(display, "Label9", {54, 24, 100, 16}, QStringLiteral("Function"));
     Image2 = Make<Image>(display, "Image2", {10, 49, 36, 10});
     Chb_Ableit1 = Make<CheckBox>(display, "Chb_Ableit1", {54, 44, 110, 18}, QStringLiteral("1st derivative"));
     Image3 = Make<Image>(display, "Image3", {10, 71, 36, 10});
     Chb_Ableit2 = Make<CheckBox>(display, "Chb_Ableit2", {54, 66, 110, 18}, QStringLiteral("2nd derivative"));
-    Chb_0 = Make<CheckBox>(display, "Chb_0", {166, 18, 130, 18}, QStringLiteral("Brush analysis range"));
-    Chb_Mark = Make<CheckBox>(display, "Chb_Mark", {166, 40, 130, 18}, QStringLiteral("Mark analysis range"));
-    Chb_Pkt = Make<CheckBox>(display, "Chb_Pkt", {166, 62, 130, 18}, QStringLiteral("Mark points"));
-    Chb_Beding = Make<CheckBox>(display, "Chb_Beding", {166, 84, 130, 18}, QStringLiteral("Condition point"));
+    Chb_0 = Make<CheckBox>(display, "Chb_0", {172, 18, 150, 18}, QStringLiteral("Brush analysis range"));
+    Chb_Mark = Make<CheckBox>(display, "Chb_Mark", {172, 40, 150, 18}, QStringLiteral("Mark analysis range"));
+    Chb_Pkt = Make<CheckBox>(display, "Chb_Pkt", {172, 62, 150, 18}, QStringLiteral("Mark points"));
+    Chb_Beding = Make<CheckBox>(display, "Chb_Beding", {172, 84, 150, 18}, QStringLiteral("Condition point"));
 
     // The results.
     GroupBox* results = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 300, kClientWidth - 16, 194}, QStringLiteral("Results"));
