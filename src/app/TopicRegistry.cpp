@@ -15,6 +15,7 @@
 #include "topics/algebra/Unit297.h"
 #include "topics/algebra/Unit33.h"
 #include "topics/algebra/Unit80.h"
+#include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit82.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit1.h"
@@ -144,6 +145,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {80, &OpenTopic<TForm80, Form80>},
     {82, &OpenTopic<TForm82, Form82>},
     {83, &OpenTopic<TForm83, Form83>},
+    {87, &OpenTopic<TForm87, Form87>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},

@@ -23,6 +23,7 @@ inline constexpr TReportKind kReportTangent = 4;                     // "Tangent
 inline constexpr TReportKind kReportValueTable = 5;                  // table of function values
 inline constexpr TReportKind kReportEquations = 6;                   // "Equations"
 inline constexpr TReportKind kReportParabolaLine = 7;                // "Parabola - Straight line"
+inline constexpr TReportKind kReportPolynomialFunctions = 9;          // polynomial functions: the sheet
 inline constexpr TReportKind kReportCramerRule = 10;                 // Cramer's rule
 inline constexpr TReportKind kReportFourierSeries = 11;              // Fourier series: the coefficients
 inline constexpr TReportKind kReportFirstOrderEquation = 12;         // differential equation of first order
