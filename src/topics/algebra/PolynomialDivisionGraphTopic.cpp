@@ -140,7 +140,7 @@ extern const GraphTopicRecord kPolynomialDivisionTopic{
     .CurvePen = PolynomialDivisionPen,
     .CurveValues = PolynomialDivisionCurveValues,
     .ReadLegendTopics = ReadPolynomialFunctionsLegend,
-    .Legend = {.Place = 125, .Add = AddPolynomialFunctionsLegend},
+    .Legend = {.Place = 132, .Add = AddPolynomialFunctionsLegend},
     .ReadStyleTopics = ReadPolynomialDivisionStyles,
     .Layout = &kPolynomialFunctionsLayout,
     .IsColourExample = &IsOpenTopicItem<Form87, &TForm87::Beispiel2, &TForm87::Beispiel4>,
