@@ -61,6 +61,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Marker lines and points of the graph window",
             "Rational functions (Form22)",
             "Derivatives (Form111)",
+            "Polynomials I (Form297)",
         }},
         // A step that finishes the paint or ends the loop stops the later
         // ones: the first figure shown wins.
