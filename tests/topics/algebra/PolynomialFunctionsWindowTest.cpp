@@ -9,7 +9,10 @@
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
 #include "core/files/ListFiles.h"
+#include "graph2d/legends/LegendPainter.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/Strings.h"
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
@@ -20,6 +23,9 @@
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
+
+extern const GraphTopicRecord kPolynomialDivisionTopic;
+
 namespace {
 
 class PolynomialFunctionsWindow : public test::MainWindowTest {
@@ -102,7 +108,7 @@ TEST_F(PolynomialFunctionsWindow, GraphHandsOverTheCheckedResults) {
         w.Chb_Summe->SetChecked(true);
         w.Chb_Quotient->SetChecked(true);
         w.Chb_Rest->SetChecked(true);
-        QStringList words, items;
+        QStringList words, items, legend;
         QString sumLegend, quotientLegend, poly1Legend;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
@@ -111,6 +117,12 @@ TEST_F(PolynomialFunctionsWindow, GraphHandsOverTheCheckedResults) {
             sumLegend = w.LegendSumText;
             quotientLegend = w.LegendQuotientText;
             poly1Legend = w.LegendPoly1Text;
+            // The legend: one line per curve, named by its item.
+            const LegendTopics topics = CurrentLegendTopics();
+            std::vector<LegendItem> lines;
+            kPolynomialDivisionTopic.Legend.Add(lines, topics);
+            for (const LegendItem& line : lines)
+                if (!line.Text.isEmpty()) legend << QString::number(line.Line) + u' ' + line.Text;
             test::Snapshot(graph, QStringLiteral("polynomial-functions-graph"));
             graph.Close();
         });
@@ -120,6 +132,8 @@ TEST_F(PolynomialFunctionsWindow, GraphHandsOverTheCheckedResults) {
         EXPECT_EQ(sumLegend, QStringLiteral("-4*X^4+5*X^3+4*X^2-3*X-1"));
         EXPECT_EQ(quotientLegend, QStringLiteral("-1.33333*X+2.44444"));
         EXPECT_EQ(poly1Legend, QStringLiteral("-4*X^4+2*X^3+2*X+1"));
+        EXPECT_EQ(legend, (QStringList{"0 Sum f(x) = -4*X^4+5*X^3+4*X^2-3*X-1", "1 Quotient f(x) = -1.33333*X+2.44444",
+                                       "2 Remainder f(x) = -16.44444*X^2+11.55556*X+5.88889"}));
         EXPECT_EQ(PolyFuncCoeffsA[4], -4);
         EXPECT_EQ(PolyFuncCoeffsB[3], 3);
         EXPECT_NEAR(PolyFuncTableB[0], -4.0 / 3, 1e-12);
