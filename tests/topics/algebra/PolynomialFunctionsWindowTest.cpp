@@ -225,6 +225,21 @@ TEST_F(PolynomialFunctionsWindow, PrintsTheSheet) {
     });
     const QString text = test::PdfPageLines(pdf, 1).join(u'\n');
     EXPECT_TRUE(text.startsWith(QStringLiteral("Polynomials"))) << text.toStdString();
+    // A product of six lines or more does not fit the sheet: message 159, no preview.
+    WithWindow([&](TForm87& w) {
+        for (std::size_t i = 0; i < 9; ++i) {
+            Type(w.Ed_A[i], "1111.111");
+            Type(w.Ed_B[i], "-2222.222");
+        }
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_GE(w.Memo6->Text().split(u'\n').size(), 6);
+        const std::size_t before = boxes.Shown().size();
+        test::ModalScript modal;
+        test::Trigger(w, "Drucken11");
+        EXPECT_TRUE(modal.Shown().empty());
+        ASSERT_EQ(boxes.Shown().size(), before + 1);
+        EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 159);
+    });
     for (const char* part : {"-4*X^4+2*X^3+2*X+1", "3*X^3+4*X^2-5*X-2", "Sum:", "-4*X^4+5*X^3+4*X^2-3*X-1", "Product:",
                              "Quotient:", "-1.33333*X+2.44444", "Remainder:", "-16.44444*X^2+11.55556*X+5.88889"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
