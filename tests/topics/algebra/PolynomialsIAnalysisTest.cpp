@@ -110,7 +110,7 @@ TEST(PolynomialAnalysis, ListsZerosExtremaAndInflectionPoints) {
          {"   Max  ( -2.32109 / 3.58411 )", "   Min  ( -0.78264 / -0.12178 )", "   Max  ( 0.78264 / 2.12178 )",
           "   Min  ( 2.32109 / -1.58411 )"},
          {"   ( -1.73205 / 2.03923 )", "   ( 0 / 1 )", "   ( 1.73205 / -0.03923 )"}},
-        // The piece [x1, x1 + h] is never searched: the zero at -1 is missed
+        // The interval [x1, x1 + h] is never searched: the zero at -1 is missed
         // from -1.05 and found from -1.15.
         {"a zero in the first step is missed", {1, 1}, 2, -1.05L, 0, 0, {noZeros}, {}, {noInflections}},
         {"the same zero one step further in", {1, 1}, 2, -1.15L, 0, 0, {"   ( -1 / 0 )"}, {}, {noInflections}},
