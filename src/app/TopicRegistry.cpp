@@ -13,8 +13,10 @@
 #include "topics/algebra/Unit22.h"
 #include "topics/algebra/Unit86.h"
 #include "topics/algebra/Unit234.h"
+#include "topics/algebra/Unit297.h"
 #include "topics/algebra/Unit33.h"
 #include "topics/algebra/Unit80.h"
+#include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit82.h"
 #include "topics/algebra/Unit94.h"
 #include "topics/calculus/Unit1.h"
@@ -167,6 +169,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {85, &OpenTopic<TForm85, Form85>},
     {89, &OpenTopic<TForm89, Form89>},
     {86, &OpenTopic<TForm86, Form86>},
+    {87, &OpenTopic<TForm87, Form87>},
     {90, &OpenTopic<TForm90, Form90>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
@@ -206,6 +209,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {234, &OpenTopic<TForm234, Form234>},
     {237, &OpenTopic<TForm237, Form237>},
     {242, &OpenTopic<TForm242, Form242>},
+    {297, &OpenTopic<TForm297, Form297>},
     {304, &OpenTopic<TForm304, Form304>},
     {337, &OpenTopic<TForm337, Form337>},
     {338, &OpenTopic<TForm338, Form338>},

@@ -24,6 +24,7 @@ inline constexpr TReportKind kReportValueTable = 5;                  // table of
 inline constexpr TReportKind kReportEquations = 6;                   // "Equations"
 inline constexpr TReportKind kReportParabolaLine = 7;                // "Parabola - Straight line"
 inline constexpr TReportKind kReportNewtonInterpolation = 8;         // Newton interpolation: pairs and polynomial
+inline constexpr TReportKind kReportPolynomialFunctions = 9;          // polynomial functions: the sheet
 inline constexpr TReportKind kReportCramerRule = 10;                 // Cramer's rule
 inline constexpr TReportKind kReportFourierSeries = 11;              // Fourier series: the coefficients
 inline constexpr TReportKind kReportFirstOrderEquation = 12;         // differential equation of first order
@@ -81,6 +82,7 @@ inline constexpr TReportKind kReportIntegrationMethod2 = 104;        // integrat
 inline constexpr TReportKind kReportNumbers = 105;                   // "Numbers": the result lines
 inline constexpr TReportKind kReportCryptography = 106;              // cryptography: method, code and both texts
 inline constexpr TReportKind kReportValueSystems = 107;              // value systems: the protocol
+inline constexpr TReportKind kReportPolynomialsI = 108;               // polynomials I
 inline constexpr TReportKind kReportCorrelation = 109;               // correlation
 inline constexpr TReportKind kReportBinomialCoefficients = 115;      // binomial coefficients
 

@@ -1,8 +1,13 @@
 // What the 2D graph window asks of the topic Polynomial division (Form87).
+#include "graph2d/legends/ItemLines.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
+#include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
@@ -72,6 +77,31 @@ CurveValueSource PolynomialDivisionCurveValues(const CurveTopics& topics, bool f
     return {.Value = formulaList ? PolynomialFunctionsValue : nullptr, .HidesFormula = true};
 }
 
+// The six curve texts the window made when it opened the graph.
+struct PolynomialFunctionsLegend {
+    std::array<QString, 6> Texts{};   // by item: polynomial 1, 2, product, quotient, remainder, sum
+};
+
+void ReadPolynomialFunctionsLegend(LegendTopics& topics) {
+    if (!Form87) return;
+    topics.Topics.SetOpen(kPolynomialDivisionTopic);
+    const TForm87& w = *Form87;
+    topics.Topics.Put<PolynomialFunctionsLegend>(kPolynomialDivisionTopic).Texts = {
+        w.LegendPoly1Text, w.LegendPoly2Text, w.LegendProductText, w.LegendQuotientText, w.LegendRemainderText,
+        w.LegendSumText};
+}
+
+void AddPolynomialFunctionsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    const auto* legend = topics.Topics.Find<PolynomialFunctionsLegend>(kPolynomialDivisionTopic);
+    if (!legend) return;
+    static const char* const kNames[] = {"Polynomial 1 f(x) = ", "Polynomial 2 f(x) = ", "Product f(x) = ",
+                                         "Quotient f(x) = ",     "Remainder f(x) = ",    "Sum f(x) = "};
+    AddItemLines(items, 8, 0, [legend](int, int n) {
+        if (n < 0 || n > 5) return QString();
+        return QString::fromLatin1(kNames[n]) + legend->Texts[static_cast<std::size_t>(n)];
+    });
+}
+
 int PolynomialDivisionHelp() { return Form87 ? 1007 : 0; }
 
 }  // namespace
@@ -94,18 +124,28 @@ void PolynomialDivisionLineCaptions(const StyleTopics& t, bool, int, int item, Q
 
 }  // namespace
 
+// Its graph layouts run "Example 2 graphically" with the layout item as sender.
+constexpr GraphLayoutTopic kPolynomialFunctionsLayout{
+    &FrameLayoutItems<Form87>, &RunExampleWithSender<Form87, &TForm87::Beispiel4Click>, 8, u"U87", 6, {},
+    TopicLayoutRow(12)};
+
 extern const GraphTopicRecord kPolynomialDivisionTopic{
     .Name = "Polynomial division (Form87)",
     .Places = {.Readers = 260, .Caption = 270, .CreationView = 60, .ResetView = 160, .CurvePen = 70,
-               .CurveValues = 110, .Help = 70},
+               .CurveValues = 110, .Help = 70, .Layout = 87, .Example = 87},
     .Caption = PolynomialDivisionCaption,
     .ReadViewForms = ReadPolynomialDivisionForms,
     .ViewPreset = PolynomialDivisionView,
     .ReadCurveTopics = ReadPolynomialDivisionCurves,
     .CurvePen = PolynomialDivisionPen,
     .CurveValues = PolynomialDivisionCurveValues,
+    .ReadLegendTopics = ReadPolynomialFunctionsLegend,
+    .Legend = {.Place = 132, .Add = AddPolynomialFunctionsLegend},
     .ReadStyleTopics = ReadPolynomialDivisionStyles,
+    .Layout = &kPolynomialFunctionsLayout,
+    .IsColourExample = &IsOpenTopicItem<Form87, &TForm87::Beispiel2, &TForm87::Beispiel4>,
     .HelpContext = PolynomialDivisionHelp,
+    .ExampleStyleRecord = 8,
     .StyleSection = {.Place = 110, .Section = "U87", .SlotCount = 6},
     .Scaling = {.LineCaptions = {200, PolynomialDivisionLineCaptions}},
 };

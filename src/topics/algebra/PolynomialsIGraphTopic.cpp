@@ -2,8 +2,14 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/GraphMarks.h"
+#include "platform/base/Strings.h"
+#include "topics/algebra/AlgebraGraphValues.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
+#include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
@@ -22,6 +28,41 @@ void PolynomialsICaption(QString& caption) {
     if (Form297) caption = QStringLiteral("Polynomials I");
 }
 
+QStringList ListOf(PolyList list) {
+    const auto& p = PolyResultLists[list];
+    return p ? *p : QStringList();
+}
+
+QString Typed(const MaskEdit* edit) { return edit ? StripBlanks(edit->Text()) : QStringLiteral("0"); }
+
+PolynomialsIMarks PolynomialsIMarksOf(const TForm297& form) {
+    PolynomialsIMarks marks;
+    marks.MarkRange = Checked(form.Chb_Mark);
+    marks.BrushRange = Checked(form.Chb_0);
+    marks.Conditions = Checked(form.Chb_Beding);
+    marks.From = Typed(form.Ed_Von);
+    marks.To = Typed(form.Ed_Bis);
+    marks.Degree = form.Spin_Grad ? form.Spin_Grad->Value() : 0;
+    for (std::size_t c = 0; c < 6; ++c) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (Checked(form.RadioButtons[4 * c + k])) {
+                marks.Kinds[c] = static_cast<int>(k);
+                break;
+            }
+        }
+        marks.X[c] = PolyConditionX[c + 1];
+        marks.Y[c] = PolyConditionValue[c + 1];
+    }
+    AnalysisPoints& p = marks.Points;
+    p.Points = p.Labels = Checked(form.Chb_Pkt);
+    p.ZerosX = ListOf(kPolyZerosX), p.ZerosY = ListOf(kPolyZerosY);
+    p.MaximaX = ListOf(kPolyMaximaX), p.MaximaY = ListOf(kPolyMaximaY);
+    p.MinimaX = ListOf(kPolyMinimaX), p.MinimaY = ListOf(kPolyMinimaY);
+    p.ExtremaX = ListOf(kPolyExtremaX), p.ExtremaY = ListOf(kPolyExtremaY);
+    p.InflectionX = ListOf(kPolyInflectionX), p.InflectionY = ListOf(kPolyInflectionY);
+    return marks;
+}
+
 // The degree chooses how many coefficients make the polynomial.
 void ReadPolynomialsICurves(CurveTopics& topics) {
     if (!Form297) return;
@@ -29,6 +70,12 @@ void ReadPolynomialsICurves(CurveTopics& topics) {
     topics.DerivativeStepShift = true;
     PolynomialsICurves& curves = topics.Topics.Put<PolynomialsICurves>(kPolynomialsITopic);
     if (Form297->Spin_Grad) curves.Degree = Form297->Spin_Grad->Value();
+    topics.Topics.Put<PolynomialsIMarks>(kPolynomialsITopic) = PolynomialsIMarksOf(*Form297);
+}
+
+void PolynomialsIPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
+    if (const PolynomialsIMarks* marks = topics.Topics.Find<PolynomialsIMarks>(kPolynomialsITopic))
+        DrawPolynomialsIMarks(canvas, *marks, area, j);
 }
 
 void PolynomialsIPen(Canvas& canvas, int j, std::uint8_t&) {
@@ -101,9 +148,15 @@ void PolynomialsILineCaptions(const StyleTopics& t, bool, int, int item, QString
 
 }  // namespace
 
+// Its graph layouts run "Example 2 graphically" with the layout item as sender.
+constexpr GraphLayoutTopic kPolynomialsILayout{
+    &FrameLayoutItems<Form297>, &RunExampleWithSender<Form297, &TForm297::Beispiel4Click>, 117, u"U297", 3, {},
+    TopicLayoutRow(8)};
+
 extern const GraphTopicRecord kPolynomialsITopic{
     .Name = "Polynomials I (Form297)",
-    .Places = {.Readers = 270, .Caption = 40, .CurvePen = 90, .CurveValues = 60, .Help = 630},
+    .Places = {.Readers = 270, .Caption = 40, .CurvePen = 90, .CurveValues = 60, .Help = 630,
+               .Layout = 85, .Example = 85},
     .Caption = PolynomialsICaption,
     .ReadCurveTopics = ReadPolynomialsICurves,
     .CurvePen = PolynomialsIPen,
@@ -111,9 +164,13 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .ReadLegendTopics = ReadPolynomialsILegend,
     .Legend = {.Place = 90, .Add = AddPolynomialsILegend},
     .ReadStyleTopics = ReadPolynomialsIStyles,
+    .Layout = &kPolynomialsILayout,
+    .IsColourExample = &IsOpenTopicItem<Form297, &TForm297::Beispiel2, &TForm297::Beispiel4>,
     .HelpContext = PolynomialsIHelp,
+    .ExampleStyleRecord = 117,
     .StyleSection = {.Place = 70, .Section = "U297", .SlotCount = 3},
     .Scaling = {.LineCaptions = {60, PolynomialsILineCaptions}},
+    .Marks = {110, PolynomialsIPointMarks},
 };
 const GraphTopicRegistration kPolynomialsITopicRegistration{kPolynomialsITopic};
 

@@ -12,3 +12,7 @@ kv_widgets(
 kv_widgets(Unit22.cpp RationalFunctionLists.cpp)
 # Newton interpolation: the window and its reports.
 kv_widgets(Unit86.cpp NewtonInterpolationLists.cpp)
+# Polynomials I: the window, its analysis and its report.
+kv_widgets(Unit297.cpp PolynomialsILists.cpp)
+# Polynomial functions: the window and its sheet.
+kv_widgets(Unit87.cpp PolynomialFunctionsLists.cpp)

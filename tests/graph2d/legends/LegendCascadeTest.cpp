@@ -29,6 +29,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Differential equation (Form116)",
         "Differential equation 2nd order (Form132)",
         "Differential equation system (Form133)",
+        "Polynomial division (Form87)",
         "Rational functions (Form22)",
         "Parabola - Straight line (Form80)",
         "Piecewise defined functions (Form117)",

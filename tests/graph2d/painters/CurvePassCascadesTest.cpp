@@ -62,6 +62,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Rational functions (Form22)",
             "Newton interpolation (Form86)",
             "Derivatives (Form111)",
+            "Polynomials I (Form297)",
         }},
         // A step that finishes the paint or ends the loop stops the later
         // ones: the first figure shown wins.

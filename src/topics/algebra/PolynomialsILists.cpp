@@ -1,0 +1,56 @@
+// The report of "Polynomials I": the analysed function and one row per
+// condition the polynomial was fitted to, as the window shows them.
+#include "platform/base/NumberText.h"
+#include "reports/ReportRegistry.h"
+#include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/Unit297.h"
+
+namespace kv {
+
+namespace {
+
+QString Fixed(long double v) { return FloatToStrF(v, ffFixed, 12, 3); }
+
+bool PolynomialsLines(TForm21&) {
+    const TForm297& w = *Form297;
+    for (int k = 0; k < 6; ++k) {
+        // Conditions beyond the order stand in hidden rows.
+        if (k >= 2 && w.RadioButtons[static_cast<std::size_t>(4 * k)]->isHidden()) continue;
+        const QString x = Fixed(PolyConditionX[static_cast<std::size_t>(k + 1)]);
+        const QString v = Fixed(PolyConditionValue[static_cast<std::size_t>(k + 1)]);
+        int checked = -1;
+        for (int b = 0; b < 4 && checked < 0; ++b)
+            if (w.RadioButtons[static_cast<std::size_t>(4 * k + b)]->Checked()) checked = b;
+        switch (checked) {
+        case 0: *ReportList1 << QStringLiteral("f(") + x + QStringLiteral(") = ") + v; break;
+        case 1: *ReportList1 << QStringLiteral("f`(") + x + QStringLiteral(") = ") + v; break;
+        case 2: *ReportList1 << QStringLiteral("f``(") + x + QStringLiteral(") = ") + v; break;
+        case 3: *ReportList1 << w.Lbl[static_cast<std::size_t>(k)]->Caption() + QStringLiteral(" = ") + v; break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+void PolynomialsHeader(TForm21& form) {
+    form.QRLabel[1]->AlignToBand = true;
+    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    form.QRLabel[1]->Caption = QStringLiteral("Polynomials");
+    form.QRLabel[6]->Caption = QStringLiteral("Conditions: ");
+    if (const TForm297* w = Form297) form.QRLabel[31]->Caption = w->Label30->Caption() + w->Lbl_Funktion->Caption();
+    form.SetLabelsEnabled({6, 2, 31}, true);
+    form.SetLabelsEnabled({34, 5, 8, 4, 7, 9, 10, 32, 33, 35}, false);
+}
+
+constexpr const char* kTopic = "Polynomials I (Form297)";
+
+bool Printed() { return IsFormAssigned(Form297) && ReportTopic == kReportPolynomialsI; }
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 5, &Printed, &PolynomialsLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportPolynomialsI, RowSource::WorkList1, nullptr, &PolynomialsHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 35, &Printed, &WorkList<&ReportList1>}};
+
+}  // namespace
+
+}  // namespace kv
