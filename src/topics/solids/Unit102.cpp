@@ -26,7 +26,7 @@ constexpr FrameButton kButtons[] = {
     {"Btn_Fertig", u"&Cancel", 126, 10, 110, 28, mrAbort},
 };
 
-long double Read(const MaskEdit* e) { return StrToFloat(e->Text().trimmed()); }
+long double Read(const MaskEdit* e) { return StrToFloat(StripBlanks(e->Text())); }
 
 }  // namespace
 
