@@ -156,9 +156,9 @@ void TForm101::BuildControls() {
     // window shows the wire mesh and the plane.
     Chb_Fuellen->SetEnabled(false);
     Chb_Normvektor->SetEnabled(false);
-    Chb_Punkt_Dist = Make<CheckBox>(Pan_Oben, "Chb_Punkt_Dist", {462, 414, 170, 20}, QStringLiteral("Show point"));
-    Chb_Punkt = Make<CheckBox>(Pan_Oben, "Chb_Punkt", {462, 440, 170, 20}, QStringLiteral("Show perpendicular point"));
-    Chb_Kugel_Pkt = Make<CheckBox>(Pan_Oben, "Chb_Kugel_Pkt", {462, 466, 170, 20}, QStringLiteral("Show sphere points"));
+    Chb_Punkt_Dist = Make<CheckBox>(Pan_Oben, "Chb_Punkt_Dist", {452, 414, 186, 20}, QStringLiteral("Show point"));
+    Chb_Punkt = Make<CheckBox>(Pan_Oben, "Chb_Punkt", {452, 440, 186, 20}, QStringLiteral("Show perpendicular point"));
+    Chb_Kugel_Pkt = Make<CheckBox>(Pan_Oben, "Chb_Kugel_Pkt", {452, 466, 186, 20}, QStringLiteral("Show sphere points"));
     Chb_Kugel_Pkt->SetEnabled(false);
     for (CheckBox* c : {Chb_Punkt_Dist, Chb_Punkt, Chb_Kugel_Pkt}) c->setFocusPolicy(Qt::ClickFocus);
 }

@@ -251,6 +251,7 @@ TEST_F(SpherePlaneWindow, OtherPlaneFormsFillThePlane) {
              {{QStringLiteral("Form102"), [&](Form& form) {
                    auto& f = static_cast<TForm102&>(form);
                    c.input(f);
+                   test::Snapshot(f, QStringLiteral("other-forms"));
                    test::Click(f, "BtnOK");
                    EXPECT_EQ(f.ModalResult(), mrOk);
                }}});
