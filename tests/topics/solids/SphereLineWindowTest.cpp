@@ -357,5 +357,24 @@ TEST_F(SphereLineWindow, SheetOfAFourPointSphereShowsThePoints) {
     EXPECT_EQ(texts.count(QStringLiteral("\u2192")), 3);   // over n, r and a
 }
 
+// A letter in any one field of the form in use: the conversion message, no result, no scene.
+TEST_F(SphereLineWindow, ALetterInEveryField) {
+    Open([&](TForm119& w) {
+        const std::vector<MaskEdit*> edits = w.InputEdits();
+        std::size_t shown = 0;
+        for (std::size_t k = 0; k < edits.size(); ++k) {
+            SCOPED_TRACE(edits[k]->objectName().toStdString());
+            const bool points = k >= 4 && k < 16;
+            test::Trigger(w, points || (k >= 16 && k < 22) ? "Beispiell11" : "Beispiel21");
+            ASSERT_EQ(boxes.Shown().size(), shown);
+            edits[k]->SetText(QStringLiteral("x"));
+            test::Click(w, "Btn_Graph");
+            ASSERT_EQ(boxes.Shown().size(), ++shown);
+            EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
+            EXPECT_EQ(w.ResultValid, 0);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace kv

@@ -327,5 +327,23 @@ TEST_F(SpherePlaneWindow, SheetPrintedToPdf) {
         EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
 }
 
+// A letter in any one field: the conversion message, no result, no scene.
+TEST_F(SpherePlaneWindow, ALetterInEveryField) {
+    Open([&](TForm101& w) {
+        const std::vector<MaskEdit*> edits = w.InputEdits();
+        std::size_t shown = 0;
+        for (std::size_t k = 0; k < edits.size(); ++k) {
+            SCOPED_TRACE(edits[k]->objectName().toStdString());
+            test::Trigger(w, k >= 4 && k < 16 ? "Beispiell11" : "Beispiel31");
+            ASSERT_EQ(boxes.Shown().size(), shown);
+            edits[k]->SetText(QStringLiteral("x"));
+            test::Click(w, "Btn_Graph");
+            ASSERT_EQ(boxes.Shown().size(), ++shown);
+            EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
+            EXPECT_EQ(w.ResultValid, 0);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace kv
