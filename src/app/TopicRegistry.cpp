@@ -84,6 +84,8 @@
 #include "topics/planes/Unit53.h"
 #include "topics/planes/Unit56.h"
 #include "topics/planes/Unit64.h"
+#include "topics/solids/Unit101.h"
+#include "topics/solids/Unit119.h"
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
 #include "topics/stochastics/Unit11.h"
@@ -175,6 +177,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {94, &OpenTopic<TForm94, Form94>},
     {95, &OpenTopic<TForm95, Form95>},
     {97, &OpenTopic<TForm97, Form97>},
+    {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
     {109, &OpenTopic<TForm109, Form109>},
@@ -189,6 +192,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {116, &OpenTopic<TForm116, Form116>},
     {117, &OpenTopic<TForm117, Form117>},
     {118, &OpenTopic<TForm118, Form118>},
+    {119, &OpenTopic<TForm119, Form119>},
     {120, &OpenTopic<TForm120, Form120>},
     {124, &OpenTopic<TForm124, Form124>},
     {125, &OpenTopic<TForm125, Form125>},

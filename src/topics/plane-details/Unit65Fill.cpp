@@ -13,6 +13,7 @@
 #include "topics/planes/Unit56.h"
 #include "topics/planes/Unit58.h"
 #include "topics/planes/Unit64.h"
+#include "topics/solids/Unit101.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/PlanePolygon.h"
 
@@ -47,6 +48,10 @@ void FillSinglePlanes(PlanePanel& panel) {
     if (Form64)
         FillFromCoordinateForm(panel, Number(Form64->Ed_1), Number(Form64->Ed_2), Number(Form64->Ed_3),
                                Number(Form64->Ed_4));
+    // the plane of "Sphere - Plane": its normal vector and point
+    if (Form101)
+        FillFromNormalForm(panel, Texts(Form101->PlaneEdits[0], Form101->PlaneEdits[1], Form101->PlaneEdits[2]),
+                           Texts(Form101->PlaneEdits[3], Form101->PlaneEdits[4], Form101->PlaneEdits[5]));
 }
 
 void FillPairPlane1(PlanePanel& panel) {

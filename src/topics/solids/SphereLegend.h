@@ -1,11 +1,12 @@
-// The details column of the two-spheres scene in the 3D picture: the
-// intersection plane (when the spheres cut in a circle), centre and radius of
-// each sphere, and the intersection circle.
+// The details column of the sphere scenes in the 3D picture: for two spheres
+// the intersection plane (when they cut in a circle), centre and radius of
+// each sphere and the intersection circle; for a sphere and a line the line,
+// the sphere and the intersection points.
 #pragma once
 
 namespace kv {
 
-// Sets the writer of the two-spheres slot of the description (once is enough).
+// Sets the writer of the sphere slots of the description (once is enough).
 void RegisterSphereLegends();
 
 }  // namespace kv

@@ -4,3 +4,7 @@ kv_widgets(
   RegularPolyhedraSceneTopic.cpp SpaceTopicFrame.cpp SphereLegend.cpp SphereSphereSceneTopic.cpp Unit120.cpp
   Unit120Graph.cpp Unit77.cpp
 )
+# Sphere - Straight line
+kv_widgets(Unit119.cpp Unit119Graph.cpp SphereLineSceneTopic.cpp SphereLineSheet.cpp)
+# Sphere - Plane and its other plane forms
+kv_widgets(Unit101.cpp Unit101Graph.cpp Unit102.cpp SpherePlaneSceneTopic.cpp SpherePlaneSheet.cpp)

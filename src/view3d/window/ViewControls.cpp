@@ -43,6 +43,8 @@ constexpr CaptionRow kCaptions[] = {
     {kSceneParametricSurface, kSceneParametricSurface, u"3D-Surfaces in parametric form   -", nullptr,
      u"3D-Surfaces in parametric form  ", false},
     {kSceneImplicitFunction, kSceneImplicitFunction, u"3D-Implicit function   -", nullptr, u"3D-Implicit function  ", false},
+    {kSceneSphereLine, kSceneSphereLine, u"3D-Vector graphics -  Sphere and straight line in space   -", nullptr,
+     u"3D-Vector graphics -  Sphere and straight line in space  ", true},
     {kSceneSphereSphere, kSceneSphereSphere, u"3D-Vector graphics -  Spheres in space   -", nullptr,
      u"3D-Vector graphics -  Spheres in space  ", false},
     {kSceneRegularPolyhedra, kSceneRegularPolyhedra, u"3D - Regular polyhedrons    -", nullptr,

@@ -94,6 +94,8 @@ TEST(SceneTopics, EachKindFindsItsRecord) {
         {100, "3D - Integrals (Form90)"},
         {101, "3D - Surfaces in explicit form (Form110)"},
         {102, "3D - Parametric curves (Form118)"},
+        {103, "Sphere - Plane (Form101)"},
+        {104, "Sphere - Straight line (Form119)"},
         {105, "Sphere - Sphere (Form120)"},
         {106, "Regular polyhedrons (Form77)"},
         {107, "3D-Selfbuild (Form3)"},

@@ -1,0 +1,64 @@
+// What the 3D window asks of the topic Sphere - Straight line (Form119): the
+// sphere as a wire mesh, the clipped line, the intersection points while the
+// line meets the sphere, and the four sphere points when they are asked for.
+#include "platform/ui/Controls.h"
+#include "topics/lines-in-space/LineClip.h"
+#include "topics/solids/Unit119.h"
+#include "view3d/builders/LineScene.h"
+#include "view3d/builders/SphereScenes.h"
+#include "view3d/engine/ObjectRenderer.h"
+#include "view3d/engine/Projection.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/engine/SolidSceneArrays.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/window/SceneTopicRecord.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TSceneKind kKinds[] = {kSceneSphereLine};
+
+bool PointsShown() { return Form119 && Form119->Chb_Punkte->Checked(); }
+
+SceneBuildOutcome BuildSphereLine(const ScenePicture& picture, const ScenePanelValues&) {
+    if (!Form119) return {};
+    if (SphereLineCutFound) BuildLinePoints(picture);
+    const ClippedLine* clipped = ClippedLineOfKind(kSceneSphereLine);
+    std::optional<SceneLinePiece> piece;
+    if (clipped)
+        piece = SceneLinePiece{clipped->X[0], clipped->Y[0], clipped->Z[0], clipped->X[1], clipped->Y[1], clipped->Z[1]};
+    BuildStraightLine(picture, piece);
+    BuildSphereMesh(picture, SphereLineSphere);
+    if (PointsShown()) BuildSpherePoints(picture, true);
+    return {};
+}
+
+void AddSphereLineArrays(std::vector<SegmentSpan>& arrays) {
+    arrays.push_back(SphereMeshSegments);
+    arrays.push_back(StraightLineSegments);
+    arrays.push_back(LinePointSegments);
+    arrays.push_back(SpherePointSegments);
+}
+
+// The mesh, the line over it, the intersection points and the sphere points.
+void DrawSphereLine(Bitmap& picture) {
+    DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
+    DrawSegmentLines(picture, Graph3DObjectColor2, StraightLineSegments);
+    if (SphereLineCutFound) DrawPointMarkers(picture, 2, Graph3DObjectColor2, LinePointSegments);
+    if (PointsShown()) DrawPointMarkers(picture, 4, Graph3DObjectColor3, SpherePointSegments);
+}
+
+}  // namespace
+
+extern const SceneTopicRecord kSphereLineScene{
+    .Name = "Sphere - Straight line (Form119)",
+    .Kinds = kKinds,
+    .Build = BuildSphereLine,
+    .Draw = DrawSphereLine,
+    .AddArrays = AddSphereLineArrays,
+};
+const SceneTopicRegistration kSphereLineSceneRegistration{kSphereLineScene};
+
+}  // namespace kv

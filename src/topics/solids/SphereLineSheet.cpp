@@ -1,0 +1,99 @@
+// The sheet of "Sphere - Straight line": the sphere in normal form (and its
+// four points when it was given by them), the line in the window's form and
+// the intersection points with the chord length.
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "reports/Unit21.h"
+#include "topics/solids/Unit119.h"
+
+namespace kv {
+
+namespace {
+
+const QString kArrow = QStringLiteral("\u2192");   // the arrow over a vector's name
+
+QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
+
+class Sheet {
+public:
+    explicit Sheet(TForm21& form) : form_(form) {}
+    void Place(int number, int left, int top, const QString& text) {
+        ReportLabel* label = form_.QRLabel[number];
+        label->Left = left;
+        label->Top = top;
+        label->Caption = text;
+        form_.SetLabelsEnabled({number}, true);
+    }
+    void Heading(int number, int left, int top, const QString& text) {
+        Place(number, left, top, text);
+        form_.QRLabel[number]->Font.Style |= fsBold | fsUnderline;
+    }
+    void Title(const QString& text) {
+        ReportLabel* title = form_.QRLabel[21];
+        title->AlignToBand = true;
+        title->Alignment = ReportAlignment::Center;
+        Place(21, title->Left, 24, text);
+    }
+
+private:
+    TForm21& form_;
+};
+
+// "A (x/y/z)  B (..)  C (..)  D (..)" from the twelve point edits.
+QString FourPointLine(const TForm119& w) {
+    QString text;
+    static constexpr const char* kNames[4] = {"A (", "B (", "C (", "D ("};
+    for (std::size_t p = 0; p < 4; ++p) {
+        if (p > 0) text += QStringLiteral("  ");
+        text += QLatin1String(kNames[p]) + EditValue(w.PointEdits[3 * p]) + QLatin1Char('/') +
+                EditValue(w.PointEdits[3 * p + 1]) + QLatin1Char('/') + EditValue(w.PointEdits[3 * p + 2]) +
+                QLatin1Char(')');
+    }
+    return text;
+}
+
+void SphereLineSheet(TForm21& form) {
+    if (!Form119) return;
+    const TForm119& w = *Form119;
+    Sheet s(form);
+    s.Title(QStringLiteral("SPHERE / STRAIGHT LINE"));
+    s.Place(108, 24, 96, QStringLiteral("SPHERE:"));
+    s.Heading(74, 24, 128, QStringLiteral("Normal form:"));
+    s.Place(87, 92, 160, EditValue(w.Ed_Norm_X));
+    s.Place(26, 92, 192, EditValue(w.Ed_Norm_Y));
+    s.Place(27, 92, 224, EditValue(w.Ed_Norm_Z));
+    s.Place(75, 24, 170, kArrow);
+    s.Place(17, 24, 192, QStringLiteral(" n = "));
+    s.Place(104, 184, 192, QStringLiteral(" r^2 = "));
+    s.Place(29, 236, 192, EditValue(w.Ed_Norm_Rad));
+    if (w.Rb_Punkteform->Checked()) {
+        s.Heading(19, 24, 256, QStringLiteral("4-Point-Form:"));
+        s.Place(90, 24, 288, FourPointLine(w));
+    }
+    const bool two = w.Chb_2P->Checked();
+    s.Heading(58, 24, 360, two ? QStringLiteral("STRAIGHT LINE through points:") : QStringLiteral("STRAIGHT LINE:"));
+    if (!two) {
+        s.Place(98, 122, 402, kArrow);
+        s.Place(99, 266, 402, kArrow);
+    }
+    s.Place(41, two ? 117 : 122, 424, two ? QStringLiteral("P1") : QStringLiteral("r"));
+    s.Place(44, two ? 261 : 266, 424, two ? QStringLiteral("P2") : QStringLiteral("a"));
+    const std::vector<MaskEdit*> line = w.LineEdits();
+    static constexpr int kLeft[3] = {42, 43, 113}, kRight[3] = {45, 46, 114};
+    for (std::size_t r = 0; r < 3; ++r) {
+        const int top = 456 + 32 * static_cast<int>(r);
+        s.Place(kLeft[r], 112, top, EditValue(line[r]));
+        s.Place(kRight[r], 256, top, EditValue(line[r + 3]));
+    }
+    s.Place(67, 24, 592, QStringLiteral("Intersection points : ") + w.Lbl_SP1->Caption());
+    s.Place(68, 24, 624, QString(24, QLatin1Char(' ')) + w.Lbl_SP2->Caption());
+    s.Place(69, 24, 656, QStringLiteral("Chord length :   ") + w.Lbl_Sehne->Caption());
+}
+
+const ReportRegistration kKind{
+    ResultsReportKind{kReportSphereLine, RowSource::OnePass, nullptr, nullptr, &SphereLineSheet}};
+
+}  // namespace
+
+}  // namespace kv

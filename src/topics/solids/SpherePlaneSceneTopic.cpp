@@ -1,0 +1,86 @@
+// What the 3D window asks of the topic Sphere - Plane (Form101): the sphere as
+// a wire mesh, the plane cut with the view cube (and its normal vector when
+// asked for), the four sphere points, the perpendicular point and the point P.
+#include <array>
+
+#include "platform/ui/Controls.h"
+#include "topics/solids/Unit101.h"
+#include "view3d/builders/PlanePolygon.h"
+#include "view3d/builders/SphereScenes.h"
+#include "view3d/engine/EngineSetup.h"
+#include "view3d/engine/ObjectRenderer.h"
+#include "view3d/engine/Projection.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/engine/SolidSceneArrays.h"
+#include "view3d/engine/VectorRenderers.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/window/SceneTopicRecord.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TSceneKind kKinds[] = {kSceneSpherePlane};
+
+// One point and the spare element each: the perpendicular point, the point P.
+std::array<TSegment3D, 2> FootPointMark{}, GivenPointMark{};
+
+bool Checked(CheckBox* box) { return Form101 && box->Checked(); }
+
+void BuildMark(const ScenePicture& picture, std::array<TSegment3D, 2>& mark, const std::array<double, 3>& p) {
+    BeginSceneBuild();
+    mark = {};
+    SegmentSpan a(mark);
+    const EnginePoint e = MapTopicPoint(p[0], p[1], p[2]);
+    AppendSegment(a, e.X, e.Y, e.Z, e.X, e.Y, e.Z);
+    FinishSceneBuild(picture, {a});
+}
+
+bool SpherePointsShown() {
+    return Form101 && Form101->Rb_Punkteform->Checked() && Form101->Chb_Kugel_Pkt->Checked();
+}
+
+SceneBuildOutcome BuildSpherePlane(const ScenePicture& picture, const ScenePanelValues&) {
+    if (!Form101) return {};
+    BuildSphereMesh(picture, SpherePlaneSphere);
+    PlanePolygonOptions options;
+    options.NormalVector = Form101->Chb_Normvektor->Checked();
+    BuildPlanePolygon(picture, options);
+    if (SpherePointsShown()) BuildSpherePoints(picture, true);
+    if (Checked(Form101->Chb_Punkt)) BuildMark(picture, FootPointMark, SpherePlaneFootPoint);
+    if (Checked(Form101->Chb_Punkt_Dist)) BuildMark(picture, GivenPointMark, SpherePlanePoint);
+    return {};
+}
+
+void AddSpherePlaneArrays(std::vector<SegmentSpan>& arrays) {
+    arrays.push_back(SphereMeshSegments);
+    arrays.push_back(PlanePolygonSegments);
+    arrays.push_back(SpherePointSegments);
+    arrays.push_back(FootPointMark);
+    arrays.push_back(GivenPointMark);
+}
+
+void DrawSpherePlane(Bitmap& picture) {
+    if (!Form101) return;
+    DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
+    ArrowPlaneSelect = 1;
+    DrawVectorArrows(picture, 5, Graph3DObjectColor2, PlanePolygonSegments);
+    if (SpherePointsShown()) DrawPointMarkers(picture, 4, Graph3DObjectColor3, SpherePointSegments);
+    if (Checked(Form101->Chb_Punkt)) DrawPointMarkers(picture, 5, Graph3DObjectColor4, FootPointMark);
+    if (Checked(Form101->Chb_Punkt_Dist)) DrawPointMarkers(picture, 1, Graph3DObjectColor5, GivenPointMark);
+}
+
+}  // namespace
+
+extern const SceneTopicRecord kSpherePlaneScene{
+    .Name = "Sphere - Plane (Form101)",
+    .Kinds = kKinds,
+    .Build = BuildSpherePlane,
+    .Draw = DrawSpherePlane,
+    .AddArrays = AddSpherePlaneArrays,
+};
+const SceneTopicRegistration kSpherePlaneSceneRegistration{kSpherePlaneScene};
+
+}  // namespace kv

@@ -1,0 +1,105 @@
+// The sheet of "Sphere - Plane": the sphere in normal form (and its four
+// points when it was given by them), the plane, the point P with its plane,
+// the tangent planes, the status, the perpendicular point and the circle.
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "reports/Unit21.h"
+#include "topics/solids/Unit101.h"
+
+namespace kv {
+
+namespace {
+
+const QString kArrow = QStringLiteral("\u2192");   // the arrow over a vector's name
+
+QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
+
+class Sheet {
+public:
+    explicit Sheet(TForm21& form) : form_(form) {}
+    void Place(int number, int left, int top, const QString& text) {
+        ReportLabel* label = form_.QRLabel[number];
+        label->Left = left;
+        label->Top = top;
+        label->Caption = text;
+        form_.SetLabelsEnabled({number}, true);
+    }
+    void Heading(int number, int left, int top, const QString& text) {
+        Place(number, left, top, text);
+        form_.QRLabel[number]->Font.Style |= fsBold | fsUnderline;
+    }
+    void Title(const QString& text) {
+        ReportLabel* title = form_.QRLabel[21];
+        title->AlignToBand = true;
+        title->Alignment = ReportAlignment::Center;
+        Place(21, title->Left, 24, text);
+    }
+
+private:
+    TForm21& form_;
+};
+
+QString FourPointLine(const TForm101& w) {
+    QString text;
+    static constexpr const char* kNames[4] = {"A (", "B (", "C (", "D ("};
+    for (std::size_t p = 0; p < 4; ++p) {
+        if (p > 0) text += QStringLiteral("  ");
+        text += QLatin1String(kNames[p]) + EditValue(w.PointEdits[3 * p]) + QLatin1Char('/') +
+                EditValue(w.PointEdits[3 * p + 1]) + QLatin1Char('/') + EditValue(w.PointEdits[3 * p + 2]) +
+                QLatin1Char(')');
+    }
+    return text;
+}
+
+void SpherePlaneSheet(TForm21& form) {
+    if (!Form101) return;
+    const TForm101& w = *Form101;
+    Sheet s(form);
+    s.Title(QStringLiteral("SPHERE / PLANE"));
+    s.Place(108, 24, 96, QStringLiteral("SPHERE:"));
+    s.Heading(74, 24, 128, QStringLiteral("Normal form:"));
+    s.Place(87, 92, 160, EditValue(w.Ed_Norm_X));
+    s.Place(26, 92, 192, EditValue(w.Ed_Norm_Y));
+    s.Place(27, 92, 224, EditValue(w.Ed_Norm_Z));
+    s.Place(75, 24, 170, kArrow);
+    s.Place(17, 24, 192, QStringLiteral("n ="));
+    s.Place(104, 184, 192, QStringLiteral(" r^2 = "));
+    s.Place(29, 236, 192, EditValue(w.Ed_Norm_Rad));
+    if (w.Rb_Punkteform->Checked()) {
+        s.Heading(19, 24, 256, QStringLiteral("4-Point-Form:"));
+        s.Place(90, 24, 288, FourPointLine(w));
+    }
+    s.Heading(58, 24, 360, QStringLiteral("PLANE:"));
+    s.Place(98, 122, 402, kArrow);
+    s.Place(99, 266, 402, kArrow);
+    s.Place(41, 122, 424, QStringLiteral("n"));
+    s.Place(44, 266, 424, QStringLiteral("r1"));
+    static constexpr int kLeft[3] = {42, 43, 113}, kRight[3] = {45, 46, 114};
+    for (std::size_t r = 0; r < 3; ++r) {
+        const int top = 456 + 32 * static_cast<int>(r);
+        s.Place(kLeft[r], 112, top, EditValue(w.PlaneEdits[r]));
+        s.Place(kRight[r], 256, top, EditValue(w.PlaneEdits[r + 3]));
+    }
+    s.Heading(67, 24, 592, QStringLiteral("POINT:"));
+    s.Place(68, 24, 624,
+            QStringLiteral("P (") + EditValue(w.Ed_Pkt_X) + QLatin1Char('/') + EditValue(w.Ed_Pkt_Y) + QLatin1Char('/') +
+                EditValue(w.Ed_Pkt_Z) + QStringLiteral(")    ") + w.Lbl_Pol_Tang->Caption());
+    s.Place(69, 24, 656, QStringLiteral("Equation Point: ") + w.Lbl_Punkt->Caption());
+    s.Heading(71, 24, 720, QStringLiteral("Tangential/Polar planes:"));
+    static constexpr int kPlanes[4] = {72, 73, 115, 116};
+    for (std::size_t k = 0; k < 4; ++k) {
+        s.Place(kPlanes[k], 24, 752 + 32 * static_cast<int>(k),
+                w.Lbl_Ebene[k]->Caption() + QStringLiteral("   ") + w.Lbl_Erg_Eb[k]->Caption());
+    }
+    s.Place(117, 24, 880, w.Lbl_Schnitt->Caption());
+    s.Place(118, 24, 912, QStringLiteral("Perpendicular point: ") + w.Lbl_Lot_Erg->Caption());
+    s.Place(119, 24, 944, QStringLiteral(" Radius of intersection circle: ") + w.Lbl_Schnitt_Erg->Caption());
+}
+
+const ReportRegistration kKind{
+    ResultsReportKind{kReportSpherePlane, RowSource::OnePass, nullptr, nullptr, &SpherePlaneSheet}};
+
+}  // namespace
+
+}  // namespace kv

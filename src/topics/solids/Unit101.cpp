@@ -1,0 +1,444 @@
+// "Sphere - Plane" topic window: controls, creation, Delete, Calculate, the
+// numeric examples, the plane details and the other plane forms.
+#include "topics/solids/Unit101.h"
+
+#include <cmath>
+
+#include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/numeric/GeometryRoutines.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/plane-details/Unit65.h"
+#include "topics/planes/PlaneClip.h"
+#include "topics/solids/SphereLegend.h"
+#include "topics/solids/SpherePlaneMath.h"
+#include "topics/solids/Unit102.h"
+#include "view3d/state/Graph3DSettings.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHelpContext = 7320;
+constexpr int kMsgNotDefined = 121;   // "With these input values  %s is defined !"
+constexpr int kMsgNoPlane = 61;       // "With these input values no plane is defined !"
+const QString kCoordinateMask = QStringLiteral("#99999,999;1; ");
+const QString kRadiusMask = QStringLiteral("99999,999;1; ");
+
+long double ReadText(const QString& text) { return StrToFloat(StripBlanks(text)); }
+long double ReadEdit(const MaskEdit* edit) { return ReadText(edit->Text()); }
+
+// The plane cut keeps the scene's extent while this window is open.
+const bool kKeepsScale = [] {
+    SpherePlaneKeepsScale = [] { return Form101 != nullptr; };
+    return true;
+}();
+
+}  // namespace
+
+TForm101::TForm101(QWidget* parent)
+    : SpaceTopicForm(parent, {.Caption = u"Sphere - Plane",
+                              .StatusText = u" Sphere - Plane",
+                              .StatusWritten = StatusMoment::FormPaint,
+                              .HelpContext = kHelpContext,
+                              .Name = "Form101"}) {
+    (void)kKeepsScale;
+    RegisterSphereLegends();
+    BuildSpaceTopicMenu(false);
+    MenuItem* e = Menu.Beispiele1;
+    Beispiell11 = Make<MenuItem>(e, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
+    Beispiel21 = Make<MenuItem>(e, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
+    Beispiel31 = Make<MenuItem>(e, "Beispiel31", {}, QStringLiteral("Example &3 numerically"));
+    Make<MenuItem>(e, "N1", {}, QStringLiteral("-"));
+    BeispielDetailsEbene1 = Make<MenuItem>(e, "BeispielDetailsEbene1", {}, QStringLiteral("Example &Details plane"));
+    Make<MenuItem>(e, "N2", {}, QStringLiteral("-"));
+    Beispiel1graphisch1 = Make<MenuItem>(e, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
+    Beispiel2graphisch1 = Make<MenuItem>(e, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
+    Beispiel3graphisch1 = Make<MenuItem>(e, "Beispiel3graphisch1", {}, QStringLiteral("Example &3 graphically"));
+    DetailsEbene1 = Make<MenuItem>(MainMenu1, "DetailsEbene1", {}, QStringLiteral("&Details of plane"));
+    Menu.Ausdrucken1->SetEnabled(true);
+    Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSpherePlane, 2}); };
+    SetClientSize(640, 548);
+    BuildControls();
+    BuildSpaceTopicButtons(false);
+    Btn_Ebene_Berechnen =
+        Make<BitBtn>(Buttons.Pan_Unten, "Btn_Ebene_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
+    Buttons.Btn_Graph->setGeometry(126, 10, 110, 28);
+    Btn_Loeschen = Make<BitBtn>(Buttons.Pan_Unten, "Btn_Loeschen", {244, 10, 110, 28}, QStringLiteral("&Delete"));
+    Buttons.Btn_Fertig->setGeometry(362, 10, 110, 28);
+    BindHandlers();
+}
+
+void TForm101::BuildControls() {
+    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 500});
+    static constexpr int kColumns[4] = {150, 240, 330, 420};
+
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 624, 160}, QStringLiteral("Sphere"));
+    static constexpr const char* kHeads[4] = {"X", "Y", "Z", "(r^2)"};
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray name = "Label" + QByteArray::number(k + 11);
+        Make<Label>(GroupBox1, name.constData(), {kColumns[k] + 4, 16, 70, 16}, QString::fromLatin1(kHeads[k]));
+    }
+    Rb_Normal = Make<RadioButton>(GroupBox1, "Rb_Normal", {10, 36, 130, 20}, QStringLiteral("Normal-Form"));
+    Rb_Normal->SetChecked(true);
+    Ed_Norm_X = Make<MaskEdit>(GroupBox1, "Ed_Norm_X", {kColumns[0], 34, 80, 22});
+    Ed_Norm_Y = Make<MaskEdit>(GroupBox1, "Ed_Norm_Y", {kColumns[1], 34, 80, 22});
+    Ed_Norm_Z = Make<MaskEdit>(GroupBox1, "Ed_Norm_Z", {kColumns[2], 34, 80, 22});
+    Ed_Norm_Rad = Make<MaskEdit>(GroupBox1, "Ed_Norm_Rad", {kColumns[3], 34, 80, 22});
+    Rb_Punkteform = Make<RadioButton>(GroupBox1, "Rb_Punkteform", {10, 64, 130, 20}, QStringLiteral("4-Point-Form"));
+    static constexpr const char* kPoints = "ABCD";
+    static constexpr const char* kAxes = "xyz";
+    for (int p = 0; p < 4; ++p) {
+        const int top = 62 + 24 * p;
+        const QByteArray labelName = "Lbl_Punkt" + QByteArray(1, kPoints[p]);
+        Make<Label>(GroupBox1, labelName.constData(), {kColumns[0] - 24, top + 4, 20, 16}, QString(QChar(kPoints[p])));
+        for (int a = 0; a < 3; ++a) {
+            const QByteArray name = "Ed_" + QByteArray(1, kPoints[p]) + QByteArray(1, kAxes[a]);
+            PointEdits[static_cast<std::size_t>(3 * p + a)] =
+                Make<MaskEdit>(GroupBox1, name.constData(), {kColumns[a], top, 80, 22});
+        }
+    }
+    EX = Make<Edit>(GroupBox1, "EX", {520, 120, 90, 22}, QStringLiteral("EX"));
+    EY = Make<Edit>(GroupBox1, "EY", {520, 120, 90, 22}, QStringLiteral("EY"));
+    EZ = Make<Edit>(GroupBox1, "EZ", {520, 120, 90, 22}, QStringLiteral("EZ"));
+    ERAD = Make<Edit>(GroupBox1, "ERAD", {520, 120, 90, 22}, QStringLiteral("ERAD"));
+    for (Edit* x : {EX, EY, EZ, ERAD}) x->SetVisible(false);
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 168, 330, 124}, QStringLiteral("Plane"));
+    Make<Label>(GroupBox2, "Lbl_n", {44, 18, 40, 16}, QStringLiteral("n"));
+    Make<Label>(GroupBox2, "Lbl_r1", {134, 18, 40, 16}, QStringLiteral("r1"));
+    static constexpr const char* kPlaneNames[6] = {"Ed_Eb_Norm_1", "Ed_Eb_Norm_2", "Ed_Eb_Norm_3",
+                                                   "Ed_Eb_Norm_4", "Ed_Eb_Norm_5", "Ed_Eb_Norm_6"};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const int left = k < 3 ? 14 : 104;
+        PlaneEdits[k] = Make<MaskEdit>(GroupBox2, kPlaneNames[k], {left, 38 + 26 * static_cast<int>(k % 3), 80, 22});
+    }
+    Btn_Andere = Make<BitBtn>(GroupBox2, "Btn_Andere", {200, 62, 120, 26}, QStringLiteral("Ot&her plane forms"));
+    Btn_Andere->setFocusPolicy(Qt::NoFocus);
+
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {346, 168, 286, 124}, QStringLiteral("Point"));
+    Make<Label>(GroupBox3, "Lbl_P", {44, 18, 40, 16}, QStringLiteral("P"));
+    Ed_Pkt_X = Make<MaskEdit>(GroupBox3, "Ed_Pkt_X", {14, 38, 80, 22});
+    Ed_Pkt_Y = Make<MaskEdit>(GroupBox3, "Ed_Pkt_Y", {14, 64, 80, 22});
+    Ed_Pkt_Z = Make<MaskEdit>(GroupBox3, "Ed_Pkt_Z", {14, 90, 80, 22});
+    Lbl_Pol_Tang = Make<Label>(GroupBox3, "Lbl_Pol_Tang", {120, 66, 150, 16});
+    Lbl_Pol_Tang->SetVisible(false);
+
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 296, 440, 200}, QStringLiteral("Results"));
+    static constexpr const char* kEbeneNames[4] = {"Lbl_Ebene_1", "Lbl_Ebene_2", "Lbl_Ebene_3", "Lbl_Ebene_4"};
+    static constexpr const char* kErgNames[4] = {"Lbl_Erg_Eb_1", "Lbl_Erg_Eb_2", "Lbl_Erg_Eb_3", "Lbl_Erg_Eb_4"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int top = 20 + 21 * static_cast<int>(k);
+        Lbl_Ebene[k] = Make<Label>(GroupBox4, kEbeneNames[k], {10, top, 180, 16},
+                                   QStringLiteral("Tangential plane in point ") + QChar(kPoints[k]) + QLatin1Char(':'));
+        Lbl_Erg_Eb[k] = Make<Label>(GroupBox4, kErgNames[k], {192, top, 244, 16});
+    }
+    Label5 = Make<Label>(GroupBox4, "Label5", {10, 104, 180, 16}, QStringLiteral("Plane at point P:"));
+    Lbl_Punkt = Make<Label>(GroupBox4, "Lbl_Punkt", {192, 104, 244, 16});
+    Lbl_Lotfuss = Make<Label>(GroupBox4, "Lbl_Lotfuss", {10, 125, 180, 16}, QStringLiteral("Perpendicular point:"));
+    Lbl_Lot_Erg = Make<Label>(GroupBox4, "Lbl_Lot_Erg", {192, 125, 244, 16});
+    Lbl_Schnittkreis =
+        Make<Label>(GroupBox4, "Lbl_Schnittkreis", {10, 146, 180, 16}, QStringLiteral("Radius of intersection circle:"));
+    Lbl_Schnitt_Erg = Make<Label>(GroupBox4, "Lbl_Schnitt_Erg", {192, 146, 244, 16});
+    Lbl_Schnitt = Make<Label>(GroupBox4, "Lbl_Schnitt", {10, 172, 420, 16});
+    Lbl_Punkt->SetVisible(false);
+
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {456, 296, 176, 110}, QStringLiteral("Display"));
+    Chb_Normvektor = Make<CheckBox>(GroupBox5, "Chb_Normvektor", {10, 24, 160, 20}, QStringLiteral("Normal vector"));
+    Chb_Fuellen = Make<CheckBox>(GroupBox5, "Chb_Fuellen", {10, 50, 160, 20}, QStringLiteral("Fill sphere"));
+    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {10, 76, 160, 20}, QStringLiteral("Show values"));
+    // The filled sphere and the drawn normal vector are not built yet: the 3D
+    // window shows the wire mesh and the plane.
+    Chb_Fuellen->SetEnabled(false);
+    Chb_Normvektor->SetEnabled(false);
+    Chb_Punkt_Dist = Make<CheckBox>(Pan_Oben, "Chb_Punkt_Dist", {452, 414, 186, 20}, QStringLiteral("Show point"));
+    Chb_Punkt = Make<CheckBox>(Pan_Oben, "Chb_Punkt", {452, 440, 186, 20}, QStringLiteral("Show perpendicular point"));
+    Chb_Kugel_Pkt = Make<CheckBox>(Pan_Oben, "Chb_Kugel_Pkt", {452, 466, 186, 20}, QStringLiteral("Show sphere points"));
+    Chb_Kugel_Pkt->SetEnabled(false);
+    for (CheckBox* c : {Chb_Punkt_Dist, Chb_Punkt, Chb_Kugel_Pkt}) c->setFocusPolicy(Qt::ClickFocus);
+}
+
+std::vector<MaskEdit*> TForm101::InputEdits() const {
+    std::vector<MaskEdit*> edits = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
+    edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
+    edits.insert(edits.end(), PlaneEdits.begin(), PlaneEdits.end());
+    edits.insert(edits.end(), {Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z});
+    return edits;
+}
+
+void TForm101::BindHandlers() {
+    for (MaskEdit* e : InputEdits()) {
+        e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { NumberEditKeyDown(s, k, sh); };
+        e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+    }
+    AddEnterJump(Ed_Pkt_Z, Ed_Norm_X);
+    for (MaskEdit* e : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) {
+        e->OnClick = [this](QObject* s) {
+            SelectAllMaskEdit(s);
+            Rb_Normal->SetChecked(true);
+            Chb_Kugel_Pkt->SetEnabled(false);
+        };
+    }
+    for (MaskEdit* e : PointEdits) {
+        e->OnClick = [this](QObject* s) {
+            SelectAllMaskEdit(s);
+            Rb_Punkteform->SetChecked(true);
+            Chb_Kugel_Pkt->SetEnabled(true);
+        };
+    }
+    Ed_Norm_X->OnEnter = [this](QObject*) { Rb_Normal->SetChecked(true); };
+    PointEdits[0]->OnEnter = [this](QObject*) { Rb_Punkteform->SetChecked(true); };
+    Rb_Normal->OnClick = [this](QObject*) {
+        Chb_Kugel_Pkt->SetEnabled(false);
+        Chb_Kugel_Pkt->SetChecked(false);
+    };
+    Rb_Punkteform->OnClick = [this](QObject*) { Chb_Kugel_Pkt->SetEnabled(true); };
+
+    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
+    Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
+    Btn_Andere->OnClick = [this](QObject* s) { Btn_AndereClick(s); };
+    DetailsEbene1->OnClick = [this](QObject* s) { DetailsEbene1Click(s); };
+    Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
+    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
+    Beispiel31->OnClick = [this](QObject* s) { Beispiel31Click(s); };
+    BeispielDetailsEbene1->OnClick = [this](QObject* s) { BeispielDetailsEbene1Click(s); };
+    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
+    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
+    Beispiel3graphisch1->OnClick = [this](QObject* s) { Beispiel3graphisch1Click(s); };
+    Menu.GraphAutosimulation1->OnClick = [this](QObject* s) { GraphAutosimulation1Click(s); };
+    for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
+}
+
+void TForm101::SetInputMasks() {
+    std::vector<MaskEdit*> coordinates = InputEdits();
+    coordinates.erase(coordinates.begin() + 3);
+    SetEditMasks(coordinates, kCoordinateMask);
+    SetEditMasks({Ed_Norm_Rad}, kRadiusMask);
+}
+
+void TForm101::HideValueLabels() {
+    for (Label* l : Lbl_Erg_Eb) l->SetVisible(false);
+    Lbl_Lot_Erg->SetVisible(false);
+    Lbl_Schnitt_Erg->SetVisible(false);
+}
+
+void TForm101::FormCreate() {
+    LayoutTopicForm(this, 0, 0, 0, {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5"});
+    LayoutChoice = BlackBackground = ForceShowScaling = 0;
+    SetInputMasks();
+    AlignMaskEditNumbers(InputEdits());
+    HideValueLabels();
+    for (Label* l : Lbl_Erg_Eb) l->SetCaption(QString());
+    for (Label* l : {Lbl_Lot_Erg, Lbl_Schnitt_Erg, Lbl_Pol_Tang, Lbl_Punkt, Lbl_Schnitt}) l->SetCaption(QString());
+}
+
+void TForm101::FormClose(CloseAction& action) {
+    Graph3DShowFunctionTerm = 0;
+    SpaceTopicForm::FormClose(action);
+}
+
+void TForm101::Btn_LoeschenClick(QObject* Sender) {
+    (void)Sender;
+    SetInputMasks();
+    for (MaskEdit* e : InputEdits()) e->SetText(QString());
+    AlignMaskEditNumbers(InputEdits());
+    HideValueLabels();
+    Lbl_Pol_Tang->SetVisible(false);
+    Lbl_Punkt->SetVisible(false);
+}
+
+void TForm101::SphereFailed(bool fourPoints) {
+    HideValueLabels();
+    Lbl_Pol_Tang->SetVisible(false);
+    Lbl_Punkt->SetVisible(false);
+    if (fourPoints) {
+        const QString zero = FloatToStr(0);
+        for (MaskEdit* e : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) e->SetText(zero);
+        for (Edit* e : {EX, EY, EZ, ERAD}) e->SetText(zero);
+        AlignMaskEditNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+    }
+    ShowCatalogueMessage(kMsgNotDefined, {QStringLiteral("no sphere")}, MsgDlgType::Error);
+    ResultValid = 0;
+}
+
+void TForm101::Btn_Ebene_BerechnenClick(QObject* Sender) {
+    (void)Sender;
+    try {
+        Calculate();
+    } catch (const ConvertError& error) {
+        // A field that holds no number: Graph opens no scene from it.
+        ResultValid = 0;
+        ShowErrorMessage(error.Message());
+    }
+}
+
+void TForm101::Calculate() {
+    PlaneSphereCentre = {};
+    PlaneSphereRadiusValue = 0;
+    PlaneSphereFourPointWork = {};
+    PlaneFootPoint = {};
+    Lbl_Schnitt->SetFontColor(clBlack);
+    ResultValid = 1;
+    AlignMaskEditNumbers(InputEdits());
+    for (Label* l : Lbl_Erg_Eb) l->SetVisible(false);
+    Lbl_Schnitt_Erg->SetVisible(false);
+    Lbl_Punkt->SetVisible(true);
+    Lbl_Pol_Tang->SetVisible(true);
+    const bool four = Rb_Punkteform->Checked();
+    long double R2 = 0, R = 0;   // the squared radius and the radius
+    if (!four) {
+        const long double v = ReadEdit(Ed_Norm_Rad);
+        if (v == 0) {
+            SphereFailed(false);
+            return;
+        }
+        PlaneSphereCentre = {ReadEdit(Ed_Norm_X), ReadEdit(Ed_Norm_Y), ReadEdit(Ed_Norm_Z)};
+        PlaneSphereRadiusValue = v;
+        R2 = v;
+        R = std::sqrt(v);
+    } else {
+        std::array<SphereTriple, 4> points;
+        for (std::size_t p = 0; p < 4; ++p)
+            points[p] = {ReadEdit(PointEdits[3 * p]), ReadEdit(PointEdits[3 * p + 1]), ReadEdit(PointEdits[3 * p + 2])};
+        const FourPointSphere sphere = SolveFourPointSphere(points, PlaneSphereFourPointWork);
+        if (!sphere.Defined) {
+            SphereFailed(true);
+            return;
+        }
+        PlaneSphereCentre = sphere.Centre;
+        PlaneSphereRadiusValue = sphere.Radius;
+        R = sphere.Radius;
+        R2 = R * R;
+        const SphereEditTexts shown = VisibleSphereTexts(sphere);
+        Ed_Norm_X->SetText(shown.X);
+        Ed_Norm_Y->SetText(shown.Y);
+        Ed_Norm_Z->SetText(shown.Z);
+        Ed_Norm_Rad->SetText(shown.RadiusSquared);
+        const SphereEditTexts hidden = HiddenSphereTexts(sphere);
+        EX->SetText(hidden.X);
+        EY->SetText(hidden.Y);
+        EZ->SetText(hidden.Z);
+        ERAD->SetText(hidden.RadiusSquared);
+        AlignMaskEditNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+        for (Label* l : Lbl_Erg_Eb) l->SetVisible(true);
+        Lbl_Lot_Erg->SetVisible(true);
+        Lbl_Schnitt_Erg->SetVisible(true);
+    }
+    const SpaceTriple M = {PlaneSphereCentre.X, PlaneSphereCentre.Y, PlaneSphereCentre.Z};
+    if (four) {
+        for (std::size_t p = 0; p < 4; ++p) {
+            const SpaceTriple point = {ReadEdit(PointEdits[3 * p]), ReadEdit(PointEdits[3 * p + 1]),
+                                       ReadEdit(PointEdits[3 * p + 2])};
+            Lbl_Erg_Eb[p]->SetCaption(TangentPlaneEquation(M, R2, point));
+        }
+    }
+    const SpaceTriple n = {ReadEdit(PlaneEdits[0]), ReadEdit(PlaneEdits[1]), ReadEdit(PlaneEdits[2])};
+    if (n[0] == 0 && n[1] == 0 && n[2] == 0) {
+        Lbl_Schnitt->SetFontColor(clRed);
+        Lbl_Schnitt->SetCaption(QStringLiteral("Plane not defined"));
+        Lbl_Lot_Erg->SetVisible(false);
+        Lbl_Schnitt_Erg->SetVisible(false);
+        return;
+    }
+    const SpaceTriple r1 = {ReadEdit(PlaneEdits[3]), ReadEdit(PlaneEdits[4]), ReadEdit(PlaneEdits[5])};
+    const SpherePlaneOutcome out = RelateSphereAndPlane(M, R2, n, r1);
+    PlaneFootPoint = {static_cast<double>(out.Foot[0]), static_cast<double>(out.Foot[1]),
+                      static_cast<double>(out.Foot[2])};
+    Lbl_Lot_Erg->SetVisible(true);
+    Lbl_Lot_Erg->SetCaption(out.FootText);
+    const SpaceTriple P = {ReadEdit(Ed_Pkt_X), ReadEdit(Ed_Pkt_Y), ReadEdit(Ed_Pkt_Z)};
+    Lbl_Punkt->SetCaption(TangentPlaneEquation(M, R2, P));
+    Lbl_Pol_Tang->SetCaption(PointPlaneKind(M, R, P));
+    if (four) {
+        for (Label* l : Lbl_Erg_Eb) l->SetVisible(true);
+        Lbl_Lot_Erg->SetVisible(true);
+        Lbl_Schnitt_Erg->SetVisible(true);
+    }
+    Lbl_Schnitt->SetCaption(out.StatusText);
+    if (out.Relation == PlaneSphereRelation::Misses) {
+        Lbl_Schnitt_Erg->SetVisible(false);
+        Lbl_Schnittkreis->SetVisible(false);
+        return;
+    }
+    Lbl_Schnitt_Erg->SetVisible(true);
+    Lbl_Schnittkreis->SetVisible(true);
+    Lbl_Schnitt_Erg->SetCaption(out.CircleText);
+}
+
+void TForm101::RunNumericExample(int number) {
+    Chb_Fuellen->SetChecked(false);
+    if (number == 1) {
+        Rb_Punkteform->SetChecked(true);
+    } else {
+        Rb_Normal->SetChecked(true);
+    }
+    SetInputMasks();
+    for (MaskEdit* e : InputEdits()) e->SetText(QString());
+    auto set = [](MaskEdit* e, const char* text) { e->SetText(QString::fromLatin1(text)); };
+    auto setAll = [&](std::initializer_list<MaskEdit*> edits, std::initializer_list<const char*> texts) {
+        auto t = texts.begin();
+        for (MaskEdit* e : edits) set(e, *t++);
+    };
+    const std::array<MaskEdit*, 6>& pl = PlaneEdits;
+    if (number == 1) {
+        static constexpr const char* kPoints[12] = {"3", "1", "4", "2", "1", "1", "1", "4", "3", "2", "1", "2"};
+        for (std::size_t k = 0; k < 12; ++k) set(PointEdits[k], kPoints[k]);
+        setAll({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, {"1", "2", "2"});
+        setAll({pl[0], pl[1], pl[2], pl[3], pl[4], pl[5]}, {"2", "1", "1", "1", "2", "2"});
+    } else if (number == 2) {
+        setAll({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, {"1", "1", "0", "1"});
+        setAll({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, {"6", "2", "2"});
+        setAll({pl[0], pl[1], pl[2], pl[3], pl[4], pl[5]}, {"0", "0", "1", "1", "0", "1"});
+    } else {
+        setAll({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, {"-1", "-3", "0", "33"});
+        for (MaskEdit* e : PointEdits) set(e, "0");
+        setAll({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, {"0", "0", "0"});
+        setAll({pl[0], pl[1], pl[2], pl[3], pl[4], pl[5]}, {"1", "1", "3", "1", "-2", "-4"});
+    }
+    AlignMaskEditNumbers(InputEdits());
+    Btn_Ebene_BerechnenClick(Btn_Ebene_Berechnen);
+    if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+}
+
+void TForm101::Beispiell11Click(QObject*) { RunNumericExample(1); }
+void TForm101::Beispiel21Click(QObject*) { RunNumericExample(2); }
+void TForm101::Beispiel31Click(QObject*) { RunNumericExample(3); }
+
+void TForm101::DetailsEbene1Click(QObject* Sender) {
+    (void)Sender;
+    double n[3];
+    try {
+        for (std::size_t k = 0; k < 3; ++k) n[k] = static_cast<double>(ReadEdit(PlaneEdits[k]));
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
+    if (!AnyNonZero(n)) {
+        ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
+        return;
+    }
+    CreateFormIfNeeded(Form65);
+    ShowFormModal(Form65, 1);
+    if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+}
+
+void TForm101::BeispielDetailsEbene1Click(QObject* Sender) {
+    RunNumericExample(1);
+    DetailsEbene1Click(Sender);
+}
+
+void TForm101::Btn_AndereClick(QObject* Sender) {
+    (void)Sender;
+    CreateFormIfNeeded(Form102);
+    ShowFormModal(Form102, 1);
+    WriteStatusText();
+}
+
+}  // namespace kv

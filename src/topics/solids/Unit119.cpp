@@ -1,0 +1,393 @@
+// "Sphere - Straight line" topic window: controls, creation, Delete, Calculate
+// and the line details.
+#include "topics/solids/Unit119.h"
+
+#include <cmath>
+
+#include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/numeric/GeometryRoutines.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/lines-in-space/LineClip.h"
+#include "topics/lines-in-space/Unit180.h"
+#include "topics/solids/SphereLegend.h"
+#include "topics/solids/SphereLineMath.h"
+#include "view3d/state/Graph3DSettings.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHelpContext = 7310;
+constexpr int kMsgNoSphere = 137;   // "With these input values no sphere is defined !"
+constexpr int kMsgNoLine = 60;      // "With these input values no straight line is defined !"
+const QString kCoordinateMask = QStringLiteral("#99999,999;1; ");
+const QString kRadiusMask = QStringLiteral("99999,999;1; ");
+
+long double ReadEdit(const QWidget* edit) {
+    if (const auto* m = qobject_cast<const MaskEdit*>(edit)) return StrToFloat(StripBlanks(m->Text()));
+    return StrToFloat(StripBlanks(static_cast<const Edit*>(edit)->Text()));
+}
+
+// The line clip keeps the scene's extent while this window is open.
+const bool kKeepsScale = [] {
+    SphereLineKeepsScale = [] { return Form119 != nullptr; };
+    return true;
+}();
+
+// The line details sheet takes this window's line while it is open.
+const LineDetailsCallerRegistration kLineDetailsCaller{LineDetailsCaller{
+    "Sphere - Straight line (Form119)", 80, []() -> std::optional<LineInput> {
+        if (!Form119) return std::nullopt;
+        const std::vector<MaskEdit*> e = Form119->LineEdits();
+        return LineInput{Form119->TwoPointForm(),
+                         {e[0]->Text(), e[1]->Text(), e[2]->Text()},
+                         {e[3]->Text(), e[4]->Text(), e[5]->Text()}};
+    }}};
+
+}  // namespace
+
+TForm119::TForm119(QWidget* parent)
+    : SpaceTopicForm(parent, {.Caption = u"Sphere - Straight line",
+                              .StatusText = u" Sphere - Straight line",
+                              .StatusWritten = StatusMoment::FormPaint,
+                              .HelpContext = kHelpContext,
+                              .Name = "Form119"}) {
+    (void)kKeepsScale;
+    RegisterSphereLegends();
+    BuildSpaceTopicMenu(false);
+    Beispiell11 = Make<MenuItem>(Menu.Beispiele1, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
+    Beispiel21 = Make<MenuItem>(Menu.Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
+    BeispielDetailsGerade1 = Make<MenuItem>(Menu.Beispiele1, "BeispielDetailsGerade1", {},
+                                            QStringLiteral("Example Details straight line"));
+    Beispiel1graphisch1 =
+        Make<MenuItem>(Menu.Beispiele1, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
+    Beispiel2graphisch1 =
+        Make<MenuItem>(Menu.Beispiele1, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
+    GeradeDetails1 = Make<MenuItem>(MainMenu1, "GeradeDetails1", {}, QStringLiteral("&Details Straight line"));
+    Menu.Ausdrucken1->SetEnabled(true);
+    Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSphereLine, 2}); };
+    SetClientSize(640, 496);
+    BuildControls();
+    BuildSpaceTopicButtons(false);
+    Btn_Ebene_Berechnen =
+        Make<BitBtn>(Buttons.Pan_Unten, "Btn_Ebene_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
+    Buttons.Btn_Graph->setGeometry(126, 10, 110, 28);
+    Btn_Loeschen = Make<BitBtn>(Buttons.Pan_Unten, "Btn_Loeschen", {244, 10, 110, 28}, QStringLiteral("&Delete"));
+    Buttons.Btn_Fertig->setGeometry(362, 10, 110, 28);
+    BindHandlers();
+}
+
+void TForm119::BuildControls() {
+    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 448});
+    static constexpr int kColumns[4] = {150, 240, 330, 420};
+
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 624, 176}, QStringLiteral("Sphere"));
+    static constexpr const char* kHeads[4] = {"X", "Y", "Z", "(r^2)"};
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray name = "Label" + QByteArray::number(k + 1);
+        Make<Label>(GroupBox1, name.constData(), {kColumns[k] + 4, 18, 70, 16}, QString::fromLatin1(kHeads[k]));
+    }
+    Rb_Normal = Make<RadioButton>(GroupBox1, "Rb_Normal", {10, 38, 130, 20}, QStringLiteral("Normal Form"));
+    Rb_Normal->SetChecked(true);
+    Ed_Norm_X = Make<MaskEdit>(GroupBox1, "Ed_Norm_X", {kColumns[0], 36, 80, 22});
+    Ed_Norm_Y = Make<MaskEdit>(GroupBox1, "Ed_Norm_Y", {kColumns[1], 36, 80, 22});
+    Ed_Norm_Z = Make<MaskEdit>(GroupBox1, "Ed_Norm_Z", {kColumns[2], 36, 80, 22});
+    Ed_Norm_Rad = Make<MaskEdit>(GroupBox1, "Ed_Norm_Rad", {kColumns[3], 36, 80, 22});
+    Rb_Punkteform = Make<RadioButton>(GroupBox1, "Rb_Punkteform", {10, 72, 130, 20}, QStringLiteral("4-Point-Form"));
+    static constexpr const char* kPoints = "ABCD";
+    static constexpr const char* kAxes = "xyz";
+    for (int p = 0; p < 4; ++p) {
+        const int top = 70 + 25 * p;
+        const QByteArray labelName = "Lbl_Punkt" + QByteArray(1, kPoints[p]);
+        Make<Label>(GroupBox1, labelName.constData(), {kColumns[0] - 24, top + 4, 20, 16},
+                    QString(QChar(kPoints[p])) + ":");
+        for (int a = 0; a < 3; ++a) {
+            const QByteArray name = "Ed_" + QByteArray(1, kPoints[p]) + QByteArray(1, kAxes[a]);
+            PointEdits[static_cast<std::size_t>(3 * p + a)] =
+                Make<MaskEdit>(GroupBox1, name.constData(), {kColumns[a], top, 80, 22});
+        }
+    }
+    Chb_Punkte = Make<CheckBox>(GroupBox1, "Chb_Punkte", {420, 96, 196, 20}, QStringLiteral("Show points on sphere"));
+    Chb_Punkte->SetEnabled(false);
+    EX = Make<Edit>(GroupBox1, "EX", {520, 120, 90, 22});
+    EY = Make<Edit>(GroupBox1, "EY", {520, 120, 90, 22});
+    EZ = Make<Edit>(GroupBox1, "EZ", {520, 120, 90, 22});
+    ERAD = Make<Edit>(GroupBox1, "ERAD", {520, 120, 90, 22});
+    for (Edit* e : {EX, EY, EZ, ERAD}) e->SetVisible(false);
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 184, 624, 134}, QStringLiteral("Straight line"));
+    Chb_PR = Make<CheckBox>(GroupBox2, "Chb_PR", {10, 22, 120, 20}, QStringLiteral("P-D-Form"));
+    Chb_PR->SetChecked(true);
+    Chb_2P = Make<CheckBox>(GroupBox2, "Chb_2P", {10, 76, 120, 20}, QStringLiteral("2-P-Form"));
+    static constexpr const char* kPdNames[6] = {"Ed_Eb_Norm_1", "Ed_Eb_Norm_2", "Ed_Eb_Norm_3",
+                                                "Ed_Eb_Norm_4", "Ed_Eb_Norm_5", "Ed_Eb_Norm_6"};
+    static constexpr const char* kTpNames[6] = {"Ed_P_Ax", "Ed_P_AY", "Ed_P_AZ", "Ed_P_BX", "Ed_P_BY", "Ed_P_BZ"};
+    static constexpr const char* kRowLabels[4] = {"p:", "a:", "P1:", "P2:"};
+    for (int row = 0; row < 4; ++row) {
+        const int top = 20 + 27 * row;
+        const QByteArray labelName = "Lbl_Gerade" + QByteArray::number(row + 1);
+        Make<Label>(GroupBox2, labelName.constData(), {kColumns[0] - 28, top + 4, 26, 16},
+                    QString::fromLatin1(kRowLabels[row]));
+        for (int a = 0; a < 3; ++a) {
+            const std::size_t k = static_cast<std::size_t>(3 * (row % 2) + a);
+            if (row < 2)
+                PointDirectionEdits[k] = Make<MaskEdit>(GroupBox2, kPdNames[k], {kColumns[a], top, 80, 22});
+            else
+                TwoPointEdits[k] = Make<MaskEdit>(GroupBox2, kTpNames[k], {kColumns[a], top, 80, 22});
+        }
+    }
+
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 322, 440, 120}, QStringLiteral("Results"));
+    Label13 = Make<Label>(GroupBox3, "Label13", {10, 22, 130, 16}, QStringLiteral("Intersection points:"));
+    Lbl_SP1 = Make<Label>(GroupBox3, "Lbl_SP1", {140, 22, 294, 16});
+    Lbl_SP2 = Make<Label>(GroupBox3, "Lbl_SP2", {140, 46, 294, 16});
+    Lbl_Sehn_Laeng = Make<Label>(GroupBox3, "Lbl_Sehn_Laeng", {10, 80, 130, 16}, QStringLiteral("Chord length:"));
+    Lbl_Sehne = Make<Label>(GroupBox3, "Lbl_Sehne", {140, 80, 294, 16});
+
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {456, 322, 176, 120}, QStringLiteral("Display"));
+    Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 30, 160, 20}, QStringLiteral("Fill sphere"));
+    Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
+    // The filled sphere is not built yet: the 3D window shows the wire mesh.
+    Chb_Fuellen->SetEnabled(false);
+}
+
+std::vector<MaskEdit*> TForm119::CoordinateEdits() const {
+    std::vector<MaskEdit*> edits = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z};
+    edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
+    edits.insert(edits.end(), PointDirectionEdits.begin(), PointDirectionEdits.end());
+    edits.insert(edits.end(), TwoPointEdits.begin(), TwoPointEdits.end());
+    return edits;
+}
+
+std::vector<MaskEdit*> TForm119::InputEdits() const {
+    std::vector<MaskEdit*> edits = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
+    edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
+    edits.insert(edits.end(), PointDirectionEdits.begin(), PointDirectionEdits.end());
+    edits.insert(edits.end(), TwoPointEdits.begin(), TwoPointEdits.end());
+    return edits;
+}
+
+bool TForm119::TwoPointForm() const { return Chb_2P->Checked(); }
+
+std::vector<MaskEdit*> TForm119::LineEdits() const {
+    const auto& e = TwoPointForm() ? TwoPointEdits : PointDirectionEdits;
+    return {e.begin(), e.end()};
+}
+
+void TForm119::BindHandlers() {
+    for (MaskEdit* e : InputEdits()) {
+        e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
+        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { NumberEditKeyDown(s, k, sh); };
+    }
+    // Enter from the last two-point edit goes back to the first edit.
+    AddEnterJump(TwoPointEdits[5], Ed_Norm_X);
+    for (MaskEdit* e : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) {
+        e->OnClick = [this](QObject* s) {
+            SelectAllMaskEdit(s);
+            Rb_Normal->SetChecked(true);
+            Chb_Punkte->SetEnabled(false);
+        };
+    }
+    for (MaskEdit* e : PointEdits) {
+        e->OnClick = [this](QObject* s) {
+            SelectAllMaskEdit(s);
+            Rb_Punkteform->SetChecked(true);
+            Chb_Punkte->SetEnabled(true);
+        };
+    }
+    Ed_Norm_X->OnEnter = [this](QObject*) { Rb_Normal->SetChecked(true); };
+    PointEdits[0]->OnEnter = [this](QObject*) { Rb_Punkteform->SetChecked(true); };
+    Rb_Normal->OnClick = [this](QObject*) {
+        Chb_Punkte->SetEnabled(false);
+        Chb_Punkte->SetChecked(false);
+    };
+    Rb_Punkteform->OnClick = [this](QObject*) { Chb_Punkte->SetEnabled(true); };
+    for (MaskEdit* e : PointDirectionEdits) {
+        e->OnClick = [this](QObject* s) {
+            SelectAllMaskEdit(s);
+            Chb_PR->SetChecked(true);
+            Chb_2P->SetChecked(false);
+        };
+    }
+    for (MaskEdit* e : TwoPointEdits) {
+        e->OnClick = [this](QObject* s) {
+            SelectAllMaskEdit(s);
+            Chb_2P->SetChecked(true);
+            Chb_PR->SetChecked(false);
+        };
+    }
+    Chb_PR->OnClick = [this](QObject*) {
+        if (Chb_PR->Checked()) Chb_2P->SetChecked(false);
+    };
+    Chb_2P->OnClick = [this](QObject*) {
+        if (Chb_2P->Checked()) Chb_PR->SetChecked(false);
+    };
+
+    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
+    Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
+    GeradeDetails1->OnClick = [this](QObject* s) { GeradeDetails1Click(s); };
+    Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
+    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
+    BeispielDetailsGerade1->OnClick = [this](QObject* s) { BeispielDetailsGerade1Click(s); };
+    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
+    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
+    Menu.GraphAutosimulation1->OnClick = [this](QObject* s) { GraphAutosimulation1Click(s); };
+    for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
+}
+
+void TForm119::SetInputMasks() {
+    SetEditMasks(CoordinateEdits(), kCoordinateMask);
+    SetEditMasks({Ed_Norm_Rad}, kRadiusMask);
+}
+
+void TForm119::ClearInputs() {
+    SetInputMasks();
+    for (MaskEdit* e : InputEdits()) e->SetText(QString());
+    for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) l->SetCaption(QString());
+}
+
+void TForm119::FormCreate() {
+    LayoutTopicForm(this, 0, 0, 0, {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4"});
+    LayoutChoice = BlackBackground = ForceShowScaling = 0;
+    ClearInputs();
+    AlignMaskEditNumbers(InputEdits());
+}
+
+void TForm119::FormClose(CloseAction& action) {
+    Graph3DShowFunctionTerm = 0;
+    SpaceTopicForm::FormClose(action);
+}
+
+void TForm119::Btn_LoeschenClick(QObject* Sender) {
+    (void)Sender;
+    ClearInputs();
+    AlignMaskEditNumbers(InputEdits());
+    HideResults();
+}
+
+void TForm119::HideResults() {
+    for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) l->SetVisible(false);
+}
+
+void TForm119::SphereUndefined(bool clearCut) {
+    HideResults();
+    ResultValid = 0;
+    if (clearCut) SphereLineCutFound = 0;
+    ShowCatalogueMessage(kMsgNoSphere, {}, MsgDlgType::Error);
+}
+
+bool TForm119::SolveFourPoints() {
+    std::array<SphereTriple, 4> points;
+    for (std::size_t p = 0; p < 4; ++p)
+        points[p] = {ReadEdit(PointEdits[3 * p]), ReadEdit(PointEdits[3 * p + 1]), ReadEdit(PointEdits[3 * p + 2])};
+    const FourPointSphere sphere = SolveFourPointSphere(points, LineSphereFourPointWork);
+    if (!sphere.Defined) {
+        const QString zero = FloatToStr(0);
+        for (MaskEdit* e : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) e->SetText(zero);
+        for (Edit* e : {EX, EY, EZ, ERAD}) e->SetText(zero);
+        AlignMaskEditNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+        SphereUndefined(false);
+        return false;
+    }
+    LineSphereCentre = sphere.Centre;
+    LineSphereRadiusValue = static_cast<double>(sphere.Radius);
+    const SphereEditTexts shown = VisibleSphereTexts(sphere);
+    Ed_Norm_X->SetText(shown.X);
+    Ed_Norm_Y->SetText(shown.Y);
+    Ed_Norm_Z->SetText(shown.Z);
+    Ed_Norm_Rad->SetText(shown.RadiusSquared);
+    const SphereEditTexts hidden = HiddenSphereTexts(sphere);
+    EX->SetText(hidden.X);
+    EY->SetText(hidden.Y);
+    EZ->SetText(hidden.Z);
+    ERAD->SetText(hidden.RadiusSquared);
+    AlignMaskEditNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+    return true;
+}
+
+bool TForm119::LineDefined() {
+    if (TwoPointForm()) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (StripBlanks(TwoPointEdits[k]->Text()) != StripBlanks(TwoPointEdits[k + 3]->Text())) return true;
+        }
+        return false;
+    }
+    const double a[] = {static_cast<double>(ReadEdit(PointDirectionEdits[3])),
+                        static_cast<double>(ReadEdit(PointDirectionEdits[4])),
+                        static_cast<double>(ReadEdit(PointDirectionEdits[5]))};
+    return AnyNonZero(a);
+}
+
+void TForm119::Btn_Ebene_BerechnenClick(QObject* Sender) {
+    (void)Sender;
+    try {
+        Calculate();
+    } catch (const ConvertError& error) {
+        // A field that holds no number: no result, and Graph opens no scene.
+        ResultValid = 0;
+        ShowErrorMessage(error.Message());
+    }
+}
+
+void TForm119::Calculate() {
+    IntersectionX = IntersectionY = IntersectionZ = {};
+    SphereLineCutFound = 1;
+    ResultValid = 1;
+    if (!Chb_PR->Checked() && !Chb_2P->Checked()) Chb_PR->SetChecked(true);
+    if (Rb_Normal->Checked() && ReadEdit(Ed_Norm_Rad) == 0) {
+        SphereUndefined(true);
+        return;
+    }
+    if (!LineDefined()) {
+        HideResults();
+        ResultValid = 0;
+        SphereLineCutFound = 0;
+        ShowCatalogueMessage(kMsgNoLine, {QString()}, MsgDlgType::Error);
+        return;
+    }
+    for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne, Lbl_Sehn_Laeng}) l->SetVisible(true);
+    if (Rb_Punkteform->Checked() && !SolveFourPoints()) return;
+    const bool four = Rb_Punkteform->Checked();
+    const SpaceVector centre = {static_cast<double>(ReadEdit(four ? static_cast<QWidget*>(EX) : Ed_Norm_X)),
+                                static_cast<double>(ReadEdit(four ? static_cast<QWidget*>(EY) : Ed_Norm_Y)),
+                                static_cast<double>(ReadEdit(four ? static_cast<QWidget*>(EZ) : Ed_Norm_Z))};
+    const double v = static_cast<double>(ReadEdit(four ? static_cast<QWidget*>(ERAD) : Ed_Norm_Rad));
+    SpaceVector p{}, a{};
+    const std::vector<MaskEdit*> line = LineEdits();
+    for (std::size_t k = 0; k < 3; ++k) {
+        p[k] = static_cast<double>(ReadEdit(line[k]));
+        a[k] = static_cast<double>(ReadEdit(line[k + 3]));
+        if (TwoPointForm()) a[k] -= p[k];
+    }
+    const SphereLineOutcome out = IntersectSphereLine(centre, v, p, a);
+    if (out.Cut) {
+        IntersectionX = {out.First[0], out.Second[0]};
+        IntersectionY = {out.First[1], out.Second[1]};
+        IntersectionZ = {out.First[2], out.Second[2]};
+        Lbl_SP1->SetCaption(out.FirstText);
+        Lbl_SP2->SetCaption(out.SecondText);
+        Lbl_Sehne->SetCaption(out.ChordText);
+    } else {
+        for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) l->SetCaption(QString());
+        Lbl_SP1->SetCaption(QStringLiteral("No intersection point"));
+        SphereLineCutFound = 0;
+    }
+    if (out.Touches) {
+        for (Label* l : {Lbl_Sehn_Laeng, Lbl_SP2, Lbl_Sehne}) l->SetVisible(false);
+    }
+}
+
+void TForm119::GeradeDetails1Click(QObject* Sender) {
+    (void)Sender;
+    ShowDialogLineDetails(LineEdits(), TwoPointForm());
+    if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+}
+
+}  // namespace kv

@@ -1,0 +1,349 @@
+// "Sphere - Plane" from the main menu: the three examples, the positions of
+// plane and sphere, the messages, the plane details, the other plane forms,
+// the scene in the 3D window and the printed sheet.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "../../app/MainWindowFixture.h"
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/ReportFormFixture.h"
+#include "core/forms/NumberFieldText.h"
+#include "platform/ui/Controls.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/plane-details/Unit65.h"
+#include "topics/solids/Unit101.h"
+#include "topics/solids/Unit102.h"
+#include "view3d/builders/SphereScenes.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/Unit42.h"
+
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace kv {
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
+    return done();
+}
+
+TColor PictureAt(int x, int y) {
+    const QRgb c = SceneBackBitmap->Image().pixel(x, y);
+    return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+QString Shown(const MaskEdit* e) { return StripBlanks(e->Text()); }
+
+class SpherePlaneWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+
+    // Opens the window, runs `topic`, and the modal windows it opens in turn.
+    void Open(const std::function<void(TForm101&)>& topic,
+              std::vector<std::pair<QString, std::function<void(Form&)>>> modals = {}) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form101"), [&](Form& form) {
+            topic(static_cast<TForm101&>(form));
+            if (Form101) form.Close();
+        });
+        for (auto& [name, run] : modals) {
+            modal.Expect(name, [run, name](Form& form) {
+                if (name == QStringLiteral("Form42")) {
+                    ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+                }
+                run(form);
+                if (form.isVisible()) form.Close();
+            });
+        }
+        test::Trigger(*Form106, "M_KugelEbene");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form101, nullptr);
+    }
+
+    static void SetInput(TForm101& w, std::initializer_list<const char*> sphere, std::initializer_list<const char*> plane,
+                         std::initializer_list<const char*> point) {
+        w.Rb_Normal->SetChecked(true);
+        const MaskEdit* const s[4] = {w.Ed_Norm_X, w.Ed_Norm_Y, w.Ed_Norm_Z, w.Ed_Norm_Rad};
+        auto it = sphere.begin();
+        for (const MaskEdit* e : s) const_cast<MaskEdit*>(e)->SetText(QString::fromLatin1(*it++));
+        it = plane.begin();
+        for (MaskEdit* e : w.PlaneEdits) e->SetText(QString::fromLatin1(*it++));
+        it = point.begin();
+        for (MaskEdit* e : {w.Ed_Pkt_X, w.Ed_Pkt_Y, w.Ed_Pkt_Z}) e->SetText(QString::fromLatin1(*it++));
+    }
+};
+
+TEST_F(SpherePlaneWindow, ExamplesGiveFootCircleAndPlanes) {
+    Open([](TForm101& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Sphere - Plane"));
+        // Example 1: centre (11/2, 25/6, 3/2), r squared 811/36, foot (35/18, 43/18, -5/18)
+        test::Trigger(w, "Beispiell11");
+        EXPECT_TRUE(w.Rb_Punkteform->Checked());
+        EXPECT_TRUE(w.Chb_Kugel_Pkt->Enabled());
+        EXPECT_EQ(w.EX->Text(), QStringLiteral("5.5"));
+        EXPECT_EQ(w.ERAD->Text(), QStringLiteral("22.5277777777778"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Lot_Erg"), QStringLiteral("(1.94444/2.38889/-0.27778)"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt_Erg"), QStringLiteral("1.88807"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Plane intersects the sphere"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Pol_Tang"), QStringLiteral("Polar"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Punkt"), QStringLiteral("-4.500*X-2.167*Y+0.500*Z+10.500= 0"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Erg_Eb_1"), QStringLiteral("-2.500*X-3.167*Y+2.500*Z+0.667= 0"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Erg_Eb_2"), QStringLiteral("-3.500*X-3.167*Y-0.500*Z+10.667= 0"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Erg_Eb_3"), QStringLiteral("-4.500*X-0.167*Y+1.500*Z+0.667= 0"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Erg_Eb_4"), QStringLiteral("-3.500*X-3.167*Y+0.500*Z+9.167= 0"));
+        EXPECT_TRUE(w.Lbl_Erg_Eb[3]->Visible());
+        EXPECT_NEAR(PlaneFootPoint[0], 35.0 / 18, 1e-12);
+        EXPECT_NEAR(PlaneFootPoint[2], -5.0 / 18, 1e-12);
+        test::Snapshot(w, QStringLiteral("example1"));
+        // Example 2: the plane z = 1 touches the sphere in (1, 1, 1)
+        test::Trigger(w, "Beispiel21");
+        EXPECT_TRUE(w.Rb_Normal->Checked());
+        EXPECT_FALSE(w.Chb_Kugel_Pkt->Enabled());
+        EXPECT_EQ(test::Caption(w, "Lbl_Lot_Erg"), QStringLiteral("(1/1/1)"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt_Erg"), QString());
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Plane touchs the sphere"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Pol_Tang"), QStringLiteral("Polar"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Punkt"), QStringLiteral("5.000*X+1.000*Y+2.000*Z-7.000= 0"));
+        EXPECT_FALSE(w.Lbl_Erg_Eb[0]->Visible());
+        // Example 3: foot (-20/11, -42/11, -27/11), radius sqrt(282/11)
+        test::Trigger(w, "Beispiel31");
+        EXPECT_EQ(test::Caption(w, "Lbl_Lot_Erg"), QStringLiteral("(-1.81818/-3.81818/-2.45455)"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt_Erg"), QStringLiteral("5.06324"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Punkt"), QStringLiteral("1.000*X+3.000*Y+0.000*Z-23.000= 0"));
+        EXPECT_EQ(w.ResultValid, 1);
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(SpherePlaneWindow, PositionsOfPlaneAndSphere) {
+    Open([](TForm101& w) {
+        const struct {
+            const char* name;
+            std::initializer_list<const char*> sphere, plane, point;
+            const char* status;
+            bool radiusShown;
+            const char* pointKind;
+        } cases[] = {
+            {"misses", {"0", "0", "0", "1"}, {"0", "0", "1", "0", "0", "3"}, {"1", "0", "0"},
+             "Plane does not cut the sphere", false, "Tangential"},
+            {"through the centre", {"1", "2", "3", "4"}, {"1", "0", "0", "1", "0", "0"}, {"0", "0", "0"},
+             "Plane intersects the sphere", true, "Polar"},
+            {"touches in decimal steps", {"0.3", "0.1", "0.7", "0.01"}, {"0", "0", "1", "0", "0", "0.8"},
+             {"0.3", "0.1", "0.8"}, "Plane touchs the sphere", true, "Tangential"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SetInput(w, c.sphere, c.plane, c.point);
+            test::Click(w, "Btn_Ebene_Berechnen");
+            EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QString::fromLatin1(c.status));
+            EXPECT_EQ(w.Lbl_Schnittkreis->Visible(), c.radiusShown);
+            EXPECT_EQ(test::Caption(w, "Lbl_Pol_Tang"), QString::fromLatin1(c.pointKind));
+            EXPECT_TRUE(w.Lbl_Lot_Erg->Visible());
+        }
+        EXPECT_EQ(test::Caption(w, "Lbl_Lot_Erg"), QStringLiteral("(0.3/0.1/0.8)"));
+        // no normal vector: the status in red, no foot point, no box
+        SetInput(w, {"0", "0", "0", "1"}, {"0", "0", "0", "1", "1", "1"}, {"0", "0", "0"});
+        test::Click(w, "Btn_Ebene_Berechnen");
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Plane not defined"));
+        EXPECT_FALSE(w.Lbl_Lot_Erg->Visible());
+        EXPECT_EQ(w.ResultValid, 1);
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(SpherePlaneWindow, UndefinedSphereAndPlaneAreReported) {
+    Open([&](TForm101& w) {
+        SetInput(w, {"1", "1", "1", "0"}, {"0", "0", "1", "0", "0", "0"}, {"0", "0", "0"});
+        test::Click(w, "Btn_Ebene_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 121);
+        EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("no sphere")));
+        EXPECT_EQ(w.ResultValid, 0);
+        EXPECT_FALSE(w.Lbl_Punkt->Visible());
+        test::Click(w, "Btn_Graph");   // opens no 3D window, only the message again
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        // Example 3's four points, all (0, 0, 0), in the four-point form
+        test::Trigger(w, "Beispiel31");
+        w.Rb_Punkteform->SetChecked(true);
+        test::Click(w, "Btn_Ebene_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 3u);
+        EXPECT_EQ(boxes.Shown()[2].CatalogueIndex, 121);
+        EXPECT_EQ(w.EX->Text(), QStringLiteral("0"));
+        EXPECT_EQ(Shown(w.Ed_Norm_Rad), QStringLiteral("0.000"));
+        // "Details of plane" without a normal vector
+        SetInput(w, {"0", "0", "0", "1"}, {"0", "0", "0", "1", "1", "1"}, {"0", "0", "0"});
+        test::Trigger(w, "DetailsEbene1");
+        ASSERT_EQ(boxes.Shown().size(), 4u);
+        EXPECT_EQ(boxes.Shown()[3].CatalogueIndex, 61);
+        EXPECT_EQ(Form65, nullptr);
+        // Delete: the fields show zeros, the value labels are hidden, the status stays
+        test::Trigger(w, "Beispiel31");
+        test::Click(w, "Btn_Loeschen");
+        EXPECT_EQ(Shown(w.Ed_Norm_Rad), QStringLiteral("0.000"));
+        EXPECT_FALSE(w.Lbl_Lot_Erg->Visible());
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Plane intersects the sphere"));
+    });
+}
+
+TEST_F(SpherePlaneWindow, DetailsOfThePlane) {
+    bool shown = false;
+    Open([](TForm101& w) { test::Trigger(w, "BeispielDetailsEbene1"); },
+         {{QStringLiteral("Form65"), [&](Form& sheet) { shown = &sheet == Form65; }}});
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(SpherePlaneWindow, OtherPlaneFormsFillThePlane) {
+    const struct {
+        const char* name;
+        std::function<void(TForm102&)> input;
+        const char* normal[3];
+        const char* point[3];
+    } cases[] = {
+        {"example 1", [](TForm102& f) { test::Trigger(f, "Beispiell11"); }, {"-1.000", "4.000", "-1.000"},
+         {"1.000", "2.000", "2.000"}},
+        {"example 2", [](TForm102& f) { test::Trigger(f, "Beispiel21"); }, {"-24.000", "8.000", "-4.000"},
+         {"1.000", "2.000", "-7.000"}},
+        {"example 3", [](TForm102& f) { test::Trigger(f, "Beispiel31"); }, {"1.000", "0.000", "-1.000"},
+         {"2.000", "0.000", "0.000"}},
+        {"0 X + 2 Y + 0 Z = 4",
+         [](TForm102& f) {
+             f.Rb_Koord->SetChecked(true);
+             f.Ed_X->SetText(QStringLiteral("0"));
+             f.Ed_Y->SetText(QStringLiteral("2"));
+             f.Ed_Z->SetText(QStringLiteral("0"));
+             f.Ed_Zahl->SetText(QStringLiteral("4"));
+         },
+         {"0.000", "-1.000", "0.000"}, {"0.000", "2.000", "0.000"}},
+        {"2 X + 4 Y - 2 Z = 6",
+         [](TForm102& f) {
+             f.Rb_Koord->SetChecked(true);
+             f.Ed_X->SetText(QStringLiteral("2"));
+             f.Ed_Y->SetText(QStringLiteral("4"));
+             f.Ed_Z->SetText(QStringLiteral("-2"));
+             f.Ed_Zahl->SetText(QStringLiteral("6"));
+         },
+         {"1.000", "2.000", "-1.000"}, {"3.000", "0.000", "0.000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open([&](TForm101& w) {
+                 test::Click(w, "Btn_Andere");
+                 for (std::size_t k = 0; k < 3; ++k) {
+                     EXPECT_EQ(Shown(w.PlaneEdits[k]), QString::fromLatin1(c.normal[k]));
+                     EXPECT_EQ(Shown(w.PlaneEdits[k + 3]), QString::fromLatin1(c.point[k]));
+                 }
+             },
+             {{QStringLiteral("Form102"), [&](Form& form) {
+                   auto& f = static_cast<TForm102&>(form);
+                   c.input(f);
+                   test::Snapshot(f, QStringLiteral("other-forms"));
+                   test::Click(f, "BtnOK");
+                   EXPECT_EQ(f.ModalResult(), mrOk);
+               }}});
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+    // parallel directions and 0 X + 0 Y + 0 Z = 5: message 61, the window stays, the plane is unchanged
+    Open([&](TForm101& w) {
+             test::Trigger(w, "Beispiel21");
+             test::Click(w, "Btn_Andere");
+             EXPECT_EQ(Shown(w.PlaneEdits[2]), QStringLiteral("1.000"));
+         },
+         {{QStringLiteral("Form102"), [&](Form& form) {
+               auto& f = static_cast<TForm102&>(form);
+               const char* ab[6] = {"1", "2", "3", "2", "4", "6"};
+               for (std::size_t k = 0; k < 6; ++k) f.Edits[3 + k]->SetText(QString::fromLatin1(ab[k]));
+               test::Click(f, "BtnOK");
+               EXPECT_EQ(f.ModalResult(), 0);
+               f.Rb_Koord->SetChecked(true);
+               f.Ed_Zahl->SetText(QStringLiteral("5"));
+               test::Click(f, "BtnOK");
+               EXPECT_EQ(f.ModalResult(), 0);
+               test::Click(f, "Btn_Fertig");
+           }}});
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 61);
+    EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 61);
+}
+
+TEST_F(SpherePlaneWindow, SceneInTheThreeDWindow) {
+    static constexpr TColor kWhite = 0xFFFFFF;
+    Open([](TForm101& w) { test::Trigger(w, "Beispiel1graphisch1"); },
+         {{QStringLiteral("Form42"), [](Form&) {
+               EXPECT_NE(Form65, nullptr);
+               EXPECT_EQ(SceneKind, 103);
+               EXPECT_EQ(SpherePlaneSphere.NegX, -5.5);
+               EXPECT_NEAR(SpherePlaneSphere.Radius, std::sqrt(811.0 / 36), 1e-12);
+               // |5.5| + 4.746 + |1| = 11.25 on x: whole part of 12.25, plus one
+               EXPECT_EQ(SceneExtent, 13);
+               EXPECT_NEAR(SpherePlaneFootPoint[1], 43.0 / 18, 1e-12);
+               EXPECT_EQ(SpherePlanePoint[2], 2);
+               EXPECT_EQ(Graph3DShowScaling, 1);
+               EXPECT_EQ(Graph3DShowFunctionTerm, 1);
+               ASSERT_NE(Form41, nullptr);
+               test::Snapshot(*Form41, QStringLiteral("sphere-plane"));
+               EXPECT_EQ(PictureAt(30, 335), kWhite);   // "Sphere:" underlined at 20 + 315
+           }}});
+    EXPECT_EQ(Form65, nullptr);
+    Open([](TForm101& w) { test::Trigger(w, "Beispiel3graphisch1"); },
+         {{QStringLiteral("Form42"), [](Form&) {
+               EXPECT_EQ(SceneKind, 103);
+               // |-3| + sqrt 33 = 8.74 on y, the plane |3| + |-4| = 7 on z: 9.74, whole part plus one
+               EXPECT_EQ(SceneExtent, 10);
+           }}});
+}
+
+TEST_F(SpherePlaneWindow, SheetPrintedToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sphere-plane.pdf"));
+    test::PreviewShown shown;
+    Open([&](TForm101& w) {
+        test::Trigger(w, "Beispiell11");
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
+                                        QStringLiteral("preview-sphere-plane"));
+    });
+    EXPECT_EQ(shown.Pages, 1);
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    for (const char* expected :
+         {"SPHERE / PLANE", "4-Point-Form:", "A (3.000/1.000/4.000) B (2.000/1.000/1.000)", "PLANE:", "POINT:",
+          "P (1.000/2.000/2.000) Polar", "Equation Point: -4.500*X-2.167*Y+0.500*Z+10.500= 0",
+          "Tangential plane in point A: -2.500*X-3.167*Y+2.500*Z+0.667= 0", "Plane intersects the sphere",
+          "Perpendicular point: (1.94444/2.38889/-0.27778)", "Radius of intersection circle: 1.88807"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
+}
+
+// A letter in any one field: the conversion message, no result, no scene.
+TEST_F(SpherePlaneWindow, ALetterInEveryField) {
+    Open([&](TForm101& w) {
+        const std::vector<MaskEdit*> edits = w.InputEdits();
+        std::size_t shown = 0;
+        for (std::size_t k = 0; k < edits.size(); ++k) {
+            SCOPED_TRACE(edits[k]->objectName().toStdString());
+            test::Trigger(w, k >= 4 && k < 16 ? "Beispiell11" : "Beispiel31");
+            ASSERT_EQ(boxes.Shown().size(), shown);
+            edits[k]->SetText(QStringLiteral("x"));
+            test::Click(w, "Btn_Graph");
+            ASSERT_EQ(boxes.Shown().size(), ++shown);
+            EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
+            EXPECT_EQ(w.ResultValid, 0);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace kv
