@@ -196,6 +196,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
         {DetailColumn::Column4,
          {
              "Correlation (Form304)",
+             "Prime numbers (Form109)",
              "3D curves: function values (Form183)",
              "Interest calculation (Form89)",
          }},
@@ -209,10 +210,6 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
          {
              "Interest calculation (Form89)",
          }},
-        {DetailColumn::Column4,
-         {"Correlation (Form304)", "Prime numbers (Form109)", "3D curves: function values (Form183)"}},
-        {DetailColumn::Column5, {"Normal distribution table (Form30)", "Rational functions (Form22)"}},
-        {DetailColumn::Column6, {}},
     };
     for (const auto& c : columns)
         EXPECT_EQ(RowNames(c.column), c.names) << "column " << static_cast<int>(c.column) + 1;
