@@ -156,7 +156,7 @@ constexpr GraphLayoutTopic kPolynomialsILayout{
 extern const GraphTopicRecord kPolynomialsITopic{
     .Name = "Polynomials I (Form297)",
     .Places = {.Readers = 270, .Caption = 40, .CurvePen = 90, .CurveValues = 60, .Help = 630,
-               .Layout = 85, .Example = 85},
+               .Layout = 86, .Example = 85},
     .Caption = PolynomialsICaption,
     .ReadCurveTopics = ReadPolynomialsICurves,
     .CurvePen = PolynomialsIPen,
