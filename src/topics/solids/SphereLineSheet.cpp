@@ -1,57 +1,16 @@
 // The sheet of "Sphere - Straight line": the sphere in normal form (and its
 // four points when it was given by them), the line in the window's form and
 // the intersection points with the chord length.
-#include "platform/base/Strings.h"
-#include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/Unit21.h"
+#include "topics/solids/SphereSheetParts.h"
 #include "topics/solids/Unit119.h"
 
 namespace kv {
 
 namespace {
 
-const QString kArrow = QStringLiteral("\u2192");   // the arrow over a vector's name
-
-QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
-
-class Sheet {
-public:
-    explicit Sheet(TForm21& form) : form_(form) {}
-    void Place(int number, int left, int top, const QString& text) {
-        ReportLabel* label = form_.QRLabel[number];
-        label->Left = left;
-        label->Top = top;
-        label->Caption = text;
-        form_.SetLabelsEnabled({number}, true);
-    }
-    void Heading(int number, int left, int top, const QString& text) {
-        Place(number, left, top, text);
-        form_.QRLabel[number]->Font.Style |= fsBold | fsUnderline;
-    }
-    void Title(const QString& text) {
-        ReportLabel* title = form_.QRLabel[21];
-        title->AlignToBand = true;
-        title->Alignment = ReportAlignment::Center;
-        Place(21, title->Left, 24, text);
-    }
-
-private:
-    TForm21& form_;
-};
-
-// "A (x/y/z)  B (..)  C (..)  D (..)" from the twelve point edits.
-QString FourPointLine(const TForm119& w) {
-    QString text;
-    static constexpr const char* kNames[4] = {"A (", "B (", "C (", "D ("};
-    for (std::size_t p = 0; p < 4; ++p) {
-        if (p > 0) text += QStringLiteral("  ");
-        text += QLatin1String(kNames[p]) + EditValue(w.PointEdits[3 * p]) + QLatin1Char('/') +
-                EditValue(w.PointEdits[3 * p + 1]) + QLatin1Char('/') + EditValue(w.PointEdits[3 * p + 2]) +
-                QLatin1Char(')');
-    }
-    return text;
-}
+using namespace sphere_sheet;
 
 void SphereLineSheet(TForm21& form) {
     if (!Form119) return;
@@ -69,7 +28,7 @@ void SphereLineSheet(TForm21& form) {
     s.Place(29, 236, 192, EditValue(w.Ed_Norm_Rad));
     if (w.Rb_Punkteform->Checked()) {
         s.Heading(19, 24, 256, QStringLiteral("4-Point-Form:"));
-        s.Place(90, 24, 288, FourPointLine(w));
+        s.Place(90, 24, 288, FourPointLine(w.PointEdits));
     }
     const bool two = w.Chb_2P->Checked();
     s.Heading(58, 24, 360, two ? QStringLiteral("STRAIGHT LINE through points:") : QStringLiteral("STRAIGHT LINE:"));
