@@ -235,7 +235,8 @@ TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, 22) {
     Btn_Loeschen->OnClick = [this](QObject* Sender) { Btn_LoeschenClick(Sender); };
 
     // The coefficient edits: a mask while typing, none when left empty.
-    std::vector<MaskEdit*> numbers(Coefficients().begin(), Coefficients().end());
+    const std::array<MaskEdit*, 12> edits = Coefficients();
+    std::vector<MaskEdit*> numbers(edits.begin(), edits.end());
     numbers.push_back(Ed_Von);
     numbers.push_back(Ed_Bis);
     TopicFrame::BindNumberEdits(std::span<MaskEdit* const>(numbers.data(), numbers.size()));

@@ -206,7 +206,8 @@ void TForm86::FormCreate() {
     NewtonPointsX = std::make_unique<QStringList>();
     NewtonPointsY = std::make_unique<QStringList>();
     for (auto& list : NewtonLists) list = std::make_unique<QStringList>();
-    std::vector<MaskEdit*> edits(PairEdits().begin(), PairEdits().end());
+    const std::array<MaskEdit*, 12> pairs = PairEdits();
+    std::vector<MaskEdit*> edits(pairs.begin(), pairs.end());
     edits.push_back(Ed_Von);
     edits.push_back(Ed_Bis);
     SetEditMasks(edits, kPairMask);

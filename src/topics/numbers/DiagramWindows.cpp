@@ -569,6 +569,9 @@ void DiagramWindow::RebuildChart() {
                     low = std::min(low, bands[i].Upper[p]);
                 }
                 auto* area = new QAreaSeries(upper, lower);
+                // The area does not own its two bounding lines; they go with it.
+                upper->setParent(area);
+                lower->setParent(area);
                 area->setBrush(colours_[i]);
                 area->setPen(QPen(colours_[i].darker(150), 1));
                 area->setPointLabelsVisible(marks_);

@@ -5,6 +5,8 @@
 // the graph layouts and the curves the graph window draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -671,15 +673,18 @@ TEST_F(ParametricWindow, TheRunningPointTravelsAlongTheCurve) {
                     if (GraphFormulaList) formulas = *GraphFormulaList;
                     if (!c.example) {
                         started = Form250->Btn_NeuStart->Enabled() && !Form250->Btn_SimEnde->Enabled();
-                        // The frame on the screen some steps after the point set off.
+                        // The frames on the screen some steps after the point set off; where
+                        // the dot lies over the curve or an axis some of its pixels turn
+                        // black, so the fullest of several looks counts.
                         int running = 0;
                         QTimer look;
                         look.setInterval(10);
                         QObject::connect(&look, &QTimer::timeout, [&] {
-                            if (SimulationRunning && ++running == 20) {
-                                red = ShownPixels(graph, qRgb(255, 0, 0));
-                                test::Snapshot(graph, QStringLiteral("running-point-curve"));
-                            }
+                            if (!SimulationRunning) return;
+                            ++running;
+                            if (running >= 20 && running <= 60)
+                                red = std::max(red, ShownPixels(graph, qRgb(255, 0, 0)));
+                            if (running == 20) test::Snapshot(graph, QStringLiteral("running-point-curve"));
                         });
                         look.start();
                         test::Click(*Form250, "Btn_NeuStart");
