@@ -34,7 +34,8 @@ void AddNewtonLegend(std::vector<LegendItem>& items, const NewtonLegendValues& v
         if (line(i).isEmpty()) continue;
         LegendItem next{static_cast<int>(i) + 1, QStringLiteral("       ") + line(i)};
         next.TextDY = -1;
-        if (values.Slot >= 0 && values.Slot < 24) next.TextColour = GraphStyles[kNewtonStyleRecord].Colors[values.Slot];
+        if (values.Slot >= 0 && values.Slot < 24)
+            next.TextColour = TColor{GraphStyles[kNewtonStyleRecord].Colors[values.Slot]};   // a copy of the packed field
         items.push_back(next);
     }
 }
