@@ -64,6 +64,21 @@ void AddHiddenSphereEdits(SphereInputGroup& group, const std::array<QRect, 4>& p
     for (Edit* e : group.HiddenEdits) e->SetVisible(false);
 }
 
+void HandOutSphereInputGroup(const SphereInputGroup& group, const SphereInputMembers& members) {
+    members.Box = group.Box;
+    members.Normal = group.Normal;
+    members.FourPoint = group.FourPoint;
+    members.X = group.NormalEdits[0];
+    members.Y = group.NormalEdits[1];
+    members.Z = group.NormalEdits[2];
+    members.RadiusSquared = group.NormalEdits[3];
+    members.Points = group.PointEdits;
+    members.HiddenX = group.HiddenEdits[0];
+    members.HiddenY = group.HiddenEdits[1];
+    members.HiddenZ = group.HiddenEdits[2];
+    members.HiddenRadiusSquared = group.HiddenEdits[3];
+}
+
 void BindSphereInputGroup(const SphereInputGroup& group, CheckBox* pointsShown) {
     RadioButton* normal = group.Normal;
     RadioButton* fourPoint = group.FourPoint;

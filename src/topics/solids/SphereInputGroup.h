@@ -53,6 +53,23 @@ SphereInputGroup BuildSphereInputGroup(QWidget* parent, const SphereInputLayout&
 // The hidden edits EX, EY, EZ, ERAD at `places`, captioned with their names where `captions` says.
 void AddHiddenSphereEdits(SphereInputGroup& group, const std::array<QRect, 4>& places, bool captions);
 
+// The window's own names of the group's controls, each filled by HandOutSphereInputGroup.
+struct SphereInputMembers {
+    GroupBox*& Box;
+    RadioButton*& Normal;
+    RadioButton*& FourPoint;
+    MaskEdit*& X;
+    MaskEdit*& Y;
+    MaskEdit*& Z;
+    MaskEdit*& RadiusSquared;
+    std::array<MaskEdit*, 12>& Points;
+    Edit*& HiddenX;
+    Edit*& HiddenY;
+    Edit*& HiddenZ;
+    Edit*& HiddenRadiusSquared;
+};
+void HandOutSphereInputGroup(const SphereInputGroup& group, const SphereInputMembers& members);
+
 // A click in a normal-form edit chooses normal form, one in a point edit the
 // four-point form (both select the edit's text); entering the first edit of
 // either row chooses its form too. `pointsShown`, where the window has one, is

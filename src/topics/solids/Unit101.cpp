@@ -84,21 +84,10 @@ void TForm101::BuildControls() {
                                                    .NormalCaption = QStringLiteral("Normal-Form"),
                                                    .PointColons = false,
                                                    .NameSuffix = {}});
-    AddHiddenSphereEdits(SphereInput, {QRect{520, 120, 90, 22}, {520, 120, 90, 22}, {520, 120, 90, 22},
-                                       {520, 120, 90, 22}},
-                         true);
-    GroupBox1 = SphereInput.Box;
-    Rb_Normal = SphereInput.Normal;
-    Rb_Punkteform = SphereInput.FourPoint;
-    Ed_Norm_X = SphereInput.NormalEdits[0];
-    Ed_Norm_Y = SphereInput.NormalEdits[1];
-    Ed_Norm_Z = SphereInput.NormalEdits[2];
-    Ed_Norm_Rad = SphereInput.NormalEdits[3];
-    PointEdits = SphereInput.PointEdits;
-    EX = SphereInput.HiddenEdits[0];
-    EY = SphereInput.HiddenEdits[1];
-    EZ = SphereInput.HiddenEdits[2];
-    ERAD = SphereInput.HiddenEdits[3];
+    const QRect hiddenPlace{520, 120, 90, 22};
+    AddHiddenSphereEdits(SphereInput, {hiddenPlace, hiddenPlace, hiddenPlace, hiddenPlace}, true);
+    HandOutSphereInputGroup(SphereInput, {GroupBox1, Rb_Normal, Rb_Punkteform, Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z,
+                                          Ed_Norm_Rad, PointEdits, EX, EY, EZ, ERAD});
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 168, 330, 124}, QStringLiteral("Plane"));
     Make<Label>(GroupBox2, "Lbl_n", {44, 18, 40, 16}, QStringLiteral("n"));

@@ -86,32 +86,15 @@ void TForm119::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 448});
     static constexpr int kColumns[4] = {150, 240, 330, 420};
 
-    SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176},
-                                                   .Caption = QStringLiteral("Sphere"),
-                                                   .FirstHeadNumber = 1,
-                                                   .NormalTop = 36,
-                                                   .PointTop = 70,
-                                                   .PointStep = 25,
-                                                   .NormalCaption = QStringLiteral("Normal Form"),
-                                                   .PointColons = true,
-                                                   .NameSuffix = {}});
+    SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176}, .Caption = QStringLiteral("Sphere"),
+                                                   .NormalCaption = QStringLiteral("Normal Form"), .NameSuffix = {}});
     GroupBox1 = SphereInput.Box;
     Chb_Punkte = Make<CheckBox>(GroupBox1, "Chb_Punkte", {420, 96, 196, 20}, QStringLiteral("Show points on sphere"));
     Chb_Punkte->SetEnabled(false);
-    AddHiddenSphereEdits(SphereInput, {QRect{520, 120, 90, 22}, {520, 120, 90, 22}, {520, 120, 90, 22},
-                                       {520, 120, 90, 22}},
-                         false);
-    Rb_Normal = SphereInput.Normal;
-    Rb_Punkteform = SphereInput.FourPoint;
-    Ed_Norm_X = SphereInput.NormalEdits[0];
-    Ed_Norm_Y = SphereInput.NormalEdits[1];
-    Ed_Norm_Z = SphereInput.NormalEdits[2];
-    Ed_Norm_Rad = SphereInput.NormalEdits[3];
-    PointEdits = SphereInput.PointEdits;
-    EX = SphereInput.HiddenEdits[0];
-    EY = SphereInput.HiddenEdits[1];
-    EZ = SphereInput.HiddenEdits[2];
-    ERAD = SphereInput.HiddenEdits[3];
+    const QRect hiddenPlace{520, 120, 90, 22};
+    AddHiddenSphereEdits(SphereInput, {hiddenPlace, hiddenPlace, hiddenPlace, hiddenPlace}, false);
+    HandOutSphereInputGroup(SphereInput, {GroupBox1, Rb_Normal, Rb_Punkteform, Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z,
+                                          Ed_Norm_Rad, PointEdits, EX, EY, EZ, ERAD});
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 184, 624, 134}, QStringLiteral("Straight line"));
     Chb_PR = Make<CheckBox>(GroupBox2, "Chb_PR", {10, 22, 120, 20}, QStringLiteral("P-D-Form"));

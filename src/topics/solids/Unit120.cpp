@@ -54,30 +54,13 @@ TForm120::TForm120(QWidget* parent)
 void TForm120::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 378});
 
-    SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176},
-                                                   .Caption = QStringLiteral("Sphere 1"),
-                                                   .FirstHeadNumber = 1,
-                                                   .NormalTop = 36,
-                                                   .PointTop = 70,
-                                                   .PointStep = 25,
-                                                   .NormalCaption = QStringLiteral("Normal-Form"),
-                                                   .PointColons = true,
-                                                   .NameSuffix = "_1"});
-    AddHiddenSphereEdits(SphereInput, {QRect{520, 70, 90, 22}, {520, 95, 90, 22}, {520, 120, 90, 22},
-                                       {520, 145, 90, 22}},
-                         false);
-    GroupBox1 = SphereInput.Box;
-    Rb_Normal = SphereInput.Normal;
-    Rb_Punkteform = SphereInput.FourPoint;
-    Ed_Norm_X_1 = SphereInput.NormalEdits[0];
-    Ed_Norm_Y_1 = SphereInput.NormalEdits[1];
-    Ed_Norm_Z_1 = SphereInput.NormalEdits[2];
-    Ed_Norm_Rad_1 = SphereInput.NormalEdits[3];
-    PointEdits = SphereInput.PointEdits;
-    EX = SphereInput.HiddenEdits[0];
-    EY = SphereInput.HiddenEdits[1];
-    EZ = SphereInput.HiddenEdits[2];
-    ERAD = SphereInput.HiddenEdits[3];
+    SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176}, .Caption = QStringLiteral("Sphere 1"),
+                                                   .NormalCaption = QStringLiteral("Normal-Form"), .NameSuffix = "_1"});
+    // The hidden edits stand one under the other beside the points.
+    AddHiddenSphereEdits(SphereInput,
+                         {QRect{520, 70, 90, 22}, {520, 95, 90, 22}, {520, 120, 90, 22}, {520, 145, 90, 22}}, false);
+    HandOutSphereInputGroup(SphereInput, {GroupBox1, Rb_Normal, Rb_Punkteform, Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1,
+                                          Ed_Norm_Rad_1, PointEdits, EX, EY, EZ, ERAD});
     static constexpr int kColumns[4] = {150, 240, 330, 420};
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 184, 624, 56}, QStringLiteral("Sphere 2"));
