@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneClip.h"
+#include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereLegend.h"
 #include "topics/solids/SpherePlaneMath.h"
 #include "topics/solids/Unit102.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kHelpContext = 7320;
 constexpr int kMsgNotDefined = 121;   // "With these input values  %s is defined !"
 constexpr int kMsgNoPlane = 61;       // "With these input values no plane is defined !"
-const QString kCoordinateMask = QStringLiteral("#99999,999;1; ");
-const QString kRadiusMask = QStringLiteral("99999,999;1; ");
 
 long double ReadText(const QString& text) { return StrToFloat(StripBlanks(text)); }
 long double ReadEdit(const MaskEdit* edit) { return ReadText(edit->Text()); }
@@ -76,38 +75,19 @@ TForm101::TForm101(QWidget* parent)
 
 void TForm101::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 500});
-    static constexpr int kColumns[4] = {150, 240, 330, 420};
-
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 624, 160}, QStringLiteral("Sphere"));
-    static constexpr const char* kHeads[4] = {"X", "Y", "Z", "(r^2)"};
-    for (int k = 0; k < 4; ++k) {
-        const QByteArray name = "Label" + QByteArray::number(k + 11);
-        Make<Label>(GroupBox1, name.constData(), {kColumns[k] + 4, 16, 70, 16}, QString::fromLatin1(kHeads[k]));
-    }
-    Rb_Normal = Make<RadioButton>(GroupBox1, "Rb_Normal", {10, 36, 130, 20}, QStringLiteral("Normal-Form"));
-    Rb_Normal->SetChecked(true);
-    Ed_Norm_X = Make<MaskEdit>(GroupBox1, "Ed_Norm_X", {kColumns[0], 34, 80, 22});
-    Ed_Norm_Y = Make<MaskEdit>(GroupBox1, "Ed_Norm_Y", {kColumns[1], 34, 80, 22});
-    Ed_Norm_Z = Make<MaskEdit>(GroupBox1, "Ed_Norm_Z", {kColumns[2], 34, 80, 22});
-    Ed_Norm_Rad = Make<MaskEdit>(GroupBox1, "Ed_Norm_Rad", {kColumns[3], 34, 80, 22});
-    Rb_Punkteform = Make<RadioButton>(GroupBox1, "Rb_Punkteform", {10, 64, 130, 20}, QStringLiteral("4-Point-Form"));
-    static constexpr const char* kPoints = "ABCD";
-    static constexpr const char* kAxes = "xyz";
-    for (int p = 0; p < 4; ++p) {
-        const int top = 62 + 24 * p;
-        const QByteArray labelName = "Lbl_Punkt" + QByteArray(1, kPoints[p]);
-        Make<Label>(GroupBox1, labelName.constData(), {kColumns[0] - 24, top + 4, 20, 16}, QString(QChar(kPoints[p])));
-        for (int a = 0; a < 3; ++a) {
-            const QByteArray name = "Ed_" + QByteArray(1, kPoints[p]) + QByteArray(1, kAxes[a]);
-            PointEdits[static_cast<std::size_t>(3 * p + a)] =
-                Make<MaskEdit>(GroupBox1, name.constData(), {kColumns[a], top, 80, 22});
-        }
-    }
-    EX = Make<Edit>(GroupBox1, "EX", {520, 120, 90, 22}, QStringLiteral("EX"));
-    EY = Make<Edit>(GroupBox1, "EY", {520, 120, 90, 22}, QStringLiteral("EY"));
-    EZ = Make<Edit>(GroupBox1, "EZ", {520, 120, 90, 22}, QStringLiteral("EZ"));
-    ERAD = Make<Edit>(GroupBox1, "ERAD", {520, 120, 90, 22}, QStringLiteral("ERAD"));
-    for (Edit* x : {EX, EY, EZ, ERAD}) x->SetVisible(false);
+    SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 160},
+                                                   .Caption = QStringLiteral("Sphere"),
+                                                   .FirstHeadNumber = 11,
+                                                   .NormalTop = 34,
+                                                   .PointTop = 62,
+                                                   .PointStep = 24,
+                                                   .NormalCaption = QStringLiteral("Normal-Form"),
+                                                   .PointColons = false,
+                                                   .NameSuffix = {}});
+    const QRect hiddenPlace{520, 120, 90, 22};
+    AddHiddenSphereEdits(SphereInput, {hiddenPlace, hiddenPlace, hiddenPlace, hiddenPlace}, true);
+    HandOutSphereInputGroup(SphereInput, {GroupBox1, Rb_Normal, Rb_Punkteform, Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z,
+                                          Ed_Norm_Rad, PointEdits, EX, EY, EZ, ERAD});
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 168, 330, 124}, QStringLiteral("Plane"));
     Make<Label>(GroupBox2, "Lbl_n", {44, 18, 40, 16}, QStringLiteral("n"));
@@ -132,6 +112,7 @@ void TForm101::BuildControls() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 296, 440, 200}, QStringLiteral("Results"));
     static constexpr const char* kEbeneNames[4] = {"Lbl_Ebene_1", "Lbl_Ebene_2", "Lbl_Ebene_3", "Lbl_Ebene_4"};
     static constexpr const char* kErgNames[4] = {"Lbl_Erg_Eb_1", "Lbl_Erg_Eb_2", "Lbl_Erg_Eb_3", "Lbl_Erg_Eb_4"};
+    static constexpr const char* kPoints = "ABCD";
     for (std::size_t k = 0; k < 4; ++k) {
         const int top = 20 + 21 * static_cast<int>(k);
         Lbl_Ebene[k] = Make<Label>(GroupBox4, kEbeneNames[k], {10, top, 180, 16},
@@ -178,27 +159,7 @@ void TForm101::BindHandlers() {
         e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
     }
     AddEnterJump(Ed_Pkt_Z, Ed_Norm_X);
-    for (MaskEdit* e : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) {
-        e->OnClick = [this](QObject* s) {
-            SelectAllMaskEdit(s);
-            Rb_Normal->SetChecked(true);
-            Chb_Kugel_Pkt->SetEnabled(false);
-        };
-    }
-    for (MaskEdit* e : PointEdits) {
-        e->OnClick = [this](QObject* s) {
-            SelectAllMaskEdit(s);
-            Rb_Punkteform->SetChecked(true);
-            Chb_Kugel_Pkt->SetEnabled(true);
-        };
-    }
-    Ed_Norm_X->OnEnter = [this](QObject*) { Rb_Normal->SetChecked(true); };
-    PointEdits[0]->OnEnter = [this](QObject*) { Rb_Punkteform->SetChecked(true); };
-    Rb_Normal->OnClick = [this](QObject*) {
-        Chb_Kugel_Pkt->SetEnabled(false);
-        Chb_Kugel_Pkt->SetChecked(false);
-    };
-    Rb_Punkteform->OnClick = [this](QObject*) { Chb_Kugel_Pkt->SetEnabled(true); };
+    BindSphereInputGroup(SphereInput, Chb_Kugel_Pkt);
 
     Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
     Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
@@ -219,8 +180,8 @@ void TForm101::BindHandlers() {
 void TForm101::SetInputMasks() {
     std::vector<MaskEdit*> coordinates = InputEdits();
     coordinates.erase(coordinates.begin() + 3);
-    SetEditMasks(coordinates, kCoordinateMask);
-    SetEditMasks({Ed_Norm_Rad}, kRadiusMask);
+    SetEditMasks(coordinates, kSphereCoordinateMask);
+    SetEditMasks({Ed_Norm_Rad}, kSphereRadiusMask);
 }
 
 void TForm101::HideValueLabels() {
@@ -258,12 +219,7 @@ void TForm101::SphereFailed(bool fourPoints) {
     HideValueLabels();
     Lbl_Pol_Tang->SetVisible(false);
     Lbl_Punkt->SetVisible(false);
-    if (fourPoints) {
-        const QString zero = FloatToStr(0);
-        for (MaskEdit* e : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) e->SetText(zero);
-        for (Edit* e : {EX, EY, EZ, ERAD}) e->SetText(zero);
-        AlignMaskEditNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
-    }
+    if (fourPoints) ZeroSphereEdits(SphereInput);
     ShowCatalogueMessage(kMsgNotDefined, {QStringLiteral("no sphere")}, MsgDlgType::Error);
     ResultValid = 0;
 }
@@ -304,10 +260,7 @@ void TForm101::Calculate() {
         R2 = v;
         R = std::sqrt(v);
     } else {
-        std::array<SphereTriple, 4> points;
-        for (std::size_t p = 0; p < 4; ++p)
-            points[p] = {ReadEdit(PointEdits[3 * p]), ReadEdit(PointEdits[3 * p + 1]), ReadEdit(PointEdits[3 * p + 2])};
-        const FourPointSphere sphere = SolveFourPointSphere(points, PlaneSphereFourPointWork);
+        const FourPointSphere sphere = SolveFourPointSphere(ReadSpherePoints(SphereInput), PlaneSphereFourPointWork);
         if (!sphere.Defined) {
             SphereFailed(true);
             return;
@@ -316,17 +269,7 @@ void TForm101::Calculate() {
         PlaneSphereRadiusValue = sphere.Radius;
         R = sphere.Radius;
         R2 = R * R;
-        const SphereEditTexts shown = VisibleSphereTexts(sphere);
-        Ed_Norm_X->SetText(shown.X);
-        Ed_Norm_Y->SetText(shown.Y);
-        Ed_Norm_Z->SetText(shown.Z);
-        Ed_Norm_Rad->SetText(shown.RadiusSquared);
-        const SphereEditTexts hidden = HiddenSphereTexts(sphere);
-        EX->SetText(hidden.X);
-        EY->SetText(hidden.Y);
-        EZ->SetText(hidden.Z);
-        ERAD->SetText(hidden.RadiusSquared);
-        AlignMaskEditNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+        ShowFourPointSphere(SphereInput, sphere);
         for (Label* l : Lbl_Erg_Eb) l->SetVisible(true);
         Lbl_Lot_Erg->SetVisible(true);
         Lbl_Schnitt_Erg->SetVisible(true);

@@ -10,6 +10,7 @@
 #include "platform/ui/Form.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "topics/solids/SphereFourPoints.h"
+#include "topics/solids/SphereInputGroup.h"
 #include "view3d/builders/SphereScenes.h"
 
 namespace kv {
@@ -61,6 +62,8 @@ public:
     CheckBox *Chb_Punkt_Dist = nullptr, *Chb_Punkt = nullptr, *Chb_Kugel_Pkt = nullptr;
     BitBtn *Btn_Ebene_Berechnen = nullptr, *Btn_Loeschen = nullptr;
 
+    // The sphere input group the controls above were taken from.
+    SphereInputGroup SphereInput{};
     std::uint8_t LayoutChoice = 0;
     std::uint8_t BlackBackground = 0;
     std::uint8_t ResultValid = 0;

@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/lines-in-space/Unit180.h"
+#include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereLegend.h"
 #include "topics/solids/SphereLineMath.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr int kHelpContext = 7310;
 constexpr int kMsgNoSphere = 137;   // "With these input values no sphere is defined !"
 constexpr int kMsgNoLine = 60;      // "With these input values no straight line is defined !"
-const QString kCoordinateMask = QStringLiteral("#99999,999;1; ");
-const QString kRadiusMask = QStringLiteral("99999,999;1; ");
 
 long double ReadEdit(const QWidget* edit) {
     if (const auto* m = qobject_cast<const MaskEdit*>(edit)) return StrToFloat(StripBlanks(m->Text()));
@@ -87,39 +86,15 @@ void TForm119::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 448});
     static constexpr int kColumns[4] = {150, 240, 330, 420};
 
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 624, 176}, QStringLiteral("Sphere"));
-    static constexpr const char* kHeads[4] = {"X", "Y", "Z", "(r^2)"};
-    for (int k = 0; k < 4; ++k) {
-        const QByteArray name = "Label" + QByteArray::number(k + 1);
-        Make<Label>(GroupBox1, name.constData(), {kColumns[k] + 4, 18, 70, 16}, QString::fromLatin1(kHeads[k]));
-    }
-    Rb_Normal = Make<RadioButton>(GroupBox1, "Rb_Normal", {10, 38, 130, 20}, QStringLiteral("Normal Form"));
-    Rb_Normal->SetChecked(true);
-    Ed_Norm_X = Make<MaskEdit>(GroupBox1, "Ed_Norm_X", {kColumns[0], 36, 80, 22});
-    Ed_Norm_Y = Make<MaskEdit>(GroupBox1, "Ed_Norm_Y", {kColumns[1], 36, 80, 22});
-    Ed_Norm_Z = Make<MaskEdit>(GroupBox1, "Ed_Norm_Z", {kColumns[2], 36, 80, 22});
-    Ed_Norm_Rad = Make<MaskEdit>(GroupBox1, "Ed_Norm_Rad", {kColumns[3], 36, 80, 22});
-    Rb_Punkteform = Make<RadioButton>(GroupBox1, "Rb_Punkteform", {10, 72, 130, 20}, QStringLiteral("4-Point-Form"));
-    static constexpr const char* kPoints = "ABCD";
-    static constexpr const char* kAxes = "xyz";
-    for (int p = 0; p < 4; ++p) {
-        const int top = 70 + 25 * p;
-        const QByteArray labelName = "Lbl_Punkt" + QByteArray(1, kPoints[p]);
-        Make<Label>(GroupBox1, labelName.constData(), {kColumns[0] - 24, top + 4, 20, 16},
-                    QString(QChar(kPoints[p])) + ":");
-        for (int a = 0; a < 3; ++a) {
-            const QByteArray name = "Ed_" + QByteArray(1, kPoints[p]) + QByteArray(1, kAxes[a]);
-            PointEdits[static_cast<std::size_t>(3 * p + a)] =
-                Make<MaskEdit>(GroupBox1, name.constData(), {kColumns[a], top, 80, 22});
-        }
-    }
+    SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176}, .Caption = QStringLiteral("Sphere"),
+                                                   .NormalCaption = QStringLiteral("Normal Form"), .NameSuffix = {}});
+    GroupBox1 = SphereInput.Box;
     Chb_Punkte = Make<CheckBox>(GroupBox1, "Chb_Punkte", {420, 96, 196, 20}, QStringLiteral("Show points on sphere"));
     Chb_Punkte->SetEnabled(false);
-    EX = Make<Edit>(GroupBox1, "EX", {520, 120, 90, 22});
-    EY = Make<Edit>(GroupBox1, "EY", {520, 120, 90, 22});
-    EZ = Make<Edit>(GroupBox1, "EZ", {520, 120, 90, 22});
-    ERAD = Make<Edit>(GroupBox1, "ERAD", {520, 120, 90, 22});
-    for (Edit* e : {EX, EY, EZ, ERAD}) e->SetVisible(false);
+    const QRect hiddenPlace{520, 120, 90, 22};
+    AddHiddenSphereEdits(SphereInput, {hiddenPlace, hiddenPlace, hiddenPlace, hiddenPlace}, false);
+    HandOutSphereInputGroup(SphereInput, {GroupBox1, Rb_Normal, Rb_Punkteform, Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z,
+                                          Ed_Norm_Rad, PointEdits, EX, EY, EZ, ERAD});
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 184, 624, 134}, QStringLiteral("Straight line"));
     Chb_PR = Make<CheckBox>(GroupBox2, "Chb_PR", {10, 22, 120, 20}, QStringLiteral("P-D-Form"));
@@ -187,27 +162,7 @@ void TForm119::BindHandlers() {
     }
     // Enter from the last two-point edit goes back to the first edit.
     AddEnterJump(TwoPointEdits[5], Ed_Norm_X);
-    for (MaskEdit* e : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) {
-        e->OnClick = [this](QObject* s) {
-            SelectAllMaskEdit(s);
-            Rb_Normal->SetChecked(true);
-            Chb_Punkte->SetEnabled(false);
-        };
-    }
-    for (MaskEdit* e : PointEdits) {
-        e->OnClick = [this](QObject* s) {
-            SelectAllMaskEdit(s);
-            Rb_Punkteform->SetChecked(true);
-            Chb_Punkte->SetEnabled(true);
-        };
-    }
-    Ed_Norm_X->OnEnter = [this](QObject*) { Rb_Normal->SetChecked(true); };
-    PointEdits[0]->OnEnter = [this](QObject*) { Rb_Punkteform->SetChecked(true); };
-    Rb_Normal->OnClick = [this](QObject*) {
-        Chb_Punkte->SetEnabled(false);
-        Chb_Punkte->SetChecked(false);
-    };
-    Rb_Punkteform->OnClick = [this](QObject*) { Chb_Punkte->SetEnabled(true); };
+    BindSphereInputGroup(SphereInput, Chb_Punkte);
     for (MaskEdit* e : PointDirectionEdits) {
         e->OnClick = [this](QObject* s) {
             SelectAllMaskEdit(s);
@@ -243,8 +198,8 @@ void TForm119::BindHandlers() {
 }
 
 void TForm119::SetInputMasks() {
-    SetEditMasks(CoordinateEdits(), kCoordinateMask);
-    SetEditMasks({Ed_Norm_Rad}, kRadiusMask);
+    SetEditMasks(CoordinateEdits(), kSphereCoordinateMask);
+    SetEditMasks({Ed_Norm_Rad}, kSphereRadiusMask);
 }
 
 void TForm119::ClearInputs() {
@@ -284,31 +239,15 @@ void TForm119::SphereUndefined(bool clearCut) {
 }
 
 bool TForm119::SolveFourPoints() {
-    std::array<SphereTriple, 4> points;
-    for (std::size_t p = 0; p < 4; ++p)
-        points[p] = {ReadEdit(PointEdits[3 * p]), ReadEdit(PointEdits[3 * p + 1]), ReadEdit(PointEdits[3 * p + 2])};
-    const FourPointSphere sphere = SolveFourPointSphere(points, LineSphereFourPointWork);
+    const FourPointSphere sphere = SolveFourPointSphere(ReadSpherePoints(SphereInput), LineSphereFourPointWork);
     if (!sphere.Defined) {
-        const QString zero = FloatToStr(0);
-        for (MaskEdit* e : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) e->SetText(zero);
-        for (Edit* e : {EX, EY, EZ, ERAD}) e->SetText(zero);
-        AlignMaskEditNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+        ZeroSphereEdits(SphereInput);
         SphereUndefined(false);
         return false;
     }
     LineSphereCentre = sphere.Centre;
     LineSphereRadiusValue = static_cast<double>(sphere.Radius);
-    const SphereEditTexts shown = VisibleSphereTexts(sphere);
-    Ed_Norm_X->SetText(shown.X);
-    Ed_Norm_Y->SetText(shown.Y);
-    Ed_Norm_Z->SetText(shown.Z);
-    Ed_Norm_Rad->SetText(shown.RadiusSquared);
-    const SphereEditTexts hidden = HiddenSphereTexts(sphere);
-    EX->SetText(hidden.X);
-    EY->SetText(hidden.Y);
-    EZ->SetText(hidden.Z);
-    ERAD->SetText(hidden.RadiusSquared);
-    AlignMaskEditNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+    ShowFourPointSphere(SphereInput, sphere);
     return true;
 }
 

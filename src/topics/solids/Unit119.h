@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "topics/solids/SphereFourPoints.h"
+#include "topics/solids/SphereInputGroup.h"
 #include "view3d/builders/SphereScenes.h"
 
 namespace kv {
@@ -54,6 +55,8 @@ public:
 
     // the intersection points S1 (index 0) and S2 (index 1)
     std::array<double, 2> IntersectionX{}, IntersectionY{}, IntersectionZ{};
+    // The sphere input group the controls above were taken from.
+    SphereInputGroup SphereInput{};
     std::uint8_t LayoutChoice = 0;
     std::uint8_t BlackBackground = 0;
     std::uint8_t ResultValid = 0;

@@ -8,6 +8,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/plane-details/Unit65.h"
+#include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereLegend.h"
 #include "topics/solids/SphereSphereMath.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kHelpContext = 7330;
 constexpr int kMsgNoSphere = 137;   // "With these input values no sphere is defined !"
-const QString kCoordinateMask = QStringLiteral("#99999,999;1; ");
-const QString kRadiusMask = QStringLiteral("99999,999;1; ");
 const QString kNoCut = QStringLiteral("Spheres do not cut themselves");
 const QString kCentreCaption = QStringLiteral("Centre of intersection circle:");
 
@@ -55,37 +54,14 @@ TForm120::TForm120(QWidget* parent)
 void TForm120::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 378});
 
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 624, 176}, QStringLiteral("Sphere 1"));
+    SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176}, .Caption = QStringLiteral("Sphere 1"),
+                                                   .NormalCaption = QStringLiteral("Normal-Form"), .NameSuffix = "_1"});
+    // The hidden edits stand one under the other beside the points.
+    AddHiddenSphereEdits(SphereInput,
+                         {QRect{520, 70, 90, 22}, {520, 95, 90, 22}, {520, 120, 90, 22}, {520, 145, 90, 22}}, false);
+    HandOutSphereInputGroup(SphereInput, {GroupBox1, Rb_Normal, Rb_Punkteform, Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1,
+                                          Ed_Norm_Rad_1, PointEdits, EX, EY, EZ, ERAD});
     static constexpr int kColumns[4] = {150, 240, 330, 420};
-    static constexpr const char* kHeads[4] = {"X", "Y", "Z", "(r^2)"};
-    for (int k = 0; k < 4; ++k) {
-        const QByteArray name = "Label" + QByteArray::number(k + 1);
-        Make<Label>(GroupBox1, name.constData(), {kColumns[k] + 4, 18, 70, 16}, QString::fromLatin1(kHeads[k]));
-    }
-    Rb_Normal = Make<RadioButton>(GroupBox1, "Rb_Normal", {10, 38, 130, 20}, QStringLiteral("Normal-Form"));
-    Rb_Normal->SetChecked(true);
-    Ed_Norm_X_1 = Make<MaskEdit>(GroupBox1, "Ed_Norm_X_1", {kColumns[0], 36, 80, 22});
-    Ed_Norm_Y_1 = Make<MaskEdit>(GroupBox1, "Ed_Norm_Y_1", {kColumns[1], 36, 80, 22});
-    Ed_Norm_Z_1 = Make<MaskEdit>(GroupBox1, "Ed_Norm_Z_1", {kColumns[2], 36, 80, 22});
-    Ed_Norm_Rad_1 = Make<MaskEdit>(GroupBox1, "Ed_Norm_Rad_1", {kColumns[3], 36, 80, 22});
-    Rb_Punkteform = Make<RadioButton>(GroupBox1, "Rb_Punkteform", {10, 72, 130, 20}, QStringLiteral("4-Point-Form"));
-    static constexpr const char* kPoints = "ABCD";
-    static constexpr const char* kAxes = "xyz";
-    for (int p = 0; p < 4; ++p) {
-        const int top = 70 + 25 * p;
-        const QByteArray labelName = "Lbl_Punkt" + QByteArray(1, kPoints[p]);
-        Make<Label>(GroupBox1, labelName.constData(), {kColumns[0] - 24, top + 4, 20, 16}, QString(QChar(kPoints[p])) + ":");
-        for (int a = 0; a < 3; ++a) {
-            const QByteArray name = "Ed_" + QByteArray(1, kPoints[p]) + QByteArray(1, kAxes[a]) + "_1";
-            PointEdits[static_cast<std::size_t>(3 * p + a)] =
-                Make<MaskEdit>(GroupBox1, name.constData(), {kColumns[a], top, 80, 22});
-        }
-    }
-    EX = Make<Edit>(GroupBox1, "EX", {520, 70, 90, 22});
-    EY = Make<Edit>(GroupBox1, "EY", {520, 95, 90, 22});
-    EZ = Make<Edit>(GroupBox1, "EZ", {520, 120, 90, 22});
-    ERAD = Make<Edit>(GroupBox1, "ERAD", {520, 145, 90, 22});
-    for (Edit* e : {EX, EY, EZ, ERAD}) e->SetVisible(false);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 184, 624, 56}, QStringLiteral("Sphere 2"));
     Make<Label>(GroupBox3, "Label6", {10, 26, 130, 16}, QStringLiteral("Normal-Form"));
@@ -134,22 +110,9 @@ void TForm120::BindHandlers() {
     }
     // Enter from the radius of sphere 2 goes back to the first edit.
     AddEnterJump(Ed_Norm_Rad_2, Ed_Norm_X_1);
-    for (MaskEdit* e : {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}) {
-        e->OnClick = [this](QObject* s) {
-            SelectAllMaskEdit(s);
-            Rb_Normal->SetChecked(true);
-        };
-    }
-    for (MaskEdit* e : PointEdits) {
-        e->OnClick = [this](QObject* s) {
-            SelectAllMaskEdit(s);
-            Rb_Punkteform->SetChecked(true);
-        };
-    }
+    BindSphereInputGroup(SphereInput, nullptr);
     for (MaskEdit* e : {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2})
         e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-    Ed_Norm_X_1->OnEnter = [this](QObject*) { Rb_Normal->SetChecked(true); };
-    PointEdits[0]->OnEnter = [this](QObject*) { Rb_Punkteform->SetChecked(true); };
 
     Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
     Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
@@ -164,8 +127,8 @@ void TForm120::BindHandlers() {
 }
 
 void TForm120::SetInputMasks() {
-    SetEditMasks(CoordinateEdits(), kCoordinateMask);
-    SetEditMasks({Ed_Norm_Rad_1, Ed_Norm_Rad_2}, kRadiusMask);
+    SetEditMasks(CoordinateEdits(), kSphereCoordinateMask);
+    SetEditMasks({Ed_Norm_Rad_1, Ed_Norm_Rad_2}, kSphereRadiusMask);
 }
 
 void TForm120::FormCreate() {
@@ -213,32 +176,15 @@ bool TForm120::ReadFirstSphere() {
         FirstSphereRadiusValue = v1;
         return true;
     }
-    std::array<SphereTriple, 4> points;
-    for (std::size_t p = 0; p < 4; ++p) {
-        points[p] = {ReadEdit(PointEdits[3 * p]), ReadEdit(PointEdits[3 * p + 1]), ReadEdit(PointEdits[3 * p + 2])};
-    }
-    const FourPointSphere sphere = SolveFourPointSphere(points, SphereFourPointWork);
+    const FourPointSphere sphere = SolveFourPointSphere(ReadSpherePoints(SphereInput), SphereFourPointWork);
     if (!sphere.Defined) {
-        const QString zero = FloatToStr(0);
-        for (MaskEdit* e : {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}) e->SetText(zero);
-        for (Edit* e : {EX, EY, EZ, ERAD}) e->SetText(zero);
-        AlignMaskEditNumbers({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
+        ZeroSphereEdits(SphereInput);
         SphereUndefined();
         return false;
     }
     FirstSphereCentre = sphere.Centre;
     FirstSphereRadiusValue = sphere.Radius;
-    const SphereEditTexts shown = VisibleSphereTexts(sphere);
-    Ed_Norm_X_1->SetText(shown.X);
-    Ed_Norm_Y_1->SetText(shown.Y);
-    Ed_Norm_Z_1->SetText(shown.Z);
-    Ed_Norm_Rad_1->SetText(shown.RadiusSquared);
-    const SphereEditTexts hidden = HiddenSphereTexts(sphere);
-    EX->SetText(hidden.X);
-    EY->SetText(hidden.Y);
-    EZ->SetText(hidden.Z);
-    ERAD->SetText(hidden.RadiusSquared);
-    AlignMaskEditNumbers({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
+    ShowFourPointSphere(SphereInput, sphere);
     return true;
 }
 

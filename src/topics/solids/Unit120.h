@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "topics/solids/SphereFourPoints.h"
+#include "topics/solids/SphereInputGroup.h"
 
 namespace kv {
 
@@ -52,6 +53,8 @@ public:
     CheckBox *Chb_Fuellen = nullptr, *Chb_Werte = nullptr;
     BitBtn *Btn_Ebene_Berechnen = nullptr, *Btn_Loeschen = nullptr;
 
+    // The sphere input group the controls above were taken from.
+    SphereInputGroup SphereInput{};
     std::uint8_t LayoutChoice = 0;
     std::uint8_t BlackBackground = 0;
     std::uint8_t ResultValid = 0;
