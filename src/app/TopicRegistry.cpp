@@ -56,6 +56,7 @@
 #include "topics/numbers/Unit229.h"
 #include "topics/numbers/Unit222.h"
 #include "topics/numbers/Unit230.h"
+#include "topics/numbers/Unit331.h"
 #include "topics/numbers/Unit237.h"
 #include "topics/numbers/Unit242.h"
 #include "topics/numbers/Unit129.h"
@@ -210,6 +211,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {232, &OpenTopic<TForm232, Form232>},
     {229, &OpenTopic<TForm229, Form229>},
     {230, &OpenTopic<TForm230, Form230>},
+    {331, &OpenTopic<TForm331, Form331>},
     {234, &OpenTopic<TForm234, Form234>},
     {237, &OpenTopic<TForm237, Form237>},
     {242, &OpenTopic<TForm242, Form242>},

@@ -80,6 +80,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Numbers (Form237)",
         "Cryptography (Form230)",
         "Value systems (Form242)",
+        "Material constants (Form331)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -147,6 +148,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Numbers (Form237)",
              "Cryptography (Form230)",
              "Value systems (Form242)",
+             "Material constants (Form331)",
          }},
         {DetailColumn::Column2,
          {
@@ -171,6 +173,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Newton interpolation analysis (Form86)",
              "Interest calculation (Form89)",
              "Numbers (Form237)",
+             "Material constants (Form331)",
          }},
         {DetailColumn::Column3,
          {
@@ -261,7 +264,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23,
                                          24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 52, 54, 55,
                                          56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
-                                         92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 115}));
+                                         92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

@@ -1,0 +1,52 @@
+// The report of the material constants window: the table of the chosen
+// quantity, one row per material with its name and value, under the
+// quantity as title and the unit in the value column's heading.
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "topics/numbers/Unit331.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kMaterialsTopic = "Material constants (Form331)";
+constexpr int kMaterialsPlace = 1130;
+
+bool MaterialsOpen() { return IsFormAssigned(Form331); }
+
+// Every row goes whole to the first work list and, split at its first tab
+// into name and value, to the second and third.
+bool MaterialLines(TForm21&) {
+    Strings& rows = Form331->Lb_Rechts->Items();
+    for (int i = 0; i < rows.Count(); ++i) {
+        const QString row = rows[i];
+        *ReportList1 << row;
+        const qsizetype tab = row.indexOf(u'\t');
+        *ReportList2 << (tab < 0 ? QString() : row.left(tab));
+        *ReportList3 << (tab < 0 ? row : row.mid(tab + 1));
+    }
+    return true;
+}
+
+void MaterialsHeader(TForm21& form) {
+    if (Form331) {
+        const int k = Form331->Lb_Links->ItemIndex();
+        form.QRLabel[1]->Caption = k < 0 ? QString() : Form331->Lb_Links->Items()[k];
+        form.QRLabel[7]->Caption = QStringLiteral("Value ") + Form331->Lbl_Einheit->Caption();
+    }
+    form.QRLabel[6]->Caption = QStringLiteral("Material");
+    form.SetLabelsEnabled({2, 6, 7, 4}, true);
+    form.SetLabelsEnabled({5, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+}
+
+const ReportRegistration kMaterialsBlock{ContentBlock{kMaterialsTopic, kMaterialsPlace, &MaterialsOpen, &MaterialLines}};
+const ReportRegistration kMaterialsKind{
+    ResultsReportKind{kReportMaterialConstants, RowSource::WorkList2, nullptr, &MaterialsHeader, nullptr}};
+const ReportRegistration kMaterialsColumn1{
+    CellRow{kMaterialsTopic, DetailColumn::Column1, kMaterialsPlace, &MaterialsOpen, &WorkList<&ReportList2>}};
+const ReportRegistration kMaterialsColumn2{
+    CellRow{kMaterialsTopic, DetailColumn::Column2, kMaterialsPlace, &MaterialsOpen, &WorkList<&ReportList3>}};
+
+}  // namespace
+
+}  // namespace kv
