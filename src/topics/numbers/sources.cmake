@@ -23,3 +23,5 @@ kv_widgets(Unit134.cpp DiagramWindows.cpp)
 kv_widgets(Unit129.cpp)
 # Prime numbers, sieve of Eratosthenes, number analysis and conversion of number types.
 kv_widgets(Unit109.cpp Unit231.cpp Unit81.cpp Unit84.cpp PrimeNumberLists.cpp)
+# The text options window of the diagram windows.
+kv_widgets(Unit205.cpp)
