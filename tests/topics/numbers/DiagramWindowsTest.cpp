@@ -629,7 +629,10 @@ TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
                   EXPECT_EQ(LeftAxis(w)->titleText(), QStringLiteral("Amount"));
                   EXPECT_EQ(BarSets(w)[0]->labelColor(), QColor(Qt::red));
                   const QImage drawn = Drawn(w);
-                  EXPECT_EQ(drawn.pixelColor(3, drawn.height() / 2), QColor(Qt::yellow));
+                  // A corner of the chart, outside its plot area.
+                  const QPoint corner =
+                      w.ChartView->mapFromScene(w.Chart1->mapToScene(QPointF(w.Chart1->size().width() - 16, 16)));
+                  EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::yellow));
                   test::Snapshot(o, QStringLiteral("text-options"));
                   test::Snapshot(w, QStringLiteral("bar-texts"));
                   test::Trigger(o, "Abbrechen1");
