@@ -18,7 +18,7 @@ namespace kv {
 namespace {
 
 constexpr int kWidth = 620;
-constexpr int kTopHeight = 276;
+constexpr int kTopHeight = 270;
 constexpr int kBottomHeight = 48;
 constexpr int kPieHeight = 350;
 
@@ -75,27 +75,33 @@ TForm205::TForm205(QWidget* parent) : TopicFrame(parent, Values()) {
 
     // Left column: title, foot, axis label; right column: marks and colours.
     const int w = kWidth / 2 - 12;
-    auto textRow = [&](GroupBox* box, const char* edit, Edit*& ed, const char* button, const char16_t* caption,
-                       Button*& btn) {
+    // The layout pass moves the groups and, inside them, the edits down by
+    // 20 pixels: each edit stands 20 pixels above its label here.
+    auto textRow = [&](GroupBox* box, const char* edit, Edit*& ed) {
         Make<Label>(box, nullptr, {10, 26, 40, 18}, QStringLiteral("Text:"));
-        ed = Make<kv::Edit>(box, edit, {56, 22, w - 66, 24});
-        btn = Make<Button>(box, button, {w - 120, 52, 110, 26}, QString::fromUtf16(caption));
+        ed = Make<kv::Edit>(box, edit, {56, 2, w - 66, 24});
+    };
+    auto styleButton = [&](GroupBox* box, const char* name, const char16_t* caption) {
+        return Make<Button>(box, name, {w - 120, 54, 110, 26}, QString::fromUtf16(caption));
     };
     auto positionRow = [&](GroupBox* box, const char* name) {
-        Make<Label>(box, nullptr, {10, 88, 60, 18}, QStringLiteral("Position:"));
-        ComboBox* c = Make<ComboBox>(box, name, {76, 84, 110, 24});
+        Make<Label>(box, nullptr, {10, 60, 60, 18}, QStringLiteral("Position:"));
+        ComboBox* c = Make<ComboBox>(box, name, {76, 56, 94, 24});
         c->SetStyle(ComboStyle::DropDownList);
         for (const char16_t* p : kPositions) c->Items().Add(QString::fromUtf16(p));
         return c;
     };
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, w, 116}, QStringLiteral("Title"));
-    textRow(GroupBox1, "Ed_Titel", Ed_Titel, "Button4", u"Te&xt style", Button4);
+    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, w, 95}, QStringLiteral("Title"));
+    textRow(GroupBox1, "Ed_Titel", Ed_Titel);
+    Button4 = styleButton(GroupBox1, "Button4", u"Te&xt style");
     Cb_Ausricht1 = positionRow(GroupBox1, "Cb_Ausricht1");
-    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 130, w, 116}, QStringLiteral("Foot label"));
-    textRow(GroupBox2, "Ed_Fuss", Ed_Fuss, "Button5", u"Text &style", Button5);
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 109, w, 95}, QStringLiteral("Foot label"));
+    textRow(GroupBox2, "Ed_Fuss", Ed_Fuss);
+    Button5 = styleButton(GroupBox2, "Button5", u"Text &style");
     Cb_Ausricht2 = positionRow(GroupBox2, "Cb_Ausricht2");
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {w + 16, 8, w, 86}, QStringLiteral("Axis label"));
-    textRow(GroupBox3, "Ed_Links", Ed_Links, "Button2", u"T&ext style", Button2);
+    textRow(GroupBox3, "Ed_Links", Ed_Links);
+    Button2 = styleButton(GroupBox3, "Button2", u"T&ext style");
 
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {w + 16, 100, w, 86}, QStringLiteral("Values - Text style"));
     Make<Label>(GroupBox4, nullptr, {10, 26, 70, 18}, QStringLiteral("Text style:"));
@@ -162,8 +168,8 @@ void TForm205::FormCreate() {
         GroupBox5->SetHeight(95);
         GroupBox3->SetVisible(false);
         // The axis group's place goes to the marks and colour groups.
-        GroupBox4->SetTop(8);
-        GroupBox5->SetTop(100);
+        GroupBox4->SetTop(GroupBox3->y());
+        GroupBox5->SetTop(GroupBox3->y() + 92);
     }
     Shape1->SetBrushColor(FromQColor(OptionsChart->GradientShown() ? OptionsChart->GradientEnd() : saved_.Background));
     Shape2->SetBrushColor(FromQColor(saved_.Frame));

@@ -633,6 +633,7 @@ TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
                   const QPoint corner =
                       w.ChartView->mapFromScene(w.Chart1->mapToScene(QPointF(w.Chart1->size().width() - 16, 16)));
                   EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::yellow));
+                  QCoreApplication::processEvents();
                   test::Snapshot(o, QStringLiteral("text-options"));
                   test::Snapshot(w, QStringLiteral("bar-texts"));
                   test::Trigger(o, "Abbrechen1");
