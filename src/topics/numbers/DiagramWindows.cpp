@@ -29,6 +29,7 @@
 #include <QPrinter>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
+#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 #include <deque>
@@ -477,7 +478,40 @@ void DiagramWindow::SetTexts(const DiagramTexts& texts) {
     ApplyBackground();
     ApplyTitle();
     ApplyFoot();
-    RebuildChart();
+    ApplyMarksAndAxis();
+}
+
+void DiagramWindow::ApplyMarksAndAxis() {
+    // The chart keeps its series and axes: only their texts change.
+    for (QAbstractSeries* series : Chart1->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets()) {
+                set->setLabelFont(texts_.MarksFont);
+                set->setLabelColor(texts_.MarksColour);
+            }
+        } else if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+            xy->setPointLabelsFont(texts_.MarksFont);
+            xy->setPointLabelsColor(texts_.MarksColour);
+        } else if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            area->setPointLabelsFont(texts_.MarksFont);
+            area->setPointLabelsColor(texts_.MarksColour);
+        } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            const DiagramSeries& s = series_.front();
+            const QList<QPieSlice*> slices = pie->slices();
+            for (qsizetype p = 0; p < slices.size() && p < static_cast<qsizetype>(s.Points.size()); ++p) {
+                const auto point = static_cast<std::size_t>(p);
+                slices[p]->setLabel(marks_ ? DiagramMarkText(s, point, texts_.Marks) : s.Points[point].Label);
+                slices[p]->setLabelFont(texts_.MarksFont);
+                slices[p]->setLabelColor(texts_.MarksColour);
+            }
+        }
+    }
+    for (QAbstractAxis* a : Chart1->axes())
+        if (a->alignment() == Qt::AlignLeft) {
+            a->setTitleText(texts_.AxisTitle);
+            a->setTitleFont(texts_.AxisFont);
+            a->setTitleBrush(texts_.AxisColour);
+        }
 }
 
 void DiagramWindow::SetGradientEnd(const QColor& colour) {
@@ -512,6 +546,8 @@ void DiagramWindow::ApplyTitle() {
     Chart1->layout()->invalidate();
     Chart1->layout()->activate();
     AlignTitle();
+    // The chart may lay itself out once more before it paints.
+    QTimer::singleShot(0, this, [this] { AlignTitle(); });
 }
 
 const QGraphicsTextItem* DiagramWindow::TitleItem() const {

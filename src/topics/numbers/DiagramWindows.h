@@ -168,6 +168,7 @@ private:
     void AlignTitle();
     void ApplyFoot();
     void ApplyBackground();
+    void ApplyMarksAndAxis();
 
     DiagramKind kind_;
     Look look_;
