@@ -2,6 +2,8 @@
 // the option controls that act on the chart, saving as a metafile and
 // printing the chart.
 #include "topics/numbers/DiagramWindows.h"
+#include "topics/numbers/DiagramState.h"
+#include "topics/numbers/Unit205.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -13,6 +15,7 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QGraphicsItem>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QHorizontalPercentBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -26,6 +29,7 @@
 #include <QPrinter>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
+#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 #include <deque>
@@ -151,7 +155,38 @@ constexpr const char16_t* kBarStyles[] = {u"Rectangle", u"Pyramid 1", u"Pyramid 
 constexpr const char16_t* kPointStyles[] = {u"Rectangle", u"Circle",  u"Triangle  1", u"Triangle 2",
                                             u"Cross 1",   u"Cross 2", u"Star"};
 
+QString PercentText(double part, double total) {
+    return FormatFloat(QStringLiteral("##0.##"), total != 0 ? part / total * 100 : 0) + QStringLiteral(" %");
+}
+
+QString LinesHtml(const QStringList& lines) {
+    QStringList escaped;
+    for (const QString& line : lines) escaped << line.toHtmlEscaped();
+    return escaped.join(QStringLiteral("<br>"));
+}
+
 }  // namespace
+
+QString DiagramMarkText(const DiagramSeries& series, std::size_t point, MarksStyle style) {
+    if (point >= series.Points.size()) return {};
+    const DiagramPoint& p = series.Points[point];
+    double total = 0;
+    for (const DiagramPoint& q : series.Points) total += q.Value;
+    const QString value = FloatToStrF(p.Value, ffGeneral, 15, 0);
+    const QString percent = PercentText(p.Value, total);
+    const QString ofTotal = percent + QStringLiteral(" of ") + FloatToStrF(total, ffGeneral, 15, 0);
+    switch (style) {
+        case MarksStyle::Value: return value;
+        case MarksStyle::Percent: return percent;
+        case MarksStyle::Label:
+        case MarksStyle::LegendText: return p.Label;
+        case MarksStyle::LabelPercent: return p.Label + QChar(' ') + percent;
+        case MarksStyle::LabelValue: return p.Label + QChar(' ') + value;
+        case MarksStyle::PercentTotal: return ofTotal;
+        case MarksStyle::LabelPercentTotal: return p.Label + QChar(' ') + ofTotal;
+    }
+    return value;
+}
 
 DiagramWindow::DiagramWindow(QWidget* parent, DiagramKind kind, const Look& look)
     : TopicWindow(parent, look.Help, nullptr), kind_(kind), look_(look) {
@@ -236,7 +271,8 @@ void DiagramWindow::BuildOptions() {
     for (CheckBox* c : {CheckBox8, CheckBox9, CheckBox7, CheckBox10})
         if (c) c->SetChecked(true);
     CheckBox8->OnClick = [this](QObject*) {
-        Chart1->setTitle(CheckBox8->Checked() ? QStringLiteral(" ") : QString());
+        titleShown_ = CheckBox8->Checked();
+        ApplyTitle();
     };
     CheckBox9->OnClick = [this](QObject*) { FootLine->SetVisible(CheckBox9->Checked()); };
     CheckBox7->OnClick = [this](QObject*) { Chart1->legend()->setVisible(CheckBox7->Checked()); };
@@ -266,8 +302,7 @@ void DiagramWindow::BuildOptions() {
         RebuildChart();
     };
     Btn_Uebernehmen = Make<Button>(GroupBox5, "Btn_Uebernehmen", {width - 90, 20, 80, 26}, QStringLiteral("&Text"));
-    // The text options window is not part of the program yet.
-    Btn_Uebernehmen->setEnabled(false);
+    Btn_Uebernehmen->OnClick = [this](QObject* s) { Btn_UebernehmenClick(s); };
 
     if (pie)
         BuildPieOptions();
@@ -406,21 +441,23 @@ void DiagramWindow::FormCreate() {
     for (std::size_t i = 0; i < count; ++i) colours_.push_back(kPalette[i % std::size(kPalette)]);
     barStyles_.assign(count, BarStyle::Rectangle);
     pointStyles_.assign(count, PointStyle::Rectangle);
-    Chart1->setBackgroundBrush(QColor(kChartFace));
     Chart1->setPlotAreaBackgroundBrush(Qt::white);
     Chart1->setPlotAreaBackgroundVisible(kind_ != DiagramKind::Pie);
-    Chart1->setTitle(QStringLiteral(" "));
     Chart1->legend()->setAlignment(Qt::AlignRight);
+    texts_.Background = QColor(kChartFace);
+    defaultFrame_ = Chart1->backgroundPen();
+    texts_.Frame = defaultFrame_.color();
+    texts_.TitleFont = Chart1->titleFont();
+    texts_.FootFont = FootLine->font();
+    texts_.MarksFont = Chart1->titleFont();
+    texts_.MarksFont.setPointSize(8);
+    texts_.AxisFont = Chart1->titleFont();
+    // The chart redoes its layout on every change of its texts and puts
+    // the title back in the middle: the title's alignment follows it.
+    QObject::connect(Chart1, &QChart::plotAreaChanged, this, [this] { AlignTitle(); });
     if (kind_ == DiagramKind::Pie) {
         gradient_ = ScreenColourDepth() >= 15;
-        if (gradient_) {
-            QLinearGradient g(0, 0, 0, 1);
-            g.setCoordinateMode(QGradient::ObjectMode);
-            g.setColorAt(0, QColor(kChartFace));
-            g.setColorAt(1, QColor(0x40, 0x40, 0x80));
-            Chart1->setBackgroundBrush(g);
-        }
-        Chart1->setTitleBrush(gradient_ ? QBrush(Qt::white) : QBrush(Qt::blue));
+        texts_.TitleColour = gradient_ ? QColor(Qt::white) : QColor(Qt::blue);
         // The pie's radii follow the chart area whenever it is laid out anew.
         QObject::connect(Chart1, &QChart::plotAreaChanged, this, [this] { ApplyPieGeometry(); });
     }
@@ -429,8 +466,123 @@ void DiagramWindow::FormCreate() {
         for (const DiagramSeries& s : series_) ComboBox1->Items().Add(s.Name);
         ComboBox1->SetItemIndex(series_.empty() ? -1 : 0);
     }
+    ApplyBackground();
+    ApplyTitle();
+    ApplyFoot();
     RebuildChart();
     ShowSeriesColour();
+}
+
+void DiagramWindow::SetTexts(const DiagramTexts& texts) {
+    texts_ = texts;
+    ApplyBackground();
+    ApplyTitle();
+    ApplyFoot();
+    ApplyMarksAndAxis();
+}
+
+void DiagramWindow::ApplyMarksAndAxis() {
+    // The chart keeps its series and axes: only their texts change.
+    for (QAbstractSeries* series : Chart1->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets()) {
+                set->setLabelFont(texts_.MarksFont);
+                set->setLabelColor(texts_.MarksColour);
+            }
+        } else if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+            xy->setPointLabelsFont(texts_.MarksFont);
+            xy->setPointLabelsColor(texts_.MarksColour);
+        } else if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            area->setPointLabelsFont(texts_.MarksFont);
+            area->setPointLabelsColor(texts_.MarksColour);
+        } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            const DiagramSeries& s = series_.front();
+            const QList<QPieSlice*> slices = pie->slices();
+            for (qsizetype p = 0; p < slices.size() && p < static_cast<qsizetype>(s.Points.size()); ++p) {
+                const auto point = static_cast<std::size_t>(p);
+                slices[p]->setLabel(marks_ ? DiagramMarkText(s, point, texts_.Marks) : s.Points[point].Label);
+                slices[p]->setLabelFont(texts_.MarksFont);
+                slices[p]->setLabelColor(texts_.MarksColour);
+            }
+        }
+    }
+    for (QAbstractAxis* a : Chart1->axes())
+        if (a->alignment() == Qt::AlignLeft) {
+            a->setTitleText(texts_.AxisTitle);
+            a->setTitleFont(texts_.AxisFont);
+            a->setTitleBrush(texts_.AxisColour);
+        }
+}
+
+void DiagramWindow::SetGradientEnd(const QColor& colour) {
+    gradientEnd_ = colour;
+    ApplyBackground();
+}
+
+void DiagramWindow::ApplyBackground() {
+    if (gradient_) {
+        QLinearGradient g(0, 0, 0, 1);
+        g.setCoordinateMode(QGradient::ObjectMode);
+        g.setColorAt(0, QColor(kChartFace));
+        g.setColorAt(1, gradientEnd_);
+        Chart1->setBackgroundBrush(g);
+    } else {
+        Chart1->setBackgroundBrush(texts_.Background);
+    }
+    // The chart's own frame until a frame colour is chosen.
+    if (texts_.Frame != defaultFrame_.color())
+        Chart1->setBackgroundPen(QPen(texts_.Frame, 1));
+    else
+        Chart1->setBackgroundPen(defaultFrame_);
+}
+
+void DiagramWindow::ApplyTitle() {
+    // An empty title keeps its line: one blank.
+    QString html = LinesHtml(texts_.Title);
+    if (html.isEmpty() && !texts_.Title.isEmpty()) html = QStringLiteral(" ");
+    Chart1->setTitle(titleShown_ ? html : QString());
+    Chart1->setTitleFont(texts_.TitleFont);
+    Chart1->setTitleBrush(texts_.TitleColour);
+    Chart1->layout()->invalidate();
+    Chart1->layout()->activate();
+    AlignTitle();
+    // The chart may lay itself out once more before it paints.
+    QTimer::singleShot(0, this, [this] { AlignTitle(); });
+}
+
+const QGraphicsTextItem* DiagramWindow::TitleItem() const {
+    if (Chart1->title().isEmpty()) return nullptr;
+    for (QGraphicsItem* item : Chart1->childItems())
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item)) return text;
+    return nullptr;
+}
+
+void DiagramWindow::AlignTitle() {
+    auto* item = const_cast<QGraphicsTextItem*>(TitleItem());
+    if (!item) return;
+    const double width = item->boundingRect().width();
+    const double left = Chart1->margins().left();
+    const double right = Chart1->size().width() - Chart1->margins().right() - width;
+    double x = (Chart1->size().width() - width) / 2;
+    if (texts_.TitleAlign & Qt::AlignLeft) x = left;
+    if (texts_.TitleAlign & Qt::AlignRight) x = right;
+    item->setPos(x, item->pos().y());
+}
+
+void DiagramWindow::ApplyFoot() {
+    FootLine->setText(texts_.Foot.join(QChar('\n')));
+    FootLine->setFont(texts_.FootFont);
+    QPalette palette = FootLine->palette();
+    palette.setColor(QPalette::WindowText, texts_.FootColour);
+    FootLine->setPalette(palette);
+    FootLine->setAlignment(texts_.FootAlign | Qt::AlignVCenter);
+}
+
+void DiagramWindow::Btn_UebernehmenClick(QObject*) {
+    OptionsSeriesCount = kind_ == DiagramKind::Pie ? 1 : static_cast<std::int32_t>(series_.size());
+    OptionsChart = this;
+    CreateFormIfNeeded(Form205);
+    ShowFormModal(Form205, 1);
 }
 
 void DiagramWindow::FormClose(CloseAction& action) {
@@ -464,7 +616,9 @@ void DiagramWindow::RebuildChart() {
             QBrush brush(colours_[p], hatched_ ? static_cast<Qt::BrushStyle>(Qt::HorPattern + static_cast<int>(p % 6)) : Qt::SolidPattern);
             slice->setBrush(brush);
             slice->setLabelVisible(marks_);
-            slice->setLabel(marks_ ? FloatToStrF(s.Points[p].Value, ffGeneral, 15, 0) : s.Points[p].Label);
+            slice->setLabel(marks_ ? DiagramMarkText(s, p, texts_.Marks) : s.Points[p].Label);
+            slice->setLabelFont(texts_.MarksFont);
+            slice->setLabelColor(texts_.MarksColour);
             slice->setLabelArmLengthFactor(0.08);
             QObject::connect(slice, &QPieSlice::hovered, Shape1, [this, p](bool on) {
                 Shape1->SetVisible(on);
@@ -508,6 +662,8 @@ void DiagramWindow::RebuildChart() {
             for (const DiagramPoint& p : series_[i].Points) *set << p.Value;
             set->setBrush(BarBrush(barStyles_[i], colours_[i], horizontal));
             set->setPen(QPen(Qt::black, 1));
+            set->setLabelFont(texts_.MarksFont);
+            set->setLabelColor(texts_.MarksColour);
             groups.back()->append(set);
         }
         auto* categoryAxis = new QBarCategoryAxis();
@@ -576,6 +732,8 @@ void DiagramWindow::RebuildChart() {
                 area->setPen(QPen(colours_[i].darker(150), 1));
                 area->setPointLabelsVisible(marks_);
                 area->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                area->setPointLabelsFont(texts_.MarksFont);
+                area->setPointLabelsColor(texts_.MarksColour);
                 made = area;
             } else {
                 QXYSeries* xy = kind_ == DiagramKind::Line ? static_cast<QXYSeries*>(new QLineSeries())
@@ -589,6 +747,8 @@ void DiagramWindow::RebuildChart() {
                 if (kind_ == DiagramKind::Line) xy->setPen(QPen(colours_[i], 2));
                 xy->setPointLabelsVisible(marks_);
                 xy->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                xy->setPointLabelsFont(texts_.MarksFont);
+                xy->setPointLabelsColor(texts_.MarksColour);
                 made = xy;
             }
             made->setName(s.Name);
@@ -607,8 +767,14 @@ void DiagramWindow::RebuildChart() {
         valueAxis->setRange(low - (low < 0 ? margin : 0), high + margin);
         if (kind_ != DiagramKind::Area) valueAxis->applyNiceNumbers();
     }
-    for (QAbstractAxis* a : Chart1->axes())
+    for (QAbstractAxis* a : Chart1->axes()) {
         if (a->alignment() != Qt::AlignTop) a->setVisible(axes_);
+        if (a->alignment() == Qt::AlignLeft) {
+            a->setTitleText(texts_.AxisTitle);
+            a->setTitleFont(texts_.AxisFont);
+            a->setTitleBrush(texts_.AxisColour);
+        }
+    }
 }
 
 void DiagramWindow::ApplyBarStyle(int) { RebuildChart(); }

@@ -4,6 +4,9 @@
 // the kind of series and its own option group.
 #pragma once
 #include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QStringList>
 #include <vector>
 
 #include "topics/numbers/DiagramTable.h"
@@ -13,6 +16,7 @@ QT_BEGIN_NAMESPACE
 class QAbstractSeries;
 class QChart;
 class QChartView;
+class QGraphicsTextItem;
 class QPieSeries;
 QT_END_NAMESPACE
 
@@ -40,6 +44,31 @@ enum class PointStyle : std::uint8_t { Rectangle, Circle, Triangle, DownTriangle
 // How the bars of several series stand: behind each other, side by side,
 // stacked, stacked to 100 %.
 enum class BarArrangement : std::uint8_t { Behind, SideBySide, Stacked, Stacked100 };
+
+// Marks styles of the value marks: the value, percent of the series total,
+// the point's label, label and percent, label and value, the legend text (not
+// offered), percent with the total, label with percent and total.
+enum class MarksStyle : std::uint8_t {
+    Value = 0, Percent = 1, Label = 2, LabelPercent = 3, LabelValue = 4, LegendText = 5, PercentTotal = 6,
+    LabelPercentTotal = 7
+};
+
+// The texts of a diagram's chart and their looks: title, foot, left axis
+// title and value marks, with the chart's background and frame colours.
+struct DiagramTexts {
+    QStringList Title{QString()};   // the title's lines: one empty line at first
+    QStringList Foot;               // the foot's lines
+    QString AxisTitle;              // title of the left axis
+    QFont TitleFont, FootFont, AxisFont, MarksFont;
+    QColor TitleColour{Qt::black}, FootColour{Qt::black}, AxisColour{Qt::black}, MarksColour{Qt::black};
+    Qt::Alignment TitleAlign = Qt::AlignHCenter, FootAlign = Qt::AlignHCenter;
+    MarksStyle Marks = MarksStyle::Value;
+    QColor MarksBack{0xFF, 0xFF, 0xE1};
+    QColor Background, Frame{Qt::black};
+};
+
+// The text of the value mark of point `point` of `series` in `style`.
+QString DiagramMarkText(const DiagramSeries& series, std::size_t point, MarksStyle style);
 
 class DiagramWindow : public TopicWindow {
 public:
@@ -100,8 +129,20 @@ public:
     bool Circled() const { return circled_; }
     bool HatchedFill() const { return hatched_; }
 
+    // The chart's texts; setting them redraws the chart at once.
+    const DiagramTexts& Texts() const { return texts_; }
+    void SetTexts(const DiagramTexts& texts);
+    // The pie window's background gradient: whether it is shown, its end colour.
+    bool GradientShown() const { return gradient_; }
+    QColor GradientEnd() const { return gradientEnd_; }
+    void SetGradientEnd(const QColor& colour);
+    // The title's text item as the chart draws it (nullptr while hidden).
+    const QGraphicsTextItem* TitleItem() const;
+
     void ShowSeriesColour();
     void Shape1MouseUp();
+    // "&Text": the text options window for this chart.
+    void Btn_UebernehmenClick(QObject* Sender);
     void Speichernwmf1Click(QObject* Sender);
     // "Print": the chart alone, landscape, on one page.
     void Drucken1Click(QObject* Sender);
@@ -123,6 +164,11 @@ private:
     void ApplyPointStyle(int i);
     void ApplyPieGeometry();
     void PickedSeriesChanged();
+    void ApplyTitle();
+    void AlignTitle();
+    void ApplyFoot();
+    void ApplyBackground();
+    void ApplyMarksAndAxis();
 
     DiagramKind kind_;
     Look look_;
@@ -141,7 +187,16 @@ private:
     bool hatched_ = false;
     bool gradient_ = false;
     QPieSeries* pie_ = nullptr;
+    DiagramTexts texts_;
+    QColor gradientEnd_{0x40, 0x40, 0x80};
+    bool titleShown_ = true;
+    QPen defaultFrame_;
 };
+
+// The chart the text options window edits and its number of series, set by
+// the diagram window just before it opens that window.
+inline constinit DiagramWindow* OptionsChart = nullptr;
+inline constinit std::int32_t OptionsSeriesCount = 0;
 
 class TForm203 : public DiagramWindow {
 public:

@@ -25,3 +25,5 @@ kv_widgets(Unit129.cpp)
 kv_widgets(Unit109.cpp Unit231.cpp Unit81.cpp Unit84.cpp PrimeNumberLists.cpp)
 # The material constants window and its report.
 kv_widgets(Unit331.cpp MaterialConstantsList.cpp)
+# The text options window of the diagram windows.
+kv_widgets(Unit205.cpp)

@@ -10,6 +10,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QValueAxis>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -32,6 +34,7 @@
 #include "support/TestHooks.h"
 #include "topics/numbers/DiagramWindows.h"
 #include "topics/numbers/Unit134.h"
+#include "topics/numbers/Unit205.h"
 
 namespace kv {
 namespace {
@@ -227,7 +230,7 @@ TEST_F(DiagramWindows, BarExampleGivesFiveSeriesLastColumnFirst) {
               w.CheckBox5->SetChecked(true);
               for (QAbstractSeries* s : w.ChartSeries())
                   EXPECT_TRUE(static_cast<QAbstractBarSeries*>(s)->isLabelsVisible());
-              EXPECT_FALSE(w.Btn_Uebernehmen->isEnabled());
+              EXPECT_TRUE(w.Btn_Uebernehmen->isEnabled());
           }}});
 }
 
@@ -472,6 +475,249 @@ TEST_F(DiagramWindows, SavedAsMetafileAndNotOverwrittenOnNo) {
               ASSERT_EQ(messages.Shown().size(), 1u);
               EXPECT_EQ(messages.Shown()[0].CatalogueIndex, 26);
               EXPECT_EQ(QFileInfo(path).size(), 10);
+          }}});
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Confirms every font dialog with `font` and `colour`.
+class FontAnswer {
+public:
+    FontAnswer(const QFont& font, TColor colour)
+        : previous_(SetDialogHandler([this, font, colour](CommonDialog& d) {
+              if (d.Kind() != DialogKind::Font) return false;
+              auto& f = static_cast<FontDialog&>(d);
+              started_ << f.Font;
+              f.Font = font;
+              f.FontColor = colour;
+              return true;
+          })) {}
+    ~FontAnswer() { SetDialogHandler(previous_); }
+    QList<QFont> started_;
+
+private:
+    DialogHandler previous_;
+};
+
+QFont Styled(int size) {
+    QFont font(QStringLiteral("DejaVu Serif"), size);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(true);
+    return font;
+}
+
+// Runs `action` in the text options window opened by the diagram's "&Text".
+void InTextOptions(DiagramWindow& w, const std::function<void(TForm205&)>& action) {
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form205"), [&](Form& form) { action(static_cast<TForm205&>(form)); });
+    w.Btn_Uebernehmen->Click();
+    ASSERT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form205")});
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Form205, nullptr);
+}
+
+QAbstractAxis* LeftAxis(const DiagramWindow& w) {
+    for (QAbstractAxis* a : w.Chart1->axes())
+        if (a->alignment() == Qt::AlignLeft) return a;
+    return nullptr;
+}
+
+TEST(DiagramMarks, TextOfEveryStyle) {
+    // Values 16, 5, 8, 10, 14 add up to 53.
+    DiagramSeries s{QStringLiteral("5. year"), {}};
+    const char* labels[] = {"A", "B", "C", "D", "E"};
+    const double values[] = {16, 5, 8, 10, 14};
+    for (int i = 0; i < 5; ++i) s.Points.push_back({QString::fromLatin1(labels[i]), values[i]});
+    const struct {
+        MarksStyle style;
+        std::size_t point;
+        const char* text;
+    } cases[] = {
+        {MarksStyle::Value, 0, "16"},
+        {MarksStyle::Percent, 1, "9.43 %"},
+        {MarksStyle::Label, 2, "C"},
+        {MarksStyle::LabelPercent, 3, "D 18.87 %"},
+        {MarksStyle::LabelValue, 4, "E 14"},
+        {MarksStyle::PercentTotal, 0, "30.19 % of 53"},
+        {MarksStyle::LabelPercentTotal, 1, "B 9.43 % of 53"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DiagramMarkText(s, c.point, c.style), QString::fromLatin1(c.text)) << c.text;
+    // A series adding up to nothing gives no percent to divide by.
+    DiagramSeries zero{QStringLiteral("z"), {{QStringLiteral("A"), 0}, {QStringLiteral("B"), 0}}};
+    EXPECT_EQ(DiagramMarkText(zero, 1, MarksStyle::Percent), QStringLiteral("0 %"));
+    EXPECT_EQ(DiagramMarkText(zero, 5, MarksStyle::Value), QString());
+}
+
+TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+        {{QStringLiteral("Form203"), [](DiagramWindow& w) {
+              const QFont titleFont = w.Chart1->titleFont();
+              InTextOptions(w, [&](TForm205& o) {
+                  EXPECT_EQ(o.Caption(), QStringLiteral("Options text"));
+                  EXPECT_EQ(o.CurrentHelpContext(), 10000);
+                  EXPECT_TRUE(o.GroupBox3->isVisibleTo(&o));
+                  EXPECT_TRUE(o.Shape2->isVisibleTo(&o));
+                  EXPECT_EQ(o.Ed_Titel->Text(), QString());
+                  EXPECT_EQ(o.Cb_Ausricht1->Text(), QStringLiteral("Center"));
+                  EXPECT_EQ(o.Cb_Ausricht2->Text(), QStringLiteral("Center"));
+                  EXPECT_EQ(o.Cb_MarkStil->Text(), QStringLiteral("Value"));
+                  EXPECT_FALSE(o.Cb_MarkStil->isEnabled());
+                  EXPECT_EQ(o.Shape1->BrushColor(), FromQColor(QColor(0xDE, 0xDF, 0xDE)));
+                  // Typing acts at once.
+                  o.Ed_Titel->SetText(QStringLiteral("Harvest"));
+                  EXPECT_EQ(w.Chart1->title(), QStringLiteral("Harvest"));
+                  o.Ed_Fuss->SetText(QStringLiteral("in tonnes"));
+                  EXPECT_EQ(w.FootLine->text(), QStringLiteral("in tonnes"));
+                  o.Ed_Links->SetText(QStringLiteral("Amount"));
+                  ASSERT_NE(LeftAxis(w), nullptr);
+                  EXPECT_EQ(LeftAxis(w)->titleText(), QStringLiteral("Amount"));
+                  // The title to the left and to the right of the chart's middle.
+                  const double middle = w.Chart1->size().width() / 2;
+                  o.Cb_Ausricht1->SetItemIndex(0);
+                  o.Cb_Ausricht1->OnChange(o.Cb_Ausricht1);
+                  ASSERT_NE(w.TitleItem(), nullptr);
+                  EXPECT_LT(w.TitleItem()->pos().x() + w.TitleItem()->boundingRect().width(), middle);
+                  o.Cb_Ausricht1->SetItemIndex(2);
+                  o.Cb_Ausricht1->OnChange(o.Cb_Ausricht1);
+                  EXPECT_GT(w.TitleItem()->pos().x(), middle);
+                  o.Cb_Ausricht2->SetItemIndex(2);
+                  o.Cb_Ausricht2->OnChange(o.Cb_Ausricht2);
+                  EXPECT_TRUE(w.FootLine->alignment() & Qt::AlignRight);
+                  // Fonts: title, foot, axis title, marks of every series.
+                  {
+                      FontAnswer fonts(Styled(14), clRed);
+                      o.Button4->Click();
+                      ASSERT_EQ(fonts.started_.size(), 1);
+                      EXPECT_EQ(fonts.started_[0], titleFont);
+                      o.Button5->Click();
+                      o.Button2->Click();
+                      o.Button3->Click();
+                  }
+                  const QFont title = w.Chart1->titleFont();
+                  EXPECT_TRUE(title.bold() && title.italic() && title.underline());
+                  EXPECT_EQ(title.pointSize(), 14);
+                  EXPECT_EQ(w.Chart1->titleBrush().color(), QColor(Qt::red));
+                  EXPECT_EQ(w.FootLine->font().pointSize(), 14);
+                  EXPECT_EQ(w.FootLine->palette().color(QPalette::WindowText), QColor(Qt::red));
+                  EXPECT_EQ(LeftAxis(w)->titleFont().pointSize(), 14);
+                  EXPECT_EQ(LeftAxis(w)->titleBrush().color(), QColor(Qt::red));
+                  const QList<QBarSet*> sets = BarSets(w);
+                  ASSERT_EQ(sets.size(), 5);
+                  for (QBarSet* set : sets) {
+                      EXPECT_EQ(set->labelFont().pointSize(), 14);
+                      EXPECT_EQ(set->labelColor(), QColor(Qt::red));
+                  }
+                  // Background and frame.
+                  {
+                      test::DialogScript dialogs;
+                      dialogs.Color(clYellow).Color(clBlue);
+                      o.Shape1MouseUp();
+                      o.Shape2MouseUp();
+                  }
+                  EXPECT_EQ(w.Chart1->backgroundBrush().color(), QColor(Qt::yellow));
+                  EXPECT_EQ(o.Shape1->BrushColor(), clYellow);
+                  EXPECT_EQ(w.Chart1->backgroundPen().color(), QColor(Qt::blue));
+                  EXPECT_EQ(o.Shape2->BrushColor(), clBlue);
+                  // The changes stay after the chart is built anew.
+                  w.Arrangement->SetItemIndex(1);
+                  EXPECT_EQ(LeftAxis(w)->titleText(), QStringLiteral("Amount"));
+                  EXPECT_EQ(BarSets(w)[0]->labelColor(), QColor(Qt::red));
+                  const QImage drawn = Drawn(w);
+                  // A corner of the chart, outside its plot area.
+                  const QPoint corner =
+                      w.ChartView->mapFromScene(w.Chart1->mapToScene(QPointF(w.Chart1->size().width() - 16, 16)));
+                  EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::yellow));
+                  QCoreApplication::processEvents();
+                  test::Snapshot(o, QStringLiteral("text-options"));
+                  test::Snapshot(w, QStringLiteral("bar-texts"));
+                  test::Trigger(o, "Abbrechen1");
+              });
+              // "&Close" has undone everything.
+              EXPECT_EQ(w.Chart1->title(), QStringLiteral(" "));
+              EXPECT_EQ(w.Chart1->titleFont(), titleFont);
+              EXPECT_EQ(w.FootLine->text(), QString());
+              EXPECT_EQ(LeftAxis(w)->titleText(), QString());
+              EXPECT_EQ(w.Chart1->backgroundBrush().color(), QColor(0xDE, 0xDF, 0xDE));
+              EXPECT_EQ(BarSets(w)[0]->labelColor(), QColor(Qt::black));
+              EXPECT_TRUE(w.Texts().TitleAlign & Qt::AlignHCenter);
+              // "&Ok" keeps the edits' texts as the only lines; "Cl&ose" keeps all.
+              InTextOptions(w, [&](TForm205& o) {
+                  o.Ed_Titel->SetText(QStringLiteral("Crops"));
+                  o.Ed_Fuss->SetText(QStringLiteral("per year"));
+                  o.BitBtn1->Click();
+              });
+              EXPECT_EQ(w.Texts().Title, QStringList{QStringLiteral("Crops")});
+              EXPECT_EQ(w.Texts().Foot, QStringList{QStringLiteral("per year")});
+              EXPECT_EQ(w.Chart1->title(), QStringLiteral("Crops"));
+              InTextOptions(w, [&](TForm205& o) {
+                  EXPECT_EQ(o.Ed_Titel->Text(), QStringLiteral("Crops"));
+                  o.Ed_Links->SetText(QStringLiteral("t"));
+                  o.Btn_Fertig->Click();
+              });
+              EXPECT_EQ(LeftAxis(w)->titleText(), QStringLiteral("t"));
+              // The title check box hides the title and shows it again unchanged.
+              w.CheckBox8->SetChecked(false);
+              EXPECT_EQ(w.Chart1->title(), QString());
+              w.CheckBox8->SetChecked(true);
+              EXPECT_EQ(w.Chart1->title(), QStringLiteral("Crops"));
+          }}});
+}
+
+TEST_F(DiagramWindows, TextOptionsOfThePie) {
+    Run("M_Kreisdiagramm", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Torte"); },
+        {{QStringLiteral("Form204"), [](DiagramWindow& w) {
+              w.CheckBox5->SetChecked(true);
+              InTextOptions(w, [&](TForm205& o) {
+                  EXPECT_EQ(o.CurrentHelpContext(), 9000);
+                  EXPECT_EQ(o.height(), 350);
+                  EXPECT_FALSE(o.GroupBox3->isVisibleTo(&o));
+                  EXPECT_FALSE(o.Shape2->isVisibleTo(&o));
+                  EXPECT_FALSE(o.Label6->isVisibleTo(&o));
+                  EXPECT_EQ(o.GroupBox2->height(), 95);
+                  EXPECT_EQ(o.GroupBox5->height(), 95);
+                  EXPECT_TRUE(o.Cb_MarkStil->isEnabled());
+                  if (w.GradientShown()) {
+                      EXPECT_EQ(o.Shape1->BrushColor(), FromQColor(QColor(0x40, 0x40, 0x80)));
+                  }
+                  auto* pie = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+                  ASSERT_NE(pie, nullptr);
+                  EXPECT_EQ(pie->slices()[2]->label(), QStringLiteral("12"));
+                  // Slice 3 holds 12 of 38.
+                  const struct {
+                      int item;
+                      const char* text;
+                  } styles[] = {{1, "31.58 %"},           {2, "3. year"},         {3, "3. year 31.58 %"},
+                                {4, "3. year 12"},        {5, "31.58 % of 38"},   {6, "3. year 31.58 % of 38"},
+                                {0, "12"}};
+                  for (const auto& s : styles) {
+                      o.Cb_MarkStil->SetItemIndex(s.item);
+                      o.Cb_MarkStil->OnChange(o.Cb_MarkStil);
+                      pie = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+                      EXPECT_EQ(pie->slices()[2]->label(), QString::fromLatin1(s.text)) << s.item;
+                  }
+                  o.Cb_MarkStil->SetItemIndex(2);
+                  o.Cb_MarkStil->OnChange(o.Cb_MarkStil);
+                  {
+                      test::DialogScript dialogs;
+                      dialogs.Color(clRed);
+                      o.Shape1MouseUp();
+                  }
+                  EXPECT_EQ(w.Texts().Background, QColor(Qt::red));
+                  EXPECT_EQ(w.GradientEnd(), QColor(Qt::red));
+                  test::Snapshot(o, QStringLiteral("pie-text-options"));
+                  test::Trigger(o, "Abbrechen1");
+              });
+              // Restored marks; the gradient's end colour stays as chosen.
+              auto* pie = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+              EXPECT_EQ(pie->slices()[2]->label(), QStringLiteral("12"));
+              EXPECT_EQ(w.GradientEnd(), QColor(Qt::red));
+              EXPECT_EQ(w.Texts().Background, QColor(0xDE, 0xDF, 0xDE));
           }}});
 }
 
