@@ -159,14 +159,26 @@ QStringList SectionOfLines(const QStringList& Unscrambled, std::int32_t Section)
     return List;
 }
 
-void SaveScrambledListFile(const QString& FileName, const QStringList& List) {
+namespace {
+
+QStringList ScrambledLines(const QStringList& List) {
     QStringList lines;
     lines.reserve(List.size());
     for (const QString& item : List) lines.append(ScrambleLine(item, kListKey));
+    return lines;
+}
+
+}  // namespace
+
+void SaveScrambledListFile(const QString& FileName, const QStringList& List) {
     try {
-        WriteTextLines(FileName, lines);
+        WriteTextLines(FileName, ScrambledLines(List));
     } catch (...) {
     }
+}
+
+bool SaveScrambledListFileChecked(const QString& FileName, const QStringList& List) {
+    return SaveListFileChecked(FileName, ScrambledLines(List));
 }
 
 }  // namespace kv

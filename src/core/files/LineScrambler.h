@@ -42,5 +42,7 @@ QStringList UnscrambleListLines(const QStringList& Lines);
 QStringList SectionOfLines(const QStringList& Unscrambled, std::int32_t Section);
 // One scrambled line per item (key entry 1); errors are dropped.
 void SaveScrambledListFile(const QString& FileName, const QStringList& List);
+// The same, telling the user when the file cannot be written; false then.
+bool SaveScrambledListFileChecked(const QString& FileName, const QStringList& List);
 
 }  // namespace kv

@@ -145,7 +145,7 @@ void TForm331::Button1Click(QObject*) {
     QStringList lines;
     if (!ReadWholeFile(lines)) return;
     AddMaterialLines(lines, k, name, value);
-    SaveScrambledListFile(ListFilePath, lines);
+    SaveScrambledListFileChecked(ListFilePath, lines);
     Lb_LinksClick(nullptr);
 }
 
@@ -155,7 +155,7 @@ void TForm331::Button2Click(QObject*) {
     if (Lb_Rechts->Items().Count() == 0 || k < 0 || row < 0) return;
     QStringList lines;
     if (!ReadWholeFile(lines)) return;
-    if (DeleteMaterialLines(lines, k, Lb_Rechts->Items()[row])) SaveScrambledListFile(ListFilePath, lines);
+    if (DeleteMaterialLines(lines, k, Lb_Rechts->Items()[row])) SaveScrambledListFileChecked(ListFilePath, lines);
     Lb_LinksClick(nullptr);
 }
 
