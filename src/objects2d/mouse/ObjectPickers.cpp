@@ -35,8 +35,9 @@ int Clamp101(std::int32_t n) { return std::clamp<std::int32_t>(n, 0, 101); }
         (pairs)[2 * (k) + 1] = PickerPixelY(y); \
     } while (0)
 
+// In 64 bits: a picker of a far-off point sits at the edge of the pixel range.
 bool Near(int px, int py, std::int32_t x, std::int32_t y) {
-    return std::abs(px - x) < SnapRange && std::abs(py - y) < SnapRange;
+    return std::abs(std::int64_t{px} - x) < SnapRange && std::abs(std::int64_t{py} - y) < SnapRange;
 }
 
 bool FreeObject(const auto& r) { return r.BlockMember == 0 && r.SnapRangeMark == 0; }

@@ -69,9 +69,10 @@ void TForm2::BindListingCommands() {
         {{M_Grupp_Eigen, Btn_Grupp_Eigen}, &TForm2::M_Grupp_EigenClick},
         {{M_Loesch_Endguelt, Btn_Loesch_Endguelt}, &TForm2::Button11Click},
     };
-    for (const auto& [controls, handler] : commands) {
-        controls.first->OnClick = [this, handler](QObject* s) { (this->*handler)(s); };
-        controls.second->OnClick = [this, handler](QObject* s) { (this->*handler)(s); };
+    for (const auto& command : commands) {
+        const auto handler = command.second;
+        command.first.first->OnClick = [this, handler](QObject* s) { (this->*handler)(s); };
+        command.first.second->OnClick = [this, handler](QObject* s) { (this->*handler)(s); };
     }
 }
 

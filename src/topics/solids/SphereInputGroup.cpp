@@ -43,7 +43,7 @@ SphereInputGroup BuildSphereInputGroup(QWidget* parent, const SphereInputLayout&
     for (int p = 0; p < 4; ++p) {
         const int top = layout.PointTop + layout.PointStep * p;
         const QByteArray labelName = "Lbl_Punkt" + QByteArray(1, kPoints[p]);
-        QString caption(QChar(kPoints[p]));
+        QString caption{QChar(kPoints[p])};
         if (layout.PointColons) caption += QLatin1Char(':');
         Make<Label>(group.Box, labelName.constData(), {kColumns[0] - 24, top + 4, 20, 16}, caption);
         for (int a = 0; a < 3; ++a) {

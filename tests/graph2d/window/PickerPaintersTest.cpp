@@ -130,5 +130,24 @@ TEST_F(PickerPainters, TheTopicPointOutlineIsABlackSquareWithoutFill) {
     EXPECT_TRUE(Blank());
 }
 
+// A point far off the plot reaches the painters at the edge of the pixel
+// range; its filled picker and its outline lie outside the layer (before,
+// the square's far edge wrapped round and the fill covered the whole layer).
+TEST_F(PickerPainters, APointAtTheEdgeOfThePixelRangeDrawsNothingOnTheLayer) {
+    constexpr int kEdge = 2147483647;
+    const QPoint points[] = {{kEdge, kEdge}, {-kEdge, -kEdge}, {kEdge, 20}, {20, -kEdge}};
+    for (QPoint p : points) {
+        SCOPED_TRACE(testing::Message() << p.x() << ", " << p.y());
+        SetUp();
+        PickersFilled = 1;
+        PickerShapeCircle = 1;
+        GraphObjectLayer->Canvas().Brush.SetColor(clYellow);
+        DrawPicker(p, clRed);
+        DrawPickerOutline(p);
+        EXPECT_TRUE(Blank());
+        TearDown();
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
