@@ -118,8 +118,9 @@ TEST_F(ObjectDialogs, EveryWayOfCancellingACreationDropsTheRecord) {
         {"window closed", [](Form& f) { f.Close(); }},
     };
     Make(u"PKT", "Form148", {{"Ed_A", "4"}});
-    for (const auto& [way, action] : kWays) {
-        SCOPED_TRACE(way);
+    for (const auto& entry : kWays) {
+        SCOPED_TRACE(entry.first);
+        const auto& action = entry.second;
         Create(u"PKT", "Form148", [&](Form& f) {
             Fill(f, {{"Ed_A", "7"}});
             action(f);

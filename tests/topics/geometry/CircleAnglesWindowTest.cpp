@@ -426,7 +426,9 @@ TEST_F(CircleAnglesWindow, TheGraphicalExampleAndTheLayouts) {
     // The example colour of the triangle, and the pens of the first and the last layout.
     const std::pair<const char*, TColor> kRuns[] = {
         {"BeispielDreieckgraphisch1", clBlue}, {"GraphLayout11", clRed}, {"GraphLayout41", clBlue}};
-    for (const auto& [item, expectedPen] : kRuns) {
+    for (const auto& run : kRuns) {
+        const char* item = run.first;
+        const TColor expectedPen = run.second;
         SCOPED_TRACE(item);
         TColor pen = 0;
         WithWindow(

@@ -58,8 +58,8 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        for (const auto& [name, action] : diagrams)
-            modal.Expect(name, [action](Form& form) {
+        for (const auto& diagram : diagrams)
+            modal.Expect(diagram.first, [action = diagram.second](Form& form) {
                 auto& window = static_cast<DiagramWindow&>(form);
                 window.resize(window.size());
                 QCoreApplication::processEvents();

@@ -60,8 +60,8 @@ protected:
             topic(static_cast<TForm101&>(form));
             if (Form101) form.Close();
         });
-        for (auto& [name, run] : modals) {
-            modal.Expect(name, [run, name](Form& form) {
+        for (auto& entry : modals) {
+            modal.Expect(entry.first, [run = entry.second, name = entry.first](Form& form) {
                 if (name == QStringLiteral("Form42")) {
                     ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
                 }
