@@ -22,9 +22,13 @@
 // places, so a new topic takes the place where it must come (leave gaps:
 // today's places are multiples of 10). Two entries never share a place in
 // one cascade, and a kind is registered once.
+//
+// A sheet, a page header or a block that lays out the form's labels takes the
+// form's page surface (ReportSurface.h) and includes no report form's header.
 #pragma once
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,8 +43,25 @@
 namespace kv {
 
 class ListBox;
+class ReportSurface;
 
 // --- the results report form ----------------------------------------------
+
+// A routine the results report form runs for a block or a kind: one that
+// draws on the form's page surface, or one that still takes the form itself.
+template <class Result>
+class ResultsFormRoutine {
+public:
+    constexpr ResultsFormRoutine(std::nullptr_t = nullptr) {}
+    constexpr ResultsFormRoutine(Result (*onSurface)(ReportSurface& page)) : onSurface_(onSurface) {}
+    constexpr ResultsFormRoutine(Result (*onForm)(TForm21& form)) : onForm_(onForm) {}
+    explicit operator bool() const { return onSurface_ || onForm_; }
+    Result operator()(TForm21& form) const;
+
+private:
+    Result (*onSurface_)(ReportSurface&) = nullptr;
+    Result (*onForm_)(TForm21&) = nullptr;
+};
 
 // One content block of the form's creation: when Runs() holds (its topic
 // window is open, and whatever else the block asks), Fill appends the
@@ -50,7 +71,7 @@ struct ContentBlock {
     const char* Name;   // the topic, for people reading the cascade
     int Place;
     bool (*Runs)();
-    bool (*Fill)(TForm21& form);
+    ResultsFormRoutine<bool> Fill;
 };
 
 // Where the data loop of a kind takes its row count from.
@@ -68,9 +89,9 @@ struct ResultsReportKind {
     // FormulaList: the list box of saved formulas; nullptr while the window is closed.
     ListBox* (*Formulas)();
     // Sets the title and header labels of the list reports; runs for every page.
-    void (*PageHeader)(TForm21& form);
+    ResultsFormRoutine<void> PageHeader;
     // Enables and fills the labels of the sheet report.
-    void (*Sheet)(TForm21& form);
+    ResultsFormRoutine<void> Sheet;
     // ChosenWorkList: the number of rows.
     int (*RowCount)() = nullptr;
 };

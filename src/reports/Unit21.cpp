@@ -77,10 +77,56 @@ void TForm21::BindHandlers() {
     bind({155}, &TForm21::QRLabel155Print);
 }
 
+void TForm21::PlaceLabel(int number, int left, int top, const QString& text) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) {
+        label->Caption = text;
+        MoveLabel(number, left, top);
+    }
+}
+
+void TForm21::MoveLabel(int number, int left, int top) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) {
+        label->Left = left;
+        label->Top = top;
+        label->Enabled = true;
+    }
+}
+
+void TForm21::SetLabelText(int number, const QString& text) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Caption = text;
+}
+
 void TForm21::SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) {
     for (int n : numbers)
         if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(n))) label->Enabled = enabled;
 }
+
+void TForm21::CentreLabel(int number) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) {
+        label->AlignToBand = true;
+        label->Alignment = ReportAlignment::Center;
+    }
+}
+
+void TForm21::AddLabelFontStyle(int number, FontStyles style) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Font.Style |= style;
+}
+
+QPoint TForm21::LabelPosition(int number) const {
+    const ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number));
+    return label ? QPoint(label->Left, label->Top) : QPoint();
+}
+
+void TForm21::SetPageHeaderHeight(int height) { QRBand1->Height = height; }
+
+template <class Result>
+Result ResultsFormRoutine<Result>::operator()(TForm21& form) const {
+    if (onSurface_) return onSurface_(form);
+    return onForm_(form);
+}
+
+template class ResultsFormRoutine<void>;
+template class ResultsFormRoutine<bool>;
 
 void TForm21::FormCreate() {
     for (auto* list : {&ReportList1, &ReportList2, &ReportList3, &ReportList4, &ReportList5, &ReportList6,

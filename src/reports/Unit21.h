@@ -3,17 +3,19 @@
 // report Rep_2 and the wide list report Rep_3) and the handlers they share.
 // A print command stores the report kind, creates the form (which collects the
 // open topic windows' texts into the work lists) and previews one report;
-// closing the preview releases the form.
+// closing the preview releases the form. The sheets and page headers of the
+// topics draw on the form through its page surface (ReportSurface.h).
 #pragma once
 #include <array>
 #include <cstdint>
 
 #include "platform/print/report/Report.h"
 #include "platform/ui/Form.h"
+#include "reports/ReportSurface.h"
 
 namespace kv {
 
-class TForm21 : public Form {
+class TForm21 : public Form, public ReportSurface {
 public:
     explicit TForm21(QWidget* parent = nullptr);
     ~TForm21() override;
@@ -49,8 +51,15 @@ public:
     void QRLabel154Print(QObject* Sender, QString& Value);
     void QRLabel155Print(QObject* Sender, QString& Value);
 
-    // Enables or disables the labels of the given numbers.
-    void SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled);
+    // The page surface: the labels by their numbers, the list report's header height.
+    void PlaceLabel(int number, int left, int top, const QString& text) override;
+    void MoveLabel(int number, int left, int top) override;
+    void SetLabelText(int number, const QString& text) override;
+    void SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) override;
+    void CentreLabel(int number) override;
+    void AddLabelFontStyle(int number, FontStyles style) override;
+    QPoint LabelPosition(int number) const override;
+    void SetPageHeaderHeight(int height) override;
 
 protected:
     void FormCreate() override;

@@ -124,6 +124,62 @@ TEST(IncludeLayers, ReadsTheAllowList) {
     EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/Unit2.cpp topics/algebra/Unit94.h"});
 }
 
+TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {
+    struct Case {
+        const char* file;
+        const char* included;
+        bool reaches;
+    };
+    constexpr Case kCases[] = {
+        {"topics/solids/SphereSheetParts.h", "reports/Unit21.h", true},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/Unit7.h", true},
+        {"objects2d/analysis/ObjectValuesListing.cpp", "reports/Unit7.h", true},
+        {"graph2d/window/Unit2.cpp", "reports/Unit21.h", true},
+        {"app/Unit106.cpp", "reports/Unit21.h", true},
+        // the engine's own files, and the headers it gives the topics
+        {"reports/ReportRegistry.h", "reports/Unit21.h", false},
+        {"reports/Unit21Layout.cpp", "reports/Unit21.h", false},
+        {"topics/solids/SphereSheetParts.h", "reports/ReportSurface.h", false},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/ReportRegistry.h", false},
+        // no report window's header
+        {"topics/solids/SphereLineSheet.cpp", "topics/solids/Unit119.h", false},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/Unit.h", false},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/Unit21Layout.h", false},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/state/Unit21.h", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.file) + " -> " + c.included);
+        EXPECT_EQ(ReachesReportWindow({c.file, c.included}), c.reaches);
+    }
+}
+
+TEST(IncludeLayers, ATopicThatIncludesAReportWindowFailsTheCheck) {
+    QTemporaryDir dir;
+    const std::filesystem::path src = dir.path().toStdString();
+    Write(src / "reports/ReportRegistry.h", "#pragma once\n#include \"reports/Unit21.h\"\n");
+    Write(src / "reports/Unit21.h", "#pragma once\n#include \"reports/ReportSurface.h\"\n");
+    Write(src / "reports/ReportSurface.h", "#pragma once\n");
+    Write(src / "topics/solids/SpherePlaneSheet.cpp", "#include \"reports/ReportSurface.h\"\n");
+    Write(src / "topics/solids/SphereLineSheet.cpp",
+          "#include \"reports/ReportRegistry.h\"\n#include \"reports/Unit21.h\"\n");
+    const Include intoWindow{"topics/solids/SphereLineSheet.cpp", "reports/Unit21.h"};
+
+    const Verdict v = Check(ReadIncludes(src), {});
+    EXPECT_FALSE(v.Passed());
+    EXPECT_EQ(v.IntoReportWindows, std::vector<Include>{intoWindow});
+    // It runs down the layers, so only this rule catches it.
+    EXPECT_EQ(v.Breaking, 0u);
+    EXPECT_TRUE(v.NotAllowed.empty());
+    // No allow-list entry lets it through.
+    const Verdict listed = Check(ReadIncludes(src), {intoWindow});
+    EXPECT_FALSE(listed.Passed());
+    EXPECT_EQ(listed.IntoReportWindows, std::vector<Include>{intoWindow});
+
+    Write(src / "topics/solids/SphereLineSheet.cpp",
+          "#include \"reports/ReportRegistry.h\"\n#include \"reports/ReportSurface.h\"\n");
+    EXPECT_TRUE(Check(ReadIncludes(src), {}).Passed());
+}
+
 TEST(IncludeLayers, CountsIncludesBetweenFolders) {
     const std::vector<Include> includes{{"graph2d/a.h", "topics/x.h"},
                                         {"graph2d/b/c.cpp", "topics/y/z.h"},

@@ -2,7 +2,8 @@
 //   kv_check_include_layers <src folder> <allow-list file>
 // Fails on an include that runs up the layers (IncludeLayers.h) and is not
 // on the list, on a list entry that names no such include any more, and on
-// a file or include no layer holds.
+// a file or include no layer holds; and on an include of a report window's
+// header from outside src/reports, which no list entry allows.
 #include <cstdio>
 
 #include "IncludeLayers.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     for (const std::string& path : v.Unplaced) std::printf("no layer holds: %s\n", path.c_str());
     for (const Include& i : v.NotAllowed) std::printf("not allowed: %s\n", AllowListLine(i).c_str());
     for (const Include& i : v.Stale) std::printf("no longer breaks the layers, remove: %s\n", AllowListLine(i).c_str());
+    for (const Include& i : v.IntoReportWindows)
+        std::printf("reaches into a report window: %s\n", AllowListLine(i).c_str());
     if (includes.empty()) std::printf("no include read below %s\n", argv[1]);
     const bool passed = v.Passed() && malformed.empty() && !includes.empty();
     if (!v.NotAllowed.empty()) {
@@ -44,5 +47,9 @@ int main(int argc, char** argv) {
                     "or hand the value over where the higher layer calls in.\n");
     }
     if (!v.Stale.empty()) std::printf("Delete the entries above from %s: the list only shrinks.\n", argv[2]);
+    if (!v.IntoReportWindows.empty()) {
+        std::printf("A report window's header is the report engine's own: register report rows through\n"
+                    "reports/ReportRegistry.h and draw a sheet on reports/ReportSurface.h.\n");
+    }
     return passed ? 0 : 1;
 }

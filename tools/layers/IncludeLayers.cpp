@@ -54,6 +54,16 @@ bool BreaksLayers(const Include& include) {
     return (fromGraph && Below(include.Included, "view3d/")) || (fromView && Below(include.Included, "graph2d/"));
 }
 
+bool ReachesReportWindow(const Include& include) {
+    constexpr std::string_view kReports = "reports/", kWindow = "Unit", kHeader = ".h";
+    if (Below(include.File, kReports) || !Below(include.Included, kReports)) return false;
+    const std::string_view name = std::string_view(include.Included).substr(kReports.size());
+    if (!Below(name, kWindow) || name.size() <= kWindow.size() + kHeader.size() || !name.ends_with(kHeader))
+        return false;
+    const std::string_view number = name.substr(kWindow.size(), name.size() - kWindow.size() - kHeader.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string AllowListLine(const Include& include) {
     return include.File + " -> " + include.Included;
 }
@@ -103,6 +113,7 @@ Verdict Check(const std::vector<Include>& includes, const std::set<Include>& all
         if (LayerOf(i.File) < 0) unplaced.insert(i.File);
         if (LayerOf(i.Included) < 0) unplaced.insert(i.Included);
         if (LayerOf(i.File) < 0 || LayerOf(i.Included) < 0) continue;
+        if (ReachesReportWindow(i)) v.IntoReportWindows.push_back(i);
         if (!BreaksLayers(i)) continue;
         breaking.insert(i);
         if (!allowed.contains(i)) v.NotAllowed.push_back(i);

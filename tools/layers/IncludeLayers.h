@@ -5,6 +5,10 @@
 //   core/forms; reports; graph2d and view3d; objects2d and construction3d;
 //   topics; app.
 // The two engines graph2d and view3d do not include each other either.
+// A report window's header (reports/Unit<number>.h) is the report engine's
+// own: no file outside src/reports includes it, allow-list or not; a topic
+// registers its rows through reports/ReportRegistry.h and draws its sheet on
+// reports/ReportSurface.h.
 // An include that breaks these rules is allowed only while it stands on the
 // allow-list, and the list may only shrink: an entry that no longer names
 // such an include is a fault of its own.
@@ -35,6 +39,10 @@ int LayerOf(std::string_view path);
 // LayerOf must know both paths.
 bool BreaksLayers(const Include& include);
 
+// Whether the include reaches a report window's header from outside
+// src/reports.
+bool ReachesReportWindow(const Include& include);
+
 // An include as its allow-list line reads: "file -> included".
 std::string AllowListLine(const Include& include);
 
@@ -50,8 +58,11 @@ struct Verdict {
     std::vector<std::string> Unplaced;   // paths no layer holds
     std::vector<Include> NotAllowed;     // breaking includes missing from the allow-list
     std::vector<Include> Stale;          // allow-list entries that name no breaking include
+    std::vector<Include> IntoReportWindows;  // includes of a report window's header from outside src/reports
     std::size_t Breaking = 0;            // breaking includes, allowed or not
-    bool Passed() const { return Unplaced.empty() && NotAllowed.empty() && Stale.empty(); }
+    bool Passed() const {
+        return Unplaced.empty() && NotAllowed.empty() && Stale.empty() && IntoReportWindows.empty();
+    }
 };
 
 Verdict Check(const std::vector<Include>& includes, const std::set<Include>& allowed);

@@ -11,7 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
-#include "reports/Unit21.h"
+#include "reports/ReportSurface.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
 #include "topics/lines-in-space/Unit49.h"
@@ -30,27 +30,25 @@ using Edits6 = std::array<const MaskEdit*, 6>;
 QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
 
 struct Page {
-    TForm21& form;
+    ReportSurface& surface;
+    // A null caption leaves the label's own.
     void Place(int number, int left, int top, const QString& caption = QString()) const {
-        ReportLabel* label = form.QRLabel[number];
-        label->Left = left;
-        label->Top = top;
-        if (!caption.isNull()) label->Caption = caption;
+        if (caption.isNull()) {
+            surface.MoveLabel(number, left, top);
+        } else {
+            surface.PlaceLabel(number, left, top, caption);
+        }
     }
     void Title(const QString& title) const {
-        form.QRLabel[21]->AlignToBand = true;
-        form.QRLabel[21]->Alignment = ReportAlignment::Center;
-        if (!title.isNull()) form.QRLabel[21]->Caption = title;
+        surface.CentreLabel(21);
+        if (!title.isNull()) surface.SetLabelText(21, title);
     }
     // The dialog's three result lines at `top` and the two rows below it.
     void Results(const LineRelationDialog& d, int top) const {
         const std::pair<const Label*, const Label*> rows[] = {
             {d.Lbl_Links_Ergebnis, d.Lbl_Ergebnis}, {d.Lbl_Links_SP, d.Lbl_SP}, {d.Lbl_Links_SW, d.Lbl_SW}};
-        for (int k = 0; k < 3; ++k) {
-            Place(66 + k, 24, top + 32 * k);
-            form.QRLabel[66 + k]->Caption = ResultLine(*rows[k].first, *rows[k].second);
-        }
-        form.SetLabelsEnabled({66, 67, 68}, true);
+        for (int k = 0; k < 3; ++k)
+            surface.PlaceLabel(66 + k, 24, top + 32 * k, ResultLine(*rows[k].first, *rows[k].second));
     }
     // Two columns of three rows: labels `left`/`right` at lefts 112 and 256.
     void Columns(const int (&left)[3], const int (&right)[3], const int (&tops)[3], const Edits6& e) const {
@@ -77,9 +75,8 @@ void TwoLinePage(const Page& page, const LineFrame& window, bool pointDirection,
     page.Place(15, 264, 380, QStringLiteral("P2"));
     page.Place(22, 24, 456, QStringLiteral("Line s2: "));
     page.Columns({41, 42, 43}, {44, 45, 46}, {424, 456, 488}, EditsOf(d.LineEdits()));
-    page.form.SetLabelsEnabled({11, 13, 18, 26, 27, 28, 29, 36, 37, 12, 15, 22, 41, 42, 43, 44, 45, 46}, true);
     // Only a line in point-direction form has arrows over its vectors.
-    page.form.SetLabelsEnabled({52, 53}, pointDirection);
+    page.surface.SetLabelsEnabled({52, 53}, pointDirection);
     page.Results(d, 560);
 }
 
@@ -130,12 +127,11 @@ void PlanePage(const Page& page, const OnePlaneFrame& w, const LineRelationDialo
         page.Place(52, 120, 104);
         page.Place(53, 266, 104);
         page.Place(54, 410, 104);
-        page.form.SetLabelsEnabled({52, 53, 54}, !points);
+        page.surface.SetLabelsEnabled({52, 53, 54}, !points);
         page.Place(18, 24, 194, !points && twoPoints ? QStringLiteral("Plane P:") : QStringLiteral("Plane P: "));
         page.Columns({26, 27, 28}, {29, 36, 37}, kRows, {w.Ed_1, w.Ed_2, w.Ed_3, w.Ed_4, w.Ed_5, w.Ed_6});
         const MaskEdit* third[] = {w.Ed_7, w.Ed_8, w.Ed_9};
         for (int r = 0; r < 3; ++r) page.Place(38 + r, 408, kRows[r], EditValue(third[r]));
-        page.form.SetLabelsEnabled({11, 13, 14, 18, 26, 27, 28, 29, 36, 37, 38, 39, 40}, true);
         break;
     }
     case PlaneInputForm::Normal:
@@ -145,12 +141,10 @@ void PlanePage(const Page& page, const OnePlaneFrame& w, const LineRelationDialo
         page.Place(53, 266, 104);
         page.Place(18, 24, 194, QStringLiteral("Plane P: "));
         page.Columns({26, 27, 28}, {29, 36, 37}, kRows, {w.Ed_4, w.Ed_5, w.Ed_6, w.Ed_1, w.Ed_2, w.Ed_3});
-        page.form.SetLabelsEnabled({11, 13, 52, 53, 18, 26, 27, 28, 29, 36, 37}, true);
         break;
     case PlaneInputForm::Coordinate:
         page.Place(74, 24, 128, QStringLiteral("Plane P: "));
         page.Place(11, 120, 128, CoordinateEquation(w));
-        page.form.SetLabelsEnabled({74, 11}, true);
         break;
     }
     // The line block: the Coordinate plane takes one row, the others three.
@@ -158,7 +152,6 @@ void PlanePage(const Page& page, const OnePlaneFrame& w, const LineRelationDialo
     if (!twoPoints) {
         page.Place(55, 112, 266 + shift);
         page.Place(60, 263, 266 + shift);
-        page.form.SetLabelsEnabled({55, 60}, true);
     }
     const int namesTop = coordinate ? 230 : (twoPoints && input == PlaneInputForm::ThreePoints ? 285 : 290);
     page.Place(12, 120, namesTop, twoPoints ? QStringLiteral("P1") : QStringLiteral("a"));
@@ -166,17 +159,16 @@ void PlanePage(const Page& page, const OnePlaneFrame& w, const LineRelationDialo
     const int rows[] = {314 + shift, 346 + shift, 378 + shift};
     page.Columns({41, 42, 43}, {44, 45, 46}, rows, EditsOf(d.LineEdits()));
     page.Place(22, 24, 346 + shift, QStringLiteral("Line s: "));
-    page.form.SetLabelsEnabled({12, 15, 22, 41, 42, 43, 44, 45, 46}, true);
     page.Results(d, 450 + shift);
 }
 
 }  // namespace
 
 // Kind 35: the callers in the order TForm44, TForm46, TForm47, TForm56, TForm64, TForm48.
-void TwoPointLineRelationSheet(TForm21& form) {
+void TwoPointLineRelationSheet(ReportSurface& surface) {
     const TForm49* d = Form49;
     if (!d) return;
-    const Page page{form};
+    const Page page{surface};
     if (Form44) TwoLinePage(page, *Form44, true, *d);
     if (Form46) TwoLinePage(page, *Form46, false, *d);
     for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(Form47), static_cast<const OnePlaneFrame*>(Form56),
@@ -185,10 +177,10 @@ void TwoPointLineRelationSheet(TForm21& form) {
 }
 
 // Kind 37: the four plane windows.
-void PointDirectionLineRelationSheet(TForm21& form) {
+void PointDirectionLineRelationSheet(ReportSurface& surface) {
     const TForm52* d = Form52;
     if (!d) return;
-    const Page page{form};
+    const Page page{surface};
     for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(Form47), static_cast<const OnePlaneFrame*>(Form48),
                                    static_cast<const OnePlaneFrame*>(Form56), static_cast<const OnePlaneFrame*>(Form64)})
         if (w) PlanePage(page, *w, *d);

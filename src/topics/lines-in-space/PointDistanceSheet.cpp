@@ -3,7 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
-#include "reports/Unit21.h"
+#include "reports/ReportSurface.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit45.h"
@@ -23,41 +23,32 @@ QString DistanceLine(const TForm45& dialog) {
     return result.Caption() + dialog.Lbl_Wert->Caption();
 }
 
-void PointDistanceSheet(TForm21& form) {
+void PointDistanceSheet(ReportSurface& page) {
     LineFrame* window = Form44 ? static_cast<LineFrame*>(Form44) : static_cast<LineFrame*>(Form46);
-    if (!window) PointPlaneSheetPages(form);
+    if (!window) PointPlaneSheetPages(page);
     if (!window || !Form45) return;
     const bool two = window == Form46;
-    auto place = [&form](int number, int left, int top, const QString& text) {
-        ReportLabel* label = form.QRLabel[number];
-        label->Left = left;
-        label->Top = top;
-        label->Caption = text;
-    };
-    ReportLabel* title = form.QRLabel[21];
-    title->AlignToBand = true;
-    title->Alignment = ReportAlignment::Center;
-    title->Caption = two ? QStringLiteral("Distance of a point to straight line in 2P-form")
-                         : QStringLiteral("Distance of a point to straight line in PD-form");
-    place(11, 120, 148, two ? QStringLiteral("P1") : QStringLiteral("a"));
-    place(13, 264, 148, two ? QStringLiteral("P2") : QStringLiteral("b"));
-    place(18, 24, 224, QStringLiteral("Line s: "));
+    page.CentreLabel(21);
+    page.SetLabelText(21, two ? QStringLiteral("Distance of a point to straight line in 2P-form")
+                              : QStringLiteral("Distance of a point to straight line in PD-form"));
+    page.PlaceLabel(11, 120, 148, two ? QStringLiteral("P1") : QStringLiteral("a"));
+    page.PlaceLabel(13, 264, 148, two ? QStringLiteral("P2") : QStringLiteral("b"));
+    page.PlaceLabel(18, 24, 224, QStringLiteral("Line s: "));
     const std::vector<MaskEdit*> edits = window->LineEdits();
     static constexpr int kLeftColumn[] = {26, 27, 28}, kRightColumn[] = {29, 36, 37}, kPointColumn[] = {38, 39, 40};
     const MaskEdit* point[] = {Form45->Ed_1, Form45->Ed_2, Form45->Ed_3};
     for (int r = 0; r < 3; ++r) {
         const int top = 192 + 32 * r;
-        place(kLeftColumn[r], 112, top, EditValue(edits[static_cast<std::size_t>(r)]));
-        place(kRightColumn[r], 256, top, EditValue(edits[static_cast<std::size_t>(r + 3)]));
-        place(kPointColumn[r], 408, top, EditValue(point[r]));
+        page.PlaceLabel(kLeftColumn[r], 112, top, EditValue(edits[static_cast<std::size_t>(r)]));
+        page.PlaceLabel(kRightColumn[r], 256, top, EditValue(edits[static_cast<std::size_t>(r + 3)]));
+        page.PlaceLabel(kPointColumn[r], 408, top, EditValue(point[r]));
     }
-    place(24, 328, 224, QStringLiteral("Point P: "));
-    place(58, 24, 360, DistanceLine(*Form45));
-    form.SetLabelsEnabled({21, 11, 13, 18, 26, 27, 28, 29, 36, 37, 24, 38, 39, 40, 58}, true);
+    page.PlaceLabel(24, 328, 224, QStringLiteral("Point P: "));
+    page.PlaceLabel(58, 24, 360, DistanceLine(*Form45));
+    page.SetLabelsEnabled({21}, true);
     if (!two) {
-        place(52, 120, 124, form.QRLabel[52]->Caption);
-        place(53, 256, 124, form.QRLabel[53]->Caption);
-        form.SetLabelsEnabled({52, 53}, true);
+        page.MoveLabel(52, 120, 124);
+        page.MoveLabel(53, 256, 124);
     }
 }
 

@@ -11,8 +11,8 @@
 namespace kv {
 
 class OnePlaneFrame;
+class ReportSurface;
 class SceneLegendPage;
-class TForm21;
 class TForm45;
 
 // The relations of a point with a plane: 8 (point-direction form), 16
@@ -37,7 +37,7 @@ bool HandPointPlaneScene(const TForm45& dialog);
 // The plane pages of the point distance sheet: for each open plane window,
 // in the order Form47, Form48, Form56, Form64, its title, plane, the point
 // and the distance line. Nothing without the dialog.
-void PointPlaneSheetPages(TForm21& form);
+void PointPlaneSheetPages(ReportSurface& surface);
 
 // The texts of the description: "P: " and the plane's coordinate form, the
 // point "P(x/y/z)" and the distance; nothing unless the dialog and the hidden

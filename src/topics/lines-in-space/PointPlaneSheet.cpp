@@ -2,7 +2,7 @@
 // opened the dialog, the point P and the distance line.
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "reports/Unit21.h"
+#include "reports/ReportSurface.h"
 #include "topics/lines-in-space/LineRelationSheet.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
 #include "topics/lines-in-space/Unit45.h"
@@ -16,23 +16,15 @@ QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
 
 class Page {
 public:
-    explicit Page(TForm21& form) : form_(form) {}
+    explicit Page(ReportSurface& surface) : surface_(surface) {}
     // Places label `number` at (left, top) with `text` and enables it.
-    void Place(int number, int left, int top, const QString& text) {
-        ReportLabel* label = form_.QRLabel[number];
-        label->Left = left;
-        label->Top = top;
-        label->Caption = text;
-        form_.SetLabelsEnabled({number}, true);
-    }
+    void Place(int number, int left, int top, const QString& text) { surface_.PlaceLabel(number, left, top, text); }
     // An arrow label keeps its own caption.
-    void Arrow(int number, int left, int top) { Place(number, left, top, form_.QRLabel[number]->Caption); }
+    void Arrow(int number, int left, int top) { surface_.MoveLabel(number, left, top); }
     void Title(const QString& text) {
-        ReportLabel* title = form_.QRLabel[21];
-        title->AlignToBand = true;
-        title->Alignment = ReportAlignment::Center;
-        title->Caption = text;
-        form_.SetLabelsEnabled({21}, true);
+        surface_.CentreLabel(21);
+        surface_.SetLabelText(21, text);
+        surface_.SetLabelsEnabled({21}, true);
     }
     // Three labels of one column at `left`, rows `top`, top + 32, top + 64.
     void Column(const int (&numbers)[3], int left, int top, const std::vector<const MaskEdit*>& edits) {
@@ -40,7 +32,7 @@ public:
     }
 
 private:
-    TForm21& form_;
+    ReportSurface& surface_;
 };
 
 // The result text and its value once the dialog has computed; nothing while
@@ -113,9 +105,9 @@ void WritePlanePage(Page& page, const OnePlaneFrame& w, const TForm45& dialog) {
 
 }  // namespace
 
-void PointPlaneSheetPages(TForm21& form) {
+void PointPlaneSheetPages(ReportSurface& surface) {
     if (!Form45) return;
-    Page page(form);
+    Page page(surface);
     for (const OnePlaneFrame* w : PointPlaneWindows())
         if (w) WritePlanePage(page, *w, *Form45);
 }

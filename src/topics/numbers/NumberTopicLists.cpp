@@ -5,7 +5,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
-#include "reports/Unit21.h"
+#include "reports/ReportSurface.h"
 #include "topics/numbers/Unit230.h"
 #include "topics/numbers/Unit237.h"
 #include "topics/numbers/Unit242.h"
@@ -47,7 +47,7 @@ QStringList SplitAtTabs(const QString& line, int n) {
     return parts;
 }
 
-bool NumbersLines(TForm21&) {
+bool NumbersLines(ReportSurface&) {
     Strings& items = Form237->Lb_Werte->Items();
     const int n = NumbersColumns(NumbersKind());
     QStringList* lists[] = {ReportList2.get(), ReportList3.get(), ReportList4.get()};
@@ -61,7 +61,7 @@ bool NumbersLines(TForm21&) {
     return true;
 }
 
-void NumbersHeader(TForm21& form) {
+void NumbersHeader(ReportSurface& page) {
     const int kind = NumbersKind();
     const QString ed1 = Form237 ? Trim(Form237->Ed_1->Text()) : QString();
     const QString ed2 = Form237 ? Trim(Form237->Ed_2->Text()) : QString();
@@ -79,16 +79,16 @@ void NumbersHeader(TForm21& form) {
         label32 = QStringLiteral("to: ") + ed2; break;
     default: title = QStringLiteral("Number serie 3a+1"); label31 = QStringLiteral("Start value: ") + ed1; break;
     }
-    form.QRLabel[1]->Caption = title;
-    form.QRLabel[31]->Caption = label31;
-    form.QRLabel[32]->Caption = label32;
-    form.SetLabelsEnabled({6, 7, 8, 9, 10, 33, 34, 35}, false);
-    form.SetLabelsEnabled({2}, true);
+    page.SetLabelText(1, title);
+    page.SetLabelText(31, label31);
+    page.SetLabelText(32, label32);
+    page.SetLabelsEnabled({6, 7, 8, 9, 10, 33, 34, 35}, false);
+    page.SetLabelsEnabled({2}, true);
     const int n = NumbersColumns(kind);
-    form.QRLabel[4]->Enabled = n >= 2;
-    form.QRLabel[5]->Enabled = n >= 3;
-    form.QRLabel[31]->Enabled = !label31.isEmpty();
-    form.QRLabel[32]->Enabled = !label32.isEmpty();
+    page.SetLabelsEnabled({4}, n >= 2);
+    page.SetLabelsEnabled({5}, n >= 3);
+    page.SetLabelsEnabled({31}, !label31.isEmpty());
+    page.SetLabelsEnabled({32}, !label32.isEmpty());
 }
 
 // The first cell shows the whole line for the digits of pi, else the first column.
@@ -110,18 +110,18 @@ constexpr int kValueSystemsBandHeight = 60;
 
 bool ValueSystemsOpen() { return IsFormAssigned(Form242); }
 
-bool ValueSystemsLines(TForm21& form) {
-    form.QRBand1->Height = kValueSystemsBandHeight;
+bool ValueSystemsLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kValueSystemsBandHeight);
     Strings& lines = Form242->Memo1->Lines();
     for (int i = 0; i < lines.Count(); ++i) *ReportList1 << lines[i];
     return true;
 }
 
-void ValueSystemsHeader(TForm21& form) {
-    form.QRLabel[1]->Caption = QStringLiteral("Value systems");
-    form.QRLabel[6]->Caption = QString();
-    form.SetLabelsEnabled({2, 6}, true);
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+void ValueSystemsHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("Value systems"));
+    page.SetLabelText(6, QString());
+    page.SetLabelsEnabled({2, 6}, true);
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
 }
 
 const ReportRegistration kValueSystemsBlock{ContentBlock{kValueSystemsTopic, 1070, &ValueSystemsOpen, &ValueSystemsLines}};
@@ -139,7 +139,7 @@ void AppendLines(Memo& memo) {
     for (int i = 0; i < lines.Count(); ++i) *ReportList1 << lines[i];
 }
 
-bool CryptographyLines(TForm21&) {
+bool CryptographyLines(ReportSurface&) {
     *ReportList1 << QString() << QString() << QStringLiteral("Decrypted text:") << QString();
     AppendLines(*Form230->Memo1);
     *ReportList1 << QString() << QStringLiteral("Encrypted text:") << QString();
@@ -147,24 +147,24 @@ bool CryptographyLines(TForm21&) {
     return true;
 }
 
-void CryptographyHeader(TForm21& form) {
-    form.QRLabel[1]->Caption = QStringLiteral("Cryptography");
-    form.QRLabel[6]->Caption = QString();
-    form.QRLabel[33]->Left = form.QRLabel[31]->Left;
-    form.QRLabel[33]->Top = form.QRLabel[31]->Top + 20;
+void CryptographyHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("Cryptography"));
+    page.SetLabelText(6, QString());
+    const QPoint method = page.LabelPosition(31);
+    page.MoveLabel(33, method.x(), method.y() + 20);
     if (Form230) {
         const QString code = Trim(Form230->Ed_CODE->Text());
         if (Form230->Rb_3->Checked()) {
-            form.QRLabel[31]->Caption = QStringLiteral("Method: Vignere-Code");
-            form.QRLabel[33]->Caption = QStringLiteral("Word: ") + code;
+            page.SetLabelText(31, QStringLiteral("Method: Vignere-Code"));
+            page.SetLabelText(33, QStringLiteral("Word: ") + code);
         } else {
-            form.QRLabel[31]->Caption = Form230->Rb_2->Checked() ? QStringLiteral("Method: Caesar-Code (ASCII)")
-                                                                 : QStringLiteral("Method: Caesar-Code (Buchstaben)");
-            form.QRLabel[33]->Caption = QStringLiteral("Letter: ") + code;
+            page.SetLabelText(31, Form230->Rb_2->Checked() ? QStringLiteral("Method: Caesar-Code (ASCII)")
+                                                           : QStringLiteral("Method: Caesar-Code (Buchstaben)"));
+            page.SetLabelText(33, QStringLiteral("Letter: ") + code);
         }
     }
-    form.SetLabelsEnabled({2, 6, 31, 33}, true);
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 32, 34, 35}, false);
+    page.SetLabelsEnabled({2, 6, 31}, true);
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 32, 34, 35}, false);
 }
 
 const ReportRegistration kCryptographyBlock{

@@ -2,7 +2,7 @@
 // four points when it was given by them), the line in the window's form and
 // the intersection points with the chord length.
 #include "reports/ReportRegistry.h"
-#include "reports/Unit21.h"
+#include "reports/ReportSurface.h"
 #include "topics/solids/SphereSheetParts.h"
 #include "topics/solids/Unit119.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 using namespace sphere_sheet;
 
-void SphereLineSheet(TForm21& form) {
+void SphereLineSheet(ReportSurface& page) {
     if (!Form119) return;
     const TForm119& w = *Form119;
-    Sheet s(form);
+    Sheet s(page);
     s.Title(QStringLiteral("SPHERE / STRAIGHT LINE"));
     s.Place(108, 24, 96, QStringLiteral("SPHERE:"));
     s.Heading(74, 24, 128, QStringLiteral("Normal form:"));

@@ -2,7 +2,7 @@
 // points when it was given by them), the plane, the point P with its plane,
 // the tangent planes, the status, the perpendicular point and the circle.
 #include "reports/ReportRegistry.h"
-#include "reports/Unit21.h"
+#include "reports/ReportSurface.h"
 #include "topics/solids/SphereSheetParts.h"
 #include "topics/solids/Unit101.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 using namespace sphere_sheet;
 
-void SpherePlaneSheet(TForm21& form) {
+void SpherePlaneSheet(ReportSurface& page) {
     if (!Form101) return;
     const TForm101& w = *Form101;
-    Sheet s(form);
+    Sheet s(page);
     s.Title(QStringLiteral("SPHERE / PLANE"));
     s.Place(108, 24, 96, QStringLiteral("SPHERE:"));
     s.Heading(74, 24, 128, QStringLiteral("Normal form:"));

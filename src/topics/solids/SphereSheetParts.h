@@ -8,7 +8,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "reports/Unit21.h"
+#include "reports/ReportSurface.h"
 
 namespace kv::sphere_sheet {
 
@@ -18,27 +18,19 @@ inline QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
 
 class Sheet {
 public:
-    explicit Sheet(TForm21& form) : form_(form) {}
-    void Place(int number, int left, int top, const QString& text) {
-        ReportLabel* label = form_.QRLabel[number];
-        label->Left = left;
-        label->Top = top;
-        label->Caption = text;
-        form_.SetLabelsEnabled({number}, true);
-    }
+    explicit Sheet(ReportSurface& surface) : surface_(surface) {}
+    void Place(int number, int left, int top, const QString& text) { surface_.PlaceLabel(number, left, top, text); }
     void Heading(int number, int left, int top, const QString& text) {
         Place(number, left, top, text);
-        form_.QRLabel[number]->Font.Style |= fsBold | fsUnderline;
+        surface_.AddLabelFontStyle(number, fsBold | fsUnderline);
     }
     void Title(const QString& text) {
-        ReportLabel* title = form_.QRLabel[21];
-        title->AlignToBand = true;
-        title->Alignment = ReportAlignment::Center;
-        Place(21, title->Left, 24, text);
+        surface_.CentreLabel(21);
+        Place(21, surface_.LabelPosition(21).x(), 24, text);
     }
 
 private:
-    TForm21& form_;
+    ReportSurface& surface_;
 };
 
 // "A (x/y/z)  B (..)  C (..)  D (..)" from the twelve point edits.
