@@ -253,6 +253,60 @@ TEST_F(LineRelationDialogs, TenthStepLinesAreJudgedAsTheyAre) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// The plane x + 2y + 3z = 4 (n = (1, 2, 3), through (4, 0, 0)) and lines
+// through the origin: the distance task counts a line as parallel while
+// |n . a| < 0.01 and gives the origin's distance 4 / sqrt(14) = 1.0690450; the
+// intersection task keeps the exact relation and finds the far point.
+TEST_F(LineRelationDialogs, CoordinateFormDistanceTakesANearlyParallelLineAsParallel) {
+    const struct {
+        const char* name;
+        const char* button;   // Btn_SP: intersection, Btn_Abst_G_E: distance
+        int type;             // 0 point-direction, 1 two points
+        std::initializer_list<std::pair<const char*, const char*>> line;
+        QStringList results;
+    } cases[] = {
+        // a = (1, 1, -1.002): n . a = -0.006
+        {"inside the band", "Btn_Abst_G_E", 0,
+         {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "-1.002"}},
+         {"Distance is : ", "d = 1.069", "", "", "", ""}},
+        {"inside the band, two points", "Btn_Abst_G_E", 1,
+         {{"Ed_4", "0"}, {"Ed_5", "0"}, {"Ed_6", "0"}, {"Ed_7", "1"}, {"Ed_8", "1"}, {"Ed_9", "-1.002"}},
+         {"Distance is : ", "d = 1.06904", "", "", "", ""}},
+        // a = (1, 1, -1.004): n . a = -0.012
+        {"beyond the band", "Btn_Abst_G_E", 0,
+         {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "-1.004"}},
+         {"", "Straight line and plane are not parallel !", "", "", "", ""}},
+        // lambda = 4 / -0.006 = -666.667: the point (-666.667, -666.667, 668.000)
+        {"the same line meets the plane", "Btn_SP", 0,
+         {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "-1.002"}},
+         {"", "", "Intersection point IP : ", "(-666.667/-666.667/668.000)", "Intersection angle : ", "0.053 \u00B0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModalScript modal;
+        std::string shown;
+        modal.Expect(QStringLiteral("Form64"), [&](Form& form) {
+            SetEdits(form, {{"Ed_1", "1"}, {"Ed_2", "2"}, {"Ed_3", "3"}, {"Ed_4", "4"}});
+            auto& w = static_cast<TForm64&>(form);
+            (std::string(c.button) == "Btn_SP" ? w.Rg_Form2 : w.Rg_Form1)->SetItemIndex(c.type);
+            test::Click(form, c.button);
+            form.Close();
+        });
+        modal.Expect(QString::fromLatin1(c.type == 1 ? "Form49" : "Form52"), [&](Form& dialog) {
+            Activated(dialog);
+            SetEdits(dialog, c.line);
+            test::Click(dialog, "Btn_Berechnen");
+            shown = Results(dialog);
+            test::Snapshot(dialog, QString::fromLatin1(c.name));
+            dialog.Close();
+        });
+        test::Trigger(*Form106, "M_EbeneKoord");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(shown, Joined(c.results));
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(LineRelationDialogs, SceneShowsPlaneLineAndIntersectionPoint) {
     GraphIni->WriteString(QStringLiteral("Ebene_Gerade"), QStringLiteral("ObjektColor1"), QStringLiteral("16711935"));
     GraphIni->WriteString(QStringLiteral("Ebene_Gerade"), QStringLiteral("ObjektColor2"), QStringLiteral("65535"));
