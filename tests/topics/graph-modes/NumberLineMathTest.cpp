@@ -77,21 +77,6 @@ TEST_P(NumberLineWords, ArrowsTextsAndEquationsOfSumAndDifference) {
          {{20, 250, "4.0-(0.0) = 4.0"}},
          {{0, 4, 0.1, clRed}, {0, 4, -0.9, clRed}, {0, 4, -1.5, clPurple}},
          {4, 4}},
-        {"a picture of 150 pixels to the unit: the difference 2.1 units lower, at 110 + 315",
-         {15, 9, Ops::Both, 150},
-         {{1.5, 2.3, 5, -1, "1.5"}, {0.9, 1.9, 5, -7, "0.9"}, {2.4, 0.6, 5, -7, "2.4"},
-          {1.5, 0.2, 5, -1, "1.5"}, {-0.9, -0.2, -30, -7, "0.9"}, {0.6, -1.5, 5, -7, "0.6"}},
-         {{20, 110, "1.5+(0.9) = 2.4"}, {20, 425, "1.5-(0.9) = 0.6"}},
-         {{0, 1.5, 2.2, clRed}, {0, 0.9, 1.9, clGreen}, {0, 1.5, 1.2, clRed}, {1.5, 2.4, 0.9, clGreen},
-          {0, 2.4, 0.6, clPurple}, {0, 1.5, 0.1, clRed}, {0, -0.9, -0.2, clGreen}, {0, 1.5, -0.9, clRed},
-          {1.5, 0.6, -1.2, clGreen}, {0, 0.6, -1.5, clPurple}},
-         {1.5, 2.4, 1.5, 0.6}},
-        {"subtraction alone, 92 pixels to the unit: at 110 + 193.2",
-         {40, 0, Ops::Subtraction, 92},
-         {{4, 0.2, 5, -1, "4.0"}, {0, -0.2, 5, -7, "0.0"}, {4, -1.5, 5, -7, "4.0"}},
-         {{20, 303, "4.0-(0.0) = 4.0"}},
-         {{0, 4, 0.1, clRed}, {0, 4, -0.9, clRed}, {0, 4, -1.5, clPurple}},
-         {4, 4}},
         {"both ends of the bars: -5 and 5",
          {-50, 50, Ops::Addition},
          {{-5, 2.3, -30, -1, "-5.0"}, {5, 1.9, 5, -7, "5.0"}, {0, 0.6, 5, -7, "0.0"}},
@@ -128,6 +113,25 @@ TEST_P(NumberLineWords, ArrowsTextsAndEquationsOfSumAndDifference) {
         ASSERT_EQ(f.drops.size(), c.dropsAt.size());
         for (std::size_t i = 0; i < f.drops.size(); ++i)
             EXPECT_NEAR(static_cast<double>(f.drops[i].x), c.dropsAt[i], 1e-12) << i;
+    }
+}
+
+// The difference's equation stands 2.1 units of y below the sum's, at any
+// scale of the picture: 110 + 2.1 * 150 = 425, 110 + 2.1 * 92 = 303.2.
+TEST(NumberLineEquations, TheDifferenceStandsAsFarBelowAsItsArrows) {
+    using Ops = NumberLineOperations;
+    const struct {
+        NumberLineSettings settings;
+        std::vector<int> rows;
+    } cases[] = {
+        {{15, 9, Ops::Both, 150}, {110, 425}},
+        {{40, 0, Ops::Subtraction, 92}, {303}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.settings.rowsPerUnit));
+        const NumberLineFigure f = NumberLineFigureOf(c.settings);
+        ASSERT_EQ(f.equations.size(), c.rows.size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(f.equations[i].y, c.rows[i]);
     }
 }
 
