@@ -285,8 +285,9 @@ int AxisPicture::EqualUnitLayout(int bottom) {
                 const QString text = ShortenTickLabel(Trim(FixedPointText(v, TickDecimals(v), 20)), v, shift);
                 if (text == QStringLiteral("0.000") || text == QStringLiteral("-0.000") || text == QStringLiteral("-0"))
                     continue;
+                // Under the number line's ticks (y 2.8 down to 2.6), whatever the scale.
                 BoldText(x - HalfWidth(text) - (text == QStringLiteral("0") ? 5 : 0),
-                         Round(ViewOriginY - CheckedDiv(3, ViewScaleY)) + 35, text);
+                         Round(ViewOriginY - CheckedDiv(2.6L, ViewScaleY)) + 6, text);
             }
         });
     } else if (GraphShowValues && !LargeNumbersMode && !context_.PercentAxes) {

@@ -33,12 +33,20 @@ void Line(Canvas& c, long double x1, long double y1, long double x2, long double
     c.LineTo(GuardedPixel(x2), GuardedPixel(y2));
 }
 
+// The rows of the y scale that the drawing layer holds.
+int TickRows(const Bitmap& drawingLayer) {
+    const int listed = PanelTickRowCount(ScreenWidth(), ScreenHeight());
+    if (ViewScaleY == 0) return listed;
+    return PanelTickRowsInside(listed, static_cast<long double>(ViewYRange) / ViewScaleY / 20, drawingLayer.Height());
+}
+
 // The y and x ticks on the drawing layer (none in the tangent topic) and
 // their values on the label layer; returns the row of the last y tick. A
-// fault of the arithmetic ends both loops.
-int DrawTicks(Canvas& drawing, Canvas& labels) {
+// fault of the arithmetic ends both loops. An x tick stands at the pixel of
+// its value, and its value is centred below it (the label layer lies 45
+// pixels left of the drawing layer).
+int DrawTicks(Canvas& drawing, Canvas& labels, int rows) {
     int bottom = 0;
-    const int rows = PanelTickRowCount(ScreenWidth(), ScreenHeight());
     try {
         for (int i = 0; i <= rows; ++i) {
             const long double t = ViewYMax - i * static_cast<long double>(ViewYRange) / 20;
@@ -54,11 +62,11 @@ int DrawTicks(Canvas& drawing, Canvas& labels) {
         }
         for (int i = 0; i <= 20; ++i) {
             const long double t = ViewXMin + i * static_cast<long double>(ViewXRange) / 20;
-            const long double g = CheckedDiv(i * static_cast<long double>(ViewXRange), ViewScaleX) / 20 + 45;
-            if (!TangentCotangentMode) Line(drawing, g - 9, ViewOriginY + 13.0L, g - 9, ViewOriginY - 7.0L);
+            const long double g = CheckedDiv(t, ViewScaleX) + ViewOriginX;
+            if (!TangentCotangentMode) Line(drawing, g, ViewOriginY + 13.0L, g, ViewOriginY - 7.0L);
             if (GraphShowValues && i % 2 == 0) {
                 const QString text = PanelTickText(t);
-                long double x = g - labels.TextWidth(text) / 2;
+                long double x = g + 45 - labels.TextWidth(text) / 2;
                 if (i == 20) x -= 5;
                 labels.TextOut(GuardedPixel(x), bottom + 8, text);
             }
@@ -153,8 +161,8 @@ void PaintPanelTopic(TForm2& form, QObject* sender) {
     Canvas& drawing = drawingLayer.Canvas();
     drawing.Brush.SetColor(clWhite);
 
-    const int rows = PanelTickRowCount(ScreenWidth(), ScreenHeight());
-    const int bottom = DrawTicks(drawing, labels);
+    const int rows = TickRows(drawingLayer);
+    const int bottom = DrawTicks(drawing, labels, rows);
     BitBlt(composition.Canvas(), 0, PaintBoxReserve, w1, h1 - PaintBoxReserve, labels, 0, 0, RasterOp::SrcCopy);
     DrawBorder(drawing, rows, bottom);
     if (!TangentCotangentMode) {

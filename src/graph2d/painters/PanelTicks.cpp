@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {
@@ -19,6 +20,12 @@ int PanelTickRowCount(int screenWidth, int screenHeight) {
         if (s.width == screenWidth && s.height == screenHeight) return s.rows;
     }
     return 12;
+}
+
+int PanelTickRowsInside(int listed, long double rowStep, int layerHeight) {
+    int rows = listed;
+    while (rows > 0 && GuardedPixel(rows * rowStep + 5) >= layerHeight) --rows;
+    return rows;
 }
 
 QString PanelTickText(long double value) {

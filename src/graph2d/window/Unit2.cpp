@@ -107,9 +107,11 @@ void TForm2::FormCreate() {
     M_MausZoom->SetChecked(MouseZoomExact);
     Shape1->SetBounds(0, 20, 25, 40);
     Shape1->SetColor(clWhite);
-    Shape1->SetVisible(LinearScaling);
     TopicLayout = IsTopicLayoutMode(GraphMode) ? 1 : 0;
     ComputeLayoutReserves();
+    // The white corner fills the strip left of the graph area; where the
+    // area starts at the window's edge it would only hide the top values.
+    Shape1->SetVisible(LinearScaling && PaintBoxReserve2 > 0);
     ResetWorkingState();
     Optionen1->SetImage(0, GraphGlyphIcon(GraphGlyph::Settings));
     Sp_Btn_Einstellungen->SetGlyph(GraphGlyphIcon(GraphGlyph::Settings));

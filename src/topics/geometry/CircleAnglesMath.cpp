@@ -148,7 +148,8 @@ std::optional<CircleAngleResults> SolveCircleAngles(const std::array<std::option
         if (!angle(0) || !angle(3) || !Same(v(0) + v(3), 90)) return std::nullopt;
         return fromInscribed(v(0), std::nullopt);
     case 0b0110: {  // central and tangent-chord angle: the inscribed angle is half the central one
-        if (!central(1) || !angle(2)) return std::nullopt;
+        // The tangent-chord angle equals the inscribed angle, so it must be half the central one.
+        if (!central(1) || !angle(2) || !Same(v(1), 2 * v(2))) return std::nullopt;
         CircleAngleResults r;
         r[0] = Clean(v(1) / 2);
         r[3] = Clean(90 - v(1) / 2);

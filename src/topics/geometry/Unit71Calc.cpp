@@ -160,7 +160,8 @@ void TForm71::BeispielDreieckgraphisch1Click(QObject* Sender) {
 
 void TForm71::Beispiel21Click(QObject* Sender) {
     ClearBothPages(Sender, true);
-    Ed_Kreis_3->SetText(QStringLiteral("1"));
+    // A tangent-chord angle of 2.5 degrees over a central angle of 5: the two agree.
+    Ed_Kreis_3->SetText(FloatToStr(2.5L));
     Ed_Kreis_2->SetText(QStringLiteral("5"));
     Btn_KreisClick(Sender);
     AlignMaskEditNumbersOrClear({Ed_Kreis_1, Ed_Kreis_3});

@@ -21,7 +21,9 @@ bool IsAdditionSubtractionMode() { return GraphMode == kModeAdditionSubtraction;
 IllustrationEnd NumberLineBlock(Canvas& layer) {
     if (!Form276) return IllustrationEnd::Continue;
     Form276->ShowValues();
-    PaintNumberLine(layer, Form276->Settings());
+    NumberLineSettings settings = Form276->Settings();
+    if (ViewScaleY > 0) settings.rowsPerUnit = 1 / static_cast<long double>(ViewScaleY);
+    PaintNumberLine(layer, settings);
     return IllustrationEnd::Continue;
 }
 

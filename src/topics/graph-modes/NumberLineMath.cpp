@@ -1,5 +1,7 @@
 #include "topics/graph-modes/NumberLineMath.h"
 
+#include <cmath>
+
 #include "core/formula/FormulaEngine.h"
 
 namespace kv {
@@ -16,13 +18,18 @@ void Arrow(NumberLineFigure& f, int from, int to, long double y, TColor colour) 
     if (from != to) f.arrows.push_back({Value(from), Value(to), y, colour});
 }
 
+constexpr int kSumEquationRow = 110;
+// The difference's arrows lie this far below the sum's: 2.2 -> 0.1, 0.6 -> -1.5.
+constexpr long double kDifferenceDrop = 2.1L;
+
 // The numbers of the difference: a, b at the place of -b, a - b.
-void SubtractionTexts(NumberLineFigure& f, int a, int b, int bOffset) {
+void SubtractionTexts(NumberLineFigure& f, int a, int b, int bOffset, long double rowsPerUnit) {
     f.labels.push_back({Value(a), 0.2L, BySign(a), -1, NumberLineText(a)});
     f.labels.push_back({Value(-b), -0.2L, bOffset, -7, NumberLineText(b)});
     f.labels.push_back({Value(a - b), -1.5L, BySign(a - b), -7, NumberLineText(a - b)});
+    const int row = static_cast<int>(std::lround(kSumEquationRow + kDifferenceDrop * rowsPerUnit));
     f.equations.push_back(
-        {20, 250, NumberLineText(a) + QStringLiteral("-(") + NumberLineText(b) + QStringLiteral(") = ") +
+        {20, row, NumberLineText(a) + QStringLiteral("-(") + NumberLineText(b) + QStringLiteral(") = ") +
                       NumberLineText(a - b)});
 }
 
@@ -38,11 +45,11 @@ NumberLineFigure NumberLineFigureOf(const NumberLineSettings& s) {
         f.labels.push_back({Value(b), 1.9L, BySign(b), -7, NumberLineText(b)});
         f.labels.push_back({Value(a + b), 0.6L, BySign(a + b), -7, NumberLineText(a + b)});
         f.equations.push_back(
-            {20, 110, NumberLineText(a) + QStringLiteral("+(") + NumberLineText(b) + QStringLiteral(") = ") +
+            {20, kSumEquationRow, NumberLineText(a) + QStringLiteral("+(") + NumberLineText(b) + QStringLiteral(") = ") +
                           NumberLineText(a + b)});
         // With both operations the label of b in the difference stands by the
         // sign of b, 30 pixels left of -b even when b is 0.
-        if (s.operations == NumberLineOperations::Both) SubtractionTexts(f, a, b, b >= 0 ? -30 : 5);
+        if (s.operations == NumberLineOperations::Both) SubtractionTexts(f, a, b, b >= 0 ? -30 : 5, s.rowsPerUnit);
         Arrow(f, 0, a, 2.2L, clRed);
         Arrow(f, 0, b, 1.9L, clGreen);
         Arrow(f, 0, a, 1.2L, clRed);
@@ -53,7 +60,7 @@ NumberLineFigure NumberLineFigureOf(const NumberLineSettings& s) {
     }
     if (s.operations != NumberLineOperations::Addition) {
         const int c = -b;
-        if (s.operations == NumberLineOperations::Subtraction) SubtractionTexts(f, a, b, c < 0 ? -30 : 5);
+        if (s.operations == NumberLineOperations::Subtraction) SubtractionTexts(f, a, b, c < 0 ? -30 : 5, s.rowsPerUnit);
         Arrow(f, 0, a, 0.1L, clRed);
         Arrow(f, 0, c, -0.2L, clGreen);
         Arrow(f, 0, a, -0.9L, clRed);

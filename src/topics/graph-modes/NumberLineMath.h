@@ -15,6 +15,7 @@ enum class NumberLineOperations : std::uint8_t { Both, Addition, Subtraction };
 struct NumberLineSettings {
     int a = 15, b = 9;   // scroll bar positions, tenths of the numbers
     NumberLineOperations operations = NumberLineOperations::Both;
+    long double rowsPerUnit = 200.0L / 3;   // pixels of one unit of y on the picture
 };
 
 // An arrow with one head from (x1, y) to (x2, y), in world units.
@@ -38,6 +39,9 @@ struct NumberLineFigure {
 // A number of the topic: position / 10 with one decimal.
 QString NumberLineText(int tenths);
 
+// The equation of the sum stands at (20, 110); that of the difference as far
+// below it as the difference's arrows lie below the sum's (2.1 units of y),
+// so it is written in the lower half whatever the picture's scale.
 NumberLineFigure NumberLineFigureOf(const NumberLineSettings& s);
 
 }  // namespace kv

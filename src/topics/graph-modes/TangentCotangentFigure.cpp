@@ -1,5 +1,6 @@
 #include "topics/graph-modes/TangentCotangentFigure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -259,10 +260,25 @@ void PaintTangentCotangent(Canvas& c, const TangentCotangentSettings& s) {
     Pen(c, clBlack, 1);
     Line(c, k.Cx, OY - 1.7L / SY + top, k.Cx, OY + 1.7L / SY + top);
 
-    // The values.
+    // The values, the cotangent's 0.4 units below the tangent's (a line
+    // lower at least). Where the picture ends above the lower line both move
+    // up together, so that it still shows whole.
     ArialFont(c);
-    Text(c, OX - 6.8L / SX, OY + 3.2L / SY, clBlack, TangentValueText(a, s.Radians));
-    if (s.Cotangent) Text(c, OX - 6.8L / SX, OY + 3.6L / SY, clBlack, CotangentValueText(a, s.Radians));
+    const QString tangentText = TangentValueText(a, s.Radians);
+    long double tangentTextRow = OY + 3.2L / SY;
+    if (s.Cotangent) {
+        const QString cotangentText = CotangentValueText(a, s.Radians);
+        const int lineHeight = c.TextHeight(cotangentText);
+        long double cotangentTextRow = std::max(OY + 3.6L / SY, tangentTextRow + lineHeight + 2);
+        const QRect picture = c.ClipRect();
+        const long double overflow = cotangentTextRow + lineHeight - (picture.bottom() - 2);
+        if (!picture.isEmpty() && overflow > 0) {
+            tangentTextRow -= overflow;
+            cotangentTextRow -= overflow;
+        }
+        Text(c, OX - 6.8L / SX, cotangentTextRow, clBlack, cotangentText);
+    }
+    Text(c, OX - 6.8L / SX, tangentTextRow, clBlack, tangentText);
 }
 
 }  // namespace kv

@@ -39,6 +39,8 @@ struct PanelRule {
     bool (*accepts)(const TypedPoints&, Form& panel);   // nullptr: everything
     std::array<const char*, 2> moreFixedEdits{};   // further edits the fixed values disable
     int (*rowsOf)(Form& panel) = nullptr;           // rows by the panel's choice, instead of rows
+    // Why the check refused the points, told to the user; nullptr: refused without a word.
+    const char16_t* (*refusal)(const TypedPoints&, Form& panel) = nullptr;
 };
 
 void FootOnAxis() { PointY[1] = 0; }
@@ -107,10 +109,18 @@ int TwoLinesRows(Form& panel) {
     if (ChosenIn(panel, "Rb_Gerade_2P")) return 4;
     return ChosenIn(panel, "Rb_ZweiPunkt_Steig") ? 3 : 2;
 }
+// The pair of points that defines no line, in the words of the figure.
+const char16_t* TwoLinesRefusal(const TypedPoints& typed, Form& panel) {
+    if (ChosenIn(panel, "Rb_Gerade_2P")) {
+        if (SamePoint(typed, 1, 2)) return u"None straight line defined through points P1 and P2";
+        if (SamePoint(typed, 3, 4)) return u"None straight line defined through points P3 and P4";
+    } else if (ChosenIn(panel, "Rb_ZweiPunkt_Steig") && SamePoint(typed, 2, 3)) {
+        return u"None straight line defined through points P2 and P3";
+    }
+    return nullptr;
+}
 bool TwoLinesAccept(const TypedPoints& typed, Form& panel) {
-    if (ChosenIn(panel, "Rb_Gerade_2P")) return !SamePoint(typed, 1, 2) && !SamePoint(typed, 3, 4);
-    if (ChosenIn(panel, "Rb_ZweiPunkt_Steig")) return !SamePoint(typed, 2, 3);
-    return true;
+    return TwoLinesRefusal(typed, panel) == nullptr;
 }
 
 // The two functions of the parabola topic: two points, three with a
@@ -143,7 +153,7 @@ constexpr PanelRule kRules[] = {
     {kModeVectorialRelation, 4, {}, ThreePointsOnTheXAxis, "Ed_P1Y", nullptr, {"Ed_P2Y", "Ed_P3Y"}},
     {kModeLinePoint, 3, {}, nullptr, nullptr, LinePointAccepts, {}, LinePointRows},
     {kModeParabolaLine, 4, {}, nullptr, nullptr, nullptr, {}, ParabolaLineRows},
-    {kModeLineIntersection, 4, {}, nullptr, nullptr, TwoLinesAccept, {}, TwoLinesRows},
+    {kModeLineIntersection, 4, {}, nullptr, nullptr, TwoLinesAccept, {}, TwoLinesRows, TwoLinesRefusal},
 };
 
 const PanelRule* OpenPanelRule(Form** panel) {
@@ -258,8 +268,19 @@ void TForm325::BtnOKClick(QObject* Sender) {
     // with the user's texts.
     double values[8];
     try {
-        // A failed check leaves the dialog open with the user's texts, without a message.
-        if (rule && rule->accepts && !rule->accepts(typed, *panel)) return;
+        // A failed check leaves the dialog open with the user's texts, and
+        // says why where the topic names the reason.
+        if (rule && rule->accepts && !rule->accepts(typed, *panel)) {
+            if (rule->refusal) {
+                if (const char16_t* why = rule->refusal(typed, *panel)) {
+                    MessageBoxRequest box;
+                    box.Text = QString::fromUtf16(why);
+                    box.Type = MsgDlgType::Information;
+                    ShowMessageBox(box);
+                }
+            }
+            return;
+        }
         for (int k = 1; k <= 4; ++k) {
             values[2 * k - 2] = typed.X(k);
             values[2 * k - 1] = typed.Y(k);

@@ -135,11 +135,12 @@ VectorRelationFigure VectorRelation(const long double (&x)[5], const long double
     VectorRelationFigure f;
     for (int k = 1; k <= 4; ++k) f.x[k] = x[k], f.y[k] = y[k];
     f.lifted = !(x[1] < x[2] && x[2] < x[3]);
-    f.texts.push_back({20, 20, QStringLiteral("Position vector A (") + Pair2(x[1] - x[4], -(y[1] - y[4])) + u')'});
-    f.texts.push_back({20, 40, QStringLiteral("Position vector B (") + Pair2(x[3] - x[4], -(y[3] - y[4])) + u')'});
-    f.texts.push_back({20, 60, QStringLiteral("Position vector T (") + Pair2(x[2] - x[4], -(y[2] - y[4])) + u')'});
+    // Position vectors from O: A - O, B - O, T - O; the vectors AT = T - A and BT = T - B.
+    f.texts.push_back({20, 20, QStringLiteral("Position vector A (") + Pair2(x[1] - x[4], y[1] - y[4]) + u')'});
+    f.texts.push_back({20, 40, QStringLiteral("Position vector B (") + Pair2(x[3] - x[4], y[3] - y[4]) + u')'});
+    f.texts.push_back({20, 60, QStringLiteral("Position vector T (") + Pair2(x[2] - x[4], y[2] - y[4]) + u')'});
     f.texts.push_back({20, 80, QStringLiteral("Vector AT (") + Pair2(x[2] - x[1], 0) + u')'});
-    f.texts.push_back({20, 100, QStringLiteral("Vector BT (") + Pair2(x[3] - x[2], 0) + u')'});
+    f.texts.push_back({20, 100, QStringLiteral("Vector BT (") + Pair2(x[2] - x[3], 0) + u')'});
     f.texts.push_back({20, 120, std::fabs(x[3] - x[2]) > 0.001
                                     ? QStringLiteral("Ratio ") + Fixed2((x[2] - x[1]) / (x[3] - x[2]))
                                     : QStringLiteral("Ratio infinitely ")});

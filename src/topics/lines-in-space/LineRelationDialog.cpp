@@ -315,9 +315,11 @@ void LineRelationDialog::CalculatePlaneTask(bool intersection) {
         r1 = ReadVector(Ed_1, Ed_2, Ed_3);
         a = ReadVector(Ed_4, Ed_5, Ed_6);
     }
-    const std::optional<LinePlaneOutcome> out = RelateLineToPlane(*plane, r1, a);
-    if (!out) return;
     const int relation = RelationCase;
+    const bool coordinateFormDistance = !intersection && (relation == 37 || relation == 38);
+    const std::optional<LinePlaneOutcome> out =
+        RelateLineToPlane(*plane, r1, a, coordinateFormDistance ? kCoordinateFormParallelBand : 0);
+    if (!out) return;
     auto atLeftEdge = [this](const QString& text) {
         Lbl_Ergebnis->SetLeft(Lbl_Links_Ergebnis->Left());
         // A long text wraps into the empty row below it.

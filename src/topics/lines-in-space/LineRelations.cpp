@@ -53,7 +53,8 @@ std::optional<PlaneNormalPoint> CoordinateFormPlane(double A, double B, double C
     return std::nullopt;
 }
 
-std::optional<LinePlaneOutcome> RelateLineToPlane(const PlaneNormalPoint& plane, const Vec3& r1, const Vec3& a) {
+std::optional<LinePlaneOutcome> RelateLineToPlane(const PlaneNormalPoint& plane, const Vec3& r1, const Vec3& a,
+                                                  double parallelBand) {
     const Vec3& n = plane.Normal;
     if (!Finite(n) || !Finite(plane.Point) || !Finite(r1) || !Finite(a)) return std::nullopt;
     const L ln = Length(n), la = Length(a);
@@ -61,7 +62,7 @@ std::optional<LinePlaneOutcome> RelateLineToPlane(const PlaneNormalPoint& plane,
     const L s = Dot(n, a);
     LinePlaneOutcome out;
     const Vec3 toPlane = Difference(plane.Point, r1);
-    if (NearlyZero(s, ln * la)) {
+    if (NearlyZero(s, ln * la) || std::fabs(s) < parallelBand) {
         out.Parallel = true;
         out.Distance = static_cast<double>(std::fabs(Dot(n, toPlane)) / ln);
         return out;

@@ -49,8 +49,16 @@ struct LinePlaneOutcome {
     double AngleDegrees = 0; // not parallel: the angle between line and plane, 0..90
 };
 
-// Nothing for a zero normal or direction, or a value that is not finite.
-std::optional<LinePlaneOutcome> RelateLineToPlane(const PlaneNormalPoint& plane, const Vec3& r1, const Vec3& a);
+// The distance of a line from a plane in coordinate form takes a line as
+// parallel while |n . a| < 0.01, its normal scaled by the pivot so that one
+// component is 1 or -1: a line that meets the plane only far away still gets
+// its distance.
+inline constexpr double kCoordinateFormParallelBand = 0.01;
+
+// Nothing for a zero normal or direction, or a value that is not finite. The
+// line also counts as parallel when |n . a| < parallelBand.
+std::optional<LinePlaneOutcome> RelateLineToPlane(const PlaneNormalPoint& plane, const Vec3& r1, const Vec3& a,
+                                                  double parallelBand = 0);
 
 enum class LinePosition { Congruent, Parallel, Skew, Intersecting };
 

@@ -22,6 +22,23 @@ TEST(PanelTicks, TheListedScreensChangeTheRowCount) {
     }
 }
 
+TEST(PanelTicks, TheScaleEndsAtTheLastRowOnThePicture) {
+    const struct {
+        int listed;
+        long double step;
+        int height, rows;
+    } cases[] = {
+        {12, 75.3L, 834, 11},   // row 11 at 833.3, row 12 at 908.6
+        {13, 46.4L, 610, 13},   // row 13 at 608.2
+        {12, 10, 1000, 12},     // every listed row fits
+        {12, 100, 50, 0},       // only the top row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.listed << " rows of " << static_cast<double>(c.step));
+        EXPECT_EQ(PanelTickRowsInside(c.listed, c.step, c.height), c.rows);
+    }
+}
+
 TEST(PanelTicks, TheDecimalsShrinkWithTheMagnitude) {
     const struct {
         long double value;

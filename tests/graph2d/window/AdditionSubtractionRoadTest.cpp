@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
@@ -15,6 +16,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
 #include "topics/graph-modes/Unit276.h"
 
@@ -108,6 +110,66 @@ TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
     EXPECT_EQ(Form276, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
+}
+
+// Each equation stands in its own half of the picture, the sum above the
+// line at y = 0.35 and the difference below it, on a small and a large
+// screen: text pixels in the strip left of the arrows, between the number
+// line and the separating line or below that line. The values of the number
+// line stand under its ticks.
+TEST_F(AdditionSubtractionRoad, EachEquationStandsInItsHalf) {
+    const auto textIn = [](long double top, long double bottom) {
+        int count = 0;
+        for (int x = 15; x < 180; ++x)
+            for (int y = WorldToPlotY(top); y <= WorldToPlotY(bottom); ++y)
+                if (GraphObjectLayer->Canvas().Pixel(x, y) == clBlack) ++count;
+        return count;
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 1000}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        SetScreen(width, height);
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            form.SetWindowState(WindowState::Normal);
+            form.resize(width, height);   // the size of the maximised window
+            QCoreApplication::processEvents();
+            ASSERT_NE(Form276, nullptr);
+            const struct {
+                const char* choice;
+                bool sum, difference;
+            } kChoices[] = {{"Rb_Rational_alles", true, true},
+                            {"Rb_Rational_add", true, false},
+                            {"Rb_Rational_sub", false, true}};
+            // The values of the number line stand under its ticks: in the
+            // picture (the plot 45 pixels in, four rows up) beside the tick
+            // of 5 nothing but the line between the tick's ends, the value
+            // below them.
+            const auto picture = [](int x, int y) { return GraphPicture->Canvas().Pixel(x + 45, y - 4); };
+            const int tick = WorldToPlotX(5), line = WorldToPlotY(2.7L);
+            ASSERT_EQ(picture(tick, WorldToPlotY(2.65L)), clBlack);
+            int beside = 0, below = 0;
+            for (int x = tick - 12; x <= tick + 12; ++x) {
+                if (std::abs(x - tick) <= 1) continue;
+                for (int y = WorldToPlotY(2.8L); y <= WorldToPlotY(2.6L); ++y)
+                    if (std::abs(y - line) > 1 && picture(x, y) == clBlack) ++beside;
+                for (int y = WorldToPlotY(2.6L) + 1; y <= WorldToPlotY(2.6L) + 20; ++y)
+                    if (picture(x, y) == clBlack) ++below;
+            }
+            EXPECT_EQ(beside, 0);
+            EXPECT_GT(below, 5);
+            for (const auto& c : kChoices) {
+                SCOPED_TRACE(c.choice);
+                test::Click(*Form276, c.choice);
+                // 2.5 lies below the number line and its ticks (2.6 .. 2.8);
+                // the separating line itself is left out.
+                EXPECT_EQ(textIn(2.5L, 0.4L) > 0, c.sum);
+                EXPECT_EQ(textIn(0.3L, -2) > 0, c.difference);
+            }
+            form.Close();
+        });
+        test::Trigger(*Form106, "M_AddSub");
+        test::ProcessDeferredDeletes();
+    }
 }
 
 TEST_F(AdditionSubtractionRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {

@@ -5,11 +5,15 @@
 // nothing, so they see the frame alone.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
+
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/GraphWindowFixture.h"
 #include "platform/base/Rounding.h"
+#include "platform/gfx/Screen.h"
 
 namespace kv {
 namespace {
@@ -63,6 +67,60 @@ TEST_F(PanelPainter, TicksBorderAndAxesAreDrawnWithAndWithoutTheValues) {
             EXPECT_EQ(MarginWritten(graph), values == 1);
         }
     });
+}
+
+// The square view of the topic (x -20 .. 20, y 12 .. -28) on a listed
+// screen and on one the row table does not list: the scale stops at the last
+// tick row that lies on the picture, so its bottom border and the x values
+// under it are seen; the x ticks stand at the pixels of their values, the
+// same distance either side of the y axis; the top y value is not covered
+// by the window's white corner.
+TEST_F(PanelPainter, TheScaleStaysOnThePictureAndItsTicksMarkTheirValues) {
+    for (const auto& screen : {ScreenMetrics{1600, 1000, 32, 96}, ScreenMetrics{1024, 768, 32, 96}}) {
+        SCOPED_TRACE(testing::Message() << screen.Width << " x " << screen.Height);
+        const auto previous = SetScreenOverride(screen);
+        LinearScaling = 1;
+        AxisResolutionMode = 3;
+        RunGraphWindow([&screen](TForm2& graph) {
+            graph.resize(screen.Width, screen.Height);   // as the maximised window
+            QCoreApplication::processEvents();
+            GraphMainColor = clWhite;
+            GraphFontColor = clBlack;
+            GraphShowValues = 1;
+            graph.Scr_Faktor_SChange(&graph);
+            // Rows 5 + i * step, i = 0, 1, ...: the last one inside the picture.
+            const long double step = ViewYRange / ViewScaleY / 20;
+            const int height = graph.Pb_PaintBox2->Height();
+            int bottom = 5;
+            for (int i = 1; Round(5 + i * step) < height; ++i) bottom = static_cast<int>(Round(5 + i * step));
+            EXPECT_EQ(Drawn(graph, 100, bottom), RGB(128, 128, 128));
+            // The value 0 of the x axis under the bottom border, centred on the y axis.
+            Canvas& screenCanvas = graph.PaintBox1Canvas();
+            const int labelTop = bottom + 8 + PaintBoxReserve;
+            ASSERT_LT(labelTop + 10, graph.Pb_PaintBox1->Height() - PaintBoxReserve);
+            int written = 0;
+            for (int x = static_cast<int>(ViewOriginX) + 45 - 20; x <= static_cast<int>(ViewOriginX) + 45 + 20; ++x)
+                for (int y = labelTop; y < labelTop + 12; ++y)
+                    if (screenCanvas.Pixel(x, y) == clBlack) ++written;
+            EXPECT_GT(written, 10);
+            // Ticks of 2, 4, -2, -4: six pixels below the x axis (row ViewOriginY + 5).
+            const long double unit = 1 / ViewScaleX;   // pixels per unit of x
+            for (int t : {2, 4, -2, -4}) {
+                SCOPED_TRACE(t);
+                EXPECT_EQ(Drawn(graph, ViewOriginX + t * unit, ViewOriginY + 11), clBlack);
+            }
+            EXPECT_EQ(Drawn(graph, ViewOriginX + 1 * unit, ViewOriginY + 11), clWhite);
+            // The top value, 12.000, shows whole at the left edge of the window.
+            const QImage shot = graph.grab().toImage();
+            const QPoint corner = graph.Pb_PaintBox1->mapTo(&graph, QPoint(0, PaintBoxReserve));
+            int top = 0;
+            for (int x = corner.x(); x < corner.x() + 25; ++x)
+                for (int y = corner.y(); y < corner.y() + 20; ++y)
+                    if ((shot.pixel(x, y) & 0xFFFFFF) == 0) ++top;
+            EXPECT_GT(top, 5);
+        });
+        SetScreenOverride(previous);
+    }
 }
 
 TEST_F(PanelPainter, NothingIsPaintedWhileTheVectorDisplayIsBusy) {

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <array>
 #include <cmath>
 
 #include "app/MainWindowFixture.h"
@@ -172,7 +173,8 @@ TEST_F(TwoLinesRoad, TheLinesAndTheirIntersectionFollowTheSlopesAndThePoints) {
 }
 
 // The typed points: two rows for the slope lines, three with one two-point
-// line (whose points must differ), four with two (each pair different).
+// line (whose points must differ), four with two (each pair different); a
+// pair of equal points is refused with the reason.
 TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
@@ -208,12 +210,14 @@ TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
         auto& points = static_cast<TForm325&>(dialog);
         EXPECT_TRUE(points.Ed_P3X->Visible());
         EXPECT_FALSE(points.Ed_P4X->Visible());
-        // P2 and P3 the same point: refused, nothing stored.
+        // P2 and P3 the same point: refused with the reason, nothing stored.
         for (MaskEdit* e : {points.Ed_P2X, points.Ed_P3X}) e->SetText(QStringLiteral("1"));
         for (MaskEdit* e : {points.Ed_P2Y, points.Ed_P3Y}) e->SetText(QStringLiteral("2"));
         test::Click(points, "BtnOK");
         EXPECT_EQ(points.ModalResult(), mrNone);
         EXPECT_EQ(PointX[2], 2);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("None straight line defined through points P2 and P3"));
         points.Ed_P3X->SetText(QStringLiteral("5"));
         test::Click(points, "BtnOK");
         EXPECT_EQ(points.ModalResult(), mrOk);
@@ -229,15 +233,30 @@ TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
             for (int i = 0; i < 8; ++i) edits[i]->SetText(QString::fromUtf8(texts[i]));
             test::Click(points, "BtnOK");
         };
-        type("0", "1", "2", "2", "4", "0", "4", "0");   // P3 = P4
-        EXPECT_EQ(points.ModalResult(), mrNone);
-        type("0", "1", "0", "1", "1", "3", "4", "0");   // P1 = P2
-        EXPECT_EQ(points.ModalResult(), mrNone);
-        type("0", "1", "2", "2", "1", "3", "4", "0");
-        EXPECT_EQ(points.ModalResult(), mrOk);
+        const struct {
+            std::array<const char*, 8> texts;
+            const char* told;   // nullptr: accepted
+        } kCases[] = {
+            {{"0", "1", "2", "2", "4", "0", "4", "0"}, "None straight line defined through points P3 and P4"},
+            {{"0", "1", "0", "1", "1", "3", "4", "0"}, "None straight line defined through points P1 and P2"},
+            {{"0", "1", "0", "1", "4", "0", "4", "0"}, "None straight line defined through points P1 and P2"},
+            {{"0", "1", "2", "2", "1", "3", "4", "0"}, nullptr},
+        };
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(c.told ? c.told : "accepted");
+            const std::size_t before = boxes.Shown().size();
+            const auto& t = c.texts;
+            type(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+            EXPECT_EQ(points.ModalResult(), c.told ? mrNone : mrOk);
+            ASSERT_EQ(boxes.Shown().size(), before + (c.told ? 1 : 0));
+            if (c.told) {
+                EXPECT_EQ(boxes.Shown().back().Text, QString::fromLatin1(c.told));
+            }
+        }
     });
     test::Trigger(*Form106, "M_GeradenSchnitt");
     test::ProcessDeferredDeletes();
+    EXPECT_EQ(boxes.Shown().size(), 4u);
 }
 
 }  // namespace

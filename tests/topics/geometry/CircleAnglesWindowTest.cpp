@@ -284,6 +284,9 @@ TEST_F(CircleAnglesWindow, CirclePageFromOneOrTwoAngles) {
         {"30 with central 61", {{"Ed_Kreis_1", "30"}, {"Ed_Kreis_2", "61"}}, {}},
         {"30 with 50 at the radius", {{"Ed_Kreis_1", "30"}, {"Ed_Kreis_4", "50"}}, {}},
         {"tangent-chord 20 with 71", {{"Ed_Kreis_3", "20"}, {"Ed_Kreis_4", "71"}}, {}},
+        {"central 60 with tangent-chord 30", {{"Ed_Kreis_2", "60"}, {"Ed_Kreis_3", "30"}},
+         {"30.000", "60.000", "30.000", "60.000"}},
+        {"central 5 with tangent-chord 1", {{"Ed_Kreis_2", "5"}, {"Ed_Kreis_3", "1"}}, {}},
         {"central 100 alone", {{"Ed_Kreis_2", "100"}}, {}},
         {"radius angle alone", {{"Ed_Kreis_4", "40"}}, {}},
         {"45 with central 180", {{"Ed_Kreis_1", "45"}, {"Ed_Kreis_2", "180"}}, {}},
@@ -315,9 +318,9 @@ TEST_F(CircleAnglesWindow, CirclePageFromOneOrTwoAngles) {
     }
 }
 
-// The circle example types the central angle 5 and the tangent-chord angle 1:
-// the inscribed angle is half the central one and the tangent-chord angle
-// keeps its value.
+// The circle example types the central angle 5 and the tangent-chord angle
+// 2.5: the inscribed angle is half the central one and equals the
+// tangent-chord angle.
 TEST_F(CircleAnglesWindow, TheCircleExample) {
     WithWindow([&](TForm71& w) {
         w.Rb_Dreieck->SetChecked(true);
@@ -328,7 +331,7 @@ TEST_F(CircleAnglesWindow, TheCircleExample) {
         EXPECT_EQ(w.Ed_1->Text(), QString());   // both pages were emptied first
         EXPECT_EQ(Shown(w.Ed_Kreis_1), QStringLiteral("2.500"));
         EXPECT_EQ(Shown(w.Ed_Kreis_2), QStringLiteral("5.000"));
-        EXPECT_EQ(Shown(w.Ed_Kreis_3), QStringLiteral("1.000"));
+        EXPECT_EQ(Shown(w.Ed_Kreis_3), QStringLiteral("2.500"));
         EXPECT_EQ(Shown(w.Ed_Kreis_4), QStringLiteral("87.500"));
     });
 }

@@ -116,6 +116,25 @@ TEST_P(NumberLineWords, ArrowsTextsAndEquationsOfSumAndDifference) {
     }
 }
 
+// The difference's equation stands 2.1 units of y below the sum's, at any
+// scale of the picture: 110 + 2.1 * 150 = 425, 110 + 2.1 * 92 = 303.2.
+TEST(NumberLineEquations, TheDifferenceStandsAsFarBelowAsItsArrows) {
+    using Ops = NumberLineOperations;
+    const struct {
+        NumberLineSettings settings;
+        std::vector<int> rows;
+    } cases[] = {
+        {{15, 9, Ops::Both, 150}, {110, 425}},
+        {{40, 0, Ops::Subtraction, 92}, {303}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.settings.rowsPerUnit));
+        const NumberLineFigure f = NumberLineFigureOf(c.settings);
+        ASSERT_EQ(f.equations.size(), c.rows.size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(f.equations[i].y, c.rows[i]);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSeparators, NumberLineWords, testing::Values(u'.', u','));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "graph2d/painters/PainterTestState.h"
 #include "graph2d/state/GraphState.h"
@@ -143,6 +144,42 @@ TEST_F(TangentCotangentPicture, TheFullTurnAndTheStartCloseTheAngleMark) {
     Paint(360);
     EXPECT_TRUE(Near(115, 240, clBlack));
     EXPECT_TRUE(Near(150, 155, clBlack));
+}
+
+// The two values under the circle, in the strip left of the tangent line's
+// scale (x 55 .. 190): the tangent's at 3.2 / 0.02 = 160 rows below the origin,
+// the cotangent's 0.4 / 0.02 = 20 rows lower. On a picture that ends 10 rows
+// below the cotangent's place both lines move up together and show whole.
+TEST_F(TangentCotangentPicture, BothValuesShowWholeOnThePicture) {
+    struct Band {
+        int top, bottom;
+    };
+    const auto bands = [this] {
+        std::vector<Band> found;
+        for (int y = 300; y < layer_.Height(); ++y) {
+            bool ink = false;
+            for (int x = 55; x <= 190 && !ink; ++x) ink = At(x, y) == clBlack;
+            if (!ink) continue;
+            if (!found.empty() && found.back().bottom == y - 1) found.back().bottom = y;
+            else found.push_back({y, y});
+        }
+        return found;
+    };
+    for (int height : {500, 390}) {
+        SCOPED_TRACE(height);
+        layer_.SetSize(800, height);
+        Paint(0);
+        Paint(30);
+        const std::vector<Band> lines = bands();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NEAR(lines[1].top - lines[0].top, 20, 1);
+        EXPECT_EQ(lines[1].bottom - lines[1].top, lines[0].bottom - lines[0].top);
+        EXPECT_LT(lines[1].bottom, height - 2);
+        if (height == 500) {
+            EXPECT_GE(lines[0].top, 360);   // the text row itself, above its letters
+            EXPECT_LE(lines[0].top, 370);
+        }
+    }
 }
 
 TEST_F(TangentCotangentPicture, WithoutTheCotangentNoRedIsDrawn) {

@@ -165,10 +165,10 @@ TEST(VectorFiguresMath, TheVectorialRelation) {
         const char *at, *bt, *ratio;
     };
     const Case cases[] = {
-        {-5, 0, 5, false, "Vector AT (5.00 / 0.00)", "Vector BT (5.00 / 0.00)", "Ratio 1.00"},
-        {-5, -2, 5, false, "Vector AT (3.00 / 0.00)", "Vector BT (7.00 / 0.00)", "Ratio 0.43"},
+        {-5, 0, 5, false, "Vector AT (5.00 / 0.00)", "Vector BT (-5.00 / 0.00)", "Ratio 1.00"},
+        {-5, -2, 5, false, "Vector AT (3.00 / 0.00)", "Vector BT (-7.00 / 0.00)", "Ratio 0.43"},
         // T beyond B: the arrow A -> T is lifted, the ratio negative.
-        {-5, 8, 5, true, "Vector AT (13.00 / 0.00)", "Vector BT (-3.00 / 0.00)", "Ratio -4.33"},
+        {-5, 8, 5, true, "Vector AT (13.00 / 0.00)", "Vector BT (3.00 / 0.00)", "Ratio -4.33"},
         // T on B: no ratio.
         {-5, 5, 5, true, "Vector AT (10.00 / 0.00)", "Vector BT (0.00 / 0.00)", "Ratio infinitely "},
     };
@@ -183,13 +183,13 @@ TEST(VectorFiguresMath, TheVectorialRelation) {
         EXPECT_EQ(rows[4], std::make_pair(100, QString::fromLatin1(c.bt)));
         EXPECT_EQ(rows[5], std::make_pair(120, QString::fromLatin1(c.ratio)));
     }
-    // The position vectors from O(6, 10), their y turned.
+    // The position vectors from O(6, 10): A - O, B - O, T - O.
     const long double x[5] = {0, -5, 0, 5, 6}, y[5] = {0, 0, 0, 0, 10};
     const VectorRelationFigure f = VectorRelation(x, y);
     const Rows rows = Column(f.texts);
-    EXPECT_EQ(rows[0], std::make_pair(20, QStringLiteral("Position vector A (-11.00 / 10.00)")));
-    EXPECT_EQ(rows[1], std::make_pair(40, QStringLiteral("Position vector B (-1.00 / 10.00)")));
-    EXPECT_EQ(rows[2], std::make_pair(60, QStringLiteral("Position vector T (-6.00 / 10.00)")));
+    EXPECT_EQ(rows[0], std::make_pair(20, QStringLiteral("Position vector A (-11.00 / -10.00)")));
+    EXPECT_EQ(rows[1], std::make_pair(40, QStringLiteral("Position vector B (-1.00 / -10.00)")));
+    EXPECT_EQ(rows[2], std::make_pair(60, QStringLiteral("Position vector T (-6.00 / -10.00)")));
     const std::vector<FigureLabel> named = VectorRelationLabels(f, true);
     ASSERT_EQ(named.size(), 4u);
     EXPECT_EQ(named[0].text, QStringLiteral("A (-5.000 / 0.000)"));

@@ -97,6 +97,47 @@ void Activated(Form& dialog) {
 
 std::string Joined(const QStringList& rows) { return rows.join(QStringLiteral(" | ")).toStdString(); }
 
+using EditTexts = std::initializer_list<std::pair<const char*, const char*>>;
+
+// A line the user types into the dialog a plane window opens.
+struct TypedLineTask {
+    const char* name;
+    const char* button;   // Btn_SP: intersection, Btn_Abst_G_E: distance
+    int type;             // 0 point-direction, 1 two points
+    EditTexts line;
+    QStringList results;
+};
+
+// Opens the plane window by its menu item, types the plane, opens the
+// task's dialog, which starts empty, types the line and calculates: the six
+// result labels.
+std::string CalculatedBesidePlane(const char* menuItem, const char* planeForm, EditTexts plane,
+                                  const TypedLineTask& task) {
+    test::ModalScript modal;
+    std::string shown;
+    modal.Expect(QString::fromLatin1(planeForm), [&](Form& form) {
+        SetEdits(form, plane);
+        auto& w = static_cast<OnePlaneFrame&>(form);
+        (std::string(task.button) == "Btn_SP" ? w.Rg_Form2 : w.Rg_Form1)->SetItemIndex(task.type);
+        EXPECT_TRUE(test::FindControl(form, task.button)->isEnabled());
+        test::Snapshot(form, QString::fromLatin1(planeForm));
+        test::Click(form, task.button);
+        form.Close();
+    });
+    modal.Expect(QString::fromLatin1(task.type == 1 ? "Form49" : "Form52"), [&](Form& dialog) {
+        Activated(dialog);
+        EXPECT_EQ(Results(dialog), Joined({"", "", "", "", "", ""}));   // a fresh dialog starts empty
+        SetEdits(dialog, task.line);
+        test::Click(dialog, "Btn_Berechnen");
+        shown = Results(dialog);
+        test::Snapshot(dialog, QString::fromLatin1(task.name));
+        dialog.Close();
+    });
+    test::Trigger(*Form106, menuItem);
+    test::ProcessDeferredDeletes();
+    return shown;
+}
+
 class LineRelationDialogs : public test::MainWindowTest {
 protected:
     void SetUp() override {
@@ -201,13 +242,7 @@ TEST_F(LineRelationDialogs, LineExamplesOfEveryPlaneWindowShowSceneAndResults) {
 // A user opens the dialog from "&Line", types a line in steps of 0.1 and sees
 // the relation as it is, then its scene with the line and the point.
 TEST_F(LineRelationDialogs, TenthStepLinesAreJudgedAsTheyAre) {
-    const struct {
-        const char* name;
-        const char* button;   // Btn_SP: intersection, Btn_Abst_G_E: distance
-        int type;             // 0 point-direction, 1 two points
-        std::initializer_list<std::pair<const char*, const char*>> line;
-        QStringList results;
-    } cases[] = {
+    const TypedLineTask cases[] = {
         // n = (-3.9, -4.1, 4.3), a = (4.1, -12.5, -8.2): n . a is not 0 in binary; the distance is 3.59925
         {"parallel, distance", "Btn_Abst_G_E", 0,
          {{"Ed_1", "0.3"}, {"Ed_2", "2.3"}, {"Ed_3", "-3.2"}, {"Ed_4", "4.1"}, {"Ed_5", "-12.5"}, {"Ed_6", "-8.2"}},
@@ -225,29 +260,42 @@ TEST_F(LineRelationDialogs, TenthStepLinesAreJudgedAsTheyAre) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::ModalScript modal;
-        std::string shown;
-        modal.Expect(QStringLiteral("Form56"), [&](Form& form) {
-            SetEdits(form, {{"Ed_1", "5.1"}, {"Ed_2", "2.4"}, {"Ed_3", "-4.7"}, {"Ed_4", "-3.9"}, {"Ed_5", "-4.1"},
-                            {"Ed_6", "4.3"}});
-            auto& w = static_cast<TForm56&>(form);
-            (std::string(c.button) == "Btn_SP" ? w.Rg_Form2 : w.Rg_Form1)->SetItemIndex(c.type);
-            EXPECT_TRUE(test::FindControl(form, c.button)->isEnabled());
-            test::Snapshot(form, QStringLiteral("normal-form-window"));
-            test::Click(form, c.button);
-            form.Close();
-        });
-        modal.Expect(QString::fromLatin1(c.type == 1 ? "Form49" : "Form52"), [&](Form& dialog) {
-            Activated(dialog);
-            EXPECT_EQ(Results(dialog), Joined({"", "", "", "", "", ""}));   // a fresh dialog starts empty
-            SetEdits(dialog, c.line);
-            test::Click(dialog, "Btn_Berechnen");
-            shown = Results(dialog);
-            test::Snapshot(dialog, QString::fromLatin1(c.name));
-            dialog.Close();
-        });
-        test::Trigger(*Form106, "M_EbeneN");
-        test::ProcessDeferredDeletes();
+        const std::string shown =
+            CalculatedBesidePlane("M_EbeneN", "Form56",
+                                  {{"Ed_1", "5.1"}, {"Ed_2", "2.4"}, {"Ed_3", "-4.7"}, {"Ed_4", "-3.9"},
+                                   {"Ed_5", "-4.1"}, {"Ed_6", "4.3"}},
+                                  c);
+        EXPECT_EQ(shown, Joined(c.results));
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The plane x + 2y + 3z = 4 (n = (1, 2, 3), through (4, 0, 0)) and lines
+// through the origin: the distance task counts a line as parallel while
+// |n . a| < 0.01 and gives the origin's distance 4 / sqrt(14) = 1.0690450; the
+// intersection task keeps the exact relation and finds the far point.
+TEST_F(LineRelationDialogs, CoordinateFormDistanceTakesANearlyParallelLineAsParallel) {
+    const TypedLineTask cases[] = {
+        // a = (1, 1, -1.002): n . a = -0.006
+        {"inside the band", "Btn_Abst_G_E", 0,
+         {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "-1.002"}},
+         {"Distance is : ", "d = 1.069", "", "", "", ""}},
+        {"inside the band, two points", "Btn_Abst_G_E", 1,
+         {{"Ed_4", "0"}, {"Ed_5", "0"}, {"Ed_6", "0"}, {"Ed_7", "1"}, {"Ed_8", "1"}, {"Ed_9", "-1.002"}},
+         {"Distance is : ", "d = 1.06904", "", "", "", ""}},
+        // a = (1, 1, -1.004): n . a = -0.012
+        {"beyond the band", "Btn_Abst_G_E", 0,
+         {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "-1.004"}},
+         {"", "Straight line and plane are not parallel !", "", "", "", ""}},
+        // lambda = 4 / -0.006 = -666.667: the point (-666.667, -666.667, 668.000)
+        {"the same line meets the plane", "Btn_SP", 0,
+         {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "-1.002"}},
+         {"", "", "Intersection point IP : ", "(-666.667/-666.667/668.000)", "Intersection angle : ", "0.053 \u00B0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown =
+            CalculatedBesidePlane("M_EbeneKoord", "Form64", {{"Ed_1", "1"}, {"Ed_2", "2"}, {"Ed_3", "3"}, {"Ed_4", "4"}}, c);
         EXPECT_EQ(shown, Joined(c.results));
     }
     EXPECT_TRUE(boxes.Shown().empty());
