@@ -11,7 +11,7 @@ kv_widgets(
 )
 # Functions I and the side panels of the graph modes the calculus windows start.
 kv_widgets(
-  FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp
+  FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp StepCountPanel.cpp
   Unit322.cpp
 )
 # The curves in parameter form poll the Esc key, which pumps the events of the widgets.
