@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
@@ -18,24 +17,13 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kGroupHeight = 42;   // the lists grow by it where the group box is hidden
 
 }  // namespace
 
-TForm157::TForm157(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form157"));
-    SetCaption(QStringLiteral("Listing of all visible objects"));
-    SetUpTopicWindow(*this, kListingHelpContext);
-
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 = Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {},
-                                               QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-
+TForm157::TForm157(QWidget* parent)
+    : ObjectChooserForm(parent, QStringLiteral("Form157"), QStringLiteral("Listing of all visible objects"),
+                        kListingHelpContext) {
     QWidget* c = Client();
     Lb_Ident = Make<ListBox>(c, "Lb_Ident", {10, 8, 729, 193});
     Lb_Ident->SetVisible(false);
@@ -65,8 +53,6 @@ TForm157::TForm157(QWidget* parent) : Form(parent) {
     ChLb_Objekte->OnClick = [this](QObject* s) { ChLb_ObjekteClick(s); };
     Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
 }
 
 void TForm157::FormCreate() {
@@ -150,9 +136,7 @@ void TForm157::ListNewestObjects() {
 
 void TForm157::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
-    QStringList ticked;
-    for (int i = 0; i < ChLb_Objekte->Items().Count() && i < Lb_Ident->Items().Count(); ++i)
-        if (ChLb_Objekte->Checked(i)) ticked.append(Lb_Ident->Items()[i]);
+    const QStringList ticked = TickedEntries(*ChLb_Objekte, *Lb_Ident);
     if (ticked.isEmpty()) {
         ShowCatalogueMessage(180, {QStringLiteral("delete")}, MsgDlgType::Information);
         return;
@@ -190,31 +174,26 @@ void TForm157::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     SizeBackupArrays();
     if (Mode == ListingMode::Hide || Mode == ListingMode::Show) {
-        std::vector<int> ticked;
-        for (int i = 0; i < ChLb_Objekte->Items().Count() && i < Lb_Ident->Items().Count(); ++i)
-            if (ChLb_Objekte->Checked(i)) ticked.push_back(i);
-        if (ticked.empty()) {
+        const QStringList ticked = TickedEntries(*ChLb_Objekte, *Lb_Ident);
+        if (ticked.isEmpty()) {
             ShowCatalogueMessage(180, {Mode == ListingMode::Hide ? QStringLiteral("hide") : QStringLiteral("show")},
                                  MsgDlgType::Information);
             SetModalResult(mrNone);
             return;
         }
-        for (int row : ticked) {
-            const QString name = Lb_Ident->Items()[row];
+        for (const QString& name : ticked) {
             if (Mode == ListingMode::Hide) HideListedObject(name);
             else ShowListedObject(name);
         }
     }
-    if (Modal()) SetModalResult(mrOk);
-    else Close();
+    Finish(mrOk);
 }
 
 void TForm157::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
     RestoreObjectState(Snapshot);
-    if (Modal()) SetModalResult(mrCancel);
-    else Close();
+    Finish(mrCancel);
 }
 
 void TForm157::Btn_EigenschaftClick(QObject* Sender) {
@@ -255,20 +234,6 @@ void TForm157::Beenden1Click(QObject* Sender) {
 void TForm157::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(ListingHelpContext(Mode));
-}
-
-void TForm157::FormClose(CloseAction& action) {
-    Snapshot.Names.clear();
-    action = CloseAction::Free;
-}
-
-void TForm157::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    // Esc keeps what was done but tells the graph window to skip its follow-up.
-    key = 0;
-    ObjectDialogCancelled = 1;
-    Close();
 }
 
 }  // namespace kv

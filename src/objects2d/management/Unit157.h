@@ -8,7 +8,7 @@
 // construction as it was at the opening.
 #pragma once
 #include "objects2d/management/ListingRules.h"
-#include "platform/ui/Form.h"
+#include "objects2d/management/ObjectChooserForm.h"
 
 namespace kv {
 
@@ -17,18 +17,13 @@ class CheckListBox;
 class GroupBox;
 class Label;
 class ListBox;
-class MainMenu;
-class MenuItem;
 
 inline constexpr int kListingHelpContext = 1980;
 
-class TForm157 : public Form {
+class TForm157 : public ObjectChooserForm {
 public:
     explicit TForm157(QWidget* parent = nullptr);
 
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
     ListBox *Lb_Objekte = nullptr, *Lb_Ident = nullptr;
     CheckListBox* ChLb_Objekte = nullptr;
     GroupBox* GroupBox2 = nullptr;
@@ -36,7 +31,6 @@ public:
     BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr, *Btn_Loeschen = nullptr, *Btn_Eigenschaft = nullptr;
 
     ListingMode Mode = ListingMode::Properties;
-    ListingSnapshot Snapshot;
 
     void Btn_OkClick(QObject* Sender);
     void Btn_AbbruchClick(QObject* Sender);
@@ -49,8 +43,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
     // The lists of the delete mode: every object of ObjectNames, and in the
     // construction with auxiliary lines the objects it lets the user delete.

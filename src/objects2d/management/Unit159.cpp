@@ -5,7 +5,6 @@
 #include <QStyledItemDelegate>
 
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/management/GroupListEntries.h"
@@ -21,7 +20,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kItemHeight = 20;
 
 // Paints the entries of a group list from the kind codes of Lb_Index.
@@ -66,19 +64,9 @@ private:
 
 }  // namespace
 
-TForm159::TForm159(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form159"));
-    SetCaption(QStringLiteral("Listing of all created object groups"));
-    SetUpTopicWindow(*this, kGroupListingHelpContext);
-
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 = Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {},
-                                               QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-
+TForm159::TForm159(QWidget* parent)
+    : ObjectChooserForm(parent, QStringLiteral("Form159"), QStringLiteral("Listing of all created object groups"),
+                        kGroupListingHelpContext) {
     QWidget* c = Client();
     Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 436, 222});
     Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 222, 436, 55});
@@ -111,8 +99,6 @@ TForm159::TForm159(QWidget* parent) : Form(parent) {
     ChLB_Art->OnClick = [this](QObject* s) { ChLB_ArtClick(s); };
     Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
 }
 
 void TForm159::FormCreate() {
@@ -162,13 +148,6 @@ void TForm159::FillGroupLists(const QStringList& codes, bool singleChoice) {
         if (l->Items().Count() > 0) l->SetItemIndex(0);
 }
 
-QStringList TForm159::TickedCodes() const {
-    QStringList codes;
-    for (int i = 0; i < ChLB_Art->Items().Count() && i < Lb_Index->Items().Count(); ++i)
-        if (ChLB_Art->Checked(i)) codes.append(Lb_Index->Items()[i]);
-    return codes;
-}
-
 void TForm159::Lb_ArtClick(QObject* Sender) {
     (void)Sender;
     Lb_Index->SetItemIndex(Lb_Art->ItemIndex());
@@ -198,7 +177,7 @@ void TForm159::ChLB_ArtClick(QObject* Sender) {
 void TForm159::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     if (Mode != GroupMode::Properties) {
-        const QStringList codes = TickedCodes();
+        const QStringList codes = TickedEntries(*ChLB_Art, *Lb_Index);
         if (codes.isEmpty()) {
             const QString action = Mode == GroupMode::Delete ? QStringLiteral("delete")
                                    : Mode == GroupMode::Hide ? QStringLiteral("hide")
@@ -221,16 +200,14 @@ void TForm159::Btn_OkClick(QObject* Sender) {
             }
         }
     }
-    if (Modal()) SetModalResult(mrOk);
-    else Close();
+    Finish(mrOk);
 }
 
 void TForm159::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
     if (Mode == GroupMode::Delete || Mode == GroupMode::Properties) RestoreObjectState(Snapshot);
-    if (Modal()) SetModalResult(mrAbort);
-    else Close();
+    Finish(mrAbort);
 }
 
 void TForm159::Beenden1Click(QObject* Sender) {
@@ -243,20 +220,6 @@ void TForm159::Beenden1Click(QObject* Sender) {
 void TForm159::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(GroupHelpContext(Mode));
-}
-
-void TForm159::FormClose(CloseAction& action) {
-    Snapshot.Names.clear();
-    action = CloseAction::Free;
-}
-
-void TForm159::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    // Esc tells the graph window to skip its follow-up; nothing is put back.
-    key = 0;
-    ObjectDialogCancelled = 1;
-    Close();
 }
 
 }  // namespace kv

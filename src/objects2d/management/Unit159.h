@@ -10,33 +10,27 @@
 #pragma once
 #include "objects2d/management/GroupRules.h"
 #include "objects2d/management/ListingRules.h"
-#include "platform/ui/Form.h"
+#include "objects2d/management/ObjectChooserForm.h"
 
 namespace kv {
 
 class BitBtn;
 class CheckListBox;
 class ListBox;
-class MainMenu;
-class MenuItem;
 class Panel;
 
 inline constexpr int kGroupListingHelpContext = 1985;
 
-class TForm159 : public Form {
+class TForm159 : public ObjectChooserForm {
 public:
     explicit TForm159(QWidget* parent = nullptr);
 
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     ListBox *Lb_Art = nullptr, *Lb_Index = nullptr;
     CheckListBox* ChLB_Art = nullptr;
     BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr, *Btn_Eigenschaft = nullptr;
 
     GroupMode Mode = GroupMode::Show;
-    ListingSnapshot Snapshot;
 
     void Btn_OkClick(QObject* Sender);
     void Btn_AbbruchClick(QObject* Sender);
@@ -51,15 +45,11 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     // Adds the groups to Lb_Index and to the single-choice list (singleChoice)
     // or the check list, and selects the first entry.
     void FillGroupLists(const QStringList& codes, bool singleChoice);
-    // The kind codes of the ticked entries, in list order.
-    QStringList TickedCodes() const;
 };
 
 inline constinit TForm159* Form159 = nullptr;

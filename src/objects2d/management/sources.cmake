@@ -1,7 +1,7 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  ObjectListView.cpp Unit157.cpp Unit168.cpp
+  ObjectListView.cpp ObjectChooserForm.cpp Unit157.cpp Unit168.cpp
 )
 # The listing of object groups.
 kv_widgets(

@@ -8,23 +8,12 @@
 #include "core/formula/FormulaText.h"
 #include "core/numeric/LinearSolvers.h"
 #include "platform/base/NumberText.h"
+#include "topics/algebra/AnalysisScan.h"
 #include "topics/calculus/RootFinding.h"
 
 namespace kv {
 
 namespace {
-
-constexpr long double kSteepSlope = 10000;
-constexpr long double kSteepStep = 5e-6L;
-constexpr long double kZeroOffset = 1e-25L;
-constexpr long double kFirstStep = 5e-9L;
-constexpr long double kSecondStep = 5e-6L;
-constexpr long double kZeroValueBound = 1e-7L;
-constexpr long double kExtremumStep = 5e-5L;
-constexpr long double kInflectionStep = 5e-4L;
-constexpr long double kInflectionBound = 1e-6L;
-// How many intervals pass between two polls of the window.
-constexpr int kPollEvery = 2000;
 
 double PowerD(double x, int p) {
     double r = 1;
@@ -50,20 +39,20 @@ public:
 
     long double Search(int pass, long double x) const {
         switch (pass) {
-        case 1: return (F(x + kFirstStep) - F(x)) / kFirstStep;
-        case 2: return SecondCentral(x, kSecondStep);
-        default: return F(x) - kZeroOffset;
+        case 1: return (F(x + kScanFirstStep) - F(x)) / kScanFirstStep;
+        case 2: return SecondCentral(x, kScanSecondStep);
+        default: return F(x) - kScanZeroOffset;
         }
     }
 
     bool Steep(long double r) const {
-        const long double s = (F(r + kSteepStep) - F(r)) / kSteepStep;
-        return !(std::fabs(s) < kSteepSlope);
+        const long double s = (F(r + kScanSteepStep) - F(r)) / kScanSteepStep;
+        return !(std::fabs(s) < kScanSteepSlope);
     }
 
     void Zero(long double r) {
         const QString x = FormatNumber5(r);
-        if (x == u"0" && !(std::fabs(F(r)) < kZeroValueBound)) return;
+        if (x == u"0" && !(std::fabs(F(r)) < kScanZeroValueBound)) return;
         const QString line = QStringLiteral("   ( ") + x + QStringLiteral(" / 0 )");
         if (ListBoxHasLine(line, Out.Zeros)) return;
         Out.Zeros.append(line);
@@ -74,7 +63,7 @@ public:
     void Extremum(long double r) {
         const long double y = F(r);
         if (!std::isfinite(y)) return;
-        const long double q = SecondForward(r, kExtremumStep);
+        const long double q = SecondForward(r, kScanExtremumStep);
         const long double yl = F(r - h_), yr = F(r + h_);
         const bool below = y < yl && y < yr;
         const bool above = y > yl && y > yr;
@@ -93,12 +82,13 @@ public:
     }
 
     void Inflection(long double r) {
-        const long double h = kInflectionStep;
+        const long double h = kScanInflectionStep;
         const long double m = r - h_, m2 = r + h_;
         const long double left = ((F(m - 2 * h) - F(m - h)) - (F(m - h) - F(m))) / h / h;
         const long double right = SecondForward(m2, h);
         const bool opposite = (left < 0 && right > 0) || (left > 0 && right < 0);
-        if (!opposite || !(std::fabs(left) > kInflectionBound) || !(std::fabs(right) > kInflectionBound)) return;
+        if (!opposite || !(std::fabs(left) > kScanInflectionBound) || !(std::fabs(right) > kScanInflectionBound))
+            return;
         const long double y = F(r);
         if (!std::isfinite(y)) return;
         const QString line =
@@ -201,40 +191,17 @@ PolyAnalysisOutcome AnalysePolynomial(const PolyAnalysisInput& input, const std:
     const long double h = kPolyScanSteps[std::clamp(input.Accuracy, 0, 3)];
     Analysis a(input, h);
     PolyAnalysisOutcome& out = a.Out;
-    int sincePoll = 0;
-    for (int pass = 0; pass <= 2 && !out.Aborted; ++pass) {
-        const RootSearchFunction search = [&a, pass](long double x) {
-            const long double v = a.Search(pass, x);
-            EvaluationError = std::isfinite(v) ? 0 : 1;
-            return v;
-        };
-        // The first interval examined is [From + h, From + 2h]; the last one
-        // starts at or below To.
-        long double left = input.From, right = input.From;
-        while (right <= input.To) {
-            if (poll && ++sincePoll >= kPollEvery) {
-                sincePoll = 0;
-                if (poll()) {
-                    out.Aborted = true;
-                    break;
-                }
-            }
-            left = left + h;
-            right = left + h;
-            long double fRoot = 0;
-            std::int32_t iterations = 0, status = 0;
-            const long double root =
-                FindRootBrent(search, kScanBrentMaxIterations, fRoot, left, right, kScanBrentTolerance, iterations, status);
-            EvaluationError = 0;
-            if (status != 0 || iterations < 1 || !std::isfinite(root)) continue;
-            if (a.Steep(root)) continue;
-            switch (pass) {
-            case 0: a.Zero(root); break;
-            case 1: a.Extremum(root); break;
-            default: a.Inflection(root); break;
-            }
+    const AnalysisScan scan{input.From, input.To, h, [&a](int pass, long double x) { return a.Search(pass, x); },
+                            poll};
+    out.Aborted = RunAnalysisScan(scan, [&a](const ScanInterval& s) {
+        if (s.Status != 0 || s.Iterations < 1 || !std::isfinite(s.Root)) return;
+        if (a.Steep(s.Root)) return;
+        switch (s.Pass) {
+        case 0: a.Zero(s.Root); break;
+        case 1: a.Extremum(s.Root); break;
+        default: a.Inflection(s.Root); break;
         }
-    }
+    });
     if (out.Zeros.isEmpty()) out.Zeros.append(QString::fromUtf16(kPolyNoZerosLine));
     if (out.Inflections.isEmpty()) out.Inflections.append(QString::fromUtf16(kPolyNoInflectionsLine));
     return out;

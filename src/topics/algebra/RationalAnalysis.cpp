@@ -13,27 +13,17 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
+#include "topics/algebra/AnalysisScan.h"
 #include "topics/calculus/RootFinding.h"
 
 namespace kv {
 
 namespace {
 
-constexpr long double kPoleSlope = 10000;
-constexpr long double kPoleStep = 5e-6L;
-constexpr long double kZeroOffset = 1e-25L;
-constexpr long double kFirstStep = 5e-9L;
-constexpr long double kSecondStep = 5e-6L;
-constexpr long double kZeroValueBound = 1e-7L;
-constexpr long double kExtremumStep = 5e-5L;
-constexpr long double kInflectionStep = 5e-4L;
-constexpr long double kInflectionBound = 1e-6L;
 // Two pole roots closer than this are one pole: the passes meet a pole at
 // slightly different places (0.49999 and 0.50000), and no two poles the
 // scan can tell apart lie so close (its finest step is 0.005).
 constexpr long double kSamePole = 1e-3L;
-// How many intervals pass between two polls of the window.
-constexpr int kPollEvery = 2000;
 
 long double Power(long double x, int k) {
     long double p = 1;
@@ -81,18 +71,20 @@ public:
 
     long double G(long double x) const { return RationalQuotient(c_, x); }
 
+    // Pass 2 searches the forward second difference, as the window lists its
+    // inflection points; the polynomial analysis centres its difference.
     long double Search(int pass, long double x) const {
         switch (pass) {
-        case 1: return (G(x + kFirstStep) - G(x)) / kFirstStep;
-        case 2: return SecondForward(x, kSecondStep);
-        default: return G(x) - kZeroOffset;
+        case 1: return (G(x + kScanFirstStep) - G(x)) / kScanFirstStep;
+        case 2: return SecondForward(x, kScanSecondStep);
+        default: return G(x) - kScanZeroOffset;
         }
     }
 
     // True when r is a pole; a new pole is listed once.
     bool Pole(long double r) {
-        const long double slope = (G(r + kPoleStep) - G(r)) / kPoleStep;
-        if (!(std::fabs(slope) >= kPoleSlope) && std::isfinite(slope)) return false;
+        const long double slope = (G(r + kScanSteepStep) - G(r)) / kScanSteepStep;
+        if (!(std::fabs(slope) >= kScanSteepSlope) && std::isfinite(slope)) return false;
         ListPole(r);
         return true;
     }
@@ -103,8 +95,8 @@ public:
     // by the slope just beside it; a hole has a moderate slope there.
     void UndefinedEnd(long double e) {
         if (std::isfinite(G(e))) return;
-        const long double slope = (G(e + 2 * kPoleStep) - G(e + kPoleStep)) / kPoleStep;
-        if (!(std::fabs(slope) >= kPoleSlope) && std::isfinite(slope)) return;
+        const long double slope = (G(e + 2 * kScanSteepStep) - G(e + kScanSteepStep)) / kScanSteepStep;
+        if (!(std::fabs(slope) >= kScanSteepSlope) && std::isfinite(slope)) return;
         ListPole(e);
     }
 
@@ -120,7 +112,7 @@ public:
 
     void Zero(long double r) {
         const QString x = FormatNumber5(r);
-        if (x == u"0" && !(std::fabs(G(r)) < kZeroValueBound)) return;
+        if (x == u"0" && !(std::fabs(G(r)) < kScanZeroValueBound)) return;
         const QString line = QStringLiteral("   ( ") + x + QStringLiteral(" / 0 )");
         if (ListBoxHasLine(line, Out.Zeros)) return;
         Out.Zeros.append(line);
@@ -131,7 +123,7 @@ public:
     void Extremum(long double r) {
         const long double y = G(r);
         if (!std::isfinite(y)) return;
-        const long double f2 = SecondForward(r, kExtremumStep);
+        const long double f2 = SecondForward(r, kScanExtremumStep);
         const long double yl = G(r - d_), yr = G(r + d_);
         const bool below = y < yl && y < yr;
         const bool above = y > yl && y > yr;
@@ -149,12 +141,13 @@ public:
     }
 
     void Inflection(long double r) {
-        const long double h = kInflectionStep;
+        const long double h = kScanInflectionStep;
         const long double x1 = r - d_, x2 = r + d_;
         const long double left = (G(x1 - 2 * h) - G(x1 - h) - (G(x1 - h) - G(x1))) / h / h;
         const long double right = SecondForward(x2, h);
         const bool opposite = (left > 0 && right < 0) || (left < 0 && right > 0);
-        if (!opposite || !(std::fabs(left) > kInflectionBound) || !(std::fabs(right) > kInflectionBound)) return;
+        if (!opposite || !(std::fabs(left) > kScanInflectionBound) || !(std::fabs(right) > kScanInflectionBound))
+            return;
         const long double y = G(r);
         if (!std::isfinite(y)) return;
         const QString line =
@@ -236,43 +229,23 @@ RationalOutcome AnalyseRational(const RationalInput& Input, const std::function<
     const int numeratorPower = OnlyPower(c, 0);
     const bool constant = numeratorPower >= 0 && numeratorPower == OnlyPower(c, 6);
     if (!constant) {
-        int sincePoll = 0;
-        for (int pass = 0; pass <= 2 && !out.Aborted; ++pass) {
-            const RootSearchFunction search = [&a, pass](long double x) {
-                const long double v = a.Search(pass, x);
-                EvaluationError = std::isfinite(v) ? 0 : 1;
-                return v;
-            };
-            long double left = Input.From, right = Input.From;
-            while (right <= Input.To) {
-                if (Poll && ++sincePoll >= kPollEvery) {
-                    sincePoll = 0;
-                    if (Poll()) {
-                        out.Aborted = true;
-                        break;
-                    }
-                }
-                left = left + step;
-                right = left + step;
-                long double fRoot = 0;
-                std::int32_t iterations = 0, status = 0;
-                const long double root =
-                    FindRootBrent(search, kScanBrentMaxIterations, fRoot, left, right, kScanBrentTolerance, iterations, status);
-                EvaluationError = 0;
-                if (status != 0) {
-                    a.UndefinedEnd(left);
-                    a.UndefinedEnd(right);
-                    continue;
-                }
-                if (iterations < 1 || !std::isfinite(root)) continue;
-                if (a.Pole(root)) continue;
-                switch (pass) {
-                case 0: a.Zero(root); break;
-                case 1: a.Extremum(root); break;
-                default: a.Inflection(root); break;
-                }
+        const AnalysisScan scan{Input.From, Input.To, step, [&a](int pass, long double x) { return a.Search(pass, x); },
+                                Poll};
+        out.Aborted = RunAnalysisScan(scan, [&a](const ScanInterval& s) {
+            // Where the search fails, a pole may stand at an end of the interval.
+            if (s.Status != 0) {
+                a.UndefinedEnd(s.Left);
+                a.UndefinedEnd(s.Right);
+                return;
             }
-        }
+            if (s.Iterations < 1 || !std::isfinite(s.Root)) return;
+            if (a.Pole(s.Root)) return;
+            switch (s.Pass) {
+            case 0: a.Zero(s.Root); break;
+            case 1: a.Extremum(s.Root); break;
+            default: a.Inflection(s.Root); break;
+            }
+        });
     }
     if (out.Zeros.isEmpty()) out.Zeros.append(QString::fromUtf16(kRationalNoZerosLine));
     if (out.Extrema.isEmpty()) out.Extrema.append(QString::fromUtf16(kRationalNoExtremaLine));

@@ -20,9 +20,10 @@ constexpr std::uint16_t kKeyDown = 40;
 
 }  // namespace
 
-SquareSystemForm::SquareSystemForm(QWidget* parent, int unit, int maxOrder, const QString& groupCaption,
-                                   std::vector<SystemExample> examples, const QString& saveCaption)
-    : CalculusTopicForm(parent, unit), maxOrder_(maxOrder), examples_(std::move(examples)) {
+SquareSystemForm::SquareSystemForm(QWidget* parent, const CalculusWindowValues& values, int maxOrder,
+                                   const QString& groupCaption, std::vector<SystemExample> examples,
+                                   const QString& saveCaption)
+    : CalculusTopicForm(parent, values), maxOrder_(maxOrder), examples_(std::move(examples)) {
     StandardMenuOptions menu;
     menu.Examples = false;
     menu.AddMenus = [this, saveCaption](MainMenu* bar) {

@@ -35,9 +35,9 @@ struct SystemExample {
 
 class SquareSystemForm : public CalculusTopicForm {
 public:
-    // `unit` chooses the frame's row; the order runs from 2 to maxOrder.
-    SquareSystemForm(QWidget* parent, int unit, int maxOrder, const QString& groupCaption,
-                     std::vector<SystemExample> examples, const QString& saveCaption);
+    // `values` are the window's frame values; the order runs from 2 to maxOrder.
+    SquareSystemForm(QWidget* parent, const CalculusWindowValues& values, int maxOrder,
+                     const QString& groupCaption, std::vector<SystemExample> examples, const QString& saveCaption);
 
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *Gb_Links = nullptr, *Gb_Rechts = nullptr;

@@ -12,6 +12,12 @@ namespace kv {
 
 namespace {
 
+constexpr CalculusWindowValues kValues15{
+    {.Unit = 15, .Caption = u"Linear set of equations", .StatusText = u" Linear set of equations",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 7600,
+     .LayoutNames = u"Groupbox1 Groupbox2 Gb_Links Gb_Rechts"}};
+const CalculusWindowRegistration kValues15Registration{kValues15};
+
 constexpr int kMessageNoExactResult = 77;
 
 std::vector<SystemExample> Examples() {
@@ -22,7 +28,7 @@ std::vector<SystemExample> Examples() {
 }  // namespace
 
 TForm15::TForm15(QWidget* parent)
-    : SquareSystemForm(parent, 15, kMaxUnknowns, QStringLiteral("Linear set of equations"), Examples(),
+    : SquareSystemForm(parent, kValues15, kMaxUnknowns, QStringLiteral("Linear set of equations"), Examples(),
                        QStringLiteral("Save")) {
     setObjectName(QStringLiteral("Form15"));
 }

@@ -16,6 +16,12 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint16[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, kListingLinearSystem, 1}};
+constexpr CalculusWindowValues kValues16{
+    {.Unit = 16, .Caption = u"Results linear set of equations", .HelpContext = 7600,
+     .LayoutNames = u"Groupbox1 Lb_Varwerte Groupbox3 Groupbox4", .Print = kPrint16}};
+const CalculusWindowRegistration kValues16Registration{kValues16};
+
 constexpr int kClientWidth = 420;
 constexpr int kClientHeight = 360;
 constexpr std::uint16_t kF1 = 112;
@@ -23,7 +29,7 @@ constexpr int kPrintableOrder = 8;   // the report has eight coefficient columns
 
 }  // namespace
 
-TForm16::TForm16(QWidget* parent) : CalculusTopicForm(parent, 16) {
+TForm16::TForm16(QWidget* parent) : CalculusTopicForm(parent, kValues16) {
     setObjectName(QStringLiteral("Form16"));
     StandardMenuOptions menu;
     menu.Examples = false;

@@ -19,6 +19,12 @@ namespace kv {
 
 namespace {
 
+constexpr CalculusWindowValues kValues202{
+    {.Unit = 202, .Caption = u"Complex set of equations", .StatusText = u" Complex set of equations",
+     .StatusWritten = StatusMoment::FormCreate, .HelpContext = 7610,
+     .LayoutNames = u"Groupbox1 Groupbox2 Gb_Links Gb_Rechts"}};
+const CalculusWindowRegistration kValues202Registration{kValues202};
+
 constexpr int kMessageNoExactResult = 77;
 
 // Each equation as its two grid rows: the real parts of the coefficients and
@@ -38,7 +44,7 @@ std::vector<SystemExample> Examples() {
 }  // namespace
 
 TForm202::TForm202(QWidget* parent)
-    : SquareSystemForm(parent, 202, kMaxComplexOrder, QStringLiteral("Complex set of equations"), Examples(),
+    : SquareSystemForm(parent, kValues202, kMaxComplexOrder, QStringLiteral("Complex set of equations"), Examples(),
                        QStringLiteral("Save")) {
     setObjectName(QStringLiteral("Form202"));
     Laden1->SetCaption(QStringLiteral("Load"));

@@ -34,6 +34,26 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint22[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportRationalFunctions, 3}};
+constexpr EditMaskRow kMasks22[] = {{u"Ed_Von Ed_Bis", u"#999999,999;1; "}};
+constexpr EnterJump kJumps22[] = {{"Ed_Bis", "Ed_A_1"}};
+constexpr CalculusWindowValues kValues22{
+    {.Unit = 22, .Caption = u"Rational functions", .StatusText = u" Rational functions",
+     .StatusWritten = StatusMoment::FormCreate, .HelpContext = 2610, .StyleIndex = 7, .HasBusy = true,
+     .LayoutMode = 1,
+     .LayoutNames =
+       u"bsSkinMainMenuBar1 Btn_Graph Btn_Berechnen Btn_Fertig Btn_Loeschen Label1 Label2 Label3 Label4 Label5 "
+       u"Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label13 Label14 Label15 Label16 Label17 Label18 Label19 "
+       u"Label25 Label31 Label36 Label37 Label48 Label49 Label50 Label51 Label52 Label67 Label74 Label75 Label76 "
+       u"Label77 Label78 Label79 Label80 Label81 Label82 Label83 Label84 Label85 Label86 Label87 Label88 Label89 "
+       u"Label90 Label91 Label92 Label93 Label94 Label95 Label96 Label97 Label98 Label99 Label100 Label101 Label102 "
+       u"Label103 Label104 Label105 Label106 Label107 Label108 Label109 Label110 Label111 Label112 Label113 Label114 "
+       u"Label115 Label116 Label117 Label118 Label119 Label120 Image1 Image2 Image3 Image4 Image5 Image6 Image7 "
+       u"Image9 Image65 Lbl_Asymp Ed_Von Ed_Bis Rb_Grob Rb_Mittel Rb_Fein Rb_Sehrfein Chb_Mark Chb_0 Chb_Unten "
+       u"Chb_Oben Chb_Pkt", .Print = kPrint22, .Masks = kMasks22, .EnterJumps = kJumps22}};
+const CalculusWindowRegistration kValues22Registration{kValues22};
+
 constexpr int kClientWidth = 780;
 constexpr int kTopHeight = 470;
 constexpr int kBottomHeight = 44;
@@ -101,7 +121,7 @@ std::array<MaskEdit*, 12> TForm22::Coefficients() const {
     return {Ed_A_1, Ed_A_2, Ed_A_3, Ed_A_4, Ed_A_5, Ed_A_6, Ed_B_1, Ed_B_2, Ed_B_3, Ed_B_4, Ed_B_5, Ed_B_6};
 }
 
-TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, 22) {
+TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, kValues22) {
     setObjectName(QStringLiteral("Form22"));
     StandardMenuOptions menu;
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {

@@ -20,6 +20,12 @@ namespace kv {
 
 namespace {
 
+constexpr CalculusWindowValues kValues232{
+    {.Unit = 232, .Caption = u"Overdetermined linear set of equations",
+     .StatusText = u" Overdetermined linear set of equations", .StatusWritten = StatusMoment::FormPaint,
+     .HelpContext = 7630, .LayoutNames = u"Groupbox1 Groupbox2 Gb_Links Gb_Rechts"}};
+const CalculusWindowRegistration kValues232Registration{kValues232};
+
 constexpr int kMessageNoExactResult = 77;
 
 // The order of an example is its number of unknowns; the rows give the
@@ -37,7 +43,7 @@ QString CountError(const QString& line) {
 }  // namespace
 
 TForm232::TForm232(QWidget* parent)
-    : SquareSystemForm(parent, 232, kMaxOverdetermined, QStringLiteral("Overdetermined linear set of equations"),
+    : SquareSystemForm(parent, kValues232, kMaxOverdetermined, QStringLiteral("Overdetermined linear set of equations"),
                        Examples(), QStringLiteral("&Save")) {
     setObjectName(QStringLiteral("Form232"));
     OpenDialog1->Filter = QStringLiteral("Files *.lue|*.lue");

@@ -12,6 +12,12 @@ namespace kv {
 
 namespace {
 
+constexpr CalculusWindowValues kValues234{
+    {.Unit = 234, .Caption = u"Gaussian algorithm", .StatusText = u" Gaussian algorithm",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 7620,
+     .LayoutNames = u"Groupbox1 Groupbox2 Gb_Links Gb_Rechts"}};
+const CalculusWindowRegistration kValues234Registration{kValues234};
+
 constexpr int kMessageNoExactResult = 77;
 
 std::vector<SystemExample> Examples() {
@@ -29,7 +35,7 @@ std::vector<SystemExample> Examples() {
 }  // namespace
 
 TForm234::TForm234(QWidget* parent)
-    : SquareSystemForm(parent, 234, kGaussMaxOrder, QStringLiteral("Gaussian algorithm"), Examples(),
+    : SquareSystemForm(parent, kValues234, kGaussMaxOrder, QStringLiteral("Gaussian algorithm"), Examples(),
                        QStringLiteral("Save")) {
     setObjectName(QStringLiteral("Form234"));
 }

@@ -15,6 +15,12 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint235[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, kListingGauss, 1}};
+constexpr CalculusWindowValues kValues235{
+    {.Unit = 235, .Caption = u"Gaussian algorithm", .HelpContext = 7620, .LayoutNames = u"Groupbox2",
+     .Print = kPrint235}};
+const CalculusWindowRegistration kValues235Registration{kValues235};
+
 constexpr int kClientWidth = 780;
 constexpr int kClientHeight = 480;
 constexpr int kListLeft = 10;
@@ -24,7 +30,7 @@ constexpr int kWideScrollExtent = 750;     // orders above 6 scroll sideways
 
 }  // namespace
 
-TForm235::TForm235(QWidget* parent) : CalculusTopicForm(parent, 235) {
+TForm235::TForm235(QWidget* parent) : CalculusTopicForm(parent, kValues235) {
     setObjectName(QStringLiteral("Form235"));
     StandardMenuOptions menu;
     menu.Examples = false;

@@ -20,6 +20,13 @@ namespace kv {
 
 namespace {
 
+constexpr EditMaskRow kMasks33[] = {{u"Ed_Faktor1 Ed_Faktor2", u"#999999,999;1; "}};
+constexpr CalculusWindowValues kValues33{
+    {.Unit = 33, .Caption = u"Matrices", .StatusText = u" Matrices", .StatusWritten = StatusMoment::FormPaint,
+     .HelpContext = 7400, .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 StGd_Oben StGd_Unten Ed_Faktor1 Ed_Faktor2",
+     .Masks = kMasks33}};
+const CalculusWindowRegistration kValues33Registration{kValues33};
+
 constexpr int kClientWidth = 940;
 constexpr int kBottomHeight = 48;
 constexpr int kGridWidth = 700;
@@ -48,7 +55,7 @@ void BuildMatrixBox(GroupBox* box, const char* detText, const char* detLabel, co
 
 }  // namespace
 
-TForm33::TForm33(QWidget* parent) : CalculusTopicForm(parent, 33) {
+TForm33::TForm33(QWidget* parent) : CalculusTopicForm(parent, kValues33) {
     setObjectName(QStringLiteral("Form33"));
     StandardMenuOptions menu;
     menu.Examples = false;

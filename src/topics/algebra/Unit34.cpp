@@ -22,6 +22,12 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint34[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingMatrices, 1}};
+constexpr CalculusWindowValues kValues34{
+    {.Unit = 34, .Caption = u"Matrices", .HelpContext = 7400,
+     .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 Groupbox4", .Print = kPrint34}};
+const CalculusWindowRegistration kValues34Registration{kValues34};
+
 constexpr int kClientWidth = 760;
 constexpr int kClientHeight = 402;
 constexpr int kBottomHeight = 48;
@@ -34,7 +40,7 @@ const QString kRestore = QStringLiteral("Restore");
 
 }  // namespace
 
-TForm34::TForm34(QWidget* parent) : CalculusTopicForm(parent, 34) {
+TForm34::TForm34(QWidget* parent) : CalculusTopicForm(parent, kValues34) {
     setObjectName(QStringLiteral("Form34"));
     StandardMenuOptions menu;
     menu.Examples = false;

@@ -20,6 +20,13 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint82[] = {{"Drucken1", u"Print preview", ReportForm::Listing, kListingDeterminants, 1}};
+constexpr CalculusWindowValues kValues82{
+    {.Unit = 82, .Caption = u"Determinants", .StatusText = u" Determinants",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 7500, .LayoutNames = u"Groupbox1 Groupbox2 Gb_Links",
+     .Print = kPrint82}};
+const CalculusWindowRegistration kValues82Registration{kValues82};
+
 constexpr int kClientWidth = 760;
 constexpr int kClientHeight = 396;
 constexpr int kBottomHeight = 48;
@@ -27,7 +34,7 @@ constexpr int kMinOrder = 2;
 
 }  // namespace
 
-TForm82::TForm82(QWidget* parent) : CalculusTopicForm(parent, 82) {
+TForm82::TForm82(QWidget* parent) : CalculusTopicForm(parent, kValues82) {
     setObjectName(QStringLiteral("Form82"));
     StandardMenuOptions menu;
     menu.Examples = false;

@@ -30,6 +30,24 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint86[] = {
+    {"Interpolation1", u"Print preview &interpolation", ReportForm::Results, kReportNewtonInterpolation, 1},
+    {"Funtionsanalyse1", u"Print preview &function analysis", ReportForm::Results, kReportNewtonAnalysis, 1},
+};
+constexpr EditMaskRow kMasks86[] = {
+    {u"Ed_X_0 Ed_X_1 Ed_X_2 Ed_X_3 Ed_X_4 Ed_X_5 Ed_Y_0 Ed_Y_1 Ed_Y_2 Ed_Y_3 Ed_Y_4 Ed_Y_5 Ed_Von Ed_Bis",
+     u"#9999,999;1; "}};
+constexpr CalculusWindowValues kValues86{
+    {.Unit = 86, .Caption = u"Newton interpolation", .StatusText = u" Newton interpolation",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 2710, .StyleIndex = 9, .HasBusy = true,
+     .LayoutMode = 1, .LayoutExtra = 15,
+     .LayoutNames =
+       u"bsSkinMainMenuBar1 Btn_Graph Btn_Berechnen Btn_Fertig Btn_Loeschen Label1 Label2 Label3 Label4 Label5 "
+       u"Label6 Label7 Label8 Label9 Label21 Label22 Label23 Label24 Label25 Label26 Label27 Label28 Label29 Label30 "
+       u"Label31 Label32 Chb_Mark Chb_0 Image1 Image2 Image3 Lbl_Funktion Sp_Anz", .Print = kPrint86,
+     .Masks = kMasks86}};
+const CalculusWindowRegistration kValues86Registration{kValues86};
+
 constexpr int kClientWidth = 960;
 constexpr int kTopHeight = 452;
 constexpr int kBottomHeight = 44;
@@ -76,7 +94,7 @@ std::array<MaskEdit*, 12> TForm86::PairEdits() const {
     return edits;
 }
 
-TForm86::TForm86(QWidget* parent) : CalculusTopicForm(parent, 86) {
+TForm86::TForm86(QWidget* parent) : CalculusTopicForm(parent, kValues86) {
     setObjectName(QStringLiteral("Form86"));
     StandardMenuOptions menu;
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {

@@ -25,16 +25,27 @@ namespace {
 
 constexpr int kMessageDeleteFormula = 10;
 
-CalculusWindowValues ValuesOf(int unit) {
-    if (const CalculusWindowValues* row = FindCalculusWindow(unit)) return *row;
-    return {{.Unit = unit, .Caption = u"", .LayoutShift = 0, .FocusPanel = nullptr},
-            nullptr, false, false, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+std::vector<std::reference_wrapper<const CalculusWindowValues>>& ListedWindows() {
+    static std::vector<std::reference_wrapper<const CalculusWindowValues>> windows;
+    return windows;
 }
 
 }  // namespace
 
-CalculusTopicForm::CalculusTopicForm(QWidget* parent, int unit)
-    : TopicFrame(parent, ValuesOf(unit)), values_(ValuesOf(unit)) {}
+CalculusWindowRegistration::CalculusWindowRegistration(const CalculusWindowValues& values) {
+    ListedWindows().push_back(std::cref(values));
+}
+
+const CalculusWindowValues* FindCalculusWindow(int unit) {
+    for (const CalculusWindowValues& values : ListedWindows())
+        if (values.Unit == unit) return &values;
+    return nullptr;
+}
+
+const std::vector<std::reference_wrapper<const CalculusWindowValues>>& CalculusWindows() { return ListedWindows(); }
+
+CalculusTopicForm::CalculusTopicForm(QWidget* parent, const CalculusWindowValues& values)
+    : TopicFrame(parent, values), values_(values) {}
 
 void CalculusTopicForm::BuildStandardMenu(const StandardMenuOptions& options) {
     FrameMenu menu;
@@ -63,6 +74,37 @@ void CalculusTopicForm::BuildStandardMenu(const StandardMenuOptions& options) {
             NPi[k]->OnClick = [this](QObject* Sender) { NPi2Click(Sender); };
         }
     }
+}
+
+void CalculusTopicForm::AddExampleItems(MenuItem* examples, std::initializer_list<ExampleItem> items,
+                                        const std::function<void(QObject*)>& onClick) {
+    for (const ExampleItem& row : items) {
+        MenuItem* item = Make<MenuItem>(examples, row.Name, {}, QString::fromUtf16(row.Caption));
+        if (!row.Item) continue;
+        item->OnClick = onClick;
+        *row.Item = item;
+    }
+}
+
+void CalculusTopicForm::BuildFocusPanels(Panel*& top, Panel*& bottom, int width, int topHeight, int bottomHeight) {
+    BuildTopAndBottomPanels(top, bottom, width, topHeight, bottomHeight);
+    top->setFocusPolicy(Qt::StrongFocus);
+}
+
+void CalculusTopicForm::BuildCalculateGraphRow(Panel* panel, int width, BitBtn*& calculate, BitBtn*& graph,
+                                               BitBtn*& close, Image*& help, const char* helpName) {
+    static constexpr FrameButton kButtons[] = {
+        {"Btn_Berechnen", u"&Calculate", 8, 10, 110, 28},
+        {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
+        {"Btn_Fertig", u"Cl&ose", -158, 10, 110, 28},
+    };
+    const std::vector<BitBtn*> made =
+        BuildPanelButtons(panel, width, kButtons, {.Name = helpName, .Left = -36, .Top = 13, .Width = 22, .Height = 22,
+                                                   .Hint = true},
+                          &help);
+    calculate = made[0];
+    graph = made[1];
+    close = made[2];
 }
 
 void CalculusTopicForm::BuildFormulaMenu(MainMenu* bar, const StandardMenuOptions& options) {

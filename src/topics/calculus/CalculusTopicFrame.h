@@ -9,10 +9,15 @@
 //
 // How a window uses it:
 //
+//   constexpr CalculusWindowValues kValues39{
+//       {.Unit = 39, .Caption = u"Calculation of zeros", ..., .Print = kPrint39, .Masks = kMasks39},
+//       u"&Formula", true, true, SaveRule::Single, "Ed_Formel", nullptr, u"Function f(x)", nullptr, u"X", nullptr};
+//   const CalculusWindowRegistration kValues39Registration{kValues39};
+//
 //   class TForm39 : public CalculusTopicForm {
 //   public:
-//       explicit TForm39(QWidget* parent) : CalculusTopicForm(parent, 39) {
-//           setObjectName("Form39");               // the caption comes from the table
+//       explicit TForm39(QWidget* parent) : CalculusTopicForm(parent, kValues39) {
+//           setObjectName("Form39");               // the caption comes from the values
 //           StandardMenuOptions menu;
 //           menu.AddExamples = [this](MenuItem* examples1, MenuItem* examples2) { ... };
 //           menu.AddMenus = [this](MainMenu* bar) { ... "Fil&e" ... };   // before "&Print"
@@ -29,11 +34,12 @@
 //       void FormClose(CloseAction& a) override { ...free lists...; CalculusTopicForm::FormClose(a); }
 //   };
 //
-// The per-window values are the rows of CalculusWindowValues: the frame's
-// record (caption, status text, help context, print commands, style record,
-// layout pass, masks, focus cycle) and the family's (formula menu, save rule,
-// pi edits); a window that is not in the table gets a frame without them. A long computation runs inside a BusyScope and polls
-// StopPolled() in its loop. A window whose "Save formula" is not the plain
+// Each window declares its values in its own file, as a CalculusWindowValues
+// record: the frame's (caption, status text, help context, print commands,
+// style record, layout pass, masks, focus cycle) and the family's (formula
+// menu, save rule, pi edits). It hands the record to the frame and lists it
+// with a CalculusWindowRegistration. A long computation runs inside a
+// BusyScope and polls StopPolled() in its loop. A window whose "Save formula" is not the plain
 // rule of its table row (pages, pairs of edits) overrides SaveFormula.
 #pragma once
 #include <QString>
@@ -42,7 +48,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <span>
 #include <tuple>
 #include <vector>
 
@@ -64,24 +69,32 @@ enum class SaveRule : std::uint8_t {
     Own,       // the window overrides SaveFormula
 };
 
-// The frame's record of a window and what the family adds to it.
+// The frame's record of a window and what the family adds to it; a window
+// without the family's menus leaves the family's part out.
 struct CalculusWindowValues : TopicFrameValues {
-    const char16_t* FormulaMenu;            // "&Formula" or "&Formulae"; nullptr: no formula menu
-    bool GetFormula;                        // "Get formula" opens the formula library
-    bool AllFormulae;                       // "&All formulae" opens the listing of saved formulae
-    SaveRule Save;
-    const char* SaveEdit;                   // the formula edit(s) of the Single and Pair rules
-    const char* SaveEdit2;
-    const char16_t* SaveName;               // their name texts in message 74
-    const char16_t* SaveName2;
-    const char16_t* SaveLetters;            // the letters the check allows, blank-separated
-    const char16_t* PiEdits;                // the range edits with the pi presets, blank-separated
+    const char16_t* FormulaMenu = nullptr;  // "&Formula" or "&Formulae"; nullptr: no formula menu
+    bool GetFormula = false;                // "Get formula" opens the formula library
+    bool AllFormulae = false;               // "&All formulae" opens the listing of saved formulae
+    SaveRule Save = SaveRule::None;
+    const char* SaveEdit = nullptr;         // the formula edit(s) of the Single and Pair rules
+    const char* SaveEdit2 = nullptr;
+    const char16_t* SaveName = nullptr;     // their name texts in message 74
+    const char16_t* SaveName2 = nullptr;
+    const char16_t* SaveLetters = nullptr;  // the letters the check allows, blank-separated
+    const char16_t* PiEdits = nullptr;      // the range edits with the pi presets, blank-separated
 };
 
-// The row of window `unit`; nullptr when the table does not list it.
+// Lists the values of a window of the family, beside their declaration; the
+// record must outlive the program's run (a constexpr record of the file).
+class CalculusWindowRegistration {
+public:
+    explicit CalculusWindowRegistration(const CalculusWindowValues& values);
+};
+
+// The values of window `unit`; nullptr when no window lists them.
 const CalculusWindowValues* FindCalculusWindow(int unit);
-// Every row, in the table's order.
-std::span<const CalculusWindowValues> CalculusWindows();
+// The values of every window listed, in no fixed order.
+const std::vector<std::reference_wrapper<const CalculusWindowValues>>& CalculusWindows();
 
 // What BuildStandardMenu adds besides the fixed items.
 struct StandardMenuOptions {
@@ -115,7 +128,7 @@ void DeleteStoredFormula(ListBox& list);
 
 class CalculusTopicForm : public TopicFrame {
 public:
-    CalculusTopicForm(QWidget* parent, int unit);
+    CalculusTopicForm(QWidget* parent, const CalculusWindowValues& values);
 
     const CalculusWindowValues& Values() const { return values_; }
 
@@ -162,6 +175,24 @@ public:
 protected:
     // Builds the standard menu and the two popups, with their handlers bound.
     void BuildStandardMenu(const StandardMenuOptions& options = {});
+    // An item of an examples menu: the caption "-" makes a separator, which
+    // has no handler and no member; every other item gets `onClick`.
+    struct ExampleItem {
+        const char* Name;
+        const char16_t* Caption;
+        MenuItem** Item;
+    };
+    static void AddExampleItems(MenuItem* examples, std::initializer_list<ExampleItem> items,
+                                const std::function<void(QObject*)>& onClick);
+    // The two panels of BuildTopAndBottomPanels; the top one also takes the
+    // focus by a click or Tab, so that the window's focus can rest on it.
+    void BuildFocusPanels(Panel*& top, Panel*& bottom, int width, int topHeight, int bottomHeight);
+    // The bottom row of a window with a calculation and a graph, on a panel
+    // `width` wide: "Btn_Berechnen" "&Calculate" and "Btn_Graph" "&Graph" at
+    // the left, "Btn_Fertig" "Cl&ose" and the help picture `helpName` with
+    // the hint "Help" at the right; the picture shows the window's help.
+    void BuildCalculateGraphRow(Panel* panel, int width, BitBtn*& calculate, BitBtn*& graph, BitBtn*& close,
+                                Image*& help, const char* helpName);
     // Binds the handlers of the window's formula edits and gives them PopupMenu1.
     void BindFormulaEdits(std::initializer_list<Edit*> edits);
     // Binds the handlers of the window's number edits; those listed as pi edits get PopupPi.

@@ -65,9 +65,10 @@ void RunFormulaListSavePlan(const SavePlan& plan, const QString& path) {
     }
 }
 
-FormulaListPicker::FormulaListPicker(QWidget* parent, int unit, const FormulaListPickerTexts& texts,
+FormulaListPicker::FormulaListPicker(QWidget* parent, const CalculusWindowValues& values,
+                                     const FormulaListPickerTexts& texts,
                                      std::span<const FormulaListCaller> callers)
-    : CalculusTopicForm(parent, unit), callers_(callers) {
+    : CalculusTopicForm(parent, values), callers_(callers) {
     StandardMenuOptions menu;
     menu.Examples = false;
     menu.AddMenus = [this, &texts](MainMenu* bar) {

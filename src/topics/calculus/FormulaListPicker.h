@@ -50,7 +50,7 @@ struct FormulaListPickerTexts {
 
 class FormulaListPicker : public CalculusTopicForm {
 public:
-    FormulaListPicker(QWidget* parent, int unit, const FormulaListPickerTexts& texts,
+    FormulaListPicker(QWidget* parent, const CalculusWindowValues& values, const FormulaListPickerTexts& texts,
                       std::span<const FormulaListCaller> callers);
 
     MenuItem *Lschen1 = nullptr, *Formelholen1 = nullptr, *N1 = nullptr, *M_Bereich = nullptr, *M_Alle = nullptr;

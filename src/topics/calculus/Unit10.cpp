@@ -21,6 +21,18 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint10[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportFunctionsIIFormulas, 1}};
+constexpr EditMaskRow kMasks10[] = {
+    {u"Ed_Hor1 Ed_Hor2 Ed_Hor3 Ed_Hor4 Ed_Vert1 Ed_Vert2 Ed_Vert3 Ed_Vert4", u"#99999,999;1; "}};
+constexpr EnterJump kJumps10[] = {{"Ed_2", "Ed_1"}, {"Ed_Hor4", "Ed_Vert1"}};
+constexpr CalculusWindowValues kValues10{
+    {.Unit = 10, .Caption = u"Mathematical functions II", .StatusText = u" Mathematical functions II",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 2200, .StyleIndex = 1, .LayoutShift = 0,
+     .Print = kPrint10, .Masks = kMasks10, .EnterJumps = kJumps10},
+    u"&Formulae", false, true, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const CalculusWindowRegistration kValues10Registration{kValues10};
+
 constexpr int kClientWidth = 790;
 constexpr int kTopHeight = 362;
 constexpr int kRowHeight = 21;
@@ -28,7 +40,7 @@ constexpr int kGroupTop = 86;
 
 }  // namespace
 
-TForm10::TForm10(QWidget* parent) : CalculusTopicForm(parent, 10) {
+TForm10::TForm10(QWidget* parent) : CalculusTopicForm(parent, kValues10) {
     setObjectName(QStringLiteral("Form10"));
     BuildMenus();
     Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});

@@ -18,6 +18,24 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint108[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportIntegrals, 1}};
+constexpr EditMaskRow kMasks108[] = {
+    {u"Ed_Von Ed_Bis Ed_Darst_Von Ed_Darst_Bis", u"#99999,999;1; "},
+    {u"Ed_Von_Polar Ed_Bis_Polar Ed_Darst_Von_Polar Ed_Darst_Bis_Polar", u"#99999,99999;1; "},
+};
+constexpr EnterJump kJumps108[] = {{"Ed_Darst_Bis", "Ed_Oben"}, {"Ed_Darst_Bis_Polar", "Ed_Polar"}};
+constexpr CalculusWindowValues kValues108{
+    {.Unit = 108, .Caption = u"Integrals", .StatusText = u" Integration", .StatusWritten = StatusMoment::FormPaint,
+     .HelpContext = 2400, .StyleIndex = 41, .HasBusy = true, .LayoutMode = 1, .LayoutShift = 0, .LayoutExtra = 10,
+     .LayoutNames =
+       u"bsSkinMainMenuBar1 Btn_Graph Btn_Fertig Btn_Berechnen Lbl_Anz Label6 Label7 Label8 Scr_Bar_Int Image1 "
+       u"Image2 Label4 Label5 Bevel1 Bevel2 RadioButton1 RadioButton2 Chb_NurBereich Label12 Image3 Scr_bar_Polar "
+       u"Label1 Label2 Label3 Lbl_Polar_Anz Bevel3 Bevel4 Bevel5 Label9 Label10 Label11 Rb_Grob Rb_Mittel Rb_Fein "
+       u"Rb_Sehrfein Chb_Linien", .Print = kPrint108, .Masks = kMasks108, .EnterJumps = kJumps108},
+    u"&Formula", true, true, SaveRule::Pair, "Ed_Oben", "Ed_Unten", u"Function f1(x)", u"Function f2(x)", u"X",
+    u"Ed_Von_Polar Ed_Bis_Polar Ed_Darst_Von_Polar Ed_Darst_Bis_Polar"};
+const CalculusWindowRegistration kValues108Registration{kValues108};
+
 constexpr int kClientWidth = 800;
 constexpr int kTopHeight = 504;
 constexpr int kBottomHeight = 50;
@@ -34,7 +52,7 @@ MaskEdit* NumberField(QWidget* parent, const char* name, QRect bounds) { return 
 
 MaskEdit* TForm108::NumberEdit(Edit* edit) { return static_cast<MaskEdit*>(edit); }
 
-TForm108::TForm108(QWidget* parent) : CalculusTopicForm(parent, 108) {
+TForm108::TForm108(QWidget* parent) : CalculusTopicForm(parent, kValues108) {
     setObjectName(QStringLiteral("Form108"));
     BuildMenus();
     SetClientSize(kClientWidth, kTopHeight + kBottomHeight);

@@ -23,6 +23,25 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint111[] = {
+    {"Ausdrucken1", u"Print &individual value analysis", ReportForm::Results, kReportIndividualValueAnalysis, 3},
+    {"Ausdrucken2", u"Print values", ReportForm::Results, kReportDifferentiationValues, 1},
+};
+constexpr EditMaskRow kMasks111[] = {{u"Ed_Von Ed_Bis", u"#99999,999;1; "}};
+constexpr EnterJump kJumps111[] = {{"Ed_Bis", "Ed_Formel"}};
+constexpr CalculusWindowValues kValues111{
+    {.Unit = 111, .Caption = u"Differentiation", .StatusText = u" Differentiation",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 2500, .StyleIndex = 5, .HasBusy = true,
+     .LayoutMode = 1, .LayoutShift = 15, .LayoutExtra = 10,
+     .LayoutNames =
+       u"bsSkinMainMenuBar1 Btn_Graph Btn_Fertig Btn_Ableitung Btn_Berechnen Label19 Label3 Label18 Bevel1 Label17 "
+       u"Rb_Grob Rb_Mittel Rb_Fein Rb_Sehrfein Label9 Label12 Label1 Label6 Label7 Label8 Label5 Label4 "
+       u"Lbl_Eigenschaft Lbl_Art Lbl_Koord Lbl_Steig Lbl_Tang Lbl_MP Lbl_Kruemm Lbl_Kruemm_Art Label14 Label15 "
+       u"Label16 Image1 Image2 Image3 Image4 Image5 Label2 Chb_Pole", .Print = kPrint111, .Masks = kMasks111,
+     .EnterJumps = kJumps111},
+    u"&Formula", true, true, SaveRule::Single, "Ed_Formel", nullptr, u"Function f(x)", nullptr, u"X", nullptr};
+const CalculusWindowRegistration kValues111Registration{kValues111};
+
 constexpr int kClientWidth = 760;
 constexpr int kTopHeight = 452;
 constexpr int kBottomHeight = 44;
@@ -34,7 +53,7 @@ long double RangeNumber(const MaskEdit* edit) {
 
 }  // namespace
 
-TForm111::TForm111(QWidget* parent) : CalculusTopicForm(parent, 111) {
+TForm111::TForm111(QWidget* parent) : CalculusTopicForm(parent, kValues111) {
     setObjectName(QStringLiteral("Form111"));
     StandardMenuOptions menu;
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {

@@ -17,6 +17,12 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint113[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportFormulaLibrary, 1}};
+constexpr CalculusWindowValues kValues113{
+    {.Unit = 113, .Caption = u"Formula library", .HelpContext = 1500, .LayoutNames = u"GroupBox1",
+     .Print = kPrint113, .FocusPanel = nullptr}};
+const CalculusWindowRegistration kValues113Registration{kValues113};
+
 constexpr int kClientWidth = 420;
 constexpr int kFrameAllowance = 44;      // caption and menu bar above the client area
 constexpr int kHeightOneRow = 440;       // the window heights of the three layouts
@@ -28,7 +34,7 @@ constexpr int kMessageInstallExamples = 161;
 
 }  // namespace
 
-TForm113::TForm113(QWidget* parent) : CalculusTopicForm(parent, 113) {
+TForm113::TForm113(QWidget* parent) : CalculusTopicForm(parent, kValues113) {
     setObjectName(QStringLiteral("Form113"));
     StandardMenuOptions menu;
     menu.Examples = false;

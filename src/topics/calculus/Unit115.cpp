@@ -30,6 +30,14 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint115[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportFourierSeries, 1}};
+constexpr CalculusWindowValues kValues115{
+    {.Unit = 115, .Caption = u"Fourier Series", .StatusText = u" Fourier Series",
+     .StatusWritten = StatusMoment::FormCreate, .HelpContext = 2730, .StyleIndex = 11, .HasBusy = true,
+     .LayoutNames = u"Groupbox1 Groupbox2 Ed_Analyse Ed_Absziss", .Print = kPrint115},
+    u"&Formula", true, true, SaveRule::Single, "Ed_Analyse", nullptr, u"Function f(x)", nullptr, u"X", nullptr};
+const CalculusWindowRegistration kValues115Registration{kValues115};
+
 constexpr int kClientWidth = 600;
 constexpr int kTopHeight = 400;
 constexpr int kBottomHeight = 48;
@@ -49,22 +57,13 @@ bool HoldsSign(const QString& f) { return f.toUpper().contains(QStringLiteral("S
 
 }  // namespace
 
-TForm115::TForm115(QWidget* parent) : CalculusTopicForm(parent, 115) {
+TForm115::TForm115(QWidget* parent) : CalculusTopicForm(parent, kValues115) {
     setObjectName(QStringLiteral("Form115"));
     SetColor(kTopicFaceColor);
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildFocusPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
-    BuildBottomPanel();
+    BuildCalculateGraphRow(Pan_Unten, kClientWidth, Btn_Berechnen, Btn_Graph, Btn_Fertig, Image3, "Image3");
     QWidget::setTabOrder(Ed_Analyse, Ed_Absziss);
     BindHandlers();
 }
@@ -72,17 +71,14 @@ TForm115::TForm115(QWidget* parent) : CalculusTopicForm(parent, 115) {
 void TForm115::BuildMenus() {
     StandardMenuOptions options;
     options.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        auto item = [this, examples](const char* name, const char16_t* caption) {
-            MenuItem* it = Make<MenuItem>(examples, name, {}, QString::fromUtf16(caption));
-            it->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
-            return it;
-        };
-        Beispiel1 = item("Beispiel1", u"Example &1 numerically");
-        Beispiel2 = item("Beispiel2", u"Example &2 numerically");
-        Make<MenuItem>(examples, "N3", {}, QStringLiteral("-"));
-        Beispiel21 = item("Beispiel21", u"Example &1 graphically");
-        Beispiel3HarmonischeAnalysegraphisch1 =
-            item("Beispiel3HarmonischeAnalysegraphisch1", u"Example &2 graphically");
+        AddExampleItems(examples,
+                        {{"Beispiel1", u"Example &1 numerically", &Beispiel1},
+                         {"Beispiel2", u"Example &2 numerically", &Beispiel2},
+                         {"N3", u"-", nullptr},
+                         {"Beispiel21", u"Example &1 graphically", &Beispiel21},
+                         {"Beispiel3HarmonischeAnalysegraphisch1", u"Example &2 graphically",
+                          &Beispiel3HarmonischeAnalysegraphisch1}},
+                        [this](QObject* Sender) { ExampleClick(Sender); });
     };
     BuildStandardMenu(options);
 }
@@ -123,20 +119,10 @@ void TForm115::BuildTopPanel() {
     Ed_Absziss->raise();
 }
 
-void TForm115::BuildBottomPanel() {
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 158, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-}
-
 void TForm115::BindHandlers() {
     BindFormulaEdits({Ed_Analyse});
     BindNumberEdits({Ed_Absziss});
     BindCloseButton(Btn_Fertig);
-    BindHelpPicture(Image3);
     Ed_Analyse->OnClick = [this](QObject* Sender) { Ed_AnalyseClick(Sender); };
     Ed_Absziss->OnClick = [this](QObject* Sender) { Ed_AnalyseClick(Sender); };
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Button1Click(Sender); };

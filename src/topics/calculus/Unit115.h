@@ -49,7 +49,6 @@ protected:
 private:
     void BuildMenus();
     void BuildTopPanel();
-    void BuildBottomPanel();
     void BindHandlers();
     void ShowGraph();
 };

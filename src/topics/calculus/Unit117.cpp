@@ -14,6 +14,20 @@ namespace kv {
 
 namespace {
 
+constexpr EditMaskRow kMasks117[] = {
+    {u"Ed_1_Li Ed_2_Li Ed_3_Li Ed_4_Li Ed_5_Li Ed_1_Re Ed_2_Re Ed_3_Re Ed_4_Re Ed_5_Re", u"#99999,999;1; "}};
+constexpr EnterJump kJumps117[] = {{"Ed_5_Re", "Ed_Formel_1"}};
+constexpr CalculusWindowValues kValues117{
+    {.Unit = 117, .Caption = u"Piecewise defined functions", .StatusText = u" Piecewise defined functions",
+     .StatusWritten = StatusMoment::FormCreate, .HelpContext = 2310, .StyleIndex = 3, .LayoutMode = 1,
+     .LayoutShift = 25, .LayoutExtra = 15,
+     .LayoutNames =
+       u"bsSkinMainMenuBar1 Rb_Variabel Chb_Markier RB_Fix Btn_Graph Btn_Fertig Label2 Label7 Label6 Label8 Image1 "
+       u"Image2 Image3 Image4 Image5 Image10 Label3 Label4 Label5 Label9 Label10 Label11", .Masks = kMasks117,
+     .EnterJumps = kJumps117},
+    u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const CalculusWindowRegistration kValues117Registration{kValues117};
+
 constexpr int kClientWidth = 640;
 constexpr int kTopHeight = 292;
 constexpr int kBottomHeight = 48;
@@ -23,7 +37,7 @@ constexpr int kRowStep = 29;
 
 }  // namespace
 
-TForm117::TForm117(QWidget* parent) : CalculusTopicForm(parent, 117) {
+TForm117::TForm117(QWidget* parent) : CalculusTopicForm(parent, kValues117) {
     setObjectName(QStringLiteral("Form117"));
     BuildMenus();
     // The layout pass grows the window by its shift and extra height.

@@ -22,6 +22,13 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint14[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportAllSavedFormulas, 1}};
+constexpr CalculusWindowValues kValues14{
+    {.Unit = 14, .Caption = u"Listing of all saved formulae", .HelpContext = 1500, .LayoutNames = u"GroupBox1",
+     .Print = kPrint14, .FocusPanel = nullptr}};
+const CalculusWindowRegistration kValues14Registration{kValues14};
+
 constexpr int kClientWidth = 420;
 constexpr int kClientHeight = 400;
 constexpr int kMessageDeleteAll = 71;
@@ -73,7 +80,7 @@ void RefreshStoreListWindows() {
     }
 }
 
-TForm14::TForm14(QWidget* parent) : CalculusTopicForm(parent, 14) {
+TForm14::TForm14(QWidget* parent) : CalculusTopicForm(parent, kValues14) {
     setObjectName(QStringLiteral("Form14"));
     StandardMenuOptions menu;
     menu.Examples = false;

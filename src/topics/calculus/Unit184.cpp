@@ -18,6 +18,12 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint184[] = {{"Ausdrucken1", u"Print preview", ReportForm::Listing, kListingDerivatives, 1}};
+constexpr CalculusWindowValues kValues184{
+    {.Unit = 184, .Caption = u"Symbolic differentiation", .HelpContext = 2210,
+     .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 Groupbox4 Memo1", .Print = kPrint184}};
+const CalculusWindowRegistration kValues184Registration{kValues184};
+
 constexpr int kClientWidth = 560;
 constexpr int kTopHeight = 330;
 constexpr int kBottomHeight = 44;
@@ -25,7 +31,7 @@ constexpr int kPrimitiveShrink = 115;   // the results group without the second 
 
 }  // namespace
 
-TForm184::TForm184(QWidget* parent) : CalculusTopicForm(parent, 184) {
+TForm184::TForm184(QWidget* parent) : CalculusTopicForm(parent, kValues184) {
     setObjectName(QStringLiteral("Form184"));
     StandardMenuOptions menu;
     menu.Examples = false;

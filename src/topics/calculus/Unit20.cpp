@@ -25,6 +25,18 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint20[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportParametricFormulas, 1}};
+constexpr EditMaskRow kMasks20[] = {{u"Ed_Von Ed_Bis Ed_Einzel", u"#99999,99999;1; "}};
+constexpr EnterJump kJumps20[] = {{"Ed_Einzel", "Ed_X"}};
+constexpr CalculusWindowValues kValues20{
+    {.Unit = 20, .Caption = u"Functions in parametric and polar form",
+     .StatusText = u" Functions in parametric and polar form", .StatusWritten = StatusMoment::FormPaint,
+     .HelpContext = 2300, .StyleIndex = 2, .LayoutShift = 0, .Print = kPrint20, .Masks = kMasks20,
+     .EnterJumps = kJumps20},
+    u"&Formula", false, true, SaveRule::None, nullptr, nullptr, nullptr, nullptr, nullptr, u"Ed_Von Ed_Bis"};
+const CalculusWindowRegistration kValues20Registration{kValues20};
+
 constexpr int kClientWidth = 700;
 constexpr int kClientHeight = 346;
 const QString kParameterFrom = QStringLiteral("Parameter value of function from k =");
@@ -32,7 +44,7 @@ const QString kAngleFrom = QStringLiteral("                Angle from w =");
 
 }  // namespace
 
-TForm20::TForm20(QWidget* parent) : CalculusTopicForm(parent, 20) {
+TForm20::TForm20(QWidget* parent) : CalculusTopicForm(parent, kValues20) {
     setObjectName(QStringLiteral("Form20"));
     BuildMenus();
     SetClientSize(kClientWidth, kClientHeight);

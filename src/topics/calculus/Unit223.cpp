@@ -27,6 +27,20 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint223[] = {
+    {"Verfahren11", u"Print method &1", ReportForm::Results, kReportIntegrationMethod1, 1},
+    {"Verfahren12", u"Print method &2", ReportForm::Results, kReportIntegrationMethod2, 1},
+};
+constexpr EditMaskRow kMasks223[] = {
+    {u"Ed_Darst_Von Ed_Darst_Bis Ed_Verfahren_Von Ed_Verfahren_Bis", u"#99999,999;1; "}};
+constexpr EnterJump kJumps223[] = {{"Ed_Darst_Bis", "Ed_Oben"}, {"Ed_Verfahren_Bis", "Ed_Verfahren"}};
+constexpr CalculusWindowValues kValues223{
+    {.Unit = 223, .Caption = u"Integration methods", .StatusText = u" Integration methods",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 2850, .StyleIndex = 49, .HasBusy = true,
+     .LayoutNames = u"", .Print = kPrint223, .FocusPanel = "Pan_Unten", .Masks = kMasks223, .EnterJumps = kJumps223},
+    u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const CalculusWindowRegistration kValues223Registration{kValues223};
+
 constexpr int kClientWidth = 720;
 constexpr int kTopHeight = 470;
 constexpr int kBottomHeight = 48;
@@ -45,7 +59,7 @@ MaskEdit* NumberField(QWidget* parent, const char* name, QRect bounds, const QSt
 
 }  // namespace
 
-TForm223::TForm223(QWidget* parent) : CalculusTopicForm(parent, 223) {
+TForm223::TForm223(QWidget* parent) : CalculusTopicForm(parent, kValues223) {
     setObjectName(QStringLiteral("Form223"));
     SetColor(kTopicFaceColor);
     BuildMenus();

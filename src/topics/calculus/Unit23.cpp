@@ -7,6 +7,13 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint23[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportDifferentialEquationFormulas, 1}};
+constexpr CalculusWindowValues kValues23{
+    {.Unit = 23, .Caption = u"Formulae for differential equations", .HelpContext = 1006,
+     .LayoutNames = u"Groupbox1 Lb_Formeln Label3", .Print = kPrint23, .FocusPanel = nullptr}};
+const CalculusWindowRegistration kValues23Registration{kValues23};
+
 // The windows that open the picker, tested in this order. The other
 // differential equation windows add their rows when they are built.
 constexpr FormulaListCaller kCallers[] = {
@@ -24,7 +31,7 @@ constexpr FormulaListPickerTexts kTexts{
 
 }  // namespace
 
-TForm23::TForm23(QWidget* parent) : FormulaListPicker(parent, 23, kTexts, kCallers) {
+TForm23::TForm23(QWidget* parent) : FormulaListPicker(parent, kValues23, kTexts, kCallers) {
     setObjectName(QStringLiteral("Form23"));
 }
 

@@ -7,6 +7,13 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint236[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquationSystemFormulas, 1}};
+constexpr CalculusWindowValues kValues236{
+    {.Unit = 236, .Caption = u"Formulae for non linear equation systems", .HelpContext = 1006,
+     .LayoutNames = u"Groupbox1 Label3", .Print = kPrint236, .FocusPanel = nullptr}};
+const CalculusWindowRegistration kValues236Registration{kValues236};
+
 constexpr FormulaListCaller kCallers[] = {
     {[] { return Form233 != nullptr; }, &EquationSystemFormulaFilePath,
      []() -> Edit* { return Form233 ? Form233->MarkedFormulaEdit() : nullptr; }},
@@ -22,7 +29,7 @@ constexpr FormulaListPickerTexts kTexts{
 
 }  // namespace
 
-TForm236::TForm236(QWidget* parent) : FormulaListPicker(parent, 236, kTexts, kCallers) {
+TForm236::TForm236(QWidget* parent) : FormulaListPicker(parent, kValues236, kTexts, kCallers) {
     setObjectName(QStringLiteral("Form236"));
 }
 

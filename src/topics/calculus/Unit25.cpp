@@ -25,6 +25,22 @@ namespace kv {
 
 namespace {
 
+constexpr EditMaskRow kMasks25[] = {
+    {u"Ed_Von_Norm Ed_Bis_Norm", u"#99999,999;1; "},
+    {u"Ed_K_Von Ed_K_Bis", u"#99999,99999;1; "},
+    {u"Ed_SW_Norm", u"#9999,99;1; "},
+};
+constexpr EnterJump kJumps25[] = {{"Ed_SW_Norm", "Ed_Formel"}};
+constexpr CalculusWindowValues kValues25{
+    {.Unit = 25, .Caption = u"Curve families - Functions with parameters",
+     .StatusText = u" Curve families - Functions with parameters", .StatusWritten = StatusMoment::FormPaint,
+     .HelpContext = 2320, .StyleIndex = 4, .LayoutMode = 1, .LayoutShift = 17, .LayoutExtra = 10,
+     .LayoutNames =
+       u"bsSkinMainMenuBar1 Label11 Label13 Label10 Label14 Label12 StaticText1 Image1 RadioButton1 RadioButton2 "
+       u"Chb_Farbig Btn_Graph Btn_Fertig Label3 Label5 Label6 Label4", .Masks = kMasks25, .EnterJumps = kJumps25},
+    u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr, u"Ed_K_Von Ed_K_Bis"};
+const CalculusWindowRegistration kValues25Registration{kValues25};
+
 constexpr int kClientWidth = 640;
 constexpr int kTopHeight = 372;
 constexpr int kBottomHeight = 48;
@@ -32,7 +48,7 @@ const QString kParameterFrom = QStringLiteral("Parameter k from");
 
 }  // namespace
 
-TForm25::TForm25(QWidget* parent) : CalculusTopicForm(parent, 25) {
+TForm25::TForm25(QWidget* parent) : CalculusTopicForm(parent, kValues25) {
     setObjectName(QStringLiteral("Form25"));
     BuildMenus();
     // The layout pass grows the window by its shift and extra height.

@@ -7,12 +7,16 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
-#include "platform/ui/Make.h"
 #include "topics/calculus/Unit32.h"
+#include "topics/calculus/StepCountPanel.h"
 
 namespace kv {
 
 namespace {
+
+// The count runs from 3; the radio buttons choose the sums drawn.
+constexpr StepCountRows kSumRows{"Scr_Summen", 3, 5, 20, {"Rb_Obersumme", "Rb_Untersumme", "Rb_Beidesummen"},
+                                 {u"Upper sums", u"Lower sums", u"Upper and lower sums"}};
 
 // Gives the sums window a count and lets it calculate.
 void RecalculateSums(int count) {
@@ -23,44 +27,19 @@ void RecalculateSums(int count) {
 
 }  // namespace
 
-TForm293::TForm293(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form293"));
-    SetCaption(QStringLiteral("Upper and lower sums"));
-    SetBorderStyle(BorderStyle::ToolWindow);
-    SetBorderIcons(false, false, false);
-    SetStayOnTop(true);
-    KeyPreview = true;
-    // The graph window places the panel with its lower edge below its
-    // horizontal scroll bar: the controls keep clear of that strip.
-    constexpr int kPlacedBelowScrollBar = 44;
-    SetClientSize(230, 160 + kPlacedBelowScrollBar);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, ClientWidth(), ClientHeight()});
-    Panel1->SetAlign(Align::Client);
-    Panel1->SetBevelInner(BevelCut::Raised);
-    Panel1->SetBevelOuter(BevelCut::Lowered);
-    Panel1->SetColor(0xDEDFDE);
-    Label2 = Make<Label>(Panel1, "Label2", {16, 14, 100, 16}, QStringLiteral("Step count:"));
-    Label1 = Make<Label>(Panel1, "Label1", {130, 14, 84, 16}, QStringLiteral("10"));
-    Scr_Summen = Make<ScrollBar>(Panel1, "Scr_Summen", {16, 36, 198, 17});
-    Scr_Summen->SetVertical(false);
-    Scr_Summen->SetParams(10, 3, 100);
-    Scr_Summen->SetSmallChange(1);
-    Scr_Summen->SetLargeChange(5);
-    Rb_Obersumme = Make<RadioButton>(Panel1, "Rb_Obersumme", {16, 62, 200, 18}, QStringLiteral("Upper sums"));
-    Rb_Untersumme = Make<RadioButton>(Panel1, "Rb_Untersumme", {16, 82, 200, 18}, QStringLiteral("Lower sums"));
-    Rb_Beidesummen =
-        Make<RadioButton>(Panel1, "Rb_Beidesummen", {16, 102, 200, 18}, QStringLiteral("Upper and lower sums"));
+TForm293::TForm293(QWidget* parent)
+    : TopicSidePanel(parent, "Form293", QStringLiteral("Upper and lower sums"), 230, 160, Escape::EndsTopic) {
+    BuildStepCountRows(Panel1, kSumRows, Label2, Label1, Scr_Summen, {&Rb_Obersumme, &Rb_Untersumme, &Rb_Beidesummen});
     // The panel starts with the sums the window handed over.
     const bool upper = GraphItemList && GraphItemList->contains(QStringLiteral("1"));
     const bool lower = GraphItemList && GraphItemList->contains(QStringLiteral("2"));
     (upper && lower ? Rb_Beidesummen : lower ? Rb_Untersumme : Rb_Obersumme)->SetChecked(true);
-    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", {118, 126, 96, 25}, QStringLiteral("&Hide"));
+    MakeHideButton({118, 126, 96, 25});
 
     // Bound after the design state is set, so that building the panel draws nothing.
     Scr_Summen->OnChange = [this](QObject* s) { Scr_SummenChange(s); };
     for (RadioButton* button : {Rb_Obersumme, Rb_Untersumme, Rb_Beidesummen})
         button->OnClick = [this](QObject* s) { Scr_SummenChange(s); };
-    Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
 }
 
 SumKind TForm293::Kind() const {
@@ -78,17 +57,8 @@ void TForm293::Scr_SummenChange(QObject* Sender) {
     if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
 }
 
-void TForm293::Btn_HideClick(QObject* Sender) {
-    (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    Hide();
-}
-
-void TForm293::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == VK_ESCAPE) Close();
-}
-
+// The topic ends with the panel, as the side panels' do; the graph shows the
+// sums window's own function, so there is no start formula to take back.
 void TForm293::FormClose(CloseAction& action) {
     // The window shows the result of its own count again.
     RecalculateSums(SumIntervals);

@@ -3,36 +3,30 @@
 // every change puts the count into the sums window, which recalculates, and
 // redraws the graph. Closing it gives the window back its own count.
 #pragma once
-#include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
-#include "platform/ui/Containers.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "topics/calculus/SumRectangles.h"
+#include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {
 
-class TForm293 : public Form {
+class TForm293 : public TopicSidePanel {
 public:
     explicit TForm293(QWidget* parent = nullptr);
 
-    Panel* Panel1 = nullptr;
     Label* Label2 = nullptr;   // "Step count:"
     Label* Label1 = nullptr;   // the step count, written by the figure
     ScrollBar* Scr_Summen = nullptr;
     RadioButton *Rb_Obersumme = nullptr, *Rb_Untersumme = nullptr, *Rb_Beidesummen = nullptr;
-    SpeedButton* Btn_Hide = nullptr;   // "&Hide"
 
     // The sums the radio buttons choose.
     SumKind Kind() const;
 
     void Scr_SummenChange(QObject* Sender);
-    void Btn_HideClick(QObject* Sender);
 
 protected:
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
 inline constinit TForm293* Form293 = nullptr;

@@ -3,36 +3,30 @@
 // Its scroll bar sets the step count, kept even; its radio buttons choose the
 // rule. Every change redraws the graph window.
 #pragma once
-#include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
-#include "platform/ui/Containers.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "topics/calculus/IntegrationStrips.h"
+#include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {
 
-class TForm294 : public Form {
+class TForm294 : public TopicSidePanel {
 public:
     explicit TForm294(QWidget* parent = nullptr);
 
-    Panel* Panel1 = nullptr;
     Label* Label2 = nullptr;   // "Step count:"
     Label* Label1 = nullptr;   // the step count, written by the figure
     ScrollBar* Scr_Stellen = nullptr;
     RadioButton *Rb_Rechteck = nullptr, *Rb_Trapez = nullptr, *Rb_Simpson = nullptr;
-    SpeedButton* Btn_Hide = nullptr;   // "&Ausblenden"
 
     // The rule of the checked radio button.
     IntegrationRule Rule() const;
 
     void Scr_StellenChange(QObject* Sender);
-    void Btn_HideClick(QObject* Sender);
 
 protected:
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
 inline constinit TForm294* Form294 = nullptr;

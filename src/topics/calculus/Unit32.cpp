@@ -18,6 +18,22 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint32[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportUpperLowerSums, 1}};
+constexpr EditMaskRow kMasks32[] = {
+    {u"Ed_Von Ed_Bis Ed_Darst_Von Ed_Darst_Bis", u"#99999,999;1; "},
+    {u"Ed_Anzahl", u"999;1; "},
+};
+constexpr EnterJump kJumps32[] = {{"Ed_Bis", "Ed_Oben"}};
+constexpr CalculusWindowValues kValues32{
+    {.Unit = 32, .Caption = u"Upper and lower sums", .StatusText = u" Upper and Lower Sums",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 2810, .StyleIndex = 13, .HasBusy = true,
+     .LayoutExtra = 15,
+     .LayoutNames =
+       u"Groupbox1 Groupbox2 Groupbox3 Groupbox5 Groupbox6 Groupbox4 Ed_anzahl Ed_Von Ed_oben Ed_bis Ed_Darst_von "
+       u"Ed_Darst_bis GroupBox9", .Print = kPrint32, .Masks = kMasks32, .EnterJumps = kJumps32},
+    u"&Formula", true, true, SaveRule::Single, "Ed_Oben", nullptr, u"Function f(x)", nullptr, u"X", nullptr};
+const CalculusWindowRegistration kValues32Registration{kValues32};
+
 constexpr int kClientWidth = 760;
 constexpr int kTopHeight = 475;     // the layout pass makes the window 35 pixels higher
 constexpr int kBottomHeight = 48;
@@ -30,22 +46,13 @@ constexpr char16_t kDefaultCount[] = u"50";
 
 }  // namespace
 
-TForm32::TForm32(QWidget* parent) : CalculusTopicForm(parent, 32) {
+TForm32::TForm32(QWidget* parent) : CalculusTopicForm(parent, kValues32) {
     setObjectName(QStringLiteral("Form32"));
     SetColor(kTopicFaceColor);
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildFocusPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
-    BuildBottomPanel();
+    BuildCalculateGraphRow(Pan_Unten, kClientWidth, Btn_Berechnen, Btn_Graph, Btn_Fertig, Image4, "Image4");
     QWidget::setTabOrder(Ed_Oben, Ed_Von);
     QWidget::setTabOrder(Ed_Von, Ed_Bis);
     QWidget::setTabOrder(Ed_Bis, Ed_Darst_Von);
@@ -57,18 +64,15 @@ TForm32::TForm32(QWidget* parent) : CalculusTopicForm(parent, 32) {
 void TForm32::BuildMenus() {
     StandardMenuOptions options;
     options.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        auto item = [this, examples](const char* name, const char16_t* caption) {
-            MenuItem* it = Make<MenuItem>(examples, name, {}, QString::fromUtf16(caption));
-            it->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
-            return it;
-        };
-        Bsp_Numerisch = item("Bsp_Numerisch", u"Example Upper and lower sum numerically");
-        Make<MenuItem>(examples, "N3", {}, QStringLiteral("-"));
-        Bsp_Ober = item("Bsp_Ober", u"Example Upper sum graphically");
-        Bsp_Unter = item("Bsp_Unter", u"Example Lower sum graphically");
-        Bsp_Beide = item("Bsp_Beide", u"Example Upper and lower sum graphically");
-        Make<MenuItem>(examples, "N4", {}, QStringLiteral("-"));
-        Bsp_Variabel = item("Bsp_Variabel", u"Example Steps variable");
+        AddExampleItems(examples,
+                        {{"Bsp_Numerisch", u"Example Upper and lower sum numerically", &Bsp_Numerisch},
+                         {"N3", u"-", nullptr},
+                         {"Bsp_Ober", u"Example Upper sum graphically", &Bsp_Ober},
+                         {"Bsp_Unter", u"Example Lower sum graphically", &Bsp_Unter},
+                         {"Bsp_Beide", u"Example Upper and lower sum graphically", &Bsp_Beide},
+                         {"N4", u"-", nullptr},
+                         {"Bsp_Variabel", u"Example Steps variable", &Bsp_Variabel}},
+                        [this](QObject* Sender) { ExampleClick(Sender); });
     };
     BuildStandardMenu(options);
 }
@@ -146,20 +150,10 @@ void TForm32::BuildTopPanel() {
         edit->raise();
 }
 
-void TForm32::BuildBottomPanel() {
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 158, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Image4 = Make<Image>(Pan_Unten, "Image4", {kClientWidth - 36, 13, 22, 22});
-    Image4->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image4);
-}
-
 void TForm32::BindHandlers() {
     BindFormulaEdits({Ed_Oben});
     BindNumberEdits({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis, Ed_Anzahl});
     BindCloseButton(Btn_Fertig);
-    BindHelpPicture(Image4);
     Ed_Oben->OnKeyDown = [this](QObject* Sender, std::uint16_t& key, ShiftState shift) {
         NumberEditKeyDown(Sender, key, shift);
     };

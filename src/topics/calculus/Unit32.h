@@ -75,7 +75,6 @@ protected:
 private:
     void BuildMenus();
     void BuildTopPanel();
-    void BuildBottomPanel();
     void BindHandlers();
     // The graph with the current inputs; false when a check refused them.
     void ShowGraph();

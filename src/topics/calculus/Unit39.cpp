@@ -18,6 +18,23 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint39[] = {
+    {"Ausdrucken1", u"Print method &1", ReportForm::Results, kReportZerosMethod1, 1},
+    {"Ausdrucken2", u"Print method &2", ReportForm::Results, kReportZerosMethod2, 1},
+};
+constexpr EditMaskRow kMasks39[] = {
+    {u"Ed_Von Ed_Bis", u"#99999,999;1; "},
+    {u"ED_Anzahl", u"999;1; "},
+};
+constexpr EnterJump kJumps39[] = {{"ED_Anzahl", "Ed_Formel"}};
+constexpr CalculusWindowValues kValues39{
+    {.Unit = 39, .Caption = u"Calculation of zeros", .StatusText = u" Calculation of zeros",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 2820, .StyleIndex = 14,
+     .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 Groupbox4", .Print = kPrint39, .MasksOnActivate = true,
+     .Masks = kMasks39, .EnterJumps = kJumps39},
+    u"&Formula", true, true, SaveRule::Single, "Ed_Formel", nullptr, u"Function f(x)", nullptr, u"X", nullptr};
+const CalculusWindowRegistration kValues39Registration{kValues39};
+
 constexpr int kClientWidth = 720;
 constexpr int kTopHeight = 494;
 constexpr int kBottomHeight = 48;
@@ -31,7 +48,7 @@ const char16_t* const kMethodNames[kZeroMethodCount] = {u"Newton method", u"Bise
 
 }  // namespace
 
-TForm39::TForm39(QWidget* parent) : CalculusTopicForm(parent, 39) {
+TForm39::TForm39(QWidget* parent) : CalculusTopicForm(parent, kValues39) {
     setObjectName(QStringLiteral("Form39"));
     SetColor(kTopicFaceColor);
     BuildMenus();

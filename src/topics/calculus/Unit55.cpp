@@ -22,6 +22,17 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint55[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportTangent, 1}};
+constexpr EditMaskRow kMasks55[] = {{u"Ed_X", u"#99999,999;1; "}};
+constexpr EnterJump kJumps55[] = {{"Ed_X", "Ed_Formel"}};
+constexpr CalculusWindowValues kValues55{
+    {.Unit = 55, .Caption = u"Tangent - Normal - Secant", .StatusText = u" Tangent - Normal - Secant",
+     .StatusWritten = StatusMoment::FormPaint, .HelpContext = 2720, .StyleIndex = 10,
+     .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 Groupbox4 Groupbox5 Ed_Formel Ed_X Memo Cb_Normale Cb_Tangente",
+     .Print = kPrint55, .Masks = kMasks55, .EnterJumps = kJumps55},
+    u"&Formula", true, true, SaveRule::Single, "Ed_Formel", nullptr, u"Function f(x)", nullptr, u"X", nullptr};
+const CalculusWindowRegistration kValues55Registration{kValues55};
+
 constexpr int kClientWidth = 640;
 constexpr int kTopHeight = 458;
 constexpr int kBottomHeight = 48;
@@ -33,7 +44,7 @@ constexpr int kDisplayPenSlots = 4;
 
 }  // namespace
 
-TForm55::TForm55(QWidget* parent) : CalculusTopicForm(parent, 55) {
+TForm55::TForm55(QWidget* parent) : CalculusTopicForm(parent, kValues55) {
     setObjectName(QStringLiteral("Form55"));
     SetColor(kTopicFaceColor);
     BuildMenus();

@@ -21,6 +21,25 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint67[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportValueTable, 1}};
+constexpr EditMaskRow kMasks67[] = {
+    {u"Ed_Von Ed_Bis", u"#99999,999;1; "},
+    {u"Ed_Sonder_Von Ed_Sonder_Bis", u"999,999;1; "},
+    {u"Ed_PAramK_Von Ed_PAramK_Bis Ed_PolarK_Von Ed_PolarK_Bis", u"#99999,999999;1; "},
+    {u"Ed_N", u"99;1; "},
+};
+constexpr EnterJump kJumps67[] = {{"Ed_Bis", "Ed_Formel"},
+                                  {"Ed_PAramK_Bis", "Ed_Formel_X"},
+                                  {"Ed_PolarK_Bis", "Ed_Formel_Polar"},
+                                  {"Ed_Sonder_Bis", "Ed_Sonder_Von"}};
+constexpr CalculusWindowValues kValues67{
+    {.Unit = 67, .Caption = u"Value tables", .StatusText = u" Value tables",
+     .StatusWritten = StatusMoment::FormCreate, .HelpContext = 2840, .HasBusy = true, .LayoutNames = u"",
+     .Print = kPrint67, .FocusPanel = "Pan_Unten", .Masks = kMasks67, .EnterJumps = kJumps67},
+    u"&Formula", true, true, SaveRule::Own, nullptr, nullptr, nullptr, nullptr, nullptr,
+    u"Ed_PAramK_Von Ed_PAramK_Bis Ed_PolarK_Von Ed_PolarK_Bis"};
+const CalculusWindowRegistration kValues67Registration{kValues67};
+
 constexpr int kClientWidth = 620;
 constexpr int kTopHeight = 470;
 constexpr int kBottomHeight = 48;
@@ -48,7 +67,7 @@ void Headings(QWidget* parent, const char* base, int top, std::initializer_list<
 
 }  // namespace
 
-TForm67::TForm67(QWidget* parent) : CalculusTopicForm(parent, 67) {
+TForm67::TForm67(QWidget* parent) : CalculusTopicForm(parent, kValues67) {
     setObjectName(QStringLiteral("Form67"));
     SetColor(kTopicFaceColor);
     BuildMenus();

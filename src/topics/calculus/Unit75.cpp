@@ -12,6 +12,19 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint75[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquations, 1}};
+constexpr EditMaskRow kMasks75[] = {{u"Ed_Von Ed_Bis", u"#999999,999;1; "}};
+constexpr EnterJump kJumps75[] = {{"Ed_Bis", "Ed_Gl_Links"}};
+constexpr CalculusWindowValues kValues75{
+    {.Unit = 75, .Caption = u"Equations", .StatusText = u" Equations", .StatusWritten = StatusMoment::FormPaint,
+     .HelpContext = 4400, .StyleIndex = 30, .HasBusy = true,
+     .LayoutNames =
+       u"Groupbox1 Groupbox2 Groupbox3 Groupbox4 Groupbox5 Ed_Gl_Links Ed_Gl_Rechts Ed_Von Ed_Bis Lb_Schnittpunkte "
+       u"Chb_Beide Chb_Li Chb_Re Chb_0 Chb_SP Rb_Grob Rb_Mittel Rb_Fein Rb_Sehrfein", .Print = kPrint75,
+     .Masks = kMasks75, .EnterJumps = kJumps75},
+    u"&Formula", true, true, SaveRule::Pair, "Ed_Gl_Links", "Ed_Gl_Rechts", u"Formula", u"Formula", u"X", nullptr};
+const CalculusWindowRegistration kValues75Registration{kValues75};
+
 constexpr int kClientWidth = 680;
 constexpr int kTopHeight = 360;
 constexpr int kBottomHeight = 48;
@@ -22,7 +35,7 @@ constexpr int kLayoutShift = 20;
 
 }  // namespace
 
-TForm75::TForm75(QWidget* parent) : CalculusTopicForm(parent, 75) {
+TForm75::TForm75(QWidget* parent) : CalculusTopicForm(parent, kValues75) {
     setObjectName(QStringLiteral("Form75"));
     StandardMenuOptions menu;
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {

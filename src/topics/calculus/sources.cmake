@@ -1,7 +1,7 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  CalculusTopicFrame.cpp CalculusWindowValues.cpp FormulaLibraryCallers.cpp FormulaListPicker.cpp
+  CalculusTopicFrame.cpp FormulaLibraryCallers.cpp FormulaListPicker.cpp
   CurveDiscussionGraphTopic.cpp CurveFamilyGraphTopic.cpp DerivativesGraphTopic.cpp FourierGraphTopic.cpp FunctionsIIGraphTopic.cpp HarmonicSynthesisGraphTopic.cpp IntegralGraphTopic.cpp IntegrationMethodsGraphTopic.cpp IntersectionGraphTopic.cpp ParametricGraphTopic.cpp PiecewiseGraphTopic.cpp SumsGraphTopic.cpp TangentNormalGraphTopic.cpp TaylorGraphTopic.cpp ZerosGraphTopic.cpp IntegrationMethodsGraph.cpp Unit10.cpp Unit108.cpp Unit108Run.cpp Unit10Formulas.cpp
   Unit10Graph.cpp Unit111.cpp Unit111Graph.cpp Unit113.cpp Unit117.cpp Unit117Graph.cpp Unit14.cpp
   Unit184.cpp Unit20.cpp Unit20Graph.cpp Unit223.cpp Unit223Calc.cpp Unit23.cpp Unit236.cpp Unit32.cpp
@@ -11,7 +11,7 @@ kv_widgets(
 )
 # Functions I and the side panels of the graph modes the calculus windows start.
 kv_widgets(
-  FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp
+  FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp StepCountPanel.cpp
   Unit322.cpp
 )
 # The curves in parameter form poll the Esc key, which pumps the events of the widgets.
@@ -22,3 +22,5 @@ kv_widgets(PiecewiseFigure.cpp TangentSecantFigure.cpp)
 kv_widgets(Unit115.cpp FourierLists.cpp)
 # The curve families window.
 kv_widgets(Unit25.cpp Unit25Graph.cpp Unit319.cpp)
+# The frame's values of the Taylor series and harmonic synthesis windows.
+kv_widgets(Unit240.cpp Unit241.cpp)

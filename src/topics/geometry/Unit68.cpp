@@ -34,9 +34,6 @@ constexpr int kEditWidth = 100;
 constexpr int kRowHeight = 30;
 constexpr int kResultValueWidth = 112;
 
-constexpr int kTooFewValues = 95;
-constexpr int kTooManyValues = 96;
-constexpr int kAngleSum = 97;
 constexpr int kBothAngles = 98;
 constexpr int kNoOrInfiniteResults = 99;
 
@@ -49,11 +46,9 @@ Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QStri
 
 }  // namespace
 
-TForm68::TForm68(QWidget* parent) : PlaneGeometryForm(parent, 68) {
-    setObjectName(QStringLiteral("Form68"));
-    SetCaption(QStringLiteral("Right-angled triangle"));
-    SetColor(kTopicFaceColor);
-    BuildMenus();
+TForm68::TForm68(QWidget* parent)
+    : TriangleForm(parent, 68, QStringLiteral("Form68"), QStringLiteral("Right-angled triangle")) {
+    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
     BuildPanels(kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildInputs();
     BuildResults();
@@ -62,19 +57,6 @@ TForm68::TForm68(QWidget* parent) : PlaneGeometryForm(parent, 68) {
     const std::vector<MaskEdit*> edits = {Ed_a, Ed_b, Ed_c, Ed_h, Ed_p, Ed_q, Ed_alpha, Ed_Beta, Ed_Flaeche};
     for (std::size_t k = 1; k < edits.size(); ++k) QWidget::setTabOrder(edits[k - 1], edits[k]);
     BindHandlers();
-}
-
-void TForm68::BuildMenus() {
-    BuildStandardMenu();
-    GraphLayout11 = GraphLayouts[0];
-    GraphLayout21 = GraphLayouts[1];
-    GraphLayout31 = GraphLayouts[2];
-    GraphLayout41 = GraphLayouts[3];
-    Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
-    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 numerically"));
-    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &1 graphically"));
-    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
 }
 
 void TForm68::BuildInputs() {
@@ -111,11 +93,8 @@ void TForm68::BuildInputs() {
 }
 
 void TForm68::BuildResults() {
-    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 316, kClientWidth - 16, 128}, QStringLiteral("Result"));
-    const int columns[] = {368, 494, 620};
-    CaptionLabel(GroupBox3, "Label20", {columns[0], 18, kResultValueWidth, 16}, QStringLiteral("of side a"));
-    CaptionLabel(GroupBox3, "Label21", {columns[1], 18, kResultValueWidth, 16}, QStringLiteral("of side b"));
-    CaptionLabel(GroupBox3, "Label22", {columns[2], 18, kResultValueWidth, 16}, QStringLiteral("of side c"));
+    const std::array<int, 3> columns = {368, 494, 620};
+    GroupBox3 = BuildResultGroup({8, 316, kClientWidth - 16, 128}, QStringLiteral("Result"), columns);
     struct Row {
         const char* left;
         Label** value;
@@ -156,30 +135,18 @@ void TForm68::BuildResults() {
 void TForm68::BuildDisplay() {
     const int left = 8 + kInputsWidth + 8 + 228 + 8;
     const int width = kClientWidth - left - 8;
-    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {left, 8, width, 198}, QStringLiteral("Display"));
-    CaptionLabel(GroupBox4, "Label32", {8, 20, 120, 16}, QStringLiteral("Triangles"));
-    BuildTriangleDisplayRows(GroupBox4, {width, 22, 150, "Image8"}, PenPreviews,
-                             {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise});
-    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {left, 212, width, 96}, QStringLiteral("Graph - Options"));
-    Chb_Text = Make<CheckBox>(GroupBox5, "Chb_Text", {8, 18, 100, 20}, QStringLiteral("Text"));
-    Chb_Text->SetChecked(true);
-    Chb_Color = Make<CheckBox>(GroupBox5, "Chb_Color", {8, 40, 120, 20}, QStringLiteral("Fill triangle"));
-    Img_Fuellung = Make<Image>(GroupBox5, "Img_Fuellung", {132, 43, 36, 14});
-    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {8, 62, 120, 20}, QStringLiteral("Show values"));
-    Chb_HL = Make<CheckBox>(GroupBox5, "Chb_HL", {132, 62, 100, 20}, QStringLiteral("Ledgers"));
-    Chb_HL->SetVisible(false);
+    const DisplayPlaces places{
+        .Name = "GroupBox4", .Group = {left, 8, width, 198}, .LabelName = "Label32", .Label = u"Triangles",
+        .Rows = {width, 22, 150, "Image8"}, .Options = {left, 212, width, 96}, .Text = {8, 18, 100, 20},
+        .Color = {8, 40, 120, 20}, .Fill = {132, 43, 36, 14}, .FillName = "Img_Fuellung",
+        .Values = {8, 62, 120, 20}, .Ledgers = {132, 62, 100, 20}};
+    GroupBox4 = BuildDisplayGroups(places, GroupBox5, Img_Fuellung);
 }
 
 void TForm68::BuildBottomPanel() {
-    Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {8, 10, 110, 28}, QStringLiteral("&Delete"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Graph->SetEnabled(false);
+    BuildDeleteAndGraphButtons();
     Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {244, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {604, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Img_Hilfe = Make<Image>(Pan_Unten, "Img_Hilfe", {726, 13, 22, 22});
-    Img_Hilfe->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Img_Hilfe);
+    BuildCloseButtonAndHelp(604, QStringLiteral("Cl&ose"));
 }
 
 void TForm68::BindHandlers() {
@@ -189,14 +156,8 @@ void TForm68::BindHandlers() {
         edit->OnExit = [this](QObject* Sender) { Ed_aExit(Sender); };
         edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& Key, ShiftState Shift) { Ed_aKeyDown(Sender, Key, Shift); };
     }
-    Btn_Loeschen->OnClick = [this](QObject* Sender) { Btn_LeerenClick(Sender); };
+    BindSharedHandlers();
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
-    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
-    Chb_Ankreise->OnClick = [this](QObject* Sender) { Chb_AnkreiseClick(Sender); };
-    Img_Hilfe->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
-    Beispiel1->OnClick = [this](QObject* Sender) { Beispiel1Click(Sender); };
-    Beispiel2->OnClick = [this](QObject* Sender) { Beispiel2Click(Sender); };
-    Beispiel3->OnClick = [this](QObject* Sender) { Beispiel3Click(Sender); };
     Beispiel4->OnClick = [this](QObject* Sender) { Beispiel4Click(Sender); };
 }
 
@@ -211,15 +172,8 @@ void TForm68::FormCreate() {
                      QStringLiteral("Groupbox5"), QStringLiteral("Ed_a"), QStringLiteral("Ed_b"),
                      QStringLiteral("Ed_C"), QStringLiteral("Ed_alpha"), QStringLiteral("ed_beta"),
                      QStringLiteral("ed_H"), QStringLiteral("Ed_Flaeche")});
-    GraphStyleIndex = static_cast<std::uint8_t>(Values().GraphStyleIndex);
-    SaveTopicStyle();
-    for (std::size_t k = 0; k < PenPreviews.size(); ++k) DrawPenPreview(*PenPreviews[k], static_cast<std::uint8_t>(k + 1));
-    Img_Fuellung->PictureBitmap().Transparent = false;
-    Canvas& canvas = Img_Fuellung->Canvas();
-    canvas.Brush.SetColor(FillColours[1]);
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    canvas.FillRect(-1, -1, Img_Fuellung->Width() + 1, Img_Fuellung->Height() + 1);
-    canvas.End();
+    // The right-angled triangle is filled with the second fill colour.
+    DrawDisplaySamples(*Img_Fuellung, 1);
     ClearRightTriangleResults();
     WriteStatusText();
 }
@@ -247,16 +201,6 @@ void TForm68::Btn_LeerenClick(QObject*) {
     ClearRightTriangleResults();
 }
 
-void TForm68::Chb_AnkreiseClick(QObject* Sender) {
-    if (Sender != Chb_Ankreise) return;
-    if (Chb_Ankreise->Checked()) {
-        Chb_HL->SetVisible(true);
-    } else {
-        Chb_HL->SetVisible(false);
-        Chb_HL->SetChecked(false);
-    }
-}
-
 std::uint16_t TForm68::CountRightTriangleInputs() const {
     std::uint16_t count = 0;
     for (const MaskEdit* edit : findChildren<MaskEdit*>())
@@ -275,24 +219,12 @@ void TForm68::Btn_BerechnenClick(QObject*) {
     const std::uint16_t count = CountRightTriangleInputs();
     if (count < 2 || count > 2) {
         Btn_Graph->SetEnabled(false);
-        ShowCatalogueMessage(count < 2 ? kTooFewValues : kTooManyValues, {QStringLiteral("2")},
+        ShowCatalogueMessage(count < 2 ? kTriangleTooFewValues : kTriangleTooManyValues, {QStringLiteral("2")},
                              MsgDlgType::Information, 0);
         return;
     }
     std::array<std::optional<double>, kRightMeasureCount> given;
-    const std::vector<MaskEdit*> edits = MeasureEdits();
-    for (std::size_t k = 0; k < edits.size(); ++k) {
-        if (edits[k]->Text().isEmpty()) continue;
-        try {
-            given[k] = static_cast<double>(StrToFloat(StripBlanks(edits[k]->Text())));
-        } catch (const ConvertError& error) {
-            // The masks let only digits and the separator through; a text
-            // that still is no number stops the calculation.
-            Btn_Graph->SetEnabled(false);
-            ShowErrorMessage(error.Message());
-            return;
-        }
-    }
+    if (!ReadGivenMeasures(MeasureEdits(), given, [](const MaskEdit* edit) { return edit->Text().isEmpty(); })) return;
     RightTriangleMeasures measures;
     const RightTriangleOutcome outcome = SolveRightTriangle(given, RightTriangleStored, measures);
     RightTriangleAngle = RightTriangleStored[kRightBeta];
@@ -301,7 +233,7 @@ void TForm68::Btn_BerechnenClick(QObject*) {
     case RightTriangleOutcome::TooFew:
     case RightTriangleOutcome::TooMany: break;   // counted above
     case RightTriangleOutcome::AngleSum:
-        ShowCatalogueMessage(kAngleSum, {}, MsgDlgType::Error, 0);
+        ShowCatalogueMessage(kTriangleAngleSum, {}, MsgDlgType::Error, 0);
         break;
     case RightTriangleOutcome::BothAngles:
         ShowCatalogueMessage(kBothAngles, {}, MsgDlgType::Information, 0);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Controls.h"
-#include "topics/geometry/PlaneGeometryFrame.h"
+#include "topics/geometry/TriangleForm.h"
 #include "topics/geometry/RightTriangleMath.h"
 
 namespace kv {
@@ -18,17 +18,14 @@ inline constinit std::array<double, 4> RightTriangleX{}, RightTriangleY{};
 // measure not given keeps its value from the calculation before.
 inline constinit RightTriangleValues RightTriangleStored{};
 
-class TForm68 : public PlaneGeometryForm {
+class TForm68 : public TriangleForm {
 public:
     explicit TForm68(QWidget* parent = nullptr);
 
-    // --- menus: the standard items are the frame's; these are the window's own --------
-    MenuItem *Beispiel1 = nullptr, *Beispiel2 = nullptr, *N1 = nullptr, *Beispiel3 = nullptr, *Beispiel4 = nullptr;
-    // The frame's four graph layouts under their own names.
-    MenuItem *GraphLayout11 = nullptr, *GraphLayout21 = nullptr, *GraphLayout31 = nullptr, *GraphLayout41 = nullptr;
+    // --- menus: the standard items are the frame's, the first examples the triangles' --
+    MenuItem* Beispiel4 = nullptr;
 
     // --- controls -----------------------------------------------------------------------
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr;   // inputs, image, result, display, graph options
     MaskEdit *Ed_a = nullptr, *Ed_b = nullptr, *Ed_c = nullptr, *Ed_h = nullptr, *Ed_p = nullptr, *Ed_q = nullptr,
@@ -40,28 +37,21 @@ public:
     Label *Lbl_SH_A = nullptr, *Lbl_SH_B = nullptr, *Lbl_SH_C = nullptr;         // medians
     Label *Lbl_Ankr_A = nullptr, *Lbl_Ankr_B = nullptr, *Lbl_Ankr_C = nullptr;   // exradii
     Label *Lbl_Ankr_AMP = nullptr, *Lbl_Ankr_BMP = nullptr, *Lbl_Ankr_CMP = nullptr;   // excircle centres
-    // "Display": the pen previews of style slots 1 to 8 beside the check boxes
-    std::array<Image*, 8> PenPreviews{};
-    CheckBox *Chb_W = nullptr, *Chb_S = nullptr, *Chb_In = nullptr, *Chb_Um = nullptr, *Chb_H = nullptr,
-             *Chb_M = nullptr, *Chb_Ankreise = nullptr;
-    // "Graph - Options"
-    CheckBox *Chb_Text = nullptr, *Chb_Color = nullptr, *Chb_Werte = nullptr, *Chb_HL = nullptr;
+    // "Graph - Options": the fill sample
     Image* Img_Fuellung = nullptr;
-    BitBtn *Btn_Loeschen = nullptr, *Btn_Graph = nullptr, *Btn_Berechnen = nullptr, *Btn_Fertig = nullptr;
-    Image* Img_Hilfe = nullptr;
+    BitBtn* Btn_Berechnen = nullptr;
 
     // --- handlers ---------------------------------------------------------------------
     void Ed_aEnter(QObject* Sender);
     void Ed_aExit(QObject* Sender);
     void Ed_aClick(QObject* Sender);
     void Ed_aKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
-    void Btn_LeerenClick(QObject* Sender);
+    void Btn_LeerenClick(QObject* Sender) override;
     void Btn_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender);
-    void Chb_AnkreiseClick(QObject* Sender);
-    void Beispiel1Click(QObject* Sender);
-    void Beispiel2Click(QObject* Sender);
-    void Beispiel3Click(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender) override;
+    void Beispiel1Click(QObject* Sender) override;
+    void Beispiel2Click(QObject* Sender) override;
+    void Beispiel3Click(QObject* Sender) override;
     void Beispiel4Click(QObject* Sender);
 
     // The number of the nine edits that hold text.
@@ -76,7 +66,6 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
-    void BuildMenus();
     void BuildInputs();
     void BuildResults();
     void BuildDisplay();

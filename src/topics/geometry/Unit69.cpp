@@ -35,11 +35,7 @@ constexpr int kBottomHeight = 48;
 constexpr int kInputsLeft = 30;
 constexpr int kInputsWidth = 368;
 constexpr int kEditWidth = 66;
-constexpr int kResultValueWidth = 112;
 
-constexpr int kTooFewValues = 95;
-constexpr int kTooManyValues = 96;
-constexpr int kAngleSum = 97;
 constexpr int kAllAngles = 98;
 constexpr int kNoElementTriangle = 99;
 constexpr int kNoPointTriangle = 100;
@@ -64,11 +60,11 @@ QString Fixed12(double x) { return FloatToStrF(x, ffFixed, 12, 3); }
 
 }  // namespace
 
-TForm69::TForm69(QWidget* parent) : PlaneGeometryForm(parent, 69) {
-    setObjectName(QStringLiteral("Form69"));
-    SetCaption(QStringLiteral("General triangle"));
-    SetColor(kTopicFaceColor);
-    BuildMenus();
+TForm69::TForm69(QWidget* parent)
+    : TriangleForm(parent, 69, QStringLiteral("Form69"), QStringLiteral("General triangle")) {
+    Beispiel5 = Make<MenuItem>(Beispiele1, "Beispiel5", {}, QStringLiteral("Example &2 graphically"));
+    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &3 graphically"));
+    Beispiel6 = Make<MenuItem>(Beispiele1, "Beispiel6", {}, QStringLiteral("Example &4 graphically"));
     BuildPanels(kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildInputs();
     BuildResults();
@@ -78,21 +74,6 @@ TForm69::TForm69(QWidget* parent) : PlaneGeometryForm(parent, 69) {
                                          Ed_A_X, Ed_A_Y, Ed_B_X, Ed_B_Y, Ed_C_X, Ed_C_Y};
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
     BindHandlers();
-}
-
-void TForm69::BuildMenus() {
-    BuildStandardMenu();
-    GraphLayout11 = GraphLayouts[0];
-    GraphLayout21 = GraphLayouts[1];
-    GraphLayout31 = GraphLayouts[2];
-    GraphLayout41 = GraphLayouts[3];
-    Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
-    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 numerically"));
-    N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &1 graphically"));
-    Beispiel5 = Make<MenuItem>(Beispiele1, "Beispiel5", {}, QStringLiteral("Example &2 graphically"));
-    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &3 graphically"));
-    Beispiel6 = Make<MenuItem>(Beispiele1, "Beispiel6", {}, QStringLiteral("Example &4 graphically"));
 }
 
 void TForm69::BuildInputs() {
@@ -139,11 +120,8 @@ void TForm69::BuildInputs() {
 }
 
 void TForm69::BuildResults() {
-    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 280, kClientWidth - 16, 150}, QStringLiteral("Results"));
-    const int columns[] = {382, 516, 650};
-    CaptionLabel(GroupBox3, "Label20", {columns[0], 18, kResultValueWidth, 16}, QStringLiteral("of side a"));
-    CaptionLabel(GroupBox3, "Label21", {columns[1], 18, kResultValueWidth, 16}, QStringLiteral("of side b"));
-    CaptionLabel(GroupBox3, "Label22", {columns[2], 18, kResultValueWidth, 16}, QStringLiteral("of side c"));
+    const std::array<int, 3> columns = {382, 516, 650};
+    GroupBox3 = BuildResultGroup({8, 280, kClientWidth - 16, 150}, QStringLiteral("Results"), columns);
     struct Left {
         const char* caption;
         Label** value;
@@ -188,32 +166,20 @@ void TForm69::BuildResults() {
 void TForm69::BuildDisplay() {
     const int left = kInputsLeft + kInputsWidth + 8 + 196 + 8;
     const int width = kClientWidth - left - 8;
-    GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {left, 8, width, 186}, QStringLiteral("Display"));
-    CaptionLabel(GroupBox6, "Label34", {8, 20, 120, 16}, QStringLiteral("Triangle"));
-    BuildTriangleDisplayRows(GroupBox6, {width, 20, 120, "Image9"}, PenPreviews,
-                             {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise});
-    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {left, 196, width, 76}, QStringLiteral("Graph - Options"));
-    Chb_Text = Make<CheckBox>(GroupBox5, "Chb_Text", {8, 16, 100, 18}, QStringLiteral("Text"));
-    Chb_Text->SetChecked(true);
-    Chb_Color = Make<CheckBox>(GroupBox5, "Chb_Color", {8, 34, 110, 18}, QStringLiteral("Fill triangle"));
-    Image8 = Make<Image>(GroupBox5, "Image8", {122, 37, 36, 12});
-    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {8, 52, 104, 18}, QStringLiteral("Show values"));
-    Chb_HL = Make<CheckBox>(GroupBox5, "Chb_HL", {112, 52, 70, 18}, QStringLiteral("Ledgers"));
-    Chb_HL->SetVisible(false);
+    const DisplayPlaces places{
+        .Name = "GroupBox6", .Group = {left, 8, width, 186}, .LabelName = "Label34", .Label = u"Triangle",
+        .Rows = {width, 20, 120, "Image9"}, .Options = {left, 196, width, 76}, .Text = {8, 16, 100, 18},
+        .Color = {8, 34, 110, 18}, .Fill = {122, 37, 36, 12}, .FillName = "Image8",
+        .Values = {8, 52, 104, 18}, .Ledgers = {112, 52, 70, 18}};
+    GroupBox6 = BuildDisplayGroups(places, GroupBox5, Image8);
 }
 
 void TForm69::BuildBottomPanel() {
-    Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {8, 10, 110, 28}, QStringLiteral("&Delete"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Graph->SetEnabled(false);
+    BuildDeleteAndGraphButtons();
     Btn_Linie = Make<BitBtn>(Pan_Unten, "Btn_Linie", {244, 10, 110, 28}, QStringLiteral("3 &Elements"));
     Btn_Punkte = Make<BitBtn>(Pan_Unten, "Btn_Punkte", {362, 10, 110, 28}, QStringLiteral("3 &Points"));
     Btn_Punkte->SetEnabled(false);
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {644, 10, 110, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Img_Hilfe = Make<Image>(Pan_Unten, "Img_Hilfe", {766, 13, 22, 22});
-    Img_Hilfe->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Img_Hilfe);
+    BuildCloseButtonAndHelp(644, QStringLiteral("&Close"));
 }
 
 void TForm69::BindHandlers() {
@@ -231,15 +197,9 @@ void TForm69::BindHandlers() {
         edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& Key, ShiftState Shift) { Ed_aKeyDown(Sender, Key, Shift); };
     Rg_Linie_Winkel->OnClick = [this](QObject* Sender) { Rg_Linie_WinkelClick(Sender); };
     Rg_Drei_Punkte->OnClick = [this](QObject* Sender) { Rg_Linie_WinkelClick(Sender); };
-    Btn_Loeschen->OnClick = [this](QObject* Sender) { Btn_LeerenClick(Sender); };
+    BindSharedHandlers();
     Btn_Linie->OnClick = [this](QObject* Sender) { Btn_LinieClick(Sender); };
     Btn_Punkte->OnClick = [this](QObject* Sender) { Btn_PunkteClick(Sender); };
-    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
-    Chb_Ankreise->OnClick = [this](QObject* Sender) { Chb_AnkreiseClick(Sender); };
-    Img_Hilfe->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
-    Beispiel1->OnClick = [this](QObject* Sender) { Beispiel1Click(Sender); };
-    Beispiel2->OnClick = [this](QObject* Sender) { Beispiel2Click(Sender); };
-    Beispiel3->OnClick = [this](QObject* Sender) { Beispiel3Click(Sender); };
     Beispiel4->OnClick = [this](QObject* Sender) { Beispiel4Click(Sender); };
     Beispiel5->OnClick = [this](QObject* Sender) { Beispiel5Click(Sender); };
     Beispiel6->OnClick = [this](QObject* Sender) { Beispiel6Click(Sender); };
@@ -259,15 +219,8 @@ void TForm69::FormCreate() {
                      QStringLiteral("ed_beta"), QStringLiteral("ed_gamma"), QStringLiteral("Ed_B_X"),
                      QStringLiteral("Ed_B_Y"), QStringLiteral("Ed_C_X"), QStringLiteral("Ed_C_Y"),
                      QStringLiteral("Rg_Linie_Winkel"), QStringLiteral("Rg_Drei_Punkte")});
-    GraphStyleIndex = static_cast<std::uint8_t>(Values().GraphStyleIndex);
-    SaveTopicStyle();
-    for (std::size_t k = 0; k < PenPreviews.size(); ++k) DrawPenPreview(*PenPreviews[k], static_cast<std::uint8_t>(k + 1));
-    Image8->PictureBitmap().Transparent = false;
-    Canvas& canvas = Image8->Canvas();
-    canvas.Brush.SetColor(FillColours[0]);
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    canvas.FillRect(-1, -1, Image8->Width() + 1, Image8->Height() + 1);
-    canvas.End();
+    // The general triangle is filled with the first fill colour.
+    DrawDisplaySamples(*Image8, 0);
     ClearTriangleResults();
 }
 
@@ -336,16 +289,6 @@ void TForm69::Btn_LeerenClick(QObject*) {
     Btn_Graph->SetEnabled(false);
 }
 
-void TForm69::Chb_AnkreiseClick(QObject* Sender) {
-    if (Sender != Chb_Ankreise) return;
-    if (Chb_Ankreise->Checked()) {
-        Chb_HL->SetVisible(true);
-    } else {
-        Chb_HL->SetVisible(false);
-        Chb_HL->SetChecked(false);
-    }
-}
-
 int TForm69::CountGivenElements() const {
     int count = 0;
     for (const MaskEdit* edit : ElementEdits())
@@ -368,25 +311,15 @@ void TForm69::Btn_LinieClick(QObject*) {
         Btn_Graph->SetEnabled(false);
         ComputationValid = false;
         ClearTriangleResults();
-        ShowCatalogueMessage(count < 3 ? kTooFewValues : kTooManyValues, {QStringLiteral("3")},
+        ShowCatalogueMessage(count < 3 ? kTriangleTooFewValues : kTriangleTooManyValues, {QStringLiteral("3")},
                              MsgDlgType::Information, 0);
         return;
     }
     ComputationValid = true;
     std::array<std::optional<double>, kElementCount> given;
-    const std::vector<MaskEdit*> edits = ElementEdits();
-    for (std::size_t k = 0; k < edits.size(); ++k) {
-        if (HoldsNoNumber(edits[k])) continue;
-        try {
-            given[k] = static_cast<double>(StrToFloat(StripBlanks(edits[k]->Text())));
-        } catch (const ConvertError& error) {
-            // The masks let only digits and the separator through; a text
-            // that still is no number stops the calculation.
-            Btn_Graph->SetEnabled(false);
-            ComputationValid = false;
-            ShowErrorMessage(error.Message());
-            return;
-        }
+    if (!ReadGivenMeasures(ElementEdits(), given, HoldsNoNumber)) {
+        ComputationValid = false;
+        return;
     }
     GeneralTriangleMeasures measures;
     const GeneralTriangleOutcome outcome = SolveTriangleByElements(given, GeneralTriangleStored, measures);
@@ -398,7 +331,7 @@ void TForm69::Btn_LinieClick(QObject*) {
     case GeneralTriangleOutcome::TooMany: break;   // counted above
     case GeneralTriangleOutcome::AngleSum:
         Btn_Graph->SetEnabled(false);
-        ShowCatalogueMessage(kAngleSum, {}, MsgDlgType::Error, 0);
+        ShowCatalogueMessage(kTriangleAngleSum, {}, MsgDlgType::Error, 0);
         break;
     case GeneralTriangleOutcome::AllAngles:
         ShowCatalogueMessage(kAllAngles, {}, MsgDlgType::Information, 0);

@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextControls.h"
 #include "topics/geometry/GeneralTriangleMath.h"
-#include "topics/geometry/PlaneGeometryFrame.h"
+#include "topics/geometry/TriangleForm.h"
 
 namespace kv {
 
@@ -21,17 +21,14 @@ inline constinit std::array<double, 4> GeneralTriangleX{}, GeneralTriangleY{};
 // The six elements of the last calculation (sides a, b, c, angles in degrees).
 inline constinit GeneralTriangleElements GeneralTriangleStored{};
 
-class TForm69 : public PlaneGeometryForm {
+class TForm69 : public TriangleForm {
 public:
     explicit TForm69(QWidget* parent = nullptr);
 
-    // --- menus: the standard items are the frame's; these are the window's own --------
-    MenuItem *Beispiel1 = nullptr, *Beispiel2 = nullptr, *N1 = nullptr, *Beispiel3 = nullptr, *Beispiel5 = nullptr,
-             *Beispiel4 = nullptr, *Beispiel6 = nullptr;
-    MenuItem *GraphLayout11 = nullptr, *GraphLayout21 = nullptr, *GraphLayout31 = nullptr, *GraphLayout41 = nullptr;
+    // --- menus: the standard items are the frame's, the first examples the triangles' --
+    MenuItem *Beispiel5 = nullptr, *Beispiel4 = nullptr, *Beispiel6 = nullptr;
 
     // --- controls -----------------------------------------------------------------------
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr, *GroupBox6 = nullptr;
     RadioButton* Rg_Linie_Winkel = nullptr;
@@ -48,16 +45,10 @@ public:
     Label *Lbl_Ankr_A = nullptr, *Lbl_Ankr_B = nullptr, *Lbl_Ankr_C = nullptr;      // exradii
     Label *Lbl_Ankr_AMP = nullptr, *Lbl_Ankr_BMP = nullptr, *Lbl_Ankr_CMP = nullptr;   // excentres
     Label *Lbl_Hoehe_A = nullptr, *Lbl_Hoehe_B = nullptr, *Lbl_Hoehe_C = nullptr;   // altitudes
-    // "Display": Image1 .. Image7 and Image9, the pens of style slots 1 to 8
-    std::array<Image*, 8> PenPreviews{};
-    CheckBox *Chb_W = nullptr, *Chb_S = nullptr, *Chb_In = nullptr, *Chb_Um = nullptr, *Chb_H = nullptr,
-             *Chb_M = nullptr, *Chb_Ankreise = nullptr;
-    // "Graph - Options"
-    CheckBox *Chb_Text = nullptr, *Chb_Color = nullptr, *Chb_Werte = nullptr, *Chb_HL = nullptr;
+    // "Display": Image1 .. Image7 and Image9 are the pens of style slots 1 to 8.
+    // "Graph - Options": the fill sample
     Image* Image8 = nullptr;
-    BitBtn *Btn_Loeschen = nullptr, *Btn_Graph = nullptr, *Btn_Linie = nullptr, *Btn_Punkte = nullptr,
-           *Btn_Fertig = nullptr;
-    Image* Img_Hilfe = nullptr;
+    BitBtn *Btn_Linie = nullptr, *Btn_Punkte = nullptr;
 
     // True while the last calculation succeeded.
     bool ComputationValid = false;
@@ -71,14 +62,13 @@ public:
     void Ed_aExit(QObject* Sender);
     void Ed_A_XExit(QObject* Sender);
     void Ed_aKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
-    void Btn_LeerenClick(QObject* Sender);
-    void Chb_AnkreiseClick(QObject* Sender);
+    void Btn_LeerenClick(QObject* Sender) override;
     void Btn_LinieClick(QObject* Sender);
     void Btn_PunkteClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender);
-    void Beispiel1Click(QObject* Sender);
-    void Beispiel2Click(QObject* Sender);
-    void Beispiel3Click(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender) override;
+    void Beispiel1Click(QObject* Sender) override;
+    void Beispiel2Click(QObject* Sender) override;
+    void Beispiel3Click(QObject* Sender) override;
     void Beispiel4Click(QObject* Sender);
     void Beispiel5Click(QObject* Sender);
     void Beispiel6Click(QObject* Sender);
@@ -94,7 +84,6 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
-    void BuildMenus();
     void BuildInputs();
     void BuildResults();
     void BuildDisplay();

@@ -1,7 +1,7 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  AffineMapsGraphTopic.cpp CircleAnglesGraphTopic.cpp CircleSectionGraphTopic.cpp EllipsePolygonGraphTopic.cpp GeneralTriangleGraphTopic.cpp PolygonsGraphTopic.cpp QuadrilateralsGraphTopic.cpp RightTriangleGraphTopic.cpp TriangleGraphGraphTopic.cpp PlaneGeometryFrame.cpp Unit68.cpp Unit69.cpp Unit70.cpp Unit70Calc.cpp
+  AffineMapsGraphTopic.cpp CircleAnglesGraphTopic.cpp CircleSectionGraphTopic.cpp EllipsePolygonGraphTopic.cpp GeneralTriangleGraphTopic.cpp PolygonsGraphTopic.cpp QuadrilateralsGraphTopic.cpp RightTriangleGraphTopic.cpp TriangleGraphGraphTopic.cpp PlaneGeometryFrame.cpp TriangleForm.cpp Unit68.cpp Unit69.cpp Unit70.cpp Unit70Calc.cpp
   Unit70Figures.cpp Unit70Graph.cpp
   PlaneFigureLists.cpp
 )

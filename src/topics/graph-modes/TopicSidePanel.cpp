@@ -27,8 +27,8 @@ TopicSidePanel::TopicSidePanel(QWidget* parent, const char* name, const QString&
     Panel1->SetColor(0xDEDFDE);
 }
 
-void TopicSidePanel::MakeHideButton(const QRect& bounds) {
-    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", bounds, QStringLiteral("&Hide"));
+void TopicSidePanel::MakeHideButton(const QRect& bounds, const QString& caption) {
+    Btn_Hide = Make<SpeedButton>(Panel1, "Btn_Hide", bounds, caption);
     Btn_Hide->OnClick = [this](QObject* s) { Btn_HideClick(s); };
 }
 

@@ -28,8 +28,8 @@ protected:
     // made taller by the strip the graph window places below its scroll bar.
     TopicSidePanel(QWidget* parent, const char* name, const QString& caption, int clientWidth, int controlsHeight,
                    Escape escape);
-    // Creates "&Hide" on the panel at the given place.
-    void MakeHideButton(const QRect& bounds);
+    // Creates the hide button on the panel at the given place.
+    void MakeHideButton(const QRect& bounds, const QString& caption = QStringLiteral("&Hide"));
     // The panel's form variable, set to nil as soon as the panel closes.
     template <class F>
     void ClearOnClose(F*& variable) {

@@ -1,5 +1,5 @@
 // Straight line details sheet: its window, the fill from the line windows and
-// the closing and printing commands.
+// its print preview.
 #include "topics/lines-in-space/Unit180.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 
 #include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 
@@ -16,7 +15,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 using L = LineLabel;
 
 std::vector<LineDetailsCaller>& Callers() {
@@ -32,20 +30,6 @@ Label* Static(QWidget* parent, QRect bounds, const QString& text, int pixelSize 
         label->setFont(f);
     }
     return label;
-}
-
-// The bracket of a column vector of three rows, 24 pixels apart.
-void BracketColumn(QWidget* parent, int x, int top, bool left) {
-    static constexpr char16_t kLeft[] = u"\u23A1\u23A2\u23A3", kRight[] = u"\u23A4\u23A5\u23A6";
-    for (int r = 0; r < 3; ++r) {
-        Label* piece = Make<Label>(parent, "", {x, top + 24 * r - 4, 8, 24}, QString(QChar((left ? kLeft : kRight)[r])));
-        QFont f = piece->font();
-        f.setPixelSize(24);
-        f.setBold(false);
-        piece->setFont(f);
-        piece->SetAutoSize(false);
-        piece->setGeometry(x, top + 24 * r - 4, 8, 24);
-    }
 }
 
 void ReportCreationFailure(const std::exception& e) {
@@ -67,14 +51,11 @@ LineDetailsCallerRegistration::LineDetailsCallerRegistration(const LineDetailsCa
                    caller);
 }
 
-TForm180::TForm180(QWidget* parent, bool firstLineSheet) : Form(parent), firstLineSheet_(firstLineSheet) {
-    setObjectName(firstLineSheet ? QStringLiteral("Form243") : QStringLiteral("Form180"));
-    SetCaption(QStringLiteral("Details Straight line"));
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-    SetPosition(FormPosition::ScreenCenter);
-    KeyPreview = true;
-    SetClientSize(726, 435);
+TForm180::TForm180(QWidget* parent, bool firstLineSheet)
+    : DetailsSheet(parent, firstLineSheet ? QStringLiteral("Form243") : QStringLiteral("Form180"),
+                   QStringLiteral("Details Straight line"), 726, 380),
+      firstLineSheet_(firstLineSheet) {
+    Ausdrucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
     BuildControls();
 }
 
@@ -91,31 +72,6 @@ Label* TForm180::ValueLabel(QWidget* parent, LineLabel label, QRect bounds, bool
 }
 
 void TForm180::BuildControls() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
-    Ausdrucken1 = Make<MenuItem>(Drucken12, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-    N1 = Make<MenuItem>(Drucken12, "N1", {}, QStringLiteral("-"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
-    Ausdrucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
-    Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
-
-    QWidget* c = Client();
-    Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 726, 380});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    QFont bold = Pan_Oben->font();
-    bold.setFamily(QStringLiteral("MS Sans Serif"));
-    bold.setPixelSize(11);
-    bold.setBold(true);
-    Pan_Oben->setFont(bold);
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 380, 726, 55});
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {308, 14, 110, 25}, QStringLiteral("&OK"));
-    Btn_Fertig->SetModalResult(mrOk);
-
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8, 385, 113},
                                QStringLiteral("Point-Direction-Form of this straight line"));
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 128, 385, 97},
@@ -233,31 +189,9 @@ void TForm180::FormClose(CloseAction& action) {
     if (Form243 == this) Form243 = nullptr;
 }
 
-void TForm180::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
-void TForm180::Beenden1Click(QObject* Sender) {
-    (void)Sender;
-    Close();
-}
-
 void TForm180::Drucken1Click(QObject* Sender) {
     (void)Sender;
     PrintReport({ReportForm::Results, kReportLineDetails, 2});
-}
-
-void TForm180::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void TForm180::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
 }
 
 void ReleaseLineDetails() {

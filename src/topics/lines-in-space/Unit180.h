@@ -9,18 +9,14 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/Form.h"
+#include "core/forms/DetailsSheet.h"
 #include "topics/lines-in-space/LineDetails.h"
 
 namespace kv {
 
-class BitBtn;
 class GroupBox;
 class Label;
-class MainMenu;
 class MaskEdit;
-class MenuItem;
-class Panel;
 
 // A window that can hand the sheet its line. Read returns nothing while the
 // window is closed (or does not offer a line now). The sheet asks the callers
@@ -38,15 +34,10 @@ public:
     explicit LineDetailsCallerRegistration(const LineDetailsCaller& caller);
 };
 
-class TForm180 : public Form {
+class TForm180 : public DetailsSheet {
 public:
     explicit TForm180(QWidget* parent = nullptr) : TForm180(parent, false) {}
 
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Beenden1 = nullptr, *Drucken12 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr,
-             *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
-    BitBtn* Btn_Fertig = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr, *GroupBox6 = nullptr;
 
@@ -58,16 +49,12 @@ public:
     // the empty text for a name the sheet does not have.
     QString LabelText(const QString& name) const;
 
-    void Beenden1Click(QObject* Sender);
     void Drucken1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
 
 protected:
     TForm180(QWidget* parent, bool firstLineSheet);
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     void BuildControls();

@@ -1,15 +1,13 @@
-// Plane details sheet: its window, the visible labels and the closing commands.
+// Plane details sheet: its window and the visible labels.
 #include "topics/plane-details/Unit65.h"
 
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 using L = PlaneLabel;
 
 Label* Static(QWidget* parent, QRect bounds, const QString& text) {
@@ -21,20 +19,6 @@ Label* Static(QWidget* parent, QRect bounds, const QString& text) {
     return label;
 }
 
-// The bracket of a column vector of three rows, 24 pixels apart.
-void BracketColumn(QWidget* parent, int x, int top, bool left) {
-    static constexpr char16_t kLeft[] = u"\u23A1\u23A2\u23A3", kRight[] = u"\u23A4\u23A5\u23A6";
-    for (int r = 0; r < 3; ++r) {
-        Label* piece = Make<Label>(parent, "", {x, top + 24 * r - 4, 8, 24}, QString(QChar((left ? kLeft : kRight)[r])));
-        QFont f = piece->font();
-        f.setPixelSize(24);
-        f.setBold(false);
-        piece->setFont(f);
-        piece->SetAutoSize(false);
-        piece->setGeometry(x, top + 24 * r - 4, 8, 24);
-    }
-}
-
 // A value label of a column: a fixed width, the numbers aligned right.
 void RightAligned(Label* label, QRect bounds) {
     label->SetAutoSize(false);
@@ -44,14 +28,10 @@ void RightAligned(Label* label, QRect bounds) {
 
 }  // namespace
 
-TForm65::TForm65(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form65"));
-    SetCaption(QStringLiteral("Details of plane"));
-    SetBorderStyle(BorderStyle::Single);
-    SetBorderIcons(false, false, false);
-    SetPosition(FormPosition::ScreenCenter);
-    KeyPreview = true;
-    SetClientSize(757, 480);
+TForm65::TForm65(QWidget* parent)
+    : DetailsSheet(parent, QStringLiteral("Form65"), QStringLiteral("Details of plane"), 757, 425) {
+    // The results report of the sheet is not built yet.
+    Ausdrucken1->SetEnabled(false);
     BuildControls();
 }
 
@@ -63,32 +43,6 @@ Label* TForm65::ValueLabel(QWidget* parent, PlaneLabel label, QRect bounds) {
 }
 
 void TForm65::BuildControls() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    Drucken12 = Make<MenuItem>(MainMenu1, "Drucken12", {}, QStringLiteral("&Print"));
-    Ausdrucken1 = Make<MenuItem>(Drucken12, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-    // The results report of the sheet is not built yet.
-    Ausdrucken1->SetEnabled(false);
-    N1 = Make<MenuItem>(Drucken12, "N1", {}, QStringLiteral("-"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken12, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken12, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
-    Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
-
-    QWidget* c = Client();
-    Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, 757, 425});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    QFont bold = Pan_Oben->font();
-    bold.setFamily(QStringLiteral("MS Sans Serif"));
-    bold.setPixelSize(11);
-    bold.setBold(true);
-    Pan_Oben->setFont(bold);
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 425, 757, 55});
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {323, 14, 110, 25}, QStringLiteral("&OK"));
-    Btn_Fertig->SetModalResult(mrOk);
-
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8, 505, 113},
                                QStringLiteral("Point-Direction-Form of this plane"));
     GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {528, 8, 217, 113},
@@ -192,28 +146,6 @@ QString TForm65::LabelText(const QString& name) const {
 void TForm65::FormClose(CloseAction& action) {
     action = CloseAction::Free;
     if (Form65 == this) Form65 = nullptr;
-}
-
-void TForm65::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Close();
-}
-
-void TForm65::Beenden1Click(QObject* Sender) {
-    (void)Sender;
-    Close();
-}
-
-void TForm65::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void TForm65::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
 }
 
 void ReleasePlaneDetails() {

@@ -6,30 +6,21 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/ui/Form.h"
+#include "core/forms/DetailsSheet.h"
 #include "topics/plane-details/PlanePanel.h"
 
 namespace kv {
 
-class BitBtn;
 class GroupBox;
 class Label;
-class MainMenu;
-class MenuItem;
-class Panel;
 
 // Which plane of a pair the sheet shows: 1 the first, 0 the second.
 inline constinit std::uint8_t DetailsFirstPlane = 0;
 
-class TForm65 : public Form {
+class TForm65 : public DetailsSheet {
 public:
     explicit TForm65(QWidget* parent = nullptr);
 
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Beenden1 = nullptr, *Drucken12 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr,
-             *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
-    BitBtn* Btn_Fertig = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr, *GroupBox6 = nullptr, *GroupBox7 = nullptr;
 
@@ -43,14 +34,9 @@ public:
     // or the empty text for a name the sheet does not have.
     QString LabelText(const QString& name) const;
 
-    void Beenden1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
-
 protected:
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
     void BuildControls();

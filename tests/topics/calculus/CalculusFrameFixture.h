@@ -19,7 +19,8 @@ namespace kv::test {
 
 class FrameTestWindow : public CalculusTopicForm {
 public:
-    explicit FrameTestWindow(int unit) : CalculusTopicForm(nullptr, unit) {
+    // Takes the values a window of the family lists for `unit`.
+    explicit FrameTestWindow(int unit) : CalculusTopicForm(nullptr, *FindCalculusWindow(unit)) {
         setObjectName(QStringLiteral("FrameTestWindow"));
         BuildStandardMenu();
         SetClientSize(520, 260);
