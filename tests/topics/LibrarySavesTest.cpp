@@ -204,6 +204,53 @@ TEST_P(LibrarySaves, AStoreThatCannotBeReadIsKeptWhenTheWindowOpens) {
     EXPECT_EQ(QFileInfo(StorePath()).size(), size);
 }
 
+// "Save formula" of the 3D windows onto a store that cannot be read: the
+// store's message, and nothing is added to the file.
+using FormulaSaves = test::MainWindowTest;
+
+TEST_F(FormulaSaves, OnAStoreThatCannotBeReadWriteNothing) {
+    struct Case {
+        const char* opener;
+        const char* form;
+        const char* edit;
+        const char* command;
+        const char* store;
+        const char* formula;
+    } cases[] = {
+        {"M_3DImplizit", "Form112", "Ed_Formel", "FormelSpeichern1", "Files/forxy.fdd", "X*Y"},
+        {"M_3DGitter", "Form110", "Ed_Formel", "FormelSpeichern1", "Files/forxy.fdd", "X*Y"},
+        {"M_3DGefuellt", "Form348", "Ed_Formel", "FormelSpeichern1", "Files/forxy.fdd", "X*Y"},
+        {"M_3DFlaechenParam", "Form201", "Ed_X", "M_normal1", "Formulas/forpar.fpd", "U*V"},
+        {"M_3DFlaechenParam", "Form201", "Ed_X", "M_Param1", "Files/forxy.fdd", "U*V"},
+        {"M_3DParamKurven", "Form118", "Ed_X", "M_normal1", "Formulas/fornorm.fxx", "K^3"},
+        {"M_3DKurvenscharen", "Form221", "Ed_X", "M_normal1", "Formulas/fornorm.fxx", "K^3"},
+    };
+    Start(false);
+    const qint64 size = 33LL * 1024 * 1024;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        SCOPED_TRACE(c.form);
+        const QString store = ProgramFolder + u'/' + QString::fromLatin1(c.store);
+        QDir().mkpath(QFileInfo(store).path());
+        WriteTextLines(store, {});
+        const std::size_t from = boxes.Shown().size();
+        test::ModalScript modal;
+        modal.Expect(QString::fromLatin1(c.form), [&](Form& form) {
+            ASSERT_TRUE(QFile::resize(store, size));
+            test::SetText(form, c.edit, QString::fromLatin1(c.formula));
+            test::Trigger(form, c.command);
+            form.Close();
+        });
+        test::Trigger(*Form106, c.opener);
+        test::ProcessDeferredDeletes();
+        ASSERT_EQ(boxes.Shown().size(), from + 1);
+        EXPECT_EQ(boxes.Shown()[from].Text,
+                  QStringLiteral("File ") + store.toUpper() + QStringLiteral(" is missed oder defect !"));
+        EXPECT_EQ(QFileInfo(store).size(), size);
+        WriteTextLines(store, {});
+    }
+}
+
 // Every formula of the shipped surface libraries passes the check of the
 // windows that list it: formulas in X and Y, and components in U and V.
 TEST(ShippedLibraries, HoldFormulasTheSurfaceWindowsTake) {

@@ -156,7 +156,8 @@ void Topic3DForm::ShowLibraryLines(const QString& file, bool (*shown)(const QStr
 
 void Topic3DForm::AddFormulaToList(const QString& file, const QString& formula) {
     QStringList lines;
-    LoadListFile(file, lines);
+    // A list file that cannot be read (its message is shown) is not written.
+    if (!LoadListFile(file, lines)) return;
     if (lines.contains(formula)) {
         ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
         return;
@@ -188,7 +189,8 @@ void Topic3DForm::SaveCurveFormula(const QString& formula, const CurveRefusal& r
         return;
     }
     QStringList lines;
-    ReadFormulaFile(FormulaStorePath(), lines);
+    // A store that cannot be read (its message is shown) is not written.
+    if (!ReadFormulaFile(FormulaStorePath(), lines)) return;
     const QString converted = ConvertedCurveFormula(formula, kind);
     if (lines.contains(converted)) {
         ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
