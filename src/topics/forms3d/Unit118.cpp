@@ -280,6 +280,7 @@ void TForm118::Formelspeichern1Click(QObject* Sender) {
     const int row = std::clamp(Rg_Param->ItemIndex(), 0, 2);
     const Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
     const QString formula = edits[row]->Text().trimmed();
+    // The one difference to the curve families: the check follows the mode.
     SaveCurveFormula(formula, CheckCurveFormulaToSave(formula, row, ParameterMode()), kind);
 }
 

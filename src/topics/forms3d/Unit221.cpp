@@ -215,6 +215,8 @@ void TForm221::Formelspeichern1Click(QObject* Sender) {
     const int row = std::clamp(Rg_Param->ItemIndex(), 0, 2);
     const Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
     const QString formula = edits[row]->Text().trimmed();
+    // The one difference to the parametric curves: the family's own check,
+    // with the parameter P always allowed and its own names in message 74.
     SaveCurveFormula(formula, CheckCurveFamilyFormulaToSave(formula, row), kind);
 }
 
