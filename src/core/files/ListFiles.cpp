@@ -212,6 +212,18 @@ bool SaveAlignedColumnFileChecked(std::uint8_t Mode, const QString& FileName,
     return AlignedColumnLines(Mode, Columns, lines) && SaveChecked(FileName, lines);
 }
 
+bool CopyListFileChecked(const QString& Source, const QString& Target) {
+    QStringList items;
+    const bool read = LoadListFileQuiet(Source, items);
+    // An empty source would empty the target: no library the program ships
+    // is empty, so such a file is a damaged one.
+    if (!read || std::all_of(items.cbegin(), items.cend(), [](const QString& item) { return item.trimmed().isEmpty(); })) {
+        ShowListFileDefect(Source);
+        return false;
+    }
+    return SaveChecked(Target, items);
+}
+
 bool DeleteLineFromFile(const QString& FileName, const QString& Line) {
     QStringList lines;
     if (!ReadLines(FileName, lines)) return false;

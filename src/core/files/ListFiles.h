@@ -88,6 +88,13 @@ bool SaveColumnFile6Checked(const QString& FileName, const QList<const QStringLi
 bool SaveAlignedColumnFileChecked(std::uint8_t Mode, const QString& FileName,
                                   const QList<const QStringList*>& Columns);
 
+// Replaces the list file Target by the items of the list file Source, as an
+// example library replaces the stored formulas. A source that cannot be read,
+// or that holds nothing but blanks, shows "File <SOURCE> is missed oder
+// defect !" and a failed write its save failure; either way Target keeps
+// what it held and the result is false.
+bool CopyListFileChecked(const QString& Source, const QString& Target);
+
 // Removes the first line equal to Line in capitals and rewrites the file; false
 // only when the file cannot be read. A failed write throws SaveError (an
 // InOutError).

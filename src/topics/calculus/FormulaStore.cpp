@@ -104,15 +104,7 @@ QStringList ReadFormulaStore() {
     return lines;
 }
 
-void CopyExampleLibraryToStore() {
-    QStringList library;
-    if (!ReadFormulaFile(ExampleLibraryPath(), library)) return;
-    try {
-        SaveListFile(FormulaStorePath(), library);
-    } catch (const Error& error) {
-        ShowErrorMessage(error.Message());
-    }
-}
+bool CopyExampleLibraryToStore() { return CopyListFileChecked(ExampleLibraryPath(), FormulaStorePath()); }
 
 bool AppendToFormulaStore(const QString& line) {
     try {

@@ -53,9 +53,11 @@ QStringList ReadFormulaFileOrCreate(const QString& path);
 // The lines of the store as ReadFormulaFile reads them: what "Save formula"
 // checks a new line against.
 QStringList ReadFormulaStore();
-// Writes the lines of the example library over the store; a library that
-// cannot be read leaves the store as it was, a failed write shows its error.
-void CopyExampleLibraryToStore();
+// Writes the lines of the example library over the store. A library that
+// cannot be read or holds no formula shows the library's message, a failed
+// write its save failure; either way the store keeps what it held and the
+// result is false.
+bool CopyExampleLibraryToStore();
 // Appends one line to the store. A store that does not exist or cannot be
 // written shows the input/output error and stores nothing; the previous file
 // is never lost. True when the line was stored.

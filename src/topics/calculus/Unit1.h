@@ -97,7 +97,6 @@ private:
     void UpdateDisplayRange(bool shown);
     void LoadFormulaStore();
     void LoadExampleLibraryList();
-    void CopyExampleLibraryToStore();
     void SelectFirstEntry();
     void UpdateEditPopups();
     void FormulaEditEntered(QObject* Sender);

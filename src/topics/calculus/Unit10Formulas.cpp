@@ -73,11 +73,12 @@ void TForm10::BspBib_SpeichernClick(QObject* Sender) {
     if (Lb_Formeln->Items().Count() > 0 &&
         AskCatalogueMessage(kMessageOverwriteStore, {}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
         return;
+    // The list shows the library only once it is the store.
+    if (!CopyExampleLibraryToStore()) return;
     FillFromExampleLibrary();
     exampleLibraryShown_ = 0;
     Formel1->SetEnabled(true);
     for (Edit* edit : {Ed_1, Ed_2}) edit->SetPopupMenu(Pop_Speichern);
-    CopyExampleLibraryToStore();
 }
 
 }  // namespace kv

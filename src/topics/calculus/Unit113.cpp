@@ -227,10 +227,12 @@ void TForm113::BspBib_LadenClick(QObject* Sender) {
 
 void TForm113::BspBib_SpeichernClick(QObject* Sender) {
     (void)Sender;
-    if (Lb_Formeln->Items().Count() == 0 ||
-        AskCatalogueMessage(kMessageInstallExamples, {}, MsgDlgType::Warning, mbYes | mbNo) == mrYes) {
-        // An example library that cannot be read leaves the store as it is.
-        if (LoadExampleLibrary()) CopyExampleLibraryToStore();
+    // The list shows the library only once it is the store: a library that
+    // cannot be read, or a store that cannot be written, leaves the list.
+    if ((Lb_Formeln->Items().Count() == 0 ||
+         AskCatalogueMessage(kMessageInstallExamples, {}, MsgDlgType::Warning, mbYes | mbNo) == mrYes) &&
+        CopyExampleLibraryToStore()) {
+        LoadExampleLibrary();
         showState_ = false;   // the list shows the store again
     }
     Btn_Form_Loeschen->SetEnabled(true);
@@ -246,11 +248,6 @@ bool TForm113::LoadExampleLibrary() {
     if (caller_) Lb_Formeln->Items().AddStrings(LinesOfClass(lines, caller_->ExampleLines));
     Lb_Formeln->SetItemIndex(0);
     return read;
-}
-
-void TForm113::CopyExampleLibraryToStore() {
-    QStringList lines;
-    if (ReadFormulaFile(ExampleLibraryPath(), lines)) SaveListFile(FormulaStorePath(), lines);
 }
 
 }  // namespace kv

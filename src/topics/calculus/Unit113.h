@@ -68,7 +68,6 @@ public:
     void BspBib_SpeichernClick(QObject* Sender);
     // Lists the example library's lines for the caller; false when it cannot be read.
     bool LoadExampleLibrary();
-    void CopyExampleLibraryToStore();
 
     // The caller found at creation; nullptr when no topic window is open.
     const LibraryCaller* Caller() const { return caller_; }

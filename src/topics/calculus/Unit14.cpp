@@ -145,8 +145,12 @@ void TForm14::Btn_Form_LoeschenClick(QObject* Sender) {
     (void)Sender;
     if (AskCatalogueMessage(kMessageDeleteAll, {}, MsgDlgType::Warning, mbYes | mbNo) == mrYes &&
         QFileInfo::exists(ExistingPath(FormulaStorePath()))) {
-        // The empty store replaces the old one in one step.
-        SaveListFile(FormulaStorePath(), {});
+        // The empty store replaces the old one in one step; a store that
+        // cannot be written keeps its formulas, and the lists show them.
+        if (!SaveListFileChecked(FormulaStorePath(), {})) {
+            EnableCommands();
+            return;
+        }
         Lb_Formeln->Clear();
         for (const StoreListWindow& window : StoreListWindows()) {
             if (ListBox* list = window.List()) list->Clear();

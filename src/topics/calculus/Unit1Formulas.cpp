@@ -101,20 +101,18 @@ void TForm1::LoadExampleLibraryList() {
     SelectFirstEntry();
 }
 
-void TForm1::CopyExampleLibraryToStore() {
-    QStringList lines;
-    if (LoadFormulaFile(ExampleLibraryPath(), lines)) SaveListFile(FormulaStorePath(), lines);
-}
-
 void TForm1::BspBib_LadenClick(QObject* Sender) {
     const bool entries = Lb_Formeln->Items().Count() > 0;
     if (Sender == BspBib_LadenSpeichern) {
         if (entries && AskCatalogueMessage(kMessageOverwriteStore, {}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
             return;
+        // The list shows the library only once it is the store: a library
+        // that cannot be read, or a store that cannot be written, leaves
+        // the window as it was.
+        if (!CopyExampleLibraryToStore()) return;
         LoadExampleLibraryList();
         exampleLibraryShown_ = false;
         M_Formel->SetEnabled(true);
-        CopyExampleLibraryToStore();
     } else {
         if (entries && AskCatalogueMessage(kMessageLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
             return;

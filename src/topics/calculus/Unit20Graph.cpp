@@ -154,12 +154,13 @@ void TForm20::BspBib_SpeichernClick(QObject* Sender) {
     if (Lb_Formeln->Items().Count() > 0 &&
         AskCatalogueMessage(kMessageOverwriteStore, {}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
         return;
+    // The list shows the library only once it is the store.
+    if (!CopyExampleLibraryToStore()) return;
     exampleLibraryShown_ = 1;   // the list is filled from the library
     FillList();
     exampleLibraryShown_ = 0;
     Formel1->SetEnabled(true);
     for (Edit* edit : {Ed_X, Ed_Y, Ed_Polar}) edit->SetPopupMenu(Pop_Speichern);
-    CopyExampleLibraryToStore();
 }
 
 // --- examples ---------------------------------------------------------------------------------

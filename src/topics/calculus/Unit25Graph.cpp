@@ -56,7 +56,10 @@ void TForm25::Btn_GraphClick(QObject* Sender) {
     TopicFormOpen = withParameters ? 1 : 0;
     GraphMode = withParameters ? kModeFunctionParameters : kModeNone;
     TopicRedrawByMausOperation = 0;
-    GraphShowText = withParameters ? 1 : 0;
+    // An example has switched the legend on for its picture; a curve family
+    // of the user's starts with it off.
+    if (withParameters) GraphShowText = 1;
+    else if (!ExampleRunning) GraphShowText = 0;
     ReuseBracketCount = 0;
     DerivativeOrder = 0;
     const bool curves = input.Form != FamilyForm::Explicit;

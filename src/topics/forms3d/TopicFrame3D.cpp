@@ -2,6 +2,8 @@
 // bottom panel, the shared handlers and the hand-over to the 3D window.
 #include "topics/forms3d/TopicFrame3D.h"
 
+#include <QFileInfo>
+
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -9,7 +11,9 @@
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
+#include "topics/calculus/FormulaStore.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -133,7 +137,11 @@ void Topic3DForm::SetListScrollWidth() { SetListBoxScrollWidth(true, {Lb_Formeln
 
 void Topic3DForm::AddListFileLines(const QString& file, bool (*shown)(const QString&)) {
     QStringList lines;
-    if (!LoadListFile(file, lines)) SaveListFile(file, Lb_Formeln->Items().ToStringList());
+    // A missing file is made with the lines the list holds, so that formulas
+    // can be stored in it; a file that is there but cannot be read keeps
+    // what it holds.
+    if (!LoadListFile(file, lines) && !QFileInfo::exists(ExistingPath(file)))
+        SaveListFile(file, Lb_Formeln->Items().ToStringList());
     for (const QString& line : lines) {
         if (shown(line)) Lb_Formeln->Items().Add(line);
     }
@@ -148,7 +156,8 @@ void Topic3DForm::ShowLibraryLines(const QString& file, bool (*shown)(const QStr
 
 void Topic3DForm::AddFormulaToList(const QString& file, const QString& formula) {
     QStringList lines;
-    LoadListFile(file, lines);
+    // A list file that cannot be read (its message is shown) is not written.
+    if (!LoadListFile(file, lines)) return;
     if (lines.contains(formula)) {
         ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
         return;
@@ -172,6 +181,27 @@ void Topic3DForm::SaveXYFormula(const QString& file, const QString& formula, con
         return;
     }
     AddFormulaToList(file, formula);
+}
+
+void Topic3DForm::SaveCurveFormula(const QString& formula, const CurveRefusal& refusal, CurveSaveKind kind) {
+    if (refusal.Message != 0) {
+        ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
+        return;
+    }
+    QStringList lines;
+    // A store that cannot be read (its message is shown) is not written.
+    if (!ReadFormulaFile(FormulaStorePath(), lines)) return;
+    const QString converted = ConvertedCurveFormula(formula, kind);
+    if (lines.contains(converted)) {
+        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
+        return;
+    }
+    if (!AppendToFormulaStore(converted)) return;
+    // Normal and polar forms go to the windows of those kinds.
+    if (converted.contains(u'X') || converted.contains(u'W')) return;
+    Lb_Formeln->Items().Add(converted);
+    SetListScrollWidth();
+    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
 }
 
 void Topic3DForm::DeleteSelectedFormula(const QString& file) {
@@ -219,10 +249,11 @@ void Topic3DForm::BibliothekLaden1Click(QObject* Sender) {
 
 void Topic3DForm::SaveLibraryAsFormulaList(const QString& file, const QString& library) {
     if (Lb_Formeln->Items().Count() > 0 && !Confirmed(kMsgSaveLibrary)) return;
+    // The list shows the library only once it is the list file: a library
+    // that cannot be read, or a list file that cannot be written, leaves the
+    // window as it was.
+    if (!CopyListFileChecked(library, file)) return;
     LoadExampleLibraryList();
-    QStringList lines;
-    LoadListFileQuiet(library, lines);
-    SaveListFile(file, lines);
     LibraryShown = 0;
     Formeln1->SetEnabled(true);
 }

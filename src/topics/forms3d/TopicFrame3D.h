@@ -43,6 +43,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "core/forms/TopicFrame.h"
+#include "topics/forms3d/ParamCurveChecks.h"
 
 namespace kv {
 
@@ -144,7 +145,7 @@ protected:
     // --- the formula list -----------------------------------------------------------------
     void SetListScrollWidth();
     // Adds the lines of `file` that `shown` passes to the list; a missing file
-    // is made with the lines the list holds.
+    // is made with the lines the list holds, one that cannot be read is kept.
     void AddListFileLines(const QString& file, bool (*shown)(const QString&));
     // The list shows the lines of the example library `file` that `shown`
     // passes, the first one selected.
@@ -156,12 +157,20 @@ protected:
     // "Save formula" of a formula in X and Y: refused with message 74 naming
     // `name` when it is empty or no valid formula, else added to the list.
     void SaveXYFormula(const QString& file, const QString& formula, const QString& name);
+    // "Save formula" of the parametric curve windows (the curves and their
+    // families), into the formula store of the calculus topics: `refusal`,
+    // the window's check of `formula`, shows its message; otherwise the
+    // formula converted to `kind` is appended to the store unless it is
+    // stored already (message 75), and listed when it holds neither X nor W.
+    void SaveCurveFormula(const QString& formula, const CurveRefusal& refusal, CurveSaveKind kind);
     // "Delete formula": the selected line, from the list file too, once confirmed.
     void DeleteSelectedFormula(const QString& file);
     // "Delete all formulae": every listed line, from the list file too, once confirmed.
     void DeleteAllFormulas(const QString& file);
-    // "Example - Load and save formula library": the list shows the library
-    // and the library becomes the list file, once confirmed.
+    // "Example - Load and save formula library": the library becomes the list
+    // file and the list shows it, once confirmed; a library that cannot be
+    // read or is empty, or a list file that cannot be written, is told and
+    // changes nothing.
     void SaveLibraryAsFormulaList(const QString& file, const QString& library);
 
 private:

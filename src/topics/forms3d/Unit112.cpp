@@ -213,10 +213,8 @@ void TForm112::BibliothekSpeichern1Click(QObject* Sender) {
         return;
     }
     if (AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes) return;
-    LoadExampleLibraryList();
-    QStringList library;
-    LoadListFileQuiet(LibraryPath(), library);
-    SaveListFile(ListFilePath(), library);
+    // The list changes only once the library is the list file.
+    if (CopyListFileChecked(LibraryPath(), ListFilePath())) LoadExampleLibraryList();
 }
 
 }  // namespace kv

@@ -29,10 +29,12 @@ constexpr Topic3DWindowValues kValues{"Form118", u"3D - Parametric curves", 5120
                                        ReportForm::Results, kReportParametricCurves, 1}};
 constexpr char16_t kRangeMask[] = u"#9999,999;1; ";
 constexpr char16_t kBoundMask[] = u"#9999,99999;1; ";
-constexpr int kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgSaveLibrary = 161;
 
 const char16_t* const kPlainRows[3] = {u"x = f(k) =", u"y = f(k) =", u"z = f(k) ="};
 const char16_t* const kParameterRows[3] = {u"x = f(p,k) =", u"y = f(p,k) =", u"z = f(p,k) ="};
+
+// The store lines of the plain mode: no W, X, Y and no P but that of PI.
+bool PlainCurveLine(const QString& line) { return CurveListLine(line, false); }
 
 Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QString& text) {
     return Make<Label>(parent, name, bounds, text);
@@ -278,41 +280,13 @@ void TForm118::Formelspeichern1Click(QObject* Sender) {
     const int row = std::clamp(Rg_Param->ItemIndex(), 0, 2);
     const Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
     const QString formula = edits[row]->Text().trimmed();
-    const CurveRefusal refusal = CheckCurveFormulaToSave(formula, row, ParameterMode());
-    if (refusal.Message != 0) {
-        ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
-        return;
-    }
-    QStringList lines;
-    ReadFormulaFile(FormulaStorePath(), lines);
-    const QString converted = ConvertedCurveFormula(formula, kind);
-    if (lines.contains(converted)) {
-        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
-        return;
-    }
-    if (!AppendToFormulaStore(converted)) return;
-    if (converted.contains(u'X') || converted.contains(u'W')) return;
-    Lb_Formeln->Items().Add(converted);
-    SetListScrollWidth();
-    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+    // The one difference to the curve families: the check follows the mode.
+    SaveCurveFormula(formula, CheckCurveFormulaToSave(formula, row, ParameterMode()), kind);
 }
 
 void TForm118::FormelLoeschen1Click(QObject* Sender) {
     (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
-    const QString line = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        try {
-            DeleteLineFromFile(FormulaStorePath(), line);
-            Lb_Formeln->Items().Delete(index);
-        } catch (const Error& error) {
-            ShowErrorMessage(error.Message());
-        }
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    DeleteSelectedFormula(FormulaStorePath());
 }
 
 void TForm118::AlleFormeln1Click(QObject* Sender) {
@@ -321,31 +295,12 @@ void TForm118::AlleFormeln1Click(QObject* Sender) {
     ShowFormModal(Form14, 1);
 }
 
-void TForm118::LoadExampleLibraryList() {
-    Lb_Formeln->Clear();
-    // The library is always listed with the plain filter.
-    for (const QString& line : ReadFormulaFileOrCreate(ExampleLibraryPath())) {
-        if (CurveListLine(line, false)) Lb_Formeln->Items().Add(line);
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-}
+// The library is always listed with the plain filter, in either mode.
+void TForm118::LoadExampleLibraryList() { ShowLibraryLines(ExampleLibraryPath(), &PlainCurveLine); }
 
 void TForm118::BibliothekSpeichern1Click(QObject* Sender) {
     (void)Sender;
-    if (Lb_Formeln->Items().Count() > 0 &&
-        AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    Lb_Formeln->Clear();
-    const QStringList library = ReadFormulaFileOrCreate(ExampleLibraryPath());
-    for (const QString& line : library) {
-        if (CurveListLine(line, false)) Lb_Formeln->Items().Add(line);
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-    SaveListFile(FormulaStorePath(), library);
-    LibraryShown = 0;
-    Formeln1->SetEnabled(true);
+    SaveLibraryAsFormulaList(FormulaStorePath(), ExampleLibraryPath());
 }
 
 }  // namespace kv

@@ -221,7 +221,8 @@ void TForm201::M_Param1Click(QObject* Sender) {
     if (formula.isEmpty()) return;
     const QString explicitFormula = ParametersAsXY(formula);
     QStringList lines;
-    LoadListFile(ExplicitListPath(), lines);
+    // A list file that cannot be read (its message is shown) is not written.
+    if (!LoadListFile(ExplicitListPath(), lines)) return;
     if (lines.contains(explicitFormula)) {
         ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
         return;

@@ -27,7 +27,6 @@ constexpr Topic3DWindowValues kValues{"Form221", u"3D - Curve families of parame
 constexpr char16_t kRangeMask[] = u"#9999,999;1; ";
 constexpr char16_t kBoundMask[] = u"#9999,99999;1; ";
 constexpr char16_t kFamilyMask[] = u"#999,999;1; ";
-constexpr int kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgSaveLibrary = 161;
 
 const char16_t* const kRows[3] = {u"x = f(p,k) =", u"y = f(p,k) =", u"z = f(p,k) ="};
 
@@ -216,41 +215,14 @@ void TForm221::Formelspeichern1Click(QObject* Sender) {
     const int row = std::clamp(Rg_Param->ItemIndex(), 0, 2);
     const Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
     const QString formula = edits[row]->Text().trimmed();
-    const CurveRefusal refusal = CheckCurveFamilyFormulaToSave(formula, row);
-    if (refusal.Message != 0) {
-        ShowCatalogueMessage(refusal.Message, refusal.Args, MsgDlgType::Error);
-        return;
-    }
-    QStringList lines;
-    ReadFormulaFile(FormulaStorePath(), lines);
-    const QString converted = ConvertedCurveFormula(formula, kind);
-    if (lines.contains(converted)) {
-        ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
-        return;
-    }
-    if (!AppendToFormulaStore(converted)) return;
-    if (converted.contains(u'X') || converted.contains(u'W')) return;
-    Lb_Formeln->Items().Add(converted);
-    SetListScrollWidth();
-    Lb_Formeln->SetItemIndex(Lb_Formeln->Items().Count() - 1);
+    // The one difference to the parametric curves: the family's own check,
+    // with the parameter P always allowed and its own names in message 74.
+    SaveCurveFormula(formula, CheckCurveFamilyFormulaToSave(formula, row), kind);
 }
 
 void TForm221::FormelLoeschen1Click(QObject* Sender) {
     (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
-    const QString line = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        try {
-            DeleteLineFromFile(FormulaStorePath(), line);
-            Lb_Formeln->Items().Delete(index);
-        } catch (const Error& error) {
-            ShowErrorMessage(error.Message());
-        }
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
+    DeleteSelectedFormula(FormulaStorePath());
 }
 
 void TForm221::AlleFormeln1Click(QObject* Sender) {
@@ -263,19 +235,7 @@ void TForm221::LoadExampleLibraryList() { ShowLibraryLines(ExampleLibraryPath(),
 
 void TForm221::BibliothekSpeichern1Click(QObject* Sender) {
     (void)Sender;
-    if (Lb_Formeln->Items().Count() > 0 &&
-        AskCatalogueMessage(kMsgSaveLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    Lb_Formeln->Clear();
-    const QStringList library = ReadFormulaFileOrCreate(ExampleLibraryPath());
-    for (const QString& line : library) {
-        if (FamilyListLine(line)) Lb_Formeln->Items().Add(line);
-    }
-    SetListScrollWidth();
-    if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
-    SaveListFile(FormulaStorePath(), library);
-    LibraryShown = 0;
-    Formeln1->SetEnabled(true);
+    SaveLibraryAsFormulaList(FormulaStorePath(), ExampleLibraryPath());
 }
 
 }  // namespace kv

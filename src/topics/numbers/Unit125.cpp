@@ -310,11 +310,13 @@ void TForm125::FormCreate() {
     // A missing file is written anew from its empty list, so that a library
     // whose files were deleted is made again; a file that is there but is
     // refused as damaged stays as it is until the library is next written.
+    // A file that cannot be made is told once; the others are still read.
     const std::array<QString, 5> paths = LibraryFilePaths(FormulaLibraryFile);
     LibraryLists lists;
+    bool makingFailed = false;
     for (std::size_t k = 0; k < paths.size(); ++k)
-        if (!ReadLibraryFile(paths[k], lists[k]) && !QFileInfo::exists(ExistingPath(paths[k])))
-            SaveListFile(paths[k], lists[k]);
+        if (!ReadLibraryFile(paths[k], lists[k]) && !QFileInfo::exists(ExistingPath(paths[k])) && !makingFailed)
+            makingFailed = !SaveListFileChecked(paths[k], lists[k]);
     PadLibraryLists(lists);
     SetLists(lists);
     BuildRecentLibraryMenu();

@@ -110,6 +110,10 @@ public:
     // The five lists as they stand, and put back.
     LibraryLists Lists() const;
     void SetLists(const LibraryLists& lists);
+    // Set by a dialog of the window whose own write of library files failed
+    // and was told: the window then leaves the files as they are after the
+    // dialog instead of telling the same failure again.
+    bool DialogSaveFailed = false;
 
 protected:
     void FormCreate() override;
@@ -135,6 +139,9 @@ private:
                      const QString& formula);
     bool ConfirmOverwrite(const QString& path);
     void RunDialog(void (*open)());
+    // Writes the library after one of its dialogs, unless the dialog's own
+    // write failed.
+    void SaveAfterDialog();
     void BuildMenus();
     void BuildPopupMenus();
     void BuildControls();

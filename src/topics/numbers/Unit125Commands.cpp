@@ -196,8 +196,13 @@ void TForm125::Btn_Form_LoeschenClick(QObject*) {
 
 void TForm125::RunDialog(void (*open)()) {
     ShowTopicStatus(QString::fromUtf16(kStatusText));
+    DialogSaveFailed = false;
     open();
     ShowTopicStatus(QString());
+}
+
+void TForm125::SaveAfterDialog() {
+    if (!DialogSaveFailed) SaveFormulaLibrary(FormulaLibraryFile);
 }
 
 void TForm125::Btn_Formel_TextClick(QObject*) {
@@ -206,7 +211,7 @@ void TForm125::Btn_Formel_TextClick(QObject*) {
         CreateFormIfNeeded(Form127);
         ShowFormModal(Form127, 1);
     });
-    SaveFormulaLibrary(FormulaLibraryFile);
+    SaveAfterDialog();
     SetListBoxScrollWidth(true, {Lb_Formel_Text});
 }
 
@@ -228,7 +233,7 @@ void TForm125::Btn_DefClick(QObject*) {
     const bool any = Lb_Variable->Items().Count() > 0;
     Btn_Aendern->SetEnabled(any);
     Btn_Var_Loeschen->SetEnabled(any);
-    SaveFormulaLibrary(FormulaLibraryFile);
+    SaveAfterDialog();
     UpdateVariableScrollWidths();
 }
 
@@ -240,7 +245,7 @@ void TForm125::Btn_AendernClick(QObject*) {
         ShowFormModal(Form126, 1);
     });
     DefineVariableMode = 0;
-    SaveFormulaLibrary(FormulaLibraryFile);
+    SaveAfterDialog();
     UpdateVariableScrollWidths();
 }
 

@@ -108,9 +108,17 @@ void TForm126::FieldKeyDown(QObject* Sender, std::uint16_t& key) {
 
 void TForm126::WriteVariableFiles() {
     const std::array<QString, 5> paths = LibraryFilePaths(FormulaLibraryFile);
-    SaveListFile(paths[kLibNames], Form125->Lb_Variable->Items().ToStringList());
-    SaveListFile(paths[kLibValues], Form125->Lb_Wert->Items().ToStringList());
-    SaveListFile(paths[kLibVariableTexts], Form125->Lb_Variable_Text->Items().ToStringList());
+    const std::pair<LibraryList, ListBox*> files[] = {{kLibNames, Form125->Lb_Variable},
+                                                      {kLibValues, Form125->Lb_Wert},
+                                                      {kLibVariableTexts, Form125->Lb_Variable_Text}};
+    // The first file that cannot be saved is told and ends the writing; the
+    // window keeps the variable in its lists.
+    for (const auto& [file, list] : files) {
+        if (!SaveListFileChecked(paths[file], list->Items().ToStringList())) {
+            Form125->DialogSaveFailed = true;
+            return;
+        }
+    }
 }
 
 void TForm126::Btn_UebernehmenClick(QObject*) {

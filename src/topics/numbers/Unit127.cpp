@@ -47,7 +47,8 @@ void TForm127::Btn_OkClick(QObject*) {
     QStringList lines;
     if (LoadListFile(ListFilePath, lines) && index < lines.size()) {
         lines[index] = text;
-        SaveListFile(ListFilePath, lines);
+        // A failed save is told; the window keeps the designation in its list.
+        if (!SaveListFileChecked(ListFilePath, lines)) library->DialogSaveFailed = true;
     }
     library->Lbl_Text_Unten->SetCaption(QStringLiteral("Designation:  ") + DesignationText(Trim(text)));
     Accept();

@@ -200,11 +200,7 @@ void TForm340::FormActivate() {
     const int bottom = ClientHeight() - Panel2->height() - 3;
     Board = new tTangram(Client(), QRect(QPoint(2, 20), QPoint(Panel1->x() - 2 - 1, bottom - 1)));
     Panel1->setGeometry(Panel1->x(), 20, Panel1->width(), ClientHeight() - Panel2->height() - 23);
-    MakePlainCopies();
-    Board->LoadFigureList(TempPath(QStringLiteral("Mittel.tgr")), StoredListPath("Mittel.tgr"));
-    Board->SelectFigure(1);
-    ShowFigureNumber();
-    RemovePlainCopies();
+    LoadLevel("Mittel.tgr");
 }
 
 void TForm340::FormKeyDown(std::uint16_t& key, ShiftState shift) {
@@ -226,14 +222,17 @@ void TForm340::ShowFigureNumber() {
     if (Board) Lbl_Fig->SetCaption(QStringLiteral("Figure ") + IntToStr(Board->CurrentFigure()));
 }
 
-void TForm340::MakePlainCopies() {
+bool TForm340::MakePlainCopies() {
     QDir folder(ProgramFolder);
     if (!folder.exists(QStringLiteral("Temp"))) folder.mkdir(QStringLiteral("Temp"));
     for (const char* name : kListNames) {
         QStringList lines;
         LoadScrambledListFileChecked(StoredListPath(name), lines);
-        SaveListFile(TempPath(QString::fromLatin1(name)), lines);
+        // A copy that cannot be written is told and ends the copying: the
+        // board would find no figures and say nothing.
+        if (!SaveListFileChecked(TempPath(QString::fromLatin1(name)), lines)) return false;
     }
+    return true;
 }
 
 void TForm340::RemovePlainCopies() {
@@ -247,10 +246,12 @@ void TForm340::RemovePlainCopies() {
 
 void TForm340::LoadLevel(const char* name) {
     if (!Board) return;
-    MakePlainCopies();
-    Board->LoadFigureList(TempPath(QString::fromLatin1(name)), StoredListPath(name));
-    Board->SelectFigure(1);
-    ShowFigureNumber();
+    // Without its copies the board keeps what it shows.
+    if (MakePlainCopies()) {
+        Board->LoadFigureList(TempPath(QString::fromLatin1(name)), StoredListPath(name));
+        Board->SelectFigure(1);
+        ShowFigureNumber();
+    }
     RemovePlainCopies();
 }
 

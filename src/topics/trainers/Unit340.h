@@ -61,8 +61,9 @@ public:
     void RadioGroup1Click(QObject* Sender);
     void Memo1Click(QObject* Sender);
 
-    // The plain copies of the six list files in the folder Temp, and their removal.
-    static void MakePlainCopies();
+    // The plain copies of the six list files in the folder Temp, and their
+    // removal. False, once told, when a copy cannot be written.
+    static bool MakePlainCopies();
     static void RemovePlainCopies();
 
 protected:

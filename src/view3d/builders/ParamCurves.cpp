@@ -188,8 +188,8 @@ ParamCurveOutcome BuildCurveFamily(const ScenePicture& PaintBox, const CurveFami
     SegmentArray& array = ParamCurveSegments[resolution - 1u];
     array.assign(std::max<std::size_t>(1, members.size()) * kCapacityPerResolution * resolution, TSegment3D{});
 
-    AxisLabelRange = Input.Range;
-    ParamCurveFactor = Input.Range;
+    AxisLabelRange = Input.Range * kFamilyFrameMargin;
+    ParamCurveFactor = AxisLabelRange;
     SceneScaleX = AxisLabelRange == 0 ? 2 : std::fabs(2 / AxisLabelRange);
     double bound = 2;
     if (Graph3DSimulationRunning) {

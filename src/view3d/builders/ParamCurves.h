@@ -48,8 +48,16 @@ struct CurveFamilyInput {
     std::optional<CurveParameterRange> Bounds;   // none when a bound is no number: no curve
 };
 inline constexpr int kMaxFamilyMembers = 20;
+// The family is shown in a cube half as large again as its coordinate range
+// (the frame's numbers and the cut of the curves follow it). The perspective
+// draws the front of the cube about 1.38 times as large as the far face that
+// the frame shows; members that reach the range, as those of the examples
+// do, would stand out of the frame and run over its numbers. Within two
+// thirds of the cube they stay inside.
+inline constexpr double kFamilyFrameMargin = 1.5;
 
-// Builds every member into the one array of Resolution3D; the caption stays.
+// Builds every member into the one array of Resolution3D, in the cube of the
+// range times kFamilyFrameMargin; the caption stays.
 ParamCurveOutcome BuildCurveFamily(const ScenePicture& PaintBox, const CurveFamilyInput& Input);
 
 // The three formula texts of a build: trimmed; with the parameter p, each in

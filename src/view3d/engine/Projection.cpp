@@ -120,6 +120,25 @@ std::vector<ScaleLabel> ScaleFrameLabels(Canvas& canvas, SegmentSpan segments) {
         const QRect box(ScaleLabelPosition(i, segments[i]), canvas.TextExtent(text));
         candidates.push_back({i, std::move(text), box});
     }
+    // The numbers of the top row stand side by side; closer than a digit's
+    // width they read as one long string. Then every second one is left out,
+    // counted from the left end, so that the eleven of the row keep both
+    // ends and an even step.
+    std::vector<const ScaleLabel*> row;
+    for (const ScaleLabel& c : candidates)
+        if (c.Element >= 20 && c.Element <= 39) row.push_back(&c);
+    std::sort(row.begin(), row.end(), [](const ScaleLabel* a, const ScaleLabel* b) { return a->Box.left() < b->Box.left(); });
+    const int digit = canvas.TextWidth(QStringLiteral("0"));
+    bool crowded = false;
+    for (std::size_t k = 1; k < row.size(); ++k)
+        crowded = crowded || row[k]->Box.left() - row[k - 1]->Box.right() - 1 < digit;
+    if (crowded) {
+        std::vector<std::size_t> dropped;
+        for (std::size_t k = 1; k + 1 < row.size(); k += 2) dropped.push_back(row[k]->Element);
+        std::erase_if(candidates, [&](const ScaleLabel& c) {
+            return std::find(dropped.begin(), dropped.end(), c.Element) != dropped.end();
+        });
+    }
     // Where the perspective draws the lines of a scale closer together than
     // a text is high or wide (the depth scale on the floor, or long numbers),
     // the labels would be written over each other into an unreadable smear.

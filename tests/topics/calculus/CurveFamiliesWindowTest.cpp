@@ -302,6 +302,23 @@ TEST_F(CurveFamiliesWindow, SavesTheFocusedFormulaInTheFormItsItemNames) {
     });
 }
 
+// The dark pixels in the top left corner of the plot, right of the axis
+// numbers, where the legend's lines stand: the grid is grey and the curves
+// of the examples stay below.
+int LegendInk(TForm2& graph) {
+    // The paint box draws on the window at its place.
+    const QRect box(graph.Pb_PaintBox1->mapTo(&graph, QPoint(0, 0)), graph.Pb_PaintBox1->size());
+    const QImage picture = graph.grab(box).toImage();
+    int ink = 0;
+    for (int y = 0; y < 70 && y < picture.height(); ++y) {
+        for (int x = 50; x < 300 && x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++ink;
+        }
+    }
+    return ink;
+}
+
 TEST_F(CurveFamiliesWindow, ExamplesPlotTheirFamilies) {
     const struct {
         const char* item;
@@ -322,6 +339,8 @@ TEST_F(CurveFamiliesWindow, ExamplesPlotTheirFamilies) {
         SCOPED_TRACE(c.item);
         GraphSeen seen;
         bool othersEmpty = false;
+        int legendInk = 0;
+        QString textItem;
         WithWindow(
             {},
             [&](TForm25& w) {
@@ -338,10 +357,17 @@ TEST_F(CurveFamiliesWindow, ExamplesPlotTheirFamilies) {
                 ExpectGraph(modal, seen, [&](TForm2& graph) {
                     QCoreApplication::processEvents();
                     test::Snapshot(graph, QString::fromLatin1(c.item));
+                    textItem = graph.M_Text->Caption();
+                    legendInk = LegendInk(graph);
                 });
             });
         ASSERT_TRUE(seen.shown);
         EXPECT_TRUE(othersEmpty);
+        // The example shows its legend: the switch is on, the menu offers to
+        // hide it, and its lines stand in the top left corner of the plot.
+        EXPECT_EQ(seen.showText, 1);
+        EXPECT_EQ(textItem, QStringLiteral("Hide text"));
+        EXPECT_GT(legendInk, 40);
         EXPECT_EQ(seen.curveMode, (c.param || c.polar) ? 1 : 0);
         if (c.param) {
             ASSERT_EQ(seen.xs.size(), c.count);

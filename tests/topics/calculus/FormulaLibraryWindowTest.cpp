@@ -2,13 +2,16 @@
 // the caller's field, "&Use", "&Back", "&Delete", a missing store and the
 // example formula library; and how the frame's commands open it.
 #include <QDir>
+#include <memory>
 #include <QPointer>
 #include <QTabWidget>
 
 #include "CalculusFrameFixture.h"
 #include "core/files/ListFiles.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/FileSave.h"
 #include "support/ModalScript.h"
+#include "support/SmallFileSystem.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
@@ -258,18 +261,43 @@ TEST_F(FormulaLibraryTest, InstallingTheExampleLibraryReplacesTheStoreOnlyOnYes)
     }
 }
 
-TEST_F(FormulaLibraryTest, AMissingExampleLibraryLeavesTheStoreAlone) {
+// A missing or empty example library, and a store in a read-only folder:
+// the command says so and leaves the store and the list as they were.
+TEST_F(FormulaLibraryTest, AnExampleLibraryThatCannotBeInstalledLeavesTheStoreAlone) {
     OpenZeros(QString());
-    boxes_.Answer(mrYes);
-    TForm113& library = OpenLibrary({QStringLiteral("SIN(X)")});
-    test::Trigger(library, "BspBib_Speichern");
-    ASSERT_EQ(boxes_.Shown().size(), 2u);
-    EXPECT_EQ(boxes_.Shown()[0].CatalogueIndex, 161);
-    EXPECT_EQ(boxes_.Shown()[1].Text,
-              QStringLiteral("File ") + ExamplePath().toUpper() + QStringLiteral(" is missed oder defect !"));
-    EXPECT_TRUE(QFile::exists(ExamplePath()));   // created empty
-    EXPECT_EQ(library.Lb_Formeln->Items().Count(), 0);
-    EXPECT_EQ(Store(), QStringList{QStringLiteral("SIN(X)")});
+    const QString defect = QStringLiteral("File ") + ExamplePath().toUpper() + QStringLiteral(" is missed oder defect !");
+    struct Case {
+        const char* what;
+        const char* library;   // nullptr: none
+        bool readOnlyStore;
+        QString told;
+    } cases[] = {
+        {"missing", nullptr, false, defect},
+        {"empty", "", false, defect},
+        {"read-only store", "X^2-1\r\n", true,
+         SaveFailureText(StorePath(), QStringLiteral("Permission denied"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ExamplePath());
+        if (c.library) folder_.WriteFile(QStringLiteral("Examples/fornorm.bsb"), c.library);
+        test::MessageBoxScript boxes;
+        boxes.Answer(mrYes);
+        TForm113& library = OpenLibrary({QStringLiteral("SIN(X)")});
+        {
+            std::unique_ptr<test::ScopedReadOnlyFolder> readOnly;
+            if (c.readOnlyStore)
+                readOnly = std::make_unique<test::ScopedReadOnlyFolder>(folder_.Path() + QStringLiteral("/Formulas"));
+            test::Trigger(library, "BspBib_Speichern");
+        }
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 161);
+        EXPECT_EQ(boxes.Shown()[1].Text, c.told);
+        EXPECT_EQ(library.Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("SIN(X)")});
+        EXPECT_EQ(Store(), QStringList{QStringLiteral("SIN(X)")});
+        EXPECT_EQ(QFile::exists(ExamplePath()), c.library != nullptr);
+        library.Free();
+    }
 }
 
 TEST_F(FormulaLibraryTest, TheFrameCommandsOpenTheStoreWindowsUnlessBusy) {

@@ -6,7 +6,9 @@
 #include "CalculusFrameFixture.h"
 #include "topics/calculus/Unit1.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/FileSave.h"
 #include "support/ModalScript.h"
+#include "support/SmallFileSystem.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Unit90.h"
@@ -123,6 +125,25 @@ TEST_F(SavedFormulaeListingTest, DeleteAllOnlyOnYes) {
         EXPECT_EQ(CommandsEnabled(form), !c.left.isEmpty());
         form.Free();
     }
+}
+
+// A store in a read-only folder: "Delete all" says why it cannot, and the
+// formulas stay in the store and in the list.
+TEST_F(SavedFormulaeListingTest, DeleteAllThatCannotWriteTheStoreKeepsTheFormulas) {
+    const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)")};
+    TForm14& form = Open(store);
+    boxes_.Answer(mrYes);
+    {
+        test::ScopedReadOnlyFolder readOnly(folder_.Path() + QStringLiteral("/Formulas"));
+        test::Trigger(form, "M_Alle");
+    }
+    ASSERT_EQ(boxes_.Shown().size(), 2u);
+    EXPECT_EQ(boxes_.Shown()[0].CatalogueIndex, 71);
+    EXPECT_EQ(boxes_.Shown()[1].Text, SaveFailureText(StorePath(), QStringLiteral("Permission denied")));
+    EXPECT_EQ(Store(), store);
+    EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), store);
+    EXPECT_EQ(form.Lbl_Anzahl->Caption(), QStringLiteral("2"));
+    EXPECT_TRUE(CommandsEnabled(form));
 }
 
 TEST_F(SavedFormulaeListingTest, AMissingStoreIsReportedCreatedEmptyAndNothingCanBeDeleted) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QEvent>
 
@@ -23,6 +24,8 @@
 #include "topics/forms3d/CurveFamilyLegend.h"
 #include "topics/forms3d/Unit221.h"
 #include "view3d/builders/ParamCurveState.h"
+#include "view3d/engine/Projection.h"
+#include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -134,14 +137,15 @@ TEST_F(CurveFamilyWindow, AnExampleShowsEveryMemberAndItsFormulas) {
                 << Form41->Caption().toStdString();
             EXPECT_TRUE(panel.Chb_Auswahl->Visible());
             EXPECT_EQ(Resolution3D, 1);
-            EXPECT_EQ(AxisLabelRange, 3);
+            // The range 3 and half as much again around it.
+            EXPECT_EQ(AxisLabelRange, 4.5);
             // 91 steps of k per member, none cut: |x|, |y| <= 3, |z| <= 3.
             EXPECT_EQ(ParamCurveArrayOfResolution().size(), 7u * 91 + 1);
-            // The member p = 3 at k = -pi: (2 cos pi - cos 3pi, 0, 3) = (-1, 0, 3), engine (0, 3, 1) * 2/3.
+            // The member p = 3 at k = -pi: (2 cos pi - cos 3pi, 0, 3) = (-1, 0, 3), engine (0, 3, 1) * 2/4.5.
             const TSegment3D& first = ParamCurveArrayOfResolution()[6 * 91];
             EXPECT_NEAR(first.X1 / 80, 0, 1e-9);
-            EXPECT_NEAR(first.Y1 / 80, 2, 1e-9);
-            EXPECT_NEAR(first.Z1 / 80, 2.0 / 3, 1e-9);
+            EXPECT_NEAR(first.Y1 / 80, 4.0 / 3, 1e-9);
+            EXPECT_NEAR(first.Z1 / 80, 4.0 / 9, 1e-9);
 
             // The picture's description block: the three formulas as typed.
             Graph3DShowFunctionTerm = 1;
@@ -201,6 +205,51 @@ TEST_F(CurveFamilyWindow, ExamplesLayoutsAndSimulationOpenTheWindow) {
         EXPECT_EQ(Graph3DFrameStyle, 0);
         EXPECT_EQ(t.LayoutVariant, 0);
         EXPECT_TRUE(boxes.Shown().empty());
+    });
+}
+
+// The four examples fill their coordinate range. In the picture their
+// curves stay inside the frame (below the top edge and left of the right
+// edge of its far face, beyond which only the perspective could take them),
+// and the numbers of the frame's top row stand a digit's width apart.
+TEST_F(CurveFamilyWindow, TheExamplesStayInsideTheFrameBelowItsNumbers) {
+    constexpr TColor kCurve = 0x0000FF;   // red: no other part of the picture has it
+    FromMenu([&](TForm221& t) {
+        for (const char* item : {"Beispiel1", "Beispiel3", "Beispiel2", "Beispiel4"}) {
+            SCOPED_TRACE(item);
+            bool shown = false;
+            test::Expect3DWindow(modal, [&](TForm42& panel) {
+                shown = true;
+                Graph3DObjectColor1 = kCurve;
+                panel.Button1Click(panel.Button1);
+                ASSERT_TRUE(SceneBackBitmap);
+                const QImage picture = SceneBackBitmap->Image();
+                const int top = ScaleFrameSegments[123].ScreenY1, right = ScaleFrameSegments[60].ScreenX1;
+                int curve = 0, outside = 0;
+                for (int y = 0; y < picture.height(); ++y) {
+                    for (int x = 0; x < picture.width(); ++x) {
+                        if (picture.pixel(x, y) != QColor(255, 0, 0).rgb()) continue;
+                        ++curve;
+                        if (y < top || x > right) ++outside;
+                    }
+                }
+                EXPECT_GT(curve, 500);
+                EXPECT_EQ(outside, 0);
+                Bitmap canvasOnly(picture.width(), picture.height());
+                Canvas& canvas = canvasOnly.Canvas();
+                std::vector<QRect> row;
+                for (const ScaleLabel& label : ScaleFrameLabels(canvas, ScaleFrameSegments))
+                    if (label.Element >= 20 && label.Element <= 39) row.push_back(label.Box);
+                std::sort(row.begin(), row.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+                ASSERT_GE(row.size(), 5u);
+                for (std::size_t k = 1; k < row.size(); ++k)
+                    EXPECT_GE(row[k].left() - row[k - 1].right() - 1, canvas.TextWidth(QStringLiteral("0"))) << k;
+                test::Snapshot(*Form41, QString::fromLatin1(item));
+            });
+            test::Trigger(t, item);
+            test::ProcessDeferredDeletes();
+            EXPECT_TRUE(shown);
+        }
     });
 }
 

@@ -4,6 +4,8 @@
 #include "FormulaLibraryFixture.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/SettingsFiles.h"
+#include "platform/base/FileSave.h"
+#include "support/SmallFileSystem.h"
 
 namespace kv {
 namespace {
@@ -189,6 +191,62 @@ TEST_F(FormulaLibraryDialogs, TheFormulaDesignation) {
         EXPECT_EQ(w.Lb_Formel_Text->Items()[0], QStringLiteral(" "));
     });
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The library folder read-only while a dialog takes its input: the dialog's
+// save of the library files says why it fails, once, and the window does not
+// write the library over it; the files keep what they held and the window
+// keeps the input in its lists.
+TEST_F(FormulaLibraryDialogs, ADialogWhoseSaveFailsSaysSoOnceAndTheFilesStay) {
+    struct Case {
+        const char* what;
+        const char* command;
+        const char* dialog;
+        const char* failing;   // the first file the dialog writes
+        std::function<void(Form&)> fill;
+    };
+    const std::vector<Case> cases{
+        {"define", "Btn_Def", "Form126", "Mathe.fmv",
+         [](Form& d) {
+             auto& dialog = static_cast<TForm126&>(d);
+             dialog.Ed_Bez->SetText(QStringLiteral("NEW"));
+             dialog.Ed_Text->SetText(QStringLiteral("a new one"));
+         }},
+        {"change", "Btn_Aendern", "Form126", "Mathe.fmv",
+         [](Form& d) { static_cast<TForm126&>(d).Ed_Text->SetText(QStringLiteral("changed")); }},
+        {"designation", "Btn_Formel_Text", "Form127", "Mathe.fmk",
+         [](Form& d) { static_cast<TForm127&>(d).Ed_Text->SetText(QStringLiteral("Renamed")); }},
+    };
+    const char* extensions[] = {"fmv", "fmw", "fmt", "fmf", "fmk"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t from = boxes.Shown().size();
+        std::vector<QByteArray> before;
+        Run([&](TForm125& w) {
+            test::Trigger(w, "BeispielMathe1");
+            for (const char* e : extensions) before.push_back(folder.ReadFile(QStringLiteral("Formulas/Mathe.") + e));
+            const int variables = w.Lb_Variable->Items().Count();
+            bool shown = false;
+            modal.Expect(QString::fromLatin1(c.dialog), [&](Form& d) {
+                shown = true;
+                Activate(d);
+                c.fill(d);
+                test::ScopedReadOnlyFolder readOnly(folder.Path() + QStringLiteral("/Formulas"));
+                test::Click(d, "Btn_Uebernehmen");
+            });
+            ClickCommand(w, c.command);
+            test::ProcessDeferredDeletes();
+            EXPECT_TRUE(shown);
+            Activate(w);
+            // The window keeps the input in its lists.
+            EXPECT_EQ(w.Lb_Variable->Items().Count(), variables + (std::string(c.what) == "define" ? 1 : 0));
+        });
+        ASSERT_EQ(boxes.Shown().size(), from + 1);
+        EXPECT_EQ(boxes.Shown()[from].Text,
+                  SaveFailureText(LibraryPath(QString::fromLatin1(c.failing)), QStringLiteral("Permission denied")));
+        for (std::size_t k = 0; k < before.size(); ++k)
+            EXPECT_EQ(folder.ReadFile(QStringLiteral("Formulas/Mathe.") + extensions[k]), before[k]) << extensions[k];
+    }
 }
 
 // What each layout hides and where the lists stand.

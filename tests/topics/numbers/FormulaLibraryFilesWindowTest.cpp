@@ -5,6 +5,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/FileSave.h"
+#include "support/SmallFileSystem.h"
 #include "topics/numbers/FormulaLibraryFiles.h"
 
 namespace kv {
@@ -194,6 +195,28 @@ TEST_F(LibraryFilesWindow, MissingFilesAreMadeAgainWhenTheWindowOpens) {
     });
     EXPECT_TRUE(QFile::exists(LibraryPath("Formbibl.fmw")));
     EXPECT_TRUE(QFile::exists(LibraryPath("Formbibl.fmk")));
+}
+
+// The same in a read-only folder: the file that cannot be made is told once,
+// after the reader's messages, and the window opens with the library.
+TEST_F(LibraryFilesWindow, AMissingFileThatCannotBeMadeIsTold) {
+    WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
+    QFile::remove(LibraryPath("Formbibl.fmw"));
+    QFile::remove(LibraryPath("Formbibl.fmk"));
+    test::ScopedReadOnlyFolder readOnly(folder.Path() + QStringLiteral("/Formulas"));
+    Run([&](TForm125& w) {
+        QStringList texts;
+        for (const MessageBoxRequest& r : boxes.Shown()) texts << r.Text;
+        const auto missing = [this](const char* name) {
+            return QStringLiteral("File ") + LibraryPath(QString::fromLatin1(name)).toUpper() +
+                   QStringLiteral(" is missed oder defect !");
+        };
+        EXPECT_EQ(texts, (QStringList{missing("Formbibl.fmw"),
+                                      SaveFailureText(LibraryPath("Formbibl.fmw"), QStringLiteral("Permission denied")),
+                                      missing("Formbibl.fmk")}));
+        EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"A", "B"}));
+    });
+    EXPECT_FALSE(QFile::exists(LibraryPath("Formbibl.fmw")));
 }
 
 // A damaged file of the library in use is refused when the window opens and

@@ -10,7 +10,9 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/ui/Controls.h"
+#include "platform/base/FileSave.h"
 #include "support/ModalScript.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 #include "topics/trainers/Unit340.h"
 
@@ -159,6 +161,24 @@ TEST_F(TangramWindow, MissingListsAreReported) {
                   QStringLiteral(" is missed oder defect !"));
     EXPECT_TRUE(boxes.Shown()[1].Text.endsWith(QStringLiteral("Tang.pvv not found !"))) << boxes.Shown()[1].Text.toStdString();
     EXPECT_FALSE(TempExists());
+}
+
+// The work folder read-only (it holds a file of its own, so it stays): the
+// copy that cannot be written is told, and the board keeps its empty state.
+TEST_F(TangramWindow, ACopyThatCannotBeWrittenIsTold) {
+    const QString temp = ProgramFolder + QStringLiteral("/Temp");
+    folder.WriteFile(QStringLiteral("Temp/keep.txt"), "keep\r\n");
+    {
+        test::ScopedReadOnlyFolder readOnly(temp);
+        Run([&](TForm340& form) {
+            EXPECT_EQ(form.Board->Model.PieceCount, 0);
+            EXPECT_EQ(form.Board->Model.FigureCount, 0);
+        });
+    }
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text,
+              SaveFailureText(temp + QStringLiteral("/Mittel.tgr"), QStringLiteral("Permission denied")));
+    EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
 }
 
 }  // namespace

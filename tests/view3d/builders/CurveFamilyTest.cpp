@@ -79,14 +79,14 @@ TEST_F(CurveFamilyBuild, EachMemberFollowsItsFormula) {
     const CurveFamilyInput in = Family("P*COS(K)", "P*SIN(K)", "K/2", -1, 2, 1.5);
     const ParamCurveOutcome out = BuildCurveFamily({800, 600, nullptr}, in);
     EXPECT_TRUE(out.Caption.isEmpty());
-    EXPECT_EQ(AxisLabelRange, 10);
+    EXPECT_EQ(AxisLabelRange, 15);   // the range and half as much again
     const SegmentSpan curves = ParamCurveArrayOfResolution();
     ASSERT_EQ(static_cast<int>(curves.size()), out.Segments + 1);
     ASSERT_EQ(out.Segments % 3, 0);
     const int perMember = out.Segments / 3;
     // k from -pi while k < pi + 0.01 in steps of a 90th of the range: 91 steps.
     EXPECT_EQ(perMember, 91);
-    const double scale = 2.0 / 10;   // the cube -10 .. 10 onto -2 .. 2
+    const double scale = 2.0 / 15;   // the cube -15 .. 15 onto -2 .. 2
     const double dk = (2 * kPi + 0.01) / 90;
     const double ps[3] = {-1, 0.5, 2};
     for (int m = 0; m < 3; ++m) {

@@ -213,6 +213,19 @@ TEST_F(ProjectionTest, ScaleLabelsNeverOverlap) {
                     << " \"" << labels[b].Text.toStdString() << "\"";
             }
         }
+        // The numbers of the top row stand a digit's width apart at least,
+        // every second one when all eleven would stand closer.
+        std::vector<const ScaleLabel*> row;
+        for (const ScaleLabel& l : labels)
+            if (l.Element >= 20 && l.Element <= 39) row.push_back(&l);
+        std::sort(row.begin(), row.end(), [](const ScaleLabel* a, const ScaleLabel* b) { return a->Box.left() < b->Box.left(); });
+        ASSERT_TRUE(row.size() == 11u || row.size() == 6u) << row.size();
+        for (std::size_t k = 1; k < row.size(); ++k) {
+            EXPECT_GE(row[k]->Box.left() - row[k - 1]->Box.right() - 1,
+                      bitmap.Canvas().TextWidth(QStringLiteral("0")))
+                << row[k]->Text.toStdString();
+            EXPECT_EQ(row[k]->Element - row[k - 1]->Element, row.size() == 11u ? (k == 10 ? 1u : 2u) : (k == 5 ? 3u : 4u));
+        }
         // The ends of the three scales: the far face's top row and right
         // column, and the floor's depth scale.
         for (std::size_t end : {std::size_t{20}, std::size_t{39}, std::size_t{0}, std::size_t{18}, std::size_t{40},
