@@ -231,7 +231,10 @@ void TForm340::MakePlainCopies() {
     if (!folder.exists(QStringLiteral("Temp"))) folder.mkdir(QStringLiteral("Temp"));
     for (const char* name : kListNames) {
         QStringList lines;
-        LoadScrambledListFileChecked(StoredListPath(name), lines);
+        // The stored lists are never empty: an empty one is as defect as
+        // one that cannot be read.
+        if (LoadScrambledListFileChecked(StoredListPath(name), lines) && lines.isEmpty())
+            ShowListFileDefect(StoredListPath(name));
         SaveListFile(TempPath(QString::fromLatin1(name)), lines);
     }
 }
