@@ -14,6 +14,7 @@
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectCommandState.h"
 #include "objects2d/editing/ObjectFile.h"
+#include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "platform/base/Paths.h"
@@ -80,6 +81,9 @@ void TForm2::UpdateObjectCommands(int LastListIndex) {
 bool TForm2::LoadObjectFile(const QString& FileName) {
     ObjectFileSwitches switches;
     if (!ReadObjectFile(FileName, switches)) return false;
+    // The file replaces the construction: nothing of it is changed yet, so
+    // that closing right after asks no question about an earlier one.
+    ObjectsModified = 0;
     ReferencePointsHidden = switches.ReferencePoints == 1 ? 1 : 0;
     Btn_Referenz->SetEnabled(switches.ReferencePoints == 1);
     ShowObjectLabels = switches.ObjectLabels == 1 ? 1 : 0;
@@ -96,7 +100,9 @@ bool TForm2::SaveObjectFile(const QString& FileName) {
     switches.ReferencePoints = Btn_Referenz->Enabled() ? 1 : 0;
     switches.ObjectLabels = AuxObjectsMode && Btn_Beschrift->Enabled() ? 1 : 0;
     switches.AuxLines = Btn_Hilfslinien->Enabled() ? 1 : 0;
-    return WriteObjectFile(FileName, switches);
+    if (!WriteObjectFile(FileName, switches)) return false;
+    ObjectsModified = 0;   // the file holds every change
+    return true;
 }
 
 void TForm2::ShowBlockMenu() {
