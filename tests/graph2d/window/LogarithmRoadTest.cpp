@@ -196,15 +196,15 @@ TEST_F(LogarithmRoad, ThePlotFillsItsWholeRange) {
     TopicGraphStyle& style = GraphStyles[kRecord];
     style.KoordZeig = 1;
     style.KoordCol = clBlue;
-    bool shown = false;
     test::ModalScript modal;
+    bool shown = false;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        shown = true;
-        QCoreApplication::processEvents();
+        // The window maximised on that screen, under a title bar.
         auto& graph = static_cast<TForm2&>(form);
         graph.SetWindowState(WindowState::Normal);
         graph.SetClientSize(1600, 1000 - 24);
         QCoreApplication::processEvents();
+        shown = true;
         ASSERT_NE(Form272, nullptr);
         Form272->Scr_Param_Log_a->SetPosition(250);   // y = log_2.5(0.5 x) + 0.1: 2.4 to 2.7 over 16..20
         Form272->Scr_Param_Log_b->SetPosition(50);
