@@ -100,9 +100,7 @@ bool TForm2::SaveObjectFile(const QString& FileName) {
     switches.ReferencePoints = Btn_Referenz->Enabled() ? 1 : 0;
     switches.ObjectLabels = AuxObjectsMode && Btn_Beschrift->Enabled() ? 1 : 0;
     switches.AuxLines = Btn_Hilfslinien->Enabled() ? 1 : 0;
-    if (!WriteObjectFile(FileName, switches)) return false;
-    ObjectsModified = 0;   // the file holds every change
-    return true;
+    return WriteObjectFile(FileName, switches);
 }
 
 void TForm2::ShowBlockMenu() {

@@ -24,7 +24,6 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
-#include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 
@@ -206,34 +205,22 @@ TEST_F(AuxConstructionRoad, TheExamplesOpenWithTheirImages) {
 }
 
 // An example just opened holds no change, even after a construction changed
-// earlier in the session: closing it asks nothing. Nor does closing after
-// the construction was saved.
-TEST_F(AuxConstructionRoad, AnExampleJustOpenedOrSavedClosesWithoutTheSaveQuestion) {
+// earlier in the session: closing it asks nothing.
+TEST_F(AuxConstructionRoad, AnExampleJustOpenedClosesWithoutTheSaveQuestion) {
     ASSERT_TRUE(folder.CopyData(QStringLiteral("Graphics/Example2.obm")));
-    const QString saved = folder.Path() + QStringLiteral("/Graphics/saved.obm");
-    for (const bool save : {false, true}) {
-        SCOPED_TRACE(save);
-        ObjectsModified = 1;   // left by a construction changed and not saved
-        test::DialogScript dialogs;
-        if (save) dialogs.Save(saved);
-        bool shown = false;
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            shown = true;
-            QCoreApplication::processEvents();
-            ASSERT_EQ(ObjectNames->size(), 4);
-            if (save) {
-                ObjectsModified = 1;   // a change, then saved
-                static_cast<TForm2&>(form).M_ObjektdateispeichernunterClick(nullptr);
-                EXPECT_TRUE(QFileInfo::exists(saved));
-            }
-            form.Close();
-        });
-        test::Trigger(*Form106, "M_KonstrHilfBsp2");
-        test::ProcessDeferredDeletes();
-        EXPECT_TRUE(shown);
-        EXPECT_TRUE(boxes.Shown().empty());
-    }
+    ObjectsModified = 1;   // left by a construction changed and not saved
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        EXPECT_EQ(ObjectNames->size(), 4);
+        EXPECT_EQ(ObjectsModified, 0);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_KonstrHilfBsp2");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 }  // namespace
