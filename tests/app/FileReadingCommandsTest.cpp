@@ -1,7 +1,9 @@
 // Every command of the built windows that reads a file, given damaged files:
-// a missing file, a folder, a pipe nobody writes to, 1 GiB of zeros, random
-// bytes, and the damaged files users reported. Each is refused with a
-// message; the program goes on and the window shows what it showed before.
+// a missing file, a folder, a pipe nobody writes to, a file without read
+// permission, an empty file, one of a single blank, 1 GiB of zeros, 200 MiB
+// that begin with the lines of a good file, random bytes, and the damaged
+// files users reported. Each is refused with a message; the program goes on
+// and the window shows what it showed before.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,10 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 #include "app/MainWindowFixture.h"
@@ -26,11 +31,13 @@
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/SmallFileSystem.h"
 #include "topics/trainers/Unit340.h"
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit42.h"
@@ -60,6 +67,8 @@ QStringList Texts(Form& form, std::initializer_list<const char*> names) {
             texts << edit->text();
         } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
             texts << IntToStr(spin->value());
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            texts << memo->toPlainText();
         }
     }
     return texts;
@@ -89,6 +98,16 @@ struct ReadingCommand {
     const char* storedFile = nullptr;
     // Damaged files of this kind that users reported.
     std::vector<QByteArray> reported = {};
+    // A file the command takes; the unreadable file holds it, and the huge
+    // one begins with it, repeated.
+    QByteArray good = {};
+    // The message of a refused file, "%1" standing for its path in
+    // capitals; empty where the refusals say different things.
+    const char* defect = nullptr;
+    // The damaged files the command takes as they are: its window writes
+    // such a file itself (New writes an empty file), or any bytes are a
+    // text to it.
+    std::vector<int> taken = {};
 };
 
 void PrintTo(const ReadingCommand& command, std::ostream* out) { *out << command.name; }
@@ -106,6 +125,25 @@ std::function<QStringList(Form&)> Controls(std::initializer_list<const char*> na
 }
 
 const QByteArray kIntegers = "1\r\n2\r\n3\r\n";
+constexpr const char* kListDefect = "File %1 is missed oder defect !";
+constexpr const char* kColumnDefect = "Die Datei %1 ist beschädigt oder nicht vorhanden !";
+
+// The damaged files every reader gets, and the reported ones of its kind.
+enum class Damage { Missing, Folder, Pipe, Unreadable, Empty, OneBlank, Zeros, Huge, Random, Reported };
+
+// Sixty lines of an interest file: one entry, the others empty.
+QByteArray InterestFile() {
+    QByteArray bytes = "01.01\r\n100\r\n";
+    for (int k = 0; k < 58; ++k) bytes += " \r\n";
+    return bytes;
+}
+
+// Forty lines of a pair file: one pair, the others empty.
+QByteArray PairFile() {
+    QByteArray bytes = "1\r\n2\r\n";
+    for (int k = 0; k < 38; ++k) bytes += " \r\n";
+    return bytes;
+}
 
 std::vector<ReadingCommand> Commands() {
     const auto typedEntry = [](Form& form) {
@@ -131,22 +169,44 @@ std::vector<ReadingCommand> Commands() {
         return QStringList{window.Lbl_Fig->Caption(), IntToStr(window.Board->Model.FigureCount),
                            IntToStr(window.Board->Model.PieceCount), IntToStr(window.Board->Model.CurrentFigure)};
     };
+    const QByteArray order2 = "2\r\n2\r\n1.000000\r\n2.000000\r\n3.000000\r\n4.000000\r\n";
+    const QByteArray pairs = " 1.500000 2.250000 \r\n 2.000000 4.000000 \r\n";
+    const auto typedPair = [](Form& form) {
+        test::SetText(form, "Ed_X1", QStringLiteral("3"));
+        test::SetText(form, "Ed_Y1", QStringLiteral("4"));
+    };
+    const auto typedInterest = [](Form& form) {
+        test::SetText(form, "Ed_X1", QStringLiteral("03.03"));
+        test::SetText(form, "Ed_Y1", QStringLiteral("7"));
+    };
+    constexpr int kEmpty = static_cast<int>(Damage::Empty), kOneBlank = static_cast<int>(Damage::OneBlank);
     return {
         {"MeasuredValues", "M_Statistik", "Form11", "anf", Menu("Beispiell11"), Menu("ffnen1"),
          Controls({"Lb_Werte", "Lbl_Anzahl"}), Escape, nullptr,
-         {"1.234\xCF" "00\r\n1.756000\r\n1.141000\r\n", kIntegers}},
+         {"1.234\xCF" "00\r\n1.756000\r\n1.141000\r\n", kIntegers}, "1.5\r\n", kListDefect, {kEmpty}},
         {"SeriesOfMeasurements", "M_Messreihen", "Form179", "mwd", Menu("Beispiel11"), Menu("ffnen1"),
          Controls({"Lb_Koord", "Lb_Koord2", "Lbl_Anz_Pkt"}), Escape, nullptr,
-         {" \xCE.500000 1.5 \r\n 2.500000 2.5 \r\n", kIntegers}},
+         {" \xCE.500000 1.5 \r\n 2.500000 2.5 \r\n", kIntegers}, pairs, kColumnDefect},
         {"Correlation", "M_Korrelation", "Form304", "mwd", Menu("Beispiel1"), Menu("ffnen1"),
          Controls({"Lb_Koord", "ListBox1", "Lbl_Anz"}), Escape, nullptr,
-         {" \xCE.500000 1.5 \r\n 2.500000 2.5 \r\n", kIntegers}},
+         {" \xCE.500000 1.5 \r\n 2.500000 2.5 \r\n", kIntegers}, pairs, kColumnDefect},
         {"MatrixA", "M_Matrizen", "Form33", "lma", Menu("Beispiell11"), Menu("MatrixAladen1"),
-         Controls({"StGd_Oben", "StGd_Unten", "Sp_Anz_Unbekannt"}), Escape, nullptr, {"3\r\n3\r\n1.5\r\n"}},
+         Controls({"StGd_Oben", "StGd_Unten", "Sp_Anz_Unbekannt"}), Escape, nullptr, {"3\r\n3\r\n1.5\r\n"}, order2},
         {"MatrixB", "M_Matrizen", "Form33", "lma", Menu("Beispiell11"), Menu("MatrixBladen1"),
-         Controls({"StGd_Oben", "StGd_Unten", "Sp_Anz_Unbekannt"}), Escape, nullptr, {"3\r\n3\r\n1.5\r\n"}},
+         Controls({"StGd_Oben", "StGd_Unten", "Sp_Anz_Unbekannt"}), Escape, nullptr, {"3\r\n3\r\n1.5\r\n"}, order2},
         {"Determinant", "M_Determinanten", "Form82", "ldt", Menu("Beispiell11"), Menu("Laden1"),
-         Controls({"StGd_Det", "Sp_Anz_Unbekannt"}), Escape, nullptr, {"3\r\n3\r\n1.5\r\n"}},
+         Controls({"StGd_Det", "Sp_Anz_Unbekannt"}), Escape, nullptr, {"3\r\n3\r\n1.5\r\n"}, order2},
+        {"RationalFunction", "M_GebrRat", "Form22", "gbr", Menu("Beispiell11"), Menu("Oeffnen1"),
+         Controls({"Ed_A_1", "Ed_A_4", "Ed_B_6"}), Escape, nullptr, {},
+         "0\r\n0\r\n0\r\n1.6\r\n0\r\n-4\r\n0\r\n0\r\n0\r\n0.4\r\n0\r\n2\r\n", kListDefect},
+        {"PolynomialFunctions", "M_PolyFunk", "Form87", "pnm", Menu("Beispiel1"), Menu("ffnen1"),
+         Controls({"Ed_A_8", "Ed_A_0", "Ed_B_0"}), Escape, nullptr, {},
+         "0\r\n1\r\n-4\r\n2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n-3\r\n-2\r\n-1\r\n-3\r\n0\r\n0\r\n0\r\n0\r\n", kListDefect},
+        {"DefinedPairs", "M_Wertepaare", "Form129", "paa", typedPair, Menu("ffnen1"),
+         Controls({"Ed_X1", "Ed_Y1", "Ed_X2"}), Escape, nullptr, {kIntegers}, PairFile(), kListDefect},
+        {"AnnualInterest", "M_Jahreszinsen", "Form225", "zin", typedInterest, Menu("ffnen1"),
+         Controls({"Ed_X1", "Ed_Y1", "Ed_X2"}), Escape, nullptr, {"07.02\r\n100,00\r\nnot a date\r\n5\r\n"},
+         InterestFile(), kListDefect, {kOneBlank}},
         {"LinearSystem", "M_LGS", "Form15", "lga", nullptr, Menu("Laden1"),
          Controls({"StGd_Links", "StdG_Rechts", "Sp_Anz_Unbekannt"}), Escape, nullptr,
          {"3\r\n3\r\n-3.000000\r\n-1.000000\r\n-4.000000\r\n3.000000\r\n3.000000\r\n2.000000\r\n4.000000\r\n"
@@ -154,9 +214,13 @@ std::vector<ReadingCommand> Commands() {
           "3"}},
         {"GaussianAlgorithm", "M_Gauss", "Form234", "lga", nullptr, Menu("Laden1"),
          Controls({"StGd_Links", "StdG_Rechts", "Sp_Anz_Unbekannt"}), Escape, nullptr, {"3\r\n3\r\n1.5\r\n"}},
-        {"SelfbuildLines", "M_3DSelbstLinien", "Form3", "sbf", typedEntry, Menu("Oeffnen1"), Controls({"Lb_Koord"})},
+        {"Cryptography", "M_Kryptographie", "Form230", "txt", Menu("Beispiel11"), Menu("ffnen2"),
+         Controls({"Memo1", "Memo2"}), Escape, nullptr, {}, "TEXT\r\n", kListDefect,
+         {kEmpty, kOneBlank, static_cast<int>(Damage::Random)}},
+        {"SelfbuildLines", "M_3DSelbstLinien", "Form3", "sbf", typedEntry, Menu("Oeffnen1"), Controls({"Lb_Koord"}),
+         Escape, nullptr, {}, {}, kColumnDefect, {kEmpty}},
         {"FormulaLibrary", "M_Formelbibliothek", "Form125", "fmv", nullptr, Menu("Oeffnen1"),
-         Controls({"Lb_Variable", "Lb_Wert", "Lb_Formel"})},
+         Controls({"Lb_Variable", "Lb_Wert", "Lb_Formel"}), Escape, nullptr, {}, {}, nullptr, {kEmpty}},
         {"ObjectFile", "M_Konstruktion1", "Form2", "obo", nullptr, Menu("M_Objekteladen"), graphObjects,
          [](Form& form) { form.Close(); }},
         {"GraphBitmap", "M_Konstruktion1", "Form2", "bmp", nullptr, Menu("Bmp1"), graphObjects,
@@ -177,9 +241,6 @@ std::vector<ReadingCommand> Commands() {
          {"Medium figures\r\nTang.pvv\r\n2147483647\r\nFigure 1: square\r\n1 0 19 12 0 0\r\n1 1 11 20 2 0\r\n"}},
     };
 }
-
-// The damaged files every reader gets, and the reported ones of its kind.
-enum class Damage { Missing, Folder, Pipe, Zeros, Random, Reported };
 
 QByteArray RandomBytes() {
     QByteArray bytes;
@@ -216,6 +277,16 @@ protected:
             ASSERT_TRUE(file.resize(qint64{1} << 30));   // sparse: no disk is taken
             return;
         }
+        case Damage::Huge: {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_GT(file.write(content.repeated(1000)), 0);
+            ASSERT_TRUE(file.resize(qint64{200} << 20));   // the rest sparse
+            return;
+        }
+        case Damage::Empty:
+        case Damage::OneBlank:
+        case Damage::Unreadable:
         case Damage::Random:
         case Damage::Reported:
             if (scrambled) {
@@ -236,9 +307,14 @@ TEST_P(FileReadingCommands, ADamagedFileIsRefusedAndTheWindowStaysAsItWas) {
                                             : folder.Path() + QStringLiteral("/Files/damaged.") +
                                                   QString::fromLatin1(command.extension);
     std::vector<std::pair<Damage, QByteArray>> damages = {
-        {Damage::Missing, {}}, {Damage::Folder, {}}, {Damage::Pipe, {}}, {Damage::Zeros, {}},
-        {Damage::Random, RandomBytes()}};
+        {Damage::Missing, {}}, {Damage::Folder, {}}, {Damage::Pipe, {}},
+        {Damage::Unreadable, command.good.isEmpty() ? kIntegers : command.good},
+        {Damage::Empty, {}}, {Damage::OneBlank, " "}, {Damage::Zeros, {}}, {Damage::Random, RandomBytes()}};
+    if (!command.good.isEmpty()) damages.emplace_back(Damage::Huge, command.good);
     for (const QByteArray& bytes : command.reported) damages.emplace_back(Damage::Reported, bytes);
+    std::erase_if(damages, [&command](const auto& damage) {
+        return std::ranges::count(command.taken, static_cast<int>(damage.first)) > 0;
+    });
 
     // Questions to save the window's values first are answered No, the one
     // whether loading may replace the objects Yes; every box is recorded.
@@ -263,11 +339,20 @@ TEST_P(FileReadingCommands, ADamagedFileIsRefusedAndTheWindowStaysAsItWas) {
             SCOPED_TRACE(static_cast<int>(damage));
             SCOPED_TRACE(bytes.left(40).toStdString());
             Place(path, damage, bytes, command.storedFile != nullptr);
+            // Root reads a file without read permission: the permission
+            // checks hold for the test while the file is unreadable.
+            std::optional<test::ScopedUnreadableFile> unreadable;
+            if (damage == Damage::Unreadable) unreadable.emplace(path);
             const std::size_t boxes = shown.size();
             test::DialogScript dialogs;
             if (!command.storedFile) dialogs.Open(path);
             command.read(form);
+            unreadable.reset();
             EXPECT_GT(shown.size(), boxes) << "a refused file says so";
+            // (A huge file of good lines may be refused as too many values.)
+            if (command.defect && damage != Damage::Random && damage != Damage::Huge && shown.size() > boxes) {
+                EXPECT_EQ(shown.back().Text, QString::fromUtf8(command.defect).arg(UpperCase(path)));
+            }
             EXPECT_EQ(command.shown(form), before);
             ASSERT_NE(Form106, nullptr);
         }

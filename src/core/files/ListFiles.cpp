@@ -25,6 +25,7 @@ bool ReadLines(const QString& fileName, QStringList& lines, ListReadLimit* limit
     try {
         TextFileStart start = limit ? ReadFirstTextLines(ExistingPath(fileName), limit->MaxLines, limit->MaxBytes)
                                     : ReadFirstTextLines(ExistingPath(fileName), -1);
+        if (limit && limit->WholeFile && start.FileBytes > limit->MaxBytes) return false;
         lines = std::move(start.Lines);
         if (limit) limit->More = start.More;
         return true;

@@ -26,11 +26,15 @@ inline constexpr qsizetype kMaxListItemLength = 32767;
 // when negative) in at most MaxBytes bytes, so that a window reads no more
 // than it can hold. After the read, More tells whether the file holds lines
 // beyond MaxLines, which were not read. A file whose lines taken are longer
-// than MaxBytes is refused as one that cannot be read.
+// than MaxBytes is refused as one that cannot be read; with WholeFile, so is
+// a file larger than MaxBytes whose first lines would fit, so that a reader
+// that takes only the lines of a fixed format does not take the head of a
+// huge file for the whole of it.
 struct ListReadLimit {
     qsizetype MaxLines = -1;
     qint64 MaxBytes = kDefaultMaxReadBytes;
     bool More = false;
+    bool WholeFile = false;
 };
 
 // Clears List and adds every line of the file (decimal-comma rule applied),

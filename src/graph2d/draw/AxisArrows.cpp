@@ -56,8 +56,14 @@ struct Axes {
 
 }  // namespace
 
+long double EqualUnitPlotEnd(int xSteps, std::uint8_t extraShift) {
+    if (xSteps >= 20) return PlotWidth + 45;
+    return PlotWidth + 45 - ((20 - xSteps) * ViewYRange / ViewScaleY / 20 + extraShift);
+}
+
 void DrawAxisArrows(Canvas& canvas, FontStyles windowFontStyle, Canvas& measure, int LinearPlotBottom,
-                    std::uint8_t ExtraShift, std::uint8_t& AxisShift, int& TickCounter, long double& MidAxisY) {
+                    std::uint8_t ExtraShift, std::uint8_t& AxisShift, int& TickCounter, long double& MidAxisY,
+                    int xSteps) {
     AxisShift = TopicFormOpen ? 4 : 0;
     TickCounter = -1;
     ViewOriginY = static_cast<double>(ViewOriginY + OriginCorrection());
@@ -98,13 +104,13 @@ void DrawAxisArrows(Canvas& canvas, FontStyles windowFontStyle, Canvas& measure,
             axes.Line(45, row, PlotWidth + 45, row);
         }
     } else if (4 <= ViewOriginY && ViewOriginY <= LinearPlotBottom) {
-        const long double end = TopicLayout ? PlotWidth + 45 - (2 * ViewYRange / ViewScaleY / 20 + ExtraShift)
-                                            : static_cast<long double>(PlotWidth + 45);
+        const bool shortened = xSteps < 20;
+        const long double end = EqualUnitPlotEnd(xSteps, ExtraShift);
         axes.Line(45, ViewOriginY + 5 - o, end, ViewOriginY + 5 - o);
         if (GraphShowAxisLabels) {
             const int tipX = GuardedPixel(end);
             const int w = axes.CaptionWidth(GraphXAxisText);
-            const long double textX = TopicLayout ? end - 10 - w : static_cast<long double>(PlotWidth + 35 - w);
+            const long double textX = shortened ? end - 10 - w : static_cast<long double>(PlotWidth + 35 - w);
             axes.Head({tipX, r + 4 - o}, {tipX - 15, r - o}, {tipX - 15, r + 8 - o}, textX, r - 15 - o,
                       GraphXAxisText);
         }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/formula/FormulaState.h"
+#include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/painters/TickLabels.h"
 #include "graph2d/state/GraphAppearance.h"
@@ -186,7 +187,7 @@ long double ReadBackLabel(QString text) {
 
 void AxisPicture::EqualUnitXLabel(int i, int m, long double x, int bottom, const QString& text) {
     if (!LargeNumbersMode && !context_.PercentAxes) {
-        Text(x - HalfWidth(text) - (i == m ? (TopicLayout ? 10 : 5) : 0), bottom + 8, text);
+        Text(x - HalfWidth(text) - (i == m ? (m < 20 ? 10 : 5) : 0), bottom + 8, text);
         return;
     }
     QString shown;
@@ -203,7 +204,7 @@ void AxisPicture::EqualUnitXLabel(int i, int m, long double x, int bottom, const
 int AxisPicture::EqualUnitLayout(int bottom) {
     int n = EqualUnitYSteps(ScreenWidth(), ScreenHeight());
     if (TopicLayout) --n;
-    const int m = TopicLayout ? 18 : 20;
+    const int m = context_.XSteps;
     Guarded([&] {
         const long double yStep = CheckedDiv(CheckedDiv(ViewYRange, ViewScaleY), 20);
         // The step counts are tuned to a few screens; on any other screen, or
@@ -233,10 +234,8 @@ int AxisPicture::EqualUnitLayout(int bottom) {
                 previousRow = y;
                 continue;
             }
-            // The interactive topics' plot stops two steps short of its width;
-            // grid and frame lines end there with it.
-            const long double end = TopicLayout ? PlotWidth + 45 - (2 * ViewYRange / ViewScaleY / 20 + 1)
-                                                : static_cast<long double>(PlotWidth + 45);
+            // Grid and frame lines end with the x steps shown.
+            const long double end = EqualUnitPlotEnd(m, 1);
             if (GraphShowGrid) Line(45, y, end, y);
             else if (i == 0 || i == n) SolidLine(GraphPenColor, 45, y, end, y);
             if (ScaleMarkAt(i, 0, n)) SolidLine(GraphAxisColor, ViewOriginX + 45 + 10, y, ViewOriginX + 45 - 10, y);
@@ -332,7 +331,18 @@ int EqualUnitYSteps(int screenWidth, int screenHeight) {
     return screenWidth == 1024 ? 13 : 12;
 }
 
+int EqualUnitXSteps(long double stepPixels, int shownColumns) {
+    if (!TopicLayout || shownColumns <= 0 || !(stepPixels > 0)) return TopicLayout ? 18 : 20;
+    // The closing frame line and a few pixels of the arrow beyond it.
+    constexpr int kRoom = 4;
+    for (int steps = 20; steps > 18; --steps)
+        if (45 + steps * stepPixels + kRoom < shownColumns) return steps;
+    return 18;
+}
+
 int DrawCoordinateSystem(Canvas& canvas, CoordinateSystemContext& context, int bottom) {
+    const long double stepPixels = ViewScaleX != 0 ? ViewXRange / ViewScaleX / 20 : 0;
+    context.XSteps = LinearScaling ? EqualUnitXSteps(stepPixels, context.ShownColumns) : 20;
     AxisPicture picture(canvas, context);
     picture.GridPen();
     if (!LinearScaling) {

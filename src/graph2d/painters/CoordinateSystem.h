@@ -24,11 +24,23 @@ struct CoordinateSystemContext {
     // bar (0: no limit). The equal-unit layout draws no more y steps than
     // leave its x numbers within them.
     int ShownRows = 0;
+    // The columns of the picture the window shows left of its vertical
+    // scroll bar (0: no limit), and the x steps the equal-unit layout drew
+    // (of twenty over the range), which the axis and the plot box follow.
+    int ShownColumns = 0;
+    int XSteps = 20;
 };
 
 // The number of y steps of the equal-unit layout for the screen size
 // (TopicLayout takes one away; the window's shown rows may take more).
 int EqualUnitYSteps(int screenWidth, int screenHeight);
+
+// The x steps of the equal-unit layout that the plot shows, stepPixels
+// apart from column 45: all twenty, except in the interactive topics' layout
+// where the window shows fewer columns (its plot sizes are tuned to a few
+// screens): there the plot ends at the last step that stays in sight, but
+// never before step 18.
+int EqualUnitXSteps(long double stepPixels, int shownColumns);
 
 // Draws the coordinate system on the canvas of the axis picture, whose pen
 // and font are the grid pen and the tick font. Returns the bottom pixel B of

@@ -119,6 +119,7 @@ void CurvePainter::SetUp(bool firstPass) {
     ViewXRange = ViewXMax - ViewXMin;
     ViewYRange = ViewYMax - ViewYMin;
     coordinates_.PaintBoxWidth = form_.Pb_PaintBox1->Width();
+    coordinates_.ShownColumns = form_.Scb_ScrollBar_Ver->x() - form_.Pb_PaintBox1->x();
     // The picture goes onto the graph area PaintBoxReserve + 20 rows above the
     // paint box's top; the rows above the horizontal scroll bar are shown.
     coordinates_.ShownRows = form_.Scb_ScrollBar_Hor->Top() - form_.Pb_PaintBox1->Top() -
@@ -156,7 +157,7 @@ void CurvePainter::AxisArrows() {
     int tickCounter = 0;
     long double midAxisY = 0;
     DrawAxisArrows(AxisCanvas(), WindowFontStyle(form_), form_.PaintBox1Canvas(), lastRow_, 1, axisShift,
-                   tickCounter, midAxisY);
+                   tickCounter, midAxisY, coordinates_.XSteps);
 }
 
 // The curves of the records of the parameter curve cascade, on the figure

@@ -268,7 +268,7 @@ void FunctionPainter::AxisArrows() {
     int tickCounter = 0;
     long double midAxisY = 0;
     DrawAxisArrows(TextCanvas(), WindowFontStyle(form_), form_.PaintBox1Canvas(), bottom_, 1, axisShift, tickCounter,
-                   midAxisY);
+                   midAxisY, coordinates_.XSteps);
 }
 
 void FunctionPainter::ComputeOrigin() {
@@ -339,6 +339,7 @@ void FunctionPainter::SetUp(int pass) {
     ViewYRange = ViewYMax - ViewYMin;
     GraphAxisColor = GraphStyleAxisColor;
     coordinates_.PaintBoxWidth = form_.Pb_PaintBox1->Width();
+    coordinates_.ShownColumns = form_.Scb_ScrollBar_Ver->x() - form_.Pb_PaintBox1->x();
     // The picture goes onto the graph area PaintBoxReserve + 20 rows above the
     // paint box's top; the rows above the horizontal scroll bar are shown.
     coordinates_.ShownRows = form_.Scb_ScrollBar_Hor->Top() - form_.Pb_PaintBox1->Top() -
@@ -360,7 +361,7 @@ void FunctionPainter::PlaceCanvases() {
     int width = box2->Width();
     try {
         const long double columns = CheckedDiv(ViewXRange, ViewScaleX);
-        width = static_cast<int>(Round(TopicLayout ? 9 * columns / 10 : columns));
+        width = static_cast<int>(Round(coordinates_.XSteps * columns / 20));
         PlotBottomPixel = static_cast<std::int32_t>(Round(CheckFinite(CheckedDiv(ViewYRange, ViewScaleY))));
         if (LinearScaling) PlotBottomPixel = bottom_;
     } catch (...) {

@@ -1,6 +1,7 @@
 // Operation-point marks and the point labels of the plane construction.
 #include "objects2d/drawing/PointLabels.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -125,19 +126,54 @@ void MergeQueuedLabels() {
     }
 }
 
+QPoint ChooseLabelPlace(QPoint point, QSize size, const std::vector<QRect>& placed,
+                        const std::function<int(const QRect&)>& ink) {
+    // Clear of the point's 6-pixel disc.
+    constexpr int kGap = 5;
+    const int x = point.x(), y = point.y(), w = size.width(), h = size.height();
+    const QPoint places[] = {{x + kGap, y - kGap - h}, {x + kGap, y + kGap}, {x - kGap - w, y - kGap - h},
+                             {x - kGap - w, y + kGap}, {x + 4, y - 8}};
+    QPoint best = places[0];
+    long long bestScore = -1;
+    for (const QPoint& place : places) {
+        const QRect rect(place, size);
+        const bool overlaps = std::any_of(placed.begin(), placed.end(), [&](const QRect& r) { return r.intersects(rect); });
+        const long long score = (overlaps ? 1'000'000'000LL : 0) + ink(rect);
+        if (bestScore < 0 || score < bestScore) {
+            best = place;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 void DrawPointLabels(Canvas& canvas) {
     MarkAllOperationPoints(canvas);
     canvas.Font.Style &= static_cast<FontStyles>(~fsBold);
     MergeQueuedLabels();
     if (!MergedLabelX) return;
+    // The drawn pixels under a place: everything that is not the background,
+    // and every pixel off the picture.
+    const TColor background = GraphMainColor;
+    const auto ink = [&canvas, background](const QRect& rect) {
+        int count = 0;
+        for (int py = rect.top(); py <= rect.bottom(); ++py)
+            for (int px = rect.left(); px <= rect.right(); ++px)
+                if (canvas.Pixel(px, py) != background) ++count;
+        return count;
+    };
+    std::vector<QRect> placed;
     for (qsizetype j = 0; j < MergedLabelX->size(); ++j) {
         canvas.Brush.SetStyle(BrushStyle::Clear);
         canvas.Font.Color = clBlack;
         canvas.Font.Name = QStringLiteral("MS Sans Serif");
         canvas.Font.SetSize(8);
         canvas.Font.Style |= fsBold;
-        const std::int64_t x = StrToInt(MergedLabelX->at(j)), y = StrToInt(MergedLabelY->at(j));
-        canvas.TextOut(ClampPixel(x + 4), ClampPixel(y - 8), MergedLabelText->at(j));
+        const QString& text = MergedLabelText->at(j);
+        const QPoint point(ClampPixel(StrToInt(MergedLabelX->at(j))), ClampPixel(StrToInt(MergedLabelY->at(j))));
+        const QPoint place = ChooseLabelPlace(point, canvas.TextExtent(text), placed, ink);
+        placed.emplace_back(place, canvas.TextExtent(text));
+        canvas.TextOut(place.x(), place.y(), text);
         canvas.Font.Style &= static_cast<FontStyles>(~fsBold);
     }
 }

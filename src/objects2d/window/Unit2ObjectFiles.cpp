@@ -14,6 +14,7 @@
 #include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectCommandState.h"
 #include "objects2d/editing/ObjectFile.h"
+#include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "platform/base/Paths.h"
@@ -80,6 +81,9 @@ void TForm2::UpdateObjectCommands(int LastListIndex) {
 bool TForm2::LoadObjectFile(const QString& FileName) {
     ObjectFileSwitches switches;
     if (!ReadObjectFile(FileName, switches)) return false;
+    // The file replaces the construction: nothing of it is changed yet, so
+    // that closing right after asks no question about an earlier one.
+    ObjectsModified = 0;
     ReferencePointsHidden = switches.ReferencePoints == 1 ? 1 : 0;
     Btn_Referenz->SetEnabled(switches.ReferencePoints == 1);
     ShowObjectLabels = switches.ObjectLabels == 1 ? 1 : 0;

@@ -103,10 +103,13 @@ QByteArray ReadFileBytes(const QString& path, qint64 maxBytes) {
 TextFileStart ReadFirstTextLines(const QString& path, qsizetype maxLines, qint64 maxBytes) {
     TextFileStart start;
     if (maxLines < 0) {
-        start.Lines = SplitTextLines(DecodeText(ReadFileBytes(path, maxBytes)));
+        const QByteArray bytes = ReadFileBytes(path, maxBytes);
+        start.FileBytes = bytes.size();
+        start.Lines = SplitTextLines(DecodeText(bytes));
         return start;
     }
     ReadHandle file(path);
+    start.FileBytes = file.Size();
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(std::min(file.Size(), maxBytes) + 1));
     qsizetype lineEnds = 0;

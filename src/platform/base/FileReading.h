@@ -24,6 +24,7 @@ QByteArray ReadFileBytes(const QString& path, qint64 maxBytes = kDefaultMaxReadB
 struct TextFileStart {
     QStringList Lines;   // at most the lines asked for
     bool More = false;   // the file holds further lines, which were not read
+    qint64 FileBytes = 0;  // the size of the whole file when it was opened
 };
 
 // Reads at most maxLines lines of a regular file (all of them when maxLines

@@ -117,7 +117,9 @@ void SaveSystemFile(SaveDialog* dialog, QStringList& fileLines, const QStringLis
 }
 
 bool ReadSystemFile(const QString& fileName, qsizetype maxLines, bool longerFiles, QStringList& lines) {
-    ListReadLimit limit{maxLines, kMaxSystemFileBytes};
+    // A file larger than any of these files is refused, also where only its
+    // first lines would be read.
+    ListReadLimit limit{maxLines, kMaxSystemFileBytes, false, true};
     QStringList read;
     if (!LoadListFileQuiet(fileName, read, &limit) || read.isEmpty() || (limit.More && !longerFiles)) {
         ShowListFileDefect(fileName);

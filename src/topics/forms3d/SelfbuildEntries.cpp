@@ -147,6 +147,9 @@ SelfbuildReadResult ParseSelfbuildLines(const QStringList& fileLines, bool lines
         if (values.size() != wanted) return SelfbuildReadResult::Damaged;
         read.Append(values);
     }
+    // An empty list is written as an empty file (New makes one); lines that
+    // give no entry at all are no file of the window's.
+    if (read.Count() == 0 && !fileLines.isEmpty()) return SelfbuildReadResult::Damaged;
     out = read;
     return SelfbuildReadResult::Read;
 }

@@ -57,8 +57,9 @@ inline constexpr qsizetype kMaxSelfbuildLineLength = 256;
 enum class SelfbuildReadResult : std::uint8_t { Read, CannotOpen, Damaged };
 // Reads a file of the mode (decimal commas become points when the locale uses
 // the point). A line without values is passed over. A file is damaged when
-// it is too large, a line is too long, or a line does not hold exactly the
-// three (points) or six (lines) values of the mode; `lists` is then left as it was.
+// it is too large, a line is too long, a line does not hold exactly the
+// three (points) or six (lines) values of the mode, or it has lines but no
+// entry (the empty list is an empty file); `lists` is then left as it was.
 SelfbuildReadResult ReadSelfbuildLines(const QString& path, bool lines, SelfbuildLists& out);
 // The same on lines already in memory.
 SelfbuildReadResult ParseSelfbuildLines(const QStringList& fileLines, bool lines, SelfbuildLists& out);

@@ -1,7 +1,9 @@
 // The formula library window's library files: loading and saving the five
 // lists, the recent libraries of the File menu, and New, Open and Save as.
 #include <QFileInfo>
+#include <algorithm>
 
+#include "core/files/ListFiles.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
@@ -21,11 +23,24 @@ constexpr char16_t kLibraryFilter[] = u"Formula library files *.fmv|*.fmv";
 
 }  // namespace
 
+namespace {
+
+// A variable file of blank lines only names no variable: the window writes
+// one name a line, and nothing for a library without variables.
+bool NamesNoVariable(const QString& path, const QStringList& names) {
+    const auto named = [](const QString& name) { return !name.trimmed().isEmpty(); };
+    if (names.isEmpty() || std::any_of(names.begin(), names.end(), named)) return false;
+    ShowListFileDefect(path);
+    return true;
+}
+
+}  // namespace
+
 bool TForm125::LoadFormulaLibrary(const QString& P) {
     ClearFormulaLibrary();
     const std::array<QString, 5> paths = LibraryFilePaths(P);
     LibraryLists lists;
-    if (!ReadLibraryFile(paths[kLibNames], lists[kLibNames])) {
+    if (!ReadLibraryFile(paths[kLibNames], lists[kLibNames]) || NamesNoVariable(paths[kLibNames], lists[kLibNames])) {
         // The library in use is loaded again, once: when it cannot be read
         // either, the lists stay empty.
         if (!reloading_) {

@@ -362,8 +362,10 @@ void TForm129::ffnen1Click(QObject*) {
     OpenDialog1->InitialDir = FilesFolder();
     if (!OpenDialog1->Execute()) return;
     const QString path = OpenDialog1->FileName;
+    // A file that cannot be read, an empty one and one that holds no forty
+    // pair lines leave the pairs as they are, with the file's message.
     QStringList lines;
-    if (!LoadListFileQuiet(path, lines) || lines.isEmpty()) return;
+    if (!LoadListFile(path, lines)) return;
     const auto entries = PairFileEntries(lines);
     if (!entries) {
         ShowListFileDefect(path);

@@ -292,7 +292,9 @@ void TForm225::Beispiele31Click(QObject*) {
 bool TForm225::LoadInterestFile(const QString& FileName) {
     if (!InterestFileLinesRead) InterestFileLinesRead = std::make_unique<QStringList>();
     InterestFileLinesRead->clear();
-    ListReadLimit limit{kInterestFileLines, kMaxListItemLength};
+    // The sixty lines of a file the window wrote are read; a larger file
+    // is none of them.
+    ListReadLimit limit{kInterestFileLines, kMaxListItemLength, false, true};
     return LoadListFileQuiet(FileName, *InterestFileLinesRead, &limit);
 }
 
@@ -307,10 +309,11 @@ void TForm225::ffnen1Click(QObject*) {
     dialog.Filter = kFilter;
     QString file;
     if (!ExecuteInFilesFolder(dialog, file)) return;
-    if (!LoadInterestFile(file) || InterestFileLinesRead->isEmpty()) return;
     std::vector<InterestRow> rows;
-    // Lines that no window wrote leave the entries as they are.
-    if (!ReadInterestFileLines(*InterestFileLinesRead, DateSeparator(), rows)) {
+    // A file that cannot be read, an empty one and lines that no window
+    // wrote leave the entries as they are, with the file's message.
+    if (!LoadInterestFile(file) || InterestFileLinesRead->isEmpty() ||
+        !ReadInterestFileLines(*InterestFileLinesRead, DateSeparator(), rows)) {
         ShowListFileDefect(file);
         return;
     }

@@ -192,11 +192,12 @@ void TForm230::Beispiel11Click(QObject* Sender) {
 void TForm230::ffnen2Click(QObject* Sender) {
     QString file;
     if (!ExecuteInFilesFolder(*OpenDialog1, file)) return;
+    QStringList lines;
+    // A file that cannot be read is named in a message and leaves both
+    // texts as they were; one that is read replaces both.
+    if (!LoadListFile(file, lines)) return;
     Memo1->Clear();
     Memo2->Clear();
-    QStringList lines;
-    // a file that cannot be read is named in a message and leaves both texts empty
-    if (!LoadListFile(file, lines)) return;
     SetMemoLines(Sender == ffnen1 ? *Memo2 : *Memo1, lines);
 }
 

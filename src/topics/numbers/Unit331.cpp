@@ -3,10 +3,13 @@
 // material to add.
 #include "topics/numbers/Unit331.h"
 
+#include <QFileInfo>
+
 #include "core/files/LineScrambler.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/base/MessageBox.h"
@@ -115,10 +118,14 @@ void TForm331::Lb_LinksClick(QObject*) {
         return;
     }
     Lbl_Einheit->SetCaption(QString::fromUtf16(MaterialQuantities()[static_cast<std::size_t>(k)].Unit));
-    // A file that cannot be read gives an empty table; one that is read but
-    // not whole is refused with the message.
+    // A missing list gives an empty table; one that is there and cannot be
+    // read (a folder, a pipe, a file without read permission or beyond the
+    // readers' limit), or is read but not whole, is refused with the message.
     QStringList whole;
-    if (!LoadScrambledListFile(ListFilePath, whole)) return;
+    if (!LoadScrambledListFile(ListFilePath, whole)) {
+        if (QFileInfo::exists(ExistingPath(ListFilePath))) ShowDamagedFile();
+        return;
+    }
     if (!MaterialFileIsWhole(whole)) {
         ShowDamagedFile();
         return;

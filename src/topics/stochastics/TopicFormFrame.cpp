@@ -78,7 +78,9 @@ bool ReplaceListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QS
 }
 
 bool ReadListedPairs(const QString& FileName, PairEntryText entry, ListedPairs& pairs) {
-    ListReadLimit limit{kMaxListedPairs, kMaxPairsFileBytes};
+    // A file larger than the pairs a window lists can take is refused; of
+    // one of more pairs within that size the first are taken.
+    ListReadLimit limit{kMaxListedPairs, kMaxPairsFileBytes, false, true};
     QStringList lines;
     if (!LoadColumnFileLines(FileName, lines, &limit)) return false;
     // A line without both numbers would pair the values wrongly, and a line
@@ -96,12 +98,18 @@ bool ReadListedPairs(const QString& FileName, PairEntryText entry, ListedPairs& 
         xs.append(values[0]);
         ys.append(values[1]);
     }
+    // The windows save no file without a pair: a file without one (empty,
+    // or blank lines only) is no series of theirs.
+    if (xs.isEmpty()) {
+        ShowColumnFileDefect(FileName);
+        return false;
+    }
     const auto listed = [](const QString& text) { return FloatToStrF(StrToFloat(text), ffFixed, 12, 6); };
     QStringList entries;
     try {
         for (qsizetype k = 0; k < xs.size(); ++k) entries.append(entry(listed(xs.at(k)), listed(ys.at(k))));
-    } catch (const ConvertError& e) {
-        ShowErrorMessage(e.Message());
+    } catch (const ConvertError&) {
+        ShowColumnFileDefect(FileName);
         return false;
     }
     // The window holds the first pairs of a longer file, and says so.

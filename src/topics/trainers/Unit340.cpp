@@ -227,7 +227,10 @@ bool TForm340::MakePlainCopies() {
     if (!folder.exists(QStringLiteral("Temp"))) folder.mkdir(QStringLiteral("Temp"));
     for (const char* name : kListNames) {
         QStringList lines;
-        LoadScrambledListFileChecked(StoredListPath(name), lines);
+        // The stored lists are never empty: an empty one is as defect as
+        // one that cannot be read.
+        if (LoadScrambledListFileChecked(StoredListPath(name), lines) && lines.isEmpty())
+            ShowListFileDefect(StoredListPath(name));
         // A copy that cannot be written is told and ends the copying: the
         // board would find no figures and say nothing.
         if (!SaveListFileChecked(TempPath(QString::fromLatin1(name)), lines)) return false;

@@ -222,7 +222,8 @@ TEST_F(ListFilesTest, LinesLongerThanAFormulaCanHoldAreLeftOut) {
 }
 
 // A window that holds three items reads three lines and learns that more
-// follow; lines beyond its byte limit make the file one it cannot read.
+// follow; lines beyond its byte limit make the file one it cannot read, and
+// so does a whole file beyond it where the limit says so.
 TEST_F(ListFilesTest, ALimitedReadTakesOnlyTheLinesItAllows) {
     test::ScopedDecimalSeparator separator(u'.');
     Write("l.txt", "1,5\r\n2\r\n3\r\n4\r\n");
@@ -233,6 +234,7 @@ TEST_F(ListFilesTest, ALimitedReadTakesOnlyTheLinesItAllows) {
         bool read;
         QStringList items;
         bool more;
+        bool wholeFile = false;
     };
     const Case cases[] = {
         {3, 1000, true, {"1.5", "2", "3"}, true},
@@ -240,12 +242,15 @@ TEST_F(ListFilesTest, ALimitedReadTakesOnlyTheLinesItAllows) {
         {9, 1000, true, {"1.5", "2", "3", "4"}, false},
         {3, 11, true, {"1.5", "2", "3"}, true},   // "1,5\r\n2\r\n3\r\n" is 11 bytes
         {3, 10, false, {}, false},
+        {3, 14, true, {"1.5", "2", "3"}, true, true},   // the whole file is 14 bytes
+        {3, 13, false, {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxLines);
         SCOPED_TRACE(c.maxBytes);
+        SCOPED_TRACE(c.wholeFile);
         test::MessageBoxScript boxes;
-        ListReadLimit limit{c.maxLines, c.maxBytes};
+        ListReadLimit limit{c.maxLines, c.maxBytes, false, c.wholeFile};
         QStringList list{"stale"};
         EXPECT_EQ(LoadListFile(PathOf("l.txt"), list, &limit), c.read);
         EXPECT_EQ(list, c.items);

@@ -204,5 +204,24 @@ TEST_F(AuxConstructionRoad, TheExamplesOpenWithTheirImages) {
     }
 }
 
+// An example just opened holds no change, even after a construction changed
+// earlier in the session: closing it asks nothing.
+TEST_F(AuxConstructionRoad, AnExampleJustOpenedClosesWithoutTheSaveQuestion) {
+    ASSERT_TRUE(folder.CopyData(QStringLiteral("Graphics/Example2.obm")));
+    ObjectsModified = 1;   // left by a construction changed and not saved
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        EXPECT_EQ(ObjectNames->size(), 4);
+        EXPECT_EQ(ObjectsModified, 0);
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_KonstrHilfBsp2");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 }  // namespace
 }  // namespace kv

@@ -188,5 +188,45 @@ TEST_F(LogarithmRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     EXPECT_EQ(Form2, nullptr);
 }
 
+// In the window maximised on a screen of 1600 x 1000 the plot runs over the
+// whole x range it shows: the x axis reaches x = 19 and the curve is drawn
+// between 16 and 20, where a blank strip was left.
+TEST_F(LogarithmRoad, ThePlotFillsItsWholeRange) {
+    SetScreen(1600, 1000);
+    TopicGraphStyle& style = GraphStyles[kRecord];
+    style.KoordZeig = 1;
+    style.KoordCol = clBlue;
+    test::ModalScript modal;
+    bool shown = false;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        // The window maximised on that screen, under a title bar.
+        auto& graph = static_cast<TForm2&>(form);
+        graph.SetWindowState(WindowState::Normal);
+        graph.SetClientSize(1600, 1000 - 24);
+        QCoreApplication::processEvents();
+        shown = true;
+        ASSERT_NE(Form272, nullptr);
+        Form272->Scr_Param_Log_a->SetPosition(250);   // y = log_2.5(0.5 x) + 0.1: 2.4 to 2.7 over 16..20
+        Form272->Scr_Param_Log_b->SetPosition(50);
+        ASSERT_EQ(Values(), (QStringList{"2.50", "0.50", "0.10"}));
+        ASSERT_EQ(ViewXMax, 20);
+        for (const double x : {16.5, 17.5, 18.5, 19.5}) {
+            SCOPED_TRACE(x);
+            const int column = WorldToPlotX(x);
+            EXPECT_TRUE(CurveAt(graph, column, std::log(0.5 * x) / std::log(2.5) + 0.1));
+        }
+        bool axis = false;
+        const int axisColumn = WorldToPlotX(19) + 45;
+        for (int row = static_cast<int>(ViewOriginY) - 2; row <= static_cast<int>(ViewOriginY) + 10; ++row)
+            axis = axis || GraphPicture->Canvas().Pixel(axisColumn, row) == clBlue;
+        EXPECT_TRUE(axis);
+        ScreenShot(QStringLiteral("logarithm-whole-range"));
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_Logarithmus");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace kv

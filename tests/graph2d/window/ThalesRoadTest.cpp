@@ -186,14 +186,22 @@ TEST_F(ThalesRoad, TheFigureLiesOverTheAxesOfTheInstalledStyle) {
     test::ProcessDeferredDeletes();
 }
 
-// The topic's equal-unit plot stops two x steps before the plot width: the
-// frame's top and bottom lines end where its right edge stands, on every
-// screen the layout knows, instead of running on beside the figure.
-TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsShortenedRightEdge) {
+// The topic's equal-unit plot runs over the x steps the window shows: all
+// twenty where they fit, else up to the last one in sight (the plot sizes of
+// the topics are tuned to a few screens). The frame's top and bottom lines end
+// where its right edge stands, instead of running on beside the figure, and no
+// blank strip is left beside it.
+TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsRightEdge) {
     GraphStyles[kModeThales + 52] = saved_[kModeThales];   // frame, axes and labels of the installed style
     GraphStyles[kModeThales + 52].RasterZeig = 0;            // a frame, not a grid
-    const QSize screens[] = {{1024, 768}, {1280, 1024}, {1600, 1200}};
-    for (const QSize& screen : screens) {
+    // 1024: a plot of 960 pixels, 48 a step, and 967 columns in sight: 45 +
+    // 20 * 48 = 1005 lies beyond them, 45 + 19 * 48 = 957 within. The other
+    // two screens leave room for the whole plot (45 + 1076 < 1143, 45 + 1396 < 1463).
+    const struct {
+        QSize screen;
+        int steps;
+    } cases[] = {{{1024, 768}, 19}, {{1280, 1024}, 20}, {{1600, 1200}, 20}};
+    for (const auto& [screen, steps] : cases) {
         SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
         SetScreen(screen.width(), screen.height());
         bool shown = false;
@@ -210,7 +218,7 @@ TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsShortenedRightEdge) {
             Canvas& canvas = graph.PaintBox1Canvas();
             // The right edge: the last x tick, 18 of 20 steps along the plot.
             const long double step = (ViewXMax - ViewXMin) / ViewScaleX / 20;
-            const int right = static_cast<int>(std::lround(45 + 18 * step));
+            const int right = static_cast<int>(std::lround(45 + steps * step));
             // A column between the first two x labels, left of the figure.
             const int probeX = static_cast<int>(45 + step) + 2;
             int top = -1, bottom = -1;
@@ -230,13 +238,11 @@ TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsShortenedRightEdge) {
             for (int row : {top, bottom}) {
                 SCOPED_TRACE(row);
                 EXPECT_NE(canvas.Pixel(right - 4, row), clWhite);
-                // Up to the plot's full width, as far as the visible picture goes.
-                int checked = 0;
-                for (int x = right + 2; x <= PlotWidth + 45 && canvas.Pixel(x, row) >= 0; ++x, ++checked) {
+                // Nothing beyond the right edge, as far as the window shows.
+                for (int x = right + 2; x < right + 40 && canvas.Pixel(x, row) >= 0; ++x) {
                     EXPECT_EQ(canvas.Pixel(x, row), clWhite) << x;
                     if (canvas.Pixel(x, row) != clWhite) break;
                 }
-                EXPECT_GT(checked, 20);
             }
             ScreenShot(QStringLiteral("thales-frame-%1x%2").arg(screen.width()).arg(screen.height()));
             form.Close();

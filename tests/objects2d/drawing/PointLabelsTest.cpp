@@ -2,6 +2,7 @@
 
 #include "../ObjectViewFixture.h"
 #include "graph2d/state/GraphLayers.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "objects2d/drawing/ObjectDrawing.h"
 #include "objects2d/drawing/PointLabels.h"
@@ -41,6 +42,59 @@ TEST_F(PointLabels, NothingQueuedDrawsNothingAndOnlyDropsBold) {
     EXPECT_EQ(CountColour(clWhite), 200 * 200);
     EXPECT_EQ(Layer().Font.Style, fsItalic);
     EXPECT_TRUE(MergedLabelText->isEmpty());
+}
+
+// A line through a labelled point (a segment, an axis) does not run through
+// its text: the label stands above the point's row.
+TEST_F(PointLabels, ALineThroughThePointLeavesTheTextClear) {
+    GraphMainColor = clWhite;
+    Layer().Pen.Color = clRed;
+    Layer().MoveTo(0, 100);
+    Layer().LineTo(199, 100);
+    Queue("100", "100", "AB");
+    DrawPointLabels(Layer());
+    int black = 0, nearRow = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (Pixel(x, y) != clBlack) continue;
+            ++black;
+            if (y >= 97 && y <= 103) ++nearRow;
+        }
+    EXPECT_GT(black, 10);
+    EXPECT_EQ(nearRow, 0);
+}
+
+// The places of a 30 x 10 label of the point (100, 100), by hand: upper
+// right (105, 85), lower right (105, 105), upper left (65, 85), lower left
+// (65, 105), across the row (104, 92).
+TEST(LabelPlaces, TheFirstPlaceClearOfLabelsAndInkWins) {
+    const QPoint point(100, 100);
+    const QSize size(30, 10);
+    struct Case {
+        const char* what;
+        std::vector<QRect> drawn;    // ink
+        std::vector<QRect> placed;   // labels before
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"nothing near", {}, {}, {105, 85}},
+        {"a circle at the upper right", {QRect(100, 80, 60, 12)}, {}, {105, 105}},
+        {"ink everywhere but the lower left", {QRect(0, 0, 200, 104), QRect(100, 104, 100, 96)}, {}, {65, 105}},
+        {"labels at both right places", {}, {QRect(105, 85, 30, 10), QRect(120, 108, 30, 10)}, {65, 85}},
+        {"a label beats ink", {QRect(60, 80, 40, 40)}, {QRect(100, 80, 40, 40)}, {65, 85}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto ink = [&c](const QRect& rect) {
+            int area = 0;
+            for (const QRect& d : c.drawn) {
+                const QRect both = d.intersected(rect);
+                area += both.width() * both.height();
+            }
+            return area;
+        };
+        EXPECT_EQ(ChooseLabelPlace(point, size, c.placed, ink), c.place);
+    }
 }
 
 TEST_F(PointLabels, MarkedOperationPointsByTheirTransformation) {

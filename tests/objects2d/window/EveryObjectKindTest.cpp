@@ -239,7 +239,6 @@ TEST_F(EveryObjectKindTest, EveryKindIsDrawnInItsCellAndSurvivesTheObjectFile) {
     const QString first = folder_->Path() + QStringLiteral("/every-kind.obo");
     const QString second = folder_->Path() + QStringLiteral("/every-kind-again.obo");
     MessageBoxScript boxes;
-    boxes.Answer(mrNo);   // closing asks to save the changed construction
     RunGraphWindow([&](TForm2& graph) {
         BuildEveryKind(graph);
         // One object of each kind, and nothing else.
@@ -282,6 +281,9 @@ TEST_F(EveryObjectKindTest, EveryKindIsDrawnInItsCellAndSurvivesTheObjectFile) {
         ASSERT_TRUE(again.open(QIODevice::ReadOnly));
         EXPECT_TRUE(again.readAll() == bytes);
     });
+    // The construction closed was loaded from a file and not changed since:
+    // closing asks nothing.
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 }  // namespace

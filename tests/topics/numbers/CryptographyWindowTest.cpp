@@ -104,9 +104,9 @@ TEST_F(CryptographyWindow, SavesAndLoadsTheTexts) {
         test::Trigger(w, "ffnen1");
         EXPECT_TRUE(w.Memo1->Text().isEmpty());
         EXPECT_EQ(w.Memo2->Text(), QStringLiteral("JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX"));
-        test::Trigger(w, "ffnen1");         // a file that cannot be read
+        test::Trigger(w, "ffnen1");         // a file that cannot be read leaves both texts
         EXPECT_TRUE(w.Memo1->Text().isEmpty());
-        EXPECT_TRUE(w.Memo2->Text().isEmpty());
+        EXPECT_EQ(w.Memo2->Text(), QStringLiteral("JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX"));
     });
     EXPECT_TRUE(QFileInfo::exists(saved));
     ASSERT_EQ(boxes.Shown().size(), 2u);

@@ -5,13 +5,17 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <optional>
+#include <sys/stat.h>
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
 #include "core/files/LineScrambler.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/Unit331.h"
 
@@ -179,6 +183,46 @@ TEST_F(MaterialConstantsWindow, AMissingFileGivesAnEmptyTableWithoutMessage) {
     });
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_FALSE(QFileInfo::exists(FilePath()));
+}
+
+// A list that is there and cannot be read is told, at the start and at
+// each quantity chosen; the table stays empty and the file as it was.
+TEST_F(MaterialConstantsWindow, AListThatCannotBeReadIsRefusedWithAMessage) {
+    enum class Kind { Folder, Pipe, Unreadable, Huge };
+    for (const Kind kind : {Kind::Folder, Kind::Pipe, Kind::Unreadable, Kind::Huge}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        QFile::remove(FilePath());
+        QDir().rmdir(FilePath());
+        switch (kind) {
+        case Kind::Folder: ASSERT_TRUE(QDir().mkpath(FilePath())); break;
+        case Kind::Pipe:
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(FilePath()).path()));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(FilePath()).constData(), 0600), 0);
+            break;
+        case Kind::Unreadable: WriteFile(SampleLines()); break;
+        case Kind::Huge: {
+            WriteFile(SampleLines());
+            QFile file(FilePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(qint64{200} << 20));   // sparse beyond the lines
+            break;
+        }
+        }
+        // Root reads a file without read permission: the permission checks
+        // hold for the test while the file is unreadable.
+        std::optional<test::ScopedUnreadableFile> unreadable;
+        if (kind == Kind::Unreadable) unreadable.emplace(FilePath());
+        test::MessageBoxScript boxes;
+        InWindow([&](TForm331& w) {
+            EXPECT_EQ(w.Lb_Rechts->Items().Count(), 0);
+            Choose(w, 3);
+            EXPECT_EQ(w.Lb_Rechts->Items().Count(), 0);
+        });
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        for (const MessageBoxRequest& box : boxes.Shown())
+            EXPECT_EQ(box.Text, QStringLiteral("File ") + UpperCase(FilePath()) + QStringLiteral(" is missed oder defect !"));
+    }
+    QDir().rmdir(FilePath());
 }
 
 TEST_F(MaterialConstantsWindow, PrintsTheTableOfTheChosenQuantity) {

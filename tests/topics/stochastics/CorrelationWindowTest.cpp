@@ -315,12 +315,14 @@ TEST_F(CorrelationWindow, FilesOpenAndSaveThePairs) {
             EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("Die Datei ") + UpperCase(FilePath(name)) +
                                                      QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
         }
-        // A point file in a comma locale holds no numbers the locale reads.
+        // A point file in a comma locale holds no numbers the locale reads:
+        // refused with the file's message, not the number's error.
         test::ScopedDecimalSeparator comma(u',');
         dialogs.Open(saved);
         test::Trigger(w, "ffnen1");
         EXPECT_EQ(Lines(w.Lb_Koord), entries);
-        EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("Die Datei ") + UpperCase(saved) +
+                                                 QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
     });
 }
 

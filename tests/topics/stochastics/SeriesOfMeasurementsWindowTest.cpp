@@ -297,13 +297,9 @@ TEST_F(SeriesWindow, DamagedFilesAreRefused) {
             EXPECT_EQ(*MeasureSeries1Y, ys);
             EXPECT_EQ(Lines(w.Lb_Koord), entries);
             ASSERT_FALSE(boxes.Shown().empty());
-            const MessageBoxRequest& box = boxes.Shown().back();
-            if (std::string(name) == "letters.mwd") {
-                EXPECT_EQ(box.Type, MsgDlgType::Error);
-            } else {
-                EXPECT_EQ(box.Text, QStringLiteral("Die Datei ") + UpperCase(FilePath(name)) +
-                                        QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
-            }
+            // A value that is no number too: the file's message, not the number's error.
+            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("Die Datei ") + UpperCase(FilePath(name)) +
+                                                     QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
         }
         test::DialogScript dialogs;
         dialogs.Open(FilePath("one.mwd"));
@@ -327,7 +323,8 @@ TEST_F(SeriesWindow, DamagedFilesAreRefused) {
         dialogs.Open(FilePath("one.mwd"));
         test::Trigger(w, "ffnen1");
         EXPECT_EQ(Lines(w.Lb_Koord), QStringList{QStringLiteral("         2.500000\t3.500000")});
-        EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("Die Datei ") + UpperCase(FilePath("one.mwd")) +
+                                                 QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
     });
 }
 
