@@ -204,8 +204,8 @@ TEST_P(LibrarySaves, AStoreThatCannotBeReadIsKeptWhenTheWindowOpens) {
     EXPECT_EQ(QFileInfo(StorePath()).size(), size);
 }
 
-// "Save formula" of the 3D windows onto a store that cannot be read: the
-// store's message, and nothing is added to the file.
+// "Save formula" of the 3D windows and of the calculus windows onto a store
+// that cannot be read: the store's message, and nothing is added to the file.
 using FormulaSaves = test::MainWindowTest;
 
 TEST_F(FormulaSaves, OnAStoreThatCannotBeReadWriteNothing) {
@@ -224,6 +224,8 @@ TEST_F(FormulaSaves, OnAStoreThatCannotBeReadWriteNothing) {
         {"M_3DFlaechenParam", "Form201", "Ed_X", "M_Param1", "Files/forxy.fdd", "U*V"},
         {"M_3DParamKurven", "Form118", "Ed_X", "M_normal1", "Formulas/fornorm.fxx", "K^3"},
         {"M_3DKurvenscharen", "Form221", "Ed_X", "M_normal1", "Formulas/fornorm.fxx", "K^3"},
+        {"M_Nullstellen", "Form39", "Ed_Formel", "M_normal2", "Formulas/fornorm.fxx", "X^3"},
+        {"M_3DIntExplizit", "Form90", "Ed_Oben", "Speichern_Aktuell1", "Formulas/fornorm.fxx", "X^3"},
     };
     Start(false);
     const qint64 size = 33LL * 1024 * 1024;

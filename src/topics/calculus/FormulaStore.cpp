@@ -98,9 +98,9 @@ QStringList ReadFormulaFileOrCreate(const QString& path) {
     return lines;
 }
 
-QStringList ReadFormulaStore() {
+std::optional<QStringList> ReadFormulaStore() {
     QStringList lines;
-    ReadFormulaFile(FormulaStorePath(), lines);
+    if (!ReadFormulaFile(FormulaStorePath(), lines)) return std::nullopt;
     return lines;
 }
 
@@ -153,7 +153,9 @@ SavePlan PlanSaveSingle(const QString& text, const QStringList& letters, const Q
                         const StoreReader& store) {
     const QString formula = Trim(text);
     if (formula.isEmpty() || !CheckFormula(letters, formula)) return {Message74(nameText)};
-    const QStringList lines = store();
+    const std::optional<QStringList> read = store();
+    if (!read) return {};
+    const QStringList& lines = *read;
     SavePlan plan;
     AppendUnlessSaved(plan, ReplaceLetter(formula, u'X', target), lines);
     return plan;
@@ -175,7 +177,9 @@ SavePlan PlanSavePair(const PairSaveInput& input, QChar target, const StoreReade
         if (badA && onA) return {Message74(input.FirstName)};
         if (badB && onB) return {Message74(input.SecondName)};
     }
-    const QStringList lines = store();
+    const std::optional<QStringList> read = store();
+    if (!read) return {};
+    const QStringList& lines = *read;
     a = ReplaceLetter(a, u'X', target);
     b = ReplaceLetter(b, u'X', target);
     const bool dupA = !a.isEmpty() && lines.contains(a);
@@ -206,7 +210,9 @@ SavePlan PlanSaveParametric(const QString& xText, const QString& yText, int chos
         if (!texts[k].isEmpty() && !CheckFormula({QStringLiteral("X"), QStringLiteral("K")}, texts[k]))
             return {Message74(QString::fromUtf16(kNames[k]))};
     }
-    const QStringList lines = store();
+    const std::optional<QStringList> read = store();
+    if (!read) return {};
+    const QStringList& lines = *read;
     QString formula = ReplaceLetter(texts[index], u'X', u'K');
     formula = ReplaceLetter(formula, u'K', target);
     SavePlan plan;
@@ -220,7 +226,9 @@ SavePlan PlanSavePolar(const QString& text, QChar target, const StoreReader& sto
     if (formula.isEmpty() || formula.contains(u'K')) return {Message74(name)};
     const QString copy = ReplaceLetter(ReplaceLetter(formula, u'W', u'K'), u'X', u'K');
     if (!CheckFormula({QStringLiteral("K")}, copy)) return {Message74(name)};
-    const QStringList lines = store();
+    const std::optional<QStringList> read = store();
+    if (!read) return {};
+    const QStringList& lines = *read;
     SavePlan plan;
     AppendUnlessSaved(plan, ReplaceLetter(ReplaceLetter(formula, u'X', u'W'), u'W', target), lines);
     return plan;
@@ -247,7 +255,9 @@ SavePlan PlanSaveFamily(const QString& text, QChar kind, QChar target, const Sto
             return {Message74(name)};
         stored = ReplaceLetter(formula, u'X', target);
     }
-    const QStringList lines = store();
+    const std::optional<QStringList> read = store();
+    if (!read) return {};
+    const QStringList& lines = *read;
     SavePlan plan;
     AppendUnlessSaved(plan, stored, lines);
     return plan;

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/base/MessageBox.h"
@@ -51,8 +52,8 @@ bool ReadFormulaFile(const QString& path, QStringList& lines);
 // place, so that an empty store exists afterwards. The list is then empty.
 QStringList ReadFormulaFileOrCreate(const QString& path);
 // The lines of the store as ReadFormulaFile reads them: what "Save formula"
-// checks a new line against.
-QStringList ReadFormulaStore();
+// checks a new line against. None when it cannot be read (shown).
+std::optional<QStringList> ReadFormulaStore();
 // Writes the lines of the example library over the store. A library that
 // cannot be read or holds no formula shows the library's message, a failed
 // write its save failure; either way the store keeps what it held and the
@@ -80,9 +81,11 @@ struct SaveStep {
 };
 using SavePlan = std::vector<SaveStep>;
 
-// The store's lines; called at most once, only when the rule gets that far
-// (reading may show the missing-file message).
-using StoreReader = std::function<QStringList()>;
+// The store's lines; called at most once, only when the rule gets that far.
+// No lines when the store cannot be read: the reader has shown the file's
+// message, and the save stops there, so nothing is appended to a store whose
+// contents are unknown.
+using StoreReader = std::function<std::optional<QStringList>()>;
 
 inline constexpr int kMessageFormulaIncorrect = 74;   // "%s is defined incorrectly %s !"
 inline constexpr int kMessageFormulaAlreadySaved = 75;         // "Formula was already saved !"

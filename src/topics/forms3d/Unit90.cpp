@@ -516,11 +516,7 @@ void TForm90::SaveFormulaClick(QObject* Sender) {
     if (Sender == Speichern_Zweit1 || Sender == PopZweit1) item = SaveItem::Parametric;
     else if (Sender == Speichern_Polar1 || Sender == PopPolar1) item = SaveItem::Polar;
     const int chosen = Rg_Auswahl->ItemIndex() == 1 ? 2 : 1;
-    const StoreReader store = [] {
-        QStringList lines;
-        ReadFormulaFile(FormulaStorePath(), lines);
-        return lines;
-    };
+    const StoreReader store = ReadFormulaStore;
     SavePlan plan;
     if (Parametric()) {
         plan = PlanSaveParametric(Ed_Oben->Text(), Ed_Unten->Text(), chosen, ParametricTarget(item), store);

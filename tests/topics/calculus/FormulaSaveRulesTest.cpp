@@ -232,5 +232,30 @@ TEST(FormulaStoreLines, KindsByLetters) {
     }
 }
 
+// A store that cannot be read (its reader has shown the file's message)
+// stops every rule once the formula has passed its checks: nothing is
+// appended to a file whose contents are unknown.
+TEST(FormulaSaveRules, AStoreThatCannotBeReadStopsTheSave) {
+    int reads = 0;
+    const StoreReader unreadable = [&reads]() -> std::optional<QStringList> {
+        ++reads;
+        return std::nullopt;
+    };
+    PairSaveInput pair;
+    pair.First = QStringLiteral("X^2");
+    pair.Second = QStringLiteral("X");
+    pair.Focused = 1;
+    const SavePlan plans[] = {
+        PlanSaveSingle(QStringLiteral("SIN(X)"), {QStringLiteral("X")}, QStringLiteral("Function f(x)"), u'X',
+                       unreadable),
+        PlanSavePair(pair, u'X', unreadable),
+        PlanSaveParametric(QStringLiteral("COS(K)"), QStringLiteral("SIN(K)"), 1, u'K', unreadable),
+        PlanSavePolar(QStringLiteral("2*W"), u'W', unreadable),
+        PlanSaveFamily(QStringLiteral("P*X^2"), u'X', u'X', unreadable),
+    };
+    for (const SavePlan& plan : plans) EXPECT_EQ(Describe(plan), "");
+    EXPECT_EQ(reads, 5);
+}
+
 }  // namespace
 }  // namespace kv
