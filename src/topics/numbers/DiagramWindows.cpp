@@ -14,6 +14,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGraphicsItem>
 #include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
@@ -31,6 +32,7 @@
 #include <QStackedBarSeries>
 #include <QTimer>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -578,6 +580,32 @@ void DiagramWindow::ApplyFoot() {
     FootLine->setAlignment(texts_.FootAlign | Qt::AlignVCenter);
 }
 
+QRect DiagramWindow::ChartArea() const {
+    QRect area = ChartView->geometry();
+    if (FootLine->isVisibleTo(GroupBox1) && !FootLine->text().isEmpty()) area = area.united(FootLine->geometry());
+    return area;
+}
+
+void DiagramWindow::PaintChart(QPainter& painter, const QRectF& target) const {
+    const QRect area = ChartArea();
+    const double scale = std::min(target.width() / area.width(), target.height() / area.height());
+    const auto placed = [&](const QRect& r) {
+        return QRectF(target.left() + (r.x() - area.x()) * scale, target.top() + (r.y() - area.y()) * scale,
+                      r.width() * scale, r.height() * scale);
+    };
+    ChartView->render(&painter, placed(ChartView->geometry()), ChartView->viewport()->rect());
+    if (!area.contains(FootLine->geometry())) return;
+    // The foot is a label below the chart view: it is written in its font,
+    // colour and alignment, scaled as the chart is.
+    painter.save();
+    QFont font = FootLine->font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(QFontInfo(FootLine->font()).pixelSize() * scale))));
+    painter.setFont(font);
+    painter.setPen(FootLine->palette().color(QPalette::WindowText));
+    painter.drawText(placed(FootLine->geometry()), static_cast<int>(FootLine->alignment()), FootLine->text());
+    painter.restore();
+}
+
 void DiagramWindow::Btn_UebernehmenClick(QObject*) {
     OptionsSeriesCount = kind_ == DiagramKind::Pie ? 1 : static_cast<std::int32_t>(series_.size());
     OptionsChart = this;
@@ -918,7 +946,12 @@ void DiagramWindow::Speichernwmf1Click(QObject*) {
         AskCatalogueMessage(26, {path}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
         return;
     try {
-        WmfWriter::Save(ChartView->grab().toImage(), path);
+        QImage picture(ChartArea().size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(GroupBox1->palette().color(QPalette::Window));
+        QPainter painter(&picture);
+        PaintChart(painter, picture.rect());
+        painter.end();
+        WmfWriter::Save(picture, path);
     } catch (const InOutError& error) {
         ShowErrorMessage(error.Message());
     }
@@ -932,11 +965,8 @@ void DiagramWindow::Drucken1Click(QObject*) {
         printer.Title = Caption();
         printer.BeginDoc();
         if (QPainter* painter = printer.Canvas().Painter()) {
-            const QRectF page(0, 0, printer.PageWidth(), printer.PageHeight());
             // The chart keeps its proportions on the page.
-            QSizeF size = ChartView->size();
-            size.scale(page.size(), Qt::KeepAspectRatio);
-            ChartView->render(painter, QRectF(page.topLeft(), size), ChartView->viewport()->rect());
+            PaintChart(*painter, QRectF(0, 0, printer.PageWidth(), printer.PageHeight()));
         }
         printer.EndDoc();
     } catch (const PrinterError& error) {

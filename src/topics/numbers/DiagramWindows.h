@@ -167,6 +167,11 @@ private:
     void ApplyTitle();
     void AlignTitle();
     void ApplyFoot();
+    // The chart as the window shows it: the chart view and, below it, the
+    // foot text while that is shown (in the coordinates of GroupBox1).
+    QRect ChartArea() const;
+    // Paints ChartArea() into `target`, scaled to fit with its proportions.
+    void PaintChart(QPainter& painter, const QRectF& target) const;
     void ApplyBackground();
     void ApplyMarksAndAxis();
 

@@ -432,6 +432,9 @@ TEST_F(DiagramWindows, PieOfSevenSlices) {
           }}});
 }
 
+void InTextOptions(DiagramWindow& w, const std::function<void(TForm205&)>& action);
+
+// The chart prints with its title above and its foot text below, as shown.
 TEST_F(DiagramWindows, ChartPrintsToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
@@ -439,14 +442,23 @@ TEST_F(DiagramWindows, ChartPrintsToPdf) {
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
     Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
         {{QStringLiteral("Form203"), [](DiagramWindow& w) {
+              InTextOptions(w, [&](TForm205& o) {
+                  o.Ed_Titel->SetText(QStringLiteral("Harvest"));
+                  o.Ed_Fuss->SetText(QStringLiteral("Source: class 7b"));
+                  o.BitBtn1->Click();
+              });
               test::Trigger(w, "Drucken1");
               EXPECT_EQ(ThePrinter().Orientation(), PrinterOrientation::Portrait);
           }}});
     SetPrintOutputHook(previous);
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
-    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    const QStringList lines = test::PdfPageLines(pdf, 1);
+    const QString page = lines.join(u'|');
     for (const char* text : {"China", "Germany", "5. year", "1. year"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n" << page.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("Harvest"))) << page.toStdString();
+    EXPECT_EQ(lines.back(), QStringLiteral("Source: class 7b")) << page.toStdString();
 }
 
 TEST_F(DiagramWindows, SavedAsMetafileAndNotOverwrittenOnNo) {
