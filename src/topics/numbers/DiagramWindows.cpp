@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGraphicsItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QHorizontalPercentBarSeries>
@@ -659,6 +660,20 @@ void DiagramWindow::RebuildChart() {
         const auto markers = Chart1->legend()->markers(pie_);
         for (std::size_t p = 0; p < s.Points.size() && p < static_cast<std::size_t>(markers.size()); ++p)
             markers[static_cast<qsizetype>(p)]->setLabel(s.Points[p].Label);
+        // Slices of 0 make no pie: the chart says so instead of drawing
+        // their borders and legend squares.
+        const bool nothing = std::none_of(s.Points.begin(), s.Points.end(),
+                                          [](const DiagramPoint& point) { return point.Value > 0; });
+        pie_->setVisible(!nothing);
+        for (QLegendMarker* marker : markers) marker->setVisible(!nothing);
+        if (nothing && !nothingNote_) {
+            nothingNote_ = new QGraphicsSimpleTextItem(
+                QStringLiteral("No value of the pie is greater than 0: there is nothing to draw."), Chart1);
+            QFont font = Chart1->titleFont();
+            font.setPointSize(11);
+            nothingNote_->setFont(font);
+            nothingNote_->setZValue(10);
+        }
         Chart1->setBackgroundVisible(true);
         if (hatched_) Chart1->setPlotAreaBackgroundBrush(Qt::white);
         Chart1->setPlotAreaBackgroundVisible(hatched_);
@@ -868,6 +883,11 @@ void DiagramWindow::SliceClick(int slice) {
 
 void DiagramWindow::ApplyPieGeometry() {
     if (!pie_) return;
+    if (nothingNote_) {
+        Chart1->layout()->activate();
+        const QRectF note = nothingNote_->boundingRect();
+        nothingNote_->setPos(Chart1->plotArea().center() - QPointF(note.width() / 2, note.height() / 2));
+    }
     pie_->setPieStartAngle(rotation_);
     pie_->setPieEndAngle(rotation_ + 360);
     pie_->setPieSize(0.7);

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QValueAxis>
 #include <QLegend>
@@ -411,6 +412,29 @@ TEST_F(DiagramWindows, PieModeShowsOneRowAndThePieExample) {
               EXPECT_TRUE(w.HatchedFill());
               EXPECT_NE(qobject_cast<QPieSeries*>(w.ChartSeries()[0])->slices()[0]->brush().style(),
                         Qt::SolidPattern);
+          }}});
+}
+
+// A pie whose values are all 0 (the table of zeros the window starts with)
+// keeps its five slices of 0 but draws none of them: the chart says that
+// there is nothing to draw, and the legend shows no empty squares.
+TEST_F(DiagramWindows, PieOfZerosSaysThereIsNothingToDraw) {
+    Run("M_Kreisdiagramm", [&](TForm134& form) { test::Trigger(form, "M_Torte"); },
+        {{QStringLiteral("Form204"), [](DiagramWindow& w) {
+              auto* pie = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+              ASSERT_NE(pie, nullptr);
+              EXPECT_EQ(pie->count(), 5);
+              EXPECT_FALSE(pie->isVisible());
+              ASSERT_NE(w.NothingToDrawNote(), nullptr);
+              EXPECT_TRUE(w.NothingToDrawNote()->isVisible());
+              EXPECT_EQ(w.NothingToDrawNote()->text(),
+                        QStringLiteral("No value of the pie is greater than 0: there is nothing to draw."));
+              EXPECT_TRUE(PlotArea(w).contains(w.ChartView->mapFromScene(
+                  w.NothingToDrawNote()->mapToScene(w.NothingToDrawNote()->boundingRect().center()))));
+              for (QLegendMarker* marker : w.Chart1->legend()->markers()) EXPECT_FALSE(marker->isVisible());
+              const QImage image = Drawn(w);
+              for (int i = 0; i < 5; ++i) EXPECT_EQ(ExtentOf(image, w.SeriesColour(i), PlotArea(w)).count, 0) << i;
+              test::Snapshot(w, QStringLiteral("pie-of-zeros"));
           }}});
 }
 
