@@ -76,6 +76,27 @@ TEST(MaskEdit, TypedLiteralsAtTheCursorArePassedOver) {
     }
 }
 
+// What typing key by key into a new edit with a mask, after selecting all,
+// leaves: the text, and the characters refused in order (OnRefuse).
+struct Typed {
+    QString text, refused;
+};
+Typed TypeIntoMask(const char* mask, const char* keys) {
+    Form form;
+    auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 160, 21});
+    Typed typed;
+    edit->OnRefuse = [&](QObject* sender, const QString& character) {
+        EXPECT_EQ(sender, edit);
+        typed.refused += character;
+    };
+    edit->SetEditMask(QString::fromLatin1(mask));
+    form.Show();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(keys));
+    typed.text = edit->Text();
+    return typed;
+}
+
 // A character goes where the cursor stands or nowhere: a position that cannot
 // take it refuses it, the text and the selection stay, and OnRefuse names it.
 // It is never moved on to a later position that would take it, which would
@@ -98,19 +119,9 @@ TEST(MaskEdit, CharactersAPositionCannotTakeAreRefusedThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form form;
-        auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 160, 21});
-        QString refused;
-        edit->OnRefuse = [&](QObject* sender, const QString& character) {
-            EXPECT_EQ(sender, edit);
-            refused += character;
-        };
-        edit->SetEditMask(QString::fromLatin1(c.mask));
-        form.Show();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
-        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.text));
-        EXPECT_EQ(refused, QString::fromLatin1(c.refused));
+        const Typed typed = TypeIntoMask(c.mask, c.typed);
+        EXPECT_EQ(typed.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(typed.refused, QString::fromLatin1(c.refused));
     }
 }
 
@@ -163,16 +174,9 @@ TEST(MaskEdit, AFieldOfFixedLengthTypedFullGoesOnToTheNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mask) + " <- " + c.typed);
         const ScopedDateTimeSeparators separators(c.dateSeparator, u':');
-        Form form;
-        auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 160, 21});
-        QString refused;
-        edit->OnRefuse = [&](QObject*, const QString& character) { refused += character; };
-        edit->SetEditMask(QString::fromLatin1(c.mask));
-        form.Show();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
-        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.text));
-        EXPECT_EQ(refused, QString::fromLatin1(c.refused));
+        const Typed typed = TypeIntoMask(c.mask, c.typed);
+        EXPECT_EQ(typed.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(typed.refused, QString::fromLatin1(c.refused));
     }
 }
 
