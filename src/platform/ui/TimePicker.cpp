@@ -67,8 +67,13 @@ void TimePicker::keyPressEvent(QKeyEvent* event) {
             k->accept();
             return;
         }
-        typed_.clear();
-        wentOn_ = false;
+        // a modifier alone (the Shift of ":") is part of typing the next key
+        const bool modifier = k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control || k->key() == Qt::Key_Alt ||
+                              k->key() == Qt::Key_AltGr || k->key() == Qt::Key_Meta;
+        if (!modifier) {
+            typed_.clear();
+            wentOn_ = false;
+        }
         QTimeEdit::keyPressEvent(k);
     });
 }

@@ -65,5 +65,27 @@ TEST(TimePicker, AClickChoosesTheFieldAndTheArrowsStepIt) {
     EXPECT_EQ(picker->time(), QTime(10, 45));
 }
 
+// On a keyboard ":" is typed with Shift held: the Shift key alone does not
+// end what is being typed, so 09:30 stays 09:30.
+TEST(TimePicker, TheShiftOfASeparatorIsPartOfTyping) {
+    Form form;
+    auto* picker = Make<TimePicker>(&form, "DateTimePicker1", {10, 10, 120, 22});
+    picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    form.Show();
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::HourSection);
+    const auto colon = [picker] {
+        QTest::keyPress(picker, Qt::Key_Shift);
+        QTest::keyClick(picker, u':', Qt::ShiftModifier);
+        QTest::keyRelease(picker, Qt::Key_Shift, Qt::ShiftModifier);
+    };
+    QTest::keyClicks(picker, QStringLiteral("09"));
+    colon();
+    QTest::keyClicks(picker, QStringLiteral("30"));
+    colon();
+    QTest::keyClicks(picker, QStringLiteral("15"));
+    EXPECT_EQ(picker->time(), QTime(9, 30, 15));
+}
+
 }  // namespace
 }  // namespace kv
