@@ -885,8 +885,10 @@ void DiagramWindow::ApplyPieGeometry() {
     if (!pie_) return;
     if (nothingNote_) {
         Chart1->layout()->activate();
+        // in the middle of the chart: the hidden legend keeps its room beside the plot area
         const QRectF note = nothingNote_->boundingRect();
-        nothingNote_->setPos(Chart1->plotArea().center() - QPointF(note.width() / 2, note.height() / 2));
+        nothingNote_->setPos(Chart1->size().width() / 2 - note.width() / 2,
+                             Chart1->plotArea().center().y() - note.height() / 2);
     }
     pie_->setPieStartAngle(rotation_);
     pie_->setPieEndAngle(rotation_ + 360);
