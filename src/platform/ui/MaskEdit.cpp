@@ -41,6 +41,7 @@ EditMaskFormat::EditMaskFormat(const QString& editMask) {
             slot.ch = c;
         } else {
             slot.literal = true;
+            slot.separator = c == u':' ? Separator::Time : c == u'/' ? Separator::Date : Separator::None;
             slot.ch = c == u'_' ? QChar(u' ') : c == u':' ? FormatSettings.TimeSeparator
                                                   : c == u'/' ? FormatSettings.DateSeparator : c;
         }
@@ -116,19 +117,40 @@ int EditMaskFormat::PreviousInput(int pos) const {
     return pos;
 }
 
+bool EditMaskFormat::LiteralTakes(int pos, QChar c) const {
+    const Slot& s = slots_.at(static_cast<std::size_t>(pos));
+    if (c == s.ch) return true;
+    switch (s.separator) {
+    case Separator::Date: return c == u'.' || c == u'/' || c == u'-';
+    case Separator::Time: return c == u':' || c == u'.';
+    case Separator::None: return false;
+    }
+    return false;
+}
+
 int EditMaskFormat::PassLiteral(int pos, QChar c) const {
     if (pos < 0 || pos >= Length()) return -1;
     if (IsLiteral(pos)) {
         // one of the literals that stand together at the cursor ("0," of "\0,999999")
         for (int p = pos; p < Length() && IsLiteral(p); ++p)
-            if (slots_[static_cast<std::size_t>(p)].ch == c) return p + 1;
+            if (LiteralTakes(p, c)) return p + 1;
         return -1;
     }
     if (!Accept(pos, c).isNull()) return -1;
     int literal = pos;
     while (literal < Length() && !IsLiteral(literal)) ++literal;
-    if (literal < Length() && slots_[static_cast<std::size_t>(literal)].ch == c) return literal + 1;
+    if (literal < Length() && LiteralTakes(literal, c)) return literal + 1;
     return -1;
+}
+
+int EditMaskFormat::ContinueAfterField(int pos) const {
+    if (pos <= 0 || pos >= Length() || !IsLiteral(pos) || IsLiteral(pos - 1)) return -1;
+    // A field of optional places ("99999" of a number) has no fixed length: a
+    // character past it is one too many, not the start of the next field.
+    const QChar last = slots_[static_cast<std::size_t>(pos - 1)].ch;
+    if (last != u'0' && last != u'L' && last != u'A' && last != u'C') return -1;
+    const int next = NextInput(pos);
+    return next < Length() ? next : -1;
 }
 
 // ---------------------------------------------------------------- MaskEdit
@@ -179,6 +201,8 @@ void MaskEdit::TypeText(const QString& typed) {
             pos = past;
             continue;
         }
+        // After a field of fixed length typed full, the next field goes on.
+        if (const int next = format_.ContinueAfterField(pos); next >= 0) pos = next;
         // The character goes here or nowhere: a literal at the cursor, the
         // end of the field or an input that cannot take it refuses it.
         const QChar accepted =

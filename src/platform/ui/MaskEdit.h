@@ -4,15 +4,22 @@
 // overwrites. A typed character goes to the position at the cursor or is
 // refused there: it is never moved on to a later position that would take it
 // (a "1" typed on the fixed "0" of "\0,999999", a seventh digit typed on the
-// separator of "#99999,999"). Typing a literal passes over it: the literal at
-// the cursor, or the next literal when the input at the cursor cannot take
-// the character (the separator typed in the integer part).
+// separator of "#99999,999"). The one exception is a field of fixed length,
+// one whose last position is required (0, L, A, C): once it is typed full,
+// the next character goes on past the literals that follow it, so that
+// 28021900 typed into "!90/90/0000" reads 28/02/1900. Typing a literal passes
+// over it: the literal at the cursor, or the next literal when the input at
+// the cursor cannot take the character (the separator typed in the integer
+// part). Where the mask has a date or time separator, any character commonly
+// typed for one passes over it (28.02.1900 and 28-02-1900 as well, 9.30 for
+// 9:30).
 // Mask characters: 0 digit, 9 digit or blank, # digit, sign or blank, L/l
 // letter, A/a letter or digit, C/c any character (capitals: required, which
 // is not checked), \ next character literal, > upper case, < lower case, <>
 // no case change, ! pad short subfields on the left, _ a literal blank, : and
 // / the time and date separators; anything else is a literal.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -47,13 +54,20 @@ public:
     // Where typing c at pos goes on when c is a literal it passes over (the
     // position after that literal), or -1.
     int PassLiteral(int pos, QChar c) const;
+    // The input after the literals at pos when they close a field of fixed
+    // length, where a character typed on them goes; -1 otherwise.
+    int ContinueAfterField(int pos) const;
 
 private:
+    enum class Separator : std::uint8_t { None, Date, Time };
     struct Slot {
         bool literal = false;
         QChar ch;          // the literal, or the mask character
         int caseMode = 0;  // 1 upper, -1 lower
+        Separator separator = Separator::None;
     };
+    // Whether typing c passes over the literal at pos.
+    bool LiteralTakes(int pos, QChar c) const;
     std::vector<Slot> slots_;
     bool saveLiterals_ = true;
     bool padLeft_ = false;

@@ -2,12 +2,51 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "platform/base/Error.h"
+#include "platform/ui/MaskEdit.h"
 
 namespace kv {
 
 // ---------------------------------------------------------------- StringGrid
+
+namespace {
+
+// The cell editor: a mask edit where the grid gives the cell a mask, the
+// plain editor elsewhere.
+class CellEditorDelegate : public QStyledItemDelegate {
+public:
+    explicit CellEditorDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const QString mask =
+            grid_->OnGetEditMask ? grid_->OnGetEditMask(grid_, index.column(), index.row()) : QString();
+        if (mask.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = new MaskEdit(parent);
+        edit->setFrame(false);
+        edit->SetEditMask(mask);
+        return edit;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* edit = qobject_cast<MaskEdit*>(editor))
+            edit->SetText(index.data(Qt::EditRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* edit = qobject_cast<MaskEdit*>(editor))
+            model->setData(index, edit->Text(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    StringGrid* grid_;
+};
+
+}  // namespace
 
 StringGrid::StringGrid(QWidget* parent) : Control<QTableWidget>(5, 5, parent) {
     horizontalHeader()->hide();
@@ -15,6 +54,7 @@ StringGrid::StringGrid(QWidget* parent) : Control<QTableWidget>(5, 5, parent) {
     SetDefaultColWidth(64);
     SetDefaultRowHeight(24);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new CellEditorDelegate(this));
     SetEditing(false);
     StyleCells();
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

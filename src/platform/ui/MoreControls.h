@@ -14,7 +14,9 @@ namespace kv {
 
 // A grid of text cells addressed as Cells(col, row). The first FixedCols
 // columns and FixedRows rows are fixed: grey and not editable. OnSetEditText
-// fires when the user has edited a cell.
+// fires when the user has edited a cell. OnGetEditMask gives the edit mask of
+// a cell's editor (see MaskEdit); without it, or for an empty mask, a cell
+// takes any text.
 class StringGrid : public Control<QTableWidget> {
     Q_OBJECT
 public:
@@ -43,6 +45,7 @@ public:
     void SetCurrent(int col, int row) { setCurrentCell(row, col); }
 
     std::function<void(QObject* Sender, int ACol, int ARow, const QString& Value)> OnSetEditText;
+    std::function<QString(QObject* Sender, int ACol, int ARow)> OnGetEditMask;
 
 private:
     void StyleCells();

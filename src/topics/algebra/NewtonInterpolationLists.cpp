@@ -19,7 +19,7 @@ constexpr int kFunctionLineSize = 12;
 constexpr int kInflectionLeft = 450;
 constexpr int kInflectionCellLeft = 442;
 constexpr int kAnalysisBandHeight = 220;
-constexpr int kHeadingShift = 102;
+constexpr int kHeadingTop = 190;   // the headings' designed top 88, moved down by 102
 constexpr int kFunctionLineTops[] = {80, 104, 130, 155};
 
 QStringList MemoLines(const TForm86& w) {
@@ -93,7 +93,9 @@ void AnalysisHeader(TForm21& form) {
     // The polynomial takes up to four lines above the column headings.
     form.QRBand1->Height = kAnalysisBandHeight;
     if (form.Rep_1.PageNumber() <= 1) {
-        for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = form.QRLabel[n]->Top + kHeadingShift;
+        // Placed, not moved: the header is laid out again for every pass
+        // over the pages (the preview, then the printout).
+        for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = kHeadingTop;
         for (int i = 0; i < 4; ++i) {
             form.QRLabel[32 + i]->Top = kFunctionLineTops[i];
             form.QRLabel[32 + i]->Left = form.QRLabel[6]->Left;

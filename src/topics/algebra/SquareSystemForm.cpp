@@ -3,6 +3,7 @@
 #include "topics/algebra/SquareSystemForm.h"
 
 #include "core/files/ListFiles.h"
+#include "core/forms/NumberFieldText.h"
 #include "core/numeric/LinearSolvers.h"
 #include "platform/base/Error.h"
 #include "platform/ui/Controls.h"
@@ -70,6 +71,9 @@ SquareSystemForm::SquareSystemForm(QWidget* parent, const CalculusWindowValues& 
         grid->OnMouseUp = [this](QObject* Sender, MouseButton, ShiftState, int, int) {
             StGd_Links_oldMouseUp(Sender);
         };
+        // a cell takes what a number of the cell layout can hold: a sign or
+        // digit, six more digits, the separator and six decimals
+        grid->OnGetEditMask = [](QObject*, int, int) { return MaskForSeparator(QStringLiteral("#999999,999999;1; ")); };
     }
 
     Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {8, 10, 120, 28}, QStringLiteral("&Calculate"));

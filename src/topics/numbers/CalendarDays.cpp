@@ -19,7 +19,7 @@ int DaysInMonth(int year, int month) {
 
 std::optional<int> Part(const QString& text, qsizetype from, qsizetype length) {
     std::int32_t value = 0;
-    if (!TryStrToInt(Trim(text.mid(from, length)), value)) return std::nullopt;
+    if (!TryStrToInt(Trim(text.mid(from, length).replace(u'_', u' ')), value)) return std::nullopt;
     return value;
 }
 
@@ -41,8 +41,8 @@ std::optional<std::int64_t> DateEditDayNumber(const QString& text) {
     return GregorianDayNumber(*year, *month, *day);
 }
 
-QString DateEditMask(QChar dateSeparator) {
-    return QStringLiteral("!90") + dateSeparator + QStringLiteral("90") + dateSeparator + QStringLiteral("0000;1;_");
+QString DateEditMask() {
+    return QStringLiteral("!90/90/0000;1;_");
 }
 
 DayCount CountDays(const QString& from, const QString& to) {

@@ -13,12 +13,13 @@ namespace kv {
 std::optional<std::int64_t> GregorianDayNumber(int year, int month, int day);
 
 // The date of a date edit's text: day in characters 1-2, month in 4-5,
-// year in 7-10, each trimmed and read as an integer; nothing when a part is
-// no number or the date does not exist.
+// year in 7-10, each trimmed and read as an integer (the mask's blank "_" is
+// an empty place); nothing when a part is no number or the date does not exist.
 std::optional<std::int64_t> DateEditDayNumber(const QString& text);
 
-// The mask of the date edits with the program's date separator: "!90/90/0000;1;_".
-QString DateEditMask(QChar dateSeparator);
+// The mask of the date edits, "!90/90/0000;1;_": the mask edit writes the
+// program's date separator for "/".
+QString DateEditMask();
 
 enum class DayCountOutcome : std::uint8_t { Days, BeforeFrom, NoDate };
 

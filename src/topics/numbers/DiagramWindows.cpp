@@ -14,7 +14,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGraphicsItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QHorizontalPercentBarSeries>
@@ -31,6 +33,7 @@
 #include <QStackedBarSeries>
 #include <QTimer>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -578,6 +581,32 @@ void DiagramWindow::ApplyFoot() {
     FootLine->setAlignment(texts_.FootAlign | Qt::AlignVCenter);
 }
 
+QRect DiagramWindow::ChartArea() const {
+    QRect area = ChartView->geometry();
+    if (FootLine->isVisibleTo(GroupBox1) && !FootLine->text().isEmpty()) area = area.united(FootLine->geometry());
+    return area;
+}
+
+void DiagramWindow::PaintChart(QPainter& painter, const QRectF& target) const {
+    const QRect area = ChartArea();
+    const double scale = std::min(target.width() / area.width(), target.height() / area.height());
+    const auto placed = [&](const QRect& r) {
+        return QRectF(target.left() + (r.x() - area.x()) * scale, target.top() + (r.y() - area.y()) * scale,
+                      r.width() * scale, r.height() * scale);
+    };
+    ChartView->render(&painter, placed(ChartView->geometry()), ChartView->viewport()->rect());
+    if (!area.contains(FootLine->geometry())) return;
+    // The foot is a label below the chart view: it is written in its font,
+    // colour and alignment, scaled as the chart is.
+    painter.save();
+    QFont font = FootLine->font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(QFontInfo(FootLine->font()).pixelSize() * scale))));
+    painter.setFont(font);
+    painter.setPen(FootLine->palette().color(QPalette::WindowText));
+    painter.drawText(placed(FootLine->geometry()), static_cast<int>(FootLine->alignment()), FootLine->text());
+    painter.restore();
+}
+
 void DiagramWindow::Btn_UebernehmenClick(QObject*) {
     OptionsSeriesCount = kind_ == DiagramKind::Pie ? 1 : static_cast<std::int32_t>(series_.size());
     OptionsChart = this;
@@ -631,6 +660,20 @@ void DiagramWindow::RebuildChart() {
         const auto markers = Chart1->legend()->markers(pie_);
         for (std::size_t p = 0; p < s.Points.size() && p < static_cast<std::size_t>(markers.size()); ++p)
             markers[static_cast<qsizetype>(p)]->setLabel(s.Points[p].Label);
+        // Slices of 0 make no pie: the chart says so instead of drawing
+        // their borders and legend squares.
+        const bool nothing = std::none_of(s.Points.begin(), s.Points.end(),
+                                          [](const DiagramPoint& point) { return point.Value > 0; });
+        pie_->setVisible(!nothing);
+        for (QLegendMarker* marker : markers) marker->setVisible(!nothing);
+        if (nothing && !nothingNote_) {
+            nothingNote_ = new QGraphicsSimpleTextItem(
+                QStringLiteral("No value of the pie is greater than 0: there is nothing to draw."), Chart1);
+            QFont font = Chart1->titleFont();
+            font.setPointSize(11);
+            nothingNote_->setFont(font);
+            nothingNote_->setZValue(10);
+        }
         Chart1->setBackgroundVisible(true);
         if (hatched_) Chart1->setPlotAreaBackgroundBrush(Qt::white);
         Chart1->setPlotAreaBackgroundVisible(hatched_);
@@ -840,6 +883,13 @@ void DiagramWindow::SliceClick(int slice) {
 
 void DiagramWindow::ApplyPieGeometry() {
     if (!pie_) return;
+    if (nothingNote_) {
+        Chart1->layout()->activate();
+        // in the middle of the chart: the hidden legend keeps its room beside the plot area
+        const QRectF note = nothingNote_->boundingRect();
+        nothingNote_->setPos(Chart1->size().width() / 2 - note.width() / 2,
+                             Chart1->plotArea().center().y() - note.height() / 2);
+    }
     pie_->setPieStartAngle(rotation_);
     pie_->setPieEndAngle(rotation_ + 360);
     pie_->setPieSize(0.7);
@@ -918,7 +968,12 @@ void DiagramWindow::Speichernwmf1Click(QObject*) {
         AskCatalogueMessage(26, {path}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
         return;
     try {
-        WmfWriter::Save(ChartView->grab().toImage(), path);
+        QImage picture(ChartArea().size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(GroupBox1->palette().color(QPalette::Window));
+        QPainter painter(&picture);
+        PaintChart(painter, picture.rect());
+        painter.end();
+        WmfWriter::Save(picture, path);
     } catch (const InOutError& error) {
         ShowErrorMessage(error.Message());
     }
@@ -932,11 +987,8 @@ void DiagramWindow::Drucken1Click(QObject*) {
         printer.Title = Caption();
         printer.BeginDoc();
         if (QPainter* painter = printer.Canvas().Painter()) {
-            const QRectF page(0, 0, printer.PageWidth(), printer.PageHeight());
             // The chart keeps its proportions on the page.
-            QSizeF size = ChartView->size();
-            size.scale(page.size(), Qt::KeepAspectRatio);
-            ChartView->render(painter, QRectF(page.topLeft(), size), ChartView->viewport()->rect());
+            PaintChart(*painter, QRectF(0, 0, printer.PageWidth(), printer.PageHeight()));
         }
         printer.EndDoc();
     } catch (const PrinterError& error) {

@@ -16,6 +16,7 @@ QT_BEGIN_NAMESPACE
 class QAbstractSeries;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QGraphicsTextItem;
 class QPieSeries;
 QT_END_NAMESPACE
@@ -138,6 +139,9 @@ public:
     void SetGradientEnd(const QColor& colour);
     // The title's text item as the chart draws it (nullptr while hidden).
     const QGraphicsTextItem* TitleItem() const;
+    // The note the pie shows in place of slices when no value is above 0
+    // (nullptr while there are slices to draw).
+    const QGraphicsSimpleTextItem* NothingToDrawNote() const { return nothingNote_; }
 
     void ShowSeriesColour();
     void Shape1MouseUp();
@@ -167,6 +171,11 @@ private:
     void ApplyTitle();
     void AlignTitle();
     void ApplyFoot();
+    // The chart as the window shows it: the chart view and, below it, the
+    // foot text while that is shown (in the coordinates of GroupBox1).
+    QRect ChartArea() const;
+    // Paints ChartArea() into `target`, scaled to fit with its proportions.
+    void PaintChart(QPainter& painter, const QRectF& target) const;
     void ApplyBackground();
     void ApplyMarksAndAxis();
 
@@ -187,6 +196,7 @@ private:
     bool hatched_ = false;
     bool gradient_ = false;
     QPieSeries* pie_ = nullptr;
+    QGraphicsSimpleTextItem* nothingNote_ = nullptr;
     DiagramTexts texts_;
     QColor gradientEnd_{0x40, 0x40, 0x80};
     bool titleShown_ = true;

@@ -1,11 +1,12 @@
 // "Calendar" window: the month calendar, the count of days and the time difference.
 #include "topics/numbers/Unit229.h"
 
+#include <algorithm>
+
 #include <QCalendarWidget>
 #include <QDate>
 #include <QFont>
 #include <QTime>
-#include <QTimeEdit>
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -14,6 +15,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/TimePicker.h"
 #include "topics/numbers/CalendarDays.h"
 
 namespace kv {
@@ -28,6 +30,16 @@ void MakeBold(QWidget* widget) {
     QFont font = widget->font();
     font.setBold(true);
     widget->setFont(font);
+}
+
+constexpr int kMessageInputFormat = 116;
+
+void ShowInputFormatMessage(const QString& text) {
+    ShowCatalogueMessage(kMessageInputFormat, {u'"' + text + u'"'}, MsgDlgType::Error);
+}
+
+bool HoldsDigit(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
 QString TimeFormat() {
@@ -61,12 +73,12 @@ TForm229::TForm229(QWidget* parent) : TopicWindow(parent, 8100, u" Calendar") {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {272, 8, 240, 132}, QStringLiteral("Count of days"));
     Label1 = Make<Label>(GroupBox2, "Label1", {12, 30, 60, 16}, QStringLiteral("From"));
     Label2 = Make<Label>(GroupBox2, "Label2", {12, 62, 60, 16}, QStringLiteral("to"));
-    const QString mask = DateEditMask(FormatSettings.DateSeparator);
     Ed_Datum_Von = Make<MaskEdit>(Pan_Oben, "Ed_Datum_Von", {272 + 80, 8 + 26, 100, 22});
     Ed_Datum_Bis = Make<MaskEdit>(Pan_Oben, "Ed_Datum_Bis", {272 + 80, 8 + 58, 100, 22});
     for (MaskEdit* edit : {Ed_Datum_Von, Ed_Datum_Bis}) {
-        edit->SetEditMask(mask);
+        edit->SetEditMask(DateEditMask());
         edit->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+        edit->OnRefuse = [](QObject*, const QString& refused) { ShowInputFormatMessage(refused); };
     }
     Label3 = Make<Label>(GroupBox2, "Label3", {12, 100, 100, 16}, QStringLiteral("Count of days:"));
     Lbl_Tage = Make<Label>(GroupBox2, "Lbl_Tage", {120, 100, 110, 16});
@@ -74,13 +86,9 @@ TForm229::TForm229(QWidget* parent) : TopicWindow(parent, 8100, u" Calendar") {
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {272, 148, 240, 196}, QStringLiteral("Time"));
     Label4 = Make<Label>(GroupBox3, "Label4", {12, 30, 60, 16}, QStringLiteral("From"));
     Label5 = Make<Label>(GroupBox3, "Label5", {12, 62, 60, 16}, QStringLiteral("to"));
-    DateTimePicker3 = new QTimeEdit(Pan_Oben);
-    DateTimePicker4 = new QTimeEdit(Pan_Oben);
-    DateTimePicker3->setObjectName(QStringLiteral("DateTimePicker3"));
-    DateTimePicker4->setObjectName(QStringLiteral("DateTimePicker4"));
-    DateTimePicker3->setGeometry(272 + 80, 148 + 26, 100, 22);
-    DateTimePicker4->setGeometry(272 + 80, 148 + 58, 100, 22);
-    for (QTimeEdit* picker : {DateTimePicker3, DateTimePicker4}) {
+    DateTimePicker3 = Make<TimePicker>(Pan_Oben, "DateTimePicker3", {272 + 80, 148 + 26, 100, 22});
+    DateTimePicker4 = Make<TimePicker>(Pan_Oben, "DateTimePicker4", {272 + 80, 148 + 58, 100, 22});
+    for (TimePicker* picker : {DateTimePicker3, DateTimePicker4}) {
         picker->setDisplayFormat(TimeFormat());
         picker->setTime(QTime(0, 0));
     }
@@ -138,7 +146,17 @@ void TForm229::Btn_BerechnenClick(QObject*) {
     ClearResults();
     const DayCount count = CountDays(Ed_Datum_Von->Text(), Ed_Datum_Bis->Text());
     switch (count.Outcome) {
-    case DayCountOutcome::NoDate: return;
+    case DayCountOutcome::NoDate:
+        // Nothing typed at all counts nothing; a date that is incomplete or
+        // does not exist (31 February, month 13) is named as it stands.
+        if (!HoldsDigit(Ed_Datum_Von->Text()) && !HoldsDigit(Ed_Datum_Bis->Text())) return;
+        for (MaskEdit* edit : {Ed_Datum_Von, Ed_Datum_Bis}) {
+            if (!DateEditDayNumber(edit->Text())) {
+                ShowInputFormatMessage(edit->Text());
+                break;
+            }
+        }
+        return;
     case DayCountOutcome::BeforeFrom: ShowCatalogueMessage(215, {}, MsgDlgType::Error); return;
     case DayCountOutcome::Days: break;
     }

@@ -4,7 +4,6 @@
 #include "topics/numbers/TopicWindow.h"
 
 class QCalendarWidget;
-class QTimeEdit;
 
 namespace kv {
 
@@ -14,6 +13,7 @@ class Image;
 class Label;
 class MaskEdit;
 class Panel;
+class TimePicker;
 
 class TForm229 : public TopicWindow {
 public:
@@ -23,7 +23,7 @@ public:
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
     QCalendarWidget* MonthCalendar1 = nullptr;
     MaskEdit *Ed_Datum_Von = nullptr, *Ed_Datum_Bis = nullptr;
-    QTimeEdit *DateTimePicker3 = nullptr, *DateTimePicker4 = nullptr;
+    TimePicker *DateTimePicker3 = nullptr, *DateTimePicker4 = nullptr;
     Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
           *Label6 = nullptr;
     Label *Lbl_Tage = nullptr, *Lbl_Zeit1 = nullptr, *Lbl_Zeit2 = nullptr, *Lbl_Zeit3 = nullptr;

@@ -136,7 +136,7 @@ void TForm237::BuildBuffonControls() {
     SpinEditParallelLines->SetMaxValue(50);
     SpinEditParallelLines->SetIncrement(1);
     SpinEditParallelLines->SetValue(16);
-    SpinEditParallelLines->setReadOnly(true);   // changed by its arrows only
+    if (auto* text = SpinEditParallelLines->findChild<QLineEdit*>()) text->setReadOnly(true);   // changed by its arrows only
     SpinEditParallelLines->OnChange = [this](QObject*) { ResetExperiment(); };
     Label1 = Make<Label>(GroupBox2, "Label1", {136, 26, 44, 16}, QStringLiteral("Factor:"));
     LabelGroupCount = Make<Label>(GroupBox2, "LabelGroupCount", {182, 26, 70, 16}, QStringLiteral("1"));

@@ -3,6 +3,7 @@
 #include "topics/numbers/Unit242.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 
@@ -87,7 +88,9 @@ void TForm242::BuildKeys() {
     Sp_Rang->SetMaxValue(16);
     Sp_Rang->SetIncrement(1);
     Sp_Rang->SetValue(16);
-    Sp_Rang->setReadOnly(true);   // changed by its arrows only
+    // changed by its arrows, the Up and Down keys and the wheel only: a read-only
+    // spin box would refuse those too
+    if (auto* text = Sp_Rang->findChild<QLineEdit*>()) text->setReadOnly(true);
     Sp_Rang->OnChange = [this](QObject* s) { Sp_RangChange(s); };
 
     constexpr int kKey = 40, kGap = 4, kTop = 92;

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/base/FormatSettings.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
@@ -75,6 +76,27 @@ TEST(MaskEdit, TypedLiteralsAtTheCursorArePassedOver) {
     }
 }
 
+// What typing key by key into a new edit with a mask, after selecting all,
+// leaves: the text, and the characters refused in order (OnRefuse).
+struct Typed {
+    QString text, refused;
+};
+Typed TypeIntoMask(const char* mask, const char* keys) {
+    Form form;
+    auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 160, 21});
+    Typed typed;
+    edit->OnRefuse = [&](QObject* sender, const QString& character) {
+        EXPECT_EQ(sender, edit);
+        typed.refused += character;
+    };
+    edit->SetEditMask(QString::fromLatin1(mask));
+    form.Show();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(keys));
+    typed.text = edit->Text();
+    return typed;
+}
+
 // A character goes where the cursor stands or nowhere: a position that cannot
 // take it refuses it, the text and the selection stay, and OnRefuse names it.
 // It is never moved on to a later position that would take it, which would
@@ -97,19 +119,64 @@ TEST(MaskEdit, CharactersAPositionCannotTakeAreRefusedThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form form;
-        auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 160, 21});
-        QString refused;
-        edit->OnRefuse = [&](QObject* sender, const QString& character) {
-            EXPECT_EQ(sender, edit);
-            refused += character;
-        };
-        edit->SetEditMask(QString::fromLatin1(c.mask));
-        form.Show();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
-        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.text));
-        EXPECT_EQ(refused, QString::fromLatin1(c.refused));
+        const Typed typed = TypeIntoMask(c.mask, c.typed);
+        EXPECT_EQ(typed.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(typed.refused, QString::fromLatin1(c.refused));
+    }
+}
+
+// The program's date and time separators for the time of a test.
+class ScopedDateTimeSeparators {
+public:
+    ScopedDateTimeSeparators(QChar date, QChar time)
+        : date_(FormatSettings.DateSeparator), time_(FormatSettings.TimeSeparator) {
+        FormatSettings.DateSeparator = date;
+        FormatSettings.TimeSeparator = time;
+    }
+    ~ScopedDateTimeSeparators() {
+        FormatSettings.DateSeparator = date_;
+        FormatSettings.TimeSeparator = time_;
+    }
+    ScopedDateTimeSeparators(const ScopedDateTimeSeparators&) = delete;
+    ScopedDateTimeSeparators& operator=(const ScopedDateTimeSeparators&) = delete;
+
+private:
+    QChar date_, time_;
+};
+
+// A field of fixed length (its last place required) typed full goes on past
+// the literal after it, as a date is typed; a field of optional places does
+// not. A date or time separator is passed over by any character commonly
+// typed for it, whatever the program's separator is.
+TEST(MaskEdit, AFieldOfFixedLengthTypedFullGoesOnToTheNext) {
+    struct Case {
+        QChar dateSeparator;
+        const char* mask;
+        const char* typed;     // typed key by key after selecting all
+        const char* text;
+        const char* refused;
+    } cases[] = {
+        {u'.', "!90/90/0000;1;_", "28021900", "28.02.1900", ""},
+        {u'.', "!90/90/0000;1;_", "28.02.1900", "28.02.1900", ""},
+        {u'.', "!90/90/0000;1;_", "28/02/1900", "28.02.1900", ""},
+        {u'.', "!90/90/0000;1;_", "28-02-1900", "28.02.1900", ""},
+        {u' ', "!90/90/0000;1;_", "28021900", "28 02 1900", ""},
+        {u' ', "!90/90/0000;1;_", "28.02.1900", "28 02 1900", ""},
+        {u'/', "!90/90/0000;1;_", "28.02.1900", "28/02/1900", ""},
+        {u'.', "!90/90/0000;1;_", "1.3.2005", "1_.3_.2005", ""},
+        {u'.', "!90/90/0000;1;_", "280219001", "28.02.1900", "1"},    // past the end
+        {u'.', "!90/90/0000;1;_", "28x", "28.__.____", "x"},
+        {u'.', "90:00;1;_", "0930", "09:30", ""},
+        {u'.', "90:00;1;_", "9.30", "9_:30", ""},
+        {u'.', ">LL-00;1;_", "ab12", "AB-12", ""},
+        {u'.', "99-99;1;_", "123", "12-__", "3"},   // optional places: one digit too many
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " <- " + c.typed);
+        const ScopedDateTimeSeparators separators(c.dateSeparator, u':');
+        const Typed typed = TypeIntoMask(c.mask, c.typed);
+        EXPECT_EQ(typed.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(typed.refused, QString::fromLatin1(c.refused));
     }
 }
 

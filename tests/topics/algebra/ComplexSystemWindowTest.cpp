@@ -314,6 +314,44 @@ TEST_F(ComplexSystemWindow, CellsThatAreNoNumberReadAsZero) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// Typed into a cell, letters, a second separator and an eighth integer digit
+// are refused: a cell takes only what a number of the cell layout can hold.
+// With z1 = b1 and z2 = 1 the typed constant comes back as z1.
+TEST_F(ComplexSystemWindow, TypedCellsTakeOnlyWhatANumberCanHold) {
+    const test::ScopedDecimalSeparator point(u'.');
+    WithWindow([&](TForm202& w) {
+        EnterSystem(w, {{{{1, 0}, {0, 0}}, {0, 0}}, {{{0, 0}, {1, 0}}, {1, 0}}});
+        const struct {
+            const char* typed;
+            const char* cell;
+            const char* z1;
+        } cases[] = {
+            {"abc2.5x", "2      .5     ", "z 1 = 2.500000 +0.000000 i"},
+            {"-12345678.25.1", "-123456.251   ", "z 1 = -123456.251000 +0.000000 i"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            StringGrid* grid = w.StdG_Rechts;
+            QApplication::setActiveWindow(&w);   // again after the results window
+            grid->setFocus();
+            grid->SetCurrent(0, 1);
+            const QString typed = QString::fromLatin1(c.typed);
+            QTest::keyClicks(grid, typed.left(1));   // the first key opens the cell's editor
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_TRUE(grid->isAncestorOf(editor));
+            QTest::keyClicks(editor, typed.mid(1));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();   // the editor commits after its key
+            EXPECT_EQ(grid->Cells(0, 1), QString::fromLatin1(c.cell));
+            const QStringList lines = ResultsOf([&] { test::Click(w, "Btn_Berechnen"); });
+            ASSERT_EQ(lines.size(), 6);
+            EXPECT_EQ(lines[1], QString::fromLatin1(c.z1));
+        }
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 // A constant far beyond the grid's places is still a number: the unknown
 // takes it, written in exponent form, never as an infinite value.
 TEST_F(ComplexSystemWindow, AHugeConstantGivesAnUnknownInExponentForm) {

@@ -300,6 +300,15 @@ TEST_F(NewtonInterpolationWindow, PrintsThePairsWithThePolynomialAndTheAnalysis)
     EXPECT_TRUE(table.contains(QStringLiteral("( -3.68864 / 0 )"))) << table.toStdString();
     EXPECT_TRUE(table.contains(QStringLiteral("Min ( -2.17996 / -1.73975 )"))) << table.toStdString();
     EXPECT_TRUE(table.contains(QStringLiteral("( 0.25659 / 0.76790 )"))) << table.toStdString();
+    // The column headings stand between the range and the first row, as
+    // in the differentiation report of the same kind.
+    test::ExpectInOrder(analysed, {QStringLiteral("Analysed range : -10.000 <= x <= 10.000"),
+                                   QStringLiteral("Zeros Extrema Inflection points")});
+    const auto row = std::find_if(analysed.begin(), analysed.end(),
+                                  [](const QString& line) { return line.contains(QStringLiteral("-3.68864")); });
+    ASSERT_NE(row, analysed.end());
+    EXPECT_LT(analysed.indexOf(QStringLiteral("Zeros Extrema Inflection points")), row - analysed.begin())
+        << table.toStdString();
 }
 
 }  // namespace

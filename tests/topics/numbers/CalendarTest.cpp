@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QTest>
-#include <QTimeEdit>
 
 #include "../../app/MainWindowFixture.h"
 #include "platform/base/FormatSettings.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/TimePicker.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/CalendarDays.h"
@@ -59,7 +60,7 @@ TEST(Calendar, CountsDaysOfTheGregorianCalendar) {
             EXPECT_EQ(count.Days, c.days);
         }
     }
-    EXPECT_EQ(DateEditMask(u'.'), QStringLiteral("!90.90.0000;1;_"));
+    EXPECT_EQ(DateEditMask(), QStringLiteral("!90/90/0000;1;_"));
 }
 
 TEST(Calendar, TimeDifferences) {
@@ -156,17 +157,64 @@ TEST_F(CalendarWindow, RefusedDates) {
         EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
         for (Label* result : {form.Lbl_Tage, form.Lbl_Zeit1, form.Lbl_Zeit2, form.Lbl_Zeit3})
             EXPECT_EQ(result->Caption(), QString());
-        // a date that does not exist, or an empty edit: silently no result
-        for (const char* from : {"31.02.2005", "01.13.2005", ""}) {
+        // a date that does not exist, an incomplete one or an empty edit
+        // beside a date: no result, and the message names the text as it stands
+        for (const char* from : {"31.02.2005", "01.13.2005", "28.02", ""}) {
             SCOPED_TRACE(from);
             form.Ed_Datum_Von->SetText(Date(from));
             form.Ed_Datum_Bis->SetText(Date("01.01.2006"));
+            const std::size_t before = boxes.Shown().size();
             test::Click(form, "Btn_Berechnen");
             EXPECT_EQ(form.Lbl_Tage->Caption(), QString());
             EXPECT_EQ(form.Lbl_Zeit3->Caption(), QString());
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 116);
+            EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
+            EXPECT_EQ(Trim(boxes.Shown().back().Text),
+                      QStringLiteral("Error in input format \"%1\" !").arg(form.Ed_Datum_Von->Text()));
         }
-        EXPECT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(form.Ed_Datum_Bis->Text(), Date("01.01.2006"));
+        // both edits empty: nothing to count, nothing to say
+        form.Ed_Datum_Von->SetText(QString());
+        form.Ed_Datum_Bis->SetText(QString());
+        const std::size_t before = boxes.Shown().size();
+        test::Click(form, "Btn_Berechnen");
+        EXPECT_EQ(boxes.Shown().size(), before);
+        EXPECT_EQ(form.Lbl_Tage->Caption(), QString());
+    });
+}
+
+// Dates and times typed as a user writes them: the digits alone, or with
+// points, slashes or the program's separator between them; a character the
+// date cannot take is refused with a message naming it.
+TEST_F(CalendarWindow, DatesAndTimesTypedAsWritten) {
+    test::ScopedDecimalSeparator point(u'.');
+    Run([&](TForm229& form) {
+        for (const QString& typed : {QStringLiteral("28021900"), QStringLiteral("28.02.1900"),
+                                     QStringLiteral("28/02/1900"), Date("28.02.1900")}) {
+            SCOPED_TRACE(typed.toStdString());
+            QTest::mouseClick(form.Ed_Datum_Von, Qt::LeftButton);   // selects the whole date
+            QTest::keyClicks(form.Ed_Datum_Von, typed);
+            EXPECT_EQ(form.Ed_Datum_Von->Text(), Date("28.02.1900"));
+        }
+        QTest::mouseClick(form.Ed_Datum_Bis, Qt::LeftButton);
+        QTest::keyClicks(form.Ed_Datum_Bis, QStringLiteral("1.3.1900"));
+        form.DateTimePicker3->setFocus();
+        QTest::keyClicks(form.DateTimePicker3, QStringLiteral("08:00:00"));
+        form.DateTimePicker4->setFocus();
+        QTest::keyClicks(form.DateTimePicker4, QStringLiteral("09:30:00"));
+        EXPECT_EQ(form.DateTimePicker4->time(), QTime(9, 30));
+        test::Click(form, "Btn_Berechnen");
+        EXPECT_EQ(form.Lbl_Tage->Caption(), QStringLiteral("1"));
+        EXPECT_EQ(form.Lbl_Zeit1->Caption(), QStringLiteral("1.5"));
+        EXPECT_EQ(form.Lbl_Zeit3->Caption(), QStringLiteral("5400"));
+        EXPECT_TRUE(boxes.Shown().empty());
+        QTest::mouseClick(form.Ed_Datum_Von, Qt::LeftButton);
+        QTest::keyClicks(form.Ed_Datum_Von, QStringLiteral("2x"));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 116);
+        EXPECT_EQ(Trim(boxes.Shown()[0].Text), QStringLiteral("Error in input format \"x\" !"));
+        test::Snapshot(form, QStringLiteral("typed-dates-and-times"));
     });
 }
 

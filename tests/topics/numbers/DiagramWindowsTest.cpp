@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QValueAxis>
 #include <QLegend>
@@ -414,6 +415,29 @@ TEST_F(DiagramWindows, PieModeShowsOneRowAndThePieExample) {
           }}});
 }
 
+// A pie whose values are all 0 (the table of zeros the window starts with)
+// keeps its five slices of 0 but draws none of them: the chart says that
+// there is nothing to draw, and the legend shows no empty squares.
+TEST_F(DiagramWindows, PieOfZerosSaysThereIsNothingToDraw) {
+    Run("M_Kreisdiagramm", [&](TForm134& form) { test::Trigger(form, "M_Torte"); },
+        {{QStringLiteral("Form204"), [](DiagramWindow& w) {
+              auto* pie = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
+              ASSERT_NE(pie, nullptr);
+              EXPECT_EQ(pie->count(), 5);
+              EXPECT_FALSE(pie->isVisible());
+              ASSERT_NE(w.NothingToDrawNote(), nullptr);
+              EXPECT_TRUE(w.NothingToDrawNote()->isVisible());
+              EXPECT_EQ(w.NothingToDrawNote()->text(),
+                        QStringLiteral("No value of the pie is greater than 0: there is nothing to draw."));
+              EXPECT_TRUE(PlotArea(w).contains(w.ChartView->mapFromScene(
+                  w.NothingToDrawNote()->mapToScene(w.NothingToDrawNote()->boundingRect().center()))));
+              for (QLegendMarker* marker : w.Chart1->legend()->markers()) EXPECT_FALSE(marker->isVisible());
+              const QImage image = Drawn(w);
+              for (int i = 0; i < 5; ++i) EXPECT_EQ(ExtentOf(image, w.SeriesColour(i), PlotArea(w)).count, 0) << i;
+              test::Snapshot(w, QStringLiteral("pie-of-zeros"));
+          }}});
+}
+
 TEST_F(DiagramWindows, PieOfSevenSlices) {
     Run("M_Kreisdiagramm",
         [&](TForm134& form) {
@@ -432,6 +456,9 @@ TEST_F(DiagramWindows, PieOfSevenSlices) {
           }}});
 }
 
+void InTextOptions(DiagramWindow& w, const std::function<void(TForm205&)>& action);
+
+// The chart prints with its title above and its foot text below, as shown.
 TEST_F(DiagramWindows, ChartPrintsToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
@@ -439,14 +466,23 @@ TEST_F(DiagramWindows, ChartPrintsToPdf) {
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
     Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
         {{QStringLiteral("Form203"), [](DiagramWindow& w) {
+              InTextOptions(w, [&](TForm205& o) {
+                  o.Ed_Titel->SetText(QStringLiteral("Harvest"));
+                  o.Ed_Fuss->SetText(QStringLiteral("Source: class 7b"));
+                  o.BitBtn1->Click();
+              });
               test::Trigger(w, "Drucken1");
               EXPECT_EQ(ThePrinter().Orientation(), PrinterOrientation::Portrait);
           }}});
     SetPrintOutputHook(previous);
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
-    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    const QStringList lines = test::PdfPageLines(pdf, 1);
+    const QString page = lines.join(u'|');
     for (const char* text : {"China", "Germany", "5. year", "1. year"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n" << page.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("Harvest"))) << page.toStdString();
+    EXPECT_EQ(lines.back(), QStringLiteral("Source: class 7b")) << page.toStdString();
 }
 
 TEST_F(DiagramWindows, SavedAsMetafileAndNotOverwrittenOnNo) {

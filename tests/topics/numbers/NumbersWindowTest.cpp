@@ -184,6 +184,11 @@ TEST_F(NumbersWindow, BuffonsNeedle) {
         w.SpinEditParallelLines->SetValue(5);
         EXPECT_EQ(w.LineSpacing, 63);
         EXPECT_EQ(w.LinesDrawn, 5);
+        // not typeable, but its Up key steps it
+        w.SpinEditParallelLines->setFocus();
+        QTest::keyClick(w.SpinEditParallelLines, Qt::Key_Up);
+        EXPECT_EQ(w.SpinEditParallelLines->Value(), 6);
+        EXPECT_LT(w.LineSpacing, 63);   // the experiment started again with six lines
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
@@ -99,6 +100,37 @@ TEST_F(ValueSystemsWindow, ExamplesAndErrors) {
             test::Click(w, key);
         EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("Overflow"));
         EXPECT_TRUE(Protocol(w).join(QString()).isEmpty());
+    });
+}
+
+// The base box is not typeable, but its arrows, the Up and Down keys and the
+// wheel step it through every base from 2 to 16; each step is a base change.
+TEST_F(ValueSystemsWindow, TheBaseStepsByArrowsKeysAndWheel) {
+    InWindow([&](TForm242& w) {
+        test::Trigger(w, "Beispiel21");
+        SpinEdit* base = w.Sp_Rang;
+        ASSERT_EQ(base->Value(), 2);
+        QTest::mouseClick(base, Qt::LeftButton, {}, QPoint(base->width() - 4, 4));   // the up arrow
+        EXPECT_EQ(base->Value(), 3);
+        EXPECT_TRUE(Protocol(w).join(QString()).isEmpty());
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("0"));
+        for (SpeedButton* key : w.DigitKeys) EXPECT_EQ(key->Enabled(), key->Caption() < QStringLiteral("3"));
+        base->setFocus();
+        QTest::keyClick(base, Qt::Key_Up);
+        QTest::keyClick(base, Qt::Key_Up);
+        QTest::keyClick(base, Qt::Key_Down);
+        EXPECT_EQ(base->Value(), 4);
+        const QPointF at(base->width() / 2.0, base->height() / 2.0);
+        QWheelEvent wheel(at, base->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(base, &wheel);
+        EXPECT_EQ(base->Value(), 5);
+        // typing a digit into the box is still the calculator's key, not a base
+        QTest::keyClicks(base, QStringLiteral("4"));
+        EXPECT_EQ(base->Value(), 5);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("4"));
+        for (int i = 0; i < 20; ++i) QTest::keyClick(base, Qt::Key_Up);
+        EXPECT_EQ(base->Value(), 16);
     });
 }
 
