@@ -160,10 +160,11 @@ TEST_F(CalculusFrameTest, SavingIntoAMissingStoreReportsAndCreatesNothing) {
     QFile::remove(StorePath());
     test::SetText(form, "Ed_Formel", QStringLiteral("X^3"));
     test::Trigger(form, "M_normal2");
-    ASSERT_EQ(boxes_.Shown().size(), 2u);   // the missing file, then the failed append
+    // The missing file is told, and the save stops there: nothing is
+    // appended to a store that could not be read.
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text, QStringLiteral("File ") + StorePath().toUpper() +
                                           QStringLiteral(" is missed oder defect !"));
-    EXPECT_EQ(boxes_.Shown()[1].Type, MsgDlgType::Error);
     EXPECT_FALSE(QFile::exists(StorePath()));
 }
 
