@@ -14,7 +14,6 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/GraphHandOff.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -29,9 +28,6 @@ namespace {
 
 constexpr int kWidth = 680;
 constexpr int kTopHeight = 478;
-constexpr int kBottomHeight = 48;
-constexpr int kTabWidth = 90;
-constexpr char16_t kIndexMask[] = u"#99999;1; ";
 constexpr char16_t kStartValueMask[] = u"#999,999;1; ";
 constexpr char16_t kEtaMask[] = u"99999,999;1; ";
 
@@ -71,25 +67,12 @@ int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToInt(Trim(ed
 
 }  // namespace
 
-TForm124::TForm124(QWidget* parent) : TopicForm(parent, kValues124) {
+TForm124::TForm124(QWidget* parent)
+    : TermTableForm(parent, kValues124,
+                    {u"Examples &1 numerically", u"Examples &2 numerically", u"Examples &1 graphically",
+                     u"Examples &2 graphically"},
+                    kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form124"));
-    TopicMenuOptions menu;
-    menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        M_Bsp1_Num = Make<MenuItem>(examples, "M_Bsp1_Num", {}, QStringLiteral("Examples &1 numerically"));
-        M_Bsp2_Num = Make<MenuItem>(examples, "M_Bsp2_Num", {}, QStringLiteral("Examples &2 numerically"));
-        N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 =
-            Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Examples &1 graphically"));
-        Beispiel2graphisch1 =
-            Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Examples &2 graphically"));
-    };
-    BuildStandardMenu(menu);
-    AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
-    M_Bsp1_Num->OnClick = [this](QObject* s) { M_Bsp1_NumClick(s); };
-    M_Bsp2_Num->OnClick = [this](QObject* s) { M_Bsp2_NumClick(s); };
-    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
-    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
-    BuildTopicPanels(*this, kWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildControls();
 }
 
@@ -126,11 +109,8 @@ void TForm124::BuildControls() {
         l->setFont(f);
     }
 
-    label(Pan_Oben, "Label10", {284, 72, 90, 18}, QStringLiteral("Term"));
-    label(Pan_Oben, "Label11", {404, 72, 120, 18}, QStringLiteral("Value"));
-    label(Pan_Oben, "Label12", {534, 72, 120, 18}, QStringLiteral("Partial sum"));
-    Lb_Folgen = Make<ListBox>(Pan_Oben, "Lb_Folgen", {280, 92, 392, 376});
-    Lb_Folgen->setFocusPolicy(Qt::ClickFocus);
+    MakeTermTable(Pan_Oben, {280, 92, 392, 376},
+                  {{"Label10", "Label11", "Label12"}, {u"Term", u"Value", u"Partial sum"}});
 
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 334, 260, 134}, QStringLiteral("Display"));
     label(GroupBox5, "Label13", {12, 28, 120, 18}, QString(QChar(0x03B5)) + QStringLiteral("- zone:"));
@@ -140,20 +120,8 @@ void TForm124::BuildControls() {
     Chb_Fuell = Make<CheckBox>(GroupBox5, "Chb_Fuell", {12, 96, 200, 20}, QStringLiteral("Brush points"));
     Chb_Fuell->SetChecked(true);
 
-    static constexpr FrameButton kButtons[] = {
-        {"Btn_Ebene_Berechnen", u"&Calculate", 8, 10, 110, 28},
-        {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
-        {"Btn_Fertig", u"Cl&ose", -150, 10, 110, 28, mrCancel},
-    };
-    const std::vector<BitBtn*> made = BuildPanelButtons(Pan_Unten, kWidth, kButtons, {"Image3", -32, 13, 22, 22, true},
-                                                        &Image3);
-    Btn_Ebene_Berechnen = made[0];
-    Btn_Graph = made[1];
-    Btn_Fertig = made[2];
+    MakeTermButtons();
     Btn_Graph->SetEnabled(false);
-    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
-    BindCloseButton(Btn_Fertig);
 
     // Tab order: the formula, the index edits, epsilon, the list, the box.
     QWidget* order[] = {Ed_Formel, Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis, Ed_Eta, Lb_Folgen, Chb_Part};
@@ -180,7 +148,7 @@ void TForm124::FormCreate() {
     TopicForm::FormCreate();
     GraphStyleIndex = kStyleSequences;
     DrawPenPreview(*Image1, 1);
-    SetEditMasks({Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis}, QString::fromUtf16(kIndexMask));
+    SetEditMasks({Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis}, QString::fromUtf16(kTermIndexMask));
     Ed_Start->SetMaxLength(6);
     SetEditMasks({Ed_Eta}, QString::fromUtf16(kEtaMask));
     SetEditMasks({Ed_A1}, QString::fromUtf16(kStartValueMask));
@@ -232,13 +200,6 @@ void TForm124::Ed_StartExit(QObject*) {
 
 void TForm124::Ed_Ausg_MaxExit(QObject*) {
     if (Trim(Ed_Ausg_Max->Text()).isEmpty()) Ed_Ausg_Max->SetText(QStringLiteral("100"));
-}
-
-void TForm124::Ed_VonExit(QObject*) {
-    if (Trim(Ed_Von->Text()).isEmpty() || Trim(Ed_Bis->Text()).isEmpty()) {
-        Ed_Von->SetText(QStringLiteral("1"));
-        Ed_Bis->SetText(QStringLiteral("100"));
-    }
 }
 
 void TForm124::ResetEta() {
@@ -301,7 +262,6 @@ void TForm124::Calculate() {
     SequenceIndexList->clear();
     SequenceValueList->clear();
     Lb_Folgen->Clear();
-    Lb_Folgen->SetTabWidth(kTabWidth);
     SequenceLastTerm = 0;
 
     const SequenceInput input{.Formula = formula, .Recursive = recursive, .StartValue = startValue,
@@ -314,7 +274,7 @@ void TForm124::Calculate() {
     }
     *SequenceIndexList = out.Indices;
     *SequenceValueList = out.Values;
-    for (const QString& row : out.Rows) Lb_Folgen->Items().Add(row);
+    ListTermRows(out.Rows);
     if (out.Aborted) return;
     GraphFunctionTerm = out.LastTermText;
     SequenceLastTerm = out.LastTerm;
@@ -343,10 +303,7 @@ void TForm124::Btn_GraphClick(QObject*) {
     }
     SequenceBandHigh = eta + SequenceLastTerm;
     SequenceBandLow = SequenceLastTerm - eta;
-    SetLinearScalingForGraph();
-    GraphHandOff handOff;
-    handOff.Radian = 1;
-    ShowInGraphWindow(handOff);
+    ShowTermsInGraph();
 }
 
 // --- examples ---------------------------------------------------------------------------
@@ -368,28 +325,6 @@ void TForm124::LoadNumericExample(int number) {
                                                     {u"-(2*K-1)/(K+1)", u"A(K-1)+SIN(K)"}};
     Ed_Formel->SetText(QString::fromUtf16(kFormulas[number - 1][RecursiveSequenceMode ? 1 : 0]));
     Btn_Ebene_BerechnenClick(Btn_Ebene_Berechnen);
-}
-
-void TForm124::M_Bsp1_NumClick(QObject*) {
-    if (!Busy) LoadNumericExample(1);
-}
-
-void TForm124::M_Bsp2_NumClick(QObject*) {
-    if (!Busy) LoadNumericExample(2);
-}
-
-void TForm124::Beispiel1graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        LoadNumericExample(1);
-        Btn_GraphClick(Sender);
-    });
-}
-
-void TForm124::Beispiel2graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        LoadNumericExample(2);
-        Btn_GraphClick(Sender);
-    });
 }
 
 }  // namespace kv

@@ -14,7 +14,6 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/GraphHandOff.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -28,11 +27,8 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kTopHeight = 470;
-constexpr int kBottomHeight = 48;
-constexpr int kTabWidth = 90;
 constexpr char16_t kNumberMask[] = u"#99999,999;1; ";
 constexpr char16_t kCountMask[] = u"99999;1; ";
-constexpr char16_t kIndexMask[] = u"#99999;1; ";
 
 constexpr int kMessageWrongCount = 95;    // "Exactly %s  values are necessary for the computation !"
 constexpr int kMessageNoResult = 101;     // "No result !"
@@ -80,26 +76,13 @@ int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToIntDef(Trim
 
 }  // namespace
 
-TForm222::TForm222(QWidget* parent) : TopicForm(parent, kValues222) {
+TForm222::TForm222(QWidget* parent)
+    : TermTableForm(parent, kValues222,
+                    {u"Example  &Arithmetic serie numerically", u"Example  &Geometric serie numerically",
+                     u"Example  &Arithmetic serie graphically", u"Example  &Geometric serie graphically"},
+                    kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form222"));
-    TopicMenuOptions menu;
-    menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        M_Bsp1_Num = Make<MenuItem>(examples, "M_Bsp1_Num", {}, QStringLiteral("Example  &Arithmetic serie numerically"));
-        M_Bsp2_Num = Make<MenuItem>(examples, "M_Bsp2_Num", {}, QStringLiteral("Example  &Geometric serie numerically"));
-        N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 =
-            Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Example  &Arithmetic serie graphically"));
-        Beispiel2graphisch1 =
-            Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Example  &Geometric serie graphically"));
-    };
-    BuildStandardMenu(menu);
-    AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
-    M_Bsp1_Num->OnClick = [this](QObject* s) { M_Bsp1_NumClick(s); };
-    M_Bsp2_Num->OnClick = [this](QObject* s) { M_Bsp2_NumClick(s); };
-    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
-    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
     if (!PrintItems.empty()) PrintItems[0]->OnClick = [this](QObject* s) { Drucken1Click(s); };
-    BuildTopicPanels(*this, kWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildControls();
 }
 
@@ -163,11 +146,8 @@ void TForm222::BuildControls() {
     }
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {316, 108, 396, 360}, QStringLiteral("Table"));
-    label(GroupBox1, "Label15", {14, 20, 60, 18}, QStringLiteral("No"));
-    label(GroupBox1, "Label16", {120, 20, 100, 18}, QStringLiteral("Term"));
-    label(GroupBox1, "Label17", {240, 20, 120, 18}, QStringLiteral("Partial sum"));
-    Lb_Folgen = Make<ListBox>(GroupBox1, "Lb_Folgen", {10, 40, 376, 210});
-    Lb_Folgen->setFocusPolicy(Qt::ClickFocus);
+    MakeTermTable(GroupBox1, {10, 40, 376, 210},
+                  {{"Label15", "Label16", "Label17"}, {u"No", u"Term", u"Partial sum"}});
     Chb_Tabelle = Make<CheckBox>(GroupBox1, "Chb_Tabelle", {12, 260, 140, 20}, QStringLiteral("List in table"));
     Chb_Tabelle->SetChecked(true);
     label(GroupBox1, "Label18", {170, 262, 80, 18}, QStringLiteral("up to no."));
@@ -185,22 +165,9 @@ void TForm222::BuildControls() {
         Lbl_Part->setFont(f);
     }
 
-    static constexpr FrameButton kButtons[] = {
-        {"Btn_Ebene_Berechnen", u"&Calculate", 8, 10, 110, 28},
-        {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
-        {"Btn_Loeschen", u"&Delete", 244, 10, 110, 28},
-        {"Btn_Fertig", u"Cl&ose", -150, 10, 110, 28, mrCancel},
-    };
-    const std::vector<BitBtn*> made = BuildPanelButtons(Pan_Unten, kWidth, kButtons, {"Image3", -32, 13, 22, 22, true},
-                                                        &Image3);
-    Btn_Ebene_Berechnen = made[0];
-    Btn_Graph = made[1];
-    Btn_Loeschen = made[2];
-    Btn_Fertig = made[3];
-    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    static constexpr FrameButton kDelete[] = {{"Btn_Loeschen", u"&Delete", 244, 10, 110, 28}};
+    Btn_Loeschen = MakeTermButtons(kDelete).front();
     Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
-    BindCloseButton(Btn_Fertig);
 
     for (bool geometric : {false, true}) {
         RadioButton* radio = geometric ? Rb_2 : Rb_1;
@@ -240,7 +207,7 @@ void TForm222::FormCreate() {
     GraphStyleIndex = kStyleSeries;
     DrawPenPreview(*Image1, 1);
     AlignMaskEditNumbersOrClear({Ed_A1, Ed_An, Ed_d, Ed_Sn});
-    SetEditMasks({Ed_Von, Ed_Bis, Ed_Ausg_Max}, QString::fromUtf16(kIndexMask));
+    SetEditMasks({Ed_Von, Ed_Bis, Ed_Ausg_Max}, QString::fromUtf16(kTermIndexMask));
     Ed_Von->SetText(QStringLiteral("1"));
     Ed_Bis->SetText(QStringLiteral("100"));
     Ed_Ausg_Max->SetText(QStringLiteral("100"));
@@ -271,13 +238,6 @@ void TForm222::Ed_A1Exit(QObject* Sender) {
     if (!edit) return;
     if (IsEnteredZero(StripBlanks(edit->Text()))) AlignFilledMaskEditNumbers({edit});
     else AlignMaskEditNumbersOrClear({edit});
-}
-
-void TForm222::Ed_VonExit(QObject*) {
-    if (Trim(Ed_Von->Text()).isEmpty() || Trim(Ed_Bis->Text()).isEmpty()) {
-        Ed_Von->SetText(QStringLiteral("1"));
-        Ed_Bis->SetText(QStringLiteral("100"));
-    }
 }
 
 void TForm222::Ed_Ausg_MaxExit(QObject*) {
@@ -367,7 +327,6 @@ void TForm222::FillSeriesTable() {
     SeriesIndexList->clear();
     SeriesValueList->clear();
     Lb_Folgen->Clear();
-    Lb_Folgen->SetTabWidth(kTabWidth);
     const int max = WholeNumber(Ed_Ausg_Max), from = WholeNumber(Ed_Von), to = WholeNumber(Ed_Bis);
     SeriesTable table;
     {
@@ -377,7 +336,7 @@ void TForm222::FillSeriesTable() {
     }
     *SeriesIndexList = table.Indices;
     *SeriesValueList = table.Values;
-    for (const QString& row : table.Rows) Lb_Folgen->Items().Add(row);
+    ListTermRows(table.Rows);
     Lbl_Part->SetCaption(table.PartialSumText);
     Lbl_Part->SetVisible(!table.Aborted && Chb_Part->Checked());
 }
@@ -386,10 +345,7 @@ void TForm222::Btn_GraphClick(QObject*) {
     if (Busy) return;
     Calculate(Btn_Graph);
     if (!FormulaShown()) return;
-    SetLinearScalingForGraph();
-    GraphHandOff handOff;
-    handOff.Radian = 1;
-    ShowInGraphWindow(handOff);
+    ShowTermsInGraph();
 }
 
 void TForm222::Btn_LoeschenClick(QObject*) {
@@ -422,29 +378,7 @@ void TForm222::LoadNumericExample(int number) {
     Btn_Ebene_BerechnenClick(Btn_Ebene_Berechnen);
 }
 
-void TForm222::M_Bsp1_NumClick(QObject*) {
-    RunNumericExample([this] { LoadNumericExample(1); });
-}
-
-void TForm222::M_Bsp2_NumClick(QObject*) {
-    RunNumericExample([this] { LoadNumericExample(2); });
-}
-
-void TForm222::Beispiel1graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        Chb_Tabelle->SetChecked(true);
-        LoadNumericExample(1);
-        Btn_GraphClick(Sender);
-    });
-}
-
-void TForm222::Beispiel2graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        Chb_Tabelle->SetChecked(true);
-        LoadNumericExample(2);
-        Btn_GraphClick(Sender);
-    });
-}
+void TForm222::PrepareGraphicExample() { Chb_Tabelle->SetChecked(true); }
 
 // --- print ------------------------------------------------------------------------------
 
