@@ -28,8 +28,8 @@ int TextInset(const ListBox& list) {
 }  // namespace
 
 TermTableForm::TermTableForm(QWidget* parent, const TopicWindowValues& values, const TermExampleCaptions& examples,
-                             int width, int topHeight)
-    : TopicForm(parent, values), width_(width) {
+                             TermPointLists points, int width, int topHeight)
+    : TopicForm(parent, values), points_(points), width_(width) {
     TopicMenuOptions menu;
     menu.AddExamples = [this, examples](MenuItem* items, MenuItem*) {
         const auto item = [items](const char* name, const char16_t* caption) {
@@ -50,6 +50,32 @@ TermTableForm::TermTableForm(QWidget* parent, const TopicWindowValues& values, c
     BuildTopicPanels(*this, width, topHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 }
 
+void TermTableForm::FormCreate() {
+    TopicForm::FormCreate();
+    points_.Indices = std::make_unique<QStringList>();
+    points_.Values = std::make_unique<QStringList>();
+}
+
+void TermTableForm::FormClose(CloseAction& action) {
+    points_.Indices.reset();
+    points_.Values.reset();
+    TopicForm::FormClose(action);
+}
+
+void TermTableForm::ClearTermPoints() {
+    points_.Indices->clear();
+    points_.Values->clear();
+}
+
+void TermTableForm::SetTermPoints(const QStringList& indices, const QStringList& values) {
+    *points_.Indices = indices;
+    *points_.Values = values;
+}
+
+Label* TermTableForm::AddLabel(QWidget* parent, const char* name, const QRect& bounds, const QString& text) {
+    return Make<Label>(parent, name, bounds, text);
+}
+
 void TermTableForm::MakeTermTable(QWidget* parent, const QRect& bounds, const TermTableHeadings& headings) {
     Lb_Folgen = Make<ListBox>(parent, "Lb_Folgen", bounds);
     Lb_Folgen->setFocusPolicy(Qt::ClickFocus);
@@ -67,8 +93,7 @@ void TermTableForm::MakeTermTable(QWidget* parent, const QRect& bounds, const Te
     for (int i = 0; i < 3; ++i) {
         const int x = left + static_cast<int>(i * tab);
         const int right = i < 2 ? left + static_cast<int>((i + 1) * tab) : bounds.right();
-        Make<Label>(parent, headings.Names[i], {x, bounds.y() - 20, right - x, 18},
-                    QString::fromUtf16(headings.Captions[i]));
+        AddLabel(parent, headings.Names[i], {x, bounds.y() - 20, right - x, 18}, QString::fromUtf16(headings.Captions[i]));
     }
 }
 

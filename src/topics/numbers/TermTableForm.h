@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <span>
 
 #include "topics/stochastics/TopicFormFrame.h"
@@ -35,6 +36,13 @@ struct TermExampleCaptions {
     const char16_t* Numeric2;
     const char16_t* Graphic1;
     const char16_t* Graphic2;
+};
+
+// The two lists of the graph's points that a window fills (k and a(k) in
+// general notation); they exist while the window is open.
+struct TermPointLists {
+    std::unique_ptr<QStringList>& Indices;
+    std::unique_ptr<QStringList>& Values;
 };
 
 // The term table's headings, above the list at its columns.
@@ -72,8 +80,13 @@ public:
 protected:
     // The form `width` wide with a top panel `topHeight` high and the bottom
     // panel of the buttons; the examples menu with its handlers.
-    TermTableForm(QWidget* parent, const TopicWindowValues& values, const TermExampleCaptions& examples, int width,
-                  int topHeight);
+    TermTableForm(QWidget* parent, const TopicWindowValues& values, const TermExampleCaptions& examples,
+                  TermPointLists points, int width, int topHeight);
+
+    // The frame's part of the form events: the point lists are made at the
+    // window's creation and freed when it closes.
+    void FormCreate() override;
+    void FormClose(CloseAction& action) override;
 
     // Fills the window with numeric example 1 or 2 and runs the calculation.
     virtual void LoadNumericExample(int number) = 0;
@@ -96,6 +109,11 @@ protected:
     void ListTermRows(const QStringList& rows);
     // The terms as points in the graph window, shown modally.
     void ShowTermsInGraph();
+    // The graph's points: none, or those of a calculation.
+    void ClearTermPoints();
+    void SetTermPoints(const QStringList& indices, const QStringList& values);
+    // A label of the window's controls.
+    static Label* AddLabel(QWidget* parent, const char* name, const QRect& bounds, const QString& text);
 
 private:
     // The width the list's rows are written in.
@@ -103,6 +121,7 @@ private:
     void NumericExample(int number);
     void GraphicExample(QObject* Sender, int number);
 
+    TermPointLists points_;
     int width_;
 };
 

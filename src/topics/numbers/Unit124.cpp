@@ -71,38 +71,35 @@ TForm124::TForm124(QWidget* parent)
     : TermTableForm(parent, kValues124,
                     {u"Examples &1 numerically", u"Examples &2 numerically", u"Examples &1 graphically",
                      u"Examples &2 graphically"},
-                    kWidth, kTopHeight) {
+                    {SequenceIndexList, SequenceValueList}, kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form124"));
     BuildControls();
 }
 
 void TForm124::BuildControls() {
-    auto label = [](QWidget* parent, const char* name, QRect r, const QString& text) {
-        return Make<Label>(parent, name, r, text);
-    };
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 6, 420, 56}, QStringLiteral("Definition"));
-    label(GroupBox3, "Label1", {12, 26, 50, 18}, QStringLiteral("a(k) ="));
+    AddLabel(GroupBox3, "Label1", {12, 26, 50, 18}, QStringLiteral("a(k) ="));
     Ed_Formel = Make<Edit>(GroupBox3, "Ed_Formel", {64, 22, 340, 24});
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {436, 6, 236, 56}, QStringLiteral("Start value"));
-    label(GroupBox1, "Label20", {12, 26, 70, 18}, QStringLiteral("A(K-1) ="));
+    AddLabel(GroupBox1, "Label20", {12, 26, 70, 18}, QStringLiteral("A(K-1) ="));
     Ed_A1 = Make<MaskEdit>(GroupBox1, "Ed_A1", {90, 22, 130, 24});
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 68, 260, 260}, QStringLiteral("Terms"));
-    label(GroupBox2, "Label2", {12, 28, 120, 18}, QStringLiteral("1. term:"));
+    AddLabel(GroupBox2, "Label2", {12, 28, 120, 18}, QStringLiteral("1. term:"));
     Ed_Start = Make<MaskEdit>(GroupBox2, "Ed_Start", {150, 24, 96, 24});
-    label(GroupBox2, "Label3", {12, 60, 120, 18}, QStringLiteral("Max. term:"));
+    AddLabel(GroupBox2, "Label3", {12, 60, 120, 18}, QStringLiteral("Max. term:"));
     Ed_Ausg_Max = Make<MaskEdit>(GroupBox2, "Ed_Ausg_Max", {150, 56, 96, 24});
     Chb_Part = Make<CheckBox>(GroupBox2, "Chb_Part", {12, 92, 230, 20}, QStringLiteral("Calculate partial sum"));
-    label(GroupBox2, "Label4", {12, 124, 130, 18}, QStringLiteral("Partial sum from:"));
+    AddLabel(GroupBox2, "Label4", {12, 124, 130, 18}, QStringLiteral("Partial sum from:"));
     Ed_Von = Make<MaskEdit>(GroupBox2, "Ed_Von", {150, 120, 96, 24});
-    label(GroupBox2, "Label5", {12, 156, 130, 18}, QStringLiteral("Partial sum to:"));
+    AddLabel(GroupBox2, "Label5", {12, 156, 130, 18}, QStringLiteral("Partial sum to:"));
     Ed_Bis = Make<MaskEdit>(GroupBox2, "Ed_Bis", {150, 152, 96, 24});
-    label(GroupBox2, "Label6", {12, 192, 100, 18}, QStringLiteral("Partial sum:"));
-    Lbl_Part = label(GroupBox2, "Lbl_Part", {110, 192, 140, 18}, {});
-    label(GroupBox2, "Label7", {12, 222, 40, 18}, QStringLiteral("lim a"));
-    label(GroupBox2, "Label8", {14, 238, 60, 16}, QStringLiteral("k->") + QChar(0x221E));
-    label(GroupBox2, "Label9", {60, 222, 14, 18}, QStringLiteral("="));
-    Lbl_Lim = label(GroupBox2, "Lbl_Lim", {80, 222, 170, 18}, {});
+    AddLabel(GroupBox2, "Label6", {12, 192, 100, 18}, QStringLiteral("Partial sum:"));
+    Lbl_Part = AddLabel(GroupBox2, "Lbl_Part", {110, 192, 140, 18}, {});
+    AddLabel(GroupBox2, "Label7", {12, 222, 40, 18}, QStringLiteral("lim a"));
+    AddLabel(GroupBox2, "Label8", {14, 238, 60, 16}, QStringLiteral("k->") + QChar(0x221E));
+    AddLabel(GroupBox2, "Label9", {60, 222, 14, 18}, QStringLiteral("="));
+    Lbl_Lim = AddLabel(GroupBox2, "Lbl_Lim", {80, 222, 170, 18}, {});
     for (Label* l : {Lbl_Part, Lbl_Lim}) {
         QFont f = l->font();
         f.setBold(true);
@@ -113,9 +110,9 @@ void TForm124::BuildControls() {
                   {{"Label10", "Label11", "Label12"}, {u"Term", u"Value", u"Partial sum"}});
 
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 334, 260, 134}, QStringLiteral("Display"));
-    label(GroupBox5, "Label13", {12, 28, 120, 18}, QString(QChar(0x03B5)) + QStringLiteral("- zone:"));
+    AddLabel(GroupBox5, "Label13", {12, 28, 120, 18}, QString(QChar(0x03B5)) + QStringLiteral("- zone:"));
     Ed_Eta = Make<MaskEdit>(GroupBox5, "Ed_Eta", {150, 24, 96, 24});
-    label(GroupBox5, "Label21", {12, 64, 80, 18}, QStringLiteral("Sequence"));
+    AddLabel(GroupBox5, "Label21", {12, 64, 80, 18}, QStringLiteral("Sequence"));
     Image1 = Make<Image>(GroupBox5, "Image1", {100, 62, 60, 20});
     Chb_Fuell = Make<CheckBox>(GroupBox5, "Chb_Fuell", {12, 96, 200, 20}, QStringLiteral("Brush points"));
     Chb_Fuell->SetChecked(true);
@@ -145,7 +142,7 @@ void TForm124::BuildControls() {
 int TForm124::CurrentHelpContext() const { return RecursiveSequenceMode ? 20700 : 2800; }
 
 void TForm124::FormCreate() {
-    TopicForm::FormCreate();
+    TermTableForm::FormCreate();
     GraphStyleIndex = kStyleSequences;
     DrawPenPreview(*Image1, 1);
     SetEditMasks({Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis}, QString::fromUtf16(kTermIndexMask));
@@ -160,8 +157,6 @@ void TForm124::FormCreate() {
     Lbl_Part->SetCaption({});
     Lbl_Lim->SetCaption({});
     AlignMaskEditNumbers({Ed_Eta, Ed_A1});
-    SequenceIndexList = std::make_unique<QStringList>();
-    SequenceValueList = std::make_unique<QStringList>();
     if (RecursiveSequenceMode) {
         SetCaption(QStringLiteral("Recursive sequences of numbers"));
     } else {
@@ -177,12 +172,6 @@ void TForm124::FormPaint() {
     TopicForm::FormPaint();
     ShowTopicStatus(RecursiveSequenceMode ? QStringLiteral(" Recursive number sequences")
                                           : QStringLiteral(" Sequences of numbers"));
-}
-
-void TForm124::FormClose(CloseAction& action) {
-    SequenceIndexList.reset();
-    SequenceValueList.reset();
-    TopicForm::FormClose(action);
 }
 
 // --- edits ------------------------------------------------------------------------------
@@ -259,8 +248,7 @@ void TForm124::Calculate() {
     }
     GraphFunctionTerm = SequenceTermText(formula, recursive);
     SequenceComputed = 1;
-    SequenceIndexList->clear();
-    SequenceValueList->clear();
+    ClearTermPoints();
     Lb_Folgen->Clear();
     SequenceLastTerm = 0;
 
@@ -272,8 +260,7 @@ void TForm124::Calculate() {
         BusyScope busy(*this, true);
         out = ComputeSequence(input, [this] { return AbortPolled(); });
     }
-    *SequenceIndexList = out.Indices;
-    *SequenceValueList = out.Values;
+    SetTermPoints(out.Indices, out.Values);
     ListTermRows(out.Rows);
     if (out.Aborted) return;
     GraphFunctionTerm = out.LastTermText;

@@ -51,7 +51,6 @@ public:
 protected:
     void FormCreate() override;
     void FormPaint() override;
-    void FormClose(CloseAction& action) override;
     void LoadNumericExample(int number) override;
     bool FocusAfterNumericExample() const override { return false; }
 

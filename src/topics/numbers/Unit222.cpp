@@ -80,20 +80,17 @@ TForm222::TForm222(QWidget* parent)
     : TermTableForm(parent, kValues222,
                     {u"Example  &Arithmetic serie numerically", u"Example  &Geometric serie numerically",
                      u"Example  &Arithmetic serie graphically", u"Example  &Geometric serie graphically"},
-                    kWidth, kTopHeight) {
+                    {SeriesIndexList, SeriesValueList}, kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form222"));
     if (!PrintItems.empty()) PrintItems[0]->OnClick = [this](QObject* s) { Drucken1Click(s); };
     BuildControls();
 }
 
 void TForm222::BuildControls() {
-    auto label = [](QWidget* parent, const char* name, QRect r, const QString& text) {
-        return Make<Label>(parent, name, r, text);
-    };
     auto block = [&](GroupBox* box, const char* const names[5], const char* const labels[5], const QString captions[5],
                      MaskEdit* edits[5]) {
         for (int i = 0; i < 5; ++i) {
-            label(box, labels[i], {12, 28 + 30 * i, 120, 18}, captions[i]);
+            AddLabel(box, labels[i], {12, 28 + 30 * i, 120, 18}, captions[i]);
             edits[i] = Make<MaskEdit>(box, names[i], {150, 24 + 30 * i, 130, 24});
         }
     };
@@ -123,20 +120,20 @@ void TForm222::BuildControls() {
         Ed_A1_Geom = edits[0], Ed_An_Geom = edits[1], Ed_N_Geom = edits[2], Ed_Q = edits[3], Ed_Sn_Geom = edits[4];
     }
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 422, 300, 46}, QStringLiteral("Display"));
-    label(GroupBox5, "Label11", {12, 20, 50, 18}, QStringLiteral("Series"));
+    AddLabel(GroupBox5, "Label11", {12, 20, 50, 18}, QStringLiteral("Series"));
     Image1 = Make<Image>(GroupBox5, "Image1", {66, 18, 60, 20});
     Chb_Fuell = Make<CheckBox>(GroupBox5, "Chb_Fuell", {150, 18, 140, 20}, QStringLiteral("Brush points"));
     Chb_Fuell->SetChecked(true);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {316, 6, 396, 96}, QStringLiteral("Result"));
-    label(GroupBox3, "Label12", {12, 22, 60, 18}, QStringLiteral("Result:"));
-    Lbl_Folge = label(GroupBox3, "Lbl_Folge", {80, 22, 200, 18}, QStringLiteral("Series"));
-    label(GroupBox3, "Label13", {12, 46, 40, 18}, QStringLiteral("a(k)"));
-    label(GroupBox3, "Label14", {56, 46, 14, 18}, QStringLiteral("="));
-    Lbl_Gleichung = label(GroupBox3, "Lbl_Gleichung", {80, 46, 300, 18}, QStringLiteral("Lbl_Gleichung"));
+    AddLabel(GroupBox3, "Label12", {12, 22, 60, 18}, QStringLiteral("Result:"));
+    Lbl_Folge = AddLabel(GroupBox3, "Lbl_Folge", {80, 22, 200, 18}, QStringLiteral("Series"));
+    AddLabel(GroupBox3, "Label13", {12, 46, 40, 18}, QStringLiteral("a(k)"));
+    AddLabel(GroupBox3, "Label14", {56, 46, 14, 18}, QStringLiteral("="));
+    Lbl_Gleichung = AddLabel(GroupBox3, "Lbl_Gleichung", {80, 46, 300, 18}, QStringLiteral("Lbl_Gleichung"));
     Lbl_Gleichung->SetVisible(false);
-    Lbl_ZweitLsg = label(GroupBox3, "Lbl_ZweitLsg", {12, 70, 120, 18}, QStringLiteral("Second result:"));
-    Lbl_ZweitLsg_Ausg = label(GroupBox3, "Lbl_ZweitLsg_Ausg", {140, 70, 200, 18}, QString());
+    Lbl_ZweitLsg = AddLabel(GroupBox3, "Lbl_ZweitLsg", {12, 70, 120, 18}, QStringLiteral("Second result:"));
+    Lbl_ZweitLsg_Ausg = AddLabel(GroupBox3, "Lbl_ZweitLsg_Ausg", {140, 70, 200, 18}, QString());
     Lbl_ZweitLsg->SetVisible(false);
     Lbl_ZweitLsg_Ausg->SetVisible(false);
     for (Label* l : {Lbl_Folge, Lbl_Gleichung, Lbl_ZweitLsg_Ausg}) {
@@ -150,14 +147,14 @@ void TForm222::BuildControls() {
                   {{"Label15", "Label16", "Label17"}, {u"No", u"Term", u"Partial sum"}});
     Chb_Tabelle = Make<CheckBox>(GroupBox1, "Chb_Tabelle", {12, 260, 140, 20}, QStringLiteral("List in table"));
     Chb_Tabelle->SetChecked(true);
-    label(GroupBox1, "Label18", {170, 262, 80, 18}, QStringLiteral("up to no."));
+    AddLabel(GroupBox1, "Label18", {170, 262, 80, 18}, QStringLiteral("up to no."));
     Ed_Ausg_Max = Make<MaskEdit>(GroupBox1, "Ed_Ausg_Max", {256, 258, 80, 24});
     Chb_Part = Make<CheckBox>(GroupBox1, "Chb_Part", {12, 292, 150, 20}, QStringLiteral("Partial sum from"));
     Ed_Von = Make<MaskEdit>(GroupBox1, "Ed_Von", {166, 290, 80, 24});
-    label(GroupBox1, "Label19", {254, 294, 24, 18}, QStringLiteral("to"));
+    AddLabel(GroupBox1, "Label19", {254, 294, 24, 18}, QStringLiteral("to"));
     Ed_Bis = Make<MaskEdit>(GroupBox1, "Ed_Bis", {280, 290, 80, 24});
-    label(GroupBox1, "Label20", {12, 326, 100, 18}, QStringLiteral("Partial sum:"));
-    Lbl_Part = label(GroupBox1, "Lbl_Part", {120, 326, 240, 18}, QString());
+    AddLabel(GroupBox1, "Label20", {12, 326, 100, 18}, QStringLiteral("Partial sum:"));
+    Lbl_Part = AddLabel(GroupBox1, "Lbl_Part", {120, 326, 240, 18}, QString());
     Lbl_Part->SetVisible(false);
     {
         QFont f = Lbl_Part->font();
@@ -203,7 +200,7 @@ bool TForm222::FormulaShown() const {
 }
 
 void TForm222::FormCreate() {
-    TopicForm::FormCreate();
+    TermTableForm::FormCreate();
     GraphStyleIndex = kStyleSeries;
     DrawPenPreview(*Image1, 1);
     AlignMaskEditNumbersOrClear({Ed_A1, Ed_An, Ed_d, Ed_Sn});
@@ -214,14 +211,6 @@ void TForm222::FormCreate() {
     Ed_Ausg_Max->SetMaxLength(6);
     SetEditMasks({Ed_n, Ed_N_Geom}, QString::fromUtf16(kCountMask));
     AlignMaskEditNumbersOrClear({Ed_A1, Ed_An, Ed_d, Ed_Sn});
-    SeriesIndexList = std::make_unique<QStringList>();
-    SeriesValueList = std::make_unique<QStringList>();
-}
-
-void TForm222::FormClose(CloseAction& action) {
-    SeriesIndexList.reset();
-    SeriesValueList.reset();
-    TopicForm::FormClose(action);
 }
 
 // --- edits ------------------------------------------------------------------------------
@@ -324,8 +313,7 @@ void TForm222::FillSeriesTable() {
     if (!Chb_Tabelle->Checked()) return;
     GraphFunctionTerm = Trim(Lbl_Gleichung->Caption());
     GraphFunctionTerm.replace(u'K', u'X');
-    SeriesIndexList->clear();
-    SeriesValueList->clear();
+    ClearTermPoints();
     Lb_Folgen->Clear();
     const int max = WholeNumber(Ed_Ausg_Max), from = WholeNumber(Ed_Von), to = WholeNumber(Ed_Bis);
     SeriesTable table;
@@ -334,8 +322,7 @@ void TForm222::FillSeriesTable() {
         table = ComputeSeriesTable(GraphFunctionTerm, max, from, to, Chb_Part->Checked(),
                                    [this] { return AbortPolled(); });
     }
-    *SeriesIndexList = table.Indices;
-    *SeriesValueList = table.Values;
+    SetTermPoints(table.Indices, table.Values);
     ListTermRows(table.Rows);
     Lbl_Part->SetCaption(table.PartialSumText);
     Lbl_Part->SetVisible(!table.Aborted && Chb_Part->Checked());

@@ -51,7 +51,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
     void LoadNumericExample(int number) override;
     bool FocusAfterNumericExample() const override { return true; }
     // The graphic examples list the table even where "List in table" was unchecked.

@@ -140,18 +140,17 @@ TEST(SequenceLists, SplitsRowsIntoThreeColumns) {
 // (here a column of `width` characters).
 TEST(TermTableText, ANumberThatDoesNotFitKeepsItsExponent) {
     struct Case {
-        const char *text;
         int width;
-        const char* shown;
+        const char *text, *shown;
     };
     const Case cases[] = {
-        {"20.0000", 12, "20.0000"},
-        {"2.22222222222222E15", 10, "2.22222E15"},
-        {"2E15", 4, "2E15"},
-        {"222222222222220.0000", 12, "2.2222222E14"},
-        {"1234567.8912", 8, "1234568"},
-        {"-0.0001", 4, "-0.0001"},   // no shorter form: one digit
-        {"not defined", 5, "not defined"},
+        {12, "20.0000", "20.0000"},
+        {10, "2.22222222222222E15", "2.22222E15"},
+        {4, "2E15", "2E15"},
+        {12, "222222222222220.0000", "2.2222222E14"},
+        {8, "1234567.8912", "1234568"},
+        {4, "-0.0001", "-0.0001"},   // no shorter form: one digit
+        {5, "not defined", "not defined"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
