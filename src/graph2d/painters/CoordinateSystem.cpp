@@ -96,7 +96,9 @@ void AxisPicture::FrameLayout() {
         const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 10);
         for (int i = 0; i <= 10; ++i) {
             const long double x = 45 + i * xStep;
-            const QString text = TickValueText(ViewXMin + i * ViewXRange / 10.0L);
+            QString text = TickValueText(ViewXMin + i * ViewXRange / 10.0L);
+            // The interest figure counts whole years, as in the equal-unit layout.
+            if (GraphMode == kModeInterest && text.contains(u'.')) text.truncate(text.indexOf(u'.'));
             if (GraphShowGrid) Line(x, 5, x, 1 + PlotHeight);
             else if (i == 0 || i == 10) SolidLine(GraphPenColor, x, 1, x, 1 + PlotHeight);
             if (ScaleMarkAt(i, 0, 10)) SolidLine(GraphAxisColor, x, ViewOriginY + 10, x, ViewOriginY - 10);

@@ -126,6 +126,9 @@ struct GraphTopicParameterForm {
     // The form's scroll bar "Scr_Radius" sets TopicSliderValue (of the open
     // forms, the last in the list wins).
     bool SetsTopicSlider = false;
+    // The form stands at the upper right corner of the plot instead of the
+    // lower right, where it would hide the right end of the x axis numbers.
+    bool AtTop = false;
 };
 
 // --- The panel topics: their blocks of the panel painter (graph2d/painters PanelPainter.h) ---

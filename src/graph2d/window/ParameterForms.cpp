@@ -118,4 +118,10 @@ Form* ParameterFormNamed(QStringView name) {
     return nullptr;
 }
 
+bool ParameterFormAtTop(const Form* form) {
+    for (std::size_t i = 0; i < Rows().size(); ++i)
+        if (form && CurrentForm(i) == form) return Rows()[i]->AtTop;
+    return false;
+}
+
 }  // namespace kv

@@ -42,6 +42,12 @@ constexpr GraphTopicParameterForm WithTopicSlider(GraphTopicParameterForm row) {
     return row;
 }
 
+// The row of a form placed at the upper right corner of the plot.
+constexpr GraphTopicParameterForm AtTopOfPlot(GraphTopicParameterForm row) {
+    row.AtTop = true;
+    return row;
+}
+
 // Every parameter form the window can open, the stubs without a record of
 // their own and the records' forms, in the order of their places: the order
 // the layout places them and the window releases them.
@@ -65,6 +71,8 @@ Form* ParameterFormOfCurrentTopic();
 int ToggleTopicForm(bool Show);
 // The open parameter form with this object name ("Form254"), or nullptr.
 Form* ParameterFormNamed(QStringView name);
+// Whether the open form's row places it at the top of the plot (AtTopOfPlot).
+bool ParameterFormAtTop(const Form* form);
 
 // Places a parameter form or side panel of the graph window: the form's frame
 // goes to (left, top), counted from the top left corner of the graph window's

@@ -69,7 +69,57 @@ QString EditMaskFormat::BlankText() const {
     return text;
 }
 
-QString EditMaskFormat::Format(const QString& value) const {
+QString EditMaskFormat::RoundedToDecimals(const QString& value) const {
+    // The separator is the mask's last literal and its only point or comma
+    // (a date written with points has two); literals before it, such as the
+    // fixed "0" of "\0.999999", belong to the integer part.
+    const auto isSeparator = [](QChar c) { return c == u'.' || c == u','; };
+    int separator = -1, separators = 0;
+    for (int i = 0; i < Length(); ++i) {
+        if (!IsLiteral(i)) continue;
+        separator = i;
+        if (isSeparator(slots_[static_cast<std::size_t>(i)].ch)) ++separators;
+    }
+    if (separator <= 0 || separator == Length() - 1 || separators != 1) return value;
+    const QChar sep = slots_[static_cast<std::size_t>(separator)].ch;
+    if (!isSeparator(sep)) return value;
+    for (int i = separator + 1; i < Length(); ++i) {
+        const QChar m = slots_[static_cast<std::size_t>(i)].ch;
+        if (m != u'0' && m != u'9') return value;
+    }
+    const int decimals = Length() - separator - 1;
+    const qsizetype at = value.indexOf(sep);
+    if (at < 0) return value;
+    QString integer = value.left(at);
+    QString fraction = value.mid(at + 1);
+    while (fraction.endsWith(u' ')) fraction.chop(1);
+    if (fraction.size() <= decimals) return value;
+    for (QChar c : fraction)
+        if (!c.isDigit()) return value;
+    // The integer part: blanks, a sign, blanks, then its digits.
+    qsizetype firstDigit = integer.size();
+    while (firstDigit > 0 && integer.at(firstDigit - 1).isDigit()) --firstDigit;
+    for (qsizetype i = 0; i < firstDigit; ++i) {
+        const QChar c = integer.at(i);
+        if (c != u' ' && c != u'+' && c != u'-') return value;
+    }
+    QString digits = integer.mid(firstDigit) + fraction.left(decimals);
+    if (fraction.at(decimals) >= u'5') {
+        qsizetype i = digits.size() - 1;
+        for (; i >= 0 && digits.at(i) == u'9'; --i) digits[i] = u'0';
+        if (i >= 0) {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+        } else {
+            digits.prepend(u'1');
+            // The carry takes a blank in front, so that the number keeps its place.
+            if (firstDigit > 0 && integer.at(0) == u' ') integer.remove(0, 1), --firstDigit;
+        }
+    }
+    return integer.left(firstDigit) + digits.left(digits.size() - decimals) + sep + digits.right(decimals);
+}
+
+QString EditMaskFormat::Format(const QString& input) const {
+    const QString value = RoundedToDecimals(input);
     QString text = BlankText();
     qsizetype offset = 0;   // next unread character of value
     int pos = 0;
@@ -153,6 +203,24 @@ int EditMaskFormat::ContinueAfterField(int pos) const {
     return next < Length() ? next : -1;
 }
 
+QString EditMaskFormat::AsTyped(const QString& text, int pos, const QString& typed) const {
+    // The input of [from, to): typed characters and the literals between them.
+    const auto input = [this, &text](int from, int to) {
+        QString out;
+        for (int i = std::max(0, from); i < to && i < text.size(); ++i) {
+            const bool literal = i < Length() && IsLiteral(i);
+            if (literal || text.at(i) != blank_) out += text.at(i);
+        }
+        return out;
+    };
+    // After the typed text only up to the last input character: a separator
+    // with an empty fraction behind it is no part of what was typed.
+    int last = -1;
+    for (int i = std::max(0, pos); i < text.size(); ++i)
+        if (!(i < Length() && IsLiteral(i)) && text.at(i) != blank_) last = i;
+    return input(0, pos) + typed + input(pos, last + 1);
+}
+
 // ---------------------------------------------------------------- MaskEdit
 
 MaskEdit::MaskEdit(QWidget* parent) : Edit(parent) {}
@@ -195,6 +263,8 @@ void MaskEdit::TypeText(const QString& typed) {
         pos = selectionStart();
         BlankRange(text, pos, pos + static_cast<int>(selectedText().size()));
     }
+    const QString before = text;
+    const int start = pos;
     for (QChar c : typed) {
         const int past = format_.PassLiteral(pos, c);
         if (past >= 0) {
@@ -207,16 +277,16 @@ void MaskEdit::TypeText(const QString& typed) {
         // end of the field or an input that cannot take it refuses it.
         const QChar accepted =
             pos < format_.Length() && !format_.IsLiteral(pos) ? format_.Accept(pos, c) : QChar();
-        if (accepted.isNull()) return Refuse(c);
+        if (accepted.isNull()) return Refuse(format_.AsTyped(before, start, typed));
         text[pos] = accepted;
         ++pos;
     }
     Apply(text, std::min(pos, format_.Length()));
 }
 
-void MaskEdit::Refuse(QChar c) {
+void MaskEdit::Refuse(const QString& asTyped) {
     QApplication::beep();
-    if (OnRefuse) OnRefuse(this, QString(c));
+    if (OnRefuse) OnRefuse(this, asTyped);
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event) {

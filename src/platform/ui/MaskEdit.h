@@ -44,8 +44,16 @@ public:
     QString BlankText() const;
     // A value placed into the mask: the parts between the literals go to the
     // subfields between the mask's literals, padded or cut to their length.
-    // Characters are not checked (typing is): code may write a sign anywhere.
+    // A number with more decimals than a number mask holds is rounded to
+    // them first (RoundedToDecimals), never cut: 9.48683 in "#99999.999" is
+    // 9.487. Characters are not checked (typing is): code may write a sign
+    // anywhere.
     QString Format(const QString& value) const;
+    // The value rounded half away from zero to the decimals of a number
+    // mask: one whose last literal is its only decimal point or comma, with
+    // only digit positions after it. Any other mask or value, or a number
+    // with no more decimals than the mask holds, is returned as it is.
+    QString RoundedToDecimals(const QString& value) const;
     // The text without literals when the mask does not save them.
     QString Value(const QString& text) const;
     // Next and previous input positions (Length() / -1 when there is none).
@@ -57,6 +65,11 @@ public:
     // The input after the literals at pos when they close a field of fixed
     // length, where a character typed on them goes; -1 otherwise.
     int ContinueAfterField(int pos) const;
+    // What the user typed into text, read as one text: the input before pos,
+    // the typed characters, and the input after them, without the blanks of
+    // empty positions; literals stay where input follows them ("99999" typed
+    // on the separator of "999999.   " reads "99999999999").
+    QString AsTyped(const QString& text, int pos, const QString& typed) const;
 
 private:
     enum class Separator : std::uint8_t { None, Date, Time };
@@ -88,16 +101,18 @@ public:
     bool IsMasked() const { return !format_.Empty(); }
 
     // Fires after a typed or pasted text was refused (the text and the
-    // selection stay as they were), with the first character the mask
-    // could not take.
-    std::function<void(QObject* Sender, const QString& Refused)> OnRefuse;
+    // selection stay as they were), with the text as typed: the field's
+    // input with the refused key or pasted text where it was typed
+    // (EditMaskFormat::AsTyped), so that a message can name the number the
+    // user meant rather than the one character the mask could not take.
+    std::function<void(QObject* Sender, const QString& AsTyped)> OnRefuse;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void TypeText(const QString& typed);
-    void Refuse(QChar c);
+    void Refuse(const QString& asTyped);
     void BlankRange(QString& text, int from, int to) const;
     void Apply(const QString& text, int cursor);
 

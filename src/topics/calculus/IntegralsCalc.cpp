@@ -1,8 +1,10 @@
 #include "topics/calculus/IntegralsCalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaCheck.h"
@@ -219,6 +221,107 @@ bool IntegrateExplicit(const QString& f1, const QString& f2, long double x1, lon
     return true;
 }
 
+namespace {
+
+// The solids of rotation of the polar page. The region the radius sweeps
+// (whose area A is) is turned about an axis; each point of it runs round a
+// circle about the axis, so the solid is given by the half-plane on one side
+// of the axis, where the point of direction theta lands at the folded
+// direction phi. Where two parts of the region land on the same place (the
+// lower half of a circle on the upper half, a range of more than one turn, a
+// loop inside the rest of the region) that place counts once: in each folded
+// direction the solid reaches out to the longest radius R(phi) of the curve
+// there. With phi measured from the axis of rotation,
+//   V = 2 pi / 3 * integral of R^3 sin phi dphi,
+//   A(x) = 2 pi * integral of R sin phi * sqrt(R^2 + r'^2) dphi,
+// the surface the outermost parts of the curve sweep.
+
+// The longest radius of the curve in a folded direction, and the slope r'(w)
+// where the curve reaches it.
+struct Reach {
+    long double Radius = 0, Slope = 0;
+};
+
+// The curve point of angle w lies in direction w + m pi for every whole m:
+// at radius r(w) for even m, -r(w) for odd m. Of the angles in [w1, w2]
+// whose point lies in one of the two directions that fold onto phi, the
+// longest radius counts. About the x-axis phi runs over 0..pi and the
+// directions are phi and -phi; about the y-axis phi runs over -pi/2..pi/2
+// (from the x-axis) and the directions are phi and pi - phi.
+Reach LongestRadius(const QString& term, long double w1, long double w2, long double phi, bool aboutX, bool slope) {
+    Reach best;
+    long double bestW = 0;
+    for (const long double theta : {phi, aboutX ? -phi : kPi - phi}) {
+        const long double last = std::floor((w2 - theta) / kPi);
+        for (long double m = std::ceil((w1 - theta) / kPi); m <= last; ++m) {
+            const long double w = theta + m * kPi;
+            const long double r = Eval(term, w);
+            const long double rho = std::fmod(std::fabs(m), 2.0L) == 1 ? -r : r;
+            if (rho > best.Radius) {
+                best.Radius = rho;
+                bestW = w;
+            }
+        }
+    }
+    if (slope && best.Radius > 0) {
+        constexpr long double kStep = 1e-4L;
+        best.Slope = (Eval(term, bestW + kStep) - Eval(term, bestW - kStep)) / (2 * kStep);
+    }
+    return best;
+}
+
+// The folded direction of the curve direction theta.
+long double Folded(long double theta, bool aboutX) {
+    return aboutX ? std::fabs(std::remainder(theta, 2 * kPi)) : std::asin(std::sin(theta));
+}
+
+struct SolidOfRotation {
+    long double Volume = 0, Surface = 0;
+};
+
+// The solid about one axis, Simpson's rule over the folded directions with
+// n intervals in all. The range is cut where the folded directions of w1 and
+// w2 lie: the longest radius jumps there when the range begins or ends within
+// a turn, and each piece is summed on its own, its ends taken a hair inside it
+// so that a jump counts on the side the piece lies. Returns false when stop()
+// asked to end.
+bool SolidAbout(bool aboutX, const QString& term, long double w1, long double w2, int n, const IntegrationStop& stop,
+                SolidOfRotation& out) {
+    const long double from = aboutX ? 0 : -kPi / 2, to = aboutX ? kPi : kPi / 2;
+    std::vector<long double> cuts{from, to};
+    for (const long double w : {w1, w2})
+        for (const long double theta : {w, w + kPi}) {
+            const long double phi = Folded(theta, aboutX);
+            if (phi > from && phi < to) cuts.push_back(phi);
+        }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    constexpr long double kInside = 1e-12L;
+    out = {};
+    for (std::size_t j = 0; j + 1 < cuts.size(); ++j) {
+        const long double a = cuts[j], b = cuts[j + 1];
+        const int k = std::max(2, 2 * static_cast<int>(std::lround(n * (b - a) / (2 * (to - from)))));
+        const long double h = (b - a) / k;
+        SimpsonSum volume, surface;
+        for (int i = 0; i <= k; ++i) {
+            if (stop && stop()) return false;
+            const long double phi = i == 0 ? a + kInside : i == k ? b - kInside : a + i * h;
+            const Reach reach = LongestRadius(term, w1, w2, phi, aboutX, aboutX);
+            const long double r = reach.Radius;
+            // The distance of a point from the axis is r sin phi about the
+            // x-axis and r cos phi about the y-axis.
+            const long double away = aboutX ? std::sin(phi) : std::cos(phi);
+            volume.Add(WeightClass(i, k), r * r * r * away);
+            surface.Add(WeightClass(i, k), r * away * std::sqrt(r * r + reach.Slope * reach.Slope));
+        }
+        out.Volume += 2 * kPi / 3 * volume.Value(h);
+        out.Surface += 2 * kPi * surface.Value(h);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool IntegratePolar(const QString& term, long double w1, long double w2, int position, const IntegrationStop& stop,
                     PolarIntegrals& out) {
     PrepareEvaluation();
@@ -227,7 +330,7 @@ bool IntegratePolar(const QString& term, long double w1, long double w2, int pos
     const QString yTerm = u'(' + term + QStringLiteral(")*SIN(X)");
     const int n = IntegrationIntervals(position);
     const long double h = std::fabs(w2 - w1) / n;
-    SimpsonSum area, vx, vy, len, surf;
+    SimpsonSum area, len;
     PoleGuard guardX(xTerm, n, h, kZeroForJumps), guardY(yTerm, n, h, kZeroForJumps);
     long double w = w1;
     for (int i = 0; i <= n; ++i) {
@@ -241,20 +344,21 @@ bool IntegratePolar(const QString& term, long double w1, long double w2, int pos
         // The curve's velocity by forward differences, as on the explicit page.
         const long double dx = Slope(xTerm, w, x);
         const long double dy = Slope(yTerm, w, y);
-        const long double speed = std::sqrt(dx * dx + dy * dy);
         const int k = WeightClass(i, n);
         area.Add(k, x * x + y * y);
-        vx.Add(k, kPi * y * y * std::fabs(dx));
-        vy.Add(k, kPi * x * x * std::fabs(dy));
-        len.Add(k, speed);
-        surf.Add(k, std::fabs(y) * speed);
+        len.Add(k, std::sqrt(dx * dx + dy * dy));
     }
     out.Area = area.Value(h) / 2;
-    out.VolumeX = vx.Value(h);
-    out.VolumeY = vy.Value(h);
     out.Length = len.Value(h);
-    out.Surface = 2 * kPi * surf.Value(h);
     out.Pole = guardX.PoleFound() || guardY.PoleFound();
+    // Across a pole the solids have no size: their lines show OVERFLOW.
+    if (out.Pole) return true;
+    SolidOfRotation aboutX, aboutY;
+    if (!SolidAbout(true, term, w1, w2, n, stop, aboutX) || !SolidAbout(false, term, w1, w2, n, stop, aboutY))
+        return false;
+    out.VolumeX = aboutX.Volume;
+    out.Surface = aboutX.Surface;
+    out.VolumeY = aboutY.Volume;
     return true;
 }
 

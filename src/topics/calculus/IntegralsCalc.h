@@ -62,15 +62,20 @@ bool IntegrateExplicit(const QString& f1, const QString& f2, long double x1, lon
 
 struct PolarIntegrals {
     long double Area = 0;      // swept area A
-    long double VolumeX = 0;   // V(x), the curve turned about the x-axis
-    long double VolumeY = 0;   // V(y), the curve turned about the y-axis
+    long double VolumeX = 0;   // V(x), the swept region turned about the x-axis
+    long double VolumeY = 0;   // V(y), the swept region turned about the y-axis
     long double Length = 0;    // s
-    long double Surface = 0;   // A(x), surface of the solid turned about the x-axis
+    long double Surface = 0;   // A(x), the surface the curve sweeps about the x-axis
     bool Pole = false;         // a pole lies in the range: the listed values overflow
 };
 
-// Integrates the curve r = term(X) (W already written as X) over w1..w2; a
-// jump of x = r cos w or y = r sin w drops the sample.
+// Integrates the curve r = term(X) (W already written as X) over w1..w2.
+// The area and the length are Simpson sums over the angle, where a jump of
+// x = r cos w or y = r sin w drops the sample. The solids of rotation are
+// those of the region the radius sweeps, each place of a solid counted once
+// however often the region reaches it (the two halves of a circle turn into
+// one sphere, not two): in every direction of the half-plane beside the axis
+// the longest radius of the curve counts, summed over those directions.
 bool IntegratePolar(const QString& term, long double w1, long double w2, int position, const IntegrationStop& stop,
                     PolarIntegrals& out);
 

@@ -45,6 +45,9 @@ struct TopicStart {
     double* distributionBarShift = nullptr;
     // A number topic that leaves ExampleRunning as it stands.
     bool keepsExample = false;
+    // A figure whose axes have no common unit (years and money): never the
+    // square plot of the same unit on both axes.
+    bool ownUnits = false;
 };
 
 const QString& TopicStartFormula() {
@@ -63,6 +66,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
         GraphShowText = 1;
     }
     SetLinearScalingForGraph();
+    if (start.ownUnits) LinearScaling = 0;
     if (start.distributionBarShift) {
         *start.distributionBarShift = -0.5;
         LinearScaling = 0;
@@ -465,6 +469,7 @@ void RunRootsOfUnityGraph(TForm106&) {
 void RunInterestGraph(TForm106&) {
     TopicStart start{static_cast<std::uint8_t>(kModeInterest + 52)};
     start.keepsExample = true;
+    start.ownUnits = true;
     SetGraphTopic(kModeInterest, QStringLiteral(" Interest calculation graphically"), start);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graph2d/draw/Arrows.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
@@ -36,6 +37,44 @@ bool CompoundRow(long double capital, long double rate, long double x, int& row)
 
 }  // namespace
 
+TextMeasure InterestTextMeasure(Canvas& c) {
+    // The block is written in the bold standard face (DrawFigureTexts).
+    c.Font.Name = QStringLiteral("MS Sans Serif");
+    SetFigureBold(c, true);
+    const int height = c.TextHeight(QStringLiteral("0"));
+    SetFigureBold(c, false);
+    return {height, [&c](const QString& text) {
+                SetFigureBold(c, true);
+                const int width = c.TextWidth(text);
+                SetFigureBold(c, false);
+                return width;
+            }};
+}
+
+bool FitInterestView(const InterestSettings& s, int panelBottom) {
+    const InterestValues v = InterestValuesOf(s.capital, s.rate, ViewXMax);
+    constexpr long double kMargin = 10;
+    long double panelShare = 0.4L, textYears = 0, textShare = 0;   // before the plot has its size
+    if (PlotHeight > 0 && PlotWidth > 0) {
+        panelShare = (panelBottom + kMargin) / PlotHeight;
+        if (GraphShowText != 0 && GraphObjectLayer) {
+            const InterestBlockLayout block = InterestBlock(v, InterestTextMeasure(GraphObjectLayer->Canvas()));
+            textYears = (block.right + kMargin) * (ViewXMax - ViewXMin) / PlotWidth + ViewXMin;
+            textShare = (block.bottom + kMargin) / PlotHeight;
+        }
+    }
+    const double top = static_cast<double>(InterestAxisTop(v, panelShare, textYears, textShare));
+    const bool changed = ViewYMin != 0 || ViewYMax != top;
+    ViewYMin = 0;
+    ViewYMax = top;
+    ViewYTop = ViewYMax;
+    if (PlotWidth > 0 && PlotHeight > 0) {
+        ViewScaleX = (ViewXMax - ViewXMin) / PlotWidth;
+        ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
+    }
+    return changed;
+}
+
 void PaintInterest(Canvas& c, const InterestSettings& s) {
     const long double xMax = ViewXMax, yMax = ViewYMax, xMin = ViewXMin;
     const InterestValues v = InterestValuesOf(s.capital, s.rate, xMax);
@@ -54,15 +93,16 @@ void PaintInterest(Canvas& c, const InterestSettings& s) {
     BoldText(c, FigurePixelX(capitalX) + 10, FigurePixelY(yMax - 0.01L * yMax), QStringLiteral("Capital"));
 
     if (GraphShowText != 0) {
+        const InterestBlockLayout block = InterestBlock(v, InterestTextMeasure(c));
         c.Pen.Width = 2;
         c.Pen.Color = clBlack;
-        Line(c, 95, 46, 115, 46);
+        Line(c, block.rateKey.x1, block.rateKey.y, block.rateKey.x2, block.rateKey.y);
         c.Pen.Color = clBlue;
-        Line(c, 145, 66, 165, 66);
+        Line(c, block.compoundKey.x1, block.compoundKey.y, block.compoundKey.x2, block.compoundKey.y);
         c.Pen.Width = 1;
         c.Pen.Color = clBlack;
-        for (const TextBar& bar : InterestFractionBars()) Line(c, bar.x1, bar.y, bar.x2, bar.y);
-        DrawFigureTexts(c, InterestTexts(v));
+        for (const TextBar& bar : block.bars) Line(c, bar.x1, bar.y, bar.x2, bar.y);
+        DrawFigureTexts(c, block.texts);
     }
 
     // Simple interest: a straight line from P to the balance after T years.

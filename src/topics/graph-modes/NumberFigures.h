@@ -2,6 +2,7 @@
 // compound interest over the visible years, and the ladder of nested decimal
 // intervals of a square root or a fraction with its result line.
 #pragma once
+#include "topics/graph-modes/NumberFiguresMath.h"
 
 namespace kv {
 
@@ -12,6 +13,14 @@ struct InterestSettings {
     long double capital = 1;   // P
 };
 void PaintInterest(Canvas& c, const InterestSettings& s);
+// How the result block measures on the canvas c (bold standard face).
+TextMeasure InterestTextMeasure(Canvas& c);
+// The view's y range for the curves over the visible years 0..ViewXMax:
+// from 0 up to a round number with room above the curves for the side panel
+// standing `panelBottom` pixels down from the top of the plot, and for the
+// result block (when the texts are shown). Sets ViewYMin, ViewYMax,
+// ViewYTop and the scales; true when the range changed.
+bool FitInterestView(const InterestSettings& s, int panelBottom);
 
 // The radicand N (square roots) or Z / D (decimal fraction), and the level k
 // of the top row.

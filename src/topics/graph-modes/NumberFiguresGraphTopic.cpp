@@ -40,8 +40,10 @@ IllustrationEnd DecimalFractionBlock(Canvas& layer) {
     return IllustrationEnd::Continue;
 }
 
+// The years run along the bottom of the plot to its right edge: the panel
+// stands at the top, where the view leaves room above the curves for it.
 constexpr GraphTopicParameterForm kInterestForms[] = {
-    OwnParameterForm<TForm299, Form299>(590, "Form299", kModeInterest),
+    AtTopOfPlot(OwnParameterForm<TForm299, Form299>(590, "Form299", kModeInterest)),
 };
 constexpr GraphTopicParameterForm kSquareRootsForms[] = {
     OwnParameterForm<TForm300, Form300>(600, "Form300", kModeSquareRoots),

@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "topics/graph-modes/LineFormsMath.h"
@@ -19,13 +20,37 @@ struct InterestValues {
 InterestValues InterestValuesOf(long double capital, long double rate, long double years);
 // The compound balance after x years (x may be any real).
 long double CompoundBalanceAt(long double capital, long double rate, long double x);
-// The bold result block: words, the two formulas with their values.
-std::vector<FigureText> InterestTexts(const InterestValues& v);
-// The fraction bars of the block: (x1, y, x2) each.
+// A horizontal stroke from (x1, y) to (x2, y): a fraction bar or a legend key.
 struct TextBar {
     int x1 = 0, y = 0, x2 = 0;
 };
-std::array<TextBar, 4> InterestFractionBars();
+// How the texts of a figure measure where they are written.
+struct TextMeasure {
+    int height = 13;                              // of a line of text
+    std::function<int(const QString&)> width;     // of a text
+};
+// The bold result block in the upper left corner: the words with the
+// legend keys of the two curves, then the two formulas with their values,
+// fractions stacked over their bars and exponents raised, every piece
+// placed beside the one before by its measured width and every line below
+// the one above by the measured height, so that none runs into another.
+// Its upper part keeps the rows 40, 60, ... 160 at x = 20 while a line of
+// text is up to 16 pixels high.
+struct InterestBlockLayout {
+    std::vector<FigureText> texts;
+    TextBar rateKey, compoundKey;   // the legend keys: simple interest, compound interest
+    std::vector<TextBar> bars;      // the four fraction bars
+    int right = 0, bottom = 0;      // the block ends left of and above these
+};
+InterestBlockLayout InterestBlock(const InterestValues& v, const TextMeasure& measure);
+// The top of the y axis for the two curves over the years 0..T: at least
+// the larger of the two balances after T years with a share `top` of the
+// plot's height free above it (for the side panel in the upper right
+// corner), and the balances after `textYears` years with a share `text`
+// free above them (for the result block in the upper left corner); then the
+// next of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten, so that the
+// ten steps of the axis are round numbers. 1 when there is no capital.
+long double InterestAxisTop(const InterestValues& v, long double top, long double textYears, long double text);
 
 // The four rows of the interval ladder, top (row 0) to bottom: the world y of
 // the row, the level L (the decimals fixed above it), the mark u, the start a

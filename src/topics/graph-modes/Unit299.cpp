@@ -21,6 +21,17 @@ void ScaleView(double factor) {
 
 }  // namespace
 
+int TForm299::BottomBelowPlotTop() const {
+    if (!Form2 || !Form2->Pb_PaintBox1 || !isVisible()) return height();
+    return frameGeometry().bottom() - Form2->Pb_PaintBox1->mapToGlobal(QPoint(0, 0)).y();
+}
+
+void TForm299::FormShow() {
+    // Placed above the plot now: the y axis makes room for the panel. The
+    // layout pass that shows the panel draws the graph afterwards.
+    FitInterestView(Settings(), BottomBelowPlotTop());
+}
+
 TForm299::TForm299(QWidget* parent)
     : TopicSidePanel(parent, "Form299", QStringLiteral("Interest - Compounded interest"), 230, 156,
                      Escape::EndsTopic) {
@@ -76,10 +87,13 @@ void TForm299::Scr_ZinssatzChange(QObject* Sender) {
         ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
     }
     ViewYTop = ViewYMax;
+    // The y axis follows the curves: a new rate, capital or number of years
+    // can give it another top, and the whole graph is drawn again then.
+    FitInterestView(Settings(), BottomBelowPlotTop());
     const bool moved = xMax != ViewXMax || xMin != ViewXMin || yMax != ViewYMax || yMin != ViewYMin;
     if (Form2) {
-        if (moved && Sender == Scr_Skal) Form2->PaintGraph(Form2->Pb_PaintBox1);
-        if (Sender == Scr_Zinssatz || Sender == Scr_Guthaben) Form2->Scr_ZyklBewegungChangeChange(Sender);
+        if (moved) Form2->PaintGraph(Form2->Pb_PaintBox1);
+        else if (Sender == Scr_Zinssatz || Sender == Scr_Guthaben) Form2->Scr_ZyklBewegungChangeChange(Sender);
     }
     ShowValues();
 }

@@ -1,7 +1,8 @@
 // "Interest - Compounded interest": the side panel of the interest figure. Its
 // scroll bars set the interest rate and the capital; the range switch zooms
-// the view in or out and springs back. Esc closes the panel and ends the
-// topic, the graph window stays.
+// the view in or out and springs back; the y axis follows the curves, with
+// room above them for the panel at the top of the plot. Esc closes the panel
+// and ends the topic, the graph window stays.
 #pragma once
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
@@ -27,6 +28,11 @@ public:
 
 protected:
     void FormCreate() override;
+    void FormShow() override;
+
+private:
+    // How far below the top of the plot the panel ends.
+    int BottomBelowPlotTop() const;
 };
 
 inline constinit TForm299* Form299 = nullptr;

@@ -14,7 +14,6 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/GraphHandOff.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -29,9 +28,6 @@ namespace {
 
 constexpr int kWidth = 680;
 constexpr int kTopHeight = 478;
-constexpr int kBottomHeight = 48;
-constexpr int kTabWidth = 90;
-constexpr char16_t kIndexMask[] = u"#99999;1; ";
 constexpr char16_t kStartValueMask[] = u"#999,999;1; ";
 constexpr char16_t kEtaMask[] = u"99999,999;1; ";
 
@@ -71,89 +67,58 @@ int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToInt(Trim(ed
 
 }  // namespace
 
-TForm124::TForm124(QWidget* parent) : TopicForm(parent, kValues124) {
+TForm124::TForm124(QWidget* parent)
+    : TermTableForm(parent, kValues124,
+                    {u"Examples &1 numerically", u"Examples &2 numerically", u"Examples &1 graphically",
+                     u"Examples &2 graphically"},
+                    {SequenceIndexList, SequenceValueList}, kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form124"));
-    TopicMenuOptions menu;
-    menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        M_Bsp1_Num = Make<MenuItem>(examples, "M_Bsp1_Num", {}, QStringLiteral("Examples &1 numerically"));
-        M_Bsp2_Num = Make<MenuItem>(examples, "M_Bsp2_Num", {}, QStringLiteral("Examples &2 numerically"));
-        N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 =
-            Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Examples &1 graphically"));
-        Beispiel2graphisch1 =
-            Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Examples &2 graphically"));
-    };
-    BuildStandardMenu(menu);
-    AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
-    M_Bsp1_Num->OnClick = [this](QObject* s) { M_Bsp1_NumClick(s); };
-    M_Bsp2_Num->OnClick = [this](QObject* s) { M_Bsp2_NumClick(s); };
-    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
-    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
-    BuildTopicPanels(*this, kWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildControls();
 }
 
 void TForm124::BuildControls() {
-    auto label = [](QWidget* parent, const char* name, QRect r, const QString& text) {
-        return Make<Label>(parent, name, r, text);
-    };
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 6, 420, 56}, QStringLiteral("Definition"));
-    label(GroupBox3, "Label1", {12, 26, 50, 18}, QStringLiteral("a(k) ="));
+    AddLabel(GroupBox3, "Label1", {12, 26, 50, 18}, QStringLiteral("a(k) ="));
     Ed_Formel = Make<Edit>(GroupBox3, "Ed_Formel", {64, 22, 340, 24});
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {436, 6, 236, 56}, QStringLiteral("Start value"));
-    label(GroupBox1, "Label20", {12, 26, 70, 18}, QStringLiteral("A(K-1) ="));
+    AddLabel(GroupBox1, "Label20", {12, 26, 70, 18}, QStringLiteral("A(K-1) ="));
     Ed_A1 = Make<MaskEdit>(GroupBox1, "Ed_A1", {90, 22, 130, 24});
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 68, 260, 260}, QStringLiteral("Terms"));
-    label(GroupBox2, "Label2", {12, 28, 120, 18}, QStringLiteral("1. term:"));
+    AddLabel(GroupBox2, "Label2", {12, 28, 120, 18}, QStringLiteral("1. term:"));
     Ed_Start = Make<MaskEdit>(GroupBox2, "Ed_Start", {150, 24, 96, 24});
-    label(GroupBox2, "Label3", {12, 60, 120, 18}, QStringLiteral("Max. term:"));
+    AddLabel(GroupBox2, "Label3", {12, 60, 120, 18}, QStringLiteral("Max. term:"));
     Ed_Ausg_Max = Make<MaskEdit>(GroupBox2, "Ed_Ausg_Max", {150, 56, 96, 24});
     Chb_Part = Make<CheckBox>(GroupBox2, "Chb_Part", {12, 92, 230, 20}, QStringLiteral("Calculate partial sum"));
-    label(GroupBox2, "Label4", {12, 124, 130, 18}, QStringLiteral("Partial sum from:"));
+    AddLabel(GroupBox2, "Label4", {12, 124, 130, 18}, QStringLiteral("Partial sum from:"));
     Ed_Von = Make<MaskEdit>(GroupBox2, "Ed_Von", {150, 120, 96, 24});
-    label(GroupBox2, "Label5", {12, 156, 130, 18}, QStringLiteral("Partial sum to:"));
+    AddLabel(GroupBox2, "Label5", {12, 156, 130, 18}, QStringLiteral("Partial sum to:"));
     Ed_Bis = Make<MaskEdit>(GroupBox2, "Ed_Bis", {150, 152, 96, 24});
-    label(GroupBox2, "Label6", {12, 192, 100, 18}, QStringLiteral("Partial sum:"));
-    Lbl_Part = label(GroupBox2, "Lbl_Part", {110, 192, 140, 18}, {});
-    label(GroupBox2, "Label7", {12, 222, 40, 18}, QStringLiteral("lim a"));
-    label(GroupBox2, "Label8", {14, 238, 60, 16}, QStringLiteral("k->") + QChar(0x221E));
-    label(GroupBox2, "Label9", {60, 222, 14, 18}, QStringLiteral("="));
-    Lbl_Lim = label(GroupBox2, "Lbl_Lim", {80, 222, 170, 18}, {});
+    AddLabel(GroupBox2, "Label6", {12, 192, 100, 18}, QStringLiteral("Partial sum:"));
+    Lbl_Part = AddLabel(GroupBox2, "Lbl_Part", {110, 192, 140, 18}, {});
+    AddLabel(GroupBox2, "Label7", {12, 222, 40, 18}, QStringLiteral("lim a"));
+    AddLabel(GroupBox2, "Label8", {14, 238, 60, 16}, QStringLiteral("k->") + QChar(0x221E));
+    AddLabel(GroupBox2, "Label9", {60, 222, 14, 18}, QStringLiteral("="));
+    Lbl_Lim = AddLabel(GroupBox2, "Lbl_Lim", {80, 222, 170, 18}, {});
     for (Label* l : {Lbl_Part, Lbl_Lim}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
     }
 
-    label(Pan_Oben, "Label10", {284, 72, 90, 18}, QStringLiteral("Term"));
-    label(Pan_Oben, "Label11", {404, 72, 120, 18}, QStringLiteral("Value"));
-    label(Pan_Oben, "Label12", {534, 72, 120, 18}, QStringLiteral("Partial sum"));
-    Lb_Folgen = Make<ListBox>(Pan_Oben, "Lb_Folgen", {280, 92, 392, 376});
-    Lb_Folgen->setFocusPolicy(Qt::ClickFocus);
+    MakeTermTable(Pan_Oben, {280, 92, 392, 376},
+                  {{"Label10", "Label11", "Label12"}, {u"Term", u"Value", u"Partial sum"}});
 
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 334, 260, 134}, QStringLiteral("Display"));
-    label(GroupBox5, "Label13", {12, 28, 120, 18}, QString(QChar(0x03B5)) + QStringLiteral("- zone:"));
+    AddLabel(GroupBox5, "Label13", {12, 28, 120, 18}, QString(QChar(0x03B5)) + QStringLiteral("- zone:"));
     Ed_Eta = Make<MaskEdit>(GroupBox5, "Ed_Eta", {150, 24, 96, 24});
-    label(GroupBox5, "Label21", {12, 64, 80, 18}, QStringLiteral("Sequence"));
+    AddLabel(GroupBox5, "Label21", {12, 64, 80, 18}, QStringLiteral("Sequence"));
     Image1 = Make<Image>(GroupBox5, "Image1", {100, 62, 60, 20});
     Chb_Fuell = Make<CheckBox>(GroupBox5, "Chb_Fuell", {12, 96, 200, 20}, QStringLiteral("Brush points"));
     Chb_Fuell->SetChecked(true);
 
-    static constexpr FrameButton kButtons[] = {
-        {"Btn_Ebene_Berechnen", u"&Calculate", 8, 10, 110, 28},
-        {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
-        {"Btn_Fertig", u"Cl&ose", -150, 10, 110, 28, mrCancel},
-    };
-    const std::vector<BitBtn*> made = BuildPanelButtons(Pan_Unten, kWidth, kButtons, {"Image3", -32, 13, 22, 22, true},
-                                                        &Image3);
-    Btn_Ebene_Berechnen = made[0];
-    Btn_Graph = made[1];
-    Btn_Fertig = made[2];
+    MakeTermButtons();
     Btn_Graph->SetEnabled(false);
-    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
-    BindCloseButton(Btn_Fertig);
 
     // Tab order: the formula, the index edits, epsilon, the list, the box.
     QWidget* order[] = {Ed_Formel, Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis, Ed_Eta, Lb_Folgen, Chb_Part};
@@ -177,10 +142,10 @@ void TForm124::BuildControls() {
 int TForm124::CurrentHelpContext() const { return RecursiveSequenceMode ? 20700 : 2800; }
 
 void TForm124::FormCreate() {
-    TopicForm::FormCreate();
+    TermTableForm::FormCreate();
     GraphStyleIndex = kStyleSequences;
     DrawPenPreview(*Image1, 1);
-    SetEditMasks({Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis}, QString::fromUtf16(kIndexMask));
+    SetEditMasks({Ed_Start, Ed_Ausg_Max, Ed_Von, Ed_Bis}, QString::fromUtf16(kTermIndexMask));
     Ed_Start->SetMaxLength(6);
     SetEditMasks({Ed_Eta}, QString::fromUtf16(kEtaMask));
     SetEditMasks({Ed_A1}, QString::fromUtf16(kStartValueMask));
@@ -192,8 +157,6 @@ void TForm124::FormCreate() {
     Lbl_Part->SetCaption({});
     Lbl_Lim->SetCaption({});
     AlignMaskEditNumbers({Ed_Eta, Ed_A1});
-    SequenceIndexList = std::make_unique<QStringList>();
-    SequenceValueList = std::make_unique<QStringList>();
     if (RecursiveSequenceMode) {
         SetCaption(QStringLiteral("Recursive sequences of numbers"));
     } else {
@@ -211,12 +174,6 @@ void TForm124::FormPaint() {
                                           : QStringLiteral(" Sequences of numbers"));
 }
 
-void TForm124::FormClose(CloseAction& action) {
-    SequenceIndexList.reset();
-    SequenceValueList.reset();
-    TopicForm::FormClose(action);
-}
-
 // --- edits ------------------------------------------------------------------------------
 
 void TForm124::Ed_StartClick(QObject* Sender) {
@@ -232,13 +189,6 @@ void TForm124::Ed_StartExit(QObject*) {
 
 void TForm124::Ed_Ausg_MaxExit(QObject*) {
     if (Trim(Ed_Ausg_Max->Text()).isEmpty()) Ed_Ausg_Max->SetText(QStringLiteral("100"));
-}
-
-void TForm124::Ed_VonExit(QObject*) {
-    if (Trim(Ed_Von->Text()).isEmpty() || Trim(Ed_Bis->Text()).isEmpty()) {
-        Ed_Von->SetText(QStringLiteral("1"));
-        Ed_Bis->SetText(QStringLiteral("100"));
-    }
 }
 
 void TForm124::ResetEta() {
@@ -298,10 +248,8 @@ void TForm124::Calculate() {
     }
     GraphFunctionTerm = SequenceTermText(formula, recursive);
     SequenceComputed = 1;
-    SequenceIndexList->clear();
-    SequenceValueList->clear();
+    ClearTermPoints();
     Lb_Folgen->Clear();
-    Lb_Folgen->SetTabWidth(kTabWidth);
     SequenceLastTerm = 0;
 
     const SequenceInput input{.Formula = formula, .Recursive = recursive, .StartValue = startValue,
@@ -312,9 +260,8 @@ void TForm124::Calculate() {
         BusyScope busy(*this, true);
         out = ComputeSequence(input, [this] { return AbortPolled(); });
     }
-    *SequenceIndexList = out.Indices;
-    *SequenceValueList = out.Values;
-    for (const QString& row : out.Rows) Lb_Folgen->Items().Add(row);
+    SetTermPoints(out.Indices, out.Values);
+    ListTermRows(out.Rows);
     if (out.Aborted) return;
     GraphFunctionTerm = out.LastTermText;
     SequenceLastTerm = out.LastTerm;
@@ -343,10 +290,7 @@ void TForm124::Btn_GraphClick(QObject*) {
     }
     SequenceBandHigh = eta + SequenceLastTerm;
     SequenceBandLow = SequenceLastTerm - eta;
-    SetLinearScalingForGraph();
-    GraphHandOff handOff;
-    handOff.Radian = 1;
-    ShowInGraphWindow(handOff);
+    ShowTermsInGraph();
 }
 
 // --- examples ---------------------------------------------------------------------------
@@ -368,28 +312,6 @@ void TForm124::LoadNumericExample(int number) {
                                                     {u"-(2*K-1)/(K+1)", u"A(K-1)+SIN(K)"}};
     Ed_Formel->SetText(QString::fromUtf16(kFormulas[number - 1][RecursiveSequenceMode ? 1 : 0]));
     Btn_Ebene_BerechnenClick(Btn_Ebene_Berechnen);
-}
-
-void TForm124::M_Bsp1_NumClick(QObject*) {
-    if (!Busy) LoadNumericExample(1);
-}
-
-void TForm124::M_Bsp2_NumClick(QObject*) {
-    if (!Busy) LoadNumericExample(2);
-}
-
-void TForm124::Beispiel1graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        LoadNumericExample(1);
-        Btn_GraphClick(Sender);
-    });
-}
-
-void TForm124::Beispiel2graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        LoadNumericExample(2);
-        Btn_GraphClick(Sender);
-    });
 }
 
 }  // namespace kv

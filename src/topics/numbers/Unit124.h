@@ -6,19 +6,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "topics/stochastics/TopicFormFrame.h"
+#include "topics/numbers/TermTableForm.h"
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
 class Edit;
 class GroupBox;
-class Image;
 class Label;
-class ListBox;
 class MaskEdit;
-class Panel;
 
 inline constinit std::uint8_t RecursiveSequenceMode = 0;   // the recursive sequences are shown
 
@@ -31,37 +26,24 @@ inline std::unique_ptr<QStringList> SequenceIndexList, SequenceValueList;
 inline constinit std::uint8_t SequenceComputed = 0;   // 1: the last calculation found a limit
 inline constinit long double SequenceBandHigh = 0, SequenceBandLow = 0;
 
-class TForm124 : public TopicForm {
+class TForm124 : public TermTableForm {
 public:
     explicit TForm124(QWidget* parent = nullptr);
 
     long double SequenceLastTerm = 0;   // the limit estimate the strip is centred on
 
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *GroupBox3 = nullptr, *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr;
     Edit* Ed_Formel = nullptr;
-    MaskEdit *Ed_A1 = nullptr, *Ed_Start = nullptr, *Ed_Ausg_Max = nullptr, *Ed_Von = nullptr, *Ed_Bis = nullptr,
-             *Ed_Eta = nullptr;
-    CheckBox *Chb_Part = nullptr, *Chb_Fuell = nullptr;
-    Label *Lbl_Part = nullptr, *Lbl_Lim = nullptr;
-    ListBox* Lb_Folgen = nullptr;
-    Image *Image1 = nullptr, *Image3 = nullptr;
-    BitBtn *Btn_Ebene_Berechnen = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
-    MenuItem *M_Bsp1_Num = nullptr, *M_Bsp2_Num = nullptr, *N1 = nullptr, *Beispiel1graphisch1 = nullptr,
-             *Beispiel2graphisch1 = nullptr;
+    MaskEdit *Ed_A1 = nullptr, *Ed_Start = nullptr, *Ed_Eta = nullptr;
+    Label* Lbl_Lim = nullptr;
 
-    void Btn_Ebene_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender);
-    void M_Bsp1_NumClick(QObject* Sender);
-    void M_Bsp2_NumClick(QObject* Sender);
-    void Beispiel1graphisch1Click(QObject* Sender);
-    void Beispiel2graphisch1Click(QObject* Sender);
+    void Btn_Ebene_BerechnenClick(QObject* Sender) override;
+    void Btn_GraphClick(QObject* Sender) override;
     void Ed_StartClick(QObject* Sender);
     void Ed_FormelClick(QObject* Sender);
     void Ed_StartExit(QObject* Sender);
     void Ed_Ausg_MaxExit(QObject* Sender);
-    void Ed_VonExit(QObject* Sender);
     void Ed_K_1Exit(QObject* Sender);
 
     int CurrentHelpContext() const override;
@@ -69,11 +51,11 @@ public:
 protected:
     void FormCreate() override;
     void FormPaint() override;
-    void FormClose(CloseAction& action) override;
+    void LoadNumericExample(int number) override;
+    bool FocusAfterNumericExample() const override { return false; }
 
 private:
     void BuildControls();
-    void LoadNumericExample(int number);
     void ResetEta();
     void Calculate();
 };

@@ -14,7 +14,6 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/GraphHandOff.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -28,11 +27,8 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kTopHeight = 470;
-constexpr int kBottomHeight = 48;
-constexpr int kTabWidth = 90;
 constexpr char16_t kNumberMask[] = u"#99999,999;1; ";
 constexpr char16_t kCountMask[] = u"99999;1; ";
-constexpr char16_t kIndexMask[] = u"#99999;1; ";
 
 constexpr int kMessageWrongCount = 95;    // "Exactly %s  values are necessary for the computation !"
 constexpr int kMessageNoResult = 101;     // "No result !"
@@ -80,37 +76,21 @@ int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToIntDef(Trim
 
 }  // namespace
 
-TForm222::TForm222(QWidget* parent) : TopicForm(parent, kValues222) {
+TForm222::TForm222(QWidget* parent)
+    : TermTableForm(parent, kValues222,
+                    {u"Example  &Arithmetic serie numerically", u"Example  &Geometric serie numerically",
+                     u"Example  &Arithmetic serie graphically", u"Example  &Geometric serie graphically"},
+                    {SeriesIndexList, SeriesValueList}, kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form222"));
-    TopicMenuOptions menu;
-    menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        M_Bsp1_Num = Make<MenuItem>(examples, "M_Bsp1_Num", {}, QStringLiteral("Example  &Arithmetic serie numerically"));
-        M_Bsp2_Num = Make<MenuItem>(examples, "M_Bsp2_Num", {}, QStringLiteral("Example  &Geometric serie numerically"));
-        N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 =
-            Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Example  &Arithmetic serie graphically"));
-        Beispiel2graphisch1 =
-            Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Example  &Geometric serie graphically"));
-    };
-    BuildStandardMenu(menu);
-    AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
-    M_Bsp1_Num->OnClick = [this](QObject* s) { M_Bsp1_NumClick(s); };
-    M_Bsp2_Num->OnClick = [this](QObject* s) { M_Bsp2_NumClick(s); };
-    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
-    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
     if (!PrintItems.empty()) PrintItems[0]->OnClick = [this](QObject* s) { Drucken1Click(s); };
-    BuildTopicPanels(*this, kWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildControls();
 }
 
 void TForm222::BuildControls() {
-    auto label = [](QWidget* parent, const char* name, QRect r, const QString& text) {
-        return Make<Label>(parent, name, r, text);
-    };
     auto block = [&](GroupBox* box, const char* const names[5], const char* const labels[5], const QString captions[5],
                      MaskEdit* edits[5]) {
         for (int i = 0; i < 5; ++i) {
-            label(box, labels[i], {12, 28 + 30 * i, 120, 18}, captions[i]);
+            AddLabel(box, labels[i], {12, 28 + 30 * i, 120, 18}, captions[i]);
             edits[i] = Make<MaskEdit>(box, names[i], {150, 24 + 30 * i, 130, 24});
         }
     };
@@ -140,20 +120,20 @@ void TForm222::BuildControls() {
         Ed_A1_Geom = edits[0], Ed_An_Geom = edits[1], Ed_N_Geom = edits[2], Ed_Q = edits[3], Ed_Sn_Geom = edits[4];
     }
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 422, 300, 46}, QStringLiteral("Display"));
-    label(GroupBox5, "Label11", {12, 20, 50, 18}, QStringLiteral("Series"));
+    AddLabel(GroupBox5, "Label11", {12, 20, 50, 18}, QStringLiteral("Series"));
     Image1 = Make<Image>(GroupBox5, "Image1", {66, 18, 60, 20});
     Chb_Fuell = Make<CheckBox>(GroupBox5, "Chb_Fuell", {150, 18, 140, 20}, QStringLiteral("Brush points"));
     Chb_Fuell->SetChecked(true);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {316, 6, 396, 96}, QStringLiteral("Result"));
-    label(GroupBox3, "Label12", {12, 22, 60, 18}, QStringLiteral("Result:"));
-    Lbl_Folge = label(GroupBox3, "Lbl_Folge", {80, 22, 200, 18}, QStringLiteral("Series"));
-    label(GroupBox3, "Label13", {12, 46, 40, 18}, QStringLiteral("a(k)"));
-    label(GroupBox3, "Label14", {56, 46, 14, 18}, QStringLiteral("="));
-    Lbl_Gleichung = label(GroupBox3, "Lbl_Gleichung", {80, 46, 300, 18}, QStringLiteral("Lbl_Gleichung"));
+    AddLabel(GroupBox3, "Label12", {12, 22, 60, 18}, QStringLiteral("Result:"));
+    Lbl_Folge = AddLabel(GroupBox3, "Lbl_Folge", {80, 22, 200, 18}, QStringLiteral("Series"));
+    AddLabel(GroupBox3, "Label13", {12, 46, 40, 18}, QStringLiteral("a(k)"));
+    AddLabel(GroupBox3, "Label14", {56, 46, 14, 18}, QStringLiteral("="));
+    Lbl_Gleichung = AddLabel(GroupBox3, "Lbl_Gleichung", {80, 46, 300, 18}, QStringLiteral("Lbl_Gleichung"));
     Lbl_Gleichung->SetVisible(false);
-    Lbl_ZweitLsg = label(GroupBox3, "Lbl_ZweitLsg", {12, 70, 120, 18}, QStringLiteral("Second result:"));
-    Lbl_ZweitLsg_Ausg = label(GroupBox3, "Lbl_ZweitLsg_Ausg", {140, 70, 200, 18}, QString());
+    Lbl_ZweitLsg = AddLabel(GroupBox3, "Lbl_ZweitLsg", {12, 70, 120, 18}, QStringLiteral("Second result:"));
+    Lbl_ZweitLsg_Ausg = AddLabel(GroupBox3, "Lbl_ZweitLsg_Ausg", {140, 70, 200, 18}, QString());
     Lbl_ZweitLsg->SetVisible(false);
     Lbl_ZweitLsg_Ausg->SetVisible(false);
     for (Label* l : {Lbl_Folge, Lbl_Gleichung, Lbl_ZweitLsg_Ausg}) {
@@ -163,21 +143,18 @@ void TForm222::BuildControls() {
     }
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {316, 108, 396, 360}, QStringLiteral("Table"));
-    label(GroupBox1, "Label15", {14, 20, 60, 18}, QStringLiteral("No"));
-    label(GroupBox1, "Label16", {120, 20, 100, 18}, QStringLiteral("Term"));
-    label(GroupBox1, "Label17", {240, 20, 120, 18}, QStringLiteral("Partial sum"));
-    Lb_Folgen = Make<ListBox>(GroupBox1, "Lb_Folgen", {10, 40, 376, 210});
-    Lb_Folgen->setFocusPolicy(Qt::ClickFocus);
+    MakeTermTable(GroupBox1, {10, 40, 376, 210},
+                  {{"Label15", "Label16", "Label17"}, {u"No", u"Term", u"Partial sum"}});
     Chb_Tabelle = Make<CheckBox>(GroupBox1, "Chb_Tabelle", {12, 260, 140, 20}, QStringLiteral("List in table"));
     Chb_Tabelle->SetChecked(true);
-    label(GroupBox1, "Label18", {170, 262, 80, 18}, QStringLiteral("up to no."));
+    AddLabel(GroupBox1, "Label18", {170, 262, 80, 18}, QStringLiteral("up to no."));
     Ed_Ausg_Max = Make<MaskEdit>(GroupBox1, "Ed_Ausg_Max", {256, 258, 80, 24});
     Chb_Part = Make<CheckBox>(GroupBox1, "Chb_Part", {12, 292, 150, 20}, QStringLiteral("Partial sum from"));
     Ed_Von = Make<MaskEdit>(GroupBox1, "Ed_Von", {166, 290, 80, 24});
-    label(GroupBox1, "Label19", {254, 294, 24, 18}, QStringLiteral("to"));
+    AddLabel(GroupBox1, "Label19", {254, 294, 24, 18}, QStringLiteral("to"));
     Ed_Bis = Make<MaskEdit>(GroupBox1, "Ed_Bis", {280, 290, 80, 24});
-    label(GroupBox1, "Label20", {12, 326, 100, 18}, QStringLiteral("Partial sum:"));
-    Lbl_Part = label(GroupBox1, "Lbl_Part", {120, 326, 240, 18}, QString());
+    AddLabel(GroupBox1, "Label20", {12, 326, 100, 18}, QStringLiteral("Partial sum:"));
+    Lbl_Part = AddLabel(GroupBox1, "Lbl_Part", {120, 326, 240, 18}, QString());
     Lbl_Part->SetVisible(false);
     {
         QFont f = Lbl_Part->font();
@@ -185,22 +162,9 @@ void TForm222::BuildControls() {
         Lbl_Part->setFont(f);
     }
 
-    static constexpr FrameButton kButtons[] = {
-        {"Btn_Ebene_Berechnen", u"&Calculate", 8, 10, 110, 28},
-        {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
-        {"Btn_Loeschen", u"&Delete", 244, 10, 110, 28},
-        {"Btn_Fertig", u"Cl&ose", -150, 10, 110, 28, mrCancel},
-    };
-    const std::vector<BitBtn*> made = BuildPanelButtons(Pan_Unten, kWidth, kButtons, {"Image3", -32, 13, 22, 22, true},
-                                                        &Image3);
-    Btn_Ebene_Berechnen = made[0];
-    Btn_Graph = made[1];
-    Btn_Loeschen = made[2];
-    Btn_Fertig = made[3];
-    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
-    Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
+    static constexpr FrameButton kDelete[] = {{"Btn_Loeschen", u"&Delete", 244, 10, 110, 28}};
+    Btn_Loeschen = MakeTermButtons(kDelete).front();
     Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
-    BindCloseButton(Btn_Fertig);
 
     for (bool geometric : {false, true}) {
         RadioButton* radio = geometric ? Rb_2 : Rb_1;
@@ -236,25 +200,17 @@ bool TForm222::FormulaShown() const {
 }
 
 void TForm222::FormCreate() {
-    TopicForm::FormCreate();
+    TermTableForm::FormCreate();
     GraphStyleIndex = kStyleSeries;
     DrawPenPreview(*Image1, 1);
     AlignMaskEditNumbersOrClear({Ed_A1, Ed_An, Ed_d, Ed_Sn});
-    SetEditMasks({Ed_Von, Ed_Bis, Ed_Ausg_Max}, QString::fromUtf16(kIndexMask));
+    SetEditMasks({Ed_Von, Ed_Bis, Ed_Ausg_Max}, QString::fromUtf16(kTermIndexMask));
     Ed_Von->SetText(QStringLiteral("1"));
     Ed_Bis->SetText(QStringLiteral("100"));
     Ed_Ausg_Max->SetText(QStringLiteral("100"));
     Ed_Ausg_Max->SetMaxLength(6);
     SetEditMasks({Ed_n, Ed_N_Geom}, QString::fromUtf16(kCountMask));
     AlignMaskEditNumbersOrClear({Ed_A1, Ed_An, Ed_d, Ed_Sn});
-    SeriesIndexList = std::make_unique<QStringList>();
-    SeriesValueList = std::make_unique<QStringList>();
-}
-
-void TForm222::FormClose(CloseAction& action) {
-    SeriesIndexList.reset();
-    SeriesValueList.reset();
-    TopicForm::FormClose(action);
 }
 
 // --- edits ------------------------------------------------------------------------------
@@ -271,13 +227,6 @@ void TForm222::Ed_A1Exit(QObject* Sender) {
     if (!edit) return;
     if (IsEnteredZero(StripBlanks(edit->Text()))) AlignFilledMaskEditNumbers({edit});
     else AlignMaskEditNumbersOrClear({edit});
-}
-
-void TForm222::Ed_VonExit(QObject*) {
-    if (Trim(Ed_Von->Text()).isEmpty() || Trim(Ed_Bis->Text()).isEmpty()) {
-        Ed_Von->SetText(QStringLiteral("1"));
-        Ed_Bis->SetText(QStringLiteral("100"));
-    }
 }
 
 void TForm222::Ed_Ausg_MaxExit(QObject*) {
@@ -364,10 +313,8 @@ void TForm222::FillSeriesTable() {
     if (!Chb_Tabelle->Checked()) return;
     GraphFunctionTerm = Trim(Lbl_Gleichung->Caption());
     GraphFunctionTerm.replace(u'K', u'X');
-    SeriesIndexList->clear();
-    SeriesValueList->clear();
+    ClearTermPoints();
     Lb_Folgen->Clear();
-    Lb_Folgen->SetTabWidth(kTabWidth);
     const int max = WholeNumber(Ed_Ausg_Max), from = WholeNumber(Ed_Von), to = WholeNumber(Ed_Bis);
     SeriesTable table;
     {
@@ -375,9 +322,8 @@ void TForm222::FillSeriesTable() {
         table = ComputeSeriesTable(GraphFunctionTerm, max, from, to, Chb_Part->Checked(),
                                    [this] { return AbortPolled(); });
     }
-    *SeriesIndexList = table.Indices;
-    *SeriesValueList = table.Values;
-    for (const QString& row : table.Rows) Lb_Folgen->Items().Add(row);
+    SetTermPoints(table.Indices, table.Values);
+    ListTermRows(table.Rows);
     Lbl_Part->SetCaption(table.PartialSumText);
     Lbl_Part->SetVisible(!table.Aborted && Chb_Part->Checked());
 }
@@ -386,10 +332,7 @@ void TForm222::Btn_GraphClick(QObject*) {
     if (Busy) return;
     Calculate(Btn_Graph);
     if (!FormulaShown()) return;
-    SetLinearScalingForGraph();
-    GraphHandOff handOff;
-    handOff.Radian = 1;
-    ShowInGraphWindow(handOff);
+    ShowTermsInGraph();
 }
 
 void TForm222::Btn_LoeschenClick(QObject*) {
@@ -422,29 +365,7 @@ void TForm222::LoadNumericExample(int number) {
     Btn_Ebene_BerechnenClick(Btn_Ebene_Berechnen);
 }
 
-void TForm222::M_Bsp1_NumClick(QObject*) {
-    RunNumericExample([this] { LoadNumericExample(1); });
-}
-
-void TForm222::M_Bsp2_NumClick(QObject*) {
-    RunNumericExample([this] { LoadNumericExample(2); });
-}
-
-void TForm222::Beispiel1graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        Chb_Tabelle->SetChecked(true);
-        LoadNumericExample(1);
-        Btn_GraphClick(Sender);
-    });
-}
-
-void TForm222::Beispiel2graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        Chb_Tabelle->SetChecked(true);
-        LoadNumericExample(2);
-        Btn_GraphClick(Sender);
-    });
-}
+void TForm222::PrepareGraphicExample() { Chb_Tabelle->SetChecked(true); }
 
 // --- print ------------------------------------------------------------------------------
 

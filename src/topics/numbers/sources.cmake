@@ -11,6 +11,8 @@ kv_widgets(
 kv_widgets(Unit339.cpp Unit337.cpp Unit85.cpp)
 # Angle measure, intersecting lines and calendar windows.
 kv_widgets(Unit73.cpp Unit95.cpp Unit229.cpp)
+# The frame of the sequence and series windows.
+kv_widgets(TermTableForm.cpp)
 # Sequences of numbers.
 kv_widgets(Unit124.cpp SequenceLists.cpp)
 # Arithmetic and geometric series.

@@ -176,8 +176,8 @@ void TopicForm::BindRefusalMessages() {
 }
 
 void TopicForm::BindRefusalMessage(MaskEdit* edit, const std::function<QString()>& range) {
-    edit->OnRefuse = [range](QObject*, const QString& refused) {
-        QString what = u'"' + refused + u'"';
+    edit->OnRefuse = [range](QObject*, const QString& asTyped) {
+        QString what = u'"' + asTyped + u'"';
         if (range) what += u' ' + range();
         ShowCatalogueMessage(kMessageInputFormat, {what}, MsgDlgType::Error);
     };

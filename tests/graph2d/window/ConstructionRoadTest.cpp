@@ -30,6 +30,7 @@
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 
 namespace kv {
 namespace {
@@ -174,6 +175,12 @@ TEST_F(ConstructionRoad, TheExamplesOpenWithTheirDrawings) {
                 for (MenuItem* m : {graph.M_Anfasser, graph.M_Anfass_Fuell, graph.M_AnfasserRechteck,
                                     graph.M_AnfasserKreis})
                     EXPECT_FALSE(m->Enabled());
+            }
+            if (item == "M_KonstrBsp1") {
+                // The circumcircle's radius 3 sqrt 10 = 9.486833, as the circle
+                // dialog's field of three decimals holds it: rounded, not cut.
+                ASSERT_FALSE(ObjectsKRE.empty());
+                EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 9.487);
             }
             if (item == "M_KonstrBsp3") {
                 EXPECT_EQ(PickersVisible, 0);

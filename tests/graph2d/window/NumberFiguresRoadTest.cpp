@@ -54,6 +54,35 @@ protected:
     }
 };
 
+// The side panel, on the object layer's pixels (those of the plot box).
+QRect PanelOnLayer() {
+    const QPoint plot = Form2->Pb_PaintBox2->mapToGlobal(QPoint(0, 0));
+    return Form299->frameGeometry().translated(-plot);
+}
+
+// The y axis runs from 0 to a round number above both curves after T years
+// (the compound balance A), at most twice as high; the panel stands at the
+// top of the plot, clear of the x axis numbers under the plot, and hides no
+// pixel of the figure.
+void ExpectViewAndPanelClearOfTheFigure(double capital, double rate) {
+    SCOPED_TRACE(rate);
+    const double a = capital * std::pow(1 + rate / 100, ViewXMax);
+    const double b = capital + capital * rate / 100 * ViewXMax;
+    EXPECT_EQ(ViewYMin, 0);
+    EXPECT_GE(ViewYMax, std::max(a, b));
+    EXPECT_LT(ViewYMax, 2 * std::max(a, b));
+    const QRect panel = PanelOnLayer();
+    EXPECT_LT(panel.bottom(), PlotHeight / 2);
+    Canvas& layer = GraphObjectLayer->Canvas();
+    const QRect shown = panel.intersected(QRect(0, 0, PlotWidth, PlotHeight));
+    ASSERT_FALSE(shown.isEmpty());
+    int inked = 0;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            if (layer.Pixel(x, y) != GraphMainColor) ++inked;
+    EXPECT_EQ(inked, 0);
+}
+
 TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {
     bool shown = false;
     test::ModalScript modal;
@@ -75,21 +104,25 @@ TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {
         EXPECT_EQ(ViewXMax, 20);
         EXPECT_EQ(Form299->Label1->Caption(), QStringLiteral("5.0 %"));
         EXPECT_EQ(Form299->Lbl_Betrag->Caption(), QStringLiteral("1.0"));
+        EXPECT_EQ(LinearScaling, 0);   // years and money: no square plot
         ExpectInterestCurves(1, 5);
+        ExpectViewAndPanelClearOfTheFigure(1, 5);
         Form299->Scr_Zinssatz->SetPosition(120);
         EXPECT_EQ(Form299->Label1->Caption(), QStringLiteral("12.0 %"));
         ExpectInterestCurves(1, 12);
+        ExpectViewAndPanelClearOfTheFigure(1, 12);
         Form299->Scr_Guthaben->SetPosition(15);
         EXPECT_EQ(Form299->Lbl_Betrag->Caption(), QStringLiteral("1.5"));
         ExpectInterestCurves(1.5, 12);
+        ExpectViewAndPanelClearOfTheFigure(1.5, 12);
         test::Snapshot(graph, QStringLiteral("interest"));
 
-        // Zoom in halves the range; below 12 years it is refused.
+        // Zoom in halves the years; below 12 years it is refused.
         Form299->Scr_Skal->SetPosition(-1);
         EXPECT_EQ(Form299->Scr_Skal->Position(), 0);
         EXPECT_EQ(ViewXMax, 10);
-        EXPECT_EQ(ViewYMin, -4);
         ExpectInterestCurves(1.5, 12);
+        ExpectViewAndPanelClearOfTheFigure(1.5, 12);
         Form299->Scr_Skal->SetPosition(-1);
         EXPECT_EQ(ViewXMax, 10);
         Form299->Scr_Skal->SetPosition(1);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "objects2d/dialogs/ObjectDialogFixture.h"
+#include "core/forms/NumberFieldText.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/dialogs/CircleDialogs.h"
 #include "objects2d/dialogs/LineDialogs.h"
@@ -501,6 +502,27 @@ TEST_F(ObjectDialogs, EachCircleDialogStoresItsCircle) {
     EXPECT_EQ(Copied(ObjectsKKO[0].EquationRadiusSquare), 9);
     EXPECT_EQ(Copied(ObjectsKKO[0].EquationC), 4);
     EXPECT_EQ(Copied(ObjectsKKO[0].EquationCentreX), 2);
+}
+
+// A value with more decimals than its field holds, put into the field as
+// the program's example maker does: sqrt 90 = 9.486833 is rounded to the
+// three decimals of the radius field, 9.487, not cut to 9.486 (the
+// circumcircle of the first construction example).
+TEST_F(ObjectDialogs, AValueWithMoreDecimalsThanItsFieldIsRounded) {
+    Create(u"KRE", "Form152", [&](Form& f) {
+        const std::pair<const char*, const char*> values[] = {{"Ed_A", "-6"}, {"Ed_B", "0"}, {"Ed_C", "9.48683298"}};
+        for (const auto& [name, text] : values) {
+            auto* edit = f.findChild<MaskEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(edit, nullptr) << name;
+            ASSERT_TRUE(edit->IsMasked()) << name;
+            edit->SetText(QString::fromLatin1(text));
+        }
+        EXPECT_EQ(StripBlanks(f.findChild<MaskEdit*>(QStringLiteral("Ed_C"))->Text()), QStringLiteral("9.487"));
+        test::Click(f, "Btn_Ok");
+    });
+    const TKreis& k = ObjectsKRE.at(ObjectsKRE.size() - 2);
+    EXPECT_EQ(Copied(k.CentreX), -6);
+    EXPECT_EQ(Copied(k.Radius), 9.487);
 }
 
 TEST_F(ObjectDialogs, InputsThatDefineNoCircleAreRefused) {

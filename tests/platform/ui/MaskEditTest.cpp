@@ -31,6 +31,34 @@ TEST(EditMaskFormat, ValuesArePlacedBetweenTheLiterals) {
     }
 }
 
+// A number with more decimals than its field holds is rounded to them, half
+// away from zero, carrying into the integer part; it is not cut (the radius
+// sqrt 90 = 9.486833 of a circle is 9.487, not 9.486). Masks that are no
+// number masks still cut.
+TEST(EditMaskFormat, NumbersWithMoreDecimalsAreRoundedNotCut) {
+    struct Case { const char* mask; const char* value; const char* text; };
+    constexpr Case kCases[] = {
+        {"#99999.999;1; ", "9.48683298", "9     .487"},
+        {"#99999.999;1; ", "9.4864", "9     .486"},
+        {"#99999,999;1; ", "9,4865", "9     ,487"},
+        {"#99999.999;1; ", "-2.0005", "-2    .001"},
+        {"#99999.999;1; ", "0.9996", "1     .000"},
+        {"#99999.999;1; ", ".9996", "1     .000"},
+        {"#99999.999;1; ", "   12.3456", "   12 .346"},
+        {"#99999.999;1; ", "  99.9999", " 100  .000"},   // the carry takes a blank
+        {"#99999.999;1; ", "99999.9996", "100000.000"},
+        {"#99999.999;1; ", "9.48", "9     .48 "},
+        {"\\0.999999;1; ", "0.12345678", "0.123457"},
+        {"99/99/9999;1;_", "28/02/19005", "28/02/1900"},   // a date is cut as before
+        {"99;1; ", "123", "12"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.mask + std::string(" / ") + c.value);
+        const EditMaskFormat format{QString::fromLatin1(c.mask)};
+        EXPECT_EQ(format.Format(QString::fromLatin1(c.value)), QString::fromLatin1(c.text));
+    }
+}
+
 TEST(MaskEdit, TextKeepsTheMasksLengthAndTypingOverwrites) {
     Form form;
     auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 120, 21});
@@ -79,7 +107,8 @@ TEST(MaskEdit, TypedLiteralsAtTheCursorArePassedOver) {
 // What typing key by key into a new edit with a mask, after selecting all,
 // leaves: the text, and the characters refused in order (OnRefuse).
 struct Typed {
-    QString text, refused;
+    QString text;
+    QStringList refused;   // the text named by each refusal, in order
 };
 Typed TypeIntoMask(const char* mask, const char* keys) {
     Form form;
@@ -87,7 +116,7 @@ Typed TypeIntoMask(const char* mask, const char* keys) {
     Typed typed;
     edit->OnRefuse = [&](QObject* sender, const QString& character) {
         EXPECT_EQ(sender, edit);
-        typed.refused += character;
+        typed.refused << character;
     };
     edit->SetEditMask(QString::fromLatin1(mask));
     form.Show();
@@ -98,30 +127,33 @@ Typed TypeIntoMask(const char* mask, const char* keys) {
 }
 
 // A character goes where the cursor stands or nowhere: a position that cannot
-// take it refuses it, the text and the selection stay, and OnRefuse names it.
-// It is never moved on to a later position that would take it, which would
-// turn the typed number into another one (1.5 into 0.15, 1E4000 into 14000).
+// take it refuses it, the text and the selection stay, and OnRefuse names the
+// text as typed (the field's input with the refused key where it was typed,
+// a number too long for the field whole). It is never moved on to a later
+// position that would take it, which would turn the typed number into
+// another one (1.5 into 0.15, 1E4000 into 14000).
 TEST(MaskEdit, CharactersAPositionCannotTakeAreRefusedThere) {
     struct Case {
         const char* what;
         const char* mask;
         const char* typed;       // typed key by key after selecting all
         const char* text;        // the text afterwards
-        const char* refused;     // the characters refused, in order
+        QStringList refused;     // the texts named by each refusal, in order
     } cases[] = {
-        {"a digit on the fixed 0", "\\0.999999;1; ", "1.5", "0.5     ", "1"},
-        {"an exponent", "#99999999.999999;1; ", "1E4000", "14000    .      ", "E"},
-        {"a letter", "#99999999.999999;1; ", "abc", "         .      ", "abc"},
-        {"a seventh integer digit", "#99999,999;1; ", "1234567", "123456,   ", "7"},
-        {"past the end", "99;1; ", "123", "12", "3"},
-        {"a sign where only digits go", "999,999;1; ", "-2", "2  ,   ", "-"},
-        {"a sign in the sign place", "#9999,999;1; ", "-2,5", "-2   ,5  ", ""},
+        {"a digit on the fixed 0", "\\0.999999;1; ", "1.5", "0.5     ", {"1"}},
+        {"an exponent", "#99999999.999999;1; ", "1E4000", "14000    .      ", {"1E"}},
+        {"a letter", "#99999999.999999;1; ", "abc", "         .      ", {"a", "b", "c"}},
+        {"a seventh integer digit", "#99999,999;1; ", "1234567", "123456,   ", {"1234567"}},
+        {"digits past the integer part", "#9999,999;1; ", "99999999", "99999,   ", {"999999", "999999", "999999"}},
+        {"past the end", "99;1; ", "123", "12", {"123"}},
+        {"a sign where only digits go", "999,999;1; ", "-2", "2  ,   ", {"-"}},
+        {"a sign in the sign place", "#9999,999;1; ", "-2,5", "-2   ,5  ", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Typed typed = TypeIntoMask(c.mask, c.typed);
         EXPECT_EQ(typed.text, QString::fromLatin1(c.text));
-        EXPECT_EQ(typed.refused, QString::fromLatin1(c.refused));
+        EXPECT_EQ(typed.refused, c.refused);
     }
 }
 
@@ -154,29 +186,53 @@ TEST(MaskEdit, AFieldOfFixedLengthTypedFullGoesOnToTheNext) {
         const char* mask;
         const char* typed;     // typed key by key after selecting all
         const char* text;
-        const char* refused;
+        QStringList refused;   // the texts named by each refusal
     } cases[] = {
-        {u'.', "!90/90/0000;1;_", "28021900", "28.02.1900", ""},
-        {u'.', "!90/90/0000;1;_", "28.02.1900", "28.02.1900", ""},
-        {u'.', "!90/90/0000;1;_", "28/02/1900", "28.02.1900", ""},
-        {u'.', "!90/90/0000;1;_", "28-02-1900", "28.02.1900", ""},
-        {u' ', "!90/90/0000;1;_", "28021900", "28 02 1900", ""},
-        {u' ', "!90/90/0000;1;_", "28.02.1900", "28 02 1900", ""},
-        {u'/', "!90/90/0000;1;_", "28.02.1900", "28/02/1900", ""},
-        {u'.', "!90/90/0000;1;_", "1.3.2005", "1_.3_.2005", ""},
-        {u'.', "!90/90/0000;1;_", "280219001", "28.02.1900", "1"},    // past the end
-        {u'.', "!90/90/0000;1;_", "28x", "28.__.____", "x"},
-        {u'.', "90:00;1;_", "0930", "09:30", ""},
-        {u'.', "90:00;1;_", "9.30", "9_:30", ""},
-        {u'.', ">LL-00;1;_", "ab12", "AB-12", ""},
-        {u'.', "99-99;1;_", "123", "12-__", "3"},   // optional places: one digit too many
+        {u'.', "!90/90/0000;1;_", "28021900", "28.02.1900", {}},
+        {u'.', "!90/90/0000;1;_", "28.02.1900", "28.02.1900", {}},
+        {u'.', "!90/90/0000;1;_", "28/02/1900", "28.02.1900", {}},
+        {u'.', "!90/90/0000;1;_", "28-02-1900", "28.02.1900", {}},
+        {u' ', "!90/90/0000;1;_", "28021900", "28 02 1900", {}},
+        {u' ', "!90/90/0000;1;_", "28.02.1900", "28 02 1900", {}},
+        {u'/', "!90/90/0000;1;_", "28.02.1900", "28/02/1900", {}},
+        {u'.', "!90/90/0000;1;_", "1.3.2005", "1_.3_.2005", {}},
+        {u'.', "!90/90/0000;1;_", "280219001", "28.02.1900", {"1"}},    // past the end
+        {u'.', "!90/90/0000;1;_", "28x", "28.__.____", {"x"}},
+        {u'.', "90:00;1;_", "0930", "09:30", {}},
+        {u'.', "90:00;1;_", "9.30", "9_:30", {}},
+        {u'.', ">LL-00;1;_", "ab12", "AB-12", {}},
+        {u'.', "99-99;1;_", "123", "12-__", {"3"}},   // optional places: one digit too many
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mask) + " <- " + c.typed);
         const ScopedDateTimeSeparators separators(c.dateSeparator, u':');
         const Typed typed = TypeIntoMask(c.mask, c.typed);
         EXPECT_EQ(typed.text, QString::fromLatin1(c.text));
-        EXPECT_EQ(typed.refused, QString::fromLatin1(c.refused));
+        EXPECT_EQ(typed.refused, c.refused);
+    }
+}
+
+// The text a refusal names, without a widget: the input around the cursor
+// with the typed text in between, the blanks of empty positions left out and
+// a separator without input behind it dropped.
+TEST(MaskEdit, TheRefusedTextReadsAsTyped) {
+    struct Case {
+        const char *mask, *text;
+        int pos;
+        const char *typed, *asTyped;
+    } cases[] = {
+        {"#9999.999;1; ", "9999 .   ", 5, "9", "99999"},
+        {"#9999.999;1; ", "     .   ", 0, "99999999999", "99999999999"},
+        {"#9999.999;1; ", "12   .5  ", 2, "x", "12x.5"},
+        {"#9999.999;1; ", "12   .5  ", 9, "7", "12.57"},
+        {"\\0.999999;1; ", "0.5     ", 0, "1", "10.5"},
+        {"99:99;1;_", "09:3_", 4, "x", "09:3x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asTyped);
+        const EditMaskFormat format{QString::fromLatin1(c.mask)};
+        EXPECT_EQ(format.AsTyped(QString::fromLatin1(c.text), c.pos, QString::fromLatin1(c.typed)),
+                  QString::fromLatin1(c.asTyped));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "app/Unit106.h"
+#include "core/forms/NumberFieldText.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
@@ -50,7 +51,9 @@ TEST_F(AlgebraNumberFields, ARefusedCharacterIsToldWithTheInputFormatMessage) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(after, before);
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rError in input format \"q\" !"));
+        // The text as typed: the q before the number the field shows.
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rError in input format \"q") + StripBlanks(before) +
+                                             QStringLiteral("\" !"));
     }
 }
 

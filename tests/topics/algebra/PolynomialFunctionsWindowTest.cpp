@@ -3,7 +3,10 @@
 // legend texts, the coefficient files and the printed sheet.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "../../app/MainWindowFixture.h"
@@ -99,6 +102,31 @@ TEST_F(PolynomialFunctionsWindow, RefusesCoefficientsItCannotRead) {
             EXPECT_TRUE(w.Memo5->Text().isEmpty());
             EXPECT_FALSE(w.Btn_Graph->isEnabled());
         }
+    });
+}
+
+// A number too long for a coefficient field (five places before the
+// separator) is refused with message 116 naming the number as typed: key by
+// key the digits typed so far with the one that did not fit, pasted the whole
+// pasted text; the field keeps what it held.
+TEST_F(PolynomialFunctionsWindow, ANumberTooLongForItsFieldIsNamedAsTyped) {
+    WithWindow([&](TForm87& w) {
+        MaskEdit* a8 = w.Ed_A[0];
+        ASSERT_EQ(a8->objectName(), QStringLiteral("Ed_A_8"));
+        const std::size_t before = boxes.Shown().size();
+        a8->setFocus();
+        a8->selectAll();
+        QTest::keyClicks(a8, QStringLiteral("999999"));
+        ASSERT_EQ(boxes.Shown().size(), before + 1);
+        EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 116);
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rError in input format \"999999\" !"));
+        EXPECT_EQ(Trim(a8->Text()), QStringLiteral("99999."));
+        QApplication::clipboard()->setText(QStringLiteral("99999999999"));
+        a8->selectAll();
+        QTest::keySequence(a8, QKeySequence::Paste);
+        ASSERT_EQ(boxes.Shown().size(), before + 2);
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rError in input format \"99999999999\" !"));
+        EXPECT_EQ(Trim(a8->Text()), QStringLiteral("99999."));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "core/formula/FormulaState.h"
@@ -214,46 +215,89 @@ TEST(IntegralsOfTwoFunctions, SignChangeOfEitherFunctionHidesTheCentreOfMass) {
     EXPECT_FALSE(ExplicitIntegralLines(r, "0", "2").last().startsWith(" Centre"));
 }
 
-TEST(PolarIntegrals, CircleCardioidAndSphere) {
+// Composite Simpson rule with many intervals, for the reference values of
+// the surfaces that have no closed form.
+double Reference(const std::function<double(double)>& f, double a, double b) {
+    constexpr int kIntervals = 20000;
+    const double h = (b - a) / kIntervals;
+    double sum = f(a) + f(b);
+    for (int i = 1; i < kIntervals; ++i) sum += (i % 2 == 1 ? 4 : 2) * f(a + i * h);
+    return sum * h / 3;
+}
+
+// The solids of rotation of the region the radius sweeps, each place of a
+// solid counted once: the disc of radius 2 swept over a whole turn is one
+// sphere (not two), so is its upper half; the quarter disc turns into a
+// hemisphere. The spiral r = w over 0..pi sweeps a region in the upper half
+// plane; over -pi..pi its second branch is the first one mirrored at the
+// y-axis, so about the y-axis both give one solid, and about the x-axis the
+// longer of the two radii counts in each direction: R(phi) = max(phi, pi - phi).
+// The cardioid r = 2 (1 + cos w) turned about its axis: V = 8 pi a^3 / 3 and
+// A = 32 pi a^2 / 5 with a = 2; about the y-axis its left loop lies inside
+// the right part turned over, V = 2 pi / 3 * integral of r^3 cos w over
+// -pi/2..pi/2 = 32 pi + 10 pi^2. Over -1..pi (the window's example) the
+// region lacks the sector below -1: about the x-axis its mirror stands in for
+// it, about the y-axis nothing does.
+TEST(PolarIntegrals, SolidsOfRotationCountEachPlaceOnce) {
     struct Case {
+        const char* what;
         const char* r;
-        double w1, w2, area, volX, volY, length, surface, tolerance;
+        double w1, w2, area, volX, volY, length, surface;
     };
+    const double pi2 = kPi * kPi, pi3 = pi2 * kPi;
+    // Integrals of the cardioid about the y-axis: 2 pi / 3 * 8 (1 + cos)^3 cos
+    // integrates to 16 pi / 3 * G with G the antiderivative of
+    // c + 3 c^2 + 3 c^3 + c^4.
+    const auto g = [](double t) {
+        const double s = std::sin(t);
+        return s + 3 * (t / 2 + std::sin(2 * t) / 4) + 3 * (s - s * s * s / 3) +
+               (3 * t / 8 + std::sin(2 * t) / 4 + std::sin(4 * t) / 32);
+    };
+    const double cardioidY = 16 * kPi / 3 * (g(kPi / 2) - g(-1));
+    const auto spiral = [](double phi) { return phi * std::sin(phi) * std::sqrt(phi * phi + 1); };
+    const auto cardioidLength = 16.0;
     const Case cases[] = {
-        // The disc of radius 2 swept once.
-        {"2", -kPi, kPi, 4 * kPi, kSkip, kSkip, 4 * kPi, kSkip, 1e-3},
-        // The cardioid r = 1 + cos w: area 3 pi/2, length 8.
-        {"1+COS(X)", 0, 2 * kPi, 1.5 * kPi, kSkip, kSkip, 8, kSkip, 1e-3},
-        // The upper half circle of radius 2 turned about either axis: the sphere,
-        // its surface 16 pi.
-        {"2", 0, kPi, 2 * kPi, 32 * kPi / 3, 32 * kPi / 3, 2 * kPi, 16 * kPi, 2e-2},
+        {"circle, a whole turn", "2", -kPi, kPi, 4 * kPi, 32 * kPi / 3, 32 * kPi / 3, 4 * kPi, 16 * kPi},
+        {"circle, the upper half", "2", 0, kPi, 2 * kPi, 32 * kPi / 3, 16 * kPi / 3, 2 * kPi, 16 * kPi},
+        {"circle, a quarter", "2", 0, kPi / 2, kPi, 16 * kPi / 3, 16 * kPi / 3, kPi, 8 * kPi},
+        {"spiral over 0..pi", "X", 0, kPi, pi3 / 6, 2 * kPi / 3 * (pi3 - 6 * kPi),
+         2 * kPi / 3 * (3 * pi2 + pi3 / 8 - 3 * kPi - 6), (kPi * std::sqrt(pi2 + 1) + std::asinh(kPi)) / 2,
+         2 * kPi * Reference(spiral, 0, kPi)},
+        {"spiral over -pi..pi", "X", -kPi, kPi, pi3 / 3, 4 * kPi / 3 * (pi3 - 6 * kPi - 3 * pi2 / 4 + 6),
+         2 * kPi / 3 * (3 * pi2 + pi3 / 8 - 3 * kPi - 6), kPi * std::sqrt(pi2 + 1) + std::asinh(kPi),
+         4 * kPi * Reference(spiral, kPi / 2, kPi)},
+        {"cardioid, a whole turn", "2*(1+COS(X))", -kPi, kPi, 6 * kPi, 64 * kPi / 3, 32 * kPi + 10 * pi2,
+         cardioidLength, 128 * kPi / 5},
+        {"cardioid over -1..pi", "2*(1+COS(X))", -1, kPi, kSkip, 64 * kPi / 3, cardioidY, kSkip, 128 * kPi / 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.r);
+        SCOPED_TRACE(c.what);
         const PolarIntegrals r = Polar(c.r, c.w1, c.w2);
-        ExpectNear("A", r.Area, c.area, c.tolerance);
-        ExpectNear("V(x)", r.VolumeX, c.volX, c.tolerance);
-        ExpectNear("V(y)", r.VolumeY, c.volY, c.tolerance);
-        ExpectNear("s", r.Length, c.length, c.tolerance);
-        ExpectNear("A(x)", r.Surface, c.surface, c.tolerance);
+        EXPECT_FALSE(r.Pole);
+        // The area and the length are Simpson sums over the angle whose slopes
+        // are forward differences; the solids sum over the folded directions.
+        ExpectNear("A", r.Area, c.area, 1e-3);
+        ExpectNear("V(x)", r.VolumeX, c.volX, 1e-3);
+        ExpectNear("V(y)", r.VolumeY, c.volY, 1e-3);
+        ExpectNear("s", r.Length, c.length, 2e-2);
+        ExpectNear("A(x)", r.Surface, c.surface, 1e-3);
     }
 }
 
 // The window's limits -3.14159..3.14159: x = r cos w and y = r sin w pass
 // through zero at samples next to others a thousand times larger, which is
 // no jump of the curve. The listed values are those of the disc of radius 2
-// (area 4 * 3.14159 = 12.566, about 4 pi), of the sphere of radius 2 counted
-// for both half circles (volumes 2 * 32 pi / 3, surface 2 * 16 pi), and of
-// the spiral r = w (area 3.14159^3 / 3, length pi sqrt(pi^2 + 1) + arsinh pi).
+// (area 4 * 3.14159 = 12.566, about 4 pi), of the sphere of radius 2
+// (volumes 32 pi / 3 = 33.510, surface 16 pi = 50.265), and of the spiral
+// r = w (area 3.14159^3 / 3, length pi sqrt(pi^2 + 1) + arsinh pi).
 TEST(PolarIntegrals, CurvesThroughTheAxesAtTheWindowsLimits) {
     struct Case {
         const char* r;
-        const char *area, *length;
-        double volume, surface;   // kSkip: no closed form checked
+        const char *area, *length, *volume, *surface;
     };
     const Case cases[] = {
-        {"2", "12.566", "12.566", 64 * kPi / 3, 32 * kPi},
-        {"X", "10.335", "12.220", kSkip, kSkip},
+        {"2", "12.566", "12.566", "33.510", "50.265"},
+        {"X", "10.335", "12.220", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
@@ -264,11 +308,11 @@ TEST(PolarIntegrals, CurvesThroughTheAxesAtTheWindowsLimits) {
         const auto value = [&lines](int line) { return lines[line].section(u'\t', 1).toStdString(); };
         EXPECT_EQ(value(3), c.area);
         EXPECT_EQ(value(9), c.length);
-        // The volumes and the surface weigh the curve with slopes taken a
-        // little ahead (forward differences), which costs them the third decimal.
-        ExpectNear("V(x)", r.VolumeX, c.volume, 2e-3);
-        ExpectNear("V(y)", r.VolumeY, c.volume, 2e-3);
-        ExpectNear("A(x)", r.Surface, c.surface, 1e-2);
+        if (c.volume) {
+            EXPECT_EQ(value(6), c.volume);
+            EXPECT_EQ(value(7), c.volume);
+            EXPECT_EQ(value(11), c.surface);
+        }
     }
 }
 

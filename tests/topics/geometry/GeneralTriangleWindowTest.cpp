@@ -122,12 +122,12 @@ TEST_F(GeneralTriangleWindow, TheNumericExamplesFillTheEditsAndResults) {
         EXPECT_TRUE(w.Ausdrucken1->Enabled());
 
         // a = 5, c = 15, beta = 30: b = 10.9588 from the law of cosines,
-        // alpha = 13.1869, gamma = 136.8131; the edits keep three decimals.
+        // alpha = 13.1869, gamma = 136.8131; the edits round them to three decimals.
         test::Trigger(w, "Beispiel1");
         const double b = std::sqrt(25.0 + 225 - 75 * std::sqrt(3.0));
         const double area = 5 * 15 * 0.5 / 2;
-        EXPECT_EQ(Trim(w.Ed_b->Text()), QStringLiteral("10.958"));
-        EXPECT_EQ(Trim(w.Ed_alpha->Text()), QStringLiteral("13.186"));
+        EXPECT_EQ(Trim(w.Ed_b->Text()), QStringLiteral("10.959"));
+        EXPECT_EQ(Trim(w.Ed_alpha->Text()), QStringLiteral("13.187"));
         EXPECT_EQ(Trim(w.Ed_Gamma->Text()), QStringLiteral("136.813"));
         EXPECT_NEAR(Value(w.Lbl_Flaeche), area, 1e-4);
         EXPECT_NEAR(Value(w.Lbl_Umfang), 20 + b, 1e-4);
@@ -433,7 +433,7 @@ struct PrintedExample {
 
 const PrintedExample kPrintedExamples[] = {
     {"Beispiel1",
-     {"Side a: 5.000", "Side b: 10.958", "Side c: 15.000", "Angle alpha: 13.186\u00B0", "Angle beta: 30.000\u00B0",
+     {"Side a: 5.000", "Side b: 10.959", "Side c: 15.000", "Angle alpha: 13.187\u00B0", "Angle beta: 30.000\u00B0",
       "Angle gamma: 136.813\u00B0"},
      {"Point A : ("}},
     {"Beispiel2", {"Point A : (-6.000/8.000)", "Point B : (10.000/0.500)", "Point C : (-1.000/0.500)"},

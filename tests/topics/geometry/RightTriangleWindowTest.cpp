@@ -56,7 +56,7 @@ TEST_F(RightTriangleWindow, TheFirstExampleFillsEveryEditAndResult) {
         test::Trigger(w, "Beispiel1");
         const std::pair<MaskEdit*, const char*> edits[] = {
             {w.Ed_a, "6.000"},  {w.Ed_b, "10.392"}, {w.Ed_c, "12.000"}, {w.Ed_h, "5.196"},  {w.Ed_p, "3.000"},
-            {w.Ed_q, "9.000"}, {w.Ed_alpha, "30.000"}, {w.Ed_Beta, "60.000"}, {w.Ed_Flaeche, "31.176"},
+            {w.Ed_q, "9.000"}, {w.Ed_alpha, "30.000"}, {w.Ed_Beta, "60.000"}, {w.Ed_Flaeche, "31.177"},
         };
         for (const auto& [edit, text] : edits) EXPECT_EQ(Trim(edit->Text()), QString::fromLatin1(text)) << text;
         // The bisector from A (on side a) stands under "of side a", the one from B under "of side b".
@@ -192,7 +192,7 @@ TEST_F(RightTriangleWindow, PrintPreviewListsTheValuesOfTheSecondExample) {
     const QStringList expected = {
         QStringLiteral("Side a: 6.000"), QStringLiteral("Side c: 8.000"),
         QStringLiteral("Hyp. segment p: 4.500"), QStringLiteral("Angle alpha: 48.590\u00B0"),
-        QStringLiteral("Area A: 15.874 SU"), QStringLiteral("Incentre I(3.646/1.646)"),
+        QStringLiteral("Area A: 15.875 SU"), QStringLiteral("Incentre I(3.646/1.646)"),
         QStringLiteral("Circumcentre O(4.000/0.000)"), QStringLiteral("Exradius side c rc: 9.64575"),
     };
     qsizetype at = 0;

@@ -67,7 +67,7 @@ TEST_P(RightTriangleLegend, KeysThenTheValuesOfTheWindow) {
             // The values first, from line 1 + 2 checked boxes.
             "3 105 " + Dec("Side a = 6"), "4 105 " + Dec("Side b = 10.392"), "5 105 " + Dec("Side c = 12"),
             "6 105 " + Dec("Height h = 5.196"), "7 105 Hyp. segment p = 3", "8 105 Hyp. segment q = 9", "9 105 Angle", "9 146 a =", "9 166 30\u00B0", "10 105 Angle",
-            "10 146 b =", "10 166 60\u00B0", "11 105 " + Dec("Area A = 31.176"),
+            "10 146 b =", "10 166 60\u00B0", "11 105 " + Dec("Area A = 31.177"),
             "12 105 Bisector ba = " + w.Lbl_WH_A->Caption(), "13 105 Bisector bb = " + w.Lbl_WH_B->Caption(),
             "14 105 Bisector bc = " + w.Lbl_WH_C->Caption(), "15 105 Median ma = " + w.Lbl_SH_A->Caption(),
             "16 105 Median mb = " + w.Lbl_SH_B->Caption(), "17 105 Median mc = " + w.Lbl_SH_C->Caption(),

@@ -4,6 +4,8 @@
 // their decimal digits worked to 60 places, in both decimal separators.
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 #include "support/TestHooks.h"
 #include "topics/graph-modes/NumberFiguresMath.h"
 
@@ -16,50 +18,125 @@ QString WithSeparator(const char* text, QChar separator) {
     return s;
 }
 
-QString TextAt(const std::vector<FigureText>& texts, int x, int y) {
-    for (const FigureText& t : texts)
-        if (t.x == x && t.y == y) return t.text;
-    return QStringLiteral("<none>");
+// A measure of a face 13 pixels high whose letters are 7 wide.
+TextMeasure Monospaced(int height = 13) {
+    return {height, [](const QString& text) { return 7 * static_cast<int>(text.size()); }};
+}
+
+const FigureText* Find(const InterestBlockLayout& block, const QString& text) {
+    for (const FigureText& t : block.texts)
+        if (t.text == text) return &t;
+    return nullptr;
 }
 
 struct InterestCase {
     long double capital, rate, years;
-    const char *interest, *compound, *factor, *years_;
+    const char *interest, *simple, *compound, *factor, *years_;
 };
 
-class InterestBlock : public testing::TestWithParam<QChar> {};
+class InterestBlockTexts : public testing::TestWithParam<QChar> {};
 
-TEST_P(InterestBlock, TheBalancesFollowTheExactValues) {
+TEST_P(InterestBlockTexts, TheBalancesFollowTheExactValues) {
     test::ScopedDecimalSeparator separator(GetParam());
     const QChar s = GetParam();
     const InterestCase cases[] = {
-        {1, 5, 20, "1.00", "2.65", "1.050", "20"},           // the worked example: 1.05^20 = 2.6533
-        {96, 20, 40, "768.00", "141098.07", "1.200", "40"},  // 96 * 1.2^40
-        {1.5L, 0.1L, 7, "0.01", "1.51", "1.001", "7"},       // SI = 0.0105
-        {0, 12, 10, "0.00", "0.00", "1.120", "10"},          // no capital
+        {1, 5, 20, "1.00", "2.00", "2.65", "1.050", "20"},             // the worked example: 1.05^20 = 2.6533
+        {96, 20, 40, "768.00", "864.00", "141098.07", "1.200", "40"},  // 96 * 1.2^40
+        {1.5L, 0.1L, 7, "0.01", "1.51", "1.51", "1.001", "7"},         // SI = 0.0105
+        {0, 12, 10, "0.00", "0.00", "0.00", "1.120", "10"},            // no capital
     };
     for (const InterestCase& c : cases) {
         SCOPED_TRACE(c.compound);
-        const InterestValues v = InterestValuesOf(c.capital, c.rate, c.years);
-        const std::vector<FigureText> texts = InterestTexts(v);
-        EXPECT_EQ(TextAt(texts, 20, 120), QStringLiteral("after ") + QString::fromUtf8(c.years_) + QStringLiteral(" years:"));
-        EXPECT_EQ(TextAt(texts, 20, 140), QStringLiteral("Rate balance SI = ") + WithSeparator(c.interest, s));
-        EXPECT_EQ(TextAt(texts, 20, 160), QStringLiteral("Balance with compounded interest A = ") + WithSeparator(c.compound, s));
-        EXPECT_EQ(TextAt(texts, 215, 200), QStringLiteral("= ") + WithSeparator(c.interest, s));
-        EXPECT_EQ(TextAt(texts, 190, 230), QStringLiteral("= ") + WithSeparator(c.compound, s));
-        EXPECT_EQ(TextAt(texts, 185, 270), QStringLiteral("= ") + WithSeparator(c.factor, s));
-        EXPECT_EQ(TextAt(texts, 165, 224), QString::fromUtf8(c.years_));
-        EXPECT_EQ(TextAt(texts, 180, 200), QStringLiteral("*") + QString::fromUtf8(c.years_));
+        const InterestBlockLayout block = InterestBlock(InterestValuesOf(c.capital, c.rate, c.years), Monospaced());
+        const auto has = [&block](const QString& text) { return Find(block, text) != nullptr; };
+        EXPECT_TRUE(has(QStringLiteral("after ") + QString::fromUtf8(c.years_) + QStringLiteral(" years:")));
+        // The balance with simple interest is the capital with its interest.
+        EXPECT_TRUE(has(QStringLiteral("Balance with simple interest B = ") + WithSeparator(c.simple, s)));
+        EXPECT_TRUE(has(QStringLiteral("Balance with compounded interest A = ") + WithSeparator(c.compound, s)));
+        EXPECT_TRUE(has(QStringLiteral("= ") + WithSeparator(c.interest, s)));
+        EXPECT_TRUE(has(QStringLiteral("= ") + WithSeparator(c.compound, s)));
+        EXPECT_TRUE(has(QStringLiteral("= ") + WithSeparator(c.factor, s)));
+        EXPECT_TRUE(has(QString::fromUtf8(c.years_)));
+        EXPECT_TRUE(has(QStringLiteral("*") + QString::fromUtf8(c.years_)));
     }
-    const std::vector<FigureText> texts = InterestTexts(InterestValuesOf(1, 5, 20));
-    EXPECT_EQ(TextAt(texts, 20, 80), QStringLiteral("Capital :") + WithSeparator("1.00", s));
-    EXPECT_EQ(TextAt(texts, 20, 100), QStringLiteral("Interest rate : ") + WithSeparator("5.00", s) + QStringLiteral(" %"));
-    EXPECT_EQ(TextAt(texts, 80, 230), QStringLiteral("=") + WithSeparator("1.00 * 1.050", s));
-    EXPECT_EQ(TextAt(texts, 108, 188), WithSeparator("1.00 *", s));
-    EXPECT_EQ(TextAt(texts, 148, 188), WithSeparator("5.00", s));
+    const InterestBlockLayout block = InterestBlock(InterestValuesOf(1, 5, 20), Monospaced());
+    // The upper part keeps its rows.
+    const std::pair<int, const char*> rows[] = {
+        {40, "Interest rate"}, {60, "Compounded interest"}, {80, "Capital :1.00"},
+        {100, "Interest rate : 5.00 %"}, {120, "after 20 years:"},
+    };
+    for (const auto& [y, text] : rows) {
+        const FigureText* t = Find(block, WithSeparator(text, s));
+        ASSERT_NE(t, nullptr) << text;
+        EXPECT_EQ(t->x, 20);
+        EXPECT_EQ(t->y, y);
+    }
+    for (const char* text : {"=1.00 * 1.050", "1.00 *", "5.00"})
+        EXPECT_NE(Find(block, WithSeparator(text, s)), nullptr) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, InterestBlock, testing::Values(QChar(u'.'), QChar(u',')));
+INSTANTIATE_TEST_SUITE_P(BothSeparators, InterestBlockTexts, testing::Values(QChar(u'.'), QChar(u',')));
+
+// However high a line of text is, no two texts of the block run into each
+// other, a fraction's numerator stands above its bar and its denominator
+// below, the exponents stand higher than their line, and the legend keys
+// stand right of their words.
+TEST(InterestBlockLayout, NoTextRunsIntoAnother) {
+    for (int height : {13, 16, 19, 24}) {
+        SCOPED_TRACE(height);
+        const TextMeasure measure = Monospaced(height);
+        const InterestBlockLayout block = InterestBlock(InterestValuesOf(96, 20, 40), measure);
+        const auto box = [&measure](const FigureText& t) {
+            return QRect(t.x, t.y, measure.width(t.text), measure.height);
+        };
+        for (std::size_t i = 0; i < block.texts.size(); ++i)
+            for (std::size_t j = i + 1; j < block.texts.size(); ++j)
+                EXPECT_FALSE(box(block.texts[i]).intersects(box(block.texts[j])))
+                    << block.texts[i].text.toStdString() << " | " << block.texts[j].text.toStdString();
+        ASSERT_EQ(block.bars.size(), 4u);
+        for (const TextBar& bar : block.bars)
+            for (const FigureText& t : block.texts) {
+                const QRect r = box(t);
+                if (r.right() < bar.x1 || r.left() > bar.x2) continue;
+                EXPECT_FALSE(r.top() <= bar.y && bar.y <= r.bottom()) << t.text.toStdString() << " on a bar";
+            }
+        const FigureText* rate = Find(block, QStringLiteral("Interest rate"));
+        const FigureText* compound = Find(block, QStringLiteral("Compounded interest"));
+        ASSERT_TRUE(rate && compound);
+        EXPECT_GT(block.rateKey.x1, box(*rate).right());
+        EXPECT_GT(block.compoundKey.x1, box(*compound).right());
+        const FigureText* exponent = Find(block, QStringLiteral("n"));
+        const FigureText* a = Find(block, QStringLiteral("A = P*r"));
+        ASSERT_TRUE(exponent && a);
+        EXPECT_LT(exponent->y, a->y);
+        for (const FigureText& t : block.texts) {
+            EXPECT_LE(box(t).right(), block.right);
+            EXPECT_LE(box(t).bottom(), block.bottom);
+        }
+    }
+}
+
+// The top of the y axis: the larger balance after T years with the share
+// asked free above it, then the next round number.
+TEST(InterestAxis, TheTopLeavesRoomAndIsRound) {
+    struct Case {
+        long double capital, rate, years, top, textYears, text, axis;
+    };
+    const Case cases[] = {
+        {1, 5, 20, 0, 0, 0, 3},           // 2.6533
+        {1, 5, 20, 0.25, 0, 0, 4},        // 2.6533 / 0.75 = 3.54
+        {96, 20, 40, 0.3, 0, 0, 250000},  // 141098 / 0.7 = 201569
+        {1, 0.1L, 20, 0.25, 5, 0.5, 2.5}, // after 5 years 1.001^5 = 1.0050 / 0.5 = 2.01 beats 1.0202 / 0.75
+        {1, 10, 20, 0, 0, 0, 8},          // 1.1^20 = 6.7275
+        {0, 5, 20, 0.25, 5, 0.5, 1},      // no capital
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.capital << " " << c.rate << " " << c.top);
+        EXPECT_DOUBLE_EQ(static_cast<double>(InterestAxisTop(InterestValuesOf(c.capital, c.rate, c.years), c.top,
+                                                              c.textYears, c.text)),
+                         static_cast<double>(c.axis));
+    }
+}
 
 TEST(InterestCurve, TheCompoundBalanceDoublesInTheYearsOfItsRate) {
     // 1.1^x = 2 at x = ln 2 / ln 1.1 = 7.272540897...; half a year: sqrt(1.1).

@@ -3,7 +3,10 @@
 // values are exact sums and limits worked out by hand (fractions).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "../../reports/ReportFormFixture.h"
 #include "../stochastics/StochasticsWindowFixture.h"
@@ -18,6 +21,7 @@
 #include "support/TestHooks.h"
 #include "topics/numbers/SequenceLists.h"
 #include "topics/numbers/SequenceTerms.h"
+#include "topics/numbers/TermTableText.h"
 #include "topics/numbers/Unit124.h"
 
 
@@ -131,6 +135,30 @@ TEST(SequenceLists, SplitsRowsIntoThreeColumns) {
     EXPECT_EQ(c, (QStringList{QStringLiteral("0.5"), QStringLiteral("not defined")}));
 }
 
+// A number too wide for its column is written with fewer digits, keeping
+// its size: past 15 digits before the point with an exponent, never cut
+// (here a column of `width` characters).
+TEST(TermTableText, ANumberThatDoesNotFitKeepsItsExponent) {
+    struct Case {
+        int width;
+        const char *text, *shown;
+    };
+    const Case cases[] = {
+        {12, "20.0000", "20.0000"},
+        {10, "2.22222222222222E15", "2.22222E15"},
+        {4, "2E15", "2E15"},
+        {12, "222222222222220.0000", "2.2222222E14"},
+        {8, "1234567.8912", "1234568"},
+        {4, "-0.0001", "-0.0001"},   // no shorter form: one digit
+        {5, "not defined", "not defined"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto fits = [&c](const QString& text) { return text.size() <= c.width; };
+        EXPECT_EQ(FitNumberText(QString::fromLatin1(c.text), fits), QString::fromLatin1(c.shown));
+    }
+}
+
 class SequencesWindow : public testing::Test {
 protected:
     void Open(std::uint8_t recursive) {
@@ -190,6 +218,42 @@ TEST_F(SequencesWindow, WrongInputsGiveTheirMessagesAndKeepTheTable) {
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
         EXPECT_EQ(Form124->Lb_Folgen->count(), 99);
     }
+}
+
+// a(k) = 10 a(k-1) from a(1) = 2 grows to 2E399; its running sum from k = 2
+// on is 2 (10^k - 10) / 9. Each number of the table stands within its
+// column (the columns left of the last narrower than a tab stop, so that
+// the next one keeps its place) and still reads as its value: from 16
+// digits on with its exponent.
+TEST_F(SequencesWindow, NumbersWiderThanTheirColumnKeepTheirExponent) {
+    Open(1);
+    Form124->Ed_Formel->SetText(QStringLiteral("A(K-1)*10"));
+    Form124->Ed_A1->SetText(QStringLiteral("2"));
+    Form124->Ed_Ausg_Max->SetText(QStringLiteral("400"));
+    test::Click(*Form124, "Btn_Ebene_Berechnen");
+    const ListBox& list = *Form124->Lb_Folgen;
+    ASSERT_EQ(list.count(), 399);
+    QCoreApplication::processEvents();
+    const QFontMetricsF metrics(list.font());
+    const qreal tab = list.TabStopPixels();
+    for (int row = 0; row < list.count(); ++row) {
+        const int k = row + 2;
+        SCOPED_TRACE(k);
+        const QStringList cells = list.item(row)->text().split(u'\t');
+        ASSERT_EQ(cells.size(), 3);
+        EXPECT_EQ(cells[0], QString::number(k));
+        const long double term = 2 * std::pow(10.0L, k - 1);
+        const long double sum = 2 * (std::pow(10.0L, k) - 10) / 9;
+        for (int column : {1, 2}) {
+            const long double value = column == 1 ? term : sum;
+            EXPECT_NEAR(static_cast<double>(StrToFloat(cells[column]) / value), 1.0, 1e-4) << cells[column].toStdString();
+        }
+        EXPECT_LT(metrics.horizontalAdvance(cells[0]), tab);
+        EXPECT_LT(metrics.horizontalAdvance(cells[1]), tab) << cells[1].toStdString();
+        const int right = list.visualItemRect(list.item(row)).width();
+        EXPECT_LE(2 * tab + metrics.horizontalAdvance(cells[2]), right) << cells[2].toStdString();
+    }
+    EXPECT_TRUE(list.item(14)->text().endsWith(u"E15")) << list.item(14)->text().toStdString();
 }
 
 TEST_F(SequencesWindow, AnEmptyIndexIsRefusedWithAMessage) {

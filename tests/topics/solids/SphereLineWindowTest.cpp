@@ -103,7 +103,7 @@ TEST_F(SphereLineWindow, FirstExampleThroughFourPoints) {
         EXPECT_EQ(w.EY->Text(), QStringLiteral("4.16666666666667"));
         EXPECT_EQ(w.EZ->Text(), QStringLiteral("1.5"));
         EXPECT_EQ(w.ERAD->Text(), QStringLiteral("22.5277777777778"));
-        EXPECT_EQ(StripBlanks(w.Ed_Norm_Rad->Text()), QStringLiteral("22.527"));   // the mask keeps three decimals
+        EXPECT_EQ(StripBlanks(w.Ed_Norm_Rad->Text()), QStringLiteral("22.528"));   // rounded to the mask's three decimals
         EXPECT_EQ(test::Caption(w, "Lbl_SP1"), QStringLiteral("IP1 (5.90026 / 5.90026 / 5.90026)"));
         EXPECT_EQ(test::Caption(w, "Lbl_SP2"), QStringLiteral("IP2 (1.54419 / 1.54419 / 1.54419)"));
         EXPECT_EQ(test::Caption(w, "Lbl_Sehne"), QStringLiteral("7.54493"));

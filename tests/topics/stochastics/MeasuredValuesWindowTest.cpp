@@ -169,7 +169,7 @@ TEST_F(MeasuredValuesWindow, TypedTextTheFieldCannotHoldIsRefusedNotListed) {
         QTest::keyClicks(w.Ed_Eingabe, QStringLiteral("1E"));
         EXPECT_EQ(StripBlanks(w.Ed_Eingabe->Text()), QStringLiteral("1."));
         ASSERT_EQ(boxes.Shown().size(), 5u);
-        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rError in input format \"E\" !"));
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rError in input format \"1E\" !"));
         test::Click(w, "Btn_Uebernehmen");
         EXPECT_EQ(w.EnteredValues, QStringList{QStringLiteral("1.000000")});
         // After Add the field shows 0.000000, and that is what a second Add lists.
