@@ -186,7 +186,7 @@ TEST(MaskEdit, AFieldOfFixedLengthTypedFullGoesOnToTheNext) {
         const char* mask;
         const char* typed;     // typed key by key after selecting all
         const char* text;
-        QStringList refused;   // the texts named by each refusal
+        QStringList refused;   // the texts named by each refusal, as typed
     } cases[] = {
         {u'.', "!90/90/0000;1;_", "28021900", "28.02.1900", {}},
         {u'.', "!90/90/0000;1;_", "28.02.1900", "28.02.1900", {}},
@@ -196,12 +196,12 @@ TEST(MaskEdit, AFieldOfFixedLengthTypedFullGoesOnToTheNext) {
         {u' ', "!90/90/0000;1;_", "28.02.1900", "28 02 1900", {}},
         {u'/', "!90/90/0000;1;_", "28.02.1900", "28/02/1900", {}},
         {u'.', "!90/90/0000;1;_", "1.3.2005", "1_.3_.2005", {}},
-        {u'.', "!90/90/0000;1;_", "280219001", "28.02.1900", {"1"}},    // past the end
-        {u'.', "!90/90/0000;1;_", "28x", "28.__.____", {"x"}},
+        {u'.', "!90/90/0000;1;_", "280219001", "28.02.1900", {"28.02.19001"}},    // past the end
+        {u'.', "!90/90/0000;1;_", "28x", "28.__.____", {"28x"}},
         {u'.', "90:00;1;_", "0930", "09:30", {}},
         {u'.', "90:00;1;_", "9.30", "9_:30", {}},
         {u'.', ">LL-00;1;_", "ab12", "AB-12", {}},
-        {u'.', "99-99;1;_", "123", "12-__", {"3"}},   // optional places: one digit too many
+        {u'.', "99-99;1;_", "123", "12-__", {"123"}},   // optional places: one digit too many
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mask) + " <- " + c.typed);
