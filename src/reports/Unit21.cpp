@@ -135,15 +135,6 @@ void TForm21::SetWidePageHeaderHeight(int height) { QRBand4->Height = height; }
 
 int TForm21::ListPageNumber() const { return Rep_1.PageNumber(); }
 
-template <class Result>
-Result ResultsFormRoutine<Result>::operator()(TForm21& form) const {
-    if (onSurface_) return onSurface_(form);
-    return onForm_(form);
-}
-
-template class ResultsFormRoutine<void>;
-template class ResultsFormRoutine<bool>;
-
 void TForm21::FormCreate() {
     for (auto* list : {&ReportList1, &ReportList2, &ReportList3, &ReportList4, &ReportList5, &ReportList6,
                        &ReportList7})
