@@ -11,6 +11,8 @@ namespace kv {
 namespace {
 
 constexpr int kSavedFormulasBandHeight = 40;
+constexpr int kInflectionHeadingLeft = 450;
+constexpr int kInflectionCellLeft = 442;
 
 }  // namespace
 
@@ -31,6 +33,16 @@ void SavedFormulasHeader(ReportSurface& page, const QString& title) {
     page.SetPageHeaderHeight(kSavedFormulasBandHeight);
     page.CentreLabel(1);
     TitleAndColumn(page, title);
+}
+
+void FunctionAnalysisHeadings(ReportSurface& page, const QString& title) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, title);
+    page.SetLabelText(6, QStringLiteral("Zeros"));
+    page.SetLabelText(7, QStringLiteral("Extrema"));
+    page.SetLabelText(8, QStringLiteral("Inflection points"));
+    page.SetLabelLeft(8, kInflectionHeadingLeft);
+    page.SetLabelLeft(5, kInflectionCellLeft);
 }
 
 QString WithoutFirstTab(const QString& entry) {

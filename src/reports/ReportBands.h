@@ -32,6 +32,11 @@ void TitleAndColumn(ReportSurface& page, const QString& title);
 // height over one column of formulas.
 void SavedFormulasHeader(ReportSurface& page, const QString& title);
 
+// The headings of a function analysis: the title centred over "Zeros",
+// "Extrema" and "Inflection points", the last heading and its cells further
+// right than the design puts them.
+void FunctionAnalysisHeadings(ReportSurface& page, const QString& title);
+
 // A result line with its first tab taken out, as the single column prints it.
 QString WithoutFirstTab(const QString& entry);
 

@@ -17,8 +17,6 @@ namespace kv {
 namespace {
 
 constexpr int kFunctionLineSize = 12;
-constexpr int kInflectionLeft = 450;
-constexpr int kInflectionCellLeft = 442;
 constexpr int kAnalysisBandHeight = 220;
 constexpr int kHeadingShift = 102;
 constexpr int kFunctionLineTops[] = {80, 104, 130, 155};
@@ -82,13 +80,7 @@ bool AnalysisLines(ReportSurface&) {
 }
 
 void AnalysisHeader(ReportSurface& page) {
-    page.CentreLabel(1);
-    page.SetLabelText(1, QStringLiteral("Newton Interpolation - Function analysis"));
-    page.SetLabelText(6, QStringLiteral("Zeros"));
-    page.SetLabelText(7, QStringLiteral("Extrema"));
-    page.SetLabelText(8, QStringLiteral("Inflection points"));
-    page.SetLabelLeft(8, kInflectionLeft);
-    page.SetLabelLeft(5, kInflectionCellLeft);
+    FunctionAnalysisHeadings(page, QStringLiteral("Newton Interpolation - Function analysis"));
     // The polynomial takes up to four lines above the column headings.
     page.SetPageHeaderHeight(kAnalysisBandHeight);
     if (page.ListPageNumber() <= 1) {

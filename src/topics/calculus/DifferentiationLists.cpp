@@ -16,8 +16,6 @@ namespace kv {
 namespace {
 
 constexpr int kFunctionLineSize = 12;
-constexpr int kInflectionLeft = 450;
-constexpr int kInflectionCellLeft = 442;
 constexpr int kCoordinatesLeft = 450;
 
 QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString(); }
@@ -45,13 +43,7 @@ bool DifferentiationValueLines(ReportSurface&) {
 }
 
 void DifferentiationValuesHeader(ReportSurface& page) {
-    page.CentreLabel(1);
-    page.SetLabelText(1, QStringLiteral("Differentiation"));
-    page.SetLabelText(6, QStringLiteral("Zeros"));
-    page.SetLabelText(7, QStringLiteral("Extrema"));
-    page.SetLabelText(8, QStringLiteral("Inflection points"));
-    page.SetLabelLeft(8, kInflectionLeft);
-    page.SetLabelLeft(5, kInflectionCellLeft);
+    FunctionAnalysisHeadings(page, QStringLiteral("Differentiation"));
     page.SetLabelFontSize(31, kFunctionLineSize);
     if (Form111) {
         page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(Form111->Ed_Formel));
